@@ -1,0 +1,137 @@
+#include "base/formato_numeri.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace idraven {
+
+namespace {
+
+// Number of decimals of the exact expansion of a finite double.
+int decimali_esatti(double x) {
+    if (x == 0.0) return 0;
+    int esponente;
+    double mantissa = std::frexp(std::fabs(x), &esponente);  // x = m * 2^e, 0.5 <= m < 1
+    long long intera = static_cast<long long>(std::ldexp(mantissa, 53));
+    int q = esponente - 53;  // x = intera * 2^q
+    while (intera != 0 && (intera & 1) == 0) {
+        intera >>= 1;
+        ++q;
+    }
+    return q < 0 ? -q : 0;
+}
+
+}  // namespace
+
+std::string str_reale(double x, int w, int d) {
+    if (d < 0) d = 0;
+    std::string r;
+    if (std::isnan(x)) {
+        r = "Nan";
+    } else if (std::isinf(x)) {
+        r = x > 0 ? "+Inf" : "-Inf";
+    } else {
+        // The exact decimal expansion, then rounding by hand: ties away from zero means
+        // "round the magnitude up when the first dropped digit is 5 or more".
+        int esatti = decimali_esatti(x);
+        int precisione = esatti > d ? esatti : d;
+        std::vector<char> buf(static_cast<std::size_t>(precisione) + 400);
+        std::snprintf(buf.data(), buf.size(), "%.*f", precisione, std::fabs(x));
+        std::string cifre(buf.data());
+        std::size_t punto = cifre.find('.');
+        std::string intera = punto == std::string::npos ? cifre : cifre.substr(0, punto);
+        std::string frazione = punto == std::string::npos ? std::string() : cifre.substr(punto + 1);
+        bool arrotonda = frazione.size() > static_cast<std::size_t>(d) && frazione[static_cast<std::size_t>(d)] >= '5';
+        std::string tutte = intera + frazione.substr(0, static_cast<std::size_t>(d));
+        if (arrotonda) {
+            int i = static_cast<int>(tutte.size()) - 1;
+            while (i >= 0) {
+                if (tutte[static_cast<std::size_t>(i)] == '9') {
+                    tutte[static_cast<std::size_t>(i)] = '0';
+                    --i;
+                } else {
+                    ++tutte[static_cast<std::size_t>(i)];
+                    break;
+                }
+            }
+            if (i < 0) tutte.insert(tutte.begin(), '1');
+        }
+        std::size_t n_intera = tutte.size() - static_cast<std::size_t>(d);
+        r = tutte.substr(0, n_intera);
+        if (d > 0) r += "." + tutte.substr(n_intera);
+        bool zero = tutte.find_first_not_of('0') == std::string::npos;
+        if (x < 0 && !zero) r = "-" + r;
+    }
+    if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');
+    return r;
+}
+
+std::string str_intero(long long n, int w) {
+    std::string r = std::to_string(n);
+    if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');
+    return r;
+}
+
+namespace {
+
+std::string_view senza_spazi_esterni(std::string_view t) {
+    auto spazio = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!t.empty() && spazio(t.front())) t.remove_prefix(1);
+    while (!t.empty() && spazio(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> leggi_reale(std::string_view testo, bool virgola_decimale) {
+    std::string t(senza_spazi_esterni(testo));
+    if (virgola_decimale)
+        for (char& c : t)
+            if (c == ',') c = '.';
+    // sign? digits [. digits] [e sign? digits], with at least one digit in the mantissa
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t cifre = 0;
+    while (i < t.size() && cifra(t[i])) ++i, ++cifre;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && cifra(t[i])) ++i, ++cifre;
+    }
+    if (cifre == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t esp = 0;
+        while (i < t.size() && cifra(t[i])) ++i, ++esp;
+        if (esp == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    const char* inizio = t.c_str();
+    if (*inizio == '+') ++inizio;
+    double valore = 0;
+    auto [fine, errore] = std::from_chars(inizio, t.data() + t.size(), valore);
+    if (errore == std::errc::result_out_of_range) {
+        // overflow reads as a number out of any range; underflow as zero
+        valore = std::strtod(std::string(inizio).c_str(), nullptr);
+        if (std::isinf(valore)) return std::nullopt;
+    } else if (errore != std::errc() || fine != t.data() + t.size()) {
+        return std::nullopt;
+    }
+    return valore;
+}
+
+std::optional<long long> leggi_intero(std::string_view testo) {
+    std::string_view t = senza_spazi_esterni(testo);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty() || t.front() == '+') return std::nullopt;
+    long long valore = 0;
+    auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), valore);
+    if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
+    return valore;
+}
+
+}  // namespace idraven

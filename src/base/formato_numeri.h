@@ -1,0 +1,24 @@
+// Number <-> text in the C locale, as every listing and data file writes and reads them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace idraven {
+
+// Pascal Str(x:w:d): fixed point with d decimals, right-aligned in at least w characters
+// (a wider value is written whole). The exact binary value is rounded to d decimals with
+// ties away from zero; a value that rounds to zero shows no minus sign.
+std::string str_reale(double x, int w, int d);
+
+// Pascal Str(n:w): the integer right-aligned in at least w characters.
+std::string str_intero(long long n, int w = 0);
+
+// Strict reading of a number: the whole field (blanks around it aside) must be one.
+// "," is the decimal point only when virgola_decimale is true.
+std::optional<double> leggi_reale(std::string_view testo, bool virgola_decimale = false);
+// A whole number: the field must be an integer literal (no decimals, no exponent).
+std::optional<long long> leggi_intero(std::string_view testo);
+
+}  // namespace idraven

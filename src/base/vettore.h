@@ -1,0 +1,75 @@
+// Fixed-capacity arrays numbered from BASE (1, or 0 where slot 0 is kept).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "base/errori.h"
+
+namespace idraven {
+
+[[noreturn]] void segnala_indice_fuori(long long indice, long long primo, long long ultimo);
+
+// Inline storage: for small arrays and arrays inside records.
+template <class T, int N, int BASE = 1>
+class vettore {
+public:
+    static constexpr int primo = BASE;
+    static constexpr int ultimo = N;
+    static constexpr std::size_t dimensione = static_cast<std::size_t>(N - BASE + 1);
+
+    T& operator[](long long i) { return dati_[posizione(i)]; }
+    const T& operator[](long long i) const { return dati_[posizione(i)]; }
+
+    void riempi(const T& valore) { dati_.fill(valore); }
+    T* begin() { return dati_.data(); }
+    T* end() { return dati_.data() + dimensione; }
+    const T* begin() const { return dati_.data(); }
+    const T* end() const { return dati_.data() + dimensione; }
+
+    bool operator==(const vettore&) const = default;
+
+private:
+    static std::size_t posizione(long long i) {
+        if (i < BASE || i > N) segnala_indice_fuori(i, BASE, N);
+        return static_cast<std::size_t>(i - BASE);
+    }
+    std::array<T, dimensione> dati_{};
+};
+
+// Heap storage allocated once (at start-up) and never grown or freed: the model's and
+// the archives' large arrays. Any access before `alloca` is a range violation.
+template <class T, int N, int BASE = 1>
+class vettore_globale {
+public:
+    static constexpr int primo = BASE;
+    static constexpr int ultimo = N;
+    static constexpr std::size_t dimensione = static_cast<std::size_t>(N - BASE + 1);
+
+    void alloca() {
+        if (!dati_) dati_ = std::make_unique<T[]>(dimensione);
+    }
+    bool allocato() const { return static_cast<bool>(dati_); }
+
+    T& operator[](long long i) { return dati_[posizione(i)]; }
+    const T& operator[](long long i) const { return dati_[posizione(i)]; }
+
+private:
+    std::size_t posizione(long long i) const {
+        if (!dati_ || i < BASE || i > N) segnala_indice_fuori(i, BASE, dati_ ? N : BASE - 1);
+        return static_cast<std::size_t>(i - BASE);
+    }
+    std::unique_ptr<T[]> dati_;
+};
+
+// A counter kept inside a range: assigning outside it is a range violation, like a
+// Pascal subrange or a 16-bit word under range checking.
+template <class T>
+T controlla_intervallo(long long valore, long long minimo, long long massimo) {
+    if (valore < minimo || valore > massimo) segnala_indice_fuori(valore, minimo, massimo);
+    return static_cast<T>(valore);
+}
+
+}  // namespace idraven

@@ -1,0 +1,38 @@
+// The user-interface services on Qt Widgets, and the application object whose event
+// dispatch is the one boundary where an aborted action becomes an error box.
+#pragma once
+
+#include <QApplication>
+
+#include "base/interfaccia_utente.h"
+
+namespace idraven {
+
+class interfaccia_qt : public interfaccia_utente {
+public:
+    void messaggio(tipo_messaggio tipo, const std::string& testo) override;
+    bool domanda_si_no(const std::string& testo) override;
+    std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string& richiesta,
+                                            const std::string& proposta) override;
+    std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo, const std::string& filtro,
+                                                     const std::string& cartella) override;
+    std::optional<std::string> chiedi_file_da_salvare(const std::string& titolo, const std::string& filtro,
+                                                      const std::string& cartella,
+                                                      const std::string& nome_proposto) override;
+    int scegli_da_lista(int tipo_elenco) override;
+    void mostra_tabulato() override;
+    void mostra_visore(int modo) override;
+    bool mostra_form(const std::string& nome) override;
+    void segnale_acustico() override;
+};
+
+class applicazione : public QApplication {
+public:
+    applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* destinatario, QEvent* evento) override;
+};
+
+// "Descrizione|*.est" (the design's filter form) as a Qt filter.
+QString filtro_qt(const std::string& filtro);
+
+}  // namespace idraven

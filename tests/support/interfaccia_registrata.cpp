@@ -1,0 +1,79 @@
+#include "support/interfaccia_registrata.h"
+
+namespace idraven::test {
+
+namespace {
+
+std::optional<std::string> prossimo_testo(std::deque<std::optional<std::string>>& coda) {
+    if (coda.empty()) return std::nullopt;
+    auto t = coda.front();
+    coda.pop_front();
+    return t;
+}
+
+}  // namespace
+
+void interfaccia_registrata::messaggio(tipo_messaggio tipo, const std::string& testo) {
+    const char* nome = tipo == tipo_messaggio::errore         ? "errore"
+                       : tipo == tipo_messaggio::avvertimento ? "avvertimento"
+                                                              : "informazione";
+    registro.push_back({nome, testo});
+}
+
+bool interfaccia_registrata::domanda_si_no(const std::string& testo) {
+    registro.push_back({"domanda", testo});
+    if (risposte_si_no.empty()) return false;
+    bool r = risposte_si_no.front();
+    risposte_si_no.pop_front();
+    return r;
+}
+
+std::optional<std::string> interfaccia_registrata::chiedi_testo(const std::string& titolo, const std::string&,
+                                                                const std::string&) {
+    registro.push_back({"input", titolo});
+    return prossimo_testo(testi);
+}
+
+std::optional<std::string> interfaccia_registrata::chiedi_file_da_aprire(const std::string& titolo,
+                                                                         const std::string&, const std::string&) {
+    registro.push_back({"apri", titolo});
+    return prossimo_testo(testi);
+}
+
+std::optional<std::string> interfaccia_registrata::chiedi_file_da_salvare(const std::string& titolo,
+                                                                          const std::string&, const std::string&,
+                                                                          const std::string&) {
+    registro.push_back({"salva", titolo});
+    return prossimo_testo(testi);
+}
+
+int interfaccia_registrata::scegli_da_lista(int tipo_elenco) {
+    registro.push_back({"scelta", std::to_string(tipo_elenco)});
+    if (scelte.empty()) return 0;
+    int r = scelte.front();
+    scelte.pop_front();
+    return r;
+}
+
+void interfaccia_registrata::mostra_tabulato() { registro.push_back({"tabulato", ""}); }
+
+void interfaccia_registrata::mostra_visore(int modo) { registro.push_back({"visore", std::to_string(modo)}); }
+
+bool interfaccia_registrata::mostra_form(const std::string& nome) {
+    registro.push_back({"form", nome});
+    return true;
+}
+
+void interfaccia_registrata::segnale_acustico() { registro.push_back({"suono", ""}); }
+
+std::vector<std::string> interfaccia_registrata::messaggi(const std::string& tipo) const {
+    std::vector<std::string> r;
+    for (const auto& i : registro)
+        if (i.tipo == tipo) r.push_back(i.testo);
+    return r;
+}
+
+ui_registrata::ui_registrata() { installa_interfaccia(&ui_); }
+ui_registrata::~ui_registrata() { installa_interfaccia(nullptr); }
+
+}  // namespace idraven::test

@@ -1,0 +1,59 @@
+// A scripted user interface for tests: records every interaction and answers from queues.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/interfaccia_utente.h"
+
+namespace idraven::test {
+
+struct interazione {
+    std::string tipo;   // "informazione", "errore", "avvertimento", "domanda", "input", "apri", "salva",
+                        // "scelta", "tabulato", "visore", "form", "suono"
+    std::string testo;  // the message, the question, the caption, the form name ...
+    bool operator==(const interazione&) const = default;
+};
+
+class interfaccia_registrata : public interfaccia_utente {
+public:
+    std::vector<interazione> registro;
+    std::deque<bool> risposte_si_no;               // empty: "no"
+    std::deque<std::optional<std::string>> testi;  // input boxes and file dialogs; empty: cancelled
+    std::deque<int> scelte;                        // choosers; empty: 0
+
+    void messaggio(tipo_messaggio tipo, const std::string& testo) override;
+    bool domanda_si_no(const std::string& testo) override;
+    std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string& richiesta,
+                                            const std::string& proposta) override;
+    std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo, const std::string& filtro,
+                                                     const std::string& cartella) override;
+    std::optional<std::string> chiedi_file_da_salvare(const std::string& titolo, const std::string& filtro,
+                                                      const std::string& cartella,
+                                                      const std::string& nome_proposto) override;
+    int scegli_da_lista(int tipo_elenco) override;
+    void mostra_tabulato() override;
+    void mostra_visore(int modo) override;
+    bool mostra_form(const std::string& nome) override;
+    void segnale_acustico() override;
+
+    // The texts of the message boxes of one kind ("errore", ...), in order.
+    std::vector<std::string> messaggi(const std::string& tipo) const;
+    void svuota() { registro.clear(); }
+};
+
+// Installs a recording interface for the life of the object.
+class ui_registrata {
+public:
+    ui_registrata();
+    ~ui_registrata();
+    interfaccia_registrata* operator->() { return &ui_; }
+    interfaccia_registrata& operator*() { return ui_; }
+
+private:
+    interfaccia_registrata ui_;
+};
+
+}  // namespace idraven::test
