@@ -8,13 +8,19 @@
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
 
 namespace idraven {
 
+std::uint8_t errore_input = 0;
+
 namespace {
 
+constexpr double pascal_per_metro_acqua = 9810.0;
 constexpr int larghezza_cella = 7;
 
 // x in a cell of 7 with d decimals. A text wider than the cell is rounded to fewer
@@ -57,6 +63,12 @@ std::string testo_valore_7(double x) {
 
 std::string testo_valore_breve(double x) {
     return cella_7(x, x < 100 ? 3 : x < 1000 ? 2 : 1);
+}
+
+std::string testo_pressione_mca(double pascal) {
+    double v = std::fabs(pascal);
+    if (!rete_aeraulica() && dati_generali.metodo_calcolo != 1) v /= pascal_per_metro_acqua;
+    return cella_7(v, v < 10 ? 3 : v < 100 ? 2 : v < 1000 ? 1 : 0);
 }
 
 std::string testo_intero_3(std::int16_t n) {
@@ -166,6 +178,35 @@ double massimo_vettore(const vettore<double, 24>& v, std::int32_t n) {
     for (std::int32_t i = 2; i <= n; ++i)
         if (massimo < v[i]) massimo = v[i];
     return massimo;
+}
+
+namespace {
+
+void campo_illegale(std::string_view campo, std::string_view testo) {
+    errore_input = 1;
+    mostra_errore(std::string(campo) + " :valore:" + std::string(testo) + " illegale!");
+}
+
+}  // namespace
+
+void leggi_campo_reale(std::string_view campo, std::string_view testo, double& valore, double minimo,
+                       double massimo) {
+    auto v = leggi_reale(testo, true);
+    if (v && *v >= minimo && *v <= massimo)
+        valore = *v;
+    else
+        campo_illegale(campo, testo);
+}
+
+void leggi_campo_intero(std::string_view campo, std::string_view testo, std::int16_t& valore,
+                        std::int32_t minimo, std::int32_t massimo) {
+    valore = 0;
+    auto v = leggi_reale(testo, true);
+    if (v && *v == std::trunc(*v) && *v >= minimo && *v <= massimo &&
+        *v >= std::numeric_limits<std::int16_t>::min() && *v <= std::numeric_limits<std::int16_t>::max())
+        valore = static_cast<std::int16_t>(*v);
+    else
+        campo_illegale(campo, testo);
 }
 
 void chiedi_intero(std::string_view titolo, std::int32_t massimo, std::int32_t& n) {

@@ -22,6 +22,10 @@ std::string testo_reale_auto(double x);
 std::string testo_valore_7(double x);
 // x in 7: 3 decimals below 100, 2 below 1000, 1 from 1000.
 std::string testo_valore_breve(double x);
+// A pressure in Pa as metres of water (Pa themselves in air networks and when the
+// general data ask for Pa) in 7: 3 decimals below 10, 2 below 100, 1 below 1000, none
+// from 1000.
+std::string testo_pressione_mca(double pascal);
 // The digits of n without blanks; a negative n gives "".
 std::string testo_intero_3(std::int16_t n);
 // "12.50" -> "12.5", "3.00" -> "3": up to three trailing zeros of the decimals, then the
@@ -65,6 +69,20 @@ double log_decimale(double x);
 double massimo_vettore(const vettore<double, 24>& v, std::int32_t n);
 
 // --- Input --------------------------------------------------------------------------
+
+// Set to 1 by a field that is not acceptable; the form clears it before reading its
+// fields and tests it after.
+extern std::uint8_t errore_input;
+
+// A typed real ("," as decimal point): stored in valore when it is a number in
+// minimo..massimo; else valore is unchanged, errore_input := 1 and an error box shows
+// campo + " :valore:" + testo + " illegale!".
+void leggi_campo_reale(std::string_view campo, std::string_view testo, double& valore, double minimo,
+                       double massimo);
+// A typed whole number (12.0 is 12, 12.5 is refused): valore := 0, then the number when
+// it is acceptable; else errore_input := 1 and the same error box.
+void leggi_campo_intero(std::string_view campo, std::string_view testo, std::int16_t& valore,
+                        std::int32_t minimo, std::int32_t massimo);
 
 // An input box for a whole number ("  1" proposed): a text that is not a whole number
 // (a cancelled box included) leaves n unchanged; a number below 1 or above the maximum

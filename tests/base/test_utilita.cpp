@@ -5,8 +5,10 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/errori.h"
+#include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
@@ -68,6 +70,49 @@ TEST(CelleDiSette, NumeroTroppoLargoMaiTagliato) {
     for (const auto& c : breve) EXPECT_EQ(testo_valore_breve(c.x), c.atteso) << c.x;
     EXPECT_EQ(testo_valore_7(9999999.6), "*******");  // rounds to 10000000
     EXPECT_EQ(testo_valore_7(-12345678), "*******");
+}
+
+// The general data that choose the unit of testo_pressione_mca, restored after the test.
+class TestoPressioneMca : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tipo_ = dati_generali.tipo_rete;
+        metodo_ = dati_generali.metodo_calcolo;
+    }
+    void TearDown() override {
+        dati_generali.tipo_rete = tipo_;
+        dati_generali.metodo_calcolo = metodo_;
+    }
+    void verifica(std::uint8_t tipo, std::uint8_t metodo, const caso_reale& c) {
+        dati_generali.tipo_rete = tipo;
+        dati_generali.metodo_calcolo = metodo;
+        EXPECT_EQ(testo_pressione_mca(c.x), c.atteso)
+            << c.x << " Pa, tipo " << int(tipo) << ", metodo " << int(metodo);
+    }
+
+private:
+    std::uint8_t tipo_ = 0, metodo_ = 0;
+};
+
+TEST_F(TestoPressioneMca, MetriDAcquaNelleRetiIdriche) {
+    // 9810 Pa per metre of water
+    const caso_reale casi[] = {
+        {98100, "  10.00"},  {-98100, "  10.00"}, {9810, "  1.000"},  {4905, "  0.500"},   {0, "  0.000"},
+        {981000, "  100.0"}, {9810000, "   1000"},  // 1000 m: no decimals
+        {9809000, "  999.9"}, {1e12, "*******"},     // 101936799 m does not fit
+    };
+    for (const auto& c : casi) verifica(2, 3, c);
+    verifica(4, 0, {98100, "  10.00"});
+}
+
+TEST_F(TestoPressioneMca, PascalNelleRetiAerauliche) {
+    const caso_reale casi[] = {
+        {98100, "  98100"}, {-98100, "  98100"}, {50, "  50.00"}, {999.94, "  999.9"}, {1000, "   1000"},
+        {5.5, "  5.500"},
+    };
+    for (const auto& c : casi) verifica(10, 3, c);
+    verifica(12, 3, {98100, "  98100"});
+    verifica(2, 1, {98100, "  98100"});  // Pa chosen in the general data
 }
 
 TEST(TestoIntero3, CifreSenzaSpaziENegativoVuoto) {
@@ -176,7 +221,8 @@ TEST(Potenza, ValoriNotiEBaseNegativa) {
         {0, 2, 0}, {4, 0.5, 2}, {5, 0, 1}, {-1, 2, 0}, {0, 0, 1}, {-2, 0, 0},
         {2, 10, 1024}, {8, 1.0 / 3.0, 2}, {10, -2, 0.01}, {1.5, 2, 2.25},
     };
-    for (const auto& c : casi) EXPECT_NEAR(potenza(c.x, c.y), c.atteso, 1e-12 * (1 + c.atteso)) << c.x << "^" << c.y;
+    for (const auto& c : casi)
+        EXPECT_NEAR(potenza(c.x, c.y), c.atteso, 1e-12 * (1 + c.atteso)) << c.x << "^" << c.y;
 }
 
 TEST(Potenza, BaseZeroConEsponenteNegativoInterrompeLAzione) {
@@ -227,6 +273,74 @@ TEST(MassimoVettore, IlPiuGrandeDeiPrimiN) {
     EXPECT_EQ(massimo_vettore(v, 5), 12);
     v[1] = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(std::isnan(massimo_vettore(v, 5)));
+}
+
+// errore_input as a form uses it: cleared before its fields, tested after.
+class LeggiCampo : public ::testing::Test {
+protected:
+    void SetUp() override { errore_input = 0; }
+    void TearDown() override { errore_input = 0; }
+    test::ui_registrata ui;
+};
+
+TEST_F(LeggiCampo, RealeNeiLimitiConVirgolaDecimale) {
+    const struct {
+        const char* testo;
+        double atteso;
+    } casi[] = {{"1,5", 1.5}, {"1.5", 1.5}, {" 3 ", 3}, {"0", 0}, {"10", 10}, {"-0", 0}, {"2,50", 2.5}};
+    for (const auto& c : casi) {
+        double valore = -1;
+        leggi_campo_reale("portata", c.testo, valore, 0, 10);
+        EXPECT_EQ(valore, c.atteso) << c.testo;
+    }
+    EXPECT_EQ(errore_input, 0);
+    EXPECT_TRUE(ui->registro.empty());
+}
+
+TEST_F(LeggiCampo, RealeIllegaleLasciaIlValoreEMostraIlCampo) {
+    const char* casi[] = {"abc", "11", "-0,1", "", "1,5,2", "1.5x", "1e400"};
+    for (const char* testo : casi) {
+        double valore = 7;
+        leggi_campo_reale("portata", testo, valore, 0, 10);
+        EXPECT_EQ(valore, 7) << testo;
+        EXPECT_EQ(ui->messaggi("errore").back(), std::string("portata :valore:") + testo + " illegale!");
+    }
+    EXPECT_EQ(ui->messaggi("errore").size(), std::size(casi));
+    EXPECT_EQ(errore_input, 1);
+
+    // a later good field does not clear the flag
+    double valore = 0;
+    leggi_campo_reale("portata", "2", valore, 0, 10);
+    EXPECT_EQ(valore, 2);
+    EXPECT_EQ(errore_input, 1);
+}
+
+TEST_F(LeggiCampo, InteroSenzaParteFrazionaria) {
+    const struct {
+        const char* testo;
+        int minimo, massimo;
+        int atteso;
+        bool accettato;
+    } casi[] = {
+        {"12", 0, 100, 12, true},       {"12.0", 0, 100, 12, true},     {"12,0", 0, 100, 12, true},
+        {"-5", -10, 10, -5, true},      {"100", 0, 100, 100, true},     {"3.5", 0, 100, 0, false},
+        {"abc", 0, 100, 0, false},      {"101", 0, 100, 0, false},      {"-1", 0, 100, 0, false},
+        {"40000", 0, 100000, 0, false},  // not a 16-bit integer
+        {"", 0, 100, 0, false},
+    };
+    for (const auto& c : casi) {
+        ui->svuota();
+        errore_input = 0;
+        std::int16_t valore = 7;
+        leggi_campo_intero("numero elementi", c.testo, valore, c.minimo, c.massimo);
+        EXPECT_EQ(valore, c.atteso) << c.testo;
+        EXPECT_EQ(errore_input, c.accettato ? 0 : 1) << c.testo;
+        const std::string messaggio = "numero elementi :valore:" + std::string(c.testo) + " illegale!";
+        if (c.accettato)
+            EXPECT_TRUE(ui->registro.empty()) << c.testo;
+        else
+            EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{messaggio});
+    }
 }
 
 TEST(ChiediIntero, InteroDaUnoAlMassimoOppureZero) {
