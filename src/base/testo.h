@@ -52,6 +52,7 @@ public:
     friend bool operator==(const testo& a, const testo& b) { return a.s_ == b.s_; }
     friend bool operator==(const testo& a, std::string_view b) { return a.s_ == b; }
     friend bool operator==(const testo& a, const char* b) { return a.s_ == std::string_view(b); }
+    friend bool operator==(const testo& a, const std::string& b) { return a.s_ == b; }
     friend auto operator<=>(const testo& a, const testo& b) { return a.s_ <=> b.s_; }
 
     friend std::string operator+(const testo& a, std::string_view b) { return a.s_ + std::string(b); }

@@ -1,0 +1,97 @@
+#include "base/tabulato.h"
+
+#include <cstdint>
+
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/orologio.h"
+
+namespace idraven {
+
+const char* const avviso_tabulato_troncato = "@TABULATO TRONCATO: superato il numero massimo di righe!";
+
+vettore<stringa, 18000, 0> righe_tabulato;
+std::uint16_t num_righe_tabulato = 0;
+vettore<stringa, 18000, 0> righe_visore;
+std::uint16_t num_righe_visore = 0;
+std::uint8_t tabulato_secondario = 0;
+std::uint8_t modo_batch = 0;
+std::uint8_t modo_uscita = 0;
+
+vettore<stringa, 300> log_errori;
+std::uint16_t num_log_errori = 0;
+vettore<stringa, 100> messaggi;
+std::uint16_t num_messaggi = 0;
+
+std::uint8_t stop_calcolo = 0;
+
+namespace {
+
+std::int64_t inizio_cronometro = 0;
+
+void aggiungi_riga(vettore<stringa, 18000, 0>& righe, std::uint16_t& conta, std::string_view riga) {
+    if (conta < righe_massime_tabulato) {
+        ++conta;
+        righe[conta] = riga;
+    } else if (righe[righe_massime_tabulato] != avviso_tabulato_troncato) {
+        righe[righe_massime_tabulato] = avviso_tabulato_troncato;
+    }
+}
+
+}  // namespace
+
+void scrivi_riga_tabulato(std::string_view riga) {
+    stringa linea(riga);
+    if (modo_batch == 1) return;
+    if (tabulato_secondario == 1)
+        aggiungi_riga(righe_visore, num_righe_visore, linea.str());
+    else
+        aggiungi_riga(righe_tabulato, num_righe_tabulato, linea.str());
+}
+
+void scrivi_riga_tabulato_testo(std::string_view testo) { scrivi_riga_tabulato(testo); }
+
+void scrivi_riga_rossa(std::string_view testo) { scrivi_riga_tabulato("@" + std::string(testo)); }
+
+void riga_separatore_tabulato() { scrivi_riga_tabulato(std::string(72, '-')); }
+
+void tabulato_su_secondario() {
+    modo_uscita = 4;
+    num_righe_visore = 0;
+    tabulato_secondario = 1;
+}
+
+void mostra_errore(std::string_view testo) { ui().messaggio(tipo_messaggio::errore, std::string(testo)); }
+
+void mostra_avviso(std::string_view testo) {
+    ui().messaggio(tipo_messaggio::avvertimento, std::string(testo));
+    registra_errore(testo);
+}
+
+void errore_fatale(std::string_view testo) {
+    std::string completo = "ERRORE FATALE! " + std::string(testo);
+    ui().messaggio(tipo_messaggio::errore, completo);
+    registra_errore(completo);
+}
+
+void registra_errore(std::string_view testo) {
+    if (num_log_errori >= 300) return;
+    ++num_log_errori;
+    log_errori[num_log_errori] = testo;
+}
+
+void aggiungi_messaggio(std::string_view testo) {
+    if (num_messaggi < UINT16_MAX) ++num_messaggi;
+    if (num_messaggi <= 100) messaggi[num_messaggi] = testo;
+}
+
+void avvia_cronometro() { inizio_cronometro = millisecondi_monotoni(); }
+
+std::string tempo_trascorso() {
+    double secondi = static_cast<double>(millisecondi_monotoni() - inizio_cronometro) / 1000.0;
+    return str_reale(secondi, 8, 3);
+}
+
+void nessuna_operazione() {}
+
+}  // namespace idraven

@@ -1,0 +1,106 @@
+// Listing buffers, message boxes, error log and stopwatch.
+#include <gtest/gtest.h>
+
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class Tabulato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        num_righe_tabulato = 0;
+        num_righe_visore = 0;
+        tabulato_secondario = 0;
+        modo_batch = 0;
+        num_log_errori = 0;
+    }
+    void TearDown() override { SetUp(); }
+};
+
+}  // namespace
+
+TEST_F(Tabulato, RigheAccodateAlBufferScelto) {
+    scrivi_riga_tabulato("prima");
+    scrivi_riga_rossa("abc");
+    riga_separatore_tabulato();
+    ASSERT_EQ(num_righe_tabulato, 3);
+    EXPECT_EQ(righe_tabulato[1], "prima");
+    EXPECT_EQ(righe_tabulato[2], "@abc");
+    EXPECT_EQ(righe_tabulato[3], std::string(72, '-'));
+
+    tabulato_su_secondario();
+    EXPECT_EQ(modo_uscita, 4);
+    scrivi_riga_tabulato_testo(std::string(100, 'x'));
+    EXPECT_EQ(num_righe_tabulato, 3);
+    ASSERT_EQ(num_righe_visore, 1);
+    EXPECT_EQ(righe_visore[1], std::string(80, 'x'));
+
+    modo_batch = 1;
+    scrivi_riga_tabulato("muta");
+    EXPECT_EQ(num_righe_visore, 1);
+}
+
+TEST_F(Tabulato, RigaLungaTagliataPerCaratteri) {
+    std::string riga = std::string(78, ' ') + "àèìò";
+    scrivi_riga_tabulato(riga);
+    EXPECT_EQ(righe_tabulato[1], std::string(78, ' ') + "àè");
+}
+
+TEST_F(Tabulato, BufferPienoConteggioFermoEUltimaRigaAvvisoRosso) {
+    for (int secondario : {0, 1}) {
+        tabulato_secondario = static_cast<std::uint8_t>(secondario);
+        auto& righe = secondario ? righe_visore : righe_tabulato;
+        auto& conta = secondario ? num_righe_visore : num_righe_tabulato;
+        for (int i = 1; i <= righe_massime_tabulato; ++i) scrivi_riga_tabulato("riga " + std::to_string(i));
+        ASSERT_EQ(conta, 17999);
+        EXPECT_EQ(righe[17999], "riga 17999");  // a listing that just fits is whole
+
+        scrivi_riga_tabulato("riga 18000");
+        scrivi_riga_tabulato("riga 18001");
+        EXPECT_EQ(conta, 17999);  // never counts a line it did not store
+        EXPECT_EQ(righe[17998], "riga 17998");
+        EXPECT_EQ(righe[17999].str().front(), '@');
+        EXPECT_NE(righe[17999].str().find("TRONCATO"), std::string::npos);
+    }
+}
+
+TEST_F(Tabulato, BoxDeiMessaggiETestiRegistrati) {
+    test::ui_registrata ui;
+    mostra_errore("dato errato");
+    mostra_avviso("manca la pompa");
+    errore_fatale("file mancante");
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"errore", "dato errato"},
+                                                            {"avvertimento", "manca la pompa"},
+                                                            {"errore", "ERRORE FATALE! file mancante"}}));
+    ASSERT_EQ(num_log_errori, 2);  // the error box alone logs nothing
+    EXPECT_EQ(log_errori[1], "manca la pompa");
+    EXPECT_EQ(log_errori[2], "ERRORE FATALE! file mancante");
+    EXPECT_EQ(stop_calcolo, 0);  // a fatal message stops nothing by itself
+}
+
+TEST_F(Tabulato, LogErroriFermoA300) {
+    for (int i = 1; i <= 301; ++i) registra_errore("errore " + std::to_string(i));
+    EXPECT_EQ(num_log_errori, 300);
+    EXPECT_EQ(log_errori[300], "errore 300");
+    registra_errore(std::string(90, 'e'));
+    EXPECT_EQ(log_errori[300], "errore 300");
+}
+
+TEST_F(Tabulato, MessaggiTecniciContatiOltreICento) {
+    num_messaggi = 0;
+    for (int i = 1; i <= 101; ++i) aggiungi_messaggio("viscosita=0! " + std::to_string(i));
+    EXPECT_EQ(num_messaggi, 101);
+    EXPECT_EQ(messaggi[100], "viscosita=0! 100");
+}
+
+TEST_F(Tabulato, CronometroMonotono) {
+    imposta_orologio({2026, 12, 31, 23, 59, 59, 500});
+    avvia_cronometro();
+    avanza_orologio(1500);  // across midnight
+    EXPECT_EQ(tempo_trascorso(), "   1.500");
+    libera_orologio();
+}
