@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <type_traits>
 
+#include "base/errori.h"
 #include "base/interfaccia_utente.h"
 
 namespace idraven {
@@ -31,6 +33,20 @@ public:
     applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* destinatario, QEvent* evento) override;
 };
+
+// A slot or event handler that runs as one protected user action: a range violation
+// aborts it with an error box and control goes back to the event loop.
+template <class Azione>
+auto protetta(Azione azione) {
+    return [azione](auto&&... argomenti) {
+        esegui_protetto([&] {
+            if constexpr (std::is_invocable_v<const Azione&, decltype(argomenti)...>)
+                azione(argomenti...);
+            else
+                azione();  // a signal's arguments that the action does not take
+        });
+    };
+}
 
 // "Descrizione|*.est" (the design's filter form) as a Qt filter.
 QString filtro_qt(const std::string& filtro);

@@ -1,0 +1,124 @@
+#include "base/tipi_rete.h"
+
+#include "base/modello_rete.h"
+
+namespace idraven {
+
+std::uint8_t classe_pressione_gas = 0;
+
+namespace {
+
+std::uint8_t tipo() { return dati_generali.tipo_rete; }
+
+}  // namespace
+
+bool rete_gas() { return tipo() == 1; }
+bool rete_gas_bassa() { return tipo() == 1 && classe_pressione_gas == 0; }
+bool rete_gas_media() { return tipo() == 1 && classe_pressione_gas == 1; }
+bool rete_idrosanitaria() { return tipo() == 2 || tipo() == 16; }
+bool rete_radiatori() { return tipo() == 3 || (tipo() == 4 && dati_generali.tipo_terminali == 1); }
+bool rete_riscaldamento() { return tipo() == 3 || tipo() == 4 || tipo() == 5; }
+bool rete_fancoil() { return tipo() == 5; }
+bool rete_generica() { return tipo() == 7 || tipo() == 77; }
+bool rete_piscina() { return tipo() == 77; }
+bool rete_antincendio() { return tipo() == 8; }
+bool rete_antincendio_bis() { return tipo() == 8; }
+bool rete_aeraulica() { return tipo() == 10 || tipo() == 12; }
+bool rete_scarichi() { return tipo() == 12; }
+bool rete_acquedotto() { return tipo() == 20; }
+bool rete_fognature() { return tipo() == 30; }
+bool rete_irrigatori() { return tipo() == 88; }
+bool rete_aria_compressa() { return tipo() == 99; }
+
+void imposta_rete_gas_bassa() {
+    dati_generali.tipo_rete = 1;
+    classe_pressione_gas = 0;
+}
+void imposta_rete_gas_media() {
+    dati_generali.tipo_rete = 1;
+    classe_pressione_gas = 1;
+}
+void imposta_rete_idrosanitaria() { dati_generali.tipo_rete = 2; }
+void imposta_rete_radiatori() { dati_generali.tipo_rete = 4; }
+void imposta_rete_fancoil() { dati_generali.tipo_rete = 5; }
+void imposta_rete_generica() { dati_generali.tipo_rete = 7; }
+void imposta_rete_antincendio() { dati_generali.tipo_rete = 8; }
+void imposta_rete_aeraulica() { dati_generali.tipo_rete = 10; }
+void imposta_rete_scarichi() { dati_generali.tipo_rete = 12; }
+void imposta_rete_acquedotto() { dati_generali.tipo_rete = 20; }
+void imposta_rete_irrigatori() { dati_generali.tipo_rete = 88; }
+
+void imposta_tipo_rete(std::uint8_t codice) {
+    tdati_generali& d = dati_generali;
+    switch (codice) {
+        case 2:
+            d.metodo_calcolo = 2;
+            break;
+        case 7:
+            d.ricerca_discontinuita = 0;
+            d.metodo_calcolo = 3;
+            break;
+        case 8:
+        case 88:
+            d.perdita_ammessa = 0;
+            d.serie_progetto = 16;
+            d.ricerca_discontinuita = 0;
+            d.metodo_calcolo = 3;
+            d.tipo_terminali = codice == 8 ? 11 : 111;
+            d.monotubo = 0;
+            d.fluido = 1;
+            break;
+        case 10:
+            d.perdita_ammessa = 1.0;
+            d.ricerca_discontinuita = 0;
+            d.serie_progetto = 1;
+            d.bilanciamento_globale = 0;
+            d.tolleranza_canali = 10.0;
+            break;
+        case 12:
+            d.serie_progetto = 44;
+            d.riempimento = 50.0;
+            d.pressione_minima_erogatori = 1.0;
+            d.passi_quote_variabili = 2;
+            d.pressione_alimentazione = 3.0;
+            break;
+        case 20:
+            d.pressione_alimentazione = 35.0;
+            d.perdita_ammessa = 300.0;
+            d.quota_default = 10.0;
+            d.serie_progetto = 16;
+            d.ricerca_discontinuita = 0;
+            d.metodo_calcolo = 3;
+            d.tipo_terminali = 50;
+            break;
+        default:
+            break;
+    }
+    if (rete_aeraulica()) d.serie_progetto = 1;  // leaving (or staying in) an air or drainage kind
+    d.tipo_rete = codice;
+}
+
+std::string testo_tipo_rete(int codice) {
+    switch (codice) {
+        case 1: return "Rete  Gas bassa/media pressione";
+        case 2: return "      Idrosanitaria norma UNI 806";
+        case 3:  // the kind the chooser gives radiator networks
+        case 4: return "      Radiatori";
+        case 5: return "      Fancoil riscaldamento";
+        case 7: return "      Utenze generiche";
+        case 8: return "      Antincendio con idranti/sprinklers";
+        case 10: return "      Aeraulica";
+        case 12: return "      Fognature edifici civili norma UNI 12056";
+        case 20: return "      Acquedotti";
+        case 88: return "      Irrigatori";
+        default: return "";
+    }
+}
+
+std::string nome_tipo_rete() {
+    std::string nome = testo_tipo_rete(dati_generali.tipo_rete);
+    if (rete_gas()) nome += dati_generali.pressione_gas > 5 ? " media pressione" : " bassa pressione";
+    return nome;
+}
+
+}  // namespace idraven

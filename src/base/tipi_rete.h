@@ -1,0 +1,46 @@
+// Network kinds: the codes of tipo_rete, the predicates every routine branches on, the
+// setters with their defaults and the kind names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace idraven {
+
+extern std::uint8_t classe_pressione_gas;  // 0 low pressure, 1 medium (kind 1 only)
+
+bool rete_gas();
+bool rete_gas_bassa();
+bool rete_gas_media();
+bool rete_idrosanitaria();
+bool rete_radiatori();
+bool rete_riscaldamento();
+bool rete_fancoil();
+bool rete_generica();
+bool rete_piscina();
+bool rete_antincendio();
+bool rete_antincendio_bis();
+bool rete_aeraulica();
+bool rete_scarichi();
+bool rete_acquedotto();
+bool rete_fognature();
+bool rete_irrigatori();
+bool rete_aria_compressa();
+
+void imposta_rete_gas_bassa();
+void imposta_rete_gas_media();
+void imposta_rete_idrosanitaria();
+void imposta_rete_radiatori();
+void imposta_rete_fancoil();
+void imposta_rete_generica();
+void imposta_rete_antincendio();
+void imposta_rete_aeraulica();
+void imposta_rete_scarichi();
+void imposta_rete_acquedotto();
+void imposta_rete_irrigatori();
+void imposta_tipo_rete(std::uint8_t codice);
+
+std::string testo_tipo_rete(int codice);
+std::string nome_tipo_rete();
+
+}  // namespace idraven
