@@ -163,7 +163,8 @@ void nuovo_progetto() {
         ramo_bloccato_studio = studio_corrente.ramo_bloccato;
         valore_studio = studio_corrente.v;
         // a number beyond the capacity names no branch
-        if (ramo_bloccato_studio > 0 && ramo_bloccato_studio <= max_rami) rami[ramo_bloccato_studio].bloccato = 1;
+        if (ramo_bloccato_studio > 0 && ramo_bloccato_studio <= max_rami)
+            rami[ramo_bloccato_studio].bloccato = 1;
     }
     // 14
     azzera_sottoreti();

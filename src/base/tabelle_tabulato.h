@@ -17,7 +17,7 @@ struct ttabella_tabulato {
     std::uint16_t num_colonne = 0;
     std::uint16_t riga_colonne = 0;
     std::uint16_t riga_unita = 0;
-    std::uint16_t righe_valide = 0;  // row cap, 0 none
+    std::uint16_t righe_valide = 0;       // row cap, 0 none
     vettore<std::int32_t, 12> colonne{};  // 1-based start of each cell; the first 0 ends the list
 };
 

@@ -10,21 +10,21 @@ namespace idraven {
 
 class trete {
 public:
-    static constexpr int max_rami_set = 250;     // branches kept
-    static constexpr int posti_lista = 500;      // room of the branch and node lists
+    static constexpr int max_rami_set = 250;  // branches kept
+    static constexpr int posti_lista = 500;   // room of the branch and node lists
     static constexpr int max_ingressi_set = 20;
 
-    std::uint16_t nr = 0;          // branches in ramo
-    std::uint16_t nn = 0;          // addnodo calls since the last reset
+    std::uint16_t nr = 0;  // branches in ramo
+    std::uint16_t nn = 0;  // addnodo calls since the last reset
     std::uint16_t nd = 0;
     std::uint16_t nodoiniz = 0;
     std::uint16_t nodofinale = 0;
-    std::uint16_t nodox = 0;       // scratch: last node scanned by appartienenodo
-    std::uint16_t tipo = 0;        // 2 closed derivation, 3 loop from a triple point, else 0
+    std::uint16_t nodox = 0;  // scratch: last node scanned by appartienenodo
+    std::uint16_t tipo = 0;   // 2 closed derivation, 3 loop from a triple point, else 0
     std::uint16_t piede = 0;
     std::uint16_t numingr = 0;
     bool chiusa = false;
-    bool mandata = false;          // air networks: delivery side of a one-way derivation
+    bool mandata = false;  // air networks: delivery side of a one-way derivation
     vettore<std::uint16_t, max_ingressi_set> nodoingressorete{};
     vettore<std::uint16_t, max_ingressi_set> ramoingressorete{};
     vettore<std::uint8_t, max_ingressi_set> tipo_nodo{};

@@ -349,14 +349,13 @@ TEST_F(ModelloRete, SegmentoValido) {
         bool atteso;
     };
     const caso casi[] = {
-        {0, 0, 4, 4, false},       {0, 0, 5, 0, true},         {0, 0, 0, 5, true},
-        {10, 10, 14.9, 14.9, false}, {10, 10, 5, 10, true},    {-1, 0, 50, 50, false},
-        {0, -1, 50, 50, false},    {0, 0, -50, 50, false},     {0, 0, 50, -0.1, false},
-        {7, 7, 7, 7, false},
+        {0, 0, 4, 4, false},     {0, 0, 5, 0, true},     {0, 0, 0, 5, true},     {10, 10, 14.9, 14.9, false},
+        {10, 10, 5, 10, true},   {-1, 0, 50, 50, false}, {0, -1, 50, 50, false}, {0, 0, -50, 50, false},
+        {0, 0, 50, -0.1, false}, {7, 7, 7, 7, false},
     };
     for (const auto& c : casi)
-        EXPECT_EQ(segmento_valido(c.x1, c.y1, c.x2, c.y2), c.atteso) << c.x1 << "," << c.y1 << " " << c.x2 << ","
-                                                                      << c.y2;
+        EXPECT_EQ(segmento_valido(c.x1, c.y1, c.x2, c.y2), c.atteso)
+            << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
 }
 
 TEST_F(ModelloRete, UtenzaDelRamoDaLIndiceMinore) {
