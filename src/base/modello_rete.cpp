@@ -1,5 +1,36 @@
 #include "base/modello_rete.h"
 
+#include <cmath>
+#include <vector>
+
+#include "base/grafaria.h"
+#include "base/opzioni.h"
+#include "base/rtf_out.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "cad/biblio2.h"
+#include "cad/supercad.h"
+#include "calc/acquedotto.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "calc/flussi_aria.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "calc/subreti.h"
+#include "components/dimensionamento_rami.h"
+#include "components/dimensionamento_tubi.h"
+#include "components/perdite_ramo.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "editors/listform.h"
+#include "input/analisi_testi.h"
+#include "input/controlli_input.h"
+#include "input/utenze_testo.h"
+#include "input/valori_comandi.h"
+#include "results/rapporto_errori.h"
+#include "shell/browser_unit.h"
+
 namespace idraven {
 
 vettore_globale<tramo, max_rami, 0> rami;
@@ -28,5 +59,243 @@ std::int16_t ramo_bloccato_studio = 0;
 double valore_studio = 0;
 double velocita_max_aspirazione = 3.0;
 double velocita_max_mandata = 3.5;
+
+void alloca_modello() {
+    rami.alloca();
+    utenze_appoggio.alloca();
+    utenze.alloca();
+    nodi_rami_salvati.alloca();
+    percorsi.alloca();
+    percorsi_sorgente.alloca();
+    percorsi_lavoro.alloca();
+    nomi_utenze.alloca();
+    rami_usati.alloca();
+    nodi.alloca();
+    pressioni_nodi.alloca();
+    // The engine's topology sets are part of the model's allocation.
+    crea_sottoreti();
+}
+
+// Run state of the engine, the views and the exports.
+static void azzera_stato_esecuzione() {
+    azzera_flag_comandi();
+    zona_corrente = 0;
+    ora_domanda = 0;
+    num_subreti = 0;
+    pagina_assoluta = 0;
+    num_log_errori = 0;
+    num_errori_rapporto = 0;
+    numero_immagini_progetto = 0;
+    schermata_presente.riempi(0);
+    vista_attiva = 0;
+    indice_preselezionato = 0;
+    esempi_in_corso = 0;
+    messaggi_analisi = 0;
+    num_punti_lavoro = 0;
+    npsh_disponibile = 0;
+    npsh_richiesto = 0;
+    num_nodi_esterni = 0;
+    serbatoi_presenti = 0;
+    tastiera_attiva = 1;
+    riduzione_giri_pompa = 1;
+    velocita_max_aspirazione = 3.0;
+    velocita_max_mandata = 3.5;
+}
+
+static void azzera_dati_generali() {
+    const std::uint8_t tipo = dati_generali.tipo_rete;
+    const double velocita = dati_generali.velocita_ammissibile;
+    dati_generali = tdati_generali{};
+    dati_generali.tipo_rete = tipo;
+    dati_generali.velocita_ammissibile = velocita;
+    dati_generali.riservato_r3 = opzione_reale(64);
+    dati_generali.riservato_r4 = opzione_reale(63);
+}
+
+void nuovo_progetto() {
+    // 1
+    azzera_stato_esecuzione();
+    // 2
+    errori_rami.riempi(0);
+    nodi_visitati.riempi(0);
+    for (int i = 1; i <= max_nodi; ++i) pressioni_nodi[i] = 0;
+    indice_tabelle.riempi(ttabella_tabulato{});
+    // 3
+    num_nodi = 0;
+    num_rami = 0;
+    classe_pressione_gas = 0;
+    num_zone = 0;
+    // 4
+    azzera_dati_generali();
+    caso_calcolo = 3;
+    // 5
+    azzera_marca_rami();
+    temperatura_mandata_utenze = dati_generali.temperatura_mandata;
+    // 6
+    num_percorsi = 0;
+    num_utenze = 0;
+    num_nomi_utenze = 0;
+    azzera_utenze_testo();
+    // 7
+    for (int i = 1; i <= max_rami; ++i) {
+        azzera_ramo(i);
+        azzera_utenza(i);
+    }
+    // 8
+    for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
+    // 9
+    for (int i = 1; i <= max_nodi; ++i) nodi[i] = tnodo{};
+    // 11
+    azzera_pompe_rete();
+    ramo_bypass = 0;
+    svuota_percorsi();
+    num_tabelle = 0;
+    stop_calcolo = 0;
+    sottrai_pompe_ramo = 1;
+    // 12
+    azzera_parametri_input();
+    // 13: a parametric-study case reaches the network through the reset
+    if (studio_corrente.in_studio) {
+        parametri_xyzw[1] = studio_corrente.x;
+        parametri_xyzw[2] = studio_corrente.y;
+        parametri_xyzw[3] = studio_corrente.z;
+        parametri_xyzw[4] = studio_corrente.w;
+        ramo_bloccato_studio = studio_corrente.ramo_bloccato;
+        valore_studio = studio_corrente.v;
+        // a number beyond the capacity names no branch
+        if (ramo_bloccato_studio > 0 && ramo_bloccato_studio <= max_rami)
+            rami[ramo_bloccato_studio].bloccato = 1;
+    }
+    // 14
+    azzera_sottoreti();
+    caso_piu_favorito = 0;
+    caso_meno_favorito = 0;
+}
+
+void azzera_ramo(int i) {
+    tramo& r = rami[i];
+    r = tramo{};
+    r.perdita_ammessa = dati_generali.perdita_ammessa;
+    rami_usati[i] = 1;
+}
+
+void azzera_utenza(int i) {
+    tutenza& u = utenze[i];
+    u = tutenza{};
+    u.temperatura_ingresso = temperatura_mandata_utenze;
+    u.temperatura_uscita = temperatura_mandata_utenze;
+    nomi_utenze[i] = tnome_utenza{};
+}
+
+void azzera_percorso(int i) {
+    tpercorso& p = percorsi[i];
+    p.num_rami = 0;
+    p.attivo = 1;
+    p.quota_iniziale = 0;
+    p.quota_finale = 0;
+    p.rami.riempi(0);
+    p.hw = 0;
+    p.aggiunto = 0;
+}
+
+void svuota_percorso(int i) {
+    if (i == 0) return;
+    tpercorso& p = percorsi[i];
+    p.rami.riempi(0);
+    p.num_rami = 0;
+    p.nodo_iniziale = 0;
+    p.quota_iniziale = 0;
+    p.quota_finale = 0;
+}
+
+void svuota_percorsi() {
+    num_percorsi = 0;
+    for (int i = 1; i <= max_percorsi; ++i) svuota_percorso(i);
+}
+
+void azzera_nodi_rami() {
+    for (int i = 1; i <= max_rami; ++i) {
+        rami[i].nodo_iniz = 0;
+        rami[i].nodo_fin = 0;
+    }
+}
+
+void azzera_pompe_rete() {
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        pompe_impianto[i].nome = "nessuna";
+        dati_generali.codici_pompe[i] = 0;
+        dati_generali.rami_pompe[i] = 0;
+        dati_generali.pompe_in_parallelo[i] = 0;
+        dati_generali.numero_pompe[i] = 0;
+        dati_generali.velocita_pompe[i] = 100;
+    }
+}
+
+bool ramo_valido(long long i) { return i >= 1 && i <= num_rami; }
+
+bool nodo_valido(long long i) { return i >= 1 && i <= num_nodi; }
+
+bool segmento_valido(double x1, double y1, double x2, double y2) {
+    if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0) return false;
+    return std::fabs(x2 - x1) >= 5 || std::fabs(y2 - y1) >= 5;
+}
+
+std::int32_t utenza_del_ramo(std::int32_t k) {
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].ramo == k) return i;
+    return 0;
+}
+
+bool ramo_ha_utenza(std::int32_t k) { return utenza_del_ramo(k) != 0; }
+
+bool controlla_rete_in_memoria() {
+    if (num_rami != 0) return true;
+    mostra_avviso("NESSUNA RETE IN MEMORIA!");
+    return false;
+}
+
+std::int16_t conta_rami() { return controlla_intervallo<std::int16_t>(num_rami, 0, 32767); }
+
+std::int16_t prossimo_ramo() { return controlla_intervallo<std::int16_t>(num_rami + 1LL, 0, 32767); }
+
+std::int16_t conta_nodi_rami() {
+    std::vector<bool> visto(max_nodi + 1, false);
+    std::int16_t n = 0;
+    auto conta = [&](std::int32_t nodo) {
+        if (!visto[nodo]) {
+            visto[nodo] = true;
+            ++n;
+        }
+    };
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const tramo& r = rami[i];
+        // a node number beyond the capacity names no node
+        if (r.nodo_iniz < 1 || r.nodo_iniz > max_nodi || r.nodo_fin < 1 || r.nodo_fin > max_nodi) continue;
+        conta(r.nodo_iniz);
+        conta(r.nodo_fin);
+    }
+    return n;
+}
+
+std::int16_t prossimo_nodo() { return static_cast<std::int16_t>(conta_nodi_rami() + 1); }
+
+bool rami_con_detentore() {
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (rami[i].detentore > 0) return true;
+    return false;
+}
+
+bool rami_con_valvola() {
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (rami[i].valvola > 0) return true;
+    return false;
+}
+
+std::int16_t num_pompe_presenti() {
+    std::int16_t n = 0;
+    for (int i = 1; i <= num_slot_pompe; ++i)
+        if (dati_generali.codici_pompe[i] != 0) ++n;
+    return n;
+}
 
 }  // namespace idraven

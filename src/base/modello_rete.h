@@ -19,17 +19,17 @@ constexpr int num_slot_discontinuita = 6;
 
 // A branch.
 struct tramo {
-    double lunghezza = 0;                 // m
-    double leq_calcolata = 0;             // m, added by the gas pipe sizing while it iterates
-    double portata = 0;                   // m3/h (L/min fire fighting), signed by nodo_iniz -> nodo_fin
-    double trasmittanza_usata = 0;        // W/(m2 C), air ducts
-    double portata_nominale = 0;          // design flow
-    double temperatura_ingresso_aria = 0; // C, air ducts
-    double perdita_ammessa = 0;           // Pa/m; the reset copies the project's value
-    double leq_aggiunta = 0;              // m (a K value in duct networks)
-    double posizione_detentore = 0;       // heating: lockshield position; air ducts: outlet temperature
-    double perdita = 0;                   // Pa
-    double trasmittanza = 0;              // W/(m2 C), 0 = project default
+    double lunghezza = 0;                  // m
+    double leq_calcolata = 0;              // m, added by the gas pipe sizing while it iterates
+    double portata = 0;                    // m3/h (L/min fire fighting), signed by nodo_iniz -> nodo_fin
+    double trasmittanza_usata = 0;         // W/(m2 C), air ducts
+    double portata_nominale = 0;           // design flow
+    double temperatura_ingresso_aria = 0;  // C, air ducts
+    double perdita_ammessa = 0;            // Pa/m; the reset copies the project's value
+    double leq_aggiunta = 0;               // m (a K value in duct networks)
+    double posizione_detentore = 0;        // heating: lockshield position; air ducts: outlet temperature
+    double perdita = 0;                    // Pa
+    double trasmittanza = 0;               // W/(m2 C), 0 = project default
     std::int32_t nodo_iniz = 0;
     std::int32_t nodo_fin = 0;
     std::int32_t tubazione = 0;  // pipe code (duct code in air networks)
@@ -63,10 +63,10 @@ struct tramo {
     std::uint8_t in_montante2 = 0;
     std::uint8_t in_maglia = 0;
     std::uint8_t derivazione_chiusa = 0;
-    double angolo = 0;                    // direction in degrees, 0..360
+    double angolo = 0;                        // direction in degrees, 0..360
     std::int32_t tubazione_dimensionata = 0;  // pipe last chosen by the medium-pressure gas sizing
     double portata_nominale_salvata = 0;
-    std::uint8_t lato_aspirazione = 0;    // 1 = suction side of a pump
+    std::uint8_t lato_aspirazione = 0;  // 1 = suction side of a pump
 };
 
 // A node.
@@ -92,10 +92,10 @@ struct tutenza {
     double salto_termico = 0;  // K
     std::int16_t numero_elementi = 0;
     std::int16_t molteplicita = 1;
-    double emissione = 0;           // W
+    double emissione = 0;  // W
     double fattore_correttivo = 0;
-    double potenza = 0;             // W
-    double portata_utenza = 0;      // m3/h (L/min fire fighting)
+    double potenza = 0;               // W
+    double portata_utenza = 0;        // m3/h (L/min fire fighting)
     double temperatura_ingresso = 0;  // the reset gives temperatura_mandata_utenze
     double temperatura_uscita = 0;    // the reset gives temperatura_mandata_utenze
     double temperatura_media = 0;
@@ -128,10 +128,10 @@ struct tpercorso {
     double quota_iniziale = 0;  // m
     double quota_finale = 0;    // m
     vettore<std::int32_t, max_rami_percorso> rami{};
-    double hw = 0;       // Pa
+    double hw = 0;  // Pa
     double dq = 0;
-    double h_pompe = 0;  // Pa
-    double h_utenza = 0; // Pa
+    double h_pompe = 0;   // Pa
+    double h_utenza = 0;  // Pa
     std::uint8_t chiuso = 0;
     std::uint8_t aggiunto = 0;
     std::uint8_t aspirazione = 0;
@@ -217,8 +217,8 @@ struct tdati_generali {
     std::int16_t riservato_w2 = 0;
     std::int16_t riservato_w3 = 0;
     std::int16_t passo_tempo_quote = 0;  // s, 0 means 60
-    double riservato_r3 = 0;  // the reset gives option 64
-    double riservato_r4 = 0;  // the reset gives option 63
+    double riservato_r3 = 0;             // the reset gives option 64
+    double riservato_r4 = 0;             // the reset gives option 63
     double riempimento = 100.0;
     double riservato_r5 = 85.0;
     double quota_default = 0;

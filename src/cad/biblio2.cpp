@@ -1,0 +1,7 @@
+#include "cad/biblio2.h"
+
+namespace idraven {
+
+std::uint16_t esempi_in_corso = 0;
+
+}  // namespace idraven

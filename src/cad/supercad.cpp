@@ -1,0 +1,8 @@
+#include "cad/supercad.h"
+
+namespace idraven {
+
+std::int32_t vista_attiva = 0;
+std::uint8_t tastiera_attiva = 1;
+
+}  // namespace idraven

@@ -1,0 +1,12 @@
+#include "calc/casi_calcolo.h"
+
+namespace idraven {
+
+std::uint16_t caso_calcolo = 3;
+std::uint8_t caso_piu_favorito = 0;
+std::uint8_t caso_meno_favorito = 0;
+std::int32_t num_zone = 0;
+std::uint8_t zona_corrente = 0;
+std::uint16_t num_punti_lavoro = 0;
+
+}  // namespace idraven

@@ -1,0 +1,7 @@
+#include "calc/geometria_rete.h"
+
+namespace idraven {
+
+vettore<std::uint8_t, 5000> nodi_visitati;
+
+}  // namespace idraven

@@ -1,0 +1,12 @@
+// Network geometry and node look-ups.
+#pragma once
+
+#include <cstdint>
+
+#include "base/vettore.h"
+
+namespace idraven {
+
+extern vettore<std::uint8_t, 5000> nodi_visitati;  // scratch marks of the walks
+
+}  // namespace idraven

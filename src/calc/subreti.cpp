@@ -1,0 +1,7 @@
+#include "calc/subreti.h"
+
+namespace idraven {
+
+std::uint16_t num_subreti = 0;
+
+}  // namespace idraven

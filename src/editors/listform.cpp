@@ -1,0 +1,7 @@
+#include "editors/listform.h"
+
+namespace idraven {
+
+std::int32_t indice_preselezionato = 0;
+
+}  // namespace idraven
