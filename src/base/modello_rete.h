@@ -163,7 +163,7 @@ struct tdati_generali {
     double coefficiente_riservato = 0.025;
     double perdita_ammessa = 350.0;
     double velocita_ammissibile = 0;  // kept by the project reset
-    std::uint8_t tipo_rete = 0;       // kept by the project reset
+    std::uint8_t tipo_rete = 12;      // kept by the project reset; the program starts with 12
     std::uint8_t modo_progetto = 1;
     std::uint8_t riservato_b1 = 5;
     std::uint8_t riservato_b2 = 6;
