@@ -11,8 +11,16 @@
 namespace idraven {
 
 enum class stile_penna { continua, tratteggiata, punteggiata, tratto_punto, nessuna };
-enum class stile_pennello { pieno, vuoto, orizzontale, verticale, diagonale_avanti, diagonale_indietro,
-                            incrociato, diagonale_incrociato };
+enum class stile_pennello {
+    pieno,
+    vuoto,
+    orizzontale,
+    verticale,
+    diagonale_avanti,
+    diagonale_indietro,
+    incrociato,
+    diagonale_incrociato
+};
 enum class modo_riempimento { fino_al_bordo, sulla_superficie };
 
 struct punto_grafico {

@@ -43,7 +43,8 @@ std::string str_reale(double x, int w, int d) {
         std::size_t punto = cifre.find('.');
         std::string intera = punto == std::string::npos ? cifre : cifre.substr(0, punto);
         std::string frazione = punto == std::string::npos ? std::string() : cifre.substr(punto + 1);
-        bool arrotonda = frazione.size() > static_cast<std::size_t>(d) && frazione[static_cast<std::size_t>(d)] >= '5';
+        bool arrotonda =
+            frazione.size() > static_cast<std::size_t>(d) && frazione[static_cast<std::size_t>(d)] >= '5';
         std::string tutte = intera + frazione.substr(0, static_cast<std::size_t>(d));
         if (arrotonda) {
             int i = static_cast<int>(tutte.size()) - 1;

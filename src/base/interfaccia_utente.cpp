@@ -10,15 +10,16 @@ class interfaccia_silenziosa : public interfaccia_utente {
 public:
     void messaggio(tipo_messaggio, const std::string& testo) override { std::cerr << testo << '\n'; }
     bool domanda_si_no(const std::string&) override { return false; }
-    std::optional<std::string> chiedi_testo(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> chiedi_testo(const std::string&, const std::string&,
+                                            const std::string&) override {
         return std::nullopt;
     }
     std::optional<std::string> chiedi_file_da_aprire(const std::string&, const std::string&,
                                                      const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> chiedi_file_da_salvare(const std::string&, const std::string&, const std::string&,
-                                                      const std::string&) override {
+    std::optional<std::string> chiedi_file_da_salvare(const std::string&, const std::string&,
+                                                      const std::string&, const std::string&) override {
         return std::nullopt;
     }
     int scegli_da_lista(int) override { return 0; }

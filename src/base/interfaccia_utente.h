@@ -27,9 +27,11 @@ public:
     virtual std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string& richiesta,
                                                     const std::string& proposta) = 0;
     // File dialogs: filter as "descrizione|*.est"; nothing when cancelled.
-    virtual std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo, const std::string& filtro,
+    virtual std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo,
+                                                             const std::string& filtro,
                                                              const std::string& cartella) = 0;
-    virtual std::optional<std::string> chiedi_file_da_salvare(const std::string& titolo, const std::string& filtro,
+    virtual std::optional<std::string> chiedi_file_da_salvare(const std::string& titolo,
+                                                              const std::string& filtro,
                                                               const std::string& cartella,
                                                               const std::string& nome_proposto) = 0;
     // The universal chooser with a list kind: the value it returns (1-based, 0 = none).

@@ -12,7 +12,7 @@ struct data_ora {
     int giorno_settimana = 1;  // 1 = Sunday .. 7 = Saturday
 };
 
-data_ora adesso();                 // local date and time
+data_ora adesso();                     // local date and time
 std::int64_t millisecondi_monotoni();  // a steady clock for elapsed times
 
 // Fixes the clock (tests): `adesso` answers this time; the steady clock starts from it
@@ -21,8 +21,8 @@ void imposta_orologio(const data_ora& fisso);
 void avanza_orologio(std::int64_t millisecondi);
 void libera_orologio();  // back to the real clock
 
-std::string testo_data_breve(const data_ora& t);     // dd/mm/yyyy
-std::string testo_ora_breve(const data_ora& t);      // hh:mm:ss
-std::string testo_data_ora_breve(const data_ora& t); // dd/mm/yyyy hh:mm:ss
+std::string testo_data_breve(const data_ora& t);      // dd/mm/yyyy
+std::string testo_ora_breve(const data_ora& t);       // hh:mm:ss
+std::string testo_data_ora_breve(const data_ora& t);  // dd/mm/yyyy hh:mm:ss
 
 }  // namespace idraven

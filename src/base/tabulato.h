@@ -18,7 +18,7 @@ extern const char* const avviso_tabulato_troncato;
 
 extern vettore<stringa, 18000, 0> righe_tabulato;  // the main listing
 extern std::uint16_t num_righe_tabulato;
-extern vettore<stringa, 18000, 0> righe_visore;    // the calculation listing
+extern vettore<stringa, 18000, 0> righe_visore;  // the calculation listing
 extern std::uint16_t num_righe_visore;
 extern std::uint8_t tabulato_secondario;  // 1: new lines go to righe_visore
 extern std::uint8_t modo_batch;           // 1: no listing line is written

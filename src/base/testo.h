@@ -15,7 +15,7 @@ std::size_t utf8_byte_di(std::string_view s, std::size_t caratteri);  // bytes o
 std::string utf8_sinistra(std::string_view s, std::size_t n);         // first n characters
 std::string utf8_destra(std::string_view s, std::size_t n);           // last n characters
 std::string utf8_copia(std::string_view s, std::size_t pos, std::size_t n);  // Pascal Copy
-std::size_t utf8_cerca(std::string_view s, std::string_view cosa);    // Pascal Pos: 1-based, 0 none
+std::size_t utf8_cerca(std::string_view s, std::string_view cosa);           // Pascal Pos: 1-based, 0 none
 std::string utf8_riempi_destra(std::string_view s, std::size_t larghezza);   // pad with blanks
 std::string utf8_riempi_sinistra(std::string_view s, std::size_t larghezza);
 bool utf8_valido(std::string_view s);
@@ -62,7 +62,9 @@ public:
     friend std::string operator+(const char* a, const testo& b) { return a + b.s_; }
     friend std::string operator+(const std::string& a, const testo& b) { return a + b.s_; }
     template <std::size_t M>
-    friend std::string operator+(const testo& a, const testo<M>& b) { return a.s_ + b.str(); }
+    friend std::string operator+(const testo& a, const testo<M>& b) {
+        return a.s_ + b.str();
+    }
 
     friend std::ostream& operator<<(std::ostream& o, const testo& t) { return o << t.s_; }
 

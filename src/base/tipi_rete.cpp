@@ -100,18 +100,29 @@ void imposta_tipo_rete(std::uint8_t codice) {
 
 std::string testo_tipo_rete(int codice) {
     switch (codice) {
-        case 1: return "Rete  Gas bassa/media pressione";
-        case 2: return "      Idrosanitaria norma UNI 806";
+        case 1:
+            return "Rete  Gas bassa/media pressione";
+        case 2:
+            return "      Idrosanitaria norma UNI 806";
         case 3:  // the kind the chooser gives radiator networks
-        case 4: return "      Radiatori";
-        case 5: return "      Fancoil riscaldamento";
-        case 7: return "      Utenze generiche";
-        case 8: return "      Antincendio con idranti/sprinklers";
-        case 10: return "      Aeraulica";
-        case 12: return "      Fognature edifici civili norma UNI 12056";
-        case 20: return "      Acquedotti";
-        case 88: return "      Irrigatori";
-        default: return "";
+        case 4:
+            return "      Radiatori";
+        case 5:
+            return "      Fancoil riscaldamento";
+        case 7:
+            return "      Utenze generiche";
+        case 8:
+            return "      Antincendio con idranti/sprinklers";
+        case 10:
+            return "      Aeraulica";
+        case 12:
+            return "      Fognature edifici civili norma UNI 12056";
+        case 20:
+            return "      Acquedotti";
+        case 88:
+            return "      Irrigatori";
+        default:
+            return "";
     }
 }
 

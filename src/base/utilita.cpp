@@ -61,9 +61,7 @@ std::string testo_valore_7(double x) {
     return cella_7(a, a < 100 ? 2 : a < 1000 ? 1 : 0);
 }
 
-std::string testo_valore_breve(double x) {
-    return cella_7(x, x < 100 ? 3 : x < 1000 ? 2 : 1);
-}
+std::string testo_valore_breve(double x) { return cella_7(x, x < 100 ? 3 : x < 1000 ? 2 : 1); }
 
 std::string testo_pressione_mca(double pascal) {
     double v = std::fabs(pascal);
@@ -87,11 +85,16 @@ std::string togli_zeri_decimali(std::string_view testo) {
 
 std::string nome_forma_canale(int codice) {
     switch (codice) {
-        case 1: return "circolari";
-        case 2: return "rettangolari";
-        case 3: return "trapezia";
-        case 4: return "ovoidali";
-        default: return "";
+        case 1:
+            return "circolari";
+        case 2:
+            return "rettangolari";
+        case 3:
+            return "trapezia";
+        case 4:
+            return "ovoidali";
+        default:
+            return "";
     }
 }
 

@@ -22,13 +22,24 @@ TEST(StrReale, ArrotondaIlValoreBinarioEsattoConPareggiAllontanandoDaZero) {
         const char* atteso;
     };
     const caso casi[] = {
-        {2.5, 0, 0, "3"},        {0.125, 0, 2, "0.13"},   {0.25, 0, 1, "0.3"},
-        {-2.5, 0, 0, "-3"},      {3.5, 0, 0, "4"},        {1.5, 0, 0, "2"},
-        {0.5, 0, 0, "1"},        {-0.125, 0, 2, "-0.13"}, {0.375, 0, 2, "0.38"},
+        {2.5, 0, 0, "3"},
+        {0.125, 0, 2, "0.13"},
+        {0.25, 0, 1, "0.3"},
+        {-2.5, 0, 0, "-3"},
+        {3.5, 0, 0, "4"},
+        {1.5, 0, 0, "2"},
+        {0.5, 0, 0, "1"},
+        {-0.125, 0, 2, "-0.13"},
+        {0.375, 0, 2, "0.38"},
         // 2.675 and 1.005 are just below their decimal text in binary: they round down
-        {2.675, 0, 2, "2.67"},   {1.005, 0, 2, "1.00"},   {0.15, 0, 1, "0.1"},
-        {9.995, 0, 2, "9.99"},   {9.9951, 0, 2, "10.00"}, {99.96, 0, 1, "100.0"},
-        {1234.5678, 0, 3, "1234.568"}, {1e20, 0, 0, "100000000000000000000"},
+        {2.675, 0, 2, "2.67"},
+        {1.005, 0, 2, "1.00"},
+        {0.15, 0, 1, "0.1"},
+        {9.995, 0, 2, "9.99"},
+        {9.9951, 0, 2, "10.00"},
+        {99.96, 0, 1, "100.0"},
+        {1234.5678, 0, 3, "1234.568"},
+        {1e20, 0, 0, "100000000000000000000"},
     };
     for (const auto& c : casi) EXPECT_EQ(str_reale(c.x, c.w, c.d), c.atteso) << c.x << ":" << c.d;
 }
@@ -117,7 +128,9 @@ TEST(Testo, RiempimentoECopiaPerCaratteri) {
 
 TEST(Testo, RigheWindows1252ConvertiteInUtf8) {
     EXPECT_EQ(normalizza_riga("velocit\xE0"), "velocità");
-    EXPECT_EQ(normalizza_riga("20\xB0" "C \x80"), "20°C €");
+    EXPECT_EQ(normalizza_riga("20\xB0"
+                              "C \x80"),
+              "20°C €");
     EXPECT_EQ(normalizza_riga("già"), "già");  // valid UTF-8 stays as it is
     EXPECT_FALSE(utf8_valido("\xC3"));
     EXPECT_FALSE(utf8_valido("\xC0\x80"));  // overlong

@@ -51,10 +51,9 @@ TEST_F(TipiRete, TabellaDiVeritaDeiPredicati) {
         const char* attese;
     };
     const caso casi[] = {
-        {0, 1, ""},    {1, 1, "g"},   {2, 1, "i"},  {3, 1, "rR"}, {3, 2, "rR"}, {4, 1, "rR"},
-        {4, 2, "R"},   {5, 1, "Rf"},  {7, 1, "G"},  {8, 1, "aa"}, {10, 1, "A"}, {11, 1, ""},
-        {12, 1, "As"}, {13, 1, ""},   {16, 1, "i"}, {20, 1, "q"}, {30, 1, "F"}, {77, 1, "Gp"},
-        {88, 1, "I"},  {99, 1, "c"},
+        {0, 1, ""},   {1, 1, "g"},  {2, 1, "i"},  {3, 1, "rR"},  {3, 2, "rR"}, {4, 1, "rR"},  {4, 2, "R"},
+        {5, 1, "Rf"}, {7, 1, "G"},  {8, 1, "aa"}, {10, 1, "A"},  {11, 1, ""},  {12, 1, "As"}, {13, 1, ""},
+        {16, 1, "i"}, {20, 1, "q"}, {30, 1, "F"}, {77, 1, "Gp"}, {88, 1, "I"}, {99, 1, "c"},
     };
     for (const auto& c : casi) {
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.codice);
@@ -79,9 +78,10 @@ TEST_F(TipiRete, SettoriSingoliCambianoSoloIlTipo) {
         void (*setter)();
         int codice;
     };
-    const caso casi[] = {{imposta_rete_idrosanitaria, 2}, {imposta_rete_radiatori, 4}, {imposta_rete_fancoil, 5},
-                         {imposta_rete_generica, 7},      {imposta_rete_antincendio, 8}, {imposta_rete_aeraulica, 10},
-                         {imposta_rete_scarichi, 12},     {imposta_rete_acquedotto, 20}, {imposta_rete_irrigatori, 88}};
+    const caso casi[] = {
+        {imposta_rete_idrosanitaria, 2}, {imposta_rete_radiatori, 4},   {imposta_rete_fancoil, 5},
+        {imposta_rete_generica, 7},      {imposta_rete_antincendio, 8}, {imposta_rete_aeraulica, 10},
+        {imposta_rete_scarichi, 12},     {imposta_rete_acquedotto, 20}, {imposta_rete_irrigatori, 88}};
     for (const auto& c : casi) {
         nuovo_progetto();
         c.setter();

@@ -27,33 +27,31 @@ struct caso_reale {
 
 TEST(TestoRealeAuto, DecimaliSecondoLaGrandezza) {
     const caso_reale casi[] = {
-        {0, "0"},         {5, "5.000"},     {0.1234, "0.123"}, {9.9994, "9.999"},   {-2.5, "-2.500"},
-        {10, "10.00"},    {100, "100.00"},  {150, "150.0"},    {1000, "1000.0"},    {2000, " 2000"},
-        {1000.4, " 1000"}, {123456, "123456"},
+        {0, "0"},         {5, "5.000"},    {0.1234, "0.123"}, {9.9994, "9.999"},
+        {-2.5, "-2.500"}, {10, "10.00"},   {100, "100.00"},   {150, "150.0"},
+        {1000, "1000.0"}, {2000, " 2000"}, {1000.4, " 1000"}, {123456, "123456"},
     };
     for (const auto& c : casi) EXPECT_EQ(testo_reale_auto(c.x), c.atteso) << c.x;
 }
 
 TEST(TestoValore7, ValoreAssolutoInSetteCaratteri) {
     const caso_reale casi[] = {
-        {-3.14159, "   3.14"}, {0, "   0.00"},     {99.994, "  99.99"},   {99.996, " 100.00"},
-        {100, "  100.0"},      {-999.94, "  999.9"}, {1000, "   1000"},   {1234567.4, "1234567"},
-        {-1234567.4, "1234567"},
+        {-3.14159, "   3.14"}, {0, "   0.00"},         {99.994, "  99.99"},
+        {99.996, " 100.00"},   {100, "  100.0"},       {-999.94, "  999.9"},
+        {1000, "   1000"},     {1234567.4, "1234567"}, {-1234567.4, "1234567"},
     };
     for (const auto& c : casi) EXPECT_EQ(testo_valore_7(c.x), c.atteso) << c.x;
 }
 
 TEST(TestoValoreBreve, ValoreConSegnoInSetteCaratteri) {
     const caso_reale casi[] = {
-        {3.14159, "  3.142"}, {-3.14159, " -3.142"}, {99.9, " 99.900"}, {100, " 100.00"},
+        {3.14159, "  3.142"}, {-3.14159, " -3.142"}, {99.9, " 99.900"},    {100, " 100.00"},
         {999.99, " 999.99"},  {1000.04, " 1000.0"},  {1234.56, " 1234.6"},
     };
     for (const auto& c : casi) EXPECT_EQ(testo_valore_breve(c.x), c.atteso) << c.x;
 }
 
-TEST(TestoValoreBreve, MilleEsattoHaUnDecimale) {
-    EXPECT_EQ(testo_valore_breve(1000), " 1000.0");
-}
+TEST(TestoValoreBreve, MilleEsattoHaUnDecimale) { EXPECT_EQ(testo_valore_breve(1000), " 1000.0"); }
 
 // A value whose text does not fit in 7 characters is never cut to another number: it is
 // rounded to fewer decimals, and a whole part wider than the cell gives "*******".
@@ -62,8 +60,7 @@ TEST(CelleDiSette, NumeroTroppoLargoMaiTagliato) {
         {-99.9996, "-100.00"},   // 3 decimals do not fit
         {-1234.567, "-1234.6"},  // cut it would read -1234.5
         {123456.7, " 123457"},   // cut it would read 123456.
-        {-12345.678, " -12346"},
-        {9999999.4, "9999999"},
+        {-12345.678, " -12346"}, {9999999.4, "9999999"},
         {12345678.9, "*******"},  // cut it would read 1234567
         {-1234567.8, "*******"},
     };
@@ -97,9 +94,9 @@ private:
 TEST_F(TestoPressioneMca, MetriDAcquaNelleRetiIdriche) {
     // 9810 Pa per metre of water
     const caso_reale casi[] = {
-        {98100, "  10.00"},  {-98100, "  10.00"}, {9810, "  1.000"},  {4905, "  0.500"},   {0, "  0.000"},
-        {981000, "  100.0"}, {9810000, "   1000"},  // 1000 m: no decimals
-        {9809000, "  999.9"}, {1e12, "*******"},     // 101936799 m does not fit
+        {98100, "  10.00"},   {-98100, "  10.00"}, {9810, "  1.000"},    {4905, "  0.500"},
+        {0, "  0.000"},       {981000, "  100.0"}, {9810000, "   1000"},  // 1000 m: no decimals
+        {9809000, "  999.9"}, {1e12, "*******"},                          // 101936799 m does not fit
     };
     for (const auto& c : casi) verifica(2, 3, c);
     verifica(4, 0, {98100, "  10.00"});
@@ -107,8 +104,8 @@ TEST_F(TestoPressioneMca, MetriDAcquaNelleRetiIdriche) {
 
 TEST_F(TestoPressioneMca, PascalNelleRetiAerauliche) {
     const caso_reale casi[] = {
-        {98100, "  98100"}, {-98100, "  98100"}, {50, "  50.00"}, {999.94, "  999.9"}, {1000, "   1000"},
-        {5.5, "  5.500"},
+        {98100, "  98100"},  {-98100, "  98100"}, {50, "  50.00"},
+        {999.94, "  999.9"}, {1000, "   1000"},   {5.5, "  5.500"},
     };
     for (const auto& c : casi) verifica(10, 3, c);
     verifica(12, 3, {98100, "  98100"});
@@ -128,10 +125,19 @@ TEST(TogliZeriDecimali, SoloZeriDeiDecimali) {
         const char* testo;
         const char* atteso;
     } casi[] = {
-        {"12.50", "12.5"}, {"0.00", "0"},   {"3.00", "3"},     {"10.00", "10"},  {"12.34", "12.34"},
-        {"0.05", "0.05"},  {"10.0", "10"},  {"100.00", "100"}, {"", ""},
+        {"12.50", "12.5"},
+        {"0.00", "0"},
+        {"3.00", "3"},
+        {"10.00", "10"},
+        {"12.34", "12.34"},
+        {"0.05", "0.05"},
+        {"10.0", "10"},
+        {"100.00", "100"},
+        {"", ""},
         // without a decimal point nothing is a decimal zero
-        {"100", "100"},    {"2000", "2000"}, {"10", "10"},
+        {"100", "100"},
+        {"2000", "2000"},
+        {"10", "10"},
     };
     for (const auto& c : casi) EXPECT_EQ(togli_zeri_decimali(c.testo), c.atteso) << c.testo;
 }
@@ -196,7 +202,7 @@ TEST(CercaVirgola, DistanzaDaKDellaVirgolaSeguente) {
         const char* s;
         int k, atteso;
     } casi[] = {
-        {"12,5,7", 0, 3}, {"12,5,7", 2, 1}, {"12,5,7", 3, 2}, {"12,5,7", 5, 0},
+        {"12,5,7", 0, 3}, {"12,5,7", 2, 1}, {"12,5,7", 3, 2},  {"12,5,7", 5, 0},
         {"abc", 0, 0},    {"", 0, 0},       {"città,1", 0, 6},  // characters, not bytes
     };
     for (const auto& c : casi) EXPECT_EQ(cerca_virgola(c.s, c.k), c.atteso) << c.s << " da " << c.k;
@@ -207,9 +213,18 @@ TEST(NumeroSezione, SoloUnNumeroInteroDopoIlPrimoCarattere) {
         const char* riga;
         int atteso;
     } casi[] = {
-        {"&12", 12}, {"&1", 1},     {"& 7 ", 7},   {"&300", 300}, {"&301", 301},
+        {"&12", 12},
+        {"&1", 1},
+        {"& 7 ", 7},
+        {"&300", 300},
+        {"&301", 301},
         // not a number: no section, and no reading of a leading part
-        {"&12abc", 0}, {"&abc", 0}, {"&", 0}, {"&1.5", 0}, {"&-3", 0}, {"&99999999999", 0},
+        {"&12abc", 0},
+        {"&abc", 0},
+        {"&", 0},
+        {"&1.5", 0},
+        {"&-3", 0},
+        {"&99999999999", 0},
     };
     for (const auto& c : casi) EXPECT_EQ(numero_sezione(c.riga), c.atteso) << c.riga;
 }
@@ -218,8 +233,8 @@ TEST(Potenza, ValoriNotiEBaseNegativa) {
     const struct {
         double x, y, atteso;
     } casi[] = {
-        {0, 2, 0}, {4, 0.5, 2}, {5, 0, 1}, {-1, 2, 0}, {0, 0, 1}, {-2, 0, 0},
-        {2, 10, 1024}, {8, 1.0 / 3.0, 2}, {10, -2, 0.01}, {1.5, 2, 2.25},
+        {0, 2, 0},  {4, 0.5, 2},   {5, 0, 1},         {-1, 2, 0},     {0, 0, 1},
+        {-2, 0, 0}, {2, 10, 1024}, {8, 1.0 / 3.0, 2}, {10, -2, 0.01}, {1.5, 2, 2.25},
     };
     for (const auto& c : casi)
         EXPECT_NEAR(potenza(c.x, c.y), c.atteso, 1e-12 * (1 + c.atteso)) << c.x << "^" << c.y;
@@ -235,8 +250,8 @@ TEST(PotenzaIntera, ProdottiRipetuti) {
         int n;
         double x, atteso;
     } casi[] = {
-        {-2, 2, 0.25}, {3, 0, 0},   {0, 0, 1},     {0, 5, 1},       {3, -2, -8},
-        {-3, 2, 0.125}, {10, 1.5, 57.6650390625}, {-2, 0, 0},  // zero base: no division
+        {-2, 2, 0.25}, {3, 0, 0}, {0, 0, 1}, {0, 5, 1}, {3, -2, -8}, {-3, 2, 0.125}, {10, 1.5, 57.6650390625},
+        {-2, 0, 0},  // zero base: no division
     };
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(potenza_intera(c.n, c.x), c.atteso) << c.x << "^" << c.n;
 }
@@ -322,9 +337,9 @@ TEST_F(LeggiCampo, InteroSenzaParteFrazionaria) {
         int atteso;
         bool accettato;
     } casi[] = {
-        {"12", 0, 100, 12, true},       {"12.0", 0, 100, 12, true},     {"12,0", 0, 100, 12, true},
-        {"-5", -10, 10, -5, true},      {"100", 0, 100, 100, true},     {"3.5", 0, 100, 0, false},
-        {"abc", 0, 100, 0, false},      {"101", 0, 100, 0, false},      {"-1", 0, 100, 0, false},
+        {"12", 0, 100, 12, true},       {"12.0", 0, 100, 12, true}, {"12,0", 0, 100, 12, true},
+        {"-5", -10, 10, -5, true},      {"100", 0, 100, 100, true}, {"3.5", 0, 100, 0, false},
+        {"abc", 0, 100, 0, false},      {"101", 0, 100, 0, false},  {"-1", 0, 100, 0, false},
         {"40000", 0, 100000, 0, false},  // not a 16-bit integer
         {"", 0, 100, 0, false},
     };
@@ -348,10 +363,20 @@ TEST(ChiediIntero, InteroDaUnoAlMassimoOppureZero) {
         std::optional<std::string> risposta;
         int prima, dopo;
     } casi[] = {
-        {"  1", 5, 1}, {"7", 5, 7}, {"10", 5, 10}, {" 3 ", 5, 3},
-        {"11", 5, 0},  {"0", 5, 0}, {"-3", 5, 0},  {"99999999999999999999", 5, 0},
+        {"  1", 5, 1},
+        {"7", 5, 7},
+        {"10", 5, 10},
+        {" 3 ", 5, 3},
+        {"11", 5, 0},
+        {"0", 5, 0},
+        {"-3", 5, 0},
+        {"99999999999999999999", 5, 0},
         // not a whole number, or cancelled: n unchanged
-        {"abc", 5, 5}, {"2.5", 5, 5}, {"", 5, 5}, {"1 2", 5, 5}, {std::nullopt, 5, 5},
+        {"abc", 5, 5},
+        {"2.5", 5, 5},
+        {"", 5, 5},
+        {"1 2", 5, 5},
+        {std::nullopt, 5, 5},
     };
     for (const auto& c : casi) {
         test::ui_registrata ui;
@@ -365,9 +390,7 @@ TEST(ChiediIntero, InteroDaUnoAlMassimoOppureZero) {
 }
 
 TEST(ScegliDaElenco, IndiceFuoriDaUnoAlMassimoDiventaZero) {
-    const struct {
-        int scelta, atteso;
-    } casi[] = {{3, 3}, {1, 1}, {5, 5}, {6, 0}, {0, 0}, {-1, 0}};
+    const struct { int scelta, atteso; } casi[] = {{3, 3}, {1, 1}, {5, 5}, {6, 0}, {0, 0}, {-1, 0}};
     for (const auto& c : casi) {
         test::ui_registrata ui;
         ui->scelte.push_back(c.scelta);
@@ -380,8 +403,8 @@ TEST(DimensioneFontSchermo, DallaLarghezzaDelloSchermo) {
     const int larghezza = larghezza_schermo, altezza = altezza_schermo;
     const struct {
         int w, font;
-    } casi[] = {{800, 12}, {1024, 12}, {1280, 16}, {1366, 18}, {1920, 18}, {640, 10},
-                {1360, 16}, {1365, 12}, {1300, 12}, {639, 12}, {2560, 18}};
+    } casi[] = {{800, 12},  {1024, 12}, {1280, 16}, {1366, 18}, {1920, 18}, {640, 10},
+                {1360, 16}, {1365, 12}, {1300, 12}, {639, 12},  {2560, 18}};
     for (const auto& c : casi) {
         imposta_schermo(c.w, 900);
         EXPECT_EQ(dimensione_font_schermo(), c.font) << c.w;

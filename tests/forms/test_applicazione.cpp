@@ -16,9 +16,9 @@ TEST(Applicazione, ComandoProtettoInterrottoConBoxDiErrore) {
     int eseguiti = 0;
     QPushButton bottone("calcola");
     QObject::connect(&bottone, &QPushButton::clicked, protetta([&] {
-                         rami[5001] = 1;
-                         ++eseguiti;
-                     }));
+        rami[5001] = 1;
+        ++eseguiti;
+    }));
     QTest::mouseClick(&bottone, Qt::LeftButton);
     QTest::mouseClick(&bottone, Qt::LeftButton);
     EXPECT_EQ(eseguiti, 0);

@@ -25,7 +25,8 @@ void dispositivo_registrato::penna(colore c, int spessore, stile_penna stile) {
 void dispositivo_registrato::pennello(colore c, stile_pennello stile) {
     chiamate.push_back("pennello " + esadecimale(c) + " " + std::to_string(static_cast<int>(stile)));
 }
-void dispositivo_registrato::carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) {
+void dispositivo_registrato::carattere(const std::string& nome, int punti, bool grassetto, bool corsivo,
+                                       colore c) {
     chiamate.push_back("carattere " + nome + " " + std::to_string(punti) + (grassetto ? " G" : "") +
                        (corsivo ? " C" : "") + " " + esadecimale(c));
 }
@@ -46,7 +47,8 @@ void dispositivo_registrato::scrivi_testo(int x, int y, const std::string& testo
     chiamate.push_back("testo " + xy(x, y) + " " + testo);
 }
 void dispositivo_registrato::riempi(int x, int y, colore c, modo_riempimento modo) {
-    chiamate.push_back("riempi " + xy(x, y) + " " + esadecimale(c) + " " + std::to_string(static_cast<int>(modo)));
+    chiamate.push_back("riempi " + xy(x, y) + " " + esadecimale(c) + " " +
+                       std::to_string(static_cast<int>(modo)));
 }
 int dispositivo_registrato::larghezza_testo(const std::string& testo) const {
     return static_cast<int>(utf8_lunghezza(testo)) * 8;

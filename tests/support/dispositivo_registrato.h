@@ -10,7 +10,8 @@ namespace idraven::test {
 
 class dispositivo_registrato : public dispositivo_grafico {
 public:
-    dispositivo_registrato(int larghezza = 640, int altezza = 480) : larghezza_(larghezza), altezza_(altezza) {}
+    dispositivo_registrato(int larghezza = 640, int altezza = 480)
+        : larghezza_(larghezza), altezza_(altezza) {}
 
     std::vector<std::string> chiamate;
 

@@ -35,13 +35,15 @@ std::optional<std::string> interfaccia_registrata::chiedi_testo(const std::strin
 }
 
 std::optional<std::string> interfaccia_registrata::chiedi_file_da_aprire(const std::string& titolo,
-                                                                         const std::string&, const std::string&) {
+                                                                         const std::string&,
+                                                                         const std::string&) {
     registro.push_back({"apri", titolo});
     return prossimo_testo(testi);
 }
 
 std::optional<std::string> interfaccia_registrata::chiedi_file_da_salvare(const std::string& titolo,
-                                                                          const std::string&, const std::string&,
+                                                                          const std::string&,
+                                                                          const std::string&,
                                                                           const std::string&) {
     registro.push_back({"salva", titolo});
     return prossimo_testo(testi);

@@ -48,7 +48,8 @@ bool interfaccia_qt::domanda_si_no(const std::string& testo) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<std::string> interfaccia_qt::chiedi_testo(const std::string& titolo, const std::string& richiesta,
+std::optional<std::string> interfaccia_qt::chiedi_testo(const std::string& titolo,
+                                                        const std::string& richiesta,
                                                         const std::string& proposta) {
     bool ok = false;
     QString t = QInputDialog::getText(nullptr, q(titolo), q(richiesta), QLineEdit::Normal, q(proposta), &ok);
@@ -69,7 +70,8 @@ std::optional<std::string> interfaccia_qt::chiedi_file_da_salvare(const std::str
                                                                   const std::string& cartella,
                                                                   const std::string& nome_proposto) {
     QString iniziale = q(cartella);
-    if (!nome_proposto.empty()) iniziale = iniziale.isEmpty() ? q(nome_proposto) : iniziale + "/" + q(nome_proposto);
+    if (!nome_proposto.empty())
+        iniziale = iniziale.isEmpty() ? q(nome_proposto) : iniziale + "/" + q(nome_proposto);
     QString f = QFileDialog::getSaveFileName(nullptr, q(titolo), iniziale, filtro_qt(filtro));
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
