@@ -1,0 +1,158 @@
+#include "shell/attivita.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/sessione.h"
+#include "base/tabulato.h"
+#include "base/visore.h"
+
+namespace idraven {
+
+namespace fs = std::filesystem;
+
+tsessioni_lavoro sessioni_lavoro;
+
+namespace {
+
+// Every line of a text file; LF, CRLF and CR all end a line, and a final line end adds
+// no empty line.
+std::vector<std::string> leggi_righe(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("impossibile leggere il file " + file.string());
+    std::string tutto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw std::runtime_error("impossibile leggere il file " + file.string());
+    std::vector<std::string> righe;
+    std::string riga;
+    bool aperta = false;
+    for (std::size_t i = 0; i < tutto.size(); ++i) {
+        char c = tutto[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < tutto.size() && tutto[i + 1] == '\n') ++i;
+            righe.push_back(normalizza_riga(riga));
+            riga.clear();
+            aperta = false;
+        } else {
+            riga += c;
+            aperta = true;
+        }
+    }
+    if (aperta) righe.push_back(normalizza_riga(riga));
+    return righe;
+}
+
+// Writes the lines (LF) to a temporary file beside the target and renames it over the
+// target only when it is complete, so a failed write leaves the old log as it was.
+void scrivi_righe(const fs::path& file, const std::vector<std::string>& righe) {
+    fs::path provvisorio = file;
+    provvisorio += ".tmp";
+    {
+        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("impossibile scrivere il file " + file.string());
+        for (const auto& r : righe) out << r << '\n';
+        out.close();
+        if (!out) {
+            std::error_code ignorato;
+            fs::remove(provvisorio, ignorato);
+            throw std::runtime_error("impossibile scrivere il file " + file.string());
+        }
+    }
+    std::error_code errore;
+    fs::rename(provvisorio, file, errore);
+    if (errore) {
+        std::error_code ignorato;
+        fs::remove(provvisorio, ignorato);
+        throw std::runtime_error("impossibile scrivere il file " + file.string());
+    }
+}
+
+std::time_t secondi_locali(const data_ora& t) {
+    std::tm tm{};
+    tm.tm_year = t.anno - 1900;
+    tm.tm_mon = t.mese - 1;
+    tm.tm_mday = t.giorno;
+    tm.tm_hour = t.ore;
+    tm.tm_min = t.minuti;
+    tm.tm_sec = t.secondi;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+}  // namespace
+
+std::int64_t minuti_tra(const data_ora& a, const data_ora& b) {
+    double secondi = std::difftime(secondi_locali(b), secondi_locali(a));
+    secondi += (b.millisecondi - a.millisecondi) / 1000.0;
+    return static_cast<std::int64_t>(std::fabs(secondi) / 60.0);
+}
+
+void leggi_attivita(const fs::path& file, std::int32_t& n) {
+    if (!fs::exists(file)) {
+        scrivi_righe(file, {"0"});
+        ui().messaggio(tipo_messaggio::informazione, "nessuna attività registrata!");
+        return;
+    }
+    std::vector<std::string> righe = leggi_righe(file);
+    if (righe.empty()) return;
+    std::optional<double> valore = leggi_reale(stringa(righe[0]).str());
+    if (!valore) return;
+    // The table holds 100 entries; an entry counts only when its three lines are there.
+    double dichiarate = std::clamp(std::trunc(*valore), 0.0, double(max_sessioni_lavoro));
+    std::int32_t presenti = static_cast<std::int32_t>((righe.size() - 1) / 3);
+    n = std::min(static_cast<std::int32_t>(dichiarate), presenti);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        std::size_t riga = 1 + 3 * static_cast<std::size_t>(i - 1);
+        sessioni_lavoro.inizio[i] = righe[riga];
+        sessioni_lavoro.fine[i] = righe[riga + 1];
+        sessioni_lavoro.minuti[i] = righe[riga + 2];
+    }
+}
+
+void registra_sessione_lavoro(const fs::path& file) {
+    fine_sessione = adesso();
+    std::int64_t minuti = minuti_tra(inizio_sessione, fine_sessione);
+    std::int32_t n = 0;
+    if (fs::exists(file)) leggi_attivita(file, n);
+    std::int32_t totale = std::min(n + 1, max_sessioni_lavoro);
+    std::vector<std::string> righe;
+    righe.push_back(str_intero(totale, 3));
+    righe.push_back(testo_data_ora_breve(inizio_sessione));
+    righe.push_back(testo_data_ora_breve(fine_sessione));
+    righe.push_back(str_intero(minuti, 6));
+    for (std::int32_t i = 1; i <= totale - 1; ++i) {
+        righe.push_back(sessioni_lavoro.inizio[i]);
+        righe.push_back(sessioni_lavoro.fine[i]);
+        righe.push_back(sessioni_lavoro.minuti[i]);
+    }
+    scrivi_righe(file, righe);
+}
+
+void elenca_sessioni_lavoro(const fs::path& file) {
+    tabulato_su_secondario();
+    std::int32_t n = 0;
+    leggi_attivita(file, n);
+    if (n == 0) return;
+    scrivi_riga_tabulato("%Sessioni di lavoro  del software IDRAVEN");
+    scrivi_riga_tabulato("%prog " + utf8_riempi_destra("data/ora inizio", 25) +
+                         utf8_riempi_destra("   data/ora fine", 25) + utf8_riempi_destra("     minuti", 15));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        auto cella = [](const std::string& s, std::size_t larghezza) {
+            return utf8_riempi_destra(utf8_sinistra(s, larghezza), larghezza);
+        };
+        scrivi_riga_tabulato(cella(str_intero(i, 2), 5) + cella(sessioni_lavoro.inizio[i], 25) + "   " +
+                             cella(sessioni_lavoro.fine[i], 25) + "   " + cella(sessioni_lavoro.minuti[i], 10));
+    }
+    mostra_visore_ridotto();
+}
+
+}  // namespace idraven
