@@ -3,5 +3,6 @@
 namespace idraven {
 
 std::uint8_t messaggi_analisi = 0;
+std::uint8_t tabulato_esteso = 0;
 
 }  // namespace idraven

@@ -1,0 +1,30 @@
+#include "shell/avanzamento.h"
+
+#include <algorithm>
+
+#include "base/tabulato.h"
+
+namespace idraven {
+
+namespace {
+avanzamento_calcolo* finestra_installata = nullptr;
+}
+
+void installa_avanzamento_calcolo(avanzamento_calcolo* finestra) { finestra_installata = finestra; }
+
+void apri_finestra_avanzamento() {
+    if (modo_batch != 0 || !finestra_installata) return;
+    finestra_installata->apri();
+}
+
+void avanza_barra_calcolo(int posizione) {
+    if (modo_batch != 0 || !finestra_installata) return;
+    finestra_installata->posiziona(std::clamp(posizione, 0, 100));
+}
+
+void chiudi_finestra_avanzamento() {
+    if (!finestra_installata) return;
+    finestra_installata->chiudi();
+}
+
+}  // namespace idraven
