@@ -11,11 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#include "base/file_dati.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/sessione.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
+#include "shell/cartelle_provvisorie.h"
 
 namespace idraven {
 
@@ -136,6 +138,8 @@ void registra_sessione_lavoro(const fs::path& file) {
     }
     scrivi_righe(file, righe);
 }
+
+void elenca_sessioni_lavoro() { elenca_sessioni_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt")); }
 
 void elenca_sessioni_lavoro(const fs::path& file) {
     tabulato_su_secondario();

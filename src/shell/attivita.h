@@ -30,7 +30,8 @@ void leggi_attivita(const std::filesystem::path& file, std::int32_t& n);
 // Stamps fine_sessione and rewrites the log with the current session at its head.
 void registra_sessione_lavoro(const std::filesystem::path& file);
 
-// Lists the log in the reduced viewer.
+// Lists the log of the archives folder (or of the given file) in the reduced viewer.
+void elenca_sessioni_lavoro();
 void elenca_sessioni_lavoro(const std::filesystem::path& file);
 
 // The whole minutes from a to b (never negative).

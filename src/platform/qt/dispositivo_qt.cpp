@@ -1,0 +1,151 @@
+#include "platform/qt/dispositivo_qt.h"
+
+#include <QFontMetrics>
+#include <vector>
+
+#include "platform/qt/caratteri_qt.h"
+
+namespace idraven {
+
+namespace {
+
+Qt::PenStyle stile_qt(stile_penna s) {
+    switch (s) {
+        case stile_penna::continua: return Qt::SolidLine;
+        case stile_penna::tratteggiata: return Qt::DashLine;
+        case stile_penna::punteggiata: return Qt::DotLine;
+        case stile_penna::tratto_punto: return Qt::DashDotLine;
+        case stile_penna::nessuna: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle stile_qt(stile_pennello s) {
+    switch (s) {
+        case stile_pennello::pieno: return Qt::SolidPattern;
+        case stile_pennello::vuoto: return Qt::NoBrush;
+        case stile_pennello::orizzontale: return Qt::HorPattern;
+        case stile_pennello::verticale: return Qt::VerPattern;
+        case stile_pennello::diagonale_avanti: return Qt::BDiagPattern;
+        case stile_pennello::diagonale_indietro: return Qt::FDiagPattern;
+        case stile_pennello::incrociato: return Qt::CrossPattern;
+        case stile_pennello::diagonale_incrociato: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+}  // namespace
+
+dispositivo_immagine_qt::dispositivo_immagine_qt(QImage& immagine)
+    : immagine_(immagine),
+      penna_(Qt::black, 1),
+      pennello_(Qt::white, Qt::SolidPattern),
+      carattere_(carattere_qt("Arial", 10)),
+      colore_testo_(Qt::black) {
+    if (immagine_.format() != QImage::Format_ARGB32_Premultiplied && immagine_.format() != QImage::Format_RGB32)
+        immagine_ = immagine_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    apri();
+}
+
+dispositivo_immagine_qt::~dispositivo_immagine_qt() {
+    if (pittore_.isActive()) pittore_.end();
+}
+
+void dispositivo_immagine_qt::apri() {
+    pittore_.begin(&immagine_);
+    pittore_.setPen(penna_);
+    pittore_.setBrush(pennello_);
+    pittore_.setFont(carattere_);
+}
+
+int dispositivo_immagine_qt::larghezza() const { return immagine_.width(); }
+int dispositivo_immagine_qt::altezza() const { return immagine_.height(); }
+
+void dispositivo_immagine_qt::penna(colore c, int spessore, stile_penna stile) {
+    penna_ = QPen(colore_qt(c), spessore < 1 ? 1 : spessore, stile_qt(stile));
+    pittore_.setPen(penna_);
+}
+
+void dispositivo_immagine_qt::pennello(colore c, stile_pennello stile) {
+    pennello_ = QBrush(colore_qt(c), stile_qt(stile));
+    pittore_.setBrush(pennello_);
+}
+
+void dispositivo_immagine_qt::carattere(const std::string& nome, int punti, bool grassetto, bool corsivo,
+                                        colore c) {
+    carattere_ = carattere_qt(nome, punti, grassetto, corsivo);
+    colore_testo_ = colore_qt(c);
+    pittore_.setFont(carattere_);
+}
+
+void dispositivo_immagine_qt::sposta_a(int x, int y) { posizione_ = QPoint(x, y); }
+
+void dispositivo_immagine_qt::linea_a(int x, int y) {
+    pittore_.drawLine(posizione_, QPoint(x, y));
+    posizione_ = QPoint(x, y);
+}
+
+// Rectangles and ellipses cover x1..x2-1 and y1..y2-1.
+void dispositivo_immagine_qt::rettangolo(int x1, int y1, int x2, int y2) {
+    pittore_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized().adjusted(0, 0, -1, -1));
+}
+
+void dispositivo_immagine_qt::ellisse(int x1, int y1, int x2, int y2) {
+    pittore_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized().adjusted(0, 0, -1, -1));
+}
+
+void dispositivo_immagine_qt::poligono(const std::vector<punto_grafico>& punti) {
+    QPolygon p;
+    for (const auto& q : punti) p << QPoint(q.x, q.y);
+    pittore_.drawPolygon(p);
+}
+
+// The text's top-left corner at (x, y), on the brush colour unless the brush is empty.
+void dispositivo_immagine_qt::scrivi_testo(int x, int y, const std::string& testo) {
+    QString t = QString::fromStdString(testo);
+    QFontMetrics m(carattere_);
+    if (pennello_.style() != Qt::NoBrush)
+        pittore_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), pennello_.color());
+    pittore_.setPen(colore_testo_);
+    pittore_.drawText(QPoint(x, y + m.ascent()), t);
+    pittore_.setPen(penna_);
+}
+
+// Fills with the brush colour from (x, y): up to a border of colour c, or over the
+// connected area that has colour c.
+void dispositivo_immagine_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
+    if (!immagine_.rect().contains(x, y)) return;
+    pittore_.end();
+    const QRgb confine = colore_qt(c).rgb() & 0xFFFFFF;
+    const QRgb nuovo = pennello_.color().rgb();
+    const int w = immagine_.width();
+    const int h = immagine_.height();
+    auto riempibile = [&](int px, int py) {
+        QRgb p = immagine_.pixel(px, py) & 0xFFFFFF;
+        return modo == modo_riempimento::fino_al_bordo ? p != confine : p == confine;
+    };
+    std::vector<bool> visto(static_cast<std::size_t>(w) * h, false);
+    std::vector<QPoint> pila{QPoint(x, y)};
+    while (!pila.empty()) {
+        QPoint q = pila.back();
+        pila.pop_back();
+        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
+        std::size_t i = static_cast<std::size_t>(q.y()) * w + q.x();
+        if (visto[i] || !riempibile(q.x(), q.y())) continue;
+        visto[i] = true;
+        immagine_.setPixel(q, nuovo);
+        pila.push_back(QPoint(q.x() + 1, q.y()));
+        pila.push_back(QPoint(q.x() - 1, q.y()));
+        pila.push_back(QPoint(q.x(), q.y() + 1));
+        pila.push_back(QPoint(q.x(), q.y() - 1));
+    }
+    apri();
+}
+
+int dispositivo_immagine_qt::larghezza_testo(const std::string& testo) const {
+    return QFontMetrics(carattere_).horizontalAdvance(QString::fromStdString(testo));
+}
+
+int dispositivo_immagine_qt::altezza_testo(const std::string&) const { return QFontMetrics(carattere_).height(); }
+
+}  // namespace idraven

@@ -1,0 +1,439 @@
+#include "shell/forms/tprincip.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QDate>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "base/colori.h"
+#include "base/file_dati.h"
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/orologio.h"
+#include "base/schermo.h"
+#include "base/utilita.h"
+#include "calc/calcola_rete.h"
+#include "input/vista.h"
+#include "platform/qt/caratteri_qt.h"
+#include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/interfaccia_qt.h"
+#include "shell/attivita.h"
+#include "shell/cartelle_provvisorie.h"
+#include "shell/fishino.h"
+
+namespace idraven {
+
+namespace {
+
+const char* const titolo_programma = "Programma IDRAVEN 8/01/2023";
+const char* const nomi_mesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                                   "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+const char* const testo_presentazione = R"(
+<p align="center"><b><font size="+2">IDRAVEN</font></b><br>
+<b>progetto e verifica delle reti di distribuzione dei fluidi</b></p>
+<p>Il programma calcola reti del gas in bassa e media pressione, reti idrosanitarie,
+impianti di riscaldamento a radiatori e a ventilconvettori, reti antincendio con idranti,
+naspi e sprinkler, reti di irrigazione, scarichi degli edifici, fognature, acquedotti,
+canali dell'aria, aria compressa, piscine e reti di utenze generiche.</p>
+<p>La rete si disegna nell'ambiente grafico: ogni linea è un ramo, e brevi testi posti
+vicino ai rami e ai nodi assegnano tubazioni, pezzi speciali, valvole, pompe, utenze e
+portate, oppure i dati generali del progetto.</p>
+<p>Dal disegno il programma costruisce la rete di calcolo, ne trova le alimentazioni, le
+maglie e i percorsi, e risolve portate e pressioni; secondo il tipo di rete dimensiona le
+tubazioni, bilancia i circuiti, confronta gli erogatori più e meno favoriti e verifica le
+pompe.</p>
+<p>I risultati sono scritti in un tabulato che si può stampare o salvare, e da cui si
+ottengono il documento Word, la cartella Excel, la pagina HTML e il disegno DXF dello
+schema.</p>
+<p><b>Per iniziare:</b> FILE &gt; NUOVO per un nuovo progetto, FILE &gt; APRI per un
+progetto salvato, oppure il pulsante <b>Esempi</b> per eseguire i progetti di esempio.</p>
+)";
+
+// Items that the menu builder marks as hidden in the form stay hidden whatever the
+// layout shows.
+const char* const nascosta_nel_form = "nascosta_nel_form";
+
+QAction* cerca_voce(QMenu* menu, const QString& testo) {
+    for (QAction* a : menu->actions()) {
+        if (a->text() == testo) return a;
+        if (a->menu())
+            if (QAction* trovata = cerca_voce(a->menu(), testo)) return trovata;
+    }
+    return nullptr;
+}
+
+void mostra_voce(QMenu* menu, const QString& testo, bool visibile) {
+    if (QAction* a = cerca_voce(menu, testo)) a->setVisible(visibile);
+}
+
+void rinomina_voce(QMenu* menu, const QString& vecchio, const QString& nuovo) {
+    if (QAction* a = cerca_voce(menu, vecchio)) a->setText(nuovo);
+}
+
+void mostra_voci_non_nascoste(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (!a->property(nascosta_nel_form).toBool()) a->setVisible(true);
+        if (a->menu()) mostra_voci_non_nascoste(a->menu());
+    }
+}
+
+void imposta_colore_testo(QWidget* w, colore c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::ButtonText, colore_qt(c));
+    p.setColor(QPalette::WindowText, colore_qt(c));
+    p.setColor(QPalette::Text, colore_qt(c));
+    w->setPalette(p);
+}
+
+void imposta_dimensione(QWidget* w, int punti) {
+    QFont f = w->font();
+    f.setPointSize(punti);
+    w->setFont(f);
+}
+
+}  // namespace
+
+// The client area: under the controls it shows the picture of the animation.
+class Tprincip::pannello : public QWidget {
+public:
+    explicit pannello(Tprincip* finestra) : QWidget(finestra), finestra_(finestra) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, finestra_->tela_);
+    }
+
+private:
+    Tprincip* finestra_;
+};
+
+Tprincip::Tprincip(QWidget* parent) : QMainWindow(parent), termina_applicazione([] { QCoreApplication::quit(); }) {
+    setObjectName("Tprincip");
+    pannello_ = new pannello(this);
+    setCentralWidget(pannello_);
+
+    // Main menu
+    menu_vuoto = menuBar()->addMenu(QString());
+    FILE1 = menuBar()->addMenu("&FILE");
+    Grafici1 = menuBar()->addMenu("&Grafici");
+    ARCHIVI1 = menuBar()->addMenu("&ARCHIVI");
+    WEB1 = menuBar()->addMenu("&WEB");
+    INFO1 = menuBar()->addMenu("&INFO");
+    DATI1 = menuBar()->addMenu("&DATI");
+    UTILITY1 = menuBar()->addMenu("&UTILITY");
+    FILE1->setFont(carattere_qt("VERDANA", 10));
+    USCITA1 = FILE1->addAction("&USCITA");
+    connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
+
+    // Controls, in the order they lie on one another
+    Image1 = new QLabel(pannello_);
+    Image1->setScaledContents(true);
+    BitBtn10 = pulsante("&Esempi", "Esegue gli esempi preinstallati");
+    BitBtn11 = pulsante("&Documentazione", "Accede alla documentazione online");
+    BitBtn7 = pulsante("Preferiti", "Accesso rapido ai progetti memorizzati come preferiti");
+    BitBtn4 = pulsante("&Progetti su disco", "Elenco dei progetti memorizzati");
+    BitBtn6 = pulsante("&USCITA ");
+    BitBtn8 = pulsante("", "Commuta fra il tabulato di output in forma completa o ridotta");
+    BitBtn1 = pulsante("guida uso");
+    BitBtn2 = pulsante("");
+    BitBtn3 = pulsante("");
+    BitBtn5 = pulsante("");
+    BitBtn9 = pulsante("");
+
+    Calendar1 = new QCalendarWidget(pannello_);
+    Calendar1->setFirstDayOfWeek(Qt::Sunday);
+    Calendar1->setNavigationBarVisible(false);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    data_ora oggi = adesso();
+    Calendar1->setSelectedDate(QDate(oggi.anno, oggi.mese, oggi.giorno));
+
+    auto piccolo = [this](const QString& testo) {
+        auto* b = new QToolButton(pannello_);
+        b->setText(testo);
+        return b;
+    };
+    SpeedButton1 = piccolo("<<");
+    SpeedButton2 = piccolo(">>");
+    SpeedButton3 = piccolo("");
+    SpeedButton4 = piccolo("");
+    SpeedButton3->hide();
+    SpeedButton4->hide();
+
+    RichEdit1 = new QTextEdit(pannello_);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette p = RichEdit1->palette();
+    p.setColor(QPalette::Base, colore_qt(colori::sfondo_info));
+    RichEdit1->setPalette(p);
+    RichEdit1->setHtml(testo_presentazione);
+
+    RichEdit2 = new QTextEdit(pannello_);
+    RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit2->hide();
+
+    BitBtn12 = pulsante("esci da info sistema");
+    QFont grassetto = BitBtn12->font();
+    grassetto.setBold(true);
+    BitBtn12->setFont(grassetto);
+    imposta_colore_testo(BitBtn12, colori::rosso);
+    BitBtn12->hide();
+
+    attendere = new QLabel("attendere", pannello_);
+    attendere->hide();
+
+    connect(BitBtn10, &QPushButton::clicked, this, protetta([this] { Utenza(); }));
+    connect(BitBtn11, &QPushButton::clicked, this, protetta([this] { VAi_al_tutorial(); }));
+    connect(BitBtn7, &QPushButton::clicked, this, protetta([this] { VAi_preferiti(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, protetta([this] { VAi_a_prova(); }));
+    connect(BitBtn6, &QPushButton::clicked, this, protetta([this] { ESCI(); }));
+    connect(BitBtn8, &QPushButton::clicked, this, protetta([this] { varia_tabulato(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { BitBtn1Click(); }));
+    connect(BitBtn12, &QPushButton::clicked, this, protetta([this] { BitBtn12Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, protetta([this] { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, protetta([this] { SpeedButton2Click(); }));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, protetta([this] { Aggiorna_ora(); }));
+    Timer1->start();
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(2000);
+    Timer2->start();
+    Timer3 = new QTimer(this);
+    connect(Timer3, &QTimer::timeout, this, protetta([this] { Timer3Timer(); }));
+    Aggiorna_ora();
+}
+
+QPushButton* Tprincip::pulsante(const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, pannello_);
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    return b;
+}
+
+void Tprincip::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
+}
+
+void Tprincip::closeEvent(QCloseEvent* evento) {
+    // The close box ends the program without writing the options or the session log.
+    evento->accept();
+    termina_applicazione();
+}
+
+void Tprincip::inizia() {
+    attendere->hide();
+    QFont menu = carattere_qt("TIMES NEW ROMAN", 16);
+    QApplication::setFont(menu, "QMenuBar");
+    QApplication::setFont(menu, "QMenu");
+    menuBar()->setFont(menu);
+    Timer3->setInterval(500);
+    if (!Timer3->isActive()) Timer3->start();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+
+    QString icona =
+        QString::fromStdString(risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(),
+                                                 "immagini/reti2.ico")
+                                   .string());
+    setWindowIcon(QIcon(icona));
+
+    passo_animazione = 20;
+    INFO1->menuAction()->setVisible(true);
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize schermo = s ? s->size() : QSize(larghezza_schermo, altezza_schermo);
+    disponi_finestra_principale(schermo.width(), schermo.height());
+    setWindowTitle(titolo_programma);
+    for (QMenu* m : {DATI1, UTILITY1}) mostra_voce(m, "canali a pelo libero a sezione trapezia", false);
+}
+
+void Tprincip::disponi_finestra_principale(int SW, int SH) {
+    imposta_schermo(SW, SH);
+    larghezza_video = SW;
+    const int H = static_cast<int>(0.975 * SH);
+    const int W1 = static_cast<int>(0.2 * SW);
+    const int W2 = static_cast<int>(0.4 * SW);
+    const int font_schermo = dimensione_font_schermo();
+
+    // The window frame, where there is one, counts in its size.
+    QSize cornice = frameGeometry().size() - geometry().size();
+    move(0, 0);
+    resize(SW - cornice.width(), H - cornice.height());
+
+    Image1->setGeometry(1, 0, W1, static_cast<int>(0.15 * SH));
+
+    const int B = static_cast<int>(0.07 * SH);
+    int alto = 0;
+    auto colonna = [&](QWidget* w, int altezza) {
+        w->setGeometry(1, alto, W1, altezza);
+        alto += altezza;
+    };
+    colonna(BitBtn10, B);
+    colonna(BitBtn11, B);
+    colonna(BitBtn7, B);
+    colonna(BitBtn4, B);
+    colonna(BitBtn6, static_cast<int>(1.7 * B));
+    imposta_dimensione(BitBtn6, SW == 1024 ? 18 : 22);
+    colonna(BitBtn8, static_cast<int>(0.75 * B));
+    BitBtn8->setText(tabulato_esteso == 1 ? "tabulato completo" : "tabulato ridotto");
+    colonna(BitBtn1, static_cast<int>(0.75 * B));
+    colonna(BitBtn2, static_cast<int>(0.75 * B));
+    BitBtn2->setFont(carattere_qt("times new roman", 0));
+    imposta_colore_testo(BitBtn2, colori::blu);
+    BitBtn2->show();
+    colonna(BitBtn3, static_cast<int>(0.03 * SH));
+    BitBtn3->setFont(carattere_qt("times new roman", 0));
+    imposta_colore_testo(BitBtn3, colori::blu);
+    BitBtn3->show();
+    mostra_mese_calendario();
+    colonna(Calendar1, 4 * B);
+    Calendar1->setFont(carattere_qt("times new roman", SW < 1025 ? 12 : 14));
+    Calendar1->show();
+
+    const int sotto = Calendar1->y() + Calendar1->height() + 5;
+    const int mezzo = W1 / 2;
+    const int alto_piccoli = static_cast<int>(0.9 * BitBtn3->height());
+    SpeedButton1->setGeometry(1, sotto, mezzo, alto_piccoli);
+    SpeedButton2->setGeometry(1 + mezzo, sotto, mezzo, alto_piccoli);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2}) {
+        b->setFont(carattere_qt("times new roman", 0));
+        imposta_colore_testo(b, colori::blu);
+        b->show();
+    }
+
+    for (QWidget* w : {static_cast<QWidget*>(BitBtn11), static_cast<QWidget*>(BitBtn7),
+                       static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn8),
+                       static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
+                       static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(SpeedButton2)})
+        imposta_dimensione(w, font_schermo);
+
+    const QRect pannello_destro(SW - W2, 1, W2, static_cast<int>(0.9 * H));
+    const QFont carattere_pannello = carattere_qt("TIMES NEW ROMAN", SW == 1024 ? 10 : 14);
+    RichEdit1->setGeometry(pannello_destro);
+    RichEdit1->setFont(carattere_pannello);
+    RichEdit1->show();
+    RichEdit2->setGeometry(pannello_destro);
+    RichEdit2->setFont(carattere_pannello);
+    RichEdit2->hide();
+
+    QFont carattere_info = carattere_qt("courier new", font_schermo);
+    carattere_info.setBold(true);
+    BitBtn12->setFont(carattere_info);
+    BitBtn12->setGeometry(Image1->x() + 15, Image1->y() + Image1->height() + 10, RichEdit1->width() / 2,
+                          static_cast<int>(0.05 * H));
+
+    BitBtn9->hide();
+    BitBtn5->hide();
+    BitBtn8->show();
+    BitBtn11->show();
+    BitBtn12->hide();
+
+    imposta_voci_menu();
+}
+
+void Tprincip::imposta_voci_menu() {
+    mostra_voci_non_nascoste(ARCHIVI1);
+    mostra_voci_non_nascoste(DATI1);
+    mostra_voci_non_nascoste(UTILITY1);
+    mostra_voce(UTILITY1, "Imp Sprinklers", false);
+    mostra_voce(UTILITY1, "VALVOLE", false);
+    mostra_voce(UTILITY1, "Canali  a pelo libero a sezione circolare", false);
+    mostra_voce(ARCHIVI1, "DETTAGLI DETENTORI", false);
+    rinomina_voce(Grafici1, "GRAFICI POMPE", "grafici pompe");
+    rinomina_voce(Grafici1, "PERCORSI IDRAULICI", "percorsi idraulici");
+    rinomina_voce(Grafici1, "DETTAGLIO &RAMO", "dettagli ramo");
+}
+
+void Tprincip::mostra_mese_calendario() {
+    QDate d = Calendar1->selectedDate();
+    BitBtn3->setText(QString::fromUtf8(nomi_mesi[d.month() - 1]) + " " +
+                     QString::fromStdString(str_intero(d.year(), 4)));
+}
+
+// A month before or after; a day that the new month lacks becomes its last day.
+void Tprincip::cambia_mese(int delta) {
+    QDate d = Calendar1->selectedDate().addMonths(delta);
+    if (!d.isValid()) return;
+    Calendar1->setSelectedDate(d);
+    Calendar1->setCurrentPage(d.year(), d.month());
+    mostra_mese_calendario();
+}
+
+void Tprincip::SpeedButton1Click() { cambia_mese(-1); }
+void Tprincip::SpeedButton2Click() { cambia_mese(1); }
+
+void Tprincip::Aggiorna_ora() { BitBtn2->setText(QString::fromStdString(testo_data_ora_breve(adesso()))); }
+
+void Tprincip::Timer3Timer() {
+    if (tela_.size() != pannello_->size()) {
+        QImage nuova(pannello_->size(), QImage::Format_ARGB32_Premultiplied);
+        nuova.fill(Qt::transparent);
+        QPainter copia(&nuova);
+        copia.drawImage(0, 0, tela_);
+        copia.end();
+        tela_ = nuova;
+    }
+    {
+        dispositivo_immagine_qt tela(tela_);
+        avanza_animazione_avvio(tela, BitBtn10->x() + BitBtn10->width(), BitBtn10->y(),
+                                larghezza_schermo - RichEdit1->width() - BitBtn10->width(), RichEdit1->height());
+    }
+    pannello_->update();
+}
+
+void Tprincip::varia_tabulato() {
+    tabulato_esteso = tabulato_esteso == 1 ? 0 : 1;
+    BitBtn8->setText(tabulato_esteso == 1 ? "output esteso attivo" : "output ridotto attivo");
+}
+
+void Tprincip::ESCI() {
+    // TODO(lead): scrivi_opzioni_tutte() writes opzioni_tutte.txt here, first; it comes
+    // with the options readers and writers, which are not on main yet.
+    registra_sessione_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt"));
+    ui().messaggio(tipo_messaggio::informazione, "Arrivederci alla prossima sessione!");
+    termina_applicazione();
+}
+
+void Tprincip::BitBtn12Click() {
+    RichEdit1->hide();
+    BitBtn12->hide();
+    RichEdit2->hide();
+}
+
+// The forms behind these buttons open once they exist; until then nothing happens.
+void Tprincip::Utenza() {
+    if (ui().mostra_form("Tformexempi")) inizia();
+}
+
+void Tprincip::VAi_al_tutorial() {
+    // The documentation browser shows "documentazione_idraven/indice.htm" once it exists.
+}
+
+void Tprincip::VAi_preferiti() {
+    ui().scegli_da_lista(60);  // the favourite projects
+    inizia();
+}
+
+void Tprincip::VAi_a_prova() {
+    if (ui().mostra_form("Tform_directory")) inizia();
+}
+
+void Tprincip::BitBtn1Click() {
+    if (ui().mostra_form("TForm_GUIDA")) inizia();
+}
+
+}  // namespace idraven

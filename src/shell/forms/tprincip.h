@@ -1,0 +1,106 @@
+// The main window: the main menu, the left column of buttons with the clock and the
+// calendar, the presentation panel on the right and the start-screen animation between
+// them. It lays itself out from the screen size and ends the program.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QCalendarWidget;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+
+namespace idraven {
+
+class Tprincip : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tprincip(QWidget* parent = nullptr);
+
+    // Activation: run when the window is shown and again after each modal dialog that it
+    // opened closes. Lays the window out for the screen it is on.
+    void inizia();
+    // The layout for a screen of SW x SH pixels.
+    void disponi_finestra_principale(int SW, int SH);
+
+    // Handlers of the controls.
+    void ESCI();
+    void varia_tabulato();
+    void Aggiorna_ora();
+    void Timer3Timer();
+    void mostra_mese_calendario();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BitBtn12Click();
+    void Utenza();
+    void VAi_al_tutorial();
+    void VAi_preferiti();
+    void VAi_a_prova();
+    void BitBtn1Click();
+
+    // The main menu: an empty unnamed item, then the six named ones.
+    QMenu* menu_vuoto;
+    QMenu* FILE1;
+    QMenu* Grafici1;
+    QMenu* ARCHIVI1;
+    QMenu* WEB1;
+    QMenu* INFO1;
+    QMenu* DATI1;
+    QMenu* UTILITY1;
+    QAction* USCITA1;  // FILE > "&USCITA"
+
+    QLabel* Image1;
+    QPushButton* BitBtn10;  // examples
+    QPushButton* BitBtn11;  // documentation
+    QPushButton* BitBtn7;   // favourites
+    QPushButton* BitBtn4;   // projects on disk
+    QPushButton* BitBtn6;   // exit
+    QPushButton* BitBtn8;   // extended or reduced listing
+    QPushButton* BitBtn1;   // usage guide
+    QPushButton* BitBtn2;   // clock
+    QPushButton* BitBtn3;   // month and year of the calendar
+    QCalendarWidget* Calendar1;
+    QToolButton* SpeedButton1;  // previous month
+    QToolButton* SpeedButton2;  // next month
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn9;
+    QTextEdit* RichEdit1;  // presentation, also the system information page
+    QTextEdit* RichEdit2;  // companion panel of the system information page
+    QPushButton* BitBtn12;  // "esci da info sistema"
+    QLabel* attendere;
+    QTimer* Timer1;  // clock, every second
+    QTimer* Timer2;  // runs with no handler
+    QTimer* Timer3;  // start-screen animation
+
+    // The picture the animation draws on, as big as the client area.
+    const QImage& tela_animazione() const { return tela_; }
+
+    // How the program is asked to end (the exit command and the close box). Tests
+    // replace it.
+    std::function<void()> termina_applicazione;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    class pannello;
+
+    QPushButton* pulsante(const QString& testo, const QString& suggerimento = {});
+    void imposta_voci_menu();
+    void cambia_mese(int delta);
+
+    pannello* pannello_;
+    QImage tela_;
+};
+
+}  // namespace idraven
