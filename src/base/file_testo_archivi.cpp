@@ -54,6 +54,17 @@ mode_t permessi_nuovo_file(const std::filesystem::path& esistente) {
 
 }  // namespace
 
+std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso) {
+    std::filesystem::path effettivo = trova_su_disco(percorso);
+    std::error_code ec;
+    if (std::filesystem::is_directory(effettivo, ec)) return std::nullopt;
+    std::ifstream in(effettivo, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return dividi_righe(dati);
+}
+
 tfile_testo_archivi::~tfile_testo_archivi() { abbandona(); }
 
 void tfile_testo_archivi::errore(const std::string& cosa) const {

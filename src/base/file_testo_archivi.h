@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,11 @@ private:
 };
 
 extern tfile_testo_archivi file_testo_archivi;
+
+// Every line of a text file, whole, read as tfile_testo_archivi reads them (line ends,
+// Windows-1252). Nothing when the file cannot be read. For the tables whose lines are
+// longer than the 80 characters of the line primitives.
+std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso);
 
 // The line primitives on file_testo_archivi, open for reading or for writing.
 namespace archivio {
