@@ -1,19 +1,252 @@
 #include "base/opzioni.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "base/cartelle.h"
+#include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "cad/supercad.h"
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
 vettore<double, 120> opzioni;
 vettore<double, 18> parametri_input;
 vettore<std::uint8_t, 2> interruttori_input;
+stringa directory_lavoro;
+vettore<std::uint8_t, 2, 0> opzioni_programma;
+vettore<std::int32_t, 17> codici_disc_parole;
+vettore<vettore<double, 4>, 17> codici_diametri;
+vettore<tdiametro_pollici, 20> tabella_diametri_pollici;
+vettore<string40, 50> serie_valvole;
+std::int32_t num_serie_valvole = 0;
+vettore<string40, 50> serie_detentori;
+std::int32_t num_serie_detentori = 0;
+vettore<vettore<double, 12>, 7> leq_conc_antincendio;
+vettore<string20, 8> nomi_conc_antincendio;
+vettore<stringa, 8> nomi_serie_uni806;
+vettore<string10, 150> parole_chiave;
+vettore<stringa, 198, 0> spiegazioni_comandi;
+
+using namespace archivio;
+
+namespace {
+
+constexpr int numero_opzioni = 120;
+constexpr int riga_directory_lavoro = 76;
+constexpr int prima_opzione_disc = 36;
+constexpr int opzione_tolleranza = 56;
+constexpr int righe_codici_diametri = 17;
+constexpr int righe_uni806 = 8;
+constexpr int numero_parole_chiave = 135;
+constexpr int numero_serie = 50;
+constexpr const char* nome_opzioni_tutte = "opzioni_tutte.txt";
+
+[[noreturn]] void valore_fuori(double v, const char* limiti) {
+    throw errore_intervallo("Errore di intervallo: valore " + str_reale(v, 0, 0) + " fuori dai limiti " +
+                            limiti);
+}
+
+// A real option truncated toward zero; a value outside the 32-bit range is a range
+// violation.
+std::int32_t tronca_intero(double v) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) valore_fuori(v, "-2147483648..2147483647");
+    return static_cast<std::int32_t>(v);
+}
+
+void copia_opzioni_nei_globali() {
+    for (int i = 1; i <= 17; ++i) codici_disc_parole[i] = tronca_intero(opzioni[prima_opzione_disc + i - 1]);
+    parametri_input[16] = std::trunc(opzioni[opzione_tolleranza]);
+    dati_generali.riservato_r4 = opzioni[63];
+    dati_generali.riservato_r3 = opzioni[64];
+    impostazione_cad = tronca_intero(opzioni[74]);
+}
+
+bool vuota(const stringa& s) { return s.str().find_first_not_of(" \t") == std::string::npos; }
+
+void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& serie, std::int32_t& numero) {
+    numero = 0;
+    leggi_archivio(percorso, [&] {
+        stringa riga = leggi_stringa();
+        if (vuota(riga) || numero >= numero_serie) return;
+        ++numero;
+        serie[numero] = riga;
+    });
+}
+
+void scrivi_serie(const std::filesystem::path& percorso, const vettore<string40, 50>& serie) {
+    scrivi_archivio(percorso, [&] {
+        for (int i = 1; i <= numero_serie; ++i)
+            if (!vuota(serie[i])) scrivi_stringa(serie[i].str());
+    });
+}
+
+// A value of a row of codici_diametri.txt: no decimals in 4 characters, then at most two
+// leading blanks removed (a value of three or more digits keeps all of them).
+std::string valore_codice_diametro(double v) {
+    std::string s = str_reale(v, 4, 0);
+    for (int i = 0; i < 2 && !s.empty() && s.front() == ' '; ++i) s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
 
 double opzione_reale(int k) {
-    if (k < 1 || k > 120) return 0;
+    if (k < 1 || k > numero_opzioni) return 0;
     return opzioni[k];
+}
+
+std::uint16_t opzione_intera(int k) {
+    if (k < 1 || k > numero_opzioni) return 0;
+    double v = std::trunc(opzioni[k]);
+    if (!(v >= 0 && v <= 65535)) valore_fuori(v, "0..65535");
+    return static_cast<std::uint16_t>(v);
 }
 
 void azzera_parametri_input() {
     parametri_input[17] = 0.25;
     interruttori_input.riempi(1);
+}
+
+void leggi_opzioni(const std::filesystem::path& percorso) {
+    bool letto = leggi_file_completo(percorso, [] {
+        for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
+            stringa riga = leggi_stringa();
+            auto valore = k == riga_directory_lavoro ? std::nullopt : leggi_reale(riga.str(), true);
+            if (valore)
+                opzioni[k] = *valore;
+            else
+                directory_lavoro = riga;
+        }
+    });
+    if (letto) copia_opzioni_nei_globali();
+}
+
+void scrivi_opzioni() {
+    scrivi_archivio(cartella_archivi / "opzioni.txt", [] {
+        for (int k = 1; k <= numero_opzioni; ++k) {
+            if (k == riga_directory_lavoro)
+                scrivi_stringa(directory_lavoro.str());
+            else
+                scrivi_reale(12, 4, opzioni[k]);
+        }
+    });
+    parametri_input[16] = std::trunc(opzioni[opzione_tolleranza]);
+}
+
+void leggi_opzioni_tutte() {
+    auto percorso = cartella_archivi_base / nome_opzioni_tutte;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(risolvi_file_dati(cartella_archivi_base, nome_opzioni_tutte), ec)) {
+        opzioni_programma[0] = 0;
+        opzioni_programma[1] = 1;
+        opzioni_programma[2] = 1;
+        scrivi_opzioni_tutte();
+    }
+    leggi_file_completo(percorso, [] {
+        for (int i = 0; i <= 2; ++i) {
+            bool si = !file_testo_archivi.fine_file() && leggi_stringa() == "SI";
+            opzioni_programma[i] = i == 0 ? (si ? 0 : 1) : (si ? 1 : 0);
+        }
+    });
+}
+
+void scrivi_opzioni_tutte() {
+    scrivi_archivio(cartella_archivi_base / nome_opzioni_tutte, [] {
+        scrivi_stringa(opzioni_programma[0] == 0 ? "SI" : "NO");
+        scrivi_stringa(opzioni_programma[1] == 1 ? "SI" : "NO");
+        scrivi_stringa(opzioni_programma[2] == 1 ? "SI" : "NO");
+    });
+}
+
+void leggi_codici_diametri(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= righe_codici_diametri; ++i) {
+            estrai_valori(4, leggi_stringa().str());
+            for (int j = 1; j <= 4; ++j) codici_diametri[i][j] = valori_estratti[j];
+        }
+    });
+}
+
+void scrivi_codici_diametri(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= righe_codici_diametri; ++i) {
+            std::string riga;
+            for (int j = 1; j <= 4; ++j) {
+                riga += valore_codice_diametro(codici_diametri[i][j]);
+                if (j < 4) riga += ",";
+            }
+            scrivi_stringa(riga);
+        }
+    });
+}
+
+void leggi_diametri2(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= righe_diametri_pollici; ++i) tabella_diametri_pollici[i].nome = leggi_stringa();
+        for (int i = 1; i <= righe_diametri_pollici; ++i) {
+            auto& r = tabella_diametri_pollici[i];
+            r.diametro_min = leggi_reale(leggi_stringa().str(), true).value_or(0);
+            r.diametro_max = leggi_reale(leggi_stringa().str(), true).value_or(0);
+        }
+    });
+}
+
+void scrivi_diametri2(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= righe_diametri_pollici; ++i)
+            scrivi_stringa(tabella_diametri_pollici[i].nome.str());
+        for (int i = 1; i <= righe_diametri_pollici; ++i) {
+            scrivi_reale(7, 1, tabella_diametri_pollici[i].diametro_min);
+            scrivi_reale(7, 1, tabella_diametri_pollici[i].diametro_max);
+        }
+    });
+}
+
+void leggi_valvole_serie(const std::filesystem::path& percorso) {
+    leggi_serie(percorso, serie_valvole, num_serie_valvole);
+}
+
+void scrivi_valvole_serie(const std::filesystem::path& percorso) { scrivi_serie(percorso, serie_valvole); }
+
+void leggi_detentori_serie(const std::filesystem::path& percorso) {
+    leggi_serie(percorso, serie_detentori, num_serie_detentori);
+}
+
+void scrivi_detentori_serie(const std::filesystem::path& percorso) {
+    scrivi_serie(percorso, serie_detentori);
+}
+
+void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= 7; ++i) {
+            estrai_valori(12, leggi_stringa().str());
+            for (int j = 1; j <= 12; ++j) leq_conc_antincendio[i][j] = valori_estratti[j];
+        }
+        for (int i = 1; i <= 7; ++i) nomi_conc_antincendio[i] = leggi_stringa();
+    });
+}
+
+void leggi_uni806(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= righe_uni806; ++i) nomi_serie_uni806[i] = leggi_stringa();
+    });
+}
+
+void leggi_parole_chiave(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int n = 1; n <= numero_parole_chiave; ++n) parole_chiave[n] = leggi_stringa();
+    });
+}
+
+void leggi_spiegazioni_comandi(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int c = 0; c <= numero_parole_chiave; ++c) spiegazioni_comandi[c] = leggi_stringa();
+    });
 }
 
 }  // namespace idraven

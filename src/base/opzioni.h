@@ -1,8 +1,11 @@
-// The numeric options and the input settings.
+// The numeric options, the input settings, the software switches and the small settings
+// files and fixed tables that start-up reads.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
+#include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -10,8 +13,77 @@ namespace idraven {
 extern vettore<double, 120> opzioni;         // option k at position k
 extern vettore<double, 18> parametri_input;  // value 16: snap tolerance of the network building
 extern vettore<std::uint8_t, 2> interruttori_input;
+extern stringa directory_lavoro;  // the work folder: line 76 of opzioni.txt
+
+// The software switches of opzioni_tutte.txt: [0] quick help of the drawing editor
+// (0 = shown), [1] on-screen keyboard (1 = on), [2] documentation from the web (1 = web).
+extern vettore<std::uint8_t, 2, 0> opzioni_programma;
+
+// Archive fitting codes of the fitting keywords, from options 36..52.
+extern vettore<std::int32_t, 17> codici_disc_parole;
+
+// 17 rows of 4 values: diameter, minimum, maximum, pipe code.
+extern vettore<vettore<double, 4>, 17> codici_diametri;
+
+// The inch-size table of diametri2.txt (13 rows used).
+struct tdiametro_pollici {
+    string20 nome;
+    double diametro_min = 0;  // mm
+    double diametro_max = 0;  // mm
+};
+inline constexpr int righe_diametri_pollici = 13;
+extern vettore<tdiametro_pollici, 20> tabella_diametri_pollici;
+
+// The names of the valve and lockshield valve series.
+extern vettore<string40, 50> serie_valvole;
+extern std::int32_t num_serie_valvole;
+extern vettore<string40, 50> serie_detentori;
+extern std::int32_t num_serie_detentori;
+
+// Fire-network fittings: equivalent lengths (m) at the 12 diameter points, and names
+// (the eighth name is never filled).
+extern vettore<vettore<double, 12>, 7> leq_conc_antincendio;
+extern vettore<string20, 8> nomi_conc_antincendio;
+
+extern vettore<stringa, 8> nomi_serie_uni806;  // the lines of uni806.txt
+
+// Keyword n of command code n.
+extern vettore<string10, 150> parole_chiave;
+// [c]: the explanation of command code c (1..135); [0] the heading line of the file.
+extern vettore<stringa, 198, 0> spiegazioni_comandi;
 
 double opzione_reale(int k);  // option k for 1 <= k <= 120, else 0
+// Option k truncated, for 1 <= k <= 120 (a range violation outside 0..65535), else 0.
+std::uint16_t opzione_intera(int k);
 void azzera_parametri_input();
+
+// opzioni.txt: 120 lines, option k on line k, line 76 the work folder. A line that is not a
+// number (or line 76) becomes directory_lavoro and leaves its option as it was; missing
+// lines leave their options. Then options 36..52, 56, 63, 64 and 74 are copied into the
+// globals that use them.
+void leggi_opzioni(const std::filesystem::path& percorso);
+// Writes opzioni.txt into cartella_archivi, then copies option 56 (truncated) into
+// parametri_input.
+void scrivi_opzioni();
+
+// opzioni_tutte.txt in cartella_archivi_base: three lines "SI" or "NO". Created with three
+// "SI" when missing.
+void leggi_opzioni_tutte();
+void scrivi_opzioni_tutte();
+
+// Readers and writers of the small tables. Every reader ends the program when its file is
+// missing, or shorter than its format where it has one (fatal message with the name).
+void leggi_codici_diametri(const std::filesystem::path& percorso);  // 17 lines "a,b,c,d"
+void scrivi_codici_diametri(const std::filesystem::path& percorso);
+void leggi_diametri2(const std::filesystem::path& percorso);  // 13 names, then 13 x 2 reals
+void scrivi_diametri2(const std::filesystem::path& percorso);
+void leggi_valvole_serie(const std::filesystem::path& percorso);  // the non-empty lines, at most 50
+void scrivi_valvole_serie(const std::filesystem::path& percorso);
+void leggi_detentori_serie(const std::filesystem::path& percorso);
+void scrivi_detentori_serie(const std::filesystem::path& percorso);
+void leggi_concentrate_antincendio(const std::filesystem::path& percorso);  // 7 x 12 values, 7 names
+void leggi_uni806(const std::filesystem::path& percorso);                   // 8 lines
+void leggi_parole_chiave(const std::filesystem::path& percorso);            // 135 lines
+void leggi_spiegazioni_comandi(const std::filesystem::path& percorso);      // heading + 135 lines
 
 }  // namespace idraven

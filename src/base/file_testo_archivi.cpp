@@ -1,0 +1,281 @@
+#include "base/file_testo_archivi.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "base/cartelle.h"
+#include "base/file_dati.h"
+#include "base/formato_numeri.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+
+namespace idraven {
+
+tfile_testo_archivi file_testo_archivi;
+
+namespace {
+
+std::filesystem::path trova_su_disco(const std::filesystem::path& percorso) {
+    return risolvi_file_dati(percorso.parent_path(), percorso.filename().string());
+}
+
+std::vector<std::string> dividi_righe(std::string_view dati) {
+    if (dati.substr(0, 3) == "\xEF\xBB\xBF") dati.remove_prefix(3);
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    std::size_t i = 0;
+    while (i < dati.size()) {
+        char c = dati[i];
+        if (c == '\n' || c == '\r') {
+            righe.push_back(normalizza_riga(dati.substr(inizio, i - inizio)));
+            if (c == '\r' && i + 1 < dati.size() && dati[i + 1] == '\n') ++i;
+            inizio = i + 1;
+        }
+        ++i;
+    }
+    if (inizio < dati.size()) righe.push_back(normalizza_riga(dati.substr(inizio)));
+    return righe;
+}
+
+mode_t permessi_nuovo_file(const std::filesystem::path& esistente) {
+    struct stat st;
+    if (::stat(esistente.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    return 0666 & ~maschera;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso) {
+    std::filesystem::path effettivo = trova_su_disco(percorso);
+    std::error_code ec;
+    if (std::filesystem::is_directory(effettivo, ec)) return std::nullopt;
+    std::ifstream in(effettivo, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return dividi_righe(dati);
+}
+
+tfile_testo_archivi::~tfile_testo_archivi() { abbandona(); }
+
+void tfile_testo_archivi::errore(const std::string& cosa) const {
+    throw errore_file(cosa + " " + percorso_.string());
+}
+
+void tfile_testo_archivi::assegna(const std::filesystem::path& percorso) {
+    abbandona();
+    percorso_ = percorso;
+}
+
+void tfile_testo_archivi::apri_lettura() {
+    abbandona();
+    effettivo_ = trova_su_disco(percorso_);
+    std::ifstream in(effettivo_, std::ios::binary);
+    std::error_code ec;
+    if (!in || std::filesystem::is_directory(effettivo_, ec)) errore("Impossibile leggere il file");
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) errore("Impossibile leggere il file");
+    righe_ = dividi_righe(dati);
+    prossima_ = 0;
+    modo_ = modo_file::lettura;
+}
+
+void tfile_testo_archivi::apri_scrittura() {
+    abbandona();
+    effettivo_ = trova_su_disco(percorso_);
+    std::filesystem::path cartella = effettivo_.parent_path();
+    if (cartella.empty()) cartella = ".";
+    std::string modello = (cartella / ("." + effettivo_.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(modello.data());
+    if (fd < 0) errore("Impossibile scrivere il file");
+    ::fchmod(fd, permessi_nuovo_file(effettivo_));
+    uscita_ = ::fdopen(fd, "wb");
+    if (!uscita_) {
+        ::close(fd);
+        ::unlink(modello.c_str());
+        errore("Impossibile scrivere il file");
+    }
+    temporaneo_ = modello;
+    errore_scrittura_ = false;
+    modo_ = modo_file::scrittura;
+}
+
+void tfile_testo_archivi::chiudi() {
+    if (modo_ == modo_file::scrittura) {
+        bool riuscito = !errore_scrittura_ && std::fflush(uscita_) == 0 && std::ferror(uscita_) == 0 &&
+                        ::fsync(::fileno(uscita_)) == 0;
+        riuscito = std::fclose(uscita_) == 0 && riuscito;
+        uscita_ = nullptr;
+        if (riuscito) riuscito = std::rename(temporaneo_.c_str(), effettivo_.c_str()) == 0;
+        if (!riuscito) ::unlink(temporaneo_.c_str());
+        temporaneo_.clear();
+        modo_ = modo_file::chiuso;
+        if (!riuscito) errore("Impossibile scrivere il file");
+        return;
+    }
+    abbandona();
+}
+
+void tfile_testo_archivi::abbandona() {
+    if (uscita_) {
+        std::fclose(uscita_);
+        uscita_ = nullptr;
+        ::unlink(temporaneo_.c_str());
+        temporaneo_.clear();
+    }
+    righe_.clear();
+    prossima_ = 0;
+    modo_ = modo_file::chiuso;
+}
+
+bool tfile_testo_archivi::fine_file() const {
+    if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
+    return prossima_ >= righe_.size();
+}
+
+stringa tfile_testo_archivi::leggi_riga() {
+    if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
+    if (prossima_ >= righe_.size()) {
+        abbandona();
+        throw errore_fine_file("Lettura oltre la fine del file " + percorso_.string());
+    }
+    return stringa(righe_[prossima_++]);
+}
+
+void tfile_testo_archivi::scrivi_riga(std::string_view riga) {
+    if (modo_ != modo_file::scrittura) errore("File non aperto in scrittura:");
+    // a line break inside a value would shift every following line of the file
+    std::string r(riga);
+    for (char& c : r)
+        if (c == '\n' || c == '\r') c = ' ';
+    r += '\n';
+    if (std::fwrite(r.data(), 1, r.size(), uscita_) != r.size()) errore_scrittura_ = true;
+}
+
+namespace archivio {
+
+namespace {
+
+std::string_view senza_spazi_iniziali(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    return t;
+}
+
+// Low 32 bits of the whole number at the start of the line (sign and digits).
+std::uint32_t intero_riga() {
+    stringa riga = file_testo_archivi.leggi_riga();
+    std::string_view t = senza_spazi_iniziali(riga.vista());
+    bool negativo = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negativo = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    std::uint32_t v = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') break;
+        v = v * 10u + static_cast<std::uint32_t>(c - '0');
+    }
+    return negativo ? 0u - v : v;
+}
+
+}  // namespace
+
+double leggi_reale() {
+    stringa riga = file_testo_archivi.leggi_riga();
+    std::string t(senza_spazi_iniziali(riga.vista()));
+    for (char& c : t)
+        if (c == ',') c = '.';
+    const char* inizio = t.data();
+    const char* fine = t.data() + t.size();
+    bool negativo = false;
+    if (inizio != fine && (*inizio == '+' || *inizio == '-')) {
+        negativo = *inizio == '-';
+        ++inizio;
+    }
+    if (inizio == fine || *inizio == '+' || *inizio == '-') return 0;
+    double v = 0;
+    auto [p, ec] = std::from_chars(inizio, fine, v);
+    if (ec != std::errc() || !std::isfinite(v)) return 0;
+    return negativo ? -v : v;
+}
+
+std::int16_t leggi_intero() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(intero_riga())); }
+
+std::uint8_t leggi_byte() { return static_cast<std::uint8_t>(intero_riga()); }
+
+bool leggi_booleano() { return static_cast<std::uint8_t>(intero_riga()) != 0; }
+
+void leggi_stringa(stringa& s) { s = file_testo_archivi.leggi_riga(); }
+
+stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
+
+std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double x) {
+    int w = larghezza;
+    int d = decimali;
+    if (x > 100) d = 1;
+    if (x > 1000) d = 0;
+    if (x < 100) d = 2;
+    if (x < 10) d = 3;
+    if (x < 1) d = 4;
+    if (x < 0.1) {
+        d = 12;
+        w = 15;
+    }
+    if (x < 0.01) {
+        d = 13;
+        w = 16;
+    }
+    return utf8_sinistra(togli_spazi(str_reale(x, w, d)), 80);
+}
+
+void scrivi_reale(std::uint8_t larghezza, std::uint8_t decimali, double valore) {
+    file_testo_archivi.scrivi_riga(testo_reale_archivio(larghezza, decimali, valore));
+}
+
+void scrivi_intero(std::int16_t valore, std::uint8_t larghezza) {
+    file_testo_archivi.scrivi_riga(togli_spazi(str_intero(static_cast<std::uint16_t>(valore), larghezza)));
+}
+
+void scrivi_byte(std::uint8_t valore, std::uint8_t larghezza) {
+    file_testo_archivi.scrivi_riga(togli_spazi(str_intero(valore, larghezza)));
+}
+
+void scrivi_booleano(std::uint8_t valore) { file_testo_archivi.scrivi_riga(valore == 1 ? "1" : "0"); }
+
+void scrivi_stringa(std::string_view testo) { file_testo_archivi.scrivi_riga(utf8_sinistra(testo, 80)); }
+
+}  // namespace archivio
+
+std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(trova_su_disco(percorso), ec)) return 0;
+    mostra_errore(stringa("il file=" + percorso.string() + " non esiste!").str());
+    return 1;
+}
+
+bool apri_archivio_in_lettura(const std::filesystem::path& percorso) {
+    file_testo_archivi.assegna(percorso);
+    if (controlla_file_esiste(percorso)) {
+        arresta_se_fatale();
+        return false;
+    }
+    file_testo_archivi.apri_lettura();
+    return true;
+}
+
+void segnala_file_incompleto(const std::filesystem::path& percorso) {
+    errore_fatale("Il file :" + percorso.string() + " è incompleto!");
+    stop_calcolo = 1;
+    arresta_se_fatale();
+}
+
+}  // namespace idraven

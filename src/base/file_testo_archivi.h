@@ -1,0 +1,173 @@
+// The one text file of the archives and tables: one value a line, read and written through
+// ten line primitives.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/errori.h"
+#include "base/testo.h"
+
+namespace idraven {
+
+// A text file opened either for reading or for writing.
+// Reading: the whole file is taken at opening; lines end with LF, CRLF or CR; a line that
+// is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. Reading
+// past the last line throws errore_fine_file (and closes the file).
+// Writing: lines end with LF and go to a temporary file in the same folder, which replaces
+// the old file only when chiudi completes; until then the old file stays as it was. A file
+// that cannot be created or completed throws errore_file naming it.
+// File names are matched case-insensitively inside their folder.
+class tfile_testo_archivi {
+public:
+    tfile_testo_archivi() = default;
+    tfile_testo_archivi(const tfile_testo_archivi&) = delete;
+    tfile_testo_archivi& operator=(const tfile_testo_archivi&) = delete;
+    ~tfile_testo_archivi();
+
+    void assegna(const std::filesystem::path& percorso);
+    const std::filesystem::path& percorso() const { return percorso_; }
+
+    // Opening closes (and, for a write, abandons) a file left open.
+    void apri_lettura();
+    void apri_scrittura();
+    // Ends the reading, or completes the writing (the file replaces the old one).
+    void chiudi();
+    // Closes without completing: an unfinished write leaves the old file untouched.
+    void abbandona();
+
+    bool aperto() const { return modo_ != modo_file::chiuso; }
+    bool in_lettura() const { return modo_ == modo_file::lettura; }
+    bool in_scrittura() const { return modo_ == modo_file::scrittura; }
+    // True when every line has been read.
+    bool fine_file() const;
+
+    stringa leggi_riga();  // the first 80 characters of the next line
+    void scrivi_riga(std::string_view riga);
+
+private:
+    enum class modo_file { chiuso, lettura, scrittura };
+
+    [[noreturn]] void errore(const std::string& cosa) const;
+
+    std::filesystem::path percorso_;   // as assigned
+    std::filesystem::path effettivo_;  // as found on disk
+    modo_file modo_ = modo_file::chiuso;
+    std::vector<std::string> righe_;
+    std::size_t prossima_ = 0;
+    std::filesystem::path temporaneo_;
+    std::FILE* uscita_ = nullptr;
+    bool errore_scrittura_ = false;
+};
+
+extern tfile_testo_archivi file_testo_archivi;
+
+// Every line of a text file, whole, read as tfile_testo_archivi reads them (line ends,
+// Windows-1252). Nothing when the file cannot be read. For the tables whose lines are
+// longer than the 80 characters of the line primitives.
+std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso);
+
+// The line primitives on file_testo_archivi, open for reading or for writing.
+namespace archivio {
+
+// One line with every "," read as "."; an empty or malformed line gives 0 (a number at its
+// start is taken).
+double leggi_reale();
+// One line as a whole number: an optional sign and the digits before the first other
+// character (none: 0); the low 16 / 8 bits are kept.
+std::int16_t leggi_intero();
+std::uint8_t leggi_byte();
+bool leggi_booleano();  // true when the low 8 bits are not 0
+void leggi_stringa(stringa& s);
+stringa leggi_stringa();
+
+// The real with decimals chosen by its size (0 above 1000, 1 above 100, the given ones at
+// exactly 100, 2 from 10, 3 from 1, 4 from 0.1, 12 from 0.01, 13 below, for zero and for
+// negative values), rounded, without blanks.
+void scrivi_reale(std::uint8_t larghezza, std::uint8_t decimali, double valore);
+void scrivi_intero(std::int16_t valore, std::uint8_t larghezza);  // written as unsigned 16-bit
+void scrivi_byte(std::uint8_t valore, std::uint8_t larghezza);
+void scrivi_booleano(std::uint8_t valore);    // "1" only for exactly 1
+void scrivi_stringa(std::string_view testo);  // the first 80 characters
+
+// The text of scrivi_reale, without writing it.
+std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double valore);
+
+}  // namespace archivio
+
+// 0 when the file exists; else an error box "il file=" + path + " non esiste!" (cut to 80
+// characters) and 1. Does not touch file_testo_archivi.
+std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso);
+
+// --- Frames of the readers and writers ----------------------------------------------
+
+// Reader of a file of records: a missing file is fatal (controlla_file_esiste, then
+// arresta_se_fatale); else leggi_record runs until the end of the file. The file is closed
+// on every path; an error aborts the action with the records read so far kept. Returns
+// false when the file was missing.
+template <class F>
+bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record);
+
+// Reader of a file of a fixed number of lines: as leggi_archivio, but leggi runs once, and
+// a file shorter than its format is reported with its name and treated as missing
+// (stop_calcolo, arresta_se_fatale). Returns false when the file was missing or short.
+template <class F>
+bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi);
+
+// Writer: scrivi runs with file_testo_archivi open for writing; the new file replaces the
+// old one only when scrivi ends normally.
+template <class F>
+void scrivi_archivio(const std::filesystem::path& percorso, F&& scrivi);
+
+bool apri_archivio_in_lettura(const std::filesystem::path& percorso);  // false: missing
+void segnala_file_incompleto(const std::filesystem::path& percorso);
+
+template <class F>
+bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
+    if (!apri_archivio_in_lettura(percorso)) return false;
+    try {
+        while (!file_testo_archivi.fine_file()) leggi_record();
+    } catch (...) {
+        file_testo_archivi.abbandona();
+        throw;
+    }
+    file_testo_archivi.chiudi();
+    return true;
+}
+
+template <class F>
+bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
+    if (!apri_archivio_in_lettura(percorso)) return false;
+    try {
+        leggi();
+    } catch (const errore_fine_file&) {
+        file_testo_archivi.abbandona();
+        segnala_file_incompleto(percorso);
+        return false;
+    } catch (...) {
+        file_testo_archivi.abbandona();
+        throw;
+    }
+    file_testo_archivi.chiudi();
+    return true;
+}
+
+template <class F>
+void scrivi_archivio(const std::filesystem::path& percorso, F&& scrivi) {
+    file_testo_archivi.assegna(percorso);
+    file_testo_archivi.apri_scrittura();
+    try {
+        scrivi();
+    } catch (...) {
+        file_testo_archivi.abbandona();
+        throw;
+    }
+    file_testo_archivi.chiudi();
+}
+
+}  // namespace idraven

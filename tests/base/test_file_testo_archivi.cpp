@@ -1,0 +1,359 @@
+// The archive text file, its line primitives, the reader and writer frames and the folders.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/file_testo_archivi.h"
+#include "base/tabulato.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+using namespace idraven::archivio;
+using idraven::test::cartella_temporanea;
+using idraven::test::fine_programma_intercettata;
+using idraven::test::programma_terminato;
+
+namespace {
+
+class FileArchivi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stop_calcolo = 0;
+        num_log_errori = 0;
+    }
+    void TearDown() override {
+        file_testo_archivi.abbandona();
+        stop_calcolo = 0;
+        num_log_errori = 0;
+    }
+
+    // Opens the file with the given bytes for reading.
+    void apri(std::string_view contenuto) {
+        cartella.scrivi("f.txt", contenuto);
+        file_testo_archivi.assegna(cartella / "f.txt");
+        file_testo_archivi.apri_lettura();
+    }
+
+    template <class F>
+    std::string scrivi(F&& f) {
+        scrivi_archivio(cartella / "f.txt", f);
+        return cartella.leggi("f.txt");
+    }
+
+    cartella_temporanea cartella;
+};
+
+}  // namespace
+
+TEST_F(FileArchivi, RealeConDecimaliSecondoLaGrandezza) {
+    struct caso {
+        int w, d;
+        double x;
+        const char* atteso;
+    };
+    const caso casi[] = {
+        {12, 4, 0.0042, "0.0042000000000"},
+        {12, 4, 1234.6, "1235"},
+        {12, 4, 1500.25, "1500"},
+        {12, 4, 350, "350.0"},
+        {8, 2, 100, "100.00"},
+        {8, 0, 100, "100"},
+        {12, 4, 25.5, "25.50"},
+        {12, 4, 10, "10.00"},
+        {12, 4, 1.73, "1.730"},
+        {12, 4, 1, "1.000"},
+        {12, 4, 0.5, "0.5000"},
+        {12, 4, 0.1, "0.1000"},
+        {12, 4, 0.025, "0.025000000000"},
+        {12, 4, 0.01, "0.010000000000"},
+        {12, 4, 0, "0.0000000000000"},
+        {12, 4, -5, "-5.0000000000000"},
+        {7, 1, 1000, "1000.0"},
+        {7, 1, 2.5e6, "2500000"},
+    };
+    std::string atteso;
+    for (const auto& c : casi) atteso += std::string(c.atteso) + "\n";
+    std::string scritto = scrivi([&] {
+        for (const auto& c : casi)
+            scrivi_reale(static_cast<std::uint8_t>(c.w), static_cast<std::uint8_t>(c.d), c.x);
+    });
+    EXPECT_EQ(scritto, atteso);
+}
+
+TEST_F(FileArchivi, OgniPrimitivaRiletta) {
+    std::string lunga(81, 'a');
+    lunga[79] = 'b';
+    std::string scritto = scrivi([&] {
+        scrivi_reale(12, 4, 0.0042);
+        scrivi_reale(12, 4, 1234.6);
+        scrivi_reale(12, 4, -3.25);
+        scrivi_intero(-1, 5);
+        scrivi_intero(1234, 8);
+        scrivi_byte(200, 6);
+        scrivi_booleano(1);
+        scrivi_booleano(2);
+        scrivi_stringa("Tubo acciaio zincato è");
+        scrivi_stringa(lunga);
+        scrivi_stringa("");
+    });
+    EXPECT_EQ(scritto,
+              "0.0042000000000\n1235\n-3.2500000000000\n65535\n1234\n200\n1\n0\n"
+              "Tubo acciaio zincato è\n" +
+                  lunga.substr(0, 80) + "\n\n");
+
+    file_testo_archivi.assegna(cartella / "f.txt");
+    file_testo_archivi.apri_lettura();
+    EXPECT_DOUBLE_EQ(leggi_reale(), 0.0042);
+    EXPECT_EQ(leggi_reale(), 1235.0);
+    EXPECT_EQ(leggi_reale(), -3.25);
+    EXPECT_EQ(leggi_intero(), -1);
+    EXPECT_EQ(leggi_intero(), 1234);
+    EXPECT_EQ(leggi_byte(), 200);
+    EXPECT_TRUE(leggi_booleano());
+    EXPECT_FALSE(leggi_booleano());
+    EXPECT_EQ(leggi_stringa(), "Tubo acciaio zincato è");
+    stringa s;
+    leggi_stringa(s);
+    EXPECT_EQ(s, lunga.substr(0, 80));
+    EXPECT_EQ(leggi_stringa(), "");
+    EXPECT_TRUE(file_testo_archivi.fine_file());
+    file_testo_archivi.chiudi();
+    EXPECT_FALSE(file_testo_archivi.aperto());
+}
+
+TEST_F(FileArchivi, NumeriInteriDalleCifreIniziali) {
+    apri("65535\n256\n256\n2\n12,5\n12,5\n\nabc\n -7\n70000\n+3x\n1.9\n");
+    EXPECT_EQ(leggi_intero(), -1);
+    EXPECT_EQ(leggi_byte(), 0);
+    EXPECT_FALSE(leggi_booleano());
+    EXPECT_TRUE(leggi_booleano());
+    EXPECT_EQ(leggi_reale(), 12.5);
+    EXPECT_EQ(leggi_intero(), 12);
+    EXPECT_EQ(leggi_intero(), 0);
+    EXPECT_EQ(leggi_byte(), 0);
+    EXPECT_EQ(leggi_intero(), -7);
+    EXPECT_EQ(leggi_intero(), 70000 - 65536);
+    EXPECT_EQ(leggi_intero(), 3);
+    EXPECT_EQ(leggi_intero(), 1);
+}
+
+TEST_F(FileArchivi, RealiMalformatiNonFermanoLaLettura) {
+    apri("\nabc\n 7.5\n-0,25\n3.5 m\nnan\n1e999\n+.5\n");
+    const double attesi[] = {0, 0, 7.5, -0.25, 3.5, 0, 0, 0.5};
+    for (double v : attesi) EXPECT_EQ(leggi_reale(), v);
+}
+
+TEST_F(FileArchivi, FiniRigaEUltimaRigaVuota) {
+    struct caso {
+        const char* contenuto;
+        std::vector<std::string> righe;
+    };
+    const caso casi[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+        {"\xEF\xBB\xBFSI\r\n", {"SI"}},
+    };
+    for (const auto& c : casi) {
+        apri(c.contenuto);
+        std::vector<std::string> lette;
+        while (!file_testo_archivi.fine_file()) lette.push_back(leggi_stringa().str());
+        EXPECT_EQ(lette, c.righe) << c.contenuto;
+        file_testo_archivi.chiudi();
+    }
+}
+
+TEST_F(FileArchivi, TestoWindows1252ERigheLunghe) {
+    apri("perdita \xE8 \x80\r\n" + std::string(100, 'x') + "\n");
+    EXPECT_EQ(leggi_stringa(), "perdita è €");
+    EXPECT_EQ(leggi_stringa(), std::string(80, 'x'));
+}
+
+TEST_F(FileArchivi, LetturaOltreLaFineEUnErroreConIlNome) {
+    apri("1\n");
+    EXPECT_EQ(leggi_intero(), 1);
+    try {
+        leggi_reale();
+        FAIL() << "nessun errore";
+    } catch (const errore_fine_file& e) {
+        EXPECT_NE(std::string(e.what()).find((cartella / "f.txt").string()), std::string::npos);
+    }
+    EXPECT_FALSE(file_testo_archivi.aperto());
+    // The action is aborted with the message; the program goes on.
+    test::ui_registrata ui;
+    apri("");
+    EXPECT_FALSE(esegui_protetto([] { leggi_stringa(); }));
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui->messaggi("errore")[0], "Lettura oltre la fine del file " + (cartella / "f.txt").string());
+}
+
+TEST_F(FileArchivi, NomeCercatoSenzaMaiuscole) {
+    cartella.scrivi("OPZIONI.TXT", "5\n");
+    file_testo_archivi.assegna(cartella / "opzioni.txt");
+    file_testo_archivi.apri_lettura();
+    EXPECT_EQ(leggi_intero(), 5);
+    file_testo_archivi.chiudi();
+    scrivi_archivio(cartella / "Opzioni.txt", [] { scrivi_intero(6, 1); });
+    EXPECT_EQ(cartella.leggi("OPZIONI.TXT"), "6\n");
+    EXPECT_EQ(cartella.numero_voci(), 1u);
+}
+
+TEST_F(FileArchivi, ScritturaInterrottaLasciaIlFileDiPrima) {
+    cartella.scrivi("f.txt", "vecchio\n");
+    EXPECT_THROW(scrivi_archivio(cartella / "f.txt",
+                                 [] {
+                                     scrivi_stringa("nuovo");
+                                     throw errore_intervallo("interrotto");
+                                 }),
+                 errore_intervallo);
+    EXPECT_EQ(cartella.leggi("f.txt"), "vecchio\n");
+    EXPECT_EQ(cartella.numero_voci(), 1u);  // no temporary file left
+    EXPECT_FALSE(file_testo_archivi.aperto());
+
+    // Until it is complete the new file is not visible; then it replaces the old one.
+    file_testo_archivi.assegna(cartella / "f.txt");
+    file_testo_archivi.apri_scrittura();
+    scrivi_stringa("nuovo");
+    EXPECT_EQ(cartella.leggi("f.txt"), "vecchio\n");
+    file_testo_archivi.chiudi();
+    EXPECT_EQ(cartella.leggi("f.txt"), "nuovo\n");
+    EXPECT_EQ(cartella.numero_voci(), 1u);
+}
+
+TEST_F(FileArchivi, CartellaNonScrivibileEUnErroreConIlNome) {
+    auto percorso = cartella / "manca" / "f.txt";
+    try {
+        scrivi_archivio(percorso, [] { scrivi_stringa("x"); });
+        FAIL() << "nessun errore";
+    } catch (const errore_file& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossibile scrivere il file " + percorso.string());
+    }
+    if (::geteuid() != 0) {  // the superuser writes anywhere
+        cartella.scrivi("f.txt", "vecchio\n");
+        std::filesystem::permissions(cartella.percorso(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(scrivi_archivio(cartella / "f.txt", [] { scrivi_stringa("x"); }), errore_file);
+        std::filesystem::permissions(cartella.percorso(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(cartella.leggi("f.txt"), "vecchio\n");
+    }
+}
+
+TEST_F(FileArchivi, RigaACapoDentroUnValoreNonSpostaLeRighe) {
+    EXPECT_EQ(scrivi([] {
+                  scrivi_stringa("a\nb");
+                  scrivi_intero(1, 1);
+              }),
+              "a b\n1\n");
+}
+
+TEST_F(FileArchivi, AvvisoDiFileMancante) {
+    test::ui_registrata ui;
+    cartella.scrivi("c.txt", "");
+    EXPECT_EQ(file_esiste_avviso(cartella / "C.TXT"), 0);
+    EXPECT_TRUE(ui->registro.empty());
+
+    auto corto = cartella / "d.txt";
+    EXPECT_EQ(file_esiste_avviso(corto), 1);
+    auto lungo = cartella / (std::string(60, 'z') + ".txt");
+    EXPECT_EQ(file_esiste_avviso(lungo), 1);
+    auto errori = ui->messaggi("errore");
+    ASSERT_EQ(errori.size(), 2u);
+    EXPECT_EQ(errori[0], "il file=" + corto.string() + " non esiste!");
+    EXPECT_EQ(errori[1], ("il file=" + lungo.string() + " non esiste!").substr(0, 80));
+    EXPECT_EQ(stop_calcolo, 0);
+    EXPECT_FALSE(file_testo_archivi.aperto());
+}
+
+TEST_F(FileArchivi, FileMancanteFataleETermina) {
+    test::ui_registrata ui;
+    fine_programma_intercettata fine;
+    auto percorso = cartella / "fluidi.txt";
+    int record = 0;
+    EXPECT_THROW(leggi_archivio(percorso, [&] { ++record; }), programma_terminato);
+    EXPECT_EQ(record, 0);
+    EXPECT_EQ(stop_calcolo, 1);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"ERRORE FATALE! Il file :" + percorso.string() + " non esiste!"});
+
+    // Without a fatal condition the check goes on.
+    stop_calcolo = 0;
+    cartella.scrivi("fluidi.txt", "");
+    EXPECT_FALSE(controlla_file_esiste(percorso));
+    EXPECT_NO_THROW(arresta_se_fatale());
+}
+
+TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
+    struct record {
+        std::string nome;
+        double valore;
+    };
+    std::vector<record> letti;
+    auto leggi_record = [&] {
+        record r;
+        r.nome = leggi_stringa().str();
+        r.valore = leggi_reale();
+        letti.push_back(r);
+    };
+    // a final line end: two records; one more blank line pair: a third, empty record
+    cartella.scrivi("a.txt", "uno\n1\ndue\n2,5\n");
+    EXPECT_TRUE(leggi_archivio(cartella / "a.txt", leggi_record));
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_EQ(letti[1].valore, 2.5);
+    EXPECT_FALSE(file_testo_archivi.aperto());
+
+    letti.clear();
+    cartella.scrivi("a.txt", "uno\n1\n\n\n");
+    EXPECT_TRUE(leggi_archivio(cartella / "a.txt", leggi_record));
+    ASSERT_EQ(letti.size(), 2u);
+    EXPECT_EQ(letti[1].nome, "");
+    EXPECT_EQ(letti[1].valore, 0);
+
+    // A record cut short aborts the reading; the records read so far stay.
+    letti.clear();
+    cartella.scrivi("a.txt", "uno\n1\ndue\n");
+    EXPECT_THROW(leggi_archivio(cartella / "a.txt", leggi_record), errore_fine_file);
+    EXPECT_EQ(letti.size(), 1u);
+    EXPECT_FALSE(file_testo_archivi.aperto());
+}
+
+TEST_F(FileArchivi, FileCortoSegnalatoComeMancante) {
+    test::ui_registrata ui;
+    fine_programma_intercettata fine;
+    auto percorso = cartella / "t.txt";
+    cartella.scrivi("t.txt", "1\n2\n");
+    auto tre_righe = [] {
+        for (int i = 0; i < 3; ++i) leggi_intero();
+    };
+    EXPECT_THROW(leggi_file_completo(percorso, tre_righe), programma_terminato);
+    EXPECT_EQ(stop_calcolo, 1);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"ERRORE FATALE! Il file :" + percorso.string() + " è incompleto!"});
+    EXPECT_FALSE(file_testo_archivi.aperto());
+
+    stop_calcolo = 0;
+    cartella.scrivi("t.txt", "1\n2\n3\n");
+    EXPECT_TRUE(leggi_file_completo(percorso, tre_righe));
+}
+
+TEST(Cartelle, CartelleSottoQuellaDelProgramma) {
+    imposta_cartelle("/opt/idraven");
+    EXPECT_EQ(cartella_documentazione_base, "/opt/idraven/documentazione");
+    EXPECT_EQ(cartella_archivi_base, "/opt/idraven/archivi");
+    EXPECT_EQ(cartella_sistema, "/opt/idraven/sistema");
+    EXPECT_EQ(cartella_archivi, cartella_archivi_base);
+    EXPECT_EQ(cartella_immagini, "/opt/idraven/immagini");
+    EXPECT_EQ(cartella_progetti, "/opt/idraven/progetti");
+    EXPECT_EQ(cartella_documentazione, cartella_documentazione_base);
+    EXPECT_EQ(cartella_esempi, "/opt/idraven/esempi");
+}

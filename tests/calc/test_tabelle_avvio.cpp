@@ -1,0 +1,126 @@
+// The engine's tables read at start-up: UNI EN 806 load-unit tables, aqueduct data and the
+// hourly demand.
+#include <gtest/gtest.h>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "calc/acquedotto.h"
+#include "calc/prospetti_uni806.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string prospetto_valido(int colonne) {
+    std::string r[6];
+    for (int c = 1; c <= colonne; ++c) {
+        r[0] += std::to_string(c * 10) + ";";
+        r[1] += (c == 1 ? std::string() : std::to_string(c)) + ";";
+        r[2] += "DN " + std::to_string(10 + c) + ";";
+        r[3] += std::to_string(c * 4) + ".5;";
+        r[4] += std::to_string(c == 2 ? 0 : 20) + ";";
+        r[5] += "0;";
+    }
+    return r[0] + "\r\n" + r[1] + "\r\n" + r[2] + "\r\n" + r[3] + "\r\n" + r[4] + "\r\n" + r[5] + "\r\n";
+}
+
+class TabelleAvvio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cartella_sistema = cartella.percorso();
+        prospetti_uni806 = {};
+    }
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+};
+
+}  // namespace
+
+TEST_F(TabelleAvvio, ColonneDeiProspetti) {
+    const int attese[] = {0, 7, 13, 10, 11, 12, 12, 9, 10, 0};
+    for (int s = 0; s <= 9; ++s) EXPECT_EQ(colonne_prospetto(s), attese[s]) << s;
+}
+
+TEST_F(TabelleAvvio, ProspettiLettiPerColonna) {
+    for (int n = 1; n <= 8; ++n)
+        cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
+    leggi_prospetti_uni806();
+    EXPECT_TRUE(ui->registro.empty());
+    const auto& p2 = prospetti_uni806[2];
+    EXPECT_EQ(p2.carico_max[13], 130);
+    EXPECT_EQ(p2.uc_max[1], 0);  // an empty field is 0: no limit
+    EXPECT_EQ(p2.uc_max[5], 5);
+    EXPECT_EQ(p2.dn[3], "DN 13");
+    EXPECT_DOUBLE_EQ(p2.d_int[2], 8.5);
+    EXPECT_EQ(p2.l_max[2], 0.0);
+    EXPECT_EQ(p2.l_max[7], 20.0);
+    EXPECT_EQ(prospetti_uni806[1].carico_max[8], 0);  // beyond the 7 columns of series 1
+}
+
+TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
+    for (int n : {1, 2, 4, 5})
+        cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
+    leggi_prospetti_uni806();
+    ASSERT_EQ(ui->registro.size(), 1u);
+    EXPECT_EQ(ui->registro[0].testo, "il file:" + (cartella / "prospetto3.txt").string() + " non esiste!");
+    EXPECT_EQ(prospetti_uni806[2].carico_max[1], 10);
+    EXPECT_EQ(prospetti_uni806[4].carico_max[1], 0);  // tables 3..8 stay empty
+
+    ui->svuota();
+    cartella.scrivi("prospetto3.txt", "10;20;\n1;2;\n");
+    leggi_prospetti_uni806();
+    ASSERT_EQ(ui->registro.size(), 1u);
+    EXPECT_NE(ui->registro[0].testo.find("prospetto3.txt"), std::string::npos);
+    EXPECT_NE(ui->registro[0].testo.find("incompleto"), std::string::npos);
+}
+
+TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
+    tabella_acquedotto = {};
+    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n   354\n  10\n abc\n");
+    leggi_acquedotto(cartella / "acquedotto.txt");
+    EXPECT_TRUE(ui->registro.empty());
+    EXPECT_EQ(tabella_acquedotto.famiglie[2], 3);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[2], 354);
+    EXPECT_EQ(tabella_acquedotto.famiglie[3], 10);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 0);  // not a number: 0
+
+    std::string molti;
+    for (int i = 1; i <= 102; ++i) molti += std::to_string(i) + "\n" + std::to_string(1000 - i) + "\n";
+    cartella.scrivi("acquedotto.txt", molti);
+    leggi_acquedotto(cartella / "acquedotto.txt");
+    EXPECT_EQ(tabella_acquedotto.famiglie[100], 102);  // later records overwrite record 100
+    EXPECT_EQ(tabella_acquedotto.famiglie[99], 99);
+}
+
+TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla) {
+    tabella_acquedotto = {};
+    tabella_acquedotto.famiglie[1] = 7;
+    leggi_acquedotto(cartella / "acquedotto.txt");
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"il file=" + (cartella / "acquedotto.txt").string() + " non esiste!"});
+    cartella.scrivi("acquedotto.txt", "1\n1000\n3\n");
+    leggi_acquedotto(cartella / "acquedotto.txt");
+    EXPECT_EQ(ui->messaggi("errore").size(), 2u);
+    cartella.scrivi("acquedotto.txt", "1\n1000\n70000\n5\n");
+    EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_intervallo);
+    EXPECT_EQ(tabella_acquedotto.famiglie[1], 7);
+}
+
+TEST_F(TabelleAvvio, DomandaOraria) {
+    std::string righe;
+    for (int h = 1; h <= 24; ++h) righe += "    " + std::to_string(h * 4) + (h == 5 ? ".9" : "") + "\n";
+    righe += "    77\n";
+    cartella.scrivi("domanda_acquedotto.txt", righe);
+    leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt");
+    EXPECT_TRUE(ui->registro.empty());
+    EXPECT_EQ(domanda_oraria[1], 4);
+    EXPECT_EQ(domanda_oraria[5], 20);   // truncated
+    EXPECT_EQ(domanda_oraria[24], 77);  // a 25th line overwrites hour 24
+
+    cartella.scrivi("domanda_acquedotto.txt", "50\n60\n");
+    leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt");
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(domanda_oraria[1], 4);
+}
