@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "base/cartelle.h"
+#include "base/errori.h"
 #include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/sessione.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
-#include "shell/cartelle_provvisorie.h"
 
 namespace idraven {
 
@@ -26,57 +24,6 @@ namespace fs = std::filesystem;
 tsessioni_lavoro sessioni_lavoro;
 
 namespace {
-
-// Every line of a text file; LF, CRLF and CR all end a line, and a final line end adds
-// no empty line.
-std::vector<std::string> leggi_righe(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("impossibile leggere il file " + file.string());
-    std::string tutto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("impossibile leggere il file " + file.string());
-    std::vector<std::string> righe;
-    std::string riga;
-    bool aperta = false;
-    for (std::size_t i = 0; i < tutto.size(); ++i) {
-        char c = tutto[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < tutto.size() && tutto[i + 1] == '\n') ++i;
-            righe.push_back(normalizza_riga(riga));
-            riga.clear();
-            aperta = false;
-        } else {
-            riga += c;
-            aperta = true;
-        }
-    }
-    if (aperta) righe.push_back(normalizza_riga(riga));
-    return righe;
-}
-
-// Writes the lines (LF) to a temporary file beside the target and renames it over the
-// target only when it is complete, so a failed write leaves the old log as it was.
-void scrivi_righe(const fs::path& file, const std::vector<std::string>& righe) {
-    fs::path provvisorio = file;
-    provvisorio += ".tmp";
-    {
-        std::ofstream out(provvisorio, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("impossibile scrivere il file " + file.string());
-        for (const auto& r : righe) out << r << '\n';
-        out.close();
-        if (!out) {
-            std::error_code ignorato;
-            fs::remove(provvisorio, ignorato);
-            throw std::runtime_error("impossibile scrivere il file " + file.string());
-        }
-    }
-    std::error_code errore;
-    fs::rename(provvisorio, file, errore);
-    if (errore) {
-        std::error_code ignorato;
-        fs::remove(provvisorio, ignorato);
-        throw std::runtime_error("impossibile scrivere il file " + file.string());
-    }
-}
 
 std::time_t secondi_locali(const data_ora& t) {
     std::tm tm{};
@@ -100,11 +47,13 @@ std::int64_t minuti_tra(const data_ora& a, const data_ora& b) {
 
 void leggi_attivita(const fs::path& file, std::int32_t& n) {
     if (!fs::exists(file)) {
-        scrivi_righe(file, {"0"});
+        scrivi_archivio(file, [] { archivio::scrivi_stringa("0"); });
         ui().messaggio(tipo_messaggio::informazione, "nessuna attività registrata!");
         return;
     }
-    std::vector<std::string> righe = leggi_righe(file);
+    std::optional<std::vector<std::string>> lette = leggi_righe_file(file);
+    if (!lette) throw errore_file("Impossibile leggere il file " + file.string());
+    const std::vector<std::string>& righe = *lette;
     if (righe.empty()) return;
     std::optional<double> valore = leggi_reale(stringa(righe[0]).str());
     if (!valore) return;
@@ -136,7 +85,9 @@ void registra_sessione_lavoro(const fs::path& file) {
         righe.push_back(sessioni_lavoro.fine[i]);
         righe.push_back(sessioni_lavoro.minuti[i]);
     }
-    scrivi_righe(file, righe);
+    scrivi_archivio(file, [&] {
+        for (const auto& r : righe) archivio::scrivi_stringa(r);
+    });
 }
 
 void elenca_sessioni_lavoro() { elenca_sessioni_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt")); }

@@ -17,12 +17,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/cartelle.h"
+#include "base/opzioni.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/sessione.h"
 #include "calc/calcola_rete.h"
 #include "input/vista.h"
-#include "shell/cartelle_provvisorie.h"
 #include "shell/fishino.h"
 #include "shell/forms/tprincip.h"
 #include "support/interfaccia_registrata.h"
@@ -39,6 +40,7 @@ protected:
     std::uint8_t tabulato_salvato = tabulato_esteso;
     std::int16_t larghezza_salvata = larghezza_schermo;
     std::int16_t altezza_salvata = altezza_schermo;
+    vettore<std::uint8_t, 2, 0> opzioni_salvate = opzioni_programma;
 
     void SetUp() override {
         imposta_orologio({2024, 3, 15, 9, 5, 7});
@@ -54,6 +56,7 @@ protected:
         cartella_archivi_base = cartella_salvata;
         tabulato_esteso = tabulato_salvato;
         imposta_schermo(larghezza_salvata, altezza_salvata);
+        opzioni_programma = opzioni_salvate;
     }
 
     std::string contenuto(const fs::path& f) const {
@@ -223,10 +226,15 @@ TEST_F(FinestraPrincipale, IlTimerDellAnimazioneDisegnaNelloSpazioTraColonnaEPan
     w.hide();
 }
 
-TEST_F(FinestraPrincipale, UscitaScriveIlRegistroESaluta) {
+TEST_F(FinestraPrincipale, UscitaScriveOpzioniERegistroESaluta) {
+    // quick help hidden, keyboard on, local documentation
+    opzioni_programma[0] = 1;
+    opzioni_programma[1] = 1;
+    opzioni_programma[2] = 0;
     for (int via = 0; via < 2; ++via) {
         test::ui_registrata ui;
         fs::remove(cartella / "attivita.txt");
+        fs::remove(cartella / "opzioni_tutte.txt");
         inizio_sessione = adesso();
         avanza_orologio(3 * 60'000);
         Tprincip w;
@@ -239,8 +247,7 @@ TEST_F(FinestraPrincipale, UscitaScriveIlRegistroESaluta) {
         EXPECT_EQ(contenuto(cartella / "attivita.txt"),
                   via == 0 ? "  1\n15/03/2024 09:05:07\n15/03/2024 09:08:07\n     3\n"
                            : "  1\n15/03/2024 09:08:07\n15/03/2024 09:11:07\n     3\n");
-        // TODO(lead): opzioni_tutte.txt is written first once the options writer is on main:
-        // EXPECT_TRUE(fs::exists(cartella / "opzioni_tutte.txt"));
+        EXPECT_EQ(contenuto(cartella / "opzioni_tutte.txt"), "NO\nSI\nNO\n");
         EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Arrivederci alla prossima sessione!"});
         EXPECT_EQ(terminazioni, 1);
     }

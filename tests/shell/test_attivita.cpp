@@ -134,7 +134,7 @@ TEST_F(RegistroSessioni, ErroreDiScritturaSegnalatoSenzaTerminare) {
     bool completato = esegui_protetto([&] { registra_sessione_lavoro(cartella / "manca" / "attivita.txt"); });
     EXPECT_FALSE(completato);
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
-    EXPECT_NE(ui->messaggi("errore")[0].find("impossibile scrivere il file"), std::string::npos);
+    EXPECT_NE(ui->messaggi("errore")[0].find("Impossibile scrivere il file"), std::string::npos);
     EXPECT_FALSE(fs::exists(cartella / "manca"));
 }
 

@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "base/cartelle.h"
 #include "base/colori.h"
 #include "base/file_dati.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/opzioni.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
@@ -28,7 +30,6 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/attivita.h"
-#include "shell/cartelle_provvisorie.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -401,8 +402,7 @@ void Tprincip::varia_tabulato() {
 }
 
 void Tprincip::ESCI() {
-    // TODO(lead): scrivi_opzioni_tutte() writes opzioni_tutte.txt here, first; it comes
-    // with the options readers and writers, which are not on main yet.
+    scrivi_opzioni_tutte();
     registra_sessione_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt"));
     ui().messaggio(tipo_messaggio::informazione, "Arrivederci alla prossima sessione!");
     termina_applicazione();
