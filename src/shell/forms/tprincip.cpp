@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -143,6 +144,7 @@ Tprincip::Tprincip(QWidget* parent) : QMainWindow(parent), termina_applicazione(
     Image1 = new QLabel(pannello_);
     Image1->setScaledContents(true);
     BitBtn10 = pulsante("&Esempi", "Esegue gli esempi preinstallati");
+    imposta_dimensione(BitBtn10, 12);
     BitBtn11 = pulsante("&Documentazione", "Accede alla documentazione online");
     BitBtn7 = pulsante("Preferiti", "Accesso rapido ai progetti memorizzati come preferiti");
     BitBtn4 = pulsante("&Progetti su disco", "Elenco dei progetti memorizzati");
@@ -155,9 +157,11 @@ Tprincip::Tprincip(QWidget* parent) : QMainWindow(parent), termina_applicazione(
     BitBtn9 = pulsante("");
 
     Calendar1 = new QCalendarWidget(pannello_);
+    Calendar1->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
     Calendar1->setNavigationBarVisible(false);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     data_ora oggi = adesso();
     Calendar1->setSelectedDate(QDate(oggi.anno, oggi.mese, oggi.giorno));
 
