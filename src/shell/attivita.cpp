@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
-#include "base/sessione.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
 

@@ -17,11 +17,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/opzioni.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
-#include "base/sessione.h"
 #include "calc/calcola_rete.h"
 #include "input/vista.h"
 #include "shell/fishino.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/avvio_programma.h"
 #include "base/errori.h"
 #include "base/orologio.h"
-#include "base/sessione.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "shell/attivita.h"

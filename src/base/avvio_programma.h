@@ -1,0 +1,61 @@
+// Program start-up: screen, folders, model, the archives and tables in their order, the
+// project reset and the start of the work session.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/orologio.h"
+#include "base/testo.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+extern std::int16_t larghezza_schermo_avvio;
+extern double scala_x;  // screen width / 640
+extern double scala_y;  // screen height / 480
+extern data_ora inizio_sessione;
+extern data_ora fine_sessione;  // stamped when the user leaves through the exit command
+extern std::uint8_t stampa_storia;  // 1 while avvio_programma runs
+
+// progetti.txt: note pages "&n" (1..300); STRINGHE.txt: sections opened by "@".
+extern vettore<testo<50>, 1000> righe_progetti;
+extern vettore<testo<50>, 1000> righe_stringhe;
+extern vettore<std::int16_t, 300> inizio_pagine_progetti;  // first line of page n, 0 none
+extern vettore<std::int16_t, 300> fine_pagine_progetti;    // last line of page n
+extern vettore<std::int16_t, 300> inizio_sezioni_stringhe;  // first line of section n
+extern std::int16_t num_sezioni_stringhe;
+extern std::int16_t num_righe_testi;  // lines of the last of the two files read
+
+void leggi_progetti_txt(const std::filesystem::path& percorso);
+void leggi_stringhe(const std::filesystem::path& percorso);
+// The label of option k (1..120): line k of section 14 of STRINGHE.txt.
+std::string etichetta_opzione(int k);
+
+// What a row of the load table does when its file is missing.
+enum class se_manca {
+    fatale_fine,      // "ERRORE FATALE! Il file :..." and the program ends
+    fatale_continua,  // the fatal message, start-up goes on
+    avviso,           // "il file=... non esiste!" and the row is skipped
+    lettore,          // the reader itself decides (creates the file, reads nothing, ...)
+};
+
+struct riga_caricamento {
+    int numero;           // the row's place in the load order
+    const char* file;     // file name as written in the data folders
+    enum cartella_riga { sistema, archivi, archivi_base } cartella;
+    se_manca mancante;
+    std::function<void(const std::filesystem::path&)> leggi;
+};
+
+// The load table in its order: the rows whose readers exist.
+const std::vector<riga_caricamento>& tabella_caricamento();
+void carica_archivi_avvio();
+
+// Screen size in pixels and the program's folder (where the executable lies).
+void avvio_programma(int larghezza, int altezza, const std::filesystem::path& cartella_programma);
+
+}  // namespace idraven
