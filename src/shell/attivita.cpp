@@ -90,7 +90,9 @@ void registra_sessione_lavoro(const fs::path& file) {
     });
 }
 
-void elenca_sessioni_lavoro() { elenca_sessioni_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt")); }
+void elenca_sessioni_lavoro() {
+    elenca_sessioni_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt"));
+}
 
 void elenca_sessioni_lavoro(const fs::path& file) {
     tabulato_su_secondario();
@@ -105,7 +107,8 @@ void elenca_sessioni_lavoro(const fs::path& file) {
             return utf8_riempi_destra(utf8_sinistra(s, larghezza), larghezza);
         };
         scrivi_riga_tabulato(cella(str_intero(i, 2), 5) + cella(sessioni_lavoro.inizio[i], 25) + "   " +
-                             cella(sessioni_lavoro.fine[i], 25) + "   " + cella(sessioni_lavoro.minuti[i], 10));
+                             cella(sessioni_lavoro.fine[i], 25) + "   " +
+                             cella(sessioni_lavoro.minuti[i], 10));
     }
     mostra_visore_ridotto();
 }

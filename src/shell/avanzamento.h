@@ -8,9 +8,9 @@ namespace idraven {
 class avanzamento_calcolo {
 public:
     virtual ~avanzamento_calcolo() = default;
-    virtual void apri() = 0;                   // creates and shows the window, not modal
+    virtual void apri() = 0;                    // creates and shows the window, not modal
     virtual void posiziona(int posizione) = 0;  // moves the bar (0..100)
-    virtual void chiudi() = 0;                 // closes and releases the window
+    virtual void chiudi() = 0;                  // closes and releases the window
 };
 
 // Installs the window (not owned); nullptr leaves none, and the calls below do nothing.

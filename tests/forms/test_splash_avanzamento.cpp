@@ -54,7 +54,7 @@ TEST(FinestraAvanzamento, ApertaSpostataEChiusaDalCalcolo) {
     EXPECT_FALSE(f->isModal());
     EXPECT_EQ(f->windowTitle(), "sto calcolando......");
     EXPECT_EQ(f->pos(), QPoint(200, 200));  // the frame's corner
-    EXPECT_EQ(f->size(), QSize(755, 503));   // the client area
+    EXPECT_EQ(f->size(), QSize(755, 503));  // the client area
     EXPECT_EQ(f->ProgressBar1->geometry(), QRect(0, 0, 500, 50));
     EXPECT_EQ(f->ProgressBar1->minimum(), 0);
     EXPECT_EQ(f->ProgressBar1->maximum(), 100);

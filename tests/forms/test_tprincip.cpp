@@ -45,7 +45,8 @@ protected:
     void SetUp() override {
         imposta_orologio({2024, 3, 15, 9, 5, 7});
         cartella = fs::temp_directory_path() /
-                   ("idraven_tprincip_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("idraven_tprincip_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(cartella);
         fs::create_directories(cartella);
         cartella_archivi_base = cartella;
@@ -97,14 +98,21 @@ TEST_F(FinestraPrincipale, DisposizionePerDueSchermi) {
                 int altezza;
             };
             const riga colonna[] = {
-                {w.BitBtn10, m.B},           {w.BitBtn11, m.B},          {w.BitBtn7, m.B},
-                {w.BitBtn4, m.B},            {w.BitBtn6, m.alto_uscita}, {w.BitBtn8, m.alto_piccolo},
-                {w.BitBtn1, m.alto_piccolo}, {w.BitBtn2, m.alto_piccolo}, {w.BitBtn3, m.alto_mese},
+                {w.BitBtn10, m.B},
+                {w.BitBtn11, m.B},
+                {w.BitBtn7, m.B},
+                {w.BitBtn4, m.B},
+                {w.BitBtn6, m.alto_uscita},
+                {w.BitBtn8, m.alto_piccolo},
+                {w.BitBtn1, m.alto_piccolo},
+                {w.BitBtn2, m.alto_piccolo},
+                {w.BitBtn3, m.alto_mese},
                 {w.Calendar1, 4 * m.B},
             };
             int alto = 0;
             for (const auto& r : colonna) {
-                EXPECT_EQ(r.controllo->geometry(), QRect(1, alto, m.W1, r.altezza)) << r.controllo->objectName().toStdString() << alto;
+                EXPECT_EQ(r.controllo->geometry(), QRect(1, alto, m.W1, r.altezza))
+                    << r.controllo->objectName().toStdString() << alto;
                 alto += r.altezza;
             }
             EXPECT_EQ(w.SpeedButton1->geometry(), QRect(1, alto + 5, m.mezzo, m.alto_tasti_mese));
@@ -126,8 +134,9 @@ TEST_F(FinestraPrincipale, DisposizionePerDueSchermi) {
             EXPECT_EQ(w.RichEdit2->font(), w.RichEdit1->font());
             EXPECT_EQ(w.Calendar1->font().family(), "Liberation Serif");
             EXPECT_EQ(w.Calendar1->font().pointSize(), m.font_calendario);
-            for (QWidget* c : std::initializer_list<QWidget*>{w.BitBtn11, w.BitBtn7, w.BitBtn4, w.BitBtn8, w.BitBtn1,
-                                                              w.BitBtn2, w.BitBtn3, w.SpeedButton2})
+            for (QWidget* c :
+                 std::initializer_list<QWidget*>{w.BitBtn11, w.BitBtn7, w.BitBtn4, w.BitBtn8, w.BitBtn1,
+                                                 w.BitBtn2, w.BitBtn3, w.SpeedButton2})
                 EXPECT_EQ(c->font().pointSize(), m.font_schermo);
             EXPECT_EQ(w.BitBtn12->font().family(), "Liberation Mono");
             EXPECT_EQ(w.BitBtn12->font().pointSize(), m.font_schermo);
@@ -248,7 +257,8 @@ TEST_F(FinestraPrincipale, UscitaScriveOpzioniERegistroESaluta) {
                   via == 0 ? "  1\n15/03/2024 09:05:07\n15/03/2024 09:08:07\n     3\n"
                            : "  1\n15/03/2024 09:08:07\n15/03/2024 09:11:07\n     3\n");
         EXPECT_EQ(contenuto(cartella / "opzioni_tutte.txt"), "NO\nSI\nNO\n");
-        EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Arrivederci alla prossima sessione!"});
+        EXPECT_EQ(ui->messaggi("informazione"),
+                  std::vector<std::string>{"Arrivederci alla prossima sessione!"});
         EXPECT_EQ(terminazioni, 1);
     }
 }

@@ -26,7 +26,8 @@ protected:
 
     void SetUp() override {
         cartella = fs::temp_directory_path() /
-                   ("idraven_attivita_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("idraven_attivita_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(cartella);
         fs::create_directories(cartella);
         file = cartella / "attivita.txt";
@@ -122,8 +123,8 @@ TEST_F(RegistroSessioni, FileDanneggiati) {
         scrivi(c.file);
         sessione(marzo, 60'000);
         registra_sessione_lavoro(file);
-        EXPECT_EQ(contenuto(), "  " + std::to_string(c.totale) + "\n15/03/2024 09:05:07\n15/03/2024 09:06:07\n     1\n" +
-                                   c.vecchie)
+        EXPECT_EQ(contenuto(), "  " + std::to_string(c.totale) +
+                                   "\n15/03/2024 09:05:07\n15/03/2024 09:06:07\n     1\n" + c.vecchie)
             << c.nome;
     }
 }
@@ -150,8 +151,9 @@ TEST_F(RegistroSessioni, ElencoSenzaRegistroCreaIlFileEAvvisa) {
 TEST_F(RegistroSessioni, ElencoComeScrittoNelRegistro) {
     test::ui_registrata ui;
     // dates in another machine's format and a minutes text wider than its column
-    scrivi("  2\n2024-03-15 09:05\n2024-03-15 11:00\n   115\n"
-           "15/03/2024 09:05:07 una data piu lunga di trenta caratteri\nfine\n12345678901234\n");
+    scrivi(
+        "  2\n2024-03-15 09:05\n2024-03-15 11:00\n   115\n"
+        "15/03/2024 09:05:07 una data piu lunga di trenta caratteri\nfine\n12345678901234\n");
     elenca_sessioni_lavoro(file);
     ASSERT_EQ(num_righe_visore, 4);
     EXPECT_EQ(righe_visore[1], "%Sessioni di lavoro  del software IDRAVEN");
@@ -160,7 +162,8 @@ TEST_F(RegistroSessioni, ElencoComeScrittoNelRegistro) {
     EXPECT_EQ(righe_visore[3], " 1   2024-03-15 09:05" + std::string(9, ' ') + "   2024-03-15 11:00" +
                                    std::string(9, ' ') + "   " + "   115    ");
     // the start was cut to 30 characters when read and to 25 in the listing
-    EXPECT_EQ(righe_visore[4], " 2   15/03/2024 09:05:07 una d   fine" + std::string(21, ' ') + "   1234567890");
+    EXPECT_EQ(righe_visore[4],
+              " 2   15/03/2024 09:05:07 una d   fine" + std::string(21, ' ') + "   1234567890");
     EXPECT_EQ(tabulato_secondario, 1);
     EXPECT_EQ(visore_ridotto, 1);
     EXPECT_EQ(modo_visore, 10);

@@ -11,25 +11,38 @@ namespace {
 
 Qt::PenStyle stile_qt(stile_penna s) {
     switch (s) {
-        case stile_penna::continua: return Qt::SolidLine;
-        case stile_penna::tratteggiata: return Qt::DashLine;
-        case stile_penna::punteggiata: return Qt::DotLine;
-        case stile_penna::tratto_punto: return Qt::DashDotLine;
-        case stile_penna::nessuna: return Qt::NoPen;
+        case stile_penna::continua:
+            return Qt::SolidLine;
+        case stile_penna::tratteggiata:
+            return Qt::DashLine;
+        case stile_penna::punteggiata:
+            return Qt::DotLine;
+        case stile_penna::tratto_punto:
+            return Qt::DashDotLine;
+        case stile_penna::nessuna:
+            return Qt::NoPen;
     }
     return Qt::SolidLine;
 }
 
 Qt::BrushStyle stile_qt(stile_pennello s) {
     switch (s) {
-        case stile_pennello::pieno: return Qt::SolidPattern;
-        case stile_pennello::vuoto: return Qt::NoBrush;
-        case stile_pennello::orizzontale: return Qt::HorPattern;
-        case stile_pennello::verticale: return Qt::VerPattern;
-        case stile_pennello::diagonale_avanti: return Qt::BDiagPattern;
-        case stile_pennello::diagonale_indietro: return Qt::FDiagPattern;
-        case stile_pennello::incrociato: return Qt::CrossPattern;
-        case stile_pennello::diagonale_incrociato: return Qt::DiagCrossPattern;
+        case stile_pennello::pieno:
+            return Qt::SolidPattern;
+        case stile_pennello::vuoto:
+            return Qt::NoBrush;
+        case stile_pennello::orizzontale:
+            return Qt::HorPattern;
+        case stile_pennello::verticale:
+            return Qt::VerPattern;
+        case stile_pennello::diagonale_avanti:
+            return Qt::BDiagPattern;
+        case stile_pennello::diagonale_indietro:
+            return Qt::FDiagPattern;
+        case stile_pennello::incrociato:
+            return Qt::CrossPattern;
+        case stile_pennello::diagonale_incrociato:
+            return Qt::DiagCrossPattern;
     }
     return Qt::SolidPattern;
 }
@@ -42,7 +55,8 @@ dispositivo_immagine_qt::dispositivo_immagine_qt(QImage& immagine)
       pennello_(Qt::white, Qt::SolidPattern),
       carattere_(carattere_qt("Arial", 10)),
       colore_testo_(Qt::black) {
-    if (immagine_.format() != QImage::Format_ARGB32_Premultiplied && immagine_.format() != QImage::Format_RGB32)
+    if (immagine_.format() != QImage::Format_ARGB32_Premultiplied &&
+        immagine_.format() != QImage::Format_RGB32)
         immagine_ = immagine_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     apri();
 }
@@ -146,6 +160,8 @@ int dispositivo_immagine_qt::larghezza_testo(const std::string& testo) const {
     return QFontMetrics(carattere_).horizontalAdvance(QString::fromStdString(testo));
 }
 
-int dispositivo_immagine_qt::altezza_testo(const std::string&) const { return QFontMetrics(carattere_).height(); }
+int dispositivo_immagine_qt::altezza_testo(const std::string&) const {
+    return QFontMetrics(carattere_).height();
+}
 
 }  // namespace idraven

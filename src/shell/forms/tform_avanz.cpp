@@ -29,7 +29,8 @@ protected:
             QColor c(0x00, 0x78, 0xD7);
             c.setAlphaF(0.15 + 0.85 * i / 11.0);
             p.setBrush(c);
-            p.drawEllipse(QPointF(width() / 2.0 + (r - punto) * std::sin(a), height() / 2.0 - (r - punto) * std::cos(a)),
+            p.drawEllipse(QPointF(width() / 2.0 + (r - punto) * std::sin(a),
+                                  height() / 2.0 - (r - punto) * std::cos(a)),
                           punto, punto);
         }
     }

@@ -122,7 +122,8 @@ private:
     Tprincip* finestra_;
 };
 
-Tprincip::Tprincip(QWidget* parent) : QMainWindow(parent), termina_applicazione([] { QCoreApplication::quit(); }) {
+Tprincip::Tprincip(QWidget* parent)
+    : QMainWindow(parent), termina_applicazione([] { QCoreApplication::quit(); }) {
     setObjectName("Tprincip");
     pannello_ = new pannello(this);
     setCentralWidget(pannello_);
@@ -251,10 +252,9 @@ void Tprincip::inizia() {
     if (!Timer3->isActive()) Timer3->start();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
-    QString icona =
-        QString::fromStdString(risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(),
-                                                 "immagini/reti2.ico")
-                                   .string());
+    QString icona = QString::fromStdString(
+        risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(), "immagini/reti2.ico")
+            .string());
     setWindowIcon(QIcon(icona));
 
     passo_animazione = 20;
@@ -320,10 +320,10 @@ void Tprincip::disponi_finestra_principale(int SW, int SH) {
         b->show();
     }
 
-    for (QWidget* w : {static_cast<QWidget*>(BitBtn11), static_cast<QWidget*>(BitBtn7),
-                       static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(BitBtn8),
-                       static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
-                       static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(SpeedButton2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(BitBtn11), static_cast<QWidget*>(BitBtn7), static_cast<QWidget*>(BitBtn4),
+          static_cast<QWidget*>(BitBtn8), static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
+          static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(SpeedButton2)})
         imposta_dimensione(w, font_schermo);
 
     const QRect pannello_destro(SW - W2, 1, W2, static_cast<int>(0.9 * H));
@@ -395,7 +395,8 @@ void Tprincip::Timer3Timer() {
     {
         dispositivo_immagine_qt tela(tela_);
         avanza_animazione_avvio(tela, BitBtn10->x() + BitBtn10->width(), BitBtn10->y(),
-                                larghezza_schermo - RichEdit1->width() - BitBtn10->width(), RichEdit1->height());
+                                larghezza_schermo - RichEdit1->width() - BitBtn10->width(),
+                                RichEdit1->height());
     }
     pannello_->update();
 }

@@ -73,8 +73,8 @@ public:
     QToolButton* SpeedButton4;
     QPushButton* BitBtn5;
     QPushButton* BitBtn9;
-    QTextEdit* RichEdit1;  // presentation, also the system information page
-    QTextEdit* RichEdit2;  // companion panel of the system information page
+    QTextEdit* RichEdit1;   // presentation, also the system information page
+    QTextEdit* RichEdit2;   // companion panel of the system information page
     QPushButton* BitBtn12;  // "esci da info sistema"
     QLabel* attendere;
     QTimer* Timer1;  // clock, every second
