@@ -1,28 +1,41 @@
 // The program's main block.
-#include <QLabel>
-#include <QMainWindow>
+#include <QIcon>
 #include <QScreen>
 
-#include "base/modello_rete.h"
-#include "base/schermo.h"
+#include <filesystem>
+
+#include "base/avvio_programma.h"
+#include "base/errori.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "shell/forms/tform_avanz.h"
+#include "shell/forms/tprincip.h"
+#include "shell/forms/tsplashscreen.h"
 
 int main(int argc, char** argv) {
     idraven::applicazione app(argc, argv);
-    idraven::applicazione::setApplicationDisplayName("PROGRAMMA  IDRAVEN");
     idraven::interfaccia_qt interfaccia;
     idraven::installa_interfaccia(&interfaccia);
 
-    QSize schermo = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1024, 768);
-    idraven::imposta_schermo(schermo.width(), schermo.height());
-    idraven::alloca_modello();
-    idraven::nuovo_progetto();
+    std::filesystem::path cartella_programma =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    app.setWindowIcon(QIcon(QString::fromStdString((cartella_programma / "immagini" / "reti2.ico").string())));
 
-    QMainWindow finestra;
-    finestra.setWindowTitle("PROGRAMMA  IDRAVEN");
-    finestra.setCentralWidget(new QLabel("IDRAVEN"));
-    finestra.resize(schermo.width() * 3 / 4, schermo.height() * 3 / 4);
-    finestra.show();
+    // The splash stays up while the archives load.
+    auto splash = std::make_unique<idraven::Tsplashscreen>();
+    splash->show();
+    app.processEvents();
+
+    idraven::applicazione::setApplicationDisplayName("PROGRAMMA  IDRAVEN");
+    idraven::Tprincip principale;
+    idraven::installa_finestra_avanzamento();
+
+    QSize schermo = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1024, 768);
+    if (!idraven::esegui_protetto(
+            [&] { idraven::avvio_programma(schermo.width(), schermo.height(), cartella_programma); }))
+        return 1;  // a data file that could not be read ends start-up
+
+    splash.reset();
+    principale.show();
     int esito = app.exec();
     idraven::installa_interfaccia(nullptr);
     return esito;

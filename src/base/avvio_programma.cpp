@@ -12,6 +12,7 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "shell/fishino.h"
 
 namespace idraven {
 
@@ -144,6 +145,7 @@ void avvio_programma(int larghezza, int altezza, const std::filesystem::path& ca
     scala_y = altezza / 480.0;
     imposta_cartelle(cartella_programma);
     alloca_modello();
+    if (!animazione_avvio) animazione_avvio = std::make_unique<TANIMAZIONE>();
     crea_sottoreti();
     carica_archivi_avvio();
     imposta_parametri_griglia();
