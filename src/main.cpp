@@ -1,7 +1,6 @@
 // The program's main block.
 #include <QIcon>
 #include <QScreen>
-
 #include <filesystem>
 
 #include "base/avvio_programma.h"
@@ -18,7 +17,8 @@ int main(int argc, char** argv) {
 
     std::filesystem::path cartella_programma =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-    app.setWindowIcon(QIcon(QString::fromStdString((cartella_programma / "immagini" / "reti2.ico").string())));
+    app.setWindowIcon(
+        QIcon(QString::fromStdString((cartella_programma / "immagini" / "reti2.ico").string())));
 
     // The splash stays up while the archives load.
     auto splash = std::make_unique<idraven::Tsplashscreen>();

@@ -46,10 +46,11 @@ void leggi_righe_testo(vettore<testo<50>, 1000>& righe) {
 
 void leggi_progetti_txt(const std::filesystem::path& percorso) {
     if (controlla_file_esiste(percorso)) {
-        ui().messaggio(tipo_messaggio::informazione,
-                       "Il file progetti.txt è inesistente.La probabile  causa dell errore è dovuta al fatto che il "
-                       "file eseguibile è stato collocato nella cartella " +
-                           cartella_archivi.string() + " ,diversa da quella di installazione originale");
+        ui().messaggio(
+            tipo_messaggio::informazione,
+            "Il file progetti.txt è inesistente.La probabile  causa dell errore è dovuta al fatto che il "
+            "file eseguibile è stato collocato nella cartella " +
+                cartella_archivi.string() + " ,diversa da quella di installazione originale");
         arresta_se_fatale();
         return;
     }
@@ -113,9 +114,10 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
 
 void carica_archivi_avvio() {
     for (const auto& riga : tabella_caricamento()) {
-        const std::filesystem::path& cartella = riga.cartella == riga_caricamento::sistema   ? cartella_sistema
-                                                : riga.cartella == riga_caricamento::archivi ? cartella_archivi
-                                                                                             : cartella_archivi_base;
+        const std::filesystem::path& cartella = riga.cartella == riga_caricamento::sistema ? cartella_sistema
+                                                : riga.cartella == riga_caricamento::archivi
+                                                    ? cartella_archivi
+                                                    : cartella_archivi_base;
         std::filesystem::path percorso = cartella / riga.file;
         switch (riga.mancante) {
             case se_manca::fatale_fine:

@@ -18,14 +18,14 @@ extern std::int16_t larghezza_schermo_avvio;
 extern double scala_x;  // screen width / 640
 extern double scala_y;  // screen height / 480
 extern data_ora inizio_sessione;
-extern data_ora fine_sessione;  // stamped when the user leaves through the exit command
+extern data_ora fine_sessione;      // stamped when the user leaves through the exit command
 extern std::uint8_t stampa_storia;  // 1 while avvio_programma runs
 
 // progetti.txt: note pages "&n" (1..300); STRINGHE.txt: sections opened by "@".
 extern vettore<testo<50>, 1000> righe_progetti;
 extern vettore<testo<50>, 1000> righe_stringhe;
-extern vettore<std::int16_t, 300> inizio_pagine_progetti;  // first line of page n, 0 none
-extern vettore<std::int16_t, 300> fine_pagine_progetti;    // last line of page n
+extern vettore<std::int16_t, 300> inizio_pagine_progetti;   // first line of page n, 0 none
+extern vettore<std::int16_t, 300> fine_pagine_progetti;     // last line of page n
 extern vettore<std::int16_t, 300> inizio_sezioni_stringhe;  // first line of section n
 extern std::int16_t num_sezioni_stringhe;
 extern std::int16_t num_righe_testi;  // lines of the last of the two files read
@@ -44,8 +44,8 @@ enum class se_manca {
 };
 
 struct riga_caricamento {
-    int numero;           // the row's place in the load order
-    const char* file;     // file name as written in the data folders
+    int numero;        // the row's place in the load order
+    const char* file;  // file name as written in the data folders
     enum cartella_riga { sistema, archivi, archivi_base } cartella;
     se_manca mancante;
     std::function<void(const std::filesystem::path&)> leggi;

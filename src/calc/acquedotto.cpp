@@ -43,7 +43,8 @@ void leggi_acquedotto(const std::filesystem::path& percorso) {
     for (std::size_t i = 0; i + 1 < righe->size(); i += 2) {
         if (record < 100) ++record;
         letta.famiglie[record] = controlla_intervallo<std::uint16_t>(valore_riga((*righe)[i]), 0, 65535);
-        letta.coefficiente[record] = controlla_intervallo<std::uint16_t>(valore_riga((*righe)[i + 1]), 0, 65535);
+        letta.coefficiente[record] =
+            controlla_intervallo<std::uint16_t>(valore_riga((*righe)[i + 1]), 0, 65535);
     }
     tabella_acquedotto = letta;
 }

@@ -12,7 +12,8 @@ vettore<std::uint16_t, 12> codici_tubo_diametri;
 void imposta_parametri_griglia() {
     auto parola = [](int opzione) {
         double v = std::trunc(opzione_reale(opzione));
-        if (!(v >= 0 && v <= 65535)) segnala_indice_fuori(static_cast<long long>(v < 0 ? -1 : 65536), 0, 65535);
+        if (!(v >= 0 && v <= 65535))
+            segnala_indice_fuori(static_cast<long long>(v < 0 ? -1 : 65536), 0, 65535);
         return static_cast<std::uint16_t>(v);
     };
     tubo_base_diametri = parola(106);

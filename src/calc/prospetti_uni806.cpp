@@ -6,8 +6,8 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
-#include "base/tabulato.h"
 #include "base/interfaccia_utente.h"
+#include "base/tabulato.h"
 
 namespace idraven {
 
@@ -41,7 +41,8 @@ double reale_o_zero(const std::string& campo) { return leggi_reale(campo).value_
 
 std::int16_t intero_o_zero(const std::string& campo) {
     // a value outside 16 bits is a range violation, like any 16-bit field
-    return controlla_intervallo<std::int16_t>(static_cast<long long>(reale_o_zero(campo)), INT16_MIN, INT16_MAX);
+    return controlla_intervallo<std::int16_t>(static_cast<long long>(reale_o_zero(campo)), INT16_MIN,
+                                              INT16_MAX);
 }
 
 }  // namespace

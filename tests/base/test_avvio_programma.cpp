@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
         fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"}) fs::create_directory(cartella / c);
+        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
+            fs::create_directory(cartella / c);
         stop_calcolo = 0;
     }
     void TearDown() override { stop_calcolo = 0; }
@@ -112,9 +113,10 @@ TEST_F(Avvio, FileMancanteFataleFermaPrimaDelSuccessivo) {
     fs::remove(cartella / "archivi" / "diametri2.txt");
     EXPECT_THROW(avvio_programma(1024, 768, cartella.percorso()), test::programma_terminato);
     // the fatal box once, naming the full path; diametri2.txt was never reached
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"ERRORE FATALE! Il file :" + (cartella / "archivi" / "codici_diametri.txt").string() +
-                                       " non esiste!"});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"ERRORE FATALE! Il file :" +
+                                 (cartella / "archivi" / "codici_diametri.txt").string() + " non esiste!"});
 }
 
 TEST_F(Avvio, ProgettiTxtMancanteSpiegaLaCausa) {
@@ -142,8 +144,10 @@ TEST_F(Avvio, TabelleFacoltativeMancantiSegnalateEAvvioProsegue) {
     avvio_programma(1024, 768, cartella.percorso());
     auto testi = ui->registro;
     ASSERT_EQ(testi.size(), 3u);
-    EXPECT_EQ(testi[0].testo, "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!");
-    EXPECT_EQ(testi[1].testo, "il file=" + (cartella / "archivi" / "acquedotto.txt").string() + " non esiste!");
+    EXPECT_EQ(testi[0].testo,
+              "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!");
+    EXPECT_EQ(testi[1].testo,
+              "il file=" + (cartella / "archivi" / "acquedotto.txt").string() + " non esiste!");
     EXPECT_EQ(testi[2].testo,
               "il file=" + (cartella / "archivi" / "domanda_acquedotto.txt").string() + " non esiste!");
     EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);

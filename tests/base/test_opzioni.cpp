@@ -211,7 +211,7 @@ TEST_F(Opzioni, CodiciDiametri) {
     scrivi_codici_diametri(p);
     std::string testo = leggi(p);
     EXPECT_EQ(testo.substr(0, 12), "15,20,25,32\n");
-    EXPECT_EQ(testo.substr(12, 14), " 1, 5,100,1000");  // a three-digit value keeps its digits
+    EXPECT_EQ(testo.substr(12, 14), " 1, 5,100,1000");            // a three-digit value keeps its digits
     EXPECT_EQ(testo.substr(testo.size() - 12), " 2, 2, 0, 0\n");  // 1.5 rounds to 2
 
     codici_diametri.riempi({});

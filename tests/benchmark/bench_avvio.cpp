@@ -5,8 +5,8 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
-#include "base/modello_rete.h"
 #include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 
