@@ -43,13 +43,7 @@ data_ora da_tm(const std::tm& t, int ms) {
 data_ora adesso() {
     if (fisso) {
         // the fixed time moved on by what the tests advanced
-        std::tm t{};
-        t.tm_year = ora_fissa.anno - 1900;
-        t.tm_mon = ora_fissa.mese - 1;
-        t.tm_mday = ora_fissa.giorno;
-        t.tm_hour = ora_fissa.ore;
-        t.tm_min = ora_fissa.minuti;
-        t.tm_sec = ora_fissa.secondi;
+        std::tm t = come_tm(ora_fissa);
         std::int64_t ms = ora_fissa.millisecondi + scostamento_ms;
         std::time_t s = timegm(&t) + static_cast<std::time_t>(ms / 1000);
         std::tm r{};
@@ -83,6 +77,17 @@ void avanza_orologio(std::int64_t millisecondi) { scostamento_ms += millisecondi
 void libera_orologio() {
     fisso = false;
     scostamento_ms = 0;
+}
+
+std::tm come_tm(const data_ora& t) {
+    std::tm tm{};
+    tm.tm_year = t.anno - 1900;
+    tm.tm_mon = t.mese - 1;
+    tm.tm_mday = t.giorno;
+    tm.tm_hour = t.ore;
+    tm.tm_min = t.minuti;
+    tm.tm_sec = t.secondi;
+    return tm;
 }
 
 std::string testo_data_breve(const data_ora& t) {

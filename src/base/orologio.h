@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace idraven {
@@ -20,6 +21,9 @@ std::int64_t millisecondi_monotoni();  // a steady clock for elapsed times
 void imposta_orologio(const data_ora& fisso);
 void avanza_orologio(std::int64_t millisecondi);
 void libera_orologio();  // back to the real clock
+
+// The date and time as a broken-down time (no daylight-saving information).
+std::tm come_tm(const data_ora& t);
 
 std::string testo_data_breve(const data_ora& t);      // dd/mm/yyyy
 std::string testo_ora_breve(const data_ora& t);       // hh:mm:ss

@@ -26,13 +26,7 @@ tsessioni_lavoro sessioni_lavoro;
 namespace {
 
 std::time_t secondi_locali(const data_ora& t) {
-    std::tm tm{};
-    tm.tm_year = t.anno - 1900;
-    tm.tm_mon = t.mese - 1;
-    tm.tm_mday = t.giorno;
-    tm.tm_hour = t.ore;
-    tm.tm_min = t.minuti;
-    tm.tm_sec = t.secondi;
+    std::tm tm = come_tm(t);
     tm.tm_isdst = -1;
     return std::mktime(&tm);
 }
