@@ -169,12 +169,13 @@ void regressione_potenza(const vettore_punti& x, const vettore_punti& y, std::in
         b = 0;
         return;
     }
-    if (!ascisse_distinte) {
+    const double denominatore = Sx * Sx - punti * Sxx;
+    if (!ascisse_distinte || denominatore == 0) {
         b = 0;
         a = potenza(10, Sy / punti);
         return;
     }
-    b = (Sx * Sy - punti * Sxy) / (Sx * Sx - punti * Sxx);
+    b = (Sx * Sy - punti * Sxy) / denominatore;
     a = potenza(10, (Sy - b * Sx) / punti);
 }
 
