@@ -1,0 +1,17 @@
+#include "cad/nuovocad.h"
+
+#include <cmath>
+
+#include "base/formato_numeri.h"
+#include "base/tipi_rete.h"
+#include "results/formattatori_report.h"
+
+namespace idraven {
+
+string10 formatta_valore_schema(double x) {
+    if (std::fabs(x) < 0.0001) return {};
+    if (rete_idrosanitaria()) return string10("UC=" + str_reale(x, 3, 0));
+    return string10(testo_valore_larghezza(6, x));
+}
+
+}  // namespace idraven
