@@ -7,6 +7,7 @@
 #include "base/opzioni.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
 #include "calc/assegnazioni_rami.h"
@@ -97,6 +98,8 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {5, "concentrate_antincendio.txt", r::sistema, se_manca::fatale_fine, leggi_concentrate_antincendio},
         {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
         {7, "diametri2.txt", r::archivi, se_manca::fatale_fine, leggi_diametri2},
+        {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
+        {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},
         {30, "valvole_serie.txt", r::archivi, se_manca::fatale_fine, leggi_valvole_serie},
         {31, "uni806.txt", r::sistema, se_manca::fatale_fine, leggi_uni806},
@@ -106,6 +109,7 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {34, "domanda_acquedotto.txt", r::archivi, se_manca::avviso, leggi_domanda_acquedotto},
         {35, "parole_chiave.txt", r::sistema, se_manca::fatale_fine, leggi_parole_chiave},
         {36, "parole_chiave_spiegazioni.txt", r::sistema, se_manca::fatale_fine, leggi_spiegazioni_comandi},
+        {37, "unita_pressione.txt", r::sistema, se_manca::lettore, leggi_unita_pressione},
         {38, "opzioni_tutte.txt", r::archivi_base, se_manca::lettore,
          [](const std::filesystem::path&) { leggi_opzioni_tutte(); }},
     };

@@ -1,0 +1,255 @@
+#include "base/unita_pressione.h"
+
+#include <cmath>
+#include <optional>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/tipi_rete.h"
+#include "cad/nuovocad.h"
+
+namespace idraven {
+
+const char* const nomi_gruppi_unita[numero_gruppi_unita] = {
+    "Gas bassa pressione", "Gas media pressione", "riscaldamento", "reti generiche",
+    "antincendio",         "acquedotti",          "irrigatori"};
+const char* const nomi_voci_unita[numero_voci_unita] = {"Pascal", "Kpa", "Bar", "mmH2O", "mH2O"};
+
+vettore<std::uint8_t, numero_gruppi_unita> unita_gruppi;
+std::uint8_t unita_pressione_corrente = 0;
+
+vettore<std::uint16_t, 4> coefficienti_hw = [] {
+    vettore<std::uint16_t, 4> c;
+    c[1] = 100;
+    c[2] = 120;
+    c[3] = 140;
+    c[4] = 150;
+    return c;
+}();
+
+vettore<tunita_scarico, numero_unita_scarico> unita_scarico;
+vettore<testo<3>, numero_unita_scarico> codici_unita_scarico;
+std::int32_t num_unita_scarico = 0;
+
+namespace {
+
+constexpr int righe_kantincendio = 4;
+constexpr int caratteri_riga_valore = 20;
+
+bool file_presente(const std::filesystem::path& percorso) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec);
+}
+
+void avvisa_file_mancante(const std::filesystem::path& percorso) {
+    ui().messaggio(tipo_messaggio::informazione, " il file =" + percorso.string() + " non esiste!");
+}
+
+// The whole number of a settings line (its first 20 characters), truncated; nothing when
+// the line is not a number or its value is outside minimo..massimo.
+std::optional<long> intero_riga(const stringa& riga, long minimo, long massimo) {
+    auto v = leggi_reale(utf8_sinistra(riga.str(), caratteri_riga_valore), true);
+    if (!v) return std::nullopt;
+    double t = std::trunc(*v);
+    if (!(t >= minimo && t <= massimo)) return std::nullopt;
+    return static_cast<long>(t);
+}
+
+}  // namespace
+
+std::uint8_t gruppo_unita_pressione() {
+    std::uint8_t g = 0;
+    if (rete_aeraulica() || rete_gas_bassa()) g = 1;
+    if (rete_riscaldamento()) g = 3;
+    if (rete_antincendio()) g = 5;
+    if (rete_generica()) g = 4;
+    if (rete_acquedotto()) g = 6;
+    if (rete_irrigatori()) g = 7;
+    if (rete_gas_media()) g = 2;
+    if (rete_aria_compressa()) g = 2;
+    return g;
+}
+
+int codice_unita_da_voce(int voce) {
+    switch (voce) {
+        case 1:
+            return 2;
+        case 2:
+            return 1;
+        case 3:
+            return 0;
+        case 4:
+            return 4;
+        case 5:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+std::string nome_voce_unita(int voce) {
+    if (voce < 1 || voce > numero_voci_unita) return "";
+    return nomi_voci_unita[voce - 1];
+}
+
+void scegli_unita_pressione() {
+    if (rete_idrosanitaria()) return;
+    const std::uint8_t g = gruppo_unita_pressione();
+    if (g == 0) return;
+    const int codice = codice_unita_da_voce(unita_gruppi[g]);
+    if (codice >= 0) unita_pressione_corrente = static_cast<std::uint8_t>(codice);
+}
+
+double converti_pressione(double p) {
+    scegli_unita_pressione();
+    switch (unita_pressione_corrente) {
+        case 0:
+            return p / 100000;
+        case 1:
+            return p / 1000;
+        case 2:
+            return p;
+        case 3:
+            return p / 9810;
+        case 4:
+            return p / 9.81;
+        default:
+            return 0;
+    }
+}
+
+string10 testo_pressione(double p) { return formatta_valore_schema(converti_pressione(p)); }
+
+std::string etichetta_unita_pressione() {
+    scegli_unita_pressione();
+    switch (unita_pressione_corrente) {
+        case 0:
+            return "bar";
+        case 1:
+            return "Kpa";
+        case 2:
+            return "Pascal";
+        case 3:
+            return "mH2O";
+        case 4:
+            return "mmH2O";
+        default:
+            return "";
+    }
+}
+
+std::vector<std::string> righe_unita_gruppi() {
+    std::vector<std::string> righe;
+    for (int g = 1; g <= numero_gruppi_unita; ++g)
+        righe.push_back(utf8_riempi_destra(nomi_gruppi_unita[g - 1], 20) +
+                        utf8_riempi_destra(nome_voce_unita(unita_gruppi[g]), 10));
+    return righe;
+}
+
+void leggi_unita_pressione(const std::filesystem::path& percorso) {
+    if (!file_presente(percorso)) {
+        avvisa_file_mancante(percorso);
+        return;
+    }
+    int g = 0;
+    leggi_archivio(percorso, [&] {
+        stringa riga = file_testo_archivi.leggi_riga();
+        if (++g > numero_gruppi_unita) return;
+        if (auto v = intero_riga(riga, 0, 255)) unita_gruppi[g] = static_cast<std::uint8_t>(*v);
+    });
+}
+
+void scrivi_unita_pressione(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int g = 1; g <= numero_gruppi_unita; ++g) archivio::scrivi_stringa(str_intero(unita_gruppi[g]));
+    });
+}
+
+void leggi_kantincendio(const std::filesystem::path& percorso) {
+    if (!file_presente(percorso)) {
+        try {
+            crea_kantincendio(percorso);
+        } catch (const errore_file&) {
+            // reported below as a missing file; the defaults stay in memory
+        }
+    }
+    if (!file_presente(percorso)) {
+        avvisa_file_mancante(percorso);
+        return;
+    }
+    int k = 0;
+    leggi_archivio(percorso, [&] {
+        stringa riga = file_testo_archivi.leggi_riga();
+        if (++k > righe_kantincendio) return;
+        if (auto v = intero_riga(riga, 0, 65535)) coefficienti_hw[k] = static_cast<std::uint16_t>(*v);
+    });
+}
+
+void crea_kantincendio(const std::filesystem::path& percorso) {
+    coefficienti_hw[1] = 100;
+    coefficienti_hw[2] = 120;
+    coefficienti_hw[3] = 140;
+    coefficienti_hw[4] = 150;
+    scrivi_kantincendio(percorso);
+}
+
+void scrivi_kantincendio(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int k = 1; k <= righe_kantincendio; ++k)
+            archivio::scrivi_stringa(str_intero(coefficienti_hw[k], 3));
+    });
+}
+
+void leggi_unitascarico2(const std::filesystem::path&) {}
+
+void scrivi_unitascarico3() {
+    scrivi_archivio(cartella_archivi / "unitascarico3.txt", [] {
+        for (int i = 1; i <= numero_unita_scarico; ++i) {
+            const tunita_scarico& r = unita_scarico[i];
+            archivio::scrivi_stringa(r.codice + "," + str_reale(r.valore1, 3, 1) + "," +
+                                     str_reale(r.valore2, 4, 1) + "," + r.descrizione);
+        }
+    });
+}
+
+bool leggi_unitascarico3(const std::filesystem::path& percorso) {
+    if (!file_presente(percorso)) {
+        avvisa_file_mancante(percorso);
+        return false;
+    }
+    unita_scarico.riempi(tunita_scarico{});
+    codici_unita_scarico.riempi(testo<3>{});
+    num_unita_scarico = 0;
+    int i = 0;
+    leggi_archivio(percorso, [&] {
+        stringa riga = file_testo_archivi.leggi_riga();
+        if (++i > numero_unita_scarico) return;
+        tunita_scarico& r = unita_scarico[i];
+        r.codice = estrai_campo_virgola(riga);
+        r.valore1 = leggi_reale(estrai_campo_virgola(riga).str()).value_or(0);
+        r.valore2 = leggi_reale(estrai_campo_virgola(riga).str()).value_or(0);
+        r.descrizione = riga;
+        codici_unita_scarico[i] = r.codice;
+        if (!r.codice.vuoto()) num_unita_scarico = i;
+    });
+    return true;
+}
+
+stringa estrai_campo_virgola(stringa& riga) {
+    const std::size_t virgola = utf8_cerca(riga.vista(), ",");
+    if (virgola == 0) {
+        stringa campo = riga;
+        riga.svuota();
+        return campo;
+    }
+    stringa campo(utf8_copia(riga.vista(), 1, virgola - 1));
+    riga = stringa(utf8_copia(riga.vista(), virgola + 1, riga.lunghezza()));
+    return campo;
+}
+
+}  // namespace idraven
