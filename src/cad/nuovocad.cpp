@@ -10,7 +10,7 @@ namespace idraven {
 
 string10 formatta_valore_schema(double x) {
     if (std::fabs(x) < 0.0001) return {};
-    if (rete_idrosanitaria()) return string10("UC=" + str_reale(x, 3, 0));
+    if (rete_idrosanitaria()) return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));
     return string10(testo_valore_larghezza(6, x));
 }
 

@@ -7,7 +7,7 @@ namespace idraven {
 
 // The label of a value on the network drawings: x in 6 characters with its decimals by size
 // (testo_valore_larghezza); in sanitary networks "UC=" and x rounded to a whole number in 3
-// characters; empty when |x| < 0.0001.
+// characters; empty when |x| < 0.0001. At most 10 characters, never a cut number.
 string10 formatta_valore_schema(double x);
 
 }  // namespace idraven

@@ -147,16 +147,21 @@ TEST_F(UnitaPressione, FormatoDeiValoriDelloSchema) {
         const char* testo;
     };
     const caso casi[] = {
-        {9.5, " 9.500"},      {-9.5, "-9.500"},        {10, " 10.00"}, {999.9, " 999.9"},
-        {1000, "  1000"},     {0.00005, ""},           {-0.00009, ""}, {0.0001, " 0.000"},
-        {123456.7, "123457"}, {-1.5e11, "-150000000"},  // cut to 10 characters
+        {9.5, " 9.500"},      {-9.5, "-9.500"},       {10, " 10.00"},         {999.9, " 999.9"},
+        {1000, "  1000"},     {0.00005, ""},          {-0.00009, ""},         {0.0001, " 0.000"},
+        {123456.7, "123457"}, {-1.5e8, "-150000000"}, {-1.5e9, "**********"},
     };
     for (const caso& c : casi) EXPECT_EQ(formatta_valore_schema(c.x), c.testo) << c.x;
     EXPECT_EQ(testo_valore_larghezza(7, 9.5), "  9.500");
     EXPECT_EQ(testo_valore_larghezza(7, 1000), "   1000");
+    // ten characters at most, losing blanks but never a digit
+    EXPECT_EQ(testo_valore_larghezza(12, 12345.6), "     12346");
+    EXPECT_EQ(testo_valore_larghezza(12, -5), "    -5.000");
+    EXPECT_EQ(testo_valore_larghezza(6, 12345678901.0), "**********");
     imposta_rete(2);
     EXPECT_EQ(formatta_valore_schema(12.5), "UC= 13");
     EXPECT_EQ(formatta_valore_schema(1234), "UC=1234");
+    EXPECT_EQ(formatta_valore_schema(12345678), "**********");
     EXPECT_EQ(formatta_valore_schema(0.00001), "");
 }
 
