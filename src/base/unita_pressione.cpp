@@ -205,7 +205,13 @@ void scrivi_kantincendio(const std::filesystem::path& percorso) {
     });
 }
 
-void leggi_unitascarico2(const std::filesystem::path&) {}
+void leggi_unitascarico2(const std::filesystem::path& percorso) {
+    // The editor writes unitascarico3.txt: reading it back keeps the user's table across
+    // runs, where an empty table would be written over it at the next save.
+    std::filesystem::path salvata = risolvi_file_dati(percorso.parent_path(), "unitascarico3.txt");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(salvata, ec)) leggi_unitascarico3(salvata);
+}
 
 void scrivi_unitascarico3() {
     scrivi_archivio(cartella_archivi / "unitascarico3.txt", [] {

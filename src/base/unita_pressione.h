@@ -92,14 +92,15 @@ extern vettore<tunita_scarico, numero_unita_scarico> unita_scarico;
 extern vettore<testo<3>, numero_unita_scarico> codici_unita_scarico;
 extern std::int32_t num_unita_scarico;  // the last record with a code
 
-// The start-up entry of the load-unit table: it reads no file.
+// The start-up entry of the load-unit table: it reads the table that the editor saves,
+// unitascarico3.txt beside the given file, when there is one (nothing is said when not).
 void leggi_unitascarico2(const std::filesystem::path& percorso);
 // unitascarico3.txt in cartella_archivi, the 30 records, one a line:
 // code + "," + first value Str(:3:1) + "," + second value Str(:4:1) + "," + description.
 void scrivi_unitascarico3();
 // Reads a file written by scrivi_unitascarico3 into unita_scarico (at most 30 lines; a
 // value that is not a number is 0; the description is the rest of the line, commas
-// included). Start-up does not call it. False, after the box " il file =" + path +
+// included). False, after the box " il file =" + path +
 // " non esiste!", when the file is missing.
 bool leggi_unitascarico3(const std::filesystem::path& percorso);
 

@@ -281,7 +281,7 @@ TEST_F(UnitaPressione, UnitaScaricoMancante) {
     EXPECT_FALSE(leggi_unitascarico3(cartella / "unitascarico3.txt"));
     EXPECT_EQ(ui->messaggi("informazione").size(), 1u);
     EXPECT_EQ(unita_scarico[1].codice, "LAV");
-    leggi_unitascarico2(cartella / "unitascarico2.txt");  // reads nothing, says nothing
+    leggi_unitascarico2(cartella / "unitascarico2.txt");  // no saved table: says nothing
     EXPECT_EQ(ui->registro.size(), 1u);
 }
 
@@ -331,4 +331,16 @@ TEST_F(AvvioUnita, FileMancantiNonFermanoLAvvio) {
     EXPECT_EQ(cartella.leggi("archivi/kantincendio.txt"), "100\n120\n140\n150\n");
     EXPECT_FALSE(fs::exists(cartella / "archivi" / "unitascarico2.txt"));
     EXPECT_EQ(stop_calcolo, 0);
+}
+
+TEST_F(AvvioUnita, TabellaScarichiSalvataRilettaAllAvvio) {
+    avvio_programma(1024, 768, cartella.percorso());
+    unita_scarico[3].codice = "XYZ";
+    unita_scarico[3].descrizione = "apparecchio di prova";
+    scrivi_unitascarico3();
+    unita_scarico[3].codice = "";
+    avvio_programma(1024, 768, cartella.percorso());
+    EXPECT_EQ(unita_scarico[3].codice, "XYZ");  // the user's table survives a restart
+    EXPECT_EQ(unita_scarico[3].descrizione, "apparecchio di prova");
+    EXPECT_FALSE(unita_scarico[1].codice.vuoto());
 }
