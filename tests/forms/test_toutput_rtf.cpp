@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -269,21 +270,38 @@ TEST_F(Visore, SalvaComeRtf) {
     ui->testi = {(cartella / "relazione").string(), (cartella / "copia.txt").string(), std::nullopt};
     finestra->vai_salva();
     ASSERT_EQ(ui->registro.back(), (test::interazione{"salva", "scrivi il file rtf"}));
-    // typed without extension: ".rtf" added
+    // typed without extension: ".rtf" added; read back, the styled lines of the listing
     auto letto = carica_rtf(cartella / "relazione.rtf");
     ASSERT_TRUE(letto);
-    ASSERT_EQ(letto->paragrafi.size(), 7u);
-    EXPECT_EQ(letto->paragrafi[0][0].testo, "CALCOLO RETE IDRICA");
-    EXPECT_EQ(letto->paragrafi[0][0].tinta, colori::rosso);
-    EXPECT_EQ(letto->paragrafi[0][0].punti, 18);
-    EXPECT_EQ(letto->paragrafi[0][0].carattere, "Courier New");
-    EXPECT_EQ(letto->paragrafi[2][0].testo, "  1    12.50 m³/h  350 Pa");
-    EXPECT_TRUE(letto->paragrafi[1][0].grassetto && letto->paragrafi[1][0].corsivo);
+    std::vector<paragrafo_rtf> attesi;
+    for (const auto& r : tabulato_di_prova)
+        if (!r.empty()) attesi.push_back(r == "@" ? paragrafo_rtf{} : marca_formato(r));
+    EXPECT_EQ(letto->paragrafi, attesi);
     // a name with its own extension is kept as typed; a cancelled dialog writes nothing
     finestra->vai_salva();
     EXPECT_TRUE(fs::exists(cartella / "copia.txt"));
     finestra->vai_salva();
     EXPECT_EQ(cartella.numero_voci(), 2u);
+}
+
+// LibreOffice, when it is installed, opens what the viewer saved and gives back its lines.
+TEST_F(Visore, LibreOfficeApreIlTestoSalvato) {
+    if (std::system("which libreoffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "libreoffice non installato";
+    test::cartella_temporanea cartella;
+    finestra->inizia(1024, 768);
+    ui->testi = {(cartella / "relazione").string()};
+    finestra->vai_salva();
+    const std::string c = cartella.percorso().string();
+    std::string comando =
+        "cd '" + c + "' && HOME='" + c + "' libreoffice -env:UserInstallation=file://" + c +
+        "/profilo --headless --convert-to 'txt:Text (encoded):UTF8' relazione.rtf > log 2>&1";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << cartella.leggi("log");
+    std::string testo = cartella.leggi("relazione.txt");
+    for (const auto& r : tabulato_di_prova) {
+        std::string riga = marca_formato(r)[0].testo;
+        if (riga.empty()) continue;
+        EXPECT_NE(testo.find(riga + "\n"), std::string::npos) << riga;
+    }
 }
 
 TEST_F(Visore, SalvataggioInUnaCartellaCheNonEsiste) {
