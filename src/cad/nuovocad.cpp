@@ -8,6 +8,8 @@
 
 namespace idraven {
 
+std::int32_t vista_iniziale = 0;
+
 string10 formatta_valore_schema(double x) {
     if (std::fabs(x) < 0.0001) return {};
     if (rete_idrosanitaria()) return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));

@@ -1,9 +1,14 @@
-// The result view of the calculated network: value formats of its labels.
+// The result view of the calculated network: the state its openers set and the value
+// formats of its labels.
 #pragma once
+
+#include <cstdint>
 
 #include "base/testo.h"
 
 namespace idraven {
+
+extern std::int32_t vista_iniziale;  // the view the result view opens with; 0 means 1
 
 // The label of a value on the network drawings: x in 6 characters with its decimals by size
 // (testo_valore_larghezza); in sanitary networks "UC=" and x rounded to a whole number in 3

@@ -81,7 +81,10 @@ std::optional<std::string> interfaccia_qt::chiedi_file_da_salvare(const std::str
 // they are built; until then these calls do nothing.
 int interfaccia_qt::scegli_da_lista(int) { return 0; }
 void interfaccia_qt::mostra_tabulato() {}
-void interfaccia_qt::mostra_visore(int) {}
+void interfaccia_qt::mostra_visore(int modo) {
+    void apri_toutput_rtf(int modo);  // the result viewer (base/forms/toutput_rtf.h)
+    apri_toutput_rtf(modo);
+}
 bool interfaccia_qt::mostra_form(const std::string&) { return false; }
 void interfaccia_qt::segnale_acustico() { QApplication::beep(); }
 
