@@ -1,6 +1,9 @@
 // The table builder, the table index and the page arithmetic of the listing pager.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -350,4 +354,18 @@ TEST_F(TabelleTabulato, PagineDelTabulatoPrincipale) {
     EXPECT_FALSE(avanti_tabulato());
     EXPECT_FALSE(indietro_tabulato());
     EXPECT_EQ(pagina_tabulato, 1);
+}
+
+// Every archive listing's help page is shipped with the program.
+TEST(PaginaAiutoElenco, OgniPaginaEsisteNellaDocumentazione) {
+    const std::filesystem::path cartella = test::cartella_eseguibile() / "documentazione";
+    for (int tipo = 1; tipo <= 15; ++tipo) {
+        const std::filesystem::path pagina = cartella / pagina_aiuto_elenco(tipo);
+        ASSERT_TRUE(std::filesystem::is_regular_file(pagina)) << pagina;
+        std::ifstream in(pagina, std::ios::binary);
+        std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << pagina;
+        EXPECT_EQ(html.find("<script"), std::string::npos) << pagina;
+        EXPECT_NE(html.find("<h1>"), std::string::npos) << pagina;
+    }
 }
