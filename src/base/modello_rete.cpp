@@ -59,6 +59,8 @@ std::int16_t ramo_bloccato_studio = 0;
 double valore_studio = 0;
 double velocita_max_aspirazione = 3.0;
 double velocita_max_mandata = 3.5;
+std::string file_progetto;
+std::uint8_t esecuzione_esempi = 0;
 
 void alloca_modello() {
     rami.alloca();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -272,6 +273,11 @@ extern std::int16_t ramo_bloccato_studio;
 extern double valore_studio;
 extern double velocita_max_aspirazione;  // m/s
 extern double velocita_max_mandata;      // m/s
+
+// The project being worked on: the full name of its file (empty until it is saved or
+// opened; the project reset keeps it), and 1 while example projects run from a list.
+extern std::string file_progetto;
+extern std::uint8_t esecuzione_esempi;
 
 // Allocation and resets.
 void alloca_modello();

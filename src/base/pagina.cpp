@@ -6,8 +6,6 @@
 
 namespace idraven {
 
-std::uint16_t num_righe_pagina = 0;
-
 namespace {
 
 finestra_pagina_testo finestra_installata;

@@ -2,14 +2,12 @@
 // library installs the window that shows a page.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
-namespace idraven {
+#include "base/visore.h"  // num_righe_pagina: the lines of the page, in righe_tabulato
 
-// Lines of the page shown, in lines 1..num_righe_pagina of righe_tabulato.
-extern std::uint16_t num_righe_pagina;
+namespace idraven {
 
 // Shows the lines 1..num_righe_pagina of righe_tabulato modally under that caption.
 using finestra_pagina_testo = std::function<void(const std::string& titolo)>;

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "base/errori.h"
 #include "base/rtf.h"
+#include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 
 namespace idraven {
@@ -140,6 +144,25 @@ TEST(Rtf, GruppiNonChiusiETestoDopoLaFine) {
     letto = interpreta_rtf("{\\rtf1 uno\\par} dopo la fine\\par");
     ASSERT_TRUE(letto);
     EXPECT_EQ(letto->paragrafi, (std::vector<paragrafo_rtf>{{tratto("uno")}}));
+}
+
+// The help documents shipped with the program are in the subset written here: read back
+// and written again they give the same bytes.
+TEST(Rtf, DocumentiDiAiutoNelFormatoScritto) {
+    int documenti = 0;
+    for (const auto& voce :
+         std::filesystem::directory_iterator(test::cartella_eseguibile() / "documentazione")) {
+        if (voce.path().extension() != ".rtf") continue;
+        ++documenti;
+        SCOPED_TRACE(voce.path().string());
+        std::ifstream in(voce.path(), std::ios::binary);
+        std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto letto = carica_rtf(voce.path());
+        ASSERT_TRUE(letto);
+        EXPECT_GT(letto->paragrafi.size(), 10u);
+        EXPECT_EQ(componi_rtf(*letto), testo);
+    }
+    EXPECT_GE(documenti, 2);
 }
 
 // LibreOffice, when it is installed, opens a document written here and gives back its text.

@@ -84,7 +84,10 @@ void interfaccia_qt::mostra_tabulato() {
     void apri_paginatore_tabulato();  // base/forms/tduallistdlg3.h
     apri_paginatore_tabulato();
 }
-void interfaccia_qt::mostra_visore(int) {}
+void interfaccia_qt::mostra_visore(int modo) {
+    void apri_toutput_rtf(int modo);  // the result viewer (base/forms/toutput_rtf.h)
+    apri_toutput_rtf(modo);
+}
 bool interfaccia_qt::mostra_form(const std::string&) { return false; }
 void interfaccia_qt::segnale_acustico() { QApplication::beep(); }
 
