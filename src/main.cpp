@@ -5,6 +5,8 @@
 
 #include "base/avvio_programma.h"
 #include "base/errori.h"
+#include "base/forms/tform6.h"
+#include "base/forms/tutil_form.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
@@ -27,7 +29,9 @@ int main(int argc, char** argv) {
 
     idraven::applicazione::setApplicationDisplayName("PROGRAMMA  IDRAVEN");
     idraven::Tprincip principale;
+    idraven::Tutil_form finestra_testo;
     idraven::installa_finestra_avanzamento();
+    idraven::installa_finestra_pagina();
 
     QSize schermo = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1024, 768);
     if (!idraven::esegui_protetto(

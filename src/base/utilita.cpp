@@ -235,8 +235,9 @@ std::int16_t scegli_da_elenco(int tipo_elenco, int massimo) {
     return static_cast<std::int16_t>(scelto);
 }
 
-int dimensione_font_schermo() {
-    int w = larghezza_schermo;
+int dimensione_font_schermo() { return dimensione_font_schermo(larghezza_schermo); }
+
+int dimensione_font_schermo(int w) {
     if (w == 640) return 10;
     if (w == 1280 || w == 1360) return 16;
     if (w < 1366) return 12;

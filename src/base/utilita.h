@@ -97,5 +97,7 @@ std::int16_t scegli_da_elenco(int tipo_elenco, int massimo);
 // The font size for the screen width: 640 -> 10; 1280 or 1360 -> 16; other widths
 // below 1366 -> 12; 1366 and wider -> 18.
 int dimensione_font_schermo();
+// The same for a given width (layouts laid out for a screen size).
+int dimensione_font_schermo(int larghezza);
 
 }  // namespace idraven

@@ -80,7 +80,10 @@ std::optional<std::string> interfaccia_qt::chiedi_file_da_salvare(const std::str
 // The chooser, the viewers and the named forms are registered by their own forms as
 // they are built; until then these calls do nothing.
 int interfaccia_qt::scegli_da_lista(int) { return 0; }
-void interfaccia_qt::mostra_tabulato() {}
+void interfaccia_qt::mostra_tabulato() {
+    void apri_paginatore_tabulato();  // base/forms/tduallistdlg3.h
+    apri_paginatore_tabulato();
+}
 void interfaccia_qt::mostra_visore(int modo) {
     void apri_toutput_rtf(int modo);  // the result viewer (base/forms/toutput_rtf.h)
     apri_toutput_rtf(modo);

@@ -1,0 +1,38 @@
+// The text window: a rich text area filled line by line, with a close and a print
+// button. It is created once at start-up.
+#pragma once
+
+#include <QDialog>
+
+class QPrinter;
+class QPushButton;
+class QTextEdit;
+
+namespace idraven {
+
+class Tutil_form : public QDialog {
+    Q_OBJECT
+
+public:
+    // Installs itself as the text window's writer for its life.
+    explicit Tutil_form(QWidget* parent = nullptr);
+    ~Tutil_form() override;
+
+    // Activation: lays the window out for its screen (or the size given).
+    void FormActivate();
+    void disponi(int SW, int SH);
+
+    void scrivi_riga(const QString& riga);
+    void chiudi();
+    void stampa();
+    void stampa_su(QPrinter& stampante);
+
+    QTextEdit* RichEdit1;
+    QPushButton* BitBtn1;  // close
+    QPushButton* BitBtn2;  // print
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};
+
+}  // namespace idraven

@@ -1,0 +1,32 @@
+#include "base/pagina.h"
+
+#include "base/avvio_programma.h"
+#include "base/tabulato.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+namespace {
+
+finestra_pagina_testo finestra_installata;
+
+}  // namespace
+
+void installa_finestra_pagina_testo(finestra_pagina_testo finestra) {
+    finestra_installata = std::move(finestra);
+}
+
+void mostra_pagina_testo(int n) {
+    const int pagina = controlla_intervallo<int>(n, 1, 300);
+    const int f = inizio_pagine_progetti[pagina];
+    const int l = fine_pagine_progetti[pagina];
+    num_righe_pagina = 0;
+    if (f >= 1 && l > f) {
+        for (int i = f + 1; i <= l; ++i) righe_tabulato[i - f] = righe_progetti[i].str();
+        num_righe_pagina = static_cast<std::uint16_t>(l - f);
+    }
+    const std::string titolo = f >= 1 ? righe_progetti[f].str() : std::string();
+    if (finestra_installata) finestra_installata(titolo);
+}
+
+}  // namespace idraven

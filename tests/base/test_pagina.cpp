@@ -1,0 +1,90 @@
+// The text pages of progetti.txt shown in the page window, and the text window's writer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/errori.h"
+#include "base/pagina.h"
+#include "base/tabulato.h"
+#include "base/utility_form.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+
+using namespace idraven;
+
+namespace {
+
+// The page window as the core sees it: the captions it was shown with.
+class FinestraPagina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installa_finestra_pagina_testo([this](const std::string& t) { titoli.push_back(t); });
+    }
+    void TearDown() override { installa_finestra_pagina_testo({}); }
+
+    std::vector<std::string> righe_mostrate() const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_pagina; ++i) r.push_back(righe_tabulato[i].str());
+        return r;
+    }
+
+    std::vector<std::string> titoli;
+};
+
+}  // namespace
+
+TEST_F(FinestraPagina, PaginaDelFileDistribuito) {
+    leggi_progetti_txt(test::cartella_eseguibile() / "sistema" / "progetti.txt");
+    mostra_pagina_testo(1);
+    ASSERT_EQ(titoli, std::vector<std::string>{"NOTE ALLA TABELLA TUBAZIONI DI SCARICO"});
+    ASSERT_EQ(num_righe_pagina, 14);
+    std::vector<std::string> r = righe_mostrate();
+    EXPECT_EQ(r.front(), "tipo: coll = collettore, colo = colonna");
+    EXPECT_EQ(r[3], "Qt: portata di progetto = K x radq(US) + Qc [L/s]");
+    EXPECT_EQ(r.back(), "sull orizzontale; gli altri sono collettori.");
+
+    // the lockshield archive help
+    mostra_pagina_testo(91);
+    ASSERT_EQ(titoli.size(), 2u);
+    EXPECT_FALSE(titoli[1].empty());
+    EXPECT_GT(num_righe_pagina, 0);
+}
+
+TEST_F(FinestraPagina, LimitiDelNumeroDiPaginaEPagineVuote) {
+    test::cartella_temporanea c;
+    c.scrivi("progetti.txt", "&5\nSOLO TITOLO\n&300\nULTIMA\nuna riga\n&6\nSEI\nriga a\nriga b\n");
+    leggi_progetti_txt(c / "progetti.txt");
+
+    mostra_pagina_testo(5);  // first and last line the same: no line under the title
+    EXPECT_EQ(titoli.back(), "SOLO TITOLO");
+    EXPECT_EQ(num_righe_pagina, 0);
+
+    mostra_pagina_testo(300);
+    EXPECT_EQ(titoli.back(), "ULTIMA");
+    EXPECT_EQ(righe_mostrate(), std::vector<std::string>{"una riga"});
+
+    mostra_pagina_testo(6);
+    EXPECT_EQ(righe_mostrate(), (std::vector<std::string>{"riga a", "riga b"}));
+
+    mostra_pagina_testo(7);  // not in the file
+    EXPECT_EQ(titoli.back(), "");
+    EXPECT_EQ(num_righe_pagina, 0);
+
+    const std::size_t mostrate = titoli.size();
+    EXPECT_THROW(mostra_pagina_testo(301), errore_intervallo);
+    EXPECT_THROW(mostra_pagina_testo(0), errore_intervallo);
+    EXPECT_EQ(titoli.size(), mostrate);
+}
+
+TEST(FinestraTesto, RigheAlloScrittoreInstallato) {
+    scrivi_riga_finestra_testo("nessuna finestra");  // nothing to write to
+    std::vector<std::string> righe;
+    installa_finestra_testo([&](const std::string& r) { righe.push_back(r); });
+    scrivi_riga_finestra_testo("prima");
+    scrivi_riga_finestra_testo("seconda");
+    installa_finestra_testo({});
+    scrivi_riga_finestra_testo("dopo");
+    EXPECT_EQ(righe, (std::vector<std::string>{"prima", "seconda"}));
+}
