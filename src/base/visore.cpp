@@ -77,6 +77,16 @@ void riempi_visore(area_visore& area) {
     }
 }
 
+namespace {
+
+// A full viewer after a reduced one does not keep the reduced layout (a double-width Esci
+// that pushes the last buttons off the screen).
+void lascia_modo_ridotto() {
+    if (modo_visore == modo_ridotto) modo_visore = 0;
+}
+
+}  // namespace
+
 void mostra_visore(std::uint8_t modo) {
     if (modo == 1) {
         pulsanti_visore[1] = 1;
@@ -86,6 +96,7 @@ void mostra_visore(std::uint8_t modo) {
         pulsanti_visore[5] = 1;
         pulsanti_visore[6] = 1;
     }
+    lascia_modo_ridotto();
     ui().mostra_visore(modo);
     fine_assemblaggio_rapporto();
 }
@@ -101,6 +112,7 @@ void mostra_visore_ridotto() {
 void copia_tabulato_su_visore(std::string_view) {
     visore_ridotto = 0;
     for (int i = 1; i <= num_righe_pagina; ++i) righe_visore[i] = righe_tabulato[i];
+    lascia_modo_ridotto();
     ui().mostra_visore(0);
     fine_assemblaggio_rapporto();
 }

@@ -172,6 +172,12 @@ TEST_F(Visore, PulsantiDallaReteCalcolata) {
     flag.assign(pulsanti_visore.begin(), pulsanti_visore.end());
     EXPECT_EQ(flag, (std::vector<int>{0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(visore_ridotto, 1);  // mostra_visore leaves it
+    EXPECT_EQ(modo_visore, 0);     // but not the reduced layout of its buttons
+
+    mostra_visore_ridotto();
+    modo_visore = 1;  // the duct-fitting listings ask for the line count
+    mostra_visore(2);
+    EXPECT_EQ(modo_visore, 1);
 }
 
 TEST_F(Visore, CopiaDelTabulatoSulVisore) {
