@@ -13,7 +13,7 @@
 namespace idraven {
 
 struct tratto_rtf {
-    std::string testo;                     // UTF-8
+    std::string testo;                      // UTF-8
     std::string carattere = "Courier New";  // font name as the design gives it
     double punti = 12;
     bool grassetto = false;
