@@ -45,6 +45,9 @@ struct tfonti_ramo_disc {
     std::function<double(std::int32_t ramo)> diametro_interno;
 };
 extern tfonti_ramo_disc fonti_ramo_disc;
+// The two answers, raising errore_intervallo while they are not installed.
+int serie_tubo_ramo_disc(std::int32_t ramo);
+double diametro_ramo_disc(std::int32_t ramo);
 
 // --- Values -------------------------------------------------------------------------
 
