@@ -49,7 +49,7 @@ protected:
 TEST_F(AvvioDiscontinuita, DatiDelProgrammaCaricati) {
     avvio_programma(1024, 768, cartella.percorso());
     EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
-    EXPECT_EQ(num_discontinuita, 34);
+    EXPECT_EQ(num_discontinuita, 37);
     EXPECT_EQ(discontinuita[7].nome, "Gomito 90°");
     EXPECT_GT(k_concentrate_gas[1][1], 0);
     EXPECT_GT(k_concentrate_gpl[5][4], 0);

@@ -230,7 +230,7 @@ TEST_F(Discontinuita, ArchivioDelProgrammaRilettoERiscrittoIdentico) {
     const fs::path originale = test::cartella_eseguibile() / "archivi" / "discontinuita.txt";
     fs::copy_file(originale, cartella / "discontinuita.txt");
     leggi_discontinuita();
-    EXPECT_EQ(num_discontinuita, 34);
+    EXPECT_EQ(num_discontinuita, 37);
     fs::remove(cartella / "discontinuita.txt");
     scrivi_discontinuita();
     std::ifstream f(originale, std::ios::binary);
@@ -393,6 +393,9 @@ TEST_F(Discontinuita, DatiDelProgrammaAiCodiciCheComandiETraduzioneGasAttendono)
     codici_disc_parole = codici_prima;
     EXPECT_EQ(discontinuita[22].nome.str().rfind("Gomito", 0), 0u);  // elbow for the gas reading
     EXPECT_EQ(discontinuita[30].nome.str().rfind("T ", 0), 0u);      // tee for the gas reading
+    EXPECT_EQ(discontinuita[9].nome.str().rfind("Croce", 0), 0u);    // cross
+    EXPECT_EQ(discontinuita[11].nome.str().rfind("Curva 90", 0), 0u);  // bend
+    EXPECT_EQ(discontinuita[26].nome.str().rfind("Rubinetto", 0), 0u);  // tap
     // K of screwed fittings of 1" (27.3 mm) and 2" (53.1 mm) in the handbook table
     EXPECT_NEAR(k_disc_archivio(7, 27.3), 1.5, 1e-12);    // 90° regular elbow
     EXPECT_NEAR(k_disc_archivio(28, 27.3), 0.24, 1e-12);  // gate valve
