@@ -1,0 +1,165 @@
+#include "components/perdite_tubi.h"
+
+#include <cmath>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
+
+namespace idraven {
+
+double reynolds = 0;
+double rugosita = 0;
+double rugosita_relativa = 0;
+double fattore_attrito = 0;
+double coefficiente_renouard = 0;
+double fattore_densita_gas = 0;
+double pressione_media_gas = 0;
+
+namespace {
+
+constexpr double pressione_atmosferica_pa = 101325;
+constexpr double pressione_atmosferica_bar = 1.01325;
+
+// A condition that makes a loss meaningless: noted in the messages, the calculation stops.
+double segnala_dato_nullo(const char* testo) {
+    aggiungi_messaggio(testo);
+    stop_calcolo = 1;
+    return 0;
+}
+
+double colebrook_membro_sinistro(double f) { return 1 / std::sqrt(f); }
+
+double colebrook_membro_destro(double f, double re, double e_d) {
+    if (f == 0 || re <= 0) return 0;
+    return -2 * log_decimale(2.51 / (std::sqrt(f) * re) + e_d / 3.7);
+}
+
+double bisezione_colebrook(double re, double e_d) {
+    double basso = 0.001;
+    double alto = 0.5;
+    double medio;
+    do {
+        medio = (basso + alto) / 2;
+        if (colebrook_membro_sinistro(medio) - colebrook_membro_destro(medio, re, e_d) >= 0)
+            basso = medio;
+        else
+            alto = medio;
+    } while (alto - basso > 1e-5);
+    return medio;
+}
+
+}  // namespace
+
+double velocita_tubo(std::int32_t codice, double q) {
+    carica_tubo(codice);
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    if (rete_antincendio()) return 21.22 * q / (d * d);
+    return 353.677 * q / (d * d);
+}
+
+void calcola_attrito() {
+    if (reynolds <= 0) return;
+    if (reynolds <= 2100) {
+        fattore_attrito = 64 / reynolds;
+        return;
+    }
+    if (rugosita <= 0) {
+        if (reynolds <= 100000)
+            fattore_attrito = 0.316 / potenza(reynolds, 0.25);
+        else
+            fattore_attrito = 0.221 / potenza(reynolds, 0.237) + 0.0032;
+        return;
+    }
+    fattore_attrito = 0.0055 * (1 + potenza(20000 * rugosita_relativa + 1e6 / reynolds, 0.3333));
+}
+
+double attrito_colebrook(double numero_reynolds, double scabrezza_relativa) {
+    reynolds = numero_reynolds;
+    rugosita_relativa = scabrezza_relativa;
+    return bisezione_colebrook(numero_reynolds, scabrezza_relativa);
+}
+
+double perdita_unitaria_tubo(std::int32_t codice, double q) {
+    carica_tubo(codice);
+    const std::uint8_t s = tubo_corrente.serie;
+    if (s == 0) return 0;
+    rugosita = serie_tubi[s].rugosita;
+    const double d = tubo_corrente.diametro_interno;
+    // a loss per metre is a size: the flow's sign is the caller's
+    q = std::fabs(q);
+
+    if (rete_gas_bassa()) {
+        if (d <= 0) return 0;
+        return coefficiente_renouard * potenza(q, 1.82) / potenza(d, 4.82);
+    }
+    if (rete_gas_media()) {
+        const double p = dati_generali.pressione_gas;
+        if (p == 0 || d <= 0) return 0;
+        // the supply pressure, kPa above the atmosphere, as bar absolute; the law gives bar
+        const double assoluta = (p * 1000 + pressione_atmosferica_pa) / 100000;
+        return perdita_gas_renouard(codice, 1, q, assoluta) * 100000;
+    }
+
+    if (d <= 0) return 0;
+    rugosita_relativa = rugosita / (d * 1000);
+    double v = velocita_tubo(codice, q);
+    if (rete_aria_compressa()) {
+        if (dati_generali.pressione_gas <= 0) return segnala_dato_nullo("pressione aria compressa=0!");
+        v = v / dati_generali.pressione_gas;
+    }
+    if (viscosita <= 0) return segnala_dato_nullo("viscosita=0!");
+    reynolds = 1000 * v * d / viscosita;
+    calcola_attrito();
+    return 500 * densita * fattore_attrito * v * v / d;
+}
+
+std::uint8_t classe_hazen_williams() {
+    const int s = tubo_corrente.serie;
+    if (s >= 1 && s <= 4) return 3;
+    if (s >= 6 && s <= 18) return 2;
+    if (s >= 19 && s <= 36) return 4;
+    if (s >= 38 && s <= 47) return 4;
+    return 2;
+}
+
+double fattore_leq_hazen_williams(std::uint8_t classe) {
+    switch (classe) {
+        case 1:
+            return 0.713;
+        case 3:
+            return 1.32;
+        case 4:
+            return 1.51;
+        default:
+            return 1.0;
+    }
+}
+
+double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q) {
+    carica_tubo(codice);
+    const std::uint8_t classe = classe_hazen_williams();
+    rami[ramo].classe_hw = classe;
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    const double c = coefficienti_hw[classe];
+    if (c <= 0) return segnala_dato_nullo("coefficiente Hazen-Williams=0!");
+    const double k = std::trunc(6.05e9 / potenza(c, 1.85));
+    return 9.81 * k * potenza(std::fabs(q), 1.85) / potenza(d, 4.87);
+}
+
+double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, double p) {
+    carica_tubo(codice);
+    if (tubo_corrente.serie < 1) return 0;
+    if (p < pressione_atmosferica_bar) p = pressione_atmosferica_bar;
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0 || q <= 0) return 0;
+    return coefficiente_renouard * lunghezza * potenza(q, 1.82) / potenza(d, 4.82) / p;
+}
+
+}  // namespace idraven
