@@ -13,6 +13,8 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -98,6 +100,9 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {5, "concentrate_antincendio.txt", r::sistema, se_manca::fatale_fine, leggi_concentrate_antincendio},
         {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
         {7, "diametri2.txt", r::archivi, se_manca::fatale_fine, leggi_diametri2},
+        {8, "fluidi.txt", r::archivi, se_manca::fatale_fine, leggi_fluidi},
+        {13, "serietubi.txt", r::archivi, se_manca::fatale_fine, leggi_serietubi},
+        {14, "tubazioni_nuovo.txt", r::archivi, se_manca::fatale_fine, leggi_tubazioni},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
         {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},
