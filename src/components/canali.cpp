@@ -1,5 +1,6 @@
 #include "components/canali.h"
 
+#include "base/utilita.h"
 #include "calc/proprieta_aria_acqua.h"
 
 namespace idraven {
@@ -18,6 +19,14 @@ void carica_canale(std::int32_t codice) {
         canale_corrente.materiale = 1;
     }
     if (codice >= 1 && codice <= num_canali) canale_corrente = canali[codice];
+}
+
+double diametro_equivalente_canale(std::int32_t codice) {
+    carica_canale(codice);
+    const double a = canale_corrente.lato_a;
+    const double b = canale_corrente.lato_b;
+    if (b <= 0) return a;
+    return 1.3 * potenza(a * b, 0.625) / potenza(a + b, 0.25);
 }
 
 double massa_canale_metro(std::int32_t codice) {

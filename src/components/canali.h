@@ -32,6 +32,9 @@ double pressione_barometrica_quota(double quota);
 // other fields kept); a code 1..num_canali copies its record; any other code leaves the
 // current duct as it is.
 void carica_canale(std::int32_t codice);
+// Diameter (mm) of the duct after carica_canale: side A of a circular duct, the equivalent
+// diameter 1.3 (A B)^0.625 / (A + B)^0.25 of a rectangular one.
+double diametro_equivalente_canale(std::int32_t codice);
 // kg/m of sheet of the duct (after carica_canale): section x density of its material
 // (8000 galvanised and black sheet and any unknown material, 9000 copper, 2800 aluminium).
 double massa_canale_metro(std::int32_t codice);

@@ -12,6 +12,8 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "components/canali.h"
+#include "components/discontinuita.h"
+#include "components/perdite_ramo.h"
 #include "results/formattatori_report.h"
 
 namespace idraven {
@@ -100,6 +102,7 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
 }
 
 void leggi_tubazioni(const std::filesystem::path& percorso) {
+    collega_fonti_raccordi();
     for (int s = 1; s <= 100; ++s) {
         serie_tubi[s].primo_tubo = 0;
         serie_tubi[s].ultimo_tubo = 0;
@@ -131,6 +134,15 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
     if (in_eccesso)
         mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_tubi) +
                       " tubi: i successivi non sono stati letti!");
+}
+
+void collega_fonti_raccordi() {
+    fonti_ramo_disc.serie_tubo = [](std::int32_t ramo) -> int {
+        if (ramo < 1 || ramo > max_rami) return 0;
+        const std::int32_t codice = rami[ramo].tubazione;
+        return codice_tubo_valido(codice) ? tubi[codice].serie : 0;
+    };
+    fonti_ramo_disc.diametro_interno = diametro_interno_ramo;
 }
 
 void scrivi_serietubi() {

@@ -50,6 +50,9 @@ void leggi_serietubi(const std::filesystem::path& percorso);
 // both. A missing file is fatal; a series above 255 is a range violation; records beyond
 // the 1500th are reported once and not read.
 void leggi_tubazioni(const std::filesystem::path& percorso);
+// Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
+// and the branch's inner diameter; leggi_tubazioni does it first.
+void collega_fonti_raccordi();
 // Series 1..100 into cartella_archivi / "serietubi.txt", each with the class of its number.
 void scrivi_serietubi();
 // Pipes 1..the last named one into cartella_archivi / "tubazioni_nuovo.txt", free slots as
