@@ -7,7 +7,10 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
+#include "components/discontinuita.h"
+#include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
+#include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 
 namespace idraven {
@@ -151,6 +154,46 @@ double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q) 
     if (c <= 0) return segnala_dato_nullo("coefficiente Hazen-Williams=0!");
     const double k = std::trunc(6.05e9 / potenza(c, 1.85));
     return 9.81 * k * potenza(std::fabs(q), 1.85) / potenza(d, 4.87);
+}
+
+double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k_forzato, double q) {
+    double d;
+    if (codice >= 1 && codice <= max_tubi) {
+        carica_tubo(codice);
+        d = tubo_corrente.diametro_interno;
+    } else {
+        d = diametro_interno_ramo(ramo);
+    }
+    if (d <= 0) return 0;
+
+    double somma = 0;
+    if (k_forzato > 0) {
+        somma = k_forzato;
+    } else if (k_forzato == 0) {
+        const tramo& r = rami[ramo];
+        for (int s = 1; s <= num_slot_discontinuita; ++s)
+            if (r.codici_disc[s] >= 1) somma += r.numeri_disc[s] * k_disc(r.codici_disc[s], ramo, d);
+    }
+
+    // equivalent lengths, m: the unit loss of the kind along them
+    if (rete_gas() || rete_aria_compressa()) return perdita_unitaria_tubo(codice, q) * somma;
+    if (rete_antincendio()) {
+        const double j = perdita_hazen_williams(codice, ramo, q);
+        // the slots' lengths already carry the material factor of the branch's series; a
+        // length given for the branch is a C = 120 length
+        const double fattore = k_forzato > 0 ? fattore_leq_hazen_williams(classe_hazen_williams()) : 1.0;
+        return j * somma * fattore;
+    }
+    // K values on the dynamic pressure
+    const double v = 353.677 * q / (d * d);
+    return somma * densita * v * v / 2;
+}
+
+double perdita_ramo_tubo(std::int32_t ramo) {
+    if (!ramo_valido(ramo)) return 0;
+    const tramo& r = rami[ramo];
+    if (r.tubazione < 1) return 0;
+    return perdita_unitaria_tubo(r.tubazione, r.portata) * (r.lunghezza + somma_k_ramo(ramo));
 }
 
 double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, double p) {

@@ -46,6 +46,17 @@ double fattore_leq_hazen_williams(std::uint8_t classe);
 // coefficienti_hw; writes the class into the branch.
 double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q);
 
+// Pa of the fittings of branch `ramo` on pipe `codice` (the branch's own pipe in a
+// calculation, a candidate while sizing) at flow q. The sum of the fittings is `k_forzato`
+// when it is above 0, none when it is below 0, else the sum of the branch's slots at the
+// pipe's inner diameter. Where the fitting values are equivalent lengths (gas, compressed
+// air, fire fighting) the loss is the kind's unit loss times their sum; elsewhere they are K
+// values on the dynamic pressure.
+double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k_forzato, double q);
+// Pa of a branch by equivalent length: unit loss at its flow x (length + its fittings' sum);
+// 0 for no branch of the network or no pipe.
+double perdita_ramo_tubo(std::int32_t ramo);
+
 // K L Q^1.82 / D^4.82 / p of pipe `codice` (bar, with p in bar absolute, at least
 // 1.01325); 0 without series, diameter or flow.
 double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, double p);
