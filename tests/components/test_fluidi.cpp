@@ -182,3 +182,13 @@ TEST_F(Fluidi, FluidoDelProgettoEAcquaATemperatura) {
     EXPECT_NEAR(densita, 971.8, 0.5);
     EXPECT_NEAR(viscosita, 0.365, 0.01);
 }
+
+TEST_F(Fluidi, TabulatoNelVisore) {
+    azzera_tabulato(0);
+    for (const char* r : {"prima", "%seconda", "terza"}) scrivi_riga_tabulato(r);
+    mostra_tabulato_rtf();
+    EXPECT_EQ(num_righe_visore, 3);
+    EXPECT_EQ(righe_visore[2], "%seconda");
+    EXPECT_EQ(ui->registro.back().tipo, "visore");
+    tabulato_secondario = 0;
+}
