@@ -26,6 +26,7 @@
 #include "editors/listform.h"
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
+#include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "results/rapporto_errori.h"
@@ -74,6 +75,7 @@ void alloca_modello() {
     rami_usati.alloca();
     nodi.alloca();
     pressioni_nodi.alloca();
+    alloca_disegno();
     // The engine's topology sets are part of the model's allocation.
     crea_sottoreti();
 }
@@ -120,6 +122,7 @@ void nuovo_progetto() {
     // 2
     errori_rami.riempi(0);
     nodi_visitati.riempi(0);
+    for (int i = 1; i <= max_testi; ++i) testi_stato[i] = 0;
     for (int i = 1; i <= max_nodi; ++i) pressioni_nodi[i] = 0;
     indice_tabelle.riempi(ttabella_tabulato{});
     // 3
