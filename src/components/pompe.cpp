@@ -1,8 +1,396 @@
 #include "components/pompe.h"
 
+#include <cmath>
+
+#include "base/cartelle.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/metodi_numerici.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "components/fluidi.h"
+#include "components/perdite_ramo.h"
+#include "components/ventilatori.h"
+
 namespace idraven {
+
+vettore<tpompa, max_pompe> pompe;
+std::int16_t num_pompe = 0;
+tpompa pompa_corrente;
+
+std::uint16_t numero_pompe_gruppo = 0;
+std::uint8_t collegamento_pompe = 0;
+std::uint16_t pompa_in_calcolo = 0;
+
+double curva_impianto_q = 0;
+double curva_impianto_h = 0;
+double curva_impianto_h0 = 0;
 
 double npsh_disponibile = 0;
 double npsh_richiesto = 0;
+
+namespace {
+
+constexpr double pa_per_metro = 9810.0;
+
+std::function<void(std::string_view)> riga_principale;
+
+// c1 + c2 x + ... + c5 x^4
+double polinomio(const vettore<double, 5>& c, double x) {
+    double somma = 0;
+    for (int i = 1; i <= 5; ++i) somma += c[i] * potenza_intera(i - 1, x);
+    return somma;
+}
+
+// The flow held at the top of the range first, then at its foot.
+double flusso_limitato(double q, double minimo, double massimo) {
+    if (q >= massimo) q = massimo;
+    if (q <= minimo) q = minimo;
+    return q;
+}
+
+// The slot speed that replaces the group law: 0 when none applies.
+std::uint16_t velocita_slot_attiva() {
+    if (pompa_in_calcolo < 1 || pompa_in_calcolo > num_slot_pompe) return 0;
+    const std::uint8_t s = dati_generali.velocita_pompe[pompa_in_calcolo];
+    return s > 0 && s < 100 ? s : 0;
+}
+
+bool restano_righe_piene() {
+    while (!file_testo_archivi.fine_file())
+        if (!file_testo_archivi.leggi_riga().vuoto()) return true;
+    return false;
+}
+
+std::string si_no(std::uint8_t flag) { return flag ? "..SI..." : "..NO..."; }
+
+// q / d, or "----" in a cell of w characters when d is 0.
+std::string rapporto_cella(double q, double d, int w, int decimali) {
+    if (d == 0) return utf8_riempi_sinistra("----", static_cast<std::size_t>(w));
+    return str_reale(q / d, w, decimali);
+}
+
+}  // namespace
+
+// --- Archive ------------------------------------------------------------------------
+
+void leggi_pompe(const std::filesystem::path& percorso) {
+    num_pompe = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (num_pompe >= max_pompe) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        tpompa& p = pompa_corrente;
+        p.nome = archivio::leggi_stringa();
+        p.attacco = archivio::leggi_stringa();
+        p.con_npsh = archivio::leggi_booleano() ? 1 : 0;
+        p.con_potenza = archivio::leggi_booleano() ? 1 : 0;
+        p.con_rendimento = archivio::leggi_booleano() ? 1 : 0;
+        for (int j = 1; j <= 5; ++j) {
+            p.prevalenza[j] = archivio::leggi_reale();
+            p.npsh[j] = archivio::leggi_reale();
+            p.potenza[j] = archivio::leggi_reale();
+            p.rendimento[j] = archivio::leggi_reale();
+        }
+        p.q_ottimale = archivio::leggi_reale();
+        p.h_ottimale = archivio::leggi_reale();
+        p.rendimento_massimo = archivio::leggi_reale();
+        p.qmin = archivio::leggi_reale();
+        p.qmax = archivio::leggi_reale();
+        p.riserva = archivio::leggi_reale();
+        pompe[++num_pompe] = p;
+    });
+    if (in_eccesso)
+        mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_pompe) +
+                      " pompe: le successive non sono state lette!");
+}
+
+void scrivi_pompe() {
+    cartella_archivi = cartella_archivi_base;
+    scrivi_archivio(cartella_archivi / "pompe.txt", [] {
+        for (int i = 1; i <= num_pompe; ++i) {
+            const tpompa& p = pompe[i];
+            archivio::scrivi_stringa(p.nome.vista());
+            archivio::scrivi_stringa(p.attacco.vista());
+            archivio::scrivi_booleano(p.con_npsh);
+            archivio::scrivi_booleano(p.con_potenza);
+            archivio::scrivi_booleano(p.con_rendimento);
+            for (int j = 1; j <= 5; ++j) {
+                archivio::scrivi_reale(15, 7, p.prevalenza[j]);
+                archivio::scrivi_reale(15, 7, p.npsh[j]);
+                archivio::scrivi_reale(15, 7, p.potenza[j]);
+                archivio::scrivi_reale(15, 7, p.rendimento[j]);
+            }
+            for (double v : {p.q_ottimale, p.h_ottimale, p.rendimento_massimo, p.qmin, p.qmax, p.riserva})
+                archivio::scrivi_reale(10, 4, v);
+        }
+    });
+}
+
+void carica_pompa(std::int32_t n) {
+    if (n < 1 || n > num_pompe) return;
+    pompa_corrente = pompe[n];
+}
+
+// --- Curves -------------------------------------------------------------------------
+
+double prevalenza_pompa(double q) {
+    const tpompa& p = pompa_corrente;
+    const double h = polinomio(p.prevalenza, flusso_limitato(q, p.qmin, p.qmax));
+    return h < 0 ? 0 : h;
+}
+
+double calcola_prevalenza_pompa(double q) { return prevalenza_pompa(q); }
+
+double prevalenza_pompe_parallelo(std::int32_t n, double q) {
+    if (n < 1) n = 1;
+    const tpompa& p = pompa_corrente;
+    q = flusso_limitato(q, n * p.qmin, n * p.qmax);
+    double somma = 0;
+    for (int i = 1; i <= 5; ++i)
+        somma += p.prevalenza[i] * potenza_intera(i - 1, 1.0 / n) * potenza_intera(i - 1, q);
+    return somma * pa_per_metro;
+}
+
+double prevalenza_pompe_serie(std::int32_t n, double q) {
+    const tpompa& p = pompa_corrente;
+    return n * polinomio(p.prevalenza, flusso_limitato(q, p.qmin, p.qmax)) * pa_per_metro;
+}
+
+double prevalenza_pompa_giri(std::uint16_t s, double q) {
+    const tpompa& p = pompa_corrente;
+    const double r = s / 100.0;
+    q = flusso_limitato(q, r * p.qmin, r * p.qmax);
+    double somma = 0;
+    for (int i = 1; i <= 5; ++i)
+        somma += p.prevalenza[i] * potenza_intera(3 - i, r) * potenza_intera(i - 1, q);
+    return somma * pa_per_metro;
+}
+
+double prevalenza_gruppo_pompe(double q) {
+    const std::int32_t n = numero_pompe_gruppo;
+    double h;
+    if (n <= 1)
+        h = prevalenza_pompa(q) * pa_per_metro;
+    else if (collegamento_pompe == 1)
+        h = prevalenza_pompe_parallelo(n, q);
+    else
+        h = prevalenza_pompe_serie(n, q);
+    // a reduced speed replaces the group: one pump at that speed
+    if (const std::uint16_t s = velocita_slot_attiva(); s > 0) h = prevalenza_pompa_giri(s, q);
+    return h / pa_per_metro;
+}
+
+double pendenza_curva_pompe(std::int32_t n, double q) {
+    if (!rete_aeraulica()) return prevalenza_gruppo_pompe(q - 0.5) - prevalenza_gruppo_pompe(q + 0.5);
+    carica_ventilatore(n);
+    return pressione_ventilatore(q - 5) - pressione_ventilatore(q + 5);
+}
+
+double rendimento_pompa(double q) {
+    const tpompa& p = pompa_corrente;
+    if (q > 0.9 * p.qmin && q < p.qmin) q = p.qmin;
+    if (q > p.qmax && q < 1.1 * p.qmax) q = p.qmax;
+    if (q < 0.9 * p.qmin || q > 1.1 * p.qmax) return 0;
+    return polinomio(p.rendimento, q);
+}
+
+double rendimento_gruppo_pompe(double q) {
+    if (numero_pompe_gruppo > 1 && collegamento_pompe == 1) return rendimento_pompa(q / numero_pompe_gruppo);
+    return rendimento_pompa(q);
+}
+
+double rendimento_massimo_pompa(std::int32_t n) {
+    carica_pompa(n);
+    const tpompa& p = pompa_corrente;
+    double massimo = rendimento_pompa(p.qmin);
+    for (int k = 1; k <= 20; ++k) {
+        const double r = rendimento_pompa(p.qmin + k * (p.qmax - p.qmin) / 20);
+        if (r > massimo) massimo = r;
+    }
+    return massimo;
+}
+
+double npsh_pompa(double q) { return polinomio(pompa_corrente.npsh, q); }
+
+double calcola_npsh_pompa(double q) { return npsh_pompa(q); }
+
+double potenza_assorbita_pompa(double q) {
+    const vettore<double, 5>& c = pompa_corrente.potenza;
+    return (c[1] + c[2] * q + c[3] * q * q + c[4] * q * q * q) * c[5] / 1000;
+}
+
+std::int16_t giri_pompa_per_prevalenza(std::int32_t n, double ht, double q) {
+    carica_pompa(n);
+    int inferiore = 0;
+    int superiore = 100;
+    int s = 0;
+    for (int tentativi = 1; tentativi <= 50; ++tentativi) {
+        s = (superiore + inferiore) / 2;
+        const double h = prevalenza_pompa_giri(static_cast<std::uint16_t>(s), q) / pa_per_metro;
+        if (ht > h) inferiore = s;
+        if (ht < h) superiore = s;
+        // within 5 % of the target (a target of 0 is met only by a head of 0)
+        if (std::fabs(h - ht) <= 0.05 * std::fabs(ht)) break;
+    }
+    return static_cast<std::int16_t>(s);
+}
+
+// --- Texts --------------------------------------------------------------------------
+
+void descrivi_pompa(std::int32_t n, stringa& testo) {
+    carica_pompa(n);
+    const tpompa& p = pompa_corrente;
+    const std::string testa = "cod=" + str_intero(n, 3) + " " + p.nome;
+    testo = utf8_riempi_destra(utf8_sinistra(testa, 31), 31) + " Q min=" + str_reale(p.qmin, 6, 2) +
+            " max=" + str_reale(p.qmax, 6, 2) + " H min=" + str_reale(prevalenza_pompa(p.qmax), 5, 1) +
+            " max=" + str_reale(prevalenza_pompa(p.qmin), 5, 1);
+}
+
+void intestazione_archivio_pompe(stringa& titolo, stringa& colonne, stringa& unita) {
+    // the units line is printed above the column names
+    titolo = "ARCHIVIO POMPE      numero pompe:" + str_intero(num_pompe, 3);
+    colonne = "                         mc/h    mc/h    m     m                ";
+    unita = "cod   modello            Qmin    QMax    Hmin  Hmax    REND..NPSH";
+}
+
+void riga_archivio_pompe(std::uint16_t i, stringa& riga) {
+    if (i > num_pompe) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    carica_pompa(i);
+    const tpompa& p = pompa_corrente;
+    riga = utf8_riempi_destra(str_intero(i, 3), 5) + utf8_riempi_destra(utf8_sinistra(p.nome.str(), 18), 18) +
+           str_reale(p.qmin, 8, 2) + str_reale(p.qmax, 8, 2) + str_reale(prevalenza_pompa(p.qmax), 8, 2) +
+           str_reale(prevalenza_pompa(p.qmin), 8, 2) + si_no(p.con_rendimento) + si_no(p.con_npsh);
+}
+
+void mostra_archivio_pompe() {
+    azzera_tabulato(1);
+    imposta_colonne_elenco(1, 6, 24, 32, 40, 48, 56, 63, 70);
+    tipo_elenco_archivio = 10;
+    scrivi_tabella("pompearch", static_cast<std::uint16_t>(num_pompe), riga_archivio_pompe,
+                   intestazione_archivio_pompe);
+}
+
+// --- Best-efficiency analysis -------------------------------------------------------
+
+void analizza_pompa(std::int32_t n) {
+    if (n != 0) carica_pompa(n);
+    const tpompa& p = pompa_corrente;
+    num_righe_tabulato = 0;
+    tabulato_secondario = 0;
+
+    scrivi_riga_tabulato("POMPA:" + p.nome + "  codice:" + (n != 0 ? str_intero(n, 3) : std::string()));
+    const bool con_curva = p.con_rendimento || p.con_potenza;
+    const double soglia = 0.95 * p.rendimento_massimo;
+    // the flow between a and b where the efficiency meets 95 % of the best
+    auto portata_soglia = [&](double a, double b) {
+        double x = a;
+        double fx = 0;
+        std::uint8_t convergenza = 0;
+        bisezione_intersezione(
+            rendimento_pompa, [soglia](double) { return soglia; }, x, a, b, 0.001, fx, convergenza);
+        return x;
+    };
+    double q1 = 0;
+    if (con_curva) q1 = portata_soglia(p.qmin, p.q_ottimale);
+
+    scrivi_riga_tabulato("Q min  curva caratteristica:" + str_reale(p.qmin, 7, 3) + "  mc/h");
+    scrivi_riga_tabulato("Q max  curva caratteristica:" + str_reale(p.qmax, 7, 3) + "  mc/h");
+    if (con_curva) {
+        scrivi_riga_tabulato("Q  max rendimento  :" + str_reale(p.q_ottimale, 7, 3) + "  mc/h");
+        scrivi_riga_tabulato("H  max rendimento  :" + str_reale(p.h_ottimale, 7, 3) + "  mt");
+        scrivi_riga_tabulato("max rendimento     :" + str_reale(p.rendimento_massimo, 7, 3) + "  %");
+        const double h1 = prevalenza_pompa(q1);
+        const double q2 = portata_soglia(p.q_ottimale, p.qmax);
+        const double h2 = prevalenza_pompa(q2);
+        scrivi_riga_tabulato("campo di portata con rendimento>=95%");
+        scrivi_riga_tabulato("da :" + str_reale(q1, 7, 3) + "  mc/h   a " + str_reale(q2, 7, 3));
+        scrivi_riga_tabulato("campo di prevalenza con rendimento>=95%");
+        scrivi_riga_tabulato("da:" + str_reale(h1, 7, 3) + "  a:" + str_reale(h2, 7, 3) + " mt");
+        const double dq = q2 - q1;
+        const double dh = h1 - h2;
+        scrivi_riga_tabulato("ampiezza campo di portata dQ:" + str_reale(dq, 9, 3) + "  mc/h");
+        scrivi_riga_tabulato("ampiezza campo prevalenza dH:" + str_reale(dh, 9, 3) + "  mt");
+        // a zero best flow, best head or band has no ratio: "----"
+        scrivi_riga_tabulato("dQ/Qopt:" + rapporto_cella(100 * dq, p.q_ottimale, 7, 2));
+        scrivi_riga_tabulato("dH/Hopt:" + rapporto_cella(100 * dh, p.h_ottimale, 7, 2));
+        scrivi_riga_tabulato("elasticita     DH/DQ :" + rapporto_cella(dh, dq, 10, 3));
+        const bool percentuali = p.q_ottimale != 0 && p.h_ottimale != 0;
+        const double dq_perc = percentuali ? 100 * dq / p.q_ottimale : 0;
+        const double dh_perc = percentuali ? 100 * dh / p.h_ottimale : 0;
+        scrivi_riga_tabulato("elasticita%   DH%/DQ%:" + rapporto_cella(dh_perc, dq_perc, 10, 3));
+    }
+    mostra_tabulato_rtf();
+}
+
+// --- NPSH check ---------------------------------------------------------------------
+
+void verifica_npsh() {
+    const std::int32_t b = dati_generali.serie_detentori;
+    const double z = dati_generali.altitudine;
+    if (z == 0 || b == 0) return;
+    if (!ramo_valido(b)) {
+        scrivi_riga_tabulato("@ramo aspirazione=" + str_intero(b, 4) +
+                             " inesistente: verifica NPSH non eseguita");
+        return;
+    }
+    scrivi_riga_principale("Calcolo NPSH");
+
+    sottrai_pompe_ramo = 0;
+    // magnitudes: a branch drawn against the flow gives a negative loss and flow
+    const double perdita = std::fabs(calcola_perdita_ramo(b));
+    const double q = std::fabs(rami[b].portata);  // L/min
+    npsh_disponibile = 101337 - perdita - 2354 - z * pa_per_metro;
+
+    // the one pump slot in use
+    std::int16_t codice = 0;
+    for (int i = 1; i <= num_slot_pompe && codice == 0; ++i) codice = dati_generali.codici_pompe[i];
+    carica_pompa(codice);
+    npsh_richiesto = npsh_pompa(0.06 * q) * pa_per_metro;
+
+    const std::string unita = etichetta_unita_pressione();
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Verifica NPSH");
+    scrivi_riga_tabulato("tensione vapore=0,24 m  t=20°C");
+    scrivi_riga_tabulato("ramo aspirazione=" + str_intero(b, 4) + " dislivello[m]=" + str_reale(z, 5, 2));
+    scrivi_riga_tabulato("portata[L/m]=" + str_reale(q, 7, 3) + " [mc/h] =" + str_reale(0.06 * q, 7, 3));
+    scrivi_riga_tabulato("perdite di carico ramo aspirazione[" + unita +
+                         "]=" + testo_pressione(perdita).str());
+
+    if (codice < 1 || codice > num_pompe || !pompa_corrente.con_npsh) {
+        scrivi_riga_tabulato("@NPSH available=" + testo_pressione(npsh_disponibile).str() + " " + unita +
+                             "  pompa senza curva NPSH: verifica non eseguita");
+        return;
+    }
+    // each value under its own label; a margin that is not positive is an alarm
+    const std::string disponibile = testo_pressione(npsh_disponibile).str();
+    const std::string richiesto = testo_pressione(npsh_richiesto).str();
+    const char* confronto = npsh_disponibile > npsh_richiesto   ? " >"
+                            : npsh_disponibile < npsh_richiesto ? " <"
+                                                                : " =";
+    const char* marca = npsh_disponibile > npsh_richiesto ? "%" : "@";
+    scrivi_riga_tabulato(std::string(marca) + "NPSH available=" + disponibile + confronto +
+                         "NPSH Richiesto=" + richiesto + " " + unita);
+}
+
+// --- Main window panel --------------------------------------------------------------
+
+void installa_riga_principale(std::function<void(std::string_view)> scrivi) {
+    riga_principale = std::move(scrivi);
+}
+
+void scrivi_riga_principale(std::string_view testo) {
+    if (modo_batch != 0 || !riga_principale) return;
+    riga_principale(utf8_sinistra(testo, 80));
+}
 
 }  // namespace idraven

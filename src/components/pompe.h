@@ -1,7 +1,13 @@
-// Pumps: the pump record and the results of the NPSH check.
+// Pumps: the pump archive and its file, the current pump and every evaluation of it (head
+// of one pump, of a group in parallel or in series, at a reduced speed, slope, efficiency,
+// absorbed power, NPSH, the speed that meets a head), the best-efficiency analysis, the
+// NPSH check of fire networks, the archive listing, the description line and the chart.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -11,7 +17,7 @@ namespace idraven {
 // One pump model; curves in m of water against flow in m3/h.
 struct tpompa {
     string20 nome;
-    string10 attacco;
+    string10 attacco;  // connection diameter, as text
     std::uint8_t con_npsh = 0;
     std::uint8_t con_potenza = 0;
     std::uint8_t con_rendimento = 0;
@@ -19,15 +25,97 @@ struct tpompa {
     vettore<double, 5> npsh{};
     vettore<double, 5> potenza{};     // cubic in Q (1..4) and a multiplier (5)
     vettore<double, 5> rendimento{};  // %
-    double q_ottimale = 0;
-    double h_ottimale = 0;
-    double rendimento_massimo = 0;
+    double q_ottimale = 0;            // m3/h at best efficiency
+    double h_ottimale = 0;            // m at best efficiency
+    double rendimento_massimo = 0;    // %
     double qmin = 0;
     double qmax = 0;
     double riserva = 0;
 };
 
+constexpr int max_pompe = 250;
+
+extern vettore<tpompa, max_pompe> pompe;
+extern std::int16_t num_pompe;
+extern tpompa pompa_corrente;  // the copy every curve function reads
+
+// The pump group being evaluated: 0 or 1 pump means a single one; collegamento 1 is
+// parallel, any other value series; pompa_in_calcolo is the project slot (1..8) whose
+// speed applies, 0 none.
+extern std::uint16_t numero_pompe_gruppo;
+extern std::uint8_t collegamento_pompe;
+extern std::uint16_t pompa_in_calcolo;
+
+// The system curve of the pump chart: working flow, working head, static head.
+extern double curva_impianto_q;
+extern double curva_impianto_h;
+extern double curva_impianto_h0;
+
 extern double npsh_disponibile;  // Pa
 extern double npsh_richiesto;    // Pa
+
+// --- Archive ------------------------------------------------------------------------
+
+// Reads pompe.txt (31 lines a pump). A missing file is fatal; pumps beyond 250 are not
+// read and are reported once.
+void leggi_pompe(const std::filesystem::path& percorso);
+// Writes the pumps to pompe.txt in cartella_archivi_base (cartella_archivi is set back
+// to it first).
+void scrivi_pompe();
+// pompa_corrente := pompe[n]; a code outside 1..num_pompe leaves it unchanged.
+void carica_pompa(std::int32_t n);
+
+// --- Curves of pompa_corrente -----------------------------------------------------------
+
+// Head in m at Q, the flow held in [qmin, qmax] (qmax first), never negative.
+double prevalenza_pompa(double q);
+double calcola_prevalenza_pompa(double q);
+// Head in Pa of n equal pumps in parallel carrying the total flow Q (held in
+// [n qmin, n qmax]); not held at 0. n below 2 is one pump.
+double prevalenza_pompe_parallelo(std::int32_t n, double q);
+// Head in Pa of n equal pumps in series; not held at 0.
+double prevalenza_pompe_serie(std::int32_t n, double q);
+// Head in Pa at s % of the nominal speed by the affinity laws, the flow held in
+// [r qmin, r qmax] (r = s/100); not held at 0.
+double prevalenza_pompa_giri(std::uint16_t s, double q);
+// Head in m of the current group: single, parallel or series; a slot speed s with
+// 0 < s < 100 applies the speed law to one pump in place of the group.
+double prevalenza_gruppo_pompe(double q);
+// Head difference over 1 m3/h around Q (m) of the group; in air networks the pressure
+// difference (Pa) over 10 m3/h of fan n.
+double pendenza_curva_pompe(std::int32_t n, double q);
+// Efficiency in %: flows just outside [qmin, qmax] (within 10 %) are taken at the edge,
+// flows further out give 0.
+double rendimento_pompa(double q);
+// The efficiency of the current group (at Q/n for pumps in parallel).
+double rendimento_gruppo_pompe(double q);
+// Loads pump n; the largest of 21 efficiency samples across [qmin, qmax].
+double rendimento_massimo_pompa(std::int32_t n);
+double npsh_pompa(double q);  // required NPSH, m, no clamp
+double calcola_npsh_pompa(double q);
+double potenza_assorbita_pompa(double q);
+// Loads pump n; the whole speed % (0..99) whose head at Q meets Ht within 5 %, by halving
+// 0..100 (at most 50 tries).
+std::int16_t giri_pompa_per_prevalenza(std::int32_t n, double ht, double q);
+
+// --- Texts and reports --------------------------------------------------------------
+
+// Loads pump n; one line: code, name, flow range and head range.
+void descrivi_pompa(std::int32_t n, stringa& testo);
+void intestazione_archivio_pompe(stringa& titolo, stringa& colonne, stringa& unita);
+void riga_archivio_pompe(std::uint16_t i, stringa& riga);
+void mostra_archivio_pompe();
+// The best-efficiency analysis of pump n (0: the pump already loaded), shown in the
+// result viewer.
+void analizza_pompa(std::int32_t n);
+// The NPSH check of a fire network with one pump: suction branch and height from the
+// general data; nothing when either is 0.
+void verifica_npsh();
+
+// The main window's text panel: the shell installs where the lines go.
+void installa_riga_principale(std::function<void(std::string_view)> scrivi);
+// Appends the text, cut to 80 characters, to the main window's text panel; nothing in
+// batch mode.
+void scrivi_riga_principale(std::string_view testo);
 
 }  // namespace idraven

@@ -3,5 +3,6 @@
 namespace idraven {
 
 vettore<tpompa, 8> pompe_impianto;
+vettore<tventilatore, 8> ventilatori_impianto;
 
 }  // namespace idraven

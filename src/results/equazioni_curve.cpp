@@ -1,0 +1,105 @@
+#include "results/equazioni_curve.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/formato_numeri.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+#include "base/vettore.h"
+#include "components/pompe.h"
+#include "components/ventilatori.h"
+
+namespace idraven {
+
+namespace {
+
+// |v| in exponent form in at most 9 characters.
+std::string testo_esponenziale(double a) {
+    char buf[32];
+    for (int decimali = 3; decimali >= 0; --decimali) {
+        std::snprintf(buf, sizeof buf, "%.*E", decimali, a);
+        if (std::string(buf).size() <= 9) break;
+    }
+    return buf;
+}
+
+stringa testo_coefficienti(std::string_view prefisso, const vettore<double, 5>& c) {
+    std::string t(prefisso);
+    for (int i = 1; i <= 5; ++i) t += testo_termine_polinomio(c[i], i);
+    return stringa(t);
+}
+
+}  // namespace
+
+std::string termine_polinomio(int i, std::string_view testo) {
+    std::string t(testo);
+    switch (i) {
+        case 2:
+            return t + "Q";
+        case 3:
+            return t + "Q^2";
+        case 4:
+            return t + "Q^3";
+        case 5:
+            return t + "Q^4";
+        default:
+            return t;
+    }
+}
+
+std::string testo_termine_polinomio(double v, int i) {
+    const double a = std::fabs(v);
+    std::string numero = (a >= 1e9 || (a > 0 && a < 0.001))
+                             ? testo_esponenziale(a)
+                             : togli_spazi(utf8_sinistra(str_reale(a, 10, 6), 10));
+    const std::string segno = v > 0 ? "+" : "-";
+    return termine_polinomio(i, utf8_sinistra(segno + numero, 10));
+}
+
+stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s) {
+    carica_pompa(codice);
+    const tpompa& p = pompa_corrente;
+    if (n < 1) n = 1;
+    vettore<double, 5> c{};
+    for (int i = 1; i <= 5; ++i) {
+        switch (tipo) {
+            case 0:
+                // the affinity laws: s = 100 gives the base curve
+                c[i] = s > 0 ? p.prevalenza[i] * potenza_intera(3 - i, s / 100.0) : p.prevalenza[i];
+                break;
+            case 1:
+                c[i] = p.prevalenza[i] / potenza_intera(i - 1, n);
+                break;
+            case 2:
+                c[i] = n * p.prevalenza[i];
+                break;
+            case 3:
+                c[i] = p.rendimento[i];
+                break;
+            case 4:
+                c[i] = p.npsh[i];
+                break;
+            default:
+                return stringa();
+        }
+    }
+    if (tipo == 3) return p.con_rendimento ? testo_coefficienti("REND%=", c) : stringa();
+    if (tipo == 4) return p.con_npsh ? testo_coefficienti(" NPSH[m]=", c) : stringa();
+    return testo_coefficienti(" H[m]=", c);
+}
+
+void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s) {
+    scrivi_riga_tabulato(testo_equazione_pompa(codice, tipo, n, s).str());
+}
+
+stringa testo_equazione_ventilatore(std::int32_t codice, int tipo, std::int32_t n) {
+    carica_ventilatore(codice);
+    if (n >= 2) return stringa();
+    if (tipo == 0) return testo_coefficienti(" H[m]=", ventilatore_corrente.pressione);
+    if (tipo == 3 && ventilatore_con_rendimento())
+        return testo_coefficienti("REND%=", ventilatore_corrente.rendimento);
+    return stringa();
+}
+
+}  // namespace idraven
