@@ -279,3 +279,16 @@ TEST_F(Grafaria, SalvaSchermataConNomeVuotoNonFaNulla) {
     EXPECT_NO_THROW(salva_schermata_jpg(""));
     EXPECT_EQ(c.numero_voci(), 0u);
 }
+
+TEST_F(Grafaria, AzzeraMarcaRami) {
+    alloca_modello();
+    const std::int32_t salvati = num_rami;
+    num_rami = 3;
+    for (int i = 1; i <= 4; ++i) rami[i].marcato = 1;
+    azzera_marca_rami();
+    EXPECT_EQ(rami[1].marcato, 0);
+    EXPECT_EQ(rami[3].marcato, 0);
+    EXPECT_EQ(rami[4].marcato, 1);  // beyond num_rami
+    rami[4].marcato = 0;
+    num_rami = salvati;
+}

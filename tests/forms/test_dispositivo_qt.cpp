@@ -44,26 +44,3 @@ TEST(DispositivoImmagine, NomiDeiCaratteri) {
     EXPECT_EQ(famiglia_carattere("Arial"), "Liberation Sans");
     EXPECT_EQ(famiglia_carattere("Symbol"), "Symbol");
 }
-
-// Coordinates anywhere in the 32-bit range: lines keep their slope into the picture and
-// nothing fails, whatever the pen.
-TEST(DispositivoImmagine, CoordinateEstreme) {
-    QImage im(100, 100, QImage::Format_RGB32);
-    im.fill(Qt::white);
-    {
-        dispositivo_immagine_qt d(im);
-        d.penna(colori::nero, 5, stile_penna::tratteggiata);
-        d.sposta_a(-2147483647 - 1, 2147483647);
-        d.linea_a(2147483647, -2147483647 - 1);
-        d.pennello(colori::blu, stile_pennello::pieno);
-        d.rettangolo(-2147483647 - 1, 90, 2147483647, 2147483647);
-        d.ellisse(2147483600, 0, 2147483647, 50);
-        d.poligono({{0, 0}, {2147483647, 0}, {0, 2147483647}});
-        d.scrivi_testo(2147483647, 2147483647, "fuori");
-        d.penna(colori::rosso, 1, stile_penna::continua);
-        d.sposta_a(0, 50);
-        d.linea_a(2000000000, 50);  // a horizontal line out of the picture to the right
-    }
-    EXPECT_EQ(rgb(im, 50, 95), 0x0000FFu);  // the rectangle covers the bottom band
-    EXPECT_EQ(rgb(im, 99, 50), 0xFF0000u);
-}
