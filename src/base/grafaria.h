@@ -43,7 +43,8 @@ extern tpittori_grafico pittori_grafico;
 // them at start-up; without them charts are drawn nowhere.
 void installa_finestra_grafico(std::function<void()> mostra);
 void installa_timer_principali(std::function<void(bool attivi)> abilita);
-// Shows the chart window with the current painter.
+// Shows the chart window with the current painter. A launcher sets procedura_grafico
+// (and the globals its painter reads, and the caption), then calls it.
 void mostra_finestra_grafico();
 // Sets the window's caption (launchers before showing it, painters while drawing).
 void imposta_didascalia_grafico(std::string_view testo);

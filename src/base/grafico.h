@@ -65,7 +65,8 @@ extern const vettore<double, 40> tabella_passi;
 colore colore_codice(std::int16_t codice);
 
 // Set-up of the current device before each drawing: scala_attiva 0, c, the margins, vw,
-// vh and the plot area's edges, the pen of the current colour, font size 8.
+// vh and the plot area's edges, the pen of the current colour, font size 8, and an empty
+// brush (texts on a clear background, circles not filled).
 void prepara_dispositivo_grafico();
 // The world window; the scales only when both ranges are positive.
 void imposta_finestra_grafico(double xmin, double xmax, double ymin, double ymax);
