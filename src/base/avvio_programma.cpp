@@ -13,9 +13,12 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "components/diffusori.h"
 #include "components/discontinuita.h"
 #include "components/fluidi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "components/ventilatori.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -111,7 +114,10 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {12, "conc_ariacompressa.txt", r::sistema, se_manca::fatale_continua, leggi_conc_ariacompressa},
         {13, "serietubi.txt", r::archivi, se_manca::fatale_fine, leggi_serietubi},
         {14, "tubazioni_nuovo.txt", r::archivi, se_manca::fatale_fine, leggi_tubazioni},
+        {15, "pompe.txt", r::archivi, se_manca::fatale_fine, leggi_pompe},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
+        {24, "ventilatori.txt", r::archivi, se_manca::fatale_fine, leggi_ventilatori},
+        {26, "diffusori.txt", r::archivi, se_manca::fatale_fine, leggi_diffusori},
         {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},
         {30, "valvole_serie.txt", r::archivi, se_manca::fatale_fine, leggi_valvole_serie},
