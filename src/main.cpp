@@ -10,6 +10,7 @@
 #include "base/forms/tform8.h"
 #include "base/forms/tutil_form.h"
 #include "base/grafaria.h"
+#include "components/pompe.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/tform_avanz.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         for (QTimer* t : {principale.Timer1, principale.Timer3}) attivi ? t->start() : t->stop();
     });
     idraven::installa_cattura_schermo_qt();
+    idraven::installa_grafici_pompe();
     idraven::Tutil_form finestra_testo;
     idraven::installa_finestra_avanzamento();
     idraven::installa_finestra_pagina();

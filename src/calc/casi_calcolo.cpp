@@ -8,5 +8,7 @@ std::uint8_t caso_meno_favorito = 0;
 std::int32_t num_zone = 0;
 std::uint8_t zona_corrente = 0;
 std::uint16_t num_punti_lavoro = 0;
+vettore<double, 4> punti_lavoro_q{};
+vettore<double, 4> punti_lavoro_h{};
 
 }  // namespace idraven

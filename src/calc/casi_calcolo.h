@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "base/vettore.h"
+
 namespace idraven {
 
 extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 active users, 4 both
@@ -11,5 +13,7 @@ extern std::uint8_t caso_meno_favorito;
 extern std::int32_t num_zone;
 extern std::uint8_t zona_corrente;      // 0 outside the zone calculation
 extern std::uint16_t num_punti_lavoro;  // pump working points stored for the chart, at most 4
+extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
+extern vettore<double, 4> punti_lavoro_h;  // head of each point, m
 
 }  // namespace idraven

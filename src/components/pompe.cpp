@@ -1,10 +1,13 @@
 #include "components/pompe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/metodi_numerici.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -12,6 +15,8 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
+#include "calc/casi_calcolo.h"
+#include "calc/pressioni_nodi.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/ventilatori.h"
@@ -380,6 +385,170 @@ void verifica_npsh() {
     const char* marca = npsh_disponibile > npsh_richiesto ? "%" : "@";
     scrivi_riga_tabulato(std::string(marca) + "NPSH available=" + disponibile + confronto +
                          "NPSH Richiesto=" + richiesto + " " + unita);
+}
+
+// --- Pump chart ---------------------------------------------------------------------
+
+void disegna_grafico_pompa() {
+    const std::int16_t codice = oggetto_grafico;
+    if (codice == 0) return;
+    curva_impianto_h0 = max_quota_iniziale_percorsi();
+    carica_pompa(codice);
+    const tpompa& p = pompa_corrente;
+    const bool da_archivio = grafico_pompa_da_archivio == 1;
+
+    // the group of the slot, and its speed when one applies
+    const std::int16_t slot = da_archivio ? 0 : posizione_pompa_grafico;
+    pompa_in_calcolo = static_cast<std::uint16_t>(slot >= 1 && slot <= num_slot_pompe ? slot : 0);
+    numero_pompe_gruppo = pompa_in_calcolo > 0 ? dati_generali.numero_pompe[pompa_in_calcolo] : 0;
+    collegamento_pompe = pompa_in_calcolo > 0 ? dati_generali.pompe_in_parallelo[pompa_in_calcolo] : 0;
+    const std::uint16_t giri = velocita_slot_attiva();
+    const std::int32_t n = numero_pompe_gruppo >= 1 ? numero_pompe_gruppo : 1;
+    const bool parallelo = n > 1 && collegamento_pompe == 1;
+
+    // working points
+    double q = 0;
+    double q2 = 0;
+    if (!da_archivio) {
+        if (!rete_antincendio()) {
+            if (ramo_valido(oggetto_grafico2)) q = std::fabs(rami[oggetto_grafico2].portata);
+        } else {
+            if (num_punti_lavoro >= 1) q = 0.06 * punti_lavoro_q[1];
+            if (num_punti_lavoro >= 2) q2 = 0.06 * punti_lavoro_q[2];
+        }
+    }
+
+    numero_assi_y = 1;
+    std::string titolo = p.nome + " cod." + std::to_string(codice);
+    if (!da_archivio && giri > 0) titolo += " giri%=" + str_intero(giri, 3);
+    if (p.con_rendimento || p.con_potenza) {
+        titolo += ": prevalenza e rendimento";
+        ++numero_assi_y;
+    }
+    if (p.con_npsh) {
+        titolo += ": prevalenza ,rendimento npsh";
+        ++numero_assi_y;
+    }
+    titolo = utf8_sinistra(titolo, 80);
+
+    // ranges
+    double qa = p.qmin;
+    double qb = p.qmax;
+    double ha = std::min(polinomio(p.prevalenza, p.qmax), polinomio(p.prevalenza, p.qmin));
+    double hb = std::max(polinomio(p.prevalenza, p.qmax), polinomio(p.prevalenza, p.qmin));
+    const double npsh_alto = p.con_npsh ? 1.1 * npsh_pompa(p.qmax) : 0;
+    if (!da_archivio) {
+        if (giri > 0) {
+            const double r = giri / 100.0;
+            qa = r * p.qmin;
+            qb = r * p.qmax;
+            ha = prevalenza_pompa_giri(giri, qb) / pa_per_metro;
+            hb = prevalenza_pompa_giri(giri, qa) / pa_per_metro;
+        } else if (parallelo) {
+            qa *= n;
+            qb *= n;
+        } else if (n > 1) {
+            ha *= n;
+            hb *= n;
+        }
+    }
+    ha *= 0.95;
+    hb *= 1.05;
+
+    auto prevalenza = [da_archivio](double x) {
+        return da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x);
+    };
+    disegna_assi_grafico("mc/h", "m h2o", 0, qa, ha, qb, hb);
+    traccia_funzione(prevalenza, 0, qa, qb);
+
+    if (!da_archivio && q > 0) {
+        imposta_colore_penna(1);
+        const double h = prevalenza_gruppo_pompe(q);
+        disegna_simbolo(1, q, h);
+        if (caso_calcolo == 4 && rete_antincendio()) {
+            auto curva_impianto = [](double x) {
+                return curva_impianto_h0 + (curva_impianto_h - curva_impianto_h0) * (x / curva_impianto_q) *
+                                               (x / curva_impianto_q);
+            };
+            curva_impianto_q = q;
+            curva_impianto_h = h;
+            scala_attiva = 1;
+            scrivi_testo_grafico("=+favoriti", 1.05 * q, h);
+            traccia_funzione(curva_impianto, 1, qa, qb);
+            if (q2 > 0) {
+                imposta_colore_penna(4);
+                const double h2 = prevalenza_gruppo_pompe(q2);
+                disegna_simbolo(1, q2, h2);
+                scrivi_testo_grafico("=-favoriti", 1.05 * q2, h2);
+                curva_impianto_q = q2;
+                curva_impianto_h = h2;
+                traccia_funzione(curva_impianto, 4, qa, qb);
+            }
+        }
+    }
+
+    if (p.con_rendimento) {
+        disegna_asse_y(2, "REND %", 4, 30, 80);
+        auto rendimento = [da_archivio](double x) {
+            return da_archivio ? rendimento_pompa(x) : rendimento_gruppo_pompe(x);
+        };
+        traccia_funzione(rendimento, 4, qa, qb);
+        if (!da_archivio && q > 0) {
+            const double e = rendimento_pompa(parallelo ? q / n : q);
+            if (e > 0) {
+                imposta_colore_penna(4);
+                disegna_simbolo(1, q, e);
+            }
+        }
+        // on the efficiency scale only
+        if (q2 > 0) {
+            imposta_colore_penna(4);
+            disegna_simbolo(1, q2, rendimento_pompa(q2));
+        }
+    }
+
+    if (p.con_npsh) {
+        if (p.con_rendimento)
+            disegna_asse_y(3, "NPSH[m]", 1, 0, 10);
+        else
+            disegna_asse_y(2, "NPSH[m]", 1, 0, npsh_alto);
+        const double diviso = !da_archivio && parallelo ? n : 1;
+        traccia_funzione(npsh_pompa, 1, qa / diviso, qb / diviso);
+        if (!da_archivio && q > 0) {
+            const double qp = collegamento_pompe == 1 && n > 1 ? q / n : q;
+            imposta_colore_penna(1);
+            disegna_simbolo(1, qp, npsh_pompa(qp));
+        }
+        if (q2 > 0) {
+            imposta_colore_penna(1);
+            disegna_simbolo(1, q2, npsh_pompa(q2));
+            scala_attiva = 1;
+            scrivi_testo_grafico("punti Npsh di lavoro pompa", q2, npsh_pompa(q2));
+        }
+        if (npsh_disponibile > 0) {
+            // the NPSH available to the pump, from the last NPSH check
+            const double livello = npsh_disponibile / pa_per_metro;
+            scala_attiva = 1;
+            imposta_colore_penna(1);
+            traccia_segmento(qa, livello, qb, livello);
+            scrivi_testo_grafico("NPSHa", qa, livello);
+        }
+    }
+
+    scala_attiva = 0;
+    imposta_colore_penna(0);
+    scrivi_titolo_grafico(titolo);
+}
+
+void installa_grafici_pompe() {
+    pittori_grafico.pompa = disegna_grafico_pompa;
+    pittori_grafico.ventilatore = [](std::int16_t codice, std::int16_t ramo, double q) {
+        disegna_grafico_ventilatore(codice, ramo, q);
+    };
+    pittori_grafico.carica_ventilatore = [](std::int16_t codice) {
+        carica_ventilatore(codice);
+        return ventilatore_corrente.nome.str();
+    };
 }
 
 // --- Main window panel --------------------------------------------------------------

@@ -112,6 +112,12 @@ void analizza_pompa(std::int32_t n);
 // general data; nothing when either is 0.
 void verifica_npsh();
 
+// The pump chart painter: pump oggetto_grafico, from the archive (grafico_pompa_da_archivio
+// 1) or in the project slot posizione_pompa_grafico with its working points.
+void disegna_grafico_pompa();
+// Installs the pump and fan painters of the chart window.
+void installa_grafici_pompe();
+
 // The main window's text panel: the shell installs where the lines go.
 void installa_riga_principale(std::function<void(std::string_view)> scrivi);
 // Appends the text, cut to 80 characters, to the main window's text panel; nothing in

@@ -1,10 +1,13 @@
 #include "components/ventilatori.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafico.h"
+#include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
@@ -125,6 +128,50 @@ void mostra_archivio_ventilatori() {
     tipo_elenco_archivio = 11;
     scrivi_tabella("ventilatoriarch", static_cast<std::uint16_t>(num_ventilatori), riga_archivio_ventilatori,
                    intestazione_archivio_ventilatori);
+}
+
+void disegna_grafico_ventilatore(std::int16_t codice, std::int16_t ramo, double q) {
+    if (codice < 1) return;
+    carica_ventilatore(codice);
+    const tventilatore& v = ventilatore_corrente;
+    std::string titolo = utf8_sinistra(v.nome.str() + " cod=" + std::to_string(codice), 25);
+    numero_assi_y = 1;
+    if (ventilatore_con_rendimento()) {
+        titolo += ": Prev e rend%";
+        numero_assi_y = 2;
+    } else {
+        titolo += ":PREV";
+    }
+
+    double qmin, qmax, pmin, pmax, rmin, rmax;
+    limiti_grafico_ventilatore(qmin, qmax, pmin, pmax, rmin, rmax);
+    disegna_assi_grafico("Q[MC/H]", "H[Pa]", 2, qmin, pmin, qmax, pmax);
+    traccia_funzione(pressione_ventilatore, 0, qmin, qmax);
+
+    if (ramo != 0) {
+        q = rami[ramo].portata;
+        const double p = pressione_ventilatore(q);
+        disegna_simbolo(1, q, p);
+        titolo += " Q[mc/h]=" + str_reale(q, 6, 0) + " H[Pa]" + str_reale(p, 6, 1);
+    }
+
+    if (numero_assi_y > 1) {
+        // the axis runs from 0 to the fan's efficiency scale, or higher when the curve
+        // rises above it
+        double alto = rmax;
+        for (int k = 0; k <= 20; ++k)
+            alto = std::max(alto, 1.1 * rendimento_ventilatore(qmin + k * (qmax - qmin) / 20));
+        if (alto <= 0) alto = 100;
+        disegna_asse_y(2, "REND[%]", 4, 0, alto);
+        traccia_funzione(rendimento_ventilatore, 4, qmin, qmax);
+        if (q > 0 && q >= qmin && q <= qmax) {
+            const double e = rendimento_ventilatore(q);
+            disegna_simbolo(1, q, e);
+            titolo += " R%=" + str_reale(e, 6, 1);
+        }
+    }
+    scala_attiva = 0;
+    scrivi_titolo_grafico(titolo);
 }
 
 }  // namespace idraven

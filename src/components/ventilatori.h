@@ -52,4 +52,9 @@ void intestazione_archivio_ventilatori(stringa& titolo, stringa& colonne, string
 void riga_archivio_ventilatori(std::uint16_t i, stringa& riga);
 void mostra_archivio_ventilatori();
 
+// The fan chart painter: fan `codice` (nothing below 1) with its pressure and efficiency
+// curves; with a branch, the working point at the branch's flow (the flow argument is
+// then taken from the branch).
+void disegna_grafico_ventilatore(std::int16_t codice, std::int16_t ramo, double q);
+
 }  // namespace idraven
