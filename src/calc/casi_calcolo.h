@@ -11,8 +11,8 @@ extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 acti
 extern std::uint8_t caso_piu_favorito;
 extern std::uint8_t caso_meno_favorito;
 extern std::int32_t num_zone;
-extern std::uint8_t zona_corrente;      // 0 outside the zone calculation
-extern std::uint16_t num_punti_lavoro;  // pump working points stored for the chart, at most 4
+extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
+extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
 extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
 extern vettore<double, 4> punti_lavoro_h;  // head of each point, m
 
