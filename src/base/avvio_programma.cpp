@@ -13,6 +13,9 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "components/discontinuita.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -95,9 +98,19 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {1, "progetti.txt", r::sistema, se_manca::lettore, leggi_progetti_txt},
         {2, "STRINGHE.txt", r::sistema, se_manca::fatale_fine, leggi_stringhe},
         {3, "opzioni.txt", r::archivi, se_manca::fatale_fine, leggi_opzioni},
+        {4, "discontinuita.txt", r::archivi, se_manca::fatale_fine,
+         [](const std::filesystem::path&) { leggi_discontinuita(); }},
         {5, "concentrate_antincendio.txt", r::sistema, se_manca::fatale_fine, leggi_concentrate_antincendio},
         {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
         {7, "diametri2.txt", r::archivi, se_manca::fatale_fine, leggi_diametri2},
+        {8, "fluidi.txt", r::archivi, se_manca::fatale_fine, leggi_fluidi},
+        {10, "concentrate_gas.txt", r::sistema, se_manca::fatale_fine,
+         [](const std::filesystem::path& p) { leggi_concentrate_gas(p, 1); }},
+        {11, "concentrate_gpl.txt", r::sistema, se_manca::fatale_fine,
+         [](const std::filesystem::path& p) { leggi_concentrate_gas(p, 2); }},
+        {12, "conc_ariacompressa.txt", r::sistema, se_manca::fatale_continua, leggi_conc_ariacompressa},
+        {13, "serietubi.txt", r::archivi, se_manca::fatale_fine, leggi_serietubi},
+        {14, "tubazioni_nuovo.txt", r::archivi, se_manca::fatale_fine, leggi_tubazioni},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
         {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},

@@ -2,12 +2,54 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "base/vettore.h"
 
 namespace idraven {
 
 extern std::int32_t vista_attiva;      // 2 editor, 1 result view last activated, 0 after a new project
 extern std::uint8_t tastiera_attiva;   // 1: the editor's keyboard commands act
 extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
-extern std::uint8_t inserimento_file;  // 1: the next left click inserts a .rete file
+
+// Edit mode and current command.
+extern std::uint8_t modo_cad;           // 0 INS, 1 CANC, 2 EDIT
+extern std::uint8_t comando_cad;        // 0 line, 1 text, 3 data command, 4 picture, 5 rectangle
+extern std::uint16_t comando_pulsante;  // button of the current command (red), 0 none
+extern std::uint8_t piano_corrente;     // text layer / input-field group of the nearest-text search
+extern std::uint8_t inserimento_file;   // 1: the next left click merges a .rete file
+
+// Offset of the pending copy or move: an item goes to (x + spostamento_x, y - spostamento_y).
+extern std::int32_t spostamento_x;
+extern std::int32_t spostamento_y;
+
+// The pending selection operations.
+enum operazione_cad : int {
+    copia_linee = 1,
+    sposta_linee = 2,
+    cancella_linee = 3,
+    copia_testi = 4,
+    sposta_testi = 5,
+    cancella_testi = 6,
+    selezione_attiva = 7,  // clicks toggle the selection of lines or texts
+};
+extern vettore<std::uint8_t, 7> operazioni_cad_in_corso;
+
+// The editor form repaints its buttons and status when the state above changes; it
+// installs this at start-up (nothing is called while it is empty).
+extern std::function<void()> aggiorna_editor_cad;
+
+// Insert mode, the line (branch) command, the repaint of the command buttons.
+void imposta_modo_ins();
+void imposta_comando_ramo();
+void evidenzia_comando_cad();
+// Reset of the editor state: pending operations, offset, marks of every line and text,
+// insert mode with the line command, no button selected.
+void azzera_stato_cad();
+
+// True when the last character is X, Y, Z or W (upper case) and either the first character
+// is a digit or the text is that letter alone (a parameter value such as "2X").
+bool termina_con_xyzw(std::string_view testo);
 
 }  // namespace idraven

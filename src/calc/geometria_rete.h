@@ -8,5 +8,6 @@
 namespace idraven {
 
 extern vettore<std::uint8_t, 5000> nodi_visitati;  // scratch marks of the walks
+extern std::int32_t num_ingressi;                  // inlets found by the geometry pass (at most 20)
 
 }  // namespace idraven

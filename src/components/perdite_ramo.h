@@ -8,4 +8,9 @@ namespace idraven {
 // 1: the branch loss is stored net of the pumps and fans on the branch.
 extern std::uint8_t sottrai_pompe_ramo;
 
+// Inner diameter (mm) of the branch's pipe, which it loads (a code outside the archive
+// leaves the current pipe); in air-duct networks the diameter of its duct (a negative code
+// -d: d), a duct code of 0 being a range violation. 0 for a branch outside 1..5000.
+double diametro_interno_ramo(std::int32_t ramo);
+
 }  // namespace idraven

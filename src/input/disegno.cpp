@@ -27,6 +27,7 @@ vettore<tarea, max_aree> aree;
 std::uint16_t num_aree = 0;
 
 void alloca_disegno() {
+    const bool prima_volta = !linee_x1.allocato();
     linee_x1.alloca();
     linee_y1.alloca();
     linee_x2.alloca();
@@ -41,6 +42,8 @@ void alloca_disegno() {
     testi_errore.alloca();
     testi_stato.alloca();
     testi_ramo.alloca();
+    // the slots start with their defaults (line attribute 1)
+    if (prima_volta) azzera_disegno();
 }
 
 void azzera_disegno() {

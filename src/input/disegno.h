@@ -56,7 +56,7 @@ extern std::uint16_t num_immagini;
 extern vettore<tarea, max_aree> aree;
 extern std::uint16_t num_aree;
 
-// Allocates the arrays once (called by alloca_modello).
+// Allocates the arrays once (called by alloca_modello) and empties them.
 void alloca_disegno();
 // Empties the store for a new project: every slot's coordinates, text and attributes back
 // to their defaults, the four counts 0.

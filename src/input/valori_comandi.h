@@ -26,6 +26,8 @@ extern double valore_comando;
 // The value of parameter X, Y, Z, W, A, B, C or D (upper case only); -999 for any other
 // character.
 double valore_parametro(char lettera);
+// The same over X, Y, Z, W only.
+double valore_parametro_xyzw(char lettera);
 
 // One field of a value list: a number, a parameter letter alone, or a number followed by a
 // defined parameter letter, which multiplies it ("2.5X" with X = 4 gives 10). A letter whose
@@ -35,6 +37,70 @@ double valore_con_moltiplicatore(std::string_view testo);
 // valori_estratti[1..n] := 0, then the fields separated by "," fill them in order; fields
 // after the n-th are ignored, missing fields stay 0.
 void estrai_valori(int n, std::string_view testo);
+
+// The next number of a comma list, read from cursore_valori on. A text that is one
+// parameter letter alone gives that parameter's value (whatever its sign) and leaves the
+// cursor. Otherwise blanks are skipped and the characters "-", "." and digits make the
+// number; the first other character ends it, and a "," that ends it is stepped over. The
+// value is written only when a number was read; a malformed number text keeps its longest
+// well-formed beginning ("1-2" reads as 1).
+void leggi_numero_lista(std::string_view testo, double& valore);
+// As leggi_numero_lista, and a text holding a parameter letter X, Y, Z or W together with
+// "+" or "-" is read whole as an expression: an optional factor before the letter, then an
+// added or subtracted term ("2X-1", "-2X", "X+3"); a term that is not a plain number counts
+// as absent. The cursor does not move for an expression.
+void leggi_numero_espressione(std::string_view testo, double& valore);
+// The expression of leggi_numero_espressione.
+double calcola_espressione_parametro(std::string_view testo);
+
+// 1-based position of the first ",", "+" or "-"; 0 when absent.
+int posizione_virgola(std::string_view testo);
+int posizione_piu(std::string_view testo);
+int posizione_meno(std::string_view testo);
+// 1-based position of the first character that, upper-cased, is X, Y, Z or W; 0 when absent.
+int posizione_lettera_parametro(std::string_view testo);
+void avanza_cursore(std::uint16_t& cursore);
+
+// The parameter lines of the study listings: " X=" and its value (7:3) for each of X, Y, Z,
+// W above 0, and " a=" .. " d=" for A, B, C, D. When any is defined a separator line goes
+// to the listing first and definiti := 1; otherwise both lines are empty and definiti 0.
+void componi_riga_parametri(stringa& riga_xyzw, stringa& riga_abcd, std::uint8_t& definiti);
+
+// --- Binding of a drawing point to the network ---------------------------------------
+
+// The node nearest to the point; on equal distances the highest number; 1 when there is
+// no node.
+std::int32_t cerca_nodo_vicino(double x, double y);
+// The node nearest to the point; on equal distances the lowest number; 0 when none.
+std::int32_t cerca_nodo_distanza(double x, double y);
+// The branch nearest to the point whose foot of the perpendicular lies inside it (ranges
+// taken with a tolerance of 1e-6 drawing units); a branch is a candidate only when its x or
+// y range holds the point; on equal distances the lowest number; a point on a branch binds
+// at once; 0 when none qualifies.
+std::int32_t cerca_ramo_vicino(double x, double y);
+// 0 when the network has fewer than 2 branches, else cerca_ramo_vicino.
+std::int32_t cerca_ramo_punto(double x, double y);
+// The branch and the user (mode 1) or inlet entry (mode 0) bound to the point.
+void cerca_utenza_nodo_testo(int modo, std::int32_t& ramo, std::int32_t& utenza, double x, double y);
+// The inlet whose sub-network starts at the node; 0 when none.
+void cerca_ingresso_nodo(std::int32_t nodo, std::int32_t& ingresso);
+
+// Direction of a branch in degrees, clockwise from screen up: up 360, right 90, down 180,
+// left 270 (a zero-length branch gives 360).
+double angolo_ramo(std::int32_t ramo);
+// True for at most 45, from 135 to 225, or from 315 to 360 degrees.
+bool quasi_orizzontale(double angolo);
+// Distance of P from the line through points 1 and 2 (a point: the horizontal rule).
+void distanza_punto_retta(double& distanza, double x1, double y1, double x2, double y2, double px, double py);
+// The same distance and the foot F of the perpendicular.
+void piede_perpendicolare(double& distanza, double& xf, double& yf, double x1, double y1, double x2,
+                          double y2, double px, double py);
+// Distance of P from the midpoint of the segment.
+double distanza_punto_mediano(double x1, double y1, double x2, double y2, double px, double py);
+// min(a, b) <= v <= max(a, b), with the binding tolerance of 1e-6 drawing units.
+bool nel_intervallo_x(double v, double a, double b);
+bool nel_intervallo_y(double v, double a, double b);
+inline constexpr double tolleranza_intervallo = 1e-6;
 
 // The word from cursore_valori up to the next ";" (passed, not kept), at most 10 characters.
 void leggi_parola_lista(std::string_view testo, string20& parola);

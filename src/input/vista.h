@@ -9,4 +9,15 @@ namespace idraven {
 extern std::int32_t larghezza_video;
 extern std::int32_t altezza_video;
 
+// World coordinates shown at the left and top edges of the views.
+extern std::int32_t origine_x;
+extern std::int32_t origine_y;
+// Pan steps: larghezza_video / 40 and altezza_video / 40.
+extern std::int32_t passo_vista_x;
+extern std::int32_t passo_vista_y;
+
+// The drawing editor's command panel: the row unit (23) and the button height in rows.
+extern std::int32_t altezza_riga_comandi;
+extern std::int32_t altezza_pulsante;
+
 }  // namespace idraven

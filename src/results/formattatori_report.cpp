@@ -21,4 +21,19 @@ stringa testo_valore_larghezza(int w, double x) {
     return stringa(valore_in_caratteri(str_reale(x, w, decimali), 10));
 }
 
+string20 nome_classe_materiale(int classe) {
+    switch (classe) {
+        case 1:
+            return "ghisa";
+        case 2:
+            return "acciaio";
+        case 3:
+            return "inox,rame";
+        case 4:
+            return "plastica";
+        default:
+            return string20();
+    }
+}
+
 }  // namespace idraven

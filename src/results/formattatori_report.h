@@ -16,4 +16,8 @@ std::string valore_in_caratteri(std::string_view testo, std::size_t n);
 // below 1000 and none from 1000 on; at most 10 characters (valore_in_caratteri).
 stringa testo_valore_larghezza(int w, double x);
 
+// The material class of a pipe series: 1 "ghisa", 2 "acciaio", 3 "inox,rame", 4 "plastica";
+// "" for any other class.
+string20 nome_classe_materiale(int classe);
+
 }  // namespace idraven

@@ -1,0 +1,321 @@
+#include "components/discontinuita.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+
+namespace idraven {
+
+vettore<tdiscontinuita, max_discontinuita, 0> discontinuita;
+std::int32_t num_discontinuita = 0;
+
+vettore<vettore<double, 4>, 5> k_concentrate_gas{};
+vettore<vettore<double, 4>, 5> k_concentrate_gpl{};
+vettore<vettore<double, 7>, 8> k_conc_ariacompressa{};
+vettore<string20, 8> nomi_conc_ariacompressa;
+vettore<double, 7> diametri_conc_ariacompressa{};
+
+tfonti_ramo_disc fonti_ramo_disc;
+
+namespace {
+
+constexpr int fitting_antincendio = 7;
+constexpr int punti_antincendio = 12;
+constexpr int fitting_gas = 5;
+constexpr int classi_gas = 4;
+constexpr int fitting_aria = 8;
+constexpr int classi_aria = 7;
+constexpr int fluido_gpl = 13;
+
+// The value between two points; a zero-width interval gives the value of its first point.
+double interpola(double x, double x1, double x2, double y1, double y2) {
+    double larghezza = x2 - x1;
+    if (larghezza == 0) return y1;
+    return y1 + (y2 - y1) * (x - x1) / larghezza;
+}
+
+// A number of the gas and compressed-air tables: the first 10 characters of the line, "."
+// as the decimal point.
+std::optional<double> numero_tabella(const stringa& riga) {
+    return leggi_reale(utf8_sinistra(riga.str(), 10), false);
+}
+
+void segnala_valore_non_numerico(const std::filesystem::path& percorso, int riga) {
+    errore_fatale("Il file :" + percorso.string() + " riga " + std::to_string(riga) +
+                  ": valore non numerico!");
+    stop_calcolo = 1;
+}
+
+std::string cella(const std::string& testo, std::size_t larghezza) {
+    return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
+}
+
+}  // namespace
+
+// --- Sources of the branch ----------------------------------------------------------
+
+int serie_tubo_ramo_disc(std::int32_t ramo) {
+    if (!fonti_ramo_disc.serie_tubo) throw errore_intervallo("Serie del tubo del ramo non disponibile");
+    return fonti_ramo_disc.serie_tubo(ramo);
+}
+
+double diametro_ramo_disc(std::int32_t ramo) {
+    if (!fonti_ramo_disc.diametro_interno) throw errore_intervallo("Diametro del ramo non disponibile");
+    return fonti_ramo_disc.diametro_interno(ramo);
+}
+
+// --- Values -------------------------------------------------------------------------
+
+double k_disc(std::int32_t codice, std::int32_t ramo, double D) {
+    if (rete_antincendio()) {
+        double leq = k_disc_antincendio(codice, D);
+        return leq == 0 ? 0 : leq * fattore_serie_antincendio(ramo);
+    }
+    if (rete_gas()) return k_disc_gas(codice, D);
+    if (rete_aria_compressa()) return k_disc_ariacompressa(codice, D);
+    return k_disc_archivio(codice, D);
+}
+
+double k_disc_archivio(std::int32_t codice, double D) {
+    const tdiscontinuita& r = discontinuita[codice];
+    const auto& d = r.diametri;
+    const auto& v = r.valori;
+    double k0 = r.k;
+    if (D < d[1]) D = d[1];
+    for (int i = 1; i <= 4 && d[i] > 0; ++i)
+        if (v[i] > 0) k0 = v[i];
+    int primo_non_valido = 4;
+    for (int i = 1; i <= 4; ++i)
+        if (d[i] <= 0) {
+            primo_non_valido = i;
+            break;
+        }
+    const int intervalli = primo_non_valido - 1;
+    double k = 0;
+    for (int j = 1; j <= intervalli; ++j) {
+        if (d[j] == 0 || d[j + 1] == 0) continue;
+        if (d[j] <= D && D <= d[j + 1]) k = interpola(D, d[j], d[j + 1], v[j], v[j + 1]);
+    }
+    return k == 0 ? k0 : k;
+}
+
+double k_disc_antincendio(std::int32_t codice, double D) {
+    if (codice < 1 || codice > fitting_antincendio) return 0;
+    auto punto = [](int i) { return codici_diametri[i][2]; };
+    if (D < punto(1)) D = punto(1);
+    if (D > punto(punti_antincendio)) D = punto(punti_antincendio);
+    const auto& l = leq_conc_antincendio[codice];
+    for (int i = 1; i < punti_antincendio; ++i)
+        if (punto(i) <= D && D <= punto(i + 1)) return interpola(D, punto(i), punto(i + 1), l[i], l[i + 1]);
+    return 0;
+}
+
+double fattore_serie_antincendio_serie(int serie) {
+    if (serie >= 1 && serie <= 5) return 1.33;
+    if ((serie >= 19 && serie <= 36) || (serie >= 38 && serie <= 42)) return 1.51;
+    return 1;
+}
+
+double fattore_serie_antincendio(std::int32_t ramo) {
+    if (ramo <= 0) return 0;
+    return fattore_serie_antincendio_serie(serie_tubo_ramo_disc(ramo));
+}
+
+int classe_diametro_gas(double D) {
+    if (D <= 22.5) return 1;
+    if (D <= 57.5) return 2;
+    if (D <= 80) return 3;
+    return 4;
+}
+
+double k_disc_gas(std::int32_t codice, double D) {
+    if (codice < 1 || codice > fitting_gas) return 0;
+    const auto& tabella = dati_generali.fluido == fluido_gpl ? k_concentrate_gpl : k_concentrate_gas;
+    return tabella[codice][classe_diametro_gas(D)];
+}
+
+int classe_diametro_ariacompressa(double D) {
+    static const double limiti[classi_aria - 1] = {25, 40, 50, 80, 100, 125};
+    for (int c = 1; c < classi_aria; ++c)
+        if (D <= limiti[c - 1]) return c;
+    return classi_aria;
+}
+
+double k_disc_ariacompressa(std::int32_t codice, double D) {
+    if (codice < 1 || codice > fitting_aria) return 0;
+    return k_conc_ariacompressa[codice][classe_diametro_ariacompressa(D)];
+}
+
+// --- Names --------------------------------------------------------------------------
+
+std::string nome_disc_gas(std::int32_t codice) {
+    switch (codice) {
+        case 1:
+            return "Gomito";
+        case 2:
+            return "Curva 90°";
+        case 3:
+            return "TEE";
+        case 4:
+            return "Croce";
+        case 5:
+            return "Rubinetto";
+        default:
+            return "";
+    }
+}
+
+std::string nome_disc_archivio(std::int32_t i) { return " " + discontinuita[i].nome.str(); }
+
+testo<50> nome_disc_rete(std::int32_t codice) {
+    if (codice <= 0) return {};
+    const bool gas = rete_gas() && codice <= fitting_gas;
+    const bool aria = rete_aria_compressa() && codice <= fitting_aria;
+    if (gas) return nome_disc_gas(codice);
+    if (aria) return nomi_conc_ariacompressa[codice].str();
+    if (rete_antincendio())
+        return codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string("disc antinc fuori campo!");
+    return discontinuita[codice].nome.str();
+}
+
+// --- Files --------------------------------------------------------------------------
+
+void leggi_discontinuita() {
+    num_discontinuita = 0;
+    discontinuita.riempi(tdiscontinuita{});
+    leggi_archivio(cartella_archivi / "discontinuita.txt", [] {
+        const int n = controlla_intervallo<int>(num_discontinuita + 1, 1, max_discontinuita);
+        tdiscontinuita r;
+        r.nome = archivio::leggi_stringa();
+        r.k = archivio::leggi_reale();
+        for (int j = 1; j <= 4; ++j) {
+            r.diametri[j] = archivio::leggi_reale();
+            r.valori[j] = archivio::leggi_reale();
+        }
+        discontinuita[n] = r;
+        num_discontinuita = n;
+    });
+}
+
+void scrivi_discontinuita() {
+    scrivi_archivio(cartella_archivi / "discontinuita.txt", [] {
+        for (int i = 1; i <= num_discontinuita; ++i) {
+            const tdiscontinuita& r = discontinuita[i];
+            archivio::scrivi_stringa(r.nome.str());
+            archivio::scrivi_reale(8, 3, r.k);
+            for (int j = 1; j <= 4; ++j) {
+                archivio::scrivi_reale(5, 1, r.diametri[j]);
+                archivio::scrivi_reale(5, 1, r.valori[j]);
+            }
+        }
+    });
+}
+
+void leggi_concentrate_gas(const std::filesystem::path& percorso, int tabella) {
+    if (tabella != 1 && tabella != 2) segnala_indice_fuori(tabella, 1, 2);
+    std::vector<stringa> righe;
+    if (!leggi_file_completo(percorso, [&] {
+            for (int i = 0; i < fitting_gas * classi_gas; ++i) righe.push_back(archivio::leggi_stringa());
+        }))
+        return;
+    vettore<vettore<double, classi_gas>, fitting_gas> valori{};
+    int riga = 0;
+    for (int f = 1; f <= fitting_gas; ++f)
+        for (int c = 1; c <= classi_gas; ++c) {
+            auto v = numero_tabella(righe[riga++]);
+            if (!v) {
+                segnala_valore_non_numerico(percorso, riga);
+                arresta_se_fatale();
+                return;
+            }
+            valori[f][c] = *v;
+        }
+    (tabella == 1 ? k_concentrate_gas : k_concentrate_gpl) = valori;
+}
+
+void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
+    // Never ends the program: a file that cannot be used is reported and the tables stay.
+    if (controlla_file_esiste(percorso)) return;
+    constexpr int num_righe = fitting_aria + classi_aria + fitting_aria * classi_aria;
+    std::vector<stringa> righe;
+    try {
+        file_testo_archivi.assegna(percorso);
+        file_testo_archivi.apri_lettura();
+        for (int i = 0; i < num_righe; ++i) righe.push_back(archivio::leggi_stringa());
+        file_testo_archivi.chiudi();
+    } catch (const errore_fine_file&) {
+        file_testo_archivi.abbandona();
+        errore_fatale("Il file :" + percorso.string() + " è incompleto!");
+        stop_calcolo = 1;
+        return;
+    } catch (const errore_file& e) {
+        file_testo_archivi.abbandona();
+        errore_fatale(e.what());
+        stop_calcolo = 1;
+        return;
+    }
+
+    vettore<string20, fitting_aria> nomi;
+    vettore<double, classi_aria> diametri{};
+    vettore<vettore<double, classi_aria>, fitting_aria> valori{};
+    int riga = 0;
+    for (int f = 1; f <= fitting_aria; ++f) nomi[f] = utf8_sinistra(righe[riga++].str(), 10);
+    auto numero = [&](double& destinazione) {
+        auto v = numero_tabella(righe[riga++]);
+        if (!v) {
+            segnala_valore_non_numerico(percorso, riga);
+            return false;
+        }
+        destinazione = *v;
+        return true;
+    };
+    for (int c = 1; c <= classi_aria; ++c)
+        if (!numero(diametri[c])) return;
+    for (int f = 1; f <= fitting_aria; ++f)
+        for (int c = 1; c <= classi_aria; ++c)
+            if (!numero(valori[f][c])) return;
+    nomi_conc_ariacompressa = nomi;
+    diametri_conc_ariacompressa = diametri;
+    k_conc_ariacompressa = valori;
+}
+
+// --- Listing ------------------------------------------------------------------------
+
+void mostra_archivio_concentrate() {
+    azzera_tabulato(0);
+    // the starts of the cells as the rows lay them out
+    imposta_colonne_elenco(1, 7, 37, 43, 47, 51, 55, 59, 63, 67, 71, 75);
+    tipo_elenco_archivio = 6;
+    const auto n = static_cast<std::uint16_t>(num_discontinuita);
+    scrivi_tabella(
+        "concentrate", n,
+        [](std::uint16_t i, stringa& riga) {
+            if (i > num_discontinuita) {
+                riga = std::string(60, ' ');
+                return;
+            }
+            const tdiscontinuita& r = discontinuita[i];
+            std::string s =
+                cella(str_intero(i, 5), 6) + cella(nome_disc_archivio(i), 30) + str_reale(r.k, 6, 1);
+            for (int j = 1; j <= 4; ++j) s += str_reale(r.diametri[j], 4, 0) + str_reale(r.valori[j], 4, 1);
+            riga = utf8_sinistra(s, 80);
+        },
+        [](stringa& titolo, stringa& colonne, stringa& unita) {
+            titolo = "ARCHIVIO PERDITE CONCENTRATE numero:" + str_intero(num_discontinuita, 3);
+            titolo_tabulato = titolo;
+            colonne = "prog  DESCRIZIONE                     K     d1  v1  d2  v2  d3  v3  d4  v4      ";
+            unita = std::string(60, ' ');
+        });
+}
+
+}  // namespace idraven

@@ -1,0 +1,179 @@
+#include "components/discontinuita_rami.h"
+
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabelle_tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/vettore.h"
+#include "components/discontinuita.h"
+
+namespace idraven {
+
+std::int32_t num_accidentalita = 0;
+std::vector<tdisc_selezionata> disc_selezionate;
+std::int32_t num_disc_selezionate = 0;
+
+namespace {
+
+// A water-archive code in a gas network: the gas fitting it stands for, 0 for none.
+std::int32_t codice_gas(std::int32_t codice) {
+    if (codice <= 8) return codice;
+    switch (codice) {
+        case 9:
+            return 4;  // cross
+        case 11:
+            return 2;  // 90-degree bend
+        case 22:
+            return 1;  // elbow
+        case 26:
+            return 5;  // tap
+        case 30:
+            return 3;  // tee
+        default:
+            return 0;
+    }
+}
+
+void metti_in_slot(std::int32_t ramo, std::int32_t codice, std::int32_t numero, double p1, double p2,
+                   bool parametri) {
+    const int slot = primo_slot_vuoto(ramo, codice);
+    if (slot == 0) return;
+    // both checked before anything is stored
+    const auto n = controlla_intervallo<std::uint8_t>(numero, 0, 255);
+    const auto c = controlla_intervallo<std::int16_t>(codice, 1, 32767);
+    tramo& t = rami[ramo];
+    t.codici_disc[slot] = c;
+    t.numeri_disc[slot] = n;
+    if (parametri) {
+        t.param1_disc[slot] = p1;
+        t.param2_disc[slot] = p2;
+    }
+}
+
+std::string cella(const std::string& testo, std::size_t larghezza) {
+    return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
+}
+
+// The description of a listed fitting in the network kind of the project.
+std::string descrizione_disc(std::int32_t codice) {
+    if (rete_gas()) return nome_disc_gas(codice);
+    if (rete_antincendio() || rete_aria_compressa()) return nome_disc_rete(codice).str();
+    return nome_disc_archivio(codice);
+}
+
+std::string riga_selezconc(std::uint16_t n) {
+    const tdisc_selezionata& d = disc_selezionate[n - 1];
+    if (d.codice == 0) return std::string(60, ' ');
+    const double D = diametro_ramo_disc(d.ramo);
+    std::string s = utf8_riempi_destra(str_intero(n, 4), 6) + utf8_riempi_destra(str_intero(d.ramo, 4), 6) +
+                    utf8_riempi_destra(str_intero(d.codice, 4), 6) +
+                    utf8_riempi_destra(str_intero(d.numero, 4), 6) +
+                    utf8_riempi_destra(str_reale(D, 5, 1), 6) +
+                    cella(str_reale(d.numero * k_disc(d.codice, d.ramo, D), 5, 2), 8);
+    s += rete_antincendio() ? utf8_riempi_destra(str_reale(fattore_serie_antincendio(d.ramo), 4, 2), 6)
+                            : std::string(6, ' ');
+    s += cella(descrizione_disc(d.codice), 25);
+    return utf8_sinistra(s, 80);
+}
+
+void intestazione_selezconc(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "DISCONTINUITA SELEZIONATE:";
+    const std::string sotto_diametro = std::string(24, ' ') + "mm";
+    if (rete_antincendio()) {
+        colonne = "PROG..RAMO..COD...NUM...Diam..Leq...fcor..Descrizione    ";
+        unita = utf8_riempi_destra(sotto_diametro, 30) + "m";
+    } else if (rete_gas() || rete_aria_compressa()) {
+        colonne = "PROG..RAMO..COD...NUM...Diam..Leq...Descrizione    ";
+        unita = utf8_riempi_destra(sotto_diametro, 30) + "m";
+    } else {
+        colonne = "PROG..RAMO..COD...NUM...Diam..k.....Descrizione    ";
+        unita = sotto_diametro;
+    }
+}
+
+// Releases the list when the listing ends, however it ends.
+struct rilascio_lista {
+    ~rilascio_lista() { rilascia_disc_selezionate(); }
+};
+
+}  // namespace
+
+int primo_slot_vuoto(std::int32_t ramo, std::int32_t codice) {
+    if (ramo <= 0 || ramo > max_rami || codice <= 0) return 0;
+    const tramo& t = rami[ramo];
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (t.codici_disc[s] == 0) return s;
+    return 0;
+}
+
+void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero) {
+    if (rete_gas()) codice = codice_gas(codice);
+    metti_in_slot(ramo, codice, numero, 0, 0, false);
+}
+
+void assegna_accid_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero, double p1, double p2) {
+    if (codice <= 0 || ramo <= 0 || codice > num_accidentalita) return;
+    metti_in_slot(ramo, codice, numero, p1, p2, true);
+}
+
+double somma_k_ramo(std::int32_t ramo) {
+    if (ramo < 1) return 0;
+    const tramo& t = rami[ramo];
+    double somma = 0;
+    bool diametro_letto = false;
+    double D = 0;
+    for (int s = 1; s <= num_slot_discontinuita; ++s) {
+        const std::int32_t codice = t.codici_disc[s];
+        if (codice == 0) continue;
+        if (!diametro_letto) {
+            D = diametro_ramo_disc(ramo);
+            diametro_letto = true;
+        }
+        somma += t.numeri_disc[s] * k_disc(codice, ramo, D);
+    }
+    return somma;
+}
+
+void prepara_disc_selezionate() {
+    rilascia_disc_selezionate();
+    disc_selezionate.reserve(max_disc_selezionate);
+    try {
+        for (std::int32_t r = 1; r <= num_rami; ++r) {
+            const tramo& t = rami[r];
+            for (int s = 1; s <= num_slot_discontinuita; ++s) {
+                if (t.codici_disc[s] == 0 || t.numeri_disc[s] == 0) continue;
+                if (num_disc_selezionate >= max_disc_selezionate)
+                    segnala_indice_fuori(num_disc_selezionate + 1, 1, max_disc_selezionate);
+                disc_selezionate.push_back(
+                    {r, t.codici_disc[s], t.numeri_disc[s], t.param1_disc[s], t.param2_disc[s]});
+                ++num_disc_selezionate;
+            }
+        }
+    } catch (...) {
+        rilascia_disc_selezionate();
+        throw;
+    }
+}
+
+void rilascia_disc_selezionate() {
+    disc_selezionate.clear();
+    disc_selezionate.shrink_to_fit();
+    num_disc_selezionate = 0;
+}
+
+void elenca_selezconc() {
+    rilascio_lista rilascio;
+    prepara_disc_selezionate();
+    if (num_disc_selezionate == 0) return;
+    // the starts of the cells as the rows lay them out
+    imposta_colonne_elenco(1, 7, 13, 19, 25, 31, 39, 45, 70);
+    scrivi_tabella(
+        "selezconc", static_cast<std::uint16_t>(num_disc_selezionate),
+        [](std::uint16_t n, stringa& riga) { riga = riga_selezconc(n); }, intestazione_selezconc);
+}
+
+}  // namespace idraven

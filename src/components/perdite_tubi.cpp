@@ -1,0 +1,208 @@
+#include "components/perdite_tubi.h"
+
+#include <cmath>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "components/discontinuita.h"
+#include "components/discontinuita_rami.h"
+#include "components/fluidi.h"
+#include "components/perdite_ramo.h"
+#include "components/tubazioni.h"
+
+namespace idraven {
+
+double reynolds = 0;
+double rugosita = 0;
+double rugosita_relativa = 0;
+double fattore_attrito = 0;
+double coefficiente_renouard = 0;
+double fattore_densita_gas = 0;
+double pressione_media_gas = 0;
+
+namespace {
+
+constexpr double pressione_atmosferica_pa = 101325;
+constexpr double pressione_atmosferica_bar = 1.01325;
+
+// A condition that makes a loss meaningless: noted in the messages, the calculation stops.
+double segnala_dato_nullo(const char* testo) {
+    aggiungi_messaggio(testo);
+    stop_calcolo = 1;
+    return 0;
+}
+
+double colebrook_membro_sinistro(double f) { return 1 / std::sqrt(f); }
+
+double colebrook_membro_destro(double f, double re, double e_d) {
+    if (f == 0 || re <= 0) return 0;
+    return -2 * log_decimale(2.51 / (std::sqrt(f) * re) + e_d / 3.7);
+}
+
+double bisezione_colebrook(double re, double e_d) {
+    double basso = 0.001;
+    double alto = 0.5;
+    double medio;
+    do {
+        medio = (basso + alto) / 2;
+        if (colebrook_membro_sinistro(medio) - colebrook_membro_destro(medio, re, e_d) >= 0)
+            basso = medio;
+        else
+            alto = medio;
+    } while (alto - basso > 1e-5);
+    return medio;
+}
+
+}  // namespace
+
+double velocita_tubo(std::int32_t codice, double q) {
+    carica_tubo(codice);
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    if (rete_antincendio()) return 21.22 * q / (d * d);
+    return 353.677 * q / (d * d);
+}
+
+void calcola_attrito() {
+    if (reynolds <= 0) return;
+    if (reynolds <= 2100) {
+        fattore_attrito = 64 / reynolds;
+        return;
+    }
+    if (rugosita <= 0) {
+        if (reynolds <= 100000)
+            fattore_attrito = 0.316 / potenza(reynolds, 0.25);
+        else
+            fattore_attrito = 0.221 / potenza(reynolds, 0.237) + 0.0032;
+        return;
+    }
+    fattore_attrito = 0.0055 * (1 + potenza(20000 * rugosita_relativa + 1e6 / reynolds, 0.3333));
+}
+
+double attrito_colebrook(double numero_reynolds, double scabrezza_relativa) {
+    reynolds = numero_reynolds;
+    rugosita_relativa = scabrezza_relativa;
+    return bisezione_colebrook(numero_reynolds, scabrezza_relativa);
+}
+
+double perdita_unitaria_tubo(std::int32_t codice, double q) {
+    carica_tubo(codice);
+    const std::uint8_t s = tubo_corrente.serie;
+    if (s == 0) return 0;
+    rugosita = serie_tubi[s].rugosita;
+    const double d = tubo_corrente.diametro_interno;
+    // a loss per metre is a size: the flow's sign is the caller's
+    q = std::fabs(q);
+
+    if (rete_gas_bassa()) {
+        if (d <= 0) return 0;
+        return coefficiente_renouard * potenza(q, 1.82) / potenza(d, 4.82);
+    }
+    if (rete_gas_media()) {
+        const double p = dati_generali.pressione_gas;
+        if (p == 0 || d <= 0) return 0;
+        // the supply pressure, kPa above the atmosphere, as bar absolute; the law gives bar
+        const double assoluta = (p * 1000 + pressione_atmosferica_pa) / 100000;
+        return perdita_gas_renouard(codice, 1, q, assoluta) * 100000;
+    }
+
+    if (d <= 0) return 0;
+    rugosita_relativa = rugosita / (d * 1000);
+    double v = velocita_tubo(codice, q);
+    if (rete_aria_compressa()) {
+        if (dati_generali.pressione_gas <= 0) return segnala_dato_nullo("pressione aria compressa=0!");
+        v = v / dati_generali.pressione_gas;
+    }
+    if (viscosita <= 0) return segnala_dato_nullo("viscosita=0!");
+    reynolds = 1000 * v * d / viscosita;
+    calcola_attrito();
+    return 500 * densita * fattore_attrito * v * v / d;
+}
+
+std::uint8_t classe_hazen_williams() {
+    const int s = tubo_corrente.serie;
+    if (s >= 1 && s <= 4) return 3;
+    if (s >= 6 && s <= 18) return 2;
+    if (s >= 19 && s <= 36) return 4;
+    if (s >= 38 && s <= 47) return 4;
+    return 2;
+}
+
+double fattore_leq_hazen_williams(std::uint8_t classe) {
+    switch (classe) {
+        case 1:
+            return 0.713;
+        case 3:
+            return 1.32;
+        case 4:
+            return 1.51;
+        default:
+            return 1.0;
+    }
+}
+
+double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q) {
+    carica_tubo(codice);
+    const std::uint8_t classe = classe_hazen_williams();
+    rami[ramo].classe_hw = classe;
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    const double c = coefficienti_hw[classe];
+    if (c <= 0) return segnala_dato_nullo("coefficiente Hazen-Williams=0!");
+    const double k = std::trunc(6.05e9 / potenza(c, 1.85));
+    return 9.81 * k * potenza(std::fabs(q), 1.85) / potenza(d, 4.87);
+}
+
+double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k_forzato, double q) {
+    double d;
+    if (codice >= 1 && codice <= max_tubi) {
+        carica_tubo(codice);
+        d = tubo_corrente.diametro_interno;
+    } else {
+        d = diametro_interno_ramo(ramo);
+    }
+    if (d <= 0) return 0;
+
+    double somma = 0;
+    if (k_forzato > 0) {
+        somma = k_forzato;
+    } else if (k_forzato == 0) {
+        const tramo& r = rami[ramo];
+        for (int s = 1; s <= num_slot_discontinuita; ++s)
+            if (r.codici_disc[s] >= 1) somma += r.numeri_disc[s] * k_disc(r.codici_disc[s], ramo, d);
+    }
+
+    // equivalent lengths, m: the unit loss of the kind along them
+    if (rete_gas() || rete_aria_compressa()) return perdita_unitaria_tubo(codice, q) * somma;
+    if (rete_antincendio()) {
+        const double j = perdita_hazen_williams(codice, ramo, q);
+        // the slots' lengths already carry the material factor of the branch's series; a
+        // length given for the branch is a C = 120 length
+        const double fattore = k_forzato > 0 ? fattore_leq_hazen_williams(classe_hazen_williams()) : 1.0;
+        return j * somma * fattore;
+    }
+    // K values on the dynamic pressure
+    const double v = 353.677 * q / (d * d);
+    return somma * densita * v * v / 2;
+}
+
+double perdita_ramo_tubo(std::int32_t ramo) {
+    if (!ramo_valido(ramo)) return 0;
+    const tramo& r = rami[ramo];
+    if (r.tubazione < 1) return 0;
+    return perdita_unitaria_tubo(r.tubazione, r.portata) * (r.lunghezza + somma_k_ramo(ramo));
+}
+
+double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, double p) {
+    carica_tubo(codice);
+    if (tubo_corrente.serie < 1) return 0;
+    if (p < pressione_atmosferica_bar) p = pressione_atmosferica_bar;
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0 || q <= 0) return 0;
+    return coefficiente_renouard * lunghezza * potenza(q, 1.82) / potenza(d, 4.82) / p;
+}
+
+}  // namespace idraven

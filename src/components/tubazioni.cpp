@@ -1,0 +1,291 @@
+#include "components/tubazioni.h"
+
+#include <numbers>
+#include <string>
+
+#include "base/cartelle.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "components/canali.h"
+#include "components/discontinuita.h"
+#include "components/perdite_ramo.h"
+#include "results/formattatori_report.h"
+
+namespace idraven {
+
+vettore<ttubo, max_tubi> tubi;
+std::int16_t num_tubi = 0;
+vettore<tserie_tubi, 100, 0> serie_tubi;
+std::int16_t num_serie_tubi = 0;
+ttubo tubo_corrente;
+tserie_tubi serie_corrente;
+
+namespace {
+
+// A cell: the text padded with blanks and cut to n characters.
+std::string cella(std::string_view testo, std::size_t n) {
+    return utf8_riempi_destra(utf8_sinistra(testo, n), n);
+}
+
+// A number cell: never a cut digit (stars when the number does not fit).
+std::string cella_numero(std::string_view testo, std::size_t n) {
+    return cella(valore_in_caratteri(testo, n), n);
+}
+
+// The lines after the last record read, none of them blank-only, are what was left out.
+bool restano_righe_piene() {
+    bool piene = false;
+    while (!file_testo_archivi.fine_file())
+        if (togli_spazi(file_testo_archivi.leggi_riga().vista()) != "") piene = true;
+    return piene;
+}
+
+bool codice_tubo_valido(std::int32_t codice) { return codice >= 1 && codice <= max_tubi; }
+
+}  // namespace
+
+std::int16_t classe_serie_tubi(int serie) {
+    if (serie >= 1 && serie <= 5) return 3;
+    if (serie >= 6 && serie <= 18) return 2;
+    if (serie >= 19 && serie <= 36) return 4;
+    if (serie >= 38 && serie <= 42) return 4;
+    if (serie >= 45 && serie <= 48) return 4;
+    return 0;
+}
+
+void imposta_serie_canali() {
+    tserie_tubi& c = serie_tubi[serie_canali_circolari];
+    c.nome = "CIRCOLARI     lam zinc";
+    c.primo_tubo = 1;
+    c.ultimo_tubo = 43;
+    c.densita = 7850;
+    c.rugosita = 200;
+    tserie_tubi& r = serie_tubi[serie_canali_rettangolari];
+    r.nome = "RETTANGOLARI  lam zinc";
+    r.primo_tubo = 44;
+    r.ultimo_tubo = 683;
+    r.densita = 7850;
+    r.rugosita = 200;
+}
+
+void leggi_serietubi(const std::filesystem::path& percorso) {
+    num_serie_tubi = 0;
+    int i = 0;
+    bool in_eccesso = false;
+    const bool letto = leggi_archivio(percorso, [&] {
+        tserie_tubi& s = serie_corrente;
+        s.nome = archivio::leggi_stringa();
+        s.densita = archivio::leggi_reale();
+        s.rugosita = archivio::leggi_reale();
+        s.primo_tubo = archivio::leggi_intero();
+        s.ultimo_tubo = archivio::leggi_intero();
+        s.classe = archivio::leggi_intero();
+        ++i;
+        if (i > max_serie_tubi) {
+            // the writer's hundredth record is empty; a named one is left out
+            if (!s.nome.vuoto()) in_eccesso = true;
+            return;
+        }
+        serie_tubi[i] = s;
+        if (!s.nome.vuoto()) ++num_serie_tubi;
+    });
+    if (!letto) return;
+    if (in_eccesso)
+        mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_serie_tubi) +
+                      " serie: le successive non sono state lette!");
+    imposta_serie_canali();
+}
+
+void leggi_tubazioni(const std::filesystem::path& percorso) {
+    collega_fonti_raccordi();
+    for (int s = 1; s <= 100; ++s) {
+        serie_tubi[s].primo_tubo = 0;
+        serie_tubi[s].ultimo_tubo = 0;
+    }
+    num_tubi = 0;
+    int n = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (n >= max_tubi) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        ttubo& t = tubo_corrente;
+        t.nome = archivio::leggi_stringa();
+        t.diametro_esterno = archivio::leggi_reale();
+        t.diametro_interno = archivio::leggi_reale();
+        t.serie = controlla_intervallo<std::uint8_t>(archivio::leggi_intero(), 0, 255);
+        t.costo = archivio::leggi_reale();
+        ++n;
+        if (!t.nome.vuoto() && t.diametro_interno > 0) num_tubi = static_cast<std::int16_t>(n);
+        if (t.serie >= 1 && t.serie <= max_serie_tubi) {
+            // every pipe of a series is its last one so far: a series of one pipe ends where it begins
+            tserie_tubi& s = serie_tubi[t.serie];
+            if (s.primo_tubo == 0) s.primo_tubo = static_cast<std::int16_t>(n);
+            s.ultimo_tubo = static_cast<std::int16_t>(n);
+        }
+        tubi[n] = t;
+    });
+    if (in_eccesso)
+        mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_tubi) +
+                      " tubi: i successivi non sono stati letti!");
+}
+
+void collega_fonti_raccordi() {
+    fonti_ramo_disc.serie_tubo = [](std::int32_t ramo) -> int {
+        if (ramo < 1 || ramo > max_rami) return 0;
+        const std::int32_t codice = rami[ramo].tubazione;
+        return codice_tubo_valido(codice) ? tubi[codice].serie : 0;
+    };
+    fonti_ramo_disc.diametro_interno = diametro_interno_ramo;
+}
+
+void scrivi_serietubi() {
+    scrivi_archivio(cartella_archivi / "serietubi.txt", [] {
+        for (int i = 1; i <= 100; ++i) {
+            serie_corrente = serie_tubi[i];
+            const tserie_tubi& s = serie_corrente;
+            archivio::scrivi_stringa(s.nome.vista());
+            archivio::scrivi_reale(6, 1, s.densita);
+            archivio::scrivi_reale(60, 1, s.rugosita);
+            archivio::scrivi_intero(s.primo_tubo, 3);
+            archivio::scrivi_intero(s.ultimo_tubo, 3);
+            archivio::scrivi_intero(classe_serie_tubi(i), 3);
+        }
+    });
+}
+
+void scrivi_tubazioni() {
+    int ultimo = 0;
+    for (int i = 1; i <= max_tubi; ++i)
+        if (!tubi[i].nome.vuoto()) ultimo = i;
+    scrivi_archivio(cartella_archivi / "tubazioni_nuovo.txt", [ultimo] {
+        for (int i = 1; i <= ultimo; ++i) {
+            // a free slot is written as an empty record, so that no later code moves
+            tubo_corrente = tubi[i].nome.vuoto() ? ttubo{} : tubi[i];
+            const ttubo& t = tubo_corrente;
+            if (!t.nome.vuoto()) num_tubi = static_cast<std::int16_t>(i);
+            archivio::scrivi_stringa(t.nome.vista());
+            archivio::scrivi_reale(6, 1, t.diametro_esterno);
+            archivio::scrivi_reale(6, 1, t.diametro_interno);
+            archivio::scrivi_byte(t.serie, 3);
+            archivio::scrivi_reale(6, 2, t.costo);
+        }
+    });
+}
+
+void carica_tubo(std::int32_t codice) {
+    if (codice_tubo_valido(codice)) tubo_corrente = tubi[codice];
+}
+
+testo<15> nome_tubo(std::int32_t codice) {
+    if (codice <= 0)
+        tubo_corrente.nome.svuota();
+    else
+        carica_tubo(codice);
+    return testo<15>(cella(tubo_corrente.nome.str(), 15));
+}
+
+stringa nome_serie_tubi(int serie) { return serie_tubi[serie].nome; }
+
+void tubi_della_serie(int serie, std::int16_t& primo, std::int16_t& ultimo) {
+    if (serie == 0) return;
+    primo = serie_tubi[serie].primo_tubo;
+    ultimo = serie_tubi[serie].ultimo_tubo;
+}
+
+double massa_tubo_metro(std::int32_t codice) {
+    carica_tubo(codice);
+    const double de = tubo_corrente.diametro_esterno;
+    const double di = tubo_corrente.diametro_interno;
+    return (de * de - di * di) * std::numbers::pi * serie_tubi[tubo_corrente.serie].densita / 4000000.0;
+}
+
+double peso_totale_rete() {
+    double peso = 0;
+    for (int b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        if (rete_aeraulica()) {
+            // code 0 is no duct; a negative code is a circular duct outside the archive
+            if (r.tubazione != 0) peso += r.lunghezza * massa_canale_metro(r.tubazione);
+        } else if (codice_tubo_valido(r.tubazione)) {
+            peso += r.lunghezza * massa_tubo_metro(r.tubazione);
+        }
+    }
+    return peso;
+}
+
+double costo_totale_rete() {
+    if (rete_aeraulica()) return 0;
+    double costo = 0;
+    for (int b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        if (codice_tubo_valido(r.tubazione)) costo += r.lunghezza * tubi[r.tubazione].costo;
+    }
+    return costo;
+}
+
+void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "               ARCHIVIO TUBI      numero TUBI:" + str_intero(num_tubi, 3);
+    colonne = cella("Cod..Tubo....D int..D est..spess..peso....costo...SERIE", 80);
+    unita = cella("             mm     mm            kg/m    euro", 80);
+}
+
+void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
+    if (i > num_tubi) {
+        riga = std::string(78, ' ');
+        return;
+    }
+    const ttubo t = tubi[i];
+    const double massa = massa_tubo_metro(i);
+    riga = cella(str_intero(i, 3), 5) + cella(t.nome.str(), 8) +
+           cella_numero(str_reale(t.diametro_interno, 5, 1), 7) +
+           cella_numero(str_reale(t.diametro_esterno, 5, 2), 7) +
+           cella_numero(str_reale((t.diametro_esterno - t.diametro_interno) / 2, 5, 2), 7) +
+           cella_numero(str_reale(massa, 5, 2), 7) + cella_numero(str_reale(t.costo, 6, 2), 7) +
+           cella(nome_serie_tubi(t.serie).str(), 30);
+}
+
+void mostra_archivio_tubi() {
+    azzera_tabulato(0);
+    // the cells of the rows, the last start closing the series name
+    imposta_colonne_elenco(1, 6, 14, 21, 28, 35, 42, 49, 79);
+    tipo_elenco_archivio = 1;
+    scrivi_tabella("tubazioni", static_cast<std::uint16_t>(num_tubi), riga_archivio_tubi,
+                   intestazione_archivio_tubi);
+}
+
+void intestazione_archivio_serie(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "               ARCHIVIO serie nr:" + str_intero(num_serie_tubi, 3);
+    colonne = cella("cod  serie                              massa  rugos   da   a    mater", 80);
+    unita = cella("                                        kg/mc  micron", 80);
+}
+
+void riga_archivio_serie(std::uint16_t i, stringa& riga) {
+    if (i > num_serie_tubi) {
+        riga = std::string(80, ' ');
+        return;
+    }
+    const tserie_tubi& s = serie_tubi[i];
+    riga = cella(cella(str_intero(i, 3) + "  ", 5) + cella(s.nome.str(), 35) +
+                     cella_numero(str_reale(s.densita, 6, 0), 6) +
+                     cella_numero(str_reale(s.rugosita, 6, 0), 6) + str_intero(s.primo_tubo, 6) +
+                     str_intero(s.ultimo_tubo, 6) + " " + cella(nome_classe_materiale(s.classe).str(), 10),
+                 80);
+}
+
+void mostra_archivio_serie() {
+    azzera_tabulato(0);
+    // the cells of the rows: code, name, density, roughness, first, last pipe, class
+    imposta_colonne_elenco(1, 6, 41, 47, 53, 59, 66, 76);
+    tipo_elenco_archivio = 1;
+    scrivi_tabella("serietubi", static_cast<std::uint16_t>(num_serie_tubi), riga_archivio_serie,
+                   intestazione_archivio_serie);
+}
+
+}  // namespace idraven

@@ -1,0 +1,89 @@
+// The pipe archive (tubazioni_nuovo.txt) and the pipe series (serietubi.txt): the current
+// pipe, the first and last pipe of each series, masses, network weight and cost, and
+// their archive listings.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "base/testo.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+struct ttubo {
+    string40 nome;                // empty: a free slot
+    double diametro_esterno = 0;  // mm
+    double diametro_interno = 0;  // mm, the diameter of every hydraulic formula
+    std::uint8_t serie = 0;       // 0 none
+    double costo = 0;             // per metre
+};
+
+struct tserie_tubi {
+    string40 nome;        // empty: a free slot
+    double densita = 0;   // kg/m3 of the pipe material
+    double rugosita = 0;  // absolute roughness, micron
+    std::int16_t primo_tubo = 0;
+    std::int16_t ultimo_tubo = 0;
+    std::int16_t classe = 0;  // material class 1..4 (nome_classe_materiale)
+};
+
+inline constexpr int max_tubi = 1500;
+inline constexpr int max_serie_tubi = 99;  // series the reader fills; the table has 0..100
+
+extern vettore<ttubo, max_tubi> tubi;
+extern std::int16_t num_tubi;  // code of the last valid pipe (named, inner diameter above 0)
+extern vettore<tserie_tubi, 100, 0> serie_tubi;
+extern std::int16_t num_serie_tubi;  // named series read
+extern ttubo tubo_corrente;
+extern tserie_tubi serie_corrente;  // working copy of the series reader and writer
+
+// Series 90 and 91: the circular and rectangular duct series.
+inline constexpr int serie_canali_circolari = 90;
+inline constexpr int serie_canali_rettangolari = 91;
+
+// serietubi.txt, 6 lines a series, then the duct series. A missing file is fatal; records
+// beyond the 99th are reported once and not kept.
+void leggi_serietubi(const std::filesystem::path& percorso);
+// tubazioni_nuovo.txt, 5 lines a pipe in code order (empty records keep their codes). Sets
+// num_tubi and the first and last pipe of every series: a series of one pipe has it as
+// both. A missing file is fatal; a series above 255 is a range violation; records beyond
+// the 1500th are reported once and not read.
+void leggi_tubazioni(const std::filesystem::path& percorso);
+// Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
+// and the branch's inner diameter; leggi_tubazioni does it first.
+void collega_fonti_raccordi();
+// Series 1..100 into cartella_archivi / "serietubi.txt", each with the class of its number.
+void scrivi_serietubi();
+// Pipes 1..the last named one into cartella_archivi / "tubazioni_nuovo.txt", free slots as
+// empty records, so that no code moves when the file is read back.
+void scrivi_tubazioni();
+// Series 90 and 91 with their names, duct code ranges, density and roughness.
+void imposta_serie_canali();
+
+// The class that the series writer stamps on series s.
+std::int16_t classe_serie_tubi(int serie);
+
+// tubo_corrente := tubi[codice] for 1 <= codice <= 1500; otherwise it stays.
+void carica_tubo(std::int32_t codice);
+// The current pipe's name in 15 characters, after carica_tubo (a code <= 0 empties it).
+testo<15> nome_tubo(std::int32_t codice);
+stringa nome_serie_tubi(int serie);
+// First and last pipe of a series; untouched for series 0.
+void tubi_della_serie(int serie, std::int16_t& primo, std::int16_t& ultimo);
+// kg/m of the pipe (after carica_tubo), with the density of its series.
+double massa_tubo_metro(std::int32_t codice);
+// Sums over the branches of length x mass per metre (ducts in air-duct networks), and of
+// length x cost per metre (0 in air-duct networks). A branch without a pipe adds 0.
+double peso_totale_rete();
+double costo_totale_rete();
+
+// The archive listings "tubazioni" and "serietubi" in the pager.
+void mostra_archivio_tubi();
+void riga_archivio_tubi(std::uint16_t i, stringa& riga);
+void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unita);
+void mostra_archivio_serie();
+void riga_archivio_serie(std::uint16_t i, stringa& riga);
+void intestazione_archivio_serie(stringa& titolo, stringa& colonne, stringa& unita);
+
+}  // namespace idraven

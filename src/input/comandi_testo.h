@@ -1,0 +1,43 @@
+// The keyword language of the drawing texts: the five keyword tables, the classifier that
+// gives a text its command code, the comma fields of a command's value, and the test
+// whether a text suits an input field of the drawing editor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "base/testo.h"
+
+namespace idraven {
+
+// Code of a keyword = its position in its table + the table's offset.
+extern const std::array<const char*, 18> parole_utenze;         // codes 1-18
+extern const std::array<const char*, 37> parole_tubi;           // codes 19-55
+extern const std::array<const char*, 14> parole_discontinuita;  // codes 56-69
+extern const std::array<const char*, 21> parole_parametri;      // codes 70-90
+extern const std::array<const char*, 45> parole_varie;          // codes 91-135
+
+inline constexpr int codice_parametro_xyzw = 300;  // "2X", "X", "12.5W"
+
+// The comma fields of the value of the last text that matched a keyword.
+extern stringa campo_comando_1;
+extern stringa campo_comando_2;
+extern stringa campo_comando_3;
+extern stringa campo_comando_4;
+
+// The command code of a text (cut to 80 characters); 0 when it is not recognised. When
+// the text matches a keyword its value's comma fields go to campo_comando_1..4.
+std::uint16_t classifica_testo(std::string_view testo);
+// The value after the last "=" (the whole text when there is none) split at "," into the
+// four fields; text beyond the fourth field is dropped.
+void dividi_campi_comando(std::string_view testo);
+// 1-based position of the last "=" / the first ","; 0 when there is none.
+int cerca_ultimo_uguale(std::string_view testo);
+int cerca_prima_virgola(std::string_view testo);
+
+// Whether a drawing text suits an input field of the given group: a number or a comment
+// always, every text for group 6, otherwise valida_parola.
+bool testo_valido_campo(std::string_view testo, int gruppo);
+
+}  // namespace idraven

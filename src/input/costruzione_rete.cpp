@@ -1,0 +1,126 @@
+#include "input/costruzione_rete.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
+#include "input/analisi_testi.h"
+#include "input/disegno.h"
+#include "input/editazione_entita_cad.h"
+#include "results/rapporto_errori.h"
+
+namespace idraven {
+
+std::uint16_t rami_costruiti = 0;
+std::uint16_t nodi_costruiti = 0;
+
+namespace {
+
+constexpr int indice_tolleranza = 16;
+constexpr double tolleranza_aggancio = 15.0;
+constexpr double margine_disegno = 10.0;
+
+}  // namespace
+
+std::uint16_t trova_o_crea_nodo(double x, double y) {
+    const double tolleranza = parametri_input[indice_tolleranza];
+    for (int i = 1; i <= nodi_costruiti; ++i)
+        if (std::fabs(nodi[i].x - x) < tolleranza && std::fabs(nodi[i].y - y) < tolleranza)
+            return static_cast<std::uint16_t>(i);
+    if (nodi_costruiti >= max_nodi) return 0;
+    ++nodi_costruiti;
+    // a node number reused from an earlier build keeps nothing of it
+    nodi[nodi_costruiti] = tnodo{};
+    nodi[nodi_costruiti].x = x;
+    nodi[nodi_costruiti].y = y;
+    return nodi_costruiti;
+}
+
+void cerca_ramo_nodi(std::int32_t a, std::int32_t b, std::uint8_t& trovato, std::int32_t& ramo) {
+    trovato = 0;
+    ramo = 0;
+    for (int k = 1; k <= rami_costruiti; ++k) {
+        const tramo& r = rami[k];
+        if ((r.nodo_iniz == a && r.nodo_fin == b) || (r.nodo_iniz == b && r.nodo_fin == a)) {
+            trovato = 1;
+            ramo = k;
+            return;
+        }
+    }
+}
+
+void aggiungi_ramo_costruito(std::int32_t a, std::int32_t b) {
+    const int k = ++rami_costruiti;
+    // nothing of an earlier calculation survives on the branch, except a block that the
+    // parametric study set with the project reset
+    const std::uint8_t bloccato = rami[k].bloccato;
+    azzera_ramo(k);
+    rami[k].bloccato = bloccato;
+    rami[k].nodo_iniz = a;
+    rami[k].nodo_fin = b;
+}
+
+void porta_disegno_positivo() {
+    double min_x = 0;
+    double min_y = 0;
+    bool sotto_margine = false;
+    auto esamina = [&](double x, double y) {
+        min_x = std::min(min_x, x);
+        min_y = std::min(min_y, y);
+        sotto_margine = sotto_margine || x < margine_disegno || y < margine_disegno;
+    };
+    for (int i = 1; i <= num_linee; ++i) {
+        esamina(linee_x1[i], linee_y1[i]);
+        esamina(linee_x2[i], linee_y2[i]);
+    }
+    for (int i = 1; i <= num_testi; ++i) esamina(testi_x[i], testi_y[i]);
+    // a drawing already in place is left alone, so that building again changes nothing
+    if (!sotto_margine) return;
+    trasla_disegno(std::fabs(min_x) + margine_disegno, std::fabs(min_y) + margine_disegno, false);
+}
+
+void costruisci_rete() {
+    num_log_errori = 0;
+    num_errori_rapporto = 0;
+    num_pompe_testi = 0;
+    stop_calcolo = 0;
+    parametri_input[indice_tolleranza] = tolleranza_aggancio;
+    azzera_nodi_rami();
+    if (num_linee == 0) {
+        rami_costruiti = 0;
+        nodi_costruiti = 0;
+        num_rami = 0;
+        num_nodi = 0;
+        return;
+    }
+    rami_costruiti = 0;
+    nodi_costruiti = 0;
+    porta_disegno_positivo();
+    for (int i = 1; i <= num_linee; ++i) {
+        const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
+        if (x1 == x2 && y1 == y2) continue;
+        const std::uint16_t a = trova_o_crea_nodo(x1, y1);
+        const std::uint16_t b = a == 0 ? 0 : trova_o_crea_nodo(x2, y2);
+        if (a == 0 || b == 0) {
+            mostra_errore(" il numero dei nodi eccede il massimo:" + str_intero(max_nodi, 3));
+            continue;
+        }
+        std::uint8_t trovato = 0;
+        std::int32_t ramo = 0;
+        cerca_ramo_nodi(a, b, trovato, ramo);
+        if (trovato == 1) continue;
+        if (rami_costruiti >= max_rami) {
+            mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(rami_costruiti, 3));
+            continue;
+        }
+        aggiungi_ramo_costruito(a, b);
+    }
+    num_rami = rami_costruiti;
+    num_nodi = nodi_costruiti;
+    stop_calcolo = 0;
+}
+
+}  // namespace idraven

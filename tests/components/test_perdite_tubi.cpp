@@ -1,0 +1,270 @@
+// Distributed losses: friction factors against the Colebrook-White equation, the Darcy
+// loss of water checked by hand, Hazen-Williams against EN 12845, the gas laws against
+// Renouard's formulas, and the data that make a loss meaningless.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "stato_componenti.h"
+
+using namespace idraven;
+
+namespace {
+
+// The Colebrook-White friction factor, by fixed-point iteration to convergence.
+double colebrook_white(double re, double e_d) {
+    double f = 0.02;
+    for (int k = 0; k < 200; ++k) f = std::pow(-2 * std::log10(e_d / 3.7 + 2.51 / (re * std::sqrt(f))), -2);
+    return f;
+}
+
+class PerditeTubi : public test::StatoComponenti {
+protected:
+    void SetUp() override {
+        StatoComponenti::SetUp();
+        svuota_archivi_tubi();
+        metti_serie(6, "acciaio", 7850, 45);
+        metti_tubo(1, "DN20 prova", 33.7, 26.6, 6);
+        metti_tubo(2, "senza serie", 33.7, 26.6, 0);
+        num_tubi = 2;
+        dati_generali.tipo_rete = 3;
+        classe_pressione_gas = 0;
+        densita = 998.2;
+        viscosita = 1.004;
+    }
+};
+
+}  // namespace
+
+TEST_F(PerditeTubi, LeggiEspliciteAiConfini) {
+    rugosita = 0;
+    reynolds = 2100;
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 64.0 / 2100);  // 2100 is still laminar
+    reynolds = 100000;
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 0.316 / std::pow(1e5, 0.25));
+    reynolds = 100001;
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 0.221 / std::pow(100001.0, 0.237) + 0.0032);
+    rugosita = 45;
+    rugosita_relativa = 0.001;
+    reynolds = 1e5;
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 0.0055 * (1 + std::pow(20.0 + 10.0, 0.3333)));
+    reynolds = 0;  // no flow: the factor stays
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 0.0055 * (1 + std::pow(30.0, 0.3333)));
+}
+
+TEST_F(PerditeTubi, LeggiEspliciteEntroCinquePerCentoDiColebrook) {
+    for (double re : {2101.0, 4000.0, 1e4, 1e5, 100001.0, 1e6, 1e7}) {
+        for (double e_d : {0.0, 1e-5, 1e-4, 1e-3, 1e-2}) {
+            reynolds = re;
+            rugosita = e_d > 0 ? 45 : 0;
+            rugosita_relativa = e_d;
+            calcola_attrito();
+            const double esatto = colebrook_white(re, e_d);
+            EXPECT_NEAR(fattore_attrito, esatto, 0.05 * esatto) << "Re " << re << " e/D " << e_d;
+        }
+    }
+}
+
+TEST_F(PerditeTubi, ColebrookPerBisezione) {
+    for (double re : {3000.0, 1e4, 1e5, 1e6, 1e8}) {
+        for (double e_d : {0.0, 1e-4, 1e-3, 1e-2}) {
+            const double f = attrito_colebrook(re, e_d);
+            EXPECT_NEAR(f, colebrook_white(re, e_d), 1e-5) << "Re " << re << " e/D " << e_d;
+            EXPECT_EQ(reynolds, re);
+            EXPECT_EQ(rugosita_relativa, e_d);
+        }
+    }
+    EXPECT_NEAR(attrito_colebrook(1e5, 0), 0.018, 0.0001);  // the Moody chart's smooth pipe
+}
+
+TEST_F(PerditeTubi, VelocitaDallaContinuita) {
+    const double area = std::numbers::pi * 0.0266 * 0.0266 / 4;
+    EXPECT_NEAR(velocita_tubo(1, 2), 2.0 / 3600 / area, 1e-5);
+    dati_generali.tipo_rete = 8;  // L/min
+    EXPECT_NEAR(velocita_tubo(1, 120), 120.0 / 60000 / area, 1e-4 * velocita_tubo(1, 120));
+    metti_tubo(3, "vuoto", 0, 0, 6);
+    EXPECT_EQ(velocita_tubo(3, 2), 0);
+}
+
+TEST_F(PerditeTubi, DarcyAcquaVerificataAMano) {
+    // water 998.2 kg/m3, 1.004 cSt, 2 m3/h in 26.6 mm, 45 micron: v 0.9997 m/s, Re 26486
+    const double j = perdita_unitaria_tubo(1, 2);
+    EXPECT_NEAR(reynolds, 26486, 1);
+    EXPECT_DOUBLE_EQ(rugosita, 45);
+    EXPECT_DOUBLE_EQ(rugosita_relativa, 45.0 / 26600);
+    EXPECT_NEAR(j, 531, 1);
+    // the same by Darcy-Weisbach with the Colebrook-White factor: within 2 %
+    const double v = 2.0 / 3600 / (std::numbers::pi * 0.0266 * 0.0266 / 4);
+    const double colebrook =
+        colebrook_white(v * 0.0266 / 1.004e-6, 45.0 / 26600) / 0.0266 * 998.2 * v * v / 2;
+    EXPECT_NEAR(j, colebrook, 0.02 * colebrook);
+    // the flow's sign does not change the size of the loss
+    EXPECT_DOUBLE_EQ(perdita_unitaria_tubo(1, -2), j);
+    // no flow, no loss, and the friction factor stays
+    const double f = fattore_attrito;
+    EXPECT_EQ(perdita_unitaria_tubo(1, 0), 0);
+    EXPECT_EQ(fattore_attrito, f);
+}
+
+TEST_F(PerditeTubi, SenzaSerieNessunaPerditaInOgniTipo) {
+    coefficiente_renouard = 1e6;
+    dati_generali.pressione_gas = 400;
+    for (std::uint8_t tipo : {1, 2, 3, 5, 7, 8, 20, 77, 88, 99}) {
+        for (std::uint8_t classe : {0, 1}) {
+            dati_generali.tipo_rete = tipo;
+            classe_pressione_gas = classe;
+            EXPECT_EQ(perdita_unitaria_tubo(2, 5), 0) << int(tipo);
+        }
+    }
+}
+
+TEST_F(PerditeTubi, ViscositaNullaSegnalataMaiFatale) {
+    viscosita = 0;
+    EXPECT_EQ(perdita_unitaria_tubo(1, 2), 0);
+    EXPECT_EQ(stop_calcolo, 1);
+    ASSERT_GE(num_messaggi, 1);
+    EXPECT_EQ(messaggi[1], "viscosita=0!");
+    EXPECT_TRUE(ui->registro.empty());
+}
+
+TEST_F(PerditeTubi, AriaCompressaVelocitaRidottaDallaPressione) {
+    dati_generali.tipo_rete = 99;
+    densita = 1.2;
+    viscosita = 15;
+    dati_generali.pressione_gas = 7;
+    const double j7 = perdita_unitaria_tubo(1, 100);
+    const double re7 = reynolds;
+    const double f7 = fattore_attrito;
+    dati_generali.pressione_gas = 14;
+    const double j14 = perdita_unitaria_tubo(1, 100);
+    EXPECT_NEAR(reynolds, re7 / 2, 1e-9 * re7);
+    EXPECT_NEAR(j14, j7 / 4 * fattore_attrito / f7, 1e-9 * j7);
+    const double v = velocita_tubo(1, 100) / 14;
+    EXPECT_NEAR(j14, 500 * 1.2 * fattore_attrito * v * v / 26.6, 1e-9 * j14);
+
+    dati_generali.pressione_gas = 0;
+    EXPECT_EQ(perdita_unitaria_tubo(1, 100), 0);
+    EXPECT_EQ(stop_calcolo, 1);
+    EXPECT_EQ(messaggi[num_messaggi], "pressione aria compressa=0!");
+}
+
+TEST_F(PerditeTubi, HazenWilliamsRispettoAEN12845) {
+    dati_generali.tipo_rete = 8;
+    metti_serie(2, "rame", 8900, 1.5);
+    metti_serie(5, "acciaio", 7850, 45);
+    metti_serie(40, "PE", 950, 7);
+    metti_tubo(10, "DN100", 114.3, 105.3, 5);
+    metti_tubo(11, "Cu 108", 108, 105.3, 2);
+    metti_tubo(12, "PE 125", 125, 105.3, 40);
+    struct caso {
+        int tubo;
+        std::uint8_t classe;
+        double k;  // the Part's constants
+    };
+    const double q = 1000;  // L/min
+    for (caso c : {caso{10, 2, 861529}, {11, 3, 647766}, {12, 4, 570146}}) {
+        rami[7].classe_hw = 0;
+        const double j = perdita_hazen_williams(c.tubo, 7, q);
+        EXPECT_EQ(rami[7].classe_hw, c.classe);
+        EXPECT_NEAR(j, 9.81 * c.k * std::pow(q, 1.85) / std::pow(105.3, 4.87), 1e-9 * j);
+        // EN 12845: p = 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m; the 9.81 factor makes it 0.981 of it
+        const double c_hw = coefficienti_hw[c.classe];
+        const double en12845 =
+            6.05e5 * std::pow(q, 1.85) / (std::pow(c_hw, 1.85) * std::pow(105.3, 4.87)) * 1e5;
+        EXPECT_NEAR(j / en12845, 0.981, 1e-5) << c.tubo;
+    }
+    // steel DN100 (105.3 mm) at 1000 L/min: EN 12845 gives 432.6 Pa/m
+    EXPECT_NEAR(perdita_hazen_williams(10, 7, q), 0.981 * 432.6, 0.1);
+
+    // the C of a class comes from the edited table
+    const double acciaio = perdita_hazen_williams(10, 7, q);
+    coefficienti_hw[2] = 100;
+    EXPECT_NEAR(perdita_hazen_williams(10, 7, q) / acciaio, std::pow(1.2, 1.85), 1e-5);
+    coefficienti_hw[2] = 0;
+    EXPECT_EQ(perdita_hazen_williams(10, 7, q), 0);
+    EXPECT_EQ(stop_calcolo, 1);
+}
+
+TEST_F(PerditeTubi, ClassiHazenWilliamsPerSerie) {
+    struct caso {
+        int serie;
+        std::uint8_t classe;
+    };
+    for (caso c : {caso{0, 2},
+                   {1, 3},
+                   {4, 3},
+                   {5, 2},
+                   {6, 2},
+                   {18, 2},
+                   {19, 4},
+                   {36, 4},
+                   {37, 2},
+                   {38, 4},
+                   {47, 4},
+                   {48, 2},
+                   {99, 2}}) {
+        tubo_corrente.serie = static_cast<std::uint8_t>(c.serie);
+        EXPECT_EQ(classe_hazen_williams(), c.classe) << c.serie;
+    }
+    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(1), 0.713);
+    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(2), 1.0);
+    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(3), 1.32);
+    EXPECT_DOUBLE_EQ(fattore_leq_hazen_williams(4), 1.51);
+}
+
+TEST_F(PerditeTubi, GasBassaPressioneComeRenouardLineare) {
+    // natural gas: relative density 0.6, 15.3 cSt; the set-up's factor and coefficient
+    const double rho = 0.72;
+    const double nu = 15.3;
+    fattore_densita_gas = std::pow(22 / nu, -0.2) * rho / 1.22;
+    coefficiente_renouard = fattore_densita_gas * 2320000;
+    imposta_rete_gas_bassa();
+    const double q = 10;
+    const double j = perdita_unitaria_tubo(1, q);
+    // Renouard: dP = 23200 d L Q^1.82 D^-4.82 mbar, L in m
+    EXPECT_NEAR(j, 23200 * fattore_densita_gas * std::pow(q, 1.82) * std::pow(26.6, -4.82) * 100, 1e-9 * j);
+    // and Darcy-Weisbach with the Colebrook-White factor agrees within 15 %
+    const double v = q / 3600 / (std::numbers::pi * 0.0266 * 0.0266 / 4);
+    const double darcy = colebrook_white(v * 0.0266 / (nu * 1e-6), 45.0 / 26600) / 0.0266 * rho * v * v / 2;
+    EXPECT_NEAR(j, darcy, 0.15 * darcy);
+    EXPECT_EQ(perdita_unitaria_tubo(1, -q), j);
+}
+
+TEST_F(PerditeTubi, GasMediaPressioneInPascalPerMetro) {
+    fattore_densita_gas = 0.6;
+    coefficiente_renouard = fattore_densita_gas * 26.071;
+    imposta_rete_gas_media();
+    dati_generali.pressione_gas = 400;  // kPa above the atmosphere
+    const double q = 50;
+    const double p = (400000 + 101325) / 1e5;  // bar absolute
+    const double j = perdita_unitaria_tubo(1, q);
+    EXPECT_NEAR(j, perdita_gas_renouard(1, 1, q, p) * 1e5, 1e-12 * j);
+    // Renouard's quadratic form, P1^2 - P2^2 = 48.6 d L Q^1.82 D^-4.82 (bar, L in m), per metre
+    // at the supply pressure: the Part's constant 26.071 is 7.3 % above its 24.3
+    const double quadratica = 48.6 / 2 * 0.6 * std::pow(q, 1.82) * std::pow(26.6, -4.82) / p * 1e5;
+    EXPECT_NEAR(j / quadratica, 26.071 / 24.3, 1e-9);
+    EXPECT_GT(j, 10);  // a few tens of Pa/m, in Pa
+    EXPECT_LT(j, 100);
+    dati_generali.pressione_gas = 0;
+    EXPECT_EQ(perdita_unitaria_tubo(1, q), 0);
+}
+
+TEST_F(PerditeTubi, PerditaGasRenouard) {
+    coefficiente_renouard = 0.6 * 26.071;
+    const double base = coefficiente_renouard * 100 * std::pow(50.0, 1.82) / std::pow(26.6, 4.82);
+    EXPECT_NEAR(perdita_gas_renouard(1, 100, 50, 3), base / 3, 1e-15);
+    // P1^2 - P2^2 = 2 pm dP: the squared-pressure form of the same law
+    EXPECT_NEAR(2 * 3 * perdita_gas_renouard(1, 100, 50, 3), 2 * base, 1e-12);
+    EXPECT_NEAR(perdita_gas_renouard(1, 100, 50, 0.5), base / 1.01325, 1e-15);  // below the atmosphere
+    EXPECT_EQ(perdita_gas_renouard(1, 100, 0, 3), 0);
+    EXPECT_EQ(perdita_gas_renouard(1, 100, -5, 3), 0);
+    EXPECT_EQ(perdita_gas_renouard(2, 100, 50, 3), 0);  // no series
+    coefficiente_renouard = 0;                          // before any gas set-up
+    EXPECT_EQ(perdita_gas_renouard(1, 100, 50, 3), 0);
+}

@@ -1,0 +1,255 @@
+// Pipes and pipe series: reading with the first and last pipe of every series, writing
+// back with the codes in place, the current pipe, masses, network totals and listings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/errori.h"
+#include "stato_componenti.h"
+
+using namespace idraven;
+
+namespace {
+
+class Tubazioni : public test::StatoComponenti {
+protected:
+    void SetUp() override {
+        StatoComponenti::SetUp();
+        svuota_archivi_tubi();
+    }
+};
+
+std::string record_tubo(const std::string& nome, double de, double di, int serie, double costo = 0) {
+    return nome + "\n" + std::to_string(de) + "\n" + std::to_string(di) + "\n" + std::to_string(serie) +
+           "\n" + std::to_string(costo) + "\n";
+}
+
+std::string record_serie(const std::string& nome, double densita, double rugosita, int classe = 0) {
+    return nome + "\n" + std::to_string(densita) + "\n" + std::to_string(rugosita) + "\n0\n0\n" +
+           std::to_string(classe) + "\n";
+}
+
+}  // namespace
+
+TEST_F(Tubazioni, PrimoEUltimoTuboDiOgniSerie) {
+    // series 3 at codes 10..20 and 40, series 5 has one pipe (code 25), series 7 none
+    std::string testo;
+    for (int n = 1; n <= 45; ++n) {
+        int serie = 0;
+        if ((n >= 10 && n <= 20) || n == 40) serie = 3;
+        if (n == 25) serie = 5;
+        if (n >= 30 && n <= 35) serie = 6;
+        testo += record_tubo("tubo " + std::to_string(n), 20 + n, 18 + n, serie);
+    }
+    testo += record_tubo("", 0, 0, 0) + record_tubo("senza diametro", 50, 0, 6);  // 46, 47
+    cartella.scrivi("tubazioni_nuovo.txt", testo);
+    serie_tubi[7].primo_tubo = 99;
+    leggi_tubazioni(cartella / "tubazioni_nuovo.txt");
+    EXPECT_EQ(num_tubi, 45);  // the last pipe with a name and an inner diameter
+    EXPECT_EQ(serie_tubi[3].primo_tubo, 10);
+    EXPECT_EQ(serie_tubi[3].ultimo_tubo, 40);
+    EXPECT_EQ(serie_tubi[5].primo_tubo, 25);
+    EXPECT_EQ(serie_tubi[5].ultimo_tubo, 25);  // a series of one pipe ends where it begins
+    EXPECT_EQ(serie_tubi[6].ultimo_tubo, 47);
+    EXPECT_EQ(serie_tubi[7].primo_tubo, 0);
+    std::int16_t primo = -1, ultimo = -1;
+    tubi_della_serie(5, primo, ultimo);
+    EXPECT_EQ(primo, 25);
+    EXPECT_EQ(ultimo, 25);
+    tubi_della_serie(0, primo, ultimo);
+    EXPECT_EQ(primo, 25);  // series 0 leaves them
+    EXPECT_EQ(tubi[47].nome, "senza diametro");
+    EXPECT_DOUBLE_EQ(tubi[12].diametro_interno, 30);
+}
+
+TEST_F(Tubazioni, SerieOltreUnByteErroreDiIntervallo) {
+    cartella.scrivi("tubazioni_nuovo.txt", record_tubo("a", 20, 16, 3) + record_tubo("b", 20, 16, 256));
+    EXPECT_THROW(leggi_tubazioni(cartella / "tubazioni_nuovo.txt"), errore_intervallo);
+    EXPECT_EQ(tubi[1].nome, "a");
+}
+
+TEST_F(Tubazioni, OltreMillecinquecentoTubiSegnalatiUnaVolta) {
+    std::string testo;
+    for (int n = 1; n <= 1502; ++n) testo += record_tubo("t" + std::to_string(n), 20, 16, 2);
+    cartella.scrivi("tubazioni_nuovo.txt", testo + "\n\n");
+    leggi_tubazioni(cartella / "tubazioni_nuovo.txt");
+    EXPECT_EQ(num_tubi, 1500);
+    EXPECT_EQ(serie_tubi[2].ultimo_tubo, 1500);
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+}
+
+TEST_F(Tubazioni, SerieELeSerieDeiCanali) {
+    std::string testo = record_serie("rame", 8900, 1.5) + record_serie("", 0, 0);
+    testo += record_serie("acciaio zincato", 7850, 150, 2);
+    for (int s = 4; s <= 100; ++s) testo += record_serie(s == 100 ? "" : "", 0, 0);
+    cartella.scrivi("serietubi.txt", testo);
+    leggi_serietubi(cartella / "serietubi.txt");
+    EXPECT_EQ(num_serie_tubi, 2);
+    EXPECT_EQ(serie_tubi[3].nome, "acciaio zincato");
+    EXPECT_DOUBLE_EQ(serie_tubi[1].rugosita, 1.5);
+    EXPECT_EQ(serie_tubi[3].classe, 2);
+    EXPECT_EQ(serie_tubi[90].nome, "CIRCOLARI     lam zinc");
+    EXPECT_EQ(serie_tubi[91].nome, "RETTANGOLARI  lam zinc");
+    EXPECT_EQ(serie_tubi[91].primo_tubo, 44);
+    EXPECT_EQ(serie_tubi[91].ultimo_tubo, 683);
+    EXPECT_DOUBLE_EQ(serie_tubi[90].rugosita, 200);
+    EXPECT_DOUBLE_EQ(serie_tubi[91].densita, 7850);
+    EXPECT_TRUE(ui->registro.empty());  // the empty hundredth record is no excess
+}
+
+TEST_F(Tubazioni, RiscritturaSenzaSpostareICodici) {
+    metti_serie(6, "acciaio", 7850, 45);
+    metti_tubo(1, "DN15", 21.3, 16.1, 6, 4.5);
+    metti_tubo(2, "DN20", 26.9, 21.7, 6, 5.25);
+    metti_tubo(4, "DN32", 42.4, 36.6, 6, 9.1);  // slot 3 deleted
+    metti_tubo(5, "", 99, 99, 6);               // a deleted slot with numbers left in it
+    scrivi_tubazioni();
+    EXPECT_EQ(num_tubi, 4);
+    const std::string scritto = cartella.leggi("tubazioni_nuovo.txt");
+    EXPECT_EQ(scritto.substr(0, scritto.find("DN20")), "DN15\n21.30\n16.10\n6\n4.500\n");
+
+    const auto scritti = tubi;
+    tubi.riempi(ttubo{});
+    leggi_tubazioni(cartella / "tubazioni_nuovo.txt");
+    EXPECT_EQ(num_tubi, 4);
+    EXPECT_EQ(tubi[4].nome, "DN32");  // not moved into the gap
+    EXPECT_EQ(tubi[3].nome, "");
+    EXPECT_DOUBLE_EQ(tubi[3].diametro_interno, 0);
+    for (int i : {1, 2, 4}) {
+        EXPECT_DOUBLE_EQ(tubi[i].diametro_esterno, scritti[i].diametro_esterno) << i;
+        EXPECT_DOUBLE_EQ(tubi[i].diametro_interno, scritti[i].diametro_interno) << i;
+        EXPECT_EQ(tubi[i].serie, scritti[i].serie) << i;
+        EXPECT_DOUBLE_EQ(tubi[i].costo, scritti[i].costo) << i;
+    }
+    EXPECT_EQ(serie_tubi[6].primo_tubo, 1);
+    EXPECT_EQ(serie_tubi[6].ultimo_tubo, 4);
+    scrivi_tubazioni();
+    EXPECT_EQ(cartella.leggi("tubazioni_nuovo.txt"), scritto);
+}
+
+TEST_F(Tubazioni, RiscritturaSerieConLaClasseDelNumero) {
+    for (int s = 1; s <= 99; ++s) metti_serie(s, ("serie " + std::to_string(s)).c_str(), 7850, 45, 1);
+    serie_tubi[6].primo_tubo = 1;
+    serie_tubi[6].ultimo_tubo = 14;
+    scrivi_serietubi();
+    leggi_serietubi(cartella / "serietubi.txt");
+    EXPECT_EQ(num_serie_tubi, 99);
+    struct caso {
+        int serie, classe;
+    };
+    for (caso c : {caso{1, 3},
+                   {5, 3},
+                   {6, 2},
+                   {18, 2},
+                   {19, 4},
+                   {36, 4},
+                   {37, 0},
+                   {38, 4},
+                   {42, 4},
+                   {43, 0},
+                   {44, 0},
+                   {45, 4},
+                   {48, 4},
+                   {49, 0},
+                   {99, 0}})
+        EXPECT_EQ(serie_tubi[c.serie].classe, c.classe) << c.serie;
+    EXPECT_EQ(serie_tubi[6].ultimo_tubo, 14);
+    EXPECT_DOUBLE_EQ(serie_tubi[6].rugosita, 45);
+    EXPECT_EQ(serie_tubi[7].nome, "serie 7");
+    const std::string primo = cartella.leggi("serietubi.txt");
+    EXPECT_EQ(primo.substr(0, primo.find("serie 2")), "serie 1\n7850\n45.00\n0\n0\n3\n");
+}
+
+TEST_F(Tubazioni, TuboCorrenteENomi) {
+    metti_tubo(1, "Rame 18x1", 18, 16, 1);
+    metti_tubo(2, "Acciaio senza saldatura DN 25", 33.7, 27.3, 6);
+    carica_tubo(2);
+    EXPECT_EQ(tubo_corrente.nome, "Acciaio senza saldatura DN 25");
+    carica_tubo(0);
+    carica_tubo(1501);
+    EXPECT_EQ(tubo_corrente.nome, "Acciaio senza saldatura DN 25");  // codes outside keep it
+    EXPECT_EQ(nome_tubo(1), "Rame 18x1      ");
+    EXPECT_EQ(nome_tubo(1600), "Rame 18x1      ");  // the pipe loaded last
+    EXPECT_EQ(nome_tubo(2), "Acciaio senza s");
+    EXPECT_EQ(nome_tubo(0), std::string(15, ' '));
+    EXPECT_TRUE(tubo_corrente.nome.vuoto());
+}
+
+TEST_F(Tubazioni, MassaPesoECostoDellaRete) {
+    metti_serie(6, "acciaio", 7850, 45);
+    metti_tubo(1, "DN25", 33.7, 27.3, 6, 8.0);
+    // steel tube 33.7 x 3.2 mm weighs 2.41 kg/m in the tables
+    EXPECT_NEAR(massa_tubo_metro(1), 2.41, 0.02);
+    EXPECT_NEAR(massa_tubo_metro(1), (33.7 * 33.7 - 27.3 * 27.3) * std::numbers::pi * 7850 / 4e6, 1e-12);
+
+    num_rami = 3;
+    rami[1].lunghezza = 10;
+    rami[1].tubazione = 1;
+    rami[2].lunghezza = 2.5;
+    rami[2].tubazione = 1;
+    rami[3].lunghezza = 4;
+    rami[3].tubazione = 0;  // no pipe: adds nothing
+    imposta_tipo_rete(3);
+    EXPECT_NEAR(peso_totale_rete(), 12.5 * massa_tubo_metro(1), 1e-9);
+    EXPECT_DOUBLE_EQ(costo_totale_rete(), 100.0);
+
+    // air ducts weigh their sheet and cost nothing
+    canali[2] = tcanale{300, 200, 60, 0, 1, 1};  // 0.6 mm galvanised sheet
+    canali[1] = tcanale{200, 0, 50, 0, 3, 1};    // copper, circular
+    num_canali = 2;
+    rami[1].tubazione = 2;
+    rami[2].tubazione = 1;
+    rami[3].tubazione = -250;  // a circular duct outside the archive
+    dati_generali.tipo_rete = 10;
+    const double rettangolare = (0.3 * 0.2 - (0.3 - 0.0012) * (0.2 - 0.0012)) * 8000;
+    const double circolare = (0.04 - (0.2 - 0.001) * (0.2 - 0.001)) * std::numbers::pi / 4 * 9000;
+    const double fuori = (0.0625 - (0.25 - 0.001) * (0.25 - 0.001)) * std::numbers::pi / 4 * 8000;
+    EXPECT_NEAR(massa_canale_metro(2), rettangolare, 1e-12);
+    EXPECT_NEAR(peso_totale_rete(), 10 * rettangolare + 2.5 * circolare + 4 * fuori, 1e-9);
+    EXPECT_EQ(costo_totale_rete(), 0);
+}
+
+TEST_F(Tubazioni, ElencoTubi) {
+    metti_serie(6, "ACCIAIO SENZA SALDATURA UNI EN 10255 serie media", 7850, 45);
+    metti_tubo(1, "DN25", 33.7, 27.3, 6, 8.5);
+    metti_tubo(2, "PE100 SDR11 d 1200", 1200, 981.8, 6, 12345.67);
+    num_tubi = 2;
+    mostra_archivio_tubi();
+    EXPECT_EQ(tipo_elenco_archivio, 1);
+    ASSERT_EQ(num_righe_tabulato, 5);
+    EXPECT_EQ(righe_tabulato[1], "%               ARCHIVIO TUBI      numero TUBI:  2");
+    EXPECT_EQ(righe_tabulato[2].lunghezza(), 80u);
+    EXPECT_EQ(righe_tabulato[2].str().substr(0, 56),
+              "%Cod..Tubo....D int..D est..spess..peso....costo...SERIE");
+    EXPECT_EQ(riga_tabella(1),
+              "  1  DN25     27.3  33.70   3.20   2.41    8.50 ACCIAIO SENZA SALDATURA UNI EN");
+    // cells of 7 characters; a number that does not fit is never cut into another figure
+    const std::string grande = riga_tabella(2);
+    EXPECT_EQ(grande.substr(5, 8), "PE100 SD");
+    EXPECT_EQ(grande.substr(13, 7), "981.8  ");
+    EXPECT_EQ(grande.substr(20, 7), "1200.00");
+    EXPECT_EQ(grande.substr(27, 7), "109.10 ");
+    EXPECT_EQ(grande.substr(41, 7), "*******");  // 12345.67
+    const int inizi[] = {1, 6, 14, 21, 28, 35, 42, 49, 79, 0};
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(colonne_tabella[k], inizi[k - 1]) << k;
+}
+
+TEST_F(Tubazioni, ElencoSerie) {
+    metti_serie(1, "RAME CRUDO EN 1057", 8900, 1.5, 3);
+    metti_serie(2, "PE 100 SDR 11", 950, 7, 4);
+    serie_tubi[1].primo_tubo = 1;
+    serie_tubi[1].ultimo_tubo = 12;
+    num_serie_tubi = 2;
+    mostra_archivio_serie();
+    ASSERT_EQ(num_righe_tabulato, 5);
+    EXPECT_EQ(righe_tabulato[1], "%               ARCHIVIO serie nr:  2");
+    auto nome = [](std::string n) { return n + std::string(35 - n.size(), ' '); };
+    EXPECT_EQ(riga_tabella(1), "  1  " + nome("RAME CRUDO EN 1057") + "  8900     2     1    12 inox,rame " +
+                                   std::string(5, ' '));
+    EXPECT_EQ(riga_tabella(2),
+              "  2  " + nome("PE 100 SDR 11") + "   950     7     0     0 plastica  " + std::string(5, ' '));
+    const int inizi[] = {1, 6, 41, 47, 53, 59, 66, 76, 0};
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(colonne_tabella[k], inizi[k - 1]) << k;
+}
