@@ -32,10 +32,12 @@ for bersaglio in rete cad tit; do
     # seeds: the fixtures of the tests
     find "$fuzz/../input/fixtures" "$fuzz/semi" -type f -name "*.$bersaglio" -exec cp -n {} "$corpus/" \;
     echo "== fuzz_$bersaglio per $secondi s"
-    if ! "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
+    lavoro="$cartella/lavoro_$bersaglio"
+    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
         -max_len=8192 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$cartella/crash_$bersaglio-" 2>&1 | tail -n 25; then
         esito=1
     fi
+    rm -rf "$lavoro"
 done
 exit $esito

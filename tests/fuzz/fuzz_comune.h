@@ -41,11 +41,14 @@ public:
     void segnale_acustico() override {}
 };
 
-// The folder of this process's files.
+// The folder of this process's files: IDRAVEN_FUZZ_CARTELLA when set (the test script
+// removes it afterwards), else one under the temporary folder.
 inline const std::filesystem::path& cartella() {
     static const std::filesystem::path c = [] {
-        std::filesystem::path p =
-            std::filesystem::temp_directory_path() / ("idraven_fuzz_" + std::to_string(::getpid()));
+        const char* scelta = std::getenv("IDRAVEN_FUZZ_CARTELLA");
+        std::filesystem::path p = scelta && *scelta ? std::filesystem::path(scelta)
+                                                    : std::filesystem::temp_directory_path() /
+                                                          ("idraven_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(p);
         return p;
     }();
