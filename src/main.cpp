@@ -1,12 +1,16 @@
 // The program's main block.
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 
 #include "base/avvio_programma.h"
 #include "base/errori.h"
 #include "base/forms/tform6.h"
+#include "base/forms/tform8.h"
 #include "base/forms/tutil_form.h"
+#include "base/grafaria.h"
+#include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
@@ -29,6 +33,11 @@ int main(int argc, char** argv) {
 
     idraven::applicazione::setApplicationDisplayName("PROGRAMMA  IDRAVEN");
     idraven::Tprincip principale;
+    idraven::TForm8 finestra_grafico;
+    idraven::installa_timer_principali([&principale](bool attivi) {
+        for (QTimer* t : {principale.Timer1, principale.Timer3}) attivi ? t->start() : t->stop();
+    });
+    idraven::installa_cattura_schermo_qt();
     idraven::Tutil_form finestra_testo;
     idraven::installa_finestra_avanzamento();
     idraven::installa_finestra_pagina();

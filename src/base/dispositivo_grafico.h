@@ -1,6 +1,27 @@
 // The abstract drawing device: everything the plot layer, the drawing primitives and the
-// symbols draw goes through it (QPainter on screen, printer and image; the DXF writer;
+// symbols draw goes through it (QPainter on window, printer and picture; the DXF writer;
 // a recording device in tests).
+//
+// Coordinates are device units as 32-bit integers: x to the right and y downwards from
+// the top-left corner. Callers clamp their values into the 32-bit range; a device must
+// accept any such value (far outside its surface) without failing.
+//
+// State: the pen (colour, width, style) strokes lines and outlines; the brush (colour,
+// style) fills rectangles, ellipses and polygons, and gives texts their background
+// unless its style is `vuoto`; the font (name as the program names it, size in points,
+// colour) writes texts. Each stays until it is set again. A device starts with a black
+// pen of width 1, a white solid brush and a 10-point font.
+//
+// What a DXF writer implements: larghezza/altezza are the extent of its drawing in
+// device units; penna maps the colour to the nearest colour index and the style to a
+// line type (width may be kept as the entity's line weight); sposta_a/linea_a, the
+// outlines of rettangolo and poligono become LINE or LWPOLYLINE entities, ellisse a
+// CIRCLE (equal sides) or an ELLIPSE; scrivi_testo a TEXT whose height is the font size
+// in device units (points scaled as on the device the drawing stands for), its insertion
+// point the top-left corner given; the brush fills become HATCH entities or are left out
+// when the brush is `vuoto`; riempi (flood fill) has no vector equivalent and may do
+// nothing. larghezza_testo/altezza_testo estimate the text's extent with the same height.
+// A DXF y axis points upwards: the writer flips y (Y = altezza - y).
 #pragma once
 
 #include <string>
@@ -33,6 +54,7 @@ class dispositivo_grafico {
 public:
     virtual ~dispositivo_grafico() = default;
 
+    // Size of the drawing surface (a window's canvas, a printer page, a picture).
     virtual int larghezza() const = 0;
     virtual int altezza() const = 0;
 
@@ -40,14 +62,22 @@ public:
     virtual void pennello(colore c, stile_pennello stile) = 0;
     virtual void carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) = 0;
 
+    // The pen position: linea_a draws from it to the point, which becomes the new one.
     virtual void sposta_a(int x, int y) = 0;
     virtual void linea_a(int x, int y) = 0;
+    // Rectangles and ellipses inside the box x1..x2-1, y1..y2-1: outlined with the pen,
+    // filled with the brush.
     virtual void rettangolo(int x1, int y1, int x2, int y2) = 0;
     virtual void ellisse(int x1, int y1, int x2, int y2) = 0;
+    // A closed polygon, outlined with the pen and filled with the brush.
     virtual void poligono(const std::vector<punto_grafico>& punti) = 0;
+    // A text with its top-left corner at the point.
     virtual void scrivi_testo(int x, int y, const std::string& testo) = 0;
+    // Fills with the brush colour from the point: up to a border of colour c, or over the
+    // connected area of colour c. Devices that cannot read their surface back do nothing.
     virtual void riempi(int x, int y, colore c, modo_riempimento modo) = 0;
 
+    // Extent of a text in the current font.
     virtual int larghezza_testo(const std::string& testo) const = 0;
     virtual int altezza_testo(const std::string& testo) const = 0;
 };

@@ -1,11 +1,255 @@
 #include "base/grafaria.h"
 
+#include <cmath>
+#include <string>
+
+#include "base/cartelle.h"
+#include "base/colori.h"
+#include "base/formato_numeri.h"
+#include "base/grafico.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/schermo.h"
+#include "base/tabulato.h"
+#include "cad/supercad.h"
+#include "results/cattura_schermo.h"
 
 namespace idraven {
 
+tproc_grafico procedura_grafico;
+std::int16_t oggetto_grafico = 0;
+std::int16_t oggetto_grafico2 = 0;
+std::int16_t posizione_pompa_grafico = 0;
+std::uint8_t grafico_pompa_da_archivio = 0;
+std::string didascalia_grafico = "GRAFICO";
 std::uint16_t numero_immagini_progetto = 0;
 vettore<std::uint8_t, 9> schermata_presente;
+tpittori_grafico pittori_grafico;
+tdati_grafico_xy dati_grafico_xy;
+
+namespace {
+
+std::function<void()> finestra_grafico;
+std::function<void(bool)> timer_principali;
+
+// A chart whose painter draws nothing yet: the window shows no stale picture.
+void grafico_vuoto() {}
+
+// To the nearest whole number, halves away from zero, held in the 32-bit range.
+int arrotonda(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = std::round(v);
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    if (r >= 2147483647.0) return 2147483647;
+    return static_cast<int>(r);
+}
+
+}  // namespace
+
+void installa_finestra_grafico(std::function<void()> mostra) { finestra_grafico = std::move(mostra); }
+void installa_timer_principali(std::function<void(bool)> abilita) { timer_principali = std::move(abilita); }
+
+void mostra_finestra_grafico() {
+    if (finestra_grafico) finestra_grafico();
+}
+
+void imposta_didascalia_grafico(std::string_view testo) { didascalia_grafico = std::string(testo); }
+
+void ridisegna_grafico() {
+    prepara_dispositivo_grafico();
+    if (procedura_grafico) procedura_grafico();
+}
+
+void mostra_grafico_fancoil(std::int16_t codice) {
+    oggetto_grafico = codice;
+    procedura_grafico = [codice] {
+        if (pittori_grafico.fancoil) pittori_grafico.fancoil(codice, 0);
+    };
+    mostra_finestra_grafico();
+}
+
+void mostra_grafico_ventilatore_archivio(std::int16_t codice) {
+    if (modo_uscita == 4) return;
+    oggetto_grafico = codice;
+    const std::string nome =
+        pittori_grafico.carica_ventilatore ? pittori_grafico.carica_ventilatore(codice) : "";
+    imposta_didascalia_grafico("VENTILATORE:" + nome);
+    procedura_grafico = [codice] {
+        if (pittori_grafico.ventilatore) pittori_grafico.ventilatore(codice, 0, 0);
+    };
+    mostra_finestra_grafico();
+}
+
+void mostra_grafico_bocchetta(std::int16_t codice) {
+    if (modo_uscita == 4) return;
+    oggetto_grafico = codice;
+    procedura_grafico = grafico_vuoto;
+    mostra_finestra_grafico();
+}
+
+std::int16_t cerca_posizione_pompa(std::int16_t codice, std::int16_t chiave) {
+    for (int i = 1; i <= num_slot_pompe; ++i)
+        if (dati_generali.codici_pompe[i] == codice && dati_generali.rami_pompe[i] == chiave)
+            return static_cast<std::int16_t>(i);
+    return 0;
+}
+
+void mostra_grafico_pompa(std::int16_t codice, std::int16_t chiave, std::uint8_t da_archivio) {
+    imposta_didascalia_grafico("GRAFICO POMPA");
+    oggetto_grafico = codice;
+    oggetto_grafico2 = chiave;
+    posizione_pompa_grafico = cerca_posizione_pompa(codice, chiave);
+    if (codice == 0) return;
+    grafico_pompa_da_archivio = da_archivio;
+    procedura_grafico = [] {
+        if (pittori_grafico.pompa) pittori_grafico.pompa();
+    };
+    mostra_finestra_grafico();
+}
+
+void mostra_grafico_ventilatore(std::int16_t codice, std::int16_t chiave) {
+    imposta_didascalia_grafico("GRAFICO VENTILATORE");
+    oggetto_grafico = codice;
+    oggetto_grafico2 = chiave;
+    if (codice == 0) return;
+    procedura_grafico = [codice, chiave] {
+        if (pittori_grafico.ventilatore) pittori_grafico.ventilatore(codice, chiave, 0);
+    };
+    mostra_finestra_grafico();
+}
+
+void mostra_grafico_discontinuita(std::int16_t codice) {
+    oggetto_grafico = codice;
+    imposta_didascalia_grafico("k al variare di ........");
+    procedura_grafico = grafico_vuoto;
+    mostra_finestra_grafico();
+}
+
+void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                        double minimo, double massimo) {
+    if (n > 24) controlla_intervallo<int>(n, 0, 24);
+    if (n < 0) n = 0;
+    tdati_grafico_xy& d = dati_grafico_xy;
+    if (massimo < minimo) std::swap(minimo, massimo);
+    // A series with no value range gets one: 0 to 1, or half to one and a half times
+    // its value.
+    if (minimo == massimo) {
+        if (minimo == 0) {
+            massimo = 1;
+        } else {
+            const double a = minimo * 0.5;
+            const double b = massimo * 1.5;
+            minimo = std::min(a, b);
+            massimo = std::max(a, b);
+        }
+    }
+    passo_asse(minimo, massimo, d.passo);
+    d.minimo = minimo;
+    d.massimo = massimo;
+    d.numero_passi = 0;
+    if (d.passo > 0 && std::isfinite(massimo - minimo)) {
+        const double passi = std::round((massimo - minimo) / d.passo);
+        if (passi >= 0 && passi <= 1000) d.numero_passi = static_cast<int>(passi);
+    }
+    d.titolo = titolo;
+    d.etichetta_x = etichetta_x;
+    d.etichetta_y = etichetta_y;
+    d.n = n;
+    for (int i = 1; i <= n; ++i) {
+        d.valori[i] = valori[i];
+        d.ascisse[i] = ascisse[i];
+    }
+}
+
+// Laid out on the current device, W x H, in device pixels from the top-left corner; the
+// plot layer takes them as pixels above its bottom margin (y = vh - Y). On the printer the
+// fixed pixel sizes (pen widths, offsets of the value labels) grow with the page.
+void disegna_grafico_xy() {
+    const tdati_grafico_xy& d = dati_grafico_xy;
+    const tarea_grafico& a = area_grafico;
+    const double W = a.larghezza;
+    const double H = a.altezza;
+    const double vh = a.vh;
+    auto Y = [vh](double y) { return vh - y; };
+    double kp = 1;
+    if (dispositivo_disegno > 2 && larghezza_schermo > 0 && W > larghezza_schermo) kp = W / larghezza_schermo;
+
+    scala_attiva = 0;
+    imposta_colore_penna(0);
+    const int ml = arrotonda(0.05 * W);
+    const int mb = arrotonda(0.275 * H);
+    const double pw = W - ml;
+    const double ph = H - mb;
+    const double intervallo = d.massimo - d.minimo;
+    const double k = intervallo > 0 && std::isfinite(intervallo) ? ph / intervallo : 0;
+    const double oy = H - mb;
+
+    imposta_spessore_penna(arrotonda(4 * kp));
+    traccia_segmento(ml, Y(oy), ml, Y(oy - ph));
+    traccia_segmento(ml, Y(oy), ml + pw, Y(oy));
+
+    const int alto14 = altezza_testo_grafico(14);
+    scrivi_testo_carattere(d.titolo.str(), ml, Y(oy + arrotonda(1.25 * alto14)), 14, colori::nero);
+
+    imposta_spessore_penna(arrotonda(kp));
+    const int alto8 = altezza_testo_grafico(8);
+    const int tl = arrotonda(W / 50);
+    for (int i = 0; i < d.numero_passi; ++i) {
+        const double y = oy - arrotonda(i * d.passo * k);
+        traccia_segmento(ml, Y(y), ml - tl, Y(y));
+        scrivi_testo_carattere(str_reale(d.minimo + i * d.passo, 6, 2), ml - 1.5 * tl, Y(y - alto8), 8,
+                               colori::nero);
+    }
+
+    const int alto12 = altezza_testo_grafico(12);
+    scrivi_testo_carattere(d.etichetta_y.str(), ml + alto12, Y(alto12), 12, colori::nero);
+
+    const int u = arrotonda(pw / (d.n + 1));
+    const int larga = arrotonda(0.67 * u);
+    for (int i = 1; i <= d.n; ++i) {
+        const double sinistra = ml + static_cast<double>(i) * u;
+        const double centro = sinistra + larga / 2.0;
+        const int alta = arrotonda((d.valori[i] - d.minimo) * k);
+        if (alta != 0)
+            disegna_barra(sinistra, Y(oy - alta), sinistra + larga, Y(oy), colori::blu,
+                          stile_pennello::diagonale_incrociato);
+        const std::string ascissa = str_reale(d.ascisse[i], 3, 0);
+        scrivi_testo_carattere(ascissa, centro - larghezza_testo_grafico(ascissa, 12) / 2.0,
+                               Y(oy + arrotonda(H / 70)), 12, i == 1 ? colori::nero : colori::blu);
+        scrivi_testo_carattere(str_reale(d.valori[i], 5, 2), centro - 15 * kp, Y(oy - alta - 25 * kp), 12,
+                               colori::rosso);
+    }
+
+    const int carattere = larghezza_testo_grafico("0", 12);
+    const double lunga = static_cast<double>(d.etichetta_x.lunghezza());
+    scrivi_testo_carattere(d.etichetta_x.str(), ml + pw - (lunga + 2) * carattere, Y(oy + 3.0 * carattere),
+                           12, colori::nero);
+}
+
+void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                       const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                       double minimo, double massimo) {
+    prepara_grafico_xy(titolo, etichetta_x, etichetta_y, valori, ascisse, n, minimo, massimo);
+    if (timer_principali) timer_principali(false);
+    struct riattiva {
+        ~riattiva() {
+            if (timer_principali) timer_principali(true);
+        }
+    } dopo;
+    procedura_grafico = disegna_grafico_xy;
+    mostra_finestra_grafico();
+}
+
+std::filesystem::path aggiungi_immagine_progetto() {
+    const auto n = controlla_intervallo<std::uint16_t>(numero_immagini_progetto + 1LL, 1, 65535);
+    const std::filesystem::path file = cartella_progetti / ("disegno" + std::to_string(n) + ".jpg");
+    salva_schermata_jpg(file.string());
+    numero_immagini_progetto = n;
+    if (n < 10) schermata_presente[n] = 1;
+    ui().messaggio(tipo_messaggio::informazione, "schermata=" + std::to_string(n) + " file=" + file.string());
+    return file;
+}
 
 void azzera_marca_rami() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].marcato = 0;

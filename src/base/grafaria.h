@@ -1,14 +1,90 @@
-// State of the chart window shared with the project: the screen captures and the branch marks.
+// The chart window as the core sees it: the painter and the subject of the chart, the
+// launchers, the bar chart of up to 24 values, the pictures added to the project and the
+// branch marks. The window itself (forms/tform8.h) shows the chart and prints it.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 
+#include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
 
+// A painter: draws one chart through the plot layer (base/grafico.h), the same picture
+// at every call, on whatever device prepara_dispositivo_grafico prepared.
+using tproc_grafico = std::function<void()>;
+
+extern tproc_grafico procedura_grafico;         // the current painter; kept after the window closes
+extern std::int16_t oggetto_grafico;            // archive code or index of the component to chart
+extern std::int16_t oggetto_grafico2;           // second key: the branch of a network pump or fan
+extern std::int16_t posizione_pompa_grafico;    // pump slot 1..8 matching both, 0 none
+extern std::uint8_t grafico_pompa_da_archivio;  // third argument of the pump chart launcher
+extern std::string didascalia_grafico;          // caption of the chart window ("GRAFICO" at start)
+
 extern std::uint16_t numero_immagini_progetto;       // screen captures saved for the project
 extern vettore<std::uint8_t, 9> schermata_presente;  // 1 = capture n was taken
+
+// The painters of the component charts, installed by the units that own them; a launcher
+// whose painter is not installed shows the window with an empty chart.
+struct tpittori_grafico {
+    std::function<void()> pompa;  // reads oggetto_grafico, oggetto_grafico2, posizione_pompa_grafico
+    std::function<void(std::int16_t codice, std::int16_t ramo, double portata)> ventilatore;
+    std::function<void(std::int16_t codice, std::uint8_t segnale)> fancoil;
+    // Copies fan record `codice` into the current fan and gives its name.
+    std::function<std::string(std::int16_t codice)> carica_ventilatore;
+};
+extern tpittori_grafico pittori_grafico;
+
+// How the window is shown (modally, returning when the user closes it) and how the main
+// window's clock and animation timers are stopped and started again. The forms install
+// them at start-up; without them charts are drawn nowhere.
+void installa_finestra_grafico(std::function<void()> mostra);
+void installa_timer_principali(std::function<void(bool attivi)> abilita);
+// Shows the chart window with the current painter. A launcher sets procedura_grafico
+// (and the globals its painter reads, and the caption), then calls it.
+void mostra_finestra_grafico();
+// Sets the window's caption (launchers before showing it, painters while drawing).
+void imposta_didascalia_grafico(std::string_view testo);
+
+// Prepares the current device, then calls the painter when one is set.
+void ridisegna_grafico();
+
+void mostra_grafico_fancoil(std::int16_t codice);
+void mostra_grafico_ventilatore_archivio(std::int16_t codice);
+void mostra_grafico_bocchetta(std::int16_t codice);
+// The first pump slot whose code and branch match; 0 when none.
+std::int16_t cerca_posizione_pompa(std::int16_t codice, std::int16_t chiave);
+void mostra_grafico_pompa(std::int16_t codice, std::int16_t chiave, std::uint8_t da_archivio);
+void mostra_grafico_ventilatore(std::int16_t codice, std::int16_t chiave);
+void mostra_grafico_discontinuita(std::int16_t codice);
+
+// The bar chart: n values (at most 24; more is a range violation) over their abscissas,
+// the value axis from `minimo` to `massimo` rounded outwards to its step.
+void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                       const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                       double minimo, double massimo);
+// The bar chart's data and painter, as mostra_grafico_xy sets them.
+struct tdati_grafico_xy {
+    stringa titolo, etichetta_x, etichetta_y;
+    int n = 0;
+    vettore<double, 24> valori{};
+    vettore<double, 24> ascisse{};
+    double minimo = 0, massimo = 0, passo = 0;
+    int numero_passi = 0;
+};
+extern tdati_grafico_xy dati_grafico_xy;
+void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                        double minimo, double massimo);
+void disegna_grafico_xy();
+
+// "aggiungi alle immagini progetto": captures the screen as the project's next picture,
+// "disegno" + number + ".jpg" in the projects folder, and shows "schermata=" + number +
+// " file=" + file name. The counter moves on only when the picture is saved.
+std::filesystem::path aggiungi_immagine_progetto();
 
 void azzera_marca_rami();  // tramo.marcato := 0 for branches 1..num_rami
 

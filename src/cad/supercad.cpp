@@ -8,6 +8,7 @@ namespace idraven {
 std::int32_t vista_attiva = 0;
 std::uint8_t tastiera_attiva = 1;
 std::int32_t impostazione_cad = 0;
+std::uint16_t dispositivo_disegno = 0;
 
 std::uint8_t modo_cad = 0;
 std::uint8_t comando_cad = 0;

@@ -1,6 +1,8 @@
 #include "platform/qt/dispositivo_qt.h"
 
 #include <QFontMetrics>
+#include <QLineF>
+#include <QPolygonF>
 #include <vector>
 
 #include "platform/qt/caratteri_qt.h"
@@ -47,95 +49,124 @@ Qt::BrushStyle stile_qt(stile_pennello s) {
     return Qt::SolidPattern;
 }
 
+// Rectangles and ellipses keep to a box this far around the surface: beyond it they
+// only cover the whole surface, and the painter's integer geometry stays exact.
+constexpr int limite_box = 1 << 24;
+
+int nel_limite(int v) { return v < -limite_box ? -limite_box : (v > limite_box ? limite_box : v); }
+
+// The box x1..x2-1, y1..y2-1 as Qt draws an outline of width 1 over it.
+QRect box(int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(nel_limite(x1), nel_limite(y1)), QPoint(nel_limite(x2) - 1, nel_limite(y2) - 1))
+        .normalized()
+        .adjusted(0, 0, -1, -1);
+}
+
+QImage& a_32_bit(QImage& immagine) {
+    if (immagine.format() != QImage::Format_ARGB32_Premultiplied && immagine.format() != QImage::Format_RGB32)
+        immagine = immagine.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return immagine;
+}
+
 }  // namespace
 
-dispositivo_immagine_qt::dispositivo_immagine_qt(QImage& immagine)
-    : immagine_(immagine),
+dispositivo_qt::dispositivo_qt(QPaintDevice& destinazione)
+    : destinazione_(&destinazione),
+      proprio_(std::make_unique<QPainter>()),
+      pittore_(proprio_.get()),
       penna_(Qt::black, 1),
       pennello_(Qt::white, Qt::SolidPattern),
       carattere_(carattere_qt("Arial", 10)),
       colore_testo_(Qt::black) {
-    if (immagine_.format() != QImage::Format_ARGB32_Premultiplied &&
-        immagine_.format() != QImage::Format_RGB32)
-        immagine_ = immagine_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    apri();
+    if (destinazione.devType() == QInternal::Image) immagine_ = static_cast<QImage*>(&destinazione);
+    pittore_->begin(destinazione_);
+    imposta_stato();
 }
 
-dispositivo_immagine_qt::~dispositivo_immagine_qt() {
-    if (pittore_.isActive()) pittore_.end();
+dispositivo_qt::dispositivo_qt(QPainter& pittore)
+    : destinazione_(pittore.device()),
+      pittore_(&pittore),
+      penna_(Qt::black, 1),
+      pennello_(Qt::white, Qt::SolidPattern),
+      carattere_(carattere_qt("Arial", 10)),
+      colore_testo_(Qt::black) {
+    imposta_stato();
 }
 
-void dispositivo_immagine_qt::apri() {
-    pittore_.begin(&immagine_);
-    pittore_.setPen(penna_);
-    pittore_.setBrush(pennello_);
-    pittore_.setFont(carattere_);
+dispositivo_qt::~dispositivo_qt() {
+    if (proprio_ && proprio_->isActive()) proprio_->end();
 }
 
-int dispositivo_immagine_qt::larghezza() const { return immagine_.width(); }
-int dispositivo_immagine_qt::altezza() const { return immagine_.height(); }
+void dispositivo_qt::imposta_stato() {
+    pittore_->setPen(penna_);
+    pittore_->setBrush(pennello_);
+    pittore_->setFont(carattere_);
+}
 
-void dispositivo_immagine_qt::penna(colore c, int spessore, stile_penna stile) {
+dispositivo_immagine_qt::dispositivo_immagine_qt(QImage& immagine) : dispositivo_qt(a_32_bit(immagine)) {}
+
+int dispositivo_qt::larghezza() const { return destinazione_ ? destinazione_->width() : 0; }
+int dispositivo_qt::altezza() const { return destinazione_ ? destinazione_->height() : 0; }
+
+void dispositivo_qt::penna(colore c, int spessore, stile_penna stile) {
     penna_ = QPen(colore_qt(c), spessore < 1 ? 1 : spessore, stile_qt(stile));
-    pittore_.setPen(penna_);
+    pittore_->setPen(penna_);
 }
 
-void dispositivo_immagine_qt::pennello(colore c, stile_pennello stile) {
+void dispositivo_qt::pennello(colore c, stile_pennello stile) {
     pennello_ = QBrush(colore_qt(c), stile_qt(stile));
-    pittore_.setBrush(pennello_);
+    pittore_->setBrush(pennello_);
 }
 
-void dispositivo_immagine_qt::carattere(const std::string& nome, int punti, bool grassetto, bool corsivo,
-                                        colore c) {
+void dispositivo_qt::carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) {
     carattere_ = carattere_qt(nome, punti, grassetto, corsivo);
     colore_testo_ = colore_qt(c);
-    pittore_.setFont(carattere_);
+    pittore_->setFont(carattere_);
 }
 
-void dispositivo_immagine_qt::sposta_a(int x, int y) { posizione_ = QPoint(x, y); }
+void dispositivo_qt::sposta_a(int x, int y) { posizione_ = QPointF(x, y); }
 
-void dispositivo_immagine_qt::linea_a(int x, int y) {
-    pittore_.drawLine(posizione_, QPoint(x, y));
-    posizione_ = QPoint(x, y);
+// In real coordinates, so that a line to a point far outside the surface keeps its slope.
+void dispositivo_qt::linea_a(int x, int y) {
+    const QPointF fine(x, y);
+    pittore_->drawLine(QLineF(posizione_, fine));
+    posizione_ = fine;
 }
 
-// Rectangles and ellipses cover x1..x2-1 and y1..y2-1.
-void dispositivo_immagine_qt::rettangolo(int x1, int y1, int x2, int y2) {
-    pittore_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized().adjusted(0, 0, -1, -1));
-}
+void dispositivo_qt::rettangolo(int x1, int y1, int x2, int y2) { pittore_->drawRect(box(x1, y1, x2, y2)); }
 
-void dispositivo_immagine_qt::ellisse(int x1, int y1, int x2, int y2) {
-    pittore_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized().adjusted(0, 0, -1, -1));
-}
+void dispositivo_qt::ellisse(int x1, int y1, int x2, int y2) { pittore_->drawEllipse(box(x1, y1, x2, y2)); }
 
-void dispositivo_immagine_qt::poligono(const std::vector<punto_grafico>& punti) {
-    QPolygon p;
-    for (const auto& q : punti) p << QPoint(q.x, q.y);
-    pittore_.drawPolygon(p);
+void dispositivo_qt::poligono(const std::vector<punto_grafico>& punti) {
+    QPolygonF p;
+    for (const auto& q : punti) p << QPointF(q.x, q.y);
+    pittore_->drawPolygon(p);
 }
 
 // The text's top-left corner at (x, y), on the brush colour unless the brush is empty.
-void dispositivo_immagine_qt::scrivi_testo(int x, int y, const std::string& testo) {
-    QString t = QString::fromStdString(testo);
-    QFontMetrics m(carattere_);
+void dispositivo_qt::scrivi_testo(int x, int y, const std::string& testo) {
+    const QString t = QString::fromStdString(testo);
+    const QFontMetrics m(carattere_, destinazione_);
+    const int xx = nel_limite(x);
+    const int yy = nel_limite(y);
     if (pennello_.style() != Qt::NoBrush)
-        pittore_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), pennello_.color());
-    pittore_.setPen(colore_testo_);
-    pittore_.drawText(QPoint(x, y + m.ascent()), t);
-    pittore_.setPen(penna_);
+        pittore_->fillRect(QRect(xx, yy, m.horizontalAdvance(t), m.height()), pennello_.color());
+    pittore_->setPen(colore_testo_);
+    pittore_->drawText(QPoint(xx, yy + m.ascent()), t);
+    pittore_->setPen(penna_);
 }
 
 // Fills with the brush colour from (x, y): up to a border of colour c, or over the
 // connected area that has colour c.
-void dispositivo_immagine_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
-    if (!immagine_.rect().contains(x, y)) return;
-    pittore_.end();
+void dispositivo_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
+    if (!immagine_ || !proprio_ || !immagine_->rect().contains(x, y)) return;
+    pittore_->end();
     const QRgb confine = colore_qt(c).rgb() & 0xFFFFFF;
     const QRgb nuovo = pennello_.color().rgb();
-    const int w = immagine_.width();
-    const int h = immagine_.height();
+    const int w = immagine_->width();
+    const int h = immagine_->height();
     auto riempibile = [&](int px, int py) {
-        QRgb p = immagine_.pixel(px, py) & 0xFFFFFF;
+        QRgb p = immagine_->pixel(px, py) & 0xFFFFFF;
         return modo == modo_riempimento::fino_al_bordo ? p != confine : p == confine;
     };
     std::vector<bool> visto(static_cast<std::size_t>(w) * h, false);
@@ -147,21 +178,22 @@ void dispositivo_immagine_qt::riempi(int x, int y, colore c, modo_riempimento mo
         std::size_t i = static_cast<std::size_t>(q.y()) * w + q.x();
         if (visto[i] || !riempibile(q.x(), q.y())) continue;
         visto[i] = true;
-        immagine_.setPixel(q, nuovo);
+        immagine_->setPixel(q, nuovo);
         pila.push_back(QPoint(q.x() + 1, q.y()));
         pila.push_back(QPoint(q.x() - 1, q.y()));
         pila.push_back(QPoint(q.x(), q.y() + 1));
         pila.push_back(QPoint(q.x(), q.y() - 1));
     }
-    apri();
+    pittore_->begin(destinazione_);
+    imposta_stato();
 }
 
-int dispositivo_immagine_qt::larghezza_testo(const std::string& testo) const {
-    return QFontMetrics(carattere_).horizontalAdvance(QString::fromStdString(testo));
+int dispositivo_qt::larghezza_testo(const std::string& testo) const {
+    return QFontMetrics(carattere_, destinazione_).horizontalAdvance(QString::fromStdString(testo));
 }
 
-int dispositivo_immagine_qt::altezza_testo(const std::string&) const {
-    return QFontMetrics(carattere_).height();
+int dispositivo_qt::altezza_testo(const std::string&) const {
+    return QFontMetrics(carattere_, destinazione_).height();
 }
 
 }  // namespace idraven

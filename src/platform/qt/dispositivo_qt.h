@@ -1,23 +1,32 @@
-// The drawing device on a picture in memory: a window keeps the picture and paints it.
+// The drawing device on any QPainter target: a window's canvas, a printer page, a picture
+// in memory.
 #pragma once
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QPoint>
+#include <QPen>
+#include <QPointF>
+#include <memory>
 
 #include "base/dispositivo_grafico.h"
 
+class QPaintDevice;
+
 namespace idraven {
 
-class dispositivo_immagine_qt : public dispositivo_grafico {
+class dispositivo_qt : public dispositivo_grafico {
 public:
-    // Draws on the picture for the life of the object (the picture is converted to 32-bit
-    // colour first when needed).
-    explicit dispositivo_immagine_qt(QImage& immagine);
-    ~dispositivo_immagine_qt() override;
-    dispositivo_immagine_qt(const dispositivo_immagine_qt&) = delete;
-    dispositivo_immagine_qt& operator=(const dispositivo_immagine_qt&) = delete;
+    // Opens its own painter on the target for the life of the object. On a picture the
+    // flood fill works too (the picture must be of 32-bit colour: see
+    // dispositivo_immagine_qt).
+    explicit dispositivo_qt(QPaintDevice& destinazione);
+    // Draws with a painter the caller opened and will end (a print job).
+    explicit dispositivo_qt(QPainter& pittore);
+    ~dispositivo_qt() override;
+    dispositivo_qt(const dispositivo_qt&) = delete;
+    dispositivo_qt& operator=(const dispositivo_qt&) = delete;
 
     int larghezza() const override;
     int altezza() const override;
@@ -32,21 +41,30 @@ public:
     void ellisse(int x1, int y1, int x2, int y2) override;
     void poligono(const std::vector<punto_grafico>& punti) override;
     void scrivi_testo(int x, int y, const std::string& testo) override;
+    // On a picture only; on a window or printer it does nothing.
     void riempi(int x, int y, colore c, modo_riempimento modo) override;
 
     int larghezza_testo(const std::string& testo) const override;
     int altezza_testo(const std::string& testo) const override;
 
 private:
-    void apri();
+    void imposta_stato();
 
-    QImage& immagine_;
-    QPainter pittore_;
+    QPaintDevice* destinazione_;
+    QImage* immagine_ = nullptr;  // the target when it is a picture
+    std::unique_ptr<QPainter> proprio_;
+    QPainter* pittore_;
     QPen penna_;
     QBrush pennello_;
     QFont carattere_;
     QColor colore_testo_;
-    QPoint posizione_;
+    QPointF posizione_;
+};
+
+// The device on a picture, converted to 32-bit colour first when needed.
+class dispositivo_immagine_qt : public dispositivo_qt {
+public:
+    explicit dispositivo_immagine_qt(QImage& immagine);
 };
 
 }  // namespace idraven

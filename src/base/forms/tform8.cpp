@@ -1,0 +1,152 @@
+#include "base/forms/tform8.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <cmath>
+
+#include "base/errori.h"
+#include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/schermo.h"
+#include "cad/supercad.h"
+#include "platform/qt/caratteri_qt.h"
+#include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/interfaccia_qt.h"
+
+namespace idraven {
+
+namespace {
+
+int arrotonda(double v) { return static_cast<int>(std::lround(v)); }
+
+// For the length of a drawing, the plot layer draws on this device.
+class su_dispositivo {
+public:
+    su_dispositivo(dispositivo_grafico*& posto, dispositivo_grafico& d) : posto_(posto) { posto_ = &d; }
+    ~su_dispositivo() { posto_ = nullptr; }
+    su_dispositivo(const su_dispositivo&) = delete;
+    su_dispositivo& operator=(const su_dispositivo&) = delete;
+
+private:
+    dispositivo_grafico*& posto_;
+};
+
+}  // namespace
+
+TForm8::TForm8(QWidget* parent) : QDialog(parent) {
+    setObjectName("TForm8");
+    setWindowTitle("GRAFICO");
+    BitBtn1 = new QPushButton("&Uscita", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn3 = new QPushButton("Stampa", this);
+    BitBtn3->setObjectName("BitBtn3");
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(false);
+
+    connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { chiudi(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { nuovostampa(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { vai_stampa(); }));
+    installa_finestra_grafico([this] { exec(); });
+}
+
+TForm8::~TForm8() { installa_finestra_grafico({}); }
+
+void TForm8::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
+}
+
+void TForm8::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, tela_);
+}
+
+void TForm8::inizia() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize schermo = s ? s->size() : QSize(larghezza_schermo, altezza_schermo);
+    inizia(schermo.width(), schermo.height());
+}
+
+void TForm8::inizia(int SW, int SH) {
+    disponi(SW, SH);
+    ridisegna();
+}
+
+void TForm8::disponi(int SW, int SH) {
+    QSize cornice = frameGeometry().size() - geometry().size();
+    move(0, 0);
+    resize(SW - cornice.width(), SH - cornice.height());
+    if (tela_.size() != QSize(SW, SH)) tela_ = QImage(SW, SH, QImage::Format_RGB32);
+    spessore_penna_grafico = 2;
+
+    const int bh = arrotonda(0.04 * SH);
+    const int bw = arrotonda(0.135 * SW);
+    const int sinistra = SW / 10;
+    const int alto = arrotonda(0.84 * SH);
+    BitBtn1->setGeometry(sinistra, alto, bw, bh);
+    BitBtn2->setGeometry(sinistra + bw + 5, alto, 3 * bw, bh);
+    BitBtn3->setGeometry(sinistra + bw + 5 + 3 * bw + 5, alto, 2 * bw, bh);
+    BitBtn2->setText(QString::fromStdString("aggiungi alle immagini progetto posizione=" +
+                                            str_intero(numero_immagini_progetto + 1LL, 2)));
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setFont(carattere_qt("times new roman", 14));
+}
+
+// A chart on the window is never drawn on the printer, whatever device another view
+// left selected.
+void TForm8::ridisegna() {
+    tela_.fill(Qt::white);
+    if (dispositivo_disegno > 2) dispositivo_disegno = 2;
+    {
+        dispositivo_immagine_qt d(tela_);
+        su_dispositivo su(tela_finestra_grafico, d);
+        ridisegna_grafico();
+    }
+    setWindowTitle(QString::fromStdString(didascalia_grafico));
+    update();
+}
+
+void TForm8::chiudi() { close(); }
+
+void TForm8::vai_stampa() {
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialogo(&stampante, this);
+    const bool confermata = dialogo.exec() == QDialog::Accepted;
+    if (confermata) esegui_protetto([&] { stampa_su(stampante); });
+    inizia();
+}
+
+void TForm8::stampa_su(QPrinter& stampante) {
+    QPainter pittore;
+    if (!pittore.begin(&stampante)) throw errore_file("Impossibile aprire la stampante");
+    dispositivo_qt d(pittore);
+    // Back to the window after the page, also when the painter fails.
+    struct dopo_la_stampa {
+        int spessore = spessore_penna_grafico;
+        ~dopo_la_stampa() {
+            dispositivo_disegno = 2;
+            spessore_penna_grafico = spessore;
+        }
+    } dopo;
+    su_dispositivo su(tela_stampante_grafico, d);
+    spessore_penna_grafico = 5;
+    dispositivo_disegno = 3;
+    ridisegna_grafico();
+    pittore.end();
+}
+
+void TForm8::nuovostampa() {
+    esegui_protetto([] { aggiungi_immagine_progetto(); });
+    inizia();
+}
+
+}  // namespace idraven

@@ -1,0 +1,52 @@
+// The chart window: created once at start-up and shown modally for every chart. On each
+// activation it lays itself out over the whole screen and draws the current painter on
+// its canvas; it prints the chart and adds a capture of the screen to the project's
+// pictures.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QPrinter;
+class QPushButton;
+
+namespace idraven {
+
+class TForm8 : public QDialog {
+    Q_OBJECT
+
+public:
+    // Installs itself as the chart window for its life.
+    explicit TForm8(QWidget* parent = nullptr);
+    ~TForm8() override;
+
+    // Activation: lays the window out for its screen (or the size given) and redraws.
+    void inizia();
+    void inizia(int SW, int SH);
+    void disponi(int SW, int SH);
+    // The chart on the canvas, W x H of the screen.
+    void ridisegna();
+
+    void chiudi();
+    // "Stampa": landscape, the printer dialog, the chart on one page.
+    void vai_stampa();
+    // The chart on a printer already set up: one page.
+    void stampa_su(QPrinter& stampante);
+    // "aggiungi alle immagini progetto": the screen as the project's next picture.
+    void nuovostampa();
+
+    const QImage& tela() const { return tela_; }
+
+    QPushButton* BitBtn1;  // "&Uscita"
+    QPushButton* BitBtn2;  // "aggiungi alle immagini progetto posizione=" and the next number
+    QPushButton* BitBtn3;  // "Stampa"
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QImage tela_;
+};
+
+}  // namespace idraven

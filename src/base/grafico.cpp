@@ -1,0 +1,509 @@
+#include "base/grafico.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "base/colori.h"
+#include "base/formato_numeri.h"
+#include "cad/supercad.h"
+
+namespace idraven {
+
+namespace {
+
+// Where a drawing goes when no device is set: nowhere.
+class dispositivo_nullo : public dispositivo_grafico {
+public:
+    int larghezza() const override { return 0; }
+    int altezza() const override { return 0; }
+    void penna(colore, int, stile_penna) override {}
+    void pennello(colore, stile_pennello) override {}
+    void carattere(const std::string&, int, bool, bool, colore) override {}
+    void sposta_a(int, int) override {}
+    void linea_a(int, int) override {}
+    void rettangolo(int, int, int, int) override {}
+    void ellisse(int, int, int, int) override {}
+    void poligono(const std::vector<punto_grafico>&) override {}
+    void scrivi_testo(int, int, const std::string&) override {}
+    void riempi(int, int, colore, modo_riempimento) override {}
+    int larghezza_testo(const std::string&) const override { return 0; }
+    int altezza_testo(const std::string&) const override { return 0; }
+};
+
+dispositivo_nullo nessun_dispositivo;
+dispositivo_grafico* corrente = &nessun_dispositivo;
+
+dispositivo_grafico& tela() { return *corrente; }
+
+constexpr const char* carattere_grafico = "times new roman";
+
+// Rounded to the nearest whole pixel, halves away from zero, held in the 32-bit range.
+int a_pixel(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = std::round(v);
+    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<int>(r);
+}
+
+int arrotonda(double v) { return a_pixel(v); }
+
+// trunc(q), taking a quotient within rounding error of a whole number as that number.
+double tronca_quoziente(double q) {
+    const double r = std::round(q);
+    if (std::fabs(q - r) <= 1e-9 * std::max(1.0, std::fabs(r))) return r;
+    return std::trunc(q);
+}
+
+// A range with equal ends gets a width: 0.5 to 1.5 times the value, or 0 to 1 at 0.
+void allarga_intervallo(double& a, double& b) {
+    if (a != b) return;
+    if (a == 0) {
+        b = 1;
+        return;
+    }
+    const double p = a * 0.5;
+    const double q = b * 1.5;
+    a = std::min(p, q);
+    b = std::max(p, q);
+}
+
+// Ticks of an axis: none when the step cannot give them.
+int numero_tacche(double da, double a, double passo) {
+    if (!(passo > 0) || !std::isfinite(da) || !std::isfinite(a)) return 0;
+    const double n = std::round((a - da) / passo);
+    if (!(n >= 0) || n > 1000) return 0;
+    return static_cast<int>(n);
+}
+
+// A closed arrowhead with the tip at (xp, yp), pointing along (dx, dy) (a unit axis
+// direction), filled with the pen colour; device pixels above the bottom margin.
+void punta_freccia(double xp, double yp, double dx, double dy, double lunghezza, double larghezza) {
+    const double bx = xp - dx * lunghezza;
+    const double by = yp - dy * lunghezza;
+    const double nx = -dy * larghezza / 2;
+    const double ny = dx * larghezza / 2;
+    tela().pennello(colore_codice(colore_penna_grafico), stile_pennello::pieno);
+    tela().poligono({punto_dispositivo(xp, yp), punto_dispositivo(bx + nx, by + ny),
+                     punto_dispositivo(bx - nx, by - ny)});
+    tela().pennello(colori::bianco, stile_pennello::vuoto);
+}
+
+// Step 6 of the axes: the x axis (axis mode 1 only) and the y axis, in device pixels.
+void disegna_linee_assi() {
+    tarea_grafico& a = area_grafico;
+    const double c = a.carattere;
+    const double h = a.tacca;
+    scala_attiva = 0;
+    if (a.modo_assi == 1) {
+        traccia_segmento(a.x0, a.y0, a.vw, a.y0);
+        punta_freccia(a.vw, a.y0, 1, 0, 1.5 * c, 2 * c);
+        const int n = numero_tacche(a.xmin, a.xmax, a.passo_x);
+        for (int i = 0; i <= n; ++i) {
+            const double x = a.x0 + i * a.passo_x * a.sx;
+            if (x <= a.vw - 9 * c)
+                scrivi_testo_grafico(formatta_etichetta_asse(a.xmin + i * a.passo_x, a.passo_x), x - c,
+                                     a.y0 - 1.25 * c);
+            const double lunga = (i % 2 == 0 && i < n) ? 1.2 * h : 0.8 * h;
+            traccia_segmento(x, a.y0, x, a.y0 - lunga);
+        }
+        const std::string titolo = utf8_sinistra(a.titolo_x.str(), 8);
+        scrivi_testo_grafico(titolo, a.vw - (static_cast<double>(utf8_lunghezza(titolo)) + 2) * c,
+                             a.y0 - h - 1.25 * c);
+    }
+    const double xa = a.x0 - (a.modo_assi - 1) * 6 * c;
+    traccia_segmento(xa, a.y0, xa, a.vh);
+    punta_freccia(xa, a.vh, 0, 1, c, 2 * c);
+    const int n = numero_tacche(a.ymin, a.ymax, a.passo_y);
+    for (int i = 0; i <= n; ++i) {
+        const double y = a.y0 + i * a.passo_y * a.sy;
+        if (i < n)
+            scrivi_testo_grafico(
+                utf8_riempi_sinistra(formatta_etichetta_asse(a.ymin + i * a.passo_y, a.passo_y), 8),
+                xa - 5 * c, y + 1.375 * c);
+        const double lunga = (i % 2 == 0 && i < n) ? 1.3 * h : 0.85 * h;
+        traccia_segmento(xa, y, xa - lunga, y);
+    }
+    scrivi_testo_grafico(a.titolo_y.str(), xa - 5 * c, a.vh - c);
+}
+
+// Decimals that write the step exactly (a 1-2-5 step: at most a few).
+int decimali_passo(double passo) {
+    passo = std::fabs(passo);
+    if (!(passo > 0) || !std::isfinite(passo)) return 0;
+    double scalato = passo;
+    for (int d = 0; d < 15; ++d) {
+        const double intero = std::round(scalato);
+        if (intero != 0 && std::fabs(scalato - intero) <= 1e-6 * scalato) return d;
+        scalato *= 10;
+    }
+    return 15;
+}
+
+template <int N>
+void traccia_serie(int n, const vettore<double, N>& x, const vettore<double, N>& y, bool linee, bool simboli,
+                   std::int16_t tipo, std::int16_t colore) {
+    imposta_colore_penna(colore);
+    if (n <= 0) return;
+    controlla_intervallo<int>(n, 1, N);
+    for (int i = 1; i <= n; ++i) {
+        scala_attiva = 1;
+        if (simboli) disegna_simbolo(tipo, x[i], y[i]);
+        if (linee && i > 1) traccia_segmento(x[i - 1], y[i - 1], x[i], y[i]);
+    }
+    scala_attiva = 1;
+}
+
+}  // namespace
+
+dispositivo_grafico* tela_finestra_grafico = nullptr;
+dispositivo_grafico* tela_stampante_grafico = nullptr;
+int spessore_penna_grafico = 2;
+tarea_grafico area_grafico;
+std::uint8_t scala_attiva = 0;
+std::uint8_t numero_assi_y = 1;
+std::int16_t passi_funzione = 25;
+std::int16_t colore_penna_grafico = 0;
+tpunto_reale ultimo_punto_grafico;
+
+const vettore<double, 40> tabella_passi = [] {
+    vettore<double, 40> t;
+    int i = 1;
+    for (int e = -5; e <= 7; ++e)
+        for (double m : {1.0, 2.0, 5.0}) t[i++] = m * std::pow(10.0, e);
+    t[40] = 1e8;
+    return t;
+}();
+
+colore colore_codice(std::int16_t codice) {
+    switch (codice) {
+        case 1:
+            return colori::blu;
+        case 2:
+            return colori::verde;
+        case 3:
+            return colori::azzurro;
+        case 4:
+            return colori::rosso;
+        case 5:
+            return colori::fucsia;
+        case 6:
+            return colori::marrone;
+        case 7:
+            return colori::grigio;
+        case 14:
+            return colori::oliva;
+        default:
+            return colori::nero;
+    }
+}
+
+void prepara_dispositivo_grafico() {
+    const bool stampante = dispositivo_disegno > 2;
+    dispositivo_grafico* d = stampante ? tela_stampante_grafico : tela_finestra_grafico;
+    corrente = d ? d : &nessun_dispositivo;
+    tarea_grafico& a = area_grafico;
+    scala_attiva = 0;
+    a.larghezza = tela().larghezza();
+    a.altezza = tela().altezza();
+    a.carattere = arrotonda(0.01 * a.larghezza);
+    a.margine_destro = arrotonda(a.larghezza / 100.0);
+    a.margine_basso = arrotonda(a.altezza / (stampante ? 10.0 : 9.0));
+    a.vw = arrotonda(0.95 * a.larghezza - a.margine_destro);
+    a.vh = a.altezza - a.margine_basso;
+    a.tacca = 0.6 * a.carattere;
+    a.x0 = numero_assi_y * 6 * a.carattere;
+    a.y0 = arrotonda(0.12 * a.altezza);
+    tela().penna(colore_codice(colore_penna_grafico), spessore_penna_grafico, stile_penna::continua);
+    tela().pennello(colori::bianco, stile_pennello::vuoto);
+    tela().carattere(carattere_grafico, 8, false, false, colori::nero);
+}
+
+void imposta_finestra_grafico(double xmin, double xmax, double ymin, double ymax) {
+    tarea_grafico& a = area_grafico;
+    a.xmin = xmin;
+    a.xmax = xmax;
+    a.ymin = ymin;
+    a.ymax = ymax;
+    if (xmax - xmin > 0 && ymax - ymin > 0) {
+        a.sx = (a.vw - a.x0) / (xmax - xmin);
+        a.sy = (a.vh - a.y0) / (ymax - ymin);
+    }
+}
+
+void imposta_area_grafico(double xmin, double xmax, double ymin, double ymax) {
+    tarea_grafico& a = area_grafico;
+    scala_attiva = 0;
+    a.tacca = 0.6 * a.carattere;
+    a.x0 = numero_assi_y * 6 * a.carattere;
+    a.y0 = arrotonda(0.12 * a.altezza);
+    imposta_finestra_grafico(xmin, xmax, ymin, ymax);
+}
+
+punto_grafico punto_dispositivo(double x, double y) {
+    const tarea_grafico& a = area_grafico;
+    if (scala_attiva == 1)
+        return {a_pixel((x - a.xmin) * a.sx + a.x0), a_pixel(a.vh - ((y - a.ymin) * a.sy + a.y0))};
+    return {a_pixel(x), a_pixel(a.vh - y)};
+}
+
+void sposta_penna(double x, double y) {
+    const punto_grafico p = punto_dispositivo(x, y);
+    tela().sposta_a(p.x, p.y);
+    ultimo_punto_grafico = {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+void traccia_linea(double x, double y) {
+    const punto_grafico p = punto_dispositivo(x, y);
+    tela().linea_a(p.x, p.y);
+    ultimo_punto_grafico = {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+void traccia_segmento(double x1, double y1, double x2, double y2) {
+    sposta_penna(x1, y1);
+    traccia_linea(x2, y2);
+}
+
+void traccia_rettangolo(double x1, double y1, double x2, double y2) {
+    sposta_penna(x1, y1);
+    traccia_linea(x2, y1);
+    traccia_linea(x2, y2);
+    traccia_linea(x1, y2);
+    traccia_linea(x1, y1);
+}
+
+void disegna_cerchio(int r, double x, double y) {
+    const punto_grafico p = punto_dispositivo(x, y);
+    const tarea_grafico& a = area_grafico;
+    if (p.x < 10 || p.x > a.larghezza || p.y < 0 || p.y > a.altezza - 50) return;
+    tela().ellisse(a_pixel(double(p.x) - r), a_pixel(double(p.y) - r), a_pixel(double(p.x) + r),
+                   a_pixel(double(p.y) + r));
+}
+
+void imposta_colore_penna(std::int16_t codice) {
+    colore_penna_grafico = codice;
+    tela().penna(colore_codice(codice), spessore_penna_grafico, stile_penna::continua);
+}
+
+void scrivi_testo_grafico(std::string_view testo, double x, double y) {
+    if (testo.empty()) return;
+    colore c = colori::nero;
+    int punti = 10;
+    switch (testo.front()) {
+        case '#':
+            c = colori::rosso;
+            punti = 12;
+            testo.remove_prefix(1);
+            break;
+        case '&':
+            c = colori::blu;
+            testo.remove_prefix(1);
+            break;
+        case '$':
+            c = colori::rosso;
+            testo.remove_prefix(1);
+            break;
+        default:
+            break;
+    }
+    scrivi_testo_carattere(" " + std::string(testo), x, y, punti, c);
+    imposta_colore_penna(0);
+}
+
+void scrivi_titolo_grafico(std::string_view testo) {
+    const std::uint8_t salvata = scala_attiva;
+    scala_attiva = 0;
+    const tarea_grafico& a = area_grafico;
+    scrivi_testo_grafico(testo, a.x0 + 5.0 * a.carattere, a.y0 - 2.5 * a.carattere);
+    scala_attiva = salvata;
+}
+
+void disegna_simbolo(std::int16_t tipo, double x, double y) {
+    sposta_penna(x, y);
+    scala_attiva = 1;
+    const double s = area_grafico.xmax / 450;
+    const bool cerchio = tipo == 1 || tipo == 4;
+    const bool quadrato = tipo == 2 || tipo == 5;
+    const bool croce = tipo == 3 || tipo == 4 || tipo == 5;
+    if (cerchio) disegna_cerchio(arrotonda(area_grafico.larghezza / 160.0), x, y);
+    if (quadrato) traccia_rettangolo(x - s, y - s, x + s, y + s);
+    if (croce) {
+        traccia_segmento(x, y - s / 2, x, y + s / 2);
+        traccia_segmento(x - s / 2, y, x + s / 2, y);
+    }
+}
+
+void passo_asse(double& a, double& b, double& passo) {
+    const double r = std::fabs(b - a);
+    if (!std::isfinite(r)) {
+        passo = 0;
+        return;
+    }
+    // The step is the 1-2-5 value above the range over 20: from the table below 1e8, and
+    // beyond it the same sequence continued.
+    double sopra;
+    if (r < tabella_passi[1]) {
+        sopra = tabella_passi[2];
+    } else if (r < tabella_passi[40]) {
+        int i = 1;
+        while (!(tabella_passi[i] <= r && r < tabella_passi[i + 1])) ++i;
+        sopra = tabella_passi[i + 1];
+    } else {
+        double potenza = std::pow(10.0, std::floor(std::log10(r)));
+        sopra = potenza;
+        for (double m : {1.0, 2.0, 5.0, 10.0}) {
+            sopra = m * potenza;
+            if (sopra > r) break;
+        }
+        if (!(sopra > r)) sopra = 10 * potenza;  // rounding of log10 at an exact power
+    }
+    passo = sopra / 20;
+    if (a > 0)
+        a = passo * tronca_quoziente(a / passo);
+    else if (a < 0)
+        a = -(passo * (tronca_quoziente(-a / passo) + 1));
+    if (b > 0)
+        b = passo * (tronca_quoziente(b / passo) + 1);
+    else if (b < 0)
+        b = -(passo * tronca_quoziente(-b / passo));
+}
+
+std::string formatta_etichetta_asse(double valore, double passo) {
+    if (valore == 0 || std::fabs(valore) <= std::fabs(passo) * 1e-9) return "0";
+    if (valore == std::trunc(valore) && std::fabs(valore) < 1e15)
+        return str_intero(static_cast<long long>(valore));
+    std::string t = str_reale(valore, 8, decimali_passo(passo));
+    t.erase(0, t.find_first_not_of(' '));
+    if (t.find('.') != std::string::npos) {
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+    }
+    if (t == "-0") t = "0";
+    return t;
+}
+
+void disegna_assi_grafico(std::string_view titolo_x, std::string_view titolo_y, std::int16_t colore,
+                          double xmin, double ymin, double xmax, double ymax) {
+    tarea_grafico& a = area_grafico;
+    a.titolo_x = titolo_x;
+    a.titolo_y = titolo_y;
+    a.modo_assi = 1;
+    allarga_intervallo(xmin, xmax);
+    allarga_intervallo(ymin, ymax);
+    passo_asse(xmin, xmax, a.passo_x);
+    passo_asse(ymin, ymax, a.passo_y);
+    imposta_area_grafico(xmin, xmax, ymin, ymax);
+    imposta_colore_penna(colore);
+    disegna_linee_assi();
+}
+
+void disegna_asse_y(std::uint8_t modo, std::string_view titolo_y, std::int16_t colore, double ymin,
+                    double ymax) {
+    tarea_grafico& a = area_grafico;
+    a.modo_assi = modo;
+    imposta_colore_penna(colore);
+    allarga_intervallo(ymin, ymax);
+    passo_asse(ymin, ymax, a.passo_y);
+    a.titolo_y = titolo_y;
+    imposta_area_grafico(a.xmin, a.xmax, ymin, ymax);
+    disegna_linee_assi();
+}
+
+void traccia_funzione(const tfunzione_grafico& f, std::int16_t colore, double a, double b) {
+    imposta_colore_penna(colore);
+    const int n = passi_funzione < 1 ? 1 : passi_funzione;
+    const int campioni = n + 1 < 40 ? n + 1 : 40;
+    const double passo = (b - a) / n;
+    scala_attiva = 1;
+    struct ripristina {
+        ~ripristina() { scala_attiva = 0; }
+    } fine;
+    bool nuovo_tratto = true;
+    for (int i = 0; i < campioni; ++i) {
+        const double x = a + passo * i;
+        const double y = f(x);
+        if (!(y >= area_grafico.ymin && y <= area_grafico.ymax)) {
+            nuovo_tratto = true;
+            continue;
+        }
+        if (nuovo_tratto)
+            sposta_penna(x, y);
+        else
+            traccia_linea(x, y);
+        nuovo_tratto = false;
+    }
+}
+
+void traccia_serie_24(int n, const vettore<double, 24>& x, const vettore<double, 24>& y, bool linee,
+                      bool simboli, std::int16_t tipo, std::int16_t colore) {
+    traccia_serie(n, x, y, linee, simboli, tipo, colore);
+}
+
+void traccia_serie_60(int n, const vettore<double, 60>& x, const vettore<double, 60>& y, bool linee,
+                      bool simboli, std::int16_t tipo, std::int16_t colore) {
+    traccia_serie(n, x, y, linee, simboli, tipo, colore);
+}
+
+double minimo_serie(const vettore<double, 24>& valori, int n) {
+    double m = valori[1];
+    if (n <= 1) return m;
+    controlla_intervallo<int>(n, 1, 24);
+    for (int i = 2; i <= n; ++i)
+        if (valori[i] < m) m = valori[i];
+    return m;
+}
+
+void angolo_segmento(double& lunghezza, double& angolo, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    lunghezza = std::sqrt(dx * dx + dy * dy);
+    if (dx == 0) {
+        angolo = dy > 0 ? 90 : (dy < 0 ? 270 : 0);
+        return;
+    }
+    if (dy == 0) {
+        angolo = dx > 0 ? 0 : 180;
+        return;
+    }
+    angolo = std::fabs(std::atan(dy / dx)) * 57.29;
+    if (dy > 0 && dx < 0)
+        angolo = 180 - angolo;
+    else if (dy < 0 && dx < 0)
+        angolo = angolo + 180;
+    else if (dy < 0 && dx > 0)
+        angolo = 360 - angolo;
+}
+
+void imposta_spessore_penna(int spessore) {
+    spessore_penna_grafico = spessore;
+    tela().penna(colore_codice(colore_penna_grafico), spessore, stile_penna::continua);
+}
+
+void scrivi_testo_carattere(std::string_view testo, double x, double y, int punti, colore c) {
+    const punto_grafico p = punto_dispositivo(x, y);
+    tela().carattere(carattere_grafico, punti, false, false, c);
+    tela().scrivi_testo(p.x, p.y, std::string(testo));
+}
+
+int altezza_testo_grafico(int punti) {
+    tela().carattere(carattere_grafico, punti, false, false, colori::nero);
+    return tela().altezza_testo("Ag");
+}
+
+int larghezza_testo_grafico(std::string_view testo, int punti) {
+    tela().carattere(carattere_grafico, punti, false, false, colori::nero);
+    return tela().larghezza_testo(std::string(testo));
+}
+
+void disegna_barra(double x1, double y1, double x2, double y2, colore riempimento, stile_pennello stile) {
+    const punto_grafico p1 = punto_dispositivo(x1, y1);
+    const punto_grafico p2 = punto_dispositivo(x2, y2);
+    tela().pennello(riempimento, stile);
+    tela().rettangolo(p1.x, p1.y, p2.x, p2.y);
+    tela().pennello(colori::bianco, stile_pennello::vuoto);
+}
+
+}  // namespace idraven

@@ -1,0 +1,294 @@
+// Chart window core: the launchers and the painter contract, the bar chart laid out on
+// the recording device (window and printer page), and the pictures added to the project.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/modello_rete.h"
+#include "base/schermo.h"
+#include "base/tabulato.h"
+#include "cad/supercad.h"
+#include "platform/core/jpeg.h"
+#include "results/cattura_schermo.h"
+#include "support/cartella_temporanea.h"
+#include "support/dispositivo_registrato.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class Grafaria : public ::testing::Test {
+protected:
+    test::dispositivo_registrato finestra{1280, 1024};
+    test::dispositivo_registrato stampante{3508, 2480};
+    std::vector<std::string> mostrate;  // the caption each time the window is shown
+    std::vector<bool> timer;            // the main window's timers switched
+    int larghezza_salvata = larghezza_schermo, altezza_salvata = altezza_schermo;
+
+    void SetUp() override {
+        tela_finestra_grafico = &finestra;
+        tela_stampante_grafico = &stampante;
+        dispositivo_disegno = 2;
+        spessore_penna_grafico = 2;
+        colore_penna_grafico = 0;
+        modo_uscita = 0;
+        procedura_grafico = nullptr;
+        didascalia_grafico = "GRAFICO";
+        imposta_schermo(1280, 1024);
+        // Showing the window draws the chart on its canvas, as the window does.
+        installa_finestra_grafico([this] {
+            mostrate.push_back(didascalia_grafico);
+            ridisegna_grafico();
+        });
+        installa_timer_principali([this](bool attivi) { timer.push_back(attivi); });
+    }
+    void TearDown() override {
+        installa_finestra_grafico({});
+        installa_timer_principali({});
+        pittori_grafico = {};
+        procedura_grafico = nullptr;
+        tela_finestra_grafico = nullptr;
+        tela_stampante_grafico = nullptr;
+        dispositivo_disegno = 0;
+        imposta_schermo(larghezza_salvata, altezza_salvata);
+    }
+
+    static std::vector<std::string> con(const test::dispositivo_registrato& d, const std::string& prefisso) {
+        std::vector<std::string> r;
+        for (const auto& c : d.chiamate)
+            if (c.rfind(prefisso, 0) == 0) r.push_back(c);
+        return r;
+    }
+    static bool contiene(const test::dispositivo_registrato& d, const std::string& chiamata) {
+        for (const auto& c : d.chiamate)
+            if (c == chiamata) return true;
+        return false;
+    }
+
+    // 24 bars: value i over abscissa i, the axis from 0 to 24.
+    void mostra_24() {
+        vettore<double, 24> valori{}, ascisse{};
+        for (int i = 1; i <= 24; ++i) {
+            valori[i] = i;
+            ascisse[i] = i;
+        }
+        mostra_grafico_xy("istogramma", "ora", "%", valori, ascisse, 24, 0, 24);
+    }
+};
+
+}  // namespace
+
+TEST_F(Grafaria, GraficoABarreDi24Valori) {
+    didascalia_grafico = "domanda";
+    mostra_24();
+    // The timers are off while the window is shown and on again after; the caption stays.
+    EXPECT_EQ(timer, (std::vector<bool>{false, true}));
+    EXPECT_EQ(mostrate, std::vector<std::string>{"domanda"});
+    // 0..24 gives the step 2.5 and the axis 0..25 in 10 steps.
+    EXPECT_EQ(dati_grafico_xy.passo, 2.5);
+    EXPECT_EQ(dati_grafico_xy.massimo, 25);
+    EXPECT_EQ(dati_grafico_xy.numero_passi, 10);
+
+    // W 1280, H 1024: ml = 64, mb = round(281.6) = 282, pw = 1216, ph = 742, origin
+    // (64, 742), k = 742 / 25 = 29.68. Axes 4 wide, then pen 1.
+    EXPECT_TRUE(contiene(finestra, "penna #000000 4 0"));
+    const auto tratti = con(finestra, "linea");
+    EXPECT_EQ(tratti[0], "linea 64,0");
+    EXPECT_EQ(tratti[1], "linea 1280,742");
+    // Title 1.25 text heights (16) below the axis, font 14.
+    EXPECT_TRUE(contiene(finestra, "testo 64,762 istogramma"));
+    // Ticks 26 (W / 50) long at heights round(i x 74.2), labels 6 wide with 2 decimals
+    // 39 left of the axis and one text height above the tick.
+    EXPECT_TRUE(contiene(finestra, "linea 38,742"));
+    EXPECT_TRUE(contiene(finestra, "linea 38,668"));
+    EXPECT_TRUE(contiene(finestra, "linea 38,74"));  // i = 9: 742 - 668
+    EXPECT_TRUE(contiene(finestra, "testo 25,726   0.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 25,652   2.50"));
+    EXPECT_TRUE(contiene(finestra, "testo 25,58  22.50"));
+    EXPECT_FALSE(contiene(finestra, "testo 25,-16  25.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));  // y label at (ml + 16, 16)
+    // Slots round(1216 / 25) = 49 wide, bars round(0.67 x 49) = 33 wide from 64 + 49 i,
+    // round(i x 29.68) high, hatched blue.
+    const auto barre = con(finestra, "rettangolo");
+    ASSERT_EQ(barre.size(), 24u);
+    EXPECT_EQ(barre[0], "rettangolo 113,712 146,742");
+    EXPECT_EQ(barre[11], "rettangolo 652,386 685,742");  // 12 x 29.68 = 356.16
+    EXPECT_EQ(barre[23], "rettangolo 1240,30 1273,742");
+    EXPECT_EQ(con(finestra, "pennello #0000FF 7").size(), 24u);
+    // Under bar 1 (black) and bar 24 (blue) the abscissa, centred, 15 (H / 70) below the
+    // axis; over each bar the value in red, 15 left of the centre and 25 above the top.
+    EXPECT_TRUE(contiene(finestra, "testo 118,757   1"));
+    EXPECT_TRUE(contiene(finestra, "testo 1245,757  24"));
+    EXPECT_TRUE(contiene(finestra, "testo 115,687  1.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 1242,5 24.00"));
+    EXPECT_EQ(con(finestra, "carattere times new roman 12 #0000FF").size(), 23u);
+    EXPECT_EQ(con(finestra, "carattere times new roman 12 #FF0000").size(), 24u);
+    // x label at the right end, (3 + 2) characters of 8 to the left, 3 below the axis.
+    EXPECT_EQ(finestra.chiamate.back(), "testo 1240,766 ora");
+    EXPECT_TRUE(stampante.chiamate.empty());
+}
+
+TEST_F(Grafaria, GraficoABarreSullaStampante) {
+    mostra_24();
+    dispositivo_disegno = 3;
+    ridisegna_grafico();
+    dispositivo_disegno = 2;
+    // The same chart on the page: 24 bars laid out on 3508 x 2480, pens grown with the
+    // page (3508 / 1280): 4 -> 11, 1 -> 3.
+    EXPECT_EQ(con(stampante, "rettangolo").size(), 24u);
+    EXPECT_TRUE(contiene(stampante, "penna #000000 11 0"));
+    EXPECT_TRUE(contiene(stampante, "penna #000000 3 0"));
+    // ml = round(175.4) = 175, mb = 682, origin (175, 1798), slot round(3333 / 25) = 133.
+    EXPECT_EQ(con(stampante, "rettangolo")[0].rfind("rettangolo 308,", 0), 0u);
+    EXPECT_EQ(con(stampante, "linea")[1], "linea 3508,1798");
+}
+
+TEST_F(Grafaria, GraficoABarreSenzaIntervalloEOltre24) {
+    vettore<double, 24> v{}, x{};
+    mostra_grafico_xy("vuoto", "x", "y", v, x, 0, 0, 0);  // no range: 0 to 1
+    EXPECT_EQ(dati_grafico_xy.minimo, 0);
+    EXPECT_NEAR(dati_grafico_xy.massimo, 1.1, 1e-12);
+    EXPECT_EQ(dati_grafico_xy.numero_passi, 11);
+    EXPECT_TRUE(con(finestra, "rettangolo").empty());
+
+    timer.clear();
+    mostrate.clear();
+    EXPECT_THROW(mostra_grafico_xy("troppi", "x", "y", v, x, 25, 0, 10), errore_intervallo);
+    EXPECT_TRUE(timer.empty());
+    EXPECT_TRUE(mostrate.empty());
+}
+
+TEST_F(Grafaria, LanciatoriEPittori) {
+    std::vector<std::string> disegnati;
+    pittori_grafico.fancoil = [&](std::int16_t c, std::uint8_t s) {
+        disegnati.push_back("fancoil " + std::to_string(c) + " " + std::to_string(s));
+    };
+    pittori_grafico.ventilatore = [&](std::int16_t c, std::int16_t r, double q) {
+        disegnati.push_back("ventilatore " + std::to_string(c) + " " + std::to_string(r) + " " +
+                            std::to_string(static_cast<int>(q)));
+    };
+    pittori_grafico.carica_ventilatore = [](std::int16_t) { return std::string("ASSIALE 400"); };
+    pittori_grafico.pompa = [&] {
+        disegnati.push_back("pompa " + std::to_string(oggetto_grafico) + " " +
+                            std::to_string(oggetto_grafico2) + " " + std::to_string(posizione_pompa_grafico) +
+                            " " + std::to_string(grafico_pompa_da_archivio));
+    };
+
+    mostra_grafico_fancoil(7);
+    mostra_grafico_ventilatore_archivio(3);
+    mostra_grafico_ventilatore(4, 12);
+    EXPECT_EQ(oggetto_grafico2, 12);
+    mostra_grafico_pompa(0, 5, 1);  // code 0: nothing shown
+    mostra_grafico_ventilatore(0, 5);
+    EXPECT_EQ(mostrate,
+              (std::vector<std::string>{"GRAFICO", "VENTILATORE:ASSIALE 400", "GRAFICO VENTILATORE"}));
+    EXPECT_EQ(disegnati,
+              (std::vector<std::string>{"fancoil 7 0", "ventilatore 3 0 0", "ventilatore 4 12 0"}));
+
+    // The pump slot that matches code and branch: code 9 stands in slots 2 and 6.
+    dati_generali.codici_pompe.riempi(0);
+    dati_generali.rami_pompe.riempi(0);
+    dati_generali.codici_pompe[2] = 9;
+    dati_generali.rami_pompe[2] = 40;
+    dati_generali.codici_pompe[6] = 9;
+    dati_generali.rami_pompe[6] = 41;
+    EXPECT_EQ(cerca_posizione_pompa(9, 41), 6);
+    EXPECT_EQ(cerca_posizione_pompa(9, 40), 2);
+    EXPECT_EQ(cerca_posizione_pompa(9, 42), 0);
+    mostra_grafico_pompa(9, 41, 0);
+    EXPECT_EQ(mostrate.back(), "GRAFICO POMPA");
+    EXPECT_EQ(disegnati.back(), "pompa 9 41 6 0");
+    // The painter is called again at every activation: the same picture.
+    ridisegna_grafico();
+    EXPECT_EQ(disegnati.back(), "pompa 9 41 6 0");
+
+    // Charts with no painter of their own show no stale picture; while a report is
+    // assembled the archive fan and diffuser charts do nothing.
+    mostra_grafico_discontinuita(3);
+    EXPECT_EQ(mostrate.back(), "k al variare di ........");
+    const auto prima = disegnati.size();
+    ridisegna_grafico();
+    EXPECT_EQ(disegnati.size(), prima);
+    modo_uscita = 4;
+    const auto mostrate_prima = mostrate.size();
+    mostra_grafico_ventilatore_archivio(3);
+    mostra_grafico_bocchetta(2);
+    EXPECT_EQ(mostrate.size(), mostrate_prima);
+    modo_uscita = 0;
+    mostra_grafico_bocchetta(2);
+    EXPECT_EQ(oggetto_grafico, 2);
+    EXPECT_EQ(mostrate.size(), mostrate_prima + 1);
+}
+
+TEST_F(Grafaria, ImmaginiDelProgetto) {
+    test::ui_registrata ui;
+    test::cartella_temporanea progetti;
+    const auto progetti_salvata = cartella_progetti;
+    const auto archivi_salvata = cartella_archivi;
+    cartella_progetti = progetti.percorso();
+    cartella_archivi = "/archivi";
+    numero_immagini_progetto = 0;
+    schermata_presente.riempi(0);
+    std::vector<std::string> richieste;
+    installa_cattura_schermo([&](int x, int y, int w, int h) {
+        richieste.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                            std::to_string(h));
+        return immagine_rgb(w, h, 0x008000);
+    });
+
+    const auto file = aggiungi_immagine_progetto();
+    EXPECT_EQ(file, progetti / "disegno1.jpg");
+    EXPECT_EQ(numero_immagini_progetto, 1);
+    EXPECT_EQ(schermata_presente[1], 1);
+    EXPECT_EQ(cartella_archivi, "/archivi");  // never re-pointed
+    // Screen 1280 x 1024: from x 5, rows trunc(43.008) = 43 to trunc(952.32) = 952.
+    EXPECT_EQ(richieste, std::vector<std::string>{"5,43 1270x909"});
+    EXPECT_EQ(ui->messaggi("informazione"),
+              std::vector<std::string>{"schermata=1 file=" + (progetti / "disegno1.jpg").string()});
+    const immagine_rgb letta = leggi_file_jpeg(file);
+    EXPECT_EQ(letta.larghezza, 1280);
+    EXPECT_EQ(letta.altezza, 909);
+    const std::uint32_t verde = letta.colore_pixel(600, 400);
+    EXPECT_LE(std::abs(int((verde >> 8) & 0xFF) - 0x80), 16);
+    EXPECT_LE(int(verde >> 16), 16);
+
+    EXPECT_EQ(aggiungi_immagine_progetto(), progetti / "disegno2.jpg");
+    EXPECT_EQ(numero_immagini_progetto, 2);
+
+    // A picture that cannot be written: reported, the counter stays.
+    cartella_progetti = progetti / "manca";
+    EXPECT_THROW(aggiungi_immagine_progetto(), errore_file);
+    EXPECT_EQ(numero_immagini_progetto, 2);
+
+    installa_cattura_schermo({});
+    cartella_progetti = progetti_salvata;
+    cartella_archivi = archivi_salvata;
+    numero_immagini_progetto = 0;
+    schermata_presente.riempi(0);
+}
+
+TEST_F(Grafaria, SalvaSchermataConNomeVuotoNonFaNulla) {
+    test::cartella_temporanea c;
+    EXPECT_NO_THROW(salva_schermata_jpg(""));
+    EXPECT_EQ(c.numero_voci(), 0u);
+}
+
+TEST_F(Grafaria, AzzeraMarcaRami) {
+    alloca_modello();
+    const std::int32_t salvati = num_rami;
+    num_rami = 3;
+    for (int i = 1; i <= 4; ++i) rami[i].marcato = 1;
+    azzera_marca_rami();
+    EXPECT_EQ(rami[1].marcato, 0);
+    EXPECT_EQ(rami[3].marcato, 0);
+    EXPECT_EQ(rami[4].marcato, 1);  // beyond num_rami
+    rami[4].marcato = 0;
+    num_rami = salvati;
+}

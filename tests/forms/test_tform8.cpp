@@ -1,0 +1,202 @@
+// The chart window driven offscreen: layout, a chart rendered on its canvas, printing to
+// a PDF file, the bar chart shown modally and a capture added to the project's pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "base/cartelle.h"
+#include "base/forms/tform8.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/schermo.h"
+#include "cad/supercad.h"
+#include "platform/core/jpeg.h"
+#include "platform/qt/cattura_schermo_qt.h"
+#include "results/cattura_schermo.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/pagine_pdf.h"
+
+using namespace idraven;
+
+namespace {
+
+// Axes 0..10 on both sides and the red line y = x.
+void retta_rossa() {
+    numero_assi_y = 1;
+    disegna_assi_grafico("x", "y", 0, 0, 0, 10, 10);
+    traccia_funzione([](double x) { return x; }, 4, 0, 10);
+    scrivi_titolo_grafico("#retta");
+}
+
+// Is there a pixel of that colour within d pixels of the point?
+bool colore_vicino(const QImage& im, punto_grafico p, QRgb colore, int d = 2) {
+    for (int y = p.y - d; y <= p.y + d; ++y)
+        for (int x = p.x - d; x <= p.x + d; ++x)
+            if (im.rect().contains(x, y) && (im.pixel(x, y) & 0xFFFFFF) == colore) return true;
+    return false;
+}
+
+int pixel_non_bianchi(const immagine_rgb& im) {
+    int n = 0;
+    for (std::size_t i = 0; i + 2 < im.pixel.size(); i += 3)
+        if (im.pixel[i] < 200 || im.pixel[i + 1] < 200 || im.pixel[i + 2] < 200) ++n;
+    return n;
+}
+
+class Finestra8 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dispositivo_disegno = 0;
+        procedura_grafico = retta_rossa;
+        didascalia_grafico = "GRAFICO";
+        numero_immagini_progetto = 0;
+    }
+    void TearDown() override {
+        procedura_grafico = nullptr;
+        dispositivo_disegno = 0;
+        numero_immagini_progetto = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Finestra8, DisposizioneDeiPulsanti) {
+    TForm8 f;
+    numero_immagini_progetto = 4;
+    f.inizia(1280, 1024);
+    EXPECT_EQ(f.pos(), QPoint(0, 0));
+    EXPECT_EQ(f.tela().size(), QSize(1280, 1024));
+    // bh = round(40.96) = 41, bw = round(172.8) = 173, left 128, top round(860.16) = 860.
+    EXPECT_EQ(f.BitBtn1->text(), "&Uscita");
+    EXPECT_EQ(f.BitBtn1->geometry(), QRect(128, 860, 173, 41));
+    EXPECT_EQ(f.BitBtn2->geometry(), QRect(306, 860, 519, 41));
+    EXPECT_EQ(f.BitBtn3->geometry(), QRect(830, 860, 346, 41));
+    EXPECT_EQ(f.BitBtn2->text(), "aggiungi alle immagini progetto posizione= 5");
+    EXPECT_EQ(f.BitBtn3->text(), "Stampa");
+    EXPECT_EQ(f.BitBtn1->font().family(), "Liberation Serif");
+    EXPECT_EQ(f.BitBtn1->font().pointSize(), 14);
+    EXPECT_EQ(spessore_penna_grafico, 2);
+    EXPECT_EQ(f.windowTitle(), "GRAFICO");
+}
+
+TEST_F(Finestra8, IlGraficoSullaTela) {
+    TForm8 f;
+    f.inizia(1280, 1024);
+    const QImage& im = f.tela();
+    scala_attiva = 1;  // the world window of the drawing just made
+    for (double x : {1.0, 5.0, 9.0}) EXPECT_TRUE(colore_vicino(im, punto_dispositivo(x, x), 0xFF0000)) << x;
+    EXPECT_FALSE(colore_vicino(im, punto_dispositivo(8, 2), 0xFF0000, 6));
+    EXPECT_EQ(im.pixel(punto_dispositivo(8, 2).x, punto_dispositivo(8, 2).y) & 0xFFFFFF, 0xFFFFFFu);
+    // The x axis in black along the baseline.
+    scala_attiva = 0;
+    EXPECT_TRUE(colore_vicino(im, punto_dispositivo(600, area_grafico.y0), 0x000000, 1));
+}
+
+TEST_F(Finestra8, StampaSuPdfInUnaPagina) {
+    TForm8 f;
+    f.inizia(1280, 1024);
+    test::cartella_temporanea c;
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setPageOrientation(QPageLayout::Landscape);
+    stampante.setOutputFileName(QString::fromStdString((c / "grafico.pdf").string()));
+    f.stampa_su(stampante);
+    EXPECT_EQ(test::pagine_pdf(c / "grafico.pdf"), 1);
+    // The page was laid out for the printer (landscape, far more pixels than the screen).
+    EXPECT_GT(area_grafico.larghezza, area_grafico.altezza);
+    EXPECT_GT(area_grafico.larghezza, 5000);
+    std::ifstream in(c / "grafico.pdf", std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(pdf, m, std::regex("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")));
+    EXPECT_GT(std::stod(m[1]), std::stod(m[2]));
+    EXPECT_EQ(dispositivo_disegno, 2);
+    EXPECT_EQ(spessore_penna_grafico, 2);
+
+    // The next chart goes to the window, not to the printer.
+    f.inizia(1280, 1024);
+    EXPECT_EQ(area_grafico.larghezza, 1280);
+    scala_attiva = 1;
+    EXPECT_TRUE(colore_vicino(f.tela(), punto_dispositivo(5, 5), 0xFF0000));
+}
+
+TEST_F(Finestra8, GraficoABarreInFinestraModale) {
+    TForm8 f;
+    std::vector<bool> timer;
+    installa_timer_principali([&](bool attivi) { timer.push_back(attivi); });
+    vettore<double, 24> valori{}, ascisse{};
+    for (int i = 1; i <= 24; ++i) {
+        valori[i] = 10 + i;
+        ascisse[i] = i;
+    }
+    QImage vista;
+    bool modale = false;
+    QTimer::singleShot(0, [&] {
+        modale = QApplication::activeModalWidget() == &f;
+        f.inizia(1280, 1024);
+        vista = f.tela().copy();
+        f.BitBtn1->click();
+    });
+    mostra_grafico_xy("portate", "ora", "%", valori, ascisse, 24, 11, 34);
+    installa_timer_principali({});
+    EXPECT_TRUE(modale);
+    EXPECT_EQ(timer, (std::vector<bool>{false, true}));
+    ASSERT_FALSE(vista.isNull());
+    // The last bar, hatched blue, reaches near the top: 34 on an axis to 35.
+    // Axis 10..35: origin (64, 742), slot 49, bar 33 wide from 1240, round(24 x 29.68) = 712 high.
+    int blu = 0;
+    for (int y = 742 - 712 + 2; y < 740; ++y)
+        for (int x = 1242; x < 1271; ++x)
+            if ((vista.pixel(x, y) & 0xFFFFFF) == 0x0000FF) ++blu;
+    EXPECT_GT(blu, 500);
+}
+
+TEST_F(Finestra8, CatturaAggiuntaAlleImmaginiDelProgetto) {
+    test::ui_registrata ui;
+    test::cartella_temporanea progetti;
+    const auto progetti_salvata = cartella_progetti;
+    const auto archivi_salvata = cartella_archivi;
+    const int w_salvata = larghezza_schermo, h_salvata = altezza_schermo;
+    cartella_progetti = progetti.percorso();
+    QScreen* s = QGuiApplication::primaryScreen();
+    ASSERT_NE(s, nullptr);
+    const QSize schermo = s->size();
+    imposta_schermo(schermo.width(), schermo.height());
+    installa_cattura_schermo_qt();
+    {
+        TForm8 f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QApplication::processEvents();
+        f.BitBtn2->click();
+        // The picture is the next one, in the projects folder, decoded back with the
+        // size of the screen area.
+        const auto file = progetti / "disegno1.jpg";
+        ASSERT_TRUE(std::filesystem::exists(file));
+        const immagine_rgb im = leggi_file_jpeg(file);
+        EXPECT_EQ(im.larghezza, schermo.width());
+        EXPECT_EQ(im.altezza,
+                  static_cast<int>(0.93 * schermo.height()) - static_cast<int>(0.042 * schermo.height()));
+        EXPECT_GT(pixel_non_bianchi(im), 500);  // the chart is in it
+        EXPECT_EQ(numero_immagini_progetto, 1);
+        EXPECT_EQ(ui->messaggi("informazione"),
+                  std::vector<std::string>{"schermata=1 file=" + file.string()});
+        // At the activation after the message the button offers the next number.
+        EXPECT_EQ(f.BitBtn2->text(), "aggiungi alle immagini progetto posizione= 2");
+        EXPECT_EQ(cartella_archivi, archivi_salvata);
+        f.close();
+    }
+    installa_cattura_schermo({});
+    imposta_schermo(w_salvata, h_salvata);
+    cartella_progetti = progetti_salvata;
+}
