@@ -13,11 +13,16 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "components/detentori.h"
 #include "components/diffusori.h"
 #include "components/discontinuita.h"
+#include "components/erogatori.h"
+#include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/tubazioni.h"
+#include "components/valvole.h"
 #include "components/ventilatori.h"
 #include "shell/fishino.h"
 
@@ -115,6 +120,13 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {13, "serietubi.txt", r::archivi, se_manca::fatale_fine, leggi_serietubi},
         {14, "tubazioni_nuovo.txt", r::archivi, se_manca::fatale_fine, leggi_tubazioni},
         {15, "pompe.txt", r::archivi, se_manca::fatale_fine, leggi_pompe},
+        {16, "detentori.txt", r::archivi, se_manca::fatale_fine, leggi_detentori},
+        {17, "radiatori.txt", r::archivi, se_manca::fatale_fine, leggi_radiatori},
+        {18, "valvolame.txt", r::archivi, se_manca::fatale_fine, leggi_valvolame},
+        {19, "idranti.txt", r::archivi, se_manca::fatale_fine, leggi_idranti},
+        {20, "irrigatori.txt", r::archivi, se_manca::fatale_fine, leggi_irrigatori},
+        {21, "utenze_generiche.txt", r::archivi, se_manca::fatale_fine, leggi_utenze_generiche},
+        {22, "fancoil.txt", r::archivi, se_manca::fatale_fine, leggi_fancoil},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
         {24, "ventilatori.txt", r::archivi, se_manca::fatale_fine, leggi_ventilatori},
         {26, "diffusori.txt", r::archivi, se_manca::fatale_fine, leggi_diffusori},
@@ -171,6 +183,7 @@ void avvio_programma(int larghezza, int altezza, const std::filesystem::path& ca
     imposta_cartelle(cartella_programma);
     alloca_modello();
     if (!animazione_avvio) animazione_avvio = std::make_unique<TANIMAZIONE>();
+    crea_erogatori();
     crea_sottoreti();
     carica_archivi_avvio();
     imposta_parametri_griglia();

@@ -44,6 +44,9 @@ public:
     virtual bool mostra_form(const std::string& nome) = 0;
     // The system's question sound.
     virtual void segnale_acustico() = 0;
+    // The main window: a line added to its text panel; its caption. Nothing by default.
+    virtual void riga_pannello_principale(const std::string& testo) { (void)testo; }
+    virtual void titolo_finestra_principale(const std::string& testo) { (void)testo; }
 };
 
 // The interface in use. Until one is installed, a silent one answers: boxes go to

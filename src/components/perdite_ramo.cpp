@@ -6,11 +6,13 @@
 #include "base/tipi_rete.h"
 #include "base/vettore.h"
 #include "components/canali.h"
+#include "components/detentori.h"
 #include "components/discontinuita_rami.h"
 #include "components/perdite_tubi.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
 #include "components/tubazioni.h"
+#include "components/valvole.h"
 #include "components/ventilatori.h"
 
 namespace idraven {
@@ -31,21 +33,25 @@ double diametro_interno_ramo(std::int32_t ramo) {
 
 namespace {
 
-// Distributed and fitting losses of the branch's pipe at |q| over its length, and its
-// extra loss; not signed.
+// Distributed and fitting losses of the branch's pipe at |q| over its length, its extra
+// loss, its valve and its lockshield valve; not signed.
 double perdita_tubo_ramo(std::int32_t ramo, double q) {
     const tramo& r = rami[ramo];
     const std::int32_t codice = r.tubazione;
     if (rete_aeraulica() || codice < 1) return 0;
-    if (rete_antincendio()) return perdita_hazen_williams(codice, ramo, q) * r.lunghezza;
+    const double valvola = r.valvola > 0 ? perdita_valvola(r.valvola, q) : 0;
+    if (rete_antincendio()) return perdita_hazen_williams(codice, ramo, q) * r.lunghezza + valvola;
     const double distribuita = perdita_unitaria_tubo(codice, q) * r.lunghezza;
     // gas: the fitting and extra lengths at the unit loss, once
     if (rete_gas())
-        return distribuita + perdita_unitaria_tubo(codice, q) * (somma_k_ramo(ramo) + r.leq_aggiunta);
-    double aggiunta = 0;
-    if (r.detentore == 0 && r.leq_aggiunta > 0)
-        aggiunta = perdita_concentrata_ramo(codice, ramo, r.leq_aggiunta, q);
-    return distribuita + perdita_concentrata_ramo(codice, ramo, 0, q) + aggiunta;
+        return distribuita + perdita_unitaria_tubo(codice, q) * (somma_k_ramo(ramo) + r.leq_aggiunta) +
+               valvola;
+    double detentore_o_aggiunta = 0;
+    if (r.detentore > 0)
+        detentore_o_aggiunta = perdita_detentore(r.detentore, r.posizione_detentore, q);
+    else if (r.leq_aggiunta > 0)
+        detentore_o_aggiunta = perdita_concentrata_ramo(codice, ramo, r.leq_aggiunta, q);
+    return distribuita + perdita_concentrata_ramo(codice, ramo, 0, q) + valvola + detentore_o_aggiunta;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ extern std::uint8_t sottrai_pompe_ramo;
 double diametro_interno_ramo(std::int32_t ramo);
 
 // The loss of the branch in Pa, signed by its flow: distributed and fitting losses of its
-// pipe and its extra loss. Stores it in tramo.perdita, net of the pumps (fans) of the
+// pipe, its extra loss, its valve and its lockshield valve (terminal losses and ducts are
+// not counted here). Stores it in tramo.perdita, net of the pumps (fans) of the
 // branch when sottrai_pompe_ramo is set and the network is not gas; returns it before the
 // pumps. 0 for a branch outside 1..num_rami or without flow.
 double calcola_perdita_ramo(std::int32_t ramo);

@@ -7,6 +7,7 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/vettore.h"
+#include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
 
@@ -55,6 +56,14 @@ std::string testo_termine_polinomio(double v, int i) {
                              : togli_spazi(utf8_sinistra(str_reale(a, 10, 6), 10));
     const std::string segno = v > 0 ? "+" : "-";
     return termine_polinomio(i, utf8_sinistra(segno + numero, 10));
+}
+
+stringa testo_polinomio(std::int32_t codice, int tipo) {
+    carica_fancoil(codice);
+    const tfancoil& f = fancoil_corrente;
+    if (tipo == 1) return testo_coefficienti("W=", f.resa);
+    if (tipo == 2) return stringa(" H[m]=" + str_reale(f.k, 12, 5) + " Q^" + str_reale(f.n, 12, 5));
+    return stringa();
 }
 
 stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s) {

@@ -18,6 +18,9 @@ std::string termine_polinomio(int i, std::string_view testo);
 // below 0.001 and not 0) is written in exponent form, 4 significant digits.
 std::string testo_termine_polinomio(double v, int i);
 
+// Loads fan-coil `codice`; kind 1 its output polynomial (W against the water flow in l/h),
+// kind 2 its water-side loss law k Q^n (m); another kind gives "".
+stringa testo_polinomio(std::int32_t codice, int tipo);
 // Loads pump `codice`; the text of its curve: kind 0 the head at s % of the speed (s of 0
 // or 100: the base curve), 1 the head of n pumps in parallel, 2 of n in series (n below 2:
 // one pump), 3 the efficiency, 4 the required NPSH. A curve the pump lacks gives "".

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ambiente_pompe.h"
+#include "components/fancoil.h"
 #include "results/equazioni_curve.h"
 
 using namespace idraven;
@@ -124,4 +125,25 @@ TEST_F(Equazioni, Ventilatore) {
     EXPECT_EQ(testo_equazione_ventilatore(9, 0, 2).str(), "");
     EXPECT_EQ(testo_equazione_ventilatore(9, 1, 1).str(), "");
     EXPECT_EQ(ventilatore_corrente.pressione[1], 850);
+}
+
+TEST_F(Equazioni, FancoilResaEPerdita) {
+    const auto salvati = archivio_fancoil;
+    const auto num_salvati = num_fancoil;
+    tfancoil f;
+    f.nome = "Ventilconvettore 3";
+    f.resa[1] = 150;
+    f.resa[2] = 4.2;
+    f.resa[3] = -0.0021;
+    f.k = 0.0008;
+    f.n = 1.8;
+    archivio_fancoil[2] = f;
+    num_fancoil = 2;
+    EXPECT_EQ(testo_polinomio(2, 1).str(), "W=+150.00000+4.200000Q-0.002100Q^2-0.000000Q^3-0.000000Q^4");
+    EXPECT_EQ(fancoil_corrente.nome, "Ventilconvettore 3");
+    // k and n in 12 characters with 5 decimals, blanks kept
+    EXPECT_EQ(testo_polinomio(2, 2).str(), " H[m]=     0.00080 Q^     1.80000");
+    EXPECT_EQ(testo_polinomio(2, 3).str(), "");
+    archivio_fancoil = salvati;
+    num_fancoil = num_salvati;
 }

@@ -35,17 +35,23 @@ std::optional<std::string> interfaccia_registrata::chiedi_testo(const std::strin
 }
 
 std::optional<std::string> interfaccia_registrata::chiedi_file_da_aprire(const std::string& titolo,
-                                                                         const std::string&,
-                                                                         const std::string&) {
+                                                                         const std::string& filtro,
+                                                                         const std::string& cartella) {
     registro.push_back({"apri", titolo});
+    filtro_file = filtro;
+    cartella_file = cartella;
+    nome_proposto_file.clear();
     return prossimo_testo(testi);
 }
 
 std::optional<std::string> interfaccia_registrata::chiedi_file_da_salvare(const std::string& titolo,
-                                                                          const std::string&,
-                                                                          const std::string&,
-                                                                          const std::string&) {
+                                                                          const std::string& filtro,
+                                                                          const std::string& cartella,
+                                                                          const std::string& nome_proposto) {
     registro.push_back({"salva", titolo});
+    filtro_file = filtro;
+    cartella_file = cartella;
+    nome_proposto_file = nome_proposto;
     return prossimo_testo(testi);
 }
 
@@ -67,6 +73,14 @@ bool interfaccia_registrata::mostra_form(const std::string& nome) {
 }
 
 void interfaccia_registrata::segnale_acustico() { registro.push_back({"suono", ""}); }
+
+void interfaccia_registrata::riga_pannello_principale(const std::string& testo) {
+    registro.push_back({"principale", testo});
+}
+
+void interfaccia_registrata::titolo_finestra_principale(const std::string& testo) {
+    registro.push_back({"titolo", testo});
+}
 
 std::vector<std::string> interfaccia_registrata::messaggi(const std::string& tipo) const {
     std::vector<std::string> r;

@@ -12,7 +12,8 @@ namespace idraven::test {
 
 struct interazione {
     std::string tipo;   // "informazione", "errore", "avvertimento", "domanda", "input", "apri", "salva",
-                        // "scelta", "tabulato", "visore", "form", "suono"
+                        // "scelta", "tabulato", "visore", "form", "suono", "principale" (a line
+                        // of the main window's panel), "titolo" (the main window's caption)
     std::string testo;  // the message, the question, the caption, the form name ...
     bool operator==(const interazione&) const = default;
 };
@@ -23,6 +24,8 @@ public:
     std::deque<bool> risposte_si_no;               // empty: "no"
     std::deque<std::optional<std::string>> testi;  // input boxes and file dialogs; empty: cancelled
     std::deque<int> scelte;                        // choosers; empty: 0
+    // What the last file dialog was given.
+    std::string filtro_file, cartella_file, nome_proposto_file;
 
     void messaggio(tipo_messaggio tipo, const std::string& testo) override;
     bool domanda_si_no(const std::string& testo) override;
@@ -38,6 +41,8 @@ public:
     void mostra_visore(int modo) override;
     bool mostra_form(const std::string& nome) override;
     void segnale_acustico() override;
+    void riga_pannello_principale(const std::string& testo) override;
+    void titolo_finestra_principale(const std::string& testo) override;
 
     // The texts of the message boxes of one kind ("errore", ...), in order.
     std::vector<std::string> messaggi(const std::string& tipo) const;

@@ -1,16 +1,25 @@
 #include "platform/qt/interfaccia_qt.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTextEdit>
 
 #include "base/errori.h"
+#include "shell/forms/tprincip.h"
 
 namespace idraven {
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+Tprincip* finestra_principale() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<Tprincip*>(w)) return p;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -70,8 +79,13 @@ std::optional<std::string> interfaccia_qt::chiedi_file_da_salvare(const std::str
                                                                   const std::string& cartella,
                                                                   const std::string& nome_proposto) {
     QString iniziale = q(cartella);
-    if (!nome_proposto.empty())
-        iniziale = iniziale.isEmpty() ? q(nome_proposto) : iniziale + "/" + q(nome_proposto);
+    if (!nome_proposto.empty()) {
+        // a full path proposes its own folder
+        if (iniziale.isEmpty() || QDir::isAbsolutePath(q(nome_proposto)))
+            iniziale = q(nome_proposto);
+        else
+            iniziale += "/" + q(nome_proposto);
+    }
     QString f = QFileDialog::getSaveFileName(nullptr, q(titolo), iniziale, filtro_qt(filtro));
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
@@ -90,6 +104,14 @@ void interfaccia_qt::mostra_visore(int modo) {
 }
 bool interfaccia_qt::mostra_form(const std::string&) { return false; }
 void interfaccia_qt::segnale_acustico() { QApplication::beep(); }
+
+void interfaccia_qt::riga_pannello_principale(const std::string& testo) {
+    if (Tprincip* p = finestra_principale()) p->RichEdit1->append(q(testo));
+}
+
+void interfaccia_qt::titolo_finestra_principale(const std::string& testo) {
+    if (Tprincip* p = finestra_principale()) p->setWindowTitle(q(testo));
+}
 
 bool applicazione::notify(QObject* destinatario, QEvent* evento) {
     bool risultato = false;

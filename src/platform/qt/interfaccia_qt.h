@@ -26,6 +26,8 @@ public:
     void mostra_visore(int modo) override;
     bool mostra_form(const std::string& nome) override;
     void segnale_acustico() override;
+    void riga_pannello_principale(const std::string& testo) override;
+    void titolo_finestra_principale(const std::string& testo) override;
 };
 
 class applicazione : public QApplication {

@@ -1,0 +1,258 @@
+#include "components/erogatori.h"
+
+#include <cmath>
+
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/utilita.h"
+#include "calc/acquedotto.h"
+#include "components/celle_archivi.h"
+
+namespace idraven {
+
+vettore<tidrante, max_erogatori> idranti;
+vettore<tgenerico, max_erogatori> generici;
+vettore<tirrigatore, max_erogatori> irrigatori;
+std::int16_t num_idranti = 0;
+std::int16_t num_generici = 0;
+std::int16_t num_irrigatori = 0;
+double coefficiente_curva = 0;
+double esponente_curva = 0;
+
+namespace {
+
+double perdita_k(double q, double k) {
+    const double rapporto = std::fabs(q) / k;
+    return rapporto * rapporto * 100000;
+}
+
+// The records of idranti.txt and utenze_generiche.txt: description, nominal flow, K.
+void leggi_erogatore(tidrante& e) {
+    e.des = archivio::leggi_stringa();
+    e.qnom = archivio::leggi_reale();
+    e.k = archivio::leggi_reale();
+}
+
+void scrivi_erogatore(const tidrante& e) {
+    archivio::scrivi_stringa(e.des.vista());
+    archivio::scrivi_reale(7, 2, e.qnom);
+    archivio::scrivi_reale(7, 2, e.k);
+}
+
+// The highest entry with a description, 0 when none has one.
+template <class T>
+std::int16_t ultimo_con_descrizione(const vettore<T, max_erogatori>& v) {
+    std::int16_t n = 0;
+    for (int i = 1; i <= max_erogatori; ++i)
+        if (!v[i].des.vuoto()) n = static_cast<std::int16_t>(i);
+    return n;
+}
+
+std::string cella_valore(double x) { return cella_numero(str_reale(x, 8, 1), 8); }
+
+}  // namespace
+
+double tidrante::perdita(double q) const { return k > 0 ? perdita_k(q, k) : 0; }
+
+double tgenerico::perdita(double q) const {
+    double coefficiente = k;
+    if (ora_domanda != 0) coefficiente = coefficiente * domanda_oraria[ora_domanda] / 100;
+    return coefficiente > 0.01 ? perdita_k(q, coefficiente) : 0;
+}
+
+double tirrigatore::perdita(double portata) const {
+    return portata > 0 ? aq * 100000 * potenza(portata, bq) : 0;
+}
+
+double tirrigatore::lancio(double portata) const { return portata > 0 ? al * potenza(portata, bl) : 0; }
+
+void crea_erogatori() {
+    for (int i = 1; i <= max_erogatori; ++i) {
+        idranti[i] = tidrante{};
+        irrigatori[i] = tirrigatore{};
+        generici[i] = tgenerico{};
+    }
+}
+
+string40 descrizione_erogatore(std::int32_t n) { return idranti[n].des; }
+
+std::uint16_t conta_utenze_con_codice() {
+    std::uint16_t n = 0;
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].codice != 0) ++n;
+    return n;
+}
+
+void leggi_idranti(const std::filesystem::path& percorso) {
+    num_idranti = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (num_idranti >= max_erogatori) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        leggi_erogatore(idranti[num_idranti + 1]);
+        ++num_idranti;
+    });
+    if (in_eccesso) segnala_archivio_pieno(percorso, max_erogatori, "idranti");
+}
+
+void leggi_utenze_generiche(const std::filesystem::path& percorso) {
+    num_generici = 0;
+    int letti = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (letti >= max_erogatori) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        leggi_erogatore(generici[letti + 1]);
+        ++letti;
+    });
+    // a cleared entry keeps its place: the users after it stay where they are
+    num_generici = ultimo_con_descrizione(generici);
+    if (in_eccesso) segnala_archivio_pieno(percorso, max_erogatori, "utenze generiche");
+}
+
+void leggi_irrigatori(const std::filesystem::path& percorso) {
+    num_irrigatori = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (num_irrigatori >= max_erogatori) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        tirrigatore& e = irrigatori[num_irrigatori + 1];
+        e.des = archivio::leggi_stringa();
+        e.qnom = archivio::leggi_reale();
+        e.aq = archivio::leggi_reale();
+        e.bq = archivio::leggi_reale();
+        e.al = archivio::leggi_reale();
+        e.bl = archivio::leggi_reale();
+        for (int j = 1; j <= 4; ++j) {
+            e.q[j] = archivio::leggi_reale();
+            e.p[j] = archivio::leggi_reale();
+            e.r[j] = archivio::leggi_reale();
+        }
+        ++num_irrigatori;
+    });
+    if (in_eccesso) segnala_archivio_pieno(percorso, max_erogatori, "irrigatori");
+}
+
+void scrivi_idranti(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= max_erogatori; ++i) scrivi_erogatore(idranti[i]);
+    });
+    num_idranti = ultimo_con_descrizione(idranti);
+}
+
+void scrivi_utenze_generiche(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= max_erogatori; ++i) scrivi_erogatore(generici[i]);
+    });
+    num_generici = ultimo_con_descrizione(generici);
+}
+
+void scrivi_irrigatori(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= num_irrigatori; ++i) {
+            const tirrigatore& e = irrigatori[i];
+            archivio::scrivi_stringa(e.des.vista());
+            archivio::scrivi_reale(6, 3, e.qnom);
+            archivio::scrivi_reale(7, 4, e.aq);
+            archivio::scrivi_reale(7, 4, e.bq);
+            archivio::scrivi_reale(7, 4, e.al);
+            archivio::scrivi_reale(7, 4, e.bl);
+            for (int j = 1; j <= 4; ++j) {
+                archivio::scrivi_reale(7, 3, e.q[j]);
+                archivio::scrivi_reale(7, 3, e.p[j]);
+                archivio::scrivi_reale(7, 3, e.r[j]);
+            }
+        }
+    });
+}
+
+void intestazione_archivio_idranti(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO IDRANTI  numero:" + str_intero(num_idranti, 3);
+    colonne = "cod...Descrizione                      Qnom....K....";
+    unita = "                                       L/MIN   ";
+}
+
+void intestazione_archivio_generici(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO utenze generiche  numero:" + str_intero(num_generici, 3);
+    colonne = "cod..Descrizione                       Qnom.......    K    ";
+    unita = "                                       mc/h   ";
+}
+
+void intestazione_irrigatori(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Dettagli Irrigatori";
+    colonne = "cod...Descrizione         Qnom....Hnom....Kw......EW......KL......EL ";
+    unita = "                          mc/h    bar";
+}
+
+void riga_archivio_idranti(std::uint16_t n, stringa& riga) {
+    if (n > num_idranti) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tidrante& e = idranti[n];
+    riga = str_intero(n, 3) + "   " + cella(e.des.str(), 30) + cella_valore(e.qnom) + cella_valore(e.k);
+}
+
+void riga_archivio_generici(std::uint16_t n, stringa& riga) {
+    if (n > num_generici) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tgenerico& e = generici[n];
+    riga = cella(str_intero(n, 3), 5) + cella(e.des.str(), 34) + cella_valore(e.qnom) + cella_valore(e.k);
+}
+
+void riga_archivio_irrigatori(std::uint16_t n, stringa& riga) {
+    if (n > num_irrigatori) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tirrigatore& e = irrigatori[n];
+    auto coefficiente = [](double x, std::size_t larghezza) {
+        return cella(cella_numero(str_reale(x, 6, 3), 7), larghezza);
+    };
+    riga = cella(str_intero(n, 3), 6) + cella(e.des.str(), 20) +
+           primi_caratteri_numero(str_reale(e.qnom, 8, 3), 7) + " " +
+           cella_numero(str_reale(e.perdita(e.qnom) / 100000, 7, 3), 8) + coefficiente(e.aq, 8) +
+           coefficiente(e.bq, 8) + coefficiente(e.al, 8) + coefficiente(e.bl, 8);
+}
+
+void mostra_archivio_idranti() {
+    azzera_tabulato(0);
+    if (num_idranti < 1) return;
+    // the cells of the rows: code, description, nominal flow, K
+    imposta_colonne_elenco(1, 7, 37, 45);
+    tipo_elenco_archivio = 4;
+    scrivi_tabella("idrantiarch", static_cast<std::uint16_t>(num_idranti), riga_archivio_idranti,
+                   intestazione_archivio_idranti);
+}
+
+void mostra_archivio_generici() {
+    azzera_tabulato(0);
+    imposta_colonne_elenco(1, 6, 40, 48);
+    tipo_elenco_archivio = 15;
+    scrivi_tabella("genericoarch", static_cast<std::uint16_t>(num_generici), riga_archivio_generici,
+                   intestazione_archivio_generici);
+}
+
+void limiti_misure_irrigatore(std::int32_t n, double& qmin, double& qmax) {
+    const tirrigatore& e = irrigatori[n];
+    qmin = e.q[1];
+    qmax = e.q[1];
+    for (int j = 2; j <= 4; ++j) {
+        if (e.q[j] < qmin) qmin = e.q[j];
+        if (e.q[j] > qmax) qmax = e.q[j];
+    }
+}
+
+double curva_irrigatore(double q) { return q > 0 ? coefficiente_curva * potenza(q, esponente_curva) : 0; }
+
+}  // namespace idraven

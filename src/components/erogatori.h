@@ -1,0 +1,106 @@
+// Outlets that end a branch and draw water in proportion to the pressure: hydrants, hose
+// reels and sprinklers (idranti.txt), generic users (utenze_generiche.txt) and irrigation
+// sprinklers (irrigatori.txt), 50 of each kind; their loss and throw laws, archives,
+// listings and the irrigator table of the bill of quantities.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "base/testo.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+// A hydrant: the loss in bar is (q / k)^2, q in the network's flow unit (L/min in fire
+// fighting), so k is the outlet's K factor.
+class tidrante {
+public:
+    string40 des;
+    double qnom = 0;  // nominal flow
+    double k = 0;
+
+    void vedo() const {}
+    // Loss in Pa: (|q| / k)^2 x 100000, 0 when k is not positive.
+    double perdita(double q) const;
+};
+
+// A generic user (a tap or device of coefficient k, m3/h at 1 bar); always handled as its
+// own class.
+class tgenerico : public tidrante {
+public:
+    // Loss in Pa with k scaled by the demand of the hour ora_domanda (when not 0): (|q| /
+    // K)^2 x 100000, 0 when K is not above 0.01.
+    double perdita(double q) const;
+};
+
+// An irrigation sprinkler: pressure and throw as power laws of the flow in m3/h.
+class tirrigatore : public tidrante {
+public:
+    double aq = 0;  // p = aq q^bq, bar
+    double bq = 0;
+    double al = 0;  // radius = al q^bl, m
+    double bl = 0;
+    vettore<double, 4> q{};  // measured flows, m3/h
+    vettore<double, 4> p{};  // measured pressures, bar
+    vettore<double, 4> r{};  // measured throw radii, m
+
+    // Loss in Pa: aq x 100000 x q^bq for q > 0, else 0.
+    double perdita(double portata) const;
+    // Throw radius in m: al x q^bl, q in m3/h; 0 for q not above 0.
+    double lancio(double portata) const;
+};
+
+inline constexpr int max_erogatori = 50;
+
+// The 50 objects of each kind live for the whole run; crea_erogatori gives each a fresh
+// object with every field 0, and the readers and editors overwrite them in place.
+extern vettore<tidrante, max_erogatori> idranti;
+extern vettore<tgenerico, max_erogatori> generici;
+extern vettore<tirrigatore, max_erogatori> irrigatori;
+extern std::int16_t num_idranti;
+extern std::int16_t num_generici;
+extern std::int16_t num_irrigatori;
+
+// The power law the irrigator chart traces: coefficiente_curva x q^esponente_curva.
+extern double coefficiente_curva;
+extern double esponente_curva;
+
+void crea_erogatori();
+
+// The description of hydrant n (1..50, a range violation outside).
+string40 descrizione_erogatore(std::int32_t n);
+// Users 1..num_utenze whose terminal code is not 0.
+std::uint16_t conta_utenze_con_codice();
+
+// idranti.txt: 3 lines a hydrant, at most 50 (more are reported once and not read);
+// num_idranti counts the records read, empty descriptions included.
+void leggi_idranti(const std::filesystem::path& percorso);
+// utenze_generiche.txt: every record of the file, at most 50 (more are reported once and
+// not read); num_generici is the highest entry with a description.
+void leggi_utenze_generiche(const std::filesystem::path& percorso);
+// irrigatori.txt: 18 lines a sprinkler, at most 50 (more are reported once and not read).
+void leggi_irrigatori(const std::filesystem::path& percorso);
+// All 50 hydrants (generic users), num_idranti (num_generici) := the highest entry with a
+// description.
+void scrivi_idranti(const std::filesystem::path& percorso);
+void scrivi_utenze_generiche(const std::filesystem::path& percorso);
+// Sprinklers 1..num_irrigatori.
+void scrivi_irrigatori(const std::filesystem::path& percorso);
+
+// The listings "idrantiarch" and "genericoarch" in the pager.
+void mostra_archivio_idranti();
+void mostra_archivio_generici();
+void riga_archivio_idranti(std::uint16_t n, stringa& riga);
+void riga_archivio_generici(std::uint16_t n, stringa& riga);
+void riga_archivio_irrigatori(std::uint16_t n, stringa& riga);
+void intestazione_archivio_idranti(stringa& titolo, stringa& colonne, stringa& unita);
+void intestazione_archivio_generici(stringa& titolo, stringa& colonne, stringa& unita);
+void intestazione_irrigatori(stringa& titolo, stringa& colonne, stringa& unita);
+
+// The least and greatest of the measured flows of irrigator n (zero entries included).
+void limiti_misure_irrigatore(std::int32_t n, double& qmin, double& qmax);
+// coefficiente_curva x q^esponente_curva.
+double curva_irrigatore(double q);
+
+}  // namespace idraven

@@ -1,0 +1,125 @@
+#include "components/fancoil.h"
+
+#include <cmath>
+
+#include "base/cartelle.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/tabelle_tabulato.h"
+#include "base/utilita.h"
+#include "components/celle_archivi.h"
+
+namespace idraven {
+
+vettore<tfancoil, max_fancoil> archivio_fancoil;
+std::int16_t num_fancoil = 0;
+tfancoil fancoil_corrente;
+
+void leggi_fancoil(const std::filesystem::path& percorso) {
+    num_fancoil = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        if (num_fancoil >= max_fancoil) {
+            in_eccesso = restano_righe_piene();
+            return;
+        }
+        tfancoil& f = fancoil_corrente;
+        f.nome = archivio::leggi_stringa();
+        f.attacco = archivio::leggi_stringa();
+        f.wnom = archivio::leggi_reale();
+        f.qnom = archivio::leggi_reale();
+        f.hnom = archivio::leggi_reale();
+        f.acqua = archivio::leggi_reale();
+        f.riserva = archivio::leggi_reale();
+        for (int j = 1; j <= 5; ++j) f.resa[j] = archivio::leggi_reale();
+        f.qmin = archivio::leggi_reale();
+        f.qmax = archivio::leggi_reale();
+        f.k = archivio::leggi_reale();
+        f.n = archivio::leggi_reale();
+        f.potenza_costante = archivio::leggi_booleano() ? 1 : 0;
+        archivio_fancoil[++num_fancoil] = f;
+    });
+    if (in_eccesso) segnala_archivio_pieno(percorso, max_fancoil, "ventilconvettori");
+}
+
+void scrivi_fancoil() {
+    scrivi_archivio(cartella_archivi / "fancoil.txt", [] {
+        for (int i = 1; i <= num_fancoil; ++i) {
+            fancoil_corrente = archivio_fancoil[i];
+            const tfancoil& f = fancoil_corrente;
+            archivio::scrivi_stringa(f.nome.vista());
+            archivio::scrivi_stringa(f.attacco.vista());
+            archivio::scrivi_reale(7, 1, f.wnom);
+            archivio::scrivi_reale(7, 1, f.qnom);
+            archivio::scrivi_reale(7, 1, f.hnom);
+            archivio::scrivi_reale(7, 2, f.acqua);
+            archivio::scrivi_reale(7, 1, f.riserva);
+            for (int j = 1; j <= 5; ++j) archivio::scrivi_reale(15, 7, f.resa[j]);
+            archivio::scrivi_reale(10, 4, f.qmin);
+            archivio::scrivi_reale(10, 4, f.qmax);
+            archivio::scrivi_reale(10, 5, f.k);
+            archivio::scrivi_reale(10, 5, f.n);
+            archivio::scrivi_booleano(f.potenza_costante);
+        }
+    });
+}
+
+void carica_fancoil(std::int32_t n) {
+    if (n >= 1 && n <= num_fancoil) fancoil_corrente = archivio_fancoil[n];
+}
+
+testo<25> nome_fancoil(std::int32_t n) {
+    carica_fancoil(n);
+    return fancoil_corrente.nome;
+}
+
+double perdita_fancoil(double q) { return fancoil_corrente.k * potenza(std::fabs(q), fancoil_corrente.n); }
+
+double resa_fancoil(double q) {
+    const tfancoil& f = fancoil_corrente;
+    if (f.potenza_costante == 1) return f.wnom;
+    if (f.acqua == 0) return 0;
+    return f.resa[1] + f.resa[2] * q + f.resa[3] * potenza_intera(2, q) + f.resa[4] * potenza_intera(3, q);
+}
+
+void resa_uscita_fancoil(std::int32_t, double& w, double& t_uscita, double q, double t_ingresso,
+                         double t_ambiente) {
+    const double portata = std::fabs(q);
+    if (portata == 0) {
+        // no water through the unit: nothing is given up
+        w = 0;
+        t_uscita = t_ingresso;
+        return;
+    }
+    w = (t_ingresso - t_ambiente) * resa_fancoil(1000 * portata) / 50;
+    t_uscita = t_ingresso - w / (1162 * portata);
+}
+
+void intestazione_archivio_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO ventilconv      numero ventilconv:" + str_intero(num_fancoil, 3);
+    colonne = "cod   modello                  Dman...Wnom...Qmin...Qmax...Qnom...Hnom...H2O  ";
+    unita = "                               mm     watt   l/h    l/h    l/h    mH2O  .L";
+}
+
+void riga_archivio_fancoil(std::uint16_t i, stringa& riga) {
+    if (i > num_fancoil) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tfancoil& f = archivio_fancoil[i];
+    riga = cella(str_intero(i, 3), 5) + cella("  " + f.nome + " ", 25) + "  " + cella(f.attacco.str(), 7) +
+           cella_numero(str_reale(f.wnom, 5, 0), 7) + cella_numero(str_reale(f.qmin, 6, 0), 7) +
+           cella_numero(str_reale(f.qmax, 6, 0), 7) + cella_numero(str_reale(f.qnom, 6, 0), 7) +
+           cella_numero(str_reale(f.hnom, 6, 2), 7) + cella_numero(str_reale(1000 * f.acqua, 5, 0), 5);
+}
+
+void mostra_archivio_fancoil() {
+    azzera_tabulato(0);
+    // the cells of the rows: code, name, connection, output, flows, head, water content
+    imposta_colonne_elenco(1, 6, 33, 40, 47, 54, 61, 68, 75);
+    tipo_elenco_archivio = 13;
+    scrivi_tabella("fancoil", static_cast<std::uint16_t>(num_fancoil), riga_archivio_fancoil,
+                   intestazione_archivio_fancoil);
+}
+
+}  // namespace idraven

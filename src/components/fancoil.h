@@ -1,0 +1,66 @@
+// Fan-coils (fancoil.txt): the model record, the current copy that every law reads, the
+// water-side loss and the heat output laws in the water flow (l/h), the outlet temperature
+// of a unit, the archive listing and the chart.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "base/testo.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+struct tfancoil {
+    testo<25> nome;
+    string10 attacco;           // connection size
+    double wnom = 0;            // nominal output, W
+    double qnom = 0;            // nominal water flow, l/h
+    double hnom = 0;            // nominal head loss, m of water
+    double acqua = 0;           // water content, m3 (the listing shows litres)
+    double riserva = 0;         // stored and read back only
+    vettore<double, 5> resa{};  // output W = c1 + c2 Q + c3 Q^2 + c4 Q^3 (Q in l/h); c5 only stored
+    double qmin = 0;            // least water flow, l/h
+    double qmax = 0;            // greatest water flow, l/h
+    double k = 0;               // water-side loss k Q^n, m of water
+    double n = 0;
+    std::uint8_t potenza_costante = 0;  // 1: the output is wnom at every flow
+};
+
+inline constexpr int max_fancoil = 300;
+
+extern vettore<tfancoil, max_fancoil> archivio_fancoil;
+extern std::int16_t num_fancoil;
+// The copy the laws read; also the work record of the curve editor, and the record the
+// reader and the writer pass every fan-coil through.
+extern tfancoil fancoil_corrente;
+
+// fancoil.txt, 17 lines a fan-coil, until the end of the file. A missing file is fatal; a
+// 301st record is a range violation that ends the loading with the first 300 kept.
+void leggi_fancoil(const std::filesystem::path& percorso);
+// Fan-coils 1..num_fancoil into cartella_archivi / "fancoil.txt".
+void scrivi_fancoil();
+
+// fancoil_corrente := archivio_fancoil[n] for 1 <= n <= num_fancoil; any other code leaves
+// the current copy as it is.
+void carica_fancoil(std::int32_t n);
+testo<25> nome_fancoil(std::int32_t n);
+
+// The laws of fancoil_corrente (the caller loads it first).
+// Water-side loss k Q^n, m of water, Q in l/h (no clamp to qmin..qmax).
+double perdita_fancoil(double q);
+// Output at a 50 K difference between water and room, W: wnom for a constant-output unit,
+// 0 when acqua is 0, else the cubic of resa in Q (l/h).
+double resa_fancoil(double q);
+// Output W = (Tin - Ta) resa(1000 Q) / 50 and outlet temperature Tout = Tin - W / (1162 Q),
+// Q in m3/h. The code is not read. A flow of 0 (no water through the unit) gives W = 0
+// and Tout = Tin.
+void resa_uscita_fancoil(std::int32_t codice, double& w, double& t_uscita, double q, double t_ingresso,
+                         double t_ambiente);
+
+// The archive listing "fancoil" in the pager.
+void mostra_archivio_fancoil();
+void riga_archivio_fancoil(std::uint16_t i, stringa& riga);
+void intestazione_archivio_fancoil(stringa& titolo, stringa& colonne, stringa& unita);
+
+}  // namespace idraven

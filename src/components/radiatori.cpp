@@ -1,0 +1,205 @@
+#include "components/radiatori.h"
+
+#include <cmath>
+
+#include "base/errori.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/tabelle_tabulato.h"
+#include "base/utilita.h"
+#include "components/celle_archivi.h"
+
+namespace idraven {
+
+vettore<tradiatore, max_radiatori> archivio_radiatori;
+std::int32_t num_radiatori = 0;
+tradiatore radiatore_corrente;
+
+namespace {
+
+bool radiatore_valido(std::int32_t codice) { return codice >= 1 && codice <= num_radiatori; }
+
+// Output of n sections of the current radiator at the difference d between the mean water
+// temperature and the room.
+double resa_sezioni(double n, double f, double d) {
+    const tradiatore& r = radiatore_corrente;
+    return n * r.e50 * f * potenza(d / 50, r.esponente);
+}
+
+std::string nome_materiale(std::uint8_t materiale) {
+    switch (materiale) {
+        case 1:
+            return "Ac";
+        case 2:
+            return "Al";
+        case 3:
+            return "Gh";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void leggi_radiatori(const std::filesystem::path& percorso) {
+    num_radiatori = 0;
+    bool in_eccesso = false;
+    leggi_archivio(percorso, [&] {
+        tradiatore& r = radiatore_corrente;
+        r.nome = archivio::leggi_stringa();
+        r.altezza = archivio::leggi_intero();
+        r.interasse = archivio::leggi_intero();
+        r.profondita = archivio::leggi_intero();
+        r.larghezza = archivio::leggi_intero();
+        r.attacco = archivio::leggi_stringa();
+        r.e50 = archivio::leggi_reale();
+        r.esponente = archivio::leggi_reale();
+        r.acqua = archivio::leggi_reale();
+        r.peso = archivio::leggi_reale();
+        r.materiale = archivio::leggi_byte();
+        if (r.nome.vuoto()) return;
+        if (num_radiatori >= max_radiatori) {
+            in_eccesso = true;
+            return;
+        }
+        archivio_radiatori[++num_radiatori] = r;
+    });
+    if (in_eccesso) segnala_archivio_pieno(percorso, max_radiatori, "radiatori");
+}
+
+void scrivi_radiatori(const std::filesystem::path& percorso) {
+    scrivi_archivio(percorso, [] {
+        for (int i = 1; i <= num_radiatori; ++i) {
+            const tradiatore& r = archivio_radiatori[i];
+            archivio::scrivi_stringa(r.nome.vista());
+            archivio::scrivi_intero(r.altezza, 7);
+            archivio::scrivi_intero(r.interasse, 7);
+            archivio::scrivi_intero(r.profondita, 7);
+            archivio::scrivi_intero(r.larghezza, 7);
+            archivio::scrivi_stringa(r.attacco.vista());
+            archivio::scrivi_reale(7, 1, r.e50);
+            archivio::scrivi_reale(7, 3, r.esponente);
+            archivio::scrivi_reale(7, 2, r.acqua);
+            archivio::scrivi_reale(7, 2, r.peso);
+            archivio::scrivi_byte(r.materiale, 3);
+        }
+    });
+}
+
+void carica_radiatore(std::int32_t n) {
+    if (n >= 1) radiatore_corrente = archivio_radiatori[n];
+}
+
+string20 nome_radiatore(std::int32_t n) {
+    carica_radiatore(n);
+    return radiatore_corrente.nome;
+}
+
+string30 descrizione_breve_radiatore(std::int16_t n) {
+    if (n > num_radiatori) return string30(std::string(30, ' '));
+    return string30(archivio_radiatori[n].nome);
+}
+
+void elementi_radiatore(std::int32_t codice, std::uint16_t& n, double p, double t, double t_ambiente,
+                        double salto, double f) {
+    if (f == 0) f = 1;
+    if (!radiatore_valido(codice)) return;
+    carica_radiatore(codice);
+    const double d = t - salto / 2 - t_ambiente;
+    const double resa_sezione = resa_sezioni(1, f, d);
+    const std::string radiatore =
+        "radiatore cod=" + std::to_string(codice) + " " + radiatore_corrente.nome.str();
+    if (!(resa_sezione > 0))
+        throw errore_intervallo(radiatore + ": nessuna resa con acqua a " + str_reale(t, 0, 1) +
+                                " C e ambiente a " + str_reale(t_ambiente, 0, 1) + " C!");
+    const double elementi = std::trunc(p / resa_sezione);
+    if (!(elementi >= 0 && elementi <= 65535))
+        throw errore_intervallo(radiatore + ": numero di elementi " + str_reale(elementi, 0, 0) +
+                                " fuori dai limiti 0..65535!");
+    n = static_cast<std::uint16_t>(elementi);
+}
+
+void potenza_radiatore(std::int32_t codice, double& w, std::uint16_t n, double t, double t_ambiente,
+                       double salto, double f) {
+    if (f == 0) f = 1;
+    if (!radiatore_valido(codice)) return;
+    carica_radiatore(codice);
+    w = resa_sezioni(n, f, t - salto / 2 - t_ambiente);
+}
+
+void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t_media, double& w, double p,
+                                 double q, double t_ambiente, double t, double f, double& t_uscita) {
+    carica_radiatore(codice);
+    const double qr = std::fabs(q) * p / 100;
+    if (f == 0) f = 1;
+    if (!(t > t_ambiente)) {
+        // water no warmer than the room gives nothing and leaves as it came
+        w = 0;
+        t_media = t;
+        t_uscita = t;
+        return;
+    }
+    const double salto_ambiente = t - t_ambiente;
+    const double soglia = 0.001 * f * n * radiatore_corrente.e50 *
+                          potenza(salto_ambiente / 100, radiatore_corrente.esponente) / salto_ambiente;
+    if (!(qr > soglia)) {
+        w = 0;
+        t_media = t_ambiente;
+        t_uscita = t_ambiente;
+        return;
+    }
+    double basso = t_ambiente;
+    double alto = t;
+    double t_radiatore = t;
+    // the residual falls with the bracket; the cap only guards against a residual that the
+    // precision of the temperatures cannot bring under 2.5 W
+    for (int giro = 0; giro < 200; ++giro) {
+        t_radiatore = (basso + alto) / 2;
+        w = resa_sezioni(n, f, (t + t_radiatore) / 2 - t_ambiente);
+        const double residuo = w - 1163 * qr * (t - t_radiatore);
+        if (std::fabs(residuo) < 2.5) break;
+        if (residuo < 0)
+            basso = t_radiatore;
+        else
+            alto = t_radiatore;
+    }
+    t_media = (t + t_radiatore) / 2;
+    t_uscita = t * (100 - p) / 100 + t_radiatore * p / 100;
+}
+
+std::string testo_misura_radiatore(std::int16_t valore) {
+    return str_intero(valore, valore >= 1000 ? 4 : valore >= 100 ? 3 : 2);
+}
+
+void intestazione_archivio_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO radiatori      numero radiatori:" + str_intero(num_radiatori, 3);
+    colonne = "cod   MODELLO               E50  AltxLarxProfxInt m    massa PESO tipo        ";
+    unita = "                            Watt mm                    h2o    KG               ";
+}
+
+void riga_archivio_radiatori(std::uint16_t i, stringa& riga) {
+    if (i > num_radiatori) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tradiatore& r = archivio_radiatori[i];
+    const std::string misure =
+        " " + testo_misura_radiatore(r.altezza) + "x" + testo_misura_radiatore(r.larghezza) + "x" +
+        testo_misura_radiatore(r.profondita) + "x" + testo_misura_radiatore(r.interasse);
+    riga = cella(str_intero(i, 3), 5) +
+           cella(descrizione_breve_radiatore(static_cast<std::int16_t>(i)).str(), 20) +
+           cella_numero(str_reale(r.e50, 5, 0), 5) + cella(misure, 17) +
+           cella_numero(str_reale(r.esponente, 5, 2), 6) + cella_numero(str_reale(r.acqua, 6, 2), 6) +
+           cella_numero(str_reale(r.peso, 6, 2), 6) + cella(" " + nome_materiale(r.materiale), 6);
+}
+
+void mostra_archivio_radiatori() {
+    azzera_tabulato(0);
+    // the cells of the rows: code, model, output, dimensions, exponent, water, weight, material
+    imposta_colonne_elenco(1, 6, 26, 31, 48, 54, 60, 66);
+    tipo_elenco_archivio = 12;
+    scrivi_tabella("radiatori", static_cast<std::uint16_t>(num_radiatori > 65535 ? 65535 : num_radiatori),
+                   riga_archivio_radiatori, intestazione_archivio_radiatori);
+}
+
+}  // namespace idraven

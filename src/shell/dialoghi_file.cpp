@@ -1,0 +1,66 @@
+#include "shell/dialoghi_file.h"
+
+#include <optional>
+
+#include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
+#include "base/opzioni.h"
+
+namespace idraven {
+
+namespace {
+
+// The settings the shared save dialog keeps between calls.
+struct dialogo_salvataggio {
+    std::string titolo;
+    std::string filtro;
+    std::string cartella;
+    std::string nome;
+};
+
+dialogo_salvataggio salvataggio;
+
+}  // namespace
+
+void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t& ok) {
+    ok = 0;
+    const char* estensione = tipo == 1 ? "cad" : tipo == 2 ? "dxf" : tipo == 3 ? "rete" : nullptr;
+    if (!estensione) return;
+    std::optional<std::string> scelto =
+        ui().chiedi_file_da_aprire(std::string("leggi il file ") + estensione,
+                                   std::string("files |*.") + estensione, cartella_esempi.string());
+    if (!scelto) return;
+    nome = *scelto;
+    ok = 1;
+}
+
+void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::string& nome_proposto,
+                            std::string& nome) {
+    ok = 0;
+    switch (tipo) {
+        case 2:
+            salvataggio.filtro = "documento|*.rtf";
+            salvataggio.titolo = "salva come documento word";
+            break;
+        case 3:
+            salvataggio.filtro = "files progetti|*.rete";
+            salvataggio.titolo = "salva il progetto";
+            salvataggio.cartella =
+                directory_lavoro.vuoto() ? cartella_progetti.string() : directory_lavoro.str();
+            break;
+        case 4:
+            salvataggio.filtro = "file excel|*.xls";
+            salvataggio.titolo = "salva come documento Excel";
+            break;
+        default:
+            break;
+    }
+    if (!nome_proposto.empty()) salvataggio.nome = nome_proposto;
+    std::optional<std::string> scelto = ui().chiedi_file_da_salvare(salvataggio.titolo, salvataggio.filtro,
+                                                                    salvataggio.cartella, salvataggio.nome);
+    if (!scelto) return;
+    nome = *scelto;
+    ok = 1;
+}
+
+}  // namespace idraven

@@ -1,0 +1,22 @@
+// The two file dialogs of the main window, shared by every subsystem: a file to read and a
+// name to save under, by file type.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace idraven {
+
+// The open dialog: type 1 "cad", 2 "dxf", 3 "rete" gives the extension; title
+// "leggi il file " + extension, filter "files |*." + extension, folder cartella_esempi.
+// ok := the dialog's answer; nome is set only on confirmation.
+void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t& ok);
+
+// The save dialog: type 2 a Word document, 3 a project, 4 an Excel workbook. The dialog is
+// one object: a type sets only its own filter, title and folder (3: the work folder), so
+// the other settings stay as the previous call left them; a proposed name that is not
+// empty becomes its file name. ok := the dialog's answer; nome is set only on confirmation.
+void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::string& nome_proposto,
+                            std::string& nome);
+
+}  // namespace idraven

@@ -1,0 +1,715 @@
+// The project file: the format written line by line, reading it back, merging, the header
+// of the project lists, the save command and the files that cannot be read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
+#include "cad/supercad.h"
+#include "calc/casi_calcolo.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "shell/elencoprogetti.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::vector<std::string> righe_di(const std::string& testo) {
+    std::vector<std::string> r;
+    std::istringstream in(testo);
+    for (std::string riga; std::getline(in, riga);) r.push_back(riga);
+    return r;
+}
+
+std::string leggi_fixture(const char* nome) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/" + nome, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// A file of the format with the given items and the 65 general-data lines of a fresh
+// kind-4 project.
+std::string file_con(const std::string& intestazione_e_voci) {
+    std::vector<std::string> golden = righe_di(leggi_fixture("radiatori_una_linea.rete"));
+    std::string r = intestazione_e_voci;
+    for (std::size_t i = golden.size() - 65; i < golden.size(); ++i) r += golden[i] + "\n";
+    return r;
+}
+
+class FileRete : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        opzioni[63] = 1500;
+        opzioni[64] = 100;
+        dati_generali.velocita_ammissibile = 0;
+        nuovo_progetto();
+        azzera_disegno();
+        dati_generali.tipo_rete = 4;
+        modo_batch = 0;
+        file_progetto.clear();
+    }
+    void TearDown() override {
+        opzioni[63] = 0;
+        opzioni[64] = 0;
+        modo_batch = 0;
+        file_progetto.clear();
+        dati_generali.tipo_rete = 12;
+    }
+
+    // The project of the Part's example: one line and one text.
+    static void una_linea_un_testo() {
+        num_linee = 1;
+        linee_x1[1] = 10.7;
+        linee_y1[1] = 20;
+        linee_x2[1] = 110;
+        linee_y2[1] = 20;
+        num_testi = 1;
+        testi_x[1] = 50;
+        testi_y[1] = 15;
+        testi[1] = "D20";
+    }
+
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+};
+
+}  // namespace
+
+TEST_F(FileRete, ScrittoRigaPerRigaComeIlFormato) {
+    una_linea_un_testo();
+    scrivi_file_rete(cartella / "golden.rete");
+    EXPECT_EQ(righe_di(cartella.leggi("golden.rete")), righe_di(leggi_fixture("radiatori_una_linea.rete")));
+}
+
+TEST_F(FileRete, RilettoDaLoStessoModello) {
+    una_linea_un_testo();
+    dati_generali.intestazione1 = "Impianto via Roma";
+    scrivi_file_rete(cartella / "p.rete");
+    const std::string prima = cartella.leggi("p.rete");
+
+    nuovo_progetto();
+    azzera_disegno();
+    dati_generali.tipo_rete = 7;
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    EXPECT_TRUE(ui->registro.empty());
+    EXPECT_EQ(dati_generali.tipo_rete, 4);
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_EQ(linee_x1[1], 10);  // truncated when written
+    EXPECT_EQ(linee_y1[1], 20);
+    EXPECT_EQ(linee_x2[1], 110);
+    EXPECT_EQ(linee_y2[1], 20);
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1], "D20");
+    EXPECT_EQ(testi_x[1], 50);
+    EXPECT_EQ(testi_y[1], 15);
+    EXPECT_EQ(dati_generali.intestazione1, "IMPIANTO VIA ROMA");  // upper case when read
+    EXPECT_EQ(dati_generali.perdita_ammessa, 350);
+    EXPECT_EQ(dati_generali.riempimento, 100);
+
+    // the same model writes the same file, but for the upper-cased header
+    dati_generali.intestazione1 = "Impianto via Roma";
+    scrivi_file_rete(cartella / "q.rete");
+    EXPECT_EQ(cartella.leggi("q.rete"), prima);
+}
+
+TEST_F(FileRete, RealiConDecimaliSecondoGrandezza) {
+    struct caso {
+        double valore;
+        std::uint8_t decimali;
+        const char* testo;
+    };
+    const caso casi[] = {
+        {1500, 2, "1500"},
+        {1234.6, 2, "1235"},
+        {350, 2, "350.0"},
+        {50, 2, "50.00"},
+        {5, 2, "5.000"},
+        {0.5, 2, "0.5000"},
+        {0.05, 2, "0.050000000000"},
+        {0.0042, 2, "0.0042000000000"},
+        {0, 2, "0.0000000000000"},
+        {-5, 2, "-5.0000000000000"},
+        {100, 1, "100.0"},
+        {100, 3, "100.000"},
+    };
+    for (const caso& c : casi) EXPECT_EQ(testo_reale_rete(10, c.decimali, c.valore), c.testo) << c.valore;
+    EXPECT_EQ(formatta_coordinata(10.7), "10");
+    EXPECT_EQ(formatta_coordinata(-10.7), "-10");
+    EXPECT_EQ(formatta_coordinata(-0.5), "0");
+    EXPECT_EQ(formatta_coordinata(123456789012.0), "123456789012");  // whole, not cut
+}
+
+TEST_F(FileRete, NomiDeiTipiDiRete) {
+    struct caso {
+        int codice;
+        const char* nome;
+        int riletto;
+    };
+    const caso casi[] = {
+        {1, "GAS", 1},
+        {2, "IDRO", 2},
+        {3, "RADIATORI", 4},
+        {4, "RADIATORI", 4},
+        {5, "FANCOIL", 5},
+        {7, "GENERICO", 7},
+        {8, "ANTINCENDIO", 8},
+        {10, "AERAULICA", 10},
+        {11, "RIPRESA", 11},
+        {12, "SCARICHI", 12},
+        {13, "MISTO", 13},
+        {16, "IDROVARIANTE", 16},
+        {20, "ACQUEDOTTI", 20},
+        {30, "FOGNATURE", 30},
+        {77, "PISCINA", 77},
+        {88, "IRRIGATORI", 88},
+        {99, "ARIACOMPRESSA", 99},
+        {0, "ANTINCENDIO", 8},
+        {6, "ANTINCENDIO", 8},
+    };
+    for (const caso& c : casi) {
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.codice);
+        EXPECT_EQ(nome_file_tipo_rete(), c.nome) << c.codice;
+        dati_generali.tipo_rete = 50;
+        leggi_tipo_rete(c.nome);
+        EXPECT_EQ(dati_generali.tipo_rete, c.riletto) << c.nome;
+    }
+    leggi_tipo_rete("idro");
+    EXPECT_EQ(dati_generali.tipo_rete, 2);
+    leggi_tipo_rete("IDROSANITARIA");  // not a name: the kind stays
+    EXPECT_EQ(dati_generali.tipo_rete, 2);
+
+    EXPECT_EQ(nome_esteso_tipo_rete(2), "idrosanitaria" + std::string(27, ' '));
+    EXPECT_EQ(nome_esteso_tipo_rete(3), nome_esteso_tipo_rete(5));
+    EXPECT_EQ(nome_esteso_tipo_rete(30).substr(0, 16), "fognature urbane");
+    EXPECT_EQ(nome_esteso_tipo_rete(16), std::string(40, ' '));
+}
+
+// Every general-data field with a value of its own comes back from the file.
+TEST_F(FileRete, DatiGeneraliAndataERitorno) {
+    una_linea_un_testo();
+    tdati_generali& d = dati_generali;
+    d.intestazione1 = "PRIMA RIGA";
+    d.intestazione2 = "SECONDA";
+    d.intestazione3 = "TERZA, CON VIRGOLE";
+    d.intestazione4 = std::string(80, 'Q');
+    d.intestazione5 = "QUINTA";
+    d.coefficiente_riservato = 0.031;
+    d.perdita_ammessa = 210;
+    d.velocita_ammissibile = 1.5;
+    d.modo_progetto = 3;
+    d.riservato_b1 = 7;
+    d.riservato_b2 = 8;
+    d.serie_progetto = 12;
+    d.fluido = 3;
+    d.metodo_calcolo = 22;
+    d.riservato_b3 = 9;
+    d.tipo_terminali = 2;
+    d.riservato_w1 = 300;
+    d.serie_detentori = -1;
+    d.serie_valvole = -32768;
+    d.valvola_utenze = 32767;
+    d.diametro_minimo = 12.5;
+    d.pressione_alimentazione = 35;
+    d.pressione_valvola_sicurezza = 3;
+    d.riservato_r1 = 1.5;
+    d.riservato_r2 = 2.25;
+    d.temperatura_aria = 22;
+    d.altitudine = 450;
+    d.pressione_gas = 2.1;
+    d.temperatura_mandata = 80;
+    d.temperatura_esterna = -7;
+    d.temperatura_esterna_canali = 15;
+    d.volume_caldaia = 120;
+    d.pressione_minima_erogatori = 2;
+    d.salto_termico = 15;
+    d.temperatura_ambiente = 18;
+    d.tolleranza_canali = 30;
+    d.trasmittanza_canali = 0.8;
+    d.riservato_b4 = 4;
+    d.tempo_funzionamento = 60;
+    d.riservato_b5 = 11;
+    d.opzione_testi = 1;
+    d.monotubo = 1;
+    d.pompa_giri_variabili = 1;
+    d.riservato_b6 = 1;
+    d.ottimizzazione_selezione = 1;
+    d.riservato_b7 = 0;
+    d.ricerca_discontinuita = 1;
+    d.riservato_b8 = 1;
+    d.riservato_b9 = 1;
+    d.riservato_b10 = 1;
+    d.bilanciamento_globale = 1;
+    d.riservato_b11 = 201;
+    d.riservato_b12 = 202;
+    d.riservato_b13 = 203;
+    d.raccordo_ripresa = 4;
+    d.raccordo_mandata = 5;
+    d.riservato_w2 = -2;
+    d.riservato_r3 = 3.5;
+    d.riservato_r4 = 4.5;
+    d.riempimento = 60;
+    d.riservato_r5 = 90;
+    d.quota_default = 12;
+    d.zona_da_elaborare = 100;
+    const tdati_generali scritti = d;
+    scrivi_file_rete(cartella / "p.rete");
+    std::vector<std::string> righe = righe_di(cartella.leggi("p.rete"));
+    EXPECT_EQ(righe[7 + 18], "65535");  // serie_detentori -1 as its unsigned value
+
+    nuovo_progetto();
+    azzera_disegno();
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    const tdati_generali& l = dati_generali;
+    struct campo {
+        const char* nome;
+        std::function<double(const tdati_generali&)> valore;
+    };
+    const campo campi[] = {
+        {"coefficiente_riservato", [](auto& x) { return x.coefficiente_riservato; }},
+        {"perdita_ammessa", [](auto& x) { return x.perdita_ammessa; }},
+        {"velocita_ammissibile", [](auto& x) { return x.velocita_ammissibile; }},
+        {"modo_progetto", [](auto& x) { return x.modo_progetto; }},
+        {"riservato_b1", [](auto& x) { return x.riservato_b1; }},
+        {"riservato_b2", [](auto& x) { return x.riservato_b2; }},
+        {"serie_progetto", [](auto& x) { return x.serie_progetto; }},
+        {"fluido", [](auto& x) { return x.fluido; }},
+        {"metodo_calcolo", [](auto& x) { return x.metodo_calcolo; }},
+        {"riservato_b3", [](auto& x) { return x.riservato_b3; }},
+        {"tipo_terminali", [](auto& x) { return x.tipo_terminali; }},
+        {"riservato_w1", [](auto& x) { return x.riservato_w1; }},
+        {"serie_detentori", [](auto& x) { return x.serie_detentori; }},
+        {"serie_valvole", [](auto& x) { return x.serie_valvole; }},
+        {"valvola_utenze", [](auto& x) { return x.valvola_utenze; }},
+        {"diametro_minimo", [](auto& x) { return x.diametro_minimo; }},
+        {"pressione_alimentazione", [](auto& x) { return x.pressione_alimentazione; }},
+        {"pressione_valvola_sicurezza", [](auto& x) { return x.pressione_valvola_sicurezza; }},
+        {"riservato_r1", [](auto& x) { return x.riservato_r1; }},
+        {"riservato_r2", [](auto& x) { return x.riservato_r2; }},
+        {"temperatura_aria", [](auto& x) { return x.temperatura_aria; }},
+        {"altitudine", [](auto& x) { return x.altitudine; }},
+        {"pressione_gas", [](auto& x) { return x.pressione_gas; }},
+        {"temperatura_mandata", [](auto& x) { return x.temperatura_mandata; }},
+        {"temperatura_esterna", [](auto& x) { return x.temperatura_esterna; }},
+        {"temperatura_esterna_canali", [](auto& x) { return x.temperatura_esterna_canali; }},
+        {"volume_caldaia", [](auto& x) { return x.volume_caldaia; }},
+        {"pressione_minima_erogatori", [](auto& x) { return x.pressione_minima_erogatori; }},
+        {"salto_termico", [](auto& x) { return x.salto_termico; }},
+        {"temperatura_ambiente", [](auto& x) { return x.temperatura_ambiente; }},
+        {"tolleranza_canali", [](auto& x) { return x.tolleranza_canali; }},
+        {"trasmittanza_canali", [](auto& x) { return x.trasmittanza_canali; }},
+        {"riservato_b4", [](auto& x) { return x.riservato_b4; }},
+        {"tempo_funzionamento", [](auto& x) { return x.tempo_funzionamento; }},
+        {"riservato_b5", [](auto& x) { return x.riservato_b5; }},
+        {"opzione_testi", [](auto& x) { return x.opzione_testi; }},
+        {"monotubo", [](auto& x) { return x.monotubo; }},
+        {"pompa_giri_variabili", [](auto& x) { return x.pompa_giri_variabili; }},
+        {"riservato_b6", [](auto& x) { return x.riservato_b6; }},
+        {"ottimizzazione_selezione", [](auto& x) { return x.ottimizzazione_selezione; }},
+        {"riservato_b7", [](auto& x) { return x.riservato_b7; }},
+        {"ricerca_discontinuita", [](auto& x) { return x.ricerca_discontinuita; }},
+        {"riservato_b8", [](auto& x) { return x.riservato_b8; }},
+        {"riservato_b9", [](auto& x) { return x.riservato_b9; }},
+        {"riservato_b10", [](auto& x) { return x.riservato_b10; }},
+        {"bilanciamento_globale", [](auto& x) { return x.bilanciamento_globale; }},
+        {"riservato_b11", [](auto& x) { return x.riservato_b11; }},
+        {"riservato_b12", [](auto& x) { return x.riservato_b12; }},
+        {"riservato_b13", [](auto& x) { return x.riservato_b13; }},
+        {"raccordo_ripresa", [](auto& x) { return x.raccordo_ripresa; }},
+        {"raccordo_mandata", [](auto& x) { return x.raccordo_mandata; }},
+        {"riservato_w2", [](auto& x) { return x.riservato_w2; }},
+        {"riservato_r3", [](auto& x) { return x.riservato_r3; }},
+        {"riservato_r4", [](auto& x) { return x.riservato_r4; }},
+        {"riempimento", [](auto& x) { return x.riempimento; }},
+        {"riservato_r5", [](auto& x) { return x.riservato_r5; }},
+        {"quota_default", [](auto& x) { return x.quota_default; }},
+        {"zona_da_elaborare", [](auto& x) { return x.zona_da_elaborare; }},
+    };
+    for (const campo& c : campi) EXPECT_DOUBLE_EQ(c.valore(l), c.valore(scritti)) << c.nome;
+    EXPECT_EQ(l.intestazione1, "PRIMA RIGA");
+    EXPECT_EQ(l.intestazione3, "TERZA, CON VIRGOLE");
+    EXPECT_EQ(l.intestazione4, std::string(80, 'Q'));
+    EXPECT_EQ(caso_calcolo, 3);  // the fluid line
+    EXPECT_EQ(l.altezza_max_canali, 12);
+}
+
+TEST_F(FileRete, RegoleDellaLettura) {
+    // a kind-4 project keeps its one-pipe flag; the same file as a sanitary one does not
+    std::vector<std::string> righe = righe_di(leggi_fixture("radiatori_una_linea.rete"));
+    const std::size_t g = righe.size() - 65;  // line before G1
+    righe[g + 43] = "1";                      // G44
+    righe[g + 9] = "0";                       // G10: 0 becomes 1
+    righe[g + 13] = "2";                      // G14 fluido: the calculation case
+    righe[g + 41] = "200";                    // G42: read and dropped
+    righe[g + 63] = "5.5";                    // G64
+    auto scrivi = [&](const char* nome, const char* tipo) {
+        righe[0] = tipo;
+        std::string t;
+        for (const std::string& r : righe) t += r + "\r\n";
+        cartella.scrivi(nome, t);
+    };
+    scrivi("rad.rete", "RADIATORI");
+    scrivi("idro.rete", "IDRO");
+    ASSERT_EQ(leggi_file_rete(cartella / "rad.rete"), rete_letta);
+    EXPECT_EQ(dati_generali.monotubo, 1);
+    EXPECT_EQ(dati_generali.modo_progetto, 1);
+    EXPECT_EQ(dati_generali.fluido, 2);
+    EXPECT_EQ(caso_calcolo, 2);
+    EXPECT_EQ(dati_generali.altezza_max_canali, 5.5);
+    ASSERT_EQ(leggi_file_rete(cartella / "idro.rete"), rete_letta);
+    EXPECT_EQ(dati_generali.tipo_rete, 2);
+    EXPECT_EQ(dati_generali.monotubo, 0);
+
+    // an air-duct project carries the largest duct height in quota_default
+    dati_generali.tipo_rete = 10;
+    dati_generali.altezza_max_canali = 400;
+    una_linea_un_testo();
+    scrivi_file_rete(cartella / "aria.rete");
+    EXPECT_EQ(dati_generali.quota_default, 400);
+    EXPECT_EQ(righe_di(cartella.leggi("aria.rete"))[7 + 63], "400.0");
+}
+
+TEST_F(FileRete, TestiVirgoleENomiLunghi) {
+    una_linea_un_testo();
+    testi_x[1] = -1234567;
+    testi_y[1] = 987654321;
+    testi[1] = "QP=12,5,3 commento, con virgole e una frase lunga fino a 60";
+    num_immagini = 1;
+    const std::string nome_lungo = "cartella con spazi/" + std::string(55, 'f') + ",x.bmp";
+    immagini_disegno[1].nome = nome_lungo;
+    immagini_disegno[1].x = -40;
+    immagini_disegno[1].y = 70000000;
+    num_aree = 1;
+    aree[1] = tarea{1, 2, 65535, 4, 2};
+    scrivi_file_rete(cartella / "p.rete");
+    std::vector<std::string> righe = righe_di(cartella.leggi("p.rete"));
+    EXPECT_GT(righe[6].size(), 80u);  // whole lines
+    EXPECT_EQ(righe[7], "img=-40,70000000," + nome_lungo);
+
+    azzera_disegno();
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    EXPECT_EQ(testi[1], "QP=12,5,3 COMMENTO, CON VIRGOLE E UNA FRASE LUNGA FINO A 60");
+    EXPECT_EQ(testi_x[1], -1234567);
+    EXPECT_EQ(testi_y[1], 987654321);
+    ASSERT_EQ(num_immagini, 1);
+    EXPECT_EQ(immagini_disegno[1].nome.str(), "CARTELLA CON SPAZI/" + std::string(55, 'F') + ",X.BMP");
+    EXPECT_EQ(immagini_disegno[1].x, -40);
+    EXPECT_EQ(immagini_disegno[1].y, 70000000);
+    ASSERT_EQ(num_aree, 1);
+    EXPECT_EQ(aree[1].x2, 65535);
+    EXPECT_EQ(aree[1].tipo, 2);
+
+    // a text longer than 60 characters is cut when read
+    cartella.scrivi("lungo.rete", file_con("IDRO\nrami=0\ntesti=1\nimmagini=0\nrettangoli=0\ntesto=1,2," +
+                                           std::string(70, 'a') + "\n"));
+    ASSERT_EQ(leggi_file_rete(cartella / "lungo.rete"), rete_letta);
+    EXPECT_EQ(testi[1], std::string(60, 'A'));
+}
+
+TEST_F(FileRete, OltreLaCapacitaLetturaFinoAlMassimo) {
+    std::string aree_file;
+    for (int i = 1; i <= 11; ++i) aree_file += "ret=" + std::to_string(i) + ",0,20,20,1\n";
+    cartella.scrivi("aree.rete",
+                    file_con("RADIATORI\nrami=0\ntesti=0\nimmagini=0\nrettangoli=11\n" + aree_file));
+    ASSERT_EQ(leggi_file_rete(cartella / "aree.rete"), rete_letta);
+    EXPECT_EQ(num_aree, 10);
+    EXPECT_EQ(aree[10].x1, 10);
+    ASSERT_EQ(ui->messaggi("avvertimento").size(), 1u);
+    EXPECT_NE(ui->messaggi("avvertimento")[0].find("11 aree rettangolari"), std::string::npos);
+    EXPECT_EQ(dati_generali.perdita_ammessa, 350);  // the general data are read in their place
+
+    std::string linee;
+    for (int i = 1; i <= 5001; ++i)
+        linee += "ramo=" + std::to_string(i) + ",0," + std::to_string(i) + ",50\n";
+    cartella.scrivi("linee.rete", file_con("GAS\nrami=5001\ntesti=0\nimmagini=0\nrettangoli=0\n" + linee));
+    ASSERT_EQ(leggi_file_rete(cartella / "linee.rete"), rete_letta);
+    EXPECT_EQ(num_linee, 5000);
+    EXPECT_EQ(linee_x1[5000], 5000);
+    EXPECT_EQ(dati_generali.tipo_rete, 1);
+}
+
+// Files that are not readable projects: a message naming the line; nothing in memory
+// changes.
+TEST_F(FileRete, FileNonValidiNonCambianoNulla) {
+    const std::string testa = "RADIATORI\nrami=1\ntesti=1\nimmagini=0\nrettangoli=0\n";
+    const std::string voci = "ramo=10,20,110,20\ntesto=50,15,D20\n";
+    std::string completo = file_con(testa + voci);
+    std::vector<std::string> righe = righe_di(completo);
+    auto con_riga = [&](std::size_t i, const std::string& nuova) {
+        std::vector<std::string> r = righe;
+        r[i - 1] = nuova;
+        std::string t;
+        for (const std::string& x : r) t += x + "\n";
+        return t;
+    };
+    const char grezzo[] = "RAD\0\xff\xfe\x01rami=\x80\x81\n\0\0\0";
+    std::string binario(grezzo, sizeof grezzo - 1);
+    for (int i = 0; i < 200; ++i) binario += static_cast<char>((i * 37 + 11) % 256);
+    struct caso {
+        const char* nome;
+        std::string contenuto;
+        const char* frammento;
+    };
+    const caso casi[] = {
+        {"vuoto", "", "manca la riga 1"},
+        {"troncato", completo.substr(0, completo.size() - 40), "è incompleto"},
+        {"senza dati generali", testa + voci, "manca la riga 8"},
+        {"conteggio maggiore", file_con("RADIATORI\nrami=2\ntesti=1\nimmagini=0\nrettangoli=0\n" + voci),
+         "riga 7, le righe non corrispondono ai conteggi"},
+        {"conteggio minore", file_con("RADIATORI\nrami=1\ntesti=0\nimmagini=0\nrettangoli=0\n" + voci),
+         "riga 12, numero non valido"},
+        {"conteggio enorme", con_riga(2, "rami=99999999999"), "riga 2, conteggio fuori dai limiti"},
+        {"conteggio negativo", con_riga(3, "testi=-1"), "riga 3, conteggio fuori dai limiti"},
+        {"conteggio non numerico", con_riga(2, "rami=tre"), "riga 2, conteggio non valido"},
+        {"chiave mancante", con_riga(4, "foto=0"), "riga 4, manca \"immagini=\""},
+        {"binario", binario, "riga 2"},
+        {"reale non numerico", con_riga(13, "trecento"), "riga 13, numero non valido"},
+        {"reale infinito", con_riga(13, "1" + std::string(400, '0')), "riga 13, numero non valido"},
+        {"byte troppo grande", con_riga(16, "300"), "riga 16, valore fuori dai limiti"},
+        {"intero troppo grande", con_riga(20, "70000"), "riga 20, valore fuori dai limiti"},
+        {"intero con decimali", con_riga(20, "6.5"), "riga 20, numero intero non valido"},
+        {"parola negativa", con_riga(72, "-1"), "riga 72, valore fuori dai limiti"},
+        {"coordinata enorme", con_riga(6, "ramo=10,20,1e12,20"), "riga 6, coordinata fuori dai limiti"},
+        {"ramo con tre valori", con_riga(6, "ramo=10,20,110"), "riga 6, coordinate del ramo non valide"},
+        {"testo senza virgole", con_riga(7, "testo=50 15 D20"), "riga 7, mancano le coordinate"},
+        {"riga lunghissima", con_riga(13, std::string(100000, '7') + "x"), "riga 13, numero non valido"},
+        {"area fuori limiti",
+         file_con("RADIATORI\nrami=0\ntesti=0\nimmagini=0\nrettangoli=1\nret=1,2,70000,4,1\n"),
+         "riga 6, valori dell'area fuori dai limiti"},
+        {"immagine senza nome", file_con("RADIATORI\nrami=0\ntesti=0\nimmagini=1\nrettangoli=0\nimg=1\n"),
+         "riga 6, mancano le coordinate"},
+    };
+    una_linea_un_testo();
+    dati_generali.perdita_ammessa = 123;
+    dati_generali.tipo_rete = 7;
+    caso_calcolo = 4;
+    for (const caso& c : casi) {
+        ui->svuota();
+        cartella.scrivi("x.rete", c.contenuto);
+        EXPECT_EQ(leggi_file_rete(cartella / "x.rete"), rete_non_valida) << c.nome;
+        std::vector<std::string> errori = ui->messaggi("errore");
+        ASSERT_EQ(errori.size(), 1u) << c.nome;
+        EXPECT_NE(errori[0].find(c.frammento), std::string::npos) << c.nome << ": " << errori[0];
+        EXPECT_EQ(errori[0].find("il file=" + (cartella / "x.rete").string()), 0u) << c.nome;
+        EXPECT_EQ(num_linee, 1) << c.nome;
+        EXPECT_EQ(linee_x1[1], 10.7) << c.nome;
+        EXPECT_EQ(num_testi, 1) << c.nome;
+        EXPECT_EQ(dati_generali.perdita_ammessa, 123) << c.nome;
+        EXPECT_EQ(dati_generali.tipo_rete, 7) << c.nome;
+        EXPECT_EQ(caso_calcolo, 4) << c.nome;
+    }
+    // the untouched file is read
+    cartella.scrivi("x.rete", completo);
+    EXPECT_EQ(leggi_file_rete(cartella / "x.rete"), rete_letta);
+}
+
+TEST_F(FileRete, FileMancante) {
+    una_linea_un_testo();
+    EXPECT_EQ(leggi_file_rete(cartella / "nessuno.rete"), rete_mancante);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"il file=" + (cartella / "nessuno.rete").string() + " non esiste!"});
+    EXPECT_EQ(num_linee, 1);
+
+    // in batch mode the line goes to the main window's panel, and no box is shown
+    ui->svuota();
+    modo_batch = 1;
+    EXPECT_EQ(leggi_file_rete(cartella / "nessuno.rete"), rete_mancante);
+    EXPECT_EQ(ui->registro,
+              (std::vector<test::interazione>{
+                  {"principale", "il file=" + (cartella / "nessuno.rete").string() + " non esiste!"}}));
+    EXPECT_EQ(unisci_file_rete(cartella / "nessuno.rete", 5, 5), 0);
+    EXPECT_EQ(unione_dx, 0);
+    EXPECT_EQ(unione_dy, 0);
+
+    // names are matched without regard to letter case
+    modo_batch = 0;
+    scrivi_file_rete(cartella / "Progetto.rete");
+    EXPECT_EQ(leggi_file_rete(cartella / "PROGETTO.RETE"), rete_letta);
+}
+
+TEST_F(FileRete, UnioneSpostaEAccoda) {
+    una_linea_un_testo();
+    num_immagini = 1;
+    immagini_disegno[1] = timmagine{"A.BMP", 5, 6};
+    num_aree = 1;
+    aree[1] = tarea{1, 20, 30, 40, 1};
+    dati_generali.perdita_ammessa = 200;
+    scrivi_file_rete(cartella / "u.rete");
+    dati_generali.perdita_ammessa = 300;
+
+    ASSERT_EQ(unisci_file_rete(cartella / "u.rete", 0, 0), 1);
+    EXPECT_EQ(num_linee, 2);  // the same lines twice: the building takes them as duplicates
+    EXPECT_EQ(linee_x1[2], 10);
+    ASSERT_EQ(unisci_file_rete(cartella / "u.rete", 100, -10), 1);
+    EXPECT_EQ(unione_dx, 0);
+    EXPECT_EQ(unione_dy, 0);
+    EXPECT_EQ(num_linee, 3);
+    EXPECT_EQ(linee_x1[3], 110);
+    EXPECT_EQ(linee_y1[3], 10);
+    EXPECT_EQ(linee_x2[3], 210);
+    EXPECT_EQ(testi_x[3], 150);
+    EXPECT_EQ(testi_y[3], 5);
+    EXPECT_EQ(num_immagini, 3);
+    EXPECT_EQ(immagini_disegno[3].x, 105);
+    EXPECT_EQ(immagini_disegno[3].y, -4);
+    EXPECT_EQ(num_aree, 3);
+    EXPECT_EQ(aree[3].x1, 101);
+    EXPECT_EQ(aree[3].y2, 30);
+    EXPECT_EQ(dati_generali.perdita_ammessa, 300);  // the merged file's general data stay out
+
+    // an area pushed below 0 refuses the merge
+    EXPECT_EQ(unisci_file_rete(cartella / "u.rete", 0, -100), 0);
+    EXPECT_EQ(num_aree, 3);
+    EXPECT_EQ(num_linee, 3);
+    EXPECT_EQ(unione_dy, 0);
+}
+
+TEST_F(FileRete, UnioneOltreLaCapacitaRifiutata) {
+    una_linea_un_testo();
+    num_aree = 6;
+    scrivi_file_rete(cartella / "u.rete");
+    EXPECT_EQ(unisci_file_rete(cartella / "u.rete", 0, 0), 0);
+    EXPECT_EQ(num_aree, 6);
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_EQ(num_testi, 1);
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("le aree rettangolari supererebbero il massimo di 10"),
+              std::string::npos);
+
+    num_aree = 0;
+    num_linee = 5000;
+    EXPECT_EQ(unisci_file_rete(cartella / "u.rete", 0, 0), 0);
+    EXPECT_EQ(num_linee, 5000);
+    EXPECT_EQ(num_testi, 1);
+}
+
+TEST_F(FileRete, ComandoUnisciDisegno) {
+    una_linea_un_testo();
+    scrivi_file_rete(cartella / "u.rete");
+    inserimento_file = 1;
+    ui->testi.push_back((cartella / "u.rete").string());
+    unisci_disegno(10, 20);
+    EXPECT_EQ(inserimento_file, 0);
+    EXPECT_EQ(num_linee, 2);
+    EXPECT_EQ(linee_x1[2], 20);
+    ASSERT_EQ(ui->messaggi("informazione").size(), 1u);
+    EXPECT_EQ(ui->messaggi("informazione")[0], "lettura file=" + (cartella / "u.rete").string() +
+                                                   " inseriti rami=  1 testi=  1 immagini=  0 aree rett=  0");
+    EXPECT_EQ(ui->registro[0].testo, "leggi il file rete");
+    EXPECT_EQ(ui->filtro_file, "files |*.rete");
+
+    // a cancelled dialog merges nothing
+    ui->svuota();
+    inserimento_file = 1;
+    unisci_disegno(10, 20);
+    EXPECT_EQ(num_linee, 2);
+    EXPECT_EQ(inserimento_file, 0);
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+}
+
+TEST_F(FileRete, IntestazionePerGliElenchi) {
+    una_linea_un_testo();
+    scrivi_file_rete(cartella / "p.rete");
+    num_linee = 0;
+    num_testi = 0;
+    dati_generali.tipo_rete = 1;
+    std::string sommario;
+    ASSERT_EQ(leggi_intestazione_rete(cartella / "p.rete", sommario), 1);
+    EXPECT_EQ(sommario, "riscaldamento     1      1   ");
+    EXPECT_EQ(dati_generali.tipo_rete, 4);
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_EQ(num_testi, 1);
+
+    // what a broken header holds: counts that cannot be read are 0, and nothing is said
+    cartella.scrivi("rotto.rete", "\x01\x02GAS\nrami=x\ntesti=7\n");
+    dati_generali.tipo_rete = 2;
+    ASSERT_EQ(leggi_intestazione_rete(cartella / "rotto.rete", sommario), 1);
+    EXPECT_EQ(sommario, "idrosanitaria     0      7   ");
+    EXPECT_EQ(num_linee, 0);
+    EXPECT_EQ(num_immagini, 0);
+    EXPECT_TRUE(ui->registro.empty());
+
+    EXPECT_EQ(leggi_intestazione_rete(cartella / "manca.rete", sommario), 0);
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+}
+
+TEST_F(FileRete, SalvaDisegno) {
+    const std::filesystem::path archivi = cartella_archivi_base;
+    const stringa lavoro = directory_lavoro;
+    cartella_archivi_base = cartella.percorso();
+    cartella.scrivi("recenti.txt", "");
+    directory_lavoro = cartella.percorso().string();
+
+    salva_disegno();  // no lines
+    EXPECT_EQ(ui->messaggi("avvertimento"), std::vector<std::string>{"nessun ramo inserito !"});
+
+    una_linea_un_testo();
+    file_progetto = "/progetti/vecchio.rete";
+    ui->svuota();
+    salva_disegno();  // cancelled: nothing written, the name kept
+    EXPECT_EQ(file_progetto, "/progetti/vecchio.rete");
+    EXPECT_EQ(ui->nome_proposto_file, "/progetti/vecchio.rete");
+    EXPECT_EQ(ui->registro.at(0).testo, "salva il progetto");
+    EXPECT_EQ(ui->filtro_file, "files progetti|*.rete");
+    EXPECT_EQ(ui->cartella_file, cartella.percorso().string());
+    EXPECT_EQ(cartella.numero_voci(), 1u);
+
+    ui->testi.push_back((cartella / "nuovo").string());
+    salva_disegno();
+    EXPECT_EQ(file_progetto, (cartella / "nuovo.rete").string());
+    EXPECT_EQ(righe_di(cartella.leggi("nuovo.rete")), righe_di(leggi_fixture("radiatori_una_linea.rete")));
+    ASSERT_TRUE(leggi_progetti_recenti());
+    ASSERT_EQ(progetti_recenti.numero, 1);
+    EXPECT_EQ(progetti_recenti.nome[1], (cartella / "nuovo").string());
+    EXPECT_EQ(progetti_recenti.tipo[1], 4);
+    EXPECT_EQ(progetti_recenti.linee[1], 1);
+    std::vector<std::string> recenti = righe_di(cartella.leggi("recenti.txt"));
+    ASSERT_EQ(recenti.size(), 4u);
+    EXPECT_EQ(recenti[1], " 4");
+    EXPECT_EQ(recenti[2], "   1");
+
+    // a name that ends in ".rete" is kept
+    ui->testi.push_back((cartella / "altro.rete").string());
+    salva_disegno();
+    EXPECT_EQ(file_progetto, (cartella / "altro.rete").string());
+    EXPECT_TRUE(std::filesystem::exists(cartella / "altro.rete"));
+    cartella_archivi_base = archivi;
+    directory_lavoro = lavoro;
+}
+
+TEST_F(FileRete, ScritturaRifiutataNonToccaIlFile) {
+    una_linea_un_testo();
+    scrivi_file_rete(cartella / "p.rete");
+    const std::string prima = cartella.leggi("p.rete");
+    dati_generali.zona_da_elaborare = 70000;
+    EXPECT_THROW(scrivi_file_rete(cartella / "p.rete"), errore_intervallo);
+    dati_generali.zona_da_elaborare = 0;
+    linee_x2[1] = 1e300;
+    EXPECT_THROW(scrivi_file_rete(cartella / "p.rete"), errore_intervallo);
+    EXPECT_EQ(cartella.leggi("p.rete"), prima);
+    EXPECT_EQ(cartella.numero_voci(), 1u);  // no temporary file left
+    linee_x2[1] = 110;
+    EXPECT_THROW(scrivi_file_rete(cartella / "manca" / "p.rete"), errore_file);
+}
+
+TEST_F(FileRete, ImmaginiTrovateSenzaMaiuscole) {
+    const std::filesystem::path immagini = cartella_immagini;
+    cartella_immagini = cartella.percorso();
+    cartella.scrivi("Foto Impianto.bmp", "BM");
+    num_immagini = 2;
+    immagini_disegno[1].nome = "FOTO IMPIANTO.BMP";
+    immagini_disegno[2].nome = "..\\..\\ETC\\PASSWD";
+    EXPECT_EQ(percorso_immagine_disegno(1), cartella / "Foto Impianto.bmp");
+    EXPECT_TRUE(percorso_immagine_disegno(2).empty());
+    cartella_immagini = immagini;
+}
