@@ -524,7 +524,12 @@ void analizza_diramazioni_passaggi(std::uint8_t rapporto_scritto, std::uint8_t a
                                                         : k_tipo_rapporto(derivazione_mandata, r31);
             const double kp = k_tipo_rapporto(passaggio_mandata, r21);
             if (assegna == 1) {
-                metti_raccordo(d, derivazione_mandata, ra, r31);
+                // the first parameter of the take-offs 1..10 is their V/Vm, as their listing
+                // names it; the 90-degree branch takes the area ratio first
+                if (derivazione_mandata == 11)
+                    metti_raccordo(d, derivazione_mandata, ra, r31);
+                else
+                    metti_raccordo(d, derivazione_mandata, r31, ra);
                 metti_raccordo(v, passaggio_mandata, r21, 0);
             }
             if (!scrivi) continue;
