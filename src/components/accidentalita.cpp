@@ -262,7 +262,9 @@ double k_accidentalita_tabella(int tipo, double x) {
     if (b == 0 || tipo == 11 || tipo == 21)
         return tipo >= 0 && tipo <= max_accidentalita ? accidentalita[tipo].k : 0;
     indice_concval = b;
-    if (tipo_tabella_una(tipo)) x = limita(x, valori_concval[b], valori_concval[b + 1]);
+    // every one-parameter block holds x inside its own range: the elbow polynomials (19, 24,
+    // 25) are fitted for R/D 0.5..2.5 and climb again beyond it
+    x = limita(x, valori_concval[b], valori_concval[b + 1]);
     // the 90-degree passage has a straight line of its own; the block it borrows is the
     // 60-degree side branch's, whose polynomial that type keeps
     if (tipo == 12) {

@@ -166,8 +166,9 @@ TEST_F(Accidentalita, TabelleEStraightLineDelPassaggioA90) {
     EXPECT_DOUBLE_EQ(k_accidentalita_tabella(1, 0.1), 1.8);
     EXPECT_DOUBLE_EQ(k_accidentalita_tabella(1, 2.0), 3.6);
     EXPECT_EQ(indice_concval, 1);
-    // type 19 is not held
-    EXPECT_DOUBLE_EQ(k_accidentalita_tabella(19, 3.0), 0.4);
+    // the elbow types are held in their block's R/D range too: 0.1 + 0.1 x at 2.5
+    EXPECT_DOUBLE_EQ(k_accidentalita_tabella(19, 3.0), 0.35);
+    EXPECT_DOUBLE_EQ(k_accidentalita_tabella(19, 0.2), 0.15);
     // the 90-degree passage: 0.09 - 0.3 (x - 0.5), x held in [0.5, 0.7]
     EXPECT_NEAR(k_accidentalita_tabella(12, 0.9), 0.03, 1e-12);
     EXPECT_NEAR(k_accidentalita_tabella(12, 0.6), 0.06, 1e-12);
