@@ -134,7 +134,9 @@ void leggi_utenze_generiche(const std::filesystem::path& percorso) {
         leggi_erogatore(generici[letti + 1]);
         ++letti;
     });
-    // a cleared entry keeps its place: the users after it stay where they are
+    // entries the file does not reach are empty; a cleared entry keeps its place, so the
+    // users after it stay where they are
+    for (int i = letti + 1; i <= max_erogatori; ++i) generici[i] = tgenerico{};
     num_generici = ultimo_con_descrizione(generici);
     if (in_eccesso) segnala_archivio_pieno(percorso, max_erogatori, "utenze generiche");
 }
