@@ -13,6 +13,8 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "components/accidentalita.h"
+#include "components/canali.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
@@ -109,6 +111,7 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
         {7, "diametri2.txt", r::archivi, se_manca::fatale_fine, leggi_diametri2},
         {8, "fluidi.txt", r::archivi, se_manca::fatale_fine, leggi_fluidi},
+        {9, "concval.txt", r::archivi, se_manca::fatale_fine, leggi_concval},
         {10, "concentrate_gas.txt", r::sistema, se_manca::fatale_fine,
          [](const std::filesystem::path& p) { leggi_concentrate_gas(p, 1); }},
         {11, "concentrate_gpl.txt", r::sistema, se_manca::fatale_fine,
@@ -124,6 +127,8 @@ const std::vector<riga_caricamento>& tabella_caricamento() {
         {21, "utenze_generiche.txt", r::archivi, se_manca::fatale_fine, leggi_utenze_generiche},
         {22, "fancoil.txt", r::archivi, se_manca::fatale_fine, leggi_fancoil},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
+        {25, "accidentalita.txt", r::archivi, se_manca::fatale_fine, leggi_accidentalita},
+        {27, "wcanali.txt", r::sistema, se_manca::fatale_fine, leggi_wcanali},
         {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},
         {30, "valvole_serie.txt", r::archivi, se_manca::fatale_fine, leggi_valvole_serie},

@@ -1,7 +1,23 @@
 #include "components/canali.h"
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
 #include "base/utilita.h"
 #include "calc/proprieta_aria_acqua.h"
+#include "components/accidentalita.h"
+#include "components/fluidi.h"
+#include "components/perdite_tubi.h"
+#include "components/tubazioni.h"
+#include "input/disegno.h"
 
 namespace idraven {
 
@@ -9,8 +25,77 @@ vettore<tcanale, max_canali> canali;
 std::int16_t num_canali = 0;
 tcanale canale_corrente;
 double quota_aria = 0;
+std::int16_t canale_grafico = 0;
+
+namespace {
+
+constexpr int serie_base_canali = 89;           // + shape: the duct series 90 and 91
+constexpr double calore_specifico_aria = 1004;  // J/(kg C)
+
+std::string cella(const std::string& testo, std::size_t larghezza) {
+    return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
+}
+
+std::string nome_materiale(std::uint8_t materiale) {
+    switch (materiale) {
+        case 2:
+            return "LAM NERA  ";
+        case 3:
+            return "RAME      ";
+        case 4:
+            return "ALLUMIN   ";
+        default:
+            return "LAM ZINC  ";
+    }
+}
+
+}  // namespace
+
+// --- Air ------------------------------------------------------------------------------
 
 double pressione_barometrica_quota(double quota) { return pressione_atmosferica_quota(quota); }
+
+double viscosita_aria_canali(double t) {
+    return 13.136 + 0.08906 * t + 0.0000968 * t * t - 2.776e-8 * t * t * t;
+}
+
+double densita_aria_canali(double t) {
+    if (t + 273 <= 0) return 0;
+    return pressione_barometrica_quota(quota_aria) * 353 / 760 / (t + 273);
+}
+
+void imposta_aria_temperatura(double t) {
+    viscosita = viscosita_aria_canali(t) / 1000000;
+    densita = densita_aria_canali(t);
+}
+
+stringa descrizione_aria() {
+    quota_aria = dati_generali.altitudine;
+    const double t = dati_generali.temperatura_aria;
+    imposta_aria_temperatura(t);
+    return stringa("t=" + str_reale(t, 3, 0) + " Viscosità[cst]:" + str_reale(viscosita * 1000000, 8, 2) +
+                   " massa vol[kg/mc]:" + str_reale(densita, 8, 3));
+}
+
+// --- The duct table and one duct ------------------------------------------------------
+
+void leggi_wcanali(const std::filesystem::path& percorso) {
+    vettore<tcanale, max_canali> letti = canali;
+    const bool letto = leggi_file_completo(percorso, [&] {
+        for (int n = 1; n <= canali_in_tabella; ++n) {
+            tcanale& c = letti[n];
+            c.lato_a = static_cast<std::uint16_t>(archivio::leggi_intero());
+            c.lato_b = static_cast<std::uint16_t>(archivio::leggi_intero());
+            c.spessore = archivio::leggi_intero();
+            c.riserva = archivio::leggi_intero();
+            c.materiale = archivio::leggi_byte();
+            c.classe = archivio::leggi_byte();
+        }
+    });
+    if (!letto) return;
+    canali = letti;
+    num_canali = canali_in_tabella;
+}
 
 void carica_canale(std::int32_t codice) {
     if (codice < 0) {
@@ -19,6 +104,35 @@ void carica_canale(std::int32_t codice) {
         canale_corrente.materiale = 1;
     }
     if (codice >= 1 && codice <= num_canali) canale_corrente = canali[codice];
+}
+
+int tipo_canale(std::int32_t codice) { return codice < 44 || codice > 632 ? 1 : 2; }
+
+void nome_tipo_canale(int serie, stringa& testo) {
+    if (serie == 1 || serie == serie_canali_circolari) testo = "Circol  Lam Zinc";
+    if (serie == 2 || serie == serie_canali_rettangolari) testo = "rettang Lam Zinc";
+}
+
+testo<15> nome_canale(std::int32_t codice) {
+    carica_canale(codice);
+    const tcanale& c = canale_corrente;
+    const std::string nome = c.lato_b != 0 ? str_intero(c.lato_a, 5) + "X" + str_intero(c.lato_b, 5)
+                                           : "D=" + str_intero(c.lato_a, 5);
+    return testo<15>(togli_spazi(nome));
+}
+
+double area_canale(std::int32_t codice) {
+    carica_canale(codice);
+    const double a = canale_corrente.lato_a;
+    const double b = canale_corrente.lato_b;
+    return b == 0 ? 0.785398 * a * a : a * b;
+}
+
+double perimetro_canale(std::int32_t codice) {
+    carica_canale(codice);
+    const double a = canale_corrente.lato_a / 1000.0;
+    const double b = canale_corrente.lato_b / 1000.0;
+    return canale_corrente.lato_b == 0 ? std::numbers::pi * a : 2 * (a + b);
 }
 
 double diametro_equivalente_canale(std::int32_t codice) {
@@ -41,6 +155,232 @@ double massa_canale_metro(std::int32_t codice) {
     if (canale_corrente.materiale == 3) densita_lamiera = 9000;
     if (canale_corrente.materiale == 4) densita_lamiera = 2800;
     return sezione * densita_lamiera;
+}
+
+double velocita_canale(std::int32_t codice, double q) {
+    if (codice < 1) return 0;
+    const double area = area_canale(codice);
+    if (area == 0) return 0;
+    return 277.77 * q / area;
+}
+
+bool canale_oltre_hmax(std::int32_t codice) {
+    const double hmax = dati_generali.altezza_max_canali;
+    if (hmax == 0) return false;
+    carica_canale(codice);
+    return hmax < canale_corrente.lato_b;
+}
+
+// --- Losses ---------------------------------------------------------------------------
+
+double perdita_unitaria_canale(std::int32_t codice, double q) {
+    if (codice < 1) return 0;
+    carica_canale(codice);
+    const int forma = tipo_canale(codice);
+    rugosita = serie_tubi[serie_base_canali + forma].rugosita;
+    const double D = forma == 2 ? diametro_equivalente_canale(codice) : canale_corrente.lato_a;
+    double e_d = 0;
+    if (D > 0) e_d = rugosita / (D * 1000);
+    // a loss per metre is a size: the flow's sign is the caller's
+    const double v = velocita_canale(codice, std::fabs(q));
+    if (viscosita <= 0) {
+        aggiungi_messaggio("viscosita=0!");
+        stop_calcolo = 1;
+        return 0;
+    }
+    reynolds = v * D / (1000 * viscosita);
+    if (reynolds > 0) fattore_attrito = attrito_colebrook(reynolds, e_d);
+    if (D == 0) return 0;
+    return 500 * densita * fattore_attrito * v * v / D;
+}
+
+double perdita_concentrata_canale(std::int32_t codice, std::int32_t ramo, double q) {
+    if (ramo < 1 || codice < 1) return 0;
+    const tramo& t = rami[ramo];
+    double somma = 0;
+    for (int s = 1; s <= num_slot_discontinuita; ++s) {
+        const std::int32_t tipo = t.codici_disc[s];
+        if (tipo < 1) break;
+        double k = 0;
+        k_accidentalita_ramo(tipo, ramo, k);
+        somma += t.numeri_disc[s] * k;
+    }
+    somma += t.leq_aggiunta;
+    const double v = velocita_canale(codice, q);
+    return v * v * somma * densita / 2;
+}
+
+void progetta_canale(std::int32_t ramo, int forma, std::int32_t& codice, double perdita_ammessa, double q) {
+    (void)q;  // the candidates are tried at the branch's own flow
+    std::int32_t primo = 0;
+    std::int32_t ultimo = -1;
+    if (forma == 1 || forma == serie_canali_circolari) {
+        primo = 1;
+        ultimo = ultimo_canale_circolare;
+    } else if (forma == 2 || forma == serie_canali_rettangolari) {
+        primo = ultimo_canale_circolare + 1;
+        ultimo = num_canali;
+    }
+    tramo& t = rami[ramo];
+    for (std::int32_t k = primo; k <= ultimo; ++k) {
+        if (canale_oltre_hmax(k)) continue;
+        codice = k;
+        const double portata = std::fabs(t.portata);
+        const double distribuita = perdita_unitaria_canale(k, portata) * t.lunghezza;
+        const double concentrata = perdita_concentrata_canale(k, ramo, portata);
+        const double ammessa = perdita_ammessa * t.lunghezza;
+        if (ammessa > distribuita + concentrata) {
+            t.tubazione = k;
+            return;
+        }
+    }
+}
+
+// --- Listing --------------------------------------------------------------------------
+
+void riga_archivio_canali(std::uint16_t i, stringa& riga) {
+    if (i < 1 || i > num_canali) {
+        riga = "";
+        return;
+    }
+    const std::string nome = nome_canale(i).str();
+    const tcanale& c = canali[i];
+    riga = str_intero(i, 3) + "  " + cella(nome, 15) + str_intero(c.lato_a, 6) + "    " +
+           str_intero(c.lato_b, 6) + "  " + str_intero(c.spessore, 4) + "   " + str_intero(c.classe, 4) +
+           "   " + nome_materiale(c.materiale) + str_reale(diametro_equivalente_canale(i), 6, 1) + "  ";
+}
+
+void intestazione_archivio_canali(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO CANALI  numero:" + str_intero(num_canali, 4);
+    colonne = "cod..descrizione....D[lato A] lato B  spess CLASSE  mater      diam eq";
+    unita = utf8_riempi_destra("                         mm    mm      dec", 76);
+}
+
+void mostra_archivio_canali() {
+    azzera_tabulato(0);
+    imposta_colonne_elenco(1, 6, 21, 31, 39, 45, 53, 63, 72);
+    tipo_elenco_archivio = 2;
+    scrivi_tabella("canaliaria", static_cast<std::uint16_t>(num_canali), riga_archivio_canali,
+                   intestazione_archivio_canali);
+}
+
+// --- Chart ----------------------------------------------------------------------------
+
+void grafico_perdita_canale(std::int16_t codice) {
+    canale_grafico = codice;
+    procedura_grafico = disegna_grafico_canale;
+    mostra_finestra_grafico();
+}
+
+void disegna_grafico_canale() {
+    carica_canale(canale_grafico);
+    quota_aria = 0;
+    imposta_aria_temperatura(20);
+    vettore<double, 24> portate{};
+    vettore<double, 24> perdite{};
+    constexpr int punti = 10;
+    const double area = area_canale(canale_grafico);
+    for (int i = 1; i <= punti; ++i) {
+        const double v = 1 + (10.0 - 1) * (i - 1) / 9;
+        portate[i] = area * v * 3600 / 1000000;
+        perdite[i] = perdita_unitaria_canale(canale_grafico, portate[i]);
+    }
+    imposta_didascalia_grafico("Perdita di carico distribuita :" + nome_canale(canale_grafico) +
+                               " T=20 C  ALTITUDINE=0 M SLM");
+    numero_assi_y = 1;
+    disegna_assi_grafico("mc/h", "Pa", 0, portate[1], perdite[1], portate[punti], perdite[punti]);
+    traccia_serie_24(punti, portate, perdite, true, false, 0, 1);
+}
+
+// --- Heat losses ----------------------------------------------------------------------
+
+namespace {
+
+double superficie_ramo(std::int32_t b) {
+    const tramo& t = rami[b];
+    if (t.tubazione == 0) return 0;  // no duct: no surface
+    return perimetro_canale(t.tubazione) * t.lunghezza;
+}
+
+double capacita_termica(double q, double rho) { return rho * std::fabs(q) * calore_specifico_aria / 3600; }
+
+void riga_dispersioni_canale(std::uint16_t b, stringa& riga) {
+    const tramo& t = rami[b];
+    const double C = capacita_termica(t.portata, densita);
+    std::string r = str_intero(b, 3) + str_reale(t.portata, 9, 0) + str_reale(superficie_ramo(b), 9, 3) +
+                    str_reale(t.temperatura_ingresso_aria, 9, 1) + str_reale(t.posizione_detentore, 9, 1) +
+                    str_reale(C * (t.temperatura_ingresso_aria - t.posizione_detentore), 9, 0) +
+                    str_reale(t.trasmittanza, 9, 3);
+    if (ramo_ha_utenza(b)) r += "  utenza";
+    riga = r;
+}
+
+void intestazione_dispersioni_canali(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Perdite termiche canali";
+    colonne = "ramo.....portata..Sup......T1.......T2.......W........Kappa ";
+    unita = "         mc/h     mq       °C       °C       watt     w/(mq°C)";
+}
+
+void tabella_dispersioni_canali() {
+    // the starts of the cells as the rows lay them out (3 characters, then 9 each)
+    imposta_colonne_elenco(1, 4, 13, 22, 31, 40, 49);
+    const std::uint16_t n = static_cast<std::uint16_t>(num_rami);
+    const std::uint16_t tabelle_prima = num_tabelle;
+    scrivi_tabella("perditermichecanali", n, riga_dispersioni_canale, intestazione_dispersioni_canali);
+    if (tabulato_secondario == 1 && num_tabelle != tabelle_prima && num_tabelle >= 1) {
+        ttabella_tabulato& e = indice_tabelle[num_tabelle];
+        e.ultima_riga = static_cast<std::uint16_t>(e.prima_riga + n - 1);
+        e.num_colonne = 7;
+    }
+    scrivi_riga_tabulato("T1=temperatura aria ingresso al ramo T2=temperatura uscita");
+    scrivi_riga_tabulato("SUP=superfice esterna canale  W=dispersioni termiche");
+    scrivi_riga_tabulato("Kappa=trasmittanza ramo");
+    riga_separatore_tabulato();
+}
+
+}  // namespace
+
+double temperatura_uscita_canale(double t1, double te, double u, double s, double q, double rho) {
+    const double C = capacita_termica(q, rho);
+    const double us = u * s;
+    // no air moving: it keeps its temperature
+    if (C <= 0) return t1;
+    // past this the linearised law would carry the air beyond the outside temperature
+    if (us >= 2 * C) return te;
+    return ((C - us / 2) * t1 + us * te) / (C + us / 2);
+}
+
+void calcola_dispersioni_canali() {
+    scrivi_riga_tabulato("Temperatura aria canali=" + str_reale(dati_generali.temperatura_aria, 5, 1) +
+                         " Temperatura esterna=" + str_reale(dati_generali.temperatura_esterna_canali, 5, 1));
+    scrivi_riga_tabulato("Valore trasmittanza di deafult=" +
+                         str_reale(dati_generali.trasmittanza_canali, 6, 3));
+    for (std::int32_t b = 1; b <= num_rami; ++b) linee_marcate[b] = 0;
+    double totale = 0;
+    const double te = dati_generali.temperatura_esterna_canali;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& percorso = percorsi[p];
+        double t1 = dati_generali.temperatura_aria;
+        temperatura_mandata_utenze = t1;
+        for (int i = 1; i <= percorso.num_rami; ++i) {
+            const std::int32_t b = percorso.rami[i];
+            if (b < 1 || b > max_rami) segnala_indice_fuori(b, 1, max_rami);
+            tramo& t = rami[b];
+            double u = t.trasmittanza;
+            if (u == 0) u = dati_generali.trasmittanza_canali;
+            t.trasmittanza = u;
+            t.trasmittanza_usata = u;
+            t.temperatura_ingresso_aria = t1;
+            const double s = superficie_ramo(b);
+            const double t2 = temperatura_uscita_canale(t1, te, u, s, t.portata, densita);
+            totale += std::fabs(capacita_termica(t.portata, densita) * (t1 - t2));
+            t.posizione_detentore = t2;
+            linee_marcate[b] = 1;
+            t1 = t2;
+        }
+    }
+    tabella_dispersioni_canali();
+    scrivi_riga_tabulato("dispersioni totali[watt]:" + str_reale(totale, 7, 1));
 }
 
 }  // namespace idraven

@@ -1,9 +1,13 @@
-// Air ducts: the duct record, the current duct, the altitude of the air properties, the
-// barometric pressure of the duct formulas and the sheet mass of a duct.
+// Air ducts: the properties of air by temperature and altitude, the duct table
+// (wcanali.txt), the geometry, velocity and losses of a duct, the choice of a duct for a
+// branch, the duct table listing, the loss chart of a duct, and the heat losses of the duct
+// network.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
+#include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -18,25 +22,101 @@ struct tcanale {
 };
 
 inline constexpr int max_canali = 800;
+inline constexpr int canali_in_tabella = 631;  // records of wcanali.txt
+inline constexpr int ultimo_canale_circolare = 43;
+
 extern vettore<tcanale, max_canali> canali;
-extern std::int16_t num_canali;
+extern std::int16_t num_canali;  // 631 once the table is read
 extern tcanale canale_corrente;
 
 // Altitude (m) of the air density.
 extern double quota_aria;
+// The duct of the loss chart.
+extern std::int16_t canale_grafico;
 
-// mmHg at an altitude: the program's barometric table (pressione_atmosferica_quota).
+// --- Air ----------------------------------------------------------------------------
+
+// mmHg at an altitude: linear in the barometric table, 782 below -250 m, 536 above 3000 m.
 double pressione_barometrica_quota(double quota);
+// Kinematic viscosity of air, cSt, at t degrees Celsius.
+double viscosita_aria_canali(double t);
+// Density of air, kg/m3, at t degrees Celsius and the altitude quota_aria; 0 at or below
+// absolute zero.
+double densita_aria_canali(double t);
+// viscosita (m2/s) and densita of air at t degrees Celsius.
+void imposta_aria_temperatura(double t);
+// Sets quota_aria and the air from the general data and describes the air:
+// "t=" + t + " Viscosità[cst]:" + viscosity + " massa vol[kg/mc]:" + density.
+stringa descrizione_aria();
+
+// --- The duct table and one duct ----------------------------------------------------
+
+// wcanali.txt: 631 records of six whole numbers (sides A and B, thickness, a reserved
+// number, material, class); record n is duct n. A missing or short file is fatal.
+void leggi_wcanali(const std::filesystem::path& percorso);
 
 // A negative code -d makes the current duct circular of d mm in galvanised sheet (its
 // other fields kept); a code 1..num_canali copies its record; any other code leaves the
 // current duct as it is.
 void carica_canale(std::int32_t codice);
-// Diameter (mm) of the duct after carica_canale: side A of a circular duct, the equivalent
-// diameter 1.3 (A B)^0.625 / (A + B)^0.25 of a rectangular one.
+// 1 circular (codes below 44 or above 632, negative codes included), 2 rectangular.
+int tipo_canale(std::int32_t codice);
+// The name of a duct series: 1 or 90 "Circol  Lam Zinc", 2 or 91 "rettang Lam Zinc"; any
+// other series leaves the text as it was.
+void nome_tipo_canale(int serie, stringa& testo);
+// "300X200" for a rectangular duct, "D=250" for a circular one (after carica_canale).
+testo<15> nome_canale(std::int32_t codice);
+// Geometry after carica_canale: section mm2, perimeter m, equivalent diameter mm (side A
+// of a circular duct, 1.3 (A B)^0.625 / (A + B)^0.25 of a rectangular one), kg/m of sheet
+// (8000 kg/m3 for galvanised and black sheet and for an unknown material, 9000 copper,
+// 2800 aluminium).
+double area_canale(std::int32_t codice);
+double perimetro_canale(std::int32_t codice);
 double diametro_equivalente_canale(std::int32_t codice);
-// kg/m of sheet of the duct (after carica_canale): section x density of its material
-// (8000 galvanised and black sheet and any unknown material, 9000 copper, 2800 aluminium).
 double massa_canale_metro(std::int32_t codice);
+// m/s of q m3/h (signed as q); 0 for a code below 1 or a duct without section.
+double velocita_canale(std::int32_t codice, double q);
+// True when the general data set a maximum duct height (mm) lower than the duct's side B.
+bool canale_oltre_hmax(std::int32_t codice);
+
+// --- Losses -------------------------------------------------------------------------
+
+// Pa/m of duct `codice` at q m3/h (its size): Darcy-Weisbach with the Colebrook factor,
+// the roughness of the duct series, air as densita and viscosita. 0 for a code below 1.
+// A viscosity of 0 or less (air below about -190 C) is noted in the messages as
+// "viscosita=0!", stops the calculation (stop_calcolo) and gives 0.
+double perdita_unitaria_canale(std::int32_t codice, double q);
+// Pa of the fittings of branch `ramo` on duct `codice` at q m3/h: (the sum over the slots,
+// up to the first free one, of count x K of the duct fitting, plus the branch's extra K
+// leq_aggiunta) x densita v^2 / 2. The extra K belongs to this loss: a caller that adds it
+// again counts it twice. 0 for a branch or a code below 1.
+double perdita_concentrata_canale(std::int32_t codice, std::int32_t ramo, double q);
+// The duct of branch `ramo`: the first duct of the shape (1 or 90 circular 1..43, 2 or 91
+// rectangular 44..num_canali), not higher than the maximum height, whose distributed and
+// concentrated losses at the branch's flow stay below perdita_ammessa x length; it becomes
+// the branch's duct. `codice` is the last duct examined (unchanged when none was).
+void progetta_canale(std::int32_t ramo, int forma, std::int32_t& codice, double perdita_ammessa, double q);
+
+// --- Listing, chart, heat losses ----------------------------------------------------
+
+// The duct table listing "canaliaria" in the pager.
+void mostra_archivio_canali();
+void riga_archivio_canali(std::uint16_t i, stringa& riga);
+void intestazione_archivio_canali(stringa& titolo, stringa& colonne, stringa& unita);
+
+// The loss chart of duct `codice` (air at 20 C, altitude 0) on the chart window.
+void grafico_perdita_canale(std::int16_t codice);
+// Its painter: the loss per metre against the flow at 1..10 m/s.
+void disegna_grafico_canale();
+
+// Heat losses of the ducts along the paths, from the air temperature of the general data,
+// with their table "perditermichecanali" and the total. Each branch stores its inlet and
+// outlet air temperatures and the transmittance used. A branch without flow keeps the
+// air's temperature and loses nothing; the outlet temperature never passes the outside
+// temperature.
+void calcola_dispersioni_canali();
+// The outlet temperature of air at t1 through a duct of surface s (m2) with
+// transmittance u, outside temperature te, q m3/h of air of density rho (linearised law).
+double temperatura_uscita_canale(double t1, double te, double u, double s, double q, double rho);
 
 }  // namespace idraven

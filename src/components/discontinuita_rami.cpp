@@ -13,7 +13,6 @@
 
 namespace idraven {
 
-std::int32_t num_accidentalita = 0;
 std::vector<tdisc_selezionata> disc_selezionate;
 std::int32_t num_disc_selezionate = 0;
 

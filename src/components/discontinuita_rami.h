@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace idraven {
+#include "components/accidentalita.h"  // num_accidentalita: no air-duct fitting code above it is placed
 
-// The number of records of the air-duct fitting archive: a fitting code above it is not
-// placed on a branch.
-extern std::int32_t num_accidentalita;
+namespace idraven {
 
 // The first free slot (1..6) of branch `ramo`; 0 for a branch outside 1..5000, a code of 0
 // or less, or when the six slots are taken.

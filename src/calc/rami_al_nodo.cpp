@@ -1,0 +1,48 @@
+#include "calc/rami_al_nodo.h"
+
+#include "base/modello_rete.h"
+
+namespace idraven {
+
+vettore<trami_nodo, 5000> tabella_rami_nodo;
+vettore<std::uint16_t, 10> rami_nodo{};
+std::uint8_t includi_derivazioni_chiuse = 0;
+
+void costruisci_tabella_rami_nodo() {
+    const std::int32_t nodi_tabella = num_nodi < max_nodi ? num_nodi : max_nodi;
+    for (std::int32_t j = 1; j <= nodi_tabella; ++j) {
+        trami_nodo& t = tabella_rami_nodo[j];
+        t = trami_nodo{};
+        for (std::int32_t r = 1; r <= num_rami && t.num < max_rami_per_nodo; ++r) {
+            const tramo& b = rami[r];
+            if (b.nodo_iniz != j && b.nodo_fin != j) continue;
+            ++t.num;
+            t.rami[t.num] = static_cast<std::uint16_t>(r);
+            t.lato[t.num] = b.nodo_iniz == j ? 1 : 0;
+        }
+    }
+}
+
+void rami_al_nodo(std::int32_t nodo, std::int32_t ramo, std::uint16_t& n, std::uint8_t escludi_derivazioni,
+                  std::uint8_t escludi_ingressi, std::uint8_t escludi_ramo, std::uint8_t escludi_montanti) {
+    n = 0;
+    if (nodo == 0) return;
+    if (nodo >= 1 && nodo <= max_nodi) {
+        const trami_nodo& t = tabella_rami_nodo[nodo];
+        for (int i = 1; i <= t.num; ++i) {
+            const std::uint16_t r = t.rami[i];
+            if (r < 1) continue;
+            const tramo& b = rami[r];
+            bool tenuto = true;
+            if (escludi_derivazioni == 1 && b.in_derivazione == 1) tenuto = false;
+            if (b.derivazione_chiusa == 1) tenuto = includi_derivazioni_chiuse == 1;
+            if (escludi_ramo == 1 && ramo > 0 && r == ramo) tenuto = false;
+            if (escludi_ingressi == 1 && b.in_ingresso == 1) tenuto = false;
+            if (escludi_montanti == 1 && b.in_montante == 1) tenuto = false;
+            if (tenuto) rami_nodo[++n] = r;
+        }
+    }
+    for (int i = n + 1; i <= max_rami_per_nodo; ++i) rami_nodo[i] = 0;
+}
+
+}  // namespace idraven
