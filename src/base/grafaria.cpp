@@ -21,6 +21,7 @@ std::int16_t oggetto_grafico = 0;
 std::int16_t oggetto_grafico2 = 0;
 std::int16_t posizione_pompa_grafico = 0;
 std::uint8_t grafico_pompa_da_archivio = 0;
+std::uint8_t grafico_da_archivio = 0;
 std::string didascalia_grafico = "GRAFICO";
 std::uint16_t numero_immagini_progetto = 0;
 vettore<std::uint8_t, 9> schermata_presente;

@@ -24,6 +24,11 @@ extern std::int16_t posizione_pompa_grafico;    // pump slot 1..8 matching both,
 extern std::uint8_t grafico_pompa_da_archivio;  // third argument of the pump chart launcher
 extern std::string didascalia_grafico;          // caption of the chart window ("GRAFICO" at start)
 
+// Set by the commands that open a component chart: 1 when it shows an archive record, 0
+// when an input form shows the record being edited (the irrigator chart then marks the
+// measured points).
+extern std::uint8_t grafico_da_archivio;
+
 extern std::uint16_t numero_immagini_progetto;       // screen captures saved for the project
 extern vettore<std::uint8_t, 9> schermata_presente;  // 1 = capture n was taken
 

@@ -6,6 +6,8 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
@@ -177,6 +179,44 @@ double curva_detentore_posizione(double q) {
     if (kv <= 0) return 0;
     const double portata = q / 1000;
     return portata * portata * 100000 / (kv * kv) / 9.81;
+}
+
+void mostra_grafico_detentore(std::int32_t n) {
+    imposta_didascalia_grafico("GRAFICO detentore");
+    oggetto_grafico = static_cast<std::int16_t>(n);
+    if (n == 0) return;
+    grafico_da_archivio = 1;
+    procedura_grafico = disegna_grafico_detentore;
+    prima_meta_posizioni = 1;
+    mostra_finestra_grafico();
+    prima_meta_posizioni = 0;
+    mostra_finestra_grafico();
+}
+
+void disegna_grafico_detentore() {
+    carica_detentore(oggetto_grafico);
+    const tdetentore& d = detentore_corrente;
+    const int posizioni = std::clamp<int>(d.posizioni, 0, 10);
+    const int meta = posizioni / 2;
+    const int prima = prima_meta_posizioni == 1 ? 1 : meta + 1;
+    const int ultima = prima_meta_posizioni == 1 ? meta : posizioni;
+    if (ultima >= prima) {
+        numero_assi_y = 1;
+        const double xmin = 10, xmax = 451 * d.kv[ultima];
+        disegna_assi_grafico("L/h", "mm H2O", 0, xmin, 0, xmax, 2000);
+        for (int k = prima; k <= ultima; ++k) {
+            detentore_posizione_grafico = static_cast<std::int16_t>(k);
+            traccia_funzione(curva_detentore_posizione, 1, xmin, xmax);
+            // the label where the curve is still inside the chart
+            double x = (xmax - xmin) / 2;
+            if (curva_detentore_posizione(x) > 2000) x = (xmax - xmin) / 3;
+            if (curva_detentore_posizione(x) > 2000) x = (xmax - xmin) / 6;
+            scala_attiva = 1;
+            scrivi_testo_grafico("$KV=" + str_reale(d.kv[k], 7, 3), x, curva_detentore_posizione(x));
+        }
+    }
+    imposta_colore_penna(0);
+    scrivi_titolo_grafico(d.descrizione.str());
 }
 
 }  // namespace idraven

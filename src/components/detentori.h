@@ -74,5 +74,11 @@ void descrivi_detentore(std::int32_t n);
 // The loss (mm of water) at the flow Q in L/h of the position detentore_posizione_grafico
 // of the current model.
 double curva_detentore_posizione(double q);
+// The chart of model n in two windows, the first half of its positions and then the rest;
+// nothing for n = 0.
+void mostra_grafico_detentore(std::int32_t n);
+// Painter of model oggetto_grafico: the loss against the flow of each position of the half
+// that prima_meta_posizioni selects, each curve labelled with its Kv.
+void disegna_grafico_detentore();
 
 }  // namespace idraven

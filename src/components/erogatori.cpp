@@ -4,11 +4,14 @@
 
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
 #include "components/celle_archivi.h"
+#include "editors/listform.h"
 
 namespace idraven {
 
@@ -51,6 +54,26 @@ std::int16_t ultimo_con_descrizione(const vettore<T, max_erogatori>& v) {
 }
 
 std::string cella_valore(double x) { return cella_numero(str_reale(x, 8, 1), 8); }
+
+bool erogatore_scelto() { return indice_scelto >= 1 && indice_scelto <= max_erogatori; }
+
+// Pressure (m of water) against flow from half to one and a half times the nominal flow,
+// with the nominal point marked.
+template <class T>
+void grafico_erogatore(const T& e, std::int32_t n, std::string_view titolo_x) {
+    const std::string titolo = e.des + " cod=" + str_intero(n, 3);
+    numero_assi_y = 1;
+    auto h = [&e](double q) { return e.perdita(q) / 9810; };
+    const double q0 = e.qnom, qa = q0 / 2, qb = 1.5 * q0;
+    const double h0 = h(q0);
+    disegna_assi_grafico(titolo_x, "P[mH20]", 1, qa, 0.95 * h(qa), qb, 1.1 * h(qb));
+    traccia_funzione(h, 1, qa, qb);
+    imposta_colore_penna(4);
+    scala_attiva = 1;
+    disegna_simbolo(1, q0, h0);
+    scrivi_testo_grafico("Punto nominale", 1.025 * q0, h0);
+    scrivi_titolo_grafico(titolo);
+}
 
 }  // namespace
 
@@ -111,7 +134,9 @@ void leggi_utenze_generiche(const std::filesystem::path& percorso) {
         leggi_erogatore(generici[letti + 1]);
         ++letti;
     });
-    // a cleared entry keeps its place: the users after it stay where they are
+    // entries the file does not reach are empty; a cleared entry keeps its place, so the
+    // users after it stay where they are
+    for (int i = letti + 1; i <= max_erogatori; ++i) generici[i] = tgenerico{};
     num_generici = ultimo_con_descrizione(generici);
     if (in_eccesso) segnala_archivio_pieno(percorso, max_erogatori, "utenze generiche");
 }
@@ -254,5 +279,51 @@ void limiti_misure_irrigatore(std::int32_t n, double& qmin, double& qmax) {
 }
 
 double curva_irrigatore(double q) { return q > 0 ? coefficiente_curva * potenza(q, esponente_curva) : 0; }
+
+}  // namespace idraven
+
+namespace idraven {
+
+void disegna_grafico_idrante() {
+    if (!erogatore_scelto()) return;
+    grafico_erogatore(idranti[indice_scelto], indice_scelto, "Q[L/min]");
+}
+
+void disegna_grafico_generico() {
+    if (!erogatore_scelto()) return;
+    grafico_erogatore(generici[indice_scelto], indice_scelto, "Q[mc/h]");
+}
+
+void disegna_grafico_irrigatore() {
+    if (!erogatore_scelto()) return;
+    const tirrigatore& e = irrigatori[indice_scelto];
+    numero_assi_y = 2;
+    double qmin = 0, qmax = 0;
+    limiti_misure_irrigatore(indice_scelto, qmin, qmax);
+    // the measured points up to the last flow above 0
+    int misure = 0;
+    vettore<double, 24> x{}, pressioni{}, raggi{};
+    for (int i = 1; i <= 4; ++i) {
+        x[i] = e.q[i];
+        pressioni[i] = e.p[i];
+        raggi[i] = e.r[i];
+        if (e.q[i] > 0) misure = i;
+    }
+    const bool punti = grafico_da_archivio == 0 && misure > 0;
+
+    coefficiente_curva = e.aq;
+    esponente_curva = e.bq;
+    disegna_assi_grafico("Q[MC/H]", "P[bar]", 1, qmin, 0.95 * curva_irrigatore(qmin), qmax,
+                         1.1 * curva_irrigatore(qmax));
+    traccia_funzione(curva_irrigatore, 1, qmin, qmax);
+    if (punti) traccia_serie_24(misure, x, pressioni, false, true, 1, 1);
+
+    coefficiente_curva = e.al;
+    esponente_curva = e.bl;
+    disegna_asse_y(2, "raggio[m]", 4, 0.95 * curva_irrigatore(qmin), 1.1 * curva_irrigatore(qmax));
+    traccia_funzione(curva_irrigatore, 4, qmin, qmax);
+    if (punti) traccia_serie_24(misure, x, raggi, false, true, 1, 4);
+    scrivi_titolo_grafico(e.des + "  pressione raggio");
+}
 
 }  // namespace idraven

@@ -103,4 +103,12 @@ void limiti_misure_irrigatore(std::int32_t n, double& qmin, double& qmax);
 // coefficiente_curva x q^esponente_curva.
 double curva_irrigatore(double q);
 
+// Chart painters of the outlet indice_scelto (nothing for a code outside 1..50): pressure
+// in m of water against flow around the nominal flow, for hydrants (L/min) and generic
+// users (m3/h); pressure and throw against the measured flows for irrigators, with the
+// measured points when grafico_da_archivio is 0.
+void disegna_grafico_idrante();
+void disegna_grafico_generico();
+void disegna_grafico_irrigatore();
+
 }  // namespace idraven

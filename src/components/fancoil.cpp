@@ -5,6 +5,8 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
@@ -16,6 +18,8 @@ std::int16_t num_fancoil = 0;
 tfancoil fancoil_corrente;
 
 void leggi_fancoil(const std::filesystem::path& percorso) {
+    // the fan-coil chart's launcher draws with this unit's painter from start-up on
+    pittori_grafico.fancoil = disegna_grafico_fancoil;
     num_fancoil = 0;
     bool in_eccesso = false;
     leggi_archivio(percorso, [&] {
@@ -120,6 +124,26 @@ void mostra_archivio_fancoil() {
     tipo_elenco_archivio = 13;
     scrivi_tabella("fancoil", static_cast<std::uint16_t>(num_fancoil), riga_archivio_fancoil,
                    intestazione_archivio_fancoil);
+}
+
+void disegna_grafico_fancoil(std::int32_t n, std::uint8_t) {
+    carica_fancoil(n);
+    const tfancoil& f = fancoil_corrente;
+    const std::string titolo =
+        utf8_sinistra(f.nome + " cod." + std::to_string(n), 80) + ": resa termica e perdite di carico";
+    numero_assi_y = 2;
+    prepara_dispositivo_grafico();
+    disegna_assi_grafico("Q[l/H]", "RESA[W]", 0, 0.85 * f.qmin, 0.9 * resa_fancoil(f.qmin), 1.25 * f.qmax,
+                         1.1 * resa_fancoil(f.qmax));
+    traccia_funzione(resa_fancoil, 0, f.qmin, f.qmax);
+    scala_attiva = 1;
+    scrivi_testo_grafico("Q", f.qmax, resa_fancoil(f.qmax));
+    disegna_asse_y(2, "h[MT]", 4, 0.9 * perdita_fancoil(f.qmin), 1.1 * perdita_fancoil(f.qmax));
+    traccia_funzione(perdita_fancoil, 1, f.qmin, f.qmax);
+    scala_attiva = 1;
+    scrivi_testo_grafico("H", f.qmax, perdita_fancoil(f.qmax));
+    scrivi_titolo_grafico(titolo);
+    imposta_didascalia_grafico(utf8_sinistra("fancoil:" + f.nome, 33));
 }
 
 }  // namespace idraven

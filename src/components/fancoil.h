@@ -58,6 +58,11 @@ double resa_fancoil(double q);
 void resa_uscita_fancoil(std::int32_t codice, double& w, double& t_uscita, double q, double t_ingresso,
                          double t_ambiente);
 
+// Painter of the chart of fan-coil n: output and water-side loss against the water flow
+// from qmin to qmax, on two y axes; the window's caption names the unit. The flag is not
+// read. leggi_fancoil installs it as the fan-coil chart's painter.
+void disegna_grafico_fancoil(std::int32_t n, std::uint8_t segnale);
+
 // The archive listing "fancoil" in the pager.
 void mostra_archivio_fancoil();
 void riga_archivio_fancoil(std::uint16_t i, stringa& riga);

@@ -5,10 +5,12 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/grafico.h"
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
+#include "editors/listform.h"
 
 namespace idraven {
 
@@ -190,5 +192,20 @@ void mostra_serie_detentori() {
 }
 
 double perdita_valvola_grafico(double q) { return perdita_valvola(valvola_grafico, q) / 9810; }
+
+void disegna_grafico_valvola() {
+    const std::int32_t n = indice_scelto;
+    valvola_grafico = n;
+    if (n < 1 || n > max_valvole) return;
+    valvola_corrente = valvolame[n];
+    const std::string titolo = valvola_corrente.descrizione + " cod=" + str_intero(n, 3);
+    numero_assi_y = 1;
+    const double q1 = portata_valvola(n, 1), q2 = portata_valvola(n, 0);
+    disegna_assi_grafico("Q[mc/h]", "H[mH20]", 1, q1, perdita_valvola(n, q1) / 9810, q2,
+                         perdita_valvola(n, q2) / 9810);
+    traccia_funzione(perdita_valvola_grafico, 1, q1, q2);
+    imposta_colore_penna(4);
+    scrivi_titolo_grafico(titolo);
+}
 
 }  // namespace idraven

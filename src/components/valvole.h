@@ -75,5 +75,8 @@ void mostra_serie_detentori();
 
 // The loss of the charted valve in m of water.
 double perdita_valvola_grafico(double q);
+// Chart painter of valve indice_scelto (nothing below 1): its loss in m of water between
+// the flows at 1 kPa and at 25 kPa.
+void disegna_grafico_valvola();
 
 }  // namespace idraven

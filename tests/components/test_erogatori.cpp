@@ -133,9 +133,13 @@ TEST_F(Erogatori, UtenzaGenericaCancellataNonNascondeLeSeguenti) {
     std::string due = "Lavabo\n0.3600\n0.7000\nDoccia\n0.5400\n0.9000\n";
     for (int i = 3; i <= 50; ++i) due += record_vuoto();
     cartella.scrivi("utenze_generiche.txt", due);
-    crea_erogatori();
     leggi_utenze_generiche(cartella / "utenze_generiche.txt");
     EXPECT_EQ(num_generici, 2);
+    // a shorter file leaves nothing of the users read before
+    cartella.scrivi("utenze_generiche.txt", "Lavabo\n0.3600\n0.7000\n");
+    leggi_utenze_generiche(cartella / "utenze_generiche.txt");
+    EXPECT_EQ(num_generici, 1);
+    EXPECT_EQ(generici[4].des, "");
 }
 
 TEST_F(Erogatori, IrrigatoriLettiERiscritti) {
