@@ -8,5 +8,6 @@ std::uint8_t caso_meno_favorito = 0;
 std::int32_t num_zone = 0;
 std::uint8_t zona_corrente = 0;
 std::uint16_t num_punti_lavoro = 0;
+vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
 
 }  // namespace idraven
