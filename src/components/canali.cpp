@@ -29,6 +29,20 @@ double diametro_equivalente_canale(std::int32_t codice) {
     return 1.3 * potenza(a * b, 0.625) / potenza(a + b, 0.25);
 }
 
+double area_canale(std::int32_t codice) {
+    carica_canale(codice);
+    const double a = canale_corrente.lato_a;
+    const double b = canale_corrente.lato_b;
+    return b == 0 ? 0.785398 * a * a : a * b;
+}
+
+double velocita_canale(std::int32_t codice, double q) {
+    if (codice < 1) return 0;
+    const double area = area_canale(codice);
+    if (area == 0) return 0;
+    return 277.77 * q / area;
+}
+
 double massa_canale_metro(std::int32_t codice) {
     carica_canale(codice);
     const double a = canale_corrente.lato_a / 1000.0;

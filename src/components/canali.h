@@ -35,6 +35,10 @@ void carica_canale(std::int32_t codice);
 // Diameter (mm) of the duct after carica_canale: side A of a circular duct, the equivalent
 // diameter 1.3 (A B)^0.625 / (A + B)^0.25 of a rectangular one.
 double diametro_equivalente_canale(std::int32_t codice);
+// Section in mm2 of the duct (after carica_canale).
+double area_canale(std::int32_t codice);
+// m/s of q m3/h (signed as q); 0 for a code below 1 or a duct without section.
+double velocita_canale(std::int32_t codice, double q);
 // kg/m of sheet of the duct (after carica_canale): section x density of its material
 // (8000 galvanised and black sheet and any unknown material, 9000 copper, 2800 aluminium).
 double massa_canale_metro(std::int32_t codice);
