@@ -353,6 +353,10 @@ TEST_F(PrimitiveDisegno, TestiConMarcheDiStile) {
     scrivi_testo_dispositivo(1, 2, 12, colori::verde, "%B", 2);
     EXPECT_EQ(con(stampante, "carattere"), std::vector<std::string>{"carattere courier new 12 #000000"});
     EXPECT_EQ(con(vista, "carattere"), std::vector<std::string>{"carattere courier new 12 #0000FF"});
+    imposta_colore_testo(colori::rosso, 4);
+    imposta_colore_testo(colori::rosso, 2);
+    EXPECT_EQ(con(stampante, "carattere").back(), "carattere courier new 12 #000000");
+    EXPECT_EQ(con(vista, "carattere").back(), "carattere courier new 12 #FF0000");
 
     // nothing set up for a device: the text goes nowhere
     imposta_tela_dispositivo(1, nullptr);
