@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/opzioni.h"
 #include "base/utilita.h"
 #include "cad/supercad.h"
 #include "input/editazione_entita_cad.h"
@@ -146,6 +147,39 @@ std::uint16_t classifica_testo(std::string_view testo) {
         codice = i + 90;
     if (codice != 0) dividi_campi_comando(s);
     return static_cast<std::uint16_t>(codice);
+}
+
+stringa categoria_testo(std::string_view testo) {
+    const int c = classifica_testo(testo);
+    auto tra = [c](int da, int a) { return c >= da && c <= a; };
+    if (tra(1, 15) || c == 17 || c == 18 || tra(92, 94)) return "utenza";
+    if (c == 16) return "quota iniziale";
+    if (c == 19 || c == 20 || tra(24, 53) || c == 99 || c == 114 || tra(121, 124)) return "dimensionamento tubi";
+    if (c == 21 || c == 22 || c == 54 || c == 115) return "valvole";
+    if (c == 23) return "pompa";
+    if (c == 55) return "modalità calcolo antincendio";
+    if (tra(56, 67) || tra(102, 113) || c == 126 || c == 127) return "discontinuità";
+    if (c == 68 || c == 69) return "assegnazione canali aria";
+    if (c == 70) return "perdita ammissibile";
+    if (tra(71, 74)) return "assegnazione variabili X,Y,Z,W";
+    if (c == 75 || c == 76 || c == 100) return "assegnazione fluidi";
+    if (c == 77) return "pressione alimentazione";
+    if (tra(78, 80)) return "detentori bilanciamento";
+    if (tra(81, 85) || c == 101 || tra(116, 118)) return "comandi riscaldamento";
+    if (tra(87, 90) || c == 97 || c == 98) return "comandi fognature";
+    if (c == 91) return "comando serbatoi livello variabile";
+    if (c == 95 || c == 96) return "lunghezze";
+    if (c == 119) return "comando zone";
+    if (c == 120) return "alt aspirazione";
+    if (c == 128) return "quota nodo";
+    if (c == 130) return "trasmittanza canale";
+    if (c == 131) return "assegna tubazione a valle nodo";
+    if (c == 132) return "portata aria compressa";
+    if (c == 200) return "nome utenza";
+    if (tra(201, 204)) return "commento";
+    if (c == codice_parametro_xyzw) return "lunghezza funzione parametro";
+    if (c != 0 && c <= 135) return stringa(parole_chiave[c]);
+    return "sconosciuto";
 }
 
 bool testo_valido_campo(std::string_view testo, int gruppo) {
