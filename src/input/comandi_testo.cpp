@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "base/formato_numeri.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/visore.h"
 #include "cad/supercad.h"
 #include "input/editazione_entita_cad.h"
 
@@ -39,8 +43,44 @@ stringa campo_comando_1;
 stringa campo_comando_2;
 stringa campo_comando_3;
 stringa campo_comando_4;
+std::uint16_t codice_comando = 0;
+stringa testo_comando;
 
 namespace {
+
+constexpr int numero_comandi = 135;
+
+const char* categoria_codice(int c) {
+    auto tra = [c](int a, int b) { return c >= a && c <= b; };
+    if (tra(1, 15) || c == 17 || c == 18 || tra(92, 94)) return "utenza";
+    if (c == 16) return "quota iniziale";
+    if (c == 19 || c == 20 || tra(24, 53) || c == 99 || c == 114 || tra(121, 124))
+        return "dimensionamento tubi";
+    if (c == 21 || c == 22 || c == 54 || c == 115) return "valvole";
+    if (c == 23) return "pompa";
+    if (c == 55) return "modalità calcolo antincendio";
+    if (tra(56, 67) || tra(102, 113) || c == 126 || c == 127) return "discontinuità";
+    if (c == 68 || c == 69) return "assegnazione canali aria";
+    if (c == 70) return "perdita ammissibile";
+    if (tra(71, 74)) return "assegnazione variabili X,Y,Z,W";
+    if (c == 75 || c == 76 || c == 100) return "assegnazione fluidi";
+    if (c == 77) return "pressione alimentazione";
+    if (tra(78, 80)) return "detentori bilanciamento";
+    if (tra(81, 85) || c == 101 || tra(116, 118)) return "comandi riscaldamento";
+    if (tra(87, 90) || c == 97 || c == 98) return "comandi fognature";
+    if (c == 91) return "comando serbatoi livello variabile";
+    if (c == 95 || c == 96) return "lunghezze";
+    if (c == 119) return "comando zone";
+    if (c == 120) return "alt aspirazione";
+    if (c == 128) return "quota nodo";
+    if (c == 130) return "trasmittanza canale";
+    if (c == 131) return "assegna tubazione a valle nodo";
+    if (c == 132) return "portata aria compressa";
+    if (c == 200) return "nome utenza";
+    if (tra(201, 204)) return "commento";
+    if (c == codice_parametro_xyzw) return "lunghezza funzione parametro";
+    return nullptr;
+}
 
 template <std::size_t N>
 int cerca_in_tabella(const std::array<const char*, N>& tabella, const std::string& chiave) {
@@ -146,6 +186,21 @@ std::uint16_t classifica_testo(std::string_view testo) {
         codice = i + 90;
     if (codice != 0) dividi_campi_comando(s);
     return static_cast<std::uint16_t>(codice);
+}
+
+stringa categoria_testo(std::string_view testo) {
+    const std::uint16_t codice = classifica_testo(testo);
+    if (const char* categoria = categoria_codice(codice)) return stringa(categoria);
+    if (codice >= 1 && codice <= numero_comandi) return stringa(parole_chiave[codice].str());
+    return stringa("sconosciuto");
+}
+
+void stampa_elenco_comandi() {
+    tabulato_su_secondario();
+    scrivi_riga_tabulato(spiegazioni_comandi[0].str());
+    for (int c = 1; c <= numero_comandi; ++c)
+        scrivi_riga_tabulato("[" + str_intero(c, 3) + "] " + spiegazioni_comandi[c].str());
+    mostra_visore(2);
 }
 
 bool testo_valido_campo(std::string_view testo, int gruppo) {

@@ -25,6 +25,10 @@ extern stringa campo_comando_1;
 extern stringa campo_comando_2;
 extern stringa campo_comando_3;
 extern stringa campo_comando_4;
+// The code of the last text classified for help (0 none) and the command being composed for
+// the drawing editor.
+extern std::uint16_t codice_comando;
+extern stringa testo_comando;
 
 // The command code of a text (cut to 80 characters); 0 when it is not recognised. When
 // the text matches a keyword its value's comma fields go to campo_comando_1..4.
@@ -35,6 +39,14 @@ void dividi_campi_comando(std::string_view testo);
 // 1-based position of the last "=" / the first ","; 0 when there is none.
 int cerca_ultimo_uguale(std::string_view testo);
 int cerca_prima_virgola(std::string_view testo);
+
+// The category name of a text's command code ("utenza", "valvole", ...); "sconosciuto" for an
+// unrecognised text; a keyword without a category of its own gives the keyword.
+stringa categoria_testo(std::string_view testo);
+
+// Every command explained in the calculation listing: the heading line of the explanation
+// file, then "[  c] " and the explanation of code c for c = 1..135; the result viewer shows it.
+void stampa_elenco_comandi();
 
 // Whether a drawing text suits an input field of the given group: a number or a comment
 // always, every text for group 6, otherwise valida_parola.
