@@ -44,6 +44,21 @@ int cerca_prima_virgola(std::string_view testo);
 // unrecognised text; a keyword without a category of its own gives the keyword.
 stringa categoria_testo(std::string_view testo);
 
+// Empties the four command fields and testo_comando.
+void azzera_campi_comando();
+
+// Assisted composition for the drawing editor. riga_aiuto_comando asks the value of command
+// code c by its dialog (a typed value, a choice from an archive list, the element-data
+// dialog) starting from campo_comando_1, or takes the keyword itself, and leaves the command
+// in testo_comando; false when cancelled or when the code asks nothing.
+bool riga_aiuto_comando(std::uint16_t codice);
+// An existing text: its code in codice_comando (0 and false when unrecognised); codes above
+// 131 (comments, names, parameters and the commands without value) ask nothing and answer
+// true; "@" texts start from the elevation after the "@".
+bool aiuto_testo(std::string_view testo);
+// Any command picked from the list of the first 127 commands and composed; false when none.
+bool scegli_comando();
+
 // Every command explained in the calculation listing: the heading line of the explanation
 // file, then "[  c] " and the explanation of code c for c = 1..135; the result viewer shows it.
 void stampa_elenco_comandi();
