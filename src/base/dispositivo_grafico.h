@@ -16,7 +16,8 @@
 // device units; penna maps the colour to the nearest colour index and the style to a
 // line type (width may be kept as the entity's line weight); sposta_a/linea_a, the
 // outlines of rettangolo and poligono become LINE or LWPOLYLINE entities, ellisse a
-// CIRCLE (equal sides) or an ELLIPSE; scrivi_testo a TEXT whose height is the font size
+// CIRCLE (equal sides) or an ELLIPSE, arco an ARC (its angles mirrored by the y flip);
+// scrivi_testo a TEXT whose height is the font size
 // in device units (points scaled as on the device the drawing stands for), its insertion
 // point the top-left corner given; the brush fills become HATCH entities or are left out
 // when the brush is `vuoto`; riempi (flood fill) has no vector equivalent and may do
@@ -69,6 +70,11 @@ public:
     // filled with the brush.
     virtual void rettangolo(int x1, int y1, int x2, int y2) = 0;
     virtual void ellisse(int x1, int y1, int x2, int y2) = 0;
+    // The arc of the ellipse of that box from angle `inizio` through `ampiezza` degrees,
+    // angles counter-clockwise as seen on the surface, 0 at three o'clock; a negative
+    // sweep runs clockwise, a sweep of 360 or more is the whole ellipse. Stroked with the
+    // pen, never filled. By default a polyline of steps of at most 5 degrees.
+    virtual void arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza);
     // A closed polygon, outlined with the pen and filled with the brush.
     virtual void poligono(const std::vector<punto_grafico>& punti) = 0;
     // A text with its top-left corner at the point.
@@ -80,6 +86,26 @@ public:
     // Extent of a text in the current font.
     virtual int larghezza_testo(const std::string& testo) const = 0;
     virtual int altezza_testo(const std::string& testo) const = 0;
+};
+
+// Where a drawing goes when no device is set: nowhere.
+class dispositivo_nullo : public dispositivo_grafico {
+public:
+    int larghezza() const override { return 0; }
+    int altezza() const override { return 0; }
+    void penna(colore, int, stile_penna) override {}
+    void pennello(colore, stile_pennello) override {}
+    void carattere(const std::string&, int, bool, bool, colore) override {}
+    void sposta_a(int, int) override {}
+    void linea_a(int, int) override {}
+    void rettangolo(int, int, int, int) override {}
+    void ellisse(int, int, int, int) override {}
+    void arco(int, int, int, int, double, double) override {}
+    void poligono(const std::vector<punto_grafico>&) override {}
+    void scrivi_testo(int, int, const std::string&) override {}
+    void riempi(int, int, colore, modo_riempimento) override {}
+    int larghezza_testo(const std::string&) const override { return 0; }
+    int altezza_testo(const std::string&) const override { return 0; }
 };
 
 }  // namespace idraven

@@ -12,25 +12,6 @@ namespace idraven {
 
 namespace {
 
-// Where a drawing goes when no device is set: nowhere.
-class dispositivo_nullo : public dispositivo_grafico {
-public:
-    int larghezza() const override { return 0; }
-    int altezza() const override { return 0; }
-    void penna(colore, int, stile_penna) override {}
-    void pennello(colore, stile_pennello) override {}
-    void carattere(const std::string&, int, bool, bool, colore) override {}
-    void sposta_a(int, int) override {}
-    void linea_a(int, int) override {}
-    void rettangolo(int, int, int, int) override {}
-    void ellisse(int, int, int, int) override {}
-    void poligono(const std::vector<punto_grafico>&) override {}
-    void scrivi_testo(int, int, const std::string&) override {}
-    void riempi(int, int, colore, modo_riempimento) override {}
-    int larghezza_testo(const std::string&) const override { return 0; }
-    int altezza_testo(const std::string&) const override { return 0; }
-};
-
 dispositivo_nullo nessun_dispositivo;
 dispositivo_grafico* corrente = &nessun_dispositivo;
 

@@ -76,6 +76,7 @@ void alloca_modello() {
     nodi.alloca();
     pressioni_nodi.alloca();
     alloca_disegno();
+    portate_zone.alloca();
     // The engine's topology sets are part of the model's allocation.
     crea_sottoreti();
 }

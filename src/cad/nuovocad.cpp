@@ -9,6 +9,8 @@
 namespace idraven {
 
 std::int32_t vista_iniziale = 0;
+std::uint16_t vista_corrente = 0;
+std::int32_t zona_scelta = 0;
 
 string10 formatta_valore_schema(double x) {
     if (std::fabs(x) < 0.0001) return {};

@@ -1,7 +1,10 @@
 #include "cad/supercad.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
@@ -10,6 +13,7 @@
 #include "editors/listform.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "input/vista.h"
 
 namespace idraven {
 
@@ -17,6 +21,8 @@ std::int32_t vista_attiva = 0;
 std::uint8_t tastiera_attiva = 1;
 std::int32_t impostazione_cad = 0;
 std::uint16_t dispositivo_disegno = 0;
+tscala_stampa scala_stampa;
+std::uint16_t larghezza_pulsante = 0;
 
 std::uint8_t modo_cad = 0;
 std::uint8_t comando_cad = 0;
@@ -28,6 +34,19 @@ std::int32_t spostamento_y = 0;
 vettore<std::uint8_t, 7> operazioni_cad_in_corso;
 std::function<void()> aggiorna_editor_cad;
 string40 descrizione_comando;
+
+static std::int32_t converti_video(double v, std::int32_t origine, double scala) {
+    double d = v - origine;
+    if (dispositivo_disegno > 2) d = std::trunc(scala * d);
+    d = std::trunc(d);
+    // NaN fails both tests
+    if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max()))
+        throw errore_intervallo("Errore di intervallo: coordinata fuori dai limiti del disegno");
+    return static_cast<std::int32_t>(d);
+}
+
+std::int32_t converti_x_video(double x) { return converti_video(x, origine_x, scala_stampa.x); }
+std::int32_t converti_y_video(double y) { return converti_video(y, origine_y, scala_stampa.y); }
 
 static void aggiorna() {
     if (aggiorna_editor_cad) aggiorna_editor_cad();

@@ -17,6 +17,23 @@ extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-
 // chart window draws on its own canvas below 3 and on the printer page above 2.
 extern std::uint16_t dispositivo_disegno;
 
+// Printer pixels per screen pixel (page width / screen width, page height / screen
+// height), set by the printer set-up of a print.
+struct tscala_stampa {
+    double x = 1;
+    double y = 1;
+};
+extern tscala_stampa scala_stampa;
+
+// Width in pixels of the editor's command buttons (the command panel at the right).
+extern std::uint16_t larghezza_pulsante;
+
+// World to device: x - origine_x (y - origine_y), on the printer (dispositivo_disegno above
+// 2) first multiplied by scala_stampa and truncated; truncated toward zero. A result outside
+// the 32-bit range is a range violation.
+std::int32_t converti_x_video(double x);
+std::int32_t converti_y_video(double y);
+
 // Edit mode and current command.
 extern std::uint8_t modo_cad;           // 0 INS, 1 CANC, 2 EDIT
 extern std::uint8_t comando_cad;        // 0 line, 1 text, 3 data command, 4 picture, 5 rectangle

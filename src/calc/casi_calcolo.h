@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/modello_rete.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -15,5 +16,10 @@ extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
 extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
 extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
 extern vettore<double, 4> punti_lavoro_h;  // head of each point, m
+
+// The branch flows (signed) of each zone or fire case: slot z zone z, slots 1 and 2 the most
+// and the least favoured fire case; portate_zone[slot][ramo]. Allocated by alloca_modello.
+inline constexpr int max_slot_zone = 24;
+extern vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
 
 }  // namespace idraven

@@ -143,6 +143,13 @@ double diametro_equivalente_canale(std::int32_t codice) {
     return 1.3 * potenza(a * b, 0.625) / potenza(a + b, 0.25);
 }
 
+double velocita_canale(std::int32_t codice, double q) {
+    if (codice < 1) return 0;
+    const double area = area_canale(codice);
+    if (area == 0) return 0;
+    return 277.77 * q / area;
+}
+
 double massa_canale_metro(std::int32_t codice) {
     carica_canale(codice);
     const double a = canale_corrente.lato_a / 1000.0;
@@ -155,13 +162,6 @@ double massa_canale_metro(std::int32_t codice) {
     if (canale_corrente.materiale == 3) densita_lamiera = 9000;
     if (canale_corrente.materiale == 4) densita_lamiera = 2800;
     return sezione * densita_lamiera;
-}
-
-double velocita_canale(std::int32_t codice, double q) {
-    if (codice < 1) return 0;
-    const double area = area_canale(codice);
-    if (area == 0) return 0;
-    return 277.77 * q / area;
 }
 
 bool canale_oltre_hmax(std::int32_t codice) {

@@ -5,9 +5,9 @@
 #include "base/formato_numeri.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "base/tipi_rete.h"
 #include "cad/input_dalgrafico.h"
 #include "cad/supercad.h"
 #include "components/accidentalita.h"
@@ -62,38 +62,6 @@ stringa testo_comando;
 namespace {
 
 constexpr int numero_comandi = 135;
-
-const char* categoria_codice(int c) {
-    auto tra = [c](int a, int b) { return c >= a && c <= b; };
-    if (tra(1, 15) || c == 17 || c == 18 || tra(92, 94)) return "utenza";
-    if (c == 16) return "quota iniziale";
-    if (c == 19 || c == 20 || tra(24, 53) || c == 99 || c == 114 || tra(121, 124))
-        return "dimensionamento tubi";
-    if (c == 21 || c == 22 || c == 54 || c == 115) return "valvole";
-    if (c == 23) return "pompa";
-    if (c == 55) return "modalità calcolo antincendio";
-    if (tra(56, 67) || tra(102, 113) || c == 126 || c == 127) return "discontinuità";
-    if (c == 68 || c == 69) return "assegnazione canali aria";
-    if (c == 70) return "perdita ammissibile";
-    if (tra(71, 74)) return "assegnazione variabili X,Y,Z,W";
-    if (c == 75 || c == 76 || c == 100) return "assegnazione fluidi";
-    if (c == 77) return "pressione alimentazione";
-    if (tra(78, 80)) return "detentori bilanciamento";
-    if (tra(81, 85) || c == 101 || tra(116, 118)) return "comandi riscaldamento";
-    if (tra(87, 90) || c == 97 || c == 98) return "comandi fognature";
-    if (c == 91) return "comando serbatoi livello variabile";
-    if (c == 95 || c == 96) return "lunghezze";
-    if (c == 119) return "comando zone";
-    if (c == 120) return "alt aspirazione";
-    if (c == 128) return "quota nodo";
-    if (c == 130) return "trasmittanza canale";
-    if (c == 131) return "assegna tubazione a valle nodo";
-    if (c == 132) return "portata aria compressa";
-    if (c == 200) return "nome utenza";
-    if (tra(201, 204)) return "commento";
-    if (c == codice_parametro_xyzw) return "lunghezza funzione parametro";
-    return nullptr;
-}
 
 template <std::size_t N>
 int cerca_in_tabella(const std::array<const char*, N>& tabella, const std::string& chiave) {
@@ -225,10 +193,37 @@ std::uint16_t classifica_testo(std::string_view testo) {
 }
 
 stringa categoria_testo(std::string_view testo) {
-    const std::uint16_t codice = classifica_testo(testo);
-    if (const char* categoria = categoria_codice(codice)) return stringa(categoria);
-    if (codice >= 1 && codice <= numero_comandi) return stringa(parole_chiave[codice].str());
-    return stringa("sconosciuto");
+    const int c = classifica_testo(testo);
+    auto tra = [c](int da, int a) { return c >= da && c <= a; };
+    if (tra(1, 15) || c == 17 || c == 18 || tra(92, 94)) return "utenza";
+    if (c == 16) return "quota iniziale";
+    if (c == 19 || c == 20 || tra(24, 53) || c == 99 || c == 114 || tra(121, 124))
+        return "dimensionamento tubi";
+    if (c == 21 || c == 22 || c == 54 || c == 115) return "valvole";
+    if (c == 23) return "pompa";
+    if (c == 55) return "modalità calcolo antincendio";
+    if (tra(56, 67) || tra(102, 113) || c == 126 || c == 127) return "discontinuità";
+    if (c == 68 || c == 69) return "assegnazione canali aria";
+    if (c == 70) return "perdita ammissibile";
+    if (tra(71, 74)) return "assegnazione variabili X,Y,Z,W";
+    if (c == 75 || c == 76 || c == 100) return "assegnazione fluidi";
+    if (c == 77) return "pressione alimentazione";
+    if (tra(78, 80)) return "detentori bilanciamento";
+    if (tra(81, 85) || c == 101 || tra(116, 118)) return "comandi riscaldamento";
+    if (tra(87, 90) || c == 97 || c == 98) return "comandi fognature";
+    if (c == 91) return "comando serbatoi livello variabile";
+    if (c == 95 || c == 96) return "lunghezze";
+    if (c == 119) return "comando zone";
+    if (c == 120) return "alt aspirazione";
+    if (c == 128) return "quota nodo";
+    if (c == 130) return "trasmittanza canale";
+    if (c == 131) return "assegna tubazione a valle nodo";
+    if (c == 132) return "portata aria compressa";
+    if (c == 200) return "nome utenza";
+    if (tra(201, 204)) return "commento";
+    if (c == codice_parametro_xyzw) return "lunghezza funzione parametro";
+    if (c != 0 && c <= 135) return stringa(parole_chiave[c]);
+    return "sconosciuto";
 }
 
 void azzera_campi_comando() {
@@ -244,7 +239,18 @@ bool riga_aiuto_comando(std::uint16_t codice) {
     auto scelta = [&](int tipo, int righe) { return scegli_codice_comando(tipo, righe, parola); };
     auto diametro = [](std::string_view prefisso) { return scegli_codice_comando(80, 16, prefisso); };
     switch (codice) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 17: case 18: case 91:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 17:
+        case 18:
+        case 91:
             return chiedi_dati_elemento(codice, 1);
         case 10:
             return valore(parola, "Potenza termica", "N[kw]");
@@ -262,13 +268,16 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return valore(parola, "Portata continua", "L/m");
         case 16:
             return valore(parola, "quota geometrica", "mH2O");
-        case 19: case 49:
+        case 19:
+        case 49:
             return rete_aeraulica() ? scelta(14, num_canali) : scelta(5, num_tubi);
         case 20:
             if (rete_idrosanitaria()) return scelta(39, 8);
             if (rete_aeraulica()) return scelta(210, 2);
             return scelta(21, num_serie_tubi);
-        case 21: case 54: case 115:
+        case 21:
+        case 54:
+        case 115:
             return scelta(135, num_serie_valvole);
         case 118:
             return scegli_codice_comando(135, num_serie_valvole, "VU=");
@@ -276,25 +285,64 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return scelta(6, num_valvole);
         case 23:  // a fan in air-duct networks
             return rete_aeraulica() ? scelta(13, num_ventilatori) : scelta(7, num_pompe);
-        case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-        case 32: case 33: case 34: case 35: case 36: case 37: case 38: case 39:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+        case 38:
+        case 39:
             testo_comando = parola;
             return diametro("");
-        case 40: case 41: case 42: case 44: case 45: case 46: case 47: case 99:
-        case 121: case 122: case 123: case 124:
+        case 40:
+        case 41:
+        case 42:
+        case 44:
+        case 45:
+        case 46:
+        case 47:
+        case 99:
+        case 121:
+        case 122:
+        case 123:
+        case 124:
             return diametro(parola);
         case 43:
             return diametro("TMON=");
-        case 48: case 114:
+        case 48:
+        case 114:
             return scelta(21, num_serie_tubi);
-        case 50: case 51: case 52: case 131:
+        case 50:
+        case 51:
+        case 52:
+        case 131:
             return scelta(5, num_tubi);
         case 55:
             return scelta(150, 4);
-        case 56: case 57: case 58: case 59: case 60: case 61: case 62: case 68: case 69: case 75: case 76:
+        case 56:
+        case 57:
+        case 58:
+        case 59:
+        case 60:
+        case 61:
+        case 62:
+        case 68:
+        case 69:
+        case 75:
+        case 76:
             testo_comando = parole_chiave[codice].str();
             return true;
-        case 63: case 64:
+        case 63:
+        case 64:
             return scelta_discontinuita();
         case 66:
             return scelta(95, 6);
@@ -302,13 +350,18 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return scelta(96, 6);
         case 70:
             return valore(parola, "perdita ammissibile", "PA/m");
-        case 71: case 72: case 73: case 74:
+        case 71:
+        case 72:
+        case 73:
+        case 74:
             return valore(parola, "parametro " + parola.substr(0, 1), "");
         case 77:
             return valore(parola, "Palimentazione=", "mH2O");
         case 78:
             return scelta(4, num_detentori);
-        case 79: case 80: case 81:
+        case 79:
+        case 80:
+        case 81:
             return scelta(130, num_serie_detentori);
         case 82:
             return valore(parola, "temperatura di mandata", "C");
@@ -324,13 +377,16 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return valore(parola, "riempimento %", "");
         case 88:
             return valore(parola, "frequenza", "");
-        case 89: case 90:
+        case 89:
+        case 90:
             return scelta(44, 4);
         case 92:
             return scelta(71, num_irrigatori);
-        case 93: case 94:
+        case 93:
+        case 94:
             return scelta(26, num_idranti);
-        case 95: case 96:
+        case 95:
+        case 96:
             return valore(parola, "lunghezza tutti i rami", "m");
         case 97:
             return valore(parola, "pendenza", "%");
@@ -340,8 +396,18 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return scelta(1, num_fluidi);
         case 101:
             return valore(parola, "altezza massima impianto", "m");
-        case 102: case 103: case 104: case 105: case 106: case 107:
-        case 108: case 109: case 110: case 111: case 112: case 113:
+        case 102:
+        case 103:
+        case 104:
+        case 105:
+        case 106:
+        case 107:
+        case 108:
+        case 109:
+        case 110:
+        case 111:
+        case 112:
+        case 113:
             return valore("", " ", "");  // the typed text is the command
         case 116:
             return valore("TAM=", "temperatura ambiente", "C");

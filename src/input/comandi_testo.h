@@ -33,16 +33,16 @@ extern stringa testo_comando;
 // The command code of a text (cut to 80 characters); 0 when it is not recognised. When
 // the text matches a keyword its value's comma fields go to campo_comando_1..4.
 std::uint16_t classifica_testo(std::string_view testo);
+// The category name of a text by its command code ("utenza", "dimensionamento tubi",
+// "commento" ...); "sconosciuto" for code 0; the codes without a category of their own
+// (86, 125, 129, 133-135) give their keyword from parole_chiave.
+stringa categoria_testo(std::string_view testo);
 // The value after the last "=" (the whole text when there is none) split at "," into the
 // four fields; text beyond the fourth field is dropped.
 void dividi_campi_comando(std::string_view testo);
 // 1-based position of the last "=" / the first ","; 0 when there is none.
 int cerca_ultimo_uguale(std::string_view testo);
 int cerca_prima_virgola(std::string_view testo);
-
-// The category name of a text's command code ("utenza", "valvole", ...); "sconosciuto" for an
-// unrecognised text; a keyword without a category of its own gives the keyword.
-stringa categoria_testo(std::string_view testo);
 
 // Empties the four command fields and testo_comando.
 void azzera_campi_comando();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/formato_numeri.h"
+#include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
@@ -23,18 +24,6 @@ namespace idraven {
 namespace {
 
 constexpr double massimo_parola = 65535;
-
-// Direction of the vector from point 1 to point 2 in degrees, counter-clockwise from +x
-// with y up: axis directions exact, a zero vector 0; elsewhere the factor 57.29.
-double angolo_segmento(double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    if (dy == 0) return dx < 0 ? 180 : 0;
-    if (dx == 0) return dy > 0 ? 90 : 270;
-    const double a = std::fabs(std::atan(dy / dx)) * 57.29;
-    if (dy > 0) return dx > 0 ? a : 180 - a;
-    return dx < 0 ? a + 180 : 360 - a;
-}
 
 // A word of an area moved by d, widened to whole units: the low side down, the high side up.
 double sposta_bordo(double v, double d, bool basso) { return basso ? std::floor(v + d) : std::ceil(v + d); }
@@ -154,7 +143,9 @@ std::int32_t cerca_linea_cliccata(double x, double y) {
     double minima = std::numeric_limits<double>::infinity();
     for (int i = 1; i <= num_linee; ++i) {
         const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
-        const bool candidata = quasi_orizzontale(angolo_segmento(x1, y1, x2, y2))
+        double lunghezza = 0, angolo = 0;
+        angolo_segmento(lunghezza, angolo, x1, y1, x2, y2);
+        const bool candidata = quasi_orizzontale(angolo)
                                    ? nel_intervallo_x(x, x1, x2)
                                    : nel_intervallo_y(y, y1, y2);
         if (!candidata) continue;

@@ -20,4 +20,13 @@ extern std::int32_t passo_vista_y;
 extern std::int32_t altezza_riga_comandi;
 extern std::int32_t altezza_pulsante;
 
+// Panning by one step: up and left stop at 0, down and right have no limit.
+void sposta_vista_su();
+void sposta_vista_giu();
+void sposta_vista_sinistra();
+void sposta_vista_destra();
+// Page Up and Up pan up, Page Down and Down down, Left and Right sideways (virtual-key
+// codes); any other key does nothing.
+void sposta_vista_tasto(int codice);
+
 }  // namespace idraven

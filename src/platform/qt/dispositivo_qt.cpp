@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/qt/caratteri_qt.h"
@@ -136,6 +138,18 @@ void dispositivo_qt::linea_a(int x, int y) {
 void dispositivo_qt::rettangolo(int x1, int y1, int x2, int y2) { pittore_->drawRect(box(x1, y1, x2, y2)); }
 
 void dispositivo_qt::ellisse(int x1, int y1, int x2, int y2) { pittore_->drawEllipse(box(x1, y1, x2, y2)); }
+
+// Qt counts arcs in sixteenths of a degree, counter-clockwise from three o'clock.
+void dispositivo_qt::arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) {
+    if (!std::isfinite(inizio) || !std::isfinite(ampiezza) || ampiezza == 0) return;
+    ampiezza = std::clamp(ampiezza, -360.0, 360.0);
+    const int a = static_cast<int>(std::lround(std::fmod(inizio, 360.0) * 16));
+    const int b = static_cast<int>(std::lround(ampiezza * 16));
+    const QBrush salvato = pittore_->brush();
+    pittore_->setBrush(Qt::NoBrush);
+    pittore_->drawArc(box(x1, y1, x2, y2), a, b);
+    pittore_->setBrush(salvato);
+}
 
 void dispositivo_qt::poligono(const std::vector<punto_grafico>& punti) {
     QPolygonF p;

@@ -39,6 +39,7 @@ public:
     void linea_a(int x, int y) override;
     void rettangolo(int x1, int y1, int x2, int y2) override;
     void ellisse(int x1, int y1, int x2, int y2) override;
+    void arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) override;
     void poligono(const std::vector<punto_grafico>& punti) override;
     void scrivi_testo(int x, int y, const std::string& testo) override;
     // On a picture only; on a window or printer it does nothing.

@@ -1,0 +1,230 @@
+#include "input/elenchi_disegno.h"
+
+#include <cmath>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+#include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "input/editazione_entita_cad.h"
+
+namespace idraven {
+
+namespace {
+
+// Padded with blanks or cut to n characters.
+std::string cella(std::string_view testo, std::size_t n) {
+    return utf8_riempi_destra(utf8_sinistra(testo, n), n);
+}
+
+std::string maiuscole(std::string_view testo) { return maiuscolo(stringa(testo)).str(); }
+
+std::string testo_linea(std::int32_t linea) { return linea == 0 ? "    -" : str_intero(linea, 4); }
+
+// The kind of an area: the favoured or unfavoured outlets, or the number of another kind.
+std::string nome_tipo_area(std::uint16_t tipo, const char* favorite, const char* sfavorite, int larghezza) {
+    if (tipo == 1) return favorite;
+    if (tipo == 2) return sfavorite;
+    return str_intero(tipo, larghezza);
+}
+
+}  // namespace
+
+std::int32_t linea_del_testo(std::int32_t testo) {
+    return cerca_linea_vicina(testi_x[testo], testi_y[testo]);
+}
+
+std::int32_t linea_nodo_testo(std::int32_t testo) {
+    std::int32_t migliore = 0;
+    double minima = 0;
+    for (int i = 1; i <= num_linee; ++i) {
+        const double d = std::hypot(linee_x2[i] - testi_x[testo], linee_y2[i] - testi_y[testo]);
+        if (migliore == 0 || d < minima) {
+            migliore = i;
+            minima = d;
+        }
+    }
+    return migliore;
+}
+
+std::int32_t linea_testo_elenco(std::int32_t testo) {
+    return classifica_testo(testi[testo].str()) <= 18 ? linea_nodo_testo(testo) : linea_del_testo(testo);
+}
+
+bool testo_numerico(std::string_view testo) { return leggi_reale(testo).has_value(); }
+
+double lunghezza_testo_linea(std::int32_t linea) {
+    double valore = 0;
+    for (int i = 1; i <= num_testi; ++i) {
+        const auto v = leggi_reale(testi[i].str());
+        if (v && linea_del_testo(i) == linea) valore = *v;
+    }
+    return valore;
+}
+
+stringa categoria_testo_elenco(std::string_view testo) {
+    if (testo_numerico(testo)) return "lunghezza";
+    stringa c = categoria_testo(testo);
+    if (c.str().empty()) return "? sconosciuto";
+    return c;
+}
+
+void stampa_analisi_input() {
+    azzera_tabulato(1);
+    scrivi_riga_tabulato("%ANALISI INPUT GRAFICO");
+    scrivi_riga_tabulato("Rami :" + str_intero(num_linee, 5) + " Testi:" + str_intero(num_testi, 3) +
+                         " immagini:" + str_intero(num_immagini, 3) +
+                         " zone rettangolari:" + str_intero(num_aree, 3));
+    if (num_linee > 0) {
+        // the lengths written as numbers beside the lines, the last text of a line winning
+        std::vector<double> lunghezze(static_cast<std::size_t>(num_linee) + 1, 0.0);
+        for (int t = 1; t <= num_testi; ++t) {
+            const auto v = leggi_reale(testi[t].str());
+            if (!v) continue;
+            const std::int32_t l = linea_del_testo(t);
+            if (l >= 1 && l <= num_linee) lunghezze[static_cast<std::size_t>(l)] = *v;
+        }
+        scrivi_riga_tabulato("%Rami");
+        scrivi_riga_tabulato("ramo.....X1.....Y1.....X2.....Y2......L[m]");
+        for (int i = 1; i <= num_linee; ++i)
+            scrivi_riga_tabulato(" " + str_intero(i, 5) + " " + str_reale(linee_x1[i], 7, 1) +
+                                 str_reale(linee_y1[i], 7, 1) + str_reale(linee_x2[i], 7, 1) +
+                                 str_reale(linee_y2[i], 7, 1) +
+                                 str_reale(lunghezze[static_cast<std::size_t>(i)], 5, 1) +
+                                 (linee_marcate[i] == 1 ? " selezionato" : ""));
+    }
+    if (num_testi > 0) {
+        scrivi_riga_tabulato("%Testi ");
+        scrivi_riga_tabulato("prog..X.....Y.....testo");
+        for (int i = 1; i <= num_testi; ++i)
+            scrivi_riga_tabulato(str_intero(i, 4) + str_reale(testi_x[i], 5, 0) +
+                                 str_reale(testi_y[i], 6, 0) + "   " + cella(testi[i].str(), 60));
+    }
+    if (num_immagini > 0) {
+        scrivi_riga_tabulato("%Immagini ");
+        scrivi_riga_tabulato("progr.....X.......Y..........immagine");
+        for (int i = 1; i <= num_immagini; ++i)
+            scrivi_riga_tabulato("  " + str_intero(i, 5) + str_reale(immagini_disegno[i].x, 8, 1) +
+                                 str_reale(immagini_disegno[i].y, 8, 1) + "   " +
+                                 immagini_disegno[i].nome.str());
+    }
+    if (num_aree > 0) {
+        scrivi_riga_tabulato("%aree rettangolari");
+        scrivi_riga_tabulato("rett.....X1.....Y1.....X2.....Y2....tipo");
+        for (int i = 1; i <= num_aree; ++i) {
+            const tarea& a = aree[i];
+            scrivi_riga_tabulato(str_intero(i, 2) + str_reale(a.x1, 8, 0) + str_reale(a.y1, 8, 0) +
+                                 str_reale(a.x2, 8, 0) + str_reale(a.y2, 8, 0) +
+                                 nome_tipo_area(a.tipo, " + fav", " - fav", 6));
+        }
+    }
+    num_rami = num_linee;
+    double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    estensione_disegno(min_x, min_y, max_x, max_y);
+    scrivi_riga_tabulato("Area effettiva delle entità grafiche");
+    scrivi_riga_tabulato("minimo valore  x=" + str_reale(min_x, 6, 0) +
+                         " minimo  valore y=" + str_reale(min_y, 6, 0));
+    scrivi_riga_tabulato("massimo valore x=" + str_reale(max_x, 6, 0) +
+                         " massimo valore y=" + str_reale(max_y, 6, 0));
+    mostra_tabulato(1);
+}
+
+void stampa_testi_disegno() {
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Testi ambiente grafico=" + str_intero(num_testi, 4));
+    scrivi_riga_tabulato("progr..testo..............tipo");
+    for (int i = 1; i <= num_testi; ++i)
+        scrivi_riga_tabulato(cella(str_intero(i, 4), 7) + cella(maiuscole(testi[i].str()), 20) +
+                             categoria_testo_elenco(testi[i].str()).str());
+    if (num_aree > 0) {
+        scrivi_riga_tabulato("%Aree rettangolari");
+        for (int i = 1; i <= num_aree; ++i) {
+            const tarea& a = aree[i];
+            scrivi_riga_tabulato("rett=" + str_intero(i, 3) + " x1=" + str_reale(a.x1, 6, 1) +
+                                 " y1=" + str_reale(a.y1, 6, 1) + " x2=" + str_reale(a.x2, 6, 1) +
+                                 " y2=" + str_reale(a.y2, 6, 1) +
+                                 " tipo=" + nome_tipo_area(a.tipo, "+fav", "-fav", 0));
+        }
+    }
+    if (num_immagini > 0) {
+        scrivi_riga_tabulato("%Immagini");
+        for (int i = 1; i <= num_immagini; ++i)
+            scrivi_riga_tabulato(
+                "immagine=" + str_intero(i, 3) + " x1=" + str_reale(immagini_disegno[i].x, 6, 1) +
+                " y1=" + str_reale(immagini_disegno[i].y, 6, 1) + " =" + immagini_disegno[i].nome.str());
+    }
+}
+
+void elenca_entita_ramo(std::int32_t linea) {
+    azzera_tabulato(1);
+    scrivi_riga_tabulato("entità appartenenti al ramo=" + str_intero(linea, 4));
+    for (int i = 1; i <= num_testi; ++i) {
+        if (linea_testo_elenco(i) != linea) continue;
+        scrivi_riga_tabulato("progr=" + str_intero(i, 4) + "  " + cella(maiuscole(testi[i].str()), 20) + " " +
+                             categoria_testo_elenco(testi[i].str()).str());
+    }
+    mostra_tabulato(1);
+}
+
+std::vector<triga_griglia_testi> elenca_testi_griglia() {
+    std::vector<triga_griglia_testi> righe;
+    righe.reserve(num_testi);
+    for (int i = 1; i <= num_testi; ++i) {
+        std::string numero = str_intero(i, 4);
+        for (int k = 0; k < 2 && !numero.empty() && numero.front() == ' '; ++k) numero.erase(0, 1);
+        righe.push_back({cella(numero, 4), maiuscole(testi[i].str()),
+                         categoria_testo_elenco(testi[i].str()).str(), testo_linea(linea_testo_elenco(i))});
+    }
+    return righe;
+}
+
+std::vector<std::string> elenca_testi_con_prefisso(std::string_view parola) {
+    const std::string chiave = maiuscole(utf8_sinistra(parola, 20));
+    const std::size_t n = utf8_lunghezza(chiave);
+    std::vector<std::string> righe;
+    for (int i = 1; i <= num_testi; ++i)
+        if (utf8_sinistra(maiuscole(testi[i].str()), n) == chiave)
+            righe.push_back("<" + str_intero(i, 4) + "> " + testi[i].str());
+    return righe;
+}
+
+std::vector<std::string> elenca_testi_della_linea(std::int32_t linea,
+                                                  const std::vector<std::string>& colonna_linee) {
+    const std::string cercata = str_intero(linea, 4);
+    std::vector<std::string> righe;
+    for (int i = 1; i <= num_testi && static_cast<std::size_t>(i) <= colonna_linee.size(); ++i)
+        if (colonna_linee[static_cast<std::size_t>(i - 1)] == cercata)
+            righe.push_back("<" + str_intero(i, 4) + "> " + testi[i].str());
+    return righe;
+}
+
+std::vector<std::string> differenze_testi_griglia(const std::vector<std::string>& celle) {
+    std::vector<std::string> righe{"modifico:"};
+    for (int i = 1; i <= num_testi && static_cast<std::size_t>(i) <= celle.size(); ++i) {
+        const std::string nuovo = maiuscole(celle[static_cast<std::size_t>(i - 1)]);
+        const std::string vecchio = maiuscole(testi[i].str());
+        if (nuovo != vecchio) righe.push_back("progr=" + str_intero(i, 4) + ":" + vecchio + " ->" + nuovo);
+    }
+    return righe;
+}
+
+void scrivi_testi_griglia(const std::vector<std::string>& celle) {
+    for (int i = 1; i <= num_testi && static_cast<std::size_t>(i) <= celle.size(); ++i)
+        testi[i] = maiuscole(celle[static_cast<std::size_t>(i - 1)]);
+}
+
+std::vector<std::string> righe_stampa_griglia(const std::vector<std::vector<std::string>>& righe) {
+    static constexpr std::size_t larghezze[] = {7, 30, 20, 7};
+    std::vector<std::string> stampa{"Testi introdotti"};
+    for (const auto& riga : righe) {
+        std::string s;
+        for (std::size_t c = 0; c < riga.size() && c < 4; ++c) s += " " + cella(riga[c], larghezze[c]);
+        stampa.push_back(utf8_sinistra(s, 80));
+    }
+    return stampa;
+}
+
+}  // namespace idraven

@@ -1,0 +1,220 @@
+// The lists of the drawing store on a small drawing: two lines, three texts, one area.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
+#include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "input/editazione_entita_cad.h"
+#include "input/elenchi_disegno.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string a60(const std::string& s) { return s + std::string(60 - s.size(), ' '); }
+
+class ElenchiDisegno : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_secondario = 0;
+        num_righe_tabulato = 0;
+        // a long line and a short one whose second end lies 38 units below the user text
+        linea(100, 100, 400, 100);
+        linea(250, 300, 250, 140);
+        testo(380, 95, "12.5");     // a length, beside line 1
+        testo(250, 102, "QH=1.5");  // 2 units from line 1, but nearest to the end of line 2
+        testo(260, 220, "T=5");     // beside line 2
+        aggiungi_area(50, 60, 450, 350, 1);
+    }
+    void TearDown() override {
+        nuovo_progetto();
+        azzera_disegno();
+        num_righe_tabulato = 0;
+    }
+    static void linea(double x1, double y1, double x2, double y2) {
+        const int i = ++num_linee;
+        linee_x1[i] = x1;
+        linee_y1[i] = y1;
+        linee_x2[i] = x2;
+        linee_y2[i] = y2;
+    }
+    static void testo(double x, double y, const char* t) {
+        const int i = ++num_testi;
+        testi_x[i] = x;
+        testi_y[i] = y;
+        testi[i] = t;
+    }
+    static std::vector<std::string> tabulato() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_tabulato; ++i) r.push_back(righe_tabulato[i].str());
+        return r;
+    }
+    static std::vector<std::string> colonna_linee() {
+        std::vector<std::string> c;
+        for (const auto& r : elenca_testi_griglia()) c.push_back(r.linea);
+        return c;
+    }
+
+    test::ui_registrata ui;
+};
+
+}  // namespace
+
+TEST_F(ElenchiDisegno, LineeDeiTesti) {
+    EXPECT_EQ(linea_del_testo(2), 1);
+    EXPECT_EQ(linea_nodo_testo(2), 2);
+    EXPECT_EQ(linea_testo_elenco(2), 2);  // a user command: the line of the nearest second end
+    EXPECT_EQ(linea_testo_elenco(3), 2);
+    EXPECT_EQ(linea_testo_elenco(1), 1);
+    EXPECT_EQ(lunghezza_testo_linea(1), 12.5);
+    EXPECT_EQ(lunghezza_testo_linea(2), 0);
+    // the last number of a line wins
+    testo(300, 104, "7");
+    EXPECT_EQ(lunghezza_testo_linea(1), 7);
+    // no lines: no line for any text
+    num_linee = 0;
+    EXPECT_EQ(linea_nodo_testo(2), 0);
+    EXPECT_EQ(elenca_testi_griglia()[1].linea, "    -");
+}
+
+TEST_F(ElenchiDisegno, AnalisiInputGrafico) {
+    num_rami = 0;
+    stampa_analisi_input();
+    EXPECT_EQ(tabulato(), (std::vector<std::string>{
+                              "%ANALISI INPUT GRAFICO",
+                              "Rami :    2 Testi:  3 immagini:  0 zone rettangolari:  1",
+                              "%Rami",
+                              "ramo.....X1.....Y1.....X2.....Y2......L[m]",
+                              "     1   100.0  100.0  400.0  100.0 12.5",
+                              "     2   250.0  300.0  250.0  140.0  0.0",
+                              "%Testi ",
+                              "prog..X.....Y.....testo",
+                              "   1  380    95   " + a60("12.5"),
+                              "   2  250   102   " + a60("QH=1.5"),
+                              "   3  260   220   " + a60("T=5"),
+                              "%aree rettangolari",
+                              "rett.....X1.....Y1.....X2.....Y2....tipo",
+                              " 1      50      60     450     350 + fav",
+                              "Area effettiva delle entità grafiche",
+                              "minimo valore  x=   100 minimo  valore y=    95",
+                              "massimo valore x=   400 massimo valore y=   300",
+                          }));
+    EXPECT_EQ(num_rami, 2);
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"tabulato", ""}}));
+
+    // a selected line, a picture, an area of another kind
+    linee_marcate[2] = 1;
+    immagini_disegno[1] = {"POMPA.BMP", 120, 80};
+    num_immagini = 1;
+    aree[1].tipo = 2;
+    aggiungi_area(0, 0, 10, 10, 5);
+    stampa_analisi_input();
+    const auto righe = tabulato();
+    EXPECT_EQ(righe[1], "Rami :    2 Testi:  3 immagini:  1 zone rettangolari:  2");
+    EXPECT_EQ(righe[5], "     2   250.0  300.0  250.0  140.0  0.0 selezionato");
+    EXPECT_EQ(righe[11], "%Immagini ");
+    EXPECT_EQ(righe[12], "progr.....X.......Y..........immagine");
+    EXPECT_EQ(righe[13], "      1   120.0    80.0   POMPA.BMP");
+    EXPECT_EQ(righe[16], " 1      50      60     450     350 - fav");
+    EXPECT_EQ(righe[17], " 2       0       0      10      10     5");
+}
+
+TEST_F(ElenchiDisegno, TestiDelCalcolo) {
+    stampa_testi_disegno();
+    EXPECT_EQ(tabulato(), (std::vector<std::string>{
+                              std::string(72, '-'),
+                              "%Testi ambiente grafico=   3",
+                              "progr..testo..............tipo",
+                              "   1   12.5                lunghezza",
+                              "   2   QH=1.5              utenza",
+                              "   3   T=5                 dimensionamento tubi",
+                              "%Aree rettangolari",
+                              "rett=  1 x1=  50.0 y1=  60.0 x2= 450.0 y2= 350.0 tipo=+fav",
+                          }));
+    immagini_disegno[1] = {"POMPA.BMP", 120, 80};
+    num_immagini = 1;
+    num_righe_tabulato = 0;
+    stampa_testi_disegno();
+    const auto righe = tabulato();
+    EXPECT_EQ(righe[8], "%Immagini");
+    EXPECT_EQ(righe[9], "immagine=  1 x1= 120.0 y1=  80.0 =POMPA.BMP");
+}
+
+TEST_F(ElenchiDisegno, TestiDiUnaLinea) {
+    elenca_entita_ramo(2);
+    EXPECT_EQ(tabulato(), (std::vector<std::string>{
+                              "entità appartenenti al ramo=   2",
+                              "progr=   2  QH=1.5               utenza",
+                              "progr=   3  T=5                  dimensionamento tubi",
+                          }));
+}
+
+TEST_F(ElenchiDisegno, CategorieNegliElenchi) {
+    const string10 salvata = parole_chiave[86];
+    parole_chiave[86] = "PTA=";
+    struct caso {
+        const char* testo;
+        const char* categoria;
+    };
+    const caso casi[] = {
+        {"12.5", "lunghezza"},       {"-3", "lunghezza"},
+        {"ft=2000", "utenza"},       {"H=3", "quota iniziale"},
+        {"@12", "quota nodo"},       {"!CUCINA", "nome utenza"},
+        {"$titolo", "commento"},     {"2X", "lunghezza funzione parametro"},
+        {"GOMITO", "discontinuità"}, {"PTA=2", "PTA="},
+        {"XYZ", "sconosciuto"},
+    };
+    for (const caso& c : casi) EXPECT_EQ(categoria_testo_elenco(c.testo).str(), c.categoria) << c.testo;
+    parole_chiave[86] = "";
+    EXPECT_EQ(categoria_testo_elenco("PTA=2").str(), "? sconosciuto");
+    parole_chiave[86] = salvata;
+}
+
+TEST_F(ElenchiDisegno, GrigliaRicercheECorrezioni) {
+    const auto righe = elenca_testi_griglia();
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0].numero, " 1  ");
+    EXPECT_EQ(righe[1].testo, "QH=1.5");
+    EXPECT_EQ(righe[1].categoria, "utenza");
+    EXPECT_EQ(righe[1].linea, "   2");
+    EXPECT_EQ(righe[2].linea, "   2");
+    for (int i = 4; i <= 123; ++i) testo(0, 0, "x");
+    EXPECT_EQ(elenca_testi_griglia()[122].numero, "123 ");
+    num_testi = 3;
+
+    EXPECT_EQ(elenca_testi_con_prefisso("qh"), std::vector<std::string>{"<   2> QH=1.5"});
+    EXPECT_EQ(elenca_testi_con_prefisso("").size(), 3u);
+    EXPECT_TRUE(elenca_testi_con_prefisso("QH=1.55").empty());
+    EXPECT_EQ(elenca_testi_della_linea(2, colonna_linee()),
+              (std::vector<std::string>{"<   2> QH=1.5", "<   3> T=5"}));
+    EXPECT_TRUE(elenca_testi_della_linea(7, colonna_linee()).empty());
+
+    const std::string sessanta(60, 'A');
+    const std::vector<std::string> celle{"12.5", "qh=2.5", "t=5"};
+    EXPECT_EQ(differenze_testi_griglia(celle),
+              (std::vector<std::string>{"modifico:", "progr=   2:QH=1.5 ->QH=2.5"}));
+    scrivi_testi_griglia({"12.5", "qh=2.5", sessanta + "BC"});
+    EXPECT_EQ(testi[2].str(), "QH=2.5");
+    EXPECT_EQ(testi[3].str(), sessanta);
+}
+
+TEST_F(ElenchiDisegno, RigheDiStampaDellaGriglia) {
+    const std::string trentacinque = "T=123456789012345678901234567890123";
+    const auto righe =
+        righe_stampa_griglia({{" 1  ", "12.5", "lunghezza", "   1"},
+                              {" 2  ", trentacinque, "assegnazione variabili X,Y,Z,W", "    -"}});
+    EXPECT_EQ(righe, (std::vector<std::string>{
+                         "Testi introdotti",
+                         "  1      12.5                           lunghezza               1   ",
+                         "  2      T=1234567890123456789012345678 assegnazione variabi     -  ",
+                     }));
+}
