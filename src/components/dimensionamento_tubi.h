@@ -1,4 +1,5 @@
-// Pipe sizing.
+// Pipe sizing: the single-branch choices from a series, the low-pressure gas sizing and the
+// compressed-air design.
 #pragma once
 
 #include <cstdint>
@@ -6,5 +7,46 @@
 namespace idraven {
 
 extern std::int16_t riduzione_giri_pompa;  // speed % found for a variable-speed pump
+
+// m/s allowed in a pipe of inner diameter `di` mm (2.5 above 155.5 mm).
+double velocita_massima_diametro(double di);
+
+// The first pipe of series `serie` whose mean loss per metre on branch `ramo` at q (its
+// own fittings evaluated on the candidate) is at most `j_ammessa` Pa/m; the last pipe when
+// none is (0 for an empty series); the first pipe for a branch of length 0. The branch is
+// not written.
+void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, double j_ammessa, double q);
+// The first pipe of the series whose velocity at q stays below the limit of its diameter;
+// the last pipe when none does.
+void scegli_tubo_velocita(int serie, std::int32_t& codice, double q);
+// Writes into the branch the first pipe of the series whose branch loss by equivalent
+// length is below `perdita_ammessa` Pa (the last pipe when none is), then moves up at most
+// three pipes, never past the series' last, while its inner diameter is below the
+// project's minimum.
+void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa);
+
+// Pa of a path by equivalent length: the sum of perdita_ramo_tubo over its branches.
+double perdita_percorso_gas(std::int32_t percorso);
+// True when every path loses less than the project's allowed loss.
+bool percorsi_entro_perdita();
+// Pipe k + 1 (k - 1) exists in the series of pipe k and the branch is not fixed.
+bool tubo_superiore_stessa_serie(std::int32_t codice, std::int32_t ramo);
+bool tubo_inferiore_stessa_serie(std::int32_t codice, std::int32_t ramo);
+// Raises one branch of the path (the first in path order that can go up) to the next pipe
+// of its series and lists it; false when none could.
+bool aumenta_diametro_percorso(std::int32_t percorso);
+
+// The low-pressure gas sizing with its notes.
+void passo_dimensionamento_gas();
+void riduci_diametri_gas();
+void controlla_perdite_percorsi();
+void dimensiona_rete_gas();
+
+// Compressed-air design at the allowed unit loss with a simultaneity factor of 0.75.
+void progetta_aria_compressa();
+
+// num_rami less the branches whose pipe is fixed.
+std::int32_t conta_rami_da_dimensionare();
+void passo_vuoto_tubi();
 
 }  // namespace idraven

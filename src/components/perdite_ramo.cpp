@@ -7,7 +7,11 @@
 #include "base/vettore.h"
 #include "components/canali.h"
 #include "components/detentori.h"
+#include "components/diffusori.h"
 #include "components/discontinuita_rami.h"
+#include "components/erogatori.h"
+#include "components/fancoil.h"
+#include "components/fluidi.h"
 #include "components/perdite_tubi.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
@@ -31,44 +35,109 @@ double diametro_interno_ramo(std::int32_t ramo) {
     return diametro_equivalente_canale(codice);
 }
 
+void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lunghezza, double& velocita,
+                    double& distribuita, double& concentrata) {
+    velocita = distribuita = concentrata = 0;
+    if (q == 0) return;
+    if (rete_aeraulica()) {
+        velocita = velocita_canale(codice, q);
+        carica_canale(codice);
+        distribuita = perdita_unitaria_canale(codice, q) * lunghezza;
+        concentrata = perdita_concentrata_canale(codice, ramo, q);
+        return;
+    }
+    if (!rete_antincendio()) {
+        velocita = velocita_tubo(codice, q);
+        // compressed air: the velocity at the working pressure (none without a pressure)
+        if (rete_aria_compressa())
+            velocita = dati_generali.pressione_gas > 0 ? velocita / dati_generali.pressione_gas : 0;
+        carica_tubo(codice);
+        distribuita = perdita_unitaria_tubo(codice, q) * lunghezza;
+        concentrata = perdita_concentrata_ramo(codice, ramo, 0, q);
+        return;
+    }
+    if (codice > 0) {
+        carica_tubo(codice);
+        distribuita = perdita_hazen_williams(codice, ramo, q) * lunghezza;
+    }
+    const double d = tubo_corrente.diametro_interno;
+    velocita = d != 0 ? 21.176 * q / (d * d) : 0;
+}
+
 namespace {
 
-// Distributed and fitting losses of the branch's pipe at |q| over its length, its extra
-// loss, its valve and its lockshield valve; not signed.
-double perdita_tubo_ramo(std::int32_t ramo, double q) {
-    const tramo& r = rami[ramo];
-    const std::int32_t codice = r.tubazione;
-    if (rete_aeraulica() || codice < 1) return 0;
-    const double valvola = r.valvola > 0 ? perdita_valvola(r.valvola, q) : 0;
-    if (rete_antincendio()) return perdita_hazen_williams(codice, ramo, q) * r.lunghezza + valvola;
-    const double distribuita = perdita_unitaria_tubo(codice, q) * r.lunghezza;
-    // gas: the fitting and extra lengths at the unit loss, once
-    if (rete_gas())
-        return distribuita + perdita_unitaria_tubo(codice, q) * (somma_k_ramo(ramo) + r.leq_aggiunta) +
-               valvola;
-    double detentore_o_aggiunta = 0;
-    if (r.detentore > 0)
-        detentore_o_aggiunta = perdita_detentore(r.detentore, r.posizione_detentore, q);
-    else if (r.leq_aggiunta > 0)
-        detentore_o_aggiunta = perdita_concentrata_ramo(codice, ramo, r.leq_aggiunta, q);
-    return distribuita + perdita_concentrata_ramo(codice, ramo, 0, q) + valvola + detentore_o_aggiunta;
+// The terminal code of the branch: the last user on it, 0 when none.
+std::int32_t codice_terminale(std::int32_t ramo) {
+    for (std::int32_t u = num_utenze; u >= 1; --u)
+        if (utenze[u].ramo == ramo) return utenze[u].codice;
+    return 0;
 }
 
 }  // namespace
 
-double calcola_perdita_ramo(std::int32_t ramo) {
-    if (ramo < 1 || ramo > num_rami) return 0;
+tidraulica_ramo perdite_ramo_complete(std::int32_t ramo) {
+    tidraulica_ramo d;
+    if (ramo < 1 || ramo > num_rami) return d;
     tramo& r = rami[ramo];
-    if (r.portata == 0) {
-        r.perdita = 0;
-        return 0;
-    }
+    if (r.portata == 0) return d;
     const double q = std::fabs(r.portata);
-    double totale = perdita_tubo_ramo(ramo, q);
-    if (r.portata < 0) totale = -totale;
-    r.perdita = totale;
+    const std::int32_t codice = r.tubazione;
+    const std::int32_t terminale = codice_terminale(ramo);
+    idraulica_ramo(ramo, codice, q, r.lunghezza, d.velocita, d.distribuita, d.concentrata);
 
+    if (rete_gas()) {
+        // fittings and extra length as equivalent lengths, counted here only
+        d.concentrata = perdita_unitaria_tubo(codice, q) * (somma_k_ramo(ramo) + r.leq_aggiunta);
+        if (dati_generali.metodo_calcolo == 1 && rete_gas_media()) {
+            d.distribuita = nodi[r.nodo_iniz].quota - nodi[r.nodo_fin].quota;
+            d.concentrata = 0;
+        }
+    }
+    if (r.valvola > 0)
+        d.valvola = rete_aeraulica() ? perdita_serranda(r.valvola, q) : perdita_valvola(r.valvola, q);
+    if ((rete_fancoil() || rete_generica()) && terminale > 0) d.terminale = perdita_terminale(terminale, q);
+
+    if (rete_aeraulica()) {
+        // shown only: perdita_concentrata_canale already holds the extra K
+        if (r.leq_aggiunta > 0) {
+            const double v = velocita_canale(codice, q);
+            d.detentore_o_aggiunta = r.leq_aggiunta * densita * v * v / 2;
+        }
+    } else if (!rete_antincendio()) {
+        if (r.detentore > 0)
+            d.detentore_o_aggiunta = perdita_detentore(r.detentore, r.posizione_detentore, q);
+        else if (r.leq_aggiunta > 0 && !rete_gas())
+            d.detentore_o_aggiunta = perdita_concentrata_ramo(codice, ramo, r.leq_aggiunta, q);
+    }
+    d.leq = d.distribuita != 0 ? d.concentrata * r.lunghezza / d.distribuita : 0;
+
+    const double aggiunta = rete_aeraulica() ? 0 : d.detentore_o_aggiunta;
+    d.totale = d.distribuita + d.concentrata + d.valvola + aggiunta + d.terminale;
+    if (r.portata < 0) d.totale = -d.totale;
+    r.perdita = d.totale;
+    return d;
+}
+
+tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo) {
+    tidraulica_ramo d;
+    if (ramo < 1 || ramo > num_rami) return d;
+    tramo& r = rami[ramo];
+    if (r.portata == 0) return d;
+    const double q = std::fabs(r.portata);
+    d.somma_k = somma_k_ramo(ramo);
+    idraulica_ramo(ramo, r.tubazione, q, r.lunghezza + d.somma_k, d.velocita, d.distribuita, d.concentrata);
+    d.totale = d.distribuita + d.concentrata;
+    if (r.portata < 0) d.totale = -d.totale;
+    r.perdita = d.totale;
+    return d;
+}
+
+double calcola_perdita_ramo(std::int32_t ramo) {
+    const double totale = perdite_ramo_complete(ramo).totale;
+    if (ramo < 1 || ramo > num_rami || rami[ramo].portata == 0) return totale;
+    tramo& r = rami[ramo];
     if (rete_gas() || sottrai_pompe_ramo == 0) return totale;
+    const double q = std::fabs(r.portata);
     double pompe_ramo = 0;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         if (pompe_impianto[i].nome == "nessuna" || dati_generali.rami_pompe[i] != ramo) continue;
@@ -82,6 +151,62 @@ double calcola_perdita_ramo(std::int32_t ramo) {
     }
     r.perdita = totale - pompe_ramo;
     return totale;
+}
+
+double calcola_perdita_ramo_semplice(std::int32_t ramo) { return perdite_ramo_semplici(ramo).totale; }
+
+double perdita_terminale(std::int32_t codice, double q) {
+    if (rete_fancoil()) {
+        if (codice < 1 || codice > num_fancoil) return 0;
+        carica_fancoil(codice);
+        return perdita_fancoil(1000 * q) * 9810;
+    }
+    if (rete_acquedotto() && dati_generali.altitudine > 0) {
+        const double kv = dati_generali.altitudine;
+        return (q / kv) * (q / kv) * 100000;
+    }
+    if (rete_acquedotto() || rete_generica()) return generici[codice].perdita(q);  // 1..50
+    if (rete_aeraulica()) {
+        if (codice < 1 || codice > num_bocchette) return 0;
+        return perdita_bocchetta(codice, q);
+    }
+    return 0;
+}
+
+double perdita_percorso(std::int32_t percorso) {
+    tpercorso& p = percorsi[percorso];
+    sottrai_pompe_ramo = 0;
+    double somma = 0;
+    for (int i = 1; i <= p.num_rami; ++i) {
+        const std::int32_t b = p.rami[i];
+        if (b == 0) continue;
+        if (b < 0 || b > max_rami) {
+            sottrai_pompe_ramo = 1;
+            segnala_indice_fuori(b, 0, max_rami);
+        }
+        somma += calcola_perdita_ramo(b);
+    }
+    p.hw = somma;
+    sottrai_pompe_ramo = 1;
+    return somma;
+}
+
+void imposta_fluido_rete() {
+    if (rete_aeraulica()) {
+        quota_aria = dati_generali.altitudine;
+        imposta_aria_temperatura(dati_generali.temperatura_aria);
+        return;
+    }
+    if (dati_generali.fluido == 0) dati_generali.fluido = rete_gas() ? 11 : 5;
+    if (rete_gas()) {
+        viscosita = viscosita_fluido(dati_generali.fluido);
+        densita = densita_fluido(dati_generali.fluido);
+        fattore_densita_gas = viscosita > 0 ? std::pow(22 / viscosita, -0.2) * densita / 1.22 : 0;
+    } else if (rete_aria_compressa()) {
+        const double p = dati_generali.pressione_gas;
+        densita = 1.19 * p;
+        viscosita = p > 0 ? 18.24 / (1.2 * p) : 0;
+    }
 }
 
 }  // namespace idraven

@@ -8,16 +8,51 @@ namespace idraven {
 // 1: the branch loss is stored net of the pumps and fans on the branch.
 extern std::uint8_t sottrai_pompe_ramo;
 
+// The hydraulic figures of a branch: velocity m/s and losses in Pa (in medium-pressure gas
+// networks calculated by elevation, the distributed term is an elevation difference in m).
+struct tidraulica_ramo {
+    double velocita = 0;
+    double totale = 0;
+    double distribuita = 0;
+    double concentrata = 0;
+    double valvola = 0;
+    double detentore_o_aggiunta = 0;  // lockshield loss, or the extra K / length
+    double terminale = 0;
+    double leq = 0;      // m, equivalent length of the concentrated losses
+    double somma_k = 0;  // fitting sum of the simple form
+};
+
+// Velocity, distributed and concentrated loss of `ramo` on pipe (duct) `codice` at q >= 0
+// over `lunghezza`; all 0 when q is 0.
+void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lunghezza, double& velocita,
+                    double& distribuita, double& concentrata);
+
+// Every loss of the branch, the total signed by its flow and stored in tramo.perdita; all 0
+// (perdita unchanged) for a branch outside 1..num_rami or without flow. In air networks the
+// extra K is already inside the concentrated loss: its own output shows it and is not added.
+tidraulica_ramo perdite_ramo_complete(std::int32_t ramo);
+// Fire networks: the fitting sum as a length added to the branch's, no extra length.
+tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo);
+
 // Inner diameter (mm) of the branch's pipe, which it loads (a code outside the archive
 // leaves the current pipe); in air-duct networks the diameter of its duct (a negative code
 // -d: d), a duct code of 0 being a range violation. 0 for a branch outside 1..5000.
 double diametro_interno_ramo(std::int32_t ramo);
 
-// The loss of the branch in Pa, signed by its flow: distributed and fitting losses of its
-// pipe, its extra loss, its valve and its lockshield valve (terminal losses and ducts are
-// not counted here). Stores it in tramo.perdita, net of the pumps (fans) of the
-// branch when sottrai_pompe_ramo is set and the network is not gas; returns it before the
-// pumps. 0 for a branch outside 1..num_rami or without flow.
+// The total of perdite_ramo_complete; tramo.perdita holds it net of the pumps (fans) of the
+// branch when sottrai_pompe_ramo is set and the network is not gas.
 double calcola_perdita_ramo(std::int32_t ramo);
+// The total of perdite_ramo_semplici, stored and returned.
+double calcola_perdita_ramo_semplice(std::int32_t ramo);
+
+// Pa of the terminal unit `codice` at q at the end of a user branch.
+double perdita_terminale(std::int32_t codice, double q);
+
+// Sums calcola_perdita_ramo over the branches of path `percorso` into its hw, with the
+// pump subtraction cleared for the sum and set again after it.
+double perdita_percorso(std::int32_t percorso);
+
+// densita, viscosita and the gas globals for the network kind of the project.
+void imposta_fluido_rete();
 
 }  // namespace idraven
