@@ -1,5 +1,6 @@
 #include "base/formato_numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -65,6 +66,21 @@ std::string str_reale(double x, int w, int d) {
         bool zero = tutte.find_first_not_of('0') == std::string::npos;
         if (x < 0 && !zero) r = "-" + r;
     }
+    if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');
+    return r;
+}
+
+std::string str_reale_esponenziale(double x, int w) {
+    if (std::isnan(x) || std::isinf(x)) return str_reale(x, w, 0);
+    const int cifre = std::clamp(w - 8, 2, 18);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", cifre - 1, std::fabs(x));
+    const std::string s(buf);
+    const std::size_t e = s.find('E');
+    const int esponente = std::stoi(s.substr(e + 1));
+    char coda[16];
+    std::snprintf(coda, sizeof coda, "E%c%04d", esponente < 0 ? '-' : '+', std::abs(esponente));
+    std::string r = (std::signbit(x) && x != 0 ? "-" : " ") + s.substr(0, e) + coda;
     if (static_cast<int>(r.size()) < w) r.insert(0, static_cast<std::size_t>(w) - r.size(), ' ');
     return r;
 }

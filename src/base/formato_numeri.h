@@ -12,6 +12,11 @@ namespace idraven {
 // ties away from zero; a value that rounds to zero shows no minus sign.
 std::string str_reale(double x, int w, int d);
 
+// Pascal Str(x:w) of a real without decimals: scientific notation, a blank or "-", the
+// mantissa with w - 8 significant digits (at least 2, at most 18), "E", the exponent's sign
+// and 4 digits (" 2.0E+0000" for 2 at any width up to 10), right-aligned in w.
+std::string str_reale_esponenziale(double x, int w);
+
 // Pascal Str(n:w): the integer right-aligned in at least w characters.
 std::string str_intero(long long n, int w = 0);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -67,6 +68,26 @@ void evidenzia_comando_cad();
 // Reset of the editor state: pending operations, offset, marks of every line and text,
 // insert mode with the line command, no button selected.
 void azzera_stato_cad();
+
+// --- Entry of a command's value (the composed text goes to testo_comando) ----------------
+
+// The name of the command being composed, for the editor's status line.
+extern string40 descrizione_comando;
+
+// Numeric entry: the input box captioned prompt + " " + unit proposes the current value. The
+// answer, upper-cased, gives testo_comando := prefix + answer. With a unit the answer must be
+// a number, a number followed by a parameter letter ("2X") or the letter alone; otherwise
+// "valore non numerico!" is shown and testo_comando emptied. Without a unit any text goes.
+// False when cancelled or refused.
+bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richiesta, std::string_view unita,
+                              std::string_view valore_corrente);
+// Archive entry: the chooser of the list kind with that many rows; testo_comando := prefix
+// (cut to 10 characters) + the row chosen, by list kind: the diameter word for kind 80, the
+// count of the chooser's number box after a comma for the fitting and valve lists, the
+// count and the two parameters for air-duct fittings (20), the pump connection (7). In
+// insert mode the command fields are emptied first; in edit mode the chooser opens on the
+// code of the first field. False when nothing was chosen or composed.
+bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso);
 
 // True when the last character is X, Y, Z or W (upper case) and either the first character
 // is a digit or the text is that letter alone (a parameter value such as "2X").

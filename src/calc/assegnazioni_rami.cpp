@@ -1,8 +1,18 @@
 #include "calc/assegnazioni_rami.h"
 
 #include <cmath>
+#include <limits>
 
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/tipi_rete.h"
+#include "components/canali.h"
+#include "components/detentori.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
+#include "input/analisi_testi.h"
+#include "input/controlli_input.h"
 
 namespace idraven {
 
@@ -18,6 +28,54 @@ void imposta_parametri_griglia() {
     };
     tubo_base_diametri = parola(106);
     for (int i = 1; i <= 12; ++i) codici_tubo_diametri[i] = parola(106 + i);
+}
+
+void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
+    if (ramo == 0) return;
+    const double c = std::trunc(codice);
+    if (!(c > 0)) return;
+    if (c > std::numeric_limits<std::int32_t>::max())
+        segnala_indice_fuori(std::numeric_limits<long long>::max(), 1,
+                             std::numeric_limits<std::int32_t>::max());
+    tramo& r = rami[ramo];
+    r.diametro_fisso = 1;
+    r.serie_default = 0;
+    r.serie = 0;
+    r.tubazione = static_cast<std::int32_t>(c);
+}
+
+bool esiste_tubazione(long long codice) {
+    const long long ultimo = rete_aeraulica() ? num_canali : num_tubi;
+    return codice >= 1 && codice <= ultimo;
+}
+
+bool esiste_fluido(long long codice) {
+    if (codice >= 1 && codice <= num_fluidi) return true;
+    segnala_errore_testo(testo_corrente, "codice fluido=" + str_intero(codice, 3) + "  inesistente");
+    return false;
+}
+
+bool esiste_serie_tubi(long long serie) {
+    const long long ultima = rete_aeraulica() ? 2 : num_serie_tubi;
+    if (serie >= 1 && serie <= ultima) return true;
+    segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
+    return false;
+}
+
+}  // namespace idraven
+
+namespace idraven {
+
+bool serie_detentori_presente(long long serie) {
+    for (std::int32_t i = 1; i <= num_detentori; ++i)
+        if (detentori[i].serie == serie) return true;
+    return false;
+}
+
+bool esiste_serie_detentori(long long serie) {
+    if (serie_detentori_presente(serie)) return true;
+    segnala_errore_testo(testo_corrente, "Serie detentori=" + str_intero(serie, 3) + "  inesistente");
+    return false;
 }
 
 }  // namespace idraven

@@ -1,5 +1,5 @@
-// Assignments of the drawing texts to branches, and the pipe codes of the nominal-diameter
-// words.
+// Assignments of the drawing texts to branches, the existence checks of the archive codes
+// typed in texts, and the pipe codes of the nominal-diameter words.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,23 @@ extern vettore<std::uint16_t, 12> codici_tubo_diametri;
 
 // Options 106..118, each truncated, into tubo_base_diametri and codici_tubo_diametri.
 void imposta_parametri_griglia();
+
+// The pipe command: nothing for branch 0 or a code that truncates to 0 or less; otherwise the
+// branch takes the pipe (truncated), as imposed by a command and outside every series.
+void assegna_tubazione_ramo(std::int32_t ramo, double codice);
+
+// Existence of archive codes typed in texts. The checks with a message report a failure on
+// the text being analysed (testo_corrente) and answer false.
+// Pipe code 1..num_tubi (1..num_canali in air networks); no message.
+bool esiste_tubazione(long long codice);
+// Fluid 1..num_fluidi: "codice fluido=" + code (3) + "  inesistente".
+bool esiste_fluido(long long codice);
+// Pipe series 1..num_serie_tubi (1..2 in air networks): "Serie tubi=" + series (3) +
+// "  inesistente".
+bool esiste_serie_tubi(long long serie);
+// Some lockshield valve 1..num_detentori of the series: "Serie detentori=" + series (3) +
+// "  inesistente". serie_detentori_presente answers the same without a message.
+bool esiste_serie_detentori(long long serie);
+bool serie_detentori_presente(long long serie);
 
 }  // namespace idraven

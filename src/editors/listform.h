@@ -9,5 +9,12 @@ extern std::int32_t indice_preselezionato;  // 1-based row selected when the lis
 // The 1-based row chosen, 0 none; the chart painters of archive components read it as the
 // code of the component to draw.
 extern std::int32_t indice_scelto;
+// What the chooser leaves besides the chosen row: the value of its number box (1 unless the
+// user changed it), the two geometric parameters of an air-duct fitting, and 1 when the user
+// left without choosing (the element-data dialog sets it too).
+extern std::uint16_t numero_scelto;
+extern double parametro_discontinuita_1;
+extern double parametro_discontinuita_2;
+extern std::uint8_t scelta_annullata;
 
 }  // namespace idraven

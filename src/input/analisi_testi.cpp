@@ -1,12 +1,643 @@
 #include "input/analisi_testi.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "cad/biblio2.h"
+#include "cad/supercad.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "components/canali.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
+#include "input/comandi_gruppi.h"
+#include "input/comandi_ramo.h"
+#include "input/comandi_testo.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/utenze_testo.h"
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
 vettore<std::uint8_t, 200> flag_comandi;
+std::uint16_t testo_corrente = 0;
 double x_testo_corrente = 0;
 double y_testo_corrente = 0;
+stringa risposta_comando;
+std::uint16_t ramo_trovato = 0;
+double secondo_valore_comando = 0;
 std::uint16_t num_pompe_testi = 0;
 
 void azzera_flag_comandi() { flag_comandi.riempi(0); }
+
+namespace {
+
+constexpr int rami_senza_riscontro = 100;  // from this many branches no "<text>" line
+constexpr int max_aree_testi = 5;          // areas that "RET=" texts may fill
+
+// A full user work list has been reported in this analysis.
+bool utenze_testo_piene_segnalate = false;
+
+stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
+
+bool inizia_con(const std::string& s, std::string_view chiave) {
+    return !chiave.empty() && s.size() >= chiave.size() && s.compare(0, chiave.size(), chiave) == 0;
+}
+
+// The upper-cased text and, when it begins with the upper-cased key, the rest after it.
+bool confronta_chiave(std::string_view testo, std::string_view chiave, std::string& resto) {
+    const std::string t = maiuscola(testo).str();
+    const std::string k = maiuscola(chiave).str();
+    if (!inizia_con(t, k)) return false;
+    resto = t.substr(k.size());
+    return true;
+}
+
+// A real truncated to an integer; beyond the 64-bit range it stays beyond every field.
+long long troncato(double v) {
+    if (std::isnan(v)) return std::numeric_limits<long long>::min();
+    constexpr double limite = 9.0e18;
+    if (v >= limite) return static_cast<long long>(limite);
+    if (v <= -limite) return -static_cast<long long>(limite);
+    return static_cast<long long>(std::trunc(v));
+}
+
+// A parameter form "2X" (or the letter alone) read with its factor; false for any other text.
+bool valore_parametrico(const std::string& resto, double& valore) {
+    if (!termina_con_xyzw(resto)) return false;
+    valore = valore_con_moltiplicatore(resto);
+    return true;
+}
+
+void consuma(std::uint16_t n) {
+    if (n != 0) testi_marcati[n] = 1;
+}
+
+// One more entry in the user work list; false, reported once, when it is full.
+bool conta_utenza_testo(std::string_view testo) {
+    if (num_utenze_testo < max_utenze_testo) {
+        ++num_utenze_testo;
+        return true;
+    }
+    if (!utenze_testo_piene_segnalate) {
+        utenze_testo_piene_segnalate = true;
+        segnala_errore_testo(testo_corrente, "troppe utenze nei testi (massimo " +
+                                                 std::to_string(max_utenze_testo) +
+                                                 "), utenza ignorata: " + std::string(testo));
+    }
+    return false;
+}
+
+std::string riga_utenza_nodo(std::string_view separatore, std::int32_t nodo) {
+    return "utenza " + str_intero(num_utenze_testo, 3) + std::string(separatore) +
+           "nodo=" + str_intero(nodo, 3);
+}
+
+const char* etichetta_caso(long long caso) {
+    switch (caso) {
+        case 1:
+            return "utenze più favorite";
+        case 2:
+            return "utenze meno favorite";
+        case 3:
+            return "utenze attive";
+        default:
+            return "utenze più favorite e meno favorite";
+    }
+}
+
+// The name of a lockshield series, empty outside the list.
+std::string nome_serie_detentori(long long serie) {
+    return serie >= 1 && serie <= 50 ? serie_detentori[static_cast<int>(serie)].str() : std::string();
+}
+
+// A code or count typed for a field of type T (never negative).
+template <class T>
+bool intero_nel_campo(double v, std::string_view testo, T& campo) {
+    long long intero = 0;
+    if (!valore_nel_campo(v, 0, std::numeric_limits<T>::max(), testo, intero)) return false;
+    campo = static_cast<T>(intero);
+    return true;
+}
+
+// "RET=x1,y1,x2,y2": a rectangle area, added once.
+void area_da_testo(const std::string& testo, const std::string& resto) {
+    estrai_valori(4, resto);
+    long long c[4];
+    for (int i = 0; i < 4; ++i)
+        if (!valore_nel_campo(valori_estratti[i + 1], 0, 65535, testo, c[i])) return;
+    for (int i = 1; i <= num_aree; ++i) {
+        const tarea& a = aree[i];
+        if (a.x1 == c[0] && a.y1 == c[1] && a.x2 == c[2] && a.y2 == c[3]) return;
+    }
+    if (num_aree >= max_aree_testi) {
+        segnala_errore_testo(testo_corrente, "troppe aree (massimo " + std::to_string(max_aree_testi) +
+                                                 "), comando ignorato: " + testo);
+        return;
+    }
+    ++num_aree;
+    tarea& a = aree[num_aree];  // its kind stays as it was
+    a.x1 = static_cast<std::uint16_t>(c[0]);
+    a.y1 = static_cast<std::uint16_t>(c[1]);
+    a.x2 = static_cast<std::uint16_t>(c[2]);
+    a.y2 = static_cast<std::uint16_t>(c[3]);
+}
+
+// The project's pipe series: the archive's series, or the eight sanitary series.
+bool serie_progetto_esiste(long long serie) {
+    if (!rete_idrosanitaria()) return esiste_serie_tubi(serie);
+    if (serie >= 1 && serie <= 8) return true;
+    segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
+    return false;
+}
+
+std::string nome_serie_progetto(long long serie) {
+    if (rete_idrosanitaria()) return nomi_serie_uni806[static_cast<int>(serie)].str();
+    return nome_serie_tubi(static_cast<int>(serie)).str();
+}
+
+// "TT=": the pipe of every branch without one.
+void tubo_tutti_rami(const std::string& testo, const std::string& resto) {
+    estrai_valori(1, resto);
+    const double v = valori_estratti[1];
+    const long long codice = troncato(v);
+    if (codice >= 1 && !esiste_tubazione(codice)) {
+        segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + testo + " !");
+        return;
+    }
+    risposta_comando = "Tutti i rami CODICE tubazione=" + str_reale(v, 10, 3);
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (rami[i].tubazione == 0) assegna_tubazione_ramo(i, v);
+}
+
+void scrivi_riscontro(const stringa& testo) {
+    if (risposta_comando.vuoto() || num_rami >= rami_senza_riscontro) return;
+    const std::string etichetta = utf8_sinistra(utf8_riempi_destra("<" + testo.str() + ">", 15), 15);
+    scrivi_riga_tabulato(etichetta + risposta_comando.str());
+}
+
+}  // namespace
+
+// --- Matchers ---------------------------------------------------------------------------
+
+bool valore_parola_chiave(std::string_view testo, std::string_view chiave, double& valore) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    valore = 0;
+    if (!valore_parametrico(resto, valore)) {
+        cursore_valori = static_cast<std::uint16_t>(utf8_lunghezza(maiuscola(chiave).str()) + 1);
+        leggi_numero_lista(maiuscola(testo).str(), valore);
+    }
+    return valore > 0;
+}
+
+bool due_valori_parola_chiave(std::string_view testo, std::string_view chiave, double& primo,
+                              double& secondo) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    estrai_valori(2, resto);
+    primo = valori_estratti[1];
+    secondo = valori_estratti[2];
+    return primo > 0;
+}
+
+bool tre_valori_parola_chiave(std::string_view testo, std::string_view chiave, double& primo, double& secondo,
+                              double& terzo) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    estrai_valori(3, resto);
+    primo = valori_estratti[1];
+    secondo = valori_estratti[2];
+    terzo = valori_estratti[3];
+    return primo > 0;
+}
+
+bool valore_parola_chiave_ramo(std::string_view testo, std::string_view chiave, double& valore,
+                               std::int32_t& ramo) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    valore = 0;
+    if (!valore_parametrico(resto, valore)) {
+        cursore_valori = 1;
+        leggi_numero_espressione(resto, valore);
+    }
+    risposta_comando = "ASSEGNO AL RAMO=" + str_intero(ramo, 3);
+    return true;
+}
+
+bool quattro_valori_parola_chiave_ramo(std::string_view testo, std::string_view chiave, double& primo,
+                                       std::int32_t& ramo, double& secondo, double& terzo, double& quarto) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    estrai_valori(4, resto);
+    primo = valori_estratti[1];
+    secondo = valori_estratti[2];
+    terzo = valori_estratti[3];
+    quarto = valori_estratti[4];
+    risposta_comando = "ramo=" + str_intero(ramo);
+    return true;
+}
+
+void leggi_valore_ramo(int n, std::string_view testo) {
+    const std::string t = idraven::testo<10>(testo).str();
+    valore_comando = 0;
+    ramo_trovato = static_cast<std::uint16_t>(cerca_ramo_punto(x_testo_corrente, y_testo_corrente));
+    const int lunghezza = static_cast<int>(utf8_lunghezza(t));
+    const std::string resto = n < lunghezza ? utf8_destra(t, static_cast<std::size_t>(lunghezza - n)) : "";
+    if (valore_parametrico(resto, valore_comando)) return;
+    cursore_valori = 1;
+    leggi_numero_lista(resto, valore_comando);
+}
+
+bool valore_parola_chiave_nodo(std::string_view testo, std::string_view chiave, double& valore,
+                               std::int32_t& nodo, double x, double y) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    cursore_valori = static_cast<std::uint16_t>(utf8_lunghezza(maiuscola(chiave).str()) + 1);
+    estrai_valori(2, resto);
+    valore = valori_estratti[1];
+    secondo_valore_comando = valori_estratti[2];
+    nodo = cerca_nodo_distanza(x, y);
+    if (!(valore > 0) || nodo == 0 || !conta_utenza_testo(testo)) return false;
+    risposta_comando = riga_utenza_nodo("  ", nodo);
+    return true;
+}
+
+bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave, double& valore,
+                                 std::int32_t& nodo, double& secondo, double x, double y) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    risposta_comando.svuota();
+    estrai_valori(2, resto);
+    valore = valori_estratti[1];
+    secondo = valori_estratti[2];
+    nodo = 0;
+    if (!(valore >= 1)) return false;
+    nodo = cerca_nodo_distanza(x, y);
+    if (nodo == 0 || !conta_utenza_testo(testo)) return false;
+    risposta_comando = riga_utenza_nodo(" ", nodo);
+    return true;
+}
+
+bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view chiave, double& valore,
+                                     std::int32_t& nodo, double& terzo, double& secondo, double x, double y) {
+    std::string resto;
+    if (!confronta_chiave(testo, chiave, resto)) return false;
+    risposta_comando.svuota();
+    estrai_valori(3, resto);
+    valore = valori_estratti[1];
+    secondo = valori_estratti[2];
+    terzo = valori_estratti[3];
+    nodo = cerca_nodo_distanza(x, y);
+    if (nodo == 0 || !conta_utenza_testo(testo)) return false;
+    risposta_comando = riga_utenza_nodo("  ", nodo);
+    return true;
+}
+
+bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
+                      long long& intero) {
+    const long long v = troncato(valore);
+    if (v >= minimo && v <= massimo) {
+        intero = v;
+        return true;
+    }
+    segnala_errore_testo(testo_corrente, "valore fuori dai limiti " + std::to_string(minimo) + ".." +
+                                             std::to_string(massimo) +
+                                             ", comando ignorato: " + std::string(testo));
+    return false;
+}
+
+// --- Nominal diameters and parameters ------------------------------------------------------
+
+int indice_diametro_nominale(std::string_view parola) {
+    // the nominal-diameter words are entries 6..21 of the pipe keywords
+    for (int k = 1; k <= 16; ++k)
+        if (parola == parole_tubi[static_cast<std::size_t>(k + 4)]) return k;
+    return 0;
+}
+
+std::int32_t codice_tubo_diametro(std::string_view parola) {
+    const int k = indice_diametro_nominale(maiuscola(parola).str());
+    const std::int32_t codice = k == 0 ? 0 : static_cast<std::int32_t>(tubo_base_diametri) + k - 1;
+    valori_estratti[1] = codice;
+    return codice;
+}
+
+void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n) {
+    const std::string t = maiuscola(testo).str();
+    static constexpr char lettere[] = {'X', 'Y', 'Z', 'W'};
+    for (int i = 1; i <= 4; ++i) {
+        const char l = lettere[i - 1];
+        if (t.size() < 2 || t[0] != l || t[1] != '=') continue;
+        const std::string resto = t.substr(2);
+        double v = codice_tubo_diametro(resto);
+        if (v == 0) {
+            estrai_valori(1, resto);
+            v = valori_estratti[1];
+        }
+        if (v > 0) {
+            parametri_xyzw[i] = v;
+            risposta_comando = std::string(1, l) + "=" + str_reale(v, 4, 0);
+            consuma(n);
+        }
+    }
+}
+
+// --- General settings of air and heating networks --------------------------------------------
+
+void esamina_testi_aria(std::string_view testo) {
+    const std::string t = maiuscola(testo).str();
+    double v = 0;
+    if (t == "CIR" || t == "RET") {
+        ramo_trovato = static_cast<std::uint16_t>(cerca_ramo_punto(x_testo_corrente, y_testo_corrente));
+        tramo& r = rami[ramo_trovato];
+        r.serie = t == "CIR" ? 1 : 2;
+        r.serie_default = 0;  // the branch keeps its series, not the project's
+        risposta_comando = t == "CIR" ? "   serie=canali circolari" : "   serie=canali rettangolari";
+    }
+    if (valore_parola_chiave(t, "CANALI=", v)) {
+        const long long serie = troncato(v);
+        if (!esiste_serie_tubi(serie)) return;
+        dati_generali.serie_progetto = static_cast<std::int16_t>(serie);
+        nome_tipo_canale(static_cast<int>(serie), risposta_comando);
+    }
+    if (valore_parola_chiave(t, "MST=", v) && intero_nel_campo(v, t, dati_generali.raccordo_mandata))
+        dati_generali.ricerca_discontinuita = 1;
+    if (valore_parola_chiave(t, "AST=", v) && intero_nel_campo(v, t, dati_generali.raccordo_ripresa))
+        dati_generali.ricerca_discontinuita = 1;
+    if (valore_parola_chiave(t, "TOL=", v)) {
+        dati_generali.tolleranza_canali = std::trunc(v);
+        risposta_comando = "TOLLERANZA NEL PROGETTO CANALI=" + str_reale(v, 3, 0);
+    }
+    if (inizia_con(t, "OPT")) {
+        dati_generali.ottimizzazione_selezione = 1;
+        risposta_comando = "OTTIMIZZAZIONE NEL PROGETTO CANALI";
+    }
+    if (inizia_con(t, "BIL")) {
+        dati_generali.bilanciamento_globale = 1;
+        risposta_comando = "Bilanciamento globale utenze";
+    }
+    if (inizia_con(t, "AUTO")) {
+        dati_generali.ricerca_discontinuita = 1;
+        risposta_comando = "ricerca automatica discontinuità derivazioni attiva";
+    }
+}
+
+void esamina_testi_riscaldamento(std::string_view testo) {
+    const std::string t = maiuscola(testo).str();
+    tdati_generali& d = dati_generali;
+    double v = 0;
+    if (valore_parola_chiave(t, "TMA=", v)) {
+        d.temperatura_mandata = v;
+        d.temperatura_aria = v;
+        risposta_comando = "  Temperatura mandata=" + str_reale(v, 5, 1);
+    }
+    if (valore_parola_chiave(t, "HMAX=", v)) {
+        d.pressione_alimentazione = v;
+        risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
+    }
+    if (valore_parola_chiave(t, "BIL=", v)) {
+        const long long serie = troncato(v);
+        if (!esiste_serie_detentori(serie)) return;
+        d.bilanciamento_globale = 1;
+        d.serie_detentori = static_cast<std::int16_t>(serie);
+        risposta_comando = "BILANCIO CON DETENTORI=" + nome_serie_detentori(serie);
+    }
+    if (valore_parola_chiave(t, "TES=", v)) {
+        d.temperatura_esterna = v;
+        risposta_comando = "temperatura esterna di progetto=" + str_reale(v, 5, 1);
+    }
+    if (valore_parola_chiave(t, "VCA=", v)) {
+        d.volume_caldaia = v;
+        risposta_comando = "volume acqua caldaia=" + str_reale(v, 6, 1);
+    }
+    if (valore_parola_chiave(t, "pta=", v)) {
+        d.pressione_valvola_sicurezza = v;
+        risposta_comando = "pressione taratura=" + str_reale(v, 6, 1);
+    }
+    if (valore_parola_chiave(t, "DT=", v)) {
+        d.salto_termico = v;
+        risposta_comando = "Salto termico=" + str_reale(v, 4, 1);
+    }
+    if (valore_parola_chiave(t, "TAM=", v)) {
+        d.temperatura_ambiente = v;
+        d.temperatura_aria = v;
+        risposta_comando = "temperatura ambiente default=" + str_reale(v, 5, 1);
+    }
+}
+
+// --- The general pass ---------------------------------------------------------------------
+
+void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
+    const std::string t = maiuscola(testo).str();
+    tdati_generali& d = dati_generali;
+    double v = 0;
+    double secondo = 0;
+
+    if (rete_aeraulica()) esamina_testi_aria(t);
+    if (inizia_con(t, "PRE=")) {
+        estrai_valori(2, t.substr(4));
+        v = valori_estratti[1];
+        if (v > 0) {
+            pamm_griglia = v;
+            risposta_comando = "calcolo diametri pamm=" + str_reale(v, 4, 0);
+            consuma(n);
+        }
+    }
+    assegna_parametri_xyzw(t, n);
+    if (inizia_con(t, "MODO=")) {
+        estrai_valori(2, t.substr(5));
+        v = valori_estratti[1];
+        long long caso = 0;
+        if (v > 0 && valore_nel_campo(v, 1, 4, t, caso)) {
+            caso_calcolo = static_cast<std::uint16_t>(caso);
+            caso_piu_favorito = caso == 1 ? 1 : 0;
+            caso_meno_favorito = caso == 2 ? 1 : 0;
+            risposta_comando = std::string("modalità calcolo=") + etichetta_caso(caso);
+        }
+    }
+    struct gas {
+        const char* chiave;
+        std::int16_t fluido;
+        const char* risposta;
+    };
+    static constexpr gas gas_naturali[] = {
+        {"GAS", 11, "fluido=gas naturale"},
+        {"NAT", 11, "fluido=gas naturale"},
+        {"GPL", 13, "fluido=GPL"},
+        {"CITTA", 10, "fluido=Gas di città"},
+    };
+    for (const gas& g : gas_naturali)
+        if (inizia_con(t, g.chiave)) {
+            imposta_rete_gas_bassa();
+            d.fluido = g.fluido;
+            risposta_comando = g.risposta;
+            consuma(n);
+            break;  // GAS and NAT are one command
+        }
+    if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
+    if (inizia_con(t, "LT=") || inizia_con(t, "TL=")) {
+        consuma(n);
+        estrai_valori(1, t.substr(3));
+        v = valori_estratti[1];
+        for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].lunghezza = v;
+        risposta_comando = "tutti rami L=" + str_reale(v, 10, 3);
+    }
+    if (inizia_con(t, "TT=")) {
+        consuma(n);
+        tubo_tutti_rami(t, t.substr(3));
+    }
+    if (valore_parola_chiave(t, "PAL=", v)) {
+        d.pressione_gas = v;
+        consuma(n);
+        risposta_comando = "   Pressione alimentazione relativa[KPa]=" + str_reale(v, 7, 0);
+    }
+    if (inizia_con(t, "RET=")) area_da_testo(t, t.substr(4));
+    if (valore_parola_chiave(t, "PAM=", v)) {
+        d.perdita_ammessa = v;
+        d.modo_progetto = 1;
+        consuma(n);
+        risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[PA/M]=") +
+                           str_reale(v, 7, 3);
+    }
+    if (valore_parola_chiave(t, "FLU=", v)) {
+        consuma(n);
+        const long long fluido = troncato(v);
+        if (!esiste_fluido(fluido)) return;
+        d.fluido = static_cast<std::int16_t>(fluido);
+        risposta_comando = "FLUIDO=" + nome_fluido(static_cast<int>(fluido)).str();
+    }
+    if (valore_parola_chiave(t, "TUBI=", v)) {
+        consuma(n);
+        const long long serie = troncato(v);
+        if (!serie_progetto_esiste(serie)) return;
+        d.serie_progetto = static_cast<std::int16_t>(serie);
+        risposta_comando = "Serie tubi=" + nome_serie_progetto(serie);
+    }
+    if (valore_parola_chiave(t, "TTAB=", v) && intero_nel_campo(v, t, d.passi_quote_variabili))
+        risposta_comando = "tabella default colonna US=" + str_reale(v, 2, 0);
+    if (valore_parola_chiave(t, "TPEN=", v)) {
+        d.pressione_alimentazione = v;
+        risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
+    }
+    if (valore_parola_chiave(t, "FRE=", v)) {
+        d.pressione_minima_erogatori = v;
+        risposta_comando = " coefficiente di frequenza=" + str_reale(v, 4, 1);
+    }
+    if (valore_parola_chiave(t, "RIE=", v)) {
+        d.riempimento = v;
+        risposta_comando = " riempimento % tubazioni=" + str_reale(v, 3, 0);
+    }
+    if (due_valori_parola_chiave(t, "ITER=", v, secondo)) {
+        long long passi = 0;
+        long long passo = 0;
+        if (valore_nel_campo(v, 0, 255, t, passi) &&
+            valore_nel_campo(secondo, 0, std::numeric_limits<decltype(d.passo_tempo_quote)>::max(), t,
+                             passo)) {
+            d.passi_quote_variabili = static_cast<std::uint8_t>(passi);
+            d.passo_tempo_quote = static_cast<std::int16_t>(passo);
+            consuma(n);
+            risposta_comando = "Quote variabili ITERAZIONI=" + str_intero(passi, 2) +
+                               " INTERVALLO TEMPO[SEC]=" + str_intero(passo, 3);
+        }
+    }
+    if (valore_parola_chiave(t, "BIL=", v)) {
+        long long serie = 0;
+        // in heating networks a lockshield series that does not exist (reported above) is not kept
+        const bool accettata = valore_nel_campo(v, 0, std::numeric_limits<std::int16_t>::max(), t, serie) &&
+                               (!rete_riscaldamento() || serie_detentori_presente(serie));
+        if (accettata) {
+            d.serie_detentori = static_cast<std::int16_t>(serie);
+            d.bilanciamento_globale = 1;
+            risposta_comando = "bilanciamento globale con serie detentori=" + str_reale_esponenziale(v, 3);
+            consuma(n);
+        }
+    }
+    if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
+    if (inizia_con(t, "VAR")) {
+        d.pompa_giri_variabili = 1;
+        consuma(n);
+        risposta_comando = "pompa a giri variabili";
+    }
+    if (valore_parola_chiave(t, "ALT=", v)) {
+        d.altitudine = v;
+        consuma(n);
+        risposta_comando = "Altezza sul livello del mare[m]=" + str_reale(v, 5, 1);
+    }
+    if (valore_parola_chiave(t, "HIMP=", v)) {
+        d.pressione_alimentazione = v;
+        consuma(n);
+        risposta_comando = "pressione alimentazione[m]=" + str_reale(v, 5, 1);
+    }
+    if (valore_parola_chiave(t, "PAL=", v)) {
+        d.pressione_gas = v;
+        if (rete_antincendio()) {
+            d.pressione_alimentazione = v;
+            risposta_comando = "   Pressione alimentazione [m H2O]=" + str_reale(v, 7, 0);
+        } else {
+            risposta_comando = "   Pressione alimentazione relativa[KPa]=" + str_reale(v, 7, 0);
+        }
+    }
+    if (inizia_con(t, "ZONA=T")) {
+        d.zona_da_elaborare = 100;
+        consuma(n);
+        risposta_comando = "zone da elaborare =tutte";
+    }
+    if (valore_parola_chiave(t, "VU=", v) && intero_nel_campo(v, t, d.serie_valvole)) {
+        d.opzione_testi = 1;
+        consuma(n);
+        risposta_comando = "   tutte LE UTENZE  valvola serie=" + str_reale(v, 10, 1);
+    }
+}
+
+// --- The driver -------------------------------------------------------------------------------
+
+void analizza_testi(int modo) {
+    if (num_testi == 0) return;
+    if (modo == 1) utenze_testo_piene_segnalate = false;
+    riga_separatore_tabulato();
+    if (tabulato_esteso == 1)
+        scrivi_riga_tabulato(modo == 1 ? "%Analisi testi generali input grafico"
+                                       : "%Analisi testi specifici input grafico");
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        testo_corrente = n;
+        if (testi_marcati[n] == 1) continue;
+        const stringa testo = maiuscola(testi[n].str());
+        x_testo_corrente = testi_x[n];
+        y_testo_corrente = testi_y[n];
+        risposta_comando.svuota();
+        if (modo == 1) {
+            esamina_testi_generali(n, testo.str());
+        } else {
+            ramo_trovato = 0;
+            esamina_testi_gruppi(n, testo.str());
+            esamina_testo_specifico(testo.str(), x_testo_corrente, y_testo_corrente);
+            testi_ramo[n] = static_cast<std::int16_t>(ramo_trovato);
+        }
+        scrivi_riscontro(testo);
+    }
+}
+
+void analizza_testi_generali() {
+    modo_tabulato = 0;
+    analizza_testi(1);
+}
+
+void analizza_testi_specifici() { analizza_testi(0); }
 
 }  // namespace idraven

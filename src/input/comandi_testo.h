@@ -25,6 +25,10 @@ extern stringa campo_comando_1;
 extern stringa campo_comando_2;
 extern stringa campo_comando_3;
 extern stringa campo_comando_4;
+// The code of the last text classified for help (0 none) and the command being composed for
+// the drawing editor.
+extern std::uint16_t codice_comando;
+extern stringa testo_comando;
 
 // The command code of a text (cut to 80 characters); 0 when it is not recognised. When
 // the text matches a keyword its value's comma fields go to campo_comando_1..4.
@@ -39,6 +43,25 @@ void dividi_campi_comando(std::string_view testo);
 // 1-based position of the last "=" / the first ","; 0 when there is none.
 int cerca_ultimo_uguale(std::string_view testo);
 int cerca_prima_virgola(std::string_view testo);
+
+// Empties the four command fields and testo_comando.
+void azzera_campi_comando();
+
+// Assisted composition for the drawing editor. riga_aiuto_comando asks the value of command
+// code c by its dialog (a typed value, a choice from an archive list, the element-data
+// dialog) starting from campo_comando_1, or takes the keyword itself, and leaves the command
+// in testo_comando; false when cancelled or when the code asks nothing.
+bool riga_aiuto_comando(std::uint16_t codice);
+// An existing text: its code in codice_comando (0 and false when unrecognised); codes above
+// 131 (comments, names, parameters and the commands without value) ask nothing and answer
+// true; "@" texts start from the elevation after the "@".
+bool aiuto_testo(std::string_view testo);
+// Any command picked from the list of the first 127 commands and composed; false when none.
+bool scegli_comando();
+
+// Every command explained in the calculation listing: the heading line of the explanation
+// file, then "[  c] " and the explanation of code c for c = 1..135; the result viewer shows it.
+void stampa_elenco_comandi();
 
 // Whether a drawing text suits an input field of the given group: a number or a comment
 // always, every text for group 6, otherwise valida_parola.

@@ -52,6 +52,15 @@ TEST(StrReale, LarghezzaMinimaAllineataADestraEValoreLargoIntero) {
     EXPECT_EQ(str_reale(5.0, 1, 0), "5");
 }
 
+TEST(StrReale, SenzaDecimaliInNotazioneEsponenziale) {
+    EXPECT_EQ(str_reale_esponenziale(3, 3), " 3.0E+0000");
+    EXPECT_EQ(str_reale_esponenziale(-250, 0), "-2.5E+0002");
+    EXPECT_EQ(str_reale_esponenziale(0.0125, 3), " 1.3E-0002");
+    EXPECT_EQ(str_reale_esponenziale(9.96, 10), " 1.0E+0001");
+    EXPECT_EQ(str_reale_esponenziale(1234, 12), " 1.234E+0003");
+    EXPECT_EQ(str_reale_esponenziale(0, 14), " 0.00000E+0000");
+}
+
 TEST(StrReale, ZeroArrotondatoSenzaSegnoMeno) {
     EXPECT_EQ(str_reale(-0.0, 5, 2), " 0.00");
     EXPECT_EQ(str_reale(-0.004, 0, 2), "0.00");

@@ -29,8 +29,9 @@ bool interfaccia_registrata::domanda_si_no(const std::string& testo) {
 }
 
 std::optional<std::string> interfaccia_registrata::chiedi_testo(const std::string& titolo, const std::string&,
-                                                                const std::string&) {
+                                                                const std::string& proposta) {
     registro.push_back({"input", titolo});
+    proposta_testo = proposta;
     return prossimo_testo(testi);
 }
 
@@ -69,7 +70,7 @@ void interfaccia_registrata::mostra_visore(int modo) { registro.push_back({"viso
 
 bool interfaccia_registrata::mostra_form(const std::string& nome) {
     registro.push_back({"form", nome});
-    return true;
+    return azione_form ? azione_form(nome) : true;
 }
 
 void interfaccia_registrata::segnale_acustico() { registro.push_back({"suono", ""}); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     std::deque<int> scelte;                        // choosers; empty: 0
     // What the last file dialog was given.
     std::string filtro_file, cartella_file, nome_proposto_file;
+    // The text the last input box proposed.
+    std::string proposta_testo;
+    // What a form does while it is shown (its answer: the form exists); none: it exists.
+    std::function<bool(const std::string&)> azione_form;
 
     void messaggio(tipo_messaggio tipo, const std::string& testo) override;
     bool domanda_si_no(const std::string& testo) override;

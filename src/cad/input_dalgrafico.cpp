@@ -1,0 +1,17 @@
+#include "cad/input_dalgrafico.h"
+
+#include "base/interfaccia_utente.h"
+#include "editors/listform.h"
+
+namespace idraven {
+
+std::uint16_t tipo_elemento = 0;
+
+bool chiedi_dati_elemento(std::uint16_t tipo, double) {
+    tipo_elemento = tipo;
+    scelta_annullata = 0;
+    if (!ui().mostra_form("Tchiedodati")) return false;
+    return scelta_annullata == 0;
+}
+
+}  // namespace idraven

@@ -1,0 +1,575 @@
+// The general pass of the text analysis on small drawings: project-wide commands, their
+// feedback lines, the values that do not fit their fields, and the shared keyword matchers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "cad/biblio2.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "components/detentori.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
+#include "input/analisi_testi.h"
+#include "input/disegno.h"
+#include "input/utenze_testo.h"
+#include "input/valori_comandi.h"
+#include "support/ambiente_test.h"
+
+using namespace idraven;
+
+namespace {
+
+class AnalisiTesti : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const auto archivi = test::cartella_eseguibile() / "archivi";
+        const auto sistema = test::cartella_eseguibile() / "sistema";
+        leggi_fluidi(archivi / "fluidi.txt");
+        leggi_serietubi(archivi / "serietubi.txt");
+        leggi_tubazioni(archivi / "tubazioni_nuovo.txt");
+        leggi_detentori(archivi / "detentori.txt");
+        leggi_detentori_serie(archivi / "detentori_serie.txt");
+        leggi_uni806(sistema / "uni806.txt");
+    }
+    void SetUp() override {
+        alloca_modello();
+        dati_generali.tipo_rete = 7;  // generic users: no kind-specific settings
+        nuovo_progetto();
+        azzera_disegno();
+        parametri_xyzw.riempi(0);
+        tubo_base_diametri = 201;
+        tabulato_esteso = 0;
+        tabulato_su_secondario();
+    }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        parametri_xyzw.riempi(0);
+        azzera_disegno();
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+    }
+
+    // A row of n branches along y = 0, each 100 units long.
+    static void fila_di_rami(int n) {
+        for (int i = 0; i <= n; ++i) {
+            ++num_nodi;
+            nodi[num_nodi].x = 100.0 * i;
+            nodi[num_nodi].y = 0;
+        }
+        for (int i = 1; i <= n; ++i) {
+            ++num_rami;
+            rami[num_rami].nodo_iniz = i;
+            rami[num_rami].nodo_fin = i + 1;
+        }
+    }
+    static std::uint16_t testo(const char* t, double x = 50, double y = 30) {
+        ++num_testi;
+        testi[num_testi] = t;
+        testi_x[num_testi] = x;
+        testi_y[num_testi] = y;
+        return num_testi;
+    }
+    static std::vector<std::string> righe() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    // The lines of the analysis after its separator.
+    static std::vector<std::string> riscontri() {
+        auto r = righe();
+        if (!r.empty()) r.erase(r.begin());
+        return r;
+    }
+};
+
+const std::string separatore(72, '-');
+
+}  // namespace
+
+TEST_F(AnalisiTesti, LunghezzaDiTuttiIRamiConsumaIlTesto) {
+    fila_di_rami(3);
+    const auto n = testo("tl=5");
+    analizza_testi_generali();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].lunghezza, 5);
+    EXPECT_EQ(testi_marcati[n], 1);
+    EXPECT_EQ(righe(), (std::vector<std::string>{separatore, "<TL=5>         tutti rami L=     5.000"}));
+
+    // TL=0 acts too: every branch 0 m
+    testi_marcati[n] = 0;
+    testi[n] = "LT=0";
+    analizza_testi_generali();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].lunghezza, 0);
+}
+
+TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
+    fila_di_rami(2);
+    const auto pam = testo("PAM=350");
+    testo("PAL=2.5");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.perdita_ammessa, 350);
+    EXPECT_EQ(dati_generali.modo_progetto, 1);
+    EXPECT_EQ(testi_marcati[pam], 1);
+    EXPECT_EQ(dati_generali.pressione_gas, 2.5);
+    EXPECT_EQ(dati_generali.pressione_alimentazione, 0);
+    // 2.5 written without decimals rounds half away from zero
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<PAM=350>      Perdita ammissibile[PA/M]=350.000",
+                               "<PAL=2.5>         Pressione alimentazione relativa[KPa]=      3",
+                           }));
+
+    // low-pressure gas: the loss per metre is a loss in Pa; fire networks: PAL= is also
+    // the supply height
+    num_righe_visore = 0;
+    azzera_disegno();
+    imposta_rete_gas_bassa();
+    testo("PAM=100");
+    analizza_testi_generali();
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"<PAM=100>      Perdita ammissibile[Pa]=100.000"});
+
+    num_righe_visore = 0;
+    azzera_disegno();
+    dati_generali.tipo_rete = 8;
+    testo("PAL=35");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.pressione_alimentazione, 35);
+    EXPECT_EQ(dati_generali.pressione_gas, 35);
+    EXPECT_EQ(riscontri(),
+              std::vector<std::string>{"<PAL=35>          Pressione alimentazione [m H2O]=     35"});
+}
+
+TEST_F(AnalisiTesti, ParametriXYZWEDiametriNominali) {
+    fila_di_rami(2);
+    const auto x = testo("X=D25");
+    const auto y = testo("Y=12");
+    const auto z = testo("Z=-3");
+    testo("W=2X");
+    analizza_testi_generali();
+    EXPECT_EQ(parametri_xyzw[1], 202);
+    EXPECT_EQ(parametri_xyzw[2], 12);
+    EXPECT_EQ(parametri_xyzw[3], 0);  // not above 0: unchanged
+    EXPECT_EQ(parametri_xyzw[4], 404);
+    EXPECT_EQ(testi_marcati[x], 1);
+    EXPECT_EQ(testi_marcati[y], 1);
+    EXPECT_EQ(testi_marcati[z], 0);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{"<X=D25>        X= 202", "<Y=12>         Y=  12",
+                                                     "<W=2X>         W= 404"}));
+    // a study line is no drawing text: nothing is consumed
+    assegna_parametri_xyzw("z=7", 0);
+    EXPECT_EQ(parametri_xyzw[3], 7);
+}
+
+TEST_F(AnalisiTesti, OgniParolaDiametroConLaStessaRegola) {
+    // the shipped options give D20 its pipe code and the sixteen diameters consecutive codes
+    leggi_opzioni(test::cartella_eseguibile() / "archivi" / "opzioni.txt");
+    imposta_parametri_griglia();
+    const char* parole[] = {"D20",  "D25",  "D32",  "D40",  "D50",  "D65",  "D80",  "D100",
+                            "D125", "D150", "D200", "D250", "D300", "D350", "D400", "D500"};
+    for (int k = 1; k <= 16; ++k) {
+        EXPECT_EQ(indice_diametro_nominale(parole[k - 1]), k);
+        EXPECT_EQ(codice_tubo_diametro(parole[k - 1]), tubo_base_diametri + k - 1) << parole[k - 1];
+        EXPECT_EQ(valori_estratti[1], tubo_base_diametri + k - 1);
+    }
+    EXPECT_EQ(codice_tubo_diametro("d200"), static_cast<std::int32_t>(opzione_reale(117)));
+    EXPECT_EQ(codice_tubo_diametro("D250"), static_cast<std::int32_t>(opzione_reale(118)));
+    for (const char* altra : {"D15", ">D=", "D 20", "", "D2000"})
+        EXPECT_EQ(codice_tubo_diametro(altra), 0) << altra;
+    EXPECT_EQ(indice_diametro_nominale("d20"), 0);  // exact comparison
+}
+
+TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
+    fila_di_rami(2);
+    const auto modo = testo("MODO=2");
+    analizza_testi_generali();
+    EXPECT_EQ(caso_calcolo, 2);
+    EXPECT_EQ(caso_piu_favorito, 0);
+    EXPECT_EQ(caso_meno_favorito, 1);
+    EXPECT_EQ(testi_marcati[modo], 0);
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"<MODO=2>       modalità calcolo=utenze meno favorite"});
+
+    // each value beyond its field is reported on its text and ignored; the rest goes on
+    num_righe_visore = 0;
+    azzera_disegno();
+    struct caso {
+        const char* testo;
+        const char* limiti;
+    };
+    const caso fuori[] = {
+        {"MODO=5", "1..4"},
+        {"TTAB=300", "0..255"},
+        {"ITER=300,60", "0..255"},
+        {"ITER=3,-5", "0..32767"},
+        {"BIL=40000", "0..32767"},
+        {"VU=1234567", "0..32767"},
+        {"RET=-5,0,10,10", "0..65535"},
+    };
+    for (const auto& c : fuori) testo(c.testo);
+    const auto dopo = testo("TL=7");
+    analizza_testi_generali();
+    std::vector<std::string> attese;
+    for (std::uint16_t n = 1; n <= 7; ++n) {
+        const std::string messaggio = std::string("valore fuori dai limiti ") + fuori[n - 1].limiti +
+                                      ", comando ignorato: " + fuori[n - 1].testo;
+        attese.push_back("@[" + str_intero(n, 3) + "] " + messaggio);
+        EXPECT_EQ(log_errori[n], messaggio);
+        EXPECT_EQ(testi_errore[n], 1) << fuori[n - 1].testo;
+    }
+    attese.push_back("<TL=7>         tutti rami L=     7.000");
+    EXPECT_EQ(riscontri(), attese);
+    EXPECT_EQ(num_log_errori, 7);
+    EXPECT_EQ(caso_calcolo, 2);
+    EXPECT_EQ(dati_generali.passi_quote_variabili, 0);
+    EXPECT_EQ(dati_generali.passo_tempo_quote, 0);
+    EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+    EXPECT_EQ(dati_generali.serie_valvole, 0);
+    EXPECT_EQ(dati_generali.opzione_testi, 0);
+    EXPECT_EQ(num_aree, 0);
+    EXPECT_EQ(testi_errore[dopo], 0);
+    EXPECT_EQ(rami[1].lunghezza, 7);
+}
+
+TEST_F(AnalisiTesti, FluidoESerieTubiSoloSeEsistono) {
+    fila_di_rami(2);
+    const auto flu = testo("FLU=999");
+    testo("FLU=1");
+    testo("TUBI=999");
+    testo("TUBI=1");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.fluido, 1);
+    EXPECT_EQ(dati_generali.serie_progetto, 1);
+    EXPECT_EQ(testi_marcati[flu], 1);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "@[  1] codice fluido=999  inesistente",
+                               "<FLU=1>        FLUIDO=Acqua 10°C antincendio/irrig.",
+                               "@[  3] Serie tubi=999  inesistente",
+                               "<TUBI=1>       Serie tubi=Rame EN 1057 R250 semiduro (barre)",
+                           }));
+
+    // a code that does not exist leaves the field as it was
+    num_righe_visore = 0;
+    azzera_disegno();
+    testo("FLU=500");
+    testo("TUBI=500");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.fluido, 1);
+    EXPECT_EQ(dati_generali.serie_progetto, 1);
+
+    // sanitary networks name the eight sanitary series
+    num_righe_visore = 0;
+    azzera_disegno();
+    dati_generali.tipo_rete = 2;
+    testo("TUBI=9");
+    testo("TUBI=2");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.serie_progetto, 2);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{"@[  1] Serie tubi=  9  inesistente",
+                                                     "<TUBI=2>       Serie tubi=Rame"}));
+}
+
+TEST_F(AnalisiTesti, AreeAggiunteUnaVoltaFinoAllaCapacita) {
+    fila_di_rami(2);
+    aree[1].tipo = 2;
+    testo("RET=10,20,30,40");
+    analizza_testi_generali();
+    analizza_testi_generali();  // a second calculation of the same drawing
+    ASSERT_EQ(num_aree, 1);
+    EXPECT_EQ(aree[1].x1, 10);
+    EXPECT_EQ(aree[1].y1, 20);
+    EXPECT_EQ(aree[1].x2, 30);
+    EXPECT_EQ(aree[1].y2, 40);
+    EXPECT_EQ(aree[1].tipo, 2);  // the kind stays as it was
+    EXPECT_EQ(testi_marcati[1], 0);
+    EXPECT_EQ(righe(), (std::vector<std::string>{separatore, separatore}));  // no feedback
+
+    for (const char* t : {"RET=1,1,2,2", "RET=3,3,4,4", "RET=5,5,6,6", "RET=7,7,8,8", "RET=9,9,9,9"})
+        testo(t);
+    num_righe_visore = 0;
+    analizza_testi_generali();
+    EXPECT_EQ(num_aree, 5);
+    EXPECT_EQ(aree[5].x1, 7);  // the sixth area was refused, the fifth kept
+    EXPECT_EQ(riscontri(),
+              std::vector<std::string>{"@[  6] troppe aree (massimo 5), comando ignorato: RET=9,9,9,9"});
+}
+
+TEST_F(AnalisiTesti, ConCentoRamiNessunaRigaPerTesto) {
+    fila_di_rami(100);
+    testo("TL=5");
+    testo("FLU=999");
+    analizza_testi_generali();
+    EXPECT_EQ(rami[100].lunghezza, 5);
+    // errors are still written
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"@[  2] codice fluido=999  inesistente"});
+
+    num_righe_visore = 0;
+    num_rami = 99;
+    testi_marcati[1] = testi_marcati[2] = 0;  // both consumed by the first analysis
+    analizza_testi_generali();
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{"<TL=5>         tutti rami L=     5.000",
+                                                     "@[  2] codice fluido=999  inesistente"}));
+}
+
+TEST_F(AnalisiTesti, TestiConsumatiSenzaRiga) {
+    fila_di_rami(2);
+    testo("PAM=350");
+    const auto gia = testo("TL=5");
+    testi_marcati[gia] = 1;
+    testo("%commento");
+    analizza_testi_generali();
+    EXPECT_EQ(rami[1].lunghezza, 0);
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"<PAM=350>      Perdita ammissibile[PA/M]=350.000"});
+}
+
+TEST_F(AnalisiTesti, TubazioneDeiRamiSenzaTubo) {
+    fila_di_rami(3);
+    rami[2].tubazione = 7;
+    testo("TT=12");
+    testo("TT=99999");
+    analizza_testi_generali();
+    EXPECT_EQ(rami[1].tubazione, 12);
+    EXPECT_EQ(rami[1].diametro_fisso, 1);
+    EXPECT_EQ(rami[2].tubazione, 7);
+    EXPECT_EQ(rami[3].tubazione, 12);
+    EXPECT_EQ(riscontri(),
+              (std::vector<std::string>{"<TT=12>        Tutti i rami CODICE tubazione=    12.000",
+                                        "@[  2] codice tubazione inesistente=TT=99999 !"}));
+}
+
+TEST_F(AnalisiTesti, GasDaParolaChiave) {
+    struct caso {
+        const char* testo;
+        std::int16_t fluido;
+        const char* riscontro;
+    };
+    const caso casi[] = {
+        {"GPL", 13, "<GPL>          fluido=GPL"},
+        {"GASOLIO", 11, "<GASOLIO>      fluido=gas naturale"},
+        {"natur", 11, "<NATUR>        fluido=gas naturale"},
+        {"CITTA", 10, "<CITTA>        fluido=Gas di città"},
+    };
+    for (const auto& c : casi) {
+        num_righe_visore = 0;
+        azzera_disegno();
+        dati_generali.tipo_rete = 2;
+        classe_pressione_gas = 1;
+        const auto n = testo(c.testo);
+        analizza_testi_generali();
+        EXPECT_TRUE(rete_gas_bassa()) << c.testo;
+        EXPECT_EQ(dati_generali.fluido, c.fluido) << c.testo;
+        EXPECT_EQ(testi_marcati[n], 1) << c.testo;
+        EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+    }
+}
+
+TEST_F(AnalisiTesti, BilanciamentoConSerieDetentori) {
+    fila_di_rami(2);
+    // heating: the series must exist; the heating settings run twice, so twice reported
+    dati_generali.tipo_rete = 3;
+    const auto falsa = testo("BIL=99");
+    const auto vera = testo("BIL=1");
+    testo("TMA=70");
+    testo("pta=3");
+    analizza_testi_generali();
+    EXPECT_EQ(testi_marcati[falsa], 0);
+    EXPECT_EQ(testi_marcati[vera], 1);
+    EXPECT_EQ(dati_generali.serie_detentori, 1);
+    EXPECT_EQ(dati_generali.bilanciamento_globale, 1);
+    EXPECT_EQ(dati_generali.temperatura_mandata, 70);
+    EXPECT_EQ(dati_generali.temperatura_aria, 70);
+    EXPECT_EQ(dati_generali.pressione_valvola_sicurezza, 3);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "@[  1] Serie detentori= 99  inesistente",
+                               "@[  1] Serie detentori= 99  inesistente",
+                               "<BIL=1>        BILANCIO CON DETENTORI=Detentori diritti per radiatori",
+                               "<TMA=70>         Temperatura mandata= 70.0",
+                               "<PTA=3>        pressione taratura=   3.0",
+                           }));
+
+    // a series that does not exist is not kept by the global balancing either
+    nuovo_progetto();
+    dati_generali.tipo_rete = 3;
+    for (int i = 1; i <= 4; ++i) testi_marcati[i] = 0;
+    for (int i = 2; i <= 4; ++i) testi[i].svuota();
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.serie_detentori, 0);
+    EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
+
+    // other kinds keep the number, written as the listing's real without decimals
+    num_righe_visore = 0;
+    azzera_disegno();
+    dati_generali.tipo_rete = 20;
+    testo("BIL=3");
+    analizza_testi_generali();
+    EXPECT_EQ(dati_generali.serie_detentori, 3);
+    EXPECT_EQ(riscontri(), std::vector<std::string>{
+                               "<BIL=3>        bilanciamento globale con serie detentori= 3.0E+0000"});
+}
+
+TEST_F(AnalisiTesti, ImpostazioniDelleRetiAeraulicheSenzaConsumo) {
+    fila_di_rami(2);
+    dati_generali.tipo_rete = 10;
+    const auto cir = testo("CIR", 50, 10);
+    testo("ret", 150, 10);
+    testo("CANALI=2");
+    testo("CANALI=7");
+    testo("MST=300");
+    testo("MST=3");
+    testo("OPT");
+    analizza_testi_generali();
+    EXPECT_EQ(rami[1].serie, 1);
+    EXPECT_EQ(rami[2].serie, 2);
+    EXPECT_EQ(rami[1].serie_default, 0);
+    EXPECT_EQ(rami[2].serie_default, 0);  // a rectangular branch does not follow the project series
+    EXPECT_EQ(dati_generali.serie_progetto, 2);
+    EXPECT_EQ(dati_generali.raccordo_mandata, 3);
+    EXPECT_EQ(dati_generali.ricerca_discontinuita, 1);
+    EXPECT_EQ(dati_generali.ottimizzazione_selezione, 1);
+    EXPECT_EQ(testi_marcati[cir], 0);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<CIR>             serie=canali circolari",
+                               "<RET>             serie=canali rettangolari",
+                               "<CANALI=2>     rettang Lam Zinc",
+                               "@[  4] Serie tubi=  7  inesistente",
+                               "@[  5] valore fuori dai limiti 0..255, comando ignorato: MST=300",
+                               "<OPT>          OTTIMIZZAZIONE NEL PROGETTO CANALI",
+                           }));
+}
+
+TEST_F(AnalisiTesti, IntestazioneEPassataSpecifica) {
+    analizza_testi_generali();
+    EXPECT_EQ(num_righe_visore, 0);  // no texts, no lines
+    fila_di_rami(2);
+    tabulato_esteso = 1;
+    const auto n = testo("GOM", 50, 10);
+    const auto consumato = testo("TL=3");
+    testi_ramo[n] = 9;
+    testi_ramo[consumato] = 9;
+    testi_marcati[consumato] = 1;
+    analizza_testi_specifici();
+    EXPECT_EQ(righe(), (std::vector<std::string>{separatore, "%Analisi testi specifici input grafico"}));
+    EXPECT_EQ(testi_ramo[n], 0);          // no branch command bound it
+    EXPECT_EQ(testi_ramo[consumato], 9);  // skipped
+    num_righe_visore = 0;
+    analizza_testi_generali();
+    EXPECT_EQ(righe(), (std::vector<std::string>{separatore, "%Analisi testi generali input grafico"}));
+}
+
+TEST_F(AnalisiTesti, LetturaDeiValoriDopoLaChiave) {
+    fila_di_rami(2);
+    parametri_xyzw[1] = 4;  // X
+    struct caso {
+        const char* testo;
+        const char* chiave;
+        bool risposta;
+        double valore;
+    };
+    const caso casi[] = {
+        {"pam=350", "PAM=", true, 350}, {"PAM=350", "pam=", true, 350}, {"PAM=12 , 5", "PAM=", true, 12},
+        {"PAM=0", "PAM=", false, 0},    {"PAM=-3", "PAM=", false, -3},  {"PAM=2X", "PAM=", true, 8},
+        {"PAM=X", "PAM=", true, 4},     {"PAM=2.5Y", "PAM=", false, 0}, {"XPAM=3", "PAM=", false, -1},
+        {"PAM=3", "", false, -1},       {"PA", "PAM=", false, -1},
+    };
+    for (const auto& c : casi) {
+        double v = -1;
+        EXPECT_EQ(valore_parola_chiave(c.testo, c.chiave, v), c.risposta) << c.testo;
+        EXPECT_EQ(v, c.valore) << c.testo;
+    }
+
+    double a = 0, b = 0, c3 = 0, d = 0;
+    EXPECT_TRUE(due_valori_parola_chiave("ITER=3,60", "ITER=", a, b));
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 60);
+    EXPECT_FALSE(tre_valori_parola_chiave("SER=0,2,3", "SER=", a, b, c3));
+    EXPECT_EQ(c3, 3);
+
+    // the branch commands bind to the nearest branch and read an expression of a parameter
+    x_testo_corrente = 150;
+    y_testo_corrente = 10;
+    std::int32_t ramo = 0;
+    double v = 0;
+    EXPECT_TRUE(valore_parola_chiave_ramo("T=2X+1", "T=", v, ramo));
+    EXPECT_EQ(v, 9);
+    EXPECT_EQ(ramo, 2);
+    EXPECT_EQ(ramo_trovato, 2);
+    EXPECT_EQ(risposta_comando, "ASSEGNO AL RAMO=  2");
+    EXPECT_TRUE(valore_parola_chiave_ramo("T=0", "T=", v, ramo));  // whatever the value
+    EXPECT_EQ(v, 0);
+    EXPECT_TRUE(valore_parola_chiave_ramo("K=2X", "K=", v, ramo));
+    EXPECT_EQ(v, 8);
+    EXPECT_FALSE(valore_parola_chiave_ramo("ST=2", "T=", v, ramo));
+
+    x_testo_corrente = 50;
+    EXPECT_TRUE(quattro_valori_parola_chiave_ramo("DIS=3,2,0.5,1", "DIS=", a, ramo, b, c3, d));
+    EXPECT_EQ(ramo, 1);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c3, 0.5);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(risposta_comando, "ramo=1");
+}
+
+TEST_F(AnalisiTesti, ValoreDelRamoOltreIlCampoSegnalato) {
+    fila_di_rami(2);
+    testo("SV=1234567", 150, 10);
+    testo_corrente = 1;
+    x_testo_corrente = 150;
+    y_testo_corrente = 10;
+    leggi_valore_ramo(3, "SV=1234567");
+    EXPECT_EQ(valore_comando, 1234567);
+    EXPECT_EQ(ramo_trovato, 2);
+    long long serie = -1;
+    EXPECT_FALSE(valore_nel_campo(valore_comando, 0, 255, "SV=1234567", serie));
+    EXPECT_EQ(serie, -1);
+    EXPECT_EQ(testi_errore[1], 1);
+    EXPECT_EQ(righe(), std::vector<std::string>{
+                           "@[  1] valore fuori dai limiti 0..255, comando ignorato: SV=1234567"});
+    EXPECT_TRUE(valore_nel_campo(255.9, 0, 255, "GOM 255", serie));
+    EXPECT_EQ(serie, 255);
+    EXPECT_FALSE(valore_nel_campo(256, 0, 255, "GOM 256", serie));
+    EXPECT_FALSE(valore_nel_campo(1e30, 0, 255, "SV=1E30", serie));
+
+    leggi_valore_ramo(3, "SV=12345678901");  // the text is taken in 10 characters
+    EXPECT_EQ(valore_comando, 1234567);
+}
+
+TEST_F(AnalisiTesti, UtentiDeiTestiFinoAllaCapacita) {
+    fila_di_rami(2);
+    testo("Q=5,2", 190, 5);
+    testo_corrente = 1;
+    num_utenze_testo = 0;
+    double v = 0, secondo = 0;
+    std::int32_t nodo = 0;
+    EXPECT_TRUE(valore_parola_chiave_nodo("Q=5,2", "Q=", v, nodo, 190, 5));
+    EXPECT_EQ(nodo, 3);
+    EXPECT_EQ(secondo_valore_comando, 2);
+    EXPECT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(risposta_comando, "utenza   1  nodo=  3");
+    EXPECT_FALSE(valore_parola_chiave_nodo("Q=0", "Q=", v, nodo, 190, 5));
+    EXPECT_TRUE(valore_utenza_parola_chiave("IDR=3,12", "IDR=", v, nodo, secondo, 10, 5));
+    EXPECT_EQ(nodo, 1);
+    EXPECT_EQ(secondo, 12);
+    EXPECT_EQ(risposta_comando, "utenza   2 nodo=  1");
+    EXPECT_FALSE(valore_utenza_parola_chiave("IDR=0.5", "IDR=", v, nodo, secondo, 10, 5));
+    double terzo = 0;
+    EXPECT_TRUE(tre_valori_utenza_parola_chiave("QH=0,3,4", "QH=", v, nodo, terzo, secondo, 90, 0));
+    EXPECT_EQ(terzo, 4);
+    EXPECT_EQ(num_utenze_testo, 3);
+
+    // a full work list takes no more users and says so once
+    analizza_testi_generali();  // a new analysis
+    num_righe_visore = 0;
+    num_utenze_testo = max_utenze_testo;
+    EXPECT_FALSE(valore_parola_chiave_nodo("Q=5", "Q=", v, nodo, 190, 5));
+    EXPECT_FALSE(tre_valori_utenza_parola_chiave("QH=1", "QH=", v, nodo, terzo, secondo, 90, 0));
+    EXPECT_EQ(num_utenze_testo, max_utenze_testo);
+    EXPECT_EQ(righe(), std::vector<std::string>{
+                           "@[  1] troppe utenze nei testi (massimo 5000), utenza ignorata: Q=5"});
+    num_utenze_testo = 0;
+}
