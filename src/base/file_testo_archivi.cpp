@@ -219,6 +219,10 @@ void leggi_stringa(stringa& s) { s = file_testo_archivi.leggi_riga(); }
 stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
 
 std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double x) {
+    return utf8_sinistra(testo_reale_per_grandezza(larghezza, decimali, x), 80);
+}
+
+std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decimali, double x) {
     int w = larghezza;
     int d = decimali;
     if (x > 100) d = 1;
@@ -234,7 +238,7 @@ std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, 
         d = 13;
         w = 16;
     }
-    return utf8_sinistra(togli_spazi(str_reale(x, w, d)), 80);
+    return togli_spazi(str_reale(x, w, d));
 }
 
 void scrivi_reale(std::uint8_t larghezza, std::uint8_t decimali, double valore) {

@@ -97,6 +97,8 @@ void scrivi_stringa(std::string_view testo);  // the first 80 characters
 
 // The text of scrivi_reale, without writing it.
 std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double valore);
+// The same number text, whole (the project file writes lines of any length).
+std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decimali, double valore);
 
 }  // namespace archivio
 

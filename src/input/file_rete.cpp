@@ -1,5 +1,7 @@
 #include "input/file_rete.h"
 
+#include "base/file_testo_archivi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -538,22 +540,7 @@ std::string nome_esteso_tipo_rete(int tipo) {
 std::string formatta_coordinata(double valore) { return togli_spazi(str_reale(std::trunc(valore), 5, 0)); }
 
 std::string testo_reale_rete(std::uint8_t larghezza, std::uint8_t decimali, double x) {
-    int w = larghezza;
-    int d = decimali;
-    if (x > 100) d = 1;
-    if (x > 1000) d = 0;
-    if (x < 100) d = 2;
-    if (x < 10) d = 3;
-    if (x < 1) d = 4;
-    if (x < 0.1) {
-        d = 12;
-        w = 15;
-    }
-    if (x < 0.01) {
-        d = 13;
-        w = 16;
-    }
-    return togli_spazi(str_reale(x, w, d));
+    return archivio::testo_reale_per_grandezza(larghezza, decimali, x);
 }
 
 // --- Writer and save ---------------------------------------------------------------------------
