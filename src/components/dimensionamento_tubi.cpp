@@ -292,6 +292,42 @@ std::string campo(std::string t, std::size_t w) {
 
 }  // namespace
 
+void verifica_perdita_utenze() {
+    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
+    registra_tabella("verificaperdita", 0);
+    const std::uint16_t tabella = num_tabelle;
+    riga_separatore_tabulato();
+    const std::string unita = etichetta_unita_pressione();
+    scrivi_riga_tabulato("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + unita +
+                         "]=" + testo_pressione(dati_generali.perdita_ammessa).str());
+    scrivi_riga_tabulato("perdite in " + unita);
+    auto chiudi = [tabella] {
+        if (tabella >= 1 && tabella <= max_tabelle) indice_tabelle[tabella].ultima_riga = num_righe_visore;
+    };
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& percorso = percorsi[p];
+        if (percorso.num_rami == 0) continue;
+        const double perdita = perdita_percorso_gas(p);
+        const std::int32_t nodo = p <= num_utenze ? utenze[p].nodo : 0;
+        const std::string esito =
+            dati_generali.perdita_ammessa > perdita ? " Verificato" : "  Non verificato";
+        scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
+                             campo(str_intero(nodo), 8) + campo("", 8) +
+                             campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
+        scrivi_riga_tabulato("ramo    diam    perdita ");
+        for (int i = 1; i <= percorso.num_rami; ++i) {
+            const std::int32_t b = percorso.rami[i];
+            if (b < 1 || b > num_rami || rami[b].tubazione < 1) {
+                chiudi();
+                return;
+            }
+            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 8) +
+                                 campo(testo_pressione(perdita_ramo_gas(b)).str(), 8));
+        }
+    }
+    chiudi();
+}
+
 void esame_circuito_sfavorito() {
     if (rete_gas() || rete_scarichi() || dati_generali.metodo_calcolo == 2) return;
     const bool aria = rete_aeraulica();

@@ -50,6 +50,11 @@ void progetta_aria_compressa();
 // num_rami less the branches whose pipe is fixed.
 std::int32_t conta_rami_da_dimensionare();
 
+// Gas networks: the report "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE", each path's loss
+// (its branches by equivalent length, the extra length counted once) against the allowed
+// loss, and its branches; it ends at a branch without a pipe.
+void verifica_perdita_utenze();
+
 // The most unfavoured circuit: the path of largest branch-loss sum and its branches; with a
 // variable-speed pump the speed of slot 1 that meets that loss at its branch's flow.
 // Nothing for gas and drainage networks, calculation method 2, or a path branch with no
