@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "components/canali.h"
 #include "components/discontinuita_rami.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
 
 namespace idraven {
@@ -40,11 +49,29 @@ double perdita_ramo_gas(std::int32_t ramo) {
     return perdita_ramo_tubo(ramo) + perdita_unitaria_tubo(r.tubazione, r.portata) * r.leq_aggiunta;
 }
 
+// The codes of a series kept inside the archive it indexes and of the right shape: the
+// circular duct series 90 at most to the last circular duct (43), the rectangular series
+// 91 from the first rectangular duct (44) to the last duct read (num_canali, 631; its
+// default range says 683), a pipe series inside 1..max_tubi.
+void serie_nell_archivio(int serie, std::int16_t& primo, std::int16_t& ultimo) {
+    tubi_della_serie(serie, primo, ultimo);
+    int basso = 1, alto = max_tubi;
+    if (serie == serie_canali_circolari) {
+        alto = std::min<int>(ultimo_canale_circolare, num_canali);
+    } else if (serie == serie_canali_rettangolari) {
+        basso = ultimo_canale_circolare + 1;
+        alto = num_canali;
+    }
+    if (primo < basso) primo = static_cast<std::int16_t>(basso);
+    if (ultimo > alto) ultimo = static_cast<std::int16_t>(alto);
+    if (ultimo < primo) primo = ultimo = 0;
+}
+
 }  // namespace
 
 void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, double j_ammessa, double q) {
     std::int16_t primo = 0, ultimo = 0;
-    tubi_della_serie(serie, primo, ultimo);
+    serie_nell_archivio(serie, primo, ultimo);
     codice = primo;
     const double lunghezza = rami[ramo].lunghezza;
     if (lunghezza <= 0) return;
@@ -66,7 +93,7 @@ void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, doubl
 
 void scegli_tubo_velocita(int serie, std::int32_t& codice, double q) {
     std::int16_t primo = 0, ultimo = 0;
-    tubi_della_serie(serie, primo, ultimo);
+    serie_nell_archivio(serie, primo, ultimo);
     codice = primo;
     if (primo < 1 || ultimo < primo) return;
     for (codice = primo; codice < ultimo; ++codice) {
@@ -77,7 +104,7 @@ void scegli_tubo_velocita(int serie, std::int32_t& codice, double q) {
 
 void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa) {
     std::int16_t primo = 0, ultimo = 0;
-    tubi_della_serie(serie, primo, ultimo);
+    serie_nell_archivio(serie, primo, ultimo);
     if (ramo < 1 || primo < 1 || ultimo < primo) return;
     tramo& r = rami[ramo];
     std::int32_t k = primo;
@@ -252,5 +279,214 @@ std::int32_t conta_rami_da_dimensionare() {
 }
 
 void passo_vuoto_tubi() {}
+
+namespace {
+
+// The text padded with blanks to w characters; a longer text loses its leading blanks
+// first, so no digit is cut while the number fits, then its end.
+std::string campo(std::string t, std::size_t w) {
+    while (t.size() > w && !t.empty() && t.front() == ' ') t.erase(0, 1);
+    t.resize(w, ' ');
+    return t;
+}
+
+}  // namespace
+
+void verifica_perdita_utenze() {
+    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
+    registra_tabella("verificaperdita", 0);
+    const std::uint16_t tabella = num_tabelle;
+    riga_separatore_tabulato();
+    const std::string unita = etichetta_unita_pressione();
+    scrivi_riga_tabulato("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + unita +
+                         "]=" + testo_pressione(dati_generali.perdita_ammessa).str());
+    scrivi_riga_tabulato("perdite in " + unita);
+    auto chiudi = [tabella] {
+        if (tabella >= 1 && tabella <= max_tabelle) indice_tabelle[tabella].ultima_riga = num_righe_visore;
+    };
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& percorso = percorsi[p];
+        if (percorso.num_rami == 0) continue;
+        const double perdita = perdita_percorso_gas(p);
+        const std::int32_t nodo = p <= num_utenze ? utenze[p].nodo : 0;
+        const std::string esito =
+            dati_generali.perdita_ammessa > perdita ? " Verificato" : "  Non verificato";
+        scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
+                             campo(str_intero(nodo), 8) + campo("", 8) +
+                             campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
+        scrivi_riga_tabulato("ramo    diam    perdita ");
+        for (int i = 1; i <= percorso.num_rami; ++i) {
+            const std::int32_t b = percorso.rami[i];
+            if (b < 1 || b > num_rami || rami[b].tubazione < 1) {
+                chiudi();
+                return;
+            }
+            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 8) +
+                                 campo(testo_pressione(perdita_ramo_gas(b)).str(), 8));
+        }
+    }
+    chiudi();
+}
+
+void esame_circuito_sfavorito() {
+    if (rete_gas() || rete_scarichi() || dati_generali.metodo_calcolo == 2) return;
+    const bool aria = rete_aeraulica();
+    double massima = 0;
+    std::int32_t peggiore = 0;
+    std::vector<double> perdite_peggiore;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& percorso = percorsi[p];
+        double somma = 0;
+        std::vector<double> perdite;
+        for (int i = 1; i <= percorso.num_rami; ++i) {
+            const std::int32_t b = percorso.rami[i];
+            if (b < 1 || b > num_rami || rami[b].tubazione == 0) return;  // no pipe: no report
+            perdite.push_back(calcola_perdita_ramo(b));
+            somma += perdite.back();
+        }
+        if (peggiore == 0 || somma > massima) {
+            massima = somma;
+            peggiore = p;
+            perdite_peggiore = perdite;
+        }
+    }
+    if (peggiore == 0) return;
+    const tpercorso& percorso = percorsi[peggiore];
+    const std::string unita = etichetta_unita_pressione();
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
+                         "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0));
+    scrivi_riga_tabulato("ramo....portata.tubazione......DP ramo[" + unita + "]");
+    for (int i = 1; i <= percorso.num_rami; ++i) {
+        const std::int32_t b = percorso.rami[i];
+        const std::int32_t k = rami[b].tubazione;
+        const std::string nome = aria ? nome_canale(k).str() : nome_tubo(k).str();
+        scrivi_riga_tabulato(campo(str_intero(b, 6), 8) + str_reale(rami[b].portata, 8, aria ? 1 : 3) + " " +
+                             campo(nome, 15) + testo_pressione(perdite_peggiore[i - 1]).str());
+    }
+    scrivi_riga_tabulato("       Massima caduta[" + unita + "]:" + testo_pressione(massima).str());
+    if (dati_generali.pompa_giri_variabili != 1) return;
+    scrivi_riga_tabulato("esame pompa a giri variabili");
+    const std::int32_t ramo_pompa = dati_generali.rami_pompe[1];
+    const double q = ramo_pompa >= 1 && ramo_pompa <= num_rami ? rami[ramo_pompa].portata : 0.0;
+    const double h = massima / 9810;
+    const std::int32_t codice = dati_generali.codici_pompe[1];
+    carica_pompa(codice);
+    const double h_pompa = calcola_prevalenza_pompa(q);
+    const std::int16_t giri = giri_pompa_per_prevalenza(codice, h, q);
+    riduzione_giri_pompa = giri;
+    dati_generali.velocita_pompe[1] = static_cast<std::uint8_t>(giri);
+    scrivi_riga_tabulato("portata nominale circuito=" + str_reale(q, 7, 3) +
+                         " [mc/h] prevalenza nominale=" + str_reale(h, 7, 3) + " [m]");
+    scrivi_riga_tabulato("prevalenza pompa alla portata nominale=" + str_reale(h_pompa, 7, 3) + " [m]");
+    scrivi_riga_tabulato("riduzione percentuale numero di giri pompa =" + str_intero(giri, 3));
+}
+
+void tabella_perdite_darcy() {
+    riga_separatore_tabulato();
+    const bool aria = rete_aeraulica();
+    const bool fuoco = rete_antincendio();
+    if (aria) {
+        scrivi_riga_tabulato(descrizione_aria().str());
+        scrivi_riga_tabulato("reynolds x 1000");
+    } else if (fuoco) {
+        viscosita = 1;
+        densita = 1000;
+        scrivi_riga_tabulato("viscosità=1 cst massa volum=1000 kg/mc");
+    } else {
+        densita = densita_fluido(dati_generali.fluido);
+        viscosita = viscosita_fluido(dati_generali.fluido);
+        scrivi_riga_tabulato(descrizione_fluido(static_cast<std::uint8_t>(dati_generali.fluido)).str());
+    }
+    scrivi_riga_tabulato("rugosità relativa x1000");
+    scrivi_riga_tabulato("%Calcolo perdite di carico continue secondo la formula DARCY implicita");
+    const std::string colonne = campo("ramo     Q       Di     L     vel    Rug    REYN      f      Dp", 70);
+    const std::string unita = campo("         mc/h    mm     m     m/s    rel    olds             Pa", 70);
+    aggiungi_titolo_tabella("darcy", "", colonne, unita, static_cast<std::uint16_t>(num_rami), 10, 1, 7, 15,
+                            22, 28, 35, 42, 52, 59, 67, 0, 0);
+    scrivi_riga_tabulato(colonne);
+    scrivi_riga_tabulato(unita);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t k = rami[b].tubazione;
+        double d = 0;
+        double scabrezza = 0;
+        if (aria) {
+            if (k >= 1 && k <= num_canali) {
+                d = diametro_equivalente_canale(k);
+                scabrezza = serie_tubi[canali[k].lato_b > 0 ? 91 : 90].rugosita;
+            }
+        } else if (k >= 1 && k <= num_tubi) {
+            d = tubi[k].diametro_interno;
+            scabrezza = serie_tubi[tubi[k].serie].rugosita;
+        }
+        double q = std::fabs(rami[b].portata);
+        if (fuoco) q *= 0.06;
+        double e_d = 0, v = 0, re = 0, f = 0, dp = 0;
+        if (d > 0) {
+            e_d = scabrezza * 0.001 / d;
+            v = aria ? velocita_canale(k, q) : 353.677 * q / (d * d);
+            re = aria ? v * d / 1000 / viscosita : v * 1000 * d / viscosita;
+            if (re > 0) f = attrito_colebrook(re, e_d);
+            dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
+        }
+        std::string riga = campo(str_intero(b, 4), 6);
+        riga += campo(aria ? str_reale(q, 8, 0) : str_reale(q, 8, 3), 7);
+        riga += campo(str_reale(d, 6, 1), 8);
+        riga += campo(str_reale(rami[b].lunghezza, 6, 1), 7);
+        riga += campo(" " + str_reale(v, 4, 1), 7);
+        riga += campo("  " + str_reale(e_d * 1000, 6, 2), 7);
+        riga += campo(str_reale(re, 10, 0), 10);
+        riga += campo(q == 0 ? std::string{} : " " + str_reale(f, 7, 4), 7);
+        riga += campo(aria ? str_reale(dp, 7, 1) : str_reale(dp, 8, 0), 8);
+        scrivi_riga_tabulato(riga);
+    }
+    scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");
+    scrivi_riga_tabulato("f=coefficiente di attrito,DP=perdita di carico unitaria");
+}
+
+std::int16_t tubo_grafico = 0;
+double temperatura_acqua_tubi = 20;
+
+void grafico_perdita_tubo(std::int16_t codice) {
+    tubo_grafico = codice;
+    procedura_grafico = disegna_grafico_tubo;
+    mostra_finestra_grafico();
+}
+
+void disegna_grafico_tubo() {
+    carica_tubo(tubo_grafico);
+    const double di = tubo_corrente.diametro_interno;
+    double vmin = 2.0, vmax = 8.5;
+    if (di < 27) {
+        vmin = 0.25;
+        vmax = 3.0;
+    } else if (di < 100) {
+        vmin = 0.5;
+        vmax = 5.0;
+    } else if (di < 250) {
+        vmin = 0.75;
+        vmax = 7.5;
+    }
+    constexpr int punti = 10;
+    vettore<double, 24> portate{};
+    vettore<double, 24> perdite{};
+    vettore<double, 24> velocita{};
+    imposta_acqua_temperatura(temperatura_acqua_tubi);
+    for (int i = 1; i <= punti; ++i) {
+        velocita[i] = vmin + (vmax - vmin) * (i - 1) / (punti - 1);
+        portate[i] = velocita[i] * 3600 * std::numbers::pi * (di / 1000) * (di / 1000) / 4;
+        perdite[i] = perdita_unitaria_tubo(tubo_grafico, portate[i]);
+    }
+    std::string nome = nome_tubo(tubo_grafico).str();
+    while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+    imposta_didascalia_grafico("Perdita di carico distribuita per acqua:" + nome);
+    numero_assi_y = 1;
+    disegna_assi_grafico("mc/h", "Pa/m", 0, portate[1], perdite[1], portate[punti], perdite[punti]);
+    traccia_serie_24(punti, portate, perdite, true, true, 1, 4);
+    for (int i = 1; i <= punti; ++i)
+        scrivi_testo_grafico("$" + str_reale(velocita[i], 4, 1), portate[i], perdite[i]);
+    scrivi_testo_grafico("$rosso=velocità", portate[1], perdite[punti]);
+    scrivi_titolo_grafico(nome);
+}
 
 }  // namespace idraven

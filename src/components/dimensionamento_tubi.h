@@ -7,6 +7,8 @@
 namespace idraven {
 
 extern std::int16_t riduzione_giri_pompa;  // speed % found for a variable-speed pump
+extern std::int16_t tubo_grafico;          // the pipe of the loss chart
+extern double temperatura_acqua_tubi;      // C, the water of that chart
 
 // m/s allowed in a pipe of inner diameter `di` mm (2.5 above 155.5 mm).
 double velocita_massima_diametro(double di);
@@ -47,6 +49,29 @@ void progetta_aria_compressa();
 
 // num_rami less the branches whose pipe is fixed.
 std::int32_t conta_rami_da_dimensionare();
+
+// Gas networks: the report "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE", each path's loss
+// (its branches by equivalent length, the extra length counted once) against the allowed
+// loss, and its branches; it ends at a branch without a pipe.
+void verifica_perdita_utenze();
+
+// The most unfavoured circuit: the path of largest branch-loss sum and its branches; with a
+// variable-speed pump the speed of slot 1 that meets that loss at its branch's flow.
+// Nothing for gas and drainage networks, calculation method 2, or a path branch with no
+// pipe (duct).
+void esame_circuito_sfavorito();
+
+// The Darcy loss table of every branch (table "darcy" of the calculation listing). In air
+// networks a duct's series is 91 when it is rectangular (lato_b above 0), else 90; a duct
+// code outside the archive (1..num_canali) or a pipe code outside 1..num_tubi gives a row
+// of zeros for that branch.
+void tabella_perdite_darcy();
+
+// The water loss chart of pipe `codice` on the chart window (shown modally).
+void grafico_perdita_tubo(std::int16_t codice);
+// Its painter: ten points of the unit loss (Pa/m) against the flow over the velocity range
+// of the pipe's inner diameter, water at temperatura_acqua_tubi, red velocity labels.
+void disegna_grafico_tubo();
 void passo_vuoto_tubi();
 
 }  // namespace idraven

@@ -3,8 +3,11 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
 #include "components/perdite_ramo.h"
 #include "components/valvole.h"
+#include "results/equazioni_curve.h"
 
 namespace idraven {
 
@@ -61,6 +64,213 @@ void assegna_valvole_utenze() {
                                  " codice=" + str_intero(v, 3) + " " + descrizione_valvola(v).str());
         }
     }
+}
+
+double da_mch_a_lmin(double q) { return q / 0.06; }
+double da_lmin_a_mch(double q) { return q * 0.06; }
+
+void carica_pompe_impianto() {
+    if (rete_gas() || rete_idrosanitaria() || rete_scarichi()) return;
+    for (int i = 1; i <= num_slot_pompe; ++i) pompe_impianto[i].nome = "nessuna";
+    const bool aria = rete_aeraulica();
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const std::int32_t c = dati_generali.codici_pompe[i];
+        if (c == 0) continue;
+        const std::int32_t massimo = aria ? num_ventilatori : num_pompe;
+        if (c < 1 || c > massimo) continue;
+        if (aria) {
+            pompe_impianto[i] = tpompa{};
+            ventilatori_impianto[i] = ventilatori[c];
+        } else {
+            pompe_impianto[i] = pompe[c];
+        }
+    }
+}
+
+bool rapporto_pompe(int nominale) {
+    if (num_pompe_presenti() == 0) return true;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        if (pompe_impianto[i].nome.str() == "nessuna") continue;
+        if (rete_aeraulica())
+            ventilatore_corrente = ventilatori_impianto[i];
+        else
+            pompa_corrente = pompe_impianto[i];
+        const std::int32_t ramo = dati_generali.rami_pompe[i];
+        if (ramo != 0) esame_pompa_rete(ramo, i, nominale);
+    }
+    return true;
+}
+
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
+    if (num_pompe_presenti() == 0) return;
+    riga_separatore_tabulato();
+    const bool aria = rete_aeraulica();
+    const std::int32_t codice = dati_generali.codici_pompe[slot];
+    if (aria) {
+        if (codice >= 1 && codice <= num_ventilatori) carica_ventilatore(codice);
+    } else {
+        carica_pompa(codice);
+    }
+    double q = ramo >= 1 && ramo <= num_rami ? rami[ramo].portata : 0.0;
+    std::int32_t n = dati_generali.numero_pompe[slot];
+    if (n == 0) n = 1;
+    const bool parallelo = n > 1 && dati_generali.pompe_in_parallelo[slot] == 1;
+    const bool serie = n > 1 && dati_generali.pompe_in_parallelo[slot] == 0;
+    double lmin = 0;
+    if (rete_antincendio()) {
+        lmin = q;
+        q = da_lmin_a_mch(q);
+    } else if (!aria) {
+        lmin = da_mch_a_lmin(q);
+    }
+    if (ramo == 0) return;
+    const std::string macchina = aria ? "ventilatore" : "pompa";
+    const int s = dati_generali.velocita_pompe[slot];
+    const bool giri_ridotti = s > 0 && s < 100;  // the speed law only below the nominal speed
+
+    scrivi_riga_tabulato("%Esame dati " + macchina + " progressivo=" + str_intero(slot) +
+                         " codice=" + str_intero(codice));
+    if (aria) {
+        scrivi_riga_tabulato("Equazione ventilatore H[Pa] Q[mc/h]");
+        scrivi_riga_tabulato(testo_equazione_ventilatore(codice, 0, 1).str());
+    } else {
+        scrivi_riga_tabulato("Equazione curva Q-H pompa base H[mH2o] Q[mc/h]");
+        scrivi_equazione_pompa(codice, 0, 1, 100);
+        if (giri_ridotti) {
+            scrivi_riga_tabulato("equazione curva Q-H pompa a giri ridotti=" + str_reale(s, 4, 0) + "%");
+            scrivi_equazione_pompa(codice, 0, 1, s);
+        }
+        if (parallelo) {
+            scrivi_riga_tabulato("equazione curva Q-H pompe in parallelo");
+            scrivi_equazione_pompa(codice, 1, n, 0);
+        } else if (serie) {
+            scrivi_riga_tabulato("equazione curva Q-H pompe in serie");
+            scrivi_equazione_pompa(codice, 2, n, 0);
+        }
+    }
+
+    double qlo = 0, qhi = 0, hlo = 0, hhi = 0, h = 0;
+    if (aria) {
+        const tventilatore& v = ventilatore_corrente;
+        qlo = v.qmin;
+        qhi = v.qmax;
+        hlo = pressione_ventilatore(qlo);
+        hhi = pressione_ventilatore(qhi);
+        h = pressione_ventilatore(q);
+    } else {
+        const tpompa& p = pompa_corrente;
+        if (dati_generali.numero_pompe[slot] > 0) {
+            if (dati_generali.pompe_in_parallelo[slot] == 1)
+                scrivi_riga_tabulato("pompe in parallelo numero=" + str_intero(n));
+            else if (dati_generali.pompe_in_parallelo[slot] == 0)
+                scrivi_riga_tabulato("pompe in serie numero=" + str_intero(n));
+        }
+        if (parallelo) {
+            qlo = n * p.qmin;
+            qhi = n * p.qmax;
+            hlo = prevalenza_pompe_parallelo(n, qlo) / 9810;
+            hhi = prevalenza_pompe_parallelo(n, qhi) / 9810;
+            h = prevalenza_pompe_parallelo(n, q) / 9810;
+        } else if (serie) {
+            qlo = p.qmin;
+            qhi = p.qmax;
+            hlo = prevalenza_pompe_serie(n, qlo) / 9810;
+            hhi = prevalenza_pompe_serie(n, qhi) / 9810;
+            h = prevalenza_pompe_serie(n, q) / 9810;
+        } else {
+            qlo = p.qmin;
+            qhi = p.qmax;
+            hlo = prevalenza_pompa(qlo);
+            hhi = prevalenza_pompa(qhi);
+            h = prevalenza_pompa(q);
+        }
+        if (giri_ridotti) {
+            const auto g = static_cast<std::uint16_t>(s);
+            qlo = p.qmin * s / 100.0;
+            qhi = p.qmax * s / 100.0;
+            hlo = prevalenza_pompa_giri(g, qlo) / 9810;
+            hhi = prevalenza_pompa_giri(g, qhi) / 9810;
+            h = prevalenza_pompa_giri(g, q) / 9810;
+        }
+    }
+    // A series group's head is already the group's (n pumps): shown as one pump's head and
+    // the total, never multiplied twice.
+    const bool totale_serie = !aria && serie && !giri_ridotti;
+    const std::string testo_portata = testo_valore_breve(q) + " mc/h";
+    const std::string testo_lmin = aria ? std::string{} : testo_valore_breve(lmin) + " L/m";
+    std::string testo_h = aria ? str_reale(h, 7, 1) : str_reale(totale_serie ? h / n : h, 7, 3);
+    if (totale_serie) testo_h += " (" + str_reale(h, 7, 1) + " prevalenza totale)";
+
+    if (nominale == 1) {
+        scrivi_riga_tabulato("Punto di lavoro nominale");
+        scrivi_riga_tabulato("portata   :" + testo_portata + " " + testo_lmin);
+        scrivi_riga_tabulato(std::string(aria ? "[Pa] prevalenza:" : "[m H2O] prevalenza:") + testo_h);
+    } else {
+        scrivi_riga_tabulato("Punto di lavoro reale");
+        if (aria)
+            scrivi_riga_tabulato("portata:" + str_reale(q, 8, 0) + "mc/h");
+        else
+            scrivi_riga_tabulato("portata:" + testo_portata + " " + testo_lmin);
+        scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[m H2O]:") + testo_h);
+    }
+
+    const double potenza = aria ? q * h / 3600 : 2.725 * q * h;
+    scrivi_riga_tabulato("potenza idraulica[watt]=" + str_reale(potenza, 6, 1));
+
+    if (aria) {
+        scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
+                             " portata massima::" + testo_valore_breve(qhi) + " mc/h");
+    } else {
+        scrivi_riga_tabulato("Range di lavoro pompa");
+        scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
+                             " portata massima:" + testo_valore_breve(qhi) + " [mc/h]");
+        scrivi_riga_tabulato("portata minima:" + testo_valore_breve(da_mch_a_lmin(qlo)) +
+                             " portata massima:" + testo_valore_breve(da_mch_a_lmin(qhi)) + " [L/min]");
+    }
+    scrivi_riga_tabulato("prevalenza minima:" + testo_valore_breve(hhi) +
+                         " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " m H2O"));
+
+    double eta = 0;
+    double assorbita = potenza;
+    if (!aria && pompa_corrente.con_rendimento == 1) {
+        eta = rendimento_pompa(parallelo ? q / n : q);
+        if (eta > 0) {
+            assorbita = potenza * 100 / eta;
+            const double eta_max = rendimento_massimo_pompa(codice);
+            double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
+            if (rapporto > 100) rapporto = 100;
+            const double ore = dati_generali.riempimento;
+            scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
+            scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 5, 1) +
+                                 " potenza assorbita [watt]=" + str_reale(assorbita, 7, 1) +
+                                 " consumo annuo[kwh]=" + str_reale(assorbita * ore / 1000, 7, 0));
+            scrivi_riga_tabulato("Rendimento/rendimento max %=" + str_reale(rapporto, 5, 1));
+        }
+    } else if (aria && ventilatore_corrente.rendimento[1] > 0) {
+        eta = rendimento_ventilatore(q);
+        if (eta > 0) {
+            assorbita = potenza * 100 / eta;
+            scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 7, 1) +
+                                 " potenza assorbita [watt]=" + str_reale(assorbita, 7, 1));
+        }
+    }
+    if (eta <= 0) eta = 0;
+
+    const bool fuori = q < qlo || q > qhi;
+    if (fuori) {
+        const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
+        scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
+        scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
+        scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
+        scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
+    } else {
+        scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
+    }
+
+    dati_generali.portata_pompe[slot] = q;
+    dati_generali.prevalenza_pompe[slot] = h;
+    dati_generali.rendimento_pompe[slot] = eta;
+    dati_generali.potenza_pompe[slot] = assorbita;
 }
 
 }  // namespace idraven

@@ -23,4 +23,20 @@ void imposta_valvola_ramo(std::int32_t codice, std::int32_t ramo, int numero);
 // every branch with a series its valve, with the listing lines.
 void assegna_valvole_utenze();
 
+// Flow conversions: m3/h to L/min (Q / 0.06) and back (Q x 0.06).
+double da_mch_a_lmin(double q);
+double da_lmin_a_mch(double q);
+
+// Fills pompe_impianto (and ventilatori_impianto in air networks) from the eight slots; a
+// code outside the archive leaves its slot empty ("nessuna"). Nothing for gas, sanitary
+// and drainage networks.
+void carica_pompe_impianto();
+// The "Esame dati" report of every loaded slot on a branch; nominale 1 the nominal working
+// point, 0 the real one. Returns true.
+bool rapporto_pompe(int nominale);
+// The report of one slot: curve equations, working point, power, range, efficiency, range
+// check, and the slot's results in dati_generali (portata_pompe .. potenza_pompe). The speed
+// law applies only for a slot speed strictly between 0 and 100.
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale);
+
 }  // namespace idraven

@@ -1,0 +1,108 @@
+// The most unfavoured circuit and the speed of a variable-speed pump.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ambiente_pompe.h"
+#include "components/dimensionamento_tubi.h"
+#include "components/discontinuita_rami.h"
+#include "components/valvole.h"
+
+using namespace idraven;
+
+namespace {
+
+class CircuitoSfavorito : public test::AmbientePompe {
+protected:
+    void SetUp() override {
+        AmbientePompe::SetUp();
+        svuota_archivi_tubi();
+        metti_serie(6, "acciaio", 7850, 45);
+        metti_tubo(1, "DN20 prova", 33.7, 26.6, 6);
+        num_tubi = 1;
+        collega_fonti_raccordi();
+        densita = 998.2;
+        viscosita = 1.004;
+        dati_generali.tipo_rete = 3;
+        dati_generali.metodo_calcolo = 3;
+        valvolame[1] = tvalvola{};
+        valvolame[1].k = 5;  // Kv 5
+        num_valvole = 1;
+        for (int i = 1; i <= 8; ++i) pompe_impianto[i].nome = "nessuna";
+        num_rami = 2;
+        for (int b = 1; b <= 2; ++b) {
+            rami[b] = tramo{};
+            rami[b].tubazione = 1;
+            rami[b].lunghezza = 10;
+            rami[b].portata = 2;
+            rami[b].valvola = 1;
+        }
+        num_percorsi = 2;
+        percorsi[1] = tpercorso{};
+        percorsi[1].num_rami = 1;
+        percorsi[1].rami[1] = 2;
+        percorsi[2] = tpercorso{};
+        percorsi[2].num_rami = 2;
+        percorsi[2].rami[1] = 1;
+        percorsi[2].rami[2] = 2;
+    }
+    void TearDown() override {
+        valvolame = s_valvole;
+        num_valvole = s_num_valvole;
+        percorsi[1] = tpercorso{};
+        percorsi[2] = tpercorso{};
+        num_percorsi = s_num_percorsi;
+        rami[1] = tramo{};
+        rami[2] = tramo{};
+        riduzione_giri_pompa = 1;
+        AmbientePompe::TearDown();
+    }
+    static bool inizia(const std::string& testo) {
+        for (int i = 0; i <= num_righe_tabulato; ++i)
+            if (righe_tabulato[i].str().rfind(testo, 0) == 0) return true;
+        return false;
+    }
+
+private:
+    vettore<tvalvola, max_valvole> s_valvole = valvolame;
+    std::int16_t s_num_valvole = num_valvole;
+    std::int16_t s_num_percorsi = num_percorsi;
+};
+
+// Each branch: 10 m of 26.6 mm at 2 m3/h, 5314 Pa (see test_perdite_ramo), and a valve
+// Kv 5: (2/5)^2 bar = 16 000 Pa; 21 314 Pa a branch. Path 2 (two branches, 42 628 Pa)
+// wins. H = 42 628 / 9810 = 4.345 m; on H = 30 r^2 - 0.01 Q^2 at Q = 2:
+// r^2 = 4.385 / 30, r = 0.382: about 38 %. The pump head at 2 m3/h is held at qmin 5:
+// 30 - 0.25 = 29.75 m.
+TEST_F(CircuitoSfavorito, PercorsoPeggioreEGiriPompa) {
+    pompe[1] = pompa_quadratica();
+    num_pompe = 1;
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    dati_generali.pompa_giri_variabili = 1;
+    esame_circuito_sfavorito();
+    EXPECT_TRUE(inizia("%Esame Circuito più sfavorito UTENZA nr:2  RAMO:1"));
+    EXPECT_TRUE(inizia("     1     2.000 DN20 prova"));
+    EXPECT_TRUE(inizia("     2     2.000 DN20 prova"));
+    EXPECT_TRUE(inizia("       Massima caduta["));
+    EXPECT_TRUE(inizia("esame pompa a giri variabili"));
+    EXPECT_TRUE(inizia("portata nominale circuito=  2.000 [mc/h] prevalenza nominale=  4.34"));
+    EXPECT_TRUE(inizia("prevalenza pompa alla portata nominale= 29.750 [m]"));
+    EXPECT_GE(riduzione_giri_pompa, 36);
+    EXPECT_LE(riduzione_giri_pompa, 40);
+    EXPECT_EQ(dati_generali.velocita_pompe[1], riduzione_giri_pompa);
+}
+
+TEST_F(CircuitoSfavorito, RamoSenzaTuboNessunRapporto) {
+    rami[2].tubazione = 0;
+    esame_circuito_sfavorito();
+    EXPECT_FALSE(inizia("%Esame Circuito"));
+}
+
+TEST_F(CircuitoSfavorito, NienteConMetodo2) {
+    dati_generali.metodo_calcolo = 2;
+    esame_circuito_sfavorito();
+    EXPECT_FALSE(inizia("%Esame Circuito"));
+}
+
+}  // namespace

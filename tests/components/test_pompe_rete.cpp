@@ -1,0 +1,170 @@
+// The pumps of the project slots and their "Esame dati" report, on the pump
+// H = 30 - 0.01 Q^2 m (5..50 m3/h) worked by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ambiente_pompe.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "components/pompe_rete.h"
+
+using namespace idraven;
+
+namespace {
+
+class PompeRete : public test::AmbientePompe {
+protected:
+    void SetUp() override {
+        AmbientePompe::SetUp();
+        pompe[1] = pompa_quadratica();
+        num_pompe = 1;
+        dati_generali.tipo_rete = 3;
+        num_rami = 2;
+        rami[1] = tramo{};
+        rami[2] = tramo{};
+        rami[1].portata = 20;
+        for (int i = 1; i <= num_slot_pompe; ++i) {
+            dati_generali.codici_pompe[i] = 0;
+            dati_generali.rami_pompe[i] = 0;
+            dati_generali.numero_pompe[i] = 0;
+            dati_generali.pompe_in_parallelo[i] = 0;
+            dati_generali.velocita_pompe[i] = 100;
+        }
+        dati_generali.codici_pompe[1] = 1;
+        dati_generali.rami_pompe[1] = 1;
+    }
+    static bool c_e(const std::string& testo) {
+        for (int i = 0; i <= num_righe_tabulato; ++i)
+            if (righe_tabulato[i].str() == testo) return true;
+        return false;
+    }
+    static bool contiene(const std::string& pezzo) {
+        for (int i = 0; i <= num_righe_tabulato; ++i)
+            if (righe_tabulato[i].str().find(pezzo) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(PompeRete, ConversioniPortata) {
+    EXPECT_DOUBLE_EQ(da_mch_a_lmin(36), 600);
+    EXPECT_DOUBLE_EQ(da_lmin_a_mch(600), 36);
+}
+
+TEST_F(PompeRete, CaricaSlotEntroArchivio) {
+    dati_generali.codici_pompe[2] = 2;  // beyond the archive of one pump
+    dati_generali.codici_pompe[3] = -1;
+    carica_pompe_impianto();
+    EXPECT_EQ(pompe_impianto[1].nome.str(), "prova quadratica");
+    EXPECT_EQ(pompe_impianto[2].nome.str(), "nessuna");
+    EXPECT_EQ(pompe_impianto[3].nome.str(), "nessuna");
+    EXPECT_EQ(pompe_impianto[8].nome.str(), "nessuna");
+}
+
+TEST_F(PompeRete, NienteInReteGas) {
+    dati_generali.tipo_rete = 1;
+    ASSERT_TRUE(rete_gas());
+    pompe_impianto[1].nome = "prima";
+    carica_pompe_impianto();
+    EXPECT_EQ(pompe_impianto[1].nome.str(), "prima");
+}
+
+// Single pump at speed 100: H(20) = 30 - 4 = 26 m, P = 2.725 x 20 x 26 = 1417 W, range
+// 5..50 m3/h, heads 29.75 m at 5 and 5 m at 50.
+TEST_F(PompeRete, PompaSingolaNominale) {
+    carica_pompe_impianto();
+    EXPECT_TRUE(rapporto_pompe(1));
+    EXPECT_TRUE(c_e("%Esame dati pompa progressivo=1 codice=1"));
+    EXPECT_TRUE(c_e("Punto di lavoro nominale"));
+    EXPECT_TRUE(c_e("portata   : 20.000 mc/h  333.33 L/m"));
+    EXPECT_TRUE(c_e("[m H2O] prevalenza: 26.000"));
+    EXPECT_TRUE(c_e("potenza idraulica[watt]=1417.0"));
+    EXPECT_TRUE(c_e("portata minima:  5.000 portata massima: 50.000 [mc/h]"));
+    EXPECT_TRUE(c_e("portata minima: 83.333 portata massima: 833.33 [L/min]"));
+    EXPECT_TRUE(c_e("prevalenza minima:  5.000 prevalenza massima: 29.750 m H2O"));
+    EXPECT_TRUE(c_e("Le portate rientrano nel range pompa"));
+    EXPECT_FALSE(contiene("giri ridotti"));
+    EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 20);
+    EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 26, 1e-9);
+    EXPECT_DOUBLE_EQ(dati_generali.rendimento_pompe[1], 0);
+    EXPECT_NEAR(dati_generali.potenza_pompe[1], 1417, 1e-9);
+}
+
+// Issue 8's mended fault: at speed 100 a parallel group of 2 keeps the group law:
+// H = 30 - 0.01 (20/2)^2 = 29 m, range 10..100 m3/h.
+TEST_F(PompeRete, ParalleloAVelocitaNominale) {
+    dati_generali.numero_pompe[1] = 2;
+    dati_generali.pompe_in_parallelo[1] = 1;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_TRUE(c_e("pompe in parallelo numero=2"));
+    EXPECT_TRUE(c_e("[m H2O] prevalenza: 29.000"));
+    EXPECT_TRUE(c_e("portata minima: 10.000 portata massima: 100.00 [mc/h]"));
+    EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 29, 1e-9);
+}
+
+// Series group of 2: one pump 26 m, the group 52 m, shown once as the total.
+TEST_F(PompeRete, SerieAVelocitaNominale) {
+    dati_generali.numero_pompe[1] = 2;
+    dati_generali.pompe_in_parallelo[1] = 0;
+    carica_pompe_impianto();
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("pompe in serie numero=2"));
+    EXPECT_TRUE(c_e("Punto di lavoro reale"));
+    EXPECT_TRUE(c_e("prevalenza[m H2O]: 26.000 (   52.0 prevalenza totale)"));
+    EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 52, 1e-9);
+}
+
+// Speed 80: H = 30 x 0.64 - 0.01 x 400 = 15.2 m; range 4..40 m3/h.
+TEST_F(PompeRete, GiriRidotti) {
+    dati_generali.velocita_pompe[1] = 80;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_TRUE(c_e("equazione curva Q-H pompa a giri ridotti=  80%"));
+    EXPECT_TRUE(c_e("[m H2O] prevalenza: 15.200"));
+    EXPECT_TRUE(c_e("portata minima:  4.000 portata massima: 40.000 [mc/h]"));
+}
+
+// Fire network: 600 L/min on the branch is 36 m3/h; H = 30 - 12.96 = 17.04 m.
+TEST_F(PompeRete, AntincendioInLitriAlMinuto) {
+    dati_generali.tipo_rete = 8;
+    rami[1].portata = 600;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_TRUE(c_e("portata   : 36.000 mc/h  600.00 L/m"));
+    EXPECT_TRUE(c_e("[m H2O] prevalenza: 17.040"));
+    EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 36);
+}
+
+// 60 m3/h is beyond 50: the warning lines; the head is held at qmax, 5 m.
+TEST_F(PompeRete, FuoriRange) {
+    rami[1].portata = 60;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_TRUE(c_e(" portata nominale pompa>massima portata"));
+    EXPECT_TRUE(c_e("Le portate non rientrano nel range pompa!"));
+    EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 5, 1e-9);
+}
+
+// A flat efficiency of 50 %: absorbed 1417 x 2 = 2834 W, 1000 h a year: 2834 kWh.
+TEST_F(PompeRete, Rendimento) {
+    pompe[1].con_rendimento = 1;
+    pompe[1].rendimento[1] = 50;
+    dati_generali.riempimento = 1000;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_TRUE(c_e("Ore annue funzionamento=1000"));
+    EXPECT_TRUE(c_e("Rendimento %= 50.0 potenza assorbita [watt]= 2834.0 consumo annuo[kwh]=   2834"));
+    EXPECT_TRUE(c_e("Rendimento/rendimento max %=100.0"));
+    EXPECT_DOUBLE_EQ(dati_generali.rendimento_pompe[1], 50);
+    EXPECT_NEAR(dati_generali.potenza_pompe[1], 2834, 1e-9);
+}
+
+TEST_F(PompeRete, SlotSenzaRamoNonRiportato) {
+    dati_generali.rami_pompe[1] = 0;
+    carica_pompe_impianto();
+    rapporto_pompe(1);
+    EXPECT_FALSE(contiene("Esame dati"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The Darcy loss table, worked by hand on a fire-fighting branch.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "components/dimensionamento_tubi.h"
+#include "stato_componenti.h"
+
+using namespace idraven;
+
+namespace {
+
+class TabellaDarcy : public test::StatoComponenti {
+protected:
+    void SetUp() override {
+        StatoComponenti::SetUp();
+        svuota_archivi_tubi();
+        metti_serie(6, "acciaio", 7850, 45);
+        metti_tubo(1, "DN20", 33.7, 26.6, 6);
+        num_tubi = 1;
+        num_rami = 2;
+        rami[1] = tramo{};
+        rami[2] = tramo{};
+        rami[1].tubazione = 1;
+        rami[1].lunghezza = 10;
+        rami[2].tubazione = 1;
+        rami[2].lunghezza = 5;
+    }
+    static int riga_che_inizia(const std::string& inizio) {
+        for (int i = 0; i <= num_righe_tabulato; ++i)
+            if (righe_tabulato[i].str().rfind(inizio, 0) == 0) return i;
+        return -1;
+    }
+};
+
+// 100 L/min = 6 m3/h; v = 353.677 x 6 / 26.6^2 = 2.9991 m/s; e/D = 0.045 / 26.6 = 1.69e-3;
+// Re = 2.9991 x 1000 x 26.6 / 1 = 79777; Colebrook (Swamee-Jain 0.0249 as a check) gives
+// Dp = f x 10 / 0.0266 x 1000 x 2.9991^2 / 2 = f x 1.6913e6, about 42 100 Pa.
+TEST_F(TabellaDarcy, AntincendioInLitriAlMinuto) {
+    dati_generali.tipo_rete = 8;
+    rami[1].portata = -100;  // the sign does not count
+    tabella_perdite_darcy();
+    EXPECT_GE(riga_che_inizia("viscosità=1 cst massa volum=1000 kg/mc"), 0);
+    EXPECT_GE(riga_che_inizia("%Calcolo perdite di carico continue secondo la formula DARCY implicita"), 0);
+    const int i = riga_che_inizia("   1  ");
+    ASSERT_GE(i, 0);
+    const std::string r = righe_tabulato[i].str();
+    EXPECT_EQ(r.substr(0, 6 + 7 + 8 + 7 + 7 + 7 + 10),
+              "   1    6.000  26.6    10.0   3.0     1.69     79777");
+    const double f = std::atof(r.substr(52, 7).c_str());
+    EXPECT_NEAR(f, 0.0249, 0.0005);
+    const double dp = std::atof(r.substr(59).c_str());
+    EXPECT_NEAR(dp, f * 1.6913e6, 60);
+    // a branch with no flow: no friction factor, no loss
+    const int j = riga_che_inizia("   2  ");
+    ASSERT_GE(j, 0);
+    EXPECT_EQ(righe_tabulato[j].str().substr(52, 7), "       ");
+    EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,DP=perdita di carico unitaria"), 0);
+}
+
+}  // namespace
