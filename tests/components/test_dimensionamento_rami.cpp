@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ambiente_canali.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "components/dimensionamento_rami.h"
@@ -196,4 +197,40 @@ TEST_F(DimensionamentoRami, QuoteDeiPercorsiDaUtenzeEIngressi) {
     num_nodi_esterni = 0;
     assegna_carichi_nodi(false);
     EXPECT_DOUBLE_EQ(percorsi[1].quota_finale, 0);
+}
+
+namespace {
+
+class DimensionamentoRamiAria : public test::AmbienteCanali {};
+
+}  // namespace
+
+// Air at 20 C (1.204 kg/m3, 15.1 cSt), sheet 0.2 mm. 1000 m3/h in 250 mm: 5.66 m/s,
+// Re 93 700, f 0.0215, 1.66 Pa/m; in 160 mm about 17 Pa/m. 3000 m3/h in 300x200
+// (Dh 240 mm, 13.9 m/s): 9.6 Pa/m; in 400x200 (Dh 267 mm, 10.4 m/s): 4.8 Pa/m.
+TEST_F(DimensionamentoRamiAria, CanaliPerFormaDellaSerie) {
+    metti_ramo(1, 1, 2, 0, 1000);
+    metti_ramo(2, 2, 3, 0, -3000);
+    num_rami = 2;
+    dati_generali.perdita_ammessa = 2.0;
+    rami[1].serie_default = 0;
+    rami[1].serie = 0;  // taken as 1: circular
+    dimensiona_ramo(1, true);
+    EXPECT_EQ(rami[1].tubazione, 3);
+    ASSERT_EQ(num_righe_tabulato, 1);
+    EXPECT_EQ(righe_tabulato[1].str(), "  1     1000.00010.0    D=250");
+
+    dati_generali.perdita_ammessa = 5.0;
+    rami[2].serie_default = 0;
+    rami[2].serie = 7;  // taken as 2: rectangular
+    dimensiona_ramo(2, false);
+    EXPECT_EQ(rami[2].tubazione, 45);
+
+    // Nothing passes: an extra K of 5 loses 0.0014 Pa/m even in the 2300 mm duct (0.067 m/s),
+    // and the branch takes the last duct examined.
+    dati_generali.perdita_ammessa = 0.001;
+    rami[1].leq_aggiunta = 5;
+    rami[1].tubazione = 0;
+    dimensiona_ramo(1, false);
+    EXPECT_EQ(rami[1].tubazione, 43);
 }
