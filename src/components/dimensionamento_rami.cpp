@@ -34,6 +34,7 @@ std::string colonna(const std::string& s, std::size_t n) {
 
 // The first user at the node; 0 when none.
 std::int32_t prima_utenza_al_nodo(std::int32_t nodo) {
+    if (nodo < 1) return 0;
     for (std::int32_t i = 1; i <= num_utenze; ++i)
         if (utenze[i].nodo == nodo) return i;
     return 0;
@@ -93,7 +94,7 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
         const trete& circuito = derivazioni[c];
         double t = dati_generali.temperatura_mandata;
         std::int32_t ultima = 0;
-        const int nodi_circuito = std::min<int>(circuito.nn, trete::posti_lista);
+        const int nodi_circuito = std::min<int>(circuito.nn, trete::max_rami_set - 1);  // nodes stored
         for (int j = 1; j <= nodi_circuito; ++j) {
             const std::int32_t u = prima_utenza_al_nodo(circuito.nodo[j]);
             if (u == 0 || utenze[u].codice == 0) continue;
