@@ -1,5 +1,19 @@
 #include "calc/sottoreti.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/subreti.h"
+
 namespace idraven {
 
 tinsieme_reti derivazioni;
@@ -15,6 +29,30 @@ std::uint16_t num_montanti = 0;
 std::uint16_t num_montanti2 = 0;
 std::uint16_t num_derivazioni_chiuse = 0;
 std::uint16_t num_derivazioni_aperte = 0;
+std::uint8_t marca_montanti = 0;
+std::uint8_t marca_maglie = 0;
+
+namespace {
+
+bool numero_ammesso(std::int32_t n) { return n >= 1 && n <= 4999; }
+
+// A set is full: the calculation ends with a red line (once, while it is still running).
+void insieme_pieno(const char* cosa, int capacita) {
+    if (stop_calcolo == 0)
+        scrivi_riga_rossa("insieme topologico pieno: oltre " + std::to_string(capacita) + " " + cosa +
+                          ", calcolo interrotto");
+    stop_calcolo = 1;
+}
+
+// " " + each number of lista[da..a].
+std::string elenco_numeri(const char* titolo, const vettore<std::uint16_t, trete::posti_lista>& lista, int da,
+                          int a) {
+    std::string riga = titolo;
+    for (int k = da; k <= a; ++k) riga += " " + testo_intero_3(static_cast<std::int16_t>(lista[k]));
+    return riga;
+}
+
+}  // namespace
 
 void trete::azzera() {
     nr = 0;
@@ -31,6 +69,160 @@ void trete::azzera() {
     ramo.riempi(0);
     nodo.riempi(0);
     nodoingressorete.riempi(0);
+}
+
+void trete::addramo(std::int32_t nramo) {
+    if (!numero_ammesso(nramo)) return;
+    if (nr >= max_rami_set) {
+        insieme_pieno("rami", max_rami_set);
+        return;
+    }
+    ++nr;
+    ramo[nr] = static_cast<std::uint16_t>(nramo);
+    if (marca_montanti == 1) rami[nramo].in_montante = 1;
+    if (marca_maglie == 1) rami[nramo].in_maglia = 1;
+}
+
+void trete::addnodo(std::int32_t nnodo) {
+    if (nn >= posti_lista) {
+        insieme_pieno("nodi", max_nodi_set);
+        return;
+    }
+    ++nn;
+    if (nn > max_nodi_set) {
+        insieme_pieno("nodi", max_nodi_set);
+        return;
+    }
+    if (numero_ammesso(nnodo)) nodo[nn] = static_cast<std::uint16_t>(nnodo);
+}
+
+void trete::addramonodo(std::int32_t nramo, std::int32_t nnodo) {
+    addnodo(nnodo);
+    addramo(nramo);
+}
+
+void trete::addingresso(std::int32_t ramo_ingresso, std::int32_t nodo_ingresso) {
+    if (numingr >= max_ingressi_set) {
+        insieme_pieno("ingressi", max_ingressi_set);
+        return;
+    }
+    ++numingr;
+    nodoingressorete[numingr] = static_cast<std::uint16_t>(nodo_ingresso);
+    ramoingressorete[numingr] = static_cast<std::uint16_t>(ramo_ingresso);
+}
+
+int trete::nodi_memorizzati() const { return std::min<int>(nn, max_nodi_set); }
+
+std::uint16_t trete::contotripli() const {
+    std::uint16_t tripli = 0;
+    for (int k = 1; k <= nodi_memorizzati(); ++k) {
+        std::uint16_t n = 0;
+        rami_al_nodo(nodo[k], 0, n, 1, 0, 0, 1);
+        if (n > 2) ++tripli;
+    }
+    return tripli;
+}
+
+void trete::vedo() const {
+    if (!valido || rete_idrosanitaria()) return;
+    scrivi_riga_tabulato(" Ingresso rete: nodo iniziale=" + str_intero(nodoiniz, 3) +
+                         " nodo finale=" + str_intero(nodofinale, 3));
+    if (numingr > 0) {
+        const int n = std::clamp<int>(num_ingressi, 0, max_ingressi_set);
+        std::string nodi_ingresso = " nodo=";
+        std::string rami_ingresso = " ramo=";
+        for (int k = 1; k <= n; ++k) {
+            nodi_ingresso += " " + testo_intero_3(static_cast<std::int16_t>(nodoingressorete[k]));
+            rami_ingresso += " " + testo_intero_3(static_cast<std::int16_t>(ramoingressorete[k]));
+        }
+        scrivi_riga_tabulato(nodi_ingresso);
+        scrivi_riga_tabulato(rami_ingresso);
+    }
+    const int nodi_set = nodi_memorizzati();
+    if (nr > 14) {
+        scrivi_riga_tabulato(elenco_numeri(" rami:", ramo, 1, nr / 2));
+        scrivi_riga_tabulato(elenco_numeri(" nodi:", nodo, 1, nodi_set / 2));
+        scrivi_riga_tabulato(elenco_numeri(" rami:", ramo, nr / 2 + 1, nr));
+        scrivi_riga_tabulato(elenco_numeri(" nodi:", nodo, nodi_set / 2 + 1, nodi_set));
+    } else {
+        scrivi_riga_tabulato(elenco_numeri(" rami:", ramo, 1, nr));
+        scrivi_riga_tabulato(elenco_numeri(" nodi:", nodo, 1, nodi_set));
+    }
+}
+
+void trete::vedorami(std::uint16_t numero) const {
+    scrivi_riga_tabulato(" rete=" + str_intero(numero, 3));
+    const bool chiude = nr > 0 && nodoiniz == nodofinale;
+    std::string riga = !chiude ? "montante" : contotripli() > 1 ? "maglia" : "anello";
+    riga += " R=" + str_intero(nr) + " N=" + str_intero(nn) + " I=" + str_intero(nodoiniz) +
+            " F=" + str_intero(nodofinale) + (chiusa ? " chiusa" : " aperta") +
+            " NIR=" + str_intero(nodoingressorete[1]);
+    scrivi_riga_tabulato(riga);
+    const std::string testa = "m=" + str_intero(numero, 2) + " R=" + str_intero(nr, 3) + "-";
+    if (nr > 24) {
+        scrivi_riga_tabulato(elenco_numeri(testa.c_str(), ramo, 1, nr / 2));
+        scrivi_riga_tabulato(elenco_numeri("", ramo, nr / 2 + 1, nr));
+    } else {
+        scrivi_riga_tabulato(elenco_numeri(testa.c_str(), ramo, 1, nr));
+    }
+}
+
+void trete::azzera_flag_rami() const {
+    for (int k = 1; k <= nr; ++k)
+        if (numero_ammesso(ramo[k])) rami_visitati[ramo[k]] = 1;
+}
+
+std::uint16_t trete::cercapsznodo(std::int32_t n) const {
+    for (int k = 1; k <= nodi_memorizzati(); ++k)
+        if (nodo[k] == n) return static_cast<std::uint16_t>(k);
+    return 0;
+}
+
+std::uint16_t trete::cercapszramo(std::int32_t r) const {
+    for (int k = 1; k <= nr; ++k)
+        if (ramo[k] == r) return static_cast<std::uint16_t>(k);
+    return 0;
+}
+
+double trete::max_portata() const {
+    double massima = 0;
+    for (int k = 1; k <= nr; ++k) massima = std::max(massima, std::fabs(rami[ramo[k]].portata));
+    return massima;
+}
+
+void trete::assegna_diametro(std::int32_t codice) const {
+    for (int k = 1; k <= nr; ++k)
+        if (rami[ramo[k]].tubazione == 0) rami[ramo[k]].tubazione = codice;
+}
+
+bool trete::appartieneramo(std::int32_t r) const { return cercapszramo(r) > 0; }
+
+bool trete::esistegiaramo() const {
+    for (int i = 1; i <= nr; ++i)
+        for (int j = i + 1; j <= nr; ++j)
+            if (ramo[i] == ramo[j]) return true;
+    return false;
+}
+
+bool trete::esistegianodo() const {
+    const int n = nodi_memorizzati();
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (nodo[i] == nodo[j]) return true;
+    return false;
+}
+
+bool trete::appartienenodo(std::int32_t n) {
+    bool trovato = false;
+    for (int k = 1; k <= nodi_memorizzati(); ++k) {
+        nodox = nodo[k];
+        if (nodo[k] == n) trovato = true;
+    }
+    return trovato;
+}
+
+void trete::assegna_codici(double codice) const {
+    for (int k = 1; k <= nr; ++k) assegna_tubazione_ramo(ramo[k], codice);
 }
 
 void crea_sottoreti() {
@@ -56,6 +248,98 @@ void azzera_sottoreti() {
     num_derivazioni = 0;
     num_derivazioni_chiuse = 0;
     num_derivazioni_aperte = 0;
+}
+
+namespace {
+
+// The last set of insiemi[1..n] whose branches hold the branch.
+void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
+                     std::uint16_t& indice) {
+    posizione = 0;
+    indice = 0;
+    n = std::min(n, max_sottoreti);
+    for (int i = 1; i <= n; ++i) {
+        const std::uint16_t k = insiemi[i].cercapszramo(ramo);
+        if (k > 0) {
+            posizione = k;
+            indice = static_cast<std::uint16_t>(i);
+        }
+    }
+}
+
+// The first set of insiemi[1..n] whose nodes hold the node.
+void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
+                    std::uint16_t& indice) {
+    posizione = 0;
+    indice = 0;
+    n = std::min(n, max_sottoreti);
+    for (int i = 1; i <= n; ++i) {
+        const std::uint16_t k = insiemi[i].cercapsznodo(nodo);
+        if (k > 0) {
+            posizione = k;
+            indice = static_cast<std::uint16_t>(i);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void cerca_derivazione_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+    ultimo_con_ramo(derivazioni, num_derivazioni, ramo, posizione, derivazione);
+}
+
+void cerca_montante_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante) {
+    ultimo_con_ramo(montanti, num_montanti, ramo, posizione, montante);
+}
+
+void cerca_maglia_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia) {
+    ultimo_con_ramo(maglie, num_maglie, ramo, posizione, maglia);
+}
+
+void cerca_derivazione_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+    primo_con_nodo(derivazioni, num_derivazioni, nodo, posizione, derivazione);
+}
+
+void cerca_maglia_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia,
+                       std::uint16_t& uscita) {
+    uscita = 0;
+    primo_con_nodo(maglie, num_maglie, nodo, posizione, maglia);
+    if (maglia > 0) {
+        std::uint16_t subrete = 0;
+        nodo_uscita_maglia(maglia, subrete, uscita);
+    }
+}
+
+bool derivazione_con_nodo(std::int32_t nodo) {
+    std::uint16_t posizione = 0;
+    std::uint16_t derivazione = 0;
+    cerca_derivazione_nodo(nodo, posizione, derivazione);
+    return derivazione > 0;
+}
+
+bool maglie_con_ramo(std::int32_t ramo) {
+    const int n = std::min<int>(num_maglie, max_sottoreti);
+    for (int i = 1; i <= n; ++i)
+        if (maglie[i].appartieneramo(ramo)) return true;
+    return false;
+}
+
+std::int32_t nodo_finale_ingresso(std::int32_t nodo) {
+    if (ingresso_corrente < 1 || ingresso_corrente > 20) return 0;
+    return nodo_finale_ingresso_corrente(nodo);
+}
+
+std::int32_t nodo_finale_ingresso_corrente(std::int32_t nodo) {
+    if (ingresso_corrente < 1 || ingresso_corrente > max_sottoreti) return 0;
+    return reti_ingresso[ingresso_corrente].nodofinale == nodo ? nodo : 0;
+}
+
+std::int32_t nodo_iniziale_ingressi(std::int32_t nodo) {
+    const int n = std::clamp<int>(num_ingressi, 0, max_sottoreti);
+    for (int i = 1; i <= n; ++i)
+        if (reti_ingresso[i].nodoiniz == nodo) return nodo;
+    return 0;
 }
 
 }  // namespace idraven

@@ -13,6 +13,7 @@ public:
     static constexpr int max_rami_set = 250;  // branches kept
     static constexpr int posti_lista = 500;   // room of the branch and node lists
     static constexpr int max_ingressi_set = 20;
+    static constexpr int max_nodi_set = 249;  // nodes stored; nn goes on counting
 
     std::uint16_t nr = 0;  // branches in ramo
     std::uint16_t nn = 0;  // addnodo calls since the last reset
@@ -36,6 +37,37 @@ public:
 
     // Empties the set; nodox, mandata, ramoingressorete, tipo_nodo and q keep their values.
     void azzera();
+
+    // Adds a branch (1..4999, others ignored) and sets the marks of marca_montanti and
+    // marca_maglie on it. A 251st branch is not stored: the calculation is stopped with a
+    // red line in the listing.
+    void addramo(std::int32_t nramo);
+    // Counts a node and stores it (1..4999) while fewer than 250 are counted; a node counted
+    // beyond the stored ones stops the calculation with a red line in the listing.
+    void addnodo(std::int32_t nnodo);
+    void addramonodo(std::int32_t nramo, std::int32_t nnodo);
+    // Appends an inlet entry; a 21st entry is not stored and stops the calculation.
+    void addingresso(std::int32_t ramo_ingresso, std::int32_t nodo_ingresso);
+
+    std::uint16_t conto() const { return nr; }
+    // Nodes actually held in nodo: nn, at most 249. Every walk over the nodes stops here.
+    int nodi_memorizzati() const;
+    // Stored nodes where more than two branches meet, derivation and riser branches excluded.
+    std::uint16_t contotripli() const;
+    void vedo() const;
+    void vedorami(std::uint16_t numero) const;
+    void azzera_flag_rami() const;
+    std::uint16_t cercapsznodo(std::int32_t n) const;
+    std::uint16_t cercapszramo(std::int32_t r) const;
+    double max_portata() const;
+    // Branches of the set without a pipe get the code.
+    void assegna_diametro(std::int32_t codice) const;
+    bool appartieneramo(std::int32_t r) const;
+    bool esistegiaramo() const;
+    bool esistegianodo() const;
+    bool appartienenodo(std::int32_t n);
+    // The pipe command on every branch of the set.
+    void assegna_codici(double codice) const;
 };
 
 constexpr int max_sottoreti = 1500;
@@ -55,9 +87,34 @@ extern std::uint16_t num_montanti2;
 extern std::uint16_t num_derivazioni_chiuse;
 extern std::uint16_t num_derivazioni_aperte;
 
+// When 1, every branch added to a set gets the riser (marca_montanti) or loop (marca_maglie)
+// mark. Kept from one analysis to the next.
+extern std::uint8_t marca_montanti;
+extern std::uint8_t marca_maglie;
+
 // Creates the six arrays of empty sets; once for the whole run (a later call does nothing).
 void crea_sottoreti();
 // Empties every set but those of reti_riserva, and zeroes the counters.
 void azzera_sottoreti();
+
+// The last derivation, riser or loop whose branches hold the branch, with the branch's
+// position in it; both 0 when none.
+void cerca_derivazione_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione);
+void cerca_montante_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante);
+void cerca_maglia_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia);
+// The first derivation whose nodes hold the node, with its position; both 0 when none.
+void cerca_derivazione_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& derivazione);
+// The first loop whose nodes hold the node, with its position; when found, uscita is the
+// exit node of the sub-network that holds the loop.
+void cerca_maglia_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia,
+                       std::uint16_t& uscita);
+bool derivazione_con_nodo(std::int32_t nodo);
+bool maglie_con_ramo(std::int32_t ramo);
+// The node when it is the feed node of the current inlet (1..20), otherwise 0.
+std::int32_t nodo_finale_ingresso(std::int32_t nodo);
+// The same without the check on ingresso_corrente.
+std::int32_t nodo_finale_ingresso_corrente(std::int32_t nodo);
+// The node when it is the inlet node of some inlet chain, otherwise 0.
+std::int32_t nodo_iniziale_ingressi(std::int32_t nodo);
 
 }  // namespace idraven
