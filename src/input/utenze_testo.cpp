@@ -459,7 +459,7 @@ void esamina_utenze_scarico() {
         if (!valore_parola_chiave_nodo(t, us ? "US=" : "QC=", valore, nodo, x_testo_corrente,
                                        y_testo_corrente))
             continue;
-        if (num_utenze >= max_utenze - 1) {
+        if (num_utenze >= max_utenze) {
             segnala_errore_testo(n, "troppe utenze, comando ignorato: " + t);
             continue;
         }
