@@ -86,10 +86,7 @@ void consuma(std::uint16_t n) {
 
 // One more entry in the user work list; false, reported once, when it is full.
 bool conta_utenza_testo(std::string_view testo) {
-    if (num_utenze_testo < max_utenze_testo) {
-        ++num_utenze_testo;
-        return true;
-    }
+    if (nuova_utenza_testo()) return true;
     if (!utenze_testo_piene_segnalate) {
         utenze_testo_piene_segnalate = true;
         segnala_errore_testo(testo_corrente, "troppe utenze nei testi (massimo " +

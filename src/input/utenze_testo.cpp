@@ -1,5 +1,30 @@
 #include "input/utenze_testo.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/rtf_out.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "calc/calcola_rete.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/diffusori.h"
+#include "components/dimensionamento_rami.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/radiatori.h"
+#include "input/analisi_testi.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
@@ -14,6 +39,523 @@ void azzera_utenze_testo() {
         u.stato = 1;
         u.portata = 0;
         u.quota = 0;
+    }
+}
+
+bool nuova_utenza_testo() {
+    if (num_utenze_testo >= max_utenze_testo) return false;
+    ++num_utenze_testo;
+    utenze_testo[num_utenze_testo] = tutenza_testo{};
+    return true;
+}
+
+void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_t nodo, std::int32_t ramo,
+                           std::uint8_t stato, double quota, double portata, double portata_bis,
+                           double superficie) {
+    tutenza_testo& u = utenze_testo[num_utenze_testo];
+    u.tipo_utenza = tipo;
+    u.codice = codice;
+    u.nodo = static_cast<std::uint16_t>(nodo);
+    u.ramo = static_cast<std::uint16_t>(ramo);
+    u.stato = stato;
+    u.quota = quota;
+    u.portata = portata;
+    u.portata_bis = portata_bis;
+    u.superficie = superficie;
+}
+
+double portata_da_potenza_gas(double potenza) {
+    const double pci = pci_fluido(dati_generali.fluido);
+    return pci > 0 ? potenza * 3600.0 / pci : 0;
+}
+
+namespace {
+
+bool inizia_con(const std::string& s, std::string_view chiave) {
+    return s.size() >= chiave.size() && s.compare(0, chiave.size(), chiave) == 0;
+}
+
+bool finisce_con(const std::string& s, std::string_view fine) {
+    return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
+}
+
+// The upper-cased text n, made current for the matchers.
+std::string prendi_testo(std::uint16_t n) {
+    testo_corrente = n;
+    x_testo_corrente = testi_x[n];
+    y_testo_corrente = testi_y[n];
+    return maiuscolo(stringa(testi[n].str())).str();
+}
+
+void consuma(std::uint16_t n) { testi_marcati[n] = 1; }
+
+void intestazione(std::string_view riga) {
+    if (tabulato_esteso == 1) scrivi_riga_tabulato(riga);
+}
+
+std::uint16_t troncato16(double v) {
+    if (!(v > 0)) return 0;
+    return static_cast<std::uint16_t>(std::min(std::trunc(v), 65535.0));
+}
+
+std::int16_t troncato_con_segno16(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<std::int16_t>(std::clamp(std::trunc(v), -32768.0, 32767.0));
+}
+
+// Whether a node suits a user (mode 1: the end node of a derivation; in radiator networks
+// any node of a derivation after its first) or an inlet command (mode 0: the first node of
+// an inlet chain). A node that does not gets a listing line (user commands: not in fire
+// networks).
+bool verifica_nodo(int modo, std::int32_t nodo) {
+    if (modo == 0) {
+        const std::int32_t ingressi = std::min<std::int32_t>(num_ingressi, max_sottoreti);
+        for (std::int32_t i = 1; i <= ingressi; ++i)
+            if (reti_ingresso[i].nn >= 1 && reti_ingresso[i].nodo[1] == nodo) return true;
+        scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
+                             " I comandi utenza andrebbero collocati nei nodi ingresso");
+        return false;
+    }
+    for (int d = 1; d <= num_derivazioni; ++d) {
+        const trete& r = derivazioni[d];
+        if (r.nodofinale == nodo) return true;
+        if (rete_radiatori()) {
+            const int nn = std::min<int>(r.nn, trete::posti_lista);
+            for (int j = 2; j <= nn; ++j)
+                if (r.nodo[j] == nodo) return true;
+        }
+    }
+    if (!rete_antincendio())
+        scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
+                             " I comandi utenza andrebbero collocati nei nodi terminali di uscita");
+    return false;
+}
+
+// Outlet families of the fire and irrigation commands.
+enum class famiglia { idranti, irrigatori };
+
+// The nominal flow of outlet `codice`, or false, reported on the current text, when the
+// code is not one of the loaded outlets.
+bool portata_erogatore(famiglia f, double valore, const std::string& testo, double& qnom,
+                       std::uint16_t& codice) {
+    const double c = std::trunc(valore);
+    const int caricati = f == famiglia::idranti ? num_idranti : num_irrigatori;
+    if (!(c >= 1 && c <= std::min(caricati, max_erogatori))) {
+        segnala_errore_testo(testo_corrente,
+                             std::string(f == famiglia::idranti ? "erogatore" : "irrigatore") +
+                                 " inesistente, comando ignorato: " + testo);
+        return false;
+    }
+    codice = static_cast<std::uint16_t>(c);
+    qnom = f == famiglia::idranti ? idranti[codice].qnom : irrigatori[codice].qnom;
+    return true;
+}
+
+// "TSPR=" (every node of every derivation) and the other totals (the end node of every
+// derivation): fresh entries after the work list is emptied.
+void aggiungi_sprinkler_derivazioni(std::uint16_t codice, double quota, double qnom) {
+    for (int d = 1; d <= num_derivazioni; ++d) {
+        const trete& r = derivazioni[d];
+        const int nn = std::min<int>(r.nn, trete::posti_lista);
+        for (int j = 1; j <= nn; ++j) {
+            if (!nuova_utenza_testo()) return;
+            const std::int32_t ramo = j + 1 <= trete::posti_lista ? r.ramo[j + 1] : 0;
+            registra_utenza_testo(11, codice, r.nodo[j], ramo, 1, quota, qnom, qnom, 0);
+        }
+    }
+}
+
+void aggiungi_idranti_derivazioni(std::uint16_t codice, double quota, double portata) {
+    for (int d = 1; d <= num_derivazioni; ++d) {
+        const trete& r = derivazioni[d];
+        const int nn = std::min<int>(r.nn, trete::posti_lista);
+        if (nn < 1) continue;
+        if (!nuova_utenza_testo()) return;
+        const std::int32_t ramo = nn >= 2 ? r.ramo[nn - 1] : 0;
+        registra_utenza_testo(10, codice, r.nodo[nn], ramo, 1, quota, portata, portata, 0);
+    }
+}
+
+// The state written at the end of a fire outlet text; later matches override.
+std::uint8_t stato_da_testo(const std::string& t) {
+    std::uint8_t stato = 1;
+    if (finisce_con(t, "NO")) stato = 2;
+    if (finisce_con(t, "SI")) stato = 1;
+    if (utf8_lunghezza(t) > 4) {
+        if (finisce_con(t, "+FAV")) stato = 3;
+        if (finisce_con(t, "-FAV")) stato = 4;
+    }
+    if (finisce_con(t, "+")) stato = 3;
+    if (finisce_con(t, "-")) stato = 4;
+    return stato;
+}
+
+void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint16_t codice,
+                             std::int32_t nodo, double quota, double portata) {
+    registra_utenza_testo(tipo, codice, nodo, ramo_per_nodo(1, nodo), stato_da_testo(t), quota, portata,
+                          portata, 0);
+}
+
+void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t nodo, double q, double h,
+                          double s, bool con_codice) {
+    if (rete_acquedotto()) {
+        q *= 0.36;
+        s = std::trunc(s);
+    }
+    const std::uint8_t stato = finisce_con(t, "NO") ? 2 : 1;
+    registra_utenza_testo(tipo, 0, nodo, ramo_per_nodo(1, nodo), stato, h, q, q, s);
+    tutenza_testo& u = utenze_testo[num_utenze_testo];
+    u.codice = con_codice && s > 0 ? troncato16(s) : 0;
+    u.codice_utente = con_codice && s > 0 ? troncato_con_segno16(s) : 0;
+}
+
+// FC and TAMB of a heating terminal.
+void fattore_e_ambiente(tutenza_testo& u, double fc, double tamb) {
+    u.fattore = fc > 0 ? fc : 1;
+    if (tamb > 0) {
+        u.temperatura_ambiente = tamb;
+        u.tamb_default = 0;
+    } else {
+        u.tamb_default = 1;
+    }
+}
+
+// A new heating entry bound to the node nearest to the current text.
+bool registra_utenza_calore() {
+    const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
+    if (nodo == 0 || !nuova_utenza_testo()) return false;
+    tutenza_testo& u = utenze_testo[num_utenze_testo];
+    u.nodo = static_cast<std::uint16_t>(nodo);
+    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+    u.elementi_da_progetto = 1;
+    u.riservato = 0;
+    verifica_nodo(1, nodo);
+    return true;
+}
+
+// "BO=" (modo 1, supply) and "BR=" (modo 0, return).
+void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
+    consuma(n);
+    imposta_rete_aeraulica();
+    estrai_valori(2, t.substr(3));
+    const double codice = std::trunc(valori_estratti[1]);
+    const double q = valori_estratti[2];
+    const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
+    if (nodo == 0) return;
+    if (!(codice >= 1 && codice <= num_bocchette)) {
+        segnala_errore_testo(n, "bocchetta inesistente, comando ignorato: " + t);
+        return;
+    }
+    if (!nuova_utenza_testo()) return;
+    tutenza_testo& u = utenze_testo[num_utenze_testo];
+    u.codice = static_cast<std::uint16_t>(codice);
+    u.elementi_da_progetto = 1;
+    u.riservato = 0;
+    u.nodo = static_cast<std::uint16_t>(nodo);
+    u.stato = 1;
+    carica_bocchetta(u.codice);
+    u.portata = q > 0 ? q : bocchetta_corrente.qnom;
+    verifica_nodo(modo, nodo);
+    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(modo, nodo));
+    imposta_rete_aeraulica();
+    u.tipo_utenza = modo == 1 ? 1 : 2;
+}
+
+}  // namespace
+
+// --- Totals of fire and irrigation networks ---------------------------------------------
+
+void esamina_totali_antincendio() {
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        const bool totale = inizia_con(t, "QT=") || inizia_con(t, "TIDR=") || inizia_con(t, "TSPR=") ||
+                            inizia_con(t, "TIRR=");
+        if (!totale) continue;
+        consuma(n);
+        intestazione("%Esame comandi TSPR TIDR TIRR utenze antincendio/irrigatori");
+        double a = 0;
+        double b = 0;
+        double c = 0;
+        double qnom = 0;
+        std::uint16_t codice = 0;
+        if (due_valori_parola_chiave(t, "TSPR=", a, b) &&
+            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+            imposta_rete_antincendio();
+            num_utenze_testo = 0;
+            aggiungi_sprinkler_derivazioni(codice, b, qnom);
+        }
+        if (due_valori_parola_chiave(t, "TIDR=", a, b) &&
+            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+            imposta_rete_antincendio();
+            num_utenze_testo = 0;
+            aggiungi_idranti_derivazioni(codice, b, qnom);
+        }
+        if (tre_valori_parola_chiave(t, "QT=", a, b, c) &&
+            portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
+            num_utenze_testo = 0;
+            aggiungi_idranti_derivazioni(codice, c, a);
+        }
+        if (due_valori_parola_chiave(t, "TIRR=", a, b) &&
+            portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+            imposta_rete_irrigatori();
+            num_utenze_testo = 0;
+            aggiungi_idranti_derivazioni(codice, b, qnom);
+        }
+    }
+}
+
+// --- Hydrants, sprinklers, irrigators -------------------------------------------------------
+
+void esamina_utenze_antincendio() {
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        const bool idr = inizia_con(t, "IDR=");
+        const bool spr = inizia_con(t, "SPR=");
+        const bool irr = inizia_con(t, "IRR=");
+        if (!idr && !spr && !irr) continue;
+        consuma(n);
+        if (spr) imposta_rete_antincendio();
+        const std::string chiave = t.substr(0, 4);
+        double valore = 0;
+        double quota = 0;
+        std::int32_t nodo = 0;
+        if (!valore_utenza_parola_chiave(t, chiave, valore, nodo, quota, x_testo_corrente, y_testo_corrente))
+            continue;
+        double qnom = 0;
+        std::uint16_t codice = 0;
+        if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice)) {
+            --num_utenze_testo;  // the entry just counted is given back
+            continue;
+        }
+        if (idr) imposta_rete_antincendio();
+        if (irr) imposta_rete_irrigatori();
+        crea_utenza_antincendio(t, idr ? 10 : spr ? 11 : 12, codice, nodo, quota, qnom);
+        verifica_nodo(1, nodo);
+    }
+}
+
+// --- Gas ----------------------------------------------------------------------------------------
+
+void esamina_utenze_gas() {
+    intestazione("%Esame utenze gas");
+    bool nota_scritta = false;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        const bool qp = inizia_con(t, "QP=");
+        const bool q = inizia_con(t, "Q=");
+        const bool np = inizia_con(t, "N=");
+        if (!qp && !q && !np) continue;
+        imposta_rete_gas_bassa();
+        consuma(n);
+        double valore = 0;
+        double secondo = 0;
+        std::int32_t nodo = 0;
+        if (qp && valore_utenza_parola_chiave(t, "QP=", valore, nodo, secondo, x_testo_corrente,
+                                              y_testo_corrente)) {
+            imposta_rete_gas_media();
+            classe_pressione_gas = 1;
+            const std::int32_t ramo = ramo_per_nodo(1, nodo);
+            ramo_trovato = static_cast<std::uint16_t>(ramo);
+            registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
+            verifica_nodo(1, nodo);
+        }
+        if (q && valore_parola_chiave_nodo(t, "Q=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
+            imposta_rete_gas_bassa();
+            classe_pressione_gas = 0;
+            tutenza_testo& u = utenze_testo[num_utenze_testo];
+            u.nodo = static_cast<std::uint16_t>(nodo);
+            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+            u.portata = valore;
+            u.potenza = valore;
+        }
+        if (np && valore_parola_chiave_nodo(t, "N=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
+            imposta_rete_gas_bassa();
+            classe_pressione_gas = 0;
+            registra_utenza_testo(1, 1, nodo, ramo_per_nodo(1, nodo), 1, 0, portata_da_potenza_gas(valore),
+                                  valore, 0);
+        }
+        if (!nota_scritta) {
+            scrivi_riga_tabulato("%Esame utenze gas bassa pressione");
+            nota_scritta = true;
+        }
+    }
+}
+
+// --- Sanitary ------------------------------------------------------------------------------------
+
+void esamina_utenze_idro() {
+    intestazione("%Esame utenze idro");
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        double valore = 0;
+        std::int32_t nodo = 0;
+        if (!valore_parola_chiave_nodo(t, "UC=", valore, nodo, x_testo_corrente, y_testo_corrente)) continue;
+        imposta_rete_idrosanitaria();
+        registra_utenza_testo(1, 1, nodo, ramo_per_nodo(1, nodo), 1, 0, valore, valore, 0);
+        verifica_nodo(1, nodo);
+    }
+}
+
+// --- Heating ------------------------------------------------------------------------------------
+
+void esamina_utenze_riscaldamento() {
+    intestazione("%Esame utenze riscaldamento");
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        if (testi_marcati[n] == 1) continue;
+        const std::string t = prendi_testo(n);
+        const bool ft = inizia_con(t, "FT=");
+        const bool ver = inizia_con(t, "VER=");
+        const bool fch = inizia_con(t, "FCH=");
+        if (!ft && !ver && !fch) continue;
+        consuma(n);
+        dati_generali.tipo_rete = 3;
+        if (!registra_utenza_calore()) continue;
+        tutenza_testo& u = utenze_testo[num_utenze_testo];
+        if (ft) {
+            estrai_valori(4, t.substr(3));
+            imposta_rete_radiatori();
+            dati_generali.tipo_terminali = 1;
+            u.tipo_utenza = 1;
+            u.potenza = valori_estratti[1];
+            u.codice = troncato16(valori_estratti[2]);
+            fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
+        } else if (ver) {
+            estrai_valori(4, t.substr(4));
+            imposta_rete_radiatori();
+            dati_generali.tipo_terminali = 1;
+            u.tipo_utenza = 1;
+            u.numero_elementi = troncato_con_segno16(valori_estratti[2]);
+            u.elementi_da_progetto = 0;
+            u.codice = troncato16(valori_estratti[1]);
+            if (u.codice != 0) {
+                carica_radiatore(u.codice);
+                u.potenza = u.numero_elementi * radiatore_corrente.e50;
+            }
+            fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
+        } else {
+            estrai_valori(1, t.substr(4));
+            imposta_rete_fancoil();
+            dati_generali.tipo_terminali = 2;
+            u.tipo_utenza = 2;
+            u.codice = troncato16(valori_estratti[1]);
+        }
+    }
+}
+
+// --- Drainage ------------------------------------------------------------------------------------
+
+void esamina_utenze_scarico() {
+    intestazione("%Esame utenze scarichi fognari");
+    num_utenze = 0;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        const bool us = inizia_con(t, "US=");
+        const bool qc = inizia_con(t, "QC=");
+        if (!us && !qc) continue;
+        imposta_rete_scarichi();
+        consuma(n);
+        double valore = 0;
+        std::int32_t nodo = 0;
+        if (!valore_parola_chiave_nodo(t, us ? "US=" : "QC=", valore, nodo, x_testo_corrente,
+                                       y_testo_corrente))
+            continue;
+        if (num_utenze >= max_utenze) {
+            segnala_errore_testo(n, "troppe utenze, comando ignorato: " + t);
+            continue;
+        }
+        ++num_utenze;
+        azzera_utenza(num_utenze);
+        tutenza& u = utenze[num_utenze];
+        u.nodo = nodo;
+        if (us)
+            u.portata_utenza = valore;
+        else
+            u.fattore_correttivo = valore;
+    }
+}
+
+// --- Air ----------------------------------------------------------------------------------------
+
+void esamina_utenze_aria() {
+    intestazione("%Esame utenze aeraulica");
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        if (testi_marcati[n] == 1) continue;
+        const std::string t = prendi_testo(n);
+        if (inizia_con(t, "BO="))
+            registra_bocchetta(n, t, 1);
+        else if (inizia_con(t, "BR="))
+            registra_bocchetta(n, t, 0);
+    }
+}
+
+// --- Generic users, families, tanks ---------------------------------------------------------
+
+void esamina_utenze_generiche() {
+    intestazione("%Esame utenze generico");
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        double q = 0;
+        double h = 0;
+        double s = 0;
+        std::int32_t nodo = 0;
+        const double x = x_testo_corrente;
+        const double y = y_testo_corrente;
+        if (tre_valori_utenza_parola_chiave(t, "QH=", q, nodo, s, h, x, y)) {
+            if (verifica_nodo(1, nodo)) {
+                consuma(n);
+                crea_utenza_generica(t, 10, nodo, q, h, s, true);
+            } else {
+                --num_utenze_testo;
+            }
+        }
+        if (tre_valori_utenza_parola_chiave(t, "FAM=", q, nodo, s, h, x, y)) {
+            consuma(n);
+            if (verifica_nodo(1, nodo)) {
+                imposta_rete_acquedotto();
+                crea_utenza_generica(t, 20, nodo, q, h, s, true);
+            } else {
+                --num_utenze_testo;
+            }
+        }
+        if (tre_valori_utenza_parola_chiave(t, "SER=", q, nodo, s, h, x, y)) {
+            consuma(n);
+            imposta_rete_generica();
+            serbatoi_presenti = 1;
+            if (verifica_nodo(1, nodo)) {
+                crea_utenza_generica(t, 30, nodo, q, h, s, false);
+                if (s > 0) dati_generali.quote_variabili = 1;
+            } else {
+                --num_utenze_testo;
+            }
+        }
+    }
+}
+
+// --- Compressed air -------------------------------------------------------------------------
+
+void esamina_utenze_aria_compressa() {
+    intestazione("%Esame utenze aria compressa");
+    bool nota_scritta = false;
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = prendi_testo(n);
+        if (!inizia_con(t, "QA=")) continue;
+        consuma(n);
+        double q = 0;
+        std::int32_t nodo = 0;
+        if (valore_parola_chiave_nodo(t, "QA=", q, nodo, x_testo_corrente, y_testo_corrente)) {
+            tutenza_testo& u = utenze_testo[num_utenze_testo];
+            u.nodo = static_cast<std::uint16_t>(nodo);
+            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+            u.portata = q;
+            u.potenza = q;
+            const double denominatore = 0.0093 * dati_generali.pressione_gas + 0.0091;
+            u.fattore = denominatore > 0 ? std::sqrt(q / 60.0 / denominatore) : 0;
+            classe_pressione_gas = 0;
+        }
+        if (!nota_scritta) {
+            scrivi_riga_tabulato("%Esame utenze aria compressa");
+            nota_scritta = true;
+        }
     }
 }
 

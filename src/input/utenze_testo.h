@@ -1,4 +1,7 @@
-// The work list of the users found in the drawing texts.
+// The work list of the users found in the drawing texts, and the examiners that fill it
+// from the user commands of each network kind. Each examiner binds a user text to the
+// nearest node and sets the network kind from the commands it finds, so the last examiner
+// that found a command decides the kind.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +36,28 @@ extern std::int32_t num_utenze_testo;
 
 // Every entry back to node 0, code 0, kind 0, state 1, flow 0 and elevation 0.
 void azzera_utenze_testo();
+// Counts one more entry and resets it to the defaults above, so no field of an earlier
+// calculation survives; false when the list is full.
+bool nuova_utenza_testo();
+
+// Fills entry num_utenze_testo (already counted).
+void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_t nodo, std::int32_t ramo,
+                           std::uint8_t stato, double quota, double portata, double portata_bis,
+                           double superficie);
+
+// The gas flow of a power in kW: power x 3600 / the lower heating value of the project's
+// fluid; 0 when the fluid has none.
+double portata_da_potenza_gas(double potenza);
+
+// The examiners, run in this order by the calculation after the general pass.
+void esamina_totali_antincendio();     // "TSPR=", "TIDR=", "QT=", "TIRR="
+void esamina_utenze_antincendio();     // "IDR=", "SPR=", "IRR="
+void esamina_utenze_gas();             // "QP=", "Q=", "N="
+void esamina_utenze_idro();            // "UC="
+void esamina_utenze_riscaldamento();   // "FT=", "VER=", "FCH="
+void esamina_utenze_scarico();         // "US=", "QC=", straight into utenze
+void esamina_utenze_aria();            // "BO=", "BR="
+void esamina_utenze_generiche();       // "QH=", "FAM=", "SER="
+void esamina_utenze_aria_compressa();  // "QA="
 
 }  // namespace idraven

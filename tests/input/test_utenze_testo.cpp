@@ -1,0 +1,280 @@
+// The user examiners on a small drawing: one row of three branches whose end node is the
+// terminal of one derivation; the kind of network each user command sets, the entries it
+// records, unknown outlet codes, and repeated examinations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/calcola_rete.h"
+#include "calc/sottoreti.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "input/disegno.h"
+#include "input/utenze_testo.h"
+
+using namespace idraven;
+
+namespace {
+
+class UtenzeTesto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        crea_sottoreti();
+        azzera_sottoreti();
+        crea_erogatori();
+        dati_generali.tipo_rete = 7;
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_esteso = 0;
+        tabulato_su_secondario();
+        // nodes 1..4 at x = 0, 100, 200, 300; branches 1..3
+        for (int i = 0; i <= 3; ++i) {
+            ++num_nodi;
+            nodi[num_nodi].x = 100.0 * i;
+            nodi[num_nodi].y = 0;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            ++num_rami;
+            rami[num_rami].nodo_iniz = i;
+            rami[num_rami].nodo_fin = i + 1;
+        }
+        num_derivazioni = 1;
+        trete& d = derivazioni[1];
+        d.nn = 4;
+        d.nr = 3;
+        for (int j = 1; j <= 4; ++j) d.nodo[j] = static_cast<std::uint16_t>(j);
+        for (int j = 1; j <= 3; ++j) d.ramo[j] = static_cast<std::uint16_t>(j);
+        d.nodoiniz = 1;
+        d.nodofinale = 4;
+        num_idranti = 2;
+        idranti[1].qnom = 120;
+        idranti[2].qnom = 57;
+        num_irrigatori = 1;
+        irrigatori[1].qnom = 1.5;
+        num_bocchette = 1;
+        bocchette[1].qnom = 250;
+    }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        azzera_sottoreti();
+        azzera_disegno();
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+    }
+    static std::uint16_t testo(const char* t, double x = 300, double y = 10) {
+        ++num_testi;
+        testi[num_testi] = t;
+        testi_x[num_testi] = x;
+        testi_y[num_testi] = y;
+        return num_testi;
+    }
+    // The user examination of a calculation.
+    static void esame() {
+        num_utenze_testo = 0;
+        esamina_totali_antincendio();
+        esamina_utenze_antincendio();
+        esamina_utenze_gas();
+        esamina_utenze_idro();
+        esamina_utenze_riscaldamento();
+        esamina_utenze_scarico();
+        esamina_utenze_aria();
+        esamina_utenze_generiche();
+        esamina_utenze_aria_compressa();
+    }
+    static std::vector<std::string> righe() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
+    struct caso {
+        const char* testo;
+        int tipo_rete;
+        int tipo_utenza;
+        int codice;
+        int stato;
+        double portata;
+        double quota;
+    };
+    const caso casi[] = {
+        {"IDR=1,2.5", 8, 10, 1, 1, 120, 2.5},  // hydrant 1: its nominal flow
+        {"SPR=2,0,-", 8, 11, 2, 4, 57, 0},     // least favoured sprinkler
+        {"IDR=2,1,NO", 8, 10, 2, 2, 57, 1},    // not active
+        {"IDR=1,1,+FAV", 8, 10, 1, 3, 120, 1},
+        {"IRR=1,3", 88, 12, 1, 1, 1.5, 3},
+        {"QP=5,20", 1, 1, 1, 1, 5, 20},  // medium-pressure gas: P is the quota
+        {"UC=3", 2, 1, 1, 1, 3, 0},
+        {"FCH=2", 5, 2, 2, 1, 0, 0},
+        {"BO=1,0", 10, 1, 1, 1, 250, 0},       // Q 0: the diffuser's nominal flow
+        {"FAM=10,4,0", 20, 20, 0, 1, 3.6, 4},  // aqueduct families: 0.36 x Q
+        {"SER=2,5,0", 7, 30, 0, 1, 2, 5},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        testo(c.testo);
+        dati_generali.tipo_rete = 12;
+        esame();
+        EXPECT_EQ(dati_generali.tipo_rete, c.tipo_rete);
+        ASSERT_EQ(num_utenze_testo, 1);
+        const tutenza_testo& u = utenze_testo[1];
+        EXPECT_EQ(u.nodo, 4);
+        EXPECT_EQ(u.tipo_utenza, c.tipo_utenza);
+        EXPECT_EQ(u.codice, c.codice);
+        EXPECT_EQ(u.stato, c.stato);
+        EXPECT_DOUBLE_EQ(u.portata, c.portata);
+        EXPECT_DOUBLE_EQ(u.quota, c.quota);
+    }
+
+    // radiators: power, FC 1 and the default room temperature; the node's branch
+    azzera_disegno();
+    testo("FT=1500");
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 4);
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(utenze_testo[1].potenza, 1500);
+    EXPECT_EQ(utenze_testo[1].fattore, 1);
+    EXPECT_EQ(utenze_testo[1].tamb_default, 1);
+    EXPECT_EQ(utenze_testo[1].ramo, 3);
+
+    // drainage users go straight into the users
+    azzera_disegno();
+    testo("US=4");
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 12);
+    ASSERT_EQ(num_utenze, 1);
+    EXPECT_EQ(utenze[1].nodo, 4);
+    EXPECT_EQ(utenze[1].portata_utenza, 4);
+
+    // compressed air leaves the kind as it was
+    azzera_disegno();
+    dati_generali.tipo_rete = 99;
+    dati_generali.pressione_gas = 7;
+    testo("QA=30");
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 99);
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_NEAR(utenze_testo[1].fattore, std::sqrt(0.5 / (0.0093 * 7 + 0.0091)), 1e-12);
+}
+
+TEST_F(UtenzeTesto, DecideLUltimoEsaminatoreCheTrovaUnComando) {
+    testo("FT=1000");  // heating runs after the fire outlets
+    testo("IDR=1,0", 300, -10);
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 4);
+    EXPECT_EQ(num_utenze_testo, 2);
+
+    azzera_disegno();
+    testo("BO=1,0");  // air after sanitary
+    testo("UC=2", 300, -10);
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 10);
+}
+
+TEST_F(UtenzeTesto, OgniVoceRiparteDaiValoriDiAzzeramento) {
+    const auto n = testo("QP=5,20");
+    esame();
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(utenze_testo[1].quota, 20);
+    // "Q=" writes neither kind, code, state nor elevation: none of the earlier entry's
+    testi[n] = "Q=7";
+    testi_marcati[n] = 0;
+    esame();
+    ASSERT_EQ(num_utenze_testo, 1);
+    const tutenza_testo& u = utenze_testo[1];
+    EXPECT_EQ(u.tipo_utenza, 0);
+    EXPECT_EQ(u.codice, 0);
+    EXPECT_EQ(u.stato, 1);
+    EXPECT_EQ(u.quota, 0);
+    EXPECT_EQ(u.portata, 7);
+    EXPECT_EQ(u.potenza, 7);
+}
+
+TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
+    struct caso {
+        const char* testo;
+        const char* riga;
+    };
+    const caso casi[] = {
+        {"IDR=3,0", "@[  1] erogatore inesistente, comando ignorato: IDR=3,0"},    // empty slot
+        {"SPR=60,0", "@[  1] erogatore inesistente, comando ignorato: SPR=60,0"},  // above 50
+        {"IRR=2,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=2,0"},
+        {"BO=0", "@[  1] bocchetta inesistente, comando ignorato: BO=0"},
+        {"TIDR=9,0", "@[  1] erogatore inesistente, comando ignorato: TIDR=9,0"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        num_righe_visore = 0;
+        testo(c.testo);
+        esame();
+        EXPECT_EQ(num_utenze_testo, 0);
+        EXPECT_EQ(righe(), std::vector<std::string>{c.riga});
+    }
+
+    // an unknown total does not empty the list that an earlier total made
+    azzera_disegno();
+    testo("TIDR=1,2");
+    testo("TIDR=7,0");
+    esame();
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(utenze_testo[1].portata, 120);
+    EXPECT_EQ(utenze_testo[1].ramo, 3);
+}
+
+TEST_F(UtenzeTesto, DueTotaliRestaSoloIlSecondo) {
+    testo("TIDR=1,2");
+    testo("TSPR=2,1");
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 8);
+    ASSERT_EQ(num_utenze_testo, 4);  // every node of the derivation
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(utenze_testo[j].nodo, j);
+        EXPECT_EQ(utenze_testo[j].tipo_utenza, 11);
+        EXPECT_EQ(utenze_testo[j].portata, 57);
+    }
+}
+
+TEST_F(UtenzeTesto, NessunaUtenzaAntincendioNonTogliRighe) {
+    scrivi_riga_tabulato("riga precedente");
+    testo("UC=2");
+    esamina_utenze_antincendio();
+    EXPECT_EQ(righe(), std::vector<std::string>{"riga precedente"});
+}
+
+TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
+    testo("IDR=1,2");
+    testo("FT=800,0,1.2,18", 300, -10);
+    testo("QH=2,3,0", 310, 0);
+    testo("QH=2,3,0", 0, 10);  // not a terminal node: dropped after its line
+    auto lista = [] {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_utenze_testo; ++i) {
+            const tutenza_testo& u = utenze_testo[i];
+            r.push_back(std::to_string(u.nodo) + " " + std::to_string(u.ramo) + " " +
+                        std::to_string(u.tipo_utenza) + " " + std::to_string(u.codice) + " " +
+                        std::to_string(u.stato) + " " + std::to_string(u.portata) + " " +
+                        std::to_string(u.potenza) + " " + std::to_string(u.fattore));
+        }
+        return r;
+    };
+    esame();
+    const auto prima = lista();
+    const int tipo = dati_generali.tipo_rete;
+    ASSERT_EQ(prima.size(), 3u);
+    for (int n = 1; n <= num_testi; ++n) testi_marcati[n] = 0;
+    esame();
+    EXPECT_EQ(lista(), prima);
+    EXPECT_EQ(dati_generali.tipo_rete, tipo);
+}
