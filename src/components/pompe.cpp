@@ -562,4 +562,15 @@ void scrivi_riga_principale(std::string_view testo) {
     riga_principale(utf8_sinistra(testo, 80));
 }
 
+bool verifica_codici_pompe() {
+    bool ok = true;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const std::int16_t codice = dati_generali.codici_pompe[i];
+        if (codice == 0 || codice <= num_pompe) continue;
+        registra_errore("pompa codice=" + str_intero(codice, 3) + " inesistente nell archivio");
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace idraven

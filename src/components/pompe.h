@@ -64,6 +64,9 @@ void leggi_pompe(const std::filesystem::path& percorso);
 void scrivi_pompe();
 // pompa_corrente := pompe[n]; a code outside 1..num_pompe leaves it unchanged.
 void carica_pompa(std::int32_t n);
+// False when a pump slot of the general data holds a code above num_pompe; each such code
+// enters the error log as "pompa codice=" + code (3) + " inesistente nell archivio".
+bool verifica_codici_pompe();
 
 // --- Curves of pompa_corrente -----------------------------------------------------------
 

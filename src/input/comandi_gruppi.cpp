@@ -1,8 +1,150 @@
 #include "input/comandi_gruppi.h"
 
+#include <algorithm>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/utilita.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/sottoreti.h"
+#include "components/tubazioni.h"
+#include "input/analisi_testi.h"
+#include "input/disegno.h"
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
-// The group commands are not interpreted yet: the specific pass reaches here for every text.
-void esamina_testi_gruppi(std::uint16_t, std::string_view) {}
+namespace {
+
+void consuma(std::uint16_t n) {
+    if (n != 0) testi_marcati[n] = 1;
+}
+
+// Every branch the set stores gets the pipe.
+void assegna_codici(const trete& t, std::int32_t codice) {
+    const int nr = std::min<int>(t.nr, trete::posti_lista);
+    for (int k = 1; k <= nr; ++k) assegna_tubazione_ramo(t.ramo[k], codice);
+}
+
+std::int32_t codice_diametro(int k) { return static_cast<std::int32_t>(tubo_base_diametri) + k - 1; }
+
+bool inizia(std::string_view testo, std::string_view prefisso) { return testo.starts_with(prefisso); }
+
+// TDC=, TAC=, TMC=: the pipe code read as an integer from the fifth character.
+void codice_gruppo(std::uint16_t n, std::string_view testo, std::string_view chiave,
+                   void (*gruppo)(std::uint16_t, std::string_view, std::int32_t)) {
+    if (!inizia(testo, chiave)) return;
+    const auto codice = leggi_intero(testo.substr(4));
+    if (codice && *codice >= INT32_MIN && *codice <= INT32_MAX)
+        gruppo(n, testo, static_cast<std::int32_t>(*codice));
+}
+
+}  // namespace
+
+int diametro_dopo_chiave(std::string_view testo, std::string_view chiave) {
+    std::string parola(testo.size() > chiave.size() ? testo.substr(chiave.size()) : std::string_view());
+    if (!parola.empty() && parola[0] >= '0' && parola[0] <= '9') parola = "D" + parola;
+    return indice_diametro_nominale(parola);
+}
+
+void tubo_tutti_anelli(std::uint16_t n, std::string_view, std::int32_t codice) {
+    consuma(n);
+    if (num_maglie == 0) return;
+    for (int m = 1; m <= num_maglie; ++m) {
+        const trete& t = maglie[m];
+        const int nr = std::min<int>(t.nr, trete::posti_lista);
+        for (int k = 1; k <= nr; ++k)
+            if (rami[t.ramo[k]].derivazione_chiusa == 0) assegna_tubazione_ramo(t.ramo[k], codice);
+    }
+    risposta_comando = "tutti gli anelli tubazione=" + nome_tubo(codice).str();
+}
+
+void tubo_tutti_ingressi(std::uint16_t n, std::string_view, std::int32_t codice) {
+    consuma(n);
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (rami[i].in_ingresso == 1) assegna_tubazione_ramo(i, codice);
+    risposta_comando = "tutti gli ingressi tubazione=" + nome_tubo(codice).str();
+}
+
+void tubo_tutti_montanti(std::uint16_t n, std::string_view, std::int32_t codice) {
+    consuma(n);
+    if (num_montanti == 0) return;
+    for (int m = 1; m <= num_montanti; ++m) assegna_codici(montanti[m], codice);
+    risposta_comando = "tutti i montanti tubazione=" + nome_tubo(codice).str();
+}
+
+void tubo_tutti_montanti2(std::uint16_t n, std::string_view, std::int32_t codice) {
+    consuma(n);
+    if (num_montanti2 == 0) return;
+    for (int m = 1; m <= num_montanti2; ++m) assegna_codici(montanti2[m], codice);
+    risposta_comando = "tutti i montanti2 tubazione=" + nome_tubo(codice).str();
+}
+
+void tubo_tutte_derivazioni(std::uint16_t n, std::string_view, std::int32_t codice) {
+    consuma(n);
+    if (num_derivazioni == 0) return;
+    for (int d = 1; d <= num_derivazioni; ++d) assegna_codici(derivazioni[d], codice);
+    risposta_comando = "tutte le derivazioni tubazione=" + nome_tubo(codice).str();
+}
+
+void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
+    int k = 0;
+    if (inizia(testo, "TAN") && (k = diametro_dopo_chiave(testo, "TAN=")) > 0)
+        tubo_tutti_anelli(n, testo, codice_diametro(k));
+    if (inizia(testo, "TIN") && (k = diametro_dopo_chiave(testo, "TING=")) > 0)
+        tubo_tutti_ingressi(n, testo, codice_diametro(k));
+    if (inizia(testo, "TMO") && (k = diametro_dopo_chiave(testo, "TMON=")) > 0)
+        tubo_tutti_montanti(n, testo, codice_diametro(k));
+    if (inizia(testo, "TMO2") && (k = diametro_dopo_chiave(testo, "TMO2=")) > 0)
+        tubo_tutti_montanti2(n, testo, codice_diametro(k));
+    if (inizia(testo, "TDER") && (k = diametro_dopo_chiave(testo, "TDER=")) > 0)
+        tubo_tutte_derivazioni(n, testo, codice_diametro(k));
+    codice_gruppo(n, testo, "TDC=", tubo_tutte_derivazioni);
+    codice_gruppo(n, testo, "TAC=", tubo_tutti_anelli);
+    codice_gruppo(n, testo, "TMC=", tubo_tutti_montanti);
+    if (inizia(testo, "DIM=")) {
+        risposta_comando = "Dim=";
+        const stringa t(testo);
+        cursore_valori = 5;
+        for (int i = 1; i <= 4; ++i) {
+            double v = 0;  // a missing value assigns nothing
+            leggi_numero_lista(t.str(), v);
+            valori_estratti[i] = v;
+            const std::string parola = "D" + str_reale(v, v < 100 ? 2 : 3, 0);
+            const int d = indice_diametro_nominale(parola);
+            if (d > 0) {
+                const std::int32_t codice = codice_diametro(d);
+                if (i == 1) tubo_tutte_derivazioni(0, testo, codice);
+                if (i == 2) tubo_tutti_montanti(0, testo, codice);
+                if (i == 3) tubo_tutti_anelli(0, testo, codice);
+                if (i == 4) tubo_tutti_ingressi(0, testo, codice);
+            }
+            risposta_comando += " D=" + parola;
+        }
+    }
+}
+
+void applica_tubo_default() {
+    for (std::uint16_t i = 1; i <= num_testi; ++i) {
+        const stringa t = maiuscolo(stringa(testi[i].str()));
+        if (!inizia(t.vista(), "TDEF")) continue;
+        const int k = diametro_dopo_chiave(t.vista(), "TDEF=");
+        if (k <= 0) continue;
+        for (std::int32_t r = 1; r <= num_rami; ++r)
+            if (rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro(k));
+    }
+}
+
+void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {
+    double v = 0;
+    if (valore_parola_chiave(testo, "PMIN=", v)) {
+        dati_generali.pressione_minima_erogatori = v;
+        consuma(n);
+        risposta_comando = " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2);
+    }
+    esamina_tubi_gruppi(n, testo);
+    applica_tubo_default();
+}
 
 }  // namespace idraven

@@ -7,7 +7,23 @@
 
 namespace idraven {
 
-// The group commands of text n (upper-cased), before its branch and node commands.
+// The group commands of text n (upper-cased), before its branch and node commands:
+// "PMIN=", the group pipe commands, then the default pipe of the "TDEF" texts.
 void esamina_testi_gruppi(std::uint16_t n, std::string_view testo);
+// TAN=, TING=, TMON=, TMO2=, TDER= (diameter words), TDC=, TAC=, TMC= (pipe codes), DIM=.
+void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo);
+// Every "TDEF=" drawing text gives its diameter to the branches still without a pipe.
+void applica_tubo_default();
+
+// Each gives the pipe to a family and consumes text n (0: no text).
+void tubo_tutti_anelli(std::uint16_t n, std::string_view testo, std::int32_t codice);
+void tubo_tutti_ingressi(std::uint16_t n, std::string_view testo, std::int32_t codice);
+void tubo_tutti_montanti(std::uint16_t n, std::string_view testo, std::int32_t codice);
+void tubo_tutti_montanti2(std::uint16_t n, std::string_view testo, std::int32_t codice);
+void tubo_tutte_derivazioni(std::uint16_t n, std::string_view testo, std::int32_t codice);
+
+// The diameter number (1..16) of the word that follows as many characters as chiave has;
+// a word starting with a digit gets "D" in front; 0 for any other word.
+int diametro_dopo_chiave(std::string_view testo, std::string_view chiave);
 
 }  // namespace idraven

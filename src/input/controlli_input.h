@@ -14,5 +14,29 @@ extern vettore<std::uint8_t, 5000> errori_rami;
 // A drawing text that cannot be used: text n (0 none) is marked as wrong, the message enters
 // the error log and the listing gets the red line "[  n] " + message.
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
+// A network fault: the message enters the error log (n is not used).
+void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
+
+// The checks of the drawn network (nothing for building drainage): no inlet (reported, not a
+// failure), terminal users, lengths, users and pump codes; true when the last three pass.
+bool controlla_rete_disegnata();
+// True when every branch has a length above 0 (always for drainage or an empty drawing);
+// the others are marked 1 in errori_rami and listed in the error log.
+bool controlla_lunghezze();
+// True when every branch shares a node with another; the others are marked 4 and logged.
+bool controlla_collegamenti();
+// A line for each derivation end node without a user (not in fire networks); trovato keeps
+// the last derivation's answer.
+void controlla_nodi_terminali(bool& trovato);
+// The same over the end nodes of the paths, for every network kind.
+void controlla_terminali_percorsi(bool& trovato);
+// Lines for the derivations whose first branch carries a negative flow, then the hints.
+void controlla_portate_negative();
+// Whether node suits a user command (modo 1: a derivation end node, or any node after the
+// first of a derivation in radiator networks) or an inlet command (modo 0: the first node
+// of an inlet chain); a listing line when it does not.
+void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t n, std::string_view testo, bool& ok);
+// The error report at the end of the listing.
+void stampa_errori_calcolo();
 
 }  // namespace idraven

@@ -1,0 +1,246 @@
+// Checks of the drawn network: lengths, users, inlet, connections, terminal users, negative
+// derivation flows and the error report, on small hand-made networks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+
+using namespace idraven;
+
+namespace {
+
+class ControlliInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        dati_generali.tipo_rete = 7;
+        nuovo_progetto();
+        azzera_disegno();
+        crea_sottoreti();
+        azzera_sottoreti();
+        errori_rami.riempi(0);
+        num_log_errori = 0;
+        num_ingressi = 1;
+        tabulato_su_secondario();
+        // inlet 1-2, then 2-3 and 2-4: derivations ending at 3 and 4
+        for (int i = 1; i <= 3; ++i) {
+            ++num_rami;
+            rami[i].nodo_iniz = i == 1 ? 1 : 2;
+            rami[i].nodo_fin = i + 1;
+            rami[i].lunghezza = 5;
+        }
+        num_nodi = 4;
+        num_linee = 3;
+        derivazioni[1].ramo[1] = 2;
+        derivazioni[1].nr = 1;
+        derivazioni[1].nodo[1] = 2;
+        derivazioni[1].nodo[2] = 3;
+        derivazioni[1].nn = 2;
+        derivazioni[1].nodofinale = 3;
+        derivazioni[2] = derivazioni[1];
+        derivazioni[2].ramo[1] = 3;
+        derivazioni[2].nodo[2] = 4;
+        derivazioni[2].nodofinale = 4;
+        num_derivazioni = 2;
+        reti_ingresso[1].nodo[1] = 1;
+        reti_ingresso[1].nn = 2;
+        num_utenze = 2;
+        utenze[1].nodo = 3;
+        utenze[2].nodo = 4;
+    }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        azzera_sottoreti();
+        azzera_disegno();
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+    }
+    static std::vector<std::string> righe() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    static std::vector<std::string> log() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_log_errori; ++i) r.push_back(log_errori[i].str());
+        return r;
+    }
+};
+
+const std::string separatore(72, '-');
+
+TEST_F(ControlliInput, ReteCorrettaPassaConSoloIlSeparatore) {
+    EXPECT_TRUE(controlla_rete_disegnata());
+    EXPECT_EQ(righe(), std::vector<std::string>{separatore});
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(num_testi, 0);
+}
+
+TEST_F(ControlliInput, LunghezzeNonDefiniteMarcateEElencate) {
+    rami[1].lunghezza = 0;
+    rami[3].lunghezza = -1;
+    errori_rami[3] = 2;  // an earlier mark is kept
+    EXPECT_FALSE(controlla_rete_disegnata());
+    EXPECT_EQ(errori_rami[1], 1);
+    EXPECT_EQ(errori_rami[2], 0);
+    EXPECT_EQ(errori_rami[3], 2);
+    EXPECT_EQ(log(), std::vector<std::string>{" rami con lunghezza non definita=  1   3 "});
+}
+
+TEST_F(ControlliInput, ElencoLunghezzeTagliatoA80Caratteri) {
+    num_rami = 30;  // branches 4..30 have no length
+    EXPECT_FALSE(controlla_lunghezze());
+    ASSERT_EQ(num_log_errori, 1);
+    const std::string atteso =
+        std::string(" rami con lunghezza non definita=") + "  4   5   6   7   8   9  10  11  12  13  14  15";
+    EXPECT_EQ(log_errori[1].str(), atteso);
+    EXPECT_EQ(atteso.size(), 80u);
+}
+
+TEST_F(ControlliInput, LunghezzeNonControllateInScarichiOSenzaLinee) {
+    rami[1].lunghezza = 0;
+    num_linee = 0;
+    EXPECT_TRUE(controlla_lunghezze());
+    num_linee = 3;
+    dati_generali.tipo_rete = 12;
+    EXPECT_TRUE(controlla_lunghezze());
+    EXPECT_TRUE(controlla_rete_disegnata());
+    EXPECT_EQ(num_righe_visore, 0);
+    EXPECT_EQ(errori_rami[1], 0);
+}
+
+TEST_F(ControlliInput, NessunaUtenza) {
+    num_utenze = 0;
+    EXPECT_FALSE(controlla_rete_disegnata());
+    EXPECT_EQ(righe(), (std::vector<std::string>{"nel nodo terminale=   3 nessuna utenza definita",
+                                                 "nel nodo terminale=   4 nessuna utenza definita",
+                                                 separatore, "@Non sono state definite utenze"}));
+    EXPECT_EQ(log(), std::vector<std::string>{"Non sono state definite utenze"});
+}
+
+TEST_F(ControlliInput, NessunIngressoSegnalatoUnaVoltaSola) {
+    num_ingressi = 0;
+    EXPECT_TRUE(controlla_rete_disegnata());
+    EXPECT_TRUE(controlla_rete_disegnata());  // a second calculation adds no second text
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1].str(), "?nessun ingresso nella rete!");
+    EXPECT_EQ(testi_x[1], 10);
+    EXPECT_EQ(testi_y[1], 10);
+    EXPECT_EQ(testi_stato[1], 5);
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{"nessun ingresso nella rete!", "nessun ingresso nella rete!"}));
+}
+
+TEST_F(ControlliInput, CodicePompaInesistente) {
+    dati_generali.codici_pompe[2] = 999;
+    EXPECT_FALSE(controlla_rete_disegnata());
+    EXPECT_EQ(log(), std::vector<std::string>{"pompa codice=999 inesistente nell archivio"});
+}
+
+TEST_F(ControlliInput, NodiTerminaliSenzaUtenzaNonInAntincendio) {
+    utenze[2].nodo = 2;
+    bool trovato = true;
+    controlla_nodi_terminali(trovato);
+    EXPECT_FALSE(trovato);
+    EXPECT_EQ(righe(), std::vector<std::string>{"nel nodo terminale=   4 nessuna utenza definita"});
+    dati_generali.tipo_rete = 8;
+    num_righe_visore = 0;
+    controlla_nodi_terminali(trovato);
+    EXPECT_EQ(num_righe_visore, 0);
+}
+
+TEST_F(ControlliInput, TerminaliDeiPercorsi) {
+    num_percorsi = 2;
+    percorsi[1].nodo_finale = 3;
+    percorsi[2].nodo_finale = 9;
+    bool trovato = true;
+    controlla_terminali_percorsi(trovato);
+    EXPECT_FALSE(trovato);
+    EXPECT_EQ(righe(), std::vector<std::string>{"nel nodo terminale=   9 nessuna utenza definita"});
+    num_percorsi = 0;
+}
+
+TEST_F(ControlliInput, RamoNonCollegato) {
+    ++num_rami;
+    rami[4].nodo_iniz = 7;
+    rami[4].nodo_fin = 8;
+    EXPECT_FALSE(controlla_collegamenti());
+    EXPECT_EQ(errori_rami[4], 4);
+    EXPECT_EQ(errori_rami[1], 0);
+    EXPECT_EQ(log(), std::vector<std::string>{"Ramo:   4 non collegato!"});
+}
+
+TEST_F(ControlliInput, PortataNegativaInDerivazione) {
+    rami[2].portata = 1.5;
+    rami[3].portata = -0.25;
+    controlla_portate_negative();
+    EXPECT_EQ(righe(), (std::vector<std::string>{
+                           "nel ramo derivazione=   3   (utenza) portata negativa(?)= -0.250   ",
+                           "portate negative nelle utenze sono dovute a prevalenze insufficienti",
+                           "dovute a quote di uscita che, anche se minori di quelle di ingresso",
+                           "si rivelano troppo elevate in presenza delle perdite di carico",
+                           " deve risultare QG1-perdite>=QG2", "QG1=quota di ingresso QG2=quota di uscita",
+                           separatore}));
+    num_righe_visore = 0;
+    dati_generali.quote_variabili = 1;
+    controlla_portate_negative();
+    EXPECT_EQ(num_righe_visore, 0);
+}
+
+TEST_F(ControlliInput, NodoDiUtenzaEDiIngresso) {
+    struct caso {
+        std::uint8_t tipo;
+        int modo;
+        int nodo;
+        bool ok;
+        const char* riga;
+    };
+    const char* terminali = "nodo=   2 I comandi utenza andrebbero collocati nei nodi terminali di uscita";
+    const caso casi[] = {
+        {7, 1, 4, true, nullptr},
+        {7, 1, 3, false, "nodo=   3 I comandi utenza andrebbero collocati nei nodi terminali di uscita"},
+        {7, 1, 2, false, terminali},
+        {3, 1, 3, true, nullptr},   // radiators: also any node after the first
+        {8, 1, 2, false, nullptr},  // fire networks: no line
+        {8, 0, 1, true, nullptr},
+        {8, 0, 3, false, "nodo=   3 I comandi utenza andrebbero collocati nei nodi ingresso"},
+    };
+    derivazioni[1].nodo[3] = 5;
+    derivazioni[1].nn = 3;
+    derivazioni[1].nodofinale = 5;
+    for (const caso& c : casi) {
+        dati_generali.tipo_rete = c.tipo;
+        num_righe_visore = 0;
+        bool ok = !c.ok;
+        verifica_nodo_utenza(c.modo, c.nodo, 1, "X", ok);
+        EXPECT_EQ(ok, c.ok) << int(c.tipo) << " " << c.modo << " " << c.nodo;
+        EXPECT_EQ(num_righe_visore, c.riga ? 1 : 0);
+        if (c.riga && num_righe_visore == 1) {
+            EXPECT_EQ(righe_visore[1].str(), c.riga);
+        }
+    }
+}
+
+TEST_F(ControlliInput, SegnalazioniEReportErrori) {
+    num_testi = 2;
+    segnala_errore_testo(2, "codice inesistente");
+    segnala_errore_testo(0, "altro");
+    segnala_errore_rete(5, "rete");
+    EXPECT_EQ(testi_errore[2], 1);
+    EXPECT_EQ(testi_errore[1], 0);
+    stampa_errori_calcolo();
+    EXPECT_EQ(righe(), (std::vector<std::string>{"@[  2] codice inesistente", "@[  0] altro", separatore,
+                                                 "%report errori calcolo=  3", "[  1] codice inesistente",
+                                                 "[  2] altro", "[  3] rete"}));
+}
+
+}  // namespace
