@@ -22,10 +22,7 @@ void consuma(std::uint16_t n) {
 }
 
 // Every branch the set stores gets the pipe.
-void assegna_codici(const trete& t, std::int32_t codice) {
-    const int nr = std::min<int>(t.nr, trete::posti_lista);
-    for (int k = 1; k <= nr; ++k) assegna_tubazione_ramo(t.ramo[k], codice);
-}
+void assegna_codici(const trete& t, std::int32_t codice) { t.assegna_codici(codice); }
 
 std::int32_t codice_diametro(int k) { return static_cast<std::int32_t>(tubo_base_diametri) + k - 1; }
 

@@ -103,32 +103,12 @@ std::int16_t troncato_con_segno16(double v) {
     return static_cast<std::int16_t>(std::clamp(std::trunc(v), -32768.0, 32767.0));
 }
 
-// Whether a node suits a user (mode 1: the end node of a derivation; in radiator networks
-// any node of a derivation after its first) or an inlet command (mode 0: the first node of
-// an inlet chain). A node that does not gets a listing line (user commands: not in fire
-// networks).
+// Whether a node suits a user (mode 1) or an inlet command (mode 0); the check writes its
+// listing line when it does not.
 bool verifica_nodo(int modo, std::int32_t nodo) {
-    if (modo == 0) {
-        const std::int32_t ingressi = std::min<std::int32_t>(num_ingressi, max_sottoreti);
-        for (std::int32_t i = 1; i <= ingressi; ++i)
-            if (reti_ingresso[i].nn >= 1 && reti_ingresso[i].nodo[1] == nodo) return true;
-        scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
-                             " I comandi utenza andrebbero collocati nei nodi ingresso");
-        return false;
-    }
-    for (int d = 1; d <= num_derivazioni; ++d) {
-        const trete& r = derivazioni[d];
-        if (r.nodofinale == nodo) return true;
-        if (rete_radiatori()) {
-            const int nn = std::min<int>(r.nn, trete::posti_lista);
-            for (int j = 2; j <= nn; ++j)
-                if (r.nodo[j] == nodo) return true;
-        }
-    }
-    if (!rete_antincendio())
-        scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
-                             " I comandi utenza andrebbero collocati nei nodi terminali di uscita");
-    return false;
+    bool ok = false;
+    verifica_nodo_utenza(modo, nodo, 0, "", ok);
+    return ok;
 }
 
 // Outlet families of the fire and irrigation commands.
