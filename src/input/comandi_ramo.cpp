@@ -313,6 +313,36 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     }
 }
 
+// The value after an air-network key: 1 when it does not read.
+double valore_aria(const std::string& t, std::size_t n) {
+    const auto v = leggi_reale(dopo(t, n));
+    return v ? *v : 1;
+}
+
+void esamina_testi_aria_ramo(const std::string& t) {
+    tdati_generali& d = dati_generali;
+    long long n = 0;
+    if (inizia_con(t, "MST=")) {
+        const double v = valore_aria(t, 4);
+        if (valore_nel_campo(v, 0, 255, t, n)) {
+            d.raccordo_mandata = static_cast<std::uint8_t>(n);
+            risposta_comando = "mandata standard=" + str_reale(v, 1, 0);
+        }
+    }
+    if (inizia_con(t, "AST=")) {
+        const double v = valore_aria(t, 4);
+        if (valore_nel_campo(v, 0, 255, t, n)) {
+            d.raccordo_ripresa = static_cast<std::uint8_t>(n);
+            risposta_comando = "ripresa standard=" + str_reale(v, 1, 0);
+        }
+    }
+    if (inizia_con(t, "HMAX=")) {
+        const double v = valore_aria(t, 5);
+        d.altezza_max_canali = static_cast<double>(static_cast<long long>(v));
+        risposta_comando = "altezza max canali rettangolari=" + str_reale(v, 1, 0);
+    }
+}
+
 }  // namespace
 
 void esamina_testo_specifico(std::string_view testo, double x, double y) {
@@ -327,6 +357,7 @@ void esamina_testo_specifico(std::string_view testo, double x, double y) {
     esamina_testi_nodo(t, x, y);
     esamina_diametro_nominale(t, x, y);
     esamina_discontinuita(t, x, y);
+    if (rete_aeraulica()) esamina_testi_aria_ramo(t);
     esamina_testi_ramo(t, x, y);
 }
 

@@ -202,3 +202,11 @@ TEST_F(ComandiRamo, ZoneEComandiAValleInDueTabelle) {
     for (const auto& r : riscontri()) rosse += r.rfind("@", 0) == 0;
     EXPECT_EQ(rosse, 1);
 }
+
+TEST_F(ComandiRamo, AltezzaMassimaDeiCanali) {
+    dati_generali.tipo_rete = 10;
+    testo("HMAX=300");
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(dati_generali.altezza_max_canali, 300);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{"<HMAX=300>     altezza max canali rettangolari=300"}));
+}
