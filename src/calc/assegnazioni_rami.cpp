@@ -10,7 +10,12 @@
 #include "components/canali.h"
 #include "components/detentori.h"
 #include "components/fluidi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "components/valvole.h"
+#include "components/ventilatori.h"
+#include <algorithm>
+#include <string>
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
 
@@ -47,6 +52,31 @@ void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
 bool esiste_tubazione(long long codice) {
     const long long ultimo = rete_aeraulica() ? num_canali : num_tubi;
     return codice >= 1 && codice <= ultimo;
+}
+
+bool esiste_pompa(long long codice) {
+    const long long ultimo = rete_aeraulica() ? num_ventilatori : num_pompe;
+    if (codice >= 1 && codice <= ultimo) return true;
+    segnala_errore_testo(testo_corrente, std::string(rete_aeraulica() ? " codice ventilatore=" : "codice pompa=") +
+                                             str_intero(codice, 3) + "  inesistente");
+    return false;
+}
+
+bool esiste_valvola(long long codice) {
+    const long long ultimo = rete_aeraulica() ? num_serrande : num_valvole;
+    if (codice >= 1 && codice <= ultimo) return true;
+    segnala_errore_testo(testo_corrente, "codice valvola=" + str_intero(codice, 3) + " inesistente");
+    return false;
+}
+
+void assegna_valvola_ramo(std::int32_t ramo, double codice, double numero) {
+    if (ramo == 0 || codice < 1) return;
+    tramo& r = rami[ramo];
+    r.nessuna_serie_valvole = 1;
+    r.serie_valvole = 0;
+    r.valvola = static_cast<std::int32_t>(codice);
+    r.numero_valvole = numero < 1 ? 1 : static_cast<std::uint8_t>(std::min(numero, 255.0));
+    r.valvole_default = 0;
 }
 
 bool esiste_fluido(long long codice) {

@@ -32,5 +32,15 @@ bool esiste_serie_tubi(long long serie);
 // "  inesistente". serie_detentori_presente answers the same without a message.
 bool esiste_serie_detentori(long long serie);
 bool serie_detentori_presente(long long serie);
+// Pump 1..num_pompe (fan 1..num_ventilatori in air networks): "codice pompa=" (" codice
+// ventilatore=") + code (3) + "  inesistente".
+bool esiste_pompa(long long codice);
+// Valve 1..num_valvole (damper 1..num_serrande in air networks): "codice valvola=" + code (3) +
+// " inesistente".
+bool esiste_valvola(long long codice);
+
+// The valve command: nothing for branch 0 or a code below 1; otherwise the branch takes
+// `numero` valves (1 when below 1) of the code, imposed outside every valve series.
+void assegna_valvola_ramo(std::int32_t ramo, double codice, double numero);
 
 }  // namespace idraven

@@ -12,6 +12,25 @@ extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 acti
 extern std::uint8_t caso_piu_favorito;
 extern std::uint8_t caso_meno_favorito;
 extern std::int32_t num_zone;
+
+// A zone, downstream or balance command of a drawing text: its position, its branch, its
+// kind (1 ">ZO=", 2 ">SV=", 3 ">ST=" and ">MB=", 4 ">T=" and ">B=") and its values.
+struct tcomando_zona {
+    double x = 0;
+    double y = 0;
+    std::int16_t secondo_valore = 0;
+    std::int16_t ramo = 0;
+    std::int16_t tipo = 0;
+    std::int16_t valore = 0;
+};
+using tcomando_rete = tcomando_zona;
+inline constexpr int max_comandi_zona = 50;
+// Zones (num_zone) and downstream or balance commands (num_comandi_serie): two tables, both
+// emptied at the start of every text analysis.
+extern vettore<tcomando_zona, max_comandi_zona> comandi_zona;
+extern vettore<tcomando_rete, max_comandi_zona> comandi_rete;
+extern std::int32_t num_comandi_serie;
+void azzera_comandi_zona_rete();
 extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
 extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
 extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)

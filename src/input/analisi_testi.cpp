@@ -635,6 +635,9 @@ void analizza_testi_generali() {
     analizza_testi(1);
 }
 
-void analizza_testi_specifici() { analizza_testi(0); }
+void analizza_testi_specifici() {
+    azzera_comandi_zona_rete();
+    analizza_testi(0);
+}
 
 }  // namespace idraven

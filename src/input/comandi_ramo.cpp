@@ -1,9 +1,364 @@
 #include "input/comandi_ramo.h"
 
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "cad/biblio2.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/casi_calcolo.h"
+#include "calc/sottoreti.h"
+#include "components/discontinuita.h"
+#include "components/discontinuita_rami.h"
+#include "components/pompe.h"
+#include "input/analisi_testi.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/valori_comandi.h"
+
 namespace idraven {
 
-// The branch and node commands are not interpreted yet: the specific pass reaches here for
-// every text.
-void esamina_testo_specifico(std::string_view, double, double) {}
+namespace {
+
+bool inizia_con(const std::string& t, std::string_view chiave) { return t.rfind(chiave, 0) == 0; }
+
+std::string dopo(const std::string& t, std::size_t n) { return n < t.size() ? t.substr(n) : std::string(); }
+
+// A value for a 16-bit field of a command record; out of range it is reported.
+bool intero16(double v, const std::string& t, std::int16_t& campo) {
+    long long intero = 0;
+    if (!valore_nel_campo(v, -32768, 32767, t, intero)) return false;
+    campo = static_cast<std::int16_t>(intero);
+    return true;
+}
+
+// A new record of one of the two command tables; a full table reports the text and gives
+// nothing.
+tcomando_zona* nuovo_comando(bool zona, const std::string& t) {
+    std::int32_t& num = zona ? num_zone : num_comandi_serie;
+    if (num >= max_comandi_zona) {
+        segnala_errore_testo(testo_corrente, std::string(zona ? "troppe zone" : "troppi comandi a valle") +
+                                                 " (massimo " + std::to_string(max_comandi_zona) +
+                                                 "), comando ignorato: " + t);
+        return nullptr;
+    }
+    ++num;
+    tcomando_zona& c = zona ? comandi_zona[num] : comandi_rete[num];
+    c = tcomando_zona{};
+    c.x = x_testo_corrente;
+    c.y = y_testo_corrente;
+    return &c;
+}
+
+// A downstream command: value checked, then a record with the nearest branch.
+void comando_a_valle(const std::string& t, double v, std::int16_t tipo) {
+    std::int16_t valore = 0;
+    if (!intero16(v, t, valore)) return;
+    const std::int32_t ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    tcomando_zona* c = nuovo_comando(false, t);
+    if (c == nullptr) return;
+    c->ramo = static_cast<std::int16_t>(ramo);
+    c->tipo = tipo;
+    c->valore = valore;
+}
+
+void nome_utenza_testo(const std::string& t, double x, double y) {
+    const std::string nome = utf8_sinistra(dopo(t, 1), 20);
+    const std::int32_t nodo = cerca_nodo_distanza(x, y);
+    if (nodo == 0) return;
+    if (num_nomi_utenze < max_utenze) ++num_nomi_utenze;
+    nomi_utenze[num_nomi_utenze].nome = nome;
+    nomi_utenze[num_nomi_utenze].nodo = static_cast<std::uint16_t>(nodo);
+    risposta_comando = "utenza nodo=" + str_intero(nodo, 4) + " nome=" + nome;
+}
+
+void esamina_lunghezza(const std::string& t, double x, double y) {
+    const double v = valore_con_moltiplicatore(t);
+    if (v <= 0) return;
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    rami[ramo].lunghezza = v;
+    risposta_comando = "ramo:" + str_intero(ramo, 4) + " L=" + str_reale(v, 7, 1);
+}
+
+void esamina_bilanciamento(const std::string& t) {
+    if (inizia_con(t, ">B=")) {
+        estrai_valori(1, dopo(t, 3));
+        const double v = valori_estratti[1];
+        risposta_comando = "Bilancio a valle con det=" + str_reale(v, 4, 1);
+        std::int16_t valore = 0;
+        if (!intero16(v, t, valore)) return;
+        if (tcomando_zona* c = nuovo_comando(false, t)) {
+            c->tipo = 4;
+            c->valore = valore;
+        }
+    }
+    double primo = 0, secondo = 0;
+    if (due_valori_parola_chiave(t, ">MB=", primo, secondo)) {
+        risposta_comando =
+            "Bilancio colonne det=" + str_reale(primo, 3, 0) + " deriv=" + str_reale(secondo, 3, 0);
+        std::int16_t p = 0, s = 0;
+        if (!intero16(primo, t, p) || !intero16(secondo, t, s)) return;
+        if (tcomando_zona* c = nuovo_comando(false, t)) {
+            c->tipo = 3;
+            c->valore = p;
+            c->secondo_valore = s;
+        }
+    }
+}
+
+void esamina_testi_nodo(const std::string& t, double x, double y) {
+    if (inizia_con(t, "H=")) {
+        const std::int32_t nodo = cerca_nodo_vicino(x, y);
+        std::int32_t ingresso = 0;
+        cerca_ingresso_nodo(nodo, ingresso);
+        estrai_valori(1, dopo(t, 2));
+        const double v = valori_estratti[1];
+        if (ingresso != 0) {
+            reti_ingresso[ingresso].piniziale = v;
+            pressioni_nodi[nodo] = v;
+            if (ingresso == 1) dati_generali.pressione_alimentazione = v;
+            risposta_comando =
+                "pressione iniziale ingresso " + str_intero(ingresso, 3) + "=" + str_reale(v, 5, 1) + " mH2O";
+        } else {
+            if (testo_corrente != 0) testi_stato[testo_corrente] = 3;
+            segnala_errore_testo(testo_corrente, " Il comando=[" + t + "] nel nodo=" + str_intero(nodo, 3) +
+                                                     " non è riferito a nessun nodo di ingresso!");
+        }
+    }
+    if (inizia_con(t, "@")) {
+        const std::int32_t nodo = cerca_nodo_vicino(x, y);
+        estrai_valori(1, dopo(t, 1));
+        if (nodo >= 1 && nodo <= max_nodi) nodi[nodo].quota_testo = valori_estratti[1];
+    }
+}
+
+void esamina_diametro_nominale(const std::string& t, double x, double y) {
+    const int indice = indice_diametro_nominale(t);
+    if (indice == 0) return;
+    const std::int32_t codice = tubo_base_diametri + indice - 1;
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    assegna_tubazione_ramo(ramo, codice);
+    risposta_comando = "ramo=" + str_intero(ramo, 3) + " codice tubazione=" + str_intero(codice, 3);
+}
+
+// A fitting named by keyword: one for a bare keyword, else the count written after it (the
+// multiplier of the length reading when none is written).
+void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, double x, double y) {
+    risposta_comando = t;
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    double numero = 1;
+    if (utf8_lunghezza(t) != 3) {
+        numero = -1e300;
+        cursore_valori = 4;
+        leggi_numero_lista(t, numero);
+        if (numero == -1e300) numero = valore_comando;
+    }
+    if (numero <= 0) return;
+    long long n = 0;
+    if (!valore_nel_campo(numero, 0, 255, t, n)) return;
+    assegna_disc_ramo(ramo, codice, static_cast<std::int32_t>(n));
+    const std::string nome = nome_disc_rete(codice).str();
+    if (fuoco) {
+        risposta_comando = t + "->" + nome + " NUM=" + str_reale(numero, 3, 0) +
+                           " COD=" + str_intero(codice, 3) + "  RAMO=" + str_intero(ramo, 3);
+    } else {
+        std::string r = t + "=" + nome + " ,numero=" + str_reale(numero, 3, 0) +
+                        " ,cod=" + str_intero(codice, 3) + " ,ramo=" + str_intero(ramo, 3);
+        if (codice == 0) r += "(cod=0 =?)";
+        risposta_comando = r;
+    }
+}
+
+void esamina_discontinuita(const std::string& t, double x, double y) {
+    const std::string tre = t.substr(0, 3);
+    if (rete_gas()) {
+        struct parola {
+            const char* p;
+            int codice;
+        };
+        for (const parola& p : {parola{"TEE", 3}, {"CRO", 4}, {"RUB", 5}, {"SAR", 5}, {"CUR", 2}, {"GOM", 1}})
+            if (tre == p.p) disc_ramo_testo(t, p.codice, false, x, y);
+        return;
+    }
+    if (rete_antincendio()) {
+        static const char* const parole[] = {"CUR", "GOM", "CUL", "TEE", "CRO", "SAR", "RIT"};
+        for (int i = 0; i < 7; ++i)
+            if (tre == parole[i]) disc_ramo_testo(t, i + 1, true, x, y);
+        return;
+    }
+    if (tre == "SAR") disc_ramo_testo(t, 28, false, x, y);
+    // codici_disc_parole[k] is the fitting of keyword k (the options' order)
+    static const char* const parole[] = {"GOM", "COL", "CUR", "CUL", "DIR", "DER", "DFL", "RAD", "SEP",
+                                         "CAL", "RES", "ALL", "SAR", "SFE", "CLA", "SED", "RIT"};
+    for (int k = 1; k <= 17; ++k) {
+        if (tre != parole[k - 1]) continue;
+        if (tre == "RIT" && t != "RIT") continue;
+        disc_ramo_testo(t, codici_disc_parole[k], false, x, y);
+    }
+}
+
+// "P=code[,nP|,nS|,speedV]".
+void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
+    std::int32_t codice = static_cast<std::int32_t>(v);
+    if (esempi_in_corso != 0 && codice > num_pompe) codice = 128;
+    if (codice <= 0 || num_pompe_testi >= num_slot_pompe) return;
+    if (codice != 128 && !esiste_pompa(codice)) return;
+    const int slot = ++num_pompe_testi;
+    tdati_generali& d = dati_generali;
+    d.codici_pompe[slot] = static_cast<std::int16_t>(codice);
+    d.rami_pompe[slot] = static_cast<std::int16_t>(ramo);
+    std::string r = std::string(rete_aeraulica() ? "VENTILATORE ordine:" : "POMPA ordine:") +
+                    str_intero(slot, 1) + " cod:" + str_intero(codice, 3) + " RAMO=" + str_intero(ramo, 4);
+    const char ultimo = t.back();
+    const auto numero_prima = [&]() -> int {
+        const char c = t.size() >= 2 ? t[t.size() - 2] : ' ';
+        return c >= '0' && c <= '9' ? c - '0' : 0;
+    };
+    if (ultimo == 'P') {
+        const int n = numero_prima();
+        d.pompe_in_parallelo[slot] = 1;
+        d.numero_pompe[slot] = static_cast<std::uint8_t>(n);
+        r += " Parall N=" + str_intero(n);
+    } else if (ultimo == 'S') {
+        const int n = numero_prima();
+        d.pompe_in_parallelo[slot] = 0;
+        d.numero_pompe[slot] = static_cast<std::uint8_t>(n);
+        r += " SERIE N=" + str_intero(n);
+    } else if (ultimo == 'V') {
+        const auto virgola = t.find(',');
+        if (virgola != std::string::npos) {
+            const auto velocita = leggi_reale(t.substr(virgola + 1, t.size() - virgola - 2));
+            long long n = 0;
+            if (velocita && valore_nel_campo(*velocita, 0, 255, t, n))
+                d.velocita_pompe[slot] = static_cast<std::uint8_t>(n);
+        }
+        d.pompa_giri_variabili = 1;
+    }
+    if (valore_studio > 0) {
+        d.velocita_pompe[slot] = static_cast<std::uint8_t>(std::min(valore_studio, 255.0));
+        d.pompa_giri_variabili = 1;
+    }
+    risposta_comando = r;
+}
+
+void esamina_testi_ramo(const std::string& t, double x, double y) {
+    double v = 0;
+    std::int32_t ramo = 0;
+    if (valore_parola_chiave_ramo(t, "P=", v, ramo)) comando_pompa(t, v, ramo);
+    if (inizia_con(t, "SV=")) {
+        leggi_valore_ramo(3, t);
+        const std::int32_t r = ramo_trovato;
+        long long serie = 0;
+        if (r >= 1 && r <= max_rami && valore_nel_campo(valore_comando, 0, 255, t, serie)) {
+            rami[r].serie_valvole = static_cast<std::uint8_t>(serie);
+            rami[r].numero_valvole = 1;
+            rami[r].valvole_default = 0;
+            risposta_comando =
+                "VALVOLA SERIE=" + str_reale(valore_comando, 3, 0) + "  ramo:" + str_intero(r, 3);
+        }
+    }
+    if (valore_parola_chiave_ramo(t, "K=", v, ramo)) {
+        rami[ramo].trasmittanza = v;
+        risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
+    }
+    if (valore_parola_chiave_ramo(t, "T=", v, ramo)) {
+        if (esiste_tubazione(static_cast<long long>(v))) {
+            assegna_tubazione_ramo(ramo, v);
+            risposta_comando =
+                "ramo=" + str_intero(ramo) + " Tubazione COD=" + str_intero(rami[ramo].tubazione, 3);
+        } else {
+            segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
+        }
+    }
+    if (valore_parola_chiave_ramo(t, "ASP=", v, ramo)) {
+        dati_generali.altitudine = v;
+        dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
+        risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
+    }
+    if (inizia_con(t, "V=")) {
+        ramo = cerca_ramo_punto(x, y);
+        ramo_trovato = static_cast<std::uint16_t>(ramo);
+        estrai_valori(2, dopo(t, 2));
+        const double codice = valori_estratti[1];
+        const double numero = valori_estratti[2];
+        if (!esiste_valvola(static_cast<long long>(codice))) return;
+        assegna_valvola_ramo(ramo, codice, numero);
+        risposta_comando = "Ramo=" + str_intero(ramo, 3) + " valvola cod=" + str_reale(codice, 3, 0) +
+                           " NUM=" + str_reale(numero, 3, 0);
+    }
+    if (valore_parola_chiave(t, ">ZO=", v)) {
+        std::int16_t valore = 0;
+        if (intero16(v, t, valore)) {
+            if (tcomando_zona* c = nuovo_comando(true, t)) {
+                c->tipo = 1;
+                c->valore = valore;
+            }
+        }
+        risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
+    }
+    if (valore_parola_chiave(t, ">SV=", v)) {
+        risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
+        comando_a_valle(t, v, 2);
+    }
+    if (valore_parola_chiave(t, ">T=", v)) {
+        risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
+        comando_a_valle(t, v, 4);
+    }
+}
+
+// The value after an air-network key: 1 when it does not read.
+double valore_aria(const std::string& t, std::size_t n) {
+    const auto v = leggi_reale(dopo(t, n));
+    return v ? *v : 1;
+}
+
+void esamina_testi_aria_ramo(const std::string& t) {
+    tdati_generali& d = dati_generali;
+    long long n = 0;
+    if (inizia_con(t, "MST=")) {
+        const double v = valore_aria(t, 4);
+        if (valore_nel_campo(v, 0, 255, t, n)) {
+            d.raccordo_mandata = static_cast<std::uint8_t>(n);
+            risposta_comando = "mandata standard=" + str_reale(v, 1, 0);
+        }
+    }
+    if (inizia_con(t, "AST=")) {
+        const double v = valore_aria(t, 4);
+        if (valore_nel_campo(v, 0, 255, t, n)) {
+            d.raccordo_ripresa = static_cast<std::uint8_t>(n);
+            risposta_comando = "ripresa standard=" + str_reale(v, 1, 0);
+        }
+    }
+    if (inizia_con(t, "HMAX=")) {
+        const double v = valore_aria(t, 5);
+        d.altezza_max_canali = static_cast<double>(static_cast<long long>(v));
+        risposta_comando = "altezza max canali rettangolari=" + str_reale(v, 1, 0);
+    }
+}
+
+}  // namespace
+
+void esamina_testo_specifico(std::string_view testo, double x, double y) {
+    const std::string t = maiuscolo(stringa(testo)).str();
+    if (t.empty()) return;
+    if (t[0] == '!') {
+        nome_utenza_testo(t, x, y);
+        return;
+    }
+    esamina_lunghezza(t, x, y);
+    esamina_bilanciamento(t);
+    esamina_testi_nodo(t, x, y);
+    esamina_diametro_nominale(t, x, y);
+    esamina_discontinuita(t, x, y);
+    if (rete_aeraulica()) esamina_testi_aria_ramo(t);
+    esamina_testi_ramo(t, x, y);
+}
 
 }  // namespace idraven

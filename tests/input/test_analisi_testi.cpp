@@ -447,7 +447,7 @@ TEST_F(AnalisiTesti, IntestazioneEPassataSpecifica) {
     EXPECT_EQ(num_righe_visore, 0);  // no texts, no lines
     fila_di_rami(2);
     tabulato_esteso = 1;
-    const auto n = testo("GOM", 50, 10);
+    const auto n = testo("QQQ", 50, 10);
     const auto consumato = testo("TL=3");
     testi_ramo[n] = 9;
     testi_ramo[consumato] = 9;
