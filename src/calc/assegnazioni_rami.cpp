@@ -1,7 +1,9 @@
 #include "calc/assegnazioni_rami.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -14,8 +16,6 @@
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "components/ventilatori.h"
-#include <algorithm>
-#include <string>
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
 
@@ -57,8 +57,9 @@ bool esiste_tubazione(long long codice) {
 bool esiste_pompa(long long codice) {
     const long long ultimo = rete_aeraulica() ? num_ventilatori : num_pompe;
     if (codice >= 1 && codice <= ultimo) return true;
-    segnala_errore_testo(testo_corrente, std::string(rete_aeraulica() ? " codice ventilatore=" : "codice pompa=") +
-                                             str_intero(codice, 3) + "  inesistente");
+    segnala_errore_testo(testo_corrente,
+                         std::string(rete_aeraulica() ? " codice ventilatore=" : "codice pompa=") +
+                             str_intero(codice, 3) + "  inesistente");
     return false;
 }
 

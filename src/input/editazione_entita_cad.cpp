@@ -145,9 +145,8 @@ std::int32_t cerca_linea_cliccata(double x, double y) {
         const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
         double lunghezza = 0, angolo = 0;
         angolo_segmento(lunghezza, angolo, x1, y1, x2, y2);
-        const bool candidata = quasi_orizzontale(angolo)
-                                   ? nel_intervallo_x(x, x1, x2)
-                                   : nel_intervallo_y(y, y1, y2);
+        const bool candidata =
+            quasi_orizzontale(angolo) ? nel_intervallo_x(x, x1, x2) : nel_intervallo_y(y, y1, y2);
         if (!candidata) continue;
         const double d = distanza_punto_mediano(x1, y1, x2, y2, x, y);
         if (d <= minima) {

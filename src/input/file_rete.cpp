@@ -1,7 +1,5 @@
 #include "input/file_rete.h"
 
-#include "base/file_testo_archivi.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"

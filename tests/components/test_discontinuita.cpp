@@ -391,10 +391,10 @@ TEST_F(Discontinuita, DatiDelProgrammaAiCodiciCheComandiETraduzioneGasAttendono)
     EXPECT_EQ(discontinuita[28].nome, "Saracinesca");  // the fixed code of the gate valve command
     opzioni = opzioni_prima;
     codici_disc_parole = codici_prima;
-    EXPECT_EQ(discontinuita[22].nome.str().rfind("Gomito", 0), 0u);  // elbow for the gas reading
-    EXPECT_EQ(discontinuita[30].nome.str().rfind("T ", 0), 0u);      // tee for the gas reading
-    EXPECT_EQ(discontinuita[9].nome.str().rfind("Croce", 0), 0u);    // cross
-    EXPECT_EQ(discontinuita[11].nome.str().rfind("Curva 90", 0), 0u);  // bend
+    EXPECT_EQ(discontinuita[22].nome.str().rfind("Gomito", 0), 0u);     // elbow for the gas reading
+    EXPECT_EQ(discontinuita[30].nome.str().rfind("T ", 0), 0u);         // tee for the gas reading
+    EXPECT_EQ(discontinuita[9].nome.str().rfind("Croce", 0), 0u);       // cross
+    EXPECT_EQ(discontinuita[11].nome.str().rfind("Curva 90", 0), 0u);   // bend
     EXPECT_EQ(discontinuita[26].nome.str().rfind("Rubinetto", 0), 0u);  // tap
     // K of screwed fittings of 1" (27.3 mm) and 2" (53.1 mm) in the handbook table
     EXPECT_NEAR(k_disc_archivio(7, 27.3), 1.5, 1e-12);    // 90° regular elbow
