@@ -32,10 +32,7 @@ std::string righe_numerate(int da, int a) {
 class Avvio : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
-        fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
-            fs::create_directory(cartella / c);
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
         stop_calcolo = 0;
     }
     void TearDown() override { stop_calcolo = 0; }

@@ -293,10 +293,7 @@ class AvvioUnita : public UnitaPressione {
 protected:
     void SetUp() override {
         UnitaPressione::SetUp();
-        fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
-        fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
-            fs::create_directory(cartella / c);
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
         stop_calcolo = 0;
     }
     void TearDown() override {

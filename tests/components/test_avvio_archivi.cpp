@@ -7,6 +7,7 @@
 #include "base/avvio_programma.h"
 #include "stato_componenti.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -17,10 +18,7 @@ class AvvioArchivi : public test::StatoComponenti {
 protected:
     void SetUp() override {
         StatoComponenti::SetUp();
-        fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
-        fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
-            fs::create_directory(cartella / c);
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
     }
     void TearDown() override {
         StatoComponenti::TearDown();

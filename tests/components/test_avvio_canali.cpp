@@ -22,10 +22,7 @@ namespace {
 class AvvioCanali : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
-        fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
-            fs::create_directory(cartella / c);
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
         stop_calcolo = 0;
         canali.riempi(tcanale{});
         num_canali = 0;

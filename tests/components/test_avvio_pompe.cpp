@@ -5,6 +5,7 @@
 #include "ambiente_pompe.h"
 #include "base/avvio_programma.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -15,10 +16,7 @@ class AvvioPompe : public test::AmbientePompe {
 protected:
     void SetUp() override {
         AmbientePompe::SetUp();
-        fs::copy(test::cartella_eseguibile() / "archivi", cartella / "archivi", fs::copy_options::recursive);
-        fs::copy(test::cartella_eseguibile() / "sistema", cartella / "sistema", fs::copy_options::recursive);
-        for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
-            fs::create_directory(cartella / c);
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
     }
     void TearDown() override {
         AmbientePompe::TearDown();

@@ -55,6 +55,17 @@ private:
     std::filesystem::path percorso_;
 };
 
+// The program's data folders (archivi and sistema copied from beside the test executable,
+// the other four empty) inside a temporary folder, for a start-up that may change them.
+inline void prepara_cartelle_programma(const cartella_temporanea& cartella,
+                                       const std::filesystem::path& origine) {
+    namespace fs = std::filesystem;
+    fs::copy(origine / "archivi", cartella / "archivi", fs::copy_options::recursive);
+    fs::copy(origine / "sistema", cartella / "sistema", fs::copy_options::recursive);
+    for (const char* c : {"documentazione", "esempi", "immagini", "progetti"})
+        fs::create_directory(cartella / c);
+}
+
 // Thrown by the replaced end of program.
 struct programma_terminato {};
 
