@@ -25,6 +25,10 @@ struct tscala_stampa {
 };
 extern tscala_stampa scala_stampa;
 
+// The picture file (name without folder) last chosen in the picture picker; empty when the
+// user left it without confirming. "BMP=" texts add this picture.
+extern stringa immagine_scelta;
+
 // Width in pixels of the editor's command buttons (the command panel at the right).
 extern std::uint16_t larghezza_pulsante;
 

@@ -49,6 +49,20 @@ void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
     r.tubazione = static_cast<std::int32_t>(c);
 }
 
+void assegna_tubazione_tipo_ramo(std::int32_t ramo, int tipo, double codice) {
+    if (ramo == 0 || !(codice >= 1)) return;
+    assegna_tubazione_ramo(ramo, codice);
+    rami[ramo].detentore = tipo;
+}
+
+void assegna_serie_tubi_ramo(std::int32_t ramo, int serie) {
+    if (ramo == 0 || serie == 0) return;
+    tramo& r = rami[ramo];
+    if (r.diametro_fisso == 1) return;
+    r.serie = controlla_intervallo<std::uint8_t>(serie, 0, 255);
+    r.serie_default = 0;
+}
+
 bool esiste_tubazione(long long codice) {
     const long long ultimo = rete_aeraulica() ? num_canali : num_tubi;
     return codice >= 1 && codice <= ultimo;

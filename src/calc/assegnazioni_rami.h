@@ -18,6 +18,13 @@ void imposta_parametri_griglia();
 // The pipe command: nothing for branch 0 or a code that truncates to 0 or less; otherwise the
 // branch takes the pipe (truncated), as imposed by a command and outside every series.
 void assegna_tubazione_ramo(std::int32_t ramo, double codice);
+// The pipe command of a designation kind (1 "T=", 2 "R=", 3 "TR=", 4 "O="): nothing for
+// branch 0 or a code below 1; otherwise the pipe command, and the branch's `detentore` holds
+// the kind (the section shape of sewer branches).
+void assegna_tubazione_tipo_ramo(std::int32_t ramo, int tipo, double codice);
+// The pipe-series command: nothing for branch 0, series 0, or a branch whose pipe was
+// imposed (an imposed pipe wins over a series); otherwise the branch takes the series.
+void assegna_serie_tubi_ramo(std::int32_t ramo, int serie);
 
 // Existence of archive codes typed in texts. The checks with a message report a failure on
 // the text being analysed (testo_corrente) and answer false.

@@ -114,6 +114,18 @@ void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t nume
     metti_in_slot(ramo, codice, numero, 0, 0, false);
 }
 
+bool esiste_disc_rete(std::int32_t codice) {
+    if (codice < 1) return false;
+    if (rete_aeraulica()) return codice <= num_accidentalita;
+    if (rete_antincendio()) return codice <= 7;
+    if (rete_gas()) {
+        const std::int32_t g = codice_gas(codice);
+        return g >= 1 && g <= 5;
+    }
+    if (rete_aria_compressa()) return codice <= 8;
+    return codice <= num_discontinuita;
+}
+
 void assegna_accid_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero, double p1, double p2) {
     if (codice <= 0 || ramo <= 0 || codice > num_accidentalita) return;
     metti_in_slot(ramo, codice, numero, p1, p2, true);

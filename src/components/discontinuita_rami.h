@@ -17,6 +17,11 @@ int primo_slot_vuoto(std::int32_t ramo, std::int32_t codice);
 // a water-archive code: 9 cross, 11 bend, 22 elbow, 26 tap, 30 tee, any other none. A count
 // outside 0..255 raises errore_intervallo and places nothing.
 void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero);
+// True when the code names a fitting of the project's network kind: the gas table (1..5, or
+// an archive code standing for one), the fire table 1..7, the compressed-air table 1..8,
+// the duct-fitting archive in air networks, the fittings
+// archive otherwise.
+bool esiste_disc_rete(std::int32_t codice);
 // Places an air-duct fitting with its two parameters; nothing for a branch or a code of 0
 // or less, or a code above num_accidentalita.
 void assegna_accid_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero, double p1, double p2);

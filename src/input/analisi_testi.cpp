@@ -151,7 +151,8 @@ void area_da_testo(const std::string& testo, const std::string& resto) {
     a.y2 = static_cast<std::uint16_t>(c[3]);
 }
 
-// The project's pipe series: the archive's series, or the eight sanitary series.
+}  // namespace
+
 bool serie_progetto_esiste(long long serie) {
     if (!rete_idrosanitaria()) return esiste_serie_tubi(serie);
     if (serie >= 1 && serie <= 8) return true;
@@ -163,6 +164,8 @@ std::string nome_serie_progetto(long long serie) {
     if (rete_idrosanitaria()) return nomi_serie_uni806[static_cast<int>(serie)].str();
     return nome_serie_tubi(static_cast<int>(serie)).str();
 }
+
+namespace {
 
 // "TT=": the pipe of every branch without one.
 void tubo_tutti_rami(const std::string& testo, const std::string& resto) {
@@ -637,6 +640,7 @@ void analizza_testi_generali() {
 
 void analizza_testi_specifici() {
     azzera_comandi_zona_rete();
+    canale_bypass = 0;
     analizza_testi(0);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/testo.h"
@@ -90,6 +91,11 @@ bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave
                                  std::int32_t& nodo, double& secondo, double x, double y);
 bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view chiave, double& valore,
                                      std::int32_t& nodo, double& terzo, double& secondo, double x, double y);
+
+// The project's pipe series: the archive's series (two duct series in air networks), or the
+// eight sanitary series in sanitary networks; a missing one is reported on the current text.
+bool serie_progetto_esiste(long long serie);
+std::string nome_serie_progetto(long long serie);
 
 // A value typed in a text for a field of the given range: true with its integer part in
 // intero; otherwise the current text is reported ("valore fuori dai limiti ...") and the

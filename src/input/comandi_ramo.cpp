@@ -1,5 +1,8 @@
 #include "input/comandi_ramo.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -8,11 +11,14 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/biblio2.h"
+#include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "components/discontinuita.h"
 #include "components/discontinuita_rami.h"
+#include "components/accidentalita.h"
+#include "components/canali.h"
 #include "components/pompe.h"
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
@@ -20,6 +26,8 @@
 #include "input/valori_comandi.h"
 
 namespace idraven {
+
+std::uint16_t canale_bypass = 0;
 
 namespace {
 
@@ -111,7 +119,83 @@ void esamina_bilanciamento(const std::string& t) {
     }
 }
 
+// A set command that found no set: reported, so the listing never shows a pipe that was not
+// given.
+void nessun_insieme(const std::string& t, const char* insieme) {
+    segnala_errore_testo(testo_corrente, " Il comando=[" + t + "] non è riferito a nessun" + insieme + "!");
+}
+
+// The pipe code of a nominal-diameter word; 0 when it is none.
+std::int32_t tubo_parola_diametro(const std::string& parola) {
+    const int indice = indice_diametro_nominale(parola);
+    return indice == 0 ? 0 : static_cast<std::int32_t>(tubo_base_diametri) + indice - 1;
+}
+
+// The derivation holding the nearest branch takes the pipe.
+void tubo_derivazione_ramo(const std::string& t, std::int32_t codice, double x, double y) {
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    std::uint16_t posizione = 0, derivazione = 0;
+    if (ramo != 0) cerca_derivazione_ramo(ramo, posizione, derivazione);
+    if (derivazione == 0) {
+        nessun_insieme(t, "a derivazione");
+        return;
+    }
+    derivazioni[derivazione].assegna_codici(codice);
+    risposta_comando = "ramo codice tubo=" + str_intero(codice, 3);
+}
+
+// The riser holding the nearest branch takes the pipe.
+void tubo_montante_ramo(const std::string& t, std::int32_t codice, double x, double y) {
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    std::uint16_t posizione = 0, montante = 0;
+    if (ramo != 0) cerca_montante_ramo(ramo, posizione, montante);
+    if (montante == 0) {
+        nessun_insieme(t, " montante");
+        return;
+    }
+    montanti[montante].assegna_codici(codice);
+    risposta_comando = t + " rami montanti codice tubo";
+}
+
+// The loop holding the nearest branch takes the pipe.
+void tubo_anello_ramo(const std::string& t, std::int32_t codice, double x, double y) {
+    const std::int32_t ramo = cerca_ramo_punto(x, y);
+    ramo_trovato = static_cast<std::uint16_t>(ramo);
+    std::uint16_t posizione = 0, maglia = 0;
+    if (ramo != 0) cerca_maglia_ramo(ramo, posizione, maglia);
+    if (maglia == 0) {
+        nessun_insieme(t, " anello");
+        return;
+    }
+    maglie[maglia].assegna_codici(codice);
+    risposta_comando = t + " rami anello codice tubo";
+}
+
 void esamina_testi_nodo(const std::string& t, double x, double y) {
+    if (inizia_con(t, ">D")) {
+        std::string parola = dopo(t, 2);
+        if (inizia_con(parola, "=")) parola = dopo(parola, 1);
+        if (!parola.empty() && parola[0] >= '0' && parola[0] <= '9') parola = "D" + parola;
+        const std::int32_t codice = tubo_parola_diametro(parola);
+        if (codice != 0) tubo_derivazione_ramo(t, codice, x, y);
+    }
+    if (inizia_con(t, ">MC=")) {
+        const std::string resto = dopo(t, 4);
+        // a pipe code, or the nominal-diameter word that the editor composes
+        const auto intero = leggi_intero(resto);
+        const long long codice = intero ? *intero : tubo_parola_diametro(resto);
+        if (esiste_tubazione(codice))
+            tubo_montante_ramo(t, static_cast<std::int32_t>(codice), x, y);
+        else
+            segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
+    }
+    const bool an = inizia_con(t, "AN="), ane = inizia_con(t, "ANE=");
+    if (an || ane) {
+        const std::int32_t codice = tubo_parola_diametro(dopo(t, an ? 3 : 4));
+        if (codice != 0) tubo_anello_ramo(t, codice, x, y);
+    }
     if (inizia_con(t, "H=")) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
         std::int32_t ingresso = 0;
@@ -248,6 +332,62 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
     risposta_comando = r;
 }
 
+// "BMP=": the picture last chosen in the picture picker, at the text's point. Nothing is added
+// when no picture was chosen or when that picture already stands there; a full table is
+// reported.
+void aggiungi_immagine_testo(const std::string& t) {
+    estrai_valori(1, dopo(t, 4));
+    risposta_comando = "immagine =" + str_reale_esponenziale(valori_estratti[1], 3);
+    if (immagine_scelta.vuoto()) {
+        segnala_errore_testo(testo_corrente, "nessuna immagine scelta, comando ignorato: " + t);
+        return;
+    }
+    const auto coordinata = [](double c) {
+        const double v = std::trunc(c);
+        return controlla_intervallo<std::int32_t>(static_cast<long long>(std::clamp(v, -3e9, 3e9)),
+                                                  std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max());
+    };
+    timmagine immagine;
+    immagine.nome = immagine_scelta;
+    immagine.x = coordinata(x_testo_corrente);
+    immagine.y = coordinata(y_testo_corrente);
+    for (int i = 1; i <= num_immagini; ++i) {
+        const timmagine& c = immagini_disegno[i];
+        if (c.nome == immagine.nome && c.x == immagine.x && c.y == immagine.y) return;
+    }
+    if (num_immagini >= max_immagini) {
+        segnala_errore_testo(testo_corrente, "troppe immagini (massimo " + std::to_string(max_immagini) +
+                                                 "), comando ignorato: " + t);
+        return;
+    }
+    immagini_disegno[++num_immagini] = immagine;
+}
+
+// "DISC=" / "DIS=": code, count (0 counts as 1) and the two parameters of a duct fitting.
+void fitting_testo(const std::string& t, std::int32_t ramo, double codice, double numero, double primo,
+                   double secondo) {
+    if (!(codice >= 1) || ramo == 0) return;
+    long long n = 0;
+    if (!valore_nel_campo(numero, 0, 255, t, n)) return;
+    if (n == 0) n = 1;
+    const auto c = static_cast<std::int32_t>(std::min(codice, 1e9));
+    if (!esiste_disc_rete(c)) {
+        segnala_errore_testo(testo_corrente, "codice discontinuità inesistente=" + t + " !");
+        return;
+    }
+    std::string nome;
+    if (rete_aeraulica()) {
+        assegna_accid_ramo(ramo, c, static_cast<std::int32_t>(n), primo, secondo);
+        nome = nome_accidentalita(c);
+    } else {
+        assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
+        nome = nome_disc_rete(c).str();
+    }
+    risposta_comando = "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome +
+                       " N=" + str_intero(n, 3);
+}
+
 void esamina_testi_ramo(const std::string& t, double x, double y) {
     double v = 0;
     std::int32_t ramo = 0;
@@ -264,18 +404,40 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
                 "VALVOLA SERIE=" + str_reale(valore_comando, 3, 0) + "  ramo:" + str_intero(r, 3);
         }
     }
+    if (valore_parola_chiave_ramo(t, "ST=", v, ramo)) {
+        const long long serie = static_cast<long long>(v);
+        if (!esiste_serie_tubi(serie)) return;
+        assegna_serie_tubi_ramo(ramo, static_cast<int>(serie));
+        risposta_comando += " la SERIE TUBI=" + str_reale(v, 3, 0);
+    }
     if (valore_parola_chiave_ramo(t, "K=", v, ramo)) {
         rami[ramo].trasmittanza = v;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
     }
     if (valore_parola_chiave_ramo(t, "T=", v, ramo)) {
         if (esiste_tubazione(static_cast<long long>(v))) {
-            assegna_tubazione_ramo(ramo, v);
-            risposta_comando =
-                "ramo=" + str_intero(ramo) + " Tubazione COD=" + str_intero(rami[ramo].tubazione, 3);
+            if (rete_fognature()) {
+                assegna_tubazione_tipo_ramo(ramo, 1, v);
+                risposta_comando = "ramo=" + str_intero(ramo) + " canale COD=" +
+                                   str_intero(rami[ramo].tubazione, 3) + nome_forma_canale(1);
+            } else {
+                assegna_tubazione_ramo(ramo, v);
+                risposta_comando =
+                    "ramo=" + str_intero(ramo) + " Tubazione COD=" + str_intero(rami[ramo].tubazione, 3);
+            }
         } else {
             segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
         }
+    }
+    static const struct {
+        const char* chiave;
+        int forma;
+    } sezioni[] = {{"O=", 4}, {"R=", 2}, {"TR=", 3}};
+    for (const auto& sezione : sezioni) {
+        if (!valore_parola_chiave_ramo(t, sezione.chiave, v, ramo)) continue;
+        assegna_tubazione_tipo_ramo(ramo, sezione.forma, v);
+        risposta_comando = "ramo=" + str_intero(ramo) + " canale COD=" + str_intero(rami[ramo].tubazione, 3) +
+                           nome_forma_canale(sezione.forma);
     }
     if (valore_parola_chiave_ramo(t, "ASP=", v, ramo)) {
         dati_generali.altitudine = v;
@@ -293,6 +455,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         risposta_comando = "Ramo=" + str_intero(ramo, 3) + " valvola cod=" + str_reale(codice, 3, 0) +
                            " NUM=" + str_reale(numero, 3, 0);
     }
+    if (inizia_con(t, "BMP=")) aggiungi_immagine_testo(t);
     if (valore_parola_chiave(t, ">ZO=", v)) {
         std::int16_t valore = 0;
         if (intero16(v, t, valore)) {
@@ -309,8 +472,28 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     }
     if (valore_parola_chiave(t, ">T=", v)) {
         risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
-        comando_a_valle(t, v, 4);
+        if (esiste_tubazione(static_cast<long long>(v)))
+            comando_a_valle(t, v, 4);
+        else
+            segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
     }
+    if (valore_parola_chiave(t, ">ST=", v)) {
+        const long long serie = static_cast<long long>(std::min(v, 1e9));
+        if (serie_progetto_esiste(serie)) {
+            if (rete_aeraulica()) {
+                stringa nome;
+                nome_tipo_canale(static_cast<int>(serie), nome);
+                risposta_comando = "serie canali a valle del ramo=" + nome.str();
+            } else {
+                risposta_comando = "serie tubi a valle del ramo=" + nome_serie_progetto(serie);
+            }
+            comando_a_valle(t, v, 3);
+        }
+    }
+    double codice = 0, numero = 0, primo = 0, secondo = 0;
+    if (quattro_valori_parola_chiave_ramo(t, "DISC=", codice, ramo, numero, primo, secondo) ||
+        quattro_valori_parola_chiave_ramo(t, "DIS=", codice, ramo, numero, primo, secondo))
+        fitting_testo(t, ramo, codice, numero, primo, secondo);
 }
 
 // The value after an air-network key: 1 when it does not read.
@@ -322,6 +505,16 @@ double valore_aria(const std::string& t, std::size_t n) {
 void esamina_testi_aria_ramo(const std::string& t) {
     tdati_generali& d = dati_generali;
     long long n = 0;
+    if (inizia_con(t, "BYP=")) {
+        const double v = valore_aria(t, 4);
+        const auto codice = static_cast<long long>(std::clamp(v, -1.0, 1e9));
+        if (esiste_tubazione(codice)) {
+            canale_bypass = static_cast<std::uint16_t>(codice);
+            risposta_comando = "BYPASS canale:" + utf8_sinistra(nome_canale(canale_bypass).str(), 10);
+        } else {
+            segnala_errore_testo(testo_corrente, "codice canale inesistente=" + t + " !");
+        }
+    }
     if (inizia_con(t, "MST=")) {
         const double v = valore_aria(t, 4);
         if (valore_nel_campo(v, 0, 255, t, n)) {
@@ -343,6 +536,22 @@ void esamina_testi_aria_ramo(const std::string& t) {
     }
 }
 
+void esamina_pendenza_tabella(const std::string& t) {
+    double v = 0;
+    std::int32_t ramo = 0;
+    if (valore_parola_chiave_ramo(t, "PEN=", v, ramo) && ramo != 0) {
+        rami[ramo].posizione_detentore = v;
+        risposta_comando += "  pendenza%=" + str_reale(v, 3, 1);
+    }
+    if (valore_parola_chiave_ramo(t, "TAB=", v, ramo) && ramo != 0) {
+        long long colonna = 0;
+        if (!valore_nel_campo(v, 0, 65535, t, colonna)) return;
+        rami[ramo].leq_aggiunta = v;
+        propaga_colonna_tabella(ramo, v);
+        risposta_comando += " tabella colonna=" + str_reale(v, 2, 0);
+    }
+}
+
 }  // namespace
 
 void esamina_testo_specifico(std::string_view testo, double x, double y) {
@@ -359,6 +568,7 @@ void esamina_testo_specifico(std::string_view testo, double x, double y) {
     esamina_discontinuita(t, x, y);
     if (rete_aeraulica()) esamina_testi_aria_ramo(t);
     esamina_testi_ramo(t, x, y);
+    esamina_pendenza_tabella(t);
 }
 
 }  // namespace idraven

@@ -1,5 +1,6 @@
 #include "input/valori_comandi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +10,8 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "components/dimensionamento_rami.h"
 #include "input/analisi_testi.h"
@@ -218,6 +221,28 @@ std::int32_t cerca_nodo_vicino(double x, double y) {
         }
     }
     return migliore;
+}
+
+void propaga_colonna_tabella(std::int32_t ramo, double valore) {
+    const double k = static_cast<double>(controlla_intervallo<std::uint16_t>(
+        static_cast<long long>(std::clamp(std::trunc(valore), -1.0, 65536.0)), 0, 65535));
+    for (int cammino = 1; cammino <= 2; ++cammino) {
+        std::int32_t nodo = cammino == 1 ? rami[ramo].nodo_iniz : rami[ramo].nodo_fin;
+        for (int passo = 1; passo <= 15 && nodo != 0; ++passo) {
+            std::uint16_t n = 0;
+            rami_al_nodo(nodo, 0, n, 0, 0, 0, 0);
+            if (n == 0) return;
+            std::int32_t ultimo = 0;
+            for (int i = 1; i <= n; ++i) {
+                const std::int32_t r = rami_nodo[i];
+                if (orientazione_ramo(r) == orientazione_collettore) continue;
+                rami[r].leq_aggiunta = k;
+                ultimo = r;
+            }
+            if (ultimo == 0) break;
+            nodo = cammino == 1 ? rami[ultimo].nodo_iniz : rami[ultimo].nodo_fin;
+        }
+    }
 }
 
 std::int32_t cerca_nodo_distanza(double x, double y) {

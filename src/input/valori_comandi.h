@@ -66,6 +66,14 @@ void avanza_cursore(std::uint16_t& cursore);
 // to the listing first and definiti := 1; otherwise both lines are empty and definiti 0.
 void componi_riga_parametri(stringa& riga_xyzw, stringa& riga_abcd, std::uint8_t& definiti);
 
+// The table column of a "TAB=" command spread along the chained drainage branches: two walks
+// of at most 15 steps, from the branch's start node and from its end node; at each node every
+// branch that is not a collector takes the column (leq_aggiunta) and the walk goes on to the
+// start (first walk) or end (second walk) node of the last one set. A walk ends after a step
+// that set nothing; a node with no branch ends both. A value outside 0..65535 is a range
+// violation.
+void propaga_colonna_tabella(std::int32_t ramo, double valore);
+
 // --- Binding of a drawing point to the network ---------------------------------------
 
 // The node nearest to the point; on equal distances the highest number; 1 when there is
