@@ -639,8 +639,11 @@ void analizza_testi_generali() {
 }
 
 void analizza_testi_specifici() {
+    // the values that only this pass gives start afresh, so a repeated calculation of the
+    // same drawing neither keeps what a removed text gave nor lists a user name twice
     azzera_comandi_zona_rete();
     canale_bypass = 0;
+    num_nomi_utenze = 0;
     analizza_testi(0);
 }
 

@@ -15,10 +15,10 @@
 #include "calc/assegnazioni_rami.h"
 #include "calc/casi_calcolo.h"
 #include "calc/sottoreti.h"
-#include "components/discontinuita.h"
-#include "components/discontinuita_rami.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/discontinuita.h"
+#include "components/discontinuita_rami.h"
 #include "components/pompe.h"
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
@@ -384,8 +384,8 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
         nome = nome_disc_rete(c).str();
     }
-    risposta_comando = "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome +
-                       " N=" + str_intero(n, 3);
+    risposta_comando =
+        "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
 }
 
 void esamina_testi_ramo(const std::string& t, double x, double y) {
@@ -418,8 +418,9 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         if (esiste_tubazione(static_cast<long long>(v))) {
             if (rete_fognature()) {
                 assegna_tubazione_tipo_ramo(ramo, 1, v);
-                risposta_comando = "ramo=" + str_intero(ramo) + " canale COD=" +
-                                   str_intero(rami[ramo].tubazione, 3) + nome_forma_canale(1);
+                risposta_comando = "ramo=" + str_intero(ramo) +
+                                   " canale COD=" + str_intero(rami[ramo].tubazione, 3) +
+                                   nome_forma_canale(1);
             } else {
                 assegna_tubazione_ramo(ramo, v);
                 risposta_comando =

@@ -8,16 +8,20 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/canali.h"
 #include "components/discontinuita.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "input/analisi_testi.h"
+#include "input/comandi_ramo.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
@@ -58,6 +62,7 @@ protected:
         }
     }
     void TearDown() override {
+        azzera_sottoreti();
         tabulato_secondario = 0;
         num_righe_visore = 0;
         num_ingressi = 0;
@@ -209,4 +214,244 @@ TEST_F(ComandiRamo, AltezzaMassimaDeiCanali) {
     analizza_testi_specifici();
     EXPECT_DOUBLE_EQ(dati_generali.altezza_max_canali, 300);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{"<HMAX=300>     altezza max canali rettangolari=300"}));
+}
+
+TEST_F(ComandiRamo, SerieTubiESezioniDeiCanali) {
+    rami[1].diametro_fisso = 1;  // an imposed pipe wins over a series
+    rami[1].tubazione = 7;
+    testo("ST=3");
+    testo("ST=3", 150, 30);
+    testo("ST=999", 250, 30);  // reported; the rest of the branch commands skipped
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].serie, 0);
+    EXPECT_EQ(rami[2].serie, 3);
+    EXPECT_EQ(rami[2].serie_default, 0);
+    EXPECT_EQ(rami[3].serie_default, 1);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<ST=3>         ASSEGNO AL RAMO=  1 la SERIE TUBI=  3",
+                               "<ST=3>         ASSEGNO AL RAMO=  2 la SERIE TUBI=  3",
+                               "@[  3] Serie tubi=999  inesistente",
+                               "<ST=999>       ASSEGNO AL RAMO=  3",
+                           }));
+
+    // sewers: "T=" gives a circular section, "O=", "R=", "TR=" the other shapes
+    dati_generali.tipo_rete = 30;
+    num_testi = 0;
+    num_righe_visore = 0;
+    testo("T=5");
+    testo("O=6", 150, 30);
+    testo("TR=8", 250, 30);
+    testo("R=0.5", 250, 30);  // below 1: nothing assigned
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].tubazione, 5);
+    EXPECT_EQ(rami[1].detentore, 1);
+    EXPECT_EQ(rami[2].tubazione, 6);
+    EXPECT_EQ(rami[2].detentore, 4);
+    EXPECT_EQ(rami[3].tubazione, 8);
+    EXPECT_EQ(rami[3].detentore, 3);
+    EXPECT_EQ(rami[3].diametro_fisso, 1);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<T=5>          ramo=1 canale COD=  5circolari",
+                               "<O=6>          ramo=2 canale COD=  6ovoidali",
+                               "<TR=8>         ramo=3 canale COD=  8trapezia",
+                               "<R=0.5>        ramo=3 canale COD=  8rettangolari",
+                           }));
+}
+
+TEST_F(ComandiRamo, TubiDiDerivazioniMontantiEAnelli) {
+    num_derivazioni = 1;
+    derivazioni[1].addramo(2);
+    derivazioni[1].addramo(3);
+    num_montanti = 1;
+    montanti[1].addramo(1);
+    num_maglie = 1;
+    maglie[1].addramo(3);
+    // D20 is pipe 201, so D25 is 202 and D32 203; every form of the derivation command reads
+    struct caso {
+        const char* testo;
+        std::int32_t tubo;
+    };
+    for (const caso& c : {caso{">D=D25", 202}, {">DD32", 203}, {">D=25", 202}, {">D32", 203}}) {
+        SCOPED_TRACE(c.testo);
+        rami[2].tubazione = rami[3].tubazione = 0;
+        num_testi = 0;
+        num_righe_visore = 0;
+        testo(c.testo, 150, 30);
+        analizza_testi_specifici();
+        EXPECT_EQ(rami[2].tubazione, c.tubo);
+        EXPECT_EQ(rami[3].tubazione, c.tubo);
+        EXPECT_EQ(rami[1].tubazione, 0);
+        EXPECT_EQ(riscontri().back().substr(15), "ramo codice tubo=" + std::to_string(c.tubo));
+    }
+    rami[2].tubazione = rami[3].tubazione = 0;
+    num_testi = 0;
+    num_righe_visore = 0;
+    testo(">D=D25");           // branch 1 lies in no derivation: reported
+    testo(">D=D27", 150, 30);  // no nominal diameter: nothing
+    testo(">MC=7");            // riser of branch 1
+    testo("AN=D40", 250, 30);  // loop of branch 3
+    testo(">MC=7", 150, 30);   // branch 2 lies in no riser
+    testo(">MC=9999");         // no such pipe
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].tubazione, 7);
+    EXPECT_EQ(rami[2].tubazione, 0);
+    EXPECT_EQ(rami[3].tubazione, 204);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "@[  1]  Il comando=[>D=D25] non è riferito a nessuna derivazione!",
+                               "<>MC=7>        >MC=7 rami montanti codice tubo",
+                               "<AN=D40>       AN=D40 rami anello codice tubo",
+                               "@[  5]  Il comando=[>MC=7] non è riferito a nessun montante!",
+                               "@[  6] codice tubazione inesistente=>MC=9999 !",
+                           }));
+}
+
+TEST_F(ComandiRamo, ImmaginiDaiTesti) {
+    immagine_scelta.svuota();
+    testo("BMP=1", 12.7, -3.9);
+    analizza_testi_specifici();
+    EXPECT_EQ(num_immagini, 0);  // nothing chosen: reported, nothing added
+    EXPECT_EQ(riscontri().front().rfind("@[  1] nessuna immagine scelta", 0), 0u);
+
+    immagine_scelta = "pompa.bmp";
+    num_righe_visore = 0;
+    analizza_testi_specifici();
+    analizza_testi_specifici();  // a second calculation adds nothing
+    ASSERT_EQ(num_immagini, 1);
+    EXPECT_EQ(immagini_disegno[1].nome.str(), "pompa.bmp");
+    EXPECT_EQ(immagini_disegno[1].x, 12);
+    EXPECT_EQ(immagini_disegno[1].y, -3);
+    EXPECT_EQ(riscontri().back(), "<BMP=1>        immagine = 1.0E+0000");
+
+    // the table holds 50 pictures: a further one is reported
+    for (int i = 2; i <= 50; ++i) immagini_disegno[++num_immagini].nome = "altra.bmp";
+    num_righe_visore = 0;
+    testo("BMP=2", 100, 100);
+    analizza_testi_specifici();
+    EXPECT_EQ(num_immagini, 50);
+    EXPECT_EQ(riscontri()[1], "@[  2] troppe immagini (massimo 50), comando ignorato: BMP=2");
+}
+
+TEST_F(ComandiRamo, RaccordiPerCodiceESerieAValle) {
+    const auto disc_prima = num_discontinuita;
+    num_discontinuita = 37;
+    discontinuita[22].nome = "Gomito 90";
+    testo("DIS=22,0");  // a count of 0 places one
+    testo("DISC=22,4", 150, 30);
+    testo("DIS=250,1", 250, 30);  // no such fitting
+    testo(">ST=3", 150, 30);
+    testo(">ST=999", 150, 30);  // no such series: no record
+    testo(">T=9999", 250, 30);  // no such pipe: no record
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].codici_disc[1], 22);
+    EXPECT_EQ(rami[1].numeri_disc[1], 1);
+    EXPECT_EQ(rami[2].codici_disc[1], 22);
+    EXPECT_EQ(rami[2].numeri_disc[1], 4);
+    EXPECT_EQ(rami[3].codici_disc[1], 0);
+    ASSERT_EQ(num_comandi_serie, 1);
+    EXPECT_EQ(comandi_rete[1].tipo, 3);
+    EXPECT_EQ(comandi_rete[1].valore, 3);
+    EXPECT_EQ(comandi_rete[1].ramo, 2);
+    const std::string nome = nome_disc_rete(22).str();
+    EXPECT_EQ(riscontri(),
+              (std::vector<std::string>{
+                  "<DIS=22,0>     ramo=   1 DIS= 22 " + nome + " N=  1",
+                  "<DISC=22,4>    ramo=   2 DIS= 22 " + nome + " N=  4",
+                  "@[  3] codice discontinuità inesistente=DIS=250,1 !",
+                  "<DIS=250,1>    ramo=3",
+                  "<>ST=3>        serie tubi a valle del ramo=" + std::string(nome_serie_tubi(3).str()),
+                  "@[  5] Serie tubi=999  inesistente",
+                  "@[  6] codice tubazione inesistente=>T=9999 !",
+                  "<>T=9999>      tubazioni  a valle del ramo=9999.0",
+              }));
+    num_discontinuita = disc_prima;
+}
+
+TEST_F(ComandiRamo, CanaleDiBypass) {
+    dati_generali.tipo_rete = 10;
+    const auto canali_prima = num_canali;
+    num_canali = 5;
+    canali[5].lato_a = 250;
+    canali[5].lato_b = 0;
+    testo("BYP=5");
+    testo("BYP=6");  // no such duct: reported, the bypass keeps duct 5
+    analizza_testi_specifici();
+    EXPECT_EQ(canale_bypass, 5);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<BYP=5>        BYPASS canale:D=250",
+                               "@[  2] codice canale inesistente=BYP=6 !",
+                           }));
+    num_testi = 0;
+    analizza_testi_specifici();  // a drawing without the text has no bypass duct
+    EXPECT_EQ(canale_bypass, 0);
+    num_canali = canali_prima;
+}
+
+// A stack of three branches (x = 0, y from 0 to 300) with a collector leaving its middle.
+TEST_F(ComandiRamo, PendenzaEColonnaDiTabella) {
+    dati_generali.tipo_rete = 12;
+    num_nodi = 0;
+    num_rami = 0;
+    const double punti[][2] = {{0, 0}, {0, 100}, {0, 200}, {0, 300}, {200, 100}};
+    for (const auto& p : punti) {
+        ++num_nodi;
+        nodi[num_nodi].x = p[0];
+        nodi[num_nodi].y = p[1];
+    }
+    const int estremi[][2] = {{1, 2}, {2, 3}, {3, 4}, {2, 5}};
+    for (const auto& e : estremi) {
+        ++num_rami;
+        rami[num_rami].nodo_iniz = e[0];
+        rami[num_rami].nodo_fin = e[1];
+    }
+    costruisci_tabella_rami_nodo();
+    testo("TAB=3", 5, 150);   // the stack's middle branch: the whole stack takes column 3
+    testo("PEN=2", 100, 95);  // the collector
+    analizza_testi_specifici();
+    for (int r = 1; r <= 3; ++r) EXPECT_DOUBLE_EQ(rami[r].leq_aggiunta, 3) << r;
+    EXPECT_DOUBLE_EQ(rami[4].leq_aggiunta, 0);
+    EXPECT_DOUBLE_EQ(rami[4].posizione_detentore, 2);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "<TAB=3>        ASSEGNO AL RAMO=  2 tabella colonna= 3",
+                               "<PEN=2>        ASSEGNO AL RAMO=  4  pendenza%=2.0",
+                           }));
+}
+
+TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
+    struct caso {
+        int tipo_rete;
+        const char* parola;
+        std::int16_t codice;
+    };
+    // gas: the gas table (RUB and SAR both the tap); fire: the fire table
+    for (const caso& c : {caso{1, "RUB", 5},
+                          {1, "SAR", 5},
+                          {1, "TEE", 3},
+                          {1, "GOM", 1},
+                          {8, "CUR", 1},
+                          {8, "SAR", 6},
+                          {8, "RIT", 7}}) {
+        SCOPED_TRACE(std::string(c.parola) + " in rete " + std::to_string(c.tipo_rete));
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        rami[1].codici_disc.riempi(0);
+        rami[1].numeri_disc.riempi(0);
+        num_testi = 0;
+        testo(c.parola);
+        analizza_testi_specifici();
+        EXPECT_EQ(rami[1].codici_disc[1], c.codice);
+        EXPECT_EQ(rami[1].numeri_disc[1], 1);
+        EXPECT_EQ(rami[1].codici_disc[2], 0);
+    }
+}
+
+TEST_F(ComandiRamo, LunghezzaConParametroENonaPompa) {
+    parametri_xyzw[1] = 4;  // X
+    num_pompe = 6;
+    testo("2X");
+    testo("-3", 150, 30);
+    for (int i = 0; i < 9; ++i) testo("P=1", 250, 30);
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[1].lunghezza, 8);
+    EXPECT_EQ(rami[2].lunghezza, 0);
+    EXPECT_EQ(num_pompe_testi, 8);  // the ninth pump text finds no slot
+    EXPECT_EQ(dati_generali.rami_pompe[8], 3);
 }

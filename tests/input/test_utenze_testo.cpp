@@ -16,6 +16,7 @@
 #include "components/erogatori.h"
 #include "input/disegno.h"
 #include "input/utenze_testo.h"
+#include "support/esame_utenze.h"
 
 using namespace idraven;
 
@@ -75,19 +76,7 @@ protected:
         testi_y[num_testi] = y;
         return num_testi;
     }
-    // The user examination of a calculation.
-    static void esame() {
-        num_utenze_testo = 0;
-        esamina_totali_antincendio();
-        esamina_utenze_antincendio();
-        esamina_utenze_gas();
-        esamina_utenze_idro();
-        esamina_utenze_riscaldamento();
-        esamina_utenze_scarico();
-        esamina_utenze_aria();
-        esamina_utenze_generiche();
-        esamina_utenze_aria_compressa();
-    }
+    static void esame() { test::esamina_tutte_le_utenze(); }
     static std::vector<std::string> righe() {
         std::vector<std::string> r;
         for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
