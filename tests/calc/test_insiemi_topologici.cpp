@@ -230,6 +230,30 @@ TEST_F(InsiemiTopologici, MagliaEMarche) {
     rami_visitati.riempi(0);
 }
 
+// The loop trace: an open chain is a riser, a closed set with two triple points a mesh, and
+// more than 24 branches go on two lines.
+TEST_F(InsiemiTopologici, VedoramiTipoEDueMeta) {
+    costruisci();
+    derivazioni[1].vedorami(2);
+    trete& m = maglie[2];
+    riempi(m, 3, {{5, 6}, {6, 7}});
+    m.nodofinale = 3;  // taken as closed on node 3: nodes 3 and 7 are triple points
+    m.vedorami(3);
+    trete& lunga = montanti[1];
+    std::vector<std::pair<int, int>> catena;
+    for (int r = 1; r <= 25; ++r) catena.emplace_back(r, r + 1);
+    riempi(lunga, 1, catena);
+    lunga.vedorami(12);
+    const auto v = righe();
+    ASSERT_EQ(v.size(), 10u);
+    EXPECT_EQ(v[1], "montante R=2 N=3 I=3 F=5 aperta NIR=0");
+    EXPECT_EQ(v[2], "m= 2 R=  2- 3 4");
+    EXPECT_EQ(v[4], "maglia R=2 N=3 I=3 F=3 aperta NIR=0");
+    EXPECT_EQ(v[7], "montante R=25 N=26 I=1 F=26 aperta NIR=0");
+    EXPECT_EQ(v[8], "m=12 R= 25- 1 2 3 4 5 6 7 8 9 10 11 12");
+    EXPECT_EQ(v[9], " 13 14 15 16 17 18 19 20 21 22 23 24 25");
+}
+
 TEST_F(InsiemiTopologici, NumeriFuoriIntervalloIgnorati) {
     trete t;
     t.addramo(0);
