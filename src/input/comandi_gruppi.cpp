@@ -132,8 +132,10 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
 
 void applica_tubo_default() {
     for (std::uint16_t i = 1; i <= num_testi; ++i) {
-        const stringa t = maiuscolo(stringa(testi[i].str()));
-        if (!inizia(t.vista(), "TDEF")) continue;
+        // runs for every text of the pass: look at the first four characters before copying
+        const std::string_view grezzo = testi[i].vista();
+        if (grezzo.size() < 4 || !inizia(maiuscolo(stringa(grezzo.substr(0, 4))).vista(), "TDEF")) continue;
+        const stringa t = maiuscolo(stringa(grezzo));
         const int k = diametro_dopo_chiave(t.vista(), "TDEF=");
         if (k <= 0) continue;
         for (std::int32_t r = 1; r <= num_rami; ++r)
