@@ -5,11 +5,13 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/testo.h"
 #include "base/utilita.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/sottoreti.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
+#include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 
@@ -28,19 +30,25 @@ std::int32_t codice_diametro(int k) { return static_cast<std::int32_t>(tubo_base
 
 bool inizia(std::string_view testo, std::string_view prefisso) { return testo.starts_with(prefisso); }
 
-// TDC=, TAC=, TMC=: the pipe code read as an integer from the fifth character.
+// TDC=, TAC=, TMC=: the pipe code read as an integer from the fifth character. A code that
+// is not in the archive is reported and gives nothing.
 void codice_gruppo(std::uint16_t n, std::string_view testo, std::string_view chiave,
                    void (*gruppo)(std::uint16_t, std::string_view, std::int32_t)) {
     if (!inizia(testo, chiave)) return;
     const auto codice = leggi_intero(testo.substr(4));
-    if (codice && *codice >= INT32_MIN && *codice <= INT32_MAX)
-        gruppo(n, testo, static_cast<std::int32_t>(*codice));
+    if (!codice) return;
+    if (!esiste_tubazione(*codice)) {
+        segnala_errore_testo(n, "codice tubazione inesistente=" + std::string(testo) + " !");
+        return;
+    }
+    gruppo(n, testo, static_cast<std::int32_t>(*codice));
 }
 
 }  // namespace
 
 int diametro_dopo_chiave(std::string_view testo, std::string_view chiave) {
-    std::string parola(testo.size() > chiave.size() ? testo.substr(chiave.size()) : std::string_view());
+    // positions count characters
+    std::string parola(testo.substr(utf8_byte_di(testo, utf8_lunghezza(chiave))));
     if (!parola.empty() && parola[0] >= '0' && parola[0] <= '9') parola = "D" + parola;
     return indice_diametro_nominale(parola);
 }
@@ -124,8 +132,10 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
 
 void applica_tubo_default() {
     for (std::uint16_t i = 1; i <= num_testi; ++i) {
-        const stringa t = maiuscolo(stringa(testi[i].str()));
-        if (!inizia(t.vista(), "TDEF")) continue;
+        // runs for every text of the pass: look at the first four characters before copying
+        const std::string_view grezzo = testi[i].vista();
+        if (grezzo.size() < 4 || !inizia(maiuscolo(stringa(grezzo.substr(0, 4))).vista(), "TDEF")) continue;
+        const stringa t = maiuscolo(stringa(grezzo));
         const int k = diametro_dopo_chiave(t.vista(), "TDEF=");
         if (k <= 0) continue;
         for (std::int32_t r = 1; r <= num_rami; ++r)

@@ -10,7 +10,8 @@ namespace idraven {
 // The group commands of text n (upper-cased), before its branch and node commands:
 // "PMIN=", the group pipe commands, then the default pipe of the "TDEF" texts.
 void esamina_testi_gruppi(std::uint16_t n, std::string_view testo);
-// TAN=, TING=, TMON=, TMO2=, TDER= (diameter words), TDC=, TAC=, TMC= (pipe codes), DIM=.
+// TAN=, TING=, TMON=, TMO2=, TDER= (diameter words), TDC=, TAC=, TMC= (pipe codes; one not in
+// the archive is reported on text n and gives nothing), DIM=.
 void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo);
 // Every "TDEF=" drawing text gives its diameter to the branches still without a pipe.
 void applica_tubo_default();

@@ -8,6 +8,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "base/utilita.h"
 #include "calc/geometria_rete.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
@@ -22,9 +23,6 @@ namespace {
 
 const char* const testo_nessun_ingresso = "?nessun ingresso nella rete!";
 
-// The nodes a set really stores: its count, never beyond the room of its list.
-int nodi_memorizzati(const trete& t) { return std::min<int>(t.nn, trete::posti_lista); }
-
 std::string a_destra(std::string s, std::size_t larghezza) { return utf8_riempi_destra(s, larghezza); }
 
 void riga_nodo_senza_utenza(std::int32_t nodo) {
@@ -37,10 +35,15 @@ bool utenza_nel_nodo(std::int32_t nodo) {
     return false;
 }
 
-// The message text of a network without inlet, once in the drawing.
+// The message text of a network without inlet, once in the drawing; also once when the text
+// came back from a saved project (read upper-cased, without its state).
 void segna_nessun_ingresso() {
+    const stringa messaggio = maiuscolo(stringa(testo_nessun_ingresso));
     for (std::uint16_t t = 1; t <= num_testi; ++t)
-        if (testi_stato[t] == 5 && testi[t] == std::string_view(testo_nessun_ingresso)) return;
+        if (maiuscolo(stringa(testi[t].str())) == messaggio) {
+            testi_stato[t] = 5;
+            return;
+        }
     if (num_testi >= max_testi) return;
     ++num_testi;
     testi[num_testi] = testo_nessun_ingresso;
@@ -60,7 +63,7 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }
 
 bool controlla_lunghezze() {
-    if (rete_scarichi() || rete_fognature() || num_linee == 0) return true;
+    if (rete_scarichi() || num_linee == 0) return true;
     bool ok = true;
     std::string elenco;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
@@ -157,7 +160,7 @@ void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t, std::strin
         const trete& t = derivazioni[d];
         if (t.nodofinale == nodo) ok = true;
         if (rete_radiatori())
-            for (int k = 2; k <= nodi_memorizzati(t) && !ok; ++k) ok = t.nodo[k] == nodo;
+            for (int k = 2; k <= t.nodi_memorizzati() && !ok; ++k) ok = t.nodo[k] == nodo;
     }
     if (!ok && !rete_antincendio())
         scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +

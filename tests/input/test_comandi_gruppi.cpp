@@ -6,8 +6,10 @@
 #include <string>
 
 #include "base/modello_rete.h"
+#include "base/tabulato.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/sottoreti.h"
+#include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 #include "input/comandi_gruppi.h"
 #include "input/disegno.h"
@@ -26,6 +28,11 @@ protected:
         crea_sottoreti();
         azzera_sottoreti();
         tubo_base_diametri = 201;  // D20 201, D25 202, D32 203, D40 204
+        tubi_salvati = num_tubi;
+        num_tubi = 300;
+        nome_salvato = idraven::tubi[202].nome;
+        idraven::tubi[202].nome = "Acciaio 3/4";
+        num_log_errori = 0;
         num_rami = 8;
         insieme(derivazioni[1], {1, 2});
         num_derivazioni = 1;
@@ -40,11 +47,16 @@ protected:
         risposta_comando.svuota();
     }
     void TearDown() override {
+        num_tubi = tubi_salvati;
+        idraven::tubi[202].nome = nome_salvato;
+        num_log_errori = 0;
         azzera_sottoreti();
         azzera_disegno();
         dati_generali.tipo_rete = 12;
         nuovo_progetto();
     }
+    std::int16_t tubi_salvati = 0;
+    string40 nome_salvato;
     static void insieme(trete& t, std::initializer_list<std::uint16_t> r) {
         for (std::uint16_t b : r) t.ramo[++t.nr] = b;
     }
@@ -72,6 +84,7 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
         {"TING=25", {0, 0, 0, 0, 0, 0, 202, 0}, true},
         {"TIN=D25", {0, 0, 0, 0, 0, 0, 202, 0}, true},
         {"TIN=25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TINÈ=D25", {0, 0, 0, 0, 0, 0, 202, 0}, true},  // the word starts at the sixth character
         {"TMON=D25", {0, 0, 202, 0, 0, 0, 0, 0}, true},
         {"TMO=25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TMO2=D25", {0, 0, 202, 202, 0, 0, 0, 0}, true},
@@ -83,6 +96,8 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
         {"TAC=9", {0, 0, 0, 0, 9, 0, 0, 0}, true},
         {"TMC=8", {0, 0, 8, 0, 0, 0, 0, 0}, true},
         {"TMC=X", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TDC=301", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TAC=0", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"DIM=20,25,32,40", {201, 201, 202, 0, 203, 0, 204, 0}, false},
         {"DIM=20,25", {201, 201, 202, 0, 0, 0, 0, 0}, false},
         {"DIM=20,5", {201, 201, 0, 0, 0, 0, 0, 0}, false},
@@ -100,7 +115,7 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
 
 TEST_F(ComandiGruppi, Riscontri) {
     esamina_testi_gruppi(0, "TAN=D25");
-    EXPECT_TRUE(risposta_comando.str().starts_with("tutti gli anelli tubazione=")) << risposta_comando.str();
+    EXPECT_EQ(risposta_comando.str(), "tutti gli anelli tubazione=Acciaio 3/4    ");
     esamina_testi_gruppi(0, "TING=D25");
     EXPECT_TRUE(risposta_comando.str().starts_with("tutti gli ingressi tubazione="));
     esamina_testi_gruppi(0, "TMO2=D25");
@@ -108,12 +123,22 @@ TEST_F(ComandiGruppi, Riscontri) {
     esamina_testi_gruppi(0, "TDC=7");
     EXPECT_TRUE(risposta_comando.str().starts_with("tutte le derivazioni tubazione="));
     esamina_testi_gruppi(0, "DIM=20,25");
-    EXPECT_TRUE(risposta_comando.str().starts_with("tutti i montanti tubazione="));
-    EXPECT_TRUE(risposta_comando.str().ends_with(" D=D25 D=D 0 D=D 0")) << risposta_comando.str();
+    EXPECT_EQ(risposta_comando.str(), "tutti i montanti tubazione=Acciaio 3/4     D=D25 D=D 0 D=D 0");
     // an empty family gives no feedback
     num_maglie = 0;
     risposta_comando.svuota();
     esamina_testi_gruppi(0, "TAN=D25");
+    EXPECT_EQ(risposta_comando.str(), "");
+}
+
+TEST_F(ComandiGruppi, CodiceTuboInesistenteSegnalato) {
+    const std::uint16_t n = testo("TMC=1500");
+    esamina_testi_gruppi(n, "TMC=1500");
+    EXPECT_EQ(tubi(), (std::array<int, 8>{}));
+    EXPECT_EQ(testi_marcati[n], 0);
+    EXPECT_EQ(testi_errore[n], 1);
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "codice tubazione inesistente=TMC=1500 !");
     EXPECT_EQ(risposta_comando.str(), "");
 }
 

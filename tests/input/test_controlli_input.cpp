@@ -118,6 +118,14 @@ TEST_F(ControlliInput, LunghezzeNonControllateInScarichiOSenzaLinee) {
     EXPECT_EQ(errori_rami[1], 0);
 }
 
+TEST_F(ControlliInput, LunghezzeControllateNelleFognature) {
+    dati_generali.tipo_rete = 30;
+    rami[2].lunghezza = 0;
+    EXPECT_FALSE(controlla_lunghezze());
+    EXPECT_EQ(errori_rami[2], 1);
+    EXPECT_EQ(log(), std::vector<std::string>{" rami con lunghezza non definita=  2 "});
+}
+
 TEST_F(ControlliInput, NessunaUtenza) {
     num_utenze = 0;
     EXPECT_FALSE(controlla_rete_disegnata());
@@ -138,6 +146,12 @@ TEST_F(ControlliInput, NessunIngressoSegnalatoUnaVoltaSola) {
     EXPECT_EQ(testi_stato[1], 5);
     EXPECT_EQ(log(),
               (std::vector<std::string>{"nessun ingresso nella rete!", "nessun ingresso nella rete!"}));
+    // saved and read back: upper-cased, without its state
+    testi[1] = "?NESSUN INGRESSO NELLA RETE!";
+    testi_stato[1] = 0;
+    EXPECT_TRUE(controlla_rete_disegnata());
+    EXPECT_EQ(num_testi, 1);
+    EXPECT_EQ(testi_stato[1], 5);
 }
 
 TEST_F(ControlliInput, CodicePompaInesistente) {
@@ -228,6 +242,19 @@ TEST_F(ControlliInput, NodoDiUtenzaEDiIngresso) {
             EXPECT_EQ(righe_visore[1].str(), c.riga);
         }
     }
+}
+
+TEST_F(ControlliInput, NodiDiDerivazioneOltreQuelliMemorizzati) {
+    // a derivation that counted more nodes than it stores: the walk stops at the stored ones
+    for (int k = 1; k <= trete::max_nodi_set; ++k)
+        derivazioni[2].nodo[k] = static_cast<std::uint16_t>(100 + k);
+    derivazioni[2].nn = 300;
+    dati_generali.tipo_rete = 3;
+    bool ok = true;
+    verifica_nodo_utenza(1, 0, 1, "X", ok);
+    EXPECT_FALSE(ok);
+    verifica_nodo_utenza(1, 349, 1, "X", ok);
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(ControlliInput, SegnalazioniEReportErrori) {
