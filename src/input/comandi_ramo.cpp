@@ -460,6 +460,9 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         const double codice = valori_estratti[1];
         const double numero = valori_estratti[2];
         if (!esiste_valvola(codice_troncato(codice))) return;
+        // a count below 1 places one valve; one beyond the branch's field is refused
+        long long n = 0;
+        if (numero >= 1 && !valore_nel_campo(numero, 1, 255, t, n)) return;
         assegna_valvola_ramo(ramo, codice, numero);
         risposta_comando = "Ramo=" + str_intero(ramo, 3) + " valvola cod=" + str_reale(codice, 3, 0) +
                            " NUM=" + str_reale(numero, 3, 0);

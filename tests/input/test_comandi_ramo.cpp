@@ -153,7 +153,8 @@ TEST_F(ComandiRamo, PompeEValvole) {
     testo("P=5,3P", 150, 30);
     testo("P=7", 150, 30);  // no pump 7: reported, no slot
     testo("V=2,3", 250, 30);
-    testo("V=9,1", 50, 30);  // no valve 9
+    testo("V=9,1", 50, 30);    // no valve 9
+    testo("V=3,300", 50, 30);  // more valves than the branch's field holds: nothing placed
     analizza_testi_specifici();
     EXPECT_EQ(num_pompe_testi, 1);
     EXPECT_EQ(dati_generali.codici_pompe[1], 5);
@@ -165,6 +166,7 @@ TEST_F(ComandiRamo, PompeEValvole) {
     EXPECT_EQ(rami[3].nessuna_serie_valvole, 1);
     EXPECT_EQ(rami[3].valvole_default, 0);
     EXPECT_EQ(rami[1].valvola, 0);
+    EXPECT_EQ(rami[1].numero_valvole, 0);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
                                "POMPA ordine:1 cod:  5 RAMO=   2 Parall N=3",
                                "<P=5,3P>       POMPA ordine:1 cod:  5 RAMO=   2 Parall N=3",
@@ -174,6 +176,7 @@ TEST_F(ComandiRamo, PompeEValvole) {
                                "Ramo=  3 valvola cod=  2 NUM=  3",
                                "<V=2,3>        Ramo=  3 valvola cod=  2 NUM=  3",
                                "@[  4] codice valvola=  9 inesistente",
+                               "@[  5] valore fuori dai limiti 1..255, comando ignorato: V=3,300",
                            }));
 }
 
