@@ -567,3 +567,61 @@ TEST_F(ComandiRamo, ColonnaDiTabellaSuTuttaLaColonna) {
         EXPECT_DOUBLE_EQ(rami[5].leq_aggiunta, 0);
     }
 }
+
+TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
+    num_pompe = 6;
+    num_maglie = 1;
+    maglie[1].addramo(3);
+    testo("D25");               // D20 is pipe 201
+    testo("K=1.5", 150, 30);    // transmittance
+    testo("ASP=3", 250, 30);    // suction height and branch
+    testo("SV=4");              // valve series
+    testo(">MB=2,3", 150, 30);  // balance record
+    testo(">SV=2", 250, 30);    // downstream valve series
+    testo("P=5,2S", 150, 30);   // two in series
+    testo("P=6,85V", 250, 30);  // 85 % speed
+    testo("ANE=D32", 250, 30);  // the loop of branch 3
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].tubazione, 202);
+    EXPECT_EQ(rami[1].diametro_fisso, 1);
+    EXPECT_DOUBLE_EQ(rami[2].trasmittanza, 1.5);
+    EXPECT_DOUBLE_EQ(dati_generali.altitudine, 3);
+    EXPECT_EQ(dati_generali.serie_detentori, 3);
+    EXPECT_EQ(rami[1].serie_valvole, 4);
+    EXPECT_EQ(rami[1].numero_valvole, 1);
+    EXPECT_EQ(rami[1].valvole_default, 0);
+    ASSERT_EQ(num_comandi_serie, 2);
+    EXPECT_EQ(comandi_rete[1].tipo, 3);
+    EXPECT_EQ(comandi_rete[1].valore, 2);
+    EXPECT_EQ(comandi_rete[1].secondo_valore, 3);
+    EXPECT_EQ(comandi_rete[2].tipo, 2);
+    EXPECT_EQ(comandi_rete[2].ramo, 3);
+    EXPECT_EQ(comandi_rete[2].valore, 2);
+    ASSERT_EQ(num_pompe_testi, 2);
+    EXPECT_EQ(dati_generali.pompe_in_parallelo[1], 0);
+    EXPECT_EQ(dati_generali.numero_pompe[1], 2);
+    EXPECT_EQ(dati_generali.codici_pompe[2], 6);
+    EXPECT_EQ(dati_generali.velocita_pompe[2], 85);
+    EXPECT_EQ(dati_generali.pompa_giri_variabili, 1);
+    EXPECT_EQ(rami[3].tubazione, 203);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ramo=  1 codice tubazione=202",
+                               "<D25>          ramo=  1 codice tubazione=202",
+                               "ramo=  2 trasmittanza=1.500",
+                               "<K=1.5>        ramo=  2 trasmittanza=1.500",
+                               "ramo=  3 H aspir= 3.0",
+                               "<ASP=3>        ramo=  3 H aspir= 3.0",
+                               "VALVOLA SERIE=  4  ramo:  1",
+                               "<SV=4>         VALVOLA SERIE=  4  ramo:  1",
+                               "Bilancio colonne det=  2 deriv=  3",
+                               "<>MB=2,3>      Bilancio colonne det=  2 deriv=  3",
+                               "serie valvole a valle del ramo= 2.0",
+                               "<>SV=2>        serie valvole a valle del ramo= 2.0",
+                               "POMPA ordine:1 cod:  5 RAMO=   2 SERIE N=2",
+                               "<P=5,2S>       POMPA ordine:1 cod:  5 RAMO=   2 SERIE N=2",
+                               "POMPA ordine:2 cod:  6 RAMO=   3",
+                               "<P=6,85V>      POMPA ordine:2 cod:  6 RAMO=   3",
+                               "ANE=D32 rami anello codice tubo",
+                               "<ANE=D32>      ANE=D32 rami anello codice tubo",
+                           }));
+}
