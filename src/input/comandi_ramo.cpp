@@ -8,6 +8,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/biblio2.h"
@@ -34,6 +35,13 @@ namespace {
 bool inizia_con(const std::string& t, std::string_view chiave) { return t.rfind(chiave, 0) == 0; }
 
 std::string dopo(const std::string& t, std::size_t n) { return n < t.size() ? t.substr(n) : std::string(); }
+
+// A typed value truncated to a code; values beyond any code stay beyond every check.
+long long codice_troncato(double v) {
+    if (!(v > -1e15)) return -1;
+    if (v > 1e15) return static_cast<long long>(1e15);
+    return static_cast<long long>(std::trunc(v));
+}
 
 // A value for a 16-bit field of a command record; out of range it is reported.
 bool intero16(double v, const std::string& t, std::int16_t& campo) {
@@ -290,10 +298,10 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
 
 // "P=code[,nP|,nS|,speedV]".
 void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
-    std::int32_t codice = static_cast<std::int32_t>(v);
+    long long codice = codice_troncato(v);
     if (esempi_in_corso != 0 && codice > num_pompe) codice = 128;
     if (codice <= 0 || num_pompe_testi >= num_slot_pompe) return;
-    if (codice != 128 && !esiste_pompa(codice)) return;
+    if (!esiste_pompa(codice)) return;
     const int slot = ++num_pompe_testi;
     tdati_generali& d = dati_generali;
     d.codici_pompe[slot] = static_cast<std::int16_t>(codice);
@@ -405,7 +413,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
     }
     if (valore_parola_chiave_ramo(t, "ST=", v, ramo)) {
-        const long long serie = static_cast<long long>(v);
+        const long long serie = codice_troncato(v);
         if (!esiste_serie_tubi(serie)) return;
         assegna_serie_tubi_ramo(ramo, static_cast<int>(serie));
         risposta_comando += " la SERIE TUBI=" + str_reale(v, 3, 0);
@@ -415,7 +423,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
     }
     if (valore_parola_chiave_ramo(t, "T=", v, ramo)) {
-        if (esiste_tubazione(static_cast<long long>(v))) {
+        if (esiste_tubazione(codice_troncato(v))) {
             if (rete_fognature()) {
                 assegna_tubazione_tipo_ramo(ramo, 1, v);
                 risposta_comando = "ramo=" + str_intero(ramo) +
@@ -451,7 +459,10 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         estrai_valori(2, dopo(t, 2));
         const double codice = valori_estratti[1];
         const double numero = valori_estratti[2];
-        if (!esiste_valvola(static_cast<long long>(codice))) return;
+        if (!esiste_valvola(codice_troncato(codice))) return;
+        // a count below 1 places one valve; one beyond the branch's field is refused
+        long long n = 0;
+        if (numero >= 1 && !valore_nel_campo(numero, 1, 255, t, n)) return;
         assegna_valvola_ramo(ramo, codice, numero);
         risposta_comando = "Ramo=" + str_intero(ramo, 3) + " valvola cod=" + str_reale(codice, 3, 0) +
                            " NUM=" + str_reale(numero, 3, 0);
@@ -472,14 +483,15 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         comando_a_valle(t, v, 2);
     }
     if (valore_parola_chiave(t, ">T=", v)) {
-        risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
-        if (esiste_tubazione(static_cast<long long>(v)))
+        if (esiste_tubazione(codice_troncato(v))) {
+            risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
             comando_a_valle(t, v, 4);
-        else
+        } else {
             segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
+        }
     }
     if (valore_parola_chiave(t, ">ST=", v)) {
-        const long long serie = static_cast<long long>(std::min(v, 1e9));
+        const long long serie = codice_troncato(v);
         if (serie_progetto_esiste(serie)) {
             if (rete_aeraulica()) {
                 stringa nome;
@@ -532,7 +544,7 @@ void esamina_testi_aria_ramo(const std::string& t) {
     }
     if (inizia_con(t, "HMAX=")) {
         const double v = valore_aria(t, 5);
-        d.altezza_max_canali = static_cast<double>(static_cast<long long>(v));
+        d.altezza_max_canali = std::trunc(v);
         risposta_comando = "altezza max canali rettangolari=" + str_reale(v, 1, 0);
     }
 }
@@ -570,6 +582,8 @@ void esamina_testo_specifico(std::string_view testo, double x, double y) {
     if (rete_aeraulica()) esamina_testi_aria_ramo(t);
     esamina_testi_ramo(t, x, y);
     esamina_pendenza_tabella(t);
+    // the pass's own feedback line, written also for networks too large for the "<text>" lines
+    if (!risposta_comando.vuoto()) scrivi_riga_tabulato(risposta_comando.str());
 }
 
 }  // namespace idraven

@@ -232,12 +232,15 @@ void propaga_colonna_tabella(std::int32_t ramo, double valore) {
             std::uint16_t n = 0;
             rami_al_nodo(nodo, 0, n, 0, 0, 0, 0);
             if (n == 0) return;
+            // the walk goes on along the last branch set that leads away from the node (one
+            // that starts there, on the way to start nodes, would keep it where it is)
             std::int32_t ultimo = 0;
             for (int i = 1; i <= n; ++i) {
                 const std::int32_t r = rami_nodo[i];
                 if (orientazione_ramo(r) == orientazione_collettore) continue;
                 rami[r].leq_aggiunta = k;
-                ultimo = r;
+                const std::int32_t seguente = cammino == 1 ? rami[r].nodo_iniz : rami[r].nodo_fin;
+                if (seguente != nodo) ultimo = r;
             }
             if (ultimo == 0) break;
             nodo = cammino == 1 ? rami[ultimo].nodo_iniz : rami[ultimo].nodo_fin;

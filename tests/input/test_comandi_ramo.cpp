@@ -8,6 +8,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "cad/biblio2.h"
 #include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/calcola_rete.h"
@@ -103,10 +104,15 @@ TEST_F(ComandiRamo, LunghezzaTubazioneENomeUtenza) {
     ASSERT_EQ(num_nomi_utenze, 1);
     EXPECT_EQ(nomi_utenze[1].nome.str(), "BAGNO");
     EXPECT_EQ(nomi_utenze[1].nodo, 3);
+    // each text's own feedback line, then the driver's "<text>" line; a name text writes only
+    // the latter
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ramo:   1 L=   12.5",
                                "<12.5>         ramo:   1 L=   12.5",
                                "@[  2] codice tubazione inesistente=T=999 !",
+                               "ASSEGNO AL RAMO=  2",
                                "<T=999>        ASSEGNO AL RAMO=  2",
+                               "ramo=3 Tubazione COD=  5",
                                "<T=5>          ramo=3 Tubazione COD=  5",
                                "<!BAGNO>       utenza nodo=   3 nome=BAGNO",
                            }));
@@ -127,13 +133,18 @@ TEST_F(ComandiRamo, RaccordiGomitiESaracinesca) {
     EXPECT_EQ(rami[2].numeri_disc[2], 1);
     EXPECT_EQ(rami[3].codici_disc[1], 0);
     const auto r = riscontri();
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0], "<GOM 3>        GOM 3=" + std::string(nome_disc_rete(22).str()) +
-                        " ,numero=  3 ,cod= 22 ,ramo=  1");
-    EXPECT_EQ(r[1], "<SAR>          SAR=" + std::string(nome_disc_rete(40).str()) +
-                        " ,numero=  1 ,cod= 40 ,ramo=  2");
-    EXPECT_EQ(r[2].rfind("@[  3] ", 0), 0u);
-    EXPECT_EQ(r[3], "<GOM 300>      GOM 300");
+    ASSERT_EQ(r.size(), 7u);
+    const std::string gomiti =
+        "GOM 3=" + std::string(nome_disc_rete(22).str()) + " ,numero=  3 ,cod= 22 ,ramo=  1";
+    const std::string saracinesca =
+        "SAR=" + std::string(nome_disc_rete(40).str()) + " ,numero=  1 ,cod= 40 ,ramo=  2";
+    EXPECT_EQ(r[0], gomiti);
+    EXPECT_EQ(r[1], "<GOM 3>        " + gomiti);
+    EXPECT_EQ(r[2], saracinesca);
+    EXPECT_EQ(r[3], "<SAR>          " + saracinesca);
+    EXPECT_EQ(r[4].rfind("@[  3] ", 0), 0u);
+    EXPECT_EQ(r[5], "GOM 300");
+    EXPECT_EQ(r[6], "<GOM 300>      GOM 300");
 }
 
 TEST_F(ComandiRamo, PompeEValvole) {
@@ -142,7 +153,8 @@ TEST_F(ComandiRamo, PompeEValvole) {
     testo("P=5,3P", 150, 30);
     testo("P=7", 150, 30);  // no pump 7: reported, no slot
     testo("V=2,3", 250, 30);
-    testo("V=9,1", 50, 30);  // no valve 9
+    testo("V=9,1", 50, 30);    // no valve 9
+    testo("V=3,300", 50, 30);  // more valves than the branch's field holds: nothing placed
     analizza_testi_specifici();
     EXPECT_EQ(num_pompe_testi, 1);
     EXPECT_EQ(dati_generali.codici_pompe[1], 5);
@@ -154,12 +166,17 @@ TEST_F(ComandiRamo, PompeEValvole) {
     EXPECT_EQ(rami[3].nessuna_serie_valvole, 1);
     EXPECT_EQ(rami[3].valvole_default, 0);
     EXPECT_EQ(rami[1].valvola, 0);
+    EXPECT_EQ(rami[1].numero_valvole, 0);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "POMPA ordine:1 cod:  5 RAMO=   2 Parall N=3",
                                "<P=5,3P>       POMPA ordine:1 cod:  5 RAMO=   2 Parall N=3",
                                "@[  2] codice pompa=  7  inesistente",
+                               "ASSEGNO AL RAMO=  2",
                                "<P=7>          ASSEGNO AL RAMO=  2",
+                               "Ramo=  3 valvola cod=  2 NUM=  3",
                                "<V=2,3>        Ramo=  3 valvola cod=  2 NUM=  3",
                                "@[  4] codice valvola=  9 inesistente",
+                               "@[  5] valore fuori dai limiti 1..255, comando ignorato: V=3,300",
                            }));
 }
 
@@ -178,6 +195,7 @@ TEST_F(ComandiRamo, PressioneAllIngressoEQuota) {
     EXPECT_EQ(riscontri(),
               (std::vector<std::string>{
                   "@[  1]  Il comando=[H=30] nel nodo=  4 non è riferito a nessun nodo di ingresso!",
+                  "pressione iniziale ingresso   1= 30.0 mH2O",
                   "<H=30>         pressione iniziale ingresso   1= 30.0 mH2O",
               }));
 }
@@ -213,7 +231,8 @@ TEST_F(ComandiRamo, AltezzaMassimaDeiCanali) {
     testo("HMAX=300");
     analizza_testi_specifici();
     EXPECT_DOUBLE_EQ(dati_generali.altezza_max_canali, 300);
-    EXPECT_EQ(riscontri(), (std::vector<std::string>{"<HMAX=300>     altezza max canali rettangolari=300"}));
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{"altezza max canali rettangolari=300",
+                                                     "<HMAX=300>     altezza max canali rettangolari=300"}));
 }
 
 TEST_F(ComandiRamo, SerieTubiESezioniDeiCanali) {
@@ -228,9 +247,12 @@ TEST_F(ComandiRamo, SerieTubiESezioniDeiCanali) {
     EXPECT_EQ(rami[2].serie_default, 0);
     EXPECT_EQ(rami[3].serie_default, 1);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ASSEGNO AL RAMO=  1 la SERIE TUBI=  3",
                                "<ST=3>         ASSEGNO AL RAMO=  1 la SERIE TUBI=  3",
+                               "ASSEGNO AL RAMO=  2 la SERIE TUBI=  3",
                                "<ST=3>         ASSEGNO AL RAMO=  2 la SERIE TUBI=  3",
                                "@[  3] Serie tubi=999  inesistente",
+                               "ASSEGNO AL RAMO=  3",
                                "<ST=999>       ASSEGNO AL RAMO=  3",
                            }));
 
@@ -251,9 +273,13 @@ TEST_F(ComandiRamo, SerieTubiESezioniDeiCanali) {
     EXPECT_EQ(rami[3].detentore, 3);
     EXPECT_EQ(rami[3].diametro_fisso, 1);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ramo=1 canale COD=  5circolari",
                                "<T=5>          ramo=1 canale COD=  5circolari",
+                               "ramo=2 canale COD=  6ovoidali",
                                "<O=6>          ramo=2 canale COD=  6ovoidali",
+                               "ramo=3 canale COD=  8trapezia",
                                "<TR=8>         ramo=3 canale COD=  8trapezia",
+                               "ramo=3 canale COD=  8rettangolari",
                                "<R=0.5>        ramo=3 canale COD=  8rettangolari",
                            }));
 }
@@ -298,7 +324,9 @@ TEST_F(ComandiRamo, TubiDiDerivazioniMontantiEAnelli) {
     EXPECT_EQ(rami[3].tubazione, 204);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
                                "@[  1]  Il comando=[>D=D25] non è riferito a nessuna derivazione!",
+                               ">MC=7 rami montanti codice tubo",
                                "<>MC=7>        >MC=7 rami montanti codice tubo",
+                               "AN=D40 rami anello codice tubo",
                                "<AN=D40>       AN=D40 rami anello codice tubo",
                                "@[  5]  Il comando=[>MC=7] non è riferito a nessun montante!",
                                "@[  6] codice tubazione inesistente=>MC=9999 !",
@@ -328,7 +356,7 @@ TEST_F(ComandiRamo, ImmaginiDaiTesti) {
     testo("BMP=2", 100, 100);
     analizza_testi_specifici();
     EXPECT_EQ(num_immagini, 50);
-    EXPECT_EQ(riscontri()[1], "@[  2] troppe immagini (massimo 50), comando ignorato: BMP=2");
+    EXPECT_EQ(riscontri()[2], "@[  2] troppe immagini (massimo 50), comando ignorato: BMP=2");
 }
 
 TEST_F(ComandiRamo, RaccordiPerCodiceESerieAValle) {
@@ -354,14 +382,17 @@ TEST_F(ComandiRamo, RaccordiPerCodiceESerieAValle) {
     const std::string nome = nome_disc_rete(22).str();
     EXPECT_EQ(riscontri(),
               (std::vector<std::string>{
+                  "ramo=   1 DIS= 22 " + nome + " N=  1",
                   "<DIS=22,0>     ramo=   1 DIS= 22 " + nome + " N=  1",
+                  "ramo=   2 DIS= 22 " + nome + " N=  4",
                   "<DISC=22,4>    ramo=   2 DIS= 22 " + nome + " N=  4",
                   "@[  3] codice discontinuità inesistente=DIS=250,1 !",
+                  "ramo=3",
                   "<DIS=250,1>    ramo=3",
+                  "serie tubi a valle del ramo=" + std::string(nome_serie_tubi(3).str()),
                   "<>ST=3>        serie tubi a valle del ramo=" + std::string(nome_serie_tubi(3).str()),
                   "@[  5] Serie tubi=999  inesistente",
                   "@[  6] codice tubazione inesistente=>T=9999 !",
-                  "<>T=9999>      tubazioni  a valle del ramo=9999.0",
               }));
     num_discontinuita = disc_prima;
 }
@@ -377,6 +408,7 @@ TEST_F(ComandiRamo, CanaleDiBypass) {
     analizza_testi_specifici();
     EXPECT_EQ(canale_bypass, 5);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "BYPASS canale:D=250",
                                "<BYP=5>        BYPASS canale:D=250",
                                "@[  2] codice canale inesistente=BYP=6 !",
                            }));
@@ -411,7 +443,9 @@ TEST_F(ComandiRamo, PendenzaEColonnaDiTabella) {
     EXPECT_DOUBLE_EQ(rami[4].leq_aggiunta, 0);
     EXPECT_DOUBLE_EQ(rami[4].posizione_detentore, 2);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ASSEGNO AL RAMO=  2 tabella colonna= 3",
                                "<TAB=3>        ASSEGNO AL RAMO=  2 tabella colonna= 3",
+                               "ASSEGNO AL RAMO=  4  pendenza%=2.0",
                                "<PEN=2>        ASSEGNO AL RAMO=  4  pendenza%=2.0",
                            }));
 }
@@ -454,4 +488,140 @@ TEST_F(ComandiRamo, LunghezzaConParametroENonaPompa) {
     EXPECT_EQ(rami[2].lunghezza, 0);
     EXPECT_EQ(num_pompe_testi, 8);  // the ninth pump text finds no slot
     EXPECT_EQ(dati_generali.rami_pompe[8], 3);
+}
+
+TEST_F(ComandiRamo, ConCentoRamiRestaLaRigaDelComando) {
+    // 97 more branches along y = 0: with 100 branches the driver lists no "<text>" lines,
+    // while each command still writes its own
+    for (int i = 4; i <= 100; ++i) {
+        ++num_nodi;
+        nodi[num_nodi].x = 100.0 * i;
+        nodi[num_nodi].y = 0;
+        ++num_rami;
+        rami[num_rami].nodo_iniz = i;
+        rami[num_rami].nodo_fin = i + 1;
+    }
+    testo("12.5");
+    testo("NOTA");
+    testo("!BAGNO", 210, 5);
+    testo("T=999", 150, 30);
+    analizza_testi_specifici();
+    EXPECT_EQ(num_nomi_utenze, 1);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ramo:   1 L=   12.5",
+                               "@[  4] codice tubazione inesistente=T=999 !",
+                               "ASSEGNO AL RAMO=  2",
+                           }));
+}
+
+TEST_F(ComandiRamo, PompaDegliEsempi) {
+    // while all the examples run, a code beyond the archive stands for pump 128, which takes
+    // a slot only when the archive holds it
+    esempi_in_corso = 1;
+    num_pompe = 6;
+    testo("P=9", 150, 30);
+    analizza_testi_specifici();
+    EXPECT_EQ(num_pompe_testi, 0);
+    EXPECT_EQ(riscontri().front(), "@[  1] codice pompa=128  inesistente");
+
+    num_pompe = 130;
+    num_testi = 0;
+    num_righe_visore = 0;
+    testo("P=200", 250, 30);
+    analizza_testi_specifici();
+    esempi_in_corso = 0;
+    ASSERT_EQ(num_pompe_testi, 1);
+    EXPECT_EQ(dati_generali.codici_pompe[1], 128);
+    EXPECT_EQ(dati_generali.rami_pompe[1], 3);
+    EXPECT_EQ(riscontri().front(), "POMPA ordine:1 cod:128 RAMO=   3");
+}
+
+// A stack of four branches drawn downward (x = 0, y from 0 to 400) with a collector leaving
+// node 3: a column given to any branch of the stack reaches the whole stack and not the
+// collector.
+TEST_F(ComandiRamo, ColonnaDiTabellaSuTuttaLaColonna) {
+    dati_generali.tipo_rete = 12;
+    num_nodi = 0;
+    num_rami = 0;
+    const double punti[][2] = {{0, 0}, {0, 100}, {0, 200}, {0, 300}, {0, 400}, {200, 200}};
+    for (const auto& p : punti) {
+        ++num_nodi;
+        nodi[num_nodi].x = p[0];
+        nodi[num_nodi].y = p[1];
+    }
+    const int estremi[][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {3, 6}};
+    for (const auto& e : estremi) {
+        ++num_rami;
+        rami[num_rami].nodo_iniz = e[0];
+        rami[num_rami].nodo_fin = e[1];
+    }
+    costruisci_tabella_rami_nodo();
+    for (int legato = 1; legato <= 4; ++legato) {
+        SCOPED_TRACE(legato);
+        for (int r = 1; r <= num_rami; ++r) rami[r].leq_aggiunta = 0;
+        num_testi = 0;
+        testo("TAB=4", 5, 100.0 * legato - 50);
+        analizza_testi_specifici();
+        EXPECT_EQ(ramo_trovato, legato);
+        for (int r = 1; r <= 4; ++r) EXPECT_DOUBLE_EQ(rami[r].leq_aggiunta, 4) << r;
+        EXPECT_DOUBLE_EQ(rami[5].leq_aggiunta, 0);
+    }
+}
+
+TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
+    num_pompe = 6;
+    num_maglie = 1;
+    maglie[1].addramo(3);
+    testo("D25");               // D20 is pipe 201
+    testo("K=1.5", 150, 30);    // transmittance
+    testo("ASP=3", 250, 30);    // suction height and branch
+    testo("SV=4");              // valve series
+    testo(">MB=2,3", 150, 30);  // balance record
+    testo(">SV=2", 250, 30);    // downstream valve series
+    testo("P=5,2S", 150, 30);   // two in series
+    testo("P=6,85V", 250, 30);  // 85 % speed
+    testo("ANE=D32", 250, 30);  // the loop of branch 3
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].tubazione, 202);
+    EXPECT_EQ(rami[1].diametro_fisso, 1);
+    EXPECT_DOUBLE_EQ(rami[2].trasmittanza, 1.5);
+    EXPECT_DOUBLE_EQ(dati_generali.altitudine, 3);
+    EXPECT_EQ(dati_generali.serie_detentori, 3);
+    EXPECT_EQ(rami[1].serie_valvole, 4);
+    EXPECT_EQ(rami[1].numero_valvole, 1);
+    EXPECT_EQ(rami[1].valvole_default, 0);
+    ASSERT_EQ(num_comandi_serie, 2);
+    EXPECT_EQ(comandi_rete[1].tipo, 3);
+    EXPECT_EQ(comandi_rete[1].valore, 2);
+    EXPECT_EQ(comandi_rete[1].secondo_valore, 3);
+    EXPECT_EQ(comandi_rete[2].tipo, 2);
+    EXPECT_EQ(comandi_rete[2].ramo, 3);
+    EXPECT_EQ(comandi_rete[2].valore, 2);
+    ASSERT_EQ(num_pompe_testi, 2);
+    EXPECT_EQ(dati_generali.pompe_in_parallelo[1], 0);
+    EXPECT_EQ(dati_generali.numero_pompe[1], 2);
+    EXPECT_EQ(dati_generali.codici_pompe[2], 6);
+    EXPECT_EQ(dati_generali.velocita_pompe[2], 85);
+    EXPECT_EQ(dati_generali.pompa_giri_variabili, 1);
+    EXPECT_EQ(rami[3].tubazione, 203);
+    EXPECT_EQ(riscontri(), (std::vector<std::string>{
+                               "ramo=  1 codice tubazione=202",
+                               "<D25>          ramo=  1 codice tubazione=202",
+                               "ramo=  2 trasmittanza=1.500",
+                               "<K=1.5>        ramo=  2 trasmittanza=1.500",
+                               "ramo=  3 H aspir= 3.0",
+                               "<ASP=3>        ramo=  3 H aspir= 3.0",
+                               "VALVOLA SERIE=  4  ramo:  1",
+                               "<SV=4>         VALVOLA SERIE=  4  ramo:  1",
+                               "Bilancio colonne det=  2 deriv=  3",
+                               "<>MB=2,3>      Bilancio colonne det=  2 deriv=  3",
+                               "serie valvole a valle del ramo= 2.0",
+                               "<>SV=2>        serie valvole a valle del ramo= 2.0",
+                               "POMPA ordine:1 cod:  5 RAMO=   2 SERIE N=2",
+                               "<P=5,2S>       POMPA ordine:1 cod:  5 RAMO=   2 SERIE N=2",
+                               "POMPA ordine:2 cod:  6 RAMO=   3",
+                               "<P=6,85V>      POMPA ordine:2 cod:  6 RAMO=   3",
+                               "ANE=D32 rami anello codice tubo",
+                               "<ANE=D32>      ANE=D32 rami anello codice tubo",
+                           }));
 }
