@@ -65,6 +65,7 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
 }
 
 double portata_da_potenza_gas(double potenza) {
+    if (dati_generali.fluido == 0) dati_generali.fluido = 11;  // natural gas by default
     const double pci = pci_fluido(dati_generali.fluido);
     return pci > 0 ? potenza * 3600.0 / pci : 0;
 }
@@ -258,28 +259,32 @@ void esamina_totali_antincendio() {
         double c = 0;
         double qnom = 0;
         std::uint16_t codice = 0;
-        if (due_valori_parola_chiave(t, "TSPR=", a, b) &&
-            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+        // a command read sets the kind; only a known outlet empties the list and fills it again
+        if (due_valori_parola_chiave(t, "TSPR=", a, b)) {
             imposta_rete_antincendio();
-            num_utenze_testo = 0;
-            aggiungi_sprinkler_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_sprinkler_derivazioni(codice, b, qnom);
+            }
         }
-        if (due_valori_parola_chiave(t, "TIDR=", a, b) &&
-            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+        if (due_valori_parola_chiave(t, "TIDR=", a, b)) {
             imposta_rete_antincendio();
-            num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_idranti_derivazioni(codice, b, qnom);
+            }
         }
         if (tre_valori_parola_chiave(t, "QT=", a, b, c) &&
             portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
             aggiungi_idranti_derivazioni(codice, c, a);
         }
-        if (due_valori_parola_chiave(t, "TIRR=", a, b) &&
-            portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+        if (due_valori_parola_chiave(t, "TIRR=", a, b)) {
             imposta_rete_irrigatori();
-            num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_idranti_derivazioni(codice, b, qnom);
+            }
         }
     }
 }
@@ -301,14 +306,14 @@ void esamina_utenze_antincendio() {
         std::int32_t nodo = 0;
         if (!valore_utenza_parola_chiave(t, chiave, valore, nodo, quota, x_testo_corrente, y_testo_corrente))
             continue;
+        if (idr) imposta_rete_antincendio();
+        if (irr) imposta_rete_irrigatori();
         double qnom = 0;
         std::uint16_t codice = 0;
         if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice)) {
             --num_utenze_testo;  // the entry just counted is given back
             continue;
         }
-        if (idr) imposta_rete_antincendio();
-        if (irr) imposta_rete_irrigatori();
         crea_utenza_antincendio(t, idr ? 10 : spr ? 11 : 12, codice, nodo, quota, qnom);
         verifica_nodo(1, nodo);
     }
@@ -325,7 +330,7 @@ void esamina_utenze_gas() {
         const bool q = inizia_con(t, "Q=");
         const bool np = inizia_con(t, "N=");
         if (!qp && !q && !np) continue;
-        imposta_rete_gas_bassa();
+        dati_generali.tipo_rete = 1;  // the pressure class is left to a text that records a user
         consuma(n);
         double valore = 0;
         double secondo = 0;
