@@ -345,3 +345,17 @@ TEST_F(UtenzeTesto, RadiatoriPerElementiEUtenzeGenericheFuoriNodo) {
     EXPECT_EQ(righe(), std::vector<std::string>{
                            "nodo=   1 I comandi utenza andrebbero collocati nei nodi terminali di uscita"});
 }
+
+TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
+    // 1300 derivations of 4 nodes: "TSPR=" would give 5200 sprinklers
+    for (int d = 2; d <= 1300; ++d) derivazioni[d] = derivazioni[1];
+    num_derivazioni = 1300;
+    testo("TSPR=2,1");
+    testo("FT=1000", 300, -10);
+    testo("BO=1,0", 300, -20);
+    esame();
+    EXPECT_EQ(num_utenze_testo, max_utenze_testo);
+    EXPECT_EQ(utenze_testo[max_utenze_testo].nodo, 4);
+    EXPECT_EQ(righe(), std::vector<std::string>{
+                           "@[  1] troppe utenze nei testi (massimo 5000), utenza ignorata: TSPR=2,1"});
+}
