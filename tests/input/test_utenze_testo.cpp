@@ -139,9 +139,10 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
     EXPECT_EQ(utenze_testo[1].tamb_default, 1);
     EXPECT_EQ(utenze_testo[1].ramo, 3);
 
-    // drainage users go straight into the users
+    // drainage users go straight into the users, after the earlier ones are dropped
     azzera_disegno();
     testo("US=4");
+    num_utenze = 3;
     esame();
     EXPECT_EQ(dati_generali.tipo_rete, 12);
     ASSERT_EQ(num_utenze, 1);
