@@ -65,6 +65,7 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
 }
 
 double portata_da_potenza_gas(double potenza) {
+    if (dati_generali.fluido == 0) dati_generali.fluido = 11;  // natural gas by default
     const double pci = pci_fluido(dati_generali.fluido);
     return pci > 0 ? potenza * 3600.0 / pci : 0;
 }
@@ -111,6 +112,21 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
     return ok;
 }
 
+// A full work list has been reported in this examination.
+bool utenze_piene_segnalate = false;
+
+// One more entry for the command text t; false, reported once, when the list is full.
+bool apri_utenza(const std::string& t) {
+    if (nuova_utenza_testo()) return true;
+    if (!utenze_piene_segnalate) {
+        utenze_piene_segnalate = true;
+        segnala_errore_testo(testo_corrente, "troppe utenze nei testi (massimo " +
+                                                 std::to_string(max_utenze_testo) +
+                                                 "), utenza ignorata: " + t);
+    }
+    return false;
+}
+
 // Outlet families of the fire and irrigation commands.
 enum class famiglia { idranti, irrigatori };
 
@@ -133,24 +149,24 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
 
 // "TSPR=" (every node of every derivation) and the other totals (the end node of every
 // derivation): fresh entries after the work list is emptied.
-void aggiungi_sprinkler_derivazioni(std::uint16_t codice, double quota, double qnom) {
+void aggiungi_sprinkler_derivazioni(const std::string& t, std::uint16_t codice, double quota, double qnom) {
     for (int d = 1; d <= num_derivazioni; ++d) {
         const trete& r = derivazioni[d];
         const int nn = std::min<int>(r.nn, trete::posti_lista);
         for (int j = 1; j <= nn; ++j) {
-            if (!nuova_utenza_testo()) return;
+            if (!apri_utenza(t)) return;
             const std::int32_t ramo = j + 1 <= trete::posti_lista ? r.ramo[j + 1] : 0;
             registra_utenza_testo(11, codice, r.nodo[j], ramo, 1, quota, qnom, qnom, 0);
         }
     }
 }
 
-void aggiungi_idranti_derivazioni(std::uint16_t codice, double quota, double portata) {
+void aggiungi_idranti_derivazioni(const std::string& t, std::uint16_t codice, double quota, double portata) {
     for (int d = 1; d <= num_derivazioni; ++d) {
         const trete& r = derivazioni[d];
         const int nn = std::min<int>(r.nn, trete::posti_lista);
         if (nn < 1) continue;
-        if (!nuova_utenza_testo()) return;
+        if (!apri_utenza(t)) return;
         const std::int32_t ramo = nn >= 2 ? r.ramo[nn - 1] : 0;
         registra_utenza_testo(10, codice, r.nodo[nn], ramo, 1, quota, portata, portata, 0);
     }
@@ -201,9 +217,9 @@ void fattore_e_ambiente(tutenza_testo& u, double fc, double tamb) {
 }
 
 // A new heating entry bound to the node nearest to the current text.
-bool registra_utenza_calore() {
+bool registra_utenza_calore(const std::string& t) {
     const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
-    if (nodo == 0 || !nuova_utenza_testo()) return false;
+    if (nodo == 0 || !apri_utenza(t)) return false;
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.nodo = static_cast<std::uint16_t>(nodo);
     u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
@@ -226,7 +242,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
         segnala_errore_testo(n, "bocchetta inesistente, comando ignorato: " + t);
         return;
     }
-    if (!nuova_utenza_testo()) return;
+    if (!apri_utenza(t)) return;
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = static_cast<std::uint16_t>(codice);
     u.elementi_da_progetto = 1;
@@ -246,6 +262,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
 // --- Totals of fire and irrigation networks ---------------------------------------------
 
 void esamina_totali_antincendio() {
+    utenze_piene_segnalate = false;  // the first examiner of a calculation
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         const bool totale = inizia_con(t, "QT=") || inizia_con(t, "TIDR=") || inizia_con(t, "TSPR=") ||
@@ -258,28 +275,32 @@ void esamina_totali_antincendio() {
         double c = 0;
         double qnom = 0;
         std::uint16_t codice = 0;
-        if (due_valori_parola_chiave(t, "TSPR=", a, b) &&
-            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+        // a command read sets the kind; only a known outlet empties the list and fills it again
+        if (due_valori_parola_chiave(t, "TSPR=", a, b)) {
             imposta_rete_antincendio();
-            num_utenze_testo = 0;
-            aggiungi_sprinkler_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_sprinkler_derivazioni(t, codice, b, qnom);
+            }
         }
-        if (due_valori_parola_chiave(t, "TIDR=", a, b) &&
-            portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+        if (due_valori_parola_chiave(t, "TIDR=", a, b)) {
             imposta_rete_antincendio();
-            num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_idranti_derivazioni(t, codice, b, qnom);
+            }
         }
         if (tre_valori_parola_chiave(t, "QT=", a, b, c) &&
             portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(codice, c, a);
+            aggiungi_idranti_derivazioni(t, codice, c, a);
         }
-        if (due_valori_parola_chiave(t, "TIRR=", a, b) &&
-            portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+        if (due_valori_parola_chiave(t, "TIRR=", a, b)) {
             imposta_rete_irrigatori();
-            num_utenze_testo = 0;
-            aggiungi_idranti_derivazioni(codice, b, qnom);
+            if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
+                num_utenze_testo = 0;
+                aggiungi_idranti_derivazioni(t, codice, b, qnom);
+            }
         }
     }
 }
@@ -301,14 +322,14 @@ void esamina_utenze_antincendio() {
         std::int32_t nodo = 0;
         if (!valore_utenza_parola_chiave(t, chiave, valore, nodo, quota, x_testo_corrente, y_testo_corrente))
             continue;
+        if (idr) imposta_rete_antincendio();
+        if (irr) imposta_rete_irrigatori();
         double qnom = 0;
         std::uint16_t codice = 0;
         if (!portata_erogatore(irr ? famiglia::irrigatori : famiglia::idranti, valore, t, qnom, codice)) {
             --num_utenze_testo;  // the entry just counted is given back
             continue;
         }
-        if (idr) imposta_rete_antincendio();
-        if (irr) imposta_rete_irrigatori();
         crea_utenza_antincendio(t, idr ? 10 : spr ? 11 : 12, codice, nodo, quota, qnom);
         verifica_nodo(1, nodo);
     }
@@ -325,7 +346,7 @@ void esamina_utenze_gas() {
         const bool q = inizia_con(t, "Q=");
         const bool np = inizia_con(t, "N=");
         if (!qp && !q && !np) continue;
-        imposta_rete_gas_bassa();
+        dati_generali.tipo_rete = 1;  // the pressure class is left to a text that records a user
         consuma(n);
         double valore = 0;
         double secondo = 0;
@@ -389,7 +410,7 @@ void esamina_utenze_riscaldamento() {
         if (!ft && !ver && !fch) continue;
         consuma(n);
         dati_generali.tipo_rete = 3;
-        if (!registra_utenza_calore()) continue;
+        if (!registra_utenza_calore(t)) continue;
         tutenza_testo& u = utenze_testo[num_utenze_testo];
         if (ft) {
             estrai_valori(4, t.substr(3));

@@ -46,7 +46,7 @@ void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_
                            double superficie);
 
 // The gas flow of a power in kW: power x 3600 / the lower heating value of the project's
-// fluid; 0 when the fluid has none.
+// fluid (natural gas, 11, when none is set); 0 when the fluid has no heating value.
 double portata_da_potenza_gas(double potenza);
 
 // The examiners, run in this order by the calculation after the general pass.

@@ -14,6 +14,8 @@
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/radiatori.h"
 #include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
@@ -137,9 +139,10 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
     EXPECT_EQ(utenze_testo[1].tamb_default, 1);
     EXPECT_EQ(utenze_testo[1].ramo, 3);
 
-    // drainage users go straight into the users
+    // drainage users go straight into the users, after the earlier ones are dropped
     azzera_disegno();
     testo("US=4");
+    num_utenze = 3;
     esame();
     EXPECT_EQ(dati_generali.tipo_rete, 12);
     ASSERT_EQ(num_utenze, 1);
@@ -191,25 +194,32 @@ TEST_F(UtenzeTesto, OgniVoceRiparteDaiValoriDiAzzeramento) {
 }
 
 TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
+    // the command was read, so it still decides the kind of network
     struct caso {
         const char* testo;
         const char* riga;
+        int tipo_rete;
     };
     const caso casi[] = {
-        {"IDR=3,0", "@[  1] erogatore inesistente, comando ignorato: IDR=3,0"},    // empty slot
-        {"SPR=60,0", "@[  1] erogatore inesistente, comando ignorato: SPR=60,0"},  // above 50
-        {"IRR=2,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=2,0"},
-        {"BO=0", "@[  1] bocchetta inesistente, comando ignorato: BO=0"},
-        {"TIDR=9,0", "@[  1] erogatore inesistente, comando ignorato: TIDR=9,0"},
+        {"IDR=3,0", "@[  1] erogatore inesistente, comando ignorato: IDR=3,0", 8},    // empty slot
+        {"SPR=60,0", "@[  1] erogatore inesistente, comando ignorato: SPR=60,0", 8},  // above 50
+        {"IRR=2,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=2,0", 88},
+        {"BO=0", "@[  1] bocchetta inesistente, comando ignorato: BO=0", 10},
+        {"TIDR=9,0", "@[  1] erogatore inesistente, comando ignorato: TIDR=9,0", 8},
+        {"TSPR=0.5,0", "@[  1] erogatore inesistente, comando ignorato: TSPR=0.5,0", 8},
+        {"TIRR=5,0", "@[  1] irrigatore inesistente, comando ignorato: TIRR=5,0", 88},
+        {"QT=10,7,0", "@[  1] erogatore inesistente, comando ignorato: QT=10,7,0", 7},  // kind unchanged
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
         azzera_disegno();
         num_righe_visore = 0;
+        dati_generali.tipo_rete = 7;
         testo(c.testo);
         esame();
         EXPECT_EQ(num_utenze_testo, 0);
         EXPECT_EQ(righe(), std::vector<std::string>{c.riga});
+        EXPECT_EQ(dati_generali.tipo_rete, c.tipo_rete);
     }
 
     // an unknown total does not empty the list that an earlier total made
@@ -266,4 +276,87 @@ TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     esame();
     EXPECT_EQ(lista(), prima);
     EXPECT_EQ(dati_generali.tipo_rete, tipo);
+}
+
+TEST_F(UtenzeTesto, GasLaClasseDiPressioneLaDecideUnaUtenzaRegistrata) {
+    // 'QP=0.5,20' is ignored (Q at least 1) and leaves the medium pressure of the first text
+    testo("QP=5,20");
+    testo("QP=0.5,20", 300, -10);
+    esame();
+    EXPECT_EQ(dati_generali.tipo_rete, 1);
+    EXPECT_EQ(classe_pressione_gas, 1);
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(utenze_testo[1].portata, 5);
+
+    // 'Q=0.5' is taken: low pressure
+    azzera_disegno();
+    testo("Q=0.5");
+    esame();
+    EXPECT_EQ(classe_pressione_gas, 0);
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(utenze_testo[1].portata, 0.5);
+
+    // "N=" kW: a project without a fluid is calculated with natural gas (code 11)
+    const tfluido metano = fluidi[11];
+    fluidi[11].pci = 36000;  // kJ/kg
+    dati_generali.fluido = 0;
+    azzera_disegno();
+    testo("N=10");
+    esame();
+    ASSERT_EQ(num_utenze_testo, 1);
+    EXPECT_EQ(dati_generali.fluido, 11);
+    EXPECT_DOUBLE_EQ(utenze_testo[1].portata, 1.0);  // 10 kW x 3600 s/h / 36000 kJ/kg
+    EXPECT_EQ(utenze_testo[1].portata_bis, 10);
+    fluidi[11] = metano;
+}
+
+TEST_F(UtenzeTesto, RadiatoriPerElementiEUtenzeGenericheFuoriNodo) {
+    const tradiatore salvato = archivio_radiatori[1];
+    archivio_radiatori[1].e50 = 100;
+    struct caso {
+        const char* testo;
+        int elementi;
+        double potenza;
+    };
+    const caso casi[] = {
+        {"VER=0,12", 12, 0},     // no radiator: the sections, no power
+        {"VER=1,10", 10, 1000},  // 10 sections of 100 W
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        testo(c.testo);
+        esame();
+        EXPECT_EQ(dati_generali.tipo_rete, 4);
+        ASSERT_EQ(num_utenze_testo, 1);
+        EXPECT_EQ(utenze_testo[1].numero_elementi, c.elementi);
+        EXPECT_EQ(utenze_testo[1].elementi_da_progetto, 0);
+        EXPECT_DOUBLE_EQ(utenze_testo[1].potenza, c.potenza);
+    }
+    archivio_radiatori[1] = salvato;
+
+    // a generic user away from the terminal node: its line, no entry, the text left free
+    azzera_disegno();
+    num_righe_visore = 0;
+    dati_generali.tipo_rete = 7;
+    const auto n = testo("QH=2,3,0", 0, 10);
+    esame();
+    EXPECT_EQ(num_utenze_testo, 0);
+    EXPECT_EQ(testi_marcati[n], 0);
+    EXPECT_EQ(righe(), std::vector<std::string>{
+                           "nodo=   1 I comandi utenza andrebbero collocati nei nodi terminali di uscita"});
+}
+
+TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
+    // 1300 derivations of 4 nodes: "TSPR=" would give 5200 sprinklers
+    for (int d = 2; d <= 1300; ++d) derivazioni[d] = derivazioni[1];
+    num_derivazioni = 1300;
+    testo("TSPR=2,1");
+    testo("FT=1000", 300, -10);
+    testo("BO=1,0", 300, -20);
+    esame();
+    EXPECT_EQ(num_utenze_testo, max_utenze_testo);
+    EXPECT_EQ(utenze_testo[max_utenze_testo].nodo, 4);
+    EXPECT_EQ(righe(), std::vector<std::string>{
+                           "@[  1] troppe utenze nei testi (massimo 5000), utenza ignorata: TSPR=2,1"});
 }
