@@ -87,9 +87,13 @@ void costruisci_rete() {
     num_errori_rapporto = 0;
     num_pompe_testi = 0;
     stop_calcolo = 0;
-    // every calculation analyses the drawing's texts afresh: the marks that the passes of an
-    // earlier calculation left would make this one skip those texts
-    for (int i = 1; i <= num_testi; ++i) testi_marcati[i] = 0;
+    // every calculation analyses the drawing's texts afresh: the consumed marks of an earlier
+    // calculation would make this one skip those texts, and its error marks would flag texts
+    // corrected since
+    for (int i = 1; i <= num_testi; ++i) {
+        testi_marcati[i] = 0;
+        testi_errore[i] = 0;
+    }
     parametri_input[indice_tolleranza] = tolleranza_aggancio;
     azzera_nodi_rami();
     if (num_linee == 0) {

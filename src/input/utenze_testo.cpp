@@ -18,6 +18,7 @@
 #include "components/diffusori.h"
 #include "components/dimensionamento_rami.h"
 #include "components/erogatori.h"
+#include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/radiatori.h"
 #include "input/analisi_testi.h"
@@ -399,6 +400,24 @@ void esamina_utenze_idro() {
 
 // --- Heating ------------------------------------------------------------------------------------
 
+namespace {
+
+// A radiator ("VER=", code 0 allowed: sections without output) or fan-coil ("FCH=") code
+// that names no loaded terminal is reported and gives no user: an empty slot would give no
+// output, and a fan-coil code outside the archive would take the one loaded last.
+bool terminale_caricato(std::uint16_t n, const std::string& t, bool ver, bool fch) {
+    if (!ver && !fch) return true;
+    estrai_valori(1, t.substr(4));
+    const double c = std::trunc(valori_estratti[1]);
+    const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : c >= 1 && c <= num_fancoil;
+    if (esiste) return true;
+    segnala_errore_testo(
+        n, std::string(ver ? "radiatore" : "fan-coil") + " inesistente, comando ignorato: " + t);
+    return false;
+}
+
+}  // namespace
+
 void esamina_utenze_riscaldamento() {
     intestazione("%Esame utenze riscaldamento");
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
@@ -410,6 +429,7 @@ void esamina_utenze_riscaldamento() {
         if (!ft && !ver && !fch) continue;
         consuma(n);
         dati_generali.tipo_rete = 3;
+        if (!terminale_caricato(n, t, ver, fch)) continue;
         if (!registra_utenza_calore(t)) continue;
         tutenza_testo& u = utenze_testo[num_utenze_testo];
         if (ft) {

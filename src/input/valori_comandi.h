@@ -69,9 +69,9 @@ void componi_riga_parametri(stringa& riga_xyzw, stringa& riga_abcd, std::uint8_t
 // The table column of a "TAB=" command spread along the chained drainage branches: two walks
 // of at most 15 steps, from the branch's start node and from its end node; at each node every
 // branch that is not a collector takes the column (leq_aggiunta) and the walk goes on to the
-// start (first walk) or end (second walk) node of the last one set. A walk ends after a step
-// that set nothing; a node with no branch ends both. A value outside 0..65535 is a range
-// violation.
+// start (first walk) or end (second walk) node of the last one set that leads away from the
+// node. A walk ends after a step that found no such branch; a node with no branch ends both.
+// A value outside 0..65535 is a range violation.
 void propaga_colonna_tabella(std::int32_t ramo, double valore);
 
 // --- Binding of a drawing point to the network ---------------------------------------

@@ -154,3 +154,15 @@ TEST_F(CalcoloRipetuto, StessoDisegnoStessiRisultati) {
     calcolo();
     EXPECT_EQ(risultato(), prima);
 }
+
+TEST_F(CalcoloRipetuto, UnTestoCorrettoNonRestaSegnalato) {
+    linea(0, 0, 100, 0);
+    linea(100, 0, 200, 0);
+    testo("T=999", 50, 20);
+    calcolo();
+    EXPECT_EQ(testi_errore[1], 1);
+    testi[1] = "T=5";
+    calcolo();
+    EXPECT_EQ(testi_errore[1], 0);
+    EXPECT_EQ(rami[1].tubazione, 5);
+}

@@ -14,6 +14,7 @@
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
+#include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/radiatori.h"
 #include "input/disegno.h"
@@ -62,8 +63,14 @@ protected:
         irrigatori[1].qnom = 1.5;
         num_bocchette = 1;
         bocchette[1].qnom = 250;
+        radiatori_prima_ = num_radiatori;
+        fancoil_prima_ = num_fancoil;
+        num_radiatori = 1;
+        num_fancoil = 2;
     }
     void TearDown() override {
+        num_radiatori = radiatori_prima_;
+        num_fancoil = fancoil_prima_;
         tabulato_secondario = 0;
         num_righe_visore = 0;
         azzera_sottoreti();
@@ -78,6 +85,8 @@ protected:
         testi_y[num_testi] = y;
         return num_testi;
     }
+    std::int32_t radiatori_prima_ = 0;
+    std::int16_t fancoil_prima_ = 0;
     static void esame() { test::esamina_tutte_le_utenze(); }
     static std::vector<std::string> righe() {
         std::vector<std::string> r;
@@ -209,6 +218,9 @@ TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
         {"TSPR=0.5,0", "@[  1] erogatore inesistente, comando ignorato: TSPR=0.5,0", 8},
         {"TIRR=5,0", "@[  1] irrigatore inesistente, comando ignorato: TIRR=5,0", 88},
         {"QT=10,7,0", "@[  1] erogatore inesistente, comando ignorato: QT=10,7,0", 7},  // kind unchanged
+        {"VER=2,10", "@[  1] radiatore inesistente, comando ignorato: VER=2,10", 3},
+        {"FCH=3", "@[  1] fan-coil inesistente, comando ignorato: FCH=3", 3},
+        {"FCH=0", "@[  1] fan-coil inesistente, comando ignorato: FCH=0", 3},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
