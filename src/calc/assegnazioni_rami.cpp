@@ -101,8 +101,12 @@ bool esiste_fluido(long long codice) {
 }
 
 bool esiste_serie_tubi(long long serie) {
+    // the count is of named series, and numbers may have gaps: a number within the count
+    // that names no series holds no pipes
     const long long ultima = rete_aeraulica() ? 2 : num_serie_tubi;
-    if (serie >= 1 && serie <= ultima) return true;
+    if (serie >= 1 && serie <= ultima &&
+        (rete_aeraulica() || !serie_tubi[static_cast<int>(serie)].nome.vuoto()))
+        return true;
     segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
     return false;
 }

@@ -32,8 +32,8 @@ void assegna_serie_tubi_ramo(std::int32_t ramo, int serie);
 bool esiste_tubazione(long long codice);
 // Fluid 1..num_fluidi: "codice fluido=" + code (3) + "  inesistente".
 bool esiste_fluido(long long codice);
-// Pipe series 1..num_serie_tubi (1..2 in air networks): "Serie tubi=" + series (3) +
-// "  inesistente".
+// Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
+// series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
 // Some lockshield valve 1..num_detentori of the series: "Serie detentori=" + series (3) +
 // "  inesistente". serie_detentori_presente answers the same without a message.

@@ -625,3 +625,14 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
                                "<ANE=D32>      ANE=D32 rami anello codice tubo",
                            }));
 }
+
+TEST_F(ComandiRamo, SerieSenzaNomeInesistente) {
+    // the archive names series 1..46, 90 and 91: 48 named series, so 47 lies within the count
+    ASSERT_EQ(num_serie_tubi, 48);
+    testo("ST=47");
+    testo("ST=46", 150, 30);
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].serie, 0);
+    EXPECT_EQ(rami[2].serie, 46);
+    EXPECT_EQ(riscontri().front(), "@[  1] Serie tubi= 47  inesistente");
+}
