@@ -64,15 +64,6 @@ bool confronta_chiave(std::string_view testo, std::string_view chiave, std::stri
     return true;
 }
 
-// A real truncated to an integer; beyond the 64-bit range it stays beyond every field.
-long long troncato(double v) {
-    if (std::isnan(v)) return std::numeric_limits<long long>::min();
-    constexpr double limite = 9.0e18;
-    if (v >= limite) return static_cast<long long>(limite);
-    if (v <= -limite) return -static_cast<long long>(limite);
-    return static_cast<long long>(std::trunc(v));
-}
-
 // A parameter form "2X" (or the letter alone) read with its factor; false for any other text.
 bool valore_parametrico(const std::string& resto, double& valore) {
     if (!termina_con_xyzw(resto)) return false;
@@ -152,6 +143,14 @@ void area_da_testo(const std::string& testo, const std::string& resto) {
 }
 
 }  // namespace
+
+long long troncato(double v) {
+    if (std::isnan(v)) return std::numeric_limits<long long>::min();
+    constexpr double limite = 9.0e18;
+    if (v >= limite) return static_cast<long long>(limite);
+    if (v <= -limite) return -static_cast<long long>(limite);
+    return static_cast<long long>(std::trunc(v));
+}
 
 bool serie_progetto_esiste(long long serie) {
     if (!rete_idrosanitaria()) return esiste_serie_tubi(serie);
@@ -324,6 +323,8 @@ bool valore_nel_campo(double valore, long long minimo, long long massimo, std::s
 
 // --- Nominal diameters and parameters ------------------------------------------------------
 
+std::int32_t codice_diametro_nominale(int k) { return static_cast<std::int32_t>(tubo_base_diametri) + k - 1; }
+
 int indice_diametro_nominale(std::string_view parola) {
     // the nominal-diameter words are entries 6..21 of the pipe keywords
     for (int k = 1; k <= 16; ++k)
@@ -333,7 +334,7 @@ int indice_diametro_nominale(std::string_view parola) {
 
 std::int32_t codice_tubo_diametro(std::string_view parola) {
     const int k = indice_diametro_nominale(maiuscola(parola).str());
-    const std::int32_t codice = k == 0 ? 0 : static_cast<std::int32_t>(tubo_base_diametri) + k - 1;
+    const std::int32_t codice = k == 0 ? 0 : codice_diametro_nominale(k);
     valori_estratti[1] = codice;
     return codice;
 }

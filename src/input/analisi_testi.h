@@ -54,6 +54,8 @@ void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n);
 
 // The number 1..16 of a nominal-diameter word "D20" .. "D500" (exact comparison); 0 otherwise.
 int indice_diametro_nominale(std::string_view parola);
+// The pipe code of diameter number k (1..16): tubo_base_diametri + k - 1.
+std::int32_t codice_diametro_nominale(int k);
 // The pipe code of a nominal-diameter word (upper-cased first): tubo_base_diametri + k - 1
 // for word k; 0 for any other word. The answer is also left in valori_estratti[1].
 std::int32_t codice_tubo_diametro(std::string_view parola);
@@ -91,6 +93,10 @@ bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave
                                  std::int32_t& nodo, double& secondo, double x, double y);
 bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view chiave, double& valore,
                                      std::int32_t& nodo, double& terzo, double& secondo, double x, double y);
+
+// A typed value truncated to an integer; beyond the 64-bit range (or not a number) it stays
+// beyond every field and code.
+long long troncato(double v);
 
 // The project's pipe series: the archive's series (two duct series in air networks), or the
 // eight sanitary series in sanitary networks; a missing one is reported on the current text.

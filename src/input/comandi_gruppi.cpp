@@ -26,8 +26,6 @@ void consuma(std::uint16_t n) {
 // Every branch the set stores gets the pipe.
 void assegna_codici(const trete& t, std::int32_t codice) { t.assegna_codici(codice); }
 
-std::int32_t codice_diametro(int k) { return static_cast<std::int32_t>(tubo_base_diametri) + k - 1; }
-
 bool inizia(std::string_view testo, std::string_view prefisso) { return testo.starts_with(prefisso); }
 
 // TDC=, TAC=, TMC=: the pipe code read as an integer from the fifth character. A code that
@@ -96,15 +94,15 @@ void tubo_tutte_derivazioni(std::uint16_t n, std::string_view, std::int32_t codi
 void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
     int k = 0;
     if (inizia(testo, "TAN") && (k = diametro_dopo_chiave(testo, "TAN=")) > 0)
-        tubo_tutti_anelli(n, testo, codice_diametro(k));
+        tubo_tutti_anelli(n, testo, codice_diametro_nominale(k));
     if (inizia(testo, "TIN") && (k = diametro_dopo_chiave(testo, "TING=")) > 0)
-        tubo_tutti_ingressi(n, testo, codice_diametro(k));
+        tubo_tutti_ingressi(n, testo, codice_diametro_nominale(k));
     if (inizia(testo, "TMO") && (k = diametro_dopo_chiave(testo, "TMON=")) > 0)
-        tubo_tutti_montanti(n, testo, codice_diametro(k));
+        tubo_tutti_montanti(n, testo, codice_diametro_nominale(k));
     if (inizia(testo, "TMO2") && (k = diametro_dopo_chiave(testo, "TMO2=")) > 0)
-        tubo_tutti_montanti2(n, testo, codice_diametro(k));
+        tubo_tutti_montanti2(n, testo, codice_diametro_nominale(k));
     if (inizia(testo, "TDER") && (k = diametro_dopo_chiave(testo, "TDER=")) > 0)
-        tubo_tutte_derivazioni(n, testo, codice_diametro(k));
+        tubo_tutte_derivazioni(n, testo, codice_diametro_nominale(k));
     codice_gruppo(n, testo, "TDC=", tubo_tutte_derivazioni);
     codice_gruppo(n, testo, "TAC=", tubo_tutti_anelli);
     codice_gruppo(n, testo, "TMC=", tubo_tutti_montanti);
@@ -119,7 +117,7 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
             const std::string parola = "D" + str_reale(v, v < 100 ? 2 : 3, 0);
             const int d = indice_diametro_nominale(parola);
             if (d > 0) {
-                const std::int32_t codice = codice_diametro(d);
+                const std::int32_t codice = codice_diametro_nominale(d);
                 if (i == 1) tubo_tutte_derivazioni(0, testo, codice);
                 if (i == 2) tubo_tutti_montanti(0, testo, codice);
                 if (i == 3) tubo_tutti_anelli(0, testo, codice);
@@ -139,7 +137,7 @@ void applica_tubo_default() {
         const int k = diametro_dopo_chiave(t.vista(), "TDEF=");
         if (k <= 0) continue;
         for (std::int32_t r = 1; r <= num_rami; ++r)
-            if (rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro(k));
+            if (rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro_nominale(k));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "components/discontinuita_rami.h"
 #include "components/pompe.h"
 #include "input/analisi_testi.h"
+#include "input/comandi_gruppi.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
@@ -35,13 +36,6 @@ namespace {
 bool inizia_con(const std::string& t, std::string_view chiave) { return t.rfind(chiave, 0) == 0; }
 
 std::string dopo(const std::string& t, std::size_t n) { return n < t.size() ? t.substr(n) : std::string(); }
-
-// A typed value truncated to a code; values beyond any code stay beyond every check.
-long long codice_troncato(double v) {
-    if (!(v > -1e15)) return -1;
-    if (v > 1e15) return static_cast<long long>(1e15);
-    return static_cast<long long>(std::trunc(v));
-}
 
 // A value for a 16-bit field of a command record; out of range it is reported.
 bool intero16(double v, const std::string& t, std::int16_t& campo) {
@@ -127,82 +121,51 @@ void esamina_bilanciamento(const std::string& t) {
     }
 }
 
-// A set command that found no set: reported, so the listing never shows a pipe that was not
-// given.
-void nessun_insieme(const std::string& t, const char* insieme) {
-    segnala_errore_testo(testo_corrente, " Il comando=[" + t + "] non è riferito a nessun" + insieme + "!");
-}
-
-// The pipe code of a nominal-diameter word; 0 when it is none.
-std::int32_t tubo_parola_diametro(const std::string& parola) {
-    const int indice = indice_diametro_nominale(parola);
-    return indice == 0 ? 0 : static_cast<std::int32_t>(tubo_base_diametri) + indice - 1;
-}
-
-// The derivation holding the nearest branch takes the pipe.
-void tubo_derivazione_ramo(const std::string& t, std::int32_t codice, double x, double y) {
+// The derivation, riser or loop holding the nearest branch takes the pipe. A text whose
+// branch lies in none is reported, so the listing never shows a pipe that was not given.
+void tubo_insieme_ramo(const std::string& t, std::int32_t codice, double x, double y,
+                       void (*cerca)(std::int32_t, std::uint16_t&, std::uint16_t&), tinsieme_reti& insiemi,
+                       const char* insieme, const std::string& riscontro) {
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
-    std::uint16_t posizione = 0, derivazione = 0;
-    if (ramo != 0) cerca_derivazione_ramo(ramo, posizione, derivazione);
-    if (derivazione == 0) {
-        nessun_insieme(t, "a derivazione");
+    std::uint16_t posizione = 0, trovato = 0;
+    if (ramo != 0) cerca(ramo, posizione, trovato);
+    if (trovato == 0) {
+        segnala_errore_testo(testo_corrente,
+                             " Il comando=[" + t + "] non è riferito a nessun" + insieme + "!");
         return;
     }
-    derivazioni[derivazione].assegna_codici(codice);
-    risposta_comando = "ramo codice tubo=" + str_intero(codice, 3);
-}
-
-// The riser holding the nearest branch takes the pipe.
-void tubo_montante_ramo(const std::string& t, std::int32_t codice, double x, double y) {
-    const std::int32_t ramo = cerca_ramo_punto(x, y);
-    ramo_trovato = static_cast<std::uint16_t>(ramo);
-    std::uint16_t posizione = 0, montante = 0;
-    if (ramo != 0) cerca_montante_ramo(ramo, posizione, montante);
-    if (montante == 0) {
-        nessun_insieme(t, " montante");
-        return;
-    }
-    montanti[montante].assegna_codici(codice);
-    risposta_comando = t + " rami montanti codice tubo";
-}
-
-// The loop holding the nearest branch takes the pipe.
-void tubo_anello_ramo(const std::string& t, std::int32_t codice, double x, double y) {
-    const std::int32_t ramo = cerca_ramo_punto(x, y);
-    ramo_trovato = static_cast<std::uint16_t>(ramo);
-    std::uint16_t posizione = 0, maglia = 0;
-    if (ramo != 0) cerca_maglia_ramo(ramo, posizione, maglia);
-    if (maglia == 0) {
-        nessun_insieme(t, " anello");
-        return;
-    }
-    maglie[maglia].assegna_codici(codice);
-    risposta_comando = t + " rami anello codice tubo";
+    insiemi[trovato].assegna_codici(codice);
+    risposta_comando = riscontro;
 }
 
 void esamina_testi_nodo(const std::string& t, double x, double y) {
     if (inizia_con(t, ">D")) {
-        std::string parola = dopo(t, 2);
-        if (inizia_con(parola, "=")) parola = dopo(parola, 1);
-        if (!parola.empty() && parola[0] >= '0' && parola[0] <= '9') parola = "D" + parola;
-        const std::int32_t codice = tubo_parola_diametro(parola);
-        if (codice != 0) tubo_derivazione_ramo(t, codice, x, y);
+        const int k = diametro_dopo_chiave(t, inizia_con(t, ">D=") ? ">D=" : ">D");
+        if (k != 0) {
+            const std::int32_t codice = codice_diametro_nominale(k);
+            tubo_insieme_ramo(t, codice, x, y, cerca_derivazione_ramo, derivazioni, "a derivazione",
+                              "ramo codice tubo=" + str_intero(codice, 3));
+        }
     }
     if (inizia_con(t, ">MC=")) {
         const std::string resto = dopo(t, 4);
         // a pipe code, or the nominal-diameter word that the editor composes
         const auto intero = leggi_intero(resto);
-        const long long codice = intero ? *intero : tubo_parola_diametro(resto);
+        const int k = indice_diametro_nominale(resto);
+        const long long codice = intero ? *intero : k == 0 ? 0 : codice_diametro_nominale(k);
         if (esiste_tubazione(codice))
-            tubo_montante_ramo(t, static_cast<std::int32_t>(codice), x, y);
+            tubo_insieme_ramo(t, static_cast<std::int32_t>(codice), x, y, cerca_montante_ramo, montanti,
+                              " montante", t + " rami montanti codice tubo");
         else
             segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
     }
     const bool an = inizia_con(t, "AN="), ane = inizia_con(t, "ANE=");
     if (an || ane) {
-        const std::int32_t codice = tubo_parola_diametro(dopo(t, an ? 3 : 4));
-        if (codice != 0) tubo_anello_ramo(t, codice, x, y);
+        const int k = indice_diametro_nominale(dopo(t, an ? 3 : 4));
+        if (k != 0)
+            tubo_insieme_ramo(t, codice_diametro_nominale(k), x, y, cerca_maglia_ramo, maglie, " anello",
+                              t + " rami anello codice tubo");
     }
     if (inizia_con(t, "H=")) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
@@ -232,7 +195,7 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
 void esamina_diametro_nominale(const std::string& t, double x, double y) {
     const int indice = indice_diametro_nominale(t);
     if (indice == 0) return;
-    const std::int32_t codice = tubo_base_diametri + indice - 1;
+    const std::int32_t codice = codice_diametro_nominale(indice);
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     assegna_tubazione_ramo(ramo, codice);
@@ -298,7 +261,7 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
 
 // "P=code[,nP|,nS|,speedV]".
 void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
-    long long codice = codice_troncato(v);
+    long long codice = troncato(v);
     if (esempi_in_corso != 0 && codice > num_pompe) codice = 128;
     if (codice <= 0 || num_pompe_testi >= num_slot_pompe) return;
     if (!esiste_pompa(codice)) return;
@@ -413,7 +376,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
     }
     if (valore_parola_chiave_ramo(t, "ST=", v, ramo)) {
-        const long long serie = codice_troncato(v);
+        const long long serie = troncato(v);
         if (!esiste_serie_tubi(serie)) return;
         assegna_serie_tubi_ramo(ramo, static_cast<int>(serie));
         risposta_comando += " la SERIE TUBI=" + str_reale(v, 3, 0);
@@ -423,7 +386,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
     }
     if (valore_parola_chiave_ramo(t, "T=", v, ramo)) {
-        if (esiste_tubazione(codice_troncato(v))) {
+        if (esiste_tubazione(troncato(v))) {
             if (rete_fognature()) {
                 assegna_tubazione_tipo_ramo(ramo, 1, v);
                 risposta_comando = "ramo=" + str_intero(ramo) +
@@ -459,7 +422,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         estrai_valori(2, dopo(t, 2));
         const double codice = valori_estratti[1];
         const double numero = valori_estratti[2];
-        if (!esiste_valvola(codice_troncato(codice))) return;
+        if (!esiste_valvola(troncato(codice))) return;
         // a count below 1 places one valve; one beyond the branch's field is refused
         long long n = 0;
         if (numero >= 1 && !valore_nel_campo(numero, 1, 255, t, n)) return;
@@ -483,7 +446,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         comando_a_valle(t, v, 2);
     }
     if (valore_parola_chiave(t, ">T=", v)) {
-        if (esiste_tubazione(codice_troncato(v))) {
+        if (esiste_tubazione(troncato(v))) {
             risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
             comando_a_valle(t, v, 4);
         } else {
@@ -491,7 +454,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
     }
     if (valore_parola_chiave(t, ">ST=", v)) {
-        const long long serie = codice_troncato(v);
+        const long long serie = troncato(v);
         if (serie_progetto_esiste(serie)) {
             if (rete_aeraulica()) {
                 stringa nome;
@@ -520,7 +483,7 @@ void esamina_testi_aria_ramo(const std::string& t) {
     long long n = 0;
     if (inizia_con(t, "BYP=")) {
         const double v = valore_aria(t, 4);
-        const auto codice = static_cast<long long>(std::clamp(v, -1.0, 1e9));
+        const long long codice = troncato(v);
         if (esiste_tubazione(codice)) {
             canale_bypass = static_cast<std::uint16_t>(codice);
             risposta_comando = "BYPASS canale:" + utf8_sinistra(nome_canale(canale_bypass).str(), 10);
