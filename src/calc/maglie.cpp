@@ -1,0 +1,202 @@
+#include "calc/maglie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/sottoreti.h"
+
+namespace idraven {
+
+namespace {
+
+constexpr double gradi_per_radiante = 180.0 / std::numbers::pi;
+constexpr std::uint8_t modo_piu_stretto = 2;
+
+bool nodo_valido(std::int32_t n) { return n >= 1 && n <= max_nodi; }
+
+// The walk cannot store another branch: the set's own red line stops the calculation.
+bool maglia_piena(const trete& m) { return m.nn >= trete::max_nodi_set || m.nr >= trete::max_rami_set; }
+
+}  // namespace
+
+double direzione(double a, double b) {
+    double r = 0;
+    if (b != 0) {
+        r = std::fabs(std::atan(a / b)) * gradi_per_radiante;
+        if (a > 0 && b < 0)
+            r = 180 - r;
+        else if (a < 0 && b < 0)
+            r = 180 + r;
+        else if (a < 0 && b > 0)
+            r = 360 - r;
+    } else {
+        r = a > 0 ? 90 : a < 0 ? 270 : 0;
+    }
+    if (a == 0) r = b < 0 ? 180 : 0;
+    if (r >= 360) r -= 360;  // 360 - r of a vanishing r
+    return r;
+}
+
+void calcola_angoli_rami() {
+    const std::int32_t n = std::min<std::int32_t>(num_rami, max_rami);
+    for (std::int32_t r = 1; r <= n; ++r) {
+        tramo& b = rami[r];
+        if (!nodo_valido(b.nodo_iniz) || !nodo_valido(b.nodo_fin)) {
+            b.angolo = 0;
+            continue;
+        }
+        const tnodo& na = nodi[b.nodo_iniz];
+        const tnodo& nb = nodi[b.nodo_fin];
+        b.angolo = direzione(na.y - nb.y, nb.x - na.x);
+    }
+}
+
+double direzione_uscita(std::int32_t ramo, std::int32_t nodo) {
+    if (ramo <= 0 || nodo <= 0 || ramo > max_rami) return 0;
+    const tramo& b = rami[ramo];
+    if (nodo == b.nodo_iniz) return b.angolo;
+    return b.angolo <= 180 ? b.angolo + 180 : b.angolo - 180;
+}
+
+double differenza_angoli(double a, double b) {
+    if (b <= 180) return a <= b + 180 ? b - a : b - a + 360;
+    return a <= b - 180 ? b - a - 360 : b - a;
+}
+
+std::int32_t prossimo_ramo_maglia(std::int32_t ramo, std::int32_t nodo, std::uint8_t modo) {
+    std::uint16_t n = 0;
+    rami_al_nodo(nodo, ramo, n, 1, 1, 1, 1);
+    if (n == 0) return 0;
+    if (n == 1) return rami_nodo[1];
+
+    const double riferimento = direzione_uscita(ramo, nodo);
+    // Best candidate of each kind; >= and <= give ties to the later one.
+    std::int32_t piu_vicino = 0, orario_vicino = 0, orario_lontano = 0, anti_vicino = 0, anti_lontano = 0;
+    double d_vicino = 0, d_orario_vicino = 0, d_orario_lontano = 0, d_anti_vicino = 0, d_anti_lontano = 0;
+    for (int j = 1; j <= n; ++j) {
+        const std::int32_t c = rami_nodo[j];
+        const double diff = differenza_angoli(direzione_uscita(c, nodo), riferimento);
+        const double d = std::fabs(diff);
+        if (piu_vicino == 0 || d <= d_vicino) {
+            piu_vicino = c;
+            d_vicino = d;
+        }
+        if (diff > 0) {
+            if (orario_vicino == 0 || d <= d_orario_vicino) {
+                orario_vicino = c;
+                d_orario_vicino = d;
+            }
+            if (orario_lontano == 0 || d >= d_orario_lontano) {
+                orario_lontano = c;
+                d_orario_lontano = d;
+            }
+        } else {
+            if (anti_vicino == 0 || d <= d_anti_vicino) {
+                anti_vicino = c;
+                d_anti_vicino = d;
+            }
+            if (anti_lontano == 0 || d >= d_anti_lontano) {
+                anti_lontano = c;
+                d_anti_lontano = d;
+            }
+        }
+    }
+    if (modo == modo_piu_stretto) return piu_vicino;
+    if (modo == 0) return anti_vicino != 0 ? anti_vicino : orario_lontano;
+    return orario_vicino != 0 ? orario_vicino : anti_lontano;
+}
+
+void percorri_maglia(std::int32_t k, std::int32_t nodo, std::int32_t ramo, std::uint8_t /*traccia*/) {
+    includi_derivazioni_chiuse = 1;
+    trete& m = maglie[k];
+    m.azzera();
+    m.addramonodo(ramo, nodo);
+    m.nodoiniz = static_cast<std::uint16_t>(nodo);
+    m.tipo = 3;
+
+    const double d0 = direzione_uscita(ramo, nodo);
+    const std::int32_t e = altro_nodo_ramo(ramo, nodo);
+    const std::int32_t f = prossimo_ramo_maglia(ramo, e, modo_piu_stretto);
+    if (f == 0) {
+        m.valido = false;
+        return;
+    }
+    const double g = direzione_uscita(f, e);
+    double s = differenza_angoli(g, d0);
+    m.addramonodo(f, e);
+    std::uint8_t senso = s > 0 ? 0 : 1;
+    std::int32_t corrente = f;
+    double precedente = g;
+    std::int32_t qui = altro_nodo_ramo(f, e);
+
+    for (int passo = 1;; ++passo) {
+        const std::int32_t j = prossimo_ramo_maglia(corrente, qui, senso);
+        const double dir = direzione_uscita(j, qui);
+        s += differenza_angoli(dir, precedente);
+        precedente = dir;
+        senso = s > 0 ? 0 : 1;
+        if (j == 0 || m.appartieneramo(j) || maglia_piena(m)) {
+            m.valido = false;
+            m.addramonodo(j, qui);
+            return;
+        }
+        m.addramonodo(j, qui);
+        corrente = j;
+        qui = altro_nodo_ramo(j, qui);
+        if (qui == nodo || passo >= max_passi_maglia) {
+            m.nodofinale = static_cast<std::uint16_t>(qui);
+            return;
+        }
+    }
+}
+
+bool maglia_ripetuta(std::int32_t k) {
+    if (k <= 1) return false;
+    const trete& nuova = maglie[k];
+    for (std::int32_t i = 1; i < k; ++i) {
+        const trete& m = maglie[i];
+        if (m.nr != nuova.nr) continue;
+        int uguali = 0;
+        for (int p = 1; p <= m.nr; ++p)
+            for (int q = 1; q <= nuova.nr; ++q)
+                if (m.ramo[p] == nuova.ramo[q]) ++uguali;
+        if (uguali == m.nr) return true;
+    }
+    return false;
+}
+
+void cerca_maglie(std::uint8_t traccia) {
+    num_maglie = 0;
+    calcola_angoli_rami();
+    marca_montanti = 0;
+    marca_maglie = 1;
+    azzera_marche_visita();
+    const int tripli = std::min<int>(num_punti_tripli, max_punti_tripli);
+    for (int i = 1; i <= tripli; ++i) {
+        const tpunto_triplo& p = punti_tripli[i];
+        for (int j = 1; j <= p.num; ++j) {
+            const std::uint16_t r = p.rami[j];
+            if (r == 0 || rami[r].in_ingresso == 1) continue;
+            if (num_maglie >= max_sottoreti) {
+                scrivi_riga_rossa("tabella maglie piena: oltre " + std::to_string(max_sottoreti) +
+                                  " maglie, calcolo interrotto");
+                stop_calcolo = 1;
+                includi_derivazioni_chiuse = 0;
+                return;
+            }
+            ++num_maglie;
+            percorri_maglia(num_maglie, p.nodo, r, traccia);
+            if (traccia == 1) maglie[num_maglie].vedorami(num_maglie);
+            if (!maglie[num_maglie].valido || maglia_ripetuta(num_maglie)) --num_maglie;
+        }
+    }
+    includi_derivazioni_chiuse = 0;
+}
+
+}  // namespace idraven
