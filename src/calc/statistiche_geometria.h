@@ -6,7 +6,14 @@
 
 namespace idraven {
 
-// The six statistics lines; then clears the second-level riser mark of inlet branches.
+// The six statistics lines (branches by mark); then clears the second-level riser mark of
+// inlet branches. With traccia the title and one line per branch come first.
 void statistiche_rami(const std::string& titolo, std::uint8_t traccia);
+// "derivazioni=" with the open and closed counts; sets num_derivazioni_aperte and
+// num_derivazioni_chiuse.
+void riga_derivazioni();
+// The users summary table of the network kind; nothing without users or in generic-users
+// networks. Irrigation and aqueducts: users without an elevation take the project's default.
+void riepilogo_utenze();
 
 }  // namespace idraven
