@@ -8,6 +8,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "components/canali.h"
 #include "components/detentori.h"
@@ -21,18 +22,35 @@
 
 namespace idraven {
 
+namespace {
+
+// An archive code typed as a real, truncated; beyond the 32-bit field a range violation.
+std::int32_t codice_troncato(double codice) {
+    return controlla_intervallo<std::int32_t>(static_cast<long long>(std::min(std::trunc(codice), 1e18)),
+                                              std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::max());
+}
+
+}  // namespace
+
 std::uint16_t tubo_base_diametri = 0;
 vettore<std::uint16_t, 12> codici_tubo_diametri;
 
 void imposta_parametri_griglia() {
-    auto parola = [](int opzione) {
-        double v = std::trunc(opzione_reale(opzione));
-        if (!(v >= 0 && v <= 65535))
-            segnala_indice_fuori(static_cast<long long>(v < 0 ? -1 : 65536), 0, 65535);
-        return static_cast<std::uint16_t>(v);
+    // A value outside 0..65535 (or no number) is held at the nearest end and reported once
+    // for all the options of the call, so a bad options file never stops the start-up.
+    std::string fuori;
+    auto parola = [&fuori](int opzione) -> std::uint16_t {
+        const double v = std::trunc(opzione_reale(opzione));
+        if (v >= 0 && v <= 65535) return static_cast<std::uint16_t>(v);
+        fuori += " " + std::to_string(opzione);
+        return v > 65535 ? 65535 : 0;
     };
     tubo_base_diametri = parola(106);
     for (int i = 1; i <= 12; ++i) codici_tubo_diametri[i] = parola(106 + i);
+    if (!fuori.empty())
+        mostra_avviso("codici tubo dei diametri fuori dai limiti 0..65535, ricondotti nei limiti: opzioni" +
+                      fuori);
 }
 
 void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
@@ -85,14 +103,41 @@ bool esiste_valvola(long long codice) {
 }
 
 void assegna_valvola_ramo(std::int32_t ramo, double codice, double numero) {
-    if (ramo == 0 || codice < 1) return;
+    if (ramo == 0 || !(codice >= 1)) return;
+    const double n = numero >= 1 ? std::trunc(numero) : 1;
+    if (!(n <= 255)) {
+        segnala_errore_testo(testo_corrente,
+                             "numero valvole=" + str_reale(n, 3, 0) + " oltre 255: valvola non assegnata");
+        return;
+    }
+    const std::int32_t c = codice_troncato(codice);
     tramo& r = rami[ramo];
     r.nessuna_serie_valvole = 1;
     r.serie_valvole = 0;
-    r.valvola = static_cast<std::int32_t>(codice);
-    r.numero_valvole = numero < 1 ? 1 : static_cast<std::uint8_t>(std::min(numero, 255.0));
+    r.valvola = c;
+    r.numero_valvole = static_cast<std::uint8_t>(n);
     r.valvole_default = 0;
 }
+
+void assegna_detentore_ramo(std::int32_t ramo, double codice) {
+    if (ramo == 0 || !(codice >= 1)) return;
+    const std::int32_t c = codice_troncato(codice);
+    tramo& r = rami[ramo];
+    r.nessuna_serie_detentori = 1;
+    r.detentori_default = 0;
+    r.serie_detentori = 0;
+    r.detentore = c;
+}
+
+bool esiste_detentore(long long codice) {
+    if (codice >= 1 && codice <= num_detentori) return true;
+    segnala_errore_testo(testo_corrente, "codice detentore=" + str_intero(codice, 3) + "  inesistente");
+    return false;
+}
+
+std::string testo_numero_breve(long long n) { return std::to_string(n); }
+
+void testo_numero_breve(long long n, std::string& testo) { testo = testo_numero_breve(n); }
 
 bool esiste_fluido(long long codice) {
     if (codice >= 1 && codice <= num_fluidi) return true;
@@ -116,6 +161,7 @@ bool esiste_serie_tubi(long long serie) {
 namespace idraven {
 
 bool serie_detentori_presente(long long serie) {
+    if (serie < 1) return false;  // 0 is no series, whatever a record left unset holds
     for (std::int32_t i = 1; i <= num_detentori; ++i)
         if (detentori[i].serie == serie) return true;
     return false;

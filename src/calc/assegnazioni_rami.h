@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/vettore.h"
 
@@ -12,7 +13,8 @@ namespace idraven {
 extern std::uint16_t tubo_base_diametri;
 extern vettore<std::uint16_t, 12> codici_tubo_diametri;
 
-// Options 106..118, each truncated, into tubo_base_diametri and codici_tubo_diametri.
+// Options 106..118, each truncated, into tubo_base_diametri and codici_tubo_diametri. A value
+// outside 0..65535 is held at the nearest end, and one warning names the options so held.
 void imposta_parametri_griglia();
 
 // The pipe command: nothing for branch 0 or a code that truncates to 0 or less; otherwise the
@@ -35,8 +37,9 @@ bool esiste_fluido(long long codice);
 // Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
 // series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
-// Some lockshield valve 1..num_detentori of the series: "Serie detentori=" + series (3) +
-// "  inesistente". serie_detentori_presente answers the same without a message.
+// Some lockshield valve 1..num_detentori of the series (series 0 is none): "Serie
+// detentori=" + series (3) + "  inesistente". serie_detentori_presente answers the same
+// without a message.
 bool esiste_serie_detentori(long long serie);
 bool serie_detentori_presente(long long serie);
 // Pump 1..num_pompe (fan 1..num_ventilatori in air networks): "codice pompa=" (" codice
@@ -47,7 +50,18 @@ bool esiste_pompa(long long codice);
 bool esiste_valvola(long long codice);
 
 // The valve command: nothing for branch 0 or a code below 1; otherwise the branch takes
-// `numero` valves (1 when below 1) of the code, imposed outside every valve series.
+// `numero` valves (1 when below 1) of the code, imposed outside every valve series. A count
+// above 255 does not fit the branch: it is reported on the text being analysed and nothing
+// is assigned.
 void assegna_valvola_ramo(std::int32_t ramo, double codice, double numero);
+// The lockshield-valve command: nothing for branch 0 or a code below 1; otherwise the branch
+// takes the lockshield valve (truncated), imposed outside every lockshield series.
+void assegna_detentore_ramo(std::int32_t ramo, double codice);
+// Lockshield valve 1..num_detentori: "codice detentore=" + code (3) + "  inesistente".
+bool esiste_detentore(long long codice);
+
+// The decimal digits of n, without blanks.
+std::string testo_numero_breve(long long n);
+void testo_numero_breve(long long n, std::string& testo);
 
 }  // namespace idraven

@@ -1,0 +1,30 @@
+#include "calc/disegno_portate.h"
+
+#include "base/grafico.h"
+#include "cad/supercad.h"
+
+namespace idraven {
+
+tdati_portate_ingresso dati_portate_ingresso;
+
+void prepara_portate_ingresso(int n, const vettore<double, 24>& tempi, const vettore<double, 24>& portate,
+                              double xmin, double xmax, double ymin, double ymax) {
+    tdati_portate_ingresso d;
+    d.n = controlla_intervallo<int>(n, 0, 24);
+    d.tempi = tempi;
+    d.portate = portate;
+    d.xmin = xmin;
+    d.xmax = xmax;
+    d.ymin = ymin;
+    d.ymax = ymax;
+    dati_portate_ingresso = d;
+}
+
+void disegna_portate_ingresso() {
+    if (dispositivo_disegno <= 2) dispositivo_disegno = 1;
+    const tdati_portate_ingresso& d = dati_portate_ingresso;
+    disegna_assi_grafico("t[sec]", "q[mc/h]", 1, d.xmin, d.ymin, d.xmax, d.ymax);
+    traccia_serie_24(d.n, d.tempi, d.portate, true, true, 0, 1);
+}
+
+}  // namespace idraven
