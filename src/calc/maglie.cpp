@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -22,6 +23,26 @@ bool nodo_valido(std::int32_t n) { return n >= 1 && n <= max_nodi; }
 
 // The walk cannot store another branch: the set's own red line stops the calculation.
 bool maglia_piena(const trete& m) { return m.nn >= trete::max_nodi_set || m.nr >= trete::max_rami_set; }
+
+// A branch with both ends in one node (a line shorter than the snap tolerance) bounds no
+// face: a walk that took it would list a face a second time with it.
+bool ramo_chiuso_su_nodo(std::int32_t r) { return rami[r].nodo_iniz == rami[r].nodo_fin; }
+
+// The first node with more branches than the node table keeps (the walks would not see them
+// all and could close wrong loops); 0 when none.
+std::int32_t nodo_con_rami_esclusi() {
+    const std::int32_t n_nodi = std::min<std::int32_t>(num_nodi, max_nodi);
+    const std::int32_t n_rami = std::min<std::int32_t>(num_rami, max_rami);
+    std::vector<int> conto(static_cast<std::size_t>(n_nodi) + 1, 0);
+    for (std::int32_t r = 1; r <= n_rami; ++r) {
+        const tramo& b = rami[r];
+        if (b.nodo_iniz >= 1 && b.nodo_iniz <= n_nodi) ++conto[b.nodo_iniz];
+        if (b.nodo_fin != b.nodo_iniz && b.nodo_fin >= 1 && b.nodo_fin <= n_nodi) ++conto[b.nodo_fin];
+    }
+    for (std::int32_t j = 1; j <= n_nodi; ++j)
+        if (conto[j] > max_rami_per_nodo) return j;
+    return 0;
+}
 
 }  // namespace
 
@@ -72,6 +93,11 @@ double differenza_angoli(double a, double b) {
 std::int32_t prossimo_ramo_maglia(std::int32_t ramo, std::int32_t nodo, std::uint8_t modo) {
     std::uint16_t n = 0;
     rami_al_nodo(nodo, ramo, n, 1, 1, 1, 1);
+    std::uint16_t tenuti = 0;
+    for (int j = 1; j <= n; ++j)
+        if (!ramo_chiuso_su_nodo(rami_nodo[j])) rami_nodo[++tenuti] = rami_nodo[j];
+    for (int j = tenuti + 1; j <= n; ++j) rami_nodo[j] = 0;
+    n = tenuti;
     if (n == 0) return 0;
     if (n == 1) return rami_nodo[1];
 
@@ -177,12 +203,18 @@ void cerca_maglie(std::uint8_t traccia) {
     marca_montanti = 0;
     marca_maglie = 1;
     azzera_marche_visita();
+    if (const std::int32_t nodo = nodo_con_rami_esclusi(); nodo != 0) {
+        scrivi_riga_rossa("nodo " + std::to_string(nodo) + " con oltre " + std::to_string(max_rami_per_nodo) +
+                          " rami: maglie non cercate, calcolo interrotto");
+        stop_calcolo = 1;
+        return;
+    }
     const int tripli = std::min<int>(num_punti_tripli, max_punti_tripli);
     for (int i = 1; i <= tripli; ++i) {
         const tpunto_triplo& p = punti_tripli[i];
         for (int j = 1; j <= p.num; ++j) {
             const std::uint16_t r = p.rami[j];
-            if (r == 0 || rami[r].in_ingresso == 1) continue;
+            if (r == 0 || rami[r].in_ingresso == 1 || ramo_chiuso_su_nodo(r)) continue;
             if (num_maglie >= max_sottoreti) {
                 scrivi_riga_rossa("tabella maglie piena: oltre " + std::to_string(max_sottoreti) +
                                   " maglie, calcolo interrotto");

@@ -257,41 +257,66 @@ TEST_F(Maglie, MaglieQuanteFacceDelDisegno) {
     EXPECT_GE(fixture, 5);
 }
 
-// Nine spokes at one node (the table keeps eight), two lines on top of each other from one
-// node, a line shorter than the snap tolerance at the hub and an inlet.
-TEST_F(Maglie, NoveRamiALNodoELineeSovrapposteSenzaErrori) {
+// A wheel of eight spokes with a short line at a rim node (both ends in it), two lines on top
+// of each other from a rim node and an inlet; then a ninth spoke, which the node table
+// cannot hold.
+TEST_F(Maglie, RuotaLineeSovrapposteENonoRamo) {
     const double cx = 300, cy = 300;
-    std::vector<std::pair<double, double>> bordo;
-    for (int k = 0; k < 9; ++k) {
-        const double t = k * 40 * std::numbers::pi / 180;
-        bordo.emplace_back(std::round(cx + 100 * std::cos(t)), std::round(cy + 100 * std::sin(t)));
-    }
-    for (const auto& [x, y] : bordo) linea(cx, cy, x, y);
-    for (int k = 0; k < 9; ++k)
-        linea(bordo[k].first, bordo[k].second, bordo[(k + 1) % 9].first, bordo[(k + 1) % 9].second);
-    linea(400, 300, 450, 300);  // two lines along one direction from the rim
-    linea(400, 300, 500, 300);
-    linea(450, 300, 500, 300);
-    linea(cx, cy, cx + 5, cy);  // both ends in the hub
-    linea(20, 400, 300, 400);   // inlet
-    linea(300, 400, bordo[2].first, bordo[2].second);
-    costruisci_rete();
-    stampa_geometria_rete(0);
-    EXPECT_EQ(tabella_rami_nodo[1].num, 8);
-
-    for (int volta = 0; volta < 2; ++volta) {
+    auto ruota = [&](int raggi) {
+        azzera_disegno();
+        nuovo_progetto();
+        std::vector<std::pair<double, double>> bordo;
+        for (int k = 0; k < raggi; ++k) {
+            const double t = 2 * std::numbers::pi * k / raggi;
+            bordo.emplace_back(std::round(cx + 100 * std::cos(t)), std::round(cy + 100 * std::sin(t)));
+        }
+        for (const auto& [x, y] : bordo) linea(cx, cy, x, y);
+        for (int k = 0; k < raggi; ++k)
+            linea(bordo[k].first, bordo[k].second, bordo[(k + 1) % raggi].first,
+                  bordo[(k + 1) % raggi].second);
+        linea(400, 300, 450, 300);  // along one direction from the rim node (400, 300)
+        linea(400, 300, 500, 300);
+        linea(450, 300, 500, 300);
+        linea(200, 300, 205, 300);  // both ends in one node
+        linea(20, 450, 300, 450);   // inlet
+        linea(300, 450, cx, cy + 100);
+        costruisci_rete();
+        stampa_geometria_rete(0);
+        num_righe_visore = 0;
+        stop_calcolo = 0;
+    };
+    auto analizza = [] {
         ingresso_corrente = 1;
-        EXPECT_NO_THROW(cerca_maglie(1));
-        EXPECT_GE(num_maglie, 9);  // the nine triangles, the ninth spoke walked from the rim
+        cerca_maglie(0);
+        pulisci_marche_anelli();
+        cerca_sottoreti_ingresso(0);
+        cerca_subreti_montanti(1);
+    };
+
+    ruota(8);
+    ASSERT_EQ(num_ingressi, 1);
+    for (int volta = 0; volta < 2; ++volta) {
+        EXPECT_NO_THROW(analizza());
+        EXPECT_EQ(num_maglie, 8 + 1);  // the eight sectors and the three lines along one direction
+        EXPECT_EQ(rami[20].nodo_iniz, rami[20].nodo_fin);
+        EXPECT_EQ(rami[20].in_maglia, 0);  // the short line is in no loop
         for (int k = 1; k <= num_maglie; ++k) {
             EXPECT_TRUE(maglie[k].valido);
             EXPECT_EQ(maglie[k].nodoiniz, maglie[k].nodofinale);
             EXPECT_FALSE(maglie[k].esistegiaramo());
         }
-        pulisci_marche_anelli();
-        EXPECT_NO_THROW(cerca_sottoreti_ingresso(0));
-        EXPECT_NO_THROW(cerca_subreti_montanti(1));
+        EXPECT_EQ(num_subreti, 1);
     }
+
+    ruota(9);
+    EXPECT_EQ(tabella_rami_nodo[1].num, 8);
+    const std::uint16_t errori = num_log_errori;  // the geometry pass logs the short line, now alone
+    EXPECT_NO_THROW(analizza());
+    EXPECT_EQ(num_maglie, 0);
+    EXPECT_EQ(stop_calcolo, 1);
+    ASSERT_GE(num_righe_visore, 1);
+    EXPECT_EQ(righe_visore[1].str(), "@nodo 1 con oltre 8 rami: maglie non cercate, calcolo interrotto");
+    EXPECT_EQ(num_log_errori, errori);
 }
 
 // A ring longer than a set holds: the walk is dropped and the calculation stops with the
