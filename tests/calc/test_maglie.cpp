@@ -209,6 +209,15 @@ TEST_F(Maglie, AnelloConIngressoUnaMaglia) {
     EXPECT_TRUE(maglie[2].valido);
     EXPECT_EQ(rami_maglia(2), (std::vector<int>{5, 4, 3, 2}));
     EXPECT_TRUE(maglia_ripetuta(2));
+
+    // with the trace every walk is listed, the repeat too
+    cerca_maglie(1);
+    EXPECT_EQ(num_maglie, 1);
+    std::vector<std::string> righe;
+    for (int i = 1; i <= num_righe_visore; ++i) righe.push_back(righe_visore[i].str());
+    EXPECT_EQ(righe, (std::vector<std::string>{
+                         " rete=  1", "anello R=4 N=4 I=2 F=2 aperta NIR=0", "m= 1 R=  4- 2 3 4 5",
+                         " rete=  2", "anello R=4 N=4 I=2 F=2 aperta NIR=0", "m= 2 R=  4- 5 4 3 2"}));
 }
 
 TEST_F(Maglie, GrigliaTrePerTreQuattroMaglie) {
