@@ -63,6 +63,18 @@ void stampa_geometria_rete(std::uint8_t stampa) {
     }
 
     costruisci_tabella_rami_nodo();
+    // The table keeps 8 branches a node: a node with more would be walked without some.
+    for (std::int32_t r = 1; r <= n_rami; ++r) {
+        for (const std::int32_t j : {rami[r].nodo_iniz, rami[r].nodo_fin}) {
+            if (j < 1 || j > n_nodi || tabella_rami_nodo[j].num < max_rami_per_nodo) continue;
+            const trami_nodo& t = tabella_rami_nodo[j];
+            if (r > t.rami[t.num] && stop_calcolo == 0) {
+                scrivi_riga_rossa("nodo " + std::to_string(j) + " con oltre " +
+                                  std::to_string(max_rami_per_nodo) + " rami, calcolo interrotto");
+                stop_calcolo = 1;
+            }
+        }
+    }
 
     for (std::int32_t j = 1; j <= n_nodi; ++j) {
         if (rami_entranti[j] != 0 || rami_uscenti[j] != 1) continue;

@@ -1,0 +1,195 @@
+#include "calc/analisi_geometria.h"
+
+#include <utility>
+
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "calc/calcola_rete.h"
+#include "calc/catene_ingresso.h"
+#include "calc/derivazioni.h"
+#include "calc/geometria_rete.h"
+#include "calc/maglie.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/sottoreti.h"
+#include "calc/statistiche_geometria.h"
+#include "calc/subreti.h"
+#include "calc/zone_comandi.h"
+#include "input/analisi_testi.h"
+#include "input/utenze_testo.h"
+#include "shell/avanzamento.h"
+
+namespace idraven {
+
+std::uint16_t percorsi_ingresso_precedente = 0;
+
+void mostra_avanzamento(const std::string& testo) {
+    if (modo_batch == 1) return;
+    ui().riga_pannello_principale(utf8_sinistra(testo, 80));
+}
+
+namespace {
+
+void riga_extra(const std::string& riga) {
+    if (messaggi_analisi == 1) scrivi_riga_tabulato(riga);
+}
+
+void avanzamento_extra(const std::string& riga) {
+    if (messaggi_analisi == 1) mostra_avanzamento(riga);
+}
+
+// Every switch, counter and set of the topology starts as at the first run, so that the
+// same drawing always gives the same topology whatever was analysed before.
+void azzera_stato_topologia() {
+    azzera_sottoreti();
+    azzera_maglie_subreti();
+    includi_derivazioni_chiuse = 0;
+    marca_montanti = 0;
+    marca_maglie = 0;
+    num_ingressi = 0;
+    num_nodi_uscita = 0;
+    num_punti_tripli = 0;
+    ingresso_corrente = 0;
+    percorsi_ingresso_precedente = 0;
+    num_percorsi = 0;
+    azzera_marche_visita();
+    // A drawing calculated again in memory keeps its branches: their topology marks go too.
+    for (std::int32_t r = 1; r <= num_rami && r <= max_rami; ++r) {
+        tramo& b = rami[r];
+        b.in_ingresso = 0;
+        b.in_derivazione = 0;
+        b.in_montante = 0;
+        b.in_montante2 = 0;
+        b.in_maglia = 0;
+        b.derivazione_chiusa = 0;
+    }
+}
+
+}  // namespace
+
+void esame_comandi_grafici() {
+    scrivi_riga_tabulato("%Esame comandi  input grafico...");
+    analizza_testi_generali();
+    num_utenze_testo = 0;
+    esamina_totali_antincendio();
+    esamina_utenze_antincendio();
+    esamina_utenze_gas();
+    esamina_utenze_idro();
+    esamina_utenze_riscaldamento();
+    esamina_utenze_scarico();
+    esamina_utenze_aria();
+    esamina_utenze_generiche();
+    esamina_utenze_aria_compressa();
+    scrivi_riga_tabulato("fine analisi utenze");
+}
+
+void analizza_geometria() {
+    azzera_stato_topologia();
+    stop_calcolo = 0;
+    num_log_errori = 0;
+
+    scrivi_riga_tabulato("   esame preliminare della rete");
+    stampa_geometria_rete(0);
+
+    scrivi_riga_tabulato("ricerca diramazioni aperte");
+    riga_extra("ricerca diramazioni aperte...");
+    cerca_derivazioni_aperte(0);
+    cerca_derivazioni_chiuse(0);
+
+    mostra_avanzamento("   analisi utenze cad");
+    avanzamento_extra("analisi utenze cad");
+    esame_comandi_grafici();
+
+    if (rete_aeraulica()) {
+        num_percorsi = 0;
+        mostra_avanzamento("   elaborazione rete aeraulica");
+        return;
+    }
+    if (rete_scarichi()) return;
+
+    mostra_avanzamento("   analisi utenze globali");
+    avanzamento_extra("analisi utenze globali..");
+    avanzamento_extra("associazione utenze ai rami e nodi");
+
+    avanza_barra_calcolo(20);
+    num_percorsi = 0;
+
+    if (num_log_errori == 0) {
+        if (!rete_antincendio()) riepilogo_utenze();
+        mostra_avanzamento("   ricerca percorsi");
+        avanzamento_extra("%Ricerca percorsi..");
+        percorsi_ingresso_precedente = 0;
+        for (std::int32_t i = 1; i <= num_ingressi && stop_calcolo == 0; ++i) {
+            ingresso_corrente = static_cast<std::uint16_t>(i);
+            cerca_montanti(0);
+            mostra_avanzamento("   ricerca maglie chiuse");
+            avanzamento_extra("ricerca maglie..");
+            cerca_maglie(0);
+            pulisci_marche_anelli();
+            cerca_sottoreti_ingresso(0);
+            cerca_subreti_montanti(0);
+            if (modo_batch == 0) riassunto_geometria_ingresso(static_cast<std::uint16_t>(i));
+        }
+        avanza_barra_calcolo(30);
+        avanzamento_extra("  aggiungo maglie chiuse ai percorsi..");
+        scrivi_riga_tabulato("percorsi totali trovati=" + str_intero(num_percorsi, 4));
+        controlla_percorsi_ingresso();
+    }
+
+    riga_extra("   completa analisi testi cad..");
+    analizza_testi_specifici();
+    riga_extra("assegnazione  utenze ai percorsi..");
+    if (rete_antincendio()) riga_extra("%Esame più/meno favoriti..");
+    if (rete_riscaldamento()) riga_extra("%dDimensionamento tubazioni..");
+    if (rete_acquedotto() || rete_irrigatori() || rete_generica() || rete_gas()) allinea_nomi_utenze();
+}
+
+void riassunto_geometria_ingresso(std::uint16_t ingresso) {
+    if (modo_batch == 1) return;
+    riga_separatore_tabulato();
+    std::string titolo = "%Esame della rete";
+    if (ingresso == 1 && num_ingressi > 0) titolo += " (separata per ogni ingresso)";
+    scrivi_riga_tabulato(titolo);
+    scrivi_riga_tabulato("ingresso=" + str_intero(ingresso, 0));
+    scrivi_riga_tabulato("rami e nodi ingresso");
+    if (ingresso >= 1 && ingresso <= max_sottoreti) reti_ingresso[ingresso].vedo();
+    scrivi_riga_tabulato("numero rami         =" + str_intero(num_rami, 4));
+    scrivi_riga_tabulato("numero nodi         =" + str_intero(num_nodi, 4));
+    riga_derivazioni();
+    scrivi_riga_tabulato("Montanti     =" + str_intero(num_montanti, 3));
+    scrivi_riga_tabulato("Maglie       =" + str_intero(num_maglie, 3));
+    scrivi_riga_tabulato("Subreti      =" + str_intero(num_subreti, 3));
+    scrivi_riga_tabulato("Montanti 2   =" + str_intero(num_montanti2, 3));
+    scrivi_riga_tabulato("punti tripli(nodi cui convergono più di 2 rami) =" +
+                         str_intero(num_punti_tripli, 3));
+    scrivi_riga_tabulato("Percorsi parziali =" + str_intero(num_percorsi - percorsi_ingresso_precedente, 3));
+    scrivi_riga_tabulato("Percorsi totali   =" + str_intero(num_percorsi, 3));
+    percorsi_ingresso_precedente = static_cast<std::uint16_t>(num_percorsi);
+    scrivi_riga_tabulato("Tipologia dei rami");
+    statistiche_rami("", 0);
+    scrivi_riga_tabulato("utenze  trovate=" + str_intero(num_utenze_testo, 3));
+    const double somma = somma_portate_utenze();
+    if (rete_idrosanitaria())
+        scrivi_riga_tabulato("numero unità di carico=" + str_reale(somma, 5, 0));
+    else
+        scrivi_riga_tabulato("portata nominale rete con le utenze tutte attive=" + str_reale(somma, 6, 3) +
+                             (rete_antincendio() ? " L/min" : " mc/h"));
+}
+
+void scambia_nomi_utenze(std::int32_t a, std::int32_t b) { std::swap(nomi_utenze[a], nomi_utenze[b]); }
+
+void allinea_nomi_utenze() {
+    for (std::int32_t i = 1; i <= num_nomi_utenze; ++i) {
+        const std::int32_t b = nomi_utenze[i].nodo;
+        for (std::int32_t j = 1; j <= num_utenze; ++j) {
+            if (j == i || utenze[j].nodo != b) continue;
+            scambia_nomi_utenze(i, j);
+            break;
+        }
+    }
+}
+
+}  // namespace idraven
