@@ -26,14 +26,17 @@ cmake -S "$fuzz" -B "$cartella" "${generatore[@]}" -DCMAKE_CXX_COMPILER="$clang"
 cmake --build "$cartella" --parallel "$(nproc)" || exit 1
 
 esito=0
-for bersaglio in rete cad tit; do
+for bersaglio in rete cad tit geometria; do
     corpus="$cartella/corpus_$bersaglio"
     mkdir -p "$corpus"
     # seeds: the fixtures of the tests
-    find "$fuzz/../input/fixtures" "$fuzz/semi" -type f -name "*.$bersaglio" -exec cp -n {} "$corpus/" \;
+    estensione="$bersaglio"
+    [[ "$bersaglio" == geometria ]] && estensione=rete
+    find "$fuzz/../input/fixtures" "$fuzz/../calc/fixtures" "$fuzz/semi" -type f -name "*.$estensione" \
+        -exec cp -n {} "$corpus/" \;
     echo "== fuzz_$bersaglio per $secondi s"
     lavoro="$cartella/lavoro_$bersaglio"
-    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
+    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" IDRAVEN_FUZZ_DATI="$fuzz/../../data" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
         -max_len=8192 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$cartella/crash_$bersaglio-" 2>&1 | tail -n 25; then
         esito=1
