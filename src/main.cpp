@@ -2,7 +2,9 @@
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "base/avvio_programma.h"
 #include "base/errori.h"
@@ -11,6 +13,7 @@
 #include "base/forms/tutil_form.h"
 #include "base/grafaria.h"
 #include "components/pompe.h"
+#include "platform/qt/avvio_qt.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/tform_avanz.h"
@@ -18,7 +21,15 @@
 #include "shell/forms/tsplashscreen.h"
 
 int main(int argc, char** argv) {
-    idraven::applicazione app(argc, argv);
+    // Without a display the windows cannot exist: one line and a plain exit.
+    if (!idraven::display_grafico_disponibile(argc, argv)) {
+        std::fprintf(stderr, "%s\n", idraven::messaggio_senza_display);
+        return 1;
+    }
+    std::optional<idraven::controllo_avvio_piattaforma> controllo(std::in_place);
+    idraven::applicazione app(argc, argv);  // also loads Qt's own Italian texts
+    controllo.reset();
+
     idraven::interfaccia_qt interfaccia;
     idraven::installa_interfaccia(&interfaccia);
 

@@ -1,10 +1,16 @@
-// The event-loop boundary: an aborted action becomes an error box, the program goes on.
+// The application: the event-loop boundary where an aborted action becomes an error box,
+// Qt's texts in Italian, start-up without a display.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include "base/vettore.h"
+#include "platform/qt/avvio_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "support/interfaccia_registrata.h"
 
@@ -29,4 +35,44 @@ TEST(Applicazione, ComandoProtettoInterrottoConBoxDiErrore) {
 TEST(Applicazione, FiltroDeiFileInFormaQt) {
     EXPECT_EQ(filtro_qt("files progetti|*.rete"), "files progetti (*.rete)");
     EXPECT_EQ(filtro_qt("files |*.cad"), "files (*.cad)");
+}
+
+// The chooser of the program's lists comes later: asking it gives the notice and no choice.
+TEST(Applicazione, SceltaDaElencoNonAncoraDisponibile) {
+    test::ui_registrata ui;
+    interfaccia_qt qt;
+    EXPECT_EQ(qt.scegli_da_lista(60), 0);
+    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Funzione non ancora disponibile"});
+}
+
+// Qt's own texts (dialog buttons, file and print dialogs) in Italian as the program's.
+TEST(Applicazione, TestiDiQtInItaliano) {
+    QDialogButtonBox pulsanti(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    EXPECT_EQ(pulsanti.button(QDialogButtonBox::Cancel)->text(), "Annulla");
+    EXPECT_EQ(pulsanti.button(QDialogButtonBox::Yes)->text(), "&Sì");
+    EXPECT_EQ(pulsanti.button(QDialogButtonBox::No)->text(), "&No");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), "Apri");
+}
+
+// Without a display the program says so in one line and ends with code 1, no abort;
+// also when the display named cannot be reached.
+TEST(Applicazione, SenzaDisplayUnaRigaEUscitaOrdinata) {
+    const QString programma = QCoreApplication::applicationDirPath() + "/idraven";
+    if (!QFileInfo::exists(programma)) GTEST_SKIP() << "programma non compilato";
+    for (const char* display : {"", ":87"}) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(v);
+        if (*display) ambiente.insert("DISPLAY", display);
+        QProcess p;
+        p.setProcessEnvironment(ambiente);
+        p.start(programma, {});
+        ASSERT_TRUE(p.waitForFinished(60000)) << display;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << display;
+        EXPECT_EQ(p.exitCode(), 1) << display;
+        const QStringList righe = QString::fromUtf8(p.readAllStandardError()).trimmed().split('\n');
+        EXPECT_EQ(righe.back().toStdString(), messaggio_senza_display) << display;
+        if (!*display) {
+            EXPECT_EQ(righe.size(), 1);
+        }
+    }
 }

@@ -182,6 +182,12 @@ TEST_F(Paginatore, InfoApreLaPaginaDellArchivioETornaAllaPrimaPagina) {
     EXPECT_EQ(pagina_browser, (cartella_documentazione / "pompe.htm").string());
     EXPECT_TRUE(std::filesystem::exists(pagina_browser));
     EXPECT_EQ(pagina_tabulato, 1);  // activated again when the help closed
+
+    // no browser yet: a notice instead of nothing
+    ui->svuota();
+    ui->azione_form = [](const std::string&) { return false; };
+    QTest::mouseClick(finestra->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Funzione non ancora disponibile"});
     cartella_documentazione.clear();
 }
 

@@ -409,6 +409,23 @@ TEST_F(Visore, PulsantiVersoLeAltreFinestre) {
     EXPECT_EQ(forms(), (std::vector<std::string>{"Tmio_dialogo", "grafico_domanda_acquedotto"}));
 }
 
+// A window of another part that does not exist yet: a notice, and the viewer stays as it is.
+TEST_F(Visore, FinestreNonAncoraDisponibiliLoDicono) {
+    finestra->inizia(1024, 768);
+    ui->azione_form = [](const std::string&) { return false; };
+    num_rami = 2;
+    dati_generali.codici_pompe[1] = 4;
+    for (QPushButton* b : {finestra->SpeedButton3, finestra->SpeedButton5, finestra->SpeedButton4,
+                           finestra->BitBtn2, finestra->SpeedButton7, finestra->SpeedButton6}) {
+        ui->svuota();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Funzione non ancora disponibile"})
+            << b->text().toStdString();
+        EXPECT_EQ(ui->messaggi("form").size(), 1u) << b->text().toStdString();  // the drawing not asked after
+    }
+    EXPECT_EQ(testo_righe().front(), "CALCOLO RETE IDRICA");
+}
+
 TEST_F(Visore, DocumentoDiAiutoDuranteGliEsempi) {
     test::cartella_temporanea cartella;
     documento_rtf guida;

@@ -1,5 +1,5 @@
 // The main window: layout for two screens, calendar, listing toggle, animation tick,
-// exit command and close box.
+// exit command and close box, commands whose windows come later.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -285,4 +285,44 @@ TEST_F(FinestraPrincipale, UnErroreDiScritturaLasciaIlProgrammaAperto) {
     EXPECT_EQ(terminazioni, 0);
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_TRUE(ui->messaggi("informazione").empty());
+}
+
+// Buttons and menus whose windows come later give a notice instead of doing nothing.
+TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
+    test::ui_registrata ui;
+    ui->azione_form = [](const std::string&) { return false; };  // no form exists yet
+    Tprincip w;
+    const std::vector<std::string> avviso{"Funzione non ancora disponibile"};
+    struct caso {
+        QPushButton* pulsante;
+        const char* form;  // the form asked for, none for the documentation
+    };
+    const caso casi[] = {{w.BitBtn10, "Tformexempi"},
+                         {w.BitBtn4, "Tform_directory"},
+                         {w.BitBtn1, "TForm_GUIDA"},
+                         {w.BitBtn11, ""}};
+    for (const caso& c : casi) {
+        ui->svuota();
+        QTest::mouseClick(c.pulsante, Qt::LeftButton);
+        EXPECT_EQ(ui->messaggi("informazione"), avviso) << c.pulsante->text().toStdString();
+        EXPECT_EQ(ui->messaggi("form"),
+                  *c.form ? std::vector<std::string>{c.form} : std::vector<std::string>{});
+    }
+
+    // a form that exists is shown and no notice follows
+    ui->svuota();
+    ui->azione_form = {};
+    QTest::mouseClick(w.BitBtn10, Qt::LeftButton);
+    EXPECT_EQ(ui->messaggi("form"), std::vector<std::string>{"Tformexempi"});
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+
+    // the menus without commands yet hold one item that gives the notice; FILE has its own
+    for (QMenu* m : {w.Grafici1, w.ARCHIVI1, w.WEB1, w.INFO1, w.DATI1, w.UTILITY1}) {
+        ui->svuota();
+        ASSERT_EQ(m->actions().size(), 1) << m->title().toStdString();
+        EXPECT_EQ(m->actions()[0]->text(), "Funzione non ancora disponibile");
+        m->actions()[0]->trigger();
+        EXPECT_EQ(ui->messaggi("informazione"), avviso) << m->title().toStdString();
+    }
+    EXPECT_EQ(w.FILE1->actions(), QList<QAction*>{w.USCITA1});
 }

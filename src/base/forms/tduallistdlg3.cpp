@@ -18,6 +18,7 @@
 #include "base/utilita.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/stampante_testo.h"
 #include "shell/browser_unit.h"
 
 namespace idraven {
@@ -133,7 +134,10 @@ void TDualListDlg3::BitBtn1Click() {
     const std::string pagina = pagina_aiuto_elenco(tipo_elenco_archivio);
     if (pagina.empty()) return;
     // the pager becomes active again when the help closes
-    if (apri_pagina_browser((cartella_documentazione / pagina).string())) Inizia();
+    if (apri_pagina_browser((cartella_documentazione / pagina).string()))
+        Inizia();
+    else
+        funzione_non_disponibile();
 }
 
 void TDualListDlg3::vai_stampa() {
@@ -144,7 +148,7 @@ void TDualListDlg3::vai_stampa() {
 
 void TDualListDlg3::stampa_su(QPrinter& stampante) {
     stampante.setDocName(QString());
-    RichEdit1->print(&stampante);
+    stampa_documento_testo(stampante, *RichEdit1->document());
 }
 
 void TDualListDlg3::vai_file() {

@@ -25,6 +25,7 @@
 #include "cad/nuovocad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/stampante_testo.h"
 #include "platform/qt/testo_ricco_qt.h"
 #include "shell/documentazione.h"
 
@@ -242,7 +243,7 @@ void Toutput_rtf::vai_stampa() {
 
 void Toutput_rtf::stampa_su(QPrinter& stampante) {
     stampante.setDocName(QString());
-    RichEdit1->print(&stampante);
+    stampa_documento_testo(stampante, *RichEdit1->document());
 }
 
 void Toutput_rtf::vai_salva() {
@@ -256,7 +257,7 @@ void Toutput_rtf::vai_salva() {
 void Toutput_rtf::DISEGNO() {
     if (num_rami < 1) return;
     vista_iniziale = num_log_errori != 0 ? 100 : 1;
-    riattiva(ui().mostra_form("Tcad_form1"));
+    riattiva(mostra_form_o_avviso("Tcad_form1"));
 }
 
 void Toutput_rtf::vai_grafici_pompe() {
@@ -264,17 +265,17 @@ void Toutput_rtf::vai_grafici_pompe() {
         ui().messaggio(tipo_messaggio::informazione, "nessuna pompa!");
         return;
     }
-    riattiva(ui().mostra_form("grafici_pompe_rete"));
+    riattiva(mostra_form_o_avviso("grafici_pompe_rete"));
 }
 
 void Toutput_rtf::vai_opzioni() {
     if (num_rami < 2) return;
-    riattiva(ui().mostra_form("Tdialogo_output"));
+    riattiva(mostra_form_o_avviso("Tdialogo_output"));
 }
 
-void Toutput_rtf::BitBtn2Click() { riattiva(ui().mostra_form("mostra_piezometrica")); }
+void Toutput_rtf::BitBtn2Click() { riattiva(mostra_form_o_avviso("mostra_piezometrica")); }
 
-void Toutput_rtf::vai_piezometrica() { riattiva(ui().mostra_form("mostra_piezometrica")); }
+void Toutput_rtf::vai_piezometrica() { riattiva(mostra_form_o_avviso("mostra_piezometrica")); }
 
 void Toutput_rtf::SpeedButton6Click() {
     if (file_progetto.empty()) {
@@ -284,15 +285,15 @@ void Toutput_rtf::SpeedButton6Click() {
         return;
     }
     // the general data of the project's kind, then the drawing
-    bool mostrato = ui().mostra_form("TFORM_GEN");
-    if (mostrato) ui().mostra_form("Tcad_form");
+    bool mostrato = mostra_form_o_avviso("TFORM_GEN");
+    if (mostrato) mostra_form_o_avviso("Tcad_form");
     riattiva(mostrato);
 }
 
 void Toutput_rtf::SpeedButton8Click() {
     bool mostrato = false;
-    if (dati_generali.quote_variabili == 1) mostrato = ui().mostra_form("Tmio_dialogo");
-    if (rete_acquedotto()) mostrato = ui().mostra_form("grafico_domanda_acquedotto") || mostrato;
+    if (dati_generali.quote_variabili == 1) mostrato = mostra_form_o_avviso("Tmio_dialogo");
+    if (rete_acquedotto()) mostrato = mostra_form_o_avviso("grafico_domanda_acquedotto") || mostrato;
     riattiva(mostrato);
 }
 

@@ -12,6 +12,7 @@
 #include "base/utility_form.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -69,7 +70,7 @@ void Tutil_form::stampa() {
 
 void Tutil_form::stampa_su(QPrinter& stampante) {
     stampante.setDocName(QString());
-    RichEdit1->print(&stampante);
+    stampa_documento_testo(stampante, *RichEdit1->document());
 }
 
 }  // namespace idraven

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTextEdit>
 
@@ -91,9 +92,24 @@ std::optional<std::string> interfaccia_qt::chiedi_file_da_salvare(const std::str
     return f.toStdString();
 }
 
-// The chooser, the viewers and the named forms are registered by their own forms as
-// they are built; until then these calls do nothing.
-int interfaccia_qt::scegli_da_lista(int) { return 0; }
+const char* const avviso_funzione_non_disponibile = "Funzione non ancora disponibile";
+
+void funzione_non_disponibile() {
+    ui().messaggio(tipo_messaggio::informazione, avviso_funzione_non_disponibile);
+}
+
+bool mostra_form_o_avviso(const std::string& nome) {
+    if (ui().mostra_form(nome)) return true;
+    funzione_non_disponibile();
+    return false;
+}
+
+// The chooser and the named forms are registered by their own forms as they are built;
+// until then the chooser gives the notice and chooses nothing, and no form is shown.
+int interfaccia_qt::scegli_da_lista(int) {
+    funzione_non_disponibile();
+    return 0;
+}
 void interfaccia_qt::mostra_tabulato() {
     void apri_paginatore_tabulato();  // base/forms/tduallistdlg3.h
     apri_paginatore_tabulato();
@@ -111,6 +127,11 @@ void interfaccia_qt::riga_pannello_principale(const std::string& testo) {
 
 void interfaccia_qt::titolo_finestra_principale(const std::string& testo) {
     if (Tprincip* p = finestra_principale()) p->setWindowTitle(q(testo));
+}
+
+applicazione::applicazione(int& argc, char** argv) : QApplication(argc, argv) {
+    if (traduzioni_qt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&traduzioni_qt_);
 }
 
 bool applicazione::notify(QObject* destinatario, QEvent* evento) {

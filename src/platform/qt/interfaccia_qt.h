@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
+#include <string>
 #include <type_traits>
 
 #include "base/errori.h"
@@ -30,11 +32,24 @@ public:
     void titolo_finestra_principale(const std::string& testo) override;
 };
 
+// The application: Qt's own texts (dialog buttons, file and print dialogs) in Italian, as
+// every text of the program.
 class applicazione : public QApplication {
 public:
-    applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+    applicazione(int& argc, char** argv);
     bool notify(QObject* destinatario, QEvent* evento) override;
+
+private:
+    QTranslator traduzioni_qt_;
 };
+
+// A command whose window comes with a later part of the program: a short notice in place
+// of doing nothing.
+extern const char* const avviso_funzione_non_disponibile;
+void funzione_non_disponibile();
+// Shows a form by name through the services; when it does not exist yet, the notice. True
+// when the form was shown.
+bool mostra_form_o_avviso(const std::string& nome);
 
 // A slot or event handler that runs as one protected user action: a range violation
 // aborts it with an error box and control goes back to the event loop.

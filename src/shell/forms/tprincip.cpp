@@ -142,6 +142,12 @@ Tprincip::Tprincip(QWidget* parent)
     FILE1->setFont(carattere_qt("VERDANA", 10));
     USCITA1 = FILE1->addAction("&USCITA");
     connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
+    // a menu whose commands come later says so instead of opening empty
+    for (QMenu* m : {Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) {
+        if (!m->isEmpty()) continue;
+        QAction* voce = m->addAction(QString::fromUtf8(avviso_funzione_non_disponibile));
+        connect(voce, &QAction::triggered, this, protetta([] { funzione_non_disponibile(); }));
+    }
 
     // Controls, in the order they lie on one another
     Image1 = new QLabel(pannello_);
@@ -429,13 +435,14 @@ void Tprincip::BitBtn12Click() {
     RichEdit2->hide();
 }
 
-// The forms behind these buttons open once they exist; until then nothing happens.
+// The forms behind these buttons open once they exist; until then a notice says so.
 void Tprincip::Utenza() {
-    if (ui().mostra_form("Tformexempi")) inizia();
+    if (mostra_form_o_avviso("Tformexempi")) inizia();
 }
 
 void Tprincip::VAi_al_tutorial() {
-    // The documentation browser shows "documentazione_idraven/indice.htm" once it exists.
+    // The documentation browser on the online index "documentazione_idraven/indice.htm".
+    funzione_non_disponibile();
 }
 
 void Tprincip::VAi_preferiti() {
@@ -444,11 +451,11 @@ void Tprincip::VAi_preferiti() {
 }
 
 void Tprincip::VAi_a_prova() {
-    if (ui().mostra_form("Tform_directory")) inizia();
+    if (mostra_form_o_avviso("Tform_directory")) inizia();
 }
 
 void Tprincip::BitBtn1Click() {
-    if (ui().mostra_form("TForm_GUIDA")) inizia();
+    if (mostra_form_o_avviso("TForm_GUIDA")) inizia();
 }
 
 }  // namespace idraven
