@@ -21,11 +21,14 @@ void mostra_pagina_testo(int n) {
     const int f = inizio_pagine_progetti[pagina];
     const int l = fine_pagine_progetti[pagina];
     num_righe_pagina = 0;
-    if (f >= 1 && l > f) {
+    // a header on the last line of the file opens a page without lines: its first line lies
+    // past its last (and may lie past the table)
+    const bool vuota = f < 1 || f > l;
+    if (!vuota) {
         for (int i = f + 1; i <= l; ++i) righe_tabulato[i - f] = righe_progetti[i].str();
         num_righe_pagina = static_cast<std::uint16_t>(l - f);
     }
-    const std::string titolo = f >= 1 ? righe_progetti[f].str() : std::string();
+    const std::string titolo = vuota ? std::string() : righe_progetti[f].str();
     if (finestra_installata) finestra_installata(titolo);
 }
 

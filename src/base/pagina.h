@@ -16,7 +16,7 @@ void installa_finestra_pagina_testo(finestra_pagina_testo finestra);
 
 // Page n (1..300; other numbers are a range violation): its lines after the title go to
 // righe_tabulato, and the page window shows them under the title. A page missing from
-// the file shows no line under an empty title.
+// the file, or whose header is the file's last line, shows no line under an empty title.
 void mostra_pagina_testo(int n);
 
 }  // namespace idraven

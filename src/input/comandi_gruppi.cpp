@@ -1,6 +1,8 @@
 #include "input/comandi_gruppi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -111,9 +113,13 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
         const stringa t(testo);
         cursore_valori = 5;
         for (int i = 1; i <= 4; ++i) {
-            double v = 0;  // a missing value assigns nothing
+            // a missing value assigns nothing and writes nothing
+            double v = std::numeric_limits<double>::quiet_NaN();
             leggi_numero_lista(t.str(), v);
+            const bool letto = !std::isnan(v);
+            if (!letto) v = 0;
             valori_estratti[i] = v;
+            if (!letto) continue;
             const std::string parola = "D" + str_reale(v, v < 100 ? 2 : 3, 0);
             const int d = indice_diametro_nominale(parola);
             if (d > 0) {

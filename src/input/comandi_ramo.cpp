@@ -308,11 +308,12 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
 // reported.
 void aggiungi_immagine_testo(const std::string& t) {
     estrai_valori(1, dopo(t, 4));
-    risposta_comando = "immagine =" + str_reale_esponenziale(valori_estratti[1], 3);
     if (immagine_scelta.vuoto()) {
+        risposta_comando.svuota();
         segnala_errore_testo(testo_corrente, "nessuna immagine scelta, comando ignorato: " + t);
         return;
     }
+    risposta_comando = "immagine =" + immagine_scelta.str();
     const auto coordinata = [](double c) {
         const double v = std::trunc(c);
         return controlla_intervallo<std::int32_t>(static_cast<long long>(std::clamp(v, -3e9, 3e9)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int indice_tolleranza = 16;
 constexpr double tolleranza_aggancio = 15.0;
 constexpr double margine_disegno = 10.0;
+
+std::string messaggio_scartate(int n) {
+    return n == 1 ? ", 1 linea del disegno non è stata inserita nella rete"
+                  : ", " + std::to_string(n) + " linee del disegno non sono state inserite nella rete";
+}
 
 }  // namespace
 
@@ -106,13 +112,16 @@ void costruisci_rete() {
     rami_costruiti = 0;
     nodi_costruiti = 0;
     porta_disegno_positivo();
+    // lines dropped for want of nodes or branches, reported once after the build
+    int scartate_nodi = 0;
+    int scartate_rami = 0;
     for (int i = 1; i <= num_linee; ++i) {
         const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
         if (x1 == x2 && y1 == y2) continue;
         const std::uint16_t a = trova_o_crea_nodo(x1, y1);
         const std::uint16_t b = a == 0 ? 0 : trova_o_crea_nodo(x2, y2);
         if (a == 0 || b == 0) {
-            mostra_errore(" il numero dei nodi eccede il massimo:" + str_intero(max_nodi, 3));
+            ++scartate_nodi;
             continue;
         }
         std::uint8_t trovato = 0;
@@ -120,11 +129,17 @@ void costruisci_rete() {
         cerca_ramo_nodi(a, b, trovato, ramo);
         if (trovato == 1) continue;
         if (rami_costruiti >= max_rami) {
-            mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(rami_costruiti, 3));
+            ++scartate_rami;
             continue;
         }
         aggiungi_ramo_costruito(a, b);
     }
+    if (scartate_nodi > 0)
+        mostra_errore(" il numero dei nodi eccede il massimo:" + str_intero(max_nodi, 3) +
+                      messaggio_scartate(scartate_nodi));
+    if (scartate_rami > 0)
+        mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(rami_costruiti, 3) +
+                      messaggio_scartate(scartate_rami));
     num_rami = rami_costruiti;
     num_nodi = nodi_costruiti;
     stop_calcolo = 0;

@@ -12,6 +12,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
@@ -73,6 +74,8 @@ struct progetto_letto {
     std::uint16_t linee_dichiarate = 0, testi_dichiarati = 0, immagini_dichiarate = 0, aree_dichiarate = 0;
     tdati_generali dati;
     std::uint16_t caso = 0;
+    // general-data lines that held no valid value: their fields took the default
+    std::vector<std::size_t> righe_predefinite;
 };
 
 const char* const chiavi_conteggi[] = {"rami=", "testi=", "immagini=", "rettangoli="};
@@ -169,77 +172,119 @@ void leggi_sezione(lettore_righe_progetto& l, std::uint16_t dichiarate, std::str
     }
 }
 
-// The 65 general-data lines, in the order of the writer.
-void leggi_dati_generali(lettore_righe_progetto& l, tdati_generali& d, std::uint16_t& caso) {
+// The general data of a new project: what a value that cannot be read is given.
+tdati_generali dati_generali_predefiniti() {
+    tdati_generali d;
+    d.velocita_ammissibile = dati_generali.velocita_ammissibile;  // kept by the project reset
+    d.riservato_r3 = opzione_reale(64);
+    d.riservato_r4 = opzione_reale(63);
+    return d;
+}
+
+// The first characters of a drawing line of each section.
+bool riga_del_disegno(std::string_view riga) {
+    const std::string r = maiuscolo_testo(riga.substr(0, 6));
+    for (const char* chiave : {"RAMO=", "TESTO=", "IMG=", "RET="})
+        if (r.starts_with(chiave)) return true;
+    return false;
+}
+
+// The 65 general-data lines, in the order of the writer. A line that does not hold a value
+// of its kind gives the field its default and is noted; a missing line ends the reading.
+void leggi_dati_generali(lettore_righe_progetto& l, progetto_letto& p) {
+    tdati_generali& d = p.dati;
+    const tdati_generali pred = dati_generali_predefiniti();
+    // counts that fall short of the drawing's lines leave drawing lines where the general
+    // data begin, and one more line for each at the end
+    if (l.righe_restanti() > 65 && riga_del_disegno(l.successiva())) {
+        l.prossima();
+        l.errore("le righe non corrispondono ai conteggi del file");
+    }
+    auto valore = [&](auto leggi, auto predefinito) -> decltype(predefinito) {
+        try {
+            return leggi();
+        } catch (const errore_formato_progetto& e) {
+            if (e.incompleto()) throw;
+            p.righe_predefinite.push_back(e.riga());
+            return predefinito;
+        }
+    };
+    auto reale = [&](double v) { return valore([&] { return l.reale(); }, v); };
+    auto intero = [&](std::int16_t v) { return valore([&] { return l.intero(); }, v); };
+    auto byte = [&](std::uint8_t v) { return valore([&] { return l.byte(); }, v); };
+    auto booleano = [&](std::uint8_t v) {
+        return valore([&] { return static_cast<std::uint8_t>(l.booleano() ? 1 : 0); }, v);
+    };
     auto testo = [&]() { return maiuscolo_testo(l.prossima()); };
     d.intestazione1 = testo();
     d.intestazione2 = testo();
     d.intestazione3 = testo();
     d.intestazione4 = testo();
     d.intestazione5 = testo();
-    d.coefficiente_riservato = l.reale();
-    d.perdita_ammessa = l.reale();
-    d.velocita_ammissibile = l.reale();
-    l.byte();  // the kind: line 1 holds it
-    d.modo_progetto = l.byte();
+    d.coefficiente_riservato = reale(pred.coefficiente_riservato);
+    d.perdita_ammessa = reale(pred.perdita_ammessa);
+    d.velocita_ammissibile = reale(pred.velocita_ammissibile);
+    byte(0);  // the kind: line 1 holds it
+    d.modo_progetto = byte(pred.modo_progetto);
     if (d.modo_progetto == 0) d.modo_progetto = 1;
-    d.riservato_b1 = l.byte();
-    d.riservato_b2 = l.byte();
-    d.serie_progetto = l.intero();
-    d.fluido = l.intero();
-    d.metodo_calcolo = l.byte();
-    d.riservato_b3 = l.byte();
-    d.tipo_terminali = l.byte();
-    d.riservato_w1 = l.intero();
-    d.serie_detentori = l.intero();
-    d.serie_valvole = l.intero();
-    d.valvola_utenze = l.intero();
-    d.diametro_minimo = l.reale();
-    d.pressione_alimentazione = l.reale();
-    d.pressione_valvola_sicurezza = l.reale();
-    d.riservato_r1 = l.reale();
-    d.riservato_r2 = l.reale();
-    d.temperatura_aria = l.reale();
-    d.altitudine = l.reale();
-    d.pressione_gas = l.reale();
-    d.temperatura_mandata = l.reale();
-    d.temperatura_esterna = l.reale();
-    d.temperatura_esterna_canali = l.reale();
-    d.volume_caldaia = l.reale();
-    d.pressione_minima_erogatori = l.reale();
-    d.salto_termico = l.reale();
-    d.temperatura_ambiente = l.reale();
-    d.tolleranza_canali = l.reale();
-    d.trasmittanza_canali = l.reale();
-    d.riservato_b4 = l.byte();
-    d.tempo_funzionamento = l.byte();
-    d.riservato_b5 = l.byte();
-    l.byte();  // the fluid again
-    caso = static_cast<std::uint16_t>(d.fluido);
-    d.opzione_testi = l.booleano();
-    d.monotubo = l.booleano();
+    d.riservato_b1 = byte(pred.riservato_b1);
+    d.riservato_b2 = byte(pred.riservato_b2);
+    d.serie_progetto = intero(pred.serie_progetto);
+    d.fluido = intero(pred.fluido);
+    d.metodo_calcolo = byte(pred.metodo_calcolo);
+    d.riservato_b3 = byte(pred.riservato_b3);
+    d.tipo_terminali = byte(pred.tipo_terminali);
+    d.riservato_w1 = intero(pred.riservato_w1);
+    d.serie_detentori = intero(pred.serie_detentori);
+    d.serie_valvole = intero(pred.serie_valvole);
+    d.valvola_utenze = intero(pred.valvola_utenze);
+    d.diametro_minimo = reale(pred.diametro_minimo);
+    d.pressione_alimentazione = reale(pred.pressione_alimentazione);
+    d.pressione_valvola_sicurezza = reale(pred.pressione_valvola_sicurezza);
+    d.riservato_r1 = reale(pred.riservato_r1);
+    d.riservato_r2 = reale(pred.riservato_r2);
+    d.temperatura_aria = reale(pred.temperatura_aria);
+    d.altitudine = reale(pred.altitudine);
+    d.pressione_gas = reale(pred.pressione_gas);
+    d.temperatura_mandata = reale(pred.temperatura_mandata);
+    d.temperatura_esterna = reale(pred.temperatura_esterna);
+    d.temperatura_esterna_canali = reale(pred.temperatura_esterna_canali);
+    d.volume_caldaia = reale(pred.volume_caldaia);
+    d.pressione_minima_erogatori = reale(pred.pressione_minima_erogatori);
+    d.salto_termico = reale(pred.salto_termico);
+    d.temperatura_ambiente = reale(pred.temperatura_ambiente);
+    d.tolleranza_canali = reale(pred.tolleranza_canali);
+    d.trasmittanza_canali = reale(pred.trasmittanza_canali);
+    d.riservato_b4 = byte(pred.riservato_b4);
+    d.tempo_funzionamento = byte(pred.tempo_funzionamento);
+    d.riservato_b5 = byte(pred.riservato_b5);
+    byte(0);  // the fluid again
+    p.caso = static_cast<std::uint16_t>(d.fluido);
+    d.opzione_testi = booleano(pred.opzione_testi);
+    d.monotubo = booleano(pred.monotubo);
     if (d.tipo_rete != 4) d.monotubo = 0;
-    d.pompa_giri_variabili = l.booleano();
-    d.riservato_b6 = l.booleano();
-    d.ottimizzazione_selezione = l.booleano();
-    d.riservato_b7 = l.booleano();
-    d.ricerca_discontinuita = l.booleano();
-    d.riservato_b8 = l.booleano();
-    d.riservato_b9 = l.booleano();
-    d.riservato_b10 = l.booleano();
-    d.bilanciamento_globale = l.booleano();
-    d.riservato_b11 = l.byte();
-    d.riservato_b12 = l.byte();
-    d.riservato_b13 = l.byte();
-    d.raccordo_ripresa = l.byte();
-    d.raccordo_mandata = l.byte();
-    d.riservato_w2 = l.intero();
-    d.riservato_r3 = l.reale();
-    d.riservato_r4 = l.reale();
-    d.riempimento = l.reale();
-    d.riservato_r5 = l.reale();
-    d.quota_default = l.reale();
-    d.zona_da_elaborare = l.parola();
+    d.pompa_giri_variabili = booleano(pred.pompa_giri_variabili);
+    d.riservato_b6 = booleano(pred.riservato_b6);
+    d.ottimizzazione_selezione = booleano(pred.ottimizzazione_selezione);
+    d.riservato_b7 = booleano(pred.riservato_b7);
+    d.ricerca_discontinuita = booleano(pred.ricerca_discontinuita);
+    d.riservato_b8 = booleano(pred.riservato_b8);
+    d.riservato_b9 = booleano(pred.riservato_b9);
+    d.riservato_b10 = booleano(pred.riservato_b10);
+    d.bilanciamento_globale = booleano(pred.bilanciamento_globale);
+    d.riservato_b11 = byte(pred.riservato_b11);
+    d.riservato_b12 = byte(pred.riservato_b12);
+    d.riservato_b13 = byte(pred.riservato_b13);
+    d.raccordo_ripresa = byte(pred.raccordo_ripresa);
+    d.raccordo_mandata = byte(pred.raccordo_mandata);
+    d.riservato_w2 = intero(pred.riservato_w2);
+    d.riservato_r3 = reale(pred.riservato_r3);
+    d.riservato_r4 = reale(pred.riservato_r4);
+    d.riempimento = reale(pred.riempimento);
+    d.riservato_r5 = reale(pred.riservato_r5);
+    d.quota_default = reale(pred.quota_default);
+    d.zona_da_elaborare =
+        valore([&] { return l.parola(); }, static_cast<std::uint16_t>(pred.zona_da_elaborare));
     d.altezza_max_canali = d.quota_default;
 }
 
@@ -259,7 +304,7 @@ progetto_letto analizza_file_rete(std::vector<std::string> righe) {
     leggi_sezione(l, p.aree_dichiarate, "RET=", max_aree, p.aree, leggi_riga_rettangolo);
     p.dati = dati_generali;
     if (p.tipo) p.dati.tipo_rete = *p.tipo;
-    leggi_dati_generali(l, p.dati, p.caso);
+    leggi_dati_generali(l, p);
     return p;
 }
 
@@ -299,6 +344,18 @@ std::optional<progetto_letto> analizza_con_messaggio(const std::filesystem::path
         segnala_file(messaggio_file_non_valido(nome.string(), e));
         return std::nullopt;
     }
+}
+
+// The general-data lines that took their default.
+void avvisa_predefiniti(const std::filesystem::path& nome, const std::vector<std::size_t>& righe) {
+    if (righe.empty()) return;
+    std::string elenco;
+    for (std::size_t r : righe) elenco += (elenco.empty() ? "" : ", ") + std::to_string(r);
+    segnala_file(righe.size() == 1 ? "il file=" + nome.string() + " ha un valore non valido alla riga " +
+                                         elenco + ": è stato preso il valore predefinito"
+                                   : "il file=" + nome.string() + " ha valori non validi alle righe " +
+                                         elenco + ": sono stati presi i valori predefiniti",
+                 tipo_messaggio::avvertimento);
 }
 
 void avvisa_eccesso(const std::filesystem::path& nome, std::uint16_t dichiarati, std::size_t capacita,
@@ -606,6 +663,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     avvisa_eccesso(nome, p->testi_dichiarati, max_testi, "testi");
     avvisa_eccesso(nome, p->immagini_dichiarate, max_immagini, "immagini");
     avvisa_eccesso(nome, p->aree_dichiarate, max_aree, "aree rettangolari");
+    avvisa_predefiniti(nome, p->righe_predefinite);
     dati_generali = p->dati;
     caso_calcolo = p->caso;
     num_linee = 0;

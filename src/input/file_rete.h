@@ -37,10 +37,12 @@ void scrivi_file_rete(const std::filesystem::path& nome);
 
 // Reads a project into the drawing store and the general data. A missing file gives
 // "il file=" + name + " non esiste!" and rete_mancante; a file that is not a readable
-// project (truncated, counts that do not match its lines, values that are not numbers or
-// do not fit their fields) gives a message naming the line and rete_non_valida, and
-// changes nothing. Items beyond the store's capacity are dropped with one warning. In
-// batch mode the messages go to the main window's text panel.
+// project (truncated, counts that do not match its lines, a drawing line that does not
+// hold its values) gives a message naming the line and rete_non_valida, and changes
+// nothing. A general-data line that does not hold a value of its kind gives its field the
+// value of a new project, with one warning naming the lines. Items beyond the store's
+// capacity are dropped with one warning. In batch mode the messages go to the main
+// window's text panel.
 std::uint8_t leggi_file_rete(const std::filesystem::path& nome);
 
 // Appends the lines, texts, pictures and areas of another project shifted by (dx, dy); its

@@ -50,6 +50,9 @@ public:
     // The 1-based number of the last line taken (0 before the first).
     std::size_t riga_corrente() const { return prossima_; }
     bool finito() const { return prossima_ >= righe_.size(); }
+    // The lines not yet taken, and the next of them without taking it (empty at the end).
+    std::size_t righe_restanti() const { return righe_.size() - prossima_; }
+    std::string_view successiva() const { return finito() ? std::string_view() : righe_[prossima_]; }
 
     // The next line, whole; past the end the file is incomplete.
     const std::string& prossima();

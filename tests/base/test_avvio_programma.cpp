@@ -34,6 +34,8 @@ protected:
     void SetUp() override {
         test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
         stop_calcolo = 0;
+        // the general data as the program starts with them (the project reset keeps the kind)
+        dati_generali = tdati_generali{};
     }
     void TearDown() override { stop_calcolo = 0; }
 

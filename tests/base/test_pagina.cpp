@@ -78,6 +78,31 @@ TEST_F(FinestraPagina, LimitiDelNumeroDiPaginaEPagineVuote) {
     EXPECT_EQ(titoli.size(), mostrate);
 }
 
+// A header on the file's last line opens a page without lines.
+TEST_F(FinestraPagina, IntestazioneSullUltimaRigaPaginaVuota) {
+    test::cartella_temporanea c;
+    std::string lungo = "&6\nSEI\n";
+    for (int i = 3; i <= 999; ++i) lungo += "riga " + std::to_string(i) + "\n";
+    c.scrivi("progetti.txt", lungo + "&7\n");  // line 1000, the last the table holds
+    leggi_progetti_txt(c / "progetti.txt");
+    mostra_pagina_testo(7);
+    EXPECT_EQ(titoli.back(), "");
+    EXPECT_EQ(num_righe_pagina, 0);
+    mostra_pagina_testo(6);
+    EXPECT_EQ(num_righe_pagina, 997);
+    EXPECT_EQ(righe_mostrate().back(), "riga 999");
+
+    // a shorter file read afterwards: the line after its last is left from the longer one
+    c.scrivi("progetti.txt", "&2\nDUE\nx\n&8\n");
+    leggi_progetti_txt(c / "progetti.txt");
+    mostra_pagina_testo(8);
+    EXPECT_EQ(titoli.back(), "");
+    EXPECT_EQ(num_righe_pagina, 0);
+    mostra_pagina_testo(2);
+    EXPECT_EQ(titoli.back(), "DUE");
+    EXPECT_EQ(righe_mostrate(), std::vector<std::string>{"x"});
+}
+
 TEST(FinestraTesto, RigheAlloScrittoreInstallato) {
     scrivi_riga_finestra_testo("nessuna finestra");  // nothing to write to
     std::vector<std::string> righe;

@@ -20,6 +20,8 @@ protected:
         includi_derivazioni_chiuse = 0;
         num_rami = 0;
         num_nodi = 0;
+        // the build rewrites only the nodes it has: clear what earlier networks left
+        tabella_rami_nodo.riempi(trami_nodo{});
     }
     void TearDown() override {
         for (int r = 1; r <= num_rami; ++r) azzera_ramo(r);

@@ -30,8 +30,10 @@ protected:
         tubo_base_diametri = 201;  // D20 201, D25 202, D32 203, D40 204
         tubi_salvati = num_tubi;
         num_tubi = 300;
-        nome_salvato = idraven::tubi[202].nome;
+        tubo_salvato = idraven::tubi[202];
+        // a pipe of the archive: a name and an inner diameter
         idraven::tubi[202].nome = "Acciaio 3/4";
+        idraven::tubi[202].diametro_interno = 21.6;
         num_log_errori = 0;
         num_rami = 8;
         insieme(derivazioni[1], {1, 2});
@@ -48,7 +50,7 @@ protected:
     }
     void TearDown() override {
         num_tubi = tubi_salvati;
-        idraven::tubi[202].nome = nome_salvato;
+        idraven::tubi[202] = tubo_salvato;
         num_log_errori = 0;
         azzera_sottoreti();
         azzera_disegno();
@@ -56,7 +58,7 @@ protected:
         nuovo_progetto();
     }
     std::int16_t tubi_salvati = 0;
-    string40 nome_salvato;
+    ttubo tubo_salvato;
     static void insieme(trete& t, std::initializer_list<std::uint16_t> r) {
         for (std::uint16_t b : r) t.ramo[++t.nr] = b;
     }
@@ -122,8 +124,13 @@ TEST_F(ComandiGruppi, Riscontri) {
     EXPECT_TRUE(risposta_comando.str().starts_with("tutti i montanti2 tubazione="));
     esamina_testi_gruppi(0, "TDC=7");
     EXPECT_TRUE(risposta_comando.str().starts_with("tutte le derivazioni tubazione="));
+    // DIM=: a value that is there is written, a missing one is not
     esamina_testi_gruppi(0, "DIM=20,25");
-    EXPECT_EQ(risposta_comando.str(), "tutti i montanti tubazione=Acciaio 3/4     D=D25 D=D 0 D=D 0");
+    EXPECT_EQ(risposta_comando.str(), "tutti i montanti tubazione=Acciaio 3/4     D=D25");
+    esamina_testi_gruppi(0, "DIM=20,5");
+    EXPECT_TRUE(risposta_comando.str().ends_with(" D=D20 D=D 5")) << risposta_comando.str();
+    esamina_testi_gruppi(0, "DIM=");
+    EXPECT_EQ(risposta_comando.str(), "Dim=");
     // an empty family gives no feedback
     num_maglie = 0;
     risposta_comando.svuota();

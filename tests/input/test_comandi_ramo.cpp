@@ -348,7 +348,7 @@ TEST_F(ComandiRamo, ImmaginiDaiTesti) {
     EXPECT_EQ(immagini_disegno[1].nome.str(), "pompa.bmp");
     EXPECT_EQ(immagini_disegno[1].x, 12);
     EXPECT_EQ(immagini_disegno[1].y, -3);
-    EXPECT_EQ(riscontri().back(), "<BMP=1>        immagine = 1.0E+0000");
+    EXPECT_EQ(riscontri().back(), "<BMP=1>        immagine =pompa.bmp");
 
     // the table holds 50 pictures: a further one is reported
     for (int i = 2; i <= 50; ++i) immagini_disegno[++num_immagini].nome = "altra.bmp";

@@ -236,16 +236,32 @@ TEST_F(CostruzioneRete, StoreDiLineePienoDaTuttiIRami) {
     EXPECT_TRUE(ui->messaggi("errore").empty());
 }
 
-TEST_F(CostruzioneRete, TroppiNodiLineaScartataECostruzioneContinua) {
+TEST_F(CostruzioneRete, TroppiNodiLineeScartateUnSoloMessaggio) {
     test::ui_registrata ui;
-    // 2500 separate lines make 5000 nodes; the next two need new nodes
-    for (int i = 0; i < 2502; ++i) linea(20 + 40 * i, 20, 20 + 40 * i, 60);
-    linea(20, 20, 60, 20);  // joins existing nodes 1 and 3
+    // 2500 separate lines make 5000 nodes; of the 2500 that follow only the one joining
+    // existing nodes (1 and 3) is built: the build goes on past the dropped lines
+    for (int i = 0; i < 2500; ++i) linea(20 + 40 * i, 20, 20 + 40 * i, 60);
+    for (int i = 2500; i < 4998; ++i) linea(20 + 40 * i, 20, 20 + 40 * i, 60);
+    linea(20, 20, 60, 20);
+    linea(20 + 40 * 4998, 20, 20 + 40 * 4998, 60);
+    ASSERT_EQ(num_linee, max_linee);
     costruisci_rete();
     EXPECT_EQ(num_nodi, 5000);
     EXPECT_EQ(num_rami, 2501);
     verifica_ramo(2501, 1, 3);
-    const auto errori = ui->messaggi("errore");
-    ASSERT_EQ(errori.size(), 2u);
-    EXPECT_EQ(errori[0], " il numero dei nodi eccede il massimo:5000");
+    EXPECT_EQ(
+        ui->registro,
+        (std::vector<test::interazione>{{"errore",
+                                         " il numero dei nodi eccede il massimo:5000, 2499 linee del disegno "
+                                         "non sono state inserite nella rete"}}));
+
+    // each build reports its own drops once
+    ui->svuota();
+    num_linee = 2501;
+    costruisci_rete();
+    EXPECT_EQ(num_rami, 2500);
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{
+                                {"errore",
+                                 " il numero dei nodi eccede il massimo:5000, 1 linea del disegno non "
+                                 "è stata inserita nella rete"}}));
 }

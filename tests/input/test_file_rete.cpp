@@ -467,22 +467,15 @@ TEST_F(FileRete, FileNonValidiNonCambianoNulla) {
         {"conteggio maggiore", file_con("RADIATORI\nrami=2\ntesti=1\nimmagini=0\nrettangoli=0\n" + voci),
          "riga 7, le righe non corrispondono ai conteggi"},
         {"conteggio minore", file_con("RADIATORI\nrami=1\ntesti=0\nimmagini=0\nrettangoli=0\n" + voci),
-         "riga 12, numero non valido"},
+         "riga 7, le righe non corrispondono ai conteggi"},
         {"conteggio enorme", con_riga(2, "rami=99999999999"), "riga 2, conteggio fuori dai limiti"},
         {"conteggio negativo", con_riga(3, "testi=-1"), "riga 3, conteggio fuori dai limiti"},
         {"conteggio non numerico", con_riga(2, "rami=tre"), "riga 2, conteggio non valido"},
         {"chiave mancante", con_riga(4, "foto=0"), "riga 4, manca \"immagini=\""},
         {"binario", binario, "riga 2"},
-        {"reale non numerico", con_riga(13, "trecento"), "riga 13, numero non valido"},
-        {"reale infinito", con_riga(13, "1" + std::string(400, '0')), "riga 13, numero non valido"},
-        {"byte troppo grande", con_riga(16, "300"), "riga 16, valore fuori dai limiti"},
-        {"intero troppo grande", con_riga(20, "70000"), "riga 20, valore fuori dai limiti"},
-        {"intero con decimali", con_riga(20, "6.5"), "riga 20, numero intero non valido"},
-        {"parola negativa", con_riga(72, "-1"), "riga 72, valore fuori dai limiti"},
         {"coordinata enorme", con_riga(6, "ramo=10,20,1e12,20"), "riga 6, coordinata fuori dai limiti"},
         {"ramo con tre valori", con_riga(6, "ramo=10,20,110"), "riga 6, coordinate del ramo non valide"},
         {"testo senza virgole", con_riga(7, "testo=50 15 D20"), "riga 7, mancano le coordinate"},
-        {"riga lunghissima", con_riga(13, std::string(100000, '7') + "x"), "riga 13, numero non valido"},
         {"area fuori limiti",
          file_con("RADIATORI\nrami=0\ntesti=0\nimmagini=0\nrettangoli=1\nret=1,2,70000,4,1\n"),
          "riga 6, valori dell'area fuori dai limiti"},
@@ -511,6 +504,90 @@ TEST_F(FileRete, FileNonValidiNonCambianoNulla) {
     // the untouched file is read
     cartella.scrivi("x.rete", completo);
     EXPECT_EQ(leggi_file_rete(cartella / "x.rete"), rete_letta);
+}
+
+// A general-data line that holds no value of its kind: the field takes the value of a new
+// project, one warning names the lines, the drawing and the other values are read.
+TEST_F(FileRete, DatoGeneraleNonValidoPrendeIlPredefinito) {
+    una_linea_un_testo();
+    dati_generali.intestazione1 = "RAMO=1,2,3,4";  // a header may look like a drawing line
+    dati_generali.coefficiente_riservato = 0.5;
+    dati_generali.perdita_ammessa = 200;
+    dati_generali.serie_progetto = 9;
+    dati_generali.fluido = 3;
+    dati_generali.temperatura_mandata = 60;
+    dati_generali.opzione_testi = 1;
+    dati_generali.riservato_r3 = 7;
+    dati_generali.riservato_r4 = 8;
+    dati_generali.zona_da_elaborare = 100;
+    scrivi_file_rete(cartella / "p.rete");
+    std::vector<std::string> righe = righe_di(cartella.leggi("p.rete"));
+    ASSERT_EQ(righe.size(), 72u);
+    // line 7 + n holds G n
+    const std::pair<std::size_t, std::string> guasti[] = {
+        {13, "trecento"},                      // G6 real
+        {14, "1" + std::string(400, '0')},     // G7 real, not finite
+        {16, "300"},                           // G9 the kind, dropped
+        {20, "70000"},                         // G13 integer beyond 16 bits
+        {21, "6.5"},                           // G14 integer with decimals
+        {50, "x"},                             // G43 flag
+        {67, std::string(100000, '7') + "x"},  // G60 real
+        {72, "-1"},                            // G65 word
+    };
+    for (const auto& [riga, contenuto] : guasti) righe[riga - 1] = contenuto;
+    std::string testo;
+    for (const std::string& r : righe) testo += r + "\n";
+    cartella.scrivi("p.rete", testo);
+
+    nuovo_progetto();
+    azzera_disegno();
+    dati_generali.perdita_ammessa = 123;  // not what a damaged line gives
+    dati_generali.fluido = 5;
+    caso_calcolo = 9;
+    ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+    EXPECT_EQ(
+        ui->registro,
+        (std::vector<test::interazione>{
+            {"avvertimento", "il file=" + (cartella / "p.rete").string() +
+                                 " ha valori non validi alle righe 13, 14, 16, 20, 21, 50, 67, 72: sono "
+                                 "stati presi i valori predefiniti"}}));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_EQ(linee_x2[1], 110);
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1].str(), "D20");
+    const tdati_generali& d = dati_generali;
+    EXPECT_EQ(d.intestazione1.str(), "RAMO=1,2,3,4");
+    EXPECT_EQ(d.tipo_rete, 4);
+    EXPECT_EQ(d.coefficiente_riservato, 0.025);
+    EXPECT_EQ(d.perdita_ammessa, 350.0);
+    EXPECT_EQ(d.serie_progetto, 6);
+    EXPECT_EQ(d.fluido, 14);
+    EXPECT_EQ(caso_calcolo, 14);
+    EXPECT_EQ(d.opzione_testi, 0);
+    EXPECT_EQ(d.riservato_r3, 100.0);  // option 64
+    EXPECT_EQ(d.zona_da_elaborare, 0);
+    // the lines around them are read
+    EXPECT_EQ(d.velocita_ammissibile, 0.0);
+    EXPECT_EQ(d.temperatura_mandata, 60.0);
+    EXPECT_EQ(d.riservato_r4, 8.0);
+
+    // one line; in batch mode the warning goes to the main window's panel
+    ui->svuota();
+    modo_batch = 1;
+    cartella.scrivi("q.rete", file_con("RADIATORI\nrami=0\ntesti=0\nimmagini=0\nrettangoli=0\n"));
+    righe = righe_di(cartella.leggi("q.rete"));
+    righe[5 + 30 - 1] = "trenta";  // G30
+    testo.clear();
+    for (const std::string& r : righe) testo += r + "\n";
+    cartella.scrivi("q.rete", testo);
+    dati_generali.temperatura_mandata = 60;
+    ASSERT_EQ(leggi_file_rete(cartella / "q.rete"), rete_letta);
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{
+                                {"principale", "il file=" + (cartella / "q.rete").string() +
+                                                   " ha un valore non valido alla riga 35: è stato preso il "
+                                                   "valore predefinito"}}));
+    EXPECT_EQ(dati_generali.temperatura_mandata, 75.0);
+    EXPECT_EQ(num_linee, 0);
 }
 
 TEST_F(FileRete, FileMancante) {

@@ -3,6 +3,7 @@
 // frames on the devices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -41,6 +42,7 @@ protected:
         tubi_salvati = tubi;
         canali_salvati = canali;
         num_canali_salvato = num_canali;
+        num_tubi_salvato = num_tubi;
         tipo_salvato = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 2;
     }
@@ -49,6 +51,7 @@ protected:
         tubi = tubi_salvati;
         canali = canali_salvati;
         num_canali = num_canali_salvato;
+        num_tubi = num_tubi_salvato;
         dati_generali.tipo_rete = tipo_salvato;
         dispositivo_disegno = 0;
         vista_corrente = 0;
@@ -71,8 +74,11 @@ protected:
         rami[i].nodo_fin = num_nodi;
         rami[i].portata = portata;
         if (d > 0) {
+            // a pipe of the archive: named, within the archive's count
             rami[i].tubazione = 7 + i;
+            tubi[7 + i].nome = "tubo " + std::to_string(7 + i);
             tubi[7 + i].diametro_interno = d;
+            num_tubi = std::max<std::int16_t>(num_tubi, static_cast<std::int16_t>(7 + i));
         }
         return i;
     }
@@ -97,6 +103,7 @@ protected:
     vettore<ttubo, max_tubi> tubi_salvati;
     vettore<tcanale, max_canali> canali_salvati;
     std::int16_t num_canali_salvato = 0;
+    std::int16_t num_tubi_salvato = 0;
     std::uint8_t tipo_salvato = 0;
 };
 
