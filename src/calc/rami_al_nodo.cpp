@@ -10,6 +10,8 @@ std::uint8_t includi_derivazioni_chiuse = 0;
 
 void costruisci_tabella_rami_nodo() {
     const std::int32_t nodi_tabella = num_nodi < max_nodi ? num_nodi : max_nodi;
+    // nodes beyond this network keep nothing of an earlier, larger one
+    for (std::int32_t j = nodi_tabella + 1; j <= max_nodi; ++j) tabella_rami_nodo[j] = trami_nodo{};
     for (std::int32_t j = 1; j <= nodi_tabella; ++j) {
         trami_nodo& t = tabella_rami_nodo[j];
         t = trami_nodo{};

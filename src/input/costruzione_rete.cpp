@@ -24,6 +24,11 @@ constexpr int indice_tolleranza = 16;
 constexpr double tolleranza_aggancio = 15.0;
 constexpr double margine_disegno = 10.0;
 
+// The network keeps one node and one branch fewer than the model holds: the topology sets
+// store numbers up to 4999, so a 5000th would vanish from every walk.
+constexpr int max_nodi_rete = max_nodi - 1;
+constexpr int max_rami_rete = max_rami - 1;
+
 std::string messaggio_scartate(int n) {
     return n == 1 ? ", 1 linea del disegno non è stata inserita nella rete"
                   : ", " + std::to_string(n) + " linee del disegno non sono state inserite nella rete";
@@ -36,7 +41,7 @@ std::uint16_t trova_o_crea_nodo(double x, double y) {
     for (int i = 1; i <= nodi_costruiti; ++i)
         if (std::fabs(nodi[i].x - x) < tolleranza && std::fabs(nodi[i].y - y) < tolleranza)
             return static_cast<std::uint16_t>(i);
-    if (nodi_costruiti >= max_nodi) return 0;
+    if (nodi_costruiti >= max_nodi_rete) return 0;
     ++nodi_costruiti;
     // a node number reused from an earlier build keeps nothing of it
     nodi[nodi_costruiti] = tnodo{};
@@ -118,9 +123,11 @@ void costruisci_rete() {
     for (int i = 1; i <= num_linee; ++i) {
         const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
         if (x1 == x2 && y1 == y2) continue;
+        const int nodi_prima = nodi_costruiti;
         const std::uint16_t a = trova_o_crea_nodo(x1, y1);
         const std::uint16_t b = a == 0 ? 0 : trova_o_crea_nodo(x2, y2);
         if (a == 0 || b == 0) {
+            nodi_costruiti = nodi_prima;  // no node without a branch
             ++scartate_nodi;
             continue;
         }
@@ -128,17 +135,17 @@ void costruisci_rete() {
         std::int32_t ramo = 0;
         cerca_ramo_nodi(a, b, trovato, ramo);
         if (trovato == 1) continue;
-        if (rami_costruiti >= max_rami) {
+        if (rami_costruiti >= max_rami_rete) {
             ++scartate_rami;
             continue;
         }
         aggiungi_ramo_costruito(a, b);
     }
     if (scartate_nodi > 0)
-        mostra_errore(" il numero dei nodi eccede il massimo:" + str_intero(max_nodi, 3) +
+        mostra_errore(" il numero dei nodi eccede il massimo:" + str_intero(max_nodi_rete, 3) +
                       messaggio_scartate(scartate_nodi));
     if (scartate_rami > 0)
-        mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(rami_costruiti, 3) +
+        mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(max_rami_rete, 3) +
                       messaggio_scartate(scartate_rami));
     num_rami = rami_costruiti;
     num_nodi = nodi_costruiti;

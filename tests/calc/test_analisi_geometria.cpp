@@ -242,4 +242,40 @@ TEST_F(AnalisiGeometria, NomiUtenzeAllineatiAlleUtenze) {
     EXPECT_EQ(nomi_utenze[3].nome.str(), "C");
 }
 
+// Extreme and malformed drawings give messages, never a crash: two separate networks each
+// with its inlet, a line drawn twice, a branch that touches nothing.
+TEST_F(AnalisiGeometria, PartiSeparateLineeCoincidentiRamoIsolato) {
+    rete_con_anello();
+    linea(1000, 0, 1100, 0);
+    linea(1100, 0, 1200, 0);
+    linea(1100, 0, 1200, 0);  // coincident with the line before
+    linea(1100, 0, 1100, 100);
+    linea(3000, 3000, 3100, 3000);  // touches nothing
+    const auto righe = analizza();
+    EXPECT_EQ(num_rami, 12);
+    EXPECT_EQ(num_ingressi, 2);
+    EXPECT_GE(num_log_errori, 1);
+    bool isolato = false;
+    for (int i = 1; i <= num_log_errori; ++i)
+        isolato = isolato || log_errori[i].str().find("non collegato") != std::string::npos;
+    EXPECT_TRUE(isolato);
+}
+
+// A 50 x 50 grid with diagonals reaches the 4999 branches the network holds: the loops
+// exceed their table, the calculation ends with one red line and nothing is overwritten.
+TEST_F(AnalisiGeometria, RetePienaDiRami) {
+    griglia(50);
+    for (int c = 0; c < 49 && num_linee < 4999; ++c)
+        for (int r = 0; r < 49 && num_linee < 4999; ++r)
+            linea(100.0 * c, 100.0 * r, 100.0 * (c + 1), 100.0 * (r + 1));
+    ASSERT_EQ(num_linee, 4999);
+    const auto righe = analizza();
+    EXPECT_EQ(num_rami, 4999);
+    EXPECT_EQ(stop_calcolo, 1);
+    EXPECT_LE(num_maglie, max_sottoreti);
+    int rosse = 0;
+    for (const auto& r : righe) rosse += r.starts_with("@") ? 1 : 0;
+    EXPECT_GE(rosse, 1);
+}
+
 }  // namespace
