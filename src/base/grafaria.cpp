@@ -1,5 +1,6 @@
 #include "base/grafaria.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -199,7 +200,12 @@ void disegna_grafico_xy() {
     for (int i = 0; i < d.numero_passi; ++i) {
         const double y = oy - arrotonda(i * d.passo * k);
         traccia_segmento(ml, Y(y), ml - tl, Y(y));
-        scrivi_testo_carattere(str_reale(d.minimo + i * d.passo, 6, 2), ml - 1.5 * tl, Y(y - alto8), 8,
+        // its middle at the tick's height, ending just left of the tick (a label too wide
+        // for the margin starts at the device's edge)
+        std::string etichetta = str_reale(d.minimo + i * d.passo, 6, 2);
+        etichetta.erase(0, etichetta.find_first_not_of(' '));
+        const int larga = larghezza_testo_grafico(etichetta, 8);
+        scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga), Y(y - alto8 / 2.0), 8,
                                colori::nero);
     }
 

@@ -18,6 +18,7 @@ dispositivo_grafico* corrente = &nessun_dispositivo;
 dispositivo_grafico& tela() { return *corrente; }
 
 constexpr const char* carattere_grafico = "times new roman";
+constexpr int punti_etichette = 10;  // the size of a plain text of scrivi_testo_grafico
 
 // Rounded to the nearest whole pixel, halves away from zero, held in the 32-bit range.
 int a_pixel(double v) {
@@ -85,9 +86,14 @@ void disegna_linee_assi() {
         const int n = numero_tacche(a.xmin, a.xmax, a.passo_x);
         for (int i = 0; i <= n; ++i) {
             const double x = a.x0 + i * a.passo_x * a.sx;
-            if (x <= a.vw - 9 * c)
-                scrivi_testo_grafico(formatta_etichetta_asse(a.xmin + i * a.passo_x, a.passo_x), x - c,
-                                     a.y0 - 1.25 * c);
+            if (x <= a.vw - 9 * c) {
+                // centred under its tick: the blank the text routine puts in front is
+                // left of the centred figures
+                const std::string etichetta = formatta_etichetta_asse(a.xmin + i * a.passo_x, a.passo_x);
+                const double davanti = larghezza_testo_grafico(" ", punti_etichette);
+                const double larga = larghezza_testo_grafico(etichetta, punti_etichette);
+                scrivi_testo_grafico(etichetta, x - davanti - larga / 2, a.y0 - 1.25 * c);
+            }
             const double lunga = (i % 2 == 0 && i < n) ? 1.2 * h : 0.8 * h;
             traccia_segmento(x, a.y0, x, a.y0 - lunga);
         }
@@ -99,12 +105,15 @@ void disegna_linee_assi() {
     traccia_segmento(xa, a.y0, xa, a.vh);
     punta_freccia(xa, a.vh, 0, 1, c, 2 * c);
     const int n = numero_tacche(a.ymin, a.ymax, a.passo_y);
+    const double alta = altezza_testo_grafico(punti_etichette);
     for (int i = 0; i <= n; ++i) {
         const double y = a.y0 + i * a.passo_y * a.sy;
-        if (i < n)
-            scrivi_testo_grafico(
-                utf8_riempi_sinistra(formatta_etichetta_asse(a.ymin + i * a.passo_y, a.passo_y), 8),
-                xa - 5 * c, y + 1.375 * c);
+        if (i < n) {
+            // right-aligned half a character left of the longest tick, its middle at the tick
+            const std::string etichetta = " " + formatta_etichetta_asse(a.ymin + i * a.passo_y, a.passo_y);
+            const double larga = larghezza_testo_grafico(etichetta, punti_etichette);
+            scrivi_testo_grafico(etichetta.substr(1), xa - 1.3 * h - 0.5 * c - larga, y + alta / 2);
+        }
         const double lunga = (i % 2 == 0 && i < n) ? 1.3 * h : 0.85 * h;
         traccia_segmento(xa, y, xa - lunga, y);
     }
@@ -393,29 +402,47 @@ void disegna_asse_y(std::uint8_t modo, std::string_view titolo_y, std::int16_t c
     disegna_linee_assi();
 }
 
-void traccia_funzione(const tfunzione_grafico& f, std::int16_t colore, double a, double b) {
-    imposta_colore_penna(colore);
+namespace {
+
+// The samples of a function from a to b: passi_funzione steps, at most 40 samples.
+template <typename F>
+void campiona_funzione(double a, double b, F&& fai) {
     const int n = passi_funzione < 1 ? 1 : passi_funzione;
     const int campioni = n + 1 < 40 ? n + 1 : 40;
     const double passo = (b - a) / n;
+    for (int i = 0; i < campioni; ++i) fai(a + passo * i);
+}
+
+}  // namespace
+
+void allarga_intervallo_funzione(const tfunzione_grafico& f, double a, double b, double& ymin, double& ymax) {
+    campiona_funzione(a, b, [&](double x) {
+        const double y = f(x);
+        if (!std::isfinite(y)) return;
+        if (y < ymin) ymin = y;
+        if (y > ymax) ymax = y;
+    });
+}
+
+void traccia_funzione(const tfunzione_grafico& f, std::int16_t colore, double a, double b) {
+    imposta_colore_penna(colore);
     scala_attiva = 1;
     struct ripristina {
         ~ripristina() { scala_attiva = 0; }
     } fine;
     bool nuovo_tratto = true;
-    for (int i = 0; i < campioni; ++i) {
-        const double x = a + passo * i;
+    campiona_funzione(a, b, [&](double x) {
         const double y = f(x);
         if (!(y >= area_grafico.ymin && y <= area_grafico.ymax)) {
             nuovo_tratto = true;
-            continue;
+            return;
         }
         if (nuovo_tratto)
             sposta_penna(x, y);
         else
             traccia_linea(x, y);
         nuovo_tratto = false;
-    }
+    });
 }
 
 void traccia_serie_24(int n, const vettore<double, 24>& x, const vettore<double, 24>& y, bool linee,

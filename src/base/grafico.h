@@ -99,6 +99,8 @@ void passo_asse(double& a, double& b, double& passo);
 // step and no trailing zeros.
 std::string formatta_etichetta_asse(double valore, double passo);
 
+// The frame of a chart: the x axis with its labels centred under their ticks, the y axis
+// with its labels right-aligned left of their ticks, each label's middle at its tick.
 void disegna_assi_grafico(std::string_view titolo_x, std::string_view titolo_y, std::int16_t colore,
                           double xmin, double ymin, double xmax, double ymax);
 // A further y scale over the x range already set: mode 1 draws the x axis too, 2 and 3 a
@@ -109,6 +111,9 @@ void disegna_asse_y(std::uint8_t modo, std::string_view titolo_y, std::int16_t c
 // The function sampled in passi_funzione steps (at most 40 samples) from a to b; samples
 // outside the y range are left out and break the curve.
 void traccia_funzione(const tfunzione_grafico& f, std::int16_t colore, double a, double b);
+// ymin..ymax widened to hold every sample traccia_funzione takes of f from a to b (samples
+// that are not finite numbers are passed over): an axis that shows the whole curve.
+void allarga_intervallo_funzione(const tfunzione_grafico& f, double a, double b, double& ymin, double& ymax);
 // Points 1..n (n at most 24, or 60) with markers and/or joining lines; scala_attiva stays 1.
 void traccia_serie_24(int n, const vettore<double, 24>& x, const vettore<double, 24>& y, bool linee,
                       bool simboli, std::int16_t tipo, std::int16_t colore);

@@ -98,12 +98,17 @@ void leggi_wcanali(const std::filesystem::path& percorso) {
 }
 
 void carica_canale(std::int32_t codice) {
-    if (codice < 0) {
+    if (codice >= 1 && codice <= num_canali) {
+        canale_corrente = canali[codice];
+        return;
+    }
+    // nothing of the duct loaded before is kept: a code outside the table is no duct at
+    // all, a negative code -d a circular galvanised duct of d mm and nothing more
+    canale_corrente = tcanale{};
+    if (codice < 0 && codice >= -65535) {
         canale_corrente.lato_a = static_cast<std::uint16_t>(-codice);
-        canale_corrente.lato_b = 0;
         canale_corrente.materiale = 1;
     }
-    if (codice >= 1 && codice <= num_canali) canale_corrente = canali[codice];
 }
 
 int tipo_canale(std::int32_t codice) { return codice < 44 || codice > 632 ? 1 : 2; }
@@ -116,6 +121,7 @@ void nome_tipo_canale(int serie, stringa& testo) {
 testo<15> nome_canale(std::int32_t codice) {
     carica_canale(codice);
     const tcanale& c = canale_corrente;
+    if (c.lato_a == 0) return testo<15>("");
     const std::string nome = c.lato_b != 0 ? str_intero(c.lato_a, 5) + "X" + str_intero(c.lato_b, 5)
                                            : "D=" + str_intero(c.lato_a, 5);
     return testo<15>(togli_spazi(nome));
@@ -178,11 +184,13 @@ double perdita_unitaria_canale(std::int32_t codice, double q) {
     carica_canale(codice);
     const int forma = tipo_canale(codice);
     rugosita = serie_tubi[serie_base_canali + forma].rugosita;
-    const double D = forma == 2 ? diametro_equivalente_canale(codice) : canale_corrente.lato_a;
+    // a rectangular duct loses as the round duct of its equivalent diameter (equal friction
+    // at equal flow) carrying the same flow, at that round duct's own velocity
+    const double D = diametro_equivalente_canale(codice);
     double e_d = 0;
     if (D > 0) e_d = rugosita / (D * 1000);
     // a loss per metre is a size: the flow's sign is the caller's
-    const double v = velocita_canale(codice, std::fabs(q));
+    const double v = D > 0 ? 277.77 * std::fabs(q) / (0.785398 * D * D) : 0;
     if (viscosita <= 0) {
         aggiungi_messaggio("viscosita=0!");
         stop_calcolo = 1;
@@ -280,6 +288,11 @@ void disegna_grafico_canale() {
     vettore<double, 24> perdite{};
     constexpr int punti = 10;
     const double area = area_canale(canale_grafico);
+    if (area <= 0) {
+        // a code outside the table: no duct, no chart
+        imposta_didascalia_grafico("Perdita di carico distribuita : canale inesistente");
+        return;
+    }
     for (int i = 1; i <= punti; ++i) {
         const double v = 1 + (10.0 - 1) * (i - 1) / 9;
         portate[i] = area * v * 3600 / 1000000;

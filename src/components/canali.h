@@ -55,16 +55,17 @@ stringa descrizione_aria();
 // number, material, class); record n is duct n. A missing or short file is fatal.
 void leggi_wcanali(const std::filesystem::path& percorso);
 
-// A negative code -d makes the current duct circular of d mm in galvanised sheet (its
-// other fields kept); a code 1..num_canali copies its record; any other code leaves the
-// current duct as it is.
+// A code 1..num_canali copies its record into the current duct. Any other code keeps
+// nothing of the duct loaded before: a negative code -d gives a circular galvanised duct
+// of d mm (no thickness, no class), any other code the empty record (no sides, no name).
 void carica_canale(std::int32_t codice);
 // 1 circular (codes below 44 or above 632, negative codes included), 2 rectangular.
 int tipo_canale(std::int32_t codice);
 // The name of a duct series: 1 or 90 "Circol  Lam Zinc", 2 or 91 "rettang Lam Zinc"; any
 // other series leaves the text as it was.
 void nome_tipo_canale(int serie, stringa& testo);
-// "300X200" for a rectangular duct, "D=250" for a circular one (after carica_canale).
+// "300X200" for a rectangular duct, "D=250" for a circular one (after carica_canale); an
+// empty name for a code that is no duct.
 testo<15> nome_canale(std::int32_t codice);
 // Geometry after carica_canale: section mm2, perimeter m, equivalent diameter mm (side A
 // of a circular duct, 1.3 (A B)^0.625 / (A + B)^0.25 of a rectangular one), kg/m of sheet
@@ -82,7 +83,9 @@ bool canale_oltre_hmax(std::int32_t codice);
 // --- Losses -------------------------------------------------------------------------
 
 // Pa/m of duct `codice` at q m3/h (its size): Darcy-Weisbach with the Colebrook factor,
-// the roughness of the duct series, air as densita and viscosita. 0 for a code below 1.
+// the roughness of the duct series, air as densita and viscosita. A rectangular duct loses
+// as the round duct of its equivalent diameter carrying the same flow (at that duct's
+// velocity, not the one in the rectangle). 0 for a code below 1 or one that is no duct.
 // A viscosity of 0 or less (air below about -190 C) is noted in the messages as
 // "viscosita=0!", stops the calculation (stop_calcolo) and gives 0.
 double perdita_unitaria_canale(std::int32_t codice, double q);

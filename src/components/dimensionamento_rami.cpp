@@ -121,7 +121,12 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                     elementi_radiatore(ut.codice, n, ut.potenza, t, ut.temperatura_ambiente, ut.salto_termico,
                                        ut.fattore_correttivo);
                     ut.numero_elementi = controlla_intervallo<std::int16_t>(n, 0, 32767);
-                    totale += ut.potenza;
+                    // the emission is that of the sections chosen, at least the power asked
+                    double w = ut.potenza;
+                    potenza_radiatore(ut.codice, w, n, t, ut.temperatura_ambiente, ut.salto_termico,
+                                      ut.fattore_correttivo);
+                    ut.emissione = w;
+                    totale += w;
                 } else if (ut.elementi_da_progetto == 0 && ut.numero_elementi != 0) {
                     double w = 0;
                     potenza_radiatore(ut.codice, w, static_cast<std::uint16_t>(ut.numero_elementi), t,

@@ -424,10 +424,19 @@ void tabella_perdite_darcy() {
         double e_d = 0, v = 0, re = 0, f = 0, dp = 0;
         if (d > 0) {
             e_d = scabrezza * 0.001 / d;
-            v = aria ? velocita_canale(k, q) : 353.677 * q / (d * d);
-            re = aria ? v * d / 1000 / viscosita : v * 1000 * d / viscosita;
-            if (re > 0) f = attrito_colebrook(re, e_d);
-            dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
+            if (aria) {
+                // the duct's own loss (a rectangle loses as its equivalent round duct) with
+                // its Reynolds number and factor; the velocity shown is the one in the duct
+                v = velocita_canale(k, q);
+                dp = perdita_unitaria_canale(k, q) * rami[b].lunghezza;
+                re = reynolds;
+                f = re > 0 ? fattore_attrito : 0;
+            } else {
+                v = 353.677 * q / (d * d);
+                re = v * 1000 * d / viscosita;
+                if (re > 0) f = attrito_colebrook(re, e_d);
+                dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
+            }
         }
         std::string riga = campo(str_intero(b, 4), 6);
         riga += campo(aria ? str_reale(q, 8, 0) : str_reale(q, 8, 3), 7);

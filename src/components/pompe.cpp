@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
@@ -488,13 +490,31 @@ void disegna_grafico_pompa() {
     }
 
     if (p.con_rendimento) {
-        disegna_asse_y(2, "REND %", 4, 30, 80);
         auto rendimento = [da_archivio](double x) {
             return da_archivio ? rendimento_pompa(x) : rendimento_gruppo_pompe(x);
         };
+        // 30 to 80 %, widened to the curve and the working points where they lie outside
+        // (an efficiency of 0 is no efficiency: beyond the curve's flows)
+        double basso = 30;
+        double alto = 80;
+        allarga_intervallo_funzione(
+            [&](double x) {
+                const double e = rendimento(x);
+                return e > 0 ? e : std::numeric_limits<double>::quiet_NaN();
+            },
+            qa, qb, basso, alto);
+        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(parallelo ? q / n : q) : 0;
+        const double e_lavoro2 = q2 > 0 ? rendimento_pompa(q2) : 0;
+        for (double e : {e_lavoro, e_lavoro2}) {
+            if (e > 0) {
+                basso = std::min(basso, e);
+                alto = std::max(alto, e);
+            }
+        }
+        disegna_asse_y(2, "REND %", 4, basso, alto);
         traccia_funzione(rendimento, 4, qa, qb);
         if (!da_archivio && q > 0) {
-            const double e = rendimento_pompa(parallelo ? q / n : q);
+            const double e = e_lavoro;
             if (e > 0) {
                 imposta_colore_penna(4);
                 disegna_simbolo(1, q, e);
@@ -508,11 +528,23 @@ void disegna_grafico_pompa() {
     }
 
     if (p.con_npsh) {
-        if (p.con_rendimento)
-            disegna_asse_y(3, "NPSH[m]", 1, 0, 10);
-        else
-            disegna_asse_y(2, "NPSH[m]", 1, 0, npsh_alto);
         const double diviso = !da_archivio && parallelo ? n : 1;
+        // 0 to 10 m beside an efficiency axis, else to the NPSH top; widened to the curve,
+        // the working points and the NPSH available where they lie outside
+        double basso = 0;
+        double alto = p.con_rendimento ? 10 : npsh_alto;
+        allarga_intervallo_funzione(npsh_pompa, qa / diviso, qb / diviso, basso, alto);
+        std::vector<double> livelli;
+        if (!da_archivio && q > 0)
+            livelli.push_back(npsh_pompa(collegamento_pompe == 1 && n > 1 ? q / n : q));
+        if (q2 > 0) livelli.push_back(npsh_pompa(q2));
+        if (npsh_disponibile > 0) livelli.push_back(npsh_disponibile / pa_per_metro);
+        for (double l : livelli) {
+            if (!std::isfinite(l)) continue;
+            basso = std::min(basso, l);
+            alto = std::max(alto, l);
+        }
+        disegna_asse_y(p.con_rendimento ? 3 : 2, "NPSH[m]", 1, basso, alto);
         traccia_funzione(npsh_pompa, 1, qa / diviso, qb / diviso);
         if (!da_archivio && q > 0) {
             const double qp = collegamento_pompe == 1 && n > 1 ? q / n : q;

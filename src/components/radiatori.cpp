@@ -112,7 +112,12 @@ void elementi_radiatore(std::int32_t codice, std::uint16_t& n, double p, double 
     if (!(resa_sezione > 0))
         throw errore_intervallo(radiatore + ": nessuna resa con acqua a " + str_reale(t, 0, 1) +
                                 " C e ambiente a " + str_reale(t_ambiente, 0, 1) + " C!");
-    const double elementi = std::trunc(p / resa_sezione);
+    // the fewest sections that give at least the power: never fewer than it needs (an
+    // output within rounding error of the power meets it)
+    const double basta = p * (1 - 1e-9);
+    double elementi = std::ceil(p / resa_sezione);
+    if (elementi > 0 && elementi <= 65536 && resa_sezioni(elementi - 1, f, d) >= basta) elementi -= 1;
+    if (elementi >= 0 && elementi < 65536 && resa_sezioni(elementi, f, d) < basta) elementi += 1;
     if (!(elementi >= 0 && elementi <= 65535))
         throw errore_intervallo(radiatore + ": numero di elementi " + str_reale(elementi, 0, 0) +
                                 " fuori dai limiti 0..65535!");

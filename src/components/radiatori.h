@@ -51,7 +51,8 @@ string30 descrizione_breve_radiatore(std::int16_t n);
 // temperature, dt the design drop across the radiator, f the output factor (0 stands for
 // 1). The output of N sections is N e50 f (D / 50)^esponente, D = T - dt/2 - Ta.
 //
-// The sections for the power P: the whole part of P / (f e50 (D/50)^esponente). A code
+// The sections for the power P: the fewest whose output at these temperatures is at least
+// P (P / (f e50 (D/50)^esponente) rounded up). A code
 // outside 1..num_radiatori leaves N as it is. A radiator that gives no output at that
 // temperature (D not above 0, or no output per section) or a count beyond 65535 is a range
 // violation with a message naming the radiator.

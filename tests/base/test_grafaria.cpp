@@ -104,16 +104,17 @@ TEST_F(Grafaria, GraficoABarreDi24Valori) {
     EXPECT_EQ(tratti[1], "linea 1280,742");
     // Title 1.25 text heights (16) below the axis, font 14.
     EXPECT_TRUE(contiene(finestra, "testo 64,762 istogramma"));
-    // Ticks 26 (W / 50) long at heights round(i x 74.2), labels 6 wide with 2 decimals
-    // 39 left of the axis and one text height above the tick.
+    // Ticks 26 (W / 50) long at heights round(i x 74.2); each label with 2 decimals, its
+    // middle (half a text height, 8, below its top) at its tick, ending 1/8 tick left of
+    // the tick (64 - 26 - 3.25), or from the device's edge when wider than that.
     EXPECT_TRUE(contiene(finestra, "linea 38,742"));
     EXPECT_TRUE(contiene(finestra, "linea 38,668"));
     EXPECT_TRUE(contiene(finestra, "linea 38,74"));  // i = 9: 742 - 668
-    EXPECT_TRUE(contiene(finestra, "testo 25,726   0.00"));
-    EXPECT_TRUE(contiene(finestra, "testo 25,652   2.50"));
-    EXPECT_TRUE(contiene(finestra, "testo 25,58  22.50"));
-    EXPECT_FALSE(contiene(finestra, "testo 25,-16  25.00"));
-    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));  // y label at (ml + 16, 16)
+    EXPECT_TRUE(contiene(finestra, "testo 3,734 0.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 3,660 2.50"));
+    EXPECT_TRUE(contiene(finestra, "testo 0,66 22.50"));
+    EXPECT_EQ(con(finestra, "testo 0,-8 25.00").size(), 0u);  // no label on the top tick
+    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));         // y label at (ml + 16, 16)
     // Slots round(1216 / 25) = 49 wide, bars round(0.67 x 49) = 33 wide from 64 + 49 i,
     // round(i x 29.68) high, hatched blue.
     const auto barre = con(finestra, "rettangolo");

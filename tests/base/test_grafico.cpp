@@ -3,8 +3,10 @@
 // values are worked by hand from the layer's rules (1280 x 1024 window unless said).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -183,20 +185,16 @@ TEST_F(Grafico, AssiConTaccheEdEtichette) {
     EXPECT_EQ(finestra.chiamate[1], "sposta 78,787");
     EXPECT_EQ(finestra.chiamate[2], "linea 1203,787");
     EXPECT_EQ(con(finestra, "poligono")[0], "poligono 1203,787 1184,774 1184,800");
-    // x labels 0..90: the tick of 100 lies beyond vw - 9 c = 1086. Label i at
-    // (X - c, 1.25 c below the baseline): X = 78 + i x 102.27, y = 910 - 106.75.
+    // x labels 0..90 (the tick of 100 lies beyond vw - 9 c = 1086), the x title at
+    // (vw - 6 c, h + 1.25 c below the baseline), the y labels 0..7, the y title one
+    // character below the top; every label at its tick (EtichetteAlleLoroTacche).
     const auto testi = con(finestra, "testo");
-    ASSERT_GE(testi.size(), 10u);
-    EXPECT_EQ(testi[0], "testo 65,803  0");
-    EXPECT_EQ(testi[1], "testo 167,803  10");
-    EXPECT_EQ(testi[9], "testo 985,803  90");
-    // x title at (vw - 6 c, h + 1.25 c below the baseline), then the 15 y labels,
-    // right-aligned in 8, at (x0 - 5 c, tick + 1.375 c): i = 1 at 910 - 193.34.
+    EXPECT_EQ(testi[0], "testo 66,803  0");  // "0" centred under x0 = 78, 1.25 c below
+    EXPECT_EQ(testi[9].substr(testi[9].find("  ")), "  90");
     EXPECT_EQ(testi[10], "testo 1125,811  mc/h");
-    EXPECT_EQ(testi[11], "testo 13,769         0");
-    EXPECT_EQ(testi[12], "testo 13,717       0.5");
-    EXPECT_EQ(testi[25], "testo 13,35         7");
-    EXPECT_EQ(testi[26], "testo 13,13  m h2o");  // one character below the top
+    EXPECT_EQ(testi[11], "testo 45,779  0");  // its middle at the baseline 787
+    EXPECT_EQ(testi[25].substr(testi[25].find("  ")), "  7");
+    EXPECT_EQ(testi[26], "testo 13,13  m h2o");
     EXPECT_EQ(testi.size(), 27u);
     // After a text the pen is black: the ticks are black.
     EXPECT_EQ(finestra.chiamate.back(), "penna #000000 2 0");
@@ -210,14 +208,62 @@ TEST_F(Grafico, IntervalliNulliEGrandiHannoUnAsse) {
     EXPECT_NEAR(area_grafico.ymax, 1.1, 1e-12);
     EXPECT_GT(area_grafico.sx, 0);
     EXPECT_GT(area_grafico.sy, 0);
-    EXPECT_EQ(con(finestra, "testo")[1], "testo 167,803  0.1");
+    EXPECT_EQ(con(finestra, "testo")[1].substr(5), " 160,803  0.1");
 
     finestra.chiamate.clear();
     disegna_assi_grafico("x", "y", 0, 0, 10, 3e9, 10);  // y 10 and 10: 5 to 15 first
     EXPECT_EQ(area_grafico.ymin, 5);
     EXPECT_EQ(area_grafico.ymax, 16);
     EXPECT_EQ(area_grafico.passo_x, 2.5e8);
-    EXPECT_EQ(con(finestra, "testo")[1], "testo 152,803  250000000");
+    EXPECT_EQ(con(finestra, "testo")[1], "testo 121,803  250000000");  // 72 wide, centred at 197
+}
+
+// Each tick label stands at its tick: on the x axis its figures (after the blank the text
+// routine puts in front; 8 pixels a character on the recording device) are centred under
+// the tick; on a y axis, first or further, the label's middle is at the tick's height and
+// the label ends left of the longest tick. Labels of up to nine figures.
+TEST_F(Grafico, EtichetteAlleLoroTacche) {
+    numero_assi_y = 3;
+    prepara_dispositivo_grafico();
+    disegna_assi_grafico("mc/h", "m h2o", 2, 0, -2.5, 3e9, 7);
+    disegna_asse_y(2, "REND %", 4, 10, 80);
+    disegna_asse_y(3, "NPSH[m]", 1, 0, 0.35);
+    struct etichetta {
+        int x, y;
+        std::string testo;
+    };
+    int sull_asse_x = 0, sugli_assi_y = 0;
+    const auto& c = finestra.chiamate;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        int x = 0, y = 0, n = 0;
+        if (std::sscanf(c[i].c_str(), "testo %d,%d%n", &x, &y, &n) != 2) continue;
+        const std::string scritto = c[i].substr(n + 1);  // the blank in front, then the label
+        ASSERT_EQ(scritto[0], ' ');
+        const std::string testo = scritto.substr(1);
+        if (testo.find_first_not_of("-0123456789.") != std::string::npos) continue;  // a title
+        // the tick drawn right after the label
+        std::size_t k = i + 1;
+        while (k < c.size() && c[k].rfind("sposta", 0) != 0) ++k;
+        ASSERT_LT(k + 1, c.size()) << testo;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(c[k].c_str(), "sposta %d,%d", &x1, &y1), 2);
+        ASSERT_EQ(std::sscanf(c[k + 1].c_str(), "linea %d,%d", &x2, &y2), 2);
+        const int larga = 8 * static_cast<int>(testo.size());
+        if (x1 == x2) {  // a tick of the x axis, downwards
+            ++sull_asse_x;
+            EXPECT_NEAR(x + 8 + larga / 2.0, x1, 1.0) << testo;
+            EXPECT_GT(y, std::max(y1, y2)) << testo;
+        } else {  // a tick of a y axis, to the left
+            ASSERT_EQ(y1, y2) << testo;
+            ++sugli_assi_y;
+            EXPECT_NEAR(y + 16 / 2.0, y1, 1.0) << testo;
+            EXPECT_LT(x + 8 + larga, std::min(x1, x2)) << testo;
+        }
+    }
+    // x from 0 by 2.5e8 up to vw - 9 c; y -3 .. 7.5 by 0.5, 10 .. 85 by 5, 0 .. 0.375 by
+    // 0.025, the top tick of each without a label
+    EXPECT_EQ(sull_asse_x, 12);
+    EXPECT_EQ(sugli_assi_y, 21 + 15 + 15);
 }
 
 TEST_F(Grafico, SecondoAsseY) {

@@ -29,6 +29,7 @@ protected:
         num_righe_tabulato = 0;
         tabulato_secondario = 0;
         modo_batch = 0;
+        modo_uscita = 0;  // a report being assembled would stop the charts
         num_messaggi = 0;
         stop_calcolo = 0;
         cartella_archivi = cartella.percorso();
@@ -57,6 +58,7 @@ protected:
         num_righe_tabulato = 0;
         num_messaggi = 0;
         stop_calcolo = 0;
+        modo_uscita = s_modo_uscita;
     }
 
     // One pipe in slot `codice`.
@@ -103,6 +105,7 @@ private:
     vettore<std::uint16_t, 4> s_hw = coefficienti_hw;
     std::int32_t s_num_rami = num_rami;
     std::filesystem::path s_archivi = cartella_archivi;
+    std::uint8_t s_modo_uscita = modo_uscita;
 };
 
 }  // namespace idraven::test

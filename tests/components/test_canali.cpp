@@ -15,6 +15,7 @@
 #include "base/grafico.h"
 #include "base/utilita.h"
 #include "cad/supercad.h"
+#include "components/perdite_ramo.h"
 #include "support/dispositivo_registrato.h"
 
 using namespace idraven;
@@ -72,9 +73,6 @@ TEST_F(Canali, TipoENomeDelCanale) {
     EXPECT_EQ(canale_corrente.lato_a, 250);
     EXPECT_EQ(canale_corrente.lato_b, 0);
     EXPECT_EQ(canale_corrente.materiale, 1);
-    // a code outside the table leaves the current duct
-    EXPECT_EQ(nome_canale(0).str(), "D=250");
-    EXPECT_EQ(nome_canale(700).str(), "D=250");
 
     stringa serie = "invariato";
     nome_tipo_canale(5, serie);
@@ -113,11 +111,12 @@ TEST_F(Canali, GeometriaEMassa) {
     canali[44].materiale = 4;
     EXPECT_NEAR(massa_canale_metro(44) / ((2 * s * 0.5 - 4 * s * s) * 8000), 2800.0 / 8000, 1e-12);
 
-    // a circular duct outside the table is described and measured, but it carries nothing
-    carica_canale(44);  // thickness 0.6 mm stays
+    // a circular duct outside the table is described and measured, but it carries nothing;
+    // its sheet is unknown (never that of the duct loaded before): no mass
+    carica_canale(44);
     EXPECT_NEAR(area_canale(-250), 0.785398 * 62500, 1e-9);
     EXPECT_NEAR(perimetro_canale(-250), pi * 0.25, 1e-12);
-    EXPECT_NEAR(massa_canale_metro(-250), pi * s * (0.25 - s) * 8000, 1e-9);
+    EXPECT_EQ(massa_canale_metro(-250), 0);
     EXPECT_EQ(velocita_canale(-250, 1000), 0);
     EXPECT_EQ(perdita_unitaria_canale(-250, 1000), 0);
     metti_ramo(1, 1, 2, -250, 1000);
@@ -132,31 +131,115 @@ TEST_F(Canali, GeometriaEMassa) {
     EXPECT_EQ(velocita_canale(4, 1000), 0);
 }
 
+// Circular ducts against Darcy-Weisbach at their own diameter and velocity; rectangular
+// ones against the hydraulic-diameter method, Dh = 2ab/(a+b) at the velocity in the
+// rectangle, which the round duct of equal friction must match within 2 %. Air at 20 C,
+// sheet roughness 0.2 mm, Colebrook solved here.
 TEST_F(Canali, PerditaDistribuitaCircolareERettangolare) {
-    struct caso {
-        int codice;
-        double q;     // m3/h
-        double D;     // hydraulic diameter, m
-        double area;  // m2
+    constexpr double scabrezza = 0.2e-3;  // m, the duct series' 200
+    auto darcy = [](double d, double v) {
+        const double f = colebrook(v * d / viscosita_20(), scabrezza / d);
+        return f / d * densita_20() * v * v / 2;
     };
-    const double de = 1.3 * std::pow(0.3 * 0.2, 0.625) / std::pow(0.5, 0.25);
-    for (caso c : {caso{3, 1000, 0.25, pi / 4 * 0.0625},
-                   {44, 1000, de, 0.06},
-                   {2, 500, 0.16, pi / 4 * 0.0256},
-                   {47, 8000, 1.3 * std::pow(0.24, 0.625) / std::pow(1.0, 0.25), 0.24}}) {
-        const double v = c.q / 3600 / c.area;
-        const double re = v * c.D / viscosita_20();
-        const double f = colebrook(re, 0.0002 / c.D);
-        const double atteso = f / c.D * densita_20() * v * v / 2;
+    struct circolare {
+        int codice;
+        double q, d;
+    };
+    for (circolare c : {circolare{3, 1000, 0.25}, {2, 500, 0.16}, {10, 20000, 0.65}}) {
+        const double atteso = darcy(c.d, c.q / 3600 / (pi / 4 * c.d * c.d));
         EXPECT_NEAR(perdita_unitaria_canale(c.codice, c.q), atteso, 2e-3 * atteso)
             << nome_canale(c.codice).str();
-        // the flow's sign does not change a loss per metre
-        EXPECT_NEAR(perdita_unitaria_canale(c.codice, -c.q), atteso, 2e-3 * atteso);
     }
     // 250 mm at 1000 m3/h: about 1.67 Pa/m, as the friction charts give for galvanised ducts
     EXPECT_NEAR(perdita_unitaria_canale(3, 1000), 1.67, 0.02);
+
+    metti_canale(49, 600, 300);
+    metti_canale(50, 1000, 250);
+    num_canali = 50;
+    struct rettangolare {
+        int codice;
+        double a, b, q;  // m, m3/h
+    };
+    for (rettangolare c : {rettangolare{44, 0.3, 0.2, 1000},
+                           {49, 0.6, 0.3, 3000},
+                           {50, 1.0, 0.25, 5000},
+                           {47, 0.6, 0.4, 8000}}) {
+        const double v = c.q / 3600 / (c.a * c.b);
+        const double riferimento = darcy(2 * c.a * c.b / (c.a + c.b), v);
+        const double j = perdita_unitaria_canale(c.codice, c.q);
+        EXPECT_NEAR(j, riferimento, 0.02 * riferimento) << nome_canale(c.codice).str();
+        // the flow's sign does not change a loss per metre
+        EXPECT_EQ(perdita_unitaria_canale(c.codice, -c.q), j);
+        // the velocity shown and checked stays the one in the rectangle
+        EXPECT_NEAR(velocita_canale(c.codice, c.q), v, 1e-4 * v);
+    }
     EXPECT_EQ(perdita_unitaria_canale(3, 0), 0);
     EXPECT_EQ(perdita_unitaria_canale(0, 1000), 0);
+}
+
+// A branch on a flat duct loses by the corrected loss, and the duct choice weighs it: at
+// 1000 m3/h and 1.1 Pa/m the 300x200 (1.21 Pa/m) no longer passes.
+TEST_F(Canali, PerditaDelRamoESceltaConLaPerditaCorretta) {
+    metti_nodo(1, 0, 0);
+    metti_nodo(2, 10, 0);
+    metti_ramo(1, 1, 2, 44, 1000, 10);
+    const double v = 1000 / 3600.0 / 0.06;
+    const double dh = 0.24;
+    const double f = colebrook(v * dh / viscosita_20(), 0.2e-3 / dh);
+    const double riferimento = f / dh * densita_20() * v * v / 2;
+    const tidraulica_ramo d = perdite_ramo_complete(1);
+    EXPECT_NEAR(d.distribuita, 10 * riferimento, 0.2 * riferimento);
+    EXPECT_NEAR(d.velocita, v, 1e-4 * v);
+
+    std::int32_t codice = 0;
+    rami[1].tubazione = 0;
+    progetta_canale(1, 2, codice, 1.1, 1000);
+    EXPECT_EQ(codice, 45);  // 400x200
+    EXPECT_EQ(rami[1].tubazione, 45);
+    EXPECT_LT(perdita_unitaria_canale(45, 1000), 1.1);
+    EXPECT_GT(perdita_unitaria_canale(44, 1000), 1.1);
+}
+
+// A code that names no duct of the table loads the empty record: nothing of the duct
+// loaded before (a 300x200) is kept, and nothing is measured or lost.
+TEST_F(Canali, CodiceFuoriTabellaNessunCanale) {
+    metti_nodo(1, 0, 0);
+    metti_nodo(2, 10, 0);
+    for (std::int32_t codice : {0, 49, 632, 700, -70000}) {
+        carica_canale(44);
+        carica_canale(codice);
+        EXPECT_EQ(canale_corrente.lato_a, 0) << codice;
+        EXPECT_EQ(canale_corrente.lato_b, 0) << codice;
+        EXPECT_EQ(canale_corrente.spessore, 0) << codice;
+        carica_canale(44);
+        EXPECT_EQ(nome_canale(codice).str(), "") << codice;
+        for (double valore : {area_canale(codice), perimetro_canale(codice),
+                              diametro_equivalente_canale(codice), massa_canale_metro(codice),
+                              velocita_canale(codice, 1000), perdita_unitaria_canale(codice, 1000)})
+            EXPECT_EQ(valore, 0) << codice;
+        metti_ramo(1, 1, 2, codice, 1000);
+        EXPECT_EQ(perdita_concentrata_canale(codice, 1, 1000), 0) << codice;
+    }
+    // a negative code is a circular duct of that diameter and nothing else
+    carica_canale(44);
+    carica_canale(-250);
+    EXPECT_EQ(canale_corrente.lato_a, 250);
+    EXPECT_EQ(canale_corrente.lato_b, 0);
+    EXPECT_EQ(canale_corrente.materiale, 1);
+    EXPECT_EQ(canale_corrente.spessore, 0);
+    EXPECT_EQ(canale_corrente.classe, 0);
+
+    // its chart draws nothing and says why
+    test::dispositivo_registrato finestra{1280, 1024};
+    tela_finestra_grafico = &finestra;
+    dispositivo_disegno = 2;
+    installa_finestra_grafico([] { ridisegna_grafico(); });
+    grafico_perdita_canale(632);
+    EXPECT_EQ(didascalia_grafico, "Perdita di carico distribuita : canale inesistente");
+    for (const std::string& c : finestra.chiamate) EXPECT_NE(c.rfind("linea", 0), 0u) << c;
+    installa_finestra_grafico(nullptr);
+    tela_finestra_grafico = nullptr;
+    dispositivo_disegno = 0;
 }
 
 TEST_F(Canali, ViscositaNullaSegnalataPerditaZeroSenzaFineProgramma) {
@@ -222,7 +305,7 @@ TEST_F(Canali, SceltaDelCanale) {
     progetta_canale(1, 2, codice, 1.0, 3000);
     EXPECT_EQ(codice, 45);
     EXPECT_EQ(rami[1].tubazione, 0);
-    progetta_canale(1, 91, codice, 5.0, 3000);
+    progetta_canale(1, 91, codice, 5.5, 3000);  // 400x200: 5.0 Pa/m
     EXPECT_EQ(codice, 45);
     EXPECT_EQ(rami[1].tubazione, 45);
 

@@ -135,6 +135,35 @@ TEST_F(GraficiPompe, PompaDellArchivio) {
     EXPECT_LT(npsh.back().second, npsh.front().second);
 }
 
+// The efficiency axis runs from 30 to 80 % unless the curve lies outside: a circulator
+// working at 13.75 to 25 % gets an axis down to 10 %, its whole curve drawn (26 samples);
+// a pump at 46 to 70 % keeps 30 to 80 (85 after rounding to the step of 5).
+TEST_F(GraficiPompe, AsseDelRendimentoAllargatoAllaCurva) {
+    struct caso {
+        const char* nome;
+        double qmin, qmax;
+        double r1, r2, r3;  // efficiency r1 + r2 Q + r3 Q^2
+        double basso, alto;
+    };
+    for (caso c : {caso{"circolatore", 0.5, 3, 5, 20, -5, 10, 85}, {"pompa", 20, 80, 30, 1, -0.01, 30, 85}}) {
+        tpompa p = pompa_quadratica(c.qmin, c.qmax);
+        p.nome = c.nome;
+        p.con_rendimento = 1;
+        p.rendimento[1] = c.r1;
+        p.rendimento[2] = c.r2;
+        p.rendimento[3] = c.r3;
+        una_pompa(p);
+        finestra.chiamate.clear();
+        mostra_grafico_pompa(1, 0, 1);
+        EXPECT_EQ(area_grafico.titolo_y.str(), "REND %");
+        EXPECT_EQ(area_grafico.ymin, c.basso) << c.nome;
+        EXPECT_EQ(area_grafico.ymax, c.alto) << c.nome;
+        const auto rendimento = curve("#FF0000");
+        ASSERT_EQ(rendimento.size(), 1u) << c.nome;
+        EXPECT_EQ(rendimento[0].punti.size(), 26u) << c.nome;
+    }
+}
+
 TEST_F(GraficiPompe, NienteSenzaCodice) {
     pompa_completa();
     oggetto_grafico = 0;

@@ -119,6 +119,7 @@ TEST_F(Pompe, PendenzaPerAcquaEPerAria) {
     // H(Q - 0.5) - H(Q + 0.5) = 0.02 Q m over 1 m3/h
     EXPECT_NEAR(pendenza_curva_pompe(0, 20), 0.4, 1e-12);
     // a fan of p = 500 - 0.1 Q Pa: the difference over 10 m3/h, not divided
+    ventilatori[7] = tventilatore{};
     ventilatori[7].pressione[1] = 500;
     ventilatori[7].pressione[2] = -0.1;
     ventilatori[7].qmin = 0;

@@ -66,19 +66,49 @@ TEST_F(Radiatori, ResaEN442) {
     EXPECT_EQ(w, -7);  // a code outside the archive leaves the output
 }
 
-TEST_F(Radiatori, NumeroDiElementiTroncato) {
-    std::uint16_t n = 999;
-    elementi_radiatore(1, n, 1000, 75, 20, 10, 0);
-    EXPECT_EQ(n, 10);
-    elementi_radiatore(1, n, 1090, 75, 20, 10, 0);
-    EXPECT_EQ(n, 10);  // 10.9 sections: the whole part
-    elementi_radiatore(1, n, 999.9, 75, 20, 10, 0);
-    EXPECT_EQ(n, 9);
-    // 1500 W from sections of 105.08 W (D = 45 K): 14.27 sections
-    elementi_radiatore(2, n, 1500, 70, 20, 10, 1);
-    EXPECT_EQ(n, 14);
+// The fewest sections whose output at the design temperatures reaches the power, against
+// the output of a section worked here from the archive's figures: e50 (D / 50)^n.
+TEST_F(Radiatori, NumeroDiElementiCheBastano) {
+    metti_radiatore(3, "Fornace 2C h560", 52, 1.29);  // as the shipped archive gives it
+    struct caso {
+        int codice;
+        double p, t, f;
+    };
+    const caso casi[] = {
+        {1, 1000, 70, 0},    // 11 sections gave only 959 W
+        {1, 1000, 75, 0},    // exactly 10 sections of 100 W
+        {1, 1090, 75, 0},    // 10.9 sections
+        {1, 999.9, 75, 0},   //
+        {1, 1000.1, 75, 0},  //
+        {2, 1500, 70, 1},    // 14.27 sections
+        {3, 800, 80, 0.9},   // an output factor
+        {3, 2500, 65, 1},    //
+        {1, 0, 75, 1},       // no power: no section
+    };
+    for (const caso& c : casi) {
+        const tradiatore& r = archivio_radiatori[c.codice];
+        const double f = c.f == 0 ? 1 : c.f;
+        const double sezione = f * r.e50 * std::pow((c.t - 10.0 / 2 - 20) / 50, r.esponente);
+        int atteso = 0;
+        while (atteso * sezione < c.p) ++atteso;
+        std::uint16_t n = 999;
+        elementi_radiatore(c.codice, n, c.p, c.t, 20, 10, c.f);
+        EXPECT_EQ(n, atteso) << c.codice << " " << c.p << " W at " << c.t;
+        double w = -1;
+        potenza_radiatore(c.codice, w, n, c.t, 20, 10, c.f);
+        EXPECT_NEAR(w, n * sezione, 1e-9 * c.p);
+    }
+    // the case of the fault: 12 sections giving 1046.4 W
+    std::uint16_t n = 0;
+    elementi_radiatore(1, n, 1000, 70, 20, 10, 0);
+    double w = 0;
+    potenza_radiatore(1, w, n, 70, 20, 10, 0);
+    EXPECT_EQ(n, 12);
+    EXPECT_NEAR(w, 12 * 100 * std::pow(0.9, 1.3), 1e-9);
+    EXPECT_GE(w, 1000);
+
     n = 7;
-    elementi_radiatore(3, n, 1000, 75, 20, 10, 0);
+    elementi_radiatore(4, n, 1000, 75, 20, 10, 0);
     EXPECT_EQ(n, 7);  // a code above the archive leaves N
     elementi_radiatore(0, n, 1000, 75, 20, 10, 0);
     EXPECT_EQ(n, 7);

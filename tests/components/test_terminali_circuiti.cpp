@@ -87,8 +87,8 @@ private:
 }  // namespace
 
 // Feed 80 C, drop 10 K, room 20 C: D = 80 - 5 - 20 = 55 K, a section gives
-// 100 (55/50)^1.3 = 113.19 W. 1000 W need 8 sections (8.83, whole part); 8 sections give
-// 905.52 W; 5 sections 565.95 W.
+// 100 (55/50)^1.3 = 113.19 W. 1000 W need 9 sections (8.83 rounded up), which give
+// 1018.73 W; 5 sections 565.95 W.
 TEST_F(TerminaliCircuiti, ProgettoRadiatori) {
     dati_generali.tipo_rete = 3;
     tutenza& a = metti_utenza(1, 1, 1, 1, 2);
@@ -102,13 +102,15 @@ TEST_F(TerminaliCircuiti, ProgettoRadiatori) {
     metti_circuito(1, {1, 2, 3, 4, 5});
     double totale = -1;
     assegna_valori_nodi_circuiti(1, totale);
-    EXPECT_EQ(a.numero_elementi, 8);
+    EXPECT_EQ(a.numero_elementi, 9);
+    EXPECT_NEAR(a.emissione, 9 * 100 * std::pow(1.1, 1.3), 1e-9);  // what the 9 sections give
+    EXPECT_DOUBLE_EQ(a.potenza, 1000);                             // the power asked stays
     EXPECT_DOUBLE_EQ(a.temperatura_ambiente, 20);
     EXPECT_DOUBLE_EQ(a.temperatura_ingresso, 80);
     EXPECT_DOUBLE_EQ(a.salto_termico, 10);
     EXPECT_NEAR(b.potenza, 565.95, 0.01);
     EXPECT_DOUBLE_EQ(b.emissione, b.potenza);
-    EXPECT_NEAR(totale, 1000 + 565.95, 0.01);
+    EXPECT_NEAR(totale, 9 * 100 * std::pow(1.1, 1.3) + 5 * 100 * std::pow(1.1, 1.3), 1e-9);
     EXPECT_DOUBLE_EQ(utenze[3].temperatura_ingresso, 0);
 }
 
