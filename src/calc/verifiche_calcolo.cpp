@@ -1,8 +1,65 @@
 #include "calc/verifiche_calcolo.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/canali.h"
+#include "components/dimensionamento_rami.h"
+#include "components/tubazioni.h"
 
 namespace idraven {
+
+std::function<void(std::uint8_t, std::int32_t)> verifica_percorso_derivazione;
+
+namespace {
+
+// The text padded with blanks and cut to the width.
+std::string colonna(std::string_view s, std::size_t larghezza) {
+    return utf8_sinistra(utf8_riempi_destra(s, larghezza), larghezza);
+}
+
+// Litres of water held by the pipes of the branches with a length.
+double volume_tubazioni_litri() {
+    double v = 0;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const tramo& r = rami[i];
+        if (r.lunghezza <= 0) continue;
+        carica_tubo(r.tubazione);
+        const double d = tubo_corrente.diametro_interno / 1000;
+        v += r.lunghezza * std::numbers::pi * d * d / 4;
+    }
+    return v * 1000;
+}
+
+}  // namespace
+
+void testo_caso_calcolo(std::string& testo) {
+    switch (caso_calcolo) {
+        case 1:
+            testo = "+favorite";
+            break;
+        case 2:
+            testo = "-favorite";
+            break;
+        case 3:
+            testo = "attive";
+            break;
+        case 4:
+            testo = "+favorite/-favorite";
+            break;
+        default:
+            testo.clear();
+            break;
+    }
+}
 
 void testo_stato_utenza(std::int32_t utenza, std::string& testo) {
     testo.clear();
@@ -24,6 +81,120 @@ void testo_stato_utenza(std::int32_t utenza, std::string& testo) {
         default:
             break;
     }
+}
+
+void verifica_velocita_nominali() {
+    const double pressione = dati_generali.pressione_gas;
+    if (rete_aria_compressa() && pressione <= 0) {
+        scrivi_riga_tabulato("verifica velocità non eseguita: pressione di alimentazione nulla");
+        return;
+    }
+    int n = 0;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const tramo& r = rami[i];
+        const double q = std::fabs(r.portata);
+        double v = 0;
+        if (rete_aeraulica()) {
+            if (r.tubazione < 1 || r.tubazione > num_canali) continue;
+            v = velocita_canale(r.tubazione, q);
+        } else {
+            if (!tubo_in_archivio(r.tubazione)) continue;
+            carica_tubo(r.tubazione);
+            const double d = tubo_corrente.diametro_interno;
+            v = rete_antincendio() ? q * 21.18 / (d * d) : q * 353 / (d * d);
+            if (rete_aria_compressa()) v = q * 353 / (d * d * pressione);
+        }
+        if (std::fabs(v) <= 10) continue;
+        ++n;
+        scrivi_riga_tabulato("ramo=" + str_intero(i, 4) + " VEL=" + str_reale(v, 4, 1) +
+                             " >10 m/s ! D=" + nome_tubo(r.tubazione).str());
+    }
+    if (n == 0) return;
+    scrivi_riga_tabulato(std::string("con le portate nominali vi ") + (n == 1 ? " è " : " sono ") +
+                         str_intero(n, 4) + (n == 1 ? " ramo" : " rami ") +
+                         " con velocità superiore a 10 m/s!");
+    scrivi_riga_tabulato("forse per dimensionamento assente o errato dei diametri ");
+}
+
+void stampa_portate_negative() {
+    if (dati_generali.quote_variabili == 1) return;
+    auto ramo_iniziale = [](int d) -> std::int32_t {
+        const trete& t = derivazioni[d];
+        return t.nr >= 1 ? t.ramo[1] : 0;
+    };
+    auto negativo = [](std::int32_t r) { return r >= 1 && r <= num_rami && rami[r].portata < 0; };
+    int n = 0;
+    for (int d = 1; d <= num_derivazioni; ++d)
+        if (!derivazioni[d].chiusa && negativo(ramo_iniziale(d))) ++n;
+    if (n == 0) return;
+
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("@portate delle derivazioni negative");
+    scrivi_riga_tabulato("%..ramo....Q.........Tubo......nodo....QG....");
+    scrivi_riga_tabulato(std::string("      ") + (rete_antincendio() ? " L/m" : " mc/h") + "    " +
+                         "......................." + "m");
+    int percorsi_trovati[10] = {};
+    int num_trovati = 0;
+    for (int d = 1; d <= num_derivazioni; ++d) {
+        const std::int32_t r = ramo_iniziale(d);
+        if (!negativo(r)) continue;
+        const tramo& b = rami[r];
+        std::string nome;
+        if (b.tubazione != 0) nome = "  " + nome_tubo(b.tubazione).str();
+        std::string quota;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenze[u].ramo == r) {
+                quota = " " + str_reale(utenze[u].quota, 5, 2);
+                break;
+            }
+        scrivi_riga_tabulato(colonna("  " + str_intero(r, 4), 8) +
+                             colonna("  " + str_reale(b.portata, 7, 3), 10) + colonna(nome, 10) +
+                             colonna("  " + str_intero(b.nodo_fin, 4), 8) + colonna(quota, 8) + "  Q<0!");
+        const std::int32_t p = percorso_del_nodo(b.nodo_fin);
+        if (p >= 1 && num_trovati < 10) percorsi_trovati[num_trovati++] = p;
+    }
+    for (int k = 0; k < num_trovati; ++k) {
+        riga_separatore_tabulato();
+        scrivi_riga_tabulato("dettaglio del percorso  a cui appartiene  la derivazione");
+        riga_separatore_tabulato();
+        if (verifica_percorso_derivazione) verifica_percorso_derivazione(0, percorsi_trovati[k]);
+    }
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("le portate negative delle utenze sono dovute o a diametri troppo piccoli");
+    scrivi_riga_tabulato("o a errata assegnazione di quote geometriche finali");
+    riga_separatore_tabulato();
+}
+
+double portata_erogata_totale() {
+    for (std::int32_t i = 1; i <= num_nodi; ++i) nodi_visitati[i] = 0;
+    double totale = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const tutenza& ut = utenze[u];
+        if (rete_antincendio()) {
+            if (ut.stato == 2) continue;
+            if (caso_piu_favorito != 0 && ut.stato != 3) continue;
+            if (caso_meno_favorito != 0 && ut.stato != 4) continue;
+        }
+        if (ut.nodo < 1 || ut.nodo > num_nodi || nodi_visitati[ut.nodo] != 0) continue;
+        nodi_visitati[ut.nodo] = 1;
+        double q = 0;
+        std::int32_t codice = 0;
+        somma_portata_utenza_nodo(ut.nodo, q, codice);
+        totale += q;
+    }
+    return totale;
+}
+
+void volume_acqua_rete() {
+    if (rete_irrigatori() || rete_riscaldamento() || rete_aeraulica() || rete_idrosanitaria() || rete_gas() ||
+        rete_generica())
+        return;
+    const double v = volume_tubazioni_litri();
+    const double d = portata_erogata_totale();
+    scrivi_riga_tabulato("volume acqua nelle tubazioni=" + str_reale(v, 8, 1) + " litri");
+    if (!rete_antincendio()) return;
+    scrivi_riga_tabulato("portata erogata totale      =" + str_reale(d, 8, 1) + " L/min");
+    scrivi_riga_tabulato("portata erogata totale      =" + str_reale(d * 0.06, 8, 1) + " mc/h");
 }
 
 }  // namespace idraven

@@ -1,13 +1,44 @@
-// Checks and short labels of the calculation: the state of a user.
+// Checks and short labels of the calculation: the velocity check at the nominal flows, the
+// derivations whose flow came out negative, the water content of the pipes with the
+// delivered flow, and the labels of the calculation case and of a user's state.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace idraven {
 
+// The label of caso_calcolo: 1 "+favorite", 2 "-favorite", 3 "attive", 4
+// "+favorite/-favorite"; empty for any other value.
+void testo_caso_calcolo(std::string& testo);
+
 // The 10-character label of the state of user u (1..num_utenze): " attiva   " (0 or 1),
 // " non attiv", " piu favor", " meno favo"; empty for any other state or user.
 void testo_stato_utenza(std::int32_t utenza, std::string& testo);
+
+// One listing line for each branch faster than 10 m/s at its flow, then the two closing
+// lines when any. A branch without a valid pipe (duct in air networks) is not checked; a
+// compressed-air network without a supply pressure is not checked at all (one line says so).
+void verifica_velocita_nominali();
+
+// The verification block of one path written under each negative derivation: installed by
+// the path verification listings (show flag, path); while none is installed the detail
+// is left out.
+extern std::function<void(std::uint8_t mostra, std::int32_t percorso)> verifica_percorso_derivazione;
+
+// The report of the derivations whose first branch carries a negative flow, with the detail
+// of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
+// open derivation has a negative flow.
+void stampa_portate_negative();
+
+// The flow the users deliver, counted once per node (the first user at the node); in fire
+// networks inactive users are left out, and only the users of the case being computed
+// count.
+double portata_erogata_totale();
+
+// The water content of the pipes (litres) and, in fire networks, the delivered flow, for
+// the kinds that carry water to be delivered.
+void volume_acqua_rete();
 
 }  // namespace idraven

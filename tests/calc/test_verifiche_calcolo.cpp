@@ -1,0 +1,268 @@
+// Velocity check at the nominal flows, negative derivation flows, delivered flow and water
+// content, case and state labels, on small networks laid directly in the model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/tubazioni.h"
+
+using namespace idraven;
+
+namespace {
+
+class VerificheCalcolo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { crea_sottoreti(); }
+    void SetUp() override {
+        alloca_modello();
+        tipo_salvato_ = dati_generali.tipo_rete;
+        dati_generali.tipo_rete = 7;
+        nuovo_progetto();
+        azzera_sottoreti();
+        num_tubi_salvato_ = num_tubi;
+        for (int i = 1; i <= 3; ++i) tubi_salvati_[i - 1] = tubi[i];
+        num_tubi = 3;
+        tubi[1] = ttubo{"DN20", 26.9, 20, 1, 0};
+        tubi[2] = ttubo{"GROSSO", 360, 353, 1, 0};
+        tubi[3] = ttubo{"", 0, 0, 0, 0};  // a free slot
+        caso_calcolo = 3;
+        caso_piu_favorito = caso_meno_favorito = 0;
+        verifica_percorso_derivazione = nullptr;
+        tabulato_su_secondario();
+    }
+    void TearDown() override {
+        verifica_percorso_derivazione = nullptr;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        num_tubi = num_tubi_salvato_;
+        for (int i = 1; i <= 3; ++i) tubi[i] = tubi_salvati_[i - 1];
+        caso_piu_favorito = caso_meno_favorito = 0;
+        azzera_sottoreti();
+        dati_generali.tipo_rete = tipo_salvato_;
+        nuovo_progetto();
+    }
+
+    static std::vector<std::string> righe() {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    static int ramo(int da, int a, double q, int tubo, double lunghezza = 10) {
+        const int i = ++num_rami;
+        rami[i].nodo_iniz = da;
+        rami[i].nodo_fin = a;
+        rami[i].portata = q;
+        rami[i].tubazione = tubo;
+        rami[i].lunghezza = lunghezza;
+        if (da > num_nodi) num_nodi = da;
+        if (a > num_nodi) num_nodi = a;
+        return i;
+    }
+    static int utenza(int nodo, int r, double q, std::uint8_t stato = 1, double quota = 0) {
+        const int u = ++num_utenze;
+        utenze[u].nodo = nodo;
+        utenze[u].ramo = r;
+        utenze[u].portata_utenza = q;
+        utenze[u].stato = stato;
+        utenze[u].quota = quota;
+        utenze[u].codice = 1;
+        return u;
+    }
+    static void derivazione(int r, bool chiusa) {
+        trete& d = derivazioni[++num_derivazioni];
+        d.addramo(r);
+        d.chiusa = chiusa;
+    }
+
+    std::uint8_t tipo_salvato_ = 7;
+    std::int16_t num_tubi_salvato_ = 0;
+    ttubo tubi_salvati_[3];
+};
+
+}  // namespace
+
+TEST_F(VerificheCalcolo, EtichetteDelCasoEDelloStato) {
+    const std::pair<int, const char*> casi[] = {{1, "+favorite"},           {2, "-favorite"}, {3, "attive"},
+                                                {4, "+favorite/-favorite"}, {0, ""},          {5, ""}};
+    for (const auto& [caso, atteso] : casi) {
+        caso_calcolo = static_cast<std::uint16_t>(caso);
+        std::string t = "x";
+        testo_caso_calcolo(t);
+        EXPECT_EQ(t, atteso) << caso;
+    }
+    const std::pair<int, const char*> stati[] = {{0, " attiva   "}, {1, " attiva   "}, {2, " non attiv"},
+                                                 {3, " piu favor"}, {4, " meno favo"}, {5, ""}};
+    for (const auto& [stato, atteso] : stati) {
+        num_utenze = 0;
+        utenza(1, 0, 1, static_cast<std::uint8_t>(stato));
+        std::string t = "x";
+        testo_stato_utenza(1, t);
+        EXPECT_EQ(t, atteso) << stato;
+    }
+    std::string t = "x";
+    testo_stato_utenza(2, t);
+    EXPECT_EQ(t, "");
+}
+
+// 353 x 3530 / 353^2 is exactly 10 m/s: not listed. A branch without a pipe is not checked.
+TEST_F(VerificheCalcolo, VelocitaOltre10MetriAlSecondo) {
+    ramo(1, 2, -11.4, 1);  // 11.4 x 353 / 400 = 10.06 m/s
+    ramo(2, 3, 3530, 2);   // exactly 10
+    ramo(3, 4, 500, 0);    // no pipe: no figure from the previous branch's pipe
+    ramo(4, 5, 500, 3);    // a free archive slot
+    ramo(5, 6, 5, 1);
+    verifica_velocita_nominali();
+    const auto r = righe();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0], "ramo=   1 VEL=10.1 >10 m/s ! D=" + nome_tubo(1).str());
+    EXPECT_TRUE(r[0].starts_with("ramo=   1 VEL=10.1 >10 m/s ! D=DN20"));
+    EXPECT_EQ(r[1], "con le portate nominali vi  è    1 ramo con velocità superiore a 10 m/s!");
+    EXPECT_EQ(r[2], "forse per dimensionamento assente o errato dei diametri ");
+
+    num_righe_visore = 0;
+    rami[5].portata = 20;  // 17.65 m/s
+    verifica_velocita_nominali();
+    const auto r2 = righe();
+    ASSERT_EQ(r2.size(), 4u);
+    EXPECT_TRUE(r2[1].starts_with("ramo=   5 VEL=17.6 >10 m/s"));
+    EXPECT_EQ(r2[2], "con le portate nominali vi  sono    2 rami  con velocità superiore a 10 m/s!");
+}
+
+TEST_F(VerificheCalcolo, VelocitaAntincendioEAriaCompressa) {
+    dati_generali.tipo_rete = 8;
+    ramo(1, 2, 200, 1);  // L/min: 200 x 21.18 / 400 = 10.59 m/s
+    verifica_velocita_nominali();
+    auto r = righe();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[0].starts_with("ramo=   1 VEL=10.6 >10"));
+
+    // compressed air: the velocity at the working pressure; no pressure, no check
+    dati_generali.tipo_rete = 99;
+    rami[1].portata = 30;  // 30 x 353 / 400 = 26.5 m/s at 1 bar
+    dati_generali.pressione_gas = 2;
+    num_righe_visore = 0;
+    verifica_velocita_nominali();
+    r = righe();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[0].starts_with("ramo=   1 VEL=13.2 >10"));
+    dati_generali.pressione_gas = 0;
+    num_righe_visore = 0;
+    verifica_velocita_nominali();
+    EXPECT_EQ(righe(),
+              std::vector<std::string>{"verifica velocità non eseguita: pressione di alimentazione nulla"});
+}
+
+TEST_F(VerificheCalcolo, PortateNegativeDelleDerivazioni) {
+    ramo(1, 2, 4, 1);
+    const int r2 = ramo(2, 3, -1.5, 1);
+    const int r3 = ramo(2, 4, -0.25, 0);
+    ramo(4, 5, 2, 1);
+    utenza(3, r2, 1, 1, 3.5);
+    derivazione(r2, false);
+    derivazione(r3, true);  // closed: listed, but never the reason for the report
+    derivazione(4, false);  // positive
+    num_percorsi = 1;
+    percorsi[1].num_rami = 2;
+    percorsi[1].rami[1] = r2;
+    percorsi[1].rami[2] = 1;
+    std::vector<std::pair<int, int>> dettagli;
+    verifica_percorso_derivazione = [&](std::uint8_t m, std::int32_t p) { dettagli.emplace_back(m, p); };
+
+    stampa_portate_negative();
+    const auto r = righe();
+    const std::string sep = righe_visore[1].str();
+    const std::vector<std::string> attese = {
+        sep,
+        "@portate delle derivazioni negative",
+        "%..ramo....Q.........Tubo......nodo....QG....",
+        "       mc/h    .......................m",
+        "     2     -1.500   DN20         3    3.50    Q<0!",
+        "     3     -0.250                4            Q<0!",
+        sep,
+        "dettaglio del percorso  a cui appartiene  la derivazione",
+        sep,
+        sep,
+        "le portate negative delle utenze sono dovute o a diametri troppo piccoli",
+        "o a errata assegnazione di quote geometriche finali",
+        sep,
+    };
+    EXPECT_EQ(r, attese);
+    // node 3 lies on path 1; node 4 on no path, which gives no detail
+    EXPECT_EQ(dettagli, (std::vector<std::pair<int, int>>{{0, 1}}));
+}
+
+TEST_F(VerificheCalcolo, PortateNegativeSoloChiuseOQuoteVariabili) {
+    ramo(1, 2, -1, 1);
+    ramo(2, 3, -1, 1);
+    derivazione(1, true);
+    stampa_portate_negative();
+    EXPECT_TRUE(righe().empty());
+    derivazione(2, false);
+    dati_generali.quote_variabili = 1;
+    stampa_portate_negative();
+    EXPECT_TRUE(righe().empty());
+    dati_generali.quote_variabili = 0;
+    dati_generali.tipo_rete = 8;
+    stampa_portate_negative();
+    ASSERT_GE(righe().size(), 4u);
+    EXPECT_EQ(righe()[3], "       L/m    .......................m");
+}
+
+TEST_F(VerificheCalcolo, PortataErogataUnaVoltaPerNodo) {
+    struct caso {
+        const char* nome;
+        std::uint8_t tipo;
+        std::uint8_t piu, meno;
+        double atteso;
+    };
+    // users: node 2 twice (3 then 5), node 3 (7, not active), node 4 (11, most favoured),
+    // node 5 (13, least favoured)
+    const caso casi[] = {
+        {"generica", 20, 0, 0, 3 + 7 + 11 + 13},
+        {"antincendio", 8, 0, 0, 3 + 11 + 13},
+        {"piu favoriti", 8, 1, 0, 11},
+        {"meno favoriti", 8, 0, 1, 13},
+    };
+    for (const caso& c : casi) {
+        num_utenze = 0;
+        num_nodi = 5;
+        utenza(2, 1, 3, 1);
+        utenza(2, 1, 5, 1);
+        utenza(3, 2, 7, 2);
+        utenza(4, 3, 11, 3);
+        utenza(5, 4, 13, 4);
+        dati_generali.tipo_rete = c.tipo;
+        caso_piu_favorito = c.piu;
+        caso_meno_favorito = c.meno;
+        EXPECT_DOUBLE_EQ(portata_erogata_totale(), c.atteso) << c.nome;
+    }
+}
+
+// 100 m of 20 mm bore: pi x 0.02^2 / 4 x 100 = 0.0314159 m3 = 31.4 litres.
+TEST_F(VerificheCalcolo, VolumeAcquaEPortataErogata) {
+    dati_generali.tipo_rete = 8;
+    ramo(1, 2, 150, 1, 100);
+    ramo(2, 3, 150, 0, 50);  // no pipe: no water
+    utenza(3, 2, 150, 1);
+    volume_acqua_rete();
+    EXPECT_EQ(righe(), (std::vector<std::string>{"volume acqua nelle tubazioni=    31.4 litri",
+                                                 "portata erogata totale      =   150.0 L/min",
+                                                 "portata erogata totale      =     9.0 mc/h"}));
+    num_righe_visore = 0;
+    dati_generali.tipo_rete = 20;
+    volume_acqua_rete();
+    EXPECT_EQ(righe(), std::vector<std::string>{"volume acqua nelle tubazioni=    31.4 litri"});
+    for (std::uint8_t tipo : {1, 2, 3, 4, 5, 7, 10, 16, 77, 88}) {
+        num_righe_visore = 0;
+        dati_generali.tipo_rete = tipo;
+        volume_acqua_rete();
+        EXPECT_TRUE(righe().empty()) << int(tipo);
+    }
+}
