@@ -1,0 +1,278 @@
+#include "calc/utenze_rete.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "components/fancoil.h"
+#include "input/utenze_testo.h"
+
+namespace idraven {
+
+namespace {
+
+// The user array is full: the calculation ends with one red line.
+void utenze_esaurite() {
+    if (stop_calcolo == 0)
+        scrivi_riga_rossa("tabella utenze piena: oltre " + std::to_string(max_utenze) +
+                          " utenze, calcolo interrotto");
+    stop_calcolo = 1;
+}
+
+bool posto_per_utenze(int quante) {
+    if (num_utenze + quante <= max_utenze) return true;
+    utenze_esaurite();
+    return false;
+}
+
+// |perdita / q|, 0 without flow.
+double rapporto_perdita(double perdita, double q) { return q != 0 ? std::fabs(perdita / q) : 0; }
+
+// Users with a terminal code (>= 1) in each state 1..4.
+void conta_stati_utenze(int conti[5]) {
+    for (int s = 0; s <= 4; ++s) conti[s] = 0;
+    for (std::int32_t i = 1; i <= num_utenze; ++i) {
+        const tutenza& u = utenze[i];
+        if (u.codice >= 1 && u.stato >= 1 && u.stato <= 4) ++conti[u.stato];
+    }
+}
+
+}  // namespace
+
+void rami_laterali_nodo(std::int32_t nodo, std::int32_t& ramo_sx, std::int32_t& ramo_dx) {
+    ramo_sx = 0;
+    ramo_dx = 0;
+    std::uint16_t j = 0;
+    std::uint16_t d = 0;
+    cerca_derivazione_nodo(nodo, j, d);
+    if (d == 0) return;
+    const trete& der = derivazioni[d];
+    if (der.chiusa) {
+        // node j lies between branch j and branch j + 1 of the chain
+        if (j < der.nr) {
+            ramo_sx = der.ramo[j];
+            ramo_dx = der.ramo[j + 1];
+        }
+    } else if (j >= 2 && j <= der.nr + 1) {
+        // node 1 is the junction; node j is reached from it through branch j - 1
+        ramo_dx = der.ramo[j - 1];
+    }
+}
+
+bool crea_utenza_comando(std::int32_t i, std::int32_t ramo_dx, std::int32_t ramo_sx, double valore) {
+    if (!posto_per_utenze(1)) return false;
+    ++num_utenze;
+    const tutenza_testo& t = utenze_testo[i];
+    tutenza& u = utenze[num_utenze];
+    // a fresh record (the user labels are not touched)
+    u = tutenza{};
+    u.temperatura_ingresso = temperatura_mandata_utenze;
+    u.temperatura_uscita = temperatura_mandata_utenze;
+
+    u.ramo = ramo_dx != 0 ? ramo_dx : ramo_sx;
+    u.ramo_precedente = ramo_dx;
+    u.ramo_seguente = ramo_sx;
+    u.nodo = t.nodo;
+    u.comando = static_cast<std::int16_t>(i);
+    u.stato = t.stato;
+    u.codice = t.codice;
+    u.tipo_utenza = static_cast<std::uint8_t>(std::min<std::uint16_t>(t.tipo_utenza, 255));
+    u.portata_utenza = valore;
+    u.portata_calcolo = valore;
+    u.quota = t.quota;
+    u.numero_elementi = t.numero_elementi;
+    u.elementi_da_progetto = t.elementi_da_progetto;
+    u.superficie = t.superficie;
+    u.potenza = t.potenza;  // the whole demand, also for each half of a split user
+    u.temperatura_ambiente = t.temperatura_ambiente;
+    u.fattore_correttivo = t.fattore;
+    u.temperatura_ambiente_default = t.tamb_default;
+
+    if (rete_riscaldamento()) {
+        if (u.tipo_utenza == 1) {
+            if (dati_generali.salto_termico == 0) dati_generali.salto_termico = 10.0;
+            u.salto_termico = dati_generali.salto_termico;
+            u.portata_utenza = u.potenza / (u.salto_termico * 1163.0);
+        } else if (u.tipo_utenza == 2) {
+            u.salto_termico = dati_generali.salto_termico;
+            const std::int32_t c = u.codice;
+            if (c >= 1 && c <= std::min<int>(num_fancoil, max_fancoil)) {
+                u.portata_utenza = archivio_fancoil[c].qnom / 1000.0;
+            } else {
+                u.portata_utenza = 0;
+                registra_errore("fan-coil inesistente: codice=" + str_intero(c) +
+                                " nodo=" + str_intero(u.nodo));
+            }
+        }
+    }
+    return true;
+}
+
+void associa_utenze_rami(std::uint8_t stampa) {
+    if (stampa == 1) {
+        riga_separatore_tabulato();
+        scrivi_riga_tabulato("%Esame utenze dei comandi grafici");
+        scrivi_riga_tabulato("utenze totali trovate=" + str_intero(num_utenze_testo, 3));
+    }
+    const std::int32_t n = std::min<std::int32_t>(num_utenze_testo, max_utenze_testo);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const tutenza_testo& t = utenze_testo[i];
+        if (rete_aeraulica()) {
+            if (!crea_utenza_comando(i, 0, 0, t.portata)) return;
+            utenze[num_utenze].ramo = t.ramo;
+            continue;
+        }
+        std::int32_t ramo_sx = 0;
+        std::int32_t ramo_dx = 0;
+        rami_laterali_nodo(t.nodo, ramo_sx, ramo_dx);
+        if (ramo_sx != 0 && ramo_dx != 0) {
+            // both halves or neither
+            if (!posto_per_utenze(2)) return;
+            crea_utenza_comando(i, ramo_dx, 0, t.portata / 2);
+            crea_utenza_comando(i, 0, ramo_sx, t.portata / 2);
+        } else if (!crea_utenza_comando(i, ramo_dx, 0, t.portata)) {
+            return;
+        }
+    }
+}
+
+void elimina_utenze_ripetute(std::uint8_t stampa) {
+    riga_separatore_tabulato();
+    if (stampa == 1) scrivi_riga_tabulato("%Esame utenze ripetute..");
+    const std::int32_t n = num_utenze;
+    std::vector<std::uint8_t> ripetuta(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t j = 1; j <= n; ++j) utenze_appoggio[j] = utenze[j];
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const tutenza& a = utenze_appoggio[j];
+        for (std::int32_t k = j + 1; k <= n; ++k) {
+            const tutenza& b = utenze_appoggio[k];
+            if (a.nodo != b.nodo || a.ramo != b.ramo) continue;
+            ripetuta[j] = 1;
+            scrivi_riga_tabulato("ripetuta utenza=" + str_intero(j, 3) + " nodo=" + str_intero(a.nodo, 4) +
+                                 " ramo=" + str_intero(a.ramo, 4));
+        }
+    }
+    std::int32_t tenute = 0;
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (ripetuta[j] == 0) utenze[++tenute] = utenze_appoggio[j];
+    if (tenute < n) scrivi_riga_tabulato("Eliminate " + str_intero(n - tenute, 3) + " utenze");
+    num_utenze = tenute;
+    riga_separatore_tabulato();
+}
+
+void assegna_utenze_percorsi(std::uint8_t /*traccia*/) {
+    const std::int32_t np = std::min<std::int32_t>(num_percorsi, max_percorsi);
+    for (std::int32_t p = 1; p <= np; ++p) percorsi[p].attivo = 1;
+    for (std::int32_t j = 1; j <= num_utenze; ++j) {
+        const tutenza& u = utenze[j];
+        for (std::int32_t p = 1; p <= np; ++p) {
+            tpercorso& q = percorsi[p];
+            if (q.chiuso == 1 || q.nodo_finale != u.nodo) continue;
+            q.utenza = static_cast<std::int16_t>(j);
+            if (u.stato == 1) q.attivo = 1;
+            if (u.stato == 2) q.attivo = 0;
+        }
+    }
+}
+
+bool controlla_utenze_favorite() {
+    int conti[5];
+    conta_stati_utenze(conti);
+    const char* messaggio = nullptr;
+    switch (caso_calcolo) {
+        case 1:
+            if (conti[3] == 0)
+                messaggio = " hai scelto la modalità di calcolo più favoriti ma non ce ne sono!";
+            break;
+        case 2:
+            if (conti[4] == 0)
+                messaggio = " hai scelto la modalità di calcolo meno favoriti ma non ce ne sono!";
+            break;
+        case 3:
+            if (conti[1] == 0) messaggio = " hai scelto la modalità di calcolo ATTIVI ma non ce ne sono!";
+            break;
+        case 4:
+            if (conti[3] == 0 && conti[4] == 0)
+                messaggio =
+                    " hai scelto la modalità di calcolo più favoriti/meno favoriti  ma non ce ne sono";
+            break;
+        default:
+            break;
+    }
+    if (messaggio == nullptr) return true;
+    mostra_errore(messaggio);
+    return false;
+}
+
+void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rapporto, std::uint8_t traccia,
+                             std::int32_t& utenza, double& portata) {
+    perdita = 0;
+    rapporto = 0;
+    utenza = 0;
+    portata = 0;
+    if (percorso < 1 || percorso > max_percorsi) return;
+    const std::int32_t nodo = percorsi[percorso].nodo_finale;
+    utenza = cerca_utenza_nodo(nodo);
+    double q = 0;
+    std::int32_t c = 0;
+    somma_portata_utenza_nodo(nodo, q, c);
+    if (traccia == 1)
+        scrivi_riga_tabulato(" nodo utenza=" + str_intero(nodo, 4) + " q=" + str_reale(q, 8, 3));
+
+    if (rete_aeraulica()) {
+        // a code that names no loaded diffuser has no drop (not the one loaded last)
+        if (c >= 1 && c <= num_bocchette) perdita = perdita_bocchetta(c, q);
+        portata = q;
+        rapporto = rapporto_perdita(perdita, q);
+    } else if (rete_aria_compressa()) {
+        if (utenza == 0) return;
+        const double f = utenze[utenza].fattore_correttivo;
+        if (f == 0) return;  // an outlet without a coefficient has no law
+        const double x = (q / 60.0) / (f * f);
+        perdita = (x - 0.0091) / 0.0093 * 100000.0;
+        rapporto = rapporto_perdita(perdita, q);
+    } else if (rete_antincendio()) {
+        if (c < 1 || c > std::min<int>(num_idranti, max_erogatori)) return;
+        perdita = q > 0 ? idranti[c].perdita(q) : -idranti[c].perdita(std::fabs(q));
+        rapporto = rapporto_perdita(perdita, q);
+    } else if (rete_irrigatori()) {
+        if (c < 1 || c > std::min<int>(num_irrigatori, max_erogatori)) return;
+        perdita = irrigatori[c].perdita(q);
+        rapporto = rapporto_perdita(perdita, q);
+    } else if (rete_acquedotto() || rete_generica()) {
+        if (c < 1 || c > std::min<int>(num_generici, max_erogatori)) return;
+        perdita = generici[c].perdita(q);
+        rapporto = rapporto_perdita(perdita, q);
+    }
+}
+
+void somma_portate_derivazioni(std::uint8_t /*traccia*/) {
+    // the flows of the users standing on each node
+    std::vector<double> al_nodo(static_cast<std::size_t>(max_nodi) + 1, 0.0);
+    for (std::int32_t i = 1; i <= num_utenze; ++i) {
+        const std::int32_t n = utenze[i].nodo;
+        if (n >= 1 && n <= max_nodi) al_nodo[static_cast<std::size_t>(n)] += utenze[i].portata_utenza;
+    }
+    const int nd = std::min<int>(num_derivazioni, max_sottoreti);
+    for (int d = 1; d <= nd; ++d) {
+        trete& der = derivazioni[d];
+        double q = 0;
+        for (int j = 1; j <= der.nodi_memorizzati(); ++j) {
+            const std::uint16_t n = der.nodo[j];
+            if (n >= 1 && n <= max_nodi) q += al_nodo[n];
+        }
+        der.q = q;
+    }
+}
+
+}  // namespace idraven

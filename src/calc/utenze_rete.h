@@ -1,0 +1,47 @@
+// Users on the network: the user records made from the work list of the drawing texts,
+// bound to their node and feeding branch; repeated users removed; open paths bound to the
+// user at their end; the fire-case check; the terminal loss at a path's end and the flows
+// of the derivations.
+#pragma once
+
+#include <cstdint>
+
+namespace idraven {
+
+// Builds utenze from utenze_testo, appending to the users already there. A user in the
+// middle of a closed derivation becomes two half users, one for each side of the chain.
+// With stampa = 1 the heading and the count of the entries are written. When the user array
+// is full the calculation ends with a red line (stop_calcolo) and no record is overwritten.
+void associa_utenze_rami(std::uint8_t stampa);
+
+// The branches on the two sides of the node in the first derivation that holds it: on a
+// closed derivation the branch before (ramo_sx) and after (ramo_dx) the node; on an open one
+// only ramo_dx, the branch toward the junction; both 0 otherwise.
+void rami_laterali_nodo(std::int32_t nodo, std::int32_t& ramo_sx, std::int32_t& ramo_dx);
+
+// One user from work-list entry i, fed by ramo_dx (or ramo_sx when ramo_dx is 0), with the
+// given command flow. False, with the calculation stopped, when the user array is full.
+bool crea_utenza_comando(std::int32_t i, std::int32_t ramo_dx, std::int32_t ramo_sx, double valore);
+
+// Removes every user that a later user repeats (same node and branch): the last of each
+// group stays. One "ripetuta utenza=" line per repeating pair.
+void elimina_utenze_ripetute(std::uint8_t stampa);
+
+// Every path active; then each open path is bound to the last user at its end node and takes
+// its activity from that user's state (1 active, 2 not active; 3 and 4 leave it active).
+void assegna_utenze_percorsi(std::uint8_t traccia);
+
+// Fire networks: false, after an error box, when the chosen calculation case has no outlet
+// (code >= 1) in the matching state.
+bool controlla_utenze_favorite();
+
+// The terminal loss (Pa) at the end node of path p and its ratio |loss / q|, from the first
+// user at that node; utenza is that user (0 when none); portata receives q in air networks
+// only. Every output is 0 where the network kind gives the terminal no loss.
+void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rapporto, std::uint8_t traccia,
+                             std::int32_t& utenza, double& portata);
+
+// Heating: each derivation's q := the sum of the flows of the users standing on its nodes.
+void somma_portate_derivazioni(std::uint8_t traccia);
+
+}  // namespace idraven
