@@ -188,6 +188,19 @@ TEST_F(Percorsi, UtenzeInattiveSulNodoDiAlimentazioneESullIngresso) {
     EXPECT_EQ(percorsi[4].num_rami, 0);  // nothing left behind the last path
 }
 
+// In a heating network only a user at the last node of a derivation gets a path.
+TEST_F(Percorsi, RiscaldamentoSoloUtenzeInFondoAllaDerivazione) {
+    dati_generali.tipo_rete = 3;
+    linea(-100, 0, 0, 0);
+    linea(0, 0, 100, 0);
+    linea(100, 0, 200, 0);
+    linea(200, 0, 300, 0);
+    linea(100, 0, 100, 100);
+    linea(200, 0, 200, 100);
+    analizza({4, 2, 5});  // the second user stands on the junction (100,0)
+    EXPECT_EQ(tutti_i_percorsi(), (std::vector<lista>{{4, 3, 2, 1}, {5, 2, 1}}));
+}
+
 // A ring of four fed at its corner (0,0), with an exit chain hanging at the opposite corner:
 // the user gets one path round each side of the ring, both ending with the inlet branch,
 // and the ring becomes one closed, active path after the open ones.
@@ -216,6 +229,36 @@ TEST_F(Percorsi, AnelloDiQuattroConUtenzaAppesa) {
     EXPECT_EQ(percorsi[3].chiuso, 1);
     EXPECT_EQ(percorsi[3].attivo, 1);
     EXPECT_EQ(anche_successivo, 0);
+}
+
+// A ring hung on the feed node by branch 3 (a second-level riser from the ring's exit A):
+// the user on the exit chain at C gets one path round each side of the ring to A, then the
+// riser and the inlet branch; a user standing on the ring itself gets one path, walked
+// toward A.
+TEST_F(Percorsi, AnelloOltreUnMontanteDiSecondoLivello) {
+    linea(-100, 0, 0, 0);       // 1 inlet into the feed node J (0,0)
+    linea(0, 0, 0, -100);       // 2 exit chain at J
+    linea(0, 0, 100, 0);        // 3 J to the ring's corner A
+    linea(100, 0, 200, 0);      // 4 A to B
+    linea(200, 0, 200, 100);    // 5 B to C
+    linea(200, 100, 100, 100);  // 6 C to D
+    linea(100, 100, 100, 0);    // 7 D to A
+    linea(200, 100, 300, 200);  // 8 exit chain at C
+    analizza({8, 2, 4});
+    ASSERT_EQ(num_maglie, 1);
+    ASSERT_EQ(num_subreti, 1);
+    ASSERT_EQ(num_montanti2, 1);
+    EXPECT_EQ(stop_calcolo, 0);
+    ASSERT_EQ(num_percorsi, 5);
+    std::vector<lista> intorno = {rami_percorso(1), rami_percorso(2)};
+    std::sort(intorno.begin(), intorno.end());
+    EXPECT_EQ(intorno, (std::vector<lista>{{8, 5, 4, 3, 1}, {8, 6, 7, 3, 1}}));
+    EXPECT_EQ(rami_percorso(3), (lista{2, 1}));
+    EXPECT_EQ(rami_percorso(4), (lista{4, 3, 1}));
+    EXPECT_EQ(percorsi[4].nodo_finale, rami[4].nodo_fin);
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(percorsi[p].nodo_iniziale, rami[1].nodo_iniz);
+    EXPECT_EQ(percorsi[5].chiuso, 1);
+    EXPECT_EQ(percorsi[5].num_rami, 4);
 }
 
 // Two inlets at the ends of a main line, a user hanging at each end: every user gets a path
