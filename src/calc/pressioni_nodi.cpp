@@ -1,8 +1,108 @@
 #include "calc/pressioni_nodi.h"
 
+#include <cmath>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/sottoreti.h"
 
 namespace idraven {
+
+namespace {
+
+std::string colonna(std::string_view s, std::size_t larghezza) {
+    return utf8_sinistra(utf8_riempi_destra(s, larghezza), larghezza);
+}
+
+}  // namespace
+
+std::int32_t ingresso_del_nodo(std::int16_t nodo) {
+    for (std::int32_t i = 1; i <= num_ingressi; ++i)
+        if (reti_ingresso[i].nodoiniz == nodo) return i;
+    return 0;
+}
+
+void calcola_pressioni_nodi() {
+    if (rete_aeraulica()) return;
+    // The inlet heads first, in Pa: a neighbour visited before its inlet never reads the
+    // head in m the solver keeps there.
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::int32_t i = ingresso_del_nodo(static_cast<std::int16_t>(n));
+        if (i != 0) pressioni_nodi[n] = reti_ingresso[i].piniziale * 9810;
+    }
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        if (ingresso_del_nodo(static_cast<std::int16_t>(n)) != 0 || pressioni_nodi[n] != 0) continue;
+        std::uint16_t k = 0;
+        rami_al_nodo(n, 0, k, 0, 0, 0, 0);
+        if (k == 0) continue;
+        const std::int32_t b = rami_nodo[1];
+        const std::int32_t altro = altro_nodo_ramo(b, n);
+        if (altro < 1 || altro > num_nodi) continue;
+        const double q = rami[b].portata;
+        const double l = std::fabs(rami[b].perdita);
+        const double h = pressioni_nodi[altro];
+        const bool iniziale = rami[b].nodo_iniz == n;
+        if (q == 0) continue;
+        // upstream when the flow leaves the node along the branch
+        const bool a_monte = (q > 0) == iniziale;
+        pressioni_nodi[n] = a_monte ? h + l : h - l;
+    }
+    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49);
+    scrivi_tabella("nodi", static_cast<std::uint16_t>(num_nodi), riga_pressioni_nodi,
+                   intestazione_pressioni_nodi);
+    scrivi_riga_tabulato("QG= quota geometrica QP=pressione totale");
+}
+
+void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Pressioni ai nodi";
+    colonne = "Nodo....Qg......QP......QP-QG";
+    const std::string u = colonna(etichetta_unita_pressione(), 6) + "  ";
+    unita = "        m       " + u + u;
+}
+
+void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
+    riga = "";
+    if (i < 1 || i > num_nodi) return;
+    double p = pressioni_nodi[i];
+    if (rete_gas_media()) p *= 100000;
+    const double quota = nodi[i].quota;
+    riga = colonna("  " + colonna(str_intero(i, 4), 6), 8) + colonna(str_reale(quota, 6, 3), 8) +
+           colonna(testo_pressione(p).str(), 8) + colonna(testo_pressione(p - quota * 9810).str(), 8);
+}
+
+bool controlla_pompe_o_pressione() {
+    if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) return false;
+    if (num_pompe_presenti() >= 1 || modo_batch != 0 || dati_generali.pressione_alimentazione > 0)
+        return false;
+    ui().messaggio(tipo_messaggio::informazione,
+                   rete_aeraulica()
+                       ? "non è stato definito nessun ventilatore! viene eseguito solo il calcolo nominale"
+                       : "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il "
+                         "calcolo nominale");
+    return true;
+}
+
+void controlla_quote_iniziali() {
+    if (rete_gas() || rete_idrosanitaria() || rete_scarichi() || rete_riscaldamento() || rete_aeraulica())
+        return;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].quota_finale > 0) return;
+    if (num_pompe_presenti() > 0 || rete_aria_compressa()) return;
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("in mancanza di assegnazione di pompe occorre assegnare ");
+    scrivi_riga_tabulato("le quote piezometriche iniziali!");
+    riga_separatore_tabulato();
+}
+
+bool riscaldamento_senza_pompe() { return rete_riscaldamento() && num_pompe_presenti() == 0; }
 
 double max_quota_iniziale_percorsi() {
     double massimo = 0;
@@ -21,6 +121,35 @@ bool ramo_collegato(std::int16_t i) {
             return true;
     }
     return false;
+}
+
+double pressione_media_ramo(std::int16_t i) {
+    const tramo& r = rami[i];
+    return (pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin]) / 2;
+}
+
+void conta_utenze_per_stato(std::int16_t& attive, std::int16_t& non_attive, std::int16_t& piu_favorite,
+                            std::int16_t& meno_favorite) {
+    attive = non_attive = piu_favorite = meno_favorite = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (utenze[u].codice < 1) continue;
+        switch (utenze[u].stato) {
+            case 1:
+                ++attive;
+                break;
+            case 2:
+                ++non_attive;
+                break;
+            case 3:
+                ++piu_favorite;
+                break;
+            case 4:
+                ++meno_favorite;
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 }  // namespace idraven
