@@ -1,0 +1,397 @@
+#include "solutore_newton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "base/modello_rete.h"
+#include "base/tipi_rete.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "components/perdite_ramo.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "components/ventilatori.h"
+
+namespace idraven::test {
+
+namespace {
+
+// Smallest derivative of a branch or outlet law (Pa per flow unit): a loss law is flat at
+// zero flow.
+constexpr double derivata_minima = 1e-3;
+
+double derivata(const legge_rete& f, double x) {
+    const double h = std::max(1e-7, 1e-6 * std::fabs(x));
+    return (f(x + h) - f(x - h)) / (2 * h);
+}
+
+// Solves a x = b in place by Gaussian elimination with partial pivoting; false when singular.
+bool risolvi_lineare(std::vector<std::vector<double>>& a, std::vector<double>& b) {
+    const std::size_t n = b.size();
+    double scala = 0;
+    for (const auto& riga : a)
+        for (double v : riga) scala = std::max(scala, std::fabs(v));
+    if (scala == 0) return n == 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t p = k;
+        for (std::size_t i = k + 1; i < n; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        if (std::fabs(a[p][k]) < 1e-13 * scala) return false;
+        std::swap(a[p], a[k]);
+        std::swap(b[p], b[k]);
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const double f = a[i][k] / a[k][k];
+            if (f == 0) continue;
+            for (std::size_t j = k; j < n; ++j) a[i][j] -= f * a[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        double s = b[k];
+        for (std::size_t j = k + 1; j < n; ++j) s -= a[k][j] * b[j];
+        b[k] = s / a[k][k];
+    }
+    return true;
+}
+
+// The unknowns and equations of one problem.
+class sistema {
+public:
+    explicit sistema(const problema_rete& p) : p_(p) {
+        fisso_.assign(p.num_nodi + 1, false);
+        carico_fisso_.assign(p.num_nodi + 1, 0.0);
+        for (const auto& c : p.carichi_fissi)
+            if (valido(c.nodo)) {
+                fisso_[c.nodo] = true;
+                carico_fisso_[c.nodo] = c.carico;
+            }
+        std::vector<bool> toccato(p.num_nodi + 1, false);
+        for (const auto& r : p.rami) {
+            if (valido(r.da)) toccato[r.da] = true;
+            if (valido(r.a)) toccato[r.a] = true;
+        }
+        for (std::size_t u = 0; u < p.utenze.size(); ++u) {
+            if (!p.utenze[u].legge) continue;
+            erogatori_.push_back(static_cast<int>(u));
+            if (valido(p.utenze[u].nodo)) toccato[p.utenze[u].nodo] = true;
+        }
+        indice_nodo_.assign(p.num_nodi + 1, -1);
+        const int base = num_rami() + static_cast<int>(erogatori_.size());
+        for (int n = 1; n <= p.num_nodi; ++n)
+            if (toccato[n] && !fisso_[n]) {
+                indice_nodo_[n] = base + static_cast<int>(nodi_liberi_.size());
+                nodi_liberi_.push_back(n);
+            }
+    }
+
+    int num_rami() const { return static_cast<int>(p_.rami.size()); }
+    int dimensione() const { return num_rami() + static_cast<int>(erogatori_.size() + nodi_liberi_.size()); }
+    bool equazione_di_carico(int i) const { return i < num_rami() + static_cast<int>(erogatori_.size()); }
+    const std::vector<int>& erogatori() const { return erogatori_; }
+    const std::vector<int>& nodi_liberi() const { return nodi_liberi_; }
+
+    std::vector<double> iniziale() const {
+        std::vector<double> x(dimensione(), 0.0);
+        for (int b = 0; b < num_rami(); ++b)
+            x[b] = b < static_cast<int>(p_.portate_iniziali.size()) ? p_.portate_iniziali[b] : 0.01;
+        for (std::size_t k = 0; k < erogatori_.size(); ++k)
+            x[num_rami() + k] = p_.utenze[erogatori_[k]].domanda;
+        double medio = 0;
+        for (const auto& c : p_.carichi_fissi) medio += c.carico;
+        if (!p_.carichi_fissi.empty()) medio /= static_cast<double>(p_.carichi_fissi.size());
+        for (int n : nodi_liberi_) x[indice_nodo_[n]] = medio;
+        return x;
+    }
+
+    double carico(const std::vector<double>& x, int n) const {
+        if (!valido(n)) return 0;
+        if (fisso_[n]) return carico_fisso_[n];
+        return indice_nodo_[n] >= 0 ? x[indice_nodo_[n]] : 0;
+    }
+
+    std::vector<double> residui(const std::vector<double>& x) const {
+        std::vector<double> f(dimensione(), 0.0);
+        for (int b = 0; b < num_rami(); ++b) {
+            const auto& r = p_.rami[b];
+            const double q = x[b];
+            f[b] = carico(x, r.da) - carico(x, r.a) - r.perdita(q) + (r.pompa ? r.pompa(q) : 0.0);
+        }
+        for (std::size_t k = 0; k < erogatori_.size(); ++k) {
+            const auto& u = p_.utenze[erogatori_[k]];
+            f[num_rami() + k] = carico(x, u.nodo) - u.quota - u.legge(x[num_rami() + k]);
+        }
+        for (int b = 0; b < num_rami(); ++b) {
+            const auto& r = p_.rami[b];
+            if (libero(r.da)) f[indice_nodo_[r.da]] -= x[b];
+            if (libero(r.a)) f[indice_nodo_[r.a]] += x[b];
+        }
+        for (std::size_t u = 0; u < p_.utenze.size(); ++u) {
+            const auto& ut = p_.utenze[u];
+            if (!libero(ut.nodo)) continue;
+            f[indice_nodo_[ut.nodo]] -=
+                ut.legge ? x[num_rami() + posizione_erogatore(static_cast<int>(u))] : ut.domanda;
+        }
+        return f;
+    }
+
+    std::vector<std::vector<double>> jacobiana(const std::vector<double>& x) const {
+        const int n = dimensione();
+        std::vector<std::vector<double>> j(n, std::vector<double>(n, 0.0));
+        for (int b = 0; b < num_rami(); ++b) {
+            const auto& r = p_.rami[b];
+            double g = derivata(r.perdita, x[b]);
+            if (r.pompa) g -= derivata(r.pompa, x[b]);
+            if (std::fabs(g) < derivata_minima) g = derivata_minima;
+            j[b][b] = -g;
+            if (libero(r.da)) {
+                j[b][indice_nodo_[r.da]] += 1;
+                j[indice_nodo_[r.da]][b] -= 1;
+            }
+            if (libero(r.a)) {
+                j[b][indice_nodo_[r.a]] -= 1;
+                j[indice_nodo_[r.a]][b] += 1;
+            }
+        }
+        for (std::size_t k = 0; k < erogatori_.size(); ++k) {
+            const int i = num_rami() + static_cast<int>(k);
+            const auto& u = p_.utenze[erogatori_[k]];
+            double g = derivata(u.legge, x[i]);
+            if (std::fabs(g) < derivata_minima) g = derivata_minima;
+            j[i][i] = -g;
+            if (libero(u.nodo)) {
+                j[i][indice_nodo_[u.nodo]] += 1;
+                j[indice_nodo_[u.nodo]][i] -= 1;
+            }
+        }
+        return j;
+    }
+
+private:
+    bool valido(int n) const { return n >= 1 && n <= p_.num_nodi; }
+    bool libero(int n) const { return valido(n) && indice_nodo_[n] >= 0; }
+    int posizione_erogatore(int u) const {
+        return static_cast<int>(std::find(erogatori_.begin(), erogatori_.end(), u) - erogatori_.begin());
+    }
+
+    const problema_rete& p_;
+    std::vector<bool> fisso_;
+    std::vector<double> carico_fisso_;
+    std::vector<int> erogatori_;    // users with an outlet law, in user order
+    std::vector<int> nodi_liberi_;  // nodes whose head is unknown
+    std::vector<int> indice_nodo_;  // node -> its unknown, -1 none
+};
+
+// Largest head and flow residuals.
+std::pair<double, double> residui_massimi(const sistema& s, const std::vector<double>& f) {
+    double h = 0, q = 0;
+    for (int i = 0; i < static_cast<int>(f.size()); ++i) {
+        if (s.equazione_di_carico(i))
+            h = std::max(h, std::fabs(f[i]));
+        else
+            q = std::max(q, std::fabs(f[i]));
+    }
+    return {h, q};
+}
+
+// Merit of a residual: heads counted per kPa, flows per 0.001 of the unit.
+double merito(const sistema& s, const std::vector<double>& f) {
+    double m = 0;
+    for (int i = 0; i < static_cast<int>(f.size()); ++i) {
+        const double v = s.equazione_di_carico(i) ? f[i] / 1000 : f[i] / 1e-3;
+        m += v * v;
+    }
+    return m;
+}
+
+}  // namespace
+
+soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni) {
+    soluzione_rete sol;
+    const sistema s(problema);
+    std::vector<double> x = s.iniziale();
+    std::vector<double> f = s.residui(x);
+    for (int it = 0;; ++it) {
+        const auto [rh, rq] = residui_massimi(s, f);
+        sol.residuo_carico = rh;
+        sol.residuo_portata = rq;
+        sol.iterazioni = it;
+        if (rh < opzioni.tolleranza_carico && rq < opzioni.tolleranza_portata) {
+            sol.convergente = true;
+            break;
+        }
+        if (it >= opzioni.iterazioni_massime) {
+            sol.messaggio = "nessuna convergenza in " + std::to_string(it) + " iterazioni";
+            break;
+        }
+        auto j = s.jacobiana(x);
+        std::vector<double> dx = f;
+        if (!risolvi_lineare(j, dx)) {
+            sol.messaggio = "sistema singolare (nodi senza carico fisso?)";
+            break;
+        }
+        // Newton step x - dx, halved while the merit does not fall
+        const double m0 = merito(s, f);
+        double passo = 1;
+        std::vector<double> prova(x.size());
+        std::vector<double> fp;
+        for (int k = 0; k < 30; ++k, passo /= 2) {
+            for (std::size_t i = 0; i < x.size(); ++i) prova[i] = x[i] - passo * dx[i];
+            fp = s.residui(prova);
+            if (merito(s, fp) < m0) break;
+        }
+        x = prova;
+        f = fp;
+    }
+    sol.portate_rami.assign(problema.rami.size() + 1, 0.0);
+    for (int b = 0; b < s.num_rami(); ++b) sol.portate_rami[b + 1] = x[b];
+    sol.portate_utenze.assign(problema.utenze.size() + 1, 0.0);
+    for (std::size_t u = 0; u < problema.utenze.size(); ++u)
+        sol.portate_utenze[u + 1] = problema.utenze[u].domanda;
+    for (std::size_t k = 0; k < s.erogatori().size(); ++k)
+        sol.portate_utenze[s.erogatori()[k] + 1] = x[s.num_rami() + k];
+    sol.carichi.assign(problema.num_nodi + 1, 0.0);
+    for (int n = 1; n <= problema.num_nodi; ++n) sol.carichi[n] = s.carico(x, n);
+    return sol;
+}
+
+namespace {
+
+// Calls f with the branch carrying q; the branch's flow and loss are restored.
+template <class F>
+double con_portata(std::int32_t b, double q, F f) {
+    tramo& r = rami[b];
+    const double portata = r.portata, perdita = r.perdita;
+    r.portata = q;
+    const double v = f();
+    r.portata = portata;
+    r.perdita = perdita;
+    return v;
+}
+
+double perdita_libreria(std::int32_t b, double q) {
+    const double h = con_portata(b, q, [b] {
+        if (rete_antincendio()) return std::fabs(calcola_perdita_ramo_semplice(b));
+        if (rete_generica()) {
+            const tidraulica_ramo d = perdite_ramo_complete(b);
+            return std::max(0.0, std::fabs(d.totale) - d.terminale);
+        }
+        if (rete_irrigatori() || rete_aeraulica() || rete_acquedotto() || rete_riscaldamento() ||
+            rete_aria_compressa())
+            return std::fabs(calcola_perdita_ramo(b));
+        return 0.0;
+    });
+    return q < 0 ? -h : h;
+}
+
+bool pompe_sul_ramo(std::int32_t b) {
+    if (rete_aria_compressa()) return false;
+    for (int i = 1; i <= num_slot_pompe; ++i)
+        if (!(pompe_impianto[i].nome == "nessuna") && dati_generali.rami_pompe[i] == b) return true;
+    return false;
+}
+
+double pompa_libreria(std::int32_t b, double q) {
+    const tpompa pompa_salvata = pompa_corrente;
+    const tventilatore ventilatore_salvato = ventilatore_corrente;
+    const std::uint16_t n_salvato = numero_pompe_gruppo;
+    const std::uint8_t c_salvato = collegamento_pompe;
+    const std::uint16_t s_salvato = pompa_in_calcolo;
+    const double qa = std::fabs(q);
+    double totale = 0;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        if (pompe_impianto[i].nome == "nessuna" || dati_generali.rami_pompe[i] != b) continue;
+        if (rete_aeraulica()) {
+            ventilatore_corrente = ventilatori_impianto[i];
+            totale += pressione_ventilatore(qa);
+        } else {
+            pompa_corrente = pompe_impianto[i];
+            numero_pompe_gruppo = dati_generali.numero_pompe[i];
+            collegamento_pompe = dati_generali.pompe_in_parallelo[i];
+            pompa_in_calcolo = static_cast<std::uint16_t>(i);
+            totale += prevalenza_gruppo_pompe(rete_antincendio() ? qa * 0.06 : qa) * 9810;
+        }
+    }
+    pompa_corrente = pompa_salvata;
+    ventilatore_corrente = ventilatore_salvato;
+    numero_pompe_gruppo = n_salvato;
+    collegamento_pompe = c_salvato;
+    pompa_in_calcolo = s_salvato;
+    return totale;
+}
+
+double dispari(double q, const std::function<double(double)>& f) { return q < 0 ? -f(-q) : f(q); }
+
+// The outlet law of user u in the current kind; empty when the kind has none for it.
+legge_rete legge_utenza(std::int32_t u) {
+    const std::int32_t c = utenze[u].codice;
+    if (rete_aeraulica())
+        return [c](double q) { return dispari(q, [c](double v) { return perdita_bocchetta(c, v); }); };
+    if (rete_aria_compressa()) {
+        const double f = utenze[u].fattore_correttivo;
+        if (f == 0) return {};
+        return [f](double q) { return ((q / 60) / (f * f) - 0.0091) / 0.0093 * 100000; };
+    }
+    if (rete_antincendio() && c >= 1 && c <= num_idranti)
+        return [c](double q) { return dispari(q, [c](double v) { return idranti[c].perdita(v); }); };
+    if (rete_irrigatori() && c >= 1 && c <= max_erogatori)
+        return [c](double q) { return dispari(q, [c](double v) { return irrigatori[c].perdita(v); }); };
+    if ((rete_acquedotto() || rete_generica()) && c >= 1 && c <= num_generici)
+        return [c](double q) { return dispari(q, [c](double v) { return generici[c].perdita(v); }); };
+    return {};
+}
+
+}  // namespace
+
+problema_rete problema_dal_modello() {
+    problema_rete p;
+    p.num_nodi = num_nodi;
+    const bool senza_quote = rete_riscaldamento() || rete_aeraulica() || rete_aria_compressa();
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        problema_rete::ramo r;
+        r.da = rami[b].nodo_iniz;
+        r.a = rami[b].nodo_fin;
+        r.perdita = [b](double q) { return perdita_libreria(b, q); };
+        if (pompe_sul_ramo(b)) r.pompa = [b](double q) { return pompa_libreria(b, q); };
+        p.rami.push_back(r);
+        p.portate_iniziali.push_back(rami[b].portata);
+    }
+
+    // the user each active open path ends at: the first one standing at its end node
+    std::map<std::int32_t, double> erogatori;  // user -> its path's end elevation (m)
+    for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        const tpercorso& pc = percorsi[k];
+        if (pc.attivo != 1 || pc.chiuso != 0 || pc.num_rami < 1) continue;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenze[u].nodo == pc.nodo_finale) {
+                erogatori[u] = pc.quota_finale;
+                break;
+            }
+    }
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        problema_rete::utenza ut;
+        ut.nodo = utenze[u].nodo;
+        ut.domanda = utenze[u].portata_utenza;
+        if (const auto e = erogatori.find(u); e != erogatori.end()) {
+            ut.quota = senza_quote ? 0 : e->second * 9810;
+            ut.legge = legge_utenza(u);
+            if (!ut.legge) ut.legge = [](double) { return 0.0; };
+        }
+        p.utenze.push_back(ut);
+    }
+
+    std::map<int, double> fissi;
+    for (std::int32_t j = 1; j <= num_ingressi; ++j) {
+        double h = reti_ingresso[j].piniziale * 9810;
+        if (rete_riscaldamento() || rete_aeraulica()) h = 0;
+        if (rete_aria_compressa()) h = dati_generali.pressione_gas * 100000;
+        fissi[reti_ingresso[j].nodoiniz] = h;
+    }
+    for (const auto& [nodo, carico] : fissi) p.carichi_fissi.push_back({nodo, carico});
+    return p;
+}
+
+}  // namespace idraven::test

@@ -1,0 +1,102 @@
+// An independent solver of the network equations for the tests: Newton's method on the
+// node-link system (global gradient), dense, for networks of a few tens of unknowns.
+//
+// Unknowns: the flow Q of every branch (signed: positive from `da` to `a`), the flow q of
+// every outlet and the head H (Pa) of every node that is not held at a fixed head.
+// Equations:
+//   branch  b:  H[da] - H[a] = perdita_b(Q) - pompa_b(Q)
+//   outlet  u:  H[nodo] = quota_u + legge_u(q)           (a pressure-driven emitter)
+//   node    n:  sum of branch flows in - out - outlets - fixed demands at n = 0
+// Inlets are nodes at a fixed head. The loss, pump and outlet laws are black boxes; their
+// derivatives are taken by central differences, a branch or outlet derivative near zero (zero flow)
+// being held at a small positive value.
+//
+// Two ways in:
+//  - risolvi_newton on a problema_rete built by hand (closures over any law);
+//  - problema_dal_modello, then risolvi_newton: the network the engine left in the model
+//    (rami with nodo_iniz / nodo_fin, nodi, reti_ingresso[1..num_ingressi] with their heads,
+//    utenze with their nodes and outlet data, percorsi with attivo / chiuso / nodo_finale,
+//    the pump slots and dati_generali.tipo_rete), with the component library's own laws:
+//      branch loss: fire fighting calcola_perdita_ramo_semplice; generic users (7, 77)
+//        perdite_ramo_complete without its terminal term (the outlet is counted once, by the
+//        outlet law); irrigation, air, aqueducts, heating, compressed air
+//        calcola_perdita_ramo; any other kind no loss. Each is called at the trial flow put
+//        in rami[b].portata; flow and loss of the branch are restored afterwards.
+//      pump head: the slots whose pump (pompe_impianto) is not "nessuna" and whose branch is
+//        b, at |Q| (fire flows x 0.06), through prevalenza_gruppo_pompe with the slot's group
+//        (count, parallel, speed) x 9810; air networks pressione_ventilatore of the slot
+//        fan; none in compressed-air networks. The head acts from nodo_iniz to nodo_fin.
+//      outlets: the first user at the end node of each active open path (the user the
+//        iteration corrects) is an emitter with the terminal law of its kind: hydrants
+//        tidrante::perdita (odd in q), irrigators tirrigatore::perdita, aqueducts and generic
+//        users tgenerico::perdita for 1 <= code <= num_generici, diffusers perdita_bocchetta,
+//        compressed-air users their supply law; no law (H = quota) for any other case.
+//        quota is the user's elevation x 9810, 0 for heating, air and compressed air.
+//        Every other user is a fixed demand of its current portata_utenza.
+//      fixed heads: the start node of each inlet with piniziale x 9810 (the last inlet of a
+//        node wins, as the iteration's head propagation does); 0 in heating and air
+//        networks; pressione_gas x 100000 in compressed-air networks.
+//    The flows the model holds are the starting point. Blocked branches are not treated
+//    apart. The model is left as it was (solve, then compare with the engine's figures).
+//
+// Comparing with the Hardy Cross results: soluzione_rete::portate_rami[b] against
+// rami[b].portata, portate_utenze[u] against utenze[u].portata_utenza, carichi[n] against
+// pressioni_nodi[n] (Pa, after calcola_pressioni_nodi). Flows are in the kind's unit
+// (L/min in fire networks: 0.01 m3/h is 0.1667 L/min).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace idraven::test {
+
+using legge_rete = std::function<double(double)>;
+
+struct problema_rete {
+    struct ramo {
+        int da = 0;
+        int a = 0;
+        legge_rete perdita;  // signed loss (Pa) at the signed flow, odd: loss(-Q) = -loss(Q)
+        legge_rete pompa;    // head (Pa) acting from da to a at the signed flow; empty: none
+    };
+    struct utenza {
+        int nodo = 0;
+        double quota = 0;    // Pa: the head of the node at zero outlet loss
+        legge_rete legge;    // outlet loss (Pa) at the outlet flow; empty: a fixed demand
+        double domanda = 0;  // the fixed demand; with a law, the starting flow
+    };
+    struct carico_fisso {
+        int nodo = 0;
+        double carico = 0;  // Pa
+    };
+    int num_nodi = 0;            // nodes 1..num_nodi
+    std::vector<ramo> rami;      // branch b is rami[b - 1]
+    std::vector<utenza> utenze;  // user u is utenze[u - 1]
+    std::vector<carico_fisso> carichi_fissi;
+    std::vector<double> portate_iniziali;  // per branch (same order); empty: 1 % of a unit each
+};
+
+struct opzioni_newton {
+    int iterazioni_massime = 100;
+    double tolleranza_carico = 1e-6;   // Pa, on every branch and outlet equation
+    double tolleranza_portata = 1e-9;  // flow unit, on every node balance
+};
+
+struct soluzione_rete {
+    bool convergente = false;
+    int iterazioni = 0;
+    std::string messaggio;               // why it did not converge
+    std::vector<double> portate_rami;    // [0] unused, [b] = branch b
+    std::vector<double> portate_utenze;  // [0] unused, [u] = user u (fixed demands as given)
+    std::vector<double> carichi;         // [0] unused, [n] = node n, Pa (0 for a node on nothing)
+    double residuo_carico = 0;           // largest |residual| of the head equations, Pa
+    double residuo_portata = 0;          // largest |node imbalance|
+};
+
+soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni = {});
+
+// The network the engine left in the model, as described above.
+problema_rete problema_dal_modello();
+
+}  // namespace idraven::test

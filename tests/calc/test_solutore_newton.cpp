@@ -1,0 +1,269 @@
+// The test tree's Newton solver against closed forms: one pipe between two fixed heads,
+// two identical pipes in parallel, a tree of fixed demands, outlets Q = K sqrt(p).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "base/modello_rete.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/perdite_ramo.h"
+#include "components/tubazioni.h"
+#include "solutore_newton.h"
+
+using namespace idraven;
+using idraven::test::problema_dal_modello;
+using idraven::test::problema_rete;
+using idraven::test::risolvi_newton;
+
+namespace {
+
+// Root of f on [a, b] (f(a) < 0 < f(b)) by halving.
+double bisezione(const std::function<double(double)>& f, double a, double b) {
+    for (int i = 0; i < 200; ++i) {
+        const double m = (a + b) / 2;
+        (f(m) < 0 ? a : b) = m;
+    }
+    return (a + b) / 2;
+}
+
+class SolutoreNewton : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { crea_sottoreti(); }
+    void SetUp() override {
+        alloca_modello();
+        tipo_salvato_ = dati_generali.tipo_rete;
+        dati_generali.tipo_rete = 20;
+        nuovo_progetto();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        num_tubi_salvato_ = num_tubi;
+        tubo_salvato_ = tubi[1];
+        serie_salvata_ = serie_tubi[1];
+        generico_salvato_ = generici[1];
+        num_generici_salvato_ = num_generici;
+        densita_salvata_ = densita;
+        viscosita_salvata_ = viscosita;
+        num_tubi = 1;
+        tubi[1] = ttubo{"DN50", 60.3, 50, 1, 0};
+        serie_tubi[1].nome = "acciaio";
+        serie_tubi[1].rugosita = 50;
+        densita = 1000;
+        viscosita = 1.0;
+        generici[1].k = 10;  // m3/h at 1 bar
+        num_generici = 1;
+    }
+    void TearDown() override {
+        num_tubi = num_tubi_salvato_;
+        tubi[1] = tubo_salvato_;
+        serie_tubi[1] = serie_salvata_;
+        generici[1] = generico_salvato_;
+        num_generici = num_generici_salvato_;
+        densita = densita_salvata_;
+        viscosita = viscosita_salvata_;
+        num_ingressi = 0;
+        azzera_sottoreti();
+        dati_generali.tipo_rete = tipo_salvato_;
+        nuovo_progetto();
+    }
+
+    static int ramo(int da, int a, double lunghezza, double q = 1) {
+        const int i = ++num_rami;
+        rami[i].nodo_iniz = da;
+        rami[i].nodo_fin = a;
+        rami[i].lunghezza = lunghezza;
+        rami[i].tubazione = 1;
+        rami[i].portata = q;
+        num_nodi = std::max({num_nodi, da, a});
+        return i;
+    }
+    static void ingresso(int nodo, double testa_m) {
+        trete& t = reti_ingresso[++num_ingressi];
+        t.nodoiniz = static_cast<std::uint16_t>(nodo);
+        t.piniziale = testa_m;
+    }
+    static int utenza(int nodo, int r, double q, int codice = 0) {
+        const int u = ++num_utenze;
+        utenze[u].nodo = nodo;
+        utenze[u].ramo = r;
+        utenze[u].portata_utenza = q;
+        utenze[u].codice = codice;
+        utenze[u].stato = 1;
+        return u;
+    }
+    // An active open path from the inlet branch to the user's node.
+    static void percorso_aperto(int nodo_finale, double quota_finale,
+                                std::initializer_list<int> rami_percorso) {
+        tpercorso& p = percorsi[++num_percorsi];
+        for (int r : rami_percorso) p.rami[++p.num_rami] = r;
+        p.nodo_finale = static_cast<std::int16_t>(nodo_finale);
+        p.quota_finale = quota_finale;
+        p.attivo = 1;
+        p.chiuso = 0;
+    }
+    // The library's loss (Pa, >= 0) of branch b at flow q >= 0.
+    static double perdita(int b, double q) {
+        const double salvata = rami[b].portata;
+        rami[b].portata = q;
+        const double h = std::fabs(calcola_perdita_ramo(b));
+        rami[b].portata = salvata;
+        return h;
+    }
+
+    std::uint8_t tipo_salvato_ = 7;
+    std::int16_t num_tubi_salvato_ = 0, num_generici_salvato_ = 0;
+    ttubo tubo_salvato_;
+    tserie_tubi serie_salvata_;
+    tgenerico generico_salvato_;
+    double densita_salvata_ = 0, viscosita_salvata_ = 0;
+};
+
+}  // namespace
+
+// 10 m of head across 100 m of DN50: the flow where the library's loss is 98100 Pa, found by
+// halving; drawn either way, only the sign changes.
+TEST_F(SolutoreNewton, UnTuboFraDueCarichiFissi) {
+    for (const bool al_contrario : {false, true}) {
+        num_rami = num_nodi = 0;
+        num_ingressi = 0;
+        al_contrario ? ramo(2, 1, 100) : ramo(1, 2, 100);
+        ingresso(1, 30);
+        ingresso(2, 20);
+        const double atteso = bisezione([](double q) { return perdita(1, q) - 98100; }, 0, 100);
+        ASSERT_GT(atteso, 1);
+        const auto s = risolvi_newton(problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        EXPECT_NEAR(s.portate_rami[1], al_contrario ? -atteso : atteso, 1e-6);
+        EXPECT_DOUBLE_EQ(s.carichi[1], 30 * 9810);
+        EXPECT_DOUBLE_EQ(s.carichi[2], 20 * 9810);
+        EXPECT_DOUBLE_EQ(rami[1].portata, 1);  // the model is left as it was
+    }
+}
+
+// Generic users: the outlet of K = 10 at node 2 is on branch 1, whose library total holds
+// the outlet's loss; the solver counts it once, so the split is even.
+TEST_F(SolutoreNewton, DueTubiUgualiInParallelo) {
+    dati_generali.tipo_rete = 7;
+    ramo(1, 2, 50);
+    ramo(2, 1, 50);
+    const int u = utenza(2, 1, 5, 1);
+    ingresso(1, 30);
+    percorso_aperto(2, 0, {1});
+    const auto s = risolvi_newton(problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double q = s.portate_utenze[u];
+    EXPECT_NEAR(s.portate_rami[1], q / 2, 1e-9);
+    EXPECT_NEAR(s.portate_rami[2], -q / 2, 1e-9);
+    // 30 m = pipe loss at q/2 + (q / K)^2 bar
+    auto resto = [](double v) {
+        const double salvato = rami[2].portata;
+        rami[2].portata = v / 2;
+        const double h = perdite_ramo_complete(2).totale;
+        rami[2].portata = salvato;
+        return h + (v / 10) * (v / 10) * 100000 - 30 * 9810;
+    };
+    EXPECT_NEAR(q, bisezione(resto, 0, 100), 1e-6);
+    EXPECT_NEAR(s.carichi[2], (q / 10) * (q / 10) * 100000, 1e-3);
+}
+
+// Users at no path end draw their flows: continuity alone fixes the branches, the library's
+// losses the heads.
+TEST_F(SolutoreNewton, AlberoConDomandaNota) {
+    ramo(1, 2, 80);
+    ramo(2, 3, 40);
+    ramo(4, 2, 60);  // drawn toward the junction
+    ramo(3, 5, 30);
+    utenza(3, 2, 2.0);
+    utenza(4, 3, 1.5);
+    utenza(5, 4, 0.75);
+    ingresso(1, 40);
+    const auto s = risolvi_newton(problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    EXPECT_NEAR(s.portate_rami[1], 4.25, 1e-9);
+    EXPECT_NEAR(s.portate_rami[2], 2.75, 1e-9);
+    EXPECT_NEAR(s.portate_rami[3], -1.5, 1e-9);
+    EXPECT_NEAR(s.portate_rami[4], 0.75, 1e-9);
+    const double h2 = 40 * 9810 - perdita(1, 4.25);
+    EXPECT_NEAR(s.carichi[2], h2, 1e-6);
+    EXPECT_NEAR(s.carichi[3], h2 - perdita(2, 2.75), 1e-6);
+    EXPECT_NEAR(s.carichi[4], h2 - perdita(3, 1.5), 1e-6);
+    EXPECT_NEAR(s.carichi[5], h2 - perdita(2, 2.75) - perdita(4, 0.75), 1e-6);
+    EXPECT_DOUBLE_EQ(s.portate_utenze[2], 1.5);
+}
+
+// A ring of four equal pipes fed at node 1 and drawn every which way, the demand at the
+// opposite node 3: by symmetry each side carries half of it.
+TEST_F(SolutoreNewton, AnelloSimmetrico) {
+    ramo(1, 2, 40);
+    ramo(3, 2, 40);
+    ramo(4, 1, 40);
+    ramo(4, 3, 40);
+    utenza(3, 2, 6);
+    ingresso(1, 25);
+    const auto s = risolvi_newton(problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    EXPECT_NEAR(s.portate_rami[1], 3, 1e-9);
+    EXPECT_NEAR(s.portate_rami[2], -3, 1e-9);
+    EXPECT_NEAR(s.portate_rami[3], -3, 1e-9);
+    EXPECT_NEAR(s.portate_rami[4], 3, 1e-9);
+    EXPECT_NEAR(s.carichi[3], 25 * 9810 - 2 * perdita(1, 3), 1e-6);
+}
+
+// An outlet on a fixed head, p = H - z: Q = K sqrt(p / 1 bar) for the library's generic user
+// and hydrant laws (loss (Q / K)^2 bar).
+TEST_F(SolutoreNewton, ErogatoreSuCaricoFisso) {
+    struct caso {
+        double k, carico, quota, atteso;
+    };
+    const caso casi[] = {
+        {10, 300000, 0, 10 * std::sqrt(3.0)},
+        {2.5, 196200, 5 * 9810, 2.5 * std::sqrt(1.4715)},
+        {80, 49050, -9810, 80 * std::sqrt(0.5886)},
+    };
+    for (const caso& c : casi) {
+        for (const bool idrante : {false, true}) {
+            tgenerico g;
+            g.k = c.k;
+            tidrante i;
+            i.k = c.k;
+            problema_rete p;
+            p.num_nodi = 1;
+            p.carichi_fissi.push_back({1, c.carico});
+            problema_rete::utenza u;
+            u.nodo = 1;
+            u.quota = c.quota;
+            u.domanda = 0;
+            u.legge = idrante ? std::function<double(double)>([i](double q) { return i.perdita(q); })
+                              : std::function<double(double)>([g](double q) { return g.perdita(q); });
+            p.utenze.push_back(u);
+            const auto s = risolvi_newton(p);
+            ASSERT_TRUE(s.convergente) << s.messaggio;
+            EXPECT_NEAR(s.portate_utenze[1], c.atteso, 1e-7) << c.k << (idrante ? " idrante" : "");
+        }
+    }
+
+    // the same law at the end of a pipe, through the model: loss + (Q / K)^2 bar = 25 m
+    ramo(1, 2, 100);
+    const int u = utenza(2, 1, 1, 1);
+    ingresso(1, 30);
+    percorso_aperto(2, 5, {1});
+    const auto s = risolvi_newton(problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double atteso =
+        bisezione([](double q) { return perdita(1, q) + (q / 10) * (q / 10) * 100000 - 25 * 9810; }, 0, 100);
+    EXPECT_NEAR(s.portate_utenze[u], atteso, 1e-6);
+    EXPECT_NEAR(s.portate_rami[1], atteso, 1e-9);
+    EXPECT_NEAR(s.carichi[2], 5 * 9810 + (atteso / 10) * (atteso / 10) * 100000, 1e-3);
+}
+
+// Heads left undetermined (no fixed head) are reported, not invented.
+TEST_F(SolutoreNewton, SenzaCarichiFissiNonConverge) {
+    ramo(1, 2, 10);
+    utenza(2, 1, 1);
+    const auto s = risolvi_newton(problema_dal_modello());
+    EXPECT_FALSE(s.convergente);
+    EXPECT_FALSE(s.messaggio.empty());
+}
