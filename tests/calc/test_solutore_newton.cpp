@@ -11,6 +11,7 @@
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "solutore_newton.h"
 
@@ -257,6 +258,31 @@ TEST_F(SolutoreNewton, ErogatoreSuCaricoFisso) {
     EXPECT_NEAR(s.portate_utenze[u], atteso, 1e-6);
     EXPECT_NEAR(s.portate_rami[1], atteso, 1e-9);
     EXPECT_NEAR(s.carichi[2], 5 * 9810 + (atteso / 10) * (atteso / 10) * 100000, 1e-3);
+}
+
+// A pump of H = 30 - 0.01 Q^2 m on a branch drawn from the low to the high fixed head lifts
+// water 10 m: loss(Q) = pump(Q) - 10 m, found by halving; the head acts from nodo_iniz to
+// nodo_fin whatever the branch's place.
+TEST_F(SolutoreNewton, PompaFraDueCarichiFissi) {
+    const auto salvate = pompe_impianto;
+    for (int i = 1; i <= 8; ++i) pompe_impianto[i].nome = "nessuna";
+    pompe_impianto[1].nome = "prova";
+    pompe_impianto[1].prevalenza[1] = 30;
+    pompe_impianto[1].prevalenza[3] = -0.01;
+    pompe_impianto[1].qmin = 0;
+    pompe_impianto[1].qmax = 50;
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    ramo(1, 2, 100);
+    ingresso(1, 10);
+    ingresso(2, 20);
+    const auto s = risolvi_newton(problema_dal_modello());
+    pompe_impianto = salvate;
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double atteso =
+        bisezione([](double q) { return perdita(1, q) - (30 - 0.01 * q * q) * 9810 + 10 * 9810; }, 0, 50);
+    EXPECT_NEAR(s.portate_rami[1], atteso, 1e-6);
+    EXPECT_GT(atteso, 5);
 }
 
 // Heads left undetermined (no fixed head) are reported, not invented.
