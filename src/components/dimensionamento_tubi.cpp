@@ -67,15 +67,29 @@ void serie_nell_archivio(int serie, std::int16_t& primo, std::int16_t& ultimo) {
     if (ultimo < primo) primo = ultimo = 0;
 }
 
+// The first pipe of the series from code `primo` to `ultimo`; 0 when none.
+std::int32_t primo_tubo_serie(int serie, std::int32_t primo, std::int32_t ultimo) {
+    for (std::int32_t c = std::max<std::int32_t>(primo, 1); c <= ultimo; ++c)
+        if (tubo_della_serie(c, serie)) return c;
+    return 0;
+}
+
+// The next pipe of the series after code `codice`, up to `ultimo`; 0 when none.
+std::int32_t tubo_seguente_serie(int serie, std::int32_t codice, std::int32_t ultimo) {
+    return primo_tubo_serie(serie, codice + 1, ultimo);
+}
+
 }  // namespace
 
 void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, double j_ammessa, double q) {
     std::int16_t primo = 0, ultimo = 0;
     serie_nell_archivio(serie, primo, ultimo);
-    codice = primo;
+    // the candidates: the pipes of the series itself, never another series' pipe or a free
+    // slot lying between its first and last code
+    codice = primo_tubo_serie(serie, primo, ultimo);
     const double lunghezza = rami[ramo].lunghezza;
     if (lunghezza <= 0) return;
-    for (std::int32_t c = primo; c <= ultimo && c >= 1; ++c) {
+    for (std::int32_t c = codice; c >= 1 && c <= ultimo; c = tubo_seguente_serie(serie, c, ultimo)) {
         double j;
         if (rete_gas() && classe_pressione_gas == 1)
             j = perdita_gas_renouard(c, 1, q, pressione_media_gas) * 100000;
@@ -88,35 +102,37 @@ void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, doubl
         codice = c;
         if (media <= j_ammessa) return;
     }
-    if (codice > ultimo) codice = ultimo;
 }
 
 void scegli_tubo_velocita(int serie, std::int32_t& codice, double q) {
     std::int16_t primo = 0, ultimo = 0;
     serie_nell_archivio(serie, primo, ultimo);
-    codice = primo;
-    if (primo < 1 || ultimo < primo) return;
-    for (codice = primo; codice < ultimo; ++codice) {
-        carica_tubo(codice);
-        if (velocita_massima_diametro(tubo_corrente.diametro_interno) > velocita_tubo(codice, q)) return;
+    codice = primo_tubo_serie(serie, primo, ultimo);
+    for (std::int32_t c = codice; c >= 1 && c <= ultimo; c = tubo_seguente_serie(serie, c, ultimo)) {
+        codice = c;
+        carica_tubo(c);
+        if (velocita_massima_diametro(tubo_corrente.diametro_interno) > velocita_tubo(c, q)) return;
     }
 }
 
 void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa) {
     std::int16_t primo = 0, ultimo = 0;
     serie_nell_archivio(serie, primo, ultimo);
-    if (ramo < 1 || primo < 1 || ultimo < primo) return;
+    const std::int32_t primo_tubo = primo_tubo_serie(serie, primo, ultimo);
+    if (ramo < 1 || primo_tubo < 1) return;
     tramo& r = rami[ramo];
-    std::int32_t k = primo;
-    for (; k <= ultimo; ++k) {
-        r.tubazione = k;
-        if (perdita_ramo_gas(ramo) < perdita_ammessa || k == ultimo) break;
+    std::int32_t k = primo_tubo;
+    for (std::int32_t c = primo_tubo; c >= 1 && c <= ultimo; c = tubo_seguente_serie(serie, c, ultimo)) {
+        k = c;
+        r.tubazione = c;
+        if (perdita_ramo_gas(ramo) < perdita_ammessa) break;
     }
     // the minimum diameter: up to three pipes more, inside the series
-    for (int passo = 0; passo < 3 && k < ultimo; ++passo) {
-        carica_tubo(k);
-        if (tubo_corrente.diametro_interno >= dati_generali.diametro_minimo) break;
-        ++k;
+    for (int passo = 0; passo < 3; ++passo) {
+        if (tubi[k].diametro_interno >= dati_generali.diametro_minimo) break;
+        const std::int32_t seguente = tubo_seguente_serie(serie, k, ultimo);
+        if (seguente < 1) break;
+        k = seguente;
     }
     r.tubazione = k;
 }
@@ -136,13 +152,13 @@ bool percorsi_entro_perdita() {
 }
 
 bool tubo_superiore_stessa_serie(std::int32_t codice, std::int32_t ramo) {
-    if (codice < 1 || codice >= max_tubi || rami[ramo].diametro_fisso == 1) return false;
-    return tubi[codice + 1].serie == tubi[codice].serie && tubi[codice].serie != 0;
+    if (!tubo_in_archivio(codice) || rami[ramo].diametro_fisso == 1) return false;
+    return tubo_della_serie(codice + 1, tubi[codice].serie);
 }
 
 bool tubo_inferiore_stessa_serie(std::int32_t codice, std::int32_t ramo) {
-    if (codice < 2 || codice > max_tubi || rami[ramo].diametro_fisso == 1) return false;
-    return tubi[codice - 1].serie == tubi[codice].serie && tubi[codice].serie != 0;
+    if (!tubo_in_archivio(codice) || rami[ramo].diametro_fisso == 1) return false;
+    return tubo_della_serie(codice - 1, tubi[codice].serie);
 }
 
 bool aumenta_diametro_percorso(std::int32_t percorso) {
@@ -317,7 +333,8 @@ void verifica_perdita_utenze() {
         scrivi_riga_tabulato("ramo    diam    perdita ");
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
-            if (b < 1 || b > num_rami || rami[b].tubazione < 1) {
+            // a branch without a pipe of the archive ends the report
+            if (b < 1 || b > num_rami || !tubo_in_archivio(rami[b].tubazione)) {
                 chiudi();
                 return;
             }
@@ -340,7 +357,9 @@ void esame_circuito_sfavorito() {
         std::vector<double> perdite;
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
-            if (b < 1 || b > num_rami || rami[b].tubazione == 0) return;  // no pipe: no report
+            // no pipe (a code outside the pipe archive) or no duct: no report
+            if (b < 1 || b > num_rami) return;
+            if (aria ? rami[b].tubazione == 0 : !tubo_in_archivio(rami[b].tubazione)) return;
             perdite.push_back(calcola_perdita_ramo(b));
             somma += perdite.back();
         }
@@ -415,7 +434,7 @@ void tabella_perdite_darcy() {
                 d = diametro_equivalente_canale(k);
                 scabrezza = serie_tubi[canali[k].lato_b > 0 ? 91 : 90].rugosita;
             }
-        } else if (k >= 1 && k <= num_tubi) {
+        } else if (tubo_in_archivio(k)) {
             d = tubi[k].diametro_interno;
             scabrezza = serie_tubi[tubi[k].serie].rugosita;
         }

@@ -13,6 +13,10 @@ extern double temperatura_acqua_tubi;      // C, the water of that chart
 // m/s allowed in a pipe of inner diameter `di` mm (2.5 above 155.5 mm).
 double velocita_massima_diametro(double di);
 
+// Every choice from a series takes only the pipes of the archive whose series is `serie`
+// (tubo_della_serie), in code order from the series' first to its last code: a pipe of
+// another series or a free slot lying inside that range is passed over.
+//
 // The first pipe of series `serie` whose mean loss per metre on branch `ramo` at q (its
 // own fittings evaluated on the candidate) is at most `j_ammessa` Pa/m; the last pipe when
 // none is (0 for an empty series); the first pipe for a branch of length 0. The branch is
@@ -23,7 +27,7 @@ void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, doubl
 void scegli_tubo_velocita(int serie, std::int32_t& codice, double q);
 // Writes into the branch the first pipe of the series whose branch loss by equivalent
 // length is below `perdita_ammessa` Pa (the last pipe when none is), then moves up at most
-// three pipes, never past the series' last, while its inner diameter is below the
+// three pipes of the series, never past its last, while its inner diameter is below the
 // project's minimum.
 void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa);
 
@@ -31,7 +35,8 @@ void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa);
 double perdita_percorso_gas(std::int32_t percorso);
 // True when every path loses less than the project's allowed loss.
 bool percorsi_entro_perdita();
-// Pipe k + 1 (k - 1) exists in the series of pipe k and the branch is not fixed.
+// Pipe k + 1 (k - 1) is a pipe of the archive in the series of pipe k and the branch is not
+// fixed.
 bool tubo_superiore_stessa_serie(std::int32_t codice, std::int32_t ramo);
 bool tubo_inferiore_stessa_serie(std::int32_t codice, std::int32_t ramo);
 // Raises one branch of the path (the first in path order that can go up) to the next pipe
@@ -52,13 +57,13 @@ std::int32_t conta_rami_da_dimensionare();
 
 // Gas networks: the report "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE", each path's loss
 // (its branches by equivalent length, the extra length counted once) against the allowed
-// loss, and its branches; it ends at a branch without a pipe.
+// loss, and its branches; it ends at a branch without a pipe of the archive.
 void verifica_perdita_utenze();
 
 // The most unfavoured circuit: the path of largest branch-loss sum and its branches; with a
 // variable-speed pump the speed of slot 1 that meets that loss at its branch's flow.
 // Nothing for gas and drainage networks, calculation method 2, or a path branch with no
-// pipe (duct).
+// pipe of the archive (no duct).
 void esame_circuito_sfavorito();
 
 // The Darcy loss table of every branch (table "darcy" of the calculation listing). In air

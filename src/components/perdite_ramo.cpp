@@ -56,10 +56,10 @@ void idraulica_ramo(std::int32_t ramo, std::int32_t codice, double q, double lun
         concentrata = perdita_concentrata_ramo(codice, ramo, 0, q);
         return;
     }
-    if (codice > 0) {
-        carica_tubo(codice);
-        distribuita = perdita_hazen_williams(codice, ramo, q) * lunghezza;
-    }
+    // a code outside the archive loads the empty record: no loss and no velocity, never
+    // those of the pipe loaded before
+    carica_tubo(codice);
+    if (tubo_corrente.diametro_interno > 0) distribuita = perdita_hazen_williams(codice, ramo, q) * lunghezza;
     const double d = tubo_corrente.diametro_interno;
     velocita = d != 0 ? 21.176 * q / (d * d) : 0;
 }

@@ -10,7 +10,6 @@
 #include "components/discontinuita.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
-#include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 
 namespace idraven {
@@ -26,6 +25,8 @@ double pressione_media_gas = 0;
 namespace {
 
 constexpr double pressione_atmosferica_pa = 101325;
+// EN 12845's 6.05e5 bar/m as Pa/m
+constexpr double costante_hazen_williams_pa = 6.05e10;
 constexpr double pressione_atmosferica_bar = 1.01325;
 
 // A condition that makes a loss meaningless: noted in the messages, the calculation stops.
@@ -152,18 +153,16 @@ double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q) 
     if (d <= 0) return 0;
     const double c = coefficienti_hw[classe];
     if (c <= 0) return segnala_dato_nullo("coefficiente Hazen-Williams=0!");
-    const double k = std::trunc(6.05e9 / potenza(c, 1.85));
-    return 9.81 * k * potenza(std::fabs(q), 1.85) / potenza(d, 4.87);
+    // EN 12845: p = 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m with Q in L/min and d in mm; the
+    // same in Pa/m, with the standard's constant exactly (no cut, no gravity factor)
+    return costante_hazen_williams_pa * potenza(std::fabs(q), 1.85) / (potenza(c, 1.85) * potenza(d, 4.87));
 }
 
 double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k_forzato, double q) {
-    double d;
-    if (codice >= 1 && codice <= max_tubi) {
-        carica_tubo(codice);
-        d = tubo_corrente.diametro_interno;
-    } else {
-        d = diametro_interno_ramo(ramo);
-    }
+    // the fittings on pipe `codice` only: a code outside the archive has no diameter and
+    // no loss, never the diameter of the branch's or of another pipe
+    carica_tubo(codice);
+    const double d = tubo_corrente.diametro_interno;
     if (d <= 0) return 0;
 
     double somma = 0;

@@ -43,15 +43,16 @@ std::uint8_t classe_hazen_williams();
 // Equivalent-length factor of a class, for lengths given for C = 120.
 double fattore_leq_hazen_williams(std::uint8_t classe);
 // Pa/m by Hazen-Williams of pipe `codice` at q L/min, with the C of its class from
-// coefficienti_hw; writes the class into the branch.
+// coefficienti_hw: EN 12845's 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, times 1e5; 0 for a pipe
+// outside the archive. Writes the class into the branch.
 double perdita_hazen_williams(std::int32_t codice, std::int32_t ramo, double q);
 
 // Pa of the fittings of branch `ramo` on pipe `codice` (the branch's own pipe in a
-// calculation, a candidate while sizing) at flow q. The sum of the fittings is `k_forzato`
-// when it is above 0, none when it is below 0, else the sum of the branch's slots at the
-// pipe's inner diameter. Where the fitting values are equivalent lengths (gas, compressed
-// air, fire fighting) the loss is the kind's unit loss times their sum; elsewhere they are K
-// values on the dynamic pressure.
+// calculation, a candidate while sizing) at flow q; 0 for a code outside the archive. The
+// sum of the fittings is `k_forzato` when it is above 0, none when it is below 0, else the
+// sum of the branch's slots at the pipe's inner diameter. Where the fitting values are
+// equivalent lengths (gas, compressed air, fire fighting) the loss is the kind's unit loss
+// times their sum; elsewhere they are K values on the dynamic pressure.
 double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k_forzato, double q);
 // Pa of a branch by equivalent length: unit loss at its flow x (length + its fittings' sum);
 // 0 for no branch of the network or no pipe.

@@ -45,8 +45,6 @@ bool restano_righe_piene() {
     return piene;
 }
 
-bool codice_tubo_valido(std::int32_t codice) { return codice >= 1 && codice <= max_tubi; }
-
 }  // namespace
 
 std::int16_t classe_serie_tubi(int serie) {
@@ -140,7 +138,7 @@ void collega_fonti_raccordi() {
     fonti_ramo_disc.serie_tubo = [](std::int32_t ramo) -> int {
         if (ramo < 1 || ramo > max_rami) return 0;
         const std::int32_t codice = rami[ramo].tubazione;
-        return codice_tubo_valido(codice) ? tubi[codice].serie : 0;
+        return tubo_in_archivio(codice) ? tubi[codice].serie : 0;
     };
     fonti_ramo_disc.diametro_interno = diametro_interno_ramo;
 }
@@ -179,15 +177,20 @@ void scrivi_tubazioni() {
     });
 }
 
-void carica_tubo(std::int32_t codice) {
-    if (codice_tubo_valido(codice)) tubo_corrente = tubi[codice];
+bool tubo_in_archivio(std::int32_t codice) {
+    if (codice < 1 || codice > num_tubi || codice > max_tubi) return false;
+    const ttubo& t = tubi[codice];
+    return !t.nome.vuoto() && t.diametro_interno > 0;
 }
 
+bool tubo_della_serie(std::int32_t codice, int serie) {
+    return serie != 0 && tubo_in_archivio(codice) && tubi[codice].serie == serie;
+}
+
+void carica_tubo(std::int32_t codice) { tubo_corrente = tubo_in_archivio(codice) ? tubi[codice] : ttubo{}; }
+
 testo<15> nome_tubo(std::int32_t codice) {
-    if (codice <= 0)
-        tubo_corrente.nome.svuota();
-    else
-        carica_tubo(codice);
+    carica_tubo(codice);
     return testo<15>(cella(tubo_corrente.nome.str(), 15));
 }
 
@@ -213,7 +216,7 @@ double peso_totale_rete() {
         if (rete_aeraulica()) {
             // code 0 is no duct; a negative code is a circular duct outside the archive
             if (r.tubazione != 0) peso += r.lunghezza * massa_canale_metro(r.tubazione);
-        } else if (codice_tubo_valido(r.tubazione)) {
+        } else if (tubo_in_archivio(r.tubazione)) {
             peso += r.lunghezza * massa_tubo_metro(r.tubazione);
         }
     }
@@ -225,7 +228,7 @@ double costo_totale_rete() {
     double costo = 0;
     for (int b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
-        if (codice_tubo_valido(r.tubazione)) costo += r.lunghezza * tubi[r.tubazione].costo;
+        if (tubo_in_archivio(r.tubazione)) costo += r.lunghezza * tubi[r.tubazione].costo;
     }
     return costo;
 }

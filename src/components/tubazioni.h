@@ -64,9 +64,17 @@ void imposta_serie_canali();
 // The class that the series writer stamps on series s.
 std::int16_t classe_serie_tubi(int serie);
 
-// tubo_corrente := tubi[codice] for 1 <= codice <= 1500; otherwise it stays.
+// A pipe of the archive: 1 <= codice <= num_tubi, with a name and an inner diameter above 0.
+bool tubo_in_archivio(std::int32_t codice);
+// A pipe of the archive whose series is `serie` (never series 0): the only pipes a choice
+// from a series may take, whatever else lies between the series' first and last code.
+bool tubo_della_serie(std::int32_t codice, int serie);
+// tubo_corrente := tubi[codice] for a pipe of the archive (tubo_in_archivio); any other code
+// (0, negative, above num_tubi, a free slot) gives the empty record: no name, no series,
+// diameters 0, so that no figure is ever taken from the pipe loaded before.
 void carica_tubo(std::int32_t codice);
-// The current pipe's name in 15 characters, after carica_tubo (a code <= 0 empties it).
+// The current pipe's name in 15 characters, after carica_tubo (blanks for a code outside the
+// archive).
 testo<15> nome_tubo(std::int32_t codice);
 stringa nome_serie_tubi(int serie);
 // First and last pipe of a series; untouched for series 0.

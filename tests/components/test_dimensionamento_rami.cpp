@@ -207,7 +207,8 @@ class DimensionamentoRamiAria : public test::AmbienteCanali {};
 
 // Air at 20 C (1.204 kg/m3, 15.1 cSt), sheet 0.2 mm. 1000 m3/h in 250 mm: 5.66 m/s,
 // Re 93 700, f 0.0215, 1.66 Pa/m; in 160 mm about 17 Pa/m. 3000 m3/h in 300x200
-// (Dh 240 mm, 13.9 m/s): 9.6 Pa/m; in 400x200 (Dh 267 mm, 10.4 m/s): 4.8 Pa/m.
+// (Dh 240 mm, 13.9 m/s): 9.6 Pa/m; in 400x200 (Dh 267 mm, 10.4 m/s): 4.9 Pa/m by the hydraulic
+// diameter, 5.0 by the round duct of equal friction.
 TEST_F(DimensionamentoRamiAria, CanaliPerFormaDellaSerie) {
     metti_ramo(1, 1, 2, 0, 1000);
     metti_ramo(2, 2, 3, 0, -3000);
@@ -220,7 +221,7 @@ TEST_F(DimensionamentoRamiAria, CanaliPerFormaDellaSerie) {
     ASSERT_EQ(num_righe_tabulato, 1);
     EXPECT_EQ(righe_tabulato[1].str(), "  1     1000.00010.0    D=250");
 
-    dati_generali.perdita_ammessa = 5.0;
+    dati_generali.perdita_ammessa = 5.5;
     rami[2].serie_default = 0;
     rami[2].serie = 7;  // taken as 2: rectangular
     dimensiona_ramo(2, false);

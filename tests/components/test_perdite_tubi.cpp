@@ -154,6 +154,12 @@ TEST_F(PerditeTubi, AriaCompressaVelocitaRidottaDallaPressione) {
     EXPECT_EQ(messaggi[num_messaggi], "pressione aria compressa=0!");
 }
 
+// EN 12845: p = 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, Q in L/min, d in mm; times 1e5 for
+// Pa/m. Computed here from the standard's formula, not from the code's constant.
+double en12845_pa_m(double q, double c, double d) {
+    return 6.05e5 * std::pow(q, 1.85) / (std::pow(c, 1.85) * std::pow(d, 4.87)) * 1e5;
+}
+
 TEST_F(PerditeTubi, HazenWilliamsRispettoAEN12845) {
     dati_generali.tipo_rete = 8;
     metti_serie(2, "rame", 8900, 1.5);
@@ -162,30 +168,51 @@ TEST_F(PerditeTubi, HazenWilliamsRispettoAEN12845) {
     metti_tubo(10, "DN100", 114.3, 105.3, 5);
     metti_tubo(11, "Cu 108", 108, 105.3, 2);
     metti_tubo(12, "PE 125", 125, 105.3, 40);
+    metti_tubo(13, "DN25", 33.7, 27.3, 5);
+    num_tubi = 13;
+    // the C of the classes as shipped (another test may have edited the table)
+    coefficienti_hw[1] = 100;
+    coefficienti_hw[2] = 120;
+    coefficienti_hw[3] = 140;
+    coefficienti_hw[4] = 150;
+    // three flows on steel DN100 (C 120): the standard's figure exactly (the old constant,
+    // 9.81 x trunc(6.05e9 / C^1.85), gave 0.981 of it: 117.71, 424.34, 1529.74 Pa/m)
+    struct portata {
+        double q;        // L/min
+        double en12845;  // Pa/m, the standard's formula worked out by hand
+    };
+    for (const portata p : {portata{500, 119.988}, portata{1000, 432.558}, portata{2000, 1559.371}}) {
+        const double atteso = en12845_pa_m(p.q, 120, 105.3);
+        EXPECT_NEAR(atteso, p.en12845, 0.001) << p.q;  // the formula of this test itself
+        const double j = perdita_hazen_williams(10, 7, p.q);
+        EXPECT_NEAR(j, atteso, 1e-9 * atteso) << p.q;
+    }
+    // a small pipe too: DN25 27.3 mm at 120 L/min, 6132.58 Pa/m
+    EXPECT_NEAR(perdita_hazen_williams(13, 7, 120), en12845_pa_m(120, 120, 27.3), 1e-9 * 6132.58);
+
+    // each class with its C: copper 140, plastics 150
     struct caso {
         int tubo;
         std::uint8_t classe;
-        double k;  // the Part's constants
+        double c;
     };
     const double q = 1000;  // L/min
-    for (caso c : {caso{10, 2, 861529}, {11, 3, 647766}, {12, 4, 570146}}) {
+    for (caso c : {caso{10, 2, 120}, {11, 3, 140}, {12, 4, 150}}) {
         rami[7].classe_hw = 0;
         const double j = perdita_hazen_williams(c.tubo, 7, q);
         EXPECT_EQ(rami[7].classe_hw, c.classe);
-        EXPECT_NEAR(j, 9.81 * c.k * std::pow(q, 1.85) / std::pow(105.3, 4.87), 1e-9 * j);
-        // EN 12845: p = 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m; the 9.81 factor makes it 0.981 of it
-        const double c_hw = coefficienti_hw[c.classe];
-        const double en12845 =
-            6.05e5 * std::pow(q, 1.85) / (std::pow(c_hw, 1.85) * std::pow(105.3, 4.87)) * 1e5;
-        EXPECT_NEAR(j / en12845, 0.981, 1e-5) << c.tubo;
+        EXPECT_EQ(coefficienti_hw[c.classe], c.c);
+        const double en12845 = en12845_pa_m(q, c.c, 105.3);
+        EXPECT_NEAR(j, en12845, 1e-9 * en12845) << c.tubo;
     }
-    // steel DN100 (105.3 mm) at 1000 L/min: EN 12845 gives 432.6 Pa/m
-    EXPECT_NEAR(perdita_hazen_williams(10, 7, q), 0.981 * 432.6, 0.1);
+    // the sign of the flow does not change the size of the loss
+    EXPECT_DOUBLE_EQ(perdita_hazen_williams(10, 7, -q), perdita_hazen_williams(10, 7, q));
 
     // the C of a class comes from the edited table
     const double acciaio = perdita_hazen_williams(10, 7, q);
     coefficienti_hw[2] = 100;
-    EXPECT_NEAR(perdita_hazen_williams(10, 7, q) / acciaio, std::pow(1.2, 1.85), 1e-5);
+    EXPECT_NEAR(perdita_hazen_williams(10, 7, q) / acciaio, std::pow(1.2, 1.85), 1e-12);
+    EXPECT_NEAR(perdita_hazen_williams(10, 7, q), en12845_pa_m(q, 100, 105.3), 1e-9 * acciaio);
     coefficienti_hw[2] = 0;
     EXPECT_EQ(perdita_hazen_williams(10, 7, q), 0);
     EXPECT_EQ(stop_calcolo, 1);

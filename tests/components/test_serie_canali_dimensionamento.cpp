@@ -15,8 +15,10 @@ protected:
         StatoComponenti::SetUp();
         svuota_archivi_tubi();
         // every slot a 1 mm pipe: no flow of 100 m3/h meets a velocity limit, so every
-        // choice by velocity runs to the last code of the series
-        for (int k = 1; k <= max_tubi; ++k) metti_tubo(k, "capillare", 2, 1, 91);
+        // choice by velocity runs to the last code of the series; a choice takes only the
+        // pipes of its series, so codes 1..43 are of series 90 and the others of series 91
+        for (int k = 1; k <= max_tubi; ++k)
+            metti_tubo(k, "capillare", 2, 1, k <= 43 ? serie_canali_circolari : serie_canali_rettangolari);
         num_tubi = max_tubi;
         imposta_serie_canali();  // 90: 1..43, 91: 44..683
         num_canali = 631;

@@ -165,21 +165,37 @@ TEST_F(Tubazioni, RiscritturaSerieConLaClasseDelNumero) {
 TEST_F(Tubazioni, TuboCorrenteENomi) {
     metti_tubo(1, "Rame 18x1", 18, 16, 1);
     metti_tubo(2, "Acciaio senza saldatura DN 25", 33.7, 27.3, 6);
+    metti_tubo(4, "senza diametro", 33.7, 0, 6);
+    metti_tubo(5, "Rame 22x1", 22, 20, 1);
+    num_tubi = 5;
     carica_tubo(2);
     EXPECT_EQ(tubo_corrente.nome, "Acciaio senza saldatura DN 25");
-    carica_tubo(0);
-    carica_tubo(1501);
-    EXPECT_EQ(tubo_corrente.nome, "Acciaio senza saldatura DN 25");  // codes outside keep it
+    // a code outside the archive gives the empty record, never the pipe loaded before:
+    // 0, negative, above num_tubi (inside and outside the table), a free slot, no diameter
+    for (std::int32_t codice : {0, -1, 6, 1500, 1501, 3, 4}) {
+        carica_tubo(2);
+        carica_tubo(codice);
+        EXPECT_TRUE(tubo_corrente.nome.vuoto()) << codice;
+        EXPECT_EQ(tubo_corrente.diametro_interno, 0) << codice;
+        EXPECT_EQ(tubo_corrente.diametro_esterno, 0) << codice;
+        EXPECT_EQ(tubo_corrente.serie, 0) << codice;
+        EXPECT_EQ(tubo_corrente.costo, 0) << codice;
+        EXPECT_FALSE(tubo_in_archivio(codice)) << codice;
+    }
+    EXPECT_TRUE(tubo_in_archivio(5));
     EXPECT_EQ(nome_tubo(1), "Rame 18x1      ");
-    EXPECT_EQ(nome_tubo(1600), "Rame 18x1      ");  // the pipe loaded last
+    EXPECT_EQ(nome_tubo(1600), std::string(15, ' '));  // not the pipe loaded last
     EXPECT_EQ(nome_tubo(2), "Acciaio senza s");
     EXPECT_EQ(nome_tubo(0), std::string(15, ' '));
     EXPECT_TRUE(tubo_corrente.nome.vuoto());
+    EXPECT_EQ(nome_tubo(5), "Rame 22x1      ");
 }
 
 TEST_F(Tubazioni, MassaPesoECostoDellaRete) {
     metti_serie(6, "acciaio", 7850, 45);
     metti_tubo(1, "DN25", 33.7, 27.3, 6, 8.0);
+    metti_tubo(3, "", 33.7, 27.3, 6, 8.0);  // a deleted slot with numbers left in it
+    num_tubi = 3;
     // steel tube 33.7 x 3.2 mm weighs 2.41 kg/m in the tables
     EXPECT_NEAR(massa_tubo_metro(1), 2.41, 0.02);
     EXPECT_NEAR(massa_tubo_metro(1), (33.7 * 33.7 - 27.3 * 27.3) * std::numbers::pi * 7850 / 4e6, 1e-12);
@@ -194,6 +210,14 @@ TEST_F(Tubazioni, MassaPesoECostoDellaRete) {
     imposta_tipo_rete(3);
     EXPECT_NEAR(peso_totale_rete(), 12.5 * massa_tubo_metro(1), 1e-9);
     EXPECT_DOUBLE_EQ(costo_totale_rete(), 100.0);
+    // codes outside the archive add nothing either
+    for (std::int32_t codice : {-1, 2, 3, 4, 1600}) {
+        rami[3].tubazione = codice;
+        EXPECT_NEAR(peso_totale_rete(), 12.5 * massa_tubo_metro(1), 1e-9) << codice;
+        EXPECT_DOUBLE_EQ(costo_totale_rete(), 100.0) << codice;
+        EXPECT_EQ(massa_tubo_metro(codice), 0) << codice;
+    }
+    rami[3].tubazione = 0;
 
     // air ducts weigh their sheet and cost nothing
     canali[2] = tcanale{300, 200, 60, 0, 1, 1};  // 0.6 mm galvanised sheet
@@ -201,13 +225,12 @@ TEST_F(Tubazioni, MassaPesoECostoDellaRete) {
     num_canali = 2;
     rami[1].tubazione = 2;
     rami[2].tubazione = 1;
-    rami[3].tubazione = -250;  // a circular duct outside the archive
+    rami[3].tubazione = -250;  // a circular duct outside the archive: no sheet, no weight
     dati_generali.tipo_rete = 10;
     const double rettangolare = (0.3 * 0.2 - (0.3 - 0.0012) * (0.2 - 0.0012)) * 8000;
     const double circolare = (0.04 - (0.2 - 0.001) * (0.2 - 0.001)) * std::numbers::pi / 4 * 9000;
-    const double fuori = (0.0625 - (0.25 - 0.001) * (0.25 - 0.001)) * std::numbers::pi / 4 * 8000;
     EXPECT_NEAR(massa_canale_metro(2), rettangolare, 1e-12);
-    EXPECT_NEAR(peso_totale_rete(), 10 * rettangolare + 2.5 * circolare + 4 * fuori, 1e-9);
+    EXPECT_NEAR(peso_totale_rete(), 10 * rettangolare + 2.5 * circolare, 1e-9);
     EXPECT_EQ(costo_totale_rete(), 0);
 }
 

@@ -45,12 +45,16 @@ TEST(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
     nuovo_progetto();
     azzera_disegno();
     const auto tubi_salvati = tubi;
+    const std::int16_t num_tubi_salvato = num_tubi;
     const std::uint8_t tipo = dati_generali.tipo_rete;
     dati_generali.tipo_rete = 2;
     imposta_schermo(1400, 1050);
     larghezza_video = 800;
     altezza_video = 600;
+    // a pipe of the archive: a name, an inner diameter, within the archive's count
+    tubi[5].nome = "DN100 prova";
     tubi[5].diametro_interno = 100;
+    if (num_tubi < 5) num_tubi = 5;
     nodi[1] = {100, 300};
     nodi[2] = {500, 300};
     num_nodi = 2;
@@ -77,6 +81,7 @@ TEST(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
     dispositivo_disegno = 0;
     larghezza_video = altezza_video = 0;
     tubi = tubi_salvati;
+    num_tubi = num_tubi_salvato;
     dati_generali.tipo_rete = tipo;
     nuovo_progetto();
 
