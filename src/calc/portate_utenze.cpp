@@ -1,0 +1,96 @@
+#include "calc/portate_utenze.h"
+
+#include "base/modello_rete.h"
+#include "base/tipi_rete.h"
+#include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
+#include "calc/casi_calcolo.h"
+#include "calc/flussi_aria.h"
+#include "calc/sottoreti.h"
+
+namespace idraven {
+
+void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore) {
+    percorsi[percorso].attivo = 1;
+    ++contatore;
+}
+
+void aggiungi_portata_percorso(std::int32_t percorso, double q) {
+    const tpercorso& pc = percorsi[percorso];
+    catena_percorso catena(pc);
+    std::uint8_t o = 1;
+    for (int k = pc.num_rami; k >= 1; --k) {
+        const std::int32_t b = pc.rami[k];
+        if (b < 1 || b > num_rami) continue;
+        o = catena.orienta(k, o);
+        rami[b].portata += o == 1 ? q : -q;
+    }
+}
+
+void assegna_portate_utenze() {
+    mostra_avanzamento("portate nominali percorsi");
+    for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
+    const bool aria = rete_aeraulica();
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        tpercorso& pc = percorsi[p];
+        if (pc.aggiunto != 0) continue;
+        // loops are always solved, unless a blocked branch cuts them
+        pc.attivo = pc.chiuso != 0 && !percorso_con_ramo_bloccato(p, false) ? 1 : 0;
+    }
+    std::uint16_t s = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const tutenza& ut = utenze[u];
+        if (ut.stato == 2) continue;
+        if (caso_meno_favorito == 1 && ut.stato != 4) continue;
+        if (caso_piu_favorito == 1 && ut.stato != 3) continue;
+        auto alimenta = [&](std::int32_t p) {
+            const tpercorso& pc = percorsi[p];
+            return pc.aggiunto == 0 && (pc.chiuso == 0 || aria) && pc.nodo_finale == ut.nodo &&
+                   !percorso_con_ramo_bloccato(p, false);
+        };
+        int n = 0;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (alimenta(p)) ++n;
+        if (n == 0) continue;
+        const double q = ut.portata_utenza / n;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+            if (!alimenta(p)) continue;
+            attiva_percorso(p, s);
+            aggiungi_portata_percorso(p, q);
+        }
+    }
+    if (rete_acquedotto())
+        for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata_nominale = rami[i].portata;
+    if (aria && ramo_bypass != 0 && num_percorsi > 0) percorsi[num_percorsi].attivo = 1;
+    // the equations are the paths the iteration solves, each once
+    num_equazioni = conta_percorsi_attivi();
+    num_percorsi_inattivi = static_cast<std::uint16_t>(num_percorsi - num_equazioni);
+}
+
+void assegna_portate_riscaldamento() {
+    for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        trete& d = derivazioni[i];
+        // the derivation's flow: the users standing on its nodes
+        d.q = 0;
+        for (int k = 1; k <= d.nodi_memorizzati(); ++k)
+            for (std::int32_t u = 1; u <= num_utenze; ++u)
+                if (utenze[u].nodo == d.nodo[k]) d.q += utenze[u].portata_utenza;
+    }
+    for (int i = 1; i <= num_derivazioni; ++i) {
+        const trete& d = derivazioni[i];
+        const int ultimo = d.nodi_memorizzati();
+        if (ultimo < 1) continue;
+        const std::int32_t nodo = d.nodo[ultimo];
+        // every path ending here takes an equal share, however many they are
+        int n = 0;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (percorsi[p].nodo_finale == nodo) ++n;
+        if (n == 0) continue;
+        const double q = d.q / n;
+        for (std::int32_t p = 1; p <= num_percorsi; ++p)
+            if (percorsi[p].nodo_finale == nodo) aggiungi_portata_percorso(p, q);
+    }
+}
+
+}  // namespace idraven

@@ -1,0 +1,20 @@
+// The starting flows of the iteration: every active user's flow laid along the open paths
+// that end at its node, and the choice of the paths to solve.
+#pragma once
+
+#include <cstdint>
+
+namespace idraven {
+
+// Branch flows from the users; marks the paths to solve (loops, and the open paths that
+// carry a user's share) and sets num_equazioni and num_percorsi_inattivi from them. A path
+// holding a blocked branch is neither fed nor solved. Writes nothing to the listing.
+void assegna_portate_utenze();
+// Heating networks: each derivation's flow split among the paths ending at its last node.
+void assegna_portate_riscaldamento();
+// attivo := 1 and the counter + 1.
+void attiva_percorso(std::int32_t percorso, std::uint16_t& contatore);
+// Adds q along the path, with the sign of each branch's orientation from the inlet end.
+void aggiungi_portata_percorso(std::int32_t percorso, double q);
+
+}  // namespace idraven

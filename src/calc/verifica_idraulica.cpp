@@ -1,0 +1,214 @@
+#include "calc/verifica_idraulica.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
+
+namespace idraven {
+
+namespace {
+
+// The text cut or padded with blanks to n characters.
+std::string colonna(const std::string& t, std::size_t n) {
+    std::string s = t.substr(0, n);
+    s.resize(n, ' ');
+    return s;
+}
+
+enum class famiglia { antincendio, utenze, aria, riscaldamento, altra };
+
+famiglia famiglia_rete() {
+    if (rete_antincendio()) return famiglia::antincendio;
+    if (rete_acquedotto() || rete_generica() || rete_irrigatori()) return famiglia::utenze;
+    if (rete_aeraulica()) return famiglia::aria;
+    if (rete_riscaldamento()) return famiglia::riscaldamento;
+    return famiglia::altra;
+}
+
+// 0.3 as the plain real-to-text conversion writes it.
+std::string testo_tolleranza_aria() {
+    std::ostringstream os;
+    os << 0.3;
+    return os.str();
+}
+
+}  // namespace
+
+void stampa_incrementi_portata() {
+    double minimo = 0, massimo = 0, somma = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const double d = percorsi[p].dq;
+        if (p == 1 || d < minimo) minimo = d;
+        if (p == 1 || d > massimo) massimo = d;
+        somma += d;
+    }
+    const double media = num_percorsi > 0 ? somma / num_percorsi : 0;
+    scrivi_riga_tabulato("minimo  valore di incremento di portata nella iterazione:" +
+                         str_reale(minimo, 6, 4));
+    scrivi_riga_tabulato("massimo valore di incremento di portata nella iterazione:" +
+                         str_reale(massimo, 6, 4));
+    scrivi_riga_tabulato("valore medio di incremento di portata nella iterazione  :" +
+                         str_reale(media, 6, 4));
+}
+
+void stampa_storia_iterazioni(std::uint8_t stampa) {
+    int chiusi = 0, aperti = 0, attivi = 0, inattivi = 0;
+    double somma = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.chiuso == 1) ++chiusi;
+        if (pc.chiuso == 0) ++aperti;
+        if (pc.attivo != 0) {
+            ++attivi;
+            somma += std::fabs(pc.dq);
+        } else {
+            ++inattivi;
+        }
+    }
+    num_equazioni = static_cast<std::uint16_t>(attivi);
+    num_percorsi_inattivi = static_cast<std::uint16_t>(inattivi);
+    const double media = attivi > 0 ? somma / attivi : 0;
+    if (stampa != 1) return;
+    const std::string totali = num_percorsi > 0 ? str_intero(num_percorsi, 3) : std::string();
+    scrivi_riga_tabulato("Percorsi idraulici chiusi=" + str_intero(chiusi, 3) +
+                         " aperti=" + str_intero(aperti, 3) + " totali=" + totali + " attivi" +
+                         str_intero(attivi, 4) + " non attivi=" + str_intero(inattivi, 4));
+    if (rete_aeraulica()) scrivi_riga_tabulato("Percorsi idraulici =" + str_intero(num_percorsi, 3));
+    if (stop_calcolo != 1)
+        scrivi_riga_tabulato("Iterazioni del calcolo iterativo=" + str_intero(iterazioni_cross, 3) +
+                             " scostamento medio=" + str_reale(media, 5, 3));
+}
+
+void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
+    const famiglia f = famiglia_rete();
+    const bool aria = f == famiglia::aria;
+    const double tolleranza = tolleranza_percorsi();
+    if (righe == 1) {
+        riga_separatore_tabulato();
+        scrivi_riga_tabulato("%Verifica  della rete idraulica..");
+    }
+    if (spiegazioni == 1) {
+        scrivi_riga_tabulato("I percorsi idraulici sono verificati quando la differenza fra i valori");
+        scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore di=" +
+                             (aria ? str_reale(0.3, 4, 3) : str_intero(150, 4)) + " Pa");
+        scrivi_riga_tabulato("delta=incremento finale delle portate nel calcolo iterativo");
+        scrivi_riga_tabulato("Psta=differenza fra la quota geometrica iniziale e finale sommata");
+        scrivi_riga_tabulato("con la prevalenza della/e pompa/e");
+        scrivi_riga_tabulato("HW:perdite di carico del percorso idraulico");
+    }
+    switch (f) {
+        case famiglia::antincendio:
+            scrivi_riga_tabulato("%perc..tipo.......Psta.....Hpom.....H idr....HW.......res...stato    ");
+            scrivi_riga_tabulato("                  Pa       Pa       Pa       Pa       Pa                ");
+            break;
+        case famiglia::utenze:
+            scrivi_riga_tabulato("%perc..tipo.......Psta.....Hpom.....H ute....HW.......res...stato");
+            scrivi_riga_tabulato("orso               Pa       Pa       Pa       PA         ");
+            break;
+        case famiglia::aria:
+            scrivi_riga_tabulato("%perc.....HW.......H.bocch..Hven.....residuo..");
+            scrivi_riga_tabulato("orso     Pa       Pa       Pa             ");
+            break;
+        case famiglia::riscaldamento:
+            scrivi_riga_tabulato("%perc.....HW.......Hpom.....residuo..");
+            scrivi_riga_tabulato("orso     Pa       Pa       Pa             ");
+            break;
+        case famiglia::altra:
+            break;
+    }
+
+    num_equazioni = 0;
+    num_percorsi_inattivi = 0;
+    int soddisfatti = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& pc = percorsi[p];
+        if (pc.attivo == 0) {
+            ++num_percorsi_inattivi;
+            continue;
+        }
+        ++num_equazioni;
+        const bool chiuso = pc.chiuso != 0;
+        // the equation the iteration solved: its static head, and the terminal loss of open
+        // paths (of every path in air networks)
+        const double psta = aria || chiuso ? 0 : altezza_statica_percorso(p);
+        double h = 0, rapporto = 0;
+        if (!chiuso || aria) perdita_terminale_percorso(p, h, rapporto);
+        const double res = psta + pc.h_pompe - pc.hw - h;
+        const bool ok = std::fabs(res) < tolleranza;
+        if (ok) ++soddisfatti;
+        if (righe != 1) continue;
+
+        const std::string perc = colonna(str_intero(p, 4), 6);
+        const std::string tipo = colonna(chiuso ? " chiuso " : " aperto ", 8);
+        const std::string c_psta = colonna(str_reale(psta, 7, 0), 9);
+        const std::string c_hpom = colonna(str_reale(pc.h_pompe, 7, 0), 9);
+        const std::string c_hw = colonna(str_reale(-pc.hw + 0.0, 7, 0), 9);
+        const std::string c_hute = colonna(str_reale(-h + 0.0, 6, aria ? 1 : 0), 9);
+        const std::string c_res = colonna(str_reale(res, 6, aria ? 3 : 1), 9);
+        const std::string stato = ok ? " OK" : " No";
+        switch (f) {
+            case famiglia::antincendio:
+            case famiglia::utenze:
+                scrivi_riga_tabulato(perc + tipo + c_psta + c_hpom + c_hute + c_hw + c_res + stato);
+                break;
+            case famiglia::aria:
+                scrivi_riga_tabulato(perc + c_hw + c_hute + c_hpom + c_res);
+                break;
+            case famiglia::riscaldamento:
+                scrivi_riga_tabulato(perc + c_hw + c_hpom + c_res);
+                break;
+            case famiglia::altra:
+                scrivi_riga_tabulato("");
+                break;
+        }
+    }
+
+    switch (f) {
+        case famiglia::utenze:
+            if (rete_irrigatori()) {
+                scrivi_riga_tabulato("Psta=+Hpom-H irr-HW");
+            } else {
+                scrivi_riga_tabulato("Psta=+Hpom-H ute-HW");
+            }
+            scrivi_riga_tabulato("Psta=differenza fra la quota geometrica finale ed iniziale");
+            scrivi_riga_tabulato("Hpom=prevalenza pompa");
+            scrivi_riga_tabulato(rete_irrigatori() ? "H irr=caduta di pressione irrigatore"
+                                                   : "H ute=caduta di pressione utenza");
+            break;
+        case famiglia::antincendio:
+            scrivi_riga_tabulato("res=Psta+Hpom-H idr-HW");
+            scrivi_riga_tabulato("Psta=differenza fra la quota geometrica finale ed iniziale");
+            scrivi_riga_tabulato("Hpom=prevalenza pompa");
+            scrivi_riga_tabulato("H idr=caduta di pressione idrante/sprinkler");
+            break;
+        case famiglia::aria:
+            scrivi_riga_tabulato("res=Hven-H bocch-HW");
+            scrivi_riga_tabulato("Hpom=prevalenza ventilatore");
+            scrivi_riga_tabulato("H bocch=caduta di pressione bocchetta");
+            break;
+        case famiglia::riscaldamento:
+            scrivi_riga_tabulato("res=Hpom-HW");
+            scrivi_riga_tabulato("Hpom=prevalenza pompa");
+            break;
+        case famiglia::altra:
+            break;
+    }
+    scrivi_riga_tabulato("HW=perdita di carico del percorso");
+
+    // the active paths that fail their equation
+    const int u = num_equazioni - soddisfatti;
+    if (u > 0)
+        scrivi_riga_tabulato("%Vi sono =" + str_intero(u, 3) +
+                             " percorsi che non rispettano le equazioni di equilibrio idraulico");
+    else
+        scrivi_riga_tabulato("%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte");
+    scrivi_riga_tabulato("scarto<" + (aria ? testo_tolleranza_aria() : str_intero(150, 5)));
+}
+
+}  // namespace idraven

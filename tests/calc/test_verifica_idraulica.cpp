@@ -1,0 +1,179 @@
+// The listings after the iteration: the verification table per network kind, the path and
+// iteration summary and the statistics of the last corrections.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
+#include "calc/verifica_idraulica.h"
+
+using namespace idraven;
+
+namespace {
+
+using righe_attese = std::vector<std::string>;
+
+class VerificaIdraulica : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { alloca_modello(); }
+    void SetUp() override {
+        tipo_salvato_ = dati_generali.tipo_rete;
+        nuovo_progetto();
+        stop_calcolo = 0;
+        modo_batch = 0;
+        tabulato_su_secondario();
+    }
+    void TearDown() override {
+        dati_generali.tipo_rete = tipo_salvato_;
+        nuovo_progetto();
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_uscita = 0;
+    }
+    // A path with its sums as the iteration left them; no user at its end (no terminal loss).
+    static void percorso(bool chiuso, bool attivo, double qi, double qf, double hw, double hp,
+                         double dq = 0) {
+        const int p = ++num_percorsi;
+        azzera_percorso(p);
+        tpercorso& pc = percorsi[p];
+        pc.chiuso = chiuso ? 1 : 0;
+        pc.attivo = attivo ? 1 : 0;
+        pc.quota_iniziale = qi;
+        pc.quota_finale = qf;
+        pc.hw = hw;
+        pc.h_pompe = hp;
+        pc.dq = dq;
+        pc.num_rami = 1;
+        pc.rami[1] = 1;
+        pc.nodo_finale = 99;
+    }
+    static righe_attese righe() {
+        righe_attese r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+
+private:
+    std::uint8_t tipo_salvato_ = 12;
+};
+
+const std::string separatore(72, '-');
+
+}  // namespace
+
+// Generic users: one open path within tolerance, one 200 Pa off, a closed one checked without
+// static head, an inactive one left out of both counts.
+TEST_F(VerificaIdraulica, TabellaUtenzeGenericheConScarto) {
+    dati_generali.tipo_rete = 7;
+    percorso(false, true, 10, 2, 78000, 0);    // 78480 - 78000 = 480 Pa: No
+    percorso(false, true, 10, 0, 98000, 0);    // 98100 - 98000 = 100 Pa: OK
+    percorso(true, true, 0, 0, 5000.4, 5100);  // 99.6 Pa: OK
+    percorso(false, false, 0, 0, 0, 0);
+    verifica_rete_idraulica(1, 1);
+    EXPECT_EQ(righe(), (righe_attese{
+                           separatore,
+                           "%Verifica  della rete idraulica..",
+                           "I percorsi idraulici sono verificati quando la differenza fra i valori",
+                           "delle colonne :Pstatica e HW=Perdite è minore di= 150 Pa",
+                           "delta=incremento finale delle portate nel calcolo iterativo",
+                           "Psta=differenza fra la quota geometrica iniziale e finale sommata",
+                           "con la prevalenza della/e pompa/e",
+                           "HW:perdite di carico del percorso idraulico",
+                           "%perc..tipo.......Psta.....Hpom.....H ute....HW.......res...stato",
+                           "orso               Pa       Pa       Pa       PA         ",
+                           "   1   aperto   78480        0       0    -78000   480.0    No",
+                           "   2   aperto   98100        0       0    -98000   100.0    OK",
+                           "   3   chiuso       0     5100       0     -5000    99.6    OK",
+                           "Psta=+Hpom-H ute-HW",
+                           "Psta=differenza fra la quota geometrica finale ed iniziale",
+                           "Hpom=prevalenza pompa",
+                           "H ute=caduta di pressione utenza",
+                           "HW=perdita di carico del percorso",
+                           "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico",
+                           "scarto<  150",
+                       }));
+    EXPECT_EQ(num_equazioni, 3);
+    EXPECT_EQ(num_percorsi_inattivi, 1);
+}
+
+// The other kinds' headers, rows and notes; without rows the table keeps its frame.
+TEST_F(VerificaIdraulica, TabellePerTipoDiRete) {
+    struct caso {
+        std::uint8_t tipo;
+        std::uint8_t righe_on;
+        righe_attese attese;
+    };
+    const caso casi[] = {
+        {8,
+         1,
+         {separatore, "%Verifica  della rete idraulica..",
+          "%perc..tipo.......Psta.....Hpom.....H idr....HW.......res...stato    ",
+          "                  Pa       Pa       Pa       Pa       Pa                ",
+          "   1   aperto   19620        0       0    -19600    20.0    OK", "res=Psta+Hpom-H idr-HW",
+          "Psta=differenza fra la quota geometrica finale ed iniziale", "Hpom=prevalenza pompa",
+          "H idr=caduta di pressione idrante/sprinkler", "HW=perdita di carico del percorso",
+          "%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte", "scarto<  150"}},
+        {10,
+         1,
+         {separatore, "%Verifica  della rete idraulica..", "%perc.....HW.......H.bocch..Hven.....residuo..",
+          "orso     Pa       Pa       Pa             ", "   1   -19600     0.0         0  -19600.00",
+          "res=Hven-H bocch-HW", "Hpom=prevalenza ventilatore", "H bocch=caduta di pressione bocchetta",
+          "HW=perdita di carico del percorso",
+          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<0.3"}},
+        {3,
+         0,
+         {"%perc.....HW.......Hpom.....residuo..", "orso     Pa       Pa       Pa             ",
+          "res=Hpom-HW", "Hpom=prevalenza pompa", "HW=perdita di carico del percorso",
+          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
+        {99,
+         1,
+         {separatore, "%Verifica  della rete idraulica..", "", "HW=perdita di carico del percorso",
+          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        dati_generali.tipo_rete = c.tipo;
+        nuovo_progetto();
+        num_righe_visore = 0;
+        percorso(false, true, 2, 0, 19600, 0);
+        verifica_rete_idraulica(c.righe_on, 0);
+        EXPECT_EQ(righe(), c.attese);
+    }
+}
+
+// The summary after a run and the statistics of the last corrections: the mean correction
+// over every path, the mean deviation over the active ones.
+TEST_F(VerificaIdraulica, RiassuntoEIncrementi) {
+    dati_generali.tipo_rete = 7;
+    percorso(false, true, 0, 0, 0, 0, -0.5);
+    percorso(false, false, 0, 0, 0, 0, 0.25);
+    percorso(true, true, 0, 0, 0, 0, 0.1);
+    iterazioni_cross = 12;
+    stampa_storia_iterazioni(1);
+    stampa_incrementi_portata();
+    EXPECT_EQ(righe(), (righe_attese{
+                           "Percorsi idraulici chiusi=  1 aperti=  2 totali=  3 attivi   2 non attivi=   1",
+                           "Iterazioni del calcolo iterativo= 12 scostamento medio=0.300",
+                           "minimo  valore di incremento di portata nella iterazione:-0.5000",
+                           "massimo valore di incremento di portata nella iterazione:0.2500",
+                           "valore medio di incremento di portata nella iterazione  :-0.0500",
+                       }));
+    EXPECT_EQ(num_equazioni, 2);
+    EXPECT_EQ(num_percorsi_inattivi, 1);
+
+    nuovo_progetto();
+    num_righe_visore = 0;
+    stampa_storia_iterazioni(0);
+    stampa_incrementi_portata();
+    stampa_storia_iterazioni(1);
+    EXPECT_EQ(righe(), (righe_attese{
+                           "minimo  valore di incremento di portata nella iterazione:0.0000",
+                           "massimo valore di incremento di portata nella iterazione:0.0000",
+                           "valore medio di incremento di portata nella iterazione  :0.0000",
+                           "Percorsi idraulici chiusi=  0 aperti=  0 totali= attivi   0 non attivi=   0",
+                           "Iterazioni del calcolo iterativo= 12 scostamento medio=0.000",
+                       }));
+}
