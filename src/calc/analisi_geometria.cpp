@@ -13,10 +13,12 @@
 #include "calc/derivazioni.h"
 #include "calc/geometria_rete.h"
 #include "calc/maglie.h"
+#include "calc/percorsi.h"
 #include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/subreti.h"
+#include "calc/utenze_rete.h"
 #include "calc/zone_comandi.h"
 #include "input/analisi_testi.h"
 #include "input/utenze_testo.h"
@@ -54,7 +56,7 @@ void azzera_stato_topologia() {
     num_punti_tripli = 0;
     ingresso_corrente = 0;
     percorsi_ingresso_precedente = 0;
-    num_percorsi = 0;
+    azzera_percorsi();
     azzera_marche_visita();
     // A drawing calculated again in memory keeps its branches: their topology marks go too.
     for (std::int32_t r = 1; r <= num_rami && r <= max_rami; ++r) {
@@ -113,16 +115,18 @@ void analizza_geometria() {
     mostra_avanzamento("   analisi utenze globali");
     avanzamento_extra("analisi utenze globali..");
     avanzamento_extra("associazione utenze ai rami e nodi");
+    associa_utenze_rami(1);
 
     avanza_barra_calcolo(20);
     num_percorsi = 0;
 
     if (num_log_errori == 0) {
+        elimina_utenze_ripetute(1);
         if (!rete_antincendio()) riepilogo_utenze();
         mostra_avanzamento("   ricerca percorsi");
         avanzamento_extra("%Ricerca percorsi..");
         percorsi_ingresso_precedente = 0;
-        for (std::int32_t i = 1; i <= num_ingressi && stop_calcolo == 0; ++i) {
+        for (std::int32_t i = 1; i <= num_ingressi; ++i) {
             ingresso_corrente = static_cast<std::uint16_t>(i);
             cerca_montanti(0);
             mostra_avanzamento("   ricerca maglie chiuse");
@@ -131,10 +135,12 @@ void analizza_geometria() {
             pulisci_marche_anelli();
             cerca_sottoreti_ingresso(0);
             cerca_subreti_montanti(0);
+            cerca_percorsi(0);
             if (modo_batch == 0) riassunto_geometria_ingresso(static_cast<std::uint16_t>(i));
         }
         avanza_barra_calcolo(30);
         avanzamento_extra("  aggiungo maglie chiuse ai percorsi..");
+        aggiungi_maglie_percorsi(0);
         scrivi_riga_tabulato("percorsi totali trovati=" + str_intero(num_percorsi, 4));
         controlla_percorsi_ingresso();
     }
@@ -142,6 +148,7 @@ void analizza_geometria() {
     riga_extra("   completa analisi testi cad..");
     analizza_testi_specifici();
     riga_extra("assegnazione  utenze ai percorsi..");
+    assegna_utenze_percorsi(0);
     if (rete_antincendio()) riga_extra("%Esame più/meno favoriti..");
     if (rete_riscaldamento()) riga_extra("%dDimensionamento tubazioni..");
     if (rete_acquedotto() || rete_irrigatori() || rete_generica() || rete_gas()) allinea_nomi_utenze();

@@ -204,8 +204,11 @@ void cerca_maglie(std::uint8_t traccia) {
     marca_maglie = 1;
     azzera_marche_visita();
     if (const std::int32_t nodo = nodo_con_rami_esclusi(); nodo != 0) {
-        scrivi_riga_rossa("nodo " + std::to_string(nodo) + " con oltre " + std::to_string(max_rami_per_nodo) +
-                          " rami: maglie non cercate, calcolo interrotto");
+        // the geometry pass has already reported the node and stopped the calculation
+        if (stop_calcolo == 0)
+            scrivi_riga_rossa("nodo " + std::to_string(nodo) + " con oltre " +
+                              std::to_string(max_rami_per_nodo) +
+                              " rami: maglie non cercate, calcolo interrotto");
         stop_calcolo = 1;
         return;
     }

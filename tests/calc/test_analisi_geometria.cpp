@@ -138,20 +138,13 @@ TEST_F(AnalisiGeometria, PassiInOrdineERiassuntoIngresso) {
     EXPECT_EQ(num_punti_tripli, 3);
     EXPECT_EQ(stop_calcolo, 0);
     // the passes and the summary in the order of the analysis
-    const std::vector<std::string> attese = {"   esame preliminare della rete",
-                                             "ricerca diramazioni aperte",
-                                             "%Esame comandi  input grafico...",
-                                             "fine analisi utenze",
-                                             "%Esame della rete (separata per ogni ingresso)",
-                                             "ingresso=1",
-                                             "rami e nodi ingresso",
-                                             "numero rami         =   8",
-                                             "numero nodi         =   8",
-                                             "Maglie       =  1",
-                                             "punti tripli(nodi cui convergono più di 2 rami) =  3",
-                                             "Tipologia dei rami",
-                                             "utenze  trovate=  0",
-                                             "percorsi totali trovati=   0"};
+    const std::vector<std::string> attese = {
+        "   esame preliminare della rete", "ricerca diramazioni aperte", "%Esame comandi  input grafico...",
+        "fine analisi utenze", "%Esame della rete (separata per ogni ingresso)", "ingresso=1",
+        "rami e nodi ingresso", "numero rami         =   8", "numero nodi         =   8", "Maglie       =  1",
+        "punti tripli(nodi cui convergono più di 2 rami) =  3", "Tipologia dei rami", "utenze  trovate=  0",
+        // no users: the loop is the one path
+        "percorsi totali trovati=   1"};
     std::size_t k = 0;
     for (const auto& r : righe)
         if (k < attese.size() && r == attese[k]) ++k;
