@@ -43,6 +43,8 @@ void avanzamento_extra(const std::string& riga) {
     if (messaggi_analisi == 1) mostra_avanzamento(riga);
 }
 
+}  // namespace
+
 // Every switch, counter and set of the topology starts as at the first run, so that the
 // same drawing always gives the same topology whatever was analysed before.
 void azzera_stato_topologia() {
@@ -69,8 +71,6 @@ void azzera_stato_topologia() {
         b.derivazione_chiusa = 0;
     }
 }
-
-}  // namespace
 
 void esame_comandi_grafici() {
     scrivi_riga_tabulato("%Esame comandi  input grafico...");

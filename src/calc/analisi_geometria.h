@@ -12,6 +12,8 @@ extern std::uint16_t percorsi_ingresso_precedente;  // num_percorsi after the la
 // Unless in batch mode, one line (cut to 80 characters) in the main window's progress box.
 void mostra_avanzamento(const std::string& testo);
 
+// Every switch, counter, set and branch mark of the topology as at the first run.
+void azzera_stato_topologia();
 void analizza_geometria();
 // The project-wide commands, then every user examiner in its fixed order.
 void esame_comandi_grafici();

@@ -9,18 +9,12 @@
 #include "calc/subreti.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
-
-void linea(double x1, double y1, double x2, double y2) {
-    const int i = ++num_linee;
-    linee_x1[i] = x1;
-    linee_y1[i] = y1;
-    linee_x2[i] = x2;
-    linee_y2[i] = y2;
-}
 
 void prepara() {
     alloca_modello();

@@ -17,16 +17,14 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
-std::vector<std::string> listato() {
-    std::vector<std::string> r;
-    for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
-    return r;
-}
+std::vector<std::string> listato() { return test::righe_visore_scritte(); }
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     for (const auto& r : righe)
@@ -91,13 +89,6 @@ protected:
         dati_generali.tipo_rete = tipo_salvato_;
         nuovo_progetto();
         azzera_sottoreti();
-    }
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
     }
     // An inlet branch into (0,0), a main along x to (300,0), a riser up from (100,0) and
     // (200,0), the two riser tops joined: one loop, two exits.

@@ -16,8 +16,10 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
@@ -45,13 +47,6 @@ protected:
         num_righe_visore = 0;
     }
 
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
-    }
     // n branches in series along x, each drawn from left to right: node k to node k+1.
     static void serie(int n) {
         for (int k = 0; k < n; ++k) linea(20 + 100 * k, 20, 120 + 100 * k, 20);
@@ -87,11 +82,7 @@ protected:
             if (rami[k].in_ingresso == 1) r.push_back(k);
         return r;
     }
-    static std::vector<std::string> righe() {
-        std::vector<std::string> r;
-        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
-        return r;
-    }
+    static std::vector<std::string> righe() { return test::righe_visore_scritte(); }
 
     test::ui_registrata ui_;
 

@@ -8,6 +8,7 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/analisi_geometria.h"
 #include "calc/derivazioni.h"
 #include "calc/geometria_rete.h"
 #include "calc/rami_al_nodo.h"
@@ -16,8 +17,10 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
@@ -67,12 +70,7 @@ v rami_con(std::uint8_t tramo::*marca) {
     return r;
 }
 
-std::vector<std::string> righe_rosse() {
-    std::vector<std::string> r;
-    for (int i = 1; i <= num_righe_visore; ++i)
-        if (righe_visore[i].str().starts_with("@")) r.push_back(righe_visore[i].str());
-    return r;
-}
+std::vector<std::string> righe_rosse() { return test::righe_rosse_scritte(); }
 
 class Derivazioni : public ::testing::Test {
 protected:
@@ -98,23 +96,8 @@ protected:
 
     // The working state every analysis starts from, whatever the previous one left.
     static void stato_iniziale() {
-        azzera_sottoreti();
-        includi_derivazioni_chiuse = 0;
-        marca_montanti = 0;
-        marca_maglie = 0;
-        num_ingressi = 0;
-        num_nodi_uscita = 0;
-        num_punti_tripli = 0;
-        ingresso_corrente = 0;
+        azzera_stato_topologia();
         stop_calcolo = 0;
-        azzera_marche_visita();
-    }
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
     }
     // A straight chain of n branches of 20 along x from (x, y), drawn left to right.
     static void catena(double x, double y, int n) {

@@ -22,8 +22,10 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
@@ -58,13 +60,6 @@ protected:
         num_righe_visore = 0;  // the statistics lines of the geometry pass
     }
     static void carica(const char* nome) { carica(std::filesystem::path(IDRAVEN_FIXTURES) / nome); }
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
-    }
     static std::vector<int> rami_maglia(int k) {
         const trete& m = maglie[k];
         std::vector<int> v;

@@ -14,8 +14,10 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
@@ -52,13 +54,6 @@ protected:
         num_righe_visore = 0;
     }
 
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
-    }
     struct dati_utenza {
         int ramo;
         int nodo;

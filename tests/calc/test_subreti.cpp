@@ -19,8 +19,10 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 
 using namespace idraven;
+using idraven::test::linea;
 
 namespace {
 
@@ -53,13 +55,6 @@ protected:
         nuovo_progetto();
         ASSERT_EQ(leggi_file_rete(std::filesystem::path(IDRAVEN_FIXTURES) / nome), rete_letta) << nome;
         costruisci_rete();
-    }
-    static void linea(double x1, double y1, double x2, double y2) {
-        const int i = ++num_linee;
-        linee_x1[i] = x1;
-        linee_y1[i] = y1;
-        linee_x2[i] = x2;
-        linee_y2[i] = y2;
     }
     // The passes of the analysis that these Parts own, from a fresh state, for every inlet.
     static void analizza(std::uint8_t traccia = 0) {
