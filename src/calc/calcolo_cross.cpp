@@ -9,6 +9,7 @@
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "calc/verifica_idraulica.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
@@ -93,7 +94,11 @@ valutazione valuta_percorso(std::int32_t p) {
     // air suction paths run against the flow: their fan head turns with the user-end branch
     if (aria && h < 0) hp_tot = -hp_tot;
     double hu = 0, dhu = 0;
-    if (aperto || aria) perdita_terminale_percorso(p, hu, dhu);
+    if (aperto || aria) {
+        std::int32_t u = 0;
+        double q = 0;
+        perdita_utenza_percorso(p, hu, dhu, 0, u, q);
+    }
     pc.h_utenza = hu;
     valutazione v;
     if (aperto && !aria) {
@@ -297,39 +302,6 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
     if (trovata && prevalenza < 0)
         scrivi_riga_tabulato("Q=" + str_reale(q, 7, 1) + " RAMO=" + str_intero(ramo, 4) +
                              " h=" + str_reale(prevalenza, 7, 1));
-}
-
-void perdita_terminale_percorso(std::int32_t p, double& perdita, double& rapporto) {
-    perdita = 0;
-    rapporto = 0;
-    if (p < 1 || p > num_percorsi) return;
-    const std::int32_t nodo = percorsi[p].nodo_finale;
-    const std::int32_t u = cerca_utenza_nodo(nodo);
-    double q = 0;
-    std::int32_t c = 0;
-    somma_portata_utenza_nodo(nodo, q, c);
-    if (rete_aeraulica()) {
-        if (u > 0) perdita = perdita_bocchetta(c, q);
-    } else if (rete_aria_compressa()) {
-        if (u == 0) return;
-        const double f = utenze[u].fattore_correttivo;
-        // an outlet without its value has no law
-        if (f == 0) return;
-        const double x = (q / 60) / (f * f);
-        perdita = (x - 0.0091) / 0.0093 * 100000;
-    } else if (rete_antincendio()) {
-        if (c < 1 || c > num_idranti) return;
-        perdita = q > 0 ? idranti[c].perdita(q) : -idranti[c].perdita(std::fabs(q));
-    } else if (rete_irrigatori()) {
-        if (c < 1 || c > num_irrigatori) return;
-        perdita = irrigatori[c].perdita(q);
-    } else if (rete_acquedotto() || rete_generica()) {
-        if (c < 1 || c > num_generici) return;
-        perdita = generici[c].perdita(q);
-    } else {
-        return;
-    }
-    if (q != 0) rapporto = std::fabs(perdita / q);
 }
 
 bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi) {

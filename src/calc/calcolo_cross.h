@@ -61,10 +61,6 @@ double perdita_ramo_calcolo(std::int32_t ramo);
 // A negative total head writes one listing line.
 void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& pendenza);
 
-// The loss (Pa) of the terminal at the end of path p and its ratio |loss / flow|, from the
-// first user standing at the path's end node; both 0 where the kind has no terminal law.
-void perdita_terminale_percorso(std::int32_t p, double& perdita, double& rapporto);
-
 // True when a branch of path p is blocked. With `scrivi` the line "ramo=" + branch +
 // " bloccato" is written for the first blocked branch.
 bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi = true);

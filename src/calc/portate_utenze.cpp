@@ -7,6 +7,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 
 namespace idraven {
 
@@ -69,14 +70,8 @@ void assegna_portate_utenze() {
 
 void assegna_portate_riscaldamento() {
     for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].portata = 0;
-    for (int i = 1; i <= num_derivazioni; ++i) {
-        trete& d = derivazioni[i];
-        // the derivation's flow: the users standing on its nodes
-        d.q = 0;
-        for (int k = 1; k <= d.nodi_memorizzati(); ++k)
-            for (std::int32_t u = 1; u <= num_utenze; ++u)
-                if (utenze[u].nodo == d.nodo[k]) d.q += utenze[u].portata_utenza;
-    }
+    // each derivation's flow: the users standing on its nodes
+    somma_portate_derivazioni(0);
     for (int i = 1; i <= num_derivazioni; ++i) {
         const trete& d = derivazioni[i];
         const int ultimo = d.nodi_memorizzati();

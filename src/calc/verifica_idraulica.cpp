@@ -9,6 +9,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
+#include "calc/utenze_rete.h"
 
 namespace idraven {
 
@@ -138,7 +139,11 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         // paths (of every path in air networks)
         const double psta = aria || chiuso ? 0 : altezza_statica_percorso(p);
         double h = 0, rapporto = 0;
-        if (!chiuso || aria) perdita_terminale_percorso(p, h, rapporto);
+        if (!chiuso || aria) {
+            std::int32_t u = 0;
+            double q = 0;
+            perdita_utenza_percorso(p, h, rapporto, 0, u, q);
+        }
         const double res = psta + pc.h_pompe - pc.hw - h;
         const bool ok = std::fabs(res) < tolleranza;
         if (ok) ++soddisfatti;

@@ -1,0 +1,410 @@
+// Drawn networks run through the whole analysis and the Hardy Cross iteration, then solved
+// again by the Newton solver of the test tree on the same model: flows and heads must agree.
+// Also continuity, the verification rows and the invariance under drawing direction,
+// line numbering and repetition.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
+#include "calc/sottoreti.h"
+#include "calc/verifica_idraulica.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "components/tubazioni.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "solutore_newton.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+struct tratto {
+    double x1, y1, x2, y2;
+    double lunghezza;
+    int tubo;
+};
+struct scritta {
+    std::string testo;
+    double x, y;
+};
+struct pompa_su_linea {
+    int linea;    // the line (branch) the pump stands on
+    double h0;    // m at zero flow
+    double c;     // m per (m3/h)^2
+    double qmax;  // m3/h
+};
+
+struct rete_disegnata {
+    std::uint8_t tipo = 7;
+    std::vector<tratto> linee;
+    std::vector<scritta> testi;
+    std::vector<pompa_su_linea> pompe;
+};
+
+// What a run leaves, for the comparisons.
+struct esito {
+    std::vector<double> portate;  // per line
+    std::vector<double> utenze;   // per user node, in node order of the drawing
+    std::vector<std::string> listato;
+    bool convergente = false;
+};
+
+class CrossNewton : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        alloca_modello();
+        crea_sottoreti();
+    }
+    void SetUp() override {
+        s_tubi_ = tubi;
+        s_serie_ = serie_tubi;
+        s_num_tubi_ = num_tubi;
+        s_generici_ = generici;
+        s_num_generici_ = num_generici;
+        s_idranti_ = idranti;
+        s_num_idranti_ = num_idranti;
+        s_densita_ = densita;
+        s_viscosita_ = viscosita;
+        s_dati_ = dati_generali;
+        s_pompe_ = pompe_impianto;
+    }
+    void TearDown() override {
+        azzera_disegno();
+        tubi = s_tubi_;
+        serie_tubi = s_serie_;
+        num_tubi = s_num_tubi_;
+        generici = s_generici_;
+        num_generici = s_num_generici_;
+        idranti = s_idranti_;
+        num_idranti = s_num_idranti_;
+        densita = s_densita_;
+        viscosita = s_viscosita_;
+        dati_generali = s_dati_;
+        pompe_impianto = s_pompe_;
+        nuovo_progetto();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_uscita = 0;
+        stop_calcolo = 0;
+        num_log_errori = 0;
+    }
+
+    // A fresh project of the kind: two steel pipes, water, a generic outlet of K = 2 m3/h at
+    // 1 bar, a hydrant of K = 100 L/min at 1 bar, empty pump slots.
+    static void prepara(std::uint8_t tipo) {
+        dati_generali.tipo_rete = tipo;
+        nuovo_progetto();
+        azzera_disegno();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        num_log_errori = 0;
+        stop_calcolo = 0;
+        modo_batch = 0;
+        caso_piu_favorito = caso_meno_favorito = 0;
+        dati_generali.altitudine = 0;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
+        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
+        num_tubi = 2;
+        serie_tubi[1].nome = "acciaio";
+        serie_tubi[1].rugosita = 40;
+        serie_tubi[1].classe = 1;
+        densita = 998;
+        viscosita = 1.0;
+        generici[1].k = 2.0;
+        generici[1].des = "rubinetto";
+        num_generici = 1;
+        idranti[1].k = 100;
+        idranti[1].qnom = 120;
+        num_idranti = 1;
+        for (int i = 1; i <= num_slot_pompe; ++i) {
+            pompe_impianto[i].nome = "nessuna";
+            dati_generali.codici_pompe[i] = 0;
+            dati_generali.rami_pompe[i] = 0;
+        }
+    }
+
+    // Draws, builds, analyses and calculates the network as a calculation case does.
+    static esito calcola(const rete_disegnata& r) {
+        prepara(r.tipo);
+        for (const auto& l : r.linee) {
+            const int i = ++num_linee;
+            linee_x1[i] = l.x1;
+            linee_y1[i] = l.y1;
+            linee_x2[i] = l.x2;
+            linee_y2[i] = l.y2;
+        }
+        for (const auto& t : r.testi) {
+            ++num_testi;
+            testi[num_testi] = t.testo;
+            testi_x[num_testi] = t.x;
+            testi_y[num_testi] = t.y;
+        }
+        costruisci_rete();
+        EXPECT_EQ(num_rami, static_cast<int>(r.linee.size()));
+        for (int i = 1; i <= num_rami; ++i) {
+            rami[i].lunghezza = r.linee[i - 1].lunghezza;
+            rami[i].tubazione = r.linee[i - 1].tubo;
+        }
+        int slot = 0;
+        for (const auto& p : r.pompe) {
+            ++slot;
+            pompe_impianto[slot] = tpompa{};
+            pompe_impianto[slot].nome = "pompa " + std::to_string(slot);
+            pompe_impianto[slot].prevalenza[1] = p.h0;
+            pompe_impianto[slot].prevalenza[3] = -p.c;
+            pompe_impianto[slot].qmin = 0;
+            pompe_impianto[slot].qmax = p.qmax;
+            dati_generali.codici_pompe[slot] = slot;
+            dati_generali.rami_pompe[slot] = p.linea;
+        }
+        analizza_geometria();
+        EXPECT_EQ(stop_calcolo, 0);
+        EXPECT_EQ(num_log_errori, 0);
+        for (int i = 1; i <= num_rami; ++i) EXPECT_EQ(rami[i].tubazione, r.linee[i - 1].tubo);
+        if (rete_riscaldamento())
+            assegna_portate_riscaldamento();
+        else
+            assegna_portate_utenze();
+        if (rete_antincendio() || rete_irrigatori() || rete_generica() || rete_acquedotto())
+            assegna_quote_utenze_percorsi();
+        num_equazioni = conta_percorsi_attivi();
+        calcolo_cross(1, 0, 500);
+        verifica_rete_idraulica(1, 1);
+
+        esito e;
+        e.convergente = calcolo_convergente == 1;
+        for (int i = 1; i <= num_rami; ++i) e.portate.push_back(rami[i].portata);
+        std::vector<std::pair<int, double>> per_nodo;
+        for (int u = 1; u <= num_utenze; ++u) per_nodo.emplace_back(utenze[u].nodo, utenze[u].portata_utenza);
+        std::sort(per_nodo.begin(), per_nodo.end());
+        for (const auto& [n, q] : per_nodo) e.utenze.push_back(q);
+        for (int i = 1; i <= num_righe_visore; ++i) e.listato.push_back(righe_visore[i].str());
+        return e;
+    }
+
+    // The tolerances of the comparison, in the kind's flow unit.
+    static double tolleranza_portata() { return rete_antincendio() ? 0.01 / 0.06 : 0.01; }
+    static constexpr double tolleranza_carico = 0.05 * 9810;
+
+    // The Newton solution of the model the run left, against the run's figures.
+    static void confronta_con_newton() {
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const double tq = tolleranza_portata();
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq) << "ramo " << b;
+        for (int u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq) << "utenza " << u;
+        for (int n = 1; n <= num_nodi; ++n)
+            EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], tolleranza_carico) << "nodo " << n;
+    }
+
+    // Continuity at every node that is not an inlet, the inlets' flow against the users',
+    // and every verification row " OK".
+    static void verifica_bilanci() {
+        std::vector<bool> ingresso(static_cast<std::size_t>(num_nodi) + 1, false);
+        for (int j = 1; j <= num_ingressi; ++j) ingresso[reti_ingresso[j].nodoiniz] = true;
+        double entrante = 0, utenti = 0;
+        for (int n = 1; n <= num_nodi; ++n) {
+            double s = 0;
+            for (int i = 1; i <= num_rami; ++i) {
+                if (rami[i].nodo_iniz == n) s += rami[i].portata;
+                if (rami[i].nodo_fin == n) s -= rami[i].portata;
+            }
+            for (int u = 1; u <= num_utenze; ++u)
+                if (utenze[u].nodo == n) s += utenze[u].portata_utenza;
+            if (ingresso[n])
+                entrante += s;
+            else
+                EXPECT_NEAR(s, 0, 1e-9) << "nodo " << n;
+        }
+        for (int u = 1; u <= num_utenze; ++u) utenti += utenze[u].portata_utenza;
+        EXPECT_GT(utenti, 0);
+        EXPECT_NEAR(entrante, utenti, 1e-9);
+        int righe_percorsi = 0;
+        for (int i = 1; i <= num_righe_visore; ++i) {
+            const std::string r = righe_visore[i].str();
+            if (!r.starts_with("   ")) continue;
+            if (r.find(" aperto ") == std::string::npos && r.find(" chiuso ") == std::string::npos) continue;
+            ++righe_percorsi;
+            EXPECT_TRUE(r.ends_with(" OK")) << r;
+        }
+        // the heating table has no state column
+        if (!rete_riscaldamento()) EXPECT_GT(righe_percorsi, 0);
+    }
+
+private:
+    vettore<ttubo, max_tubi> s_tubi_;
+    vettore<tserie_tubi, 100, 0> s_serie_;
+    std::int16_t s_num_tubi_ = 0;
+    vettore<tgenerico, max_erogatori> s_generici_;
+    std::int16_t s_num_generici_ = 0;
+    vettore<tidrante, max_erogatori> s_idranti_;
+    std::int16_t s_num_idranti_ = 0;
+    double s_densita_ = 0, s_viscosita_ = 0;
+    tdati_generali s_dati_;
+    vettore<tpompa, 8> s_pompe_;
+    test::ui_registrata ui_;
+};
+
+// A main with two branch-offs: three outlets, one of them 5 m up.
+rete_disegnata albero(std::uint8_t tipo = 7) {
+    rete_disegnata r;
+    r.tipo = tipo;
+    r.linee = {
+        {0, 0, 100, 0, 20, 2},      // 1: inlet 1 -> 2
+        {100, 0, 200, 0, 30, 1},    // 2: 2 -> 3
+        {200, 0, 300, 0, 15, 1},    // 3: 3 -> outlet
+        {100, 0, 100, 100, 25, 1},  // 4: 2 -> outlet
+        {200, 0, 200, 100, 10, 1},  // 5: 3 -> outlet
+    };
+    r.testi = {{"H=30", 0, 0}, {"QH=1,0,1", 300, 0}, {"QH=1,5,1", 100, 100}, {"QH=1,0,1", 200, 100}};
+    return r;
+}
+
+// A ring of four branches A(0,0) B(100,0) C(100,100) D(0,100), one side drawn against the
+// ring's sense, an outlet off B, C and D, the inlet into A.
+rete_disegnata anello(double h_ingresso = 30) {
+    rete_disegnata r;
+    r.linee = {
+        {-100, 0, 0, 0, 20, 2},      // 1: inlet -> A
+        {0, 0, 100, 0, 30, 1},       // 2: A -> B
+        {100, 0, 100, 100, 30, 1},   // 3: B -> C
+        {0, 100, 100, 100, 30, 1},   // 4: D -> C
+        {0, 0, 0, 100, 30, 1},       // 5: A -> D
+        {100, 0, 100, -100, 5, 1},   // 6: B -> outlet
+        {100, 100, 200, 100, 5, 1},  // 7: C -> outlet
+        {0, 100, -100, 100, 5, 1},   // 8: D -> outlet
+    };
+    r.testi = {{"H=" + std::to_string(h_ingresso), -100, 0},
+               {"QH=1,0,1", 100, -100},
+               {"QH=1,2,1", 200, 100},
+               {"QH=1,0,1", -100, 100}};
+    return r;
+}
+
+}  // namespace
+
+// Each network of the table against the Newton solution of the same model.
+TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
+    struct caso {
+        std::string nome;
+        rete_disegnata rete;
+    };
+    std::vector<caso> casi;
+    casi.push_back({"albero di tre utenze", albero()});
+    casi.push_back({"anello di quattro rami", anello()});
+    {
+        rete_disegnata r = anello(0);  // from a tank at 0 m
+        r.pompe = {{1, 45, 0.5, 9}};
+        casi.push_back({"pompa sul ramo d'ingresso", r});
+    }
+    {
+        rete_disegnata r = anello(20);
+        r.pompe = {{3, 8, 0.2, 7}};
+        casi.push_back({"pompa di rilancio nell'anello", r});
+    }
+    {
+        rete_disegnata r = anello(30);
+        r.linee.push_back({100, 200, 100, 100, 10, 2});  // 9: second inlet -> C
+        r.testi.push_back({"H=24", 100, 200});
+        casi.push_back({"due ingressi a quote diverse", r});
+    }
+    casi.push_back({"acquedotto", albero(20)});
+    {
+        rete_disegnata r = albero();
+        r.tipo = 3;
+        // each radiator circuit counts its flow and return runs
+        r.linee[2].lunghezza = 60;
+        r.linee[3].lunghezza = 80;
+        r.linee[4].lunghezza = 70;
+        r.testi = {{"FT=11630", 300, 0}, {"FT=23260", 100, 100}, {"FT=5815", 200, 100}};
+        r.pompe = {{1, 8, 0.3, 6}};
+        casi.push_back({"circuito di riscaldamento", r});
+    }
+    {
+        rete_disegnata r = albero(8);
+        r.testi = {{"H=40", 0, 0}, {"IDR=1", 300, 0}, {"IDR=1", 100, 100}, {"IDR=1", 200, 100}};
+        for (auto& l : r.linee) l.tubo = 2;
+        casi.push_back({"antincendio in L/min", r});
+    }
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.rete);
+        EXPECT_TRUE(e.convergente);
+        confronta_con_newton();
+        verifica_bilanci();
+    }
+}
+
+// Generic and aqueduct networks count the outlet once: the same drawing gives the same flows.
+TEST_F(CrossNewton, GenericaEAcquedottoStessePortate) {
+    const esito generica = calcola(albero(7));
+    const esito acquedotto = calcola(albero(20));
+    ASSERT_EQ(generica.portate.size(), acquedotto.portate.size());
+    for (std::size_t i = 0; i < generica.portate.size(); ++i)
+        EXPECT_NEAR(generica.portate[i], acquedotto.portate[i], 0.01) << "ramo " << i + 1;
+    EXPECT_EQ(generica.utenze.size(), 3u);
+    ASSERT_EQ(generica.utenze.size(), acquedotto.utenze.size());
+    for (std::size_t i = 0; i < generica.utenze.size(); ++i)
+        EXPECT_NEAR(generica.utenze[i], acquedotto.utenze[i], 0.01) << "utenza " << i + 1;
+}
+
+// A ring side drawn the other way changes only the sign of its flow; the lines numbered in
+// another order leave every flow as it was; the same network twice gives the same listing.
+TEST_F(CrossNewton, InvariantiDelDisegno) {
+    const rete_disegnata base = anello();
+    const esito e = calcola(base);
+    ASSERT_TRUE(e.convergente);
+
+    const esito ancora = calcola(base);
+    EXPECT_EQ(ancora.listato, e.listato);
+    EXPECT_EQ(ancora.portate, e.portate);
+
+    for (int rovescia : {2, 4}) {  // a side drawn with the ring's sense and one against
+        SCOPED_TRACE(rovescia);
+        rete_disegnata r = base;
+        tratto& l = r.linee[rovescia - 1];
+        std::swap(l.x1, l.x2);
+        std::swap(l.y1, l.y2);
+        const esito v = calcola(r);
+        EXPECT_TRUE(v.convergente);
+        for (int i = 1; i <= static_cast<int>(e.portate.size()); ++i)
+            EXPECT_NEAR(v.portate[i - 1], i == rovescia ? -e.portate[i - 1] : e.portate[i - 1], 0.01)
+                << "ramo " << i;
+    }
+
+    // lines in reverse order, the inlet line last
+    rete_disegnata r = base;
+    std::reverse(r.linee.begin(), r.linee.end());
+    const esito v = calcola(r);
+    EXPECT_TRUE(v.convergente);
+    const int n = static_cast<int>(e.portate.size());
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(v.portate[n - i], e.portate[i - 1], 0.01) << "ramo " << i;
+    // the users' nodes are numbered otherwise: their flows, as a set
+    std::vector<double> a = e.utenze, b = v.utenze;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 0.01);
+}
