@@ -71,6 +71,8 @@ valutazione valuta_percorso(std::int32_t p) {
         if (!rete_aria_compressa()) {
             double pendenza = 0;
             prevalenza_pompa_ramo(b, hp, pendenza);
+            // the slope is per m3/h; fire flows are in L/min
+            if (rete_antincendio()) pendenza *= 0.06;
             if (q != 0) d += 2 * pendenza;
             if (o == 0) hp = -hp;
             hp_tot += hp;

@@ -337,7 +337,7 @@ legge_rete legge_utenza(std::int32_t u) {
     }
     if (rete_antincendio() && c >= 1 && c <= num_idranti)
         return [c](double q) { return dispari(q, [c](double v) { return idranti[c].perdita(v); }); };
-    if (rete_irrigatori() && c >= 1 && c <= max_erogatori)
+    if (rete_irrigatori() && c >= 1 && c <= std::min<int>(num_irrigatori, max_erogatori))
         return [c](double q) { return dispari(q, [c](double v) { return irrigatori[c].perdita(v); }); };
     if ((rete_acquedotto() || rete_generica()) && c >= 1 && c <= num_generici)
         return [c](double q) { return dispari(q, [c](double v) { return generici[c].perdita(v); }); };

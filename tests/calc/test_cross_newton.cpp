@@ -348,6 +348,14 @@ TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
         for (auto& l : r.linee) l.tubo = 2;
         casi.push_back({"antincendio in L/min", r});
     }
+    {
+        rete_disegnata r = anello(0);
+        r.tipo = 8;
+        r.testi = {{"H=0", -100, 0}, {"IDR=1", 100, -100}, {"IDR=1,2", 200, 100}, {"IDR=1", -100, 100}};
+        for (auto& l : r.linee) l.tubo = 2;
+        r.pompe = {{1, 50, 0.3, 12}};
+        casi.push_back({"antincendio ad anello con pompa", r});
+    }
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const esito e = calcola(c.rete);
