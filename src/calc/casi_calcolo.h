@@ -14,7 +14,7 @@ extern std::uint8_t caso_meno_favorito;
 extern std::int32_t num_zone;
 
 // A zone, downstream or balance command of a drawing text: its position, its branch, its
-// kind (1 ">ZO=", 2 ">SV=", 3 ">ST=" and ">MB=", 4 ">T=" and ">B=") and its values.
+// kind (1 ">ZO=", 2 ">SV=", 3 ">ST=", 4 ">T=", 5 ">MB=", 6 ">B=") and its values.
 struct tcomando_zona {
     double x = 0;
     double y = 0;

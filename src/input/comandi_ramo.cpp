@@ -14,6 +14,7 @@
 #include "cad/biblio2.h"
 #include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
+#include "calc/bilanciamento.h"
 #include "calc/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "components/accidentalita.h"
@@ -103,7 +104,7 @@ void esamina_bilanciamento(const std::string& t) {
         std::int16_t valore = 0;
         if (!intero16(v, t, valore)) return;
         if (tcomando_zona* c = nuovo_comando(false, t)) {
-            c->tipo = 4;
+            c->tipo = comando_bilancia_a_valle;
             c->valore = valore;
         }
     }
@@ -114,7 +115,7 @@ void esamina_bilanciamento(const std::string& t) {
         std::int16_t p = 0, s = 0;
         if (!intero16(primo, t, p) || !intero16(secondo, t, s)) return;
         if (tcomando_zona* c = nuovo_comando(false, t)) {
-            c->tipo = 3;
+            c->tipo = comando_bilancia_colonne;
             c->valore = p;
             c->secondo_valore = s;
         }

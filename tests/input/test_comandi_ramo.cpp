@@ -11,6 +11,7 @@
 #include "cad/biblio2.h"
 #include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
+#include "calc/bilanciamento.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
@@ -212,7 +213,7 @@ TEST_F(ComandiRamo, ZoneEComandiAValleInDueTabelle) {
     EXPECT_EQ(comandi_rete[1].tipo, 4);
     EXPECT_EQ(comandi_rete[1].ramo, 2);
     EXPECT_EQ(comandi_rete[1].valore, 5);
-    EXPECT_EQ(comandi_rete[2].tipo, 4);
+    EXPECT_EQ(comandi_rete[2].tipo, comando_bilancia_a_valle);  // not the pipe command's kind
     EXPECT_EQ(comandi_rete[2].valore, 3);
     // a second analysis starts from empty tables; the 51st record is reported and ignored
     for (int i = 0; i < 50; ++i) testo(">ZO=1");
@@ -591,7 +592,7 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
     EXPECT_EQ(rami[1].numero_valvole, 1);
     EXPECT_EQ(rami[1].valvole_default, 0);
     ASSERT_EQ(num_comandi_serie, 2);
-    EXPECT_EQ(comandi_rete[1].tipo, 3);
+    EXPECT_EQ(comandi_rete[1].tipo, comando_bilancia_colonne);  // not the series command's kind
     EXPECT_EQ(comandi_rete[1].valore, 2);
     EXPECT_EQ(comandi_rete[1].secondo_valore, 3);
     EXPECT_EQ(comandi_rete[2].tipo, 2);
