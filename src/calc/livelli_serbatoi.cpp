@@ -1,0 +1,340 @@
+#include "calc/livelli_serbatoi.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+#include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/interfaccia_utente.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "cad/griglia_sprinkler.h"
+#include "calc/disegno_portate.h"
+#include "calc/geometria_rete.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/sottoreti.h"
+#include "components/dimensionamento_rami.h"
+
+namespace idraven {
+
+std::uint8_t passo_corrente = 0;
+vettore_globale<vettore<tstoria_serbatoio, max_utenze>, max_blocchi_serbatoi, 0> storia_serbatoi;
+vettore<vettore<double, max_ingressi_storia>, max_blocchi_serbatoi, 0> portate_ingressi{};
+
+namespace {
+
+std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+// Flow into the user's node along its branch: the branch's flow oriented by its end nodes.
+double portata_entrante(const tutenza& u) {
+    const tramo& r = rami[u.ramo];
+    if (r.nodo_iniz == u.nodo && r.nodo_fin != u.nodo) return -r.portata;
+    return r.portata;
+}
+
+bool serbatoio(const tutenza& u) { return ramo_valido(u.ramo) && u.superficie > 0; }
+
+// Flow out of inlet i along its first branch.
+double portata_uscente_ingresso(int i) {
+    const trete& rete = reti_ingresso[i];
+    if (rete.nr < 1 || !ramo_valido(rete.ramo[1])) return 0;
+    const tramo& r = rami[rete.ramo[1]];
+    if (r.nodo_fin == rete.nodoiniz && r.nodo_iniz != rete.nodoiniz) return -r.portata;
+    return r.portata;
+}
+
+int ingressi_registrati() { return std::clamp<int>(num_ingressi, 0, max_ingressi_storia); }
+
+// Steps the history holds: those recorded by the last calculation.
+int passi_registrati() { return std::min<int>(passo_corrente, max_passi_serbatoi); }
+
+std::string tempo(int s) {
+    return campo(str_reale(static_cast<double>(s) * passo_tempo_effettivo(), 6, 0), 6);
+}
+
+std::string cella_serbatoio(int s, std::int32_t k, int passi) {
+    tstoria_serbatoio& r = storia_serbatoi[s][k];
+    if (s == passi + 1) {
+        r.volume = 0;
+        return std::string(8, ' ') + str_reale(r.livello, 7, 3) + std::string(7, ' ');
+    }
+    r.volume = passo_tempo_effettivo() * r.portata / 3600;
+    return str_reale(r.portata, 8, 3) + str_reale(r.livello, 7, 3) + str_reale(r.volume, 7, 3);
+}
+
+double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
+    const int passi = passi_registrati();
+    std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
+                r3 = utf8_sinistra("......sec...", 11);
+    for (std::int32_t k = primo; k <= ultimo; ++k) {
+        r1 += campo("nodo=" + str_intero(utenze[k].nodo, 4), 22);
+        r2 += "Q.......H......dV.....";
+        r3 += "mc/h....m......mc.....";
+    }
+    scrivi_riga_tabulato(r1);
+    scrivi_riga_tabulato(r2);
+    scrivi_riga_tabulato(r3);
+    for (int s = 1; s <= passi + 1; ++s) {
+        std::string riga = campo(str_intero(s, 3), 5) + tempo(s);
+        for (std::int32_t k = primo; k <= ultimo; ++k) riga += cella_serbatoio(s, k, passi);
+        scrivi_riga_tabulato(riga);
+    }
+    double totale_gruppo = 0;
+    std::string riga = campo("totali", 11);
+    for (std::int32_t k = primo; k <= ultimo; ++k) {
+        double v = 0;
+        for (int s = 1; s <= passi; ++s) v += storia_serbatoi[s][k].volume;
+        totale_gruppo += v;
+        riga += std::string(14, ' ') + str_reale(v, 8, 3);
+    }
+    scrivi_riga_tabulato(riga);
+    return totale_gruppo;
+}
+
+double report_gruppo_sorgenti(int primo, int ultimo) {
+    const int passi = passi_registrati();
+    // each node label over its own column of 15
+    std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
+                r3 = utf8_sinistra("......sec...", 11);
+    for (int i = primo; i <= ultimo; ++i) {
+        r1 += campo("nodo=" + str_intero(reti_ingresso[i].nodoiniz, 4), 15);
+        r2 += "Q.......dV.....";
+        r3 += "mc/h....mc.....";
+    }
+    scrivi_riga_tabulato(r1);
+    scrivi_riga_tabulato(r2);
+    scrivi_riga_tabulato(r3);
+    vettore<double, max_ingressi_storia> totali{};
+    for (int s = 1; s <= passi; ++s) {
+        std::string riga = campo(str_intero(s, 3), 5) + tempo(s);
+        for (int i = primo; i <= ultimo; ++i) {
+            const double q = portate_ingressi[s][i];
+            const double dv = passo_tempo_effettivo() * q / 3600;
+            totali[i] += dv;
+            riga += str_reale(q, 8, 3) + str_reale(dv, 7, 3);
+        }
+        scrivi_riga_tabulato(riga);
+    }
+    double totale_gruppo = 0;
+    std::string riga = campo("totale", 11);
+    for (int i = primo; i <= ultimo; ++i) {
+        totale_gruppo += totali[i];
+        riga += std::string(7, ' ') + str_reale(totali[i], 8, 3);
+    }
+    scrivi_riga_tabulato(riga);
+    return totale_gruppo;
+}
+
+bool punti_ammessi(int n) {
+    if (n <= 24) return true;
+    ui().messaggio(tipo_messaggio::errore, "il grafico ammette al massimo 24 punti: passi=" + str_intero(n));
+    return false;
+}
+
+}  // namespace
+
+int passi_quote_effettivi() {
+    return dati_generali.passi_quote_variabili == 0 ? 5 : dati_generali.passi_quote_variabili;
+}
+
+int passo_tempo_effettivo() {
+    return dati_generali.passo_tempo_quote <= 0 ? 60 : dati_generali.passo_tempo_quote;
+}
+
+void inizia_storia_serbatoi() {
+    storia_serbatoi.alloca();
+    for (int s = 0; s <= max_blocchi_serbatoi; ++s)
+        for (std::int32_t u = 1; u <= num_utenze; ++u) storia_serbatoi[s][u] = tstoria_serbatoio{};
+    for (int s = 0; s <= max_blocchi_serbatoi; ++s) portate_ingressi[s].riempi(0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        storia_serbatoi[1][u].ramo = static_cast<std::int16_t>(utenze[u].ramo);
+        storia_serbatoi[1][u].livello = utenze[u].quota;
+    }
+    passo_corrente = 0;
+}
+
+void memorizza_portate_ingressi(int passo) {
+    for (int i = 1; i <= ingressi_registrati(); ++i) portate_ingressi[passo][i] = portata_uscente_ingresso(i);
+}
+
+void aggiorna_quote_serbatoi(std::uint8_t) {
+    storia_serbatoi.alloca();
+    const int passi = passi_quote_effettivi();
+    if (passo_corrente >= max_passi_serbatoi || passo_corrente >= passi) {
+        scrivi_riga_rossa("superato il numero massimo di passi delle quote variabili=" +
+                          str_intero(std::min(passi, max_passi_serbatoi)));
+        stop_calcolo = 1;
+        return;
+    }
+    if (num_ingressi > max_ingressi_storia) {
+        scrivi_riga_rossa("troppi ingressi per le quote variabili: massimo " +
+                          str_intero(max_ingressi_storia));
+        stop_calcolo = 1;
+        return;
+    }
+    const int s = ++passo_corrente;
+    memorizza_portate_ingressi(s);
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%portate quote e variazioni di quota(DH) iterazione=" + str_intero(s, 2));
+    scrivi_riga_tabulato("ute   nodo  ramo    q      quota  DH");
+    scrivi_riga_tabulato("                    mc/h   m      m");
+    const double dt = passo_tempo_effettivo();
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        tutenza& ut = utenze[u];
+        tstoria_serbatoio& ora = storia_serbatoi[s][u];
+        ora.ramo = static_cast<std::int16_t>(ut.ramo);
+        ora.portata = 0;
+        if (serbatoio(ut)) {
+            const double q = portata_entrante(ut);
+            const double dh = dt * q / (ut.superficie * 3600);
+            ut.quota += dh;
+            ora.portata = q;
+            scrivi_riga_tabulato(campo(str_intero(u, 3), 6) + campo(str_intero(ut.nodo, 4), 6) +
+                                 campo(str_intero(ut.ramo, 4), 6) + campo(str_reale(q, 7, 3), 7) +
+                                 campo(str_reale(ut.quota, 7, 3), 7) + campo(str_reale(dh, 7, 3), 7));
+        }
+        storia_serbatoi[s + 1][u].ramo = static_cast<std::int16_t>(ut.ramo);
+        storia_serbatoi[s + 1][u].livello = ut.quota;
+    }
+    if (passo_corrente < passi) assegna_carichi_nodi(false);
+}
+
+void report_serbatoi_sorgenti(std::uint8_t) {
+    storia_serbatoi.alloca();
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Report  portate volumi serbatoi");
+    double volume_serbatoi = 0;
+    std::int32_t primo = 1;
+    do {
+        volume_serbatoi += report_gruppo_serbatoi(primo, std::min(primo + 2, num_utenze));
+        primo += 3;
+    } while (primo <= num_utenze);
+
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Report  portate sorgenti");
+    double volume_sorgenti = 0;
+    const int ingressi = ingressi_registrati();
+    int i = 1;
+    do {
+        volume_sorgenti += report_gruppo_sorgenti(i, std::min(i + 2, ingressi));
+        i += 3;
+    } while (i <= ingressi);
+    scrivi_riga_tabulato("volume acquisito rete=" + str_reale(volume_serbatoi, 8, 3) +
+                         " mc erogato dalle sorgenti=" + str_reale(volume_sorgenti, 8, 3) + " mc");
+}
+
+void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
+    storia_serbatoi.alloca();
+    const int passi = passi_registrati();
+    if (!punti_ammessi(passi)) return;
+    vettore<double, 24> tempi{}, valori{};
+    double minimo = 0, massimo = 0;
+    for (int s = 1; s <= passi; ++s) {
+        tempi[s] = static_cast<double>(s) * passo_tempo_effettivo();
+        valori[s] = tipo == 1 ? std::fabs(storia_serbatoi[s][indice].portata) : portate_ingressi[s][indice];
+        if (s == 1 || valori[s] < minimo) minimo = valori[s];
+        if (s == 1 || valori[s] > massimo) massimo = valori[s];
+    }
+    if (tipo == 1)
+        imposta_didascalia_grafico("Grafico Portate nodo=" + str_intero(utenze[indice].nodo, 3));
+    else
+        imposta_didascalia_grafico("Grafico ingresso=" + str_intero(indice, 3) +
+                                   " nodo=" + str_intero(reti_ingresso[indice].nodoiniz));
+    prepara_portate_ingresso(passi, tempi, valori, 0, static_cast<double>(passi) * passo_tempo_effettivo(),
+                             minimo, massimo);
+    numero_assi_y = 1;
+    procedura_grafico = disegna_portate_ingresso;
+    mostra_finestra_grafico();
+}
+
+void grafico_quote_serbatoio(std::int32_t utente) {
+    storia_serbatoi.alloca();
+    const int passi = passi_registrati();
+    if (!punti_ammessi(passi + 1)) return;
+    vettore<double, 24> tempi{}, livelli{};
+    double minimo = 0, massimo = 0;
+    for (int i = 0; i <= passi; ++i) {
+        tempi[i + 1] = static_cast<double>(i) * passo_tempo_effettivo();
+        livelli[i + 1] = storia_serbatoi[i + 1][utente].livello;
+        if (i == 0 || livelli[i + 1] < minimo) minimo = livelli[i + 1];
+        if (i == 0 || livelli[i + 1] > massimo) massimo = livelli[i + 1];
+    }
+    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "sec", "m", livelli,
+                      tempi, passi + 1, minimo, massimo);
+}
+
+void controlla_rami_ripetuti() {
+    int righe = 0;
+    for (int p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& per = percorsi[p];
+        const int n = std::clamp<int>(per.num_rami, 0, max_rami_percorso);
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j) {
+                if (per.rami[i] != per.rami[j]) continue;
+                if (righe >= 10) return;
+                scrivi_riga_tabulato("percorso=" + str_intero(p, 4) + " ramo=" + str_intero(per.rami[i], 4) +
+                                     " ripetuto");
+                ++righe;
+            }
+    }
+}
+
+void conta_rami_entranti_uscenti(std::int32_t nodo, std::int32_t& entranti, std::int32_t& uscenti) {
+    entranti = 0;
+    uscenti = 0;
+    for (int i = 1; i <= max_rami_per_nodo; ++i) {
+        const std::int32_t b = rami_nodo[i];
+        if (!ramo_valido(b)) continue;
+        if (rami[b].nodo_fin == nodo) ++entranti;
+        if (rami[b].nodo_iniz == nodo) ++uscenti;
+    }
+}
+
+std::int16_t cerca_ramo_fra_nodi_tripli() {
+    conta_bocchette();
+    if (num_bocchette_mandata == 0 || num_bocchette_ripresa == 0 || num_rami < 1) return 0;
+    std::int16_t trovato = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t s = rami[b].nodo_iniz, e = rami[b].nodo_fin;
+        std::uint16_t n = 0;
+        std::int32_t entranti_s = 0, uscenti_s = 0, entranti_e = 0, uscenti_e = 0;
+        rami_al_nodo(s, b, n, 0, 0, 0, 0);
+        if (n != 3) continue;
+        conta_rami_entranti_uscenti(s, entranti_s, uscenti_s);
+        rami_al_nodo(e, b, n, 0, 0, 0, 0);
+        if (n != 3) continue;
+        conta_rami_entranti_uscenti(e, entranti_e, uscenti_e);
+        if (entranti_s != entranti_e && uscenti_s != uscenti_e) trovato = static_cast<std::int16_t>(b);
+    }
+    return trovato;
+}
+
+void testo_data_file(const std::filesystem::path& file, std::string& testo) {
+    testo.clear();
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
+    const auto quando = std::filesystem::last_write_time(file, ec);
+    if (ec) return;
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(quando)));
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    data_ora d;
+    d.anno = locale.tm_year + 1900;
+    d.mese = locale.tm_mon + 1;
+    d.giorno = locale.tm_mday;
+    d.ore = locale.tm_hour;
+    d.minuti = locale.tm_min;
+    d.secondi = locale.tm_sec;
+    testo = testo_data_ora_breve(d);
+    const auto dimensione = std::filesystem::file_size(file, ec);
+    if (!ec && dimensione > 0) testo += " dimensione=" + str_intero(static_cast<long long>(dimensione), 7);
+}
+
+}  // namespace idraven
