@@ -192,6 +192,9 @@ void calcolo_curva_domanda() {
     for (int k = 1; k <= ore_domanda; ++k) {
         ora_domanda = static_cast<std::int16_t>(k);
         scrivi_riga_tabulato(" calcolo secondo curva domanda progr=" + str_intero(k, 3));
+        // No demand, no draw: the outlet law scaled to 0 would lose nothing and let the
+        // pipes alone limit the flows. The slot keeps its zeros.
+        if (domanda_oraria[k] <= 0) continue;
         calcolo_cross(1, 0, 500);
         for (std::int32_t b = 1; b <= num_rami; ++b) {
             portate_zone[k][b] = rami[b].portata;

@@ -286,8 +286,9 @@ TEST_F(Acquedotto, FileDatiScrittiERiletti) {
 }
 
 // Nine hours with a zero hour inside: one solution per hour, each equal to the independent
-// solution at the hour's scaled outlet law; the branch and user tables in blocks of 8 hours,
-// the hourly totals; the second calculation gives the same listing.
+// solution at the hour's scaled outlet law, no flow in the hour of no demand; the branch and
+// user tables in blocks of 8 hours, the hourly totals; a new project calculated again gives
+// the same listing.
 TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
     const std::vector<int> d = {50, 60, 0, 80, 100, 90, 70, 40, 30};
     domanda({50, 60, 0, 80, 100, 90, 70, 40, 30});
@@ -301,7 +302,10 @@ TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
         EXPECT_EQ(std::count(righe.begin(), righe.end(),
                              " calcolo secondo curva domanda progr=" + str_intero(k, 3)),
                   1);
-        if (d[k - 1] == 0) continue;
+        if (d[k - 1] == 0) {  // nobody draws
+            for (int b = 1; b <= num_rami; ++b) EXPECT_EQ(portate_zone[k][b], 0) << b;
+            continue;
+        }
         const auto [q3, q4] = soluzione(2.0 * d[k - 1] / 100);
         EXPECT_NEAR(std::fabs(portate_zone[k][2]), q3, 0.01);
         EXPECT_NEAR(portate_zone[k][3], q4, 0.01);
