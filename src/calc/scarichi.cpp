@@ -1,10 +1,96 @@
 #include "calc/scarichi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
+#include "base/avvio_programma.h"
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "calc/catene_ingresso.h"
+#include "calc/rami_al_nodo.h"
+#include "components/tubazioni.h"
+#include "input/analisi_testi.h"
 
 namespace idraven {
+
+vettore<tsezione_canale, max_sezioni_canale> sezioni_circolari;
+vettore<tsezione_canale, max_sezioni_canale> sezioni_rettangolari;
+vettore<tsezione_canale, max_sezioni_canale> sezioni_trapezoidali;
+
+namespace {
+
+constexpr double diametri_colonna[num_diametri_colonna] = {60, 70, 80, 90, 100, 125, 150, 200};
+
+// EN 12056-2 stack capacities: primary ventilation with square and with swept entries,
+// secondary ventilation with square and with swept entries.
+constexpr double portate_colonne[num_tabelle_colonne][num_diametri_colonna] = {
+    {0.5, 1.5, 2.0, 2.7, 4.0, 5.8, 9.5, 16.0},
+    {0.7, 2.0, 2.6, 3.5, 5.2, 7.6, 12.4, 21.0},
+    {0.7, 2.0, 2.6, 3.5, 5.6, 7.6, 12.4, 21.0},
+    {0.9, 2.6, 3.4, 4.6, 7.3, 10.0, 18.3, 27.3},
+};
+
+constexpr int num_diametri_collettore = 7;
+constexpr double diametri_collettore[num_diametri_collettore] = {100, 125, 150, 200, 225, 250, 300};
+
+constexpr const char* sezioni_ovoidali[num_sezioni_ovoidali] = {
+    "30x45", "40x60", "50x75", "60x90", "70x105", "80x120", "90x135", "100x150", "110x165"};
+
+// Steps of the walk down a stack.
+constexpr int passi_colonna = 30;
+
+// A cell: the text padded with blanks or cut to n characters.
+std::string cella(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+double portata_scarico(double unita, double continua) {
+    return dati_generali.pressione_minima_erogatori * std::sqrt(std::max(0.0, unita)) + continua;
+}
+
+// The stack table a branch asks for: its own when not 0, else the project's.
+long long tabella_richiesta(std::int32_t ramo) {
+    const double propria = rami[ramo].leq_aggiunta;
+    if (propria != 0) return static_cast<long long>(std::trunc(propria));
+    return dati_generali.passi_quote_variabili;
+}
+
+bool tabella_valida(long long t) { return t >= 1 && t <= num_tabelle_colonne; }
+
+// The branch's slope: its own when not 0, else the project's default.
+double pendenza_ramo(std::int32_t ramo) {
+    const double propria = rami[ramo].posizione_detentore;
+    return propria != 0 ? propria : dati_generali.pressione_alimentazione;
+}
+
+// The lines of a note page of progetti.txt, the page's title included.
+void scrivi_pagina_note(int pagina) {
+    if (pagina < 1 || pagina > 300) return;
+    const int prima = inizio_pagine_progetti[pagina];
+    const int ultima = fine_pagine_progetti[pagina];
+    if (prima < 1 || prima > ultima) return;
+    for (int i = prima; i <= ultima; ++i) scrivi_riga_tabulato(utf8_sinistra(righe_progetti[i].str(), 50));
+}
+
+}  // namespace
+
+double diametro_colonna(int indice) {
+    return indice >= 1 && indice <= num_diametri_colonna ? diametri_colonna[indice - 1] : 0;
+}
+
+double portata_massima_colonna(int tabella, int indice) {
+    if (!tabella_valida(tabella) || indice < 1 || indice > num_diametri_colonna) return 0;
+    return portate_colonne[tabella - 1][indice - 1];
+}
+
+double diametro_collettore(int indice) {
+    return indice >= 1 && indice <= num_diametri_collettore ? diametri_collettore[indice - 1] : 0;
+}
 
 int orientazione_ramo(std::int32_t ramo) {
     const tramo& r = rami[ramo];
@@ -15,6 +101,265 @@ int orientazione_ramo(std::int32_t ramo) {
     if (dy > 0 && dx <= 0.3 * dy) return orientazione_colonna;
     if (dx > 0 || dy > 0) return orientazione_collettore;
     return orientazione_nessuna;
+}
+
+void dimensiona_scarichi() {
+    analizza_testi_generali();
+    analizza_testi_specifici();
+    num_percorsi = 0;
+    percorsi_scarichi(0);
+    if (stop_calcolo != 0) return;
+    somma_unita_scarico(0);
+    report_tubazioni_scarico();
+}
+
+void somma_unita_scarico(std::uint8_t traccia) {
+    for (std::int32_t r = 1; r <= num_rami; ++r) {
+        rami[r].portata = 0;
+        rami[r].perdita = 0;
+    }
+    // For every node, the first path (in path order) with a branch starting there, and the
+    // first such position in that path.
+    std::vector<std::pair<std::int32_t, int>> primo(static_cast<std::size_t>(num_nodi) + 1, {0, 0});
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& c = percorsi[p];
+        const int n = std::clamp<int>(c.num_rami, 0, max_rami_percorso);
+        for (int j = 1; j <= n; ++j) {
+            const std::int32_t b = c.rami[j];
+            if (b < 1 || b > num_rami) continue;
+            const std::int32_t k = rami[b].nodo_iniz;
+            if (k < 1 || k > num_nodi) continue;
+            auto& voce = primo[static_cast<std::size_t>(k)];
+            if (voce.first == 0) voce = {p, j};
+        }
+    }
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const tutenza& t = utenze[u];
+        const std::int32_t k = t.nodo;
+        const auto voce = k >= 1 && k <= num_nodi ? primo[static_cast<std::size_t>(k)] : std::pair{0, 0};
+        if (traccia == 1)
+            scrivi_riga_tabulato("utenza=" + str_intero(u, 4) + " nodo=" + str_intero(k, 4) +
+                                 " percorso=" + str_intero(voce.first, 4));
+        if (voce.first == 0) continue;
+        const tpercorso& c = percorsi[voce.first];
+        const int n = std::clamp<int>(c.num_rami, 0, max_rami_percorso);
+        for (int j = voce.second; j <= n; ++j) {
+            const std::int32_t b = c.rami[j];
+            if (b < 1 || b > num_rami) continue;
+            rami[b].portata += t.portata_utenza;
+            rami[b].perdita += t.fattore_correttivo;
+        }
+    }
+}
+
+double portata_totale_scarico(std::int32_t ramo) {
+    return portata_scarico(rami[ramo].portata, rami[ramo].perdita);
+}
+
+double velocita_tubo_pieno(double d, double j) {
+    const double diametro = d / 1000;
+    const double pendenza = j / 100;
+    if (!(diametro > 0) || !(pendenza > 0)) return 0;
+    const double u = std::sqrt(2 * 9.81 * diametro * pendenza);
+    return -2 * u *
+           std::log10(scabrezza_scarichi / (3.71 * diametro) + 2.51 * viscosita_scarichi / (diametro * u));
+}
+
+void sezione_parziale(std::int32_t codice, double h, double& r, double& a, double& d) {
+    const double di = tubo_in_archivio(codice) ? tubi[codice].diametro_interno : 0;
+    const double raggio = di / 2;
+    d = 2 * raggio;
+    r = 0;
+    a = 0;
+    if (!(raggio > 0) || !(h > 0) || h > 2 * raggio) return;
+    // circular segment of central angle theta below the water line
+    const double theta = 2 * std::acos(std::clamp((raggio - h) / raggio, -1.0, 1.0));
+    a = 0.5 * raggio * raggio * (theta - std::sin(theta));
+    const double perimetro = raggio * theta;
+    r = perimetro > 0 ? a / perimetro : 0;
+}
+
+void portata_riempimento(std::int32_t codice, double riempimento, double pendenza, double& q, double& v) {
+    q = 0;
+    v = 0;
+    const double di = tubo_in_archivio(codice) ? tubi[codice].diametro_interno : 0;
+    double r = 0;
+    double a = 0;
+    double d = 0;
+    sezione_parziale(codice, riempimento * di / 100, r, a, d);
+    if (!(a > 0) || !(r > 0)) return;
+    v = velocita_tubo_pieno(4 * r, pendenza);
+    q = a * v / 1000;
+}
+
+bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, double& q) {
+    const double richiesta = portata_totale_scarico(ramo);
+    const double riempimento = dati_generali.riempimento;
+    const double pendenza = pendenza_ramo(ramo);
+    std::int32_t piu_grande = 0;
+    codice = 0;
+    v = 0;
+    q = 0;
+    for (std::int32_t c = primo_tubo_scarico; c <= ultimo_tubo_scarico; ++c) {
+        if (!tubo_in_archivio(c)) continue;
+        if (piu_grande == 0 || tubi[c].diametro_interno > tubi[piu_grande].diametro_interno) piu_grande = c;
+        double qc = 0;
+        double vc = 0;
+        portata_riempimento(c, riempimento, pendenza, qc, vc);
+        if (qc >= richiesta) {
+            codice = c;
+            q = qc;
+            v = vc;
+            rami[ramo].tubazione = c;
+            return true;
+        }
+    }
+    if (piu_grande != 0) {
+        codice = piu_grande;
+        portata_riempimento(piu_grande, riempimento, pendenza, q, v);
+        rami[ramo].tubazione = piu_grande;
+    }
+    return false;
+}
+
+bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, double& qc, double& q) {
+    // Down the stack to its foot: at each node the last stack branch leaving it downstream.
+    double unita = rami[ramo].portata;
+    qc = rami[ramo].perdita;
+    std::int32_t nodo = rami[ramo].nodo_fin;
+    for (int passo = 1; passo <= passi_colonna && nodo != 0; ++passo) {
+        std::uint16_t n = 0;
+        rami_al_nodo(nodo, 0, n, 0, 0, 0, 0);
+        std::int32_t scelto = 0;
+        for (int k = 1; k <= std::min<int>(n, max_rami_per_nodo); ++k) {
+            const std::int32_t b = rami_nodo[k];
+            if (b < 1 || b > num_rami || rami[b].nodo_iniz != nodo) continue;
+            if (orientazione_ramo(b) == orientazione_collettore) continue;
+            scelto = b;
+        }
+        if (scelto == 0) break;
+        unita = rami[scelto].portata;
+        qc = rami[scelto].perdita;
+        nodo = rami[scelto].nodo_fin;
+    }
+    q = portata_scarico(unita, qc);
+
+    const long long richiesta = tabella_richiesta(ramo);
+    tabella = tabella_valida(richiesta) ? static_cast<int>(richiesta) : 1;
+    int indice = 0;
+    for (int i = 1; i <= num_diametri_colonna && indice == 0; ++i)
+        if (portata_massima_colonna(tabella, i) > q) indice = i;
+    const bool sufficiente = indice != 0;
+    if (!sufficiente) indice = num_diametri_colonna;
+    rami[ramo].tubazione = indice;
+    diametro = str_reale(diametro_colonna(indice), 3, 0);
+    return sufficiente;
+}
+
+void report_tubazioni_scarico() {
+    if (!rete_scarichi()) return;
+    const std::string colonne = "ramo...tipo...US.....Qc.....Qt.....Diam...pend...riem...Vel....tab....Qmax";
+    const std::string unita = "                     l/s....L/s....mm.....%......%.......m/s..........L/s";
+    scrivi_riga_tabulato("%Tubazioni di scarico");
+    // the starts of the cells as the rows lay them out
+    aggiungi_titolo_tabella("reportscarico", "Tubazioni di scarico", colonne, unita,
+                            static_cast<std::uint16_t>(num_rami), 11, 1, 8, 14, 21, 28, 35, 42, 49, 56, 63,
+                            71, 0);
+    scrivi_riga_tabulato(colonne);
+    scrivi_riga_tabulato(unita);
+
+    const double riempimento = dati_generali.riempimento;
+    std::vector<std::string> avvisi;
+    if (!(riempimento > 0 && riempimento <= 100))
+        avvisi.push_back("riempimento tubi" + str_reale(riempimento, 4, 0) +
+                         " % fuori campo (oltre 0 e fino a 100): collettori non verificati");
+    const std::string vuota7(7, ' ');
+
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        const int o = orientazione_ramo(b);
+        const double qt = portata_totale_scarico(b);
+        std::string riga = cella(str_intero(b, 3), 7);
+        riga += o == orientazione_collettore ? " coll " : o == orientazione_colonna ? " colo " : "      ";
+        riga += cella(str_reale(r.portata, 5, 1), 7);
+        riga += cella(str_reale(r.perdita, 6, 3), 7);
+        riga += cella(str_reale(qt, 6, 3), 7);
+        if (o == orientazione_collettore) {
+            if (rami[b].posizione_detentore == 0)
+                rami[b].posizione_detentore = dati_generali.pressione_alimentazione;
+            const double pendenza = rami[b].posizione_detentore;
+            std::int32_t codice = 0;
+            double v = 0;
+            double q = 0;
+            const bool sufficiente = dimensiona_collettore(b, codice, v, q);
+            riga += cella(codice != 0 ? tubi[codice].nome.str() : "", 7);
+            riga += cella(str_reale(pendenza, 4, 1), 7);
+            riga += cella(str_reale(riempimento, 3, 0), 7);
+            riga += cella(codice != 0 ? "<" + str_reale(v, 4, 2) : "", 7);
+            riga += std::string(10, ' ');
+            if (codice != 0) riga += str_reale(q, 7, 3);
+            if (codice == 0)
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun tubo di scarico in archivio (codici " +
+                                 str_intero(primo_tubo_scarico) + "-" + str_intero(ultimo_tubo_scarico) +
+                                 ")");
+            else if (!sufficiente)
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun collettore porta Qt=" +
+                                 str_reale(qt, 7, 3) + " L/s; assegnato " + tubi[codice].nome.str());
+        } else if (o == orientazione_colonna) {
+            const long long richiesta = tabella_richiesta(b);
+            int tabella = 1;
+            std::string diametro;
+            double qc = 0;
+            double q = 0;
+            const bool sufficiente = dimensiona_colonna(b, tabella, diametro, qc, q);
+            riga += cella(diametro, 7);
+            riga += vuota7 + vuota7 + vuota7;
+            riga += cella(str_reale(tabella, 4, 0), 10);
+            if (!tabella_valida(richiesta))
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": tabella colonne " + str_intero(richiesta) +
+                                 " inesistente (da 1 a 4): usata la tabella 1");
+            if (!sufficiente)
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": nessuna colonna porta Qt=" +
+                                 str_reale(q, 7, 3) + " L/s (tab." + str_intero(tabella, 2) +
+                                 "); assegnato D" + str_reale(diametro_colonna(num_diametri_colonna), 4, 0));
+        }
+        while (!riga.empty() && riga.back() == ' ') riga.pop_back();
+        scrivi_riga_tabulato(riga);
+    }
+    for (const std::string& a : avvisi) scrivi_riga_rossa(a);
+    scrivi_pagina_note(1);
+}
+
+testo<10> etichetta_scarico_ramo(std::int32_t ramo) {
+    const int o = orientazione_ramo(ramo);
+    const std::int32_t t = rami[ramo].tubazione;
+    if (o == orientazione_colonna && t >= 1 && t <= num_diametri_colonna)
+        return testo<10>(str_reale(diametro_colonna(t), 4, 0));
+    if (o == orientazione_collettore && t >= 1 && t <= num_diametri_collettore)
+        return testo<10>(str_reale(diametro_collettore(t), 4, 0));
+    return {};
+}
+
+testo<40> descrizione_sezione(int tipo, int indice) {
+    if (tipo == 4)
+        return indice >= 1 && indice <= num_sezioni_ovoidali
+                   ? testo<40>(std::string(" ovoidale ") + sezioni_ovoidali[indice - 1])
+                   : testo<40>();
+    if (tipo < 1 || tipo > 3 || indice < 1 || indice > max_sezioni_canale) return {};
+    if (tipo == 1) {
+        const tsezione_canale& s = sezioni_circolari[indice];
+        if (s.nome.vuoto()) return {};
+        return testo<40>(s.nome + " circolare D=" + str_reale(s.diametro, 4, 0));
+    }
+    const tsezione_canale& s = tipo == 2 ? sezioni_rettangolari[indice] : sezioni_trapezoidali[indice];
+    if (s.larghezza == 0) return {};
+    return testo<40>(std::string(tipo == 2 ? "rettangolare " : "trapezoidale ") +
+                     str_reale(s.larghezza, 4, 0) + "x" + str_reale(s.altezza, 4, 0));
+}
+
+testo<40> etichetta_sezione_ramo(std::int32_t ramo) {
+    const std::int32_t indice = rami[ramo].tubazione;
+    return descrizione_sezione(rami[ramo].detentore, indice == 0 ? 4 : indice);
 }
 
 }  // namespace idraven

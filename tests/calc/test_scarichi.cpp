@@ -1,0 +1,421 @@
+// Building drainage: design flows of EN 12056-2, stack capacities, partly filled collectors
+// against an independent Prandtl-Colebrook and Colebrook-White computation, the sizing of a
+// drawn three-storey building, the warnings, repeatability and the result-view labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/analisi_geometria.h"
+#include "calc/rami_al_nodo.h"
+#include "calc/scarichi.h"
+#include "calc/sottoreti.h"
+#include "components/tubazioni.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+constexpr double g = 9.81;
+constexpr double k_scabrezza = 0.001;  // m
+constexpr double nu = 1.31e-6;         // m2/s
+
+// Prandtl-Colebrook full-bore velocity [m/s], D [m], J [-].
+double velocita_pc(double D, double J) {
+    const double u = std::sqrt(2 * g * D * J);
+    return -2 * u * std::log10(k_scabrezza / (3.71 * D) + 2.51 * nu / (D * u));
+}
+
+// Colebrook-White residual of a pipe of diameter D at velocity v on slope J: the friction
+// factor from Darcy-Weisbach, then 1/sqrt(f) + 2 log10(k/3.71D + 2.51/(Re sqrt f)).
+double residuo_colebrook(double D, double J, double v) {
+    const double f = 2 * g * D * J / (v * v);
+    const double re = v * D / nu;
+    return 1 / std::sqrt(f) + 2 * std::log10(k_scabrezza / (3.71 * D) + 2.51 / (re * std::sqrt(f)));
+}
+
+// Capacity [L/s] of a half-full pipe of inner diameter di [mm] at slope j [%]: the hydraulic
+// radius of a half circle is D/4, so its velocity is the full-bore one.
+double portata_meta(double di, double j) {
+    const double D = di / 1000;
+    return std::numbers::pi * D * D / 8 * velocita_pc(D, j / 100) * 1000;
+}
+
+class Scarichi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        alloca_modello();
+        crea_sottoreti();
+    }
+    void SetUp() override {
+        s_tubi_ = tubi;
+        s_serie_ = serie_tubi;
+        s_num_tubi_ = num_tubi;
+        const auto cartella = test::cartella_eseguibile();
+        leggi_serietubi(cartella / "archivi" / "serietubi.txt");
+        leggi_tubazioni(cartella / "archivi" / "tubazioni_nuovo.txt");
+        leggi_progetti_txt(cartella / "sistema" / "progetti.txt");
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+        azzera_disegno();
+        azzera_sottoreti();
+        num_log_errori = 0;
+        stop_calcolo = 0;
+        modo_batch = 0;
+        tabulato_su_secondario();
+        // EN 12056-2 System I: dwellings K 0.5, pipes half full; 1 % slope, primary
+        // ventilation with square entries
+        dati_generali.pressione_minima_erogatori = 0.5;
+        dati_generali.riempimento = 50;
+        dati_generali.pressione_alimentazione = 1;
+        dati_generali.passi_quote_variabili = 1;
+    }
+    void TearDown() override {
+        azzera_disegno();
+        tubi = s_tubi_;
+        serie_tubi = s_serie_;
+        num_tubi = s_num_tubi_;
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+        azzera_sottoreti();
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        stop_calcolo = 0;
+        modo_uscita = 0;
+    }
+
+    // Drawings are laid out around (0, 0) and placed at (x0, y0), inside the sheet's margin
+    // that the network build keeps.
+    static constexpr double x0 = 2000;
+    static constexpr double y0 = 1000;
+    static void linea(double x1, double y1, double x2, double y2) {
+        test::linea(x0 + x1, y0 + y1, x0 + x2, y0 + y2);
+    }
+    static void testo_disegno(const char* t, double x, double y) {
+        ++num_testi;
+        testi[num_testi] = t;
+        testi_x[num_testi] = x0 + x;
+        testi_y[num_testi] = y0 + y;
+    }
+
+    // Network build, geometry analysis and drainage sizing, as a calculation runs them.
+    static std::vector<std::string> calcola() {
+        num_righe_visore = 0;
+        costruisci_rete();
+        analizza_geometria();
+        if (prima_riga("%Tubazioni di scarico") == 0) dimensiona_scarichi();
+        return test::righe_visore_scritte();
+    }
+    static int prima_riga(const std::string& riga) {
+        for (int i = 1; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str() == riga) return i;
+        return 0;
+    }
+    // The table row of branch b.
+    static std::string riga_ramo(std::int32_t b) {
+        const int t = prima_riga("%Tubazioni di scarico");
+        return t == 0 ? std::string() : righe_visore[t + 2 + b].str();
+    }
+    static std::int32_t ramo_tra(double x1, double y1, double x2, double y2) {
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            const tnodo& a = nodi[rami[b].nodo_iniz];
+            const tnodo& c = nodi[rami[b].nodo_fin];
+            if (a.x == x0 + x1 && a.y == y0 + y1 && c.x == x0 + x2 && c.y == y0 + y2) return b;
+        }
+        return 0;
+    }
+
+    // A three-storey building: on each floor a branch from the appliances to the stack at
+    // x = 0 (10 discharge units: two bathrooms, a kitchen and a washing machine), the stack
+    // drawn in a scrambled order, a collector in two lengths to the outlet, the second one
+    // at 2 %.
+    static void edificio_tre_piani() {
+        for (double y : {900.0, 600.0, 300.0}) {
+            linea(-300, y, 0, y);
+            testo_disegno("US=10", -300, y + 5);
+        }
+        linea(0, 600, 0, 300);
+        linea(0, 900, 0, 600);
+        linea(0, 300, 0, 0);
+        linea(0, 0, 500, 0);
+        linea(500, 0, 1000, 0);
+        testo_disegno("PEN=2", 750, 5);
+        testo_disegno("US=4", 1000, 5);  // at the outlet: no branch starts there
+    }
+
+    vettore<ttubo, max_tubi> s_tubi_;
+    vettore<tserie_tubi, 100, 0> s_serie_;
+    std::int16_t s_num_tubi_ = 0;
+};
+
+TEST_F(Scarichi, TubiDiScaricoInArchivio) {
+    double precedente = 0;
+    for (std::int32_t c = primo_tubo_scarico; c <= ultimo_tubo_scarico; ++c) {
+        ASSERT_TRUE(tubo_in_archivio(c)) << c;
+        EXPECT_EQ(tubi[c].serie, 44) << c;
+        EXPECT_GT(tubi[c].diametro_interno, precedente) << c;
+        precedente = tubi[c].diametro_interno;
+    }
+    // EN 1329-1 area BD from 40x3 to 315x7.7
+    EXPECT_DOUBLE_EQ(tubi[primo_tubo_scarico].diametro_interno, 34.0);
+    EXPECT_DOUBLE_EQ(tubi[ultimo_tubo_scarico].diametro_interno, 299.6);
+}
+
+// Qww = K sqrt(sum DU) + Qc (EN 12056-2) and the first stack whose capacity exceeds it.
+TEST_F(Scarichi, PortataDiProgettoEColonna) {
+    struct caso {
+        double k, us, qc;
+        int tabella;
+        double q;
+        int indice;
+        const char* diametro;
+        bool basta;
+    };
+    const caso casi[] = {
+        {0.5, 4, 0, 1, 1.0, 2, " 70", true},     // 1.5 L/s is the first capacity above 1.0
+        {0.5, 9, 0, 1, 1.5, 3, " 80", true},     // the capacity must exceed the flow
+        {0.7, 25, 0, 2, 3.5, 5, "100", true},    // 3.5 is the 90 mm capacity of table 2
+        {1.0, 16, 0.5, 4, 4.5, 4, " 90", true},  // 90 mm carries 4.6 L/s, secondary ventilation
+        {1.0, 100, 0, 3, 10.0, 7, "150", true},
+        {0.5, 0, 0, 1, 0.0, 1, " 60", true},      // no load: the smallest stack
+        {1.0, 400, 0, 1, 20.0, 8, "200", false},  // beyond table 1: the largest stack
+    };
+    num_nodi = 2;
+    nodi[1].x = nodi[2].x = 0;
+    nodi[1].y = 300;
+    nodi[2].y = 0;
+    num_rami = 1;
+    rami[1] = tramo{};
+    rami[1].nodo_iniz = 1;
+    rami[1].nodo_fin = 2;
+    costruisci_tabella_rami_nodo();
+    for (const caso& c : casi) {
+        dati_generali.pressione_minima_erogatori = c.k;
+        dati_generali.passi_quote_variabili = static_cast<std::uint8_t>(c.tabella);
+        rami[1].portata = c.us;
+        rami[1].perdita = c.qc;
+        EXPECT_NEAR(portata_totale_scarico(1), c.q, 1e-12) << c.us;
+        int tabella = 0;
+        std::string diametro;
+        double qc = 0, q = 0;
+        EXPECT_EQ(dimensiona_colonna(1, tabella, diametro, qc, q), c.basta) << c.us;
+        EXPECT_EQ(rami[1].tubazione, c.indice) << c.us;
+        EXPECT_EQ(tabella, c.tabella);
+        EXPECT_EQ(diametro, c.diametro) << c.us;
+        EXPECT_NEAR(q, c.q, 1e-12);
+        EXPECT_EQ(qc, c.qc);
+    }
+    // the branch's own table wins over the project's
+    rami[1].leq_aggiunta = 4;
+    rami[1].portata = 16;
+    rami[1].perdita = 0.5;
+    int tabella = 0;
+    std::string diametro;
+    double qc = 0, q = 0;
+    dimensiona_colonna(1, tabella, diametro, qc, q);
+    EXPECT_EQ(tabella, 4);
+    EXPECT_EQ(diametro, " 90");
+}
+
+// The partly filled pipe: circular segment geometry against the textbook values at
+// y/D = 0.3 (A/D2 = 0.1982, R/D = 0.1709), the half and full bore against Prandtl-Colebrook
+// computed here, and the velocity against the Colebrook-White equation itself.
+TEST_F(Scarichi, CapacitaTuboParzialmentePieno) {
+    const std::int32_t dn100 = 641;  // 110x3.2, Di 103.6
+    const double di = tubi[dn100].diametro_interno;
+    ASSERT_DOUBLE_EQ(di, 103.6);
+
+    double q = 0, v = 0;
+    portata_riempimento(dn100, 50, 1, q, v);
+    EXPECT_NEAR(q, portata_meta(di, 1), 0.01 * portata_meta(di, 1));
+    EXPECT_NEAR(q, portata_meta(di, 1), 1e-9);
+    EXPECT_NEAR(v, velocita_pc(di / 1000, 0.01), 1e-9);
+    EXPECT_NEAR(residuo_colebrook(di / 1000, 0.01, v), 0, 1e-9);
+
+    double qp = 0, vp = 0;
+    portata_riempimento(dn100, 100, 1, qp, vp);
+    EXPECT_NEAR(qp, 2 * q, 1e-9);
+    EXPECT_NEAR(vp, v, 1e-12);
+
+    double r = 0, a = 0, d = 0;
+    sezione_parziale(dn100, 0.3 * di, r, a, d);
+    EXPECT_DOUBLE_EQ(d, di);
+    EXPECT_NEAR(a / (di * di), 0.1982, 1e-4);
+    EXPECT_NEAR(r / di, 0.1709, 1e-4);
+    // at 30 % the flow is far below the sector's: Q/Q(full) about 0.2 (0.19 to 0.21)
+    double q30 = 0, v30 = 0;
+    portata_riempimento(dn100, 30, 1, q30, v30);
+    EXPECT_GT(q30 / qp, 0.18);
+    EXPECT_LT(q30 / qp, 0.21);
+    EXPECT_NEAR(residuo_colebrook(4 * r / 1000, 0.01, v30), 0, 1e-9);
+
+    // nothing to carry: empty or overfull section, no slope, no pipe
+    struct vuoto {
+        std::int32_t codice;
+        double riempimento, pendenza;
+    };
+    for (const vuoto& c :
+         {vuoto{dn100, 0, 1}, {dn100, 101, 1}, {dn100, 50, 0}, {dn100, 50, -1}, {0, 50, 1}}) {
+        portata_riempimento(c.codice, c.riempimento, c.pendenza, q, v);
+        EXPECT_EQ(q, 0) << c.codice << " " << c.riempimento << " " << c.pendenza;
+        EXPECT_EQ(v, 0);
+    }
+}
+
+TEST_F(Scarichi, EdificioDiTrePiani) {
+    edificio_tre_piani();
+    const std::vector<std::string> righe = calcola();
+    ASSERT_GT(prima_riga("%Tubazioni di scarico"), 0);
+    EXPECT_EQ(righe[prima_riga("%Tubazioni di scarico")],
+              "ramo...tipo...US.....Qc.....Qt.....Diam...pend...riem...Vel....tab....Qmax");
+
+    const double q_piano = 0.5 * std::sqrt(10.0);
+    const double q_totale = 0.5 * std::sqrt(30.0);
+    // floor branches: 90x3 carries 10 DU at 1 %, 82x3 does not
+    for (double y : {900.0, 600.0, 300.0}) {
+        const std::int32_t b = ramo_tra(-300, y, 0, y);
+        ASSERT_GT(b, 0);
+        EXPECT_EQ(rami[b].portata, 10);
+        EXPECT_EQ(tubi[rami[b].tubazione].nome, "90x3 PVC") << y;
+        EXPECT_GE(portata_meta(84.0, 1), q_piano);
+        EXPECT_LT(portata_meta(76.0, 1), q_piano);
+        EXPECT_EQ(rami[b].posizione_detentore, 1);  // the default, stored
+    }
+    // the stack: every length sized with the 30 DU at its foot, 100 mm (4.0 L/s)
+    const std::int32_t colonna[] = {ramo_tra(0, 900, 0, 600), ramo_tra(0, 600, 0, 300),
+                                    ramo_tra(0, 300, 0, 0)};
+    const double us_colonna[] = {10, 20, 30};
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t b = colonna[i];
+        ASSERT_GT(b, 0);
+        EXPECT_EQ(rami[b].portata, us_colonna[i]);
+        EXPECT_EQ(rami[b].tubazione, 5) << b;
+        EXPECT_EQ(etichetta_scarico_ramo(b), " 100");
+        EXPECT_EQ(riga_ramo(b).substr(7, 6), " colo ");
+        EXPECT_EQ(riga_ramo(b).substr(34), "100" + std::string(28, ' ') + "1");  // Diam and tab
+    }
+    // the collector: 110x3.2 at 1 % and at its own 2 % (90x3 carries 2.48 L/s at 2 %)
+    const std::int32_t c1 = ramo_tra(0, 0, 500, 0);
+    const std::int32_t c2 = ramo_tra(500, 0, 1000, 0);
+    ASSERT_GT(c1, 0);
+    ASSERT_GT(c2, 0);
+    EXPECT_LT(portata_meta(84.0, 2), q_totale);
+    for (std::int32_t b : {c1, c2}) {
+        EXPECT_EQ(rami[b].portata, 30);  // the outlet's appliance adds nothing
+        EXPECT_EQ(tubi[rami[b].tubazione].nome, "110x3,2 PVC") << b;
+    }
+    EXPECT_EQ(rami[c2].posizione_detentore, 2);
+    const std::string r1 = riga_ramo(c1);
+    // ramo, tipo, US, Qc, Qt, Diam, pend, riem, Vel
+    EXPECT_EQ(r1.substr(0, 62), "  " + std::to_string(c1) + "    " + " coll " + " 30.0  " + " 0.000 " +
+                                    " 2.739 " + "110x3,2" + " 1.0   " + " 50    " + "<0.73  ");
+    EXPECT_NEAR(std::stod(r1.substr(70)), portata_meta(103.6, 1), 0.0005);
+    EXPECT_EQ(riga_ramo(c2).substr(41, 7), " 2.0   ");
+    EXPECT_NEAR(std::stod(riga_ramo(c2).substr(70)), portata_meta(103.6, 2), 0.0005);
+
+    // no warning; the notes follow the table
+    EXPECT_TRUE(test::righe_rosse_scritte().empty());
+    const int t = prima_riga("%Tubazioni di scarico");
+    EXPECT_EQ(righe_visore[t + 3 + num_rami].str(), "NOTE ALLA TABELLA TUBAZIONI DI SCARICO");
+
+    // calculating again gives the same listing
+    EXPECT_EQ(calcola(), righe);
+}
+
+// A flow beyond every stack and every collector: the largest of each, and a red line
+// naming the branch; a stack table outside 1..4 is reported and table 1 used.
+TEST_F(Scarichi, PortataOltreIlDiametroMaggiore) {
+    linea(0, 300, 0, 0);
+    linea(0, 0, 500, 0);
+    testo_disegno("US=20000", 0, 305);  // K 0.5: 70.7 L/s
+    calcola();
+    const std::int32_t colonna = ramo_tra(0, 300, 0, 0);
+    const std::int32_t collettore = ramo_tra(0, 0, 500, 0);
+    EXPECT_EQ(rami[colonna].tubazione, 8);
+    EXPECT_EQ(rami[collettore].tubazione, ultimo_tubo_scarico);
+    EXPECT_LT(portata_meta(299.6, 1), 0.5 * std::sqrt(20000.0));
+    const std::vector<std::string> rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 2u);
+    EXPECT_EQ(rosse[0], "@ramo" + std::string(4 - std::to_string(colonna).size(), ' ') +
+                            std::to_string(colonna) +
+                            ": nessuna colonna porta Qt= 70.711 L/s (tab. 1); assegnato D 200");
+    EXPECT_EQ(rosse[1], "@ramo" + std::string(4 - std::to_string(collettore).size(), ' ') +
+                            std::to_string(collettore) +
+                            ": nessun collettore porta Qt= 70.711 L/s; assegnato 315x7,7 PVC");
+
+    azzera_disegno();
+    linea(0, 300, 0, 0);
+    testo_disegno("US=4", 0, 305);
+    dati_generali.passi_quote_variabili = 0;
+    calcola();
+    ASSERT_EQ(test::righe_rosse_scritte().size(), 1u);
+    EXPECT_EQ(test::righe_rosse_scritte()[0],
+              "@ramo   1: tabella colonne 0 inesistente (da 1 a 4): usata la tabella 1");
+    EXPECT_EQ(rami[1].tubazione, 2);
+}
+
+TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {
+    num_righe_visore = 0;
+    dati_generali.tipo_rete = 7;
+    num_rami = 1;
+    report_tubazioni_scarico();
+    EXPECT_EQ(num_righe_visore, 0);
+}
+
+TEST_F(Scarichi, EtichetteDiRamiESezioni) {
+    num_nodi = 2;
+    nodi[1] = tnodo{0, 300};
+    nodi[2] = tnodo{0, 0};
+    num_rami = 1;
+    rami[1] = tramo{};
+    rami[1].nodo_iniz = 1;
+    rami[1].nodo_fin = 2;
+    struct etichetta {
+        double x2;
+        std::int32_t tubazione;
+        const char* testo;
+    };
+    for (const etichetta& e :
+         {etichetta{0, 8, " 200"}, {0, 0, ""}, {0, 9, ""}, {300, 2, " 125"}, {300, 641, ""}}) {
+        nodi[2].x = e.x2;
+        rami[1].tubazione = e.tubazione;
+        EXPECT_EQ(etichetta_scarico_ramo(1), e.testo) << e.x2 << " " << e.tubazione;
+    }
+
+    sezioni_rettangolari[2].larghezza = 500;
+    sezioni_rettangolari[2].altezza = 300;
+    sezioni_circolari[1].nome = "Cls";
+    sezioni_circolari[1].diametro = 800;
+    struct sezione {
+        std::int32_t tipo, indice;
+        const char* testo;
+    };
+    for (const sezione& s : {sezione{4, 2, " ovoidale 40x60"},
+                             {4, 0, " ovoidale 60x90"},  // index 0 is taken as 4
+                             {4, 10, ""},
+                             {2, 2, "rettangolare  500x 300"},
+                             {3, 2, ""},
+                             {1, 1, "Cls circolare D= 800"},
+                             {1, 2, ""},
+                             {5, 1, ""}}) {
+        rami[1].detentore = s.tipo;
+        rami[1].tubazione = s.indice;
+        EXPECT_EQ(etichetta_sezione_ramo(1), s.testo) << s.tipo << " " << s.indice;
+    }
+    sezioni_rettangolari[2] = tsezione_canale{};
+    sezioni_circolari[1] = tsezione_canale{};
+    rami[1] = tramo{};
+}
+
+}  // namespace
