@@ -357,12 +357,16 @@ TEST_F(Scarichi, PortataOltreIlDiametroMaggiore) {
     azzera_disegno();
     linea(0, 300, 0, 0);
     testo_disegno("US=4", 0, 305);
+    testo_disegno("QC=0.5", 0, 295);
     dati_generali.passi_quote_variabili = 0;
     calcola();
     ASSERT_EQ(test::righe_rosse_scritte().size(), 1u);
     EXPECT_EQ(test::righe_rosse_scritte()[0],
               "@ramo   1: tabella colonne 0 inesistente (da 1 a 4): usata la tabella 1");
-    EXPECT_EQ(rami[1].tubazione, 2);
+    // 0.5 sqrt(4) + 0.5 = 1.5 L/s, not below the 70 mm capacity: 80 mm
+    EXPECT_EQ(rami[1].portata, 4);
+    EXPECT_EQ(rami[1].perdita, 0.5);
+    EXPECT_EQ(rami[1].tubazione, 3);
 }
 
 TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {
