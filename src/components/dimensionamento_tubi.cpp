@@ -41,12 +41,9 @@ int serie_ramo(std::int32_t ramo) {
     return rami[ramo].serie_default ? dati_generali.serie_progetto : rami[ramo].serie;
 }
 
-// Pa of a gas branch by equivalent length: its length, its fittings and its extra length
-// at the unit loss, as the calculation counts them.
-double perdita_ramo_gas(std::int32_t ramo) {
-    const tramo& r = rami[ramo];
-    if (r.tubazione < 1) return 0;
-    return perdita_ramo_tubo(ramo) + perdita_unitaria_tubo(r.tubazione, r.portata) * r.leq_aggiunta;
+// Pa of a gas branch on its own pipe, as the calculation counts it.
+double perdita_ramo_gas_tubo(std::int32_t ramo) {
+    return perdita_ramo_gas(ramo, rami[ramo].tubazione, rami[ramo].portata);
 }
 
 // The codes of a series kept inside the archive it indexes and of the right shape: the
@@ -90,15 +87,12 @@ void scegli_tubo_serie(int serie, std::int32_t ramo, std::int32_t& codice, doubl
     const double lunghezza = rami[ramo].lunghezza;
     if (lunghezza <= 0) return;
     for (std::int32_t c = codice; c >= 1 && c <= ultimo; c = tubo_seguente_serie(serie, c, ultimo)) {
-        double j;
-        if (rete_gas() && classe_pressione_gas == 1)
-            j = perdita_gas_renouard(c, 1, q, pressione_media_gas) * 100000;
-        else
-            j = perdita_unitaria_tubo(c, q);
-        // the fittings on the candidate itself; in gas networks the extra length with them
-        double conc = perdita_concentrata_ramo(c, ramo, 0, q);
-        if (rete_gas()) conc += j * rami[ramo].leq_aggiunta;
-        const double media = (j * lunghezza + conc) / lunghezza;
+        // the fittings on the candidate itself; a gas branch as the calculation counts it, at
+        // medium pressure at the mean pressure of the sizing
+        const double perdita =
+            rete_gas() ? perdita_ramo_gas(ramo, c, q, pressione_media_gas)
+                       : perdita_unitaria_tubo(c, q) * lunghezza + perdita_concentrata_ramo(c, ramo, 0, q);
+        const double media = perdita / lunghezza;
         codice = c;
         if (media <= j_ammessa) return;
     }
@@ -125,7 +119,7 @@ void scegli_tubo_perdita(std::int32_t ramo, int serie, double perdita_ammessa) {
     for (std::int32_t c = primo_tubo; c >= 1 && c <= ultimo; c = tubo_seguente_serie(serie, c, ultimo)) {
         k = c;
         r.tubazione = c;
-        if (perdita_ramo_gas(ramo) < perdita_ammessa) break;
+        if (perdita_ramo_gas_tubo(ramo) < perdita_ammessa) break;
     }
     // the minimum diameter: up to three pipes more, inside the series
     for (int passo = 0; passo < 3; ++passo) {
@@ -141,7 +135,7 @@ double perdita_percorso_gas(std::int32_t percorso) {
     const tpercorso& p = percorsi[percorso];
     double somma = 0;
     for (int i = 1; i <= p.num_rami; ++i)
-        if (p.rami[i] >= 1 && p.rami[i] <= num_rami) somma += perdita_ramo_gas(p.rami[i]);
+        if (p.rami[i] >= 1 && p.rami[i] <= num_rami) somma += perdita_ramo_gas_tubo(p.rami[i]);
     return somma;
 }
 
@@ -200,7 +194,7 @@ void passo_dimensionamento_gas() {
                 if (rami[b].diametro_fisso != 1) scegli_tubo_perdita(b, serie_ramo(b), x);
                 visto[b] = true;
             }
-            rami[b].perdita = perdita_ramo_gas(b);
+            rami[b].perdita = perdita_ramo_gas_tubo(b);
         }
     }
 }
@@ -339,7 +333,7 @@ void verifica_perdita_utenze() {
                 return;
             }
             scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 8) +
-                                 campo(testo_pressione(perdita_ramo_gas(b)).str(), 8));
+                                 campo(testo_pressione(perdita_ramo_gas_tubo(b)).str(), 8));
         }
     }
     chiudi();

@@ -87,7 +87,7 @@ tidraulica_ramo perdite_ramo_complete(std::int32_t ramo) {
 
     if (rete_gas()) {
         // fittings and extra length as equivalent lengths, counted here only
-        d.concentrata = perdita_unitaria_tubo(codice, q) * (somma_k_ramo(ramo) + r.leq_aggiunta);
+        d.concentrata = perdita_concentrata_gas(ramo, codice, q);
         if (dati_generali.metodo_calcolo == 1 && rete_gas_media()) {
             d.distribuita = nodi[r.nodo_iniz].quota - nodi[r.nodo_fin].quota;
             d.concentrata = 0;

@@ -204,4 +204,28 @@ double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, dou
     return coefficiente_renouard * lunghezza * potenza(q, 1.82) / potenza(d, 4.82) / p;
 }
 
+double perdita_unitaria_gas(std::int32_t codice, double q, double pressione) {
+    q = std::fabs(q);
+    if (rete_gas_media() && pressione > 0) return perdita_gas_renouard(codice, 1, q, pressione) * 100000;
+    return perdita_unitaria_tubo(codice, q);
+}
+
+double perdita_concentrata_gas(std::int32_t ramo, std::int32_t codice, double q, double pressione) {
+    if (!ramo_valido(ramo)) return 0;
+    carica_tubo(codice);
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    const tramo& r = rami[ramo];
+    double lunghezze = r.leq_aggiunta;
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (r.codici_disc[s] >= 1) lunghezze += r.numeri_disc[s] * k_disc(r.codici_disc[s], ramo, d);
+    return perdita_unitaria_gas(codice, q, pressione) * lunghezze;
+}
+
+double perdita_ramo_gas(std::int32_t ramo, std::int32_t codice, double q, double pressione) {
+    if (!ramo_valido(ramo) || codice < 1) return 0;
+    return perdita_unitaria_gas(codice, q, pressione) * rami[ramo].lunghezza +
+           perdita_concentrata_gas(ramo, codice, q, pressione);
+}
+
 }  // namespace idraven

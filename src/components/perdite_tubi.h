@@ -62,4 +62,15 @@ double perdita_ramo_tubo(std::int32_t ramo);
 // 1.01325); 0 without series, diameter or flow.
 double perdita_gas_renouard(std::int32_t codice, double lunghezza, double q, double p);
 
+// The one loss of a gas branch, shared by the sizing and the calculation. The unit loss (Pa/m)
+// of pipe `codice` at |q|: perdita_unitaria_tubo's, or at medium pressure the Renouard law at
+// `pressione` bar absolute when that is above 0.
+double perdita_unitaria_gas(std::int32_t codice, double q, double pressione = 0);
+// Pa of the fittings (equivalent lengths at the diameter of pipe `codice`) and of the extra
+// length of gas branch `ramo`, at that unit loss; 0 for no branch of the network.
+double perdita_concentrata_gas(std::int32_t ramo, std::int32_t codice, double q, double pressione = 0);
+// Pa of gas branch `ramo` on pipe `codice` at |q|: the unit loss along its length, its
+// fittings and its extra length; 0 for no branch of the network or no pipe.
+double perdita_ramo_gas(std::int32_t ramo, std::int32_t codice, double q, double pressione = 0);
+
 }  // namespace idraven
