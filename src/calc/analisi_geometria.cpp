@@ -12,9 +12,11 @@
 #include "calc/catene_ingresso.h"
 #include "calc/derivazioni.h"
 #include "calc/geometria_rete.h"
+#include "calc/livelli_serbatoi.h"
 #include "calc/maglie.h"
 #include "calc/percorsi.h"
 #include "calc/rami_al_nodo.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/subreti.h"
@@ -105,12 +107,15 @@ void analizza_geometria() {
     avanzamento_extra("analisi utenze cad");
     esame_comandi_grafici();
 
-    if (rete_aeraulica()) {
+    if (dati_generali.tipo_rete == 10) {
         num_percorsi = 0;
         mostra_avanzamento("   elaborazione rete aeraulica");
         return;
     }
-    if (rete_scarichi()) return;
+    if (rete_scarichi()) {
+        dimensiona_scarichi();
+        return;
+    }
 
     mostra_avanzamento("   analisi utenze globali");
     avanzamento_extra("analisi utenze globali..");
@@ -144,6 +149,8 @@ void analizza_geometria() {
         scrivi_riga_tabulato("percorsi totali trovati=" + str_intero(num_percorsi, 4));
         controlla_percorsi_ingresso();
     }
+
+    controlla_rami_ripetuti();
 
     riga_extra("   completa analisi testi cad..");
     analizza_testi_specifici();

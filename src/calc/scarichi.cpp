@@ -14,6 +14,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "calc/catene_ingresso.h"
+#include "calc/note_tabelle.h"
 #include "calc/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
@@ -66,15 +67,6 @@ bool tabella_valida(long long t) { return t >= 1 && t <= num_tabelle_colonne; }
 double pendenza_ramo(std::int32_t ramo) {
     const double propria = rami[ramo].posizione_detentore;
     return propria != 0 ? propria : dati_generali.pressione_alimentazione;
-}
-
-// The lines of a note page of progetti.txt, the page's title included.
-void scrivi_pagina_note(int pagina) {
-    if (pagina < 1 || pagina > 300) return;
-    const int prima = inizio_pagine_progetti[pagina];
-    const int ultima = fine_pagine_progetti[pagina];
-    if (prima < 1 || prima > ultima) return;
-    for (int i = prima; i <= ultima; ++i) scrivi_riga_tabulato(utf8_sinistra(righe_progetti[i].str(), 50));
 }
 
 }  // namespace
@@ -327,7 +319,7 @@ void report_tubazioni_scarico() {
         scrivi_riga_tabulato(riga);
     }
     for (const std::string& a : avvisi) scrivi_riga_rossa(a);
-    scrivi_pagina_note(1);
+    stampa_note_tabella(1);
 }
 
 testo<10> etichetta_scarico_ramo(std::int32_t ramo) {

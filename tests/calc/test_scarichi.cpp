@@ -113,8 +113,7 @@ protected:
     static std::vector<std::string> calcola() {
         num_righe_visore = 0;
         costruisci_rete();
-        analizza_geometria();
-        if (prima_riga("%Tubazioni di scarico") == 0) dimensiona_scarichi();
+        analizza_geometria();  // a drainage network is sized by the analysis itself
         return test::righe_visore_scritte();
     }
     static int prima_riga(const std::string& riga) {
