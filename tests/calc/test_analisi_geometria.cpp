@@ -88,7 +88,7 @@ protected:
         azzera_disegno();
         dati_generali.tipo_rete = tipo_salvato_;
         nuovo_progetto();
-        azzera_sottoreti();
+        azzera_stato_topologia();  // no switch or mark of this analysis reaches the next test
     }
     // An inlet branch into (0,0), a main along x to (300,0), a riser up from (100,0) and
     // (200,0), the two riser tops joined: one loop, two exits.

@@ -113,6 +113,7 @@ protected:
 
     static int ramo(int da, int a, double l, double q, int tubo = 0) {
         const int i = ++num_rami;
+        azzera_ramo(i);  // nothing of an earlier test's branch
         rami[i].nodo_iniz = da;
         rami[i].nodo_fin = a;
         rami[i].lunghezza = l;
@@ -124,6 +125,7 @@ protected:
     }
     static int utenza(int nodo, int r, double pressione_bar) {
         const int u = ++num_utenze;
+        utenze[u] = tutenza{};
         utenze[u].nodo = nodo;
         utenze[u].ramo = r;
         utenze[u].quota = pressione_bar;
@@ -132,6 +134,7 @@ protected:
     // A path from the user's branch to the inlet branch.
     static int percorso(int u, std::initializer_list<int> dal_utente) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};
         int k = 0;
         for (int b : dal_utente) percorsi[p].rami[++k] = b;
         percorsi[p].num_rami = static_cast<std::int16_t>(k);
