@@ -42,9 +42,9 @@ TEST(PaginaTesto, PaginaDiProgettiInUnaFinestraModaleCheSiLibera) {
     installa_finestra_pagina_testo({});
 
     EXPECT_EQ(titolo, "NOTE ALLA TABELLA TUBAZIONI DI SCARICO");
-    ASSERT_EQ(righe.size(), 14);
+    ASSERT_EQ(righe.size(), 22);
     EXPECT_EQ(righe.front(), "tipo: coll = collettore, colo = colonna");
-    EXPECT_EQ(righe.back(), "sull orizzontale; gli altri sono collettori.");
+    EXPECT_EQ(righe.back(), "verificare (più colonne o più pendenza).");
     EXPECT_FALSE(vista);
 }
 
