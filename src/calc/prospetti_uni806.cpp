@@ -1,5 +1,7 @@
 #include "calc/prospetti_uni806.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 
 namespace idraven {
@@ -47,36 +51,191 @@ std::int16_t intero_o_zero(const std::string& campo) {
 
 }  // namespace
 
+std::filesystem::path file_prospetto_uni806(int serie) {
+    return cartella_sistema / ("prospetto" + std::to_string(serie) + ".txt");
+}
+
+bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
+    const std::filesystem::path percorso = file_prospetto_uni806(n);
+    auto righe = leggi_righe_file(percorso);
+    if (!righe) {
+        ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
+        return false;
+    }
+    if (righe->size() < 6) {
+        ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " è incompleto!");
+        return false;
+    }
+    const int colonne = colonne_prospetto(n);
+    auto riga = [&](int i) {
+        std::string t = utf8_sinistra((*righe)[static_cast<std::size_t>(i - 1)], 100);
+        if (i == 1 || i == 5) t = utf8_sinistra(t, 80);
+        return campi(t, colonne);
+    };
+    tprospetto_uni806 letto;
+    auto carico = riga(1), uc = riga(2), dn = riga(3), d_int = riga(4), l_max = riga(5), sesta = riga(6);
+    for (int c = 1; c <= colonne; ++c) {
+        std::size_t k = static_cast<std::size_t>(c - 1);
+        letto.carico_max[c] = intero_o_zero(carico[k]);
+        letto.uc_max[c] = intero_o_zero(uc[k]);
+        letto.dn[c] = dn[k];
+        letto.d_int[c] = reale_o_zero(d_int[k]);
+        letto.l_max[c] = intero_o_zero(l_max[k]);
+        letto.sesta_riga[c] = intero_o_zero(sesta[k]);
+    }
+    p = letto;
+    return true;
+}
+
 void leggi_prospetti_uni806() {
+    for (int n = 1; n <= 8; ++n)
+        if (!leggi_prospetto_uni806(n, prospetti_uni806[n])) return;
+}
+
+std::array<std::string, 6> celle_colonna_uni806(const tprospetto_uni806& p, int c) {
+    std::array<std::string, 6> t;
+    t[0] = str_intero(p.carico_max[c]);
+    t[1] = p.uc_max[c] != 0 ? str_intero(p.uc_max[c]) : std::string();
+    t[2] = p.dn[c].str();
+    t[3] = p.d_int[c] > 0 ? str_reale(p.d_int[c], 1, 1) : std::string();
+    t[4] = p.l_max[c] != 0 ? str_reale(p.l_max[c], 1, 0) : std::string();
+    t[5] = str_intero(p.sesta_riga[c]);
+    return t;
+}
+
+void scrivi_prospetto_uni806(int serie, const std::vector<std::array<std::string, 6>>& colonne) {
+    scrivi_archivio(file_prospetto_uni806(serie), [&] {
+        for (std::size_t i = 0; i < 6; ++i) {
+            std::string riga;
+            for (const auto& colonna : colonne) riga += colonna[i] + ";";
+            file_testo_archivi.scrivi_riga(riga);
+        }
+    });
+}
+
+std::string titolo_prospetto_uni806(int serie) {
+    const std::string nome = serie >= 1 && serie <= 8 ? nomi_serie_uni806[serie].str() : std::string();
+    return "norme UNI EN 806 Prospetto 3." + std::to_string(serie) + ":" + nome;
+}
+
+std::vector<std::string> righe_prospetti_uni806() {
+    std::vector<std::string> righe;
+    auto cella = [](const std::string& t) { return utf8_riempi_destra(t, 10); };
     for (int n = 1; n <= 8; ++n) {
-        std::filesystem::path percorso = cartella_sistema / ("prospetto" + std::to_string(n) + ".txt");
-        auto righe = leggi_righe_file(percorso);
-        if (!righe) {
-            ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
-            return;
+        const tprospetto_uni806& p = prospetti_uni806[n];
+        righe.push_back(std::string(69, '-'));
+        righe.push_back(titolo_prospetto_uni806(n));
+        righe.push_back("carico     UC        DN        Dint      L max     ");
+        righe.push_back("max        max                  mm       m");
+        for (int c = 1; c <= colonne_prospetto(n); ++c) {
+            righe.push_back(cella(str_intero(p.carico_max[c], 5)) +
+                            cella(p.uc_max[c] != 0 ? str_intero(p.uc_max[c], 5) : std::string(5, ' ')) +
+                            cella(p.dn[c].str()) + cella(str_reale(p.d_int[c], 5, 1)) +
+                            cella(p.l_max[c] != 0 ? str_reale(p.l_max[c], 5, 0) : std::string(5, ' ')));
         }
-        if (righe->size() < 6) {
-            ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " è incompleto!");
-            return;
+    }
+    return righe;
+}
+
+std::int16_t classe_diametro_uni806(int serie, int colonna) {
+    switch (serie) {
+        case 2:
+        case 5:
+        case 6:
+            if (colonna <= 3) return 1;
+            if (colonna <= 6) return 4;
+            break;
+        case 3:
+        case 7:
+        case 8:
+            if (colonna <= 3) return 1;
+            break;
+        case 4:
+            if (colonna <= 2) return 1;
+            if (colonna <= 5) return 4;
+            break;
+        default:
+            break;
+    }
+    return static_cast<std::int16_t>(colonna);
+}
+
+namespace {
+
+// The series a branch was given by a command, 0 when it follows the project's.
+int serie_propria(const tramo& r) { return r.serie_default == 0 ? r.serie : 0; }
+
+std::int16_t intero16(double v) {
+    return static_cast<std::int16_t>(std::clamp(std::trunc(v), double(INT16_MIN), double(INT16_MAX)));
+}
+
+void report_serie_rami() {
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("assegnazione serie tubazioni diversa da quella di default");
+    scrivi_riga_tabulato("ramo..serie");
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const int s = serie_propria(rami[b]);
+        if (s == 0) continue;
+        const std::string nome = s >= 1 && s <= 8 ? nomi_serie_uni806[s].str() : std::string();
+        scrivi_riga_tabulato(utf8_riempi_destra(str_intero(b, 4), 6) +
+                             utf8_riempi_destra(utf8_sinistra(nome, 20), 20));
+    }
+    riga_separatore_tabulato();
+}
+
+// uc_max of every branch: the largest single-appliance load among the users whose branch
+// lies on a path through it.
+void uc_max_rami() {
+    std::vector<std::int16_t> carico_ramo(static_cast<std::size_t>(num_rami) + 1, 0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const std::int32_t r = utenze[u].ramo;
+        if (r < 1 || r > num_rami) continue;
+        auto& c = carico_ramo[static_cast<std::size_t>(r)];
+        c = std::max(c, intero16(utenze[u].portata_utenza));
+    }
+    for (std::int32_t b = 1; b <= num_rami; ++b) rami[b].unita_carico = 0;
+    for (int p = 1; p <= num_percorsi; ++p) {
+        const tpercorso& per = percorsi[p];
+        const int n = std::clamp<int>(per.num_rami, 0, max_rami_percorso);
+        std::int16_t massimo = 0;
+        for (int i = 1; i <= n; ++i) {
+            const std::int32_t r = per.rami[i];
+            if (r >= 1 && r <= num_rami)
+                massimo = std::max(massimo, carico_ramo[static_cast<std::size_t>(r)]);
         }
-        int colonne = colonne_prospetto(n);
-        auto riga = [&](int i) {
-            std::string t = utf8_sinistra((*righe)[static_cast<std::size_t>(i - 1)], 100);
-            if (i == 1 || i == 5) t = utf8_sinistra(t, 80);
-            return campi(t, colonne);
-        };
-        tprospetto_uni806 p;
-        auto carico = riga(1), uc = riga(2), dn = riga(3), d_int = riga(4), l_max = riga(5), sesta = riga(6);
-        for (int c = 1; c <= colonne; ++c) {
-            std::size_t k = static_cast<std::size_t>(c - 1);
-            p.carico_max[c] = intero_o_zero(carico[k]);
-            p.uc_max[c] = intero_o_zero(uc[k]);
-            p.dn[c] = dn[k];
-            p.d_int[c] = reale_o_zero(d_int[k]);
-            p.l_max[c] = intero_o_zero(l_max[k]);
-            p.sesta_riga[c] = intero_o_zero(sesta[k]);
+        for (int i = 1; i <= n; ++i) {
+            const std::int32_t r = per.rami[i];
+            if (r >= 1 && r <= num_rami) rami[r].unita_carico = std::max(rami[r].unita_carico, massimo);
         }
-        prospetti_uni806[n] = p;
+    }
+}
+
+}  // namespace
+
+void dimensiona_uni806() {
+    report_serie_rami();
+    uc_max_rami();
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        tramo& r = rami[b];
+        int se = serie_propria(r);
+        if (se < 1 || se > 8) {
+            se = dati_generali.serie_progetto;
+            r.serie = static_cast<std::uint8_t>(std::clamp<int>(se, 0, 255));
+        }
+        if (se < 1 || se > 8) continue;
+        const tprospetto_uni806& p = prospetti_uni806[se];
+        const double lunghezza = r.lunghezza;
+        // the load summed like a flow: its size, whatever the drawn direction
+        const double carico = std::trunc(std::fabs(r.portata));
+        for (int c = 1; c <= colonne_prospetto(se); ++c) {
+            if (p.carico_max[c] < carico) continue;
+            if (p.uc_max[c] != 0 && p.uc_max[c] < r.unita_carico) continue;
+            if (p.l_max[c] < lunghezza && p.l_max[c] > 0) continue;
+            r.tubazione = c;
+            // a column without a length limit leaves none from an earlier choice or command
+            r.leq_aggiunta = p.l_max[c] > 0 ? p.l_max[c] : 0;
+            break;
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 // The eight tables of the UNI EN 806 sizing by load units, one per pipe series.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -25,5 +29,34 @@ int colonne_prospetto(int serie);
 // Reads prospetto1.txt .. prospetto8.txt from the system folder. A missing or incomplete
 // file is reported and ends the reading: the tables from it on stay empty.
 void leggi_prospetti_uni806();
+
+// The file of the table of a series, in the system folder.
+std::filesystem::path file_prospetto_uni806(int serie);
+// Reads the table of a series from its file; false (reported, p untouched) when the file
+// is missing or has fewer than six lines.
+bool leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
+
+// The six texts shown for a column of a table: load, single-appliance load (blank when 0),
+// label, inner diameter with one decimal (blank when not above 0), length (blank when 0)
+// and the sixth list.
+std::array<std::string, 6> celle_colonna_uni806(const tprospetto_uni806& p, int colonna);
+// Rewrites the file of a series: line i holds the texts i of its columns, each followed by
+// ";". errore_file when it cannot be written (the old file stays).
+void scrivi_prospetto_uni806(int serie, const std::vector<std::array<std::string, 6>>& colonne);
+
+// The title of a table: "norme UNI EN 806 Prospetto 3." + series + ":" + its name.
+std::string titolo_prospetto_uni806(int serie);
+// The text of the eight tables in memory, as printed and saved.
+std::vector<std::string> righe_prospetti_uni806();
+
+// Folds a column of a series into the diameter class of the bill of quantities.
+std::int16_t classe_diametro_uni806(int serie, int colonna);
+
+// Sizing by load units: lists the branches with a series of their own, gives the others
+// the project's series, finds each branch's largest single-appliance load downstream
+// (through the paths) and takes for each branch the first column of its series that admits
+// its load, that single load and its length. The column goes to tubazione and its length
+// limit (0 when it has none) to leq_aggiunta; a branch no column admits keeps both.
+void dimensiona_uni806();
 
 }  // namespace idraven
