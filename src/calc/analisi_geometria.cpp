@@ -11,6 +11,7 @@
 #include "calc/calcola_rete.h"
 #include "calc/catene_ingresso.h"
 #include "calc/derivazioni.h"
+#include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/maglie.h"
@@ -110,6 +111,8 @@ void analizza_geometria() {
     if (dati_generali.tipo_rete == 10) {
         num_percorsi = 0;
         mostra_avanzamento("   elaborazione rete aeraulica");
+        elabora_rete_aeraulica();
+        cerca_rami_bypass();
         return;
     }
     if (rete_scarichi()) {

@@ -102,12 +102,10 @@ protected:
         testo("BR=1,150", 203, 403);
     }
 
-    // What the analysis runs for an air network.
+    // The analysis of an air network ends with its flows and bypass loop.
     static void calcola() {
         costruisci_rete();
         analizza_geometria();
-        elabora_rete_aeraulica();
-        cerca_rami_bypass();
     }
 
     static std::vector<double> portate() {
