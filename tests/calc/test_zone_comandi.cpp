@@ -72,6 +72,28 @@ protected:
     //   1: (-100,0)-(0,0)  2: (0,0)-(100,0)  3: (100,0)-(200,0)  4: (200,0)-(300,0)
     //   5: (100,0)-(100,100)  6: (200,0)-(200,100)  7: (100,0)-(100,-100)
     static void analizza(const std::vector<scritta>& comandi) {
+        prepara();
+        linea(-100, 0, 0, 0);
+        linea(0, 0, 100, 0);
+        linea(100, 0, 200, 0);
+        linea(200, 0, 300, 0);
+        linea(100, 0, 100, 100);
+        linea(200, 0, 200, 100);
+        linea(100, 0, 100, -100);
+        std::vector<scritta> t = {
+            {"H=30", -100, 0}, {"QH=1,0,1", 300, 0}, {"QH=1,0,1", 100, 100}, {"QH=1,0,1", 200, 100}};
+        t.insert(t.end(), comandi.begin(), comandi.end());
+        costruisci_e_analizza(t, 7, 3);
+    }
+    // A straight chain of n branches from the inlet (0,0) to one outlet.
+    static void analizza_catena(int n, const std::vector<scritta>& comandi) {
+        prepara();
+        for (int i = 0; i < n; ++i) linea(100.0 * i, 0, 100.0 * (i + 1), 0);
+        std::vector<scritta> t = {{"H=30", 0, 0}, {"QH=1,0,1", 100.0 * n, 0}};
+        t.insert(t.end(), comandi.begin(), comandi.end());
+        costruisci_e_analizza(t, n, 1);
+    }
+    static void prepara() {
         dati_generali.tipo_rete = 7;
         nuovo_progetto();
         azzera_disegno();
@@ -93,17 +115,8 @@ protected:
         generici[1].k = 2.0;
         generici[1].des = "rubinetto";
         num_generici = 1;
-
-        linea(-100, 0, 0, 0);
-        linea(0, 0, 100, 0);
-        linea(100, 0, 200, 0);
-        linea(200, 0, 300, 0);
-        linea(100, 0, 100, 100);
-        linea(200, 0, 200, 100);
-        linea(100, 0, 100, -100);
-        std::vector<scritta> t = {
-            {"H=30", -100, 0}, {"QH=1,0,1", 300, 0}, {"QH=1,0,1", 100, 100}, {"QH=1,0,1", 200, 100}};
-        t.insert(t.end(), comandi.begin(), comandi.end());
+    }
+    static void costruisci_e_analizza(const std::vector<scritta>& t, int n_rami, int n_utenze) {
         for (const auto& s : t) {
             ++num_testi;
             testi[num_testi] = s.testo;
@@ -111,14 +124,14 @@ protected:
             testi_y[num_testi] = s.y;
         }
         costruisci_rete();
-        ASSERT_EQ(num_rami, 7);
+        ASSERT_EQ(num_rami, n_rami);
         for (int i = 1; i <= num_rami; ++i) {
             rami[i].lunghezza = 10;
             rami[i].tubazione = 1;
         }
         analizza_geometria();
         ASSERT_EQ(num_log_errori, 0);
-        ASSERT_EQ(num_utenze, 3);
+        ASSERT_EQ(num_utenze, n_utenze);
     }
 
     // The node at a drawing point (the build moves the drawing so that its corner
@@ -335,6 +348,20 @@ TEST_F(ZoneComandi, SerieOltreIlByteFermaIlCalcolo) {
     const auto rosse = test::righe_rosse_scritte();
     ASSERT_EQ(rosse.size(), 1u);
     EXPECT_EQ(rosse[0], "@Comando >SV=300 al ramo=   2: serie fuori dai limiti 0..255, comando ignorato!");
+}
+
+// A zone over more branches than the line holds: the "rami" line stops at 80 characters.
+TEST_F(ZoneComandi, RigaRamiTroncataA80Caratteri) {
+    analizza_catena(20, {{">ZO=1", 2, 2}});
+    num_righe_visore = 0;
+    calcola_zona(1, 1);
+    std::set<int> tutti;
+    for (int b = 1; b <= 20; ++b) tutti.insert(b);
+    EXPECT_EQ(marcati(), tutti);
+    const auto righe = listato();
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[2], riga_rami(tutti).substr(0, 80));
+    EXPECT_EQ(righe[2].substr(0, 24), "rami    1    2    3    4");
 }
 
 TEST_F(ZoneComandi, SommaPortateSenzaUtenzeZero) {
