@@ -9,6 +9,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
 #include "calc/catene_ingresso.h"
 #include "calc/derivazioni.h"
 #include "calc/flussi_aria.h"
@@ -159,6 +160,7 @@ void analizza_geometria() {
     analizza_testi_specifici();
     riga_extra("assegnazione  utenze ai percorsi..");
     assegna_utenze_percorsi(0);
+    if (num_zone > 0) calcola_tutte_zone();
     if (rete_antincendio()) riga_extra("%Esame più/meno favoriti..");
     if (rete_riscaldamento()) riga_extra("%dDimensionamento tubazioni..");
     if (rete_acquedotto() || rete_irrigatori() || rete_generica() || rete_gas()) allinea_nomi_utenze();

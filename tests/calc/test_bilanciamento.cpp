@@ -142,6 +142,7 @@ protected:
     // A path from the user end to the inlet end.
     static int percorso(std::initializer_list<int> r) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};  // nothing of a path an earlier test left
         azzera_percorso(p);
         percorsi[p].chiuso = 0;
         percorsi[p].aspirazione = 0;

@@ -150,6 +150,7 @@ protected:
     // A path from the user end to the inlet end.
     static int percorso(int nodo_finale, std::initializer_list<int> r, int utenza = 0, bool chiuso = false) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};  // nothing of a path an earlier test left
         azzera_percorso(p);
         percorsi[p].nodo_finale = static_cast<std::int16_t>(nodo_finale);
         percorsi[p].utenza = static_cast<std::int16_t>(utenza);

@@ -144,6 +144,7 @@ protected:
     }
     static void percorso(int nodo_finale, std::initializer_list<int> r, int utenza) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};  // nothing of a path an earlier test left
         azzera_percorso(p);
         percorsi[p].nodo_finale = static_cast<std::int16_t>(nodo_finale);
         percorsi[p].utenza = static_cast<std::int16_t>(utenza);

@@ -59,6 +59,7 @@ protected:
     }
     static int percorso(int nodo_finale, std::initializer_list<int> r, bool chiuso = false) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};  // nothing of a path an earlier test left
         azzera_percorso(p);
         percorsi[p].nodo_finale = static_cast<std::int16_t>(nodo_finale);
         percorsi[p].chiuso = chiuso ? 1 : 0;

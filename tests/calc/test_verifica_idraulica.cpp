@@ -37,6 +37,7 @@ protected:
     static void percorso(bool chiuso, bool attivo, double qi, double qf, double hw, double hp,
                          double dq = 0) {
         const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};  // nothing of a path an earlier test left
         azzera_percorso(p);
         tpercorso& pc = percorsi[p];
         pc.chiuso = chiuso ? 1 : 0;
