@@ -1,0 +1,156 @@
+// The UNI 806 tables form driven offscreen: paging with write-back, the RTF file and
+// printing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <string>
+
+#include "base/cartelle.h"
+#include "base/opzioni.h"
+#include "base/rtf.h"
+#include "calc/forms/tuni806.h"
+#include "calc/prospetti_uni806.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/pagine_pdf.h"
+
+using namespace idraven;
+
+namespace {
+
+class FormUni806 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto origine = test::cartella_eseguibile() / "sistema";
+        for (int n = 1; n <= 8; ++n) {
+            const std::string nome = "prospetto" + std::to_string(n) + ".txt";
+            std::filesystem::copy_file(origine / nome, cartella / nome);
+        }
+        precedente_ = cartella_sistema;
+        cartella_sistema = cartella.percorso();
+        leggi_uni806(origine / "uni806.txt");
+        prospetti_uni806 = {};
+        leggi_prospetti_uni806();
+        finestra = new TUNI806();
+        finestra->inizia(1280, 1024);
+    }
+    void TearDown() override {
+        delete finestra.data();
+        cartella_sistema = precedente_;
+    }
+    std::string cella(int r, int c) const { return finestra->StringGrid1->item(r, c)->text().toStdString(); }
+
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+    QPointer<TUNI806> finestra;
+    std::filesystem::path precedente_;
+};
+
+}  // namespace
+
+TEST_F(FormUni806, PaginaDalFileConTitoli) {
+    EXPECT_EQ(finestra->pagina(), 1);
+    EXPECT_EQ(finestra->StringGrid1->rowCount(), 8);  // titles and 7 columns of galvanised steel
+    EXPECT_EQ(cella(0, 0), "carico max");
+    EXPECT_EQ(cella(0, 2), "DN");
+    EXPECT_EQ(cella(1, 0), "6");
+    EXPECT_EQ(cella(3, 1), "");  // no single-load limit
+    EXPECT_EQ(cella(1, 3), "16.0");
+    EXPECT_EQ(cella(3, 4), "");  // no length limit
+    EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.1:Acciaio zincato");
+    EXPECT_TRUE(finestra->BitBtn3->isHidden());
+    EXPECT_EQ(finestra->StringGrid1->columnWidth(0), static_cast<int>(0.12 * 1280));
+    EXPECT_TRUE(finestra->StringGrid1->isColumnHidden(5));
+}
+
+TEST_F(FormUni806, CambioPaginaRiscriveIlFileMostrato) {
+    finestra->StringGrid1->item(1, 3)->setText("16.04");
+    finestra->StringGrid1->item(2, 0)->setText("17");
+    finestra->BitBtn2->click();
+    EXPECT_EQ(finestra->pagina(), 2);
+    EXPECT_EQ(cella(0, 2), "Daxs");
+    EXPECT_EQ(finestra->StringGrid1->rowCount(), 14);
+    const std::string scritto = cartella.leggi("prospetto1.txt");
+    EXPECT_EQ(scritto,
+              "6;17;40;160;300;600;1600;\n"
+              "4;15;;;;;;\n"
+              "15;20;25;32;40;50;65;\n"
+              "16.04;21.6;27.2;35.9;41.8;53.0;68.8;\n"
+              "10;6;;;;;;\n"
+              "21;27;34;42;48;60;76;\n");
+    // back: page 2 is written as shown, with its diameters at one decimal
+    finestra->BitBtn3->click();
+    EXPECT_EQ(finestra->pagina(), 1);
+    EXPECT_EQ(cartella.leggi("prospetto2.txt"),
+              "1;2;3;3;4;6;10;20;50;165;430;1050;2100;\n"
+              ";;;;;;4;5;8;15;;;;\n"
+              "10x1;10x1;10x1;12x1;12x1;12x1;15x1;18x1;22x1;28x1.5;35x1.5;42x1.5;54x2;\n"
+              "8.0;8.0;8.0;10.0;10.0;10.0;13.0;16.0;20.0;25.0;32.0;39.0;50.0;\n"
+              "20;7;5;15;9;7;;;;;;;;\n"
+              "10;10;10;12;12;12;15;18;22;28;35;42;54;\n");
+    EXPECT_EQ(cella(1, 3), "16.0");  // the page reread from its file
+    // the sizing keeps the tables read at start-up
+    EXPECT_EQ(prospetti_uni806[1].carico_max[2], 16);
+}
+
+TEST_F(FormUni806, UltimaPaginaSenzaSuccessivo) {
+    for (int i = 0; i < 10; ++i) finestra->successivo();
+    EXPECT_EQ(finestra->pagina(), 8);
+    EXPECT_TRUE(finestra->BitBtn2->isHidden());
+    EXPECT_FALSE(finestra->BitBtn3->isHidden());
+}
+
+TEST_F(FormUni806, SalvataggioRtf) {
+    // cancelled: nothing is written
+    const auto voci = cartella.numero_voci();
+    finestra->SpeedButton2->click();
+    EXPECT_EQ(cartella.numero_voci(), voci);
+    ui->testi.push_back(std::string());
+    finestra->SpeedButton2->click();
+    EXPECT_EQ(cartella.numero_voci(), voci);
+    EXPECT_FALSE(std::filesystem::exists(cartella / ".rtf"));
+
+    ui->testi.push_back((cartella / "prospetti").string());
+    finestra->SpeedButton2->click();
+    const auto documento = carica_rtf(cartella / "prospetti.rtf");
+    ASSERT_TRUE(documento);
+    const auto& p = documento->paragrafi;
+    ASSERT_GE(p.size(), 4u + 7u);
+    EXPECT_EQ(p[0][0].testo, std::string(69, '-'));
+    EXPECT_EQ(p[1][0].testo, "norme UNI EN 806 Prospetto 3.1:Acciaio zincato");
+    EXPECT_EQ(p[2][0].testo, "carico     UC        DN        Dint      L max     ");
+    // five cells of 10 characters: load, single load, label, inner diameter, length
+    EXPECT_EQ(p[4][0].testo,
+              std::string("    6     ") + "    4     " + "15        " + " 16.0     " + "   10     ");
+    EXPECT_EQ(p[6][0].testo,
+              std::string("   40     ") + "          " + "25        " + " 27.2     " + "          ");
+    EXPECT_EQ(p.size(), static_cast<std::size_t>(8 * 4 + 7 + 13 + 10 + 11 + 12 + 12 + 9 + 10));
+
+    // a name ending in .rtf is kept
+    ui->testi.push_back((cartella / "copia.rtf").string());
+    finestra->SpeedButton2->click();
+    EXPECT_TRUE(std::filesystem::exists(cartella / "copia.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "copia.rtf.rtf"));
+}
+
+TEST_F(FormUni806, StampaDeiProspetti) {
+    QPrinter stampante;
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QString::fromStdString((cartella / "stampa.pdf").string()));
+    finestra->scegli_stampante = [](QPrinter&) { return true; };
+    finestra->stampa_su(stampante);
+    EXPECT_GE(test::pagine_pdf(cartella / "stampa.pdf"), 2);
+    EXPECT_TRUE(finestra->Memo1->toPlainText().startsWith(QString(69, '-')));
+
+    // a cancelled printer dialog prints nothing
+    bool chiesto = false;
+    finestra->scegli_stampante = [&](QPrinter&) { return chiesto = true, false; };
+    finestra->SpeedButton1->click();
+    EXPECT_TRUE(chiesto);
+}
