@@ -32,25 +32,12 @@
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "support/stato_calcolo.h"
 
 using namespace idraven;
+using idraven::test::bisezione;
 
 namespace {
-
-double bisezione(const std::function<double(double)>& f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 200; ++i) {
-        const double m = (a + b) / 2;
-        const double fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
-}
 
 // The Part's simultaneity table: the points themselves, values between them and the ends.
 TEST(Contemporaneita, TabellaPerFamiglie) {
@@ -76,14 +63,7 @@ protected:
         crea_sottoreti();
     }
     void SetUp() override {
-        s_tubi_ = tubi;
-        s_serie_ = serie_tubi;
-        s_num_tubi_ = num_tubi;
-        s_generici_ = generici;
-        s_num_generici_ = num_generici;
-        s_densita_ = densita;
-        s_viscosita_ = viscosita;
-        s_dati_ = dati_generali;
+        archivi_.salva();
         s_domanda_ = domanda_oraria;
         s_tabella_ = tabella_acquedotto;
         prepara();
@@ -101,14 +81,7 @@ protected:
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;
         azzera_disegno();
-        tubi = s_tubi_;
-        serie_tubi = s_serie_;
-        num_tubi = s_num_tubi_;
-        generici = s_generici_;
-        num_generici = s_num_generici_;
-        densita = s_densita_;
-        viscosita = s_viscosita_;
-        dati_generali = s_dati_;
+        archivi_.ripristina();
         domanda_oraria = s_domanda_;
         tabella_acquedotto = s_tabella_;
         ore_domanda = 0;
@@ -239,13 +212,7 @@ protected:
     }
 
 private:
-    vettore<ttubo, max_tubi> s_tubi_;
-    vettore<tserie_tubi, 100, 0> s_serie_;
-    std::int16_t s_num_tubi_ = 0;
-    vettore<tgenerico, max_erogatori> s_generici_;
-    std::int16_t s_num_generici_ = 0;
-    double s_densita_ = 0, s_viscosita_ = 0;
-    tdati_generali s_dati_;
+    test::archivi_calcolo archivi_;
     vettore<std::int32_t, 24> s_domanda_;
     ttabella_acquedotto s_tabella_;
 };

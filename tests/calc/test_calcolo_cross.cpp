@@ -25,27 +25,14 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/stato_calcolo.h"
 
 using namespace idraven;
+using idraven::test::bisezione;
 
 namespace {
 
 // Root of f in [a, b] by halving (f(a) and f(b) of opposite signs).
-double bisezione(const std::function<double(double)>& f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 200; ++i) {
-        const double m = (a + b) / 2;
-        const double fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
-}
-
 class CalcoloCross : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -53,32 +40,12 @@ protected:
         crea_sottoreti();
     }
     void SetUp() override {
-        s_tubi_ = tubi;
-        s_serie_ = serie_tubi;
-        s_num_tubi_ = num_tubi;
-        s_generici_ = generici;
-        s_num_generici_ = num_generici;
-        s_idranti_ = idranti;
-        s_num_idranti_ = num_idranti;
-        s_densita_ = densita;
-        s_viscosita_ = viscosita;
-        s_dati_ = dati_generali;
-        s_pompe_ = pompe_impianto;
+        archivi_.salva();
         prepara(7);
     }
     void TearDown() override {
         azzera_disegno();
-        tubi = s_tubi_;
-        serie_tubi = s_serie_;
-        num_tubi = s_num_tubi_;
-        generici = s_generici_;
-        num_generici = s_num_generici_;
-        idranti = s_idranti_;
-        num_idranti = s_num_idranti_;
-        densita = s_densita_;
-        viscosita = s_viscosita_;
-        dati_generali = s_dati_;
-        pompe_impianto = s_pompe_;
+        archivi_.ripristina();
         nuovo_progetto();
         azzera_sottoreti();
         num_ingressi = 0;
@@ -220,16 +187,7 @@ protected:
     }
 
 private:
-    vettore<ttubo, max_tubi> s_tubi_;
-    vettore<tserie_tubi, 100, 0> s_serie_;
-    std::int16_t s_num_tubi_ = 0;
-    vettore<tgenerico, max_erogatori> s_generici_;
-    std::int16_t s_num_generici_ = 0;
-    vettore<tidrante, max_erogatori> s_idranti_;
-    std::int16_t s_num_idranti_ = 0;
-    double s_densita_ = 0, s_viscosita_ = 0;
-    tdati_generali s_dati_;
-    vettore<tpompa, 8> s_pompe_;
+    test::archivi_calcolo archivi_;
 };
 
 }  // namespace

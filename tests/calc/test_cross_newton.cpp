@@ -29,6 +29,7 @@
 #include "input/disegno.h"
 #include "solutore_newton.h"
 #include "support/interfaccia_registrata.h"
+#include "support/stato_calcolo.h"
 
 using namespace idraven;
 
@@ -71,32 +72,10 @@ protected:
         alloca_modello();
         crea_sottoreti();
     }
-    void SetUp() override {
-        s_tubi_ = tubi;
-        s_serie_ = serie_tubi;
-        s_num_tubi_ = num_tubi;
-        s_generici_ = generici;
-        s_num_generici_ = num_generici;
-        s_idranti_ = idranti;
-        s_num_idranti_ = num_idranti;
-        s_densita_ = densita;
-        s_viscosita_ = viscosita;
-        s_dati_ = dati_generali;
-        s_pompe_ = pompe_impianto;
-    }
+    void SetUp() override { archivi_.salva(); }
     void TearDown() override {
         azzera_disegno();
-        tubi = s_tubi_;
-        serie_tubi = s_serie_;
-        num_tubi = s_num_tubi_;
-        generici = s_generici_;
-        num_generici = s_num_generici_;
-        idranti = s_idranti_;
-        num_idranti = s_num_idranti_;
-        densita = s_densita_;
-        viscosita = s_viscosita_;
-        dati_generali = s_dati_;
-        pompe_impianto = s_pompe_;
+        archivi_.ripristina();
         nuovo_progetto();
         azzera_sottoreti();
         num_ingressi = 0;
@@ -254,16 +233,7 @@ protected:
     }
 
 private:
-    vettore<ttubo, max_tubi> s_tubi_;
-    vettore<tserie_tubi, 100, 0> s_serie_;
-    std::int16_t s_num_tubi_ = 0;
-    vettore<tgenerico, max_erogatori> s_generici_;
-    std::int16_t s_num_generici_ = 0;
-    vettore<tidrante, max_erogatori> s_idranti_;
-    std::int16_t s_num_idranti_ = 0;
-    double s_densita_ = 0, s_viscosita_ = 0;
-    tdati_generali s_dati_;
-    vettore<tpompa, 8> s_pompe_;
+    test::archivi_calcolo archivi_;
     test::ui_registrata ui_;
 };
 

@@ -18,8 +18,10 @@
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
+#include "support/stato_calcolo.h"
 
 using namespace idraven;
+using idraven::test::bisezione;
 
 namespace {
 
@@ -36,21 +38,6 @@ double renouard_quadratica(double l, double q, double d) {
 // The flow of a pipe between two absolute pressures by the same law.
 double portata_renouard(double pa, double pb, double l, double d) {
     return std::pow((pa * pa - pb * pb) * std::pow(d, 4.82) / (48.6 * d_gas * l), 1 / 1.82);
-}
-
-double bisezione(const std::function<double(double)>& f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 200; ++i) {
-        const double m = (a + b) / 2;
-        const double fm = f(m);
-        if ((fm > 0) == (fa > 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
 }
 
 // Steel pipes of series 1 (inner diameters of EN 10255 medium series).
