@@ -53,6 +53,11 @@ void scrivi_riga_tabulato_testo(std::string_view testo) { scrivi_riga_tabulato(t
 
 void scrivi_riga_rossa(std::string_view testo) { scrivi_riga_tabulato("@" + std::string(testo)); }
 
+void interrompi_calcolo(std::string_view riga) {
+    if (stop_calcolo == 0) scrivi_riga_rossa(riga);
+    stop_calcolo = 1;
+}
+
 void riga_separatore_tabulato() { scrivi_riga_tabulato(std::string(72, '-')); }
 
 void tabulato_su_secondario() {

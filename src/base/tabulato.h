@@ -34,6 +34,9 @@ extern std::uint8_t stop_calcolo;
 void scrivi_riga_tabulato(std::string_view riga);
 void scrivi_riga_tabulato_testo(std::string_view testo);
 void scrivi_riga_rossa(std::string_view testo);
+// Ends the calculation at a limit: the red line only when no stop was asked before (one
+// reason is listed, not its consequences), then stop_calcolo.
+void interrompi_calcolo(std::string_view riga);
 void riga_separatore_tabulato();
 void tabulato_su_secondario();
 

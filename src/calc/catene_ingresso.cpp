@@ -23,13 +23,6 @@ constexpr int rami_passo = 10;  // slots of rami_nodo a step looks at
 
 int ingressi_in_tabella() { return std::clamp<int>(num_ingressi, 0, max_ingressi); }
 
-void tabella_piena(const std::string& cosa, int capacita) {
-    if (stop_calcolo == 0)
-        scrivi_riga_rossa("tabella " + cosa + " piena: oltre " + std::to_string(capacita) +
-                          ", calcolo interrotto");
-    stop_calcolo = 1;
-}
-
 // No walk takes a branch that its chain already holds: two inlets drawn head to head (or a
 // branch closed on one node) would otherwise make a chain run back over its own branches.
 

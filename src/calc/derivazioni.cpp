@@ -18,17 +18,10 @@ namespace {
 bool ramo_ammesso(std::int32_t r) { return r >= 1 && r <= max_rami - 1; }
 bool insieme_ammesso(std::int32_t n) { return n >= 1 && n <= max_sottoreti; }
 
-// A limit reached: the calculation ends with a red line (once).
-void interrompi_calcolo(const std::string& riga) {
-    if (stop_calcolo == 0) scrivi_riga_rossa(riga);
-    stop_calcolo = 1;
-}
-
 // Room for one more set of `cosa` (counted by `conto`); otherwise the calculation ends.
 bool posto_per_insieme(std::uint16_t conto, const char* cosa) {
     if (conto < max_sottoreti) return true;
-    interrompi_calcolo(std::string("tabella ") + cosa + " piena: oltre " + std::to_string(max_sottoreti) +
-                       ", calcolo interrotto");
+    tabella_piena(cosa, max_sottoreti);
     return false;
 }
 

@@ -136,10 +136,8 @@ void inverti_percorsi(std::int32_t primo, std::int32_t ultimo) {
 void crea_percorso_bypass() {
     if (ramo_bypass == 0 || !ramo_valido(ramo_bypass) || num_percorsi < 1) return;
     if (num_percorsi >= max_percorsi) {
-        if (stop_calcolo == 0)
-            scrivi_riga_rossa("percorsi oltre " + std::to_string(max_percorsi) +
-                              ": percorso bypass non creato, calcolo interrotto");
-        stop_calcolo = 1;
+        interrompi_calcolo("percorsi oltre " + std::to_string(max_percorsi) +
+                           ": percorso bypass non creato, calcolo interrotto");
         return;
     }
     const std::int32_t b1 = rami[ramo_bypass].nodo_iniz;

@@ -30,16 +30,10 @@ vettore<tpunto_triplo, max_punti_tripli> punti_tripli;
 std::uint16_t num_punti_tripli = 0;
 std::uint16_t ingresso_corrente = 0;
 
-namespace {
-
 void tabella_piena(const std::string& cosa, int capacita) {
-    if (stop_calcolo == 0)
-        scrivi_riga_rossa("tabella " + cosa + " piena: oltre " + std::to_string(capacita) +
-                          ", calcolo interrotto");
-    stop_calcolo = 1;
+    interrompi_calcolo("tabella " + cosa + " piena: oltre " + std::to_string(capacita) +
+                       ", calcolo interrotto");
 }
-
-}  // namespace
 
 void stampa_geometria_rete(std::uint8_t stampa) {
     controlla_collegamenti();

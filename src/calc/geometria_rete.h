@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/vettore.h"
 
@@ -29,6 +30,9 @@ extern std::int32_t num_nodi_uscita;
 extern vettore<tpunto_triplo, max_punti_tripli> punti_tripli;
 extern std::uint16_t num_punti_tripli;
 extern std::uint16_t ingresso_corrente;  // the inlet the per-inlet passes work on
+
+// A table of the engine full: the calculation ends with "tabella <cosa> piena: oltre <n>".
+void tabella_piena(const std::string& cosa, int capacita);
 
 // The geometry pass: connection check, degrees, the per-node branch table, inlets, the
 // statistics lines, the inlet chains, exits, riser marks cleared and the triple points.

@@ -205,11 +205,9 @@ void cerca_maglie(std::uint8_t traccia) {
     azzera_marche_visita();
     if (const std::int32_t nodo = nodo_con_rami_esclusi(); nodo != 0) {
         // the geometry pass has already reported the node and stopped the calculation
-        if (stop_calcolo == 0)
-            scrivi_riga_rossa("nodo " + std::to_string(nodo) + " con oltre " +
-                              std::to_string(max_rami_per_nodo) +
-                              " rami: maglie non cercate, calcolo interrotto");
-        stop_calcolo = 1;
+        interrompi_calcolo("nodo " + std::to_string(nodo) + " con oltre " +
+                           std::to_string(max_rami_per_nodo) +
+                           " rami: maglie non cercate, calcolo interrotto");
         return;
     }
     const int tripli = std::min<int>(num_punti_tripli, max_punti_tripli);

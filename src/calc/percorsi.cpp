@@ -30,10 +30,7 @@ constexpr int max_ripetizioni_subreti = 30;
 bool tabella_percorsi_piena = false;
 
 void segnala_tabella_piena() {
-    if (stop_calcolo == 0)
-        scrivi_riga_rossa("tabella percorsi piena: oltre " + std::to_string(max_percorsi) +
-                          ", calcolo interrotto");
-    stop_calcolo = 1;
+    tabella_piena("percorsi", max_percorsi);
     tabella_percorsi_piena = true;
 }
 
@@ -225,10 +222,8 @@ void aggiungi_ramo_percorso(std::int32_t p, std::int32_t ramo) {
     if (ramo == 0 || p < 1 || p > max_percorsi) return;
     tpercorso& percorso = percorsi[p];
     if (percorso.num_rami >= max_rami_memorizzati) {
-        if (stop_calcolo == 0)
-            scrivi_riga_rossa("percorso=" + str_intero(p, 4) + " oltre " + str_intero(max_rami_memorizzati) +
-                              " rami, calcolo interrotto");
-        stop_calcolo = 1;
+        interrompi_calcolo("percorso=" + str_intero(p, 4) + " oltre " + str_intero(max_rami_memorizzati) +
+                           " rami, calcolo interrotto");
         return;
     }
     percorso.rami[++percorso.num_rami] = ramo;

@@ -22,7 +22,7 @@ constexpr int max_rami_alimentazione = 6;
 
 std::int32_t percorso_corrente = 0;  // the source path being climbed
 std::int32_t ultimo_percorso = 0;    // source paths so far
-bool tabella_piena = false;
+bool tabella_sorgenti_piena = false;
 
 bool nodo_sorgente(std::int32_t nodo) { return nodo != 0 && nodo_iniziale_ingressi(nodo) != 0; }
 
@@ -44,11 +44,8 @@ void svuota_percorso_sorgente(std::int32_t p) {
 // A new fork path; false when the table is full.
 bool nuovo_percorso_sorgente() {
     if (ultimo_percorso >= max_percorsi) {
-        if (stop_calcolo == 0)
-            scrivi_riga_rossa("tabella percorsi sorgente piena: oltre " + std::to_string(max_percorsi) +
-                              ", calcolo interrotto");
-        stop_calcolo = 1;
-        tabella_piena = true;
+        tabella_piena("percorsi sorgente", max_percorsi);
+        tabella_sorgenti_piena = true;
         return false;
     }
     ++ultimo_percorso;
@@ -70,10 +67,8 @@ void aggiungi_ramo_percorso_sorgente(std::int32_t p, std::int32_t ramo, std::int
     if (p < 1 || p > max_percorsi) return;
     tpercorso& s = percorsi_sorgente[p];
     if (s.num_rami >= max_rami_percorso) {
-        if (stop_calcolo == 0)
-            scrivi_riga_rossa("percorso sorgente=" + str_intero(p, 4) + " oltre " +
-                              str_intero(max_rami_percorso) + " rami, calcolo interrotto");
-        stop_calcolo = 1;
+        interrompi_calcolo("percorso sorgente=" + str_intero(p, 4) + " oltre " +
+                           str_intero(max_rami_percorso) + " rami, calcolo interrotto");
         return;
     }
     s.rami[++s.num_rami] = ramo;
@@ -138,7 +133,7 @@ void risali_a_sorgente(std::int32_t nodo, std::int32_t ramo, std::uint8_t tracci
 }
 
 void costruisci_percorsi_sorgente(std::uint8_t traccia) {
-    tabella_piena = false;
+    tabella_sorgenti_piena = false;
     const std::int32_t utenti = std::clamp<std::int32_t>(num_utenze, 0, max_utenze);
     const std::int32_t vecchi = std::max<std::int32_t>(num_percorsi_sorgente, utenti);
     for (std::int32_t p = 1; p <= std::min<std::int32_t>(vecchi, max_percorsi); ++p)
@@ -147,7 +142,7 @@ void costruisci_percorsi_sorgente(std::uint8_t traccia) {
     ultimo_percorso = percorsi_utenze;
     percorso_corrente = 0;
 
-    for (std::int32_t j = 1; j <= percorsi_utenze && !tabella_piena; ++j) {
+    for (std::int32_t j = 1; j <= percorsi_utenze && !tabella_sorgenti_piena; ++j) {
         percorso_corrente = j;
         const tutenza& u = utenze[j];
         if (u.ramo < 1 || u.ramo > num_rami) continue;
@@ -157,10 +152,10 @@ void costruisci_percorsi_sorgente(std::uint8_t traccia) {
     }
 
     // The forks climb in their turn, phase by phase.
-    for (int fase = 1; fase <= max_fasi_estensione && !tabella_piena; ++fase) {
+    for (int fase = 1; fase <= max_fasi_estensione && !tabella_sorgenti_piena; ++fase) {
         if (percorso_corrente >= ultimo_percorso) break;
         const std::int32_t fine = ultimo_percorso;
-        for (std::int32_t p = percorso_corrente + 1; p <= fine && !tabella_piena; ++p) {
+        for (std::int32_t p = percorso_corrente + 1; p <= fine && !tabella_sorgenti_piena; ++p) {
             percorso_corrente = p;
             const tpercorso& s = percorsi_sorgente[p];
             if (s.num_rami < 1) continue;

@@ -38,10 +38,8 @@ bool numero_ammesso(std::int32_t n) { return n >= 1 && n <= 4999; }
 
 // A set is full: the calculation ends with a red line (once, while it is still running).
 void insieme_pieno(const char* cosa, int capacita) {
-    if (stop_calcolo == 0)
-        scrivi_riga_rossa("insieme topologico pieno: oltre " + std::to_string(capacita) + " " + cosa +
-                          ", calcolo interrotto");
-    stop_calcolo = 1;
+    interrompi_calcolo("insieme topologico pieno: oltre " + std::to_string(capacita) + " " + cosa +
+                       ", calcolo interrotto");
 }
 
 // " " + each number of lista[da..a].

@@ -23,10 +23,8 @@ namespace {
 
 // The user array is full: the calculation ends with one red line.
 void utenze_esaurite() {
-    if (stop_calcolo == 0)
-        scrivi_riga_rossa("tabella utenze piena: oltre " + std::to_string(max_utenze) +
-                          " utenze, calcolo interrotto");
-    stop_calcolo = 1;
+    interrompi_calcolo("tabella utenze piena: oltre " + std::to_string(max_utenze) +
+                       " utenze, calcolo interrotto");
 }
 
 bool posto_per_utenze(int quante) {
