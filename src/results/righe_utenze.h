@@ -1,0 +1,35 @@
+// The rows of the user tables of the listing: the user loads of each network kind, the
+// heights of the inlets and the results at the outlets (hydrants, irrigators, generic
+// users, compressed-air users).
+#pragma once
+
+#include <cstdint>
+
+#include "base/testo.h"
+
+namespace idraven {
+
+// Total flow (L/min) of the fire-fighting outlets listed by the hydrant table.
+extern double portata_totale_erogatori;
+// Outlets listed by the hydrant table whose pressure is below pressione_minima_erogatori.
+extern std::uint16_t num_idranti_non_verificati;
+
+// The flow of the first user standing at the node of user i; 0 when that user has no node.
+double portata_utenza_ramo(std::uint16_t i);
+
+// Load rows, row i being user i.
+void riga_carichi_gas(std::uint16_t i, stringa& riga);
+void riga_carichi_idrosanitaria(std::uint16_t i, stringa& riga);
+void riga_carichi_generica(std::uint16_t i, stringa& riga);
+void riga_carichi_antincendio(std::uint16_t i, stringa& riga);
+// Row k is inlet k.
+void riga_quote_ingressi(std::uint16_t k, stringa& riga);
+
+// Outlet rows, row i being user i: an outlet node is listed once, for the first of its
+// users in table order (nodi_visitati); the starters clear the marks.
+void riga_idranti(std::uint16_t i, stringa& riga);
+void riga_irrigatori(std::uint16_t i, stringa& riga);
+void riga_utenze_generiche(std::uint16_t i, stringa& riga);
+void riga_utenze_aria_compressa(std::uint16_t i, stringa& riga);
+
+}  // namespace idraven
