@@ -1,6 +1,7 @@
 // Number formatters of the result tables of the listing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,24 @@ std::string valore_in_caratteri(std::string_view testo, std::size_t n);
 // x right-aligned in at least w characters with 3 decimals when |x| < 10, 2 below 100, 1
 // below 1000 and none from 1000 on; at most 10 characters (valore_in_caratteri).
 stringa testo_valore_larghezza(int w, double x);
+
+// 1 while the tables of the real calculation are written, 0 for the nominal ones.
+extern std::uint8_t calcolo_reale;
+
+// testo_valore_larghezza in at least a + b + 1 characters (b sets the width only).
+stringa testo_valore_cifre(int a, int b, double x);
+
+// p (Pa) in unit u (0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O) through testo_valore_larghezza(7);
+// air-duct and building-drainage networks always Pa with 1 decimal in 6 characters.
+stringa testo_pressione_unita(std::uint8_t u, double p);
+
+// The label of unit u ("bar", "kpa", "Pa", "mh2o", "mmH2O"): w > 1 padded (or cut) to w,
+// w = 1 in brackets, w = 0 alone.
+stringa unita_pressione_colonna(std::uint8_t u, int w);
+
+// Heating networks: t + " calcolo reale" or t + " calcolo nominale" after calcolo_reale;
+// "" for every other kind.
+stringa titolo_calcolo(std::string_view t);
 
 // The material class of a pipe series: 1 "ghisa", 2 "acciaio", 3 "inox,rame", 4 "plastica";
 // "" for any other class.

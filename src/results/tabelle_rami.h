@@ -1,0 +1,37 @@
+// The branch result table of the listing, one variant per network kind, and the comparison
+// of nominal and real flows.
+#pragma once
+
+#include <cstdint>
+
+#include "base/testo.h"
+
+namespace idraven {
+
+// The branch table: nominale 1 for the nominal calculation ("report1"; calcolo_reale := 1,
+// then the flows are saved), 0 for the real one ("report2", then the comparison of flows).
+// Heating, air, generic, compressed-air and fire tables refresh every branch's perdita.
+void report_calcolo_rami(std::uint8_t nominale);
+
+// portata_nominale_salvata := portata for branches 1..num_rami.
+void salva_portate_nominali();
+
+// The lines comparing saved nominal and current flows (not a registered table); nothing
+// for low-pressure gas, sanitary and drainage networks.
+void confronto_portate_nominali_reali();
+
+// Header procedures.
+void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);
+void intestazione_rami_gas(stringa& titolo, stringa& colonne, stringa& unita);
+void intestazione_rami_nominale(stringa& titolo, stringa& colonne, stringa& unita);
+
+// Row procedures of branch i (1..num_rami).
+void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga);
+void riga_rami_riscaldamento(std::uint16_t i, stringa& riga);
+void riga_rami_aeraulica(std::uint16_t i, stringa& riga);
+void riga_rami_gas(std::uint16_t i, stringa& riga);
+void riga_rami_antincendio(std::uint16_t i, stringa& riga);
+void riga_rami_generica(std::uint16_t i, stringa& riga);
+void riga_rami_aria_compressa(std::uint16_t i, stringa& riga);
+
+}  // namespace idraven
