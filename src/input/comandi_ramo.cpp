@@ -546,7 +546,9 @@ void esamina_testo_specifico(std::string_view testo, double x, double y) {
     esamina_discontinuita(t, x, y);
     if (rete_aeraulica()) esamina_testi_aria_ramo(t);
     esamina_testi_ramo(t, x, y);
-    esamina_pendenza_tabella(t);
+    // slope and stack table share fields with the lockshield position and the extra K of
+    // the other kinds: only a drainage network takes them
+    if (rete_scarichi()) esamina_pendenza_tabella(t);
     // the pass's own feedback line, written also for networks too large for the "<text>" lines
     if (!risposta_comando.vuoto()) scrivi_riga_tabulato(risposta_comando.str());
 }

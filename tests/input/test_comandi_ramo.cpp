@@ -451,6 +451,31 @@ TEST_F(ComandiRamo, PendenzaEColonnaDiTabella) {
                            }));
 }
 
+// In the other kinds the two fields are a lockshield position and an extra loss: the
+// drainage commands leave them alone.
+TEST_F(ComandiRamo, PendenzaEColonnaSoloNelleRetiDiScarico) {
+    for (const int tipo : {3, 7, 2}) {
+        SCOPED_TRACE(tipo);
+        dati_generali.tipo_rete = static_cast<decltype(dati_generali.tipo_rete)>(tipo);
+        num_nodi = 2;
+        nodi[1].x = 0;
+        nodi[1].y = 0;
+        nodi[2].x = 0;
+        nodi[2].y = 100;
+        num_rami = 1;
+        rami[1] = tramo{};
+        rami[1].nodo_iniz = 1;
+        rami[1].nodo_fin = 2;
+        costruisci_tabella_rami_nodo();
+        num_testi = 0;
+        testo("TAB=3", 5, 50);
+        testo("PEN=2", 5, 50);
+        analizza_testi_specifici();
+        EXPECT_DOUBLE_EQ(rami[1].leq_aggiunta, 0);
+        EXPECT_DOUBLE_EQ(rami[1].posizione_detentore, 0);
+    }
+}
+
 TEST_F(ComandiRamo, ParoleDeiRaccordiPerTipoDiRete) {
     struct caso {
         int tipo_rete;
