@@ -12,6 +12,7 @@
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "components/diffusori.h"
+#include "components/dimensionamento_rami.h"
 #include "input/controlli_input.h"
 #include "input/valori_comandi.h"
 
@@ -92,6 +93,7 @@ void stampa_geometria_rete(std::uint8_t stampa) {
     for (std::int32_t j = 1; j <= n_nodi; ++j)
         if (rami_entranti[j] == 1 && rami_uscenti[j] == 0)
             nodi_uscita[++num_nodi_uscita] = static_cast<std::uint16_t>(j);
+    num_nodi_esterni = num_nodi_uscita + num_ingressi;
 
     for (std::int32_t r = 1; r <= n_rami; ++r) {
         rami[r].in_montante = 0;

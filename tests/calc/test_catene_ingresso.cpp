@@ -12,6 +12,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/percorsi.h"
 #include "calc/sottoreti.h"
+#include "components/dimensionamento_rami.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
@@ -165,6 +166,7 @@ TEST_F(CateneIngresso, DueIngressiProseguonoSulRamoComune) {
     EXPECT_EQ(reti_ingresso[2].nodofinale, 4);
     EXPECT_EQ(rami_con_ingresso(), (v{1, 2, 3}));
     EXPECT_EQ(num_nodi_uscita, 2);
+    EXPECT_EQ(num_nodi_esterni, 4);  // two exits and two inlets: the node loads read it
 }
 
 // Inlets P (node 1) and Q (node 3) meet at node 2 and go on to node 4, where inlet A (node 5)
