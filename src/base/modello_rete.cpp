@@ -77,6 +77,9 @@ void alloca_modello() {
     pressioni_nodi.alloca();
     alloca_disegno();
     portate_zone.alloca();
+    perdite_zone.alloca();
+    velocita_zone.alloca();
+    tubi_confronto.alloca();
     // The engine's topology sets are part of the model's allocation.
     crea_sottoreti();
 }

@@ -139,13 +139,6 @@ double coeff_contemporaneita(long long famiglie) {
 
 namespace {
 
-void alloca_slot() {
-    portate_zone.alloca();
-    perdite_zone.alloca();
-    velocita_zone.alloca();
-    tubi_confronto.alloca();
-}
-
 // The flow drawn by user u in slot k: the magnitude of its branch's flow, 0 without a branch.
 double portata_utenza_slot(std::int32_t u, int k) {
     const std::int32_t b = utenze[u].ramo;
@@ -180,7 +173,6 @@ void tabella_portate_domanda(bool per_rami, int primo, int ultimo) {
 }  // namespace
 
 void calcolo_curva_domanda() {
-    alloca_slot();
     for (int h = 1; h <= 24; ++h)
         if (domanda_oraria[h] > 0) ore_domanda = static_cast<std::int16_t>(h);
     for (int k = 1; k <= max_slot_zone; ++k)
@@ -209,7 +201,6 @@ void calcolo_curva_domanda() {
 }
 
 void report_portate_domanda(bool per_rami) {
-    alloca_slot();
     scrivi_riga_tabulato(per_rami ? "%Report  portate rami in funzione domanda"
                                   : "%Report  portate utenze in funzione domanda");
     const int ore = std::clamp<int>(ore_domanda, 0, 24);
@@ -221,7 +212,6 @@ void report_portate_domanda(bool per_rami) {
 }
 
 void report_totali_domanda() {
-    alloca_slot();
     riga_separatore_tabulato();
     scrivi_riga_tabulato("report totali utenze");
     scrivi_riga_tabulato("prog..periodo..qtot[mc/h]");
@@ -244,7 +234,6 @@ namespace {
 // fitted curve. False (nothing changed) when the curve cannot be fitted: fewer than 5
 // distinct demands, or no demand or no flow to scale by.
 bool prepara_curva_domanda(double& x_minimo, double& x_massimo, std::string& motivo) {
-    if (!portate_zone.allocato()) alloca_slot();
     const int n = std::clamp<int>(ore_domanda, 0, 24);
     vettore<double, 24> x{}, y{};
     double xmax = 0, ymax = 0;
@@ -330,7 +319,6 @@ void istogramma_domanda_acquedotto() {
 // ---- comparison of projects
 
 void memorizza_portate_confronto(std::int32_t slot, std::string_view nome) {
-    alloca_slot();
     if (slot != 0) nomi_confronto[slot] = nome;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         portate_zone[slot][b] = rami[b].portata;
@@ -339,7 +327,6 @@ void memorizza_portate_confronto(std::int32_t slot, std::string_view nome) {
 }
 
 void report_confronto_portate(std::int32_t n) {
-    alloca_slot();
     num_confronti = static_cast<std::int16_t>(n);
     for (int k = 1; k <= n; ++k)
         scrivi_riga_tabulato("file=" + str_intero(k) + " " + (k <= 5 ? nomi_confronto[k].str() : ""));
