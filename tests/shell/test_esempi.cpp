@@ -1,0 +1,252 @@
+// The example projects: the table of files, titles and categories with the list order, and
+// every shipped example read, built and analysed as a calculation does it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/analisi_geometria.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "shell/esempi.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The category table as the list groups it, written as ranges of example numbers.
+const char* const gruppi_categorie[13] = {
+    "1,2,40,41",
+    "4,5,34,42,45,46,81,83-88",
+    "6",
+    "3",
+    "7-22,25,28-32,44,47,48,50,54,57,59-61,66,72-77,79,80",
+    "24,78",
+    "43,52",
+    "27,37-39,89",
+    "26",
+    "90-94",
+    "23,33,35,36,49,51,53,55,56,58,62-65,67-71,82",
+    "95,96",
+    "97,98",
+};
+
+std::vector<int> numeri_gruppo(const std::string& s) {
+    std::vector<int> n;
+    std::stringstream in(s);
+    std::string parte;
+    while (std::getline(in, parte, ',')) {
+        const auto trattino = parte.find('-');
+        if (trattino == std::string::npos) {
+            n.push_back(std::stoi(parte));
+        } else {
+            for (int i = std::stoi(parte.substr(0, trattino)); i <= std::stoi(parte.substr(trattino + 1));
+                 ++i)
+                n.push_back(i);
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(TabellaEsempi, NovantottoEsempiConFileTitoloECategoria) {
+    std::vector<int> categoria(num_esempi + 1, -1);
+    for (int c = 0; c <= 12; ++c)
+        for (int n : numeri_gruppo(gruppi_categorie[c])) {
+            ASSERT_EQ(categoria[n], -1) << n;
+            categoria[n] = c;
+        }
+    for (int n = 1; n <= num_esempi; ++n) {
+        EXPECT_EQ(categoria_esempio(n), categoria[n]) << n;
+        EXPECT_TRUE(file_esempi[n].str().ends_with(".rete")) << n;
+        EXPECT_FALSE(titoli_esempi[n].vuoto()) << n;
+    }
+    EXPECT_THROW(categoria_esempio(0), errore_intervallo);
+    EXPECT_THROW(categoria_esempio(99), errore_intervallo);
+
+    EXPECT_EQ(file_esempi[1], "esempio_gas_bassa_pressione.rete");
+    EXPECT_EQ(titoli_esempi[1], "gas bassa pressione gas naturale");
+    EXPECT_EQ(titoli_esempi[7], "magliato più albero ");  // blanks kept
+    EXPECT_EQ(file_esempi[98], "esempio_errori2.rete");
+    // two entries run the same file under two titles
+    EXPECT_EQ(file_esempi[49], file_esempi[70]);
+    EXPECT_NE(titoli_esempi[49], titoli_esempi[70]);
+    // the sprinkler example is titled as what it is
+    EXPECT_EQ(file_esempi[66], "sprinkler_semplice.rete");
+    EXPECT_EQ(titoli_esempi[66], "sprinkler semplice");
+}
+
+TEST(TabellaEsempi, OrdineDellaListaPerCategoria) {
+    ordina_esempi();
+    std::set<int> visti;
+    for (int p = 1; p <= num_esempi; ++p) {
+        const tposizione_esempio& e = ordine_esempi[p];
+        EXPECT_TRUE(visti.insert(e.esempio).second) << "posizione " << p;
+        EXPECT_EQ(e.categoria, categoria_esempio(e.esempio)) << p;
+        if (p > 1) {
+            const tposizione_esempio& prima = ordine_esempi[p - 1];
+            EXPECT_TRUE(prima.categoria < e.categoria ||
+                        (prima.categoria == e.categoria && prima.esempio < e.esempio))
+                << "posizione " << p;
+        }
+    }
+    EXPECT_EQ(visti.size(), 98u);
+    EXPECT_EQ(ordine_esempi[1].esempio, 1);
+    EXPECT_EQ(ordine_esempi[1].categoria, 0);
+    EXPECT_EQ(ordine_esempi[5].esempio, 4);  // after the four gas examples, the radiators
+    EXPECT_EQ(ordine_esempi[97].esempio, 97);
+    EXPECT_EQ(ordine_esempi[98].esempio, 98);
+    EXPECT_EQ(ordine_esempi[98].categoria, 12);
+    // a second sort gives the same list
+    const auto prima = ordine_esempi;
+    ordina_esempi();
+    for (int p = 1; p <= num_esempi; ++p) EXPECT_EQ(ordine_esempi[p].esempio, prima[p].esempio);
+}
+
+namespace {
+
+// What each shipped example is: its kind after the analysis, its users, loops and inlets.
+struct esempio_atteso {
+    const char* file;
+    int tipo;
+    int utenze;
+    int maglie;
+    int ingressi;
+};
+
+const esempio_atteso esempi_attesi[] = {
+    {"esempio_gas_bassa_pressione.rete", 1, 6, 0, 1},
+    {"esempio_gas_bassa_pressione_gpl.rete", 1, 3, 0, 1},
+    {"esempio_gas_media_pressione.rete", 1, 4, 0, 1},
+    {"esempio_idro.rete", 2, 8, 0, 1},
+    {"esempio_radiatori.rete", 4, 6, 0, 1},
+    {"esempio_monotubo.rete", 4, 8, 0, 1},
+    {"esempio_fancoil.rete", 5, 6, 0, 1},
+    {"magliatopiualbero.rete", 7, 4, 1, 1},
+    {"esempio_cross.rete", 7, 3, 1, 1},
+    {"fate2.rete", 7, 5, 1, 1},
+    {"esempio_valvole.rete", 7, 3, 0, 1},
+    {"esempio_acquedotti_senza.rete", 20, 4, 1, 1},
+    {"esempio_acquedotti.rete", 20, 4, 2, 1},
+    {"irrigazione.rete", 88, 6, 0, 1},
+    {"semplice_idranti_rett.rete", 8, 5, 1, 1},
+    {"sprinkler_semplice.rete", 8, 9, 0, 1},
+    {"esempio_mandata.rete", 10, 6, 0, 1},
+    {"esempio_aspirazione.rete", 10, 4, 0, 4},  // return grilles are inlets of the duct network
+    {"fognature_2.rete", 12, 12, 0, 6},         // every fixture branch starts a chain
+    {"piscina_ex.rete", 77, 6, 0, 1},
+    {"esempio_ariacompressa.rete", 99, 4, 1, 1},
+};
+
+class EsempiSpediti : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new test::cartella_temporanea;
+        test::prepara_cartelle_programma(*cartella_, test::cartella_eseguibile());
+        fs::copy(test::cartella_eseguibile() / "esempi", cartella_->percorso() / "esempi",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        test::ui_registrata ui;
+        avvio_programma(1024, 768, cartella_->percorso());
+    }
+    static void TearDownTestSuite() {
+        imposta_cartelle(test::cartella_eseguibile());
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void SetUp() override { ui_->svuota(); }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_batch = 0;
+        stop_calcolo = 0;
+        azzera_disegno();
+        nuovo_progetto();
+        azzera_stato_topologia();
+    }
+
+    // Reads, builds and analyses an example as a calculation does, on a fresh project;
+    // answers the listing of the analysis.
+    static std::vector<std::string> analizza(const fs::path& file) {
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        modo_batch = 0;
+        EXPECT_EQ(leggi_file_rete(file), 1) << file;
+        costruisci_rete();
+        analizza_geometria();
+        return test::righe_visore_scritte();
+    }
+
+    static test::cartella_temporanea* cartella_;
+    test::ui_registrata ui_;
+};
+
+test::cartella_temporanea* EsempiSpediti::cartella_ = nullptr;
+
+}  // namespace
+
+// Every file of the examples folder is an example of the table, and the extended run and
+// every network kind have theirs.
+TEST_F(EsempiSpediti, FileDellaCartellaNellaTabella) {
+    std::set<std::string> tabella;
+    for (int n = 1; n <= num_esempi; ++n) tabella.insert(file_esempi[n].str());
+    std::set<std::string> presenti;
+    for (const auto& f : fs::directory_iterator(cartella_esempi))
+        if (f.path().extension() == ".rete") presenti.insert(f.path().filename().string());
+    for (const auto& f : presenti) EXPECT_TRUE(tabella.count(f)) << f << " non è nella tabella";
+    for (const char* f : esempi_esecuzione_estesa) EXPECT_TRUE(presenti.count(f)) << f;
+    for (const esempio_atteso& e : esempi_attesi) EXPECT_TRUE(presenti.count(e.file)) << e.file;
+    EXPECT_EQ(presenti.size(), std::size(esempi_attesi));
+}
+
+// Each example reads, builds and analyses with no red line and no message box, finds the
+// users, loops and inlets it was drawn with, and gives the same listing a second time.
+TEST_F(EsempiSpediti, LettiCostruitiEAnalizzatiSenzaErrori) {
+    for (const esempio_atteso& e : esempi_attesi) {
+        SCOPED_TRACE(e.file);
+        ui_->svuota();
+        const auto righe = analizza(cartella_esempi / e.file);
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        for (const char* tipo : {"informazione", "errore", "avvertimento"})
+            EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
+        EXPECT_EQ(stop_calcolo, 0);
+        EXPECT_EQ(dati_generali.tipo_rete, e.tipo);
+        EXPECT_EQ(num_utenze, e.utenze);
+        EXPECT_EQ(num_maglie, e.maglie);
+        EXPECT_EQ(num_ingressi, e.ingressi);
+        for (std::int32_t r = 1; r <= num_rami; ++r) EXPECT_GT(rami[r].lunghezza, 0) << "ramo " << r;
+        EXPECT_EQ(analizza(cartella_esempi / e.file), righe);
+    }
+}
+
+// The examples written with the program's writer read back to the same file.
+TEST_F(EsempiSpediti, RiscrittiUguali) {
+    const fs::path copia = cartella_->percorso() / "copia.rete";
+    for (const esempio_atteso& e : esempi_attesi) {
+        SCOPED_TRACE(e.file);
+        nuovo_progetto();
+        azzera_disegno();
+        ASSERT_EQ(leggi_file_rete(cartella_esempi / e.file), 1);
+        scrivi_file_rete(copia);
+        EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi(std::string("esempi/") + e.file));
+    }
+}
