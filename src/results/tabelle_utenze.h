@@ -27,9 +27,9 @@ std::uint16_t conta_utenze_zona();
 // Users of the zone being calculated, every user outside a zone calculation.
 std::uint16_t conta_utenze_zona_irrigatori();
 
-// Header procedures.
+// Header procedures. intestazione_carichi has a fire-fighting variant for the hydrant load
+// rows, which report_carichi_utenze does not write.
 void intestazione_carichi(stringa& titolo, stringa& colonne, stringa& unita);
-void intestazione_carichi_antincendio(stringa& titolo, stringa& colonne, stringa& unita);
 void intestazione_quote_ingressi(stringa& titolo, stringa& colonne, stringa& unita);
 void intestazione_idranti(stringa& titolo, stringa& colonne, stringa& unita);
 void intestazione_irrigatori_utenze(stringa& titolo, stringa& colonne, stringa& unita);

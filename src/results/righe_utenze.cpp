@@ -1,0 +1,250 @@
+#include "results/righe_utenze.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+
+namespace idraven {
+
+double portata_totale_erogatori = 0;
+std::uint16_t num_idranti_non_verificati = 0;
+
+namespace {
+
+constexpr double litri_minuto_per_mc_ora = 16.667;
+constexpr double pascal_per_bar = 100000.0;
+constexpr double pascal_per_metro = 9810.0;
+
+// A cell: the text padded with blanks and cut to n characters.
+std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+// The cell of a value that cannot be worked out, right-aligned in w.
+std::string non_calcolabile(int w) { return utf8_riempi_sinistra("----", static_cast<std::size_t>(w)); }
+
+double portata_ramo_utenza(const tutenza& u) {
+    return u.ramo >= 1 && u.ramo <= num_rami ? rami[u.ramo].portata : 0.0;
+}
+
+std::string nome_utenza(std::uint16_t i) { return nomi_utenze[i].nome.str(); }
+
+bool codice_in_archivio(std::int32_t codice, std::int16_t num) {
+    return codice >= 1 && codice <= std::min<int>(num, max_erogatori);
+}
+
+// The node of an outlet row: 0 when the user has none (or one outside the node table),
+// or when the node is already listed; otherwise the node, now marked.
+std::int32_t nodo_da_elencare(const tutenza& u) {
+    const std::int32_t n = u.nodo;
+    if (n < 1 || n > max_nodi) return 0;
+    if (nodi_visitati[n] != 0) return 0;
+    nodi_visitati[n] = 1;
+    return n;
+}
+
+double portata_nodo(std::int32_t nodo) {
+    double q = 0;
+    std::int32_t codice = 0;
+    somma_portata_utenza_nodo(nodo, q, codice);
+    return q;
+}
+
+bool utente_valido(std::uint16_t i) { return i >= 1 && i <= num_utenze; }
+
+}  // namespace
+
+double portata_utenza_ramo(std::uint16_t i) {
+    if (!utente_valido(i)) return 0;
+    const std::int32_t n = utenze[i].nodo;
+    if (n == 0) return 0;
+    return portata_nodo(n);
+}
+
+// --- Loads ------------------------------------------------------------------------------
+
+void riga_carichi_gas(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    const double pci = pci_fluido(dati_generali.fluido);
+    double p = u.portata_utenza;
+    if (pci > 0) p = p * pci / 3600.0;
+    std::string ultima = campo(str_reale(p, 7, 1), 13);
+    if (u.potenza > 0) ultima = utf8_sinistra(" Q=" + str_reale(u.portata_utenza, 7, 1) + " mc/h", 13);
+    riga = campo(str_intero(i, 5), 8) + campo(nome_utenza(i), 21) + campo(str_intero(u.ramo, 5), 7) + ultima;
+}
+
+void riga_carichi_idrosanitaria(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    riga = campo(str_intero(i, 5) + " " + nome_utenza(i), 25) + campo(str_intero(u.ramo, 5), 10) +
+           campo(str_reale(u.portata_utenza, 7, 0), 7);
+}
+
+void riga_carichi_generica(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    std::string nome = nome_utenza(i);
+    if (nome.empty()) nome = campo(str_intero(i, 3), 6);
+    std::string r = campo(nome, 15) + campo(str_intero(u.ramo, 3), 6) + campo(str_intero(u.nodo, 3), 6) +
+                    campo(testo_valore_breve(portata_ramo_utenza(u)), 7) + campo(str_reale(u.quota, 7, 3), 7);
+    r += u.tipo_utenza == 30 ? campo(str_reale(u.superficie, 6, 3), 7) : std::string(7, ' ');
+    if ((u.tipo_utenza == 10 || u.tipo_utenza == 20) && u.codice != 0)
+        r += str_intero(u.codice, 3);
+    else
+        r += "nessuna ";
+    riga = r;
+}
+
+void riga_carichi_antincendio(std::uint16_t i, stringa& riga) {
+    if (!utente_valido(i) || utenze[i].codice == 0) {
+        riga = std::string(60, ' ');
+        return;
+    }
+    const tutenza& u = utenze[i];
+    const double q = portata_ramo_utenza(u);
+    std::string stato;
+    testo_stato_utenza(i, stato);
+    const std::string descrizione =
+        codice_in_archivio(u.codice, num_idranti) ? descrizione_erogatore(u.codice).str() : std::string();
+    riga = campo(str_intero(u.codice, 5), 10) + campo(str_intero(u.ramo, 5), 10) +
+           campo(str_intero(u.nodo, 5), 10) + campo(testo_valore_breve(q), 10) +
+           campo(str_reale(q * litri_minuto_per_mc_ora, 10, 0), 10) + campo(str_reale(u.quota, 8, 3), 10) +
+           campo(stato, 13) + descrizione;
+}
+
+void riga_quote_ingressi(std::uint16_t k, stringa& riga) {
+    riga.svuota();
+    if (k < 1 || k > num_ingressi) return;
+    const trete& r = reti_ingresso[k];
+    riga = campo(str_intero(k, 4), 10) + campo(str_intero(r.ramo[1], 3), 10) +
+           campo(str_intero(r.nodo[1], 3), 10) + campo(str_reale(r.piniziale, 7, 3), 10);
+}
+
+// --- Outlets ----------------------------------------------------------------------------
+
+void riga_idranti(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    const bool antincendio = rete_antincendio();
+    if (antincendio && u.stato == 2) return;
+    if (caso_piu_favorito != 0 && u.stato != 3) return;
+    if (caso_meno_favorito != 0 && u.stato != 4) return;
+    if (zona_corrente != 0 && zona_corrente != u.zona) return;
+    const std::int32_t nodo = nodo_da_elencare(u);
+    if (nodo == 0) return;
+    const double q = portata_nodo(nodo);
+
+    std::string r = campo(str_intero(i, 4) + "  ", 6) + campo(str_intero(nodo, 3), 6);
+    if (antincendio) {
+        r += campo(str_reale(q, 6, 1), 7) + campo(str_reale(q / litri_minuto_per_mc_ora, 6, 3), 7);
+        portata_totale_erogatori += q;
+    } else {
+        r += campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 7) + campo(str_reale(q, 7, 3), 7);
+    }
+    r += campo(str_reale(u.quota, 5, 1), 10);
+    if (antincendio) {
+        std::string stato;
+        testo_stato_utenza(i, stato);
+        if (codice_in_archivio(u.codice, num_idranti)) {
+            const double p = idranti[u.codice].perdita(q);
+            const double metri = p / pascal_per_metro;
+            const double minima = dati_generali.pressione_minima_erogatori;
+            r += campo(str_reale(p / pascal_per_bar, 6, 3), 7) + str_reale(metri, 6, 3) +
+                 campo(minima >= metri ? " NO" : " SI", 5);
+            if (minima > metri) ++num_idranti_non_verificati;
+        } else {
+            // no outlet record: no pressure to show and nothing to verify
+            r += campo(non_calcolabile(6), 7) + non_calcolabile(6) + campo(" ?", 5);
+        }
+        r += campo(stato, 14);
+        if (u.zona != 0) r += campo("  " + str_intero(u.zona, 2), 4);
+    } else {
+        r += std::string(20, ' ') + std::string(20, ' ');
+    }
+    riga = r;
+}
+
+void riga_irrigatori(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    if (u.stato == 2) return;
+    if (zona_corrente != 0 && zona_corrente != u.zona) return;
+    const std::int32_t nodo = nodo_da_elencare(u);
+    if (nodo == 0) return;
+    const double q = portata_nodo(nodo);
+
+    std::string r = campo(str_intero(u.comando, 4), 7) + campo(str_intero(nodo, 6), 7) +
+                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 3), 7) + campo(str_reale(q, 7, 3), 7) +
+                    campo(str_reale(u.quota, 6, 2), 7);
+    if (codice_in_archivio(u.codice, num_irrigatori)) {
+        const tirrigatore& g = irrigatori[u.codice];
+        const double p = g.perdita(q);
+        r += campo(str_reale(p / pascal_per_bar, 7, 3), 7) + campo(str_reale(p / pascal_per_metro, 7, 3), 7) +
+             campo(str_reale(g.lancio(q), 6, 2), 7);
+    } else {
+        r += campo(non_calcolabile(7), 7) + campo(non_calcolabile(7), 7) + campo(non_calcolabile(6), 7);
+    }
+    r += campo("  " + str_intero(u.zona, 2), 7);
+    riga = r;
+}
+
+void riga_utenze_generiche(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    if (u.stato == 2 || u.codice == 0) return;
+    const std::int32_t nodo = nodo_da_elencare(u);
+    if (nodo == 0) return;
+    const double q = portata_nodo(nodo);
+
+    std::string r = campo(str_intero(u.comando, 4), 8) + campo(str_intero(u.codice, 3), 8) +
+                    campo(str_intero(nodo, 6), 8) + campo(str_reale(q, 7, 3), 8) +
+                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 8) +
+                    campo(str_reale(u.quota, 6, 2), 8);
+    if (codice_in_archivio(u.codice, num_generici)) {
+        const double p = generici[u.codice].perdita(q);
+        r += campo(str_reale(p / pascal_per_metro, 7, 3), 8) + campo(str_reale(p / pascal_per_bar, 6, 3), 8);
+    } else {
+        r += campo(non_calcolabile(7), 8) + campo(non_calcolabile(6), 8);
+    }
+    riga = r;
+}
+
+void riga_utenze_aria_compressa(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (!utente_valido(i)) return;
+    const tutenza& u = utenze[i];
+    if (u.nodo == 0) return;
+    const double q = portata_ramo_utenza(u);
+    const double d = u.fattore_correttivo;  // nozzle size of the user's command
+    std::string r = campo(str_intero(i, 3), 8) + campo(str_intero(u.nodo, 4), 8) +
+                    campo(str_intero(u.ramo, 4), 8) + campo(str_reale(q, 6, 3), 8) +
+                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 8);
+    if (d != 0) {
+        // the pressure follows the magnitude of the flow, whatever the drawn direction
+        const double p = ((std::fabs(q) / 60.0) / (d * d) - 0.0091) / 0.0093;
+        r += campo(str_reale(p, 6, 3), 8);
+    } else {
+        r += campo(non_calcolabile(6), 8);
+    }
+    riga = r;
+}
+
+}  // namespace idraven

@@ -1,0 +1,238 @@
+#include "results/tabelle_utenze.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/note_tabelle.h"
+#include "calc/verifica_percorsi.h"
+#include "components/erogatori.h"
+#include "results/righe_utenze.h"
+
+namespace idraven {
+
+namespace {
+
+std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+void azzera_nodi_visitati() {
+    const std::int32_t n = std::min<std::int32_t>(num_nodi, max_nodi);
+    for (std::int32_t k = 1; k <= n; ++k) nodi_visitati[k] = 0;
+}
+
+std::uint16_t righe_utenze() {
+    return static_cast<std::uint16_t>(std::clamp<std::int32_t>(num_utenze, 0, max_utenze));
+}
+
+// The outputs take ten columns of the outlet tables; the last row stays the last one the
+// builder wrote. Only a table of the calculation listing has an entry to correct.
+void correggi_voce_tabella(bool registrata) {
+    if (registrata && num_tabelle >= 1) indice_tabelle[num_tabelle].num_colonne = 10;
+}
+
+}  // namespace
+
+std::uint16_t conta_utenze_zona() {
+    std::uint16_t n = 0;
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].zona == zona_corrente) ++n;
+    return n;
+}
+
+std::uint16_t conta_utenze_zona_irrigatori() {
+    if (zona_corrente == 0) return righe_utenze();
+    return conta_utenze_zona();
+}
+
+// --- Loads ------------------------------------------------------------------------------
+
+void intestazione_carichi(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo.svuota();
+    colonne.svuota();
+    unita.svuota();
+    if (rete_gas()) {
+        titolo = "Potenze termiche/portate  UTENZE";
+        colonne = "Utenza  nome utenza          NODO   POTENZA";
+        unita = "                                    KW     ";
+    } else if (rete_idrosanitaria()) {
+        titolo = "Unità di carico delle utenze";
+        colonne = "UTENZA                   RAMO      UNITA     ";
+        unita = ".                                  CARICO    ";
+    } else if (rete_antincendio()) {
+        titolo = "CARICHI IDRAULICI AI NODI ";
+        colonne = "   COD     RAMO      nodo      PORTATA   PORTATA   H IDR     STATO     terminale";
+        unita = "   IDR                         L/min    l/MIN     M            ";
+    } else if (rete_generica()) {
+        titolo = "CARICHI IDRAULICI AI NODI ";
+        colonne = "UTENZA..       RAMO  nodo    Q      quota  SUP    utenza";
+        unita = "                             mc/h   m      mq";
+    }
+}
+
+void intestazione_quote_ingressi(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "CARICHI IDRAULICI AI NODI DI INGRESSO";
+    colonne = "ingresso  RAMO      nodo       quota  ";
+    unita = "                               m";
+}
+
+void report_carichi_utenze() {
+    if (rete_antincendio() || rete_aeraulica() || rete_riscaldamento()) return;
+    const std::uint16_t n = righe_utenze();
+    // column starts at the cells of each kind's rows (the last one ends the last cell)
+    if (rete_gas_bassa()) {
+        imposta_colonne_elenco(1, 9, 30, 37, 50);
+        scrivi_tabella("carichi", n, riga_carichi_gas, intestazione_carichi);
+    } else if (rete_generica()) {
+        imposta_colonne_elenco(1, 16, 22, 28, 35, 42, 49, 57);
+        scrivi_tabella("carichi", n, riga_carichi_generica, intestazione_carichi);
+        imposta_colonne_elenco(1, 11, 21, 31, 41);
+        const auto ingressi =
+            static_cast<std::uint16_t>(std::clamp<std::int32_t>(num_ingressi, 0, max_ingressi));
+        scrivi_tabella("quote ingressi", ingressi, riga_quote_ingressi, intestazione_quote_ingressi);
+        riga_separatore_tabulato();
+    } else if (rete_idrosanitaria()) {
+        imposta_colonne_elenco(1, 26, 36, 46);
+        scrivi_tabella("carichi", n, riga_carichi_idrosanitaria, intestazione_carichi);
+    }
+}
+
+// --- Outlet results ---------------------------------------------------------------------
+
+void intestazione_idranti(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Pressioni e portate alle utenze";
+    if (zona_corrente > 0) titolo += " zona " + str_intero(zona_corrente, 1);
+    colonne = "Ute...Nodo..Q......Q......H geom....P......P......verif..stato";
+    unita.svuota();
+    if (rete_generica()) {
+        colonne = "Utenza..Nodo..Q......Q......H geom..";
+        unita = "              L/m    mc/h   m       ";
+    } else if (rete_antincendio()) {
+        unita = "              L/m    mc/h   m        bar    mH2O";
+    }
+}
+
+void report_idranti() {
+    portata_totale_erogatori = 0;
+    azzera_nodi_visitati();
+    num_idranti_non_verificati = 0;
+    imposta_colonne_elenco(1, 7, 13, 20, 27, 37, 44, 50, 55, 69, 73);
+    const bool registrata = tabulato_secondario != 0;
+    scrivi_tabella_ordinata("calcoloidranti", righe_utenze(), riga_idranti, intestazione_idranti);
+    correggi_voce_tabella(registrata);
+    stampa_idranti_non_verificati(static_cast<std::int16_t>(num_idranti_non_verificati));
+    std::string caso = " tutte ";
+    if (caso_piu_favorito != 0)
+        caso = " più favorite ";
+    else if (caso_meno_favorito != 0)
+        caso = " meno favorite";
+    scrivi_riga_tabulato("calcolo con utenze" + caso +
+                         " portata totale[L/m]=" + str_reale(portata_totale_erogatori, 8, 1));
+}
+
+void intestazione_irrigatori_utenze(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Pressioni e portate agli irrigatori";
+    colonne = "IRR....Nodo...Q......Q......H geo..P......P......Lancio.zona";
+    unita = "              L/min   mc/h    m    Bar    mH2O   m           ";
+}
+
+void report_irrigatori() {
+    azzera_nodi_visitati();
+    imposta_colonne_elenco(1, 8, 15, 22, 29, 36, 43, 50, 57, 64);
+    tipo_elenco_archivio = 5;
+    const bool registrata = tabulato_secondario != 0;
+    scrivi_tabella_ordinata("videoirrigatori", righe_utenze(), riga_irrigatori,
+                            intestazione_irrigatori_utenze);
+    correggi_voce_tabella(registrata);
+}
+
+void intestazione_utenze_generiche(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Pressioni e portate alle utenze generiche";
+    colonne = "utenza..codice..Nodo....Q.......Q.......H geo...P.......P.......";
+    unita = "        utenza          mc/h    L/min   m       mH2O    bar";
+}
+
+void report_utenze_generiche() {
+    if (conta_utenze_con_codice() < 1) return;
+    azzera_nodi_visitati();
+    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 57, 65);
+    const bool registrata = tabulato_secondario != 0;
+    scrivi_tabella_ordinata("utenzegen", righe_utenze(), riga_utenze_generiche,
+                            intestazione_utenze_generiche);
+    correggi_voce_tabella(registrata);
+}
+
+void intestazione_utenze_aria_compressa(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Pressioni e portate alle utenze aria compressa";
+    colonne = "utenza..Nodo....ramo....Q.......Q.......P.......";
+    unita = "                        mc/h    L/min   bar";
+}
+
+void report_utenze_aria_compressa() {
+    azzera_nodi_visitati();
+    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49);
+    const bool registrata = tabulato_secondario != 0;
+    scrivi_tabella_ordinata("utenzeac", righe_utenze(), riga_utenze_aria_compressa,
+                            intestazione_utenze_aria_compressa);
+    correggi_voce_tabella(registrata);
+}
+
+// --- Tables shown from the main window --------------------------------------------------
+
+void intestazione_apparecchi_scarico(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = titolo_tabulato;
+    colonne = "DESCRIZIONE          UNITA SCARICO        PORTATA[L/SEC]";
+    unita.svuota();
+}
+
+void riga_apparecchio_scarico(std::uint16_t i, stringa& riga) {
+    const tunita_scarico& a = unita_scarico[i];
+    std::string r = campo(a.descrizione.str(), 20);
+    // the second value of the record is the appliance's flow in L/s
+    if (i <= 11) r += str_reale(a.valore1, 20, 1) + str_reale(a.valore2, 20, 2);
+    riga = r;
+}
+
+void report_apparecchi_scarico() {
+    titolo_tabulato = "DATI APPARECCHI SCARICO";
+    imposta_colonne_elenco(1, 21, 41, 61);
+    scrivi_tabella("carichi", 14, riga_apparecchio_scarico, intestazione_apparecchi_scarico);
+    stampa_note_tabella(79);
+}
+
+void intestazione_elenco_irrigatori(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "ARCHIVIO Irrigatori numero:" + str_intero(num_irrigatori, 3);
+    titolo_tabulato = titolo;
+    colonne = "prog..DESCRIZIONE         Qnom....Pnom....Rnom....KW......EW......KL......EL    ";
+    unita = "                          mc/h    bar     m";
+}
+
+void riga_elenco_irrigatori(std::uint16_t i, stringa& riga) {
+    riga.svuota();
+    if (i < 1 || i > max_erogatori) return;
+    const tirrigatore& g = irrigatori[i];
+    auto valore = [](double x) { return campo(str_reale(x, 6, 3), 8); };
+    const double qnom = g.qnom;
+    std::string r = campo(str_intero(i, 5), 6) + campo(g.des.str(), 20) + valore(qnom) +
+                    valore(g.perdita(qnom) / 100000.0) + valore(g.al * potenza(qnom, g.bl)) + valore(g.aq) +
+                    valore(g.bq) + valore(g.al) + valore(g.bl);
+    riga = utf8_sinistra(r, 80);
+}
+
+void mostra_archivio_irrigatori() {
+    azzera_tabulato(0);
+    imposta_colonne_elenco(1, 7, 27, 35, 43, 51, 59, 67, 75, 81);
+    const auto n = static_cast<std::uint16_t>(std::clamp<int>(num_irrigatori, 0, max_erogatori));
+    scrivi_tabella("irrigatoriarch", n, riga_elenco_irrigatori, intestazione_elenco_irrigatori);
+}
+
+}  // namespace idraven
