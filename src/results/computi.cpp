@@ -1,0 +1,430 @@
+#include "results/computi.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "calc/prospetti_uni806.h"
+#include "components/canali.h"
+#include "components/detentori.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "components/fancoil.h"
+#include "components/radiatori.h"
+#include "components/tubazioni.h"
+#include "components/valvole.h"
+#include "results/equazioni_curve.h"
+
+namespace idraven {
+
+namespace {
+
+// A cell: the text padded with blanks and cut to n characters.
+std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+std::string a_80(std::string_view s) { return campo(s, 80); }
+
+// Entries of the pipe bill: as many as the pipe archive holds codes.
+constexpr std::size_t max_voci_computo = max_tubi;
+
+struct tvoce_computo {
+    std::int32_t codice = 0;  // pipe or duct code; the reduced diameter index in sanitary networks
+    std::int32_t serie = 0;
+    double lunghezza = 0;  // m
+};
+
+std::vector<tvoce_computo> voci_computo;  // the pipe bill being written
+
+// Every later entry whose key is below the key now at position j takes its place.
+template <typename Chiave>
+void ordina_per_scambio(std::vector<tvoce_computo>& v, Chiave chiave) {
+    for (std::size_t j = 0; j < v.size(); ++j)
+        for (std::size_t k = j + 1; k < v.size(); ++k)
+            if (chiave(v[k]) < chiave(v[j])) std::swap(v[j], v[k]);
+}
+
+void intestazione_computo_tubazioni(stringa& titolo, stringa& colonne, stringa& unita) {
+    if (rete_aeraulica()) {
+        titolo = "Computo canali";
+        colonne = "COD       Canale                                 L         peso      Sest ";
+        unita = "                                                 m         kg        mq ";
+    } else if (rete_idrosanitaria()) {
+        titolo = "Computo tubazioni";
+        colonne = "COD       TUBAZIONE                              L        ";
+        unita = "..                                               m        ";
+    } else {
+        titolo = "Computo tubazioni";
+        colonne = "COD       TUBAZIONE                              L         Peso";
+        unita = "..                                               m         Kg";
+    }
+}
+
+void riga_computo_tubazioni(std::uint16_t k, stringa& riga) {
+    const tvoce_computo& v = voci_computo[k - 1u];
+    if (v.codice == 0) {
+        riga = "";
+        return;
+    }
+    std::string r = str_intero(v.codice, 4) + "      ";
+    if (rete_idrosanitaria()) {
+        const int serie = v.serie != 0 ? v.serie : dati_generali.serie_progetto;
+        std::string nome;
+        if (serie >= 1 && serie <= 8) {
+            const std::string etichetta =
+                v.codice >= 1 && v.codice <= 15 ? prospetti_uni806[serie].dn[v.codice].str() : std::string();
+            nome = utf8_sinistra(etichetta, 10) + nomi_serie_uni806[serie].str();
+        }
+        r += campo(nome, 35) + str_reale(v.lunghezza, 10, 3);
+    } else if (rete_aeraulica()) {
+        carica_canale(v.codice);
+        r += campo(nome_canale(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
+             str_reale(massa_canale_metro(v.codice) * v.lunghezza, 10, 2) +
+             str_reale(perimetro_canale(v.codice) * v.lunghezza, 10, 1);
+    } else {
+        carica_tubo(v.codice);
+        r += campo(nome_tubo(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
+             str_reale(massa_tubo_metro(v.codice) * v.lunghezza, 10, 2);
+    }
+    riga = r;
+}
+
+// Codes used, ascending and once each, of the values given for 1..n.
+template <typename Codice>
+std::vector<std::int32_t> codici_usati(std::int32_t quanti, std::int32_t limite, Codice codice) {
+    std::vector<std::uint8_t> usato(static_cast<std::size_t>(limite > 0 ? limite : 0) + 1, 0);
+    for (std::int32_t i = 1; i <= quanti; ++i) {
+        const std::int32_t c = codice(i);
+        if (c >= 1 && c <= limite) usato[static_cast<std::size_t>(c)] = 1;
+    }
+    std::vector<std::int32_t> codici;
+    for (std::int32_t c = 1; c <= limite; ++c)
+        if (usato[static_cast<std::size_t>(c)]) codici.push_back(c);
+    return codici;
+}
+
+// A sheet of archive rows, one per code.
+void scrivi_scheda(std::string_view chiave, const std::vector<std::int32_t>& codici,
+                   void (*riga_archivio)(std::uint16_t, stringa&),
+                   const tproc_intestazione_tabella& intestazione) {
+    scrivi_tabella(
+        chiave, static_cast<std::uint16_t>(codici.size()),
+        [&codici, riga_archivio](std::uint16_t j, stringa& riga) {
+            riga_archivio(static_cast<std::uint16_t>(codici[j - 1u]), riga);
+        },
+        intestazione);
+}
+
+// Terminal codes of the kind and their archive size: 0 for kinds without terminals.
+std::int32_t num_codici_terminali() {
+    if (rete_radiatori()) return num_radiatori;
+    if (rete_fancoil()) return num_fancoil;
+    if (rete_aeraulica()) return num_bocchette;
+    if (rete_antincendio()) return num_idranti;
+    if (rete_irrigatori()) return num_irrigatori;
+    if (rete_generica() || rete_acquedotto()) return num_generici;
+    return 0;
+}
+
+std::string nome_terminale(std::int32_t c) {
+    if (rete_radiatori()) return nome_radiatore(c).str();
+    if (rete_fancoil()) return nome_fancoil(c).str();
+    if (rete_aeraulica()) return bocchette[c].nome.str();
+    if (rete_antincendio()) return descrizione_erogatore(c).str();
+    if (rete_irrigatori()) return irrigatori[c].des.str();
+    return generici[c].des.str();
+}
+
+void report_equazioni_fancoil(const std::vector<double>& totali) {
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Equazioni fancoil");
+    for (std::size_t c = 1; c < totali.size(); ++c) {
+        if (!(totali[c] > 0)) continue;
+        const auto codice = static_cast<std::int32_t>(c);
+        scrivi_riga_tabulato("codice fancoil=" + str_intero(codice, 3));
+        scrivi_riga_tabulato("potenza termica[watt] " + testo_polinomio(codice, 1));
+        scrivi_riga_tabulato("perdita di carico " + testo_polinomio(codice, 2));
+    }
+    riga_separatore_tabulato();
+}
+
+}  // namespace
+
+void report_computo_tubazioni() {
+    if (rete_scarichi()) return;
+    const bool sanitaria = rete_idrosanitaria();
+    voci_computo.clear();
+    bool pieno_segnalato = false;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        if (r.tubazione <= 0) continue;
+        tvoce_computo chiave{r.tubazione, 0, 0};
+        if (sanitaria) {
+            chiave.serie = r.serie;
+            chiave.codice = classe_diametro_uni806(r.serie, r.tubazione);
+        }
+        tvoce_computo* voce = nullptr;
+        for (auto& v : voci_computo)
+            if (v.codice == chiave.codice && v.serie == chiave.serie) {
+                voce = &v;
+                break;
+            }
+        if (voce == nullptr) {
+            if (voci_computo.size() >= max_voci_computo) {
+                // never merged into another pipe's entry: said once, the branch left out
+                if (!pieno_segnalato)
+                    scrivi_riga_tabulato("@computo tubazioni: oltre " + str_intero(max_voci_computo) +
+                                         " voci, rami esclusi dal computo");
+                pieno_segnalato = true;
+                continue;
+            }
+            voci_computo.push_back(chiave);
+            voce = &voci_computo.back();
+        }
+        voce->lunghezza += r.lunghezza;
+    }
+    ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.codice; });
+    if (sanitaria) ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.serie; });
+    if (!voci_computo.empty()) {
+        imposta_colonne_elenco(1, 11, 46, 56, 66);
+        scrivi_tabella("computotubi", static_cast<std::uint16_t>(voci_computo.size()), riga_computo_tubazioni,
+                       intestazione_computo_tubazioni);
+    }
+    if (!sanitaria) scrivi_riga_tabulato("peso totale=" + str_reale(peso_totale_rete(), 7, 1) + " kg");
+    voci_computo.clear();
+}
+
+void report_computo_valvole() {
+    if (rete_aeraulica() || rete_gas() || rete_scarichi() || !rami_con_valvola()) return;
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Computo           valvole");
+    scrivi_riga_tabulato("%COD       Valvola                     ");
+    std::vector<double> totali(static_cast<std::size_t>(num_valvole > 0 ? num_valvole : 0) + 1, 0.0);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t c = rami[b].valvola;
+        if (c >= 1 && c <= num_valvole) totali[static_cast<std::size_t>(c)] += 1;
+    }
+    for (std::int32_t c = 1; c <= num_valvole; ++c) {
+        const double n = totali[static_cast<std::size_t>(c)];
+        if (n > 0)
+            scrivi_riga_tabulato(str_intero(c, 8) + "  " + campo(descrizione_valvola(c).str(), 35) +
+                                 str_reale(n, 10, 0));
+    }
+}
+
+void report_computo_detentori() {
+    if (!rete_riscaldamento() || !rami_con_detentore()) return;
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%COMPUTO           detentori");
+    scrivi_riga_tabulato("COD       Detentore                          numero   ");
+    std::vector<std::int32_t> numeri(static_cast<std::size_t>(num_detentori > 0 ? num_detentori : 0) + 1, 0);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t c = rami[b].detentore;
+        if (c >= 1 && c <= num_detentori) ++numeri[static_cast<std::size_t>(c)];
+    }
+    for (std::int32_t i = 1; i <= num_detentori; ++i) {
+        const std::int32_t n = numeri[static_cast<std::size_t>(i)];
+        if (n > 0)
+            scrivi_riga_tabulato(str_intero(i, 8) + "  " + campo(nome_detentore(i).str(), 35) +
+                                 str_intero(n, 10));
+    }
+}
+
+void report_computo_terminali() {
+    riga_separatore_tabulato();
+    if (rete_gas() || rete_idrosanitaria() || rete_fognature() || rete_scarichi()) return;
+    const std::int32_t n = num_codici_terminali();
+    if (n <= 0) return;
+    if (rete_radiatori())
+        scrivi_riga_tabulato("%computo Radiatori");
+    else if (rete_fancoil())
+        scrivi_riga_tabulato("%Computo    fancoil");
+    else if (rete_aeraulica())
+        scrivi_riga_tabulato("%Computo    bocchette aria");
+    else if (rete_antincendio())
+        scrivi_riga_tabulato("%Computo    erogatori antincendio");
+    else if (rete_irrigatori())
+        scrivi_riga_tabulato("%Computo    irrigatori");
+    else
+        scrivi_riga_tabulato("%Computo    utenze generiche");
+    scrivi_riga_tabulato(rete_radiatori() ? "codice    tipo                               elementi"
+                                          : "codice    tipo                               numero  ");
+    std::vector<double> totali(static_cast<std::size_t>(n) + 1, 0.0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const tutenza& t = utenze[u];
+        if (t.codice < 1 || t.codice > n) continue;
+        totali[static_cast<std::size_t>(t.codice)] += rete_radiatori() ? t.numero_elementi : 1;
+    }
+    for (std::int32_t c = 1; c <= n; ++c) {
+        const double tot = totali[static_cast<std::size_t>(c)];
+        if (tot > 0)
+            scrivi_riga_tabulato(str_intero(c, 5) + "..." + campo(nome_terminale(c), 35) +
+                                 str_reale(tot, 10, 0));
+    }
+    if (rete_fancoil()) report_equazioni_fancoil(totali);
+}
+
+void report_dettagli_detentori() {
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Dettagli detentori");
+    std::set<std::int32_t> descritti;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t c = rami[b].detentore;
+        if (c <= 0 || !descritti.insert(c).second) continue;
+        descrivi_detentore(c);
+        scrivi_riga_tabulato(std::string(60, ' '));
+    }
+    if (descritti.empty()) scrivi_riga_tabulato("nessun detentore");
+}
+
+void report_dettagli_componenti() {
+    if (rete_idrosanitaria() || rete_scarichi()) return;
+    const bool aria = rete_aeraulica();
+
+    if (!aria) {
+        const auto codici =
+            codici_usati(num_rami, num_tubi, [](std::int32_t b) { return rami[b].tubazione; });
+        // the cells of the archive rows
+        imposta_colonne_elenco(1, 6, 14, 21, 28, 35, 42, 49, 79);
+        scrivi_scheda("dettaglitubi", codici, riga_archivio_tubi, [](stringa& t, stringa& c, stringa& u) {
+            t = "DETTAGLI  TUBAZIONI";
+            c = "  cod  Tubo     D int   D est   spess   peso    SERIE            ";
+            u = "                mm      mm      mm      kg/m                     ";
+        });
+    }
+    riga_separatore_tabulato();
+
+    const std::int32_t n = num_codici_terminali();
+    const auto codici_terminali =
+        codici_usati(num_utenze, n, [](std::int32_t u) { return utenze[u].codice; });
+    if (rete_radiatori()) {
+        titolo_tabulato = "Dettagli corpi termici";
+        imposta_colonne_elenco(1, 6, 26, 31, 48, 54, 60, 66, 72);
+        scrivi_scheda("dettaglicorpitermici", codici_terminali, riga_archivio_radiatori,
+                      [](stringa& t, stringa& c, stringa& u) {
+                          t = "DETTAGLI RADIATORI";
+                          titolo_tabulato = t;
+                          c = "cod..MODELLO.............E50..AltxLarxProfxInt m     massa PESO  tipo";
+                          u = "                         watt mm                     h2o   KG       ";
+                      });
+    } else if (rete_antincendio()) {
+        imposta_colonne_elenco(1, 7, 37, 45, 53);
+        scrivi_scheda("dettagliidranti", codici_terminali, riga_archivio_idranti,
+                      [](stringa& t, stringa& c, stringa& u) {
+                          t = "Dettagli idranti ";
+                          c = "cod  DESCR                             Qnom    K";
+                          u = std::string(60, ' ');
+                      });
+    }
+    if (rete_riscaldamento()) report_dettagli_detentori();
+    if (rete_generica() || rete_acquedotto()) {
+        if (conta_utenze_con_codice() < 1) return;
+        imposta_colonne_elenco(1, 6, 40, 48, 56);
+        scrivi_scheda("dettagligeneriche", codici_terminali, riga_archivio_generici,
+                      [](stringa& t, stringa& c, stringa& u) {
+                          t = "Dettagli utenze generiche";
+                          c = "cod  Descr                             Qnom    KV       ";
+                          u = "                                       L/min            ";
+                      });
+        scrivi_riga_tabulato("DP= [Q/k]^2");
+    }
+    if (rete_irrigatori()) {
+        imposta_colonne_elenco(1, 7, 27, 35, 43, 51, 59, 67, 75);
+        scrivi_scheda("dettagliirrigatori", codici_terminali, riga_archivio_irrigatori,
+                      intestazione_irrigatori);
+        scrivi_riga_tabulato("HW[bar]= Kw Q^EW  lancio[m]=KL Q^EL ");
+    }
+    if (!aria) {
+        const auto valvole =
+            codici_usati(num_rami, num_valvole, [](std::int32_t b) { return rami[b].valvola; });
+        if (!valvole.empty()) {
+            imposta_colonne_elenco(1, 6, 39, 43, 51, 57, 63, 69, 75);
+            scrivi_scheda(
+                "dettaglivalvole", valvole, riga_archivio_valvole, [](stringa& t, stringa& c, stringa& u) {
+                    t = "DETTAGLI  VALVOLE  ";
+                    titolo_tabulato = t;
+                    c = "cod  DESCR                              SE  K(KV)   m     Dmin Dmax GDE...";
+                    u = "..                                      RIE               mm    mm   %    ";
+                });
+        }
+    }
+}
+
+double volume_acqua_impianto() {
+    double volume = 0;  // m3
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        if (!(r.lunghezza > 0)) continue;
+        carica_tubo(r.tubazione);
+        const double d = tubo_corrente.diametro_interno / 1000;
+        volume += r.lunghezza * std::numbers::pi * d * d / 4;
+    }
+    return volume * 1000;
+}
+
+void report_volume_acqua() {
+    if (rete_aeraulica() || rete_gas() || rete_idrosanitaria() || rete_scarichi() || rete_fognature()) return;
+    const double vt = volume_acqua_impianto();
+    double ve = 0;  // litres in the terminals
+    if (!rete_irrigatori() && !rete_generica() && !rete_antincendio()) {
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            const tutenza& t = utenze[u];
+            if (t.codice < 1) continue;
+            const double m = dati_generali.tipo_terminali == 1 ? t.numero_elementi : 1;
+            double c = 0;
+            if (rete_radiatori() && t.codice <= num_radiatori)
+                c = archivio_radiatori[t.codice].acqua;
+            else if (rete_fancoil() && t.codice <= num_fancoil)
+                c = 1000 * archivio_fancoil[t.codice].acqua;  // the archive holds m3
+            ve += m * c;
+        }
+    }
+    const bool riscaldamento = rete_riscaldamento();
+    const double caldaia = dati_generali.volume_caldaia;
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato(a_80("%CALCOLO   VOLUME ACQUA IMPIANTO"));
+    scrivi_riga_tabulato("TUBAZIONI      litri:" + str_reale(vt, 10, 3));
+    if (riscaldamento) {
+        scrivi_riga_tabulato("CORPI TERMICI  litri:" + str_reale(ve, 10, 3));
+        scrivi_riga_tabulato("CALDAIA        litri:" + str_reale(caldaia, 10, 3));
+    }
+    scrivi_riga_tabulato("totale         litri:" + str_reale(ve + vt + caldaia, 10, 3));
+    if (!riscaldamento) return;
+
+    scrivi_riga_tabulato(a_80("%CALCOLO   VASO ESPANSIONE"));
+    const double h = dati_generali.pressione_alimentazione;      // highest point of the plant, m
+    const double p = dati_generali.pressione_valvola_sicurezza;  // bar
+    if (p > 0 && 9.81 * p > h) {
+        const double v = (ve + vt) * 0.035 / (1 - (h + 10.33) / (9.81 * p + 10.33));
+        scrivi_riga_tabulato("Altezza massima        metri  :" + str_reale(h, 5, 1));
+        scrivi_riga_tabulato("Pressione scarico valvola sicurezza bar    :" + str_reale(p, 6, 2));
+        scrivi_riga_tabulato("Volume  VASO           LITRI  :" + str_reale(v, 10, 3));
+        return;
+    }
+    scrivi_riga_tabulato("impossibile calcolare il vaso di espansione se non è stata ");
+    scrivi_riga_tabulato("specificata la pressione di taratura della valvola");
+    scrivi_riga_tabulato("di sicurezza");
+    // a setting whose head does not pass the plant's height leaves no room for a vessel
+    if (p > 0) scrivi_riga_tabulato("pressione di taratura insufficiente per l altezza dell impianto");
+}
+
+void report_computi() {
+    report_computo_tubazioni();
+    report_computo_valvole();
+    if (rete_riscaldamento()) report_computo_detentori();
+    report_computo_terminali();
+    report_dettagli_componenti();
+    report_volume_acqua();
+}
+
+}  // namespace idraven

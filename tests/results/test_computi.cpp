@@ -1,0 +1,281 @@
+// The bill of quantities, the water content of the plant and the expansion vessel, on
+// networks laid by hand over the shipped pipe archive. Masses are checked against the
+// steel tube masses of EN 10255 (medium series), volumes against L pi Di^2 / 4 and the
+// vessel against V = e C / (1 - P1 / P2) with absolute heads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "calc/prospetti_uni806.h"
+#include "components/detentori.h"
+#include "components/erogatori.h"
+#include "components/radiatori.h"
+#include "components/tubazioni.h"
+#include "components/valvole.h"
+#include "results/computi.h"
+#include "support/ambiente_test.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+using idraven::test::righe_visore_scritte;
+
+namespace {
+
+struct dati_ramo {
+    double lunghezza;
+    std::int32_t tubo;
+};
+
+class Computi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        alloca_modello();
+        const auto archivi = test::cartella_eseguibile() / "archivi";
+        leggi_serietubi(archivi / "serietubi.txt");
+        leggi_tubazioni(archivi / "tubazioni_nuovo.txt");
+    }
+    void SetUp() override {
+        nuovo_progetto();
+        dati_generali.tipo_rete = 7;
+        num_rami = 0;
+        num_utenze = 0;
+        modo_batch = 0;
+        stop_calcolo = 0;
+        num_tabelle = 0;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+    }
+    void TearDown() override {
+        tubi = s_tubi;
+        num_tubi = s_num_tubi;
+        dati_generali = s_dati;
+        prospetti_uni806 = s_prospetti;
+        nomi_serie_uni806 = s_nomi_serie;
+        valvolame = s_valvole;
+        num_valvole = s_num_valvole;
+        nuovo_progetto();
+        num_rami = 0;
+        num_utenze = 0;
+        num_tabelle = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+    }
+
+    static void rete(std::initializer_list<dati_ramo> dati) {
+        num_rami = 0;
+        for (const auto& d : dati) {
+            ++num_rami;
+            rami[num_rami] = tramo{};
+            rami[num_rami].lunghezza = d.lunghezza;
+            rami[num_rami].tubazione = d.tubo;
+        }
+    }
+    // The index entry of a table key; nullptr when it was not written.
+    static const ttabella_tabulato* tabella(std::string_view chiave) {
+        for (int t = 1; t <= num_tabelle; ++t)
+            if (indice_tabelle[t].titolo == chiave) return &indice_tabelle[t];
+        return nullptr;
+    }
+    static std::vector<std::string> righe_tabella(std::string_view chiave) {
+        std::vector<std::string> r;
+        const auto* t = tabella(chiave);
+        if (t == nullptr) return r;
+        for (int i = t->prima_riga; i <= t->ultima_riga; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    static bool scritta(const std::string& riga) {
+        for (const auto& r : righe_visore_scritte())
+            if (r == riga) return true;
+        return false;
+    }
+    static double numero(const std::string& riga, std::size_t da, std::size_t n) {
+        return std::stod(riga.substr(da - 1, n));
+    }
+
+private:
+    vettore<ttubo, max_tubi> s_tubi = tubi;
+    std::int16_t s_num_tubi = num_tubi;
+    tdati_generali s_dati = dati_generali;
+    vettore<tprospetto_uni806, 8> s_prospetti = prospetti_uni806;
+    vettore<stringa, 8> s_nomi_serie = nomi_serie_uni806;
+    vettore<tvalvola, max_valvole> s_valvole = valvolame;
+    std::int16_t s_num_valvole = num_valvole;
+};
+
+double litri(double l, double di) { return l * std::numbers::pi * (di / 1000) * (di / 1000) / 4 * 1000; }
+
+}  // namespace
+
+// The generic tree: DN25 20 m, DN20 10 m, DN15 10 m, drawn out of code order.
+TEST_F(Computi, TubazioniInOrdineDiCodiceConPesiEVolume) {
+    ASSERT_NEAR(tubi[200].diametro_interno, 16.1, 1e-9);
+    ASSERT_NEAR(tubi[201].diametro_interno, 21.7, 1e-9);
+    ASSERT_NEAR(tubi[202].diametro_interno, 27.3, 1e-9);
+    rete({{10, 201}, {20, 202}, {4, 200}, {6, 200}});
+    report_computi();
+
+    const auto righe = righe_tabella("computotubi");
+    ASSERT_EQ(righe.size(), 3u);
+    const double en10255[] = {1.21, 1.56, 2.41};  // kg/m, DN15, DN20, DN25
+    const double lunghezze[] = {10, 10, 20};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string& r = righe[static_cast<std::size_t>(k)];
+        EXPECT_EQ(r.substr(0, 10), " " + std::to_string(200 + k) + "      ");
+        EXPECT_EQ(r.substr(45, 10), k == 2 ? "    20.000" : "    10.000");
+        EXPECT_NEAR(numero(r, 56, 10), en10255[k] * lunghezze[k], 0.01 * en10255[k] * lunghezze[k]);
+    }
+    bool peso = false;
+    for (const auto& r : righe_visore_scritte())
+        if (r.starts_with("peso totale=")) {
+            peso = true;
+            EXPECT_NEAR(numero(r, 13, 7), 75.7, 0.757);
+            EXPECT_TRUE(r.ends_with(" kg"));
+        }
+    EXPECT_TRUE(peso);
+
+    const double vt = litri(20, 27.3) + litri(10, 21.7) + litri(10, 16.1);
+    EXPECT_NEAR(volume_acqua_impianto(), vt, 1e-9);
+    EXPECT_NEAR(vt, 17.441, 5e-4);
+    EXPECT_TRUE(scritta("TUBAZIONI      litri:    17.441"));
+    EXPECT_TRUE(scritta("totale         litri:    17.441"));
+    EXPECT_FALSE(scritta("CALDAIA        litri:     0.000"));
+    // the generic users carry no code: no generic sheet, the volume still follows
+    EXPECT_EQ(tabella("dettagligeneriche"), nullptr);
+    EXPECT_NE(tabella("dettaglitubi"), nullptr);
+    EXPECT_EQ(righe_tabella("dettaglitubi").size(), 3u);
+}
+
+// More pipe codes than the former 1400 entries: each keeps its own length, and codes
+// above 1400 appear in the pipe sheet.
+TEST_F(Computi, OgniCodiceHaLaSuaVoceFinoANumTubi) {
+    const ttubo modello = tubi[201];
+    for (int c = 1; c <= 1460; ++c) tubi[c] = modello;
+    num_tubi = 1460;
+    num_rami = 0;
+    for (int c = 1460; c >= 1; --c) {
+        ++num_rami;
+        rami[num_rami] = tramo{};
+        rami[num_rami].tubazione = c;
+        rami[num_rami].lunghezza = c / 1000.0;
+    }
+    report_computo_tubazioni();
+    const auto righe = righe_tabella("computotubi");
+    ASSERT_EQ(righe.size(), 1460u);
+    for (int c : {1, 1399, 1400, 1401, 1450, 1460}) {
+        SCOPED_TRACE(c);
+        const std::string& r = righe[static_cast<std::size_t>(c - 1)];
+        EXPECT_EQ(std::stoi(r.substr(0, 4)), c);
+        EXPECT_NEAR(numero(r, 46, 10), c / 1000.0, 5e-4);
+    }
+
+    num_tabelle = 0;
+    rete({{5, 201}, {5, 1450}});
+    report_dettagli_componenti();
+    const auto scheda = righe_tabella("dettaglitubi");
+    ASSERT_EQ(scheda.size(), 2u);
+    EXPECT_EQ(std::stoi(scheda[0].substr(0, 5)), 201);
+    EXPECT_EQ(std::stoi(scheda[1].substr(0, 5)), 1450);
+}
+
+// Sanitary rows: the reduced diameter index within the series, ordered by the two
+// exchange sorts (code, then series); no weight column and no total weight.
+TEST_F(Computi, IdrosanitariaPerSerieEIndiceRidotto) {
+    dati_generali.tipo_rete = 2;
+    dati_generali.serie_progetto = 3;
+    for (int s : {2, 3}) {
+        nomi_serie_uni806[s] = s == 2 ? "rame" : "multistrato";
+        for (int c = 1; c <= 15; ++c) prospetti_uni806[s].dn[c] = (s == 2 ? "Cu" : "PE") + std::to_string(c);
+    }
+    rete({{2, 5}, {3, 2}, {4, 1}, {7, 9}});
+    rami[1].serie = 2;  // column 5 of series 2 folds into 4
+    rami[2].serie = 2;  // column 2 folds into 1
+    rami[3].serie = 2;  // with it
+    report_computo_tubazioni();
+    const auto righe = righe_tabella("computotubi");
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[0], "   9      PE9multistrato                          7.000");
+    // by code 1, 4, 9; the series pass swaps 9 to the front and 1 behind 4
+    EXPECT_EQ(righe[1], "   4      Cu4rame                                 2.000");
+    EXPECT_EQ(righe[2], "   1      Cu1rame                                 7.000");
+    for (const auto& r : righe_visore_scritte()) EXPECT_FALSE(r.starts_with("peso totale="));
+    EXPECT_TRUE(scritta("%COD       TUBAZIONE                              L        "));
+}
+
+// Water content and expansion vessel of a heating plant: 100 m of DN20, boiler 50 L.
+TEST_F(Computi, VasoDiEspansione) {
+    struct caso {
+        double h, p;
+        std::vector<std::string> righe;
+    };
+    const std::string impossibile1 = "impossibile calcolare il vaso di espansione se non è stata ";
+    const std::string impossibile2 = "specificata la pressione di taratura della valvola";
+    const std::string impossibile3 = "di sicurezza";
+    const std::string insufficiente = "pressione di taratura insufficiente per l altezza dell impianto";
+    // e C / (1 - P1/P2): 0.035 x 36.984 / (1 - 20.33 / 39.76) = 2.649 L
+    const double c = litri(100, 21.7);
+    const double v = 0.035 * c / (1 - (10 + 10.33) / (9.81 * 3 + 10.33));
+    ASSERT_NEAR(v, 2.649, 5e-4);
+    const std::vector<caso> casi = {
+        {10,
+         3,
+         {"Altezza massima        metri  : 10.0", "Pressione scarico valvola sicurezza bar    :  3.00",
+          "Volume  VASO           LITRI  :     2.649"}},
+        {10, 0, {impossibile1, impossibile2, impossibile3}},
+        {25, 2.5, {impossibile1, impossibile2, impossibile3, insufficiente}},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.h);
+        SCOPED_TRACE(k.p);
+        SetUp();
+        dati_generali.tipo_rete = 3;
+        dati_generali.tipo_terminali = 1;
+        dati_generali.volume_caldaia = 50;
+        dati_generali.pressione_alimentazione = k.h;
+        dati_generali.pressione_valvola_sicurezza = k.p;
+        rete({{100, 201}});
+        report_volume_acqua();
+        const auto righe = righe_visore_scritte();
+        std::vector<std::string> attese = {
+            std::string(80, '-'),  // placeholder for the separator, compared below
+            "%CALCOLO   VOLUME ACQUA IMPIANTO" + std::string(48, ' '),
+            "TUBAZIONI      litri:    36.984",
+            "CORPI TERMICI  litri:     0.000",
+            "CALDAIA        litri:    50.000",
+            "totale         litri:    86.984",
+            "%CALCOLO   VASO ESPANSIONE" + std::string(54, ' ')};
+        attese.insert(attese.end(), k.righe.begin(), k.righe.end());
+        ASSERT_EQ(righe.size(), attese.size());
+        for (std::size_t i = 1; i < righe.size(); ++i) EXPECT_EQ(righe[i], attese[i]);
+    }
+}
+
+// Heating bill: lockshield-free plant says so; valves are counted per code.
+TEST_F(Computi, ValvoleEDetentori) {
+    dati_generali.tipo_rete = 3;
+    dati_generali.tipo_terminali = 1;
+    valvolame[1] = tvalvola{};
+    valvolame[1].descrizione = "Sfera 1/2";
+    valvolame[2] = tvalvola{};
+    valvolame[2].descrizione = "Saracinesca 3/4";
+    num_valvole = 2;
+    rete({{3, 201}, {3, 201}, {3, 202}});
+    rami[1].valvola = 2;
+    rami[3].valvola = 2;
+    report_computi();
+    EXPECT_TRUE(scritta("%Computo           valvole"));
+    EXPECT_TRUE(scritta("       2  Saracinesca 3/4                             2"));
+    EXPECT_FALSE(scritta("%COMPUTO           detentori"));
+    EXPECT_TRUE(scritta("nessun detentore"));
+    const auto valvole = righe_tabella("dettaglivalvole");
+    ASSERT_EQ(valvole.size(), 1u);
+    EXPECT_EQ(std::stoi(valvole[0].substr(0, 5)), 2);
+}
