@@ -1,0 +1,289 @@
+// Zone and fire-case tables, the flow drawn at a node by balance, the comparison of the two
+// fire cases and the sprinkler design areas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/errori.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "calc/acquedotto.h"
+#include "calc/casi_calcolo.h"
+#include "components/erogatori.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "results/rapporti_casi.h"
+#include "support/rete_disegnata.h"
+#include "support/stato_calcolo.h"
+
+using namespace idraven;
+
+namespace {
+
+class RapportiCasi : public ::testing::Test {
+protected:
+    test::archivi_calcolo archivi;
+    vettore<std::uint8_t, numero_gruppi_unita> unita_salvate;
+
+    void SetUp() override {
+        alloca_modello();
+        archivi.salva();
+        unita_salvate = unita_gruppi;
+        portate_zone.alloca();
+        perdite_zone.alloca();
+        velocita_zone.alloca();
+        for (int k = 1; k <= max_slot_zone; ++k)
+            for (int b = 1; b <= 20; ++b) portate_zone[k][b] = perdite_zone[k][b] = velocita_zone[k][b] = 0;
+        num_rami = 0;
+        num_nodi = 0;
+        num_utenze = 0;
+        num_aree = 0;
+        num_zone = 0;
+        tabulato_secondario = 1;
+        num_righe_visore = 0;
+        num_tabelle = 0;
+        imposta_rete_antincendio();
+    }
+    void TearDown() override {
+        archivi.ripristina();
+        unita_gruppi = unita_salvate;
+        num_rami = num_nodi = num_utenze = 0;
+        num_aree = 0;
+        num_zone = 0;
+        num_righe_visore = 0;
+        num_tabelle = 0;
+    }
+
+    static void ramo(int b, int da, int a) {
+        azzera_ramo(b);
+        rami[b].nodo_iniz = da;
+        rami[b].nodo_fin = a;
+        num_rami = std::max(num_rami, b);
+        num_nodi = std::max({num_nodi, da, a});
+    }
+    static int utente(int ramo, int nodo, int codice = 1) {
+        const int u = ++num_utenze;
+        azzera_utenza(u);
+        utenze[u].ramo = ramo;
+        utenze[u].nodo = nodo;
+        utenze[u].codice = codice;
+        return u;
+    }
+    static int riga(const std::string& testo) {
+        for (int i = 1; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str() == testo) return i;
+        return 0;
+    }
+    // The cell of a row between the index's column start c and the next one (or the end).
+    static std::string cella(const ttabella_tabulato& t, int riga_visore, int c) {
+        const std::string r = righe_visore[riga_visore].str();
+        const int da = t.colonne[c];
+        const int a = c < 12 && t.colonne[c + 1] != 0 ? t.colonne[c + 1] : static_cast<int>(r.size()) + 1;
+        std::string s = utf8_copia(r, da, a - da);
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+};
+
+// By case: the key of the case tables, the two columns and cells that the outputs cut at the
+// registered starts; values below 0.0001 print 0; losses in the display unit.
+TEST_F(RapportiCasi, TabellePerCasoColonneAlleInizi) {
+    ramo(1, 1, 2);
+    ramo(2, 2, 3);
+    portate_zone[1][1] = 1234.5;
+    portate_zone[2][1] = -310.25;
+    portate_zone[1][2] = 0.00004;
+    portate_zone[2][2] = -0.00009;
+    perdite_zone[1][1] = 200000;  // 2 bar
+    perdite_zone[2][1] = 9810;    // 0.0981 bar
+    unita_gruppi[5] = 3;          // fire networks in bar
+
+    report_rami_zone_casi(1, 0);
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& t = indice_tabelle[1];
+    EXPECT_EQ(t.titolo.str(), "reportq");
+    EXPECT_EQ(righe_visore[t.riga_intestazione].str(),
+              "%Report portate  dei rami suddivise per caso in L/min");
+    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "modalita...+fav...-fav");
+    EXPECT_EQ(righe_visore[t.riga_unita].str(), "%ramo");
+    EXPECT_EQ(t.num_colonne, 3);
+    EXPECT_EQ(t.ultima_riga - t.prima_riga + 1, 2);
+    EXPECT_EQ(cella(t, t.riga_colonne, 2), "...+fav");
+    EXPECT_EQ(cella(t, t.riga_colonne, 3), "...-fav");
+    EXPECT_EQ(cella(t, t.prima_riga, 1), "1");
+    EXPECT_EQ(cella(t, t.prima_riga, 2), "1235");    // no decimals from 1000 on
+    EXPECT_EQ(cella(t, t.prima_riga, 3), "-310.3");  // the half away from zero
+    EXPECT_EQ(cella(t, t.prima_riga + 1, 2), "0.000");
+    EXPECT_EQ(cella(t, t.prima_riga + 1, 3), "0.000");  // not "-0.000"
+
+    report_rami_zone_casi(2, 0);
+    const ttabella_tabulato& p = indice_tabelle[2];
+    EXPECT_EQ(p.titolo.str(), "reportperd");
+    EXPECT_EQ(righe_visore[p.riga_intestazione].str(), "%Report perdite  dei rami suddivise per caso bar");
+    EXPECT_EQ(cella(p, p.prima_riga, 2), "2.000");
+    EXPECT_EQ(cella(p, p.prima_riga, 3), "0.098");
+
+    report_rami_zone_casi(3, 0);
+    EXPECT_EQ(indice_tabelle[3].titolo.str(), "reportvel");
+}
+
+// By zone: keys of their own, one value column for one zone; more zones than fit in 80
+// characters go on in a further block, no cell cut.
+TEST_F(RapportiCasi, TabellePerZona) {
+    ramo(1, 1, 2);
+    num_zone = 1;
+    portate_zone[1][1] = 3.5;
+    report_rami_zone_casi(1, 1);
+    const ttabella_tabulato& t = indice_tabelle[1];
+    EXPECT_EQ(t.titolo.str(), "reportqzone");
+    EXPECT_EQ(righe_visore[t.riga_intestazione].str(),
+              "%report portate dei rami suddivise per zona  in mc/h");
+    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "zona         1");
+    EXPECT_EQ(righe_visore[t.prima_riga].str(), "   1     3.500");
+    EXPECT_EQ(t.num_colonne, 2);
+    EXPECT_EQ(t.colonne[2], 8);
+    report_rami_zone_casi(2, 1);
+    report_rami_zone_casi(3, 1);
+    EXPECT_EQ(indice_tabelle[2].titolo.str(), "reportperdzone");
+    EXPECT_EQ(indice_tabelle[3].titolo.str(), "reportvelzone");
+
+    num_righe_visore = 0;
+    num_tabelle = 0;
+    num_zone = 12;
+    for (int z = 1; z <= 12; ++z) velocita_zone[z][1] = z + 0.25;
+    report_rami_zone_casi(3, 1);
+    const ttabella_tabulato& v = indice_tabelle[1];
+    EXPECT_EQ(v.num_colonne, 11);
+    EXPECT_EQ(cella(v, v.prima_riga, 11), "10.25");
+    for (int i = 1; i <= num_righe_visore; ++i) EXPECT_LE(utf8_lunghezza(righe_visore[i].str()), 80u);
+    const int seconda = riga("zona        11     12");
+    ASSERT_GT(seconda, 0);
+    EXPECT_EQ(righe_visore[seconda + 2].str(), "   1     11.25  12.25");
+}
+
+// The draw at a node is its balance of the stored flows, for any number of branches.
+TEST_F(RapportiCasi, PortataUtenzaCasoPerBilancio) {
+    struct caso {
+        const char* nome;
+        std::vector<std::array<int, 2>> rami;  // start, end node of branches 1..n
+        std::vector<double> q;                 // flows in slot 1
+        int nodo;
+        double atteso;
+    };
+    const std::vector<caso> casi = {
+        {"ramo morto verso l'utenza", {{1, 2}}, {50}, 2, 50},
+        {"ramo morto disegnato via dall'utenza", {{2, 1}}, {-50}, 2, 50},
+        {"in linea", {{1, 2}, {2, 3}}, {80, 30}, 2, 50},
+        {"in linea, entrambi contro il disegno", {{1, 2}, {2, 3}}, {-30, -80}, 2, 50},
+        {"alimentata dai due lati", {{1, 2}, {2, 3}}, {40, -25}, 2, 65},
+        {"alimentata dai due lati, disegno convergente", {{1, 2}, {3, 2}}, {40, 25}, 2, 65},
+        {"tre rami", {{1, 2}, {2, 3}, {2, 4}}, {100, 30, 45}, 2, 25},
+        {"nodo senza rami", {{1, 2}}, {50}, 5, 0},
+    };
+    for (const caso& c : casi) {
+        num_rami = 0;
+        for (std::size_t i = 0; i < c.rami.size(); ++i) {
+            ramo(static_cast<int>(i + 1), c.rami[i][0], c.rami[i][1]);
+            portate_zone[1][static_cast<int>(i + 1)] = c.q[i];
+        }
+        EXPECT_DOUBLE_EQ(portata_utenza_caso(1, c.nodo), c.atteso) << c.nome;
+    }
+    EXPECT_EQ(portata_utenza_caso(1, 0), 0.0);
+}
+
+// Outlet pressures from the K factor, (q / K)^2 bar in m of water; blank for no draw; totals
+// in L/min and m3/h.
+TEST_F(RapportiCasi, ConfrontoFavoriti) {
+    idranti[3].k = 80;
+    ramo(1, 1, 2);
+    ramo(2, 2, 3);
+    ramo(3, 2, 4);
+    ramo(4, 2, 5);  // outlet 5 draws only in the least favoured case
+    utente(2, 3, 3);
+    utente(3, 4, 3);
+    utente(4, 5, 3);
+    portate_zone[1][2] = 100;
+    portate_zone[1][3] = 120;
+    portate_zone[2][2] = 90;
+    portate_zone[2][3] = 95;
+    portate_zone[2][4] = 60;
+    report_confronto_favoriti();
+    const int h = riga("%Report confronto caso più favorite meno favorite");
+    ASSERT_EQ(h, 1);
+    EXPECT_EQ(righe_visore[2].str(), "ramo...nodo...cod....Q......Q......Press..Press");
+    EXPECT_EQ(righe_visore[3].str(), "              ice    piu    meno   piu    meno");
+    // 100 L/min at K 80: 1.5625 bar = 15.928 m; 90: 1.265625 bar = 12.901 m
+    EXPECT_EQ(righe_visore[4].str(), "   2      3     3      100.0   90.0 15.928 12.901");
+    EXPECT_EQ(righe_visore[6].str(), "   4      5     3        0.0   60.0         5.734");
+    EXPECT_EQ(righe_visore[7].str(), "totali [l/m]    220.0  245.0");
+    EXPECT_EQ(righe_visore[8].str(), "totali [mc/h]    13.2   14.7");
+
+    num_righe_visore = 0;
+    utenze[2].codice = 51;
+    EXPECT_THROW(report_confronto_favoriti(), errore_intervallo);
+}
+
+// Areas: corners included, corners in any order, the last area wins, two consecutive users on
+// one node examined once, other kinds change nothing.
+TEST_F(RapportiCasi, AreeErogatori) {
+    ramo(1, 1, 2);
+    ramo(2, 2, 3);
+    ramo(3, 3, 4);
+    const double xy[][2] = {{10, 10}, {100, 50}, {200, 50}, {300, 80}};
+    for (int n = 1; n <= 4; ++n) {
+        nodi[n].x = xy[n - 1][0];
+        nodi[n].y = xy[n - 1][1];
+    }
+    const int u2 = utente(1, 2);
+    const int u2bis = utente(1, 2);
+    const int u3 = utente(2, 3);
+    const int u4 = utente(3, 4);
+    num_aree = 3;
+    aree[1] = tarea{100, 50, 200, 60, 1};  // corners on nodes 2 and 3
+    aree[2] = tarea{250, 90, 200, 40, 2};  // drawn from the other corner: node 3 only
+    aree[3] = tarea{290, 70, 310, 90, 7};  // node 4, a kind that marks nothing
+    esamina_erogatori_aree();
+    EXPECT_EQ(utenze[u2].stato, 3);
+    EXPECT_EQ(utenze[u2bis].stato, 2);  // same node as the user just before: not examined
+    EXPECT_EQ(utenze[u3].stato, 4);     // the last area wins
+    EXPECT_EQ(utenze[u4].stato, 2);
+    EXPECT_EQ(
+        test::righe_visore_scritte(),
+        (std::vector<std::string>{std::string(72, '-'), "%Esame erogatori compresi nelle aree rettangolari",
+                                  "nodo=   2 +favorito", "nodo=   3 +favorito", "nodo=   3 -favorito"}));
+
+    num_righe_visore = 0;
+    num_aree = 0;
+    esamina_erogatori_aree();
+    EXPECT_EQ(num_righe_visore, 0);
+}
+
+// The build moves a drawing that reaches below the margin together with its areas: the
+// area drawn around an outlet still holds it.
+TEST_F(RapportiCasi, AreeNelloStessoRiferimentoDeiNodi) {
+    azzera_disegno();
+    test::linea(-100, 50, 50, 50);
+    test::linea(50, 50, 200, 50);
+    num_aree = 1;
+    aree[1] = tarea{190, 40, 210, 60, 1};  // around the end (200, 50)
+    costruisci_rete();
+    ASSERT_EQ(num_rami, 2);
+    std::int32_t fine = 0;
+    for (int n = 1; n <= num_nodi; ++n)
+        if (nodi[n].x > 250) fine = n;  // moved by 110
+    ASSERT_GT(fine, 0);
+    num_utenze = 0;
+    utente(2, fine);
+    esamina_erogatori_aree();
+    EXPECT_EQ(utenze[1].stato, 3);
+    azzera_disegno();
+}
+
+}  // namespace
