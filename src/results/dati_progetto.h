@@ -4,7 +4,28 @@
 
 #include <cstdint>
 
+#include "base/testo.h"
+#include "base/vettore.h"
+
 namespace idraven {
+
+// A design rain of the sewer networks: h = a t^n over its duration.
+struct tpioggia {
+    testo<23> nome;
+    double a = 0;
+    double n = 0;
+    double durata = 0;  // min
+    double riserva = 0;
+};
+
+// The design rains, chosen by tempo_funzionamento in sewer networks. Nothing fills the
+// table: its records stay empty until a source of rains is given.
+extern vettore<tpioggia, 100> piogge;
+
+// By fire calculation mode 1..4 (the fluido field of fire networks).
+extern const vettore<string40, 4> modi_calcolo_antincendio;
+// By default stack table 1..4 of the drainage networks.
+extern const vettore<string40, 4> sistemi_colonne_scarico;
 
 // The project header and the design parameters of the current network kind, then the
 // variable-parameter lines. modo: 0 from the calculation, 1 from the main window (same
