@@ -1,0 +1,245 @@
+#include "results/tabelle_terminali.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "calc/note_tabelle.h"
+#include "components/diffusori.h"
+#include "components/dimensionamento_rami.h"
+#include "components/fancoil.h"
+#include "components/perdite_ramo.h"
+#include "components/radiatori.h"
+#include "results/formattatori_report.h"
+
+namespace idraven {
+
+namespace {
+
+// A cell: the text padded with blanks and cut to n characters.
+std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+const std::string riga_vuota(60, ' ');
+
+// The flow of a user's branch; 0 without a branch.
+double portata_ramo_utenza(const tutenza& u) {
+    return u.ramo >= 1 && u.ramo <= num_rami ? rami[u.ramo].portata : 0.0;
+}
+
+// The branch of the circuit pump (first pump slot), 0 when none is set.
+std::int32_t ramo_pompa_circuito() {
+    const std::int32_t r = dati_generali.rami_pompe[1];
+    return r >= 1 && r <= num_rami ? r : 0;
+}
+
+}  // namespace
+
+std::int32_t ultima_utenza_del_nodo(std::int32_t k) {
+    std::int32_t trovata = 0;
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].ramo == k) trovata = i;
+    return trovata;
+}
+
+// --- Headers --------------------------------------------------------------------------------
+
+void intestazione_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = titolo_calcolo("RADIATORI");
+    colonne = "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ";
+    unita = "..          L/h   watt  el    °C    °C             ver                ";
+}
+
+void intestazione_radiatori_dettagli(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = titolo_calcolo("RADIATORI-dettagli");
+    colonne = "ramo  Q      Tin    Tu     Tm     Tam    DT     Fco    Emiss Fem    scarto%";
+    unita = "..    L/h    C      C      C      C      C             w                        ";
+}
+
+void intestazione_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = "Ventilconvettori caso invernale";
+    colonne = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
+    unita = "..          L/h    watt   C      C                              ";
+}
+
+void intestazione_perdite_terminali(stringa& titolo, stringa& colonne, stringa& unita) {
+    if (rete_aeraulica()) {
+        titolo = "Perdite Bocchette";
+        colonne = "ramo..cod...bocchetta           Qnom...Qcalc..H......   lancio rumore";
+        unita = "..                              mc/h   mc/h   Pa        m      db";
+        return;
+    }
+    titolo = rete_fancoil() ? stringa("Perdite ventilconvettori") : titolo_calcolo("");
+    colonne = "ramo..fancoil                       Q       perdita";
+    unita = "ramo..fancoil                       mc/h    " + etichetta_unita_pressione();
+}
+
+// --- Rows -----------------------------------------------------------------------------------
+
+void riga_corpi_termici(std::uint16_t i, stringa& riga) {
+    tutenza& u = utenze[i];
+    if (u.ramo == 0 || u.codice < 1) {
+        riga = riga_vuota;
+        return;
+    }
+    std::string r = campo(str_intero(i, 3), 6) + campo(str_intero(u.ramo, 3), 6);
+    if (dati_generali.tipo_terminali == 1) {
+        if (u.elementi_da_progetto == 1 && !(u.potenza > 0)) {
+            riga = "";
+            return;
+        }
+        const double salto = dati_generali.salto_termico;
+        r += campo(salto != 0 ? str_reale(u.potenza / (salto * 1.163), 6, 1) : "----", 6);
+        r += campo(u.potenza != 0 ? str_reale(u.potenza, 5, 0) : "-------", 6);
+        r += campo(str_intero(u.numero_elementi, 3), 6);
+        r += campo(str_reale(u.salto_termico, 5, 1), 6);
+        r += campo(str_reale(u.temperatura_ambiente, 5, 1), 5);
+        r += campo(str_reale(u.fattore_correttivo, 5, 2), 5);
+        r += campo(str_intero(u.percentuale, 5), 5);
+        r += campo(u.elementi_da_progetto == 1 ? " P" : " V", 5);
+        r += campo(nome_radiatore(u.codice).str(), 23);
+    } else if (dati_generali.tipo_terminali == 2) {
+        carica_fancoil(u.codice);
+        const double f = calcolo_reale == 0 ? fancoil_corrente.qnom : 1000 * portata_ramo_utenza(u);
+        const double ta =
+            u.temperatura_ambiente != 0 ? u.temperatura_ambiente : dati_generali.temperatura_ambiente;
+        double w = 0;
+        double t_uscita = 0;
+        // a branch drawn against the flow still feeds the unit: its output follows |Q|
+        resa_uscita_fancoil(u.codice, w, t_uscita, std::fabs(f) / 1000, dati_generali.temperatura_mandata,
+                            ta);
+        u.temperatura_uscita = t_uscita;
+        r += campo(str_reale(f, 6, 0), 7);
+        r += campo(str_reale(w, 5, 0), 7);
+        r += campo(str_reale(u.temperatura_uscita, 4, 1), 7);
+        r += campo(str_reale(u.temperatura_ambiente, 4, 1), 7);
+        r += campo(nome_fancoil(u.codice).str(), 24);
+    }
+    riga = r;
+}
+
+void riga_radiatori_dettagli(std::uint16_t i, stringa& riga) {
+    const tutenza& u = utenze[i];
+    if (u.ramo == 0 || u.codice == 0 || u.stato != 1) {
+        riga = riga_vuota;
+        return;
+    }
+    const double esponente =
+        u.codice >= 1 && u.codice <= num_radiatori ? archivio_radiatori[u.codice].esponente : 0.0;
+    const double base = (u.temperatura_media - u.temperatura_ambiente) / 50;
+    const double fem = base > 0 ? potenza(base, esponente) : 0.0;
+    std::string scarto = " 0";
+    if (u.potenza != 0) {
+        const double s = (u.emissione - u.potenza) / u.potenza * 100;
+        scarto = (s > 0 ? "  +" : s < 0 ? "   " : "") + str_reale(s, 4, 1);
+    }
+    riga = campo(str_intero(u.ramo, 5), 6) + campo(str_reale(1000 * portata_ramo_utenza(u), 6, 0), 7) +
+           campo(str_reale(u.temperatura_ingresso, 6, 1), 7) +
+           campo(str_reale(u.temperatura_uscita, 5, 1), 7) + campo(str_reale(u.temperatura_media, 6, 1), 7) +
+           campo(str_reale(u.temperatura_ambiente, 5, 0), 7) +
+           campo(str_reale(u.temperatura_ingresso - u.temperatura_uscita, 5, 1), 7) +
+           campo(str_reale(u.fattore_correttivo, 5, 2), 7) + campo(str_reale(u.emissione, 6, 0), 7) +
+           campo(str_reale(fem, 6, 2), 7) + campo(scarto, 7);
+}
+
+void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
+    const tutenza& u = utenze[i];
+    const double q = portata_ramo_utenza(u);
+    if (u.codice == 0) {
+        riga = riga_vuota;
+        return;
+    }
+    riga = campo(str_intero(u.ramo, 4), 6) + campo(nome_fancoil(u.codice).str(), 30) +
+           campo(testo_valore_breve(q), 10) +
+           campo(testo_pressione(perdita_terminale(u.codice, std::fabs(q))).str(), 10);
+}
+
+void riga_bocchette(std::uint16_t i, stringa& riga) {
+    const tutenza& u = utenze[i];
+    if (u.ramo == 0 || u.codice == 0) {
+        riga = riga_vuota;
+        return;
+    }
+    const double q = portata_ramo_utenza(u);
+    const double aq = std::fabs(q);  // the laws take the magnitude; the cell keeps the sign
+    carica_bocchetta(u.codice);
+    const double qnom = bocchetta_corrente.qnom;
+    const std::string nome = bocchetta_corrente.nome.str();
+    riga = campo(str_intero(u.ramo, 3), 6) + campo(str_intero(u.codice, 3), 6) + campo(nome, 20) +
+           campo(str_reale(qnom, 6, 0), 7) + campo(str_reale(q, 6, 0), 7) +
+           campo(str_reale(perdita_bocchetta(u.codice, aq), 7, 1), 7) +
+           campo(str_reale(lancio_bocchetta(u.codice, aq), 7, 1), 7) +
+           campo(str_reale(rumore_bocchetta(u.codice, aq), 7, 1), 7);
+}
+
+// --- Reports --------------------------------------------------------------------------------
+
+void report_emissione_corpi_termici(std::uint8_t nominale, double& totale, std::uint8_t /*report*/) {
+    const std::int32_t ramo_pompa = ramo_pompa_circuito();
+    // the circuit flow as a magnitude: a pump branch drawn backwards carries the same water
+    const double qp = ramo_pompa != 0 ? std::fabs(rami[ramo_pompa].portata) : 0.0;
+    totale = 0;
+    assegna_valori_nodi_circuiti(nominale, totale);
+
+    const std::uint8_t tipo = dati_generali.tipo_terminali;
+    const auto n = static_cast<std::uint16_t>(num_utenze);
+    // column starts as the rows lay their cells out
+    if (tipo == 1 && calcolo_reale == 0) {
+        imposta_colonne_elenco(1, 7, 13, 19, 25, 31, 37, 42, 47, 52, 57, 80);
+        scrivi_tabella("reportradiatori", n, riga_corpi_termici, intestazione_radiatori);
+    } else if (tipo == 1) {
+        imposta_colonne_elenco(1, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77);
+        scrivi_tabella("reportradiatori2", n, riga_radiatori_dettagli, intestazione_radiatori_dettagli);
+    } else if (tipo == 2) {
+        imposta_colonne_elenco(1, 7, 13, 20, 27, 34, 41, 65);
+        scrivi_tabella(calcolo_reale == 0 ? "reportfancoil" : "reportfancoil2", n, riga_corpi_termici,
+                       intestazione_fancoil);
+    }
+
+    if (tipo == 1 && calcolo_reale == 1) stampa_note_tabella(125);
+    if (tipo == 40) stampa_note_tabella(107);
+    if (tipo == 3 && calcolo_reale == 0) stampa_note_tabella(98);
+    if (tipo == 3 && calcolo_reale == 1) stampa_note_tabella(99);
+
+    scrivi_riga_tabulato(std::string(60, ' '));
+    if (calcolo_reale == 0) {
+        scrivi_riga_tabulato("Emissione totale[watt]:" + str_reale(totale, 6, 0));
+        return;
+    }
+    const double mandata = dati_generali.temperatura_mandata;
+    double ritorno = 0;
+    if (qp != 0 && ramo_pompa != 0) ritorno = mandata - totale / (qp * 1163);
+    if (tipo == 3 && qp != 0) ritorno = totale / (qp * 1163) + mandata;
+    scrivi_riga_tabulato("Emissione totale    [watt]:" + str_reale(totale, 6, 0));
+    scrivi_riga_tabulato("Temperatura di mandata [C]:" + str_reale(mandata, 6, 1));
+    scrivi_riga_tabulato("Temperatura di ritorno [C]:" + str_reale(ritorno, 6, 1));
+    riga_separatore_tabulato();
+}
+
+void report_corpi_termici(std::uint8_t nominale) {
+    double totale = 0;
+    report_emissione_corpi_termici(nominale, totale);
+}
+
+void report_perdite_fancoil() {
+    imposta_colonne_elenco(1, 7, 37, 47, 57);
+    scrivi_tabella("reportperditefancoil", static_cast<std::uint16_t>(num_utenze), riga_perdite_fancoil,
+                   intestazione_perdite_terminali);
+    riga_separatore_tabulato();
+}
+
+void report_bocchette() {
+    titolo_tabulato = "DETTAGLI bocchette";
+    imposta_colonne_elenco(1, 7, 13, 33, 40, 47, 54, 61, 68);
+    scrivi_tabella("reportperditediffusori", static_cast<std::uint16_t>(num_utenze), riga_bocchette,
+                   intestazione_perdite_terminali);
+}
+
+}  // namespace idraven
