@@ -1,0 +1,304 @@
+// The path verification listing after a Hardy Cross solution: the walk's orientation, the
+// signed branch losses against the library's own loss laws, the head balance that must show
+// the residual the iteration left, closed and inactive paths, fire and compressed-air
+// variants, the hydrant line and the refusal of a path that does not exist.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
+#include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
+#include "calc/sottoreti.h"
+#include "calc/verifica_idraulica.h"
+#include "calc/verifica_percorsi.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
+#include "components/tubazioni.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+#include "support/stato_calcolo.h"
+
+using namespace idraven;
+using idraven::test::linea;
+
+namespace {
+
+class VerificaPercorsi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        alloca_modello();
+        crea_sottoreti();
+    }
+    void SetUp() override {
+        archivi_.salva();
+        prepara(7);
+    }
+    void TearDown() override {
+        azzera_disegno();
+        archivi_.ripristina();
+        nuovo_progetto();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_uscita = 0;
+    }
+
+    static void prepara(std::uint8_t tipo) {
+        dati_generali.tipo_rete = tipo;
+        nuovo_progetto();
+        azzera_disegno();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        num_log_errori = 0;
+        stop_calcolo = 0;
+        modo_batch = 0;
+        caso_piu_favorito = caso_meno_favorito = 0;
+        tabulato_su_secondario();
+        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
+        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
+        num_tubi = 2;
+        serie_tubi[1].nome = "acciaio";
+        serie_tubi[1].rugosita = 40;
+        serie_tubi[1].classe = 1;
+        densita = 998;
+        viscosita = 1.0;
+        generici[1].k = 2.0;
+        generici[1].des = "rubinetto";
+        num_generici = 1;
+        for (int i = 1; i <= num_slot_pompe; ++i) {
+            pompe_impianto[i].nome = "nessuna";
+            dati_generali.codici_pompe[i] = 0;
+            dati_generali.rami_pompe[i] = 0;
+        }
+    }
+    static void costruisci(std::initializer_list<std::pair<double, int>> dati) {
+        costruisci_rete();
+        int i = 0;
+        for (const auto& [l, t] : dati) {
+            ++i;
+            rami[i].lunghezza = l;
+            rami[i].tubazione = t;
+        }
+        ASSERT_EQ(i, num_rami);
+    }
+    static int utente(int nodo, int ramo, double q) {
+        const int u = ++num_utenze;
+        azzera_utenza(u);
+        utenze[u].nodo = nodo;
+        utenze[u].ramo = ramo;
+        utenze[u].codice = 1;
+        utenze[u].portata_utenza = q;
+        utenze[u].stato = 1;
+        return u;
+    }
+    static int percorso(int nodo_finale, std::initializer_list<int> r, int utenza = 0, bool chiuso = false) {
+        const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};
+        azzera_percorso(p);
+        percorsi[p].nodo_finale = static_cast<std::int16_t>(nodo_finale);
+        percorsi[p].utenza = static_cast<std::int16_t>(utenza);
+        percorsi[p].chiuso = chiuso ? 1 : 0;
+        int k = 0;
+        for (int b : r) percorsi[p].rami[++k] = b;
+        percorsi[p].num_rami = static_cast<std::int16_t>(k);
+        return p;
+    }
+    static void ingresso(int nodo, double h) {
+        num_ingressi = 1;
+        reti_ingresso[1].nodoiniz = static_cast<std::uint16_t>(nodo);
+        reti_ingresso[1].piniziale = h;
+    }
+    static void calcola() {
+        assegna_portate_utenze();
+        assegna_quote_utenze_percorsi();
+        num_equazioni = conta_percorsi_attivi();
+        calcolo_cross(0, 0, 500);
+        ASSERT_EQ(calcolo_convergente, 1);
+    }
+    static double tubo(int codice, double l, double q) {
+        return perdita_unitaria_tubo(codice, std::fabs(q)) * l;
+    }
+
+    // The lines written from `da` on.
+    static std::vector<std::string> righe_da(int da) {
+        std::vector<std::string> r;
+        for (int i = da; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    // Field k (0-based) of a value line cut in 12-character cells.
+    static std::string cella(const std::string& riga, int k) {
+        std::string c = riga.substr(static_cast<std::size_t>(12 * k), 12);
+        const auto a = c.find_first_not_of(' ');
+        const auto b = c.find_last_not_of(' ');
+        return a == std::string::npos ? "" : c.substr(a, b - a + 1);
+    }
+    // The value line of the block that starts at `da` (the line after the "Pa......" units).
+    static std::string riga_valori(int da) {
+        const auto r = righe_da(da);
+        for (std::size_t i = 0; i + 1 < r.size(); ++i)
+            if (r[i].starts_with("Pa..........")) return r[i + 1];
+        ADD_FAILURE() << "nessuna riga di valori";
+        return std::string(80, ' ');
+    }
+
+    test::ui_registrata ui_;
+
+private:
+    test::archivi_calcolo archivi_;
+};
+
+}  // namespace
+
+// The walk from the inlet end: a branch drawn toward the inlet is walked backwards, the next
+// one chains on the pair the walk kept, a branch touching neither node leaves the pair.
+TEST_F(VerificaPercorsi, VersoDelRamoLungoIlCammino) {
+    num_rami = 5;
+    const int nodi_rami[6][2] = {{0, 0}, {1, 2}, {3, 2}, {3, 4}, {8, 9}, {5, 4}};
+    for (int b = 1; b <= 5; ++b) {
+        rami[b].nodo_iniz = nodi_rami[b][0];
+        rami[b].nodo_fin = nodi_rami[b][1];
+    }
+    // path from the user end: 5, 4 (unrelated), 3, 2, 1 at the inlet
+    struct passo {
+        int posizione, ramo;
+        std::uint8_t verso;
+    };
+    const passo cammino[] = {{5, 1, 1}, {4, 2, 0}, {3, 3, 1}, {2, 4, 1}, {1, 5, 0}};
+    for (const auto& p : cammino) {
+        SCOPED_TRACE(p.ramo);
+        EXPECT_EQ(verso_ramo_percorso(p.posizione, 5, p.ramo), p.verso);
+    }
+}
+
+// A ring feeding one outlet (generic network, one branch drawn backwards): the open path's
+// branch losses are the pipe law at the solved flows, the outlet counts once (PU) and the
+// residual is within the iteration's tolerance; the closed path has no elevation and no
+// user flow.
+TEST_F(VerificaPercorsi, BilancioDelPercorsoApertoEChiuso) {
+    linea(0, 0, 100, 0);        // 1: inlet 1 -> 2
+    linea(100, 0, 200, 0);      // 2: 2 -> 3
+    linea(100, 0, 100, 100);    // 3: 2 -> 4
+    linea(200, 100, 100, 100);  // 4: 5 -> 4 (drawn backwards)
+    linea(200, 100, 200, 0);    // 5: 5 -> 3
+    linea(200, 0, 300, 0);      // 6: 3 -> user 6
+    costruisci({{20, 2}, {30, 1}, {20, 1}, {30, 1}, {20, 1}, {10, 1}});
+    const int u = utente(6, 6, 1.0);
+    percorso(6, {6, 2, 1}, u);
+    percorso(0, {2, 5, 4, 3}, 0, true);
+    ingresso(1, 40);
+    calcola();
+
+    const int inizio = num_righe_visore + 1;
+    verifica_cross_percorsi(0, 0);
+    const auto r = righe_da(inizio);
+    ASSERT_GE(r.size(), 10u);
+    EXPECT_EQ(r[0], "percorso=   1[aperto] QG2=  0.000 m QG1= 40.000 m nodo finale=  6 rami=   3");
+    EXPECT_EQ(r[1], "prog..ramo..Q........L......tubazione.........HW.......");
+    EXPECT_EQ(r[2], "            mc/h     m                        Pa");
+    // inlet first; flows along the walk
+    EXPECT_TRUE(r[3].starts_with("   3     1  ")) << r[3];
+    EXPECT_TRUE(r[5].starts_with("   1     6  ")) << r[5];
+    EXPECT_EQ(r[3].substr(27, 20), "   DN40          +  ");
+
+    const double q1 = rami[1].portata, q2 = rami[2].portata, q6 = rami[6].portata;
+    const double hw = tubo(2, 20, q1) + tubo(1, 30, q2) + tubo(1, 10, q6);
+    const std::string v = riga_valori(inizio);
+    EXPECT_EQ(cella(v, 0), "-392400");
+    EXPECT_NEAR(std::stod(cella(v, 1)), hw, 0.1);
+    EXPECT_NEAR(std::stod(cella(v, 2)), q6, 0.001);
+    EXPECT_NEAR(std::stod(cella(v, 3)), generici[1].perdita(q6), 0.1);
+    EXPECT_EQ(cella(v, 4), "0");
+    EXPECT_LT(std::fabs(std::stod(cella(v, 5))), tolleranza_percorsi());
+
+    // the closed path
+    int chiuso = 0;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (r[i].starts_with("percorso=   2")) chiuso = inizio + static_cast<int>(i);
+    ASSERT_GT(chiuso, 0);
+    EXPECT_EQ(righe_visore[chiuso].str(), "percorso=   2[chiuso] rami=   4");
+    const std::string vc = riga_valori(chiuso);
+    EXPECT_EQ(cella(vc, 0), "0");
+    EXPECT_EQ(cella(vc, 2), "----");
+    EXPECT_LT(std::fabs(std::stod(cella(vc, 5))), tolleranza_percorsi());
+    // the legend closes the listing
+    EXPECT_EQ(righe_visore[num_righe_visore].str(), "delta=residuo=[QG2-QG1+HP-HW-PU] portate in mc/h");
+    EXPECT_EQ(percorsi[1].hw, 0);
+}
+
+// Fire fighting: flows with one decimal in L/min, an inactive path warned about and still
+// listed; the hydrant line only for fire networks.
+TEST_F(VerificaPercorsi, AntincendioPercorsoNonAttivoERigaIdranti) {
+    prepara(8);
+    linea(0, 0, 100, 0);
+    costruisci({{10, 1}});
+    rami[1].portata = 123.456;
+    const int p = percorso(2, {1});
+    percorsi[p].attivo = 0;
+    verifica_cross_percorsi(0, p);
+    const auto r = righe_da(1);
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(r[0], " Percorso non attivo risultati non congruenti");
+    EXPECT_EQ(r[3], "            l/m      m                        Pa");
+    EXPECT_EQ(r[4].substr(12, 8), "  123.5 ");
+    EXPECT_TRUE(r.back().ends_with("]portate in L/m"));
+
+    dati_generali.pressione_minima_erogatori = 2.5;
+    const int n = num_righe_visore;
+    stampa_idranti_non_verificati(3);
+    EXPECT_EQ(righe_da(n + 1),
+              (std::vector<std::string>{"Idranti non verificati:  3",
+                                        " pressione minima agli erogatori ammessa= 2.500 m H2O"}));
+    prepara(7);
+    stampa_idranti_non_verificati(3);
+    EXPECT_EQ(num_righe_visore, 0);
+}
+
+// Compressed air: the supply pressure drives the path as a head does, so a path without
+// flow shows the whole pressure as its residual (negative, as for an inlet above the user);
+// no pump column.
+TEST_F(VerificaPercorsi, AriaCompressaPressioneComeAltezzaMotrice) {
+    prepara(99);
+    dati_generali.pressione_gas = 6;
+    linea(0, 0, 100, 0);
+    costruisci({{10, 1}});
+    const int p = percorso(2, {1});
+    stampa_verifica_percorso(p);
+    const auto r = righe_da(1);
+    EXPECT_EQ(r[r.size() - 4], "QG..........HW..........Qutenza.....PU.........delta");
+    const std::string v = r[r.size() - 2];
+    EXPECT_EQ(cella(v, 0), "-600000");
+    EXPECT_EQ(cella(v, 4), "-600000.0");
+}
+
+// A path number outside the network is refused with a message; with the show flag the
+// listing is shown after each path and at the end.
+TEST_F(VerificaPercorsi, PercorsoInesistenteEVisore) {
+    linea(0, 0, 100, 0);
+    linea(100, 0, 200, 0);
+    costruisci({{10, 1}, {10, 1}});
+    percorso(2, {1});
+    percorso(3, {2, 1});
+    for (int quale : {3, -1}) {
+        ui_->svuota();
+        verifica_cross_percorsi(1, quale);
+        EXPECT_EQ(ui_->messaggi("errore").size(), 1u) << quale;
+        EXPECT_EQ(num_righe_visore, 0);
+    }
+    ui_->svuota();
+    verifica_cross_percorsi(1, 0);
+    int visore = 0;
+    for (const auto& i : ui_->registro) visore += i.tipo == "visore";
+    EXPECT_EQ(visore, 3);
+}
