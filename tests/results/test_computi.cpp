@@ -15,8 +15,11 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "calc/prospetti_uni806.h"
+#include "components/canali.h"
 #include "components/detentori.h"
+#include "components/diffusori.h"
 #include "components/erogatori.h"
+#include "components/fancoil.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
@@ -61,6 +64,14 @@ protected:
         nomi_serie_uni806 = s_nomi_serie;
         valvolame = s_valvole;
         num_valvole = s_num_valvole;
+        archivio_radiatori = s_radiatori;
+        num_radiatori = s_num_radiatori;
+        archivio_fancoil = s_fancoil;
+        num_fancoil = s_num_fancoil;
+        canali = s_canali;
+        num_canali = s_num_canali;
+        bocchette = s_bocchette;
+        num_bocchette = s_num_bocchette;
         nuovo_progetto();
         num_rami = 0;
         num_utenze = 0;
@@ -108,7 +119,23 @@ private:
     vettore<stringa, 8> s_nomi_serie = nomi_serie_uni806;
     vettore<tvalvola, max_valvole> s_valvole = valvolame;
     std::int16_t s_num_valvole = num_valvole;
+    vettore<tradiatore, max_radiatori> s_radiatori = archivio_radiatori;
+    std::int32_t s_num_radiatori = num_radiatori;
+    vettore<tfancoil, max_fancoil> s_fancoil = archivio_fancoil;
+    std::int16_t s_num_fancoil = num_fancoil;
+    vettore<tcanale, max_canali> s_canali = canali;
+    std::int16_t s_num_canali = num_canali;
+    vettore<tbocchetta, max_bocchette> s_bocchette = bocchette;
+    std::int16_t s_num_bocchette = num_bocchette;
 };
+
+tutenza& utenza(int u, int codice, int elementi = 0) {
+    utenze[u] = tutenza{};
+    utenze[u].codice = codice;
+    utenze[u].numero_elementi = static_cast<std::int16_t>(elementi);
+    num_utenze = std::max(num_utenze, u);
+    return utenze[u];
+}
 
 double litri(double l, double di) { return l * std::numbers::pi * (di / 1000) * (di / 1000) / 4 * 1000; }
 
@@ -278,4 +305,77 @@ TEST_F(Computi, ValvoleEDetentori) {
     const auto valvole = righe_tabella("dettaglivalvole");
     ASSERT_EQ(valvole.size(), 1u);
     EXPECT_EQ(std::stoi(valvole[0].substr(0, 5)), 2);
+}
+
+// Terminals by code and their water: radiators by elements (litres per element), fan-coils
+// by units (the archive holds m3 per unit).
+TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
+    dati_generali.tipo_rete = 3;
+    dati_generali.tipo_terminali = 1;
+    archivio_radiatori[1] = tradiatore{};
+    archivio_radiatori[1].nome = "Prova 600";
+    archivio_radiatori[1].acqua = 0.25;
+    archivio_radiatori[2] = tradiatore{};
+    archivio_radiatori[2].nome = "Prova 900";
+    archivio_radiatori[2].acqua = 0.4;
+    num_radiatori = 2;
+    rete({{10, 201}});
+    utenza(1, 1, 8);
+    utenza(2, 2, 5);
+    utenza(3, 1, 10);
+    utenza(4, 0, 7);  // no radiator
+    report_computi();
+    EXPECT_TRUE(scritta("%computo Radiatori"));
+    EXPECT_TRUE(scritta("    1...Prova 600                                  18"));
+    EXPECT_TRUE(scritta("    2...Prova 900                                   5"));
+    EXPECT_EQ(righe_tabella("dettaglicorpitermici").size(), 2u);
+    EXPECT_EQ(titolo_tabulato, "DETTAGLI RADIATORI");
+    // 18 x 0.25 + 5 x 0.4 = 6.5 L in the radiators, 3.698 L in the pipe
+    EXPECT_TRUE(scritta("CORPI TERMICI  litri:     6.500"));
+    EXPECT_NEAR(numero(righe_visore_scritte().back(), 32, 10),
+                0.035 * (6.5 + litri(10, 21.7)) / (1 - 10.33 / (9.81 * 2.5 + 10.33)), 5e-4);
+
+    SetUp();
+    dati_generali.tipo_rete = 5;
+    dati_generali.tipo_terminali = 2;
+    archivio_fancoil[1] = tfancoil{};
+    archivio_fancoil[1].nome = "Prova FC";
+    archivio_fancoil[1].acqua = 0.00055;
+    num_fancoil = 1;
+    rete({{10, 201}});
+    for (int u = 1; u <= 3; ++u) utenza(u, 1);
+    report_computi();
+    EXPECT_TRUE(scritta("%Computo    fancoil"));
+    EXPECT_TRUE(scritta("    1...Prova FC                                    3"));
+    EXPECT_TRUE(scritta("%Equazioni fancoil"));
+    EXPECT_TRUE(scritta("codice fancoil=  1"));
+    EXPECT_TRUE(scritta("CORPI TERMICI  litri:     1.650"));
+}
+
+// Ducts: length, sheet weight and outer surface; no valves, pipe sheet or water volume.
+// A 400 x 200 duct of 0.8 mm galvanised sheet, 12 m: about perimeter x thickness x 8000
+// = 1.2 x 0.0008 x 8000 x 12 = 92.2 kg, surface 1.2 x 12 = 14.4 m2.
+TEST_F(Computi, Canali) {
+    dati_generali.tipo_rete = 10;
+    canali[50] = tcanale{400, 200, 80, 0, 1, 0};
+    if (num_canali < 50) num_canali = 50;
+    bocchette[1] = tbocchetta{};
+    bocchette[1].nome = "Griglia 300x150";
+    num_bocchette = 1;
+    rete({{5, 50}, {7, 50}});
+    utenza(1, 1);
+    utenza(2, 1);
+    report_computi();
+    const auto righe = righe_tabella("computotubi");
+    ASSERT_EQ(righe.size(), 1u);
+    EXPECT_EQ(righe[0].substr(0, 55), "  50      400X200                                12.000");
+    EXPECT_NEAR(numero(righe[0], 56, 10), 92.16, 0.01 * 92.16);
+    EXPECT_EQ(righe[0].substr(65), "      14.4");
+    EXPECT_TRUE(scritta("%Computo canali"));
+    EXPECT_TRUE(scritta("    1...Griglia 300x150                             2"));
+    EXPECT_EQ(tabella("dettaglitubi"), nullptr);
+    for (const auto& r : righe_visore_scritte()) {
+        EXPECT_FALSE(r.starts_with("TUBAZIONI      litri:"));
+        EXPECT_FALSE(r.starts_with("%Computo           valvole"));
+    }
 }
