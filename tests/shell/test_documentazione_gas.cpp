@@ -1,0 +1,80 @@
+// The gas formula page and the two tables of equivalent lengths: their lines, and the
+// entries of the table index that let the exports find every row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "shell/documentazione.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+class DocumentazioneGas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        modo_batch = 0;
+        tabulato_su_secondario();
+        num_tabelle = 0;
+    }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_uscita = 0;
+        num_tabelle = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentazioneGas, PaginaDelleFormule) {
+    stampa_formule_perdite_gas();
+    const auto r = test::righe_visore_scritte();
+    ASSERT_EQ(r.size(), 12u);
+    EXPECT_EQ(r[0], std::string(72, '-'));
+    EXPECT_EQ(r[1], "%Formule impiegate per il calcolo delle perdite di carico");
+    EXPECT_EQ(r[7], "DP[Pa]=k x L x  Q^1.82/D^4.82  ");
+    EXPECT_EQ(r[9], "K =26,071 d*");
+    EXPECT_EQ(r[11], " P1,P2[bar]");
+}
+
+// With registra 1 each table is indexed under its key from its title line to its last row,
+// its cells at the starts of the heading's words; with 0 nothing is indexed.
+TEST_F(DocumentazioneGas, LunghezzeEquivalentiETabelleIndicizzate) {
+    stampa_lunghezze_equivalenti_gas(1);
+    const auto r = test::righe_visore_scritte();
+    ASSERT_EQ(r.size(), 1u + 2 * 8);
+    EXPECT_EQ(r[1], "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano");
+    EXPECT_EQ(r[2], "");
+    EXPECT_EQ(r[4], "DN            gomito     curva 90°  pezzo a T  Croce      Valvola");
+    EXPECT_EQ(r[8], ">80           4,5        1,5        6,5        13         2");
+    EXPECT_EQ(r[9], "%Lunghezze equivalenti delle discontinuità calcolo GPL");
+    EXPECT_EQ(r[16], ">80           5          1,5        7,5        15          2");
+
+    ASSERT_EQ(num_tabelle, 2);
+    const struct {
+        const char* chiave;
+        int titolo;  // line of the title, 1-based
+    } attese[] = {{"lunghezzeequiv", 2}, {"lunghezzeequiv2", 10}};
+    for (int k = 0; k < 2; ++k) {
+        const ttabella_tabulato& t = indice_tabelle[k + 1];
+        SCOPED_TRACE(attese[k].chiave);
+        EXPECT_EQ(t.titolo.str(), attese[k].chiave);
+        EXPECT_EQ(t.riga_intestazione, attese[k].titolo);
+        EXPECT_EQ(t.prima_riga, attese[k].titolo + 3);  // the heading
+        EXPECT_EQ(righe_visore[t.ultima_riga].str().substr(0, 3), ">80");
+        EXPECT_EQ(t.num_colonne, 6);
+        const int starts[] = {1, 15, 26, 37, 48, 59, 71, 0};  // the last start ends the line
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(t.colonne[c + 1], starts[c]);
+    }
+
+    tabulato_su_secondario();
+    num_tabelle = 0;
+    stampa_lunghezze_equivalenti_gas(0);
+    EXPECT_EQ(num_righe_visore, 17);
+    EXPECT_EQ(num_tabelle, 0);
+}
