@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/formato_numeri.h"
+#include "base/tipi_rete.h"
 
 namespace idraven {
 
@@ -19,6 +20,45 @@ stringa testo_valore_larghezza(int w, double x) {
     const double a = std::fabs(x);
     const int decimali = a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
     return stringa(valore_in_caratteri(str_reale(x, w, decimali), 10));
+}
+
+std::uint8_t calcolo_reale = 0;
+
+stringa testo_valore_cifre(int a, int b, double x) { return testo_valore_larghezza(a + b + 1, x); }
+
+stringa testo_pressione_unita(std::uint8_t u, double p) {
+    if (rete_aeraulica()) return stringa(valore_in_caratteri(str_reale(p, 6, 1), 10));
+    double v = p;  // Pa, also for a code outside 0..4
+    switch (u) {
+        case 0:
+            v = p / 100000;
+            break;
+        case 1:
+            v = p / 1000;
+            break;
+        case 3:
+            v = p / 9810;
+            break;
+        case 4:
+            v = p / 9.81;
+            break;
+        default:
+            break;
+    }
+    return testo_valore_larghezza(7, v);
+}
+
+stringa unita_pressione_colonna(std::uint8_t u, int w) {
+    static const char* const etichette[] = {"bar", "kpa", "Pa", "mh2o", "mmH2O"};
+    const std::string etichetta = u <= 4 ? etichette[u] : "";
+    if (w > 1) return stringa(utf8_riempi_destra(utf8_sinistra(etichetta, w), w));
+    if (w == 1) return stringa("[" + etichetta + "]");
+    return stringa(etichetta);
+}
+
+stringa titolo_calcolo(std::string_view t) {
+    if (!rete_riscaldamento()) return stringa();
+    return stringa(std::string(t) + (calcolo_reale != 0 ? " calcolo reale" : " calcolo nominale"));
 }
 
 string20 nome_classe_materiale(int classe) {
