@@ -40,6 +40,10 @@ std::int32_t ramo_pompa_circuito() {
     return r >= 1 && r <= num_rami ? r : 0;
 }
 
+// A terminal code of the kind's archive; a code outside it would show the unit loaded before.
+bool fancoil_in_archivio(std::int32_t c) { return c >= 1 && c <= num_fancoil; }
+bool bocchetta_in_archivio(std::int32_t c) { return c >= 1 && c <= num_bocchette; }
+
 }  // namespace
 
 std::int32_t ultima_utenza_del_nodo(std::int32_t k) {
@@ -104,8 +108,12 @@ void riga_corpi_termici(std::uint16_t i, stringa& riga) {
         r += campo(str_reale(u.fattore_correttivo, 5, 2), 5);
         r += campo(str_intero(u.percentuale, 5), 5);
         r += campo(u.elementi_da_progetto == 1 ? " P" : " V", 5);
-        r += campo(nome_radiatore(u.codice).str(), 23);
+        r += campo(u.codice <= num_radiatori ? nome_radiatore(u.codice).str() : std::string(), 23);
     } else if (dati_generali.tipo_terminali == 2) {
+        if (!fancoil_in_archivio(u.codice)) {
+            riga = riga_vuota;
+            return;
+        }
         carica_fancoil(u.codice);
         const double f = calcolo_reale == 0 ? fancoil_corrente.qnom : 1000 * portata_ramo_utenza(u);
         const double ta =
@@ -152,7 +160,7 @@ void riga_radiatori_dettagli(std::uint16_t i, stringa& riga) {
 void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
     const tutenza& u = utenze[i];
     const double q = portata_ramo_utenza(u);
-    if (u.codice == 0) {
+    if (u.codice == 0 || !fancoil_in_archivio(u.codice)) {
         riga = riga_vuota;
         return;
     }
@@ -163,7 +171,7 @@ void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
 
 void riga_bocchette(std::uint16_t i, stringa& riga) {
     const tutenza& u = utenze[i];
-    if (u.ramo == 0 || u.codice == 0) {
+    if (u.ramo == 0 || u.codice == 0 || !bocchetta_in_archivio(u.codice)) {
         riga = riga_vuota;
         return;
     }

@@ -267,6 +267,7 @@ TEST_F(TabelleTerminali, PerditeVentilconvettori) {
     rami[1].portata = -0.5;
     utenza(1, 1, 1, 2);
     utenza(2, 0, 2, 3);
+    utenza(3, 7, 3, 4);  // a code the archive does not hold
     report_perdite_fancoil();
     const auto righe = righe_visore_scritte();
     EXPECT_EQ(riga_che_inizia("%ramo..fancoil                       mc/h"),
@@ -277,8 +278,9 @@ TEST_F(TabelleTerminali, PerditeVentilconvettori) {
     EXPECT_EQ(r.substr(0, 36), "   1  Prova FC                      ");
     EXPECT_NEAR(std::stod(r.substr(36, 10)), -0.5, 1e-9);
     EXPECT_NEAR(std::stod(r.substr(46, 10)), 25, 0.01);
-    EXPECT_EQ(righe_visore[t->prima_riga + 1].str(),
-              std::string(60, ' '));  // blank row for the user without unit
+    // blank rows: the user without unit, the code outside the archive
+    EXPECT_EQ(righe_visore[t->prima_riga + 1].str(), std::string(60, ' '));
+    EXPECT_EQ(righe_visore[t->prima_riga + 2].str(), std::string(60, ' '));
 }
 
 // Diffusers, in air-duct and building-drainage networks alike: drop 0.01 x 200^2 = 400 Pa,
