@@ -12,7 +12,7 @@ extern double potenza_idraulica_tubazioni;
 
 // The nominal head of every open path (losses, user loss, height difference); modo unused.
 void report_prevalenze_percorsi(std::uint8_t modo);
-// The row of path k; empty for a closed path. Sets the path's hw to 0.
+// The row of path k; empty for a closed path. Leaves the path's loss sum HW in its hw.
 stringa riga_prevalenza_percorso(std::int32_t k);
 
 // Pools: marks each branch's pump side (lato_aspirazione) and checks velocity and unit loss
@@ -26,8 +26,8 @@ double elenca_ingressi_vasca(std::uint8_t tipo);
 // 1 when a text starting with "COMP" lies nearest to the start node of the inlet, else 0.
 std::uint8_t ingresso_vasca_compenso(std::int32_t ingresso);
 
-// The hydraulic power of pumps, pipes and valves, and the lifting power; sets
-// potenza_idraulica_tubazioni.
+// The hydraulic power of pumps, pipes and valves, and the lifting power, which it then sets
+// back to 0; sets potenza_idraulica_tubazioni (0 for the kinds without a summary).
 void report_riassunto_energetico();
 
 }  // namespace idraven

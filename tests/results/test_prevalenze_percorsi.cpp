@@ -1,0 +1,361 @@
+// Path heads, the velocity check and tank inlets of pools and the energy summary, on small
+// networks laid out by hand with their flows given.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/erogatori.h"
+#include "components/fluidi.h"
+#include "components/perdite_tubi.h"
+#include "components/tubazioni.h"
+#include "components/valvole.h"
+#include "input/disegno.h"
+#include "results/formattatori_report.h"
+#include "results/prevalenze_percorsi.h"
+#include "results/tempi_sorgenti.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+#include "support/stato_calcolo.h"
+
+using namespace idraven;
+using idraven::test::righe_visore_scritte;
+
+namespace {
+
+using righe = std::vector<std::string>;
+
+// A listing line written field by field.
+std::string unisci(std::initializer_list<std::string_view> campi) {
+    std::string r;
+    for (auto c : campi) r += c;
+    return r;
+}
+
+// The text padded with blanks to n characters.
+std::string a(const std::string& s, std::size_t n) {
+    return s + std::string(n > s.size() ? n - s.size() : 0, ' ');
+}
+
+const std::string separatore(72, '-');
+
+class PrevalenzePercorsi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        alloca_modello();
+        crea_sottoreti();
+    }
+    void SetUp() override {
+        archivi_.salva();
+        valvole_ = valvolame;
+        num_valvole_ = num_valvole;
+        unita_ = unita_gruppi;
+        prepara(7);
+    }
+    void TearDown() override {
+        archivi_.ripristina();
+        valvolame = valvole_;
+        num_valvole = num_valvole_;
+        unita_gruppi = unita_;
+        azzera_disegno();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        num_percorsi = 0;
+        nuovo_progetto();
+        potenza_sollevamento = 0;
+        potenza_idraulica_tubazioni = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        modo_uscita = 0;
+    }
+
+    // A fresh project of the kind with one DN25 steel pipe, water, a generic outlet of
+    // K = 2 m3/h at 1 bar, a valve of Kv 2 and empty pump slots.
+    static void prepara(std::uint8_t tipo) {
+        dati_generali.tipo_rete = tipo;
+        nuovo_progetto();
+        azzera_disegno();
+        azzera_sottoreti();
+        num_ingressi = 0;
+        num_percorsi = 0;
+        stop_calcolo = 0;
+        modo_batch = 0;
+        tabulato_su_secondario();
+        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
+        num_tubi = 1;
+        serie_tubi[1].nome = "acciaio";
+        serie_tubi[1].rugosita = 40;
+        serie_tubi[1].classe = 1;
+        densita = 998;
+        viscosita = 1.0;
+        generici[1].k = 2.0;
+        num_generici = 1;
+        valvolame[1] = tvalvola{"valvola", 0, 0, 100, 0, 0, 2.0};
+        num_valvole = 1;
+        for (int i = 1; i <= num_slot_pompe; ++i) {
+            dati_generali.codici_pompe[i] = 0;
+            dati_generali.rami_pompe[i] = 0;
+        }
+    }
+    // Branch from a to b carrying q (signed by the drawn direction), l metres of pipe 1.
+    static int ramo(std::int32_t a, std::int32_t b, double q, double l = 50) {
+        const int i = ++num_rami;
+        rami[i] = tramo{};
+        rami[i].nodo_iniz = a;
+        rami[i].nodo_fin = b;
+        rami[i].portata = q;
+        rami[i].lunghezza = l;
+        rami[i].tubazione = 1;
+        num_nodi = std::max({num_nodi, a, b});
+        return i;
+    }
+    static void nodo(int n, double x, double y) {
+        nodi[n].x = x;
+        nodi[n].y = y;
+    }
+    static void ingresso(std::int32_t nodo_ingresso) {
+        trete& s = reti_ingresso[++num_ingressi];
+        s.azzera();
+        s.nodoiniz = static_cast<std::uint16_t>(nodo_ingresso);
+    }
+    // A path from the user end to the inlet end.
+    static int percorso(int nodo_finale, std::initializer_list<int> r, bool chiuso = false) {
+        const int p = ++num_percorsi;
+        percorsi[p] = tpercorso{};
+        percorsi[p].nodo_finale = static_cast<std::int16_t>(nodo_finale);
+        percorsi[p].chiuso = chiuso ? 1 : 0;
+        int k = 0;
+        for (int b : r) percorsi[p].rami[++k] = b;
+        percorsi[p].num_rami = static_cast<std::int16_t>(k);
+        return p;
+    }
+    static void testo(const std::string& t, double x, double y) {
+        const int i = ++num_testi;
+        testi[i] = t;
+        testi_x[i] = x;
+        testi_y[i] = y;
+    }
+    // Pa lost by pipe 1 over l metres at q, the library's own law.
+    static double tubo(double l, double q) { return perdita_unitaria_tubo(1, std::fabs(q)) * l; }
+    // m3/h that runs at v m/s in pipe 1.
+    static double portata_a(double v) { return v * std::numbers::pi * 0.0273 * 0.0273 / 4 * 3600; }
+
+    test::ui_registrata ui_;
+
+private:
+    test::archivi_calcolo archivi_;
+    vettore<tvalvola, max_valvole> valvole_;
+    std::int16_t num_valvole_ = 0;
+    vettore<std::uint8_t, numero_gruppi_unita> unita_;
+};
+
+// A path of three branches, the middle one drawn against it: HW is the sum of the three
+// pipe losses (not two minus one), the outlet counted once as putenza; a closed path
+// writes no row. The unit line names the display unit.
+TEST_F(PrevalenzePercorsi, PrevalenzaConRamoControverso) {
+    unita_gruppi[4] = 5;  // generic networks in m of water
+    ramo(1, 2, 2.0);
+    ramo(3, 2, -2.0);  // the flow runs 2 -> 3, along the path
+    const int r3 = ramo(3, 4, 2.0);
+    const int u = ++num_utenze;
+    utenze[u] = tutenza{};
+    utenze[u].nodo = 4;
+    utenze[u].ramo = r3;
+    utenze[u].codice = 1;
+    utenze[u].portata_utenza = 2.0;
+    const int p = percorso(4, {3, 2, 1});
+    percorsi[p].quota_iniziale = 0;
+    percorsi[p].quota_finale = 10;
+    percorso(1, {1, 2, 3}, true);
+    for (int i = 1; i <= 3; ++i) rami[i].perdita = 7;
+
+    report_prevalenze_percorsi(0);
+
+    const double hw = 3 * tubo(50, 2.0);
+    const double putenza = (2.0 / 2.0) * (2.0 / 2.0) * 100000;  // (q / K)^2 bar
+    const double hnomin = hw + putenza + 10 * 9810;
+    EXPECT_NEAR(percorsi[p].hw, hw, 1e-6);
+    auto m = [](double pa) { return a(testo_valore_larghezza(6, pa / 9810).str(), 10); };
+    EXPECT_EQ(righe_visore_scritte(),
+              (righe{"Prevalenze nominali percorsi aperti ",
+                     "perc......QG2.......QG1.......QG2-QG1...HW........putenza...Hnomin  ",
+                     "          m         m         m         mH2O      \" ",
+                     unisci({"   1", "      ", "  10.000  ", "   0.000  ", "  10.000  "}) + m(hw) +
+                         m(putenza) + m(hnomin)}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].perdita, 7) << i;  // the calculation's values stay
+}
+
+// Pool: the pump on branch 2 puts it and the branches toward the tank on the suction side;
+// a branch on two paths takes the side of the last one. 3.2 m/s raises the alarm on the
+// suction side only; a branch of length 0 has no unit loss.
+TEST_F(PrevalenzePercorsi, VerificaVelocitaPiscina) {
+    prepara(77);
+    const double q = portata_a(3.2);
+    ramo(1, 2, 0.5);     // 1: tank side; suction on path 1, delivery on path 2
+    ramo(2, 3, q);       // 2: pump
+    ramo(3, 4, q);       // 3: delivery
+    ramo(2, 5, 0.5, 0);  // 4: no length
+    dati_generali.codici_pompe[1] = 9;
+    dati_generali.rami_pompe[1] = 2;
+    percorso(4, {3, 2, 1});
+    percorso(5, {4, 1});
+
+    report_verifica_velocita();
+
+    EXPECT_EQ(rami[1].lato_aspirazione, 0);
+    EXPECT_EQ(rami[2].lato_aspirazione, 1);
+    EXPECT_EQ(rami[3].lato_aspirazione, 0);
+    auto j = [&](double portata) { return str_reale(tubo(1, portata) / 9.81, 6, 1); };
+    const std::string v1 = str_reale(0.5 / portata_a(1), 6, 2);
+    EXPECT_EQ(
+        righe_visore_scritte(),
+        (righe{separatore, "%Verifica velocità e perdite  nei rami di mandata ed aspirazione",
+               "%ramo..vel.....perdita          ", "               unitaria", "               mmH2O/m",
+               "   1  " + a(v1, 8) + a(j(0.5), 10) + a("  mandata  ", 12) + std::string(24, ' '),
+               "   2  " + a("  3.20", 8) + a(j(q), 10) + "aspirazione " + "Vasp>Vmax " + "HW>40 mmH2O/m ",
+               "   3  " + a("  3.20", 8) + a(j(q), 10) + a("  mandata  ", 12) + std::string(10, ' ') +
+                   "HW>70 mmH2O/m ",
+               "   4  " + a(v1, 8) + a("  ----", 10) + a("  mandata  ", 12) + std::string(24, ' '),
+               separatore}));
+}
+
+// Texts beginning "VAS" and "COM" mark the pool-tank and compensation-tank inlets by the
+// node nearest to them; without texts the two "none" lines and no split.
+TEST_F(PrevalenzePercorsi, IngressiVasche) {
+    prepara(77);
+    ramo(1, 2, 6.0);
+    ramo(3, 2, 2.0);
+    nodo(1, 0, 0);
+    nodo(2, 100, 0);
+    nodo(3, 500, 0);
+    ingresso(1);
+    ingresso(3);
+    report_ingressi_vasche();
+    EXPECT_EQ(righe_visore_scritte(),
+              (righe{separatore, "%Individuazione Ingressi", " non ci sono ingressi dalla vasca di compenso",
+                     " non ci sono ingressi dalla vasca piscina"}));
+
+    num_righe_visore = 0;
+    testo("Vasca", 10.7, 3.9);
+    testo("Compenso", 498, -2);
+    testo("VA", 0, 0);
+    report_ingressi_vasche();
+    EXPECT_EQ(
+        righe_visore_scritte(),
+        (righe{separatore, "%Individuazione Ingressi", "ingressi da vasca di compenso",
+               "nodo.....ramo.....q[mc/h]", unisci({"   3     ", "   2     ", "  2.000  "}),
+               "ingressi dalla vasca piscina", "nodo.....ramo.....q[mc/h]",
+               unisci({"   1     ", "   1     ", "  6.000  "}), "%portata da vasca di compenso=  2.000 25.0%",
+               "%portata da vasca    piscina =  6.000 75.0%", "portata totale               =  8.000",
+               separatore}));
+    EXPECT_EQ(ingresso_vasca_compenso(2), 1);
+    EXPECT_EQ(ingresso_vasca_compenso(1), 0);
+    EXPECT_EQ(ingresso_vasca_compenso(3), 0);
+}
+
+// Generic network: pump slot 10 m3/h at 20 m is 545 W; each pipe row is Q x dp / 3600; a
+// valve of Kv 2 at 2 m3/h loses 1 bar (55.6 W); the lifting power of the per-source report
+// is shown once. The network's hydraulic power is pumps + pipes + valves.
+TEST_F(PrevalenzePercorsi, RiassuntoEnergetico) {
+    ramo(1, 2, 2.0);
+    const int r2 = ramo(2, 3, -2.0);
+    rami[r2].valvola = 1;
+    tdati_generali& g = dati_generali;
+    g.codici_pompe[1] = 5;
+    g.rami_pompe[1] = 1;
+    g.portata_pompe[1] = 10;
+    g.prevalenza_pompe[1] = 20;
+    g.rendimento_pompe[1] = 50;
+    g.potenza_pompe[1] = 1090;
+    potenza_sollevamento = 327;
+
+    report_riassunto_energetico();
+
+    const auto r = righe_visore_scritte();
+    ASSERT_EQ(r.size(), 19u);
+    EXPECT_EQ(righe(r.begin(), r.begin() + 11),
+              (righe{separatore, "%Riassunto energetico della rete",
+                     "Pompa.....codice....ramo......portata...Prev......Widr......rend......Wass...",
+                     "                              mc/h      m         watt                watt",
+                     unisci({"   1      ", "   5      ", "   1      ", " 10.000   ", " 20.000   ",
+                             "  545.0   ", "   50.0   ", " 1090.0   "}),
+                     "%Potenza idraulica totale=  545.0    assorbita= 1090.0   ",
+                     "%Potenza idraulica per il moto nelle tubazioni", "ramo......portata...Prev......Widr",
+                     "          mc/h      m         watt", r[9], r[10]}));
+    const double dp = tubo(50, 2.0);
+    for (int i = 9; i <= 10; ++i) {
+        EXPECT_EQ(r[static_cast<std::size_t>(i)].substr(0, 30),
+                  unisci({"   ", std::to_string(i - 8), "      ", "  2.000   ",
+                          a(str_reale(dp / 9810, 7, 3), 10)}));
+        EXPECT_NEAR(std::stod(r[static_cast<std::size_t>(i)].substr(30)), 2.0 * dp / 3600, 0.1);
+    }
+    const double w_tubi = 2 * std::stod(r[9].substr(30));
+    EXPECT_EQ(righe(r.begin() + 11, r.end()),
+              (righe{"%Potenza idraulica tubazioni        :" + a(str_reale(w_tubi, 7, 1), 10),
+                     "%Potenza idraulica per il moto nelle valvole", "ramo....cod.....portata.Prev....Widr",
+                     "       val     mc/h    m       watt",
+                     unisci({"   2      ", "   1      ", "  2.000   ", " 10.194   ", "   55.6   "}),
+                     "%Potenza idraulica valvole          :   55.6   ",
+                     "%Potenza  assorbita per sollevamento:  327.0", separatore}));
+    EXPECT_NEAR(potenza_idraulica_tubazioni, 545 + 2 * 2.0 * dp / 3600 + 2.0 * 100000 / 3600, 1e-6);
+    EXPECT_EQ(potenza_sollevamento, 0);  // never shown by a later calculation
+}
+
+// Fire flows are L/min: 600 L/min through a valve losing 5 m gives 490.5 W. Air networks:
+// a fan of 3600 m3/h at 500 Pa gives 500.0 W, heads in Pa, no valve section. Sanitary
+// networks: only the separator, and no power left for the studies.
+TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
+    prepara(8);
+    valvolame[1].k = 600 / std::sqrt(5 * 9810 / 100000.0);
+    const int b = ramo(1, 2, 600, 0);
+    rami[b].valvola = 1;
+    report_riassunto_energetico();
+    auto r = righe_visore_scritte();
+    ASSERT_EQ(r.size(), 15u);
+    EXPECT_EQ(r[5], "           L/m       m       watt");
+    EXPECT_EQ(r[11], unisci({"   1      ", "   1      ", "600.000   ", "  5.000   ", "  490.5   "}));
+    EXPECT_NEAR(potenza_idraulica_tubazioni, 490.5, 1e-6);
+
+    prepara(10);
+    ramo(1, 2, 0);
+    tdati_generali& g = dati_generali;
+    g.codici_pompe[2] = 3;
+    g.rami_pompe[2] = 1;
+    g.portata_pompe[2] = 3600;
+    g.prevalenza_pompe[2] = 500;
+    report_riassunto_energetico();
+    r = righe_visore_scritte();
+    EXPECT_EQ(r, (righe{separatore, "%Riassunto energetico della rete",
+                        "ventil    codice....ramo......portata...Prev......Widr......rend......Wass...",
+                        "                              mc/h      Pa         watt                watt",
+                        unisci({"   2      ", "   3      ", "   1      ", "   3600   ", "    500   ",
+                                "  500.0   ", "    0.0   ", "    0.0   "}),
+                        "%Potenza idraulica totale=  500.0    assorbita=    0.0   ",
+                        "%Potenza idraulica per il moto nelle tubazioni",
+                        "ramo......portata...Prev......Widr", "          mc/h      Pa       watt",
+                        unisci({"   1      ", "      0   ", "      0", "    0.0   "}),
+                        "%Potenza idraulica tubazioni        :    0.0   ", separatore}));
+    EXPECT_NEAR(potenza_idraulica_tubazioni, 500, 1e-9);
+
+    prepara(2);
+    ramo(1, 2, 1.0);
+    potenza_sollevamento = 5;
+    report_riassunto_energetico();
+    EXPECT_EQ(righe_visore_scritte(), righe{separatore});
+    EXPECT_EQ(potenza_idraulica_tubazioni, 0);
+    EXPECT_EQ(potenza_sollevamento, 0);
+}
+
+}  // namespace
