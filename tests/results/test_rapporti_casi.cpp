@@ -16,6 +16,7 @@
 #include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
 #include "components/erogatori.h"
+#include "components/pompe.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "results/rapporti_casi.h"
@@ -284,6 +285,26 @@ TEST_F(RapportiCasi, AreeNelloStessoRiferimentoDeiNodi) {
     esamina_erogatori_aree();
     EXPECT_EQ(utenze[1].stato, 3);
     azzera_disegno();
+}
+
+// Pump slots: empty slots and codes within the archive pass silently; each code beyond it
+// is logged and the check fails.
+TEST_F(RapportiCasi, CodiciPompe) {
+    const std::int16_t pompe_salvate = num_pompe;
+    num_pompe = 12;
+    num_log_errori = 0;
+    dati_generali.codici_pompe.riempi(0);
+    EXPECT_TRUE(verifica_codici_pompe());
+    EXPECT_EQ(num_log_errori, 0);
+    dati_generali.codici_pompe[1] = 12;
+    dati_generali.codici_pompe[3] = 13;
+    dati_generali.codici_pompe[8] = 250;
+    EXPECT_FALSE(verifica_codici_pompe());
+    ASSERT_EQ(num_log_errori, 2);
+    EXPECT_EQ(log_errori[1].str(), "pompa codice= 13 inesistente nell archivio");
+    EXPECT_EQ(log_errori[2].str(), "pompa codice=250 inesistente nell archivio");
+    num_log_errori = 0;
+    num_pompe = pompe_salvate;
 }
 
 }  // namespace
