@@ -30,9 +30,9 @@ namespace {
 // A cell: the text padded with blanks and cut to n characters.
 std::string cella_n(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
-std::string blanchi(std::size_t n) { return std::string(n, ' '); }
+std::string spazi(std::size_t n) { return std::string(n, ' '); }
 
-// The velocity as printed (w.1) and whether that printed figure is above 10 m/s.
+// Whether a velocity, as printed, is above 10 m/s.
 bool oltre_10(const std::string& stampata) {
     const auto v = leggi_reale(stampata);
     return v && *v > 10;
@@ -101,7 +101,7 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
 
 void riga_rami_gas(std::uint16_t i, stringa& riga) {
     if (!ramo_valido_tabella(i)) {
-        riga = blanchi(60);
+        riga = spazi(60);
         return;
     }
     const tramo& r = rami[i];
@@ -136,7 +136,7 @@ void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
                     testo_valore_cifre(4, 1, r.lunghezza).str() +
                     testo_valore_cifre(4, 1, somma_k_ramo(i)).str();
     if (r.portata == 0) {
-        s += blanchi(13);
+        s += spazi(13);
     } else {
         s += cella_n(testo_pressione_unita(unita(), d.totale).str(), 8);
         if (r.lunghezza != 0) s += testo_valore_cifre(1, 1, d.velocita).str();
@@ -165,12 +165,12 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
                     cella_n(str_reale(r.lunghezza + somma_k_ramo(i), 6, 1), 7) +
                     cella_n(testo_pressione_unita(unita(), d.totale).str(), 7);
     if (r.portata == 0) {
-        s += blanchi(23);
+        s += spazi(23);
     } else {
         const double di = diametro_interno_ramo(i);
         const double vel = di != 0 ? q * 21.231 / (di * di) : 0;
-        s += di != 0 ? cella_n(str_reale(vel, 6, 1), 7) : blanchi(7);
-        s += vel > 10 ? " v>10 " : blanchi(6);
+        s += di != 0 ? cella_n(str_reale(vel, 6, 1), 7) : spazi(7);
+        s += vel > 10 ? " v>10 " : spazi(6);
         s += cella_n(nome_classe_materiale(r.classe_hw).str(), 10);
     }
     riga = s;
@@ -185,7 +185,7 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
                     cella_n(testo_pressione_unita(unita(), std::fabs(d.totale)).str(), 7);
     std::string vel;
     if (r.portata == 0) {
-        s += blanchi(7);
+        s += spazi(7);
     } else {
         const double di = diametro_interno_ramo(i);
         vel = di != 0 ? str_reale(std::fabs(r.portata * 353 / (di * di)), 6, 1) : "";
@@ -206,13 +206,13 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
                     cella_n(str_reale(r.lunghezza + leq, 5, 1), 7);
     std::string vel;
     if (r.portata == 0) {
-        s += blanchi(14);
+        s += spazi(14);
     } else {
         s += cella_n(testo_pressione_unita(unita(), std::fabs(d.totale)).str(), 7);
         const double di = diametro_interno_ramo(i);
         const double p = dati_generali.pressione_gas;  // supply pressure, bar
         if (di == 0)
-            s += blanchi(7);
+            s += spazi(7);
         else if (p == 0)
             s += cella_n(velocita_indefinita, 7);
         else {
@@ -228,7 +228,7 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
 void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
     const int serie_progetto = dati_generali.serie_progetto;
     if (serie_progetto == 0) {
-        riga = blanchi(60);
+        riga = spazi(60);
         return;
     }
     const tramo& r = rami[i];
@@ -243,7 +243,7 @@ void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
     riga = cella_n(str_intero(i, 3), 6) + cella_n(cella_n(nome, 20) + " D=" + cella_n(diametro, 10), 30) +
            cella_n(str_reale(r.lunghezza, 6, 1), 10) + cella_n(str_reale(r.portata, 6, 0), 10) +
            cella_n(str_intero(r.unita_carico, 6), 10) +
-           (r.leq_aggiunta > 0 ? cella_n(str_reale(r.leq_aggiunta, 6, 1), 10) : blanchi(10));
+           (r.leq_aggiunta > 0 ? cella_n(str_reale(r.leq_aggiunta, 6, 1), 10) : spazi(10));
 }
 
 // --- The table ------------------------------------------------------------------------------
