@@ -97,7 +97,6 @@ stringa riga_prevalenza_percorso(std::int32_t k) {
         verso = catena.orienta(i, verso);
         hw += perdita_lungo_percorso(b, verso);
     }
-    pc.hw = hw;
 
     double putenza = 0, rapporto = 0, portata = 0;
     std::int32_t utenza = 0;

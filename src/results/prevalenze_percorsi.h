@@ -12,7 +12,8 @@ extern double potenza_idraulica_tubazioni;
 
 // The nominal head of every open path (losses, user loss, height difference); modo unused.
 void report_prevalenze_percorsi(std::uint8_t modo);
-// The row of path k; empty for a closed path. Leaves the path's loss sum HW in its hw.
+// The row of path k; empty for a closed path. Sets the path's hw to 0 (the iteration
+// recomputes it).
 stringa riga_prevalenza_percorso(std::int32_t k);
 
 // Pools: marks each branch's pump side (lato_aspirazione) and checks velocity and unit loss

@@ -9,6 +9,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
+#include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
 #include "calc/rami_al_nodo.h"
@@ -196,6 +197,7 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
 }
 
 void report_tempi_percorrenza() {
+    if (!rete_acquedotto()) return;
     const int colonne = colonne_sorgenti();
     scrivi_riga_tabulato("%Tempi di percorrenza dei rami fra sorgente ed utenza[secondi]");
     std::string riga = "Sorgente       ";

@@ -18,7 +18,8 @@ void azzera_potenza_sollevamento();
 // The table of each user's flow split by source (complete mixing at every node) and the
 // lifting power. traccia selects nothing further.
 void report_portate_per_sorgente(std::uint8_t traccia);
-// Aqueducts: seconds from each source to each user along the source paths.
+// Aqueducts: seconds from each source to each user along the source paths; nothing for
+// the other kinds.
 void report_tempi_percorrenza();
 
 // The first inlet 1..num_ingressi whose chain begins with the branch; 0 when none.

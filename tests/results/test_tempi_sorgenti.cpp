@@ -257,9 +257,8 @@ TEST_F(TempiSorgenti, NessunaTabellaNessunaPotenza) {
 }
 
 // Seconds from each source: length over velocity summed along the path; a branch without
-// flow gives "----"; a user without a branch has blank cells.
+// flow gives "----"; a user without a branch has blank cells. Other kinds get no table.
 TEST_F(TempiSorgenti, TempiDiPercorrenza) {
-    imposta_rete_acquedotto();
     const int r1 = ramo(1, 3, 2.0);
     const int r2 = ramo(2, 3, 1.0);
     ramo(3, 4, 3.0);
@@ -274,6 +273,9 @@ TEST_F(TempiSorgenti, TempiDiPercorrenza) {
     prepara();
     costruisci_percorsi_sorgente(0);
     num_righe_visore = 0;
+    report_tempi_percorrenza();
+    EXPECT_EQ(num_righe_visore, 0);
+    imposta_rete_acquedotto();
     report_tempi_percorrenza();
 
     const double area = std::numbers::pi * 0.0273 * 0.0273 / 4;
