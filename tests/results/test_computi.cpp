@@ -4,16 +4,22 @@
 // vessel against V = e C / (1 - P1 / P2) with absolute heads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/analisi_geometria.h"
 #include "calc/prospetti_uni806.h"
 #include "components/canali.h"
 #include "components/detentori.h"
@@ -23,8 +29,15 @@
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
 #include "results/computi.h"
+#include "results/formattatori_report.h"
+#include "results/tabelle_terminali.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -378,4 +391,89 @@ TEST_F(Computi, Canali) {
         EXPECT_FALSE(r.starts_with("TUBAZIONI      litri:"));
         EXPECT_FALSE(r.starts_with("%Computo           valvole"));
     }
+}
+
+namespace {
+
+// The shipped examples, read, built and analysed as a calculation does it, with the
+// archives of the program's start-up.
+class ComputiEsempi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new test::cartella_temporanea;
+        test::prepara_cartelle_programma(*cartella_, test::cartella_eseguibile());
+        std::filesystem::copy(
+            test::cartella_eseguibile() / "esempi", cartella_->percorso() / "esempi",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        test::ui_registrata ui;
+        avvio_programma(1024, 768, cartella_->percorso());
+    }
+    static void TearDownTestSuite() {
+        imposta_cartelle(test::cartella_eseguibile());
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void TearDown() override {
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        num_tabelle = 0;
+        modo_batch = 0;
+        stop_calcolo = 0;
+        calcolo_reale = 0;
+        azzera_disegno();
+        nuovo_progetto();
+        azzera_stato_topologia();
+    }
+    // The listing of the terminal tables and the bill of an example after its analysis.
+    static std::vector<std::string> computi_esempio(const std::filesystem::path& file) {
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        modo_batch = 0;
+        EXPECT_EQ(leggi_file_rete(file), 1) << file;
+        costruisci_rete();
+        analizza_geometria();
+        num_righe_visore = 0;
+        num_tabelle = 0;
+        if (rete_riscaldamento()) {
+            calcolo_reale = 0;
+            report_corpi_termici(1);
+            calcolo_reale = 1;
+            report_corpi_termici(0);
+        }
+        if (rete_fancoil()) report_perdite_fancoil();
+        if (rete_aeraulica()) report_bocchette();
+        report_computi();
+        return righe_visore_scritte();
+    }
+
+    static test::cartella_temporanea* cartella_;
+    test::ui_registrata ui_;
+};
+
+test::cartella_temporanea* ComputiEsempi::cartella_ = nullptr;
+
+}  // namespace
+
+// Every kind of network: the tables and the bill write without a red line or a message
+// box, with the water section where the kind has one, and the same listing a second time.
+TEST_F(ComputiEsempi, OgniTipoDiReteDueVolteUguale) {
+    int esempi = 0;
+    for (const auto& f : std::filesystem::directory_iterator(cartella_esempi)) {
+        if (f.path().extension() != ".rete") continue;
+        ++esempi;
+        SCOPED_TRACE(f.path().filename().string());
+        ui_->svuota();
+        const auto righe = computi_esempio(f.path());
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        for (const char* tipo : {"informazione", "errore", "avvertimento"})
+            EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
+        const bool acqua = !(rete_aeraulica() || rete_gas() || rete_idrosanitaria() || rete_fognature());
+        const bool volume = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("TUBAZIONI      litri:");
+        });
+        EXPECT_EQ(volume, acqua);
+        EXPECT_EQ(computi_esempio(f.path()), righe);
+    }
+    EXPECT_GE(esempi, 20);
 }
