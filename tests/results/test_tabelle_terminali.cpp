@@ -308,3 +308,16 @@ TEST_F(TabelleTerminali, Bocchette) {
     EXPECT_EQ(ultima_utenza_del_nodo(2), 3);
     EXPECT_EQ(ultima_utenza_del_nodo(7), 0);
 }
+
+// A terminal kind that is neither radiators nor fan-coils: no emitter table, the total
+// lines all the same.
+TEST_F(TabelleTerminali, AltriTerminaliSoloTotali) {
+    dati_generali.tipo_terminali = 40;
+    utenza(1, 1, 1, 2).potenza = 1000;
+    calcolo_reale = 1;
+    double totale = 0;
+    report_emissione_corpi_termici(0, totale);
+    EXPECT_EQ(num_tabelle, 0);
+    EXPECT_EQ(riga_che_inizia("Emissione totale    [watt]:"), "Emissione totale    [watt]:     0");
+    EXPECT_EQ(riga_che_inizia("Temperatura di ritorno [C]:"), "Temperatura di ritorno [C]:   0.0");
+}
