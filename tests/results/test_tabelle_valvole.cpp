@@ -10,16 +10,20 @@
 #include "base/avvio_programma.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/unita_pressione.h"
+#include "calc/calcola_rete.h"
 #include "components/fluidi.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_valvole.h"
 #include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -303,6 +307,103 @@ TEST_F(TabelleValvole, IntestazioneComponentiPerTipoDiRete) {
                   std::string(c.unita) + "   \"      \"      \"    \"      \"      m/sec ");
         TearDown();
     }
+}
+
+// --- In the calculation listing ----------------------------------------------------------
+
+class TabelleValvoleCalcolo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        nuovo_progetto();
+        azzera_disegno();
+    }
+    // The lines of the entry with that key, from its title to its last row.
+    static std::vector<std::string> tabella(const std::string& chiave) {
+        for (int t = 1; t <= num_tabelle; ++t)
+            if (indice_tabelle[t].titolo == chiave) {
+                std::vector<std::string> v;
+                for (int n = indice_tabelle[t].riga_intestazione; n <= indice_tabelle[t].ultima_riga; ++n)
+                    v.push_back(riga_visore(n));
+                return v;
+            }
+        return {};
+    }
+    static const ttabella_tabulato* voce(const std::string& chiave) {
+        for (int t = 1; t <= num_tabelle; ++t)
+            if (indice_tabelle[t].titolo == chiave) return &indice_tabelle[t];
+        return nullptr;
+    }
+    test::ui_registrata ui_;
+};
+
+TEST_F(TabelleValvoleCalcolo, ValvoleEPerditeDiUnEsempioCalcolatoDueVolte) {
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_valvole.rete";
+    calcola_rete(file.string(), 1);
+    ASSERT_EQ(stop_calcolo, 0);
+    const ttabella_tabulato* e = voce("valvole1");
+    ASSERT_NE(e, nullptr);
+    int con_valvola = 0;
+    for (int i = 1; i <= num_rami; ++i) con_valvola += rami[i].valvola > 0;
+    EXPECT_EQ(e->righe_valide, con_valvola);
+    ASSERT_EQ(e->ultima_riga - e->prima_riga + 1, con_valvola);
+    EXPECT_EQ(riga_visore(e->riga_unita), "%......mc/h....bar");
+    for (int n = e->prima_riga; n <= e->ultima_riga; ++n) {
+        const auto c = celle(n, *e);
+        const int i = std::stoi(c[0]);
+        SCOPED_TRACE(i);
+        ASSERT_GT(rami[i].valvola, 0);
+        // the loss law of the archive record: k |Q|^m Pa, or (|Q| / Kv)^2 bar when m is 0
+        const tvalvola& v = valvolame[rami[i].valvola];
+        const double q = std::fabs(rami[i].portata);
+        const double pa = v.m == 0 ? (q / v.k) * (q / v.k) * 1e5 : v.k * std::pow(q, v.m);
+        EXPECT_NEAR(numero(c[1]), rami[i].portata, 0.0005);
+        EXPECT_NEAR(numero(c[2]), pa / 1e5, 0.0005);
+        EXPECT_EQ(c[3], v.descrizione.str());
+    }
+    const ttabella_tabulato* p = voce("reportrami");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->ultima_riga - p->prima_riga + 1, num_rami);
+    for (int i = 1; i <= num_rami; ++i) {
+        const auto c = celle(p->prima_riga + i - 1, *p);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c[0], std::to_string(i));
+        EXPECT_NEAR(numero(c[7]), std::fabs(rami[i].perdita) / 1e5, 0.0005);  // Ptot, the loss refreshed
+        EXPECT_NEAR(numero(c[2]) + numero(c[3]) + numero(c[4]) + numero(c[5]) + numero(c[6]), numero(c[7]),
+                    0.003);
+    }
+
+    const auto valvole = tabella("valvole1");
+    const auto perdite = tabella("reportrami");
+    calcola_rete(file.string(), 1);
+    EXPECT_EQ(tabella("valvole1"), valvole);
+    EXPECT_EQ(tabella("reportrami"), perdite);
+}
+
+TEST_F(TabelleValvoleCalcolo, PortateNominaliDiUnAcquedotto) {
+    calcola_rete((test::cartella_eseguibile() / "esempi" / "esempio_acquedotti.rete").string(), 1);
+    ASSERT_EQ(stop_calcolo, 0);
+    const ttabella_tabulato* e = voce("portatenominali");
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->ultima_riga - e->prima_riga + 1, num_rami);
+    for (int i = 1; i <= num_rami; ++i) {
+        SCOPED_TRACE(i);
+        const auto c = celle(e->prima_riga + i - 1, *e);
+        ASSERT_EQ(c.size(), 8u);
+        const double qn = numero(c[2]), fc = numero(c[4]);
+        EXPECT_NEAR(qn, rami[i].portata_nominale, 0.0005);
+        EXPECT_EQ(std::stoll(c[3]),
+                  static_cast<long long>(std::fabs(rami[i].portata_nominale) / 0.36 + 1e-9));
+        EXPECT_NEAR(numero(c[5]), qn * fc, std::fabs(qn) * 0.0005 + 0.0006);  // Fc printed to 3 decimals
+        EXPECT_NEAR(numero(c[7]), rami[i].lunghezza, 0.05);
+    }
+    EXPECT_EQ(riga_visore(e->ultima_riga + 5), "Qc=portata reale X fattore correzione");
 }
 
 }  // namespace
