@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/cartelle.h"
+#include "base/errori.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -51,12 +52,18 @@ bool stampa_dati_pompa(std::int32_t codice) {
 
     // name, connection, then the cells column by column; a short file leaves them empty
     std::vector<std::string> righe;
-    tfile_testo_archivi f;
-    f.assegna(percorso);
-    f.apri_lettura();
-    while (!f.fine_file() && righe.size() < 2 + punti_curva * colonne_curva)
-        righe.push_back(f.leggi_riga().str());
-    f.chiudi();
+    try {
+        tfile_testo_archivi f;
+        f.assegna(percorso);
+        f.apri_lettura();
+        while (!f.fine_file() && righe.size() < 2 + punti_curva * colonne_curva)
+            righe.push_back(f.leggi_riga().str());
+        f.chiudi();
+    } catch (const errore_file& e) {
+        // an unreadable file is noted and the listing goes on without the block
+        registra_errore(e.what());
+        return false;
+    }
     righe.resize(2 + punti_curva * colonne_curva);
 
     scrivi_riga_tabulato("%Dati della pompa codice=" + str_intero(codice, 4));
