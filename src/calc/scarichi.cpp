@@ -18,6 +18,7 @@
 #include "calc/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
+#include "results/dati_progetto.h"
 
 namespace idraven {
 
@@ -101,6 +102,7 @@ void dimensiona_scarichi() {
     num_percorsi = 0;
     percorsi_scarichi(0);
     if (stop_calcolo != 0) return;
+    report_parametri_progetto(0);
     somma_unita_scarico(0);
     report_tubazioni_scarico();
 }
