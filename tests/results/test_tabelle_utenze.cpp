@@ -15,11 +15,17 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
+#include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
+#include "components/perdite_tubi.h"
+#include "components/tubazioni.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
 #include "results/rapporto_errori.h"
 #include "results/righe_utenze.h"
 #include "results/tabelle_utenze.h"
@@ -281,6 +287,75 @@ TEST_F(TabelleUtenze, UtenzeGenericheConCodiceENessunaTabellaSenza) {
     ASSERT_EQ(righe.size(), 1u);
     EXPECT_EQ(celle(righe[0], e),
               (std::vector<std::string>{"11", "1", "3", "2.000", "33.3", "4.56", "2.548", "0.250"}));
+}
+
+// A calculated network: one DN25 pipe of 50 m from an inlet at 30 m to a tap of K 2 m3/h
+// at 1 bar. The row carries the flow where the head is spent in the pipe and the tap
+// (solved here by halving), and the tap's pressure is the head left at its node.
+TEST_F(TabelleUtenze, UtenzeGenericheDiUnaReteCalcolata) {
+    imposta_rete_generica();
+    azzera_disegno();
+    azzera_sottoreti();
+    tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
+    num_tubi = 1;
+    serie_tubi[1].nome = "acciaio";
+    serie_tubi[1].rugosita = 40;
+    serie_tubi[1].classe = 1;
+    densita = 998;
+    viscosita = 1.0;
+    num_generici = 1;
+    generici[1].k = 2.0;
+    test::linea(0, 0, 100, 0);
+    costruisci_rete();
+    ASSERT_EQ(num_rami, 1);
+    rami[1].lunghezza = 50;
+    rami[1].tubazione = 1;
+    num_utenze = 1;
+    azzera_utenza(1);
+    utenze[1].nodo = 2;
+    utenze[1].ramo = 1;
+    utenze[1].codice = 1;
+    utenze[1].portata_utenza = 1.0;
+    utenze[1].stato = 1;
+    num_percorsi = 1;
+    percorsi[1] = tpercorso{};
+    azzera_percorso(1);
+    percorsi[1].nodo_finale = 2;
+    percorsi[1].utenza = 1;
+    percorsi[1].rami[1] = 1;
+    percorsi[1].num_rami = 1;
+    num_ingressi = 1;
+    reti_ingresso[1].nodoiniz = 1;
+    reti_ingresso[1].piniziale = 30;
+    assegna_portate_utenze();
+    assegna_quote_utenze_percorsi();
+    num_equazioni = conta_percorsi_attivi();
+    calcolo_cross(0, 0, 500);
+    ASSERT_EQ(calcolo_convergente, 1);
+
+    const double q = test::bisezione(
+        [](double x) {
+            const double rubinetto = (x / 2.0) * (x / 2.0) * 100000;
+            return 30 * 9810 - perdita_unitaria_tubo(1, x) * 50 - rubinetto;
+        },
+        0, 50);
+    num_tabelle = 0;
+    num_righe_visore = 0;
+    report_utenze_generiche();
+    const ttabella_tabulato& e = indice_tabelle[1];
+    const auto righe = righe_tabella(e);
+    ASSERT_EQ(righe.size(), 1u);
+    const auto c = celle(righe[0], e);
+    ASSERT_EQ(c.size(), 8u) << righe[0];
+    // the iteration stops within its tolerance: the tap's pressure within 0.1 %
+    auto metri = [](double x) { return (x / 2.0) * (x / 2.0) * 100000 / 9810; };
+    EXPECT_NEAR(std::stod(c[3]), q, 0.002);
+    EXPECT_NEAR(std::stod(c[6]), metri(q), 0.025);
+    EXPECT_NEAR(std::stod(c[6]), metri(std::stod(c[3])), 0.01);  // Q shown to 0.0005
+    EXPECT_NEAR(std::stod(c[6]), pressioni_nodi[2] / 9810, 0.025);
+    EXPECT_NEAR(std::stod(c[7]), metri(q) * 9810 / 100000, 0.003);
+    azzera_disegno();
+    azzera_sottoreti();
 }
 
 TEST_F(TabelleUtenze, AriaCompressaPressioneDalModuloDellaPortata) {
