@@ -1,0 +1,287 @@
+#include "calc/dimensionamento_progetto.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
+#include "calc/gas_media_pressione.h"
+#include "calc/imposta_gas.h"
+#include "calc/portate_utenze.h"
+#include "calc/pressioni_nodi.h"
+#include "calc/prospetti_uni806.h"
+#include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/dimensionamento_rami.h"
+#include "components/dimensionamento_tubi.h"
+#include "components/discontinuita_rami.h"
+#include "components/fluidi.h"
+#include "components/perdite_ramo.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "components/tubazioni.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "results/dati_progetto.h"
+#include "results/formattatori_report.h"
+#include "results/tabelle_rami.h"
+#include "results/tabelle_terminali.h"
+#include "results/tabelle_utenze.h"
+#include "shell/documentazione.h"
+
+namespace idraven {
+
+std::uint16_t num_riepiloghi = 0;
+
+namespace {
+
+constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
+constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
+constexpr double perdita_progetto_gas = 200;     // Pa/m, left by the gas sequence
+
+// The text padded with blanks or cut to n characters.
+std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
+
+// Sizes one branch as the design does, at `perdita` Pa/m in place of the project's value.
+void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
+    const double progetto = dati_generali.perdita_ammessa;
+    dati_generali.perdita_ammessa = perdita;
+    dimensiona_ramo(ramo, report);
+    dati_generali.perdita_ammessa = progetto;
+}
+
+}  // namespace
+
+void scrivi_riga_corta(std::string_view testo) { scrivi_riga_tabulato(utf8_sinistra(testo, 80)); }
+
+void assegna_serie_rami() {
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t t = rami[b].tubazione;
+        if (t < 1 || t > max_tubi) continue;  // no pipe: no series, the class stays
+        const int s = tubi[t].serie;
+        if (s < 0 || s > 100) continue;
+        rami[b].classe_hw = static_cast<std::uint8_t>(std::clamp<int>(serie_tubi[s].classe, 0, 255));
+    }
+}
+
+void dimensiona_tubazioni() {
+    for (std::int32_t b = 1; b <= num_rami; ++b) rami[b].portata_nominale_salvata = rami[b].portata;
+    mostra_avanzamento("dimensionamento tubazioni..");
+    imposta_fluido_rete();
+    formula_attrito = 0;
+    if (!rete_riscaldamento()) assegna_portate_utenze();
+    if (rete_gas()) {
+        imposta_gas();
+        return;
+    }
+    if (!rete_antincendio() && !rete_aeraulica()) {
+        densita = densita_fluido(dati_generali.fluido);
+        viscosita = viscosita_fluido(dati_generali.fluido);
+    }
+
+    const double pam = dati_generali.perdita_ammessa;
+    if (pam > 0) {
+        scrivi_riga_tabulato(
+            "%Progetto tubazioni con una perdita di carico assegnata di :" + str_reale(pam, 6, 0) + " Pa/m");
+        scrivi_riga_tabulato("Ramo....Q.......L.......tubo");
+        scrivi_riga_tabulato("        mc/h    m ");
+        if (rete_antincendio()) assegna_serie_rami();
+        for (std::int32_t b = 1; b <= num_rami; ++b) dimensiona_ramo(b, true);
+        scrivi_riga_tabulato("dimensionate " + str_intero(conta_rami_da_dimensionare(), 4) +
+                             " tubazioni a pam=" + str_reale(pam, 6, 0) + " Pa/m");
+        riga_separatore_tabulato();
+    }
+
+    if (!rete_aeraulica()) {
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            if (rami[b].tubazione != 0) continue;
+            rami[b].portata_nominale_salvata = rami[b].portata;
+            dimensiona_ramo_a(b, perdita_ramo_senza_tubo, false);
+            scrivi_riga_tabulato("ramo=" + str_intero(b, 4) +
+                                 " con dimensionamento assente,progetto con pam=250 Pa/m Diam=" +
+                                 nome_tubo(rami[b].tubazione).str());
+            std::int32_t codice = 0;
+            scegli_tubo_serie(dati_generali.serie_progetto, b, codice, pam > 0 ? pam : perdita_serie_default,
+                              std::fabs(rami[b].portata));
+            if (codice > 0) rami[b].tubazione = codice;
+        }
+    }
+    if (rete_antincendio()) assegna_serie_rami();
+    report_calcolo_rami(1);
+    for (std::int32_t b = 1; b <= num_rami; ++b)
+        if (rami[b].bloccato == 1) scrivi_riga_tabulato("ramo:" + str_intero(b, 4) + " bloccato");
+}
+
+void calcolo_rete_gas() {
+    controlla_lunghezze();
+    imposta_gas();
+    if (stop_calcolo != 0) return;  // no loss law for the fluid: no figure can be given
+    report_parametri_progetto(0);
+    const bool media = classe_pressione_gas == 1;
+    if (media) {
+        dimensiona_gas_media();
+        iterazione_gas_media(400);
+    }
+    dati_generali.perdita_ammessa = perdita_progetto_gas;
+    if (media)
+        assegna_valvole_utenze();
+    else
+        dimensiona_rete_gas();
+    report_calcolo_rami(0);
+    if (media) verifica_gas_media();
+    report_carichi_utenze();
+    if (media) calcola_pressioni_nodi();
+    elenca_selezconc();
+    if (!media) verifica_perdita_utenze();
+    stampa_formule_perdite_gas();
+    stampa_lunghezze_equivalenti_gas(1);
+}
+
+void calcolo_rete_idrosanitaria() {
+    controlla_lunghezze();
+    report_parametri_progetto(0);
+    dimensiona_uni806();
+    report_calcolo_rami(0);
+    report_carichi_utenze();
+}
+
+void calcolo_corpi_termici() {
+    controlla_lunghezze();
+    double totale = 0;
+    calcolo_reale = 0;
+    report_emissione_corpi_termici(1, totale, 1);
+    if (!riscaldamento_senza_pompe()) {
+        calcolo_reale = 1;
+        report_emissione_corpi_termici(0, totale, 1);
+    }
+    if (rete_fancoil()) report_perdite_fancoil();
+}
+
+double prevalenza_minima_ramo(std::int32_t ramo) {
+    double h = 0;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        if (dati_generali.rami_pompe[i] < 1 || dati_generali.codici_pompe[i] == 0 ||
+            dati_generali.rami_pompe[i] != ramo)
+            continue;
+        carica_pompa(dati_generali.codici_pompe[i]);
+        const double qmin = pompa_corrente.qmin;
+        h = prevalenza_pompa(qmin);
+        const int n = dati_generali.numero_pompe[i];
+        if (dati_generali.pompe_in_parallelo[i] == 0 && n > 1) h = n * h;
+        const int v = dati_generali.velocita_pompe[i];
+        // speed 0 is no speed law (the affinity law has no head at rest), as for the plant pumps
+        if (v > 0 && v < 100) {
+            h = prevalenza_pompa_giri(static_cast<std::uint16_t>(v), v * qmin / 100) / 9810;
+            break;
+        }
+    }
+    return h;
+}
+
+void controlla_quote_pompe() {
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Controllo quote geometriche..");
+    scrivi_riga_tabulato("La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
+    scrivi_riga_tabulato("con la portata minima della pompa");
+    scrivi_riga_tabulato("H pompa=prevalenza pompa ");
+    scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
+    scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
+    scrivi_riga_tabulato("percorso..H fin     H iniz    H pompa   Htot      nodo fin..nodo in   verifica");
+    scrivi_riga_tabulato("          m          m         m        m");
+    int insufficienti = 0;
+    for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        const tpercorso& p = percorsi[k];
+        if (p.chiuso == 1) continue;
+        double h_pompa = 0;
+        // the last cell is 6 wide so that the verdict ends within the 80 characters
+        const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
+        for (int j = 1; j <= n; ++j) h_pompa += prevalenza_minima_ramo(p.rami[j]);
+        const double h_tot = h_pompa - p.quota_finale + p.quota_iniziale;
+        const std::string riga =
+            campo(str_intero(k, 4), 10) + campo(str_reale(p.quota_finale, 6, 3), 10) +
+            campo(str_reale(p.quota_iniziale, 6, 3), 10) + campo(str_reale(h_pompa, 7, 3), 10) +
+            campo(str_reale(h_tot, 7, 3), 10) + campo(str_intero(p.nodo_finale, 4), 10) +
+            campo(str_intero(p.nodo_iniziale, 4), 6) + (h_tot > 0 ? "  ok" : " insufficiente");
+        scrivi_riga_tabulato(utf8_sinistra(riga, 80));
+        if (h_tot < 0) ++insufficienti;
+    }
+    if (insufficienti > 0) {
+        scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
+                             " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
+    } else {
+        scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
+        riga_separatore_tabulato();
+    }
+}
+
+namespace {
+
+std::string etichetta_tipo_rete() {
+    std::string t;
+    if (rete_idrosanitaria()) t = "idrosanitario";
+    if (rete_gas_bassa()) t = "gas bp";
+    if (rete_gas_media()) t = "gas mp";
+    if (rete_radiatori()) t = "radiatori";
+    if (rete_fancoil()) t = "fancoil";
+    if (rete_generica() && !rete_piscina()) t = "generico";
+    if (rete_piscina()) t = "piscina";
+    if (rete_antincendio()) t = "antincendio";
+    if (rete_irrigatori()) t = "irrigatori";
+    if (dati_generali.tipo_rete == 10) t = "aeraulica ";
+    if (dati_generali.tipo_rete == 12) t = "fognature civili ";
+    if (rete_acquedotto()) t = "acquedotti ";
+    return t;
+}
+
+}  // namespace
+
+void riepilogo_calcolo() {
+    const std::uint8_t batch = modo_batch;
+    ++num_riepiloghi;
+    modo_batch = 0;
+    scrivi_riga_corta(std::string(54, '-'));
+    scrivi_riga_corta("Esame della rete:[" + str_intero(num_riepiloghi, 3) + "]=" + file_progetto);
+    scrivi_riga_corta("rami         =" + str_intero(num_rami, 4));
+    scrivi_riga_corta("percorsi     =" + str_intero(num_percorsi, 4));
+    scrivi_riga_corta("derivazioni  =" + str_intero(num_derivazioni, 4));
+    scrivi_riga_corta("Maglie       =" + str_intero(num_maglie, 4));
+    scrivi_riga_corta("utenze       =" + str_intero(num_utenze, 4));
+    scrivi_riga_corta("tipo di rete=" + etichetta_tipo_rete());
+    const bool senza_iterazione = rete_gas() || rete_scarichi() || rete_idrosanitaria();
+    if (!senza_iterazione) scrivi_riga_corta("pompe=" + str_intero(num_pompe_presenti(), 3));
+    std::string tempo = "Tempo di calcolo=" + tempo_trascorso() + " secondi";
+    if (!rete_gas_bassa()) tempo += " numero iterazioni=" + str_intero(iterazioni_cross, 4);
+    scrivi_riga_corta(tempo);
+    if (!senza_iterazione)
+        scrivi_riga_corta(calcolo_convergente == 1 ? "il procedimento di calcolo iterativo=OK!"
+                                                   : "@Il procedimento di calcolo iterativo non converge!");
+
+    scrivi_riga_corta("testi inseriti(escluse le lunghezze)");
+    std::array<std::string, 3> righe;
+    for (int i = 1; i <= num_testi; ++i) {
+        const std::string t = testi[i].str();
+        if (t.empty() || std::isdigit(static_cast<unsigned char>(t[0]))) continue;
+        for (auto& r : righe)
+            if (utf8_lunghezza(r) + utf8_lunghezza(t) <= 75) {
+                r += " " + t;
+                break;
+            }
+    }
+    for (const auto& r : righe)
+        if (!r.empty()) scrivi_riga_corta(r);
+
+    for (int j = 1; j <= num_log_errori && j <= 300; ++j)
+        scrivi_riga_corta("$[" + str_intero(j, 3) + "] " + log_errori[j].str());
+    stampa_portate_negative();
+    modo_batch = batch;
+}
+
+}  // namespace idraven
