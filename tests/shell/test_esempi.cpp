@@ -251,3 +251,4 @@ TEST_F(EsempiSpediti, RiscrittiUguali) {
         EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi(std::string("esempi/") + e.file));
     }
 }
+
