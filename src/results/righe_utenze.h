@@ -26,7 +26,9 @@ void riga_carichi_antincendio(std::uint16_t i, stringa& riga);
 void riga_quote_ingressi(std::uint16_t k, stringa& riga);
 
 // Outlet rows, row i being user i: an outlet node is listed once, for the first of its
-// users in table order (nodi_visitati); the starters clear the marks.
+// users in table order (nodi_visitati); the starters clear the marks. A pressure that
+// cannot be worked out (a code with no outlet record, a compressed-air user without nozzle
+// size) shows "----", and a hydrant without record is neither verified nor counted.
 void riga_idranti(std::uint16_t i, stringa& riga);
 void riga_irrigatori(std::uint16_t i, stringa& riga);
 void riga_utenze_generiche(std::uint16_t i, stringa& riga);
