@@ -71,8 +71,10 @@ protected:
     // A generic tree, every branch 10 m of DN25: inlet (0,0) at `h` m; 1: (0,0)-(100,0);
     // 2: (100,0)-(200,0) to an outlet; 3: (100,0)-(100,100) to an outlet. The texts add
     // zones and the like.
-    static void analizza(double h, const std::vector<scritta>& comandi, bool con_pompa = false) {
-        dati_generali.tipo_rete = 7;
+    static void analizza(double h, const std::vector<scritta>& comandi, bool con_pompa = false,
+                         std::uint8_t tipo = 7, const char* uscita1 = "QH=1,0,1",
+                         const char* uscita2 = "QH=1,0,1") {
+        dati_generali.tipo_rete = tipo;
         nuovo_progetto();
         azzera_disegno();
         azzera_stato_topologia();
@@ -102,8 +104,11 @@ protected:
         linea(0, 0, 100, 0);
         linea(100, 0, 200, 0);
         linea(100, 0, 100, 100);
+        idranti[1].k = 100;
+        idranti[1].qnom = 120;
+        num_idranti = 1;
         std::vector<scritta> t = {
-            {"H=" + std::to_string(static_cast<int>(h)), 0, 0}, {"QH=1,0,1", 200, 0}, {"QH=1,0,1", 100, 100}};
+            {"H=" + std::to_string(static_cast<int>(h)), 0, 0}, {uscita1, 200, 0}, {uscita2, 100, 100}};
         t.insert(t.end(), comandi.begin(), comandi.end());
         for (const auto& s : t) {
             ++num_testi;
@@ -134,7 +139,8 @@ protected:
         analizza_geometria();
         ASSERT_EQ(num_log_errori, 0);
         ASSERT_EQ(num_utenze, 2);
-        for (int u = 1; u <= num_utenze; ++u) utenze[u].stato = 1;
+        if (tipo == 7)
+            for (int u = 1; u <= num_utenze; ++u) utenze[u].stato = 1;
     }
 
     static std::vector<std::string> listato() { return test::righe_visore_scritte(); }
@@ -273,4 +279,36 @@ TEST_F(CasiCalcolo, DueCalcoliAZoneUguali) {
     }
     EXPECT_EQ(prima, dopo);
     EXPECT_EQ(slot_prima, slot_dopo);
+}
+
+// Fire case 4: the most and then the least favoured outlet, two iterations, each case's
+// flows in its slot as the independent solver gives them with that case's outlets drawing.
+TEST_F(CasiCalcolo, AntincendioPiuEMenoFavoriti) {
+    analizza(40, {}, false, 8, "IDR=1", "IDR=1");
+    // the outlet at the end of the main most favoured, the one up the branch-off least
+    for (int u = 1; u <= num_utenze; ++u)
+        utenze[u].stato = rami[utenze[u].ramo].nodo_fin == rami[2].nodo_fin ? 3 : 4;
+    report_casi_favoriti(4);
+    EXPECT_EQ(conta("%Calcolo iterativo con metodo di Cross"), 2);
+    EXPECT_EQ(conta("%------------Calcolo con utenze più favorite"), 1);
+    EXPECT_EQ(conta("%------------Calcolo con utenze meno favorite"), 1);
+    EXPECT_EQ(conta("portate in L/min perdite in "), 1);
+    EXPECT_EQ(stop_calcolo, 0);
+    EXPECT_EQ(calcolo_convergente, 1);
+    for (int caso = 1; caso <= 2; ++caso) {
+        SCOPED_TRACE(caso);
+        caso_piu_favorito = caso == 1 ? 1 : 0;
+        caso_meno_favorito = caso == 2 ? 1 : 0;
+        assegna_portate_utenze();
+        for (int u = 1; u <= num_utenze; ++u)
+            if (utenze[u].stato != caso + 2) utenze[u].portata_utenza = 0;  // dry in this case
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(portate_zone[caso][b], s.portate_rami[b], 0.01 / 0.06) << "ramo " << b;
+    }
+    EXPECT_GT(std::fabs(portate_zone[1][2]), 10);
+    EXPECT_EQ(portate_zone[1][3], 0);
+    EXPECT_EQ(portate_zone[2][2], 0);
+    EXPECT_GT(std::fabs(portate_zone[2][3]), 10);
 }
