@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
+#include "calc/note_tabelle.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
 #include "calc/verifica_idraulica.h"
@@ -301,4 +304,47 @@ TEST_F(VerificaPercorsi, PercorsoInesistenteEVisore) {
     int visore = 0;
     for (const auto& i : ui_->registro) visore += i.tipo == "visore";
     EXPECT_EQ(visore, 3);
+}
+
+// Notes below a table: "N" lists the drainage appliances then a separator (only the
+// separator for an empty table); page n its lines; a page without lines nothing.
+TEST_F(VerificaPercorsi, NoteDelleTabelle) {
+    const auto appar = unita_scarico;
+    const std::int32_t n_appar = num_unita_scarico;
+    const auto righe = righe_progetti;
+    const std::int16_t inizio = inizio_pagine_progetti[43], fine = fine_pagine_progetti[43];
+    const std::string separatore(72, '-');
+
+    num_unita_scarico = 0;
+    stampa_note_tabella('N');
+    EXPECT_EQ(test::righe_visore_scritte(), std::vector<std::string>{separatore});
+
+    num_righe_visore = 0;
+    num_unita_scarico = 2;
+    unita_scarico[1].codice = "WC";
+    unita_scarico[1].descrizione = "vaso con cassetta";
+    unita_scarico[2].codice = "LAV";
+    unita_scarico[2].descrizione = "lavabo";
+    stampa_note_tabella('N');
+    EXPECT_EQ(test::righe_visore_scritte(),
+              (std::vector<std::string>{"WC=vaso con cassetta", "LAV=lavabo", separatore}));
+
+    num_righe_visore = 0;
+    righe_progetti[998] = "prima riga della nota";
+    righe_progetti[999] = "seconda riga";
+    inizio_pagine_progetti[43] = 998;
+    fine_pagine_progetti[43] = 999;
+    stampa_note_tabella(43);
+    EXPECT_EQ(test::righe_visore_scritte(),
+              (std::vector<std::string>{"prima riga della nota", "seconda riga"}));
+    num_righe_visore = 0;
+    inizio_pagine_progetti[43] = 0;
+    stampa_note_tabella(43);
+    EXPECT_EQ(num_righe_visore, 0);
+
+    unita_scarico = appar;
+    num_unita_scarico = n_appar;
+    righe_progetti = righe;
+    inizio_pagine_progetti[43] = inizio;
+    fine_pagine_progetti[43] = fine;
 }
