@@ -309,3 +309,44 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
     EXPECT_EQ(r[14], " " + lungo);
     EXPECT_EQ(r[15], "$[  1] errore di prova");
 }
+
+// The gas sequence ends with the formula page and the two equivalent-length tables and
+// leaves the design loss at 200 Pa/m; a fluid without viscosity or density stops it at once
+// with one red line, before any table.
+TEST_F(DimensionamentoProgetto, SequenzaGas) {
+    const tfluido gas = fluidi[11];
+    const std::int16_t n_fluidi = num_fluidi;
+    struct caso {
+        const char* nome;
+        double viscosita;
+        bool completa;
+    };
+    for (const caso c : {caso{"metano", 14.3, true}, caso{"fluido senza viscosità", 0, false}}) {
+        SCOPED_TRACE(c.nome);
+        analizza();
+        dati_generali.tipo_rete = 1;
+        dati_generali.fluido = 11;
+        dati_generali.pressione_gas = 2;  // kPa: low pressure
+        dati_generali.perdita_ammessa = 80;
+        fluidi[11].nome = "gas naturale";
+        fluidi[11].viscosita = c.viscosita;
+        fluidi[11].densita = 0.72;
+        if (num_fluidi < 11) num_fluidi = 11;
+        calcolo_rete_gas();
+        const auto r = listato();
+        ASSERT_FALSE(r.empty());
+        if (c.completa) {
+            EXPECT_EQ(stop_calcolo, 0);
+            EXPECT_EQ(dati_generali.perdita_ammessa, 200);
+            EXPECT_EQ(r.back(), ">80           5          1,5        7,5        15          2");
+            EXPECT_TRUE(contiene("%Formule impiegate per il calcolo delle perdite di carico"));
+        } else {
+            EXPECT_EQ(stop_calcolo, 1);
+            EXPECT_EQ(dati_generali.perdita_ammessa, 80);
+            EXPECT_EQ(test::righe_rosse_scritte().size(), 1u);
+            EXPECT_TRUE(r.back().starts_with("@")) << r.back();
+        }
+    }
+    fluidi[11] = gas;
+    num_fluidi = n_fluidi;
+}
