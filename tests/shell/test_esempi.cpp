@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -217,6 +219,11 @@ TEST_F(EsempiSpediti, FileDellaCartellaNellaTabella) {
     for (const char* f : esempi_esecuzione_estesa) EXPECT_TRUE(presenti.count(f)) << f;
     for (const esempio_atteso& e : esempi_attesi) EXPECT_TRUE(presenti.count(e.file)) << e.file;
     EXPECT_EQ(presenti.size(), std::size(esempi_attesi));
+    // the list of the run of all the examples names each of them once
+    std::ifstream elenco(cartella_esempi / "tutti_gli_esempi.txt");
+    std::set<std::string> elencati;
+    for (std::string riga; std::getline(elenco, riga);) EXPECT_TRUE(elencati.insert(riga).second) << riga;
+    EXPECT_EQ(elencati, presenti);
 }
 
 // Each example reads, builds and analyses with no red line and no message box, finds the
@@ -251,4 +258,3 @@ TEST_F(EsempiSpediti, RiscrittiUguali) {
         EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi(std::string("esempi/") + e.file));
     }
 }
-
