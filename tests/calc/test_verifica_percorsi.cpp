@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
@@ -24,6 +25,7 @@
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe.h"
 #include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
@@ -347,4 +349,41 @@ TEST_F(VerificaPercorsi, NoteDelleTabelle) {
     righe_progetti = righe;
     inizio_pagine_progetti[43] = inizio;
     fine_pagine_progetti[43] = fine;
+}
+
+// One chart per slot with both a pump code and a branch; a group at full speed sets the
+// chart's group, parallel when the slot says so; an air network opens the fan chart.
+TEST_F(VerificaPercorsi, GraficiDellePompeDegliSlot) {
+    std::vector<std::string> aperti;
+    installa_finestra_grafico([&aperti] { aperti.push_back(didascalia_grafico); });
+    const std::uint16_t gruppo = numero_pompe_gruppo;
+    const std::uint8_t collegamento = collegamento_pompe;
+    numero_pompe_gruppo = 0;
+    collegamento_pompe = 0;
+    dati_generali.codici_pompe[2] = 1;
+    dati_generali.rami_pompe[2] = 3;
+    dati_generali.numero_pompe[2] = 2;
+    dati_generali.velocita_pompe[2] = 100;
+    dati_generali.pompe_in_parallelo[2] = 1;
+    dati_generali.codici_pompe[4] = 1;  // no branch: no chart
+    dati_generali.codici_pompe[6] = 2;
+    dati_generali.rami_pompe[6] = 1;
+    dati_generali.numero_pompe[6] = 3;
+    dati_generali.velocita_pompe[6] = 80;  // reduced speed: the group is left as it was
+    grafici_pompe_rete();
+    EXPECT_EQ(aperti, (std::vector<std::string>{"GRAFICO POMPA", "GRAFICO POMPA"}));
+    EXPECT_EQ(numero_pompe_gruppo, 2);
+    EXPECT_EQ(collegamento_pompe, 1);
+    EXPECT_EQ(posizione_pompa_grafico, 6);
+
+    aperti.clear();
+    prepara(10);
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    grafici_pompe_rete();
+    EXPECT_EQ(aperti, std::vector<std::string>{"GRAFICO VENTILATORE"});
+
+    installa_finestra_grafico({});
+    numero_pompe_gruppo = gruppo;
+    collegamento_pompe = collegamento;
 }
