@@ -1,8 +1,282 @@
 #include "calc/calcola_rete.h"
 
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/visore.h"
+#include "calc/acquedotto.h"
+#include "calc/analisi_geometria.h"
+#include "calc/bilanciamento.h"
+#include "calc/calcolo_cross.h"
+#include "calc/casi_calcolo.h"
+#include "calc/dimensionamento_progetto.h"
+#include "calc/file_utente.h"
+#include "calc/geometria_rete.h"
+#include "calc/portate_utenze.h"
+#include "calc/pressioni_nodi.h"
+#include "calc/statistiche_geometria.h"
+#include "calc/utenze_rete.h"
+#include "calc/verifica_percorsi.h"
+#include "calc/verifiche_calcolo.h"
+#include "calc/zone_comandi.h"
+#include "components/accidentalita.h"
+#include "components/canali.h"
+#include "components/dimensionamento_tubi.h"
+#include "components/discontinuita_rami.h"
+#include "components/fluidi.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "input/controlli_input.h"
+#include "input/costruzione_rete.h"
+#include "input/elenchi_disegno.h"
+#include "input/file_rete.h"
+#include "results/computi.h"
+#include "results/dati_progetto.h"
+#include "results/prevalenze_percorsi.h"
+#include "results/riserva_piezometrica.h"
+#include "results/tabelle_rami.h"
+#include "results/tabelle_terminali.h"
+#include "results/tabelle_utenze.h"
+#include "results/tabelle_valvole.h"
+#include "results/tempi_sorgenti.h"
+#include "shell/avanzamento.h"
+#include "shell/fishino.h"
+
 namespace idraven {
 
 std::uint8_t messaggi_analisi = 0;
 std::uint8_t tabulato_esteso = 0;
+
+bool intestazione_tabulato(const std::string& file) {
+    nuovo_progetto();
+    file_progetto = file;
+    scrivi_riga_tabulato(utf8_sinistra("%Tabulato di calcolo " + testo_data_ora_breve(adesso()), 80) +
+                         " utente:");
+    scrivi_riga_tabulato("%file=" + file);
+    return leggi_file_rete(file) < rete_mancante;
+}
+
+bool leggi_rete_da_calcolare(const std::string& file) {
+    if (modo_batch == 1) ui().titolo_finestra_principale("eseguo=" + file);
+    // A missing or unreadable file has already been reported by the reader, by name.
+    return intestazione_tabulato(file);
+}
+
+namespace {
+
+// The way out of every calculation, early or not.
+struct fine_calcolo {
+    ~fine_calcolo() {
+        chiudi_finestra_avanzamento();
+        stop_calcolo = 0;
+        animazione_abilitata = 1;
+    }
+};
+
+bool rete_con_progetto() {
+    return rete_riscaldamento() || rete_antincendio() || rete_generica() || rete_aeraulica() ||
+           rete_acquedotto() || rete_irrigatori() || rete_aria_compressa();
+}
+
+// Steps 11-19: what each kind prepares before the design block.
+void preparazione_per_tipo() {
+    if (rete_aeraulica() && dati_generali.ricerca_discontinuita == 1) analizza_diramazioni_passaggi(1, 1);
+    imposta_fluido_acqua();
+    if (rete_aria_compressa() || rete_gas() || rete_aeraulica() || rete_generica() || rete_antincendio() ||
+        rete_acquedotto())
+        dimensiona_tubazioni();
+    for (const std::int16_t tipo : {2, 3, 4}) analizza_comandi_serie(0, tipo);
+    if (rete_idrosanitaria()) assegna_portate_utenze();
+    if (rete_riscaldamento()) {
+        mostra_avanzamento("   calcoli riscaldamento");
+        assegna_portate_riscaldamento();
+        dimensiona_tubazioni();
+    }
+    if (!rete_gas_bassa() && !rete_idrosanitaria() && !rete_scarichi()) assegna_valvole_utenze();
+    allinea_nomi_utenze();
+    if (rete_riscaldamento() || rete_antincendio() || rete_generica() || rete_acquedotto() ||
+        rete_aeraulica() || rete_irrigatori()) {
+        carica_pompe_impianto();
+        rapporto_pompe(1);
+    }
+}
+
+// Steps 20-28; false when the calculation must end there.
+bool blocco_progetto() {
+    if (dati_generali.fluido < 1) dati_generali.fluido = 3;
+    if (rete_aeraulica() || rete_riscaldamento()) esame_circuito_sfavorito();
+    if (caso_calcolo > 4) caso_calcolo = 3;
+    report_parametri_progetto(0);
+    report_carichi_utenze();
+    if (rete_aeraulica())
+        elenca_discselez();
+    else
+        elenca_selezconc();
+    avanza_barra_calcolo(50);
+    if (!rete_aria_compressa() && controlla_pompe_o_pressione()) return false;
+    if (rete_antincendio()) {
+        riepilogo_utenze();
+        report_casi_favoriti(caso_calcolo);
+    }
+    if (rete_riscaldamento()) {
+        mostra_avanzamento("   bilanciamento con detentori");
+        bilancia_colonne();
+        bilancia_a_valle();
+        esegui_bilanciamento_globale();
+    }
+    if (rete_aeraulica() && dati_generali.bilanciamento_globale == 1) esegui_bilanciamento_globale();
+    return true;
+}
+
+// Steps 29-32; false when a stop asked during the main case ends the calculation.
+bool caso_principale() {
+    const bool variabili = dati_generali.quote_variabili != 0;
+    if (!rete_antincendio() && !rete_gas() && !rete_idrosanitaria() && !variabili &&
+        !riscaldamento_senza_pompe()) {
+        avanza_barra_calcolo(60);
+        if (num_zone == 0) calcola_caso_utenze(3);
+        if (rete_aria_compressa() && stop_calcolo == 0) {
+            riga_separatore_tabulato();
+            progetta_aria_compressa();
+            scrivi_riga_tabulato("Ricalcolo..");
+            calcolo_cross(1, 0, 500);
+            report_calcolo_rami(1);
+        }
+        avanza_barra_calcolo(70);
+    }
+    if (rete_acquedotto()) report_utenze_generiche();
+    if (rete_irrigatori()) report_irrigatori();
+    if (rete_aeraulica()) report_bocchette();
+    volume_acqua_rete();
+    if (!variabili && stop_calcolo == 1) {
+        report_calcolo_rami(0);
+        return false;
+    }
+    return true;
+}
+
+// Steps 33-54.
+void rapporti_per_tipo() {
+    const bool variabili = dati_generali.quote_variabili != 0;
+    if (!variabili && !rete_antincendio() && !rete_idrosanitaria() && !rete_gas())
+        report_componenti_perdite(1);
+    if (rete_aria_compressa()) report_utenze_aria_compressa();
+    if (rete_riscaldamento() || rete_generica() || rete_irrigatori() || rete_acquedotto())
+        report_valvole_rami();
+    if (rete_antincendio()) stampa_lunghezze_equivalenti_antincendio();
+    if (!rete_riscaldamento() && num_zone > 0) calcolo_a_zone();
+    if (variabili) calcolo_quote_variabili();
+    if (!rete_gas() && !rete_scarichi() && !rete_irrigatori() && !rete_antincendio() &&
+        !rete_aria_compressa() && !rete_idrosanitaria())
+        tabella_perdite_darcy();
+    if (rete_aeraulica() && dati_generali.ricerca_discontinuita == 1) {
+        analizza_diramazioni_passaggi(1, 1);
+        elenca_discselez();
+    }
+    if (rete_gas())
+        calcolo_rete_gas();
+    else if (rete_idrosanitaria())
+        calcolo_rete_idrosanitaria();
+    else if (rete_riscaldamento())
+        calcolo_corpi_termici();
+    if (rete_acquedotto()) report_portate_nominali();
+    if (rete_antincendio() && num_pompe_presenti() == 1) verifica_npsh();
+    if (rete_acquedotto() && dati_generali.serie_detentori == 1) calcolo_curva_domanda();
+    if (num_ingressi > 1 && (rete_acquedotto() || rete_generica())) {
+        report_portate_per_sorgente(0);
+        report_tempi_percorrenza();
+    }
+    controlla_quote_iniziali();
+    if (rete_aeraulica()) {
+        bool trovato = false;
+        controlla_terminali_percorsi(trovato);
+    } else {
+        controlla_portate_negative();
+    }
+    if (rete_antincendio()) report_riserva_idrica();
+    stampa_testi_disegno();
+    if (riscaldamento_senza_pompe()) {
+        riga_separatore_tabulato();
+        scrivi_riga_tabulato("nel calcolo RISCALDAMENTO occorre sempre definire almeno una pompa!");
+        riga_separatore_tabulato();
+    }
+    stampa_portate_negative();
+    if (rete_piscina()) {
+        report_verifica_velocita();
+        report_ingressi_vasche();
+    }
+    if (rete_aeraulica()) calcola_dispersioni_canali();
+    report_riassunto_energetico();
+}
+
+// Steps 55-57.
+void righe_finali() {
+    scrivi_riga_tabulato("%-----------Computi-----------");
+    report_computi();
+    avanza_barra_calcolo(80);
+    riga_separatore_tabulato();
+    stampa_errori_calcolo();
+    if (!rete_gas() && !rete_idrosanitaria() && !rete_scarichi()) {
+        scrivi_riga_tabulato(calcolo_convergente == 1 ? "%Il calcolo iterativo è OK"
+                                                      : "@Il calcolo iterativo non converge");
+        scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
+        scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
+    }
+    if (modo_batch == 0)
+        mostra_visore(1);
+    else if (studio_corrente.in_studio == 0)
+        riepilogo_calcolo();
+}
+
+}  // namespace
+
+void calcola_rete(const std::string& file, std::uint8_t modo) {
+    fine_calcolo fine;
+    calcolo_convergente = 0;
+    animazione_abilitata = 0;
+    avvia_cronometro();
+    tabulato_esteso = 1;
+    // what an earlier calculation, case or study left
+    num_comandi_serie = 0;
+    num_punti_lavoro = 0;
+    zona_corrente = 0;
+    azzera_potenza_sollevamento();
+    installa_verifica_percorsi();
+    if (modo_batch == 0) {
+        messaggi_analisi = 1;
+        tabulato_su_secondario();
+        apri_finestra_avanzamento();
+        avanza_barra_calcolo(0);
+    }
+    if (modo == 1 && !leggi_rete_da_calcolare(file)) {
+        ui().messaggio(tipo_messaggio::informazione, "errore nella lettura del file");
+        return;
+    }
+    costruisci_rete();
+    if (num_rami < 1) {
+        ui().messaggio(tipo_messaggio::informazione, "nessun ramo della rete!");
+        return;
+    }
+    mostra_avanzamento("Analisi geometria..");
+    avanza_barra_calcolo(10);
+    analizza_geometria();
+    scegli_unita_pressione();
+    controlla_rete_disegnata();
+    for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
+    if (rete_scarichi()) return;
+    if (rete_antincendio() && !controlla_utenze_favorite()) return;
+    avanza_barra_calcolo(40);
+
+    preparazione_per_tipo();
+    if (rete_con_progetto() && !blocco_progetto()) return;
+    if (!caso_principale()) return;
+    rapporti_per_tipo();
+    righe_finali();
+}
 
 }  // namespace idraven

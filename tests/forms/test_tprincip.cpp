@@ -19,13 +19,16 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
+#include "base/tabulato.h"
 #include "calc/calcola_rete.h"
 #include "input/vista.h"
 #include "shell/fishino.h"
 #include "shell/forms/tprincip.h"
+#include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -317,12 +320,37 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
     EXPECT_TRUE(ui->messaggi("informazione").empty());
 
     // the menus without commands yet hold one item that gives the notice; FILE has its own
-    for (QMenu* m : {w.Grafici1, w.ARCHIVI1, w.WEB1, w.INFO1, w.DATI1, w.UTILITY1}) {
+    for (QMenu* m : {w.Grafici1, w.ARCHIVI1, w.WEB1, w.INFO1, w.DATI1}) {
         ui->svuota();
         ASSERT_EQ(m->actions().size(), 1) << m->title().toStdString();
         EXPECT_EQ(m->actions()[0]->text(), "Funzione non ancora disponibile");
         m->actions()[0]->trigger();
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << m->title().toStdString();
     }
-    EXPECT_EQ(w.FILE1->actions(), QList<QAction*>{w.USCITA1});
+    EXPECT_EQ(w.FILE1->actions(), (QList<QAction*>{w.ESECUZIONE_DIRETTA1, w.USCITA1}));
+    EXPECT_EQ(w.UTILITY1->actions(), QList<QAction*>{w.ESEMPI_ESTESI1});
+}
+
+// FILE > "ESECUZIONE DIRETTA": a .rete asked in the examples folder, read, calculated and
+// shown; a cancelled dialog calculates nothing.
+TEST_F(FinestraPrincipale, EsecuzioneDirettaDiUnEsempio) {
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    test::ui_registrata ui;
+    Tprincip w;
+    ui->testi.push_back(std::nullopt);
+    w.ESECUZIONE_DIRETTA1->trigger();
+    EXPECT_TRUE(ui->messaggi("visore").empty());
+
+    ui->svuota();
+    const std::filesystem::path file = cartella_esempi / "esempio_cross.rete";
+    ui->testi.push_back(file.string());
+    w.ESECUZIONE_DIRETTA1->trigger();
+    EXPECT_EQ(ui->filtro_file, "files |*.rete");
+    EXPECT_EQ(ui->cartella_file, cartella_esempi.string());
+    EXPECT_EQ(ui->messaggi("visore").size(), 1u);
+    EXPECT_EQ(file_progetto, file.string());
+    bool ok = false;
+    for (int i = 1; i <= num_righe_visore; ++i)
+        ok = ok || righe_visore[i].str() == "%Il calcolo iterativo è OK";
+    EXPECT_TRUE(ok);
 }

@@ -34,6 +34,7 @@
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/attivita.h"
 #include "shell/fishino.h"
+#include "shell/flusso_progetto.h"
 
 namespace idraven {
 
@@ -140,6 +141,10 @@ Tprincip::Tprincip(QWidget* parent)
     DATI1 = menuBar()->addMenu("&DATI");
     UTILITY1 = menuBar()->addMenu("&UTILITY");
     FILE1->setFont(carattere_qt("VERDANA", 10));
+    ESECUZIONE_DIRETTA1 = FILE1->addAction("ESECUZIONE &DIRETTA");
+    connect(ESECUZIONE_DIRETTA1, &QAction::triggered, this, protetta([] { esecuzione_diretta(); }));
+    ESEMPI_ESTESI1 = UTILITY1->addAction("esegue in modo esteso alcuni esempi");
+    connect(ESEMPI_ESTESI1, &QAction::triggered, this, protetta([] { esecuzione_estesa_esempi(); }));
     USCITA1 = FILE1->addAction("&USCITA");
     connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
     // a menu whose commands come later says so instead of opening empty

@@ -54,7 +54,9 @@ public:
     QMenu* INFO1;
     QMenu* DATI1;
     QMenu* UTILITY1;
-    QAction* USCITA1;  // FILE > "&USCITA"
+    QAction* ESECUZIONE_DIRETTA1;  // FILE > "ESECUZIONE &DIRETTA"
+    QAction* ESEMPI_ESTESI1;       // UTILITY > "esegue in modo esteso alcuni esempi"
+    QAction* USCITA1;              // FILE > "&USCITA"
 
     QLabel* Image1;
     QPushButton* BitBtn10;  // examples

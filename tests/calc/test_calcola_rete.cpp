@@ -1,0 +1,186 @@
+// The calculation driver end to end: the shipped examples read, built, analysed and
+// calculated as the program does, the ways a calculation ends early, and repeatability.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "shell/fishino.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+class CalcolaRete : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        modo_batch = 0;
+        nuovo_progetto();
+        azzera_disegno();
+    }
+
+    // Calculates a file as the direct run does; the listing it leaves.
+    std::vector<std::string> calcola(const std::filesystem::path& file) {
+        ui_->svuota();
+        calcola_rete(file.string(), 1);
+        return test::righe_visore_scritte();
+    }
+
+    bool viewer_aperto() {
+        return std::any_of(ui_->registro.begin(), ui_->registro.end(),
+                           [](const test::interazione& i) { return i.tipo == "visore"; });
+    }
+
+    test::ui_registrata ui_;
+};
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+bool inizia_con(const std::vector<std::string>& righe, const std::string& inizio) {
+    return std::any_of(righe.begin(), righe.end(),
+                       [&](const std::string& r) { return r.starts_with(inizio); });
+}
+
+TEST_F(CalcolaRete, FileMancanteUnMessaggioEFineSenzaTabulato) {
+    for (const std::uint8_t batch : {0, 1}) {
+        SCOPED_TRACE(int(batch));
+        modo_batch = batch;
+        ui_->svuota();
+        calcola_rete((test::cartella_eseguibile() / "esempi" / "non_esiste.rete").string(), 1);
+        const auto info = ui_->messaggi("informazione");
+        EXPECT_TRUE(std::find(info.begin(), info.end(), "errore nella lettura del file") != info.end());
+        EXPECT_FALSE(viewer_aperto());
+        EXPECT_EQ(stop_calcolo, 0);
+        EXPECT_EQ(animazione_abilitata, 1);
+    }
+}
+
+TEST_F(CalcolaRete, DisegnoVuotoNessunRamo) {
+    azzera_disegno();
+    ui_->svuota();
+    calcola_rete("", 0);
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessun ramo della rete!"});
+    EXPECT_FALSE(viewer_aperto());
+}
+
+TEST_F(CalcolaRete, IntestazioneDelTabulato) {
+    const auto righe = calcola(test::cartella_eseguibile() / "esempi" / "esempio_idro.rete");
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "%Tabulato di calcolo 12/12/2026 10:30:00 utente:");
+    EXPECT_EQ(righe[1], "%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string());
+}
+
+// The examples the program ships: every one is calculated as the direct run does and must end
+// as its kind ends, without a red line it does not intend, and again with the same listing.
+struct esempio {
+    const char* file;
+    bool iterativo;  // the kind writes the convergence, line-count and time lines
+};
+const esempio esempi[] = {
+    {"esempio_gas_bassa_pressione.rete", false},
+    {"esempio_gas_bassa_pressione_gpl.rete", false},
+    {"esempio_gas_media_pressione.rete", false},
+    {"esempio_idro.rete", false},
+    {"esempio_radiatori.rete", true},
+    {"esempio_monotubo.rete", true},
+    {"esempio_fancoil.rete", true},
+    {"esempio_valvole.rete", true},
+    {"esempio_cross.rete", true},
+    {"fate2.rete", true},
+    {"magliatopiualbero.rete", true},
+    {"piscina_ex.rete", true},
+    {"semplice_idranti_rett.rete", true},
+    {"sprinkler_semplice.rete", true},
+    {"esempio_mandata.rete", true},
+    {"esempio_aspirazione.rete", true},
+    {"esempio_acquedotti_senza.rete", true},
+    {"esempio_acquedotti.rete", true},
+    {"acquedotto3.rete", true},
+    {"irrigazione.rete", true},
+    {"esempio_ariacompressa.rete", true},
+};
+
+class EsempiCalcolati : public CalcolaRete, public ::testing::WithParamInterface<esempio> {};
+
+TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
+    const auto file = test::cartella_eseguibile() / "esempi" / GetParam().file;
+    const auto prima = calcola(file);
+    ASSERT_GT(prima.size(), 20u);
+    EXPECT_TRUE(viewer_aperto());
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    EXPECT_TRUE(contiene(prima, "%-----------Computi-----------"));
+    if (GetParam().iterativo) {
+        EXPECT_TRUE(contiene(prima, "%Il calcolo iterativo è OK"));
+        EXPECT_TRUE(inizia_con(prima, "%numero linee tabulato="));
+        EXPECT_TRUE(inizia_con(prima, "%Tempo di calcolo="));
+    } else {
+        EXPECT_FALSE(inizia_con(prima, "%Il calcolo iterativo"));
+        EXPECT_FALSE(inizia_con(prima, "@Il calcolo iterativo"));
+        EXPECT_FALSE(inizia_con(prima, "%numero linee tabulato="));
+    }
+    // the same project again, and after another one: the same listing
+    EXPECT_EQ(calcola(file), prima);
+    calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
+    EXPECT_EQ(calcola(file), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, EsempiCalcolati, ::testing::ValuesIn(esempi),
+                         [](const ::testing::TestParamInfo<esempio>& i) {
+                             std::string n = i.param.file;
+                             n = n.substr(0, n.find('.'));
+                             std::erase_if(
+                                 n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return n;
+                         });
+
+TEST_F(CalcolaRete, RetiDiScaricoSoloLeTabelleDelloScarico) {
+    const auto righe = calcola(test::cartella_eseguibile() / "esempi" / "fognature_2.rete");
+    EXPECT_FALSE(viewer_aperto());
+    EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+    EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
+    EXPECT_FALSE(inizia_con(righe, "%numero linee tabulato="));
+}
+
+// Batch runs store no listing line but the summary of each run.
+TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
+    modo_batch = 1;
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    ui_->svuota();
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_cross.rete";
+    calcola_rete(file.string(), 1);
+    EXPECT_FALSE(viewer_aperto());
+    EXPECT_EQ(modo_batch, 1);
+    const auto righe = test::righe_visore_scritte();
+    ASSERT_GE(righe.size(), 8u);
+    EXPECT_EQ(righe[0], std::string(54, '-'));
+    EXPECT_TRUE(righe[1].starts_with("Esame della rete:["));
+    EXPECT_TRUE(righe[1].ends_with("]=" + file.string()));
+    EXPECT_TRUE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
+}
+
+}  // namespace
