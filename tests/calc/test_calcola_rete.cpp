@@ -158,8 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Esempi, EsempiCalcolati, ::testing::ValuesIn(esempi),
                          });
 
 TEST_F(CalcolaRete, RetiDiScaricoSoloLeTabelleDelloScarico) {
-    const auto righe = calcola(test::cartella_eseguibile() / "esempi" / "fognature_2.rete");
+    const auto file = test::cartella_eseguibile() / "esempi" / "fognature_2.rete";
+    const auto righe = calcola(file);
     EXPECT_FALSE(viewer_aperto());
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    EXPECT_EQ(calcola(file), righe);
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
     EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
     EXPECT_FALSE(inizia_con(righe, "%numero linee tabulato="));
