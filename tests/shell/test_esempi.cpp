@@ -17,6 +17,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
+#include "calc/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "input/costruzione_rete.h"
@@ -256,5 +257,96 @@ TEST_F(EsempiSpediti, RiscrittiUguali) {
         ASSERT_EQ(leggi_file_rete(cartella_esempi / e.file), 1);
         scrivi_file_rete(copia);
         EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi(std::string("esempi/") + e.file));
+    }
+}
+
+namespace {
+
+bool inizia(const std::string& riga, const char* prefisso) { return riga.rfind(prefisso, 0) == 0; }
+
+// The kinds whose calculation iterates and so closes with a convergence line.
+bool iterativa(int tipo) { return tipo != 1 && tipo != 2 && tipo != 12; }
+
+// Continuity at every junction that feeds no user: what the branches bring in, they take
+// out. Sanitary and drainage flows are design flows with simultaneity, not additive.
+void controlla_continuita() {
+    std::vector<double> bilancio(num_nodi + 1, 0.0), portata(num_nodi + 1, 0.0);
+    std::vector<int> rami_al_nodo(num_nodi + 1, 0);
+    for (std::int32_t r = 1; r <= num_rami; ++r) {
+        const tramo& b = rami[r];
+        bilancio[b.nodo_iniz] -= b.portata;
+        bilancio[b.nodo_fin] += b.portata;
+        portata[b.nodo_iniz] += std::fabs(b.portata);
+        portata[b.nodo_fin] += std::fabs(b.portata);
+        ++rami_al_nodo[b.nodo_iniz];
+        ++rami_al_nodo[b.nodo_fin];
+    }
+    std::set<int> con_utenza;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) con_utenza.insert(utenze[u].nodo);
+    for (std::int32_t j = 1; j <= num_nodi; ++j) {
+        if (rami_al_nodo[j] < 2 || con_utenza.count(j)) continue;
+        EXPECT_NEAR(bilancio[j], 0.0, 1e-3 * std::max(1.0, portata[j])) << "nodo " << j;
+    }
+}
+
+}  // namespace
+
+// The whole calculation of each example, as the examples list runs it: no red line, no
+// error logged, the closing lines of its kind with convergence where it iterates, and the
+// same listing again on a second run but for its date and time.
+TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
+    for (const esempio_atteso& e : esempi_attesi) {
+        SCOPED_TRACE(e.file);
+        std::vector<std::string> righe[2];
+        for (auto& r : righe) {
+            ui_->svuota();
+            modo_batch = 0;
+            calcola_rete((cartella_esempi / e.file).string(), 1);
+            r = test::righe_visore_scritte();
+            for (const char* tipo : {"informazione", "errore", "avvertimento"})
+                EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
+            // the date and time of the run
+            for (auto& riga : r)
+                if (inizia(riga, "%Tabulato di calcolo ") || inizia(riga, "%Tempo di calcolo=") ||
+                    inizia(riga, "DATA:"))
+                    riga.clear();
+        }
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_EQ(num_log_errori, 0);
+        if (iterativa(e.tipo))
+            EXPECT_NE(std::find(righe[0].begin(), righe[0].end(), "%Il calcolo iterativo è OK"),
+                      righe[0].end());
+        ASSERT_EQ(righe[0].size(), righe[1].size());
+        for (std::size_t i = 0; i < righe[0].size(); ++i) EXPECT_EQ(righe[0][i], righe[1][i]) << "riga " << i;
+        if (e.tipo != 2 && e.tipo != 12) controlla_continuita();
+    }
+}
+
+// The same in batch mode, as the run of all the examples does it: each example writes only
+// its summary block, with no red line, no logged error, and convergence where it iterates.
+// A drainage network ends after its sizing and writes no summary.
+TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
+    for (const esempio_atteso& e : esempi_attesi) {
+        SCOPED_TRACE(e.file);
+        ui_->svuota();
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        modo_batch = 1;
+        calcola_rete((cartella_esempi / e.file).string(), 1);
+        modo_batch = 0;
+        const auto righe = test::righe_visore_scritte();
+        for (const char* tipo : {"informazione", "errore", "avvertimento"})
+            EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        if (e.tipo == 12) {
+            EXPECT_EQ(righe, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_FALSE(righe.empty());
+        EXPECT_TRUE(inizia(righe[1], "Esame della rete:[")) << righe[1];
+        for (const auto& r : righe) EXPECT_FALSE(inizia(r, "$[")) << r;
+        if (iterativa(e.tipo))
+            EXPECT_NE(std::find(righe.begin(), righe.end(), "il procedimento di calcolo iterativo=OK!"),
+                      righe.end());
     }
 }
