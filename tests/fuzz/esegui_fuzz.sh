@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the project-file readers with clang and runs each for a bounded
-# time. Arguments: the build folder, the seconds per target. Exit 77 (skipped) when clang++
+# Builds the fuzz targets of the project-file readers and of the whole calculation with clang
+# and runs each for a bounded time. Arguments: the build folder, the seconds per target. Exit 77 (skipped) when clang++
 # or its libFuzzer is not installed; non-zero when a target finds a crash.
 set -uo pipefail
 cartella="$1"
@@ -26,13 +26,13 @@ cmake -S "$fuzz" -B "$cartella" "${generatore[@]}" -DCMAKE_CXX_COMPILER="$clang"
 cmake --build "$cartella" --parallel "$(nproc)" || exit 1
 
 esito=0
-for bersaglio in rete cad tit geometria; do
+for bersaglio in rete cad tit geometria calcolo; do
     corpus="$cartella/corpus_$bersaglio"
     mkdir -p "$corpus"
     # seeds: the fixtures of the tests
     estensione="$bersaglio"
-    [[ "$bersaglio" == geometria ]] && estensione=rete
-    find "$fuzz/../input/fixtures" "$fuzz/../calc/fixtures" "$fuzz/semi" -type f -name "*.$estensione" \
+    [[ "$bersaglio" == geometria || "$bersaglio" == calcolo ]] && estensione=rete
+    find "$fuzz/../input/fixtures" "$fuzz/../calc/fixtures" "$fuzz/semi" "$fuzz/../../data/esempi" -type f -name "*.$estensione" \
         -exec cp -n {} "$corpus/" \;
     echo "== fuzz_$bersaglio per $secondi s"
     lavoro="$cartella/lavoro_$bersaglio"
