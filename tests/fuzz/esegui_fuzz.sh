@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the project-file readers and of the whole calculation with clang
-# and runs each for a bounded time. Arguments: the build folder, the seconds per target. Exit 77 (skipped) when clang++
-# or its libFuzzer is not installed; non-zero when a target finds a crash.
+# and runs each for a bounded time. Arguments: the build folder, the seconds per target.
+# Exit 77 (skipped) when clang++ or its libFuzzer is not installed; non-zero when a target
+# finds a crash.
 set -uo pipefail
 cartella="$1"
 secondi="${2:-15}"
