@@ -26,6 +26,10 @@ command -v ninja >/dev/null && generatore=(-G Ninja)
 cmake -S "$fuzz" -B "$cartella" "${generatore[@]}" -DCMAKE_CXX_COMPILER="$clang" >/dev/null || exit 1
 cmake --build "$cartella" --parallel "$(nproc)" || exit 1
 
+# the targets load the archives from a copy of the data folders: start-up creates missing files
+rm -rf "$cartella/dati"
+cp -r "$fuzz/../../data" "$cartella/dati"
+
 esito=0
 for bersaglio in rete cad tit geometria calcolo; do
     corpus="$cartella/corpus_$bersaglio"
@@ -37,7 +41,7 @@ for bersaglio in rete cad tit geometria calcolo; do
         -exec cp -n {} "$corpus/" \;
     echo "== fuzz_$bersaglio per $secondi s"
     lavoro="$cartella/lavoro_$bersaglio"
-    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" IDRAVEN_FUZZ_DATI="$fuzz/../../data" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
+    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" IDRAVEN_FUZZ_DATI="$cartella/dati" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
         -max_len=8192 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$cartella/crash_$bersaglio-" 2>&1 | tail -n 25; then
         esito=1
