@@ -146,6 +146,19 @@ TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
     EXPECT_EQ(calcola(file), prima);
     calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
     EXPECT_EQ(calcola(file), prima);
+
+    // in batch mode only the summary is stored, with the verdict of the iterating kinds
+    modo_batch = 1;
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    ui_->svuota();
+    calcola_rete(file.string(), 1);
+    const auto riepilogo = test::righe_visore_scritte();
+    EXPECT_FALSE(viewer_aperto());
+    EXPECT_TRUE(inizia_con(riepilogo, "Esame della rete:["));
+    EXPECT_EQ(contiene(riepilogo, "il procedimento di calcolo iterativo=OK!"), GetParam().iterativo);
+    EXPECT_FALSE(inizia_con(riepilogo, "@"));
+    EXPECT_FALSE(inizia_con(riepilogo, "$"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, EsempiCalcolati, ::testing::ValuesIn(esempi),
