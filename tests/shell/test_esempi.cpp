@@ -243,6 +243,15 @@ TEST_F(EsempiSpediti, LettiCostruitiEAnalizzatiSenzaErrori) {
         EXPECT_EQ(num_maglie, e.maglie);
         EXPECT_EQ(num_ingressi, e.ingressi);
         for (std::int32_t r = 1; r <= num_rami; ++r) EXPECT_GT(rami[r].lunghezza, 0) << "ramo " << r;
+        // a radiator's water flow carries its heat at the design drop of 10 K:
+        // Q = P / (c_p rho dT), 1.163 Wh/(l K) for water
+        if (e.tipo == 4 && dati_generali.monotubo == 0)
+            for (std::int32_t u = 1; u <= num_utenze; ++u) {
+                EXPECT_GT(utenze[u].potenza, 0) << "utenza " << u;
+                EXPECT_NEAR(utenze[u].portata_utenza, utenze[u].potenza / (1.163 * 10) / 1000,
+                            0.02 * utenze[u].portata_utenza)
+                    << "utenza " << u;
+            }
         EXPECT_EQ(analizza(cartella_esempi / e.file), righe);
     }
 }
