@@ -328,6 +328,17 @@ TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
         ASSERT_EQ(righe[0].size(), righe[1].size());
         for (std::size_t i = 0; i < righe[0].size(); ++i) EXPECT_EQ(righe[0][i], righe[1][i]) << "riga " << i;
         if (e.tipo != 2 && e.tipo != 12) controlla_continuita();
+        // tanks at variable level: what the tanks took in, the sources gave out
+        for (const auto& r : righe[0]) {
+            if (!inizia(r, "volume acquisito rete=")) continue;
+            const auto erogato = r.find("erogato dalle sorgenti=");
+            ASSERT_NE(erogato, std::string::npos) << r;
+            const double acquisito = std::stod(r.substr(std::string("volume acquisito rete=").size()));
+            const double sorgenti =
+                std::stod(r.substr(erogato + std::string("erogato dalle sorgenti=").size()));
+            EXPECT_GT(acquisito, 0) << r;
+            EXPECT_NEAR(acquisito, sorgenti, 0.01) << r;
+        }
     }
 }
 
