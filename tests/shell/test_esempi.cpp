@@ -151,6 +151,7 @@ const esempio_atteso esempi_attesi[] = {
     {"esempio_acquedotti.rete", 20, 4, 2, 1},
     {"acquedotto3.rete", 7, 6, 1, 2},  // tanks make a generic network
     {"irrigazione.rete", 88, 6, 0, 1},
+    {"irrigatori_semplice.rete", 88, 6, 0, 1},
     {"semplice_idranti_rett.rete", 8, 5, 1, 1},
     {"sprinkler_semplice.rete", 8, 9, 0, 1},
     {"esempio_mandata.rete", 10, 6, 0, 1},
