@@ -1,0 +1,101 @@
+// Two shipped examples calculated end to end and compared line by line with listings that
+// were checked by hand: a block of flats' cold water and a house's radiator circuits.
+// The lines that depend on the machine (date, time, paths, file size, calculation time)
+// are masked. IDRAVEN_SCRIVI_RIFERIMENTI=1 rewrites the reference files instead.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "shell/fishino.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+const char* const mascherate[] = {
+    "%Tabulato di calcolo", "DATA:", "data e dimensione file=", "%file=", "File :", "%Tempo di calcolo="};
+
+// A line whose content depends on the machine keeps only its opening words.
+std::string mascherata(const std::string& riga) {
+    for (const char* m : mascherate) {
+        const auto p = riga.find(m);
+        if (p != std::string::npos) return riga.substr(0, p + std::string(m).size()) + " ***";
+    }
+    return riga;
+}
+
+std::vector<std::string> leggi_righe(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    std::vector<std::string> r;
+    for (std::string s; std::getline(f, s);) r.push_back(s);
+    return r;
+}
+
+class TabulatiDiRiferimento : public ::testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        nuovo_progetto();
+        azzera_disegno();
+    }
+    test::ui_registrata ui_;
+};
+
+TEST_P(TabulatiDiRiferimento, TabulatoIntero) {
+    const std::string nome = GetParam();
+    ui_->svuota();
+    calcola_rete((test::cartella_eseguibile() / "esempi" / (nome + ".rete")).string(), 1);
+    std::vector<std::string> righe;
+    for (const auto& r : test::righe_visore_scritte()) righe.push_back(mascherata(r));
+    ASSERT_GT(righe.size(), 20u);
+
+    const auto riferimento = std::filesystem::path(IDRAVEN_FIXTURES) / ("golden_" + nome + ".txt");
+    if (const char* s = std::getenv("IDRAVEN_SCRIVI_RIFERIMENTI"); s && std::string(s) == "1") {
+        std::ofstream f(riferimento, std::ios::binary);
+        for (const auto& r : righe) f << r << '\n';
+        GTEST_SKIP() << "riscritto " << riferimento;
+    }
+    const auto attese = leggi_righe(riferimento);
+    ASSERT_FALSE(attese.empty()) << "manca " << riferimento;
+    const std::size_t n = std::min(righe.size(), attese.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (righe[i] != attese[i]) {
+            std::ostringstream contesto;
+            for (std::size_t j = i >= 3 ? i - 3 : 0; j < i; ++j) contesto << "    " << attese[j] << '\n';
+            FAIL() << "prima riga diversa: " << i + 1 << " di " << riferimento.filename().string() << '\n'
+                   << contesto.str() << "attesa:  " << attese[i] << '\n'
+                   << "ottenuta:" << righe[i];
+        }
+    }
+    EXPECT_EQ(righe.size(), attese.size())
+        << "righe in più o in meno dopo la riga " << n << ": "
+        << (righe.size() > n ? "ottenuta " + righe[n] : "attesa " + attese[n]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, TabulatiDiRiferimento,
+                         ::testing::Values("esempio_idro", "esempio_radiatori"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param).substr(8);
+                         });
+
+}  // namespace
