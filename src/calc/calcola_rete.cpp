@@ -87,8 +87,9 @@ bool rete_con_progetto() {
 void preparazione_per_tipo() {
     if (rete_aeraulica() && dati_generali.ricerca_discontinuita == 1) analizza_diramazioni_passaggi(1, 1);
     imposta_fluido_acqua();
+    // irrigation too: a pipe-less branch would otherwise be calculated without losses
     if (rete_aria_compressa() || rete_gas() || rete_aeraulica() || rete_generica() || rete_antincendio() ||
-        rete_acquedotto())
+        rete_acquedotto() || rete_irrigatori())
         dimensiona_tubazioni();
     for (const std::int16_t tipo : {2, 3, 4}) analizza_comandi_serie(0, tipo);
     if (rete_idrosanitaria()) assegna_portate_utenze();

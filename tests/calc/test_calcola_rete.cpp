@@ -181,6 +181,15 @@ TEST_F(CalcolaRete, RetiDiScaricoSoloLeTabelleDelloScarico) {
     EXPECT_FALSE(inizia_con(righe, "%numero linee tabulato="));
 }
 
+// An irrigation network whose branches have no pipe gets them sized: none is calculated
+// without losses.
+TEST_F(CalcolaRete, IrrigazioneSenzaTubiDimensionata) {
+    const auto righe = calcola(std::string(IDRAVEN_FIXTURES) + "/irrigazione_senza_tubi.rete");
+    ASSERT_EQ(num_rami, 11);
+    for (int r = 1; r <= num_rami; ++r) EXPECT_GT(rami[r].tubazione, 0) << r;
+    EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
 // Batch runs store no listing line but the summary of each run.
 TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     modo_batch = 1;
