@@ -2,12 +2,23 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <map>
+#include <vector>
 
 #include "base/errori.h"
+#include "platform/qt/caratteri_qt.h"
+#include "results/forms/tmio_dialogo.h"
+#include "results/riserva_piezometrica.h"
 #include "shell/forms/tprincip.h"
 
 namespace idraven {
@@ -20,6 +31,46 @@ Tprincip* finestra_principale() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<Tprincip*>(w)) return p;
     return nullptr;
+}
+
+// The path chooser of the piezometric line: the entries that are not empty under their
+// caption; one click chooses and closes, the exit button chooses nothing. The entry's
+// number, 0 for none.
+int scegli_percorso_piezometrica() {
+    QDialog finestra;
+    finestra.setObjectName("scelta_percorso");
+    finestra.setWindowTitle("clicca sul componente per scegliere");
+    auto* titolo = new QLabel(q(didascalia_scelta_percorso), &finestra);
+    titolo->setFont(carattere_qt("Times new roman", 12));
+    auto* lista = new QListWidget(&finestra);
+    lista->setFont(carattere_qt("courier new", 12));
+    std::vector<int> voci;  // the entry of each row
+    for (int i = 1; i <= max_voci_scelta_percorso; ++i) {
+        if (voci_scelta_percorso[i].str().empty()) continue;
+        lista->addItem(q(voci_scelta_percorso[i].str()));
+        voci.push_back(i);
+    }
+    auto* esci = new QPushButton("&Esci nessuna scelta", &finestra);
+    esci->setAutoDefault(false);
+    auto* colonna = new QVBoxLayout(&finestra);
+    colonna->addWidget(titolo);
+    colonna->addWidget(lista);
+    colonna->addWidget(esci, 0, Qt::AlignLeft);
+
+    int scelto = 0;
+    QObject::connect(lista, &QListWidget::itemClicked, &finestra, [&] {
+        const int riga = lista->currentRow();
+        if (riga < 0 || riga >= static_cast<int>(voci.size())) return;
+        scelto = voci[static_cast<std::size_t>(riga)];
+        finestra.accept();
+    });
+    QObject::connect(esci, &QPushButton::clicked, &finestra, &QDialog::reject);
+
+    QScreen* schermo = QGuiApplication::primaryScreen();
+    const QSize misura = schermo ? schermo->size() : QSize(1024, 768);
+    finestra.resize(misura.width() * 7 / 10, misura.height() / 2);
+    finestra.exec();
+    return scelto;
 }
 
 }  // namespace
@@ -104,9 +155,10 @@ bool mostra_form_o_avviso(const std::string& nome) {
     return false;
 }
 
-// The chooser and the named forms are registered by their own forms as they are built;
-// until then the chooser gives the notice and chooses nothing, and no form is shown.
-int interfaccia_qt::scegli_da_lista(int) {
+// The choosers and the named forms that are built; any other kind gives the notice and
+// chooses nothing, any other form is not shown.
+int interfaccia_qt::scegli_da_lista(int tipo_elenco) {
+    if (tipo_elenco == tipo_elenco_percorsi) return scegli_percorso_piezometrica();
     funzione_non_disponibile();
     return 0;
 }
@@ -118,7 +170,16 @@ void interfaccia_qt::mostra_visore(int modo) {
     void apri_toutput_rtf(int modo);  // the result viewer (base/forms/toutput_rtf.h)
     apri_toutput_rtf(modo);
 }
-bool interfaccia_qt::mostra_form(const std::string&) { return false; }
+bool interfaccia_qt::mostra_form(const std::string& nome) {
+    static const std::map<std::string, void (*)()> forms = {
+        {"Tmio_dialogo", apri_tmio_dialogo},
+        {"mostra_piezometrica", mostra_piezometrica},
+    };
+    const auto form = forms.find(nome);
+    if (form == forms.end()) return false;
+    form->second();
+    return true;
+}
 void interfaccia_qt::segnale_acustico() { QApplication::beep(); }
 
 void interfaccia_qt::riga_pannello_principale(const std::string& testo) {
