@@ -1,0 +1,449 @@
+// Result tables of networks of every kind calculated end to end by the driver: the header
+// lines of each table, row cells against values worked out by hand, the table index spanning
+// each table's lines, and the same listing on a second calculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "components/erogatori.h"
+#include "components/radiatori.h"
+#include "components/tubazioni.h"
+#include "input/disegno.h"
+#include "shell/fishino.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+const std::string separatore(72, '-');
+
+std::filesystem::path fixture(const std::string& nome) {
+    return std::filesystem::path(IDRAVEN_FIXTURES) / nome;
+}
+
+// A header line as the listing holds it: the "%" mark, the whole line cut to 80 characters.
+std::string intestazione(const std::string& testo) { return ("%" + testo).substr(0, 80); }
+
+class TabelleCalcolate : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        modo_batch = 0;
+        nuovo_progetto();
+        azzera_disegno();
+    }
+
+    std::vector<std::string> calcola(const std::string& nome) {
+        ui_->svuota();
+        calcola_rete(fixture(nome).string(), 1);
+        return test::righe_visore_scritte();
+    }
+
+    // The n-th index entry of that key, nullptr when there is none.
+    static const ttabella_tabulato* voce(const std::string& chiave, int n = 1) {
+        for (int t = 1; t <= num_tabelle; ++t)
+            if (indice_tabelle[t].titolo.str() == chiave && --n == 0) return &indice_tabelle[t];
+        return nullptr;
+    }
+    static int conta_voci(const std::string& chiave) {
+        int n = 0;
+        for (int t = 1; t <= num_tabelle; ++t) n += indice_tabelle[t].titolo.str() == chiave;
+        return n;
+    }
+    static std::string riga(const ttabella_tabulato& e, int k) {
+        return righe_visore[e.prima_riga + k].str();
+    }
+    // Cell k (0-based) of a line as the Excel and HTML outputs cut it at the entry's starts; the
+    // last start runs to the end of the line.
+    static std::string cella(const std::string& linea, const ttabella_tabulato& e, int k) {
+        const std::size_t da = e.colonne[k + 1] - 1;
+        if (da >= linea.size()) return "";
+        const bool ultima = k + 2 > 12 || e.colonne[k + 2] == 0;
+        return ultima ? linea.substr(da) : linea.substr(da, e.colonne[k + 2] - e.colonne[k + 1]);
+    }
+    static double numero(const std::string& s) {
+        try {
+            return std::stod(s);
+        } catch (...) {
+            ADD_FAILURE() << "no number in [" << s << "]";
+            return 0;
+        }
+    }
+    static double cella_numero(const ttabella_tabulato& e, int r, int k) {
+        return numero(cella(riga(e, r), e, k));
+    }
+
+    test::ui_registrata ui_;
+};
+
+// --- Independent hydraulics ------------------------------------------------------------------
+
+// Darcy-Weisbach with the Colebrook-White friction factor (fixed point), water at 1.306 cSt,
+// 999.7 kg/m3, steel of 150 micron: loss in Pa of q m3/h over l m of a pipe of d mm.
+double perdita_colebrook(double q, double d_mm, double l) {
+    const double d = d_mm / 1000;
+    const double v = std::fabs(q) / 3600 / (M_PI * d * d / 4);
+    if (v == 0) return 0;
+    const double re = v * d / 1.306e-6;
+    double f = 0.02;
+    for (int k = 0; k < 100; ++k)
+        f = std::pow(-2 * std::log10(150e-6 / d / 3.7 + 2.51 / (re * std::sqrt(f))), -2);
+    return f * l / d * 999.7 * v * v / 2;
+}
+
+// The flow that loses dp Pa over the pipe (bisection).
+double portata_per_perdita(double dp, double d_mm, double l) {
+    double a = 0, b = 200;
+    for (int k = 0; k < 200; ++k) {
+        const double m = (a + b) / 2;
+        (perdita_colebrook(m, d_mm, l) < dp ? a : b) = m;
+    }
+    return (a + b) / 2;
+}
+
+double velocita(double q_m3h, double d_mm) {
+    const double d = d_mm / 1000;
+    return std::fabs(q_m3h) / 3600 / (M_PI * d * d / 4);
+}
+
+// The branch tables' own rounding of 4 / (3600 pi) 1e6: 353 (DN20 at 1 m3/h: 0.7497 m/s, "0.7").
+double velocita_353(double q_m3h, double d_mm) { return 353 * std::fabs(q_m3h) / (d_mm * d_mm); }
+
+// --- Headers, index entries and repeatability of every kind ------------------------------------
+
+struct tabella_attesa {
+    const char* chiave;
+    int occorrenza;
+    const char* titolo;
+    const char* colonne;
+    const char* unita;
+    int righe;  // rows the entry spans
+};
+
+struct tipo_atteso {
+    const char* file;
+    std::vector<tabella_attesa> tabelle;
+    std::vector<const char*> assenti;  // keys that must not be in the index
+};
+
+const char* const u_generica = "     mc/h                     m           bar    m/s      ";
+const char* const c_generica = "ramo Q      tubazione         L      k    Pt     vel     ";
+const char* const c_componenti = "ramo  Q......Pdis...Pcon...Pval...Pdet...Put....Ptot...vel....";
+const char* const u_componenti_bar = "      mc/h   bar     \"      \"      \"    \"      \"      m/sec ";
+const char* const u_componenti_bar8 = "        mc/h   bar     \"      \"      \"    \"      \"      m/sec ";
+const char* const c_valvole = "RAMO..Q.......perdita...Valvola...............................m......K";
+const char* const c_fancoil = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
+const char* const u_fancoil = "..          L/h    watt   C      C                              ";
+
+const tipo_atteso tipi[] = {
+    {"tipo_generico.rete",
+     {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 3},
+      {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 3},
+      {"carichi", 1, "CARICHI IDRAULICI AI NODI ", "UTENZA..       RAMO  nodo    Q      quota  SUP    utenza",
+       "                             mc/h   m      mq", 2},
+      {"quote ingressi", 1, "CARICHI IDRAULICI AI NODI DI INGRESSO", "ingresso  RAMO      nodo       quota  ",
+       "                               m", 1},
+      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 3}},
+     {"valvole1", "utenzegen", "portatenominali"}},
+    {"tipo_radiatori.rete",
+     {{"report1", 1, "Perdite di carico rami calcolo nominale",
+       " ramo Q       tubazione      L       k       Pt      vel     ",
+       "      mc/h                   m               bar     m/s      ", 12},
+      {"report2", 1, "Perdite di carico rami", c_generica,
+       "      mc/h                   m               bar    m/s      ", 12},
+      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar8, 12},
+      {"valvole1", 1, "VALVOLE", c_valvole, "......mc/h....bar", 6},
+      {"reportradiatori", 1, "RADIATORI calcolo nominale",
+       "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ",
+       "..          L/h   watt  el    °C    °C             ver                ", 6},
+      {"reportradiatori2", 1, "RADIATORI-dettagli calcolo reale",
+       "ramo  Q      Tin    Tu     Tm     Tam    DT     Fco    Emiss Fem    scarto%",
+       "..    L/h    C      C      C      C      C             w                        ", 6}},
+     {"carichi"}},
+    {"tipo_fancoil.rete",
+     {{"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar8, 10},
+      {"reportfancoil", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
+      {"reportfancoil2", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
+      {"reportperditefancoil", 1, "Perdite ventilconvettori",
+       "ramo..fancoil                       Q       perdita",
+       "ramo..fancoil                       mc/h    bar", 6}},
+     {"carichi"}},
+    {"tipo_antincendio.rete",
+     {{"report1", 1, "Perdite di carico rami",
+       "ramo  Q      tubazione      L      Leq    Ptot   vel      formula",
+       "      L/m                   m              bar    m/s      calcolo", 12},
+      {"report2", 1, "Perdite di carico rami",
+       "ramo  Q      tubazione      L      Leq    Ptot   vel      formula",
+       "      L/m                   m              bar    m/s      calcolo", 12},
+      {"calcoloidranti", 1, "Pressioni e portate alle utenze",
+       "Ute...Nodo..Q......Q......H geom....P......P......verif..stato",
+       "              L/m    mc/h   m        bar    mH2O", 2}},
+     {"carichi", "valvole1", "reportrami"}},
+    {"tipo_gas_bassa.rete",
+     {{"report2", 1, "Perdite di carico rami",
+       "ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     ",
+       "        mc/h                   m       m       m       Pa      m/s     ", 13},
+      {"carichi", 1, "Potenze termiche/portate  UTENZE", "Utenza  nome utenza          NODO   POTENZA",
+       "                                    KW     ", 6}},
+     {"report1", "valvole1", "reportrami"}},
+    {"tipo_gas_media.rete",
+     {{"report2", 1, "Perdite di carico rami",
+       "ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     Pmedia",
+       "        mc/h                   m       m       m       bar     m/s     bar(A)", 7}},
+     {"report1", "valvole1", "reportrami", "carichi"}},
+    {"tipo_idrosanitaria.rete",
+     {{"report2", 1, "Dimensionamento tubazioni",
+       "ramo..tubazione                          L        UC     UC     L",
+       "                                         m               max    max", 18},
+      {"carichi", 1, "Unità di carico delle utenze", "UTENZA                   RAMO      UNITA     ",
+       ".                                  CARICO    ", 8}},
+     {"report1", "valvole1", "reportrami"}},
+    {"tipo_aeraulica.rete",
+     {{"report1", 1, "Perdite di carico rami",
+       "ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....",
+       "      mc/h                  m                       Pa      m/s      ", 10},
+      {"report2", 1, "Perdite di carico rami",
+       "ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....",
+       "      mc/h                  m                       Pa      m/s      ", 10},
+      {"reportperditediffusori", 1, "Perdite Bocchette",
+       "ramo..cod...bocchetta           Qnom...Qcalc..H......   lancio rumore",
+       "..                              mc/h   mc/h   Pa        m      db", 6},
+      {"reportrami", 1, "DETTAGLI PERDITE CANALI ", c_componenti,
+       "        mc/h   Pa      \"      \"      \"    \"      \"      m/sec ", 10}},
+     {"carichi", "valvole1"}},
+    {"tipo_aria_compressa.rete",
+     {{"report1", 1, "Perdite di carico rami",
+       "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ",
+       "     mc/h                 m       m     m      bar      m/s", 10},
+      {"report2", 1, "Perdite di carico rami",
+       "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ",
+       "     mc/h                 m       m     m      bar      m/s", 10},
+      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 10},
+      {"utenzeac", 1, "Pressioni e portate alle utenze aria compressa",
+       "utenza..Nodo....ramo....Q.......Q.......P.......", "                        mc/h    L/min   bar", 4}},
+     {"carichi", "valvole1"}},
+    {"tipo_acquedotto.rete",
+     {{"report1", 1, "Perdite di carico rami", c_generica,
+       "     mc/h                     m           mh2o   m/s      ", 12},
+      {"report2", 1, "Perdite di carico rami", c_generica,
+       "     mc/h                     m           mh2o   m/s      ", 12},
+      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti,
+       "      mc/h   mH2O    \"      \"      \"    \"      \"      m/sec ", 12},
+      {"portatenominali", 1, "PORTATE NOMINALI E REALI",
+       "ramo   Qr     Qn     fam    Fc    Qc     tubazione      L",
+       "       mc/h   mc/h                                      m ", 12}},
+     {"carichi"}},
+    {"tipo_irrigazione.rete",
+     {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},
+      {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 11},
+      {"videoirrigatori", 1, "Pressioni e portate agli irrigatori",
+       "IRR....Nodo...Q......Q......H geo..P......P......Lancio.zona",
+       "              L/min   mc/h    m    Bar    mH2O   m           ", 6}},
+     {"carichi"}},
+    // sewers: no branch table
+    {"tipo_fognature.rete", {}, {"report1", "report2"}},
+};
+
+class TipiCalcolati : public TabelleCalcolate, public ::testing::WithParamInterface<tipo_atteso> {};
+
+TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
+    const tipo_atteso& t = GetParam();
+    const auto prima = calcola(t.file);
+    ASSERT_GT(prima.size(), 20u);
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+
+    for (const tabella_attesa& a : t.tabelle) {
+        SCOPED_TRACE(std::string(a.chiave) + " " + std::to_string(a.occorrenza));
+        const ttabella_tabulato* e = voce(a.chiave, a.occorrenza);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(righe_visore[e->riga_intestazione - 1].str(), separatore);
+        EXPECT_EQ(righe_visore[e->riga_intestazione].str(), intestazione(a.titolo));
+        EXPECT_EQ(righe_visore[e->riga_colonne].str(), intestazione(a.colonne));
+        EXPECT_EQ(righe_visore[e->riga_unita].str(), intestazione(a.unita));
+        EXPECT_EQ(e->ultima_riga - e->prima_riga + 1, a.righe);
+    }
+    for (const char* chiave : t.assenti) EXPECT_EQ(voce(chiave), nullptr) << chiave;
+
+    // every entry: title, column and unit lines in a row, then the rows it spans, none of
+    // them a header, a separator or past the listing
+    for (int k = 1; k <= num_tabelle; ++k) {
+        const ttabella_tabulato& e = indice_tabelle[k];
+        SCOPED_TRACE(e.titolo.str());
+        // the gas sizing check enters its table before its separator line, as its own design
+        // has it; not a result table of these reports
+        if (e.titolo.str() == "verificaperdita") continue;
+        EXPECT_TRUE(righe_visore[e.riga_intestazione].str().starts_with("%"));
+        EXPECT_EQ(e.riga_colonne, e.riga_intestazione + 1);
+        EXPECT_EQ(e.riga_unita, e.riga_intestazione + 2);
+        EXPECT_EQ(e.prima_riga, e.riga_intestazione + 3);
+        EXPECT_GE(e.ultima_riga + 1, e.prima_riga);
+        EXPECT_LE(e.ultima_riga, num_righe_visore);
+        for (int r = e.prima_riga; r <= e.ultima_riga; ++r) {
+            const std::string s = righe_visore[r].str();
+            EXPECT_FALSE(s.starts_with("%") || s.starts_with("@") || s == separatore) << r << ": " << s;
+        }
+        // the column starts rise and stay inside the line
+        for (int c = 2; c <= 12 && e.colonne[c] > 0; ++c) EXPECT_GT(e.colonne[c], e.colonne[c - 1]);
+    }
+
+    // calculated again: the same listing but for the calculation time
+    const auto senza_tempo = [](std::vector<std::string> r) {
+        std::erase_if(r, [](const std::string& s) { return s.starts_with("%Tempo di calcolo="); });
+        return r;
+    };
+    EXPECT_EQ(senza_tempo(calcola(t.file)), senza_tempo(prima));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, TipiCalcolati, ::testing::ValuesIn(tipi),
+                         [](const ::testing::TestParamInfo<tipo_atteso>& i) {
+                             std::string n = std::filesystem::path(i.param.file).stem().string();
+                             std::erase(n, '_');
+                             return n;
+                         });
+
+// --- Row cells against hand values ----------------------------------------------------------------
+
+// The generic tree: trunk DN25 20 m, DN20 10 m to a user of 1 m3/h, DN15 10 m to a user of
+// 2 m3/h, 45 m at the inlet, users open at elevation 0.
+TEST_F(TabelleCalcolate, AlberoGenerico) {
+    calcola("tipo_generico.rete");
+    const double di[] = {27.3, 21.7, 16.1}, l[] = {20, 10, 10};
+
+    // nominal: the user flows by continuity, velocity and loss by hand
+    const ttabella_tabulato* n = voce("report1");
+    ASSERT_NE(n, nullptr);
+    const char* q_nominale[] = {"  3.000", "  1.000", "  2.000"};
+    const double pt_bar[] = {0.252, 0.050, 0.897};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(cella(riga(*n, i), *n, 1), q_nominale[i]);
+        const double q = numero(q_nominale[i]);
+        EXPECT_NEAR(cella_numero(*n, i, 6), velocita_353(q, di[i]), 0.05);
+        const double mano = perdita_colebrook(q, di[i], l[i]) / 1e5;
+        EXPECT_NEAR(mano, pt_bar[i], 0.0005);
+        EXPECT_NEAR(cella_numero(*n, i, 5), mano, 0.01 * mano);
+    }
+
+    // real: the users are open outlets at elevation 0 fed by 45 m; the flows that spend the
+    // whole head on both paths, solved here by bisection on the trunk flow
+    const double h = 45 * 9810.0;
+    double a = 0, b = 50;
+    for (int k = 0; k < 100; ++k) {
+        const double q1 = (a + b) / 2;
+        const double resto = h - perdita_colebrook(q1, di[0], l[0]);
+        const double q23 =
+            resto <= 0 ? 0
+                       : portata_per_perdita(resto, di[1], l[1]) + portata_per_perdita(resto, di[2], l[2]);
+        (q23 > q1 ? a : b) = q1;
+    }
+    const double q1 = (a + b) / 2;
+    const double resto = h - perdita_colebrook(q1, di[0], l[0]);
+    const double q_reale[] = {q1, portata_per_perdita(resto, di[1], l[1]),
+                              portata_per_perdita(resto, di[2], l[2])};
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* c = voce("reportrami");
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(cella_numero(*r, i, 1), q_reale[i], 0.01 * q_reale[i]);
+        EXPECT_NEAR(cella_numero(*r, i, 6), velocita_353(cella_numero(*r, i, 1), di[i]), 0.05);
+        // the loss split: all of it distributed, nothing else; the pipe law's explicit friction
+        // factor stays within 2 % of Colebrook-White at these Reynolds numbers (50000-95000)
+        const double q = cella_numero(*c, i, 1);
+        const double mano = perdita_colebrook(q, di[i], l[i]) / 1e5;
+        EXPECT_NEAR(cella_numero(*c, i, 2), mano, 0.02 * mano);
+        EXPECT_NEAR(cella_numero(*c, i, 8), velocita(q, di[i]), 0.006);
+        for (int k = 3; k <= 6; ++k) EXPECT_EQ(cella(riga(*c, i), *c, k), "  0.000");
+        EXPECT_EQ(cella(riga(*c, i), *c, 7), cella(riga(*c, i), *c, 2));
+    }
+    // both paths spend the inlet head: 4.415 bar
+    EXPECT_NEAR(cella_numero(*r, 0, 5) + cella_numero(*r, 1, 5), 4.4145, 0.002);
+    EXPECT_NEAR(cella_numero(*r, 0, 5) + cella_numero(*r, 2, 5), 4.4145, 0.002);
+
+    // the load tables: each user on its branch and node, the inlet with its head
+    const ttabella_tabulato* u = voce("carichi");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(riga(*u, 0), "  1              2     3     1.000  0.000       nessuna ");
+    EXPECT_EQ(riga(*u, 1), "  2              3     4     2.000  0.000       nessuna ");
+    const ttabella_tabulato* qi = voce("quote ingressi");
+    ASSERT_NE(qi, nullptr);
+    EXPECT_EQ(riga(*qi, 0), "   1        1         1        45.000   ");
+    EXPECT_EQ(righe_visore[qi->ultima_riga + 1].str(), separatore);
+}
+
+// Radiators: nominal flow P / (dt 1.163), the real detail rows against the branch flows and the
+// emission law, the return temperature from the pump branch flow, thermostatic valves by Kv.
+TEST_F(TabelleCalcolate, Radiatori) {
+    calcola("tipo_radiatori.rete");
+    const ttabella_tabulato* nom = voce("reportradiatori");
+    const ttabella_tabulato* det = voce("reportradiatori2");
+    const ttabella_tabulato* rami_r = voce("report2");
+    ASSERT_TRUE(nom && det && rami_r);
+    for (int i = 0; i <= nom->ultima_riga - nom->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*nom, i));
+        const double ft = cella_numero(*nom, i, 3), dt = cella_numero(*nom, i, 5);
+        EXPECT_NEAR(cella_numero(*nom, i, 2), ft / (dt * 1.163), 0.05);
+    }
+    for (int i = 0; i <= det->ultima_riga - det->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*det, i));
+        const int ramo = static_cast<int>(cella_numero(*det, i, 0));
+        ASSERT_TRUE(ramo >= 1 && ramo <= num_rami);
+        EXPECT_NEAR(cella_numero(*det, i, 1), 1000 * std::fabs(cella_numero(*rami_r, ramo - 1, 1)), 0.6);
+        const double tin = cella_numero(*det, i, 2), tu = cella_numero(*det, i, 3);
+        const double tm = cella_numero(*det, i, 4), tam = cella_numero(*det, i, 5);
+        EXPECT_NEAR(cella_numero(*det, i, 6), tin - tu, 0.11);
+        int codice = 0;
+        for (int u = 1; u <= num_utenze; ++u)
+            if (utenze[u].ramo == ramo) codice = utenze[u].codice;
+        ASSERT_GT(codice, 0);
+        EXPECT_NEAR(cella_numero(*det, i, 9), std::pow((tm - tam) / 50, archivio_radiatori[codice].esponente),
+                    0.006);
+    }
+    // Tr = Tm - total / (qp 1163), qp the flow of the pump branch (slot 1)
+    const auto r = test::righe_visore_scritte();
+    const auto valore = [&](const std::string& inizio) {
+        const auto it =
+            std::find_if(r.begin(), r.end(), [&](const std::string& s) { return s.starts_with(inizio); });
+        return it == r.end() ? -1e9 : numero(it->substr(inizio.size()));
+    };
+    const int pompa = dati_generali.rami_pompe[1];
+    ASSERT_GE(pompa, 1);
+    const double qp = std::fabs(cella_numero(*rami_r, pompa - 1, 1));
+    EXPECT_NEAR(valore("Temperatura di ritorno [C]:"),
+                valore("Temperatura di mandata [C]:") - valore("Emissione totale    [watt]:") / (qp * 1163),
+                0.06);
+    // thermostatic valves (exponent 0: K is a Kv): loss in bar (Q / Kv)^2
+    const ttabella_tabulato* v = voce("valvole1");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->righe_valide, 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(riga(*v, i));
+        const double q = cella_numero(*v, i, 1), kv = cella_numero(*v, i, 5);
+        EXPECT_NEAR(cella_numero(*v, i, 2), (q / kv) * (q / kv), 0.0015);
+    }
+}
+
+}  // namespace
