@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -300,7 +301,7 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
             if (scelte++ == 0)
                 w->findChild<QPushButton*>()->click();  // "&Esci nessuna scelta"
             else
-                clicca_riga(lista, 0);
+                clicca_riga(lista, 2);
         } else if (auto* g = qobject_cast<TForm8*>(w)) {
             ++grafici_mostrati;
             didascalia = g->windowTitle().toStdString();
@@ -326,12 +327,25 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
     // the inlet branch lies on every path: one entry each, at most 10
     ASSERT_EQ(percorsi_offerti.size(), static_cast<std::size_t>(std::min<int>(num_percorsi, 10)));
     EXPECT_TRUE(percorsi_offerti[0].starts_with("P=  1 ")) << percorsi_offerti[0];
-    EXPECT_EQ(percorso_piezometrica, 1);
+    EXPECT_TRUE(percorsi_offerti[2].starts_with("P=  3 ")) << percorsi_offerti[2];
+    EXPECT_EQ(percorso_piezometrica, 3);
     EXPECT_EQ(grafici_mostrati, 1);
     EXPECT_EQ(didascalia, "Piezometrica");
     // a point per node of the path, each on the drawn line
-    EXPECT_EQ(punti.size(), static_cast<std::size_t>(primo.num_rami + 1));
+    ASSERT_EQ(punti.size(), static_cast<std::size_t>(percorsi[3].num_rami + 1));
     EXPECT_EQ(punti_sulla_linea, static_cast<int>(punti.size()));
+    // From the inlet: the pump of branch 1 (15 m of DN80, Di 80.9 mm) lifts from the tank at
+    // 0 m; at the branch's end the line stands at the pump's head for the branch flow less
+    // the Hazen-Williams loss (C 120) of the pipe, worked out by hand from the pump's curve.
+    EXPECT_EQ(punti[0].x, 0);
+    EXPECT_NEAR(punti[0].y, 0, 1e-9);
+    EXPECT_EQ(punti[1].x, 15);
+    const double q = rami[1].portata / 60000;  // m3/s
+    const double q_h = q * 3600;               // m3/h, the curve's unit
+    const double h_pompa = 53.08 - 0.10014 * q_h - 0.016715 * q_h * q_h - 1.52e-4 * q_h * q_h * q_h;
+    const double perdita =
+        10.67 * std::pow(q, 1.852) / (std::pow(120.0, 1.852) * std::pow(0.0809, 4.87)) * 15;
+    EXPECT_NEAR(punti[1].y, h_pompa - perdita, 0.02);
 }
 
 // "&grafici serbatoi" after a calculation with variable tank levels: the chooser lists the
