@@ -18,6 +18,7 @@
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
 #include "shell/fishino.h"
+#include "solutore_newton.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
@@ -97,5 +98,25 @@ INSTANTIATE_TEST_SUITE_P(Esempi, TabulatiDiRiferimento,
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return std::string(i.param).substr(8);
                          });
+
+// The figures of the radiator listing from outside the engine: each radiator's design flow is
+// its power over the temperature drop (P / (10 K x 1.163) L/h), and the real flows are those
+// of an independent Newton solution of the same circuits with the pump's curve.
+TEST_F(TabulatiDiRiferimento, RadiatoriPortateDiProgettoEReali) {
+    ui_->svuota();
+    calcola_rete((test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete").string(), 1);
+    ASSERT_EQ(num_utenze, 6);
+    const double watt[] = {1500, 900, 1100, 1000, 800, 700};  // FT= texts, users 1..6
+    for (int u = 1; u <= num_utenze; ++u)
+        EXPECT_NEAR(rami[utenze[u].ramo].portata_nominale_salvata, watt[u - 1] / (10 * 1.163) / 1000, 5e-5)
+            << "utenza " << u;
+
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    // the iteration stops at 150 Pa per path: about a litre an hour here
+    for (int b = 1; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[b], 0.002) << "ramo " << b;
+    EXPECT_NEAR(rami[1].portata, 0.831, 0.002);  // pump flow of the reference listing
+}
 
 }  // namespace
