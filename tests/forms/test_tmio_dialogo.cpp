@@ -31,6 +31,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"
+#include "editors/listform.h"
 #include "input/disegno.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -269,7 +270,8 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
     const int ramo_ingresso = primo.rami[primo.num_rami];
 
     TForm8 finestra_grafico;
-    int visite = 0, scelte = 0, grafici_mostrati = 0, percorso_dopo_uscita = -1;
+    int visite = 0, scelte = 0, grafici_mostrati = 0, percorso_dopo_uscita = -1, annullata = -1;
+    scelta_annullata = 0;
     bool pulsante_visibile = false;
     std::string domanda, titolo_scelta, didascalia;
     std::vector<std::string> percorsi_offerti, messaggi;
@@ -284,6 +286,7 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
                     break;
                 case 1:
                     percorso_dopo_uscita = percorso_piezometrica;
+                    annullata = scelta_annullata;
                     v->SpeedButton7->click();
                     break;
                 default:
@@ -324,6 +327,7 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
     EXPECT_EQ(domanda, "ramo del percorso=");
     EXPECT_EQ(titolo_scelta, didascalia_scelta_percorso);
     EXPECT_EQ(percorso_dopo_uscita, 0);
+    EXPECT_EQ(annullata, 1);
     // the inlet branch lies on every path: one entry each, at most 10
     ASSERT_EQ(percorsi_offerti.size(), static_cast<std::size_t>(std::min<int>(num_percorsi, 10)));
     EXPECT_TRUE(percorsi_offerti[0].starts_with("P=  1 ")) << percorsi_offerti[0];

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/errori.h"
+#include "editors/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "results/forms/tmio_dialogo.h"
 #include "results/riserva_piezometrica.h"
@@ -34,8 +35,8 @@ Tprincip* finestra_principale() {
 }
 
 // The path chooser of the piezometric line: the entries that are not empty under their
-// caption; one click chooses and closes, the exit button chooses nothing. The entry's
-// number, 0 for none.
+// caption; one click chooses and closes, the exit button chooses nothing (and says so in
+// scelta_annullata). The entry's number, 0 for none.
 int scegli_percorso_piezometrica() {
     QDialog finestra;
     finestra.setObjectName("scelta_percorso");
@@ -62,9 +63,14 @@ int scegli_percorso_piezometrica() {
         const int riga = lista->currentRow();
         if (riga < 0 || riga >= static_cast<int>(voci.size())) return;
         scelto = voci[static_cast<std::size_t>(riga)];
+        indice_scelto = riga + 1;
         finestra.accept();
     });
-    QObject::connect(esci, &QPushButton::clicked, &finestra, &QDialog::reject);
+    QObject::connect(esci, &QPushButton::clicked, &finestra, [&] {
+        indice_scelto = 0;
+        scelta_annullata = 1;
+        finestra.reject();
+    });
 
     QScreen* schermo = QGuiApplication::primaryScreen();
     const QSize misura = schermo ? schermo->size() : QSize(1024, 768);
