@@ -446,4 +446,206 @@ TEST_F(TabelleCalcolate, Radiatori) {
     }
 }
 
+// The inner diameter of branch b's pipe (the archive's, an input of the calculation).
+double di_ramo(int b) { return tubi[rami[b].tubazione].diametro_interno; }
+
+// The user standing at a node, 0 when none.
+int utenza_al_nodo(int nodo) {
+    for (int u = 1; u <= num_utenze; ++u)
+        if (utenze[u].nodo == nodo) return u;
+    return 0;
+}
+
+// The value written after a line's fixed start.
+double valore_dopo(const std::string& inizio) {
+    const auto r = test::righe_visore_scritte();
+    const auto it =
+        std::find_if(r.begin(), r.end(), [&](const std::string& s) { return s.starts_with(inizio); });
+    if (it == r.end()) {
+        ADD_FAILURE() << "no line " << inizio;
+        return 0;
+    }
+    return std::stod(it->substr(inizio.size()));
+}
+
+// Fire fighting: velocity of L/min in mm, Hazen-Williams losses (EN 12845, C 120 for steel),
+// outlet pressures from Q = K sqrt(p), the outlet total against the supply branch.
+TEST_F(TabelleCalcolate, Antincendio) {
+    calcola("tipo_antincendio.rete");
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* u = voce("calcoloidranti");
+    ASSERT_TRUE(r && u);
+    for (int i = 0; i < num_rami; ++i) {
+        SCOPED_TRACE(riga(*r, i));
+        const double q = cella_numero(*r, i, 1);
+        if (q == 0) continue;
+        const double d = di_ramo(i + 1);
+        EXPECT_NEAR(cella_numero(*r, i, 6), q / 60000 / (M_PI * d * d / 4e6), 0.06);
+        EXPECT_EQ(cella(riga(*r, i), *r, 8), "acciaio   ");
+        const double hw =
+            6.05e5 * std::pow(q, 1.85) / (std::pow(120, 1.85) * std::pow(d, 4.87)) * cella_numero(*r, i, 4);
+        EXPECT_NEAR(std::fabs(cella_numero(*r, i, 5)), hw, 0.03 * hw + 0.0006);
+    }
+    double totale = 0;
+    for (int i = 0; i <= u->ultima_riga - u->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*u, i));
+        const int utenza = static_cast<int>(cella_numero(*u, i, 0));
+        ASSERT_TRUE(utenza >= 1 && utenza <= num_utenze);
+        const double q = cella_numero(*u, i, 2);
+        totale += q;
+        EXPECT_NEAR(cella_numero(*u, i, 3), q * 60 / 1000, 0.004);  // Q printed to 0.1 L/min
+        const double k = idranti[utenze[utenza].codice].k;
+        const double p = (q / k) * (q / k);
+        EXPECT_NEAR(cella_numero(*u, i, 5), p, 0.003);
+        EXPECT_NEAR(cella_numero(*u, i, 6), p * 1e5 / 9810, 0.03);
+        EXPECT_EQ(cella(riga(*u, i), *u, 7), p * 1e5 / 9810 > 2.0 ? " SI  " : " NO  ");
+    }
+    EXPECT_NEAR(valore_dopo("calcolo con utenze meno favorite portata totale[L/m]="), totale, 0.11);
+    EXPECT_NEAR(totale, cella_numero(*r, 0, 1), 0.11);  // all of it through the supply branch
+}
+
+// Gas: velocity of the flow at the branch's mean absolute pressure (1 bar reference), Ltot.
+TEST_F(TabelleCalcolate, Gas) {
+    for (const bool media : {false, true}) {
+        SCOPED_TRACE(media);
+        calcola(media ? "tipo_gas_media.rete" : "tipo_gas_bassa.rete");
+        const ttabella_tabulato* r = voce("report2");
+        ASSERT_NE(r, nullptr);
+        for (int i = 0; i < num_rami; ++i) {
+            SCOPED_TRACE(riga(*r, i));
+            const double q = cella_numero(*r, i, 1), d = di_ramo(i + 1);
+            EXPECT_NEAR(cella_numero(*r, i, 5), cella_numero(*r, i, 3) + cella_numero(*r, i, 4), 0.06);
+            const double p = media ? cella_numero(*r, i, 8) : 1.0;
+            // the flow is printed to 0.1 m3/h: the velocity may differ by what that hides
+            const double v = q / p / 3600 / (M_PI * d * d / 4e6);
+            EXPECT_NEAR(cella_numero(*r, i, 7), v, v * (0.006 + 0.05 / q) + 0.05);
+        }
+        if (media) {
+            // the first branch leaves the supply, 400 kPa above the atmosphere: its mean
+            // pressure lies half its loss below
+            EXPECT_NEAR(cella_numero(*r, 0, 8), 4.0 + 1.01325 - cella_numero(*r, 0, 6) / 2, 0.015);
+        }
+    }
+}
+
+// Sanitary: the load units of the supply branch are the sum of the users', its largest single
+// load the largest user's.
+TEST_F(TabelleCalcolate, Idrosanitaria) {
+    calcola("tipo_idrosanitaria.rete");
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* c = voce("carichi");
+    ASSERT_TRUE(r && c);
+    double somma = 0, massimo = 0;
+    for (int i = 0; i <= c->ultima_riga - c->prima_riga; ++i) {
+        somma += cella_numero(*c, i, 2);
+        massimo = std::max(massimo, cella_numero(*c, i, 2));
+    }
+    EXPECT_EQ(somma, 102);
+    EXPECT_EQ(cella_numero(*r, 0, 3), somma);
+    EXPECT_EQ(cella_numero(*r, 0, 4), massimo);
+    EXPECT_EQ(cella(riga(*r, 0), *r, 1), "Acciaio zincato      D=32     ");
+}
+
+// Air: duct velocity from the flow and the round duct's diameter; each diffuser passes its
+// branch's flow.
+TEST_F(TabelleCalcolate, Aeraulica) {
+    calcola("tipo_aeraulica.rete");
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* b = voce("reportperditediffusori");
+    ASSERT_TRUE(r && b);
+    for (int i = 0; i < num_rami; ++i) {
+        SCOPED_TRACE(riga(*r, i));
+        const std::string canale = cella(riga(*r, i), *r, 2);
+        ASSERT_TRUE(canale.starts_with("  D="));
+        const double d = numero(canale.substr(4));
+        EXPECT_NEAR(cella_numero(*r, i, 7), velocita(cella_numero(*r, i, 1), d), 0.06);
+    }
+    for (int i = 0; i <= b->ultima_riga - b->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*b, i));
+        const int ramo = static_cast<int>(cella_numero(*b, i, 0));
+        EXPECT_EQ(cella_numero(*b, i, 4), cella_numero(*r, ramo - 1, 1));
+    }
+}
+
+// Compressed air: the velocity of the free-air flow compressed to the supply pressure, Ltot,
+// and each user's flow in both units.
+TEST_F(TabelleCalcolate, AriaCompressa) {
+    calcola("tipo_aria_compressa.rete");
+    const double p = valore_dopo("Pressione alimentazione=");
+    EXPECT_EQ(p, 7.0);
+    const ttabella_tabulato* r = voce("report1", 2);  // after the design pass
+    const ttabella_tabulato* u = voce("utenzeac");
+    ASSERT_TRUE(r && u);
+    for (int i = 0; i < num_rami; ++i) {
+        SCOPED_TRACE(riga(*r, i));
+        const double q = cella_numero(*r, i, 1);
+        EXPECT_NEAR(cella_numero(*r, i, 5), cella_numero(*r, i, 3) + cella_numero(*r, i, 4), 0.06);
+        EXPECT_NEAR(cella_numero(*r, i, 7), velocita(q, di_ramo(i + 1)) / p, 0.06);
+    }
+    for (int i = 0; i <= u->ultima_riga - u->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*u, i));
+        const int ramo = static_cast<int>(cella_numero(*u, i, 2));
+        const double q = cella_numero(*u, i, 3);
+        EXPECT_NEAR(q, cella_numero(*r, ramo - 1, 1), 0.006 * q);
+        EXPECT_NEAR(cella_numero(*u, i, 4), q * 1000 / 60, 0.06);
+    }
+}
+
+// Aqueducts: families served trunc(|Qn| / 0.36), the corrected flow Qn Fc, the real flow that
+// of the branch table, velocities by hand.
+TEST_F(TabelleCalcolate, Acquedotto) {
+    calcola("tipo_acquedotto.rete");
+    const ttabella_tabulato* n = voce("portatenominali");
+    const ttabella_tabulato* r = voce("report2");
+    ASSERT_TRUE(n && r);
+    for (int i = 0; i < num_rami; ++i) {
+        SCOPED_TRACE(riga(*n, i));
+        const double qn = cella_numero(*n, i, 2), fc = cella_numero(*n, i, 4);
+        EXPECT_EQ(cella_numero(*n, i, 3), std::trunc(std::fabs(qn) / 0.36 + 1e-9));
+        EXPECT_NEAR(cella_numero(*n, i, 5), qn * fc, 0.0006 * std::fabs(qn) + 0.0006);
+        EXPECT_NEAR(cella_numero(*n, i, 1), cella_numero(*r, i, 1), 0.006);
+        EXPECT_NEAR(cella_numero(*r, i, 6), velocita_353(cella_numero(*r, i, 1), di_ramo(i + 1)), 0.05);
+    }
+    EXPECT_EQ(righe_visore[n->ultima_riga + 1].str(), "Qr=portata risultante dal calcolo");
+}
+
+// Irrigation: each irrigator's pressure p = aq Q^bq and throw al Q^bl of its archive entry.
+TEST_F(TabelleCalcolate, Irrigazione) {
+    calcola("tipo_irrigazione.rete");
+    const ttabella_tabulato* t = voce("videoirrigatori");
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i <= t->ultima_riga - t->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*t, i));
+        const int u = utenza_al_nodo(static_cast<int>(cella_numero(*t, i, 1)));
+        ASSERT_GT(u, 0);
+        const tirrigatore& g = irrigatori[utenze[u].codice];
+        const double q = cella_numero(*t, i, 3);
+        EXPECT_NEAR(cella_numero(*t, i, 2), q * 1000 / 60, 0.01);
+        const double p = g.aq * std::pow(q, g.bq);
+        EXPECT_NEAR(cella_numero(*t, i, 5), p, 0.005 * p);
+        EXPECT_NEAR(cella_numero(*t, i, 6), p * 1e5 / 9810, 0.005 * p * 1e5 / 9810);
+        EXPECT_NEAR(cella_numero(*t, i, 7), g.al * std::pow(q, g.bl), 0.01);
+    }
+}
+
+// Fan-coils: the real rows take the water flow of their branch; the outlet temperature each
+// row prints is the one stored in the user.
+TEST_F(TabelleCalcolate, Fancoil) {
+    calcola("tipo_fancoil.rete");
+    const ttabella_tabulato* f = voce("reportfancoil2");
+    const ttabella_tabulato* p = voce("reportperditefancoil");
+    const ttabella_tabulato* r = voce("report2");
+    ASSERT_TRUE(f && p && r);
+    for (int i = 0; i <= f->ultima_riga - f->prima_riga; ++i) {
+        SCOPED_TRACE(riga(*f, i));
+        const int u = static_cast<int>(cella_numero(*f, i, 0));
+        const int ramo = static_cast<int>(cella_numero(*f, i, 1));
+        EXPECT_EQ(utenze[u].ramo, ramo);
+        EXPECT_NEAR(cella_numero(*f, i, 2), 1000 * cella_numero(*r, ramo - 1, 1), 0.6);
+        EXPECT_NEAR(cella_numero(*f, i, 4), utenze[u].temperatura_uscita, 0.051);
+        EXPECT_EQ(cella_numero(*p, i, 0), ramo);
+        EXPECT_EQ(cella_numero(*p, i, 2), cella_numero(*r, ramo - 1, 1));
+    }
+}
+
 }  // namespace
