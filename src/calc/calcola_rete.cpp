@@ -1,5 +1,7 @@
 #include "calc/calcola_rete.h"
 
+#include <algorithm>
+
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -215,6 +217,47 @@ void rapporti_per_tipo() {
     report_riassunto_energetico();
 }
 
+// The listing shown (or the batch summary) at the end of a calculation.
+void mostra_risultato() {
+    if (modo_batch == 0)
+        mostra_visore(1);
+    else if (studio_corrente.in_studio == 0)
+        riepilogo_calcolo();
+}
+
+// A network whose analysis found no path from an inlet to a user (no inlet, a part that
+// touches nothing, ...) has nothing to calculate: its sizing and tables would be figures of
+// an empty network. The calculation ends with a red line and the error report that names
+// the cause. Air networks build their paths later, from their own analysis.
+bool rete_senza_percorsi() {
+    if (num_percorsi > 0 || rete_aeraulica()) return false;
+    scrivi_riga_rossa("nessun percorso dagli ingressi alle utenze: calcolo non eseguito");
+    stampa_errori_calcolo();
+    return true;
+}
+
+// A user that no branch takes (its text on a junction, or far from any terminal node)
+// would be left out of every figure without a word: each is named in a red line.
+void segnala_utenze_senza_ramo() {
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_utenze, max_utenze); ++i) {
+        if (utenze[i].ramo != 0) continue;
+        const std::string riga = "utenza" + str_intero(i, 4) + " nel nodo" + str_intero(utenze[i].nodo, 5) +
+                                 " senza ramo: esclusa dal calcolo";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+    }
+}
+
+// A branch without a length (no length text, or 0) has no friction loss in any figure; the
+// error report lists it at the end, and a red line says so before the results.
+void segnala_rami_senza_lunghezza() {
+    std::string elenco;
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (rami[i].lunghezza <= 0) elenco += str_intero(i, 4);
+    if (!elenco.empty())
+        scrivi_riga_rossa(utf8_sinistra("rami senza lunghezza, perdite distribuite nulle:" + elenco, 80));
+}
+
 // Steps 55-57.
 void righe_finali() {
     scrivi_riga_tabulato("%-----------Computi-----------");
@@ -228,10 +271,7 @@ void righe_finali() {
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
     }
-    if (modo_batch == 0)
-        mostra_visore(1);
-    else if (studio_corrente.in_studio == 0)
-        riepilogo_calcolo();
+    mostra_risultato();
 }
 
 }  // namespace
@@ -270,6 +310,12 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
     if (rete_scarichi()) return;
+    if (rete_senza_percorsi()) {
+        mostra_risultato();
+        return;
+    }
+    segnala_utenze_senza_ramo();
+    segnala_rami_senza_lunghezza();
     if (rete_antincendio() && !controlla_utenze_favorite()) return;
     avanza_barra_calcolo(40);
 

@@ -1,0 +1,145 @@
+// Malformed projects through the calculation driver, as the direct run and the batch runs
+// calculate them: each ends with its message box or its red line, never an exception, a
+// non-finite figure, a pending stop or, after a message box, a viewer. The fixtures are
+// shipped examples with one fault each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "shell/fishino.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+struct caso {
+    const char* file;
+    const char* messaggio;            // the message box that ends it; "" none
+    const char* riga;                 // the red line of the listing (direct run); "" none
+    const char* riepilogo;            // the line of the batch summary; "" none
+    bool messaggio_in_batch = false;  // the message box ends the batch run too
+};
+
+const char* const nessun_percorso = "@nessun percorso dagli ingressi alle utenze: calcolo non eseguito";
+
+const caso casi[] = {
+    // no lines at all
+    {"malformato_senza_linee.rete", "nessun ramo della rete!", "", "", true},
+    // the inlet line and its head removed from the sanitary example
+    {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  1] nessun ingresso nella rete!"},
+    // the tank head removed from the looped aqueduct: the inlet is at 0 m
+    {"malformato_senza_ingresso_maglie.rete", "", "@portate delle derivazioni negative",
+     "@portate delle derivazioni negative"},
+    // a line that touches nothing, beside the sanitary and the aqueduct network
+    {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
+    {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},
+    // a user text far from its terminal node: it falls on a junction no branch ends at
+    {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo",
+     "$[  1] utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo"},
+    // a length text 0 in the sanitary tree and in the radiator circuit
+    {"malformato_lunghezza_zero.rete", "", "@rami senza lunghezza, perdite distribuite nulle:   2",
+     "$[  1]  rami con lunghezza non definita=  2 "},
+    {"malformato_lunghezza_zero_maglie.rete", "", "@rami senza lunghezza, perdite distribuite nulle:   2",
+     "$[  1]  rami con lunghezza non definita=  2 "},
+    // pump code 999 in the radiator circuit: the direct run asks no more than the nominal
+    // calculation; a batch run goes on without the pump and says why
+    {"malformato_pompa_999.rete",
+     "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il calcolo nominale",
+     "@[  2] codice pompa=999  inesistente", "$[  1] codice pompa=999  inesistente"},
+};
+
+class ProgettiMalformati : public ::testing::TestWithParam<caso> {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        modo_batch = 0;
+        nuovo_progetto();
+        azzera_disegno();
+    }
+
+    // Calculates the fixture in the given mode; the lines it stored (the listing, or the
+    // batch summary).
+    std::vector<std::string> calcola(std::uint8_t batch) {
+        modo_batch = batch;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        ui_->svuota();
+        const auto file = std::filesystem::path(IDRAVEN_FIXTURES) / GetParam().file;
+        EXPECT_NO_THROW(calcola_rete(file.string(), 1));
+        return test::righe_visore_scritte();
+    }
+
+    bool viewer_aperto() {
+        return std::any_of(ui_->registro.begin(), ui_->registro.end(),
+                           [](const test::interazione& i) { return i.tipo == "visore"; });
+    }
+
+    // What every way out must leave, whatever the case.
+    void fine_pulita(const std::vector<std::string>& righe, bool batch) {
+        EXPECT_EQ(stop_calcolo, 0);
+        EXPECT_EQ(animazione_abilitata, 1);
+        static const std::regex non_finito("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
+        for (const auto& r : righe) EXPECT_FALSE(std::regex_search(r, non_finito)) << r;
+        const std::string messaggio = !batch || GetParam().messaggio_in_batch ? GetParam().messaggio : "";
+        const auto info = ui_->messaggi("informazione");
+        if (!messaggio.empty()) {
+            EXPECT_NE(std::find(info.begin(), info.end(), messaggio), info.end());
+            EXPECT_FALSE(viewer_aperto());
+        }
+    }
+
+    test::ui_registrata ui_;
+};
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
+    const auto righe = calcola(0);
+    fine_pulita(righe, false);
+    if (*GetParam().riga) EXPECT_TRUE(contiene(righe, GetParam().riga));
+    if (!*GetParam().messaggio) EXPECT_TRUE(viewer_aperto());
+    // a network that was not calculated lists no figures of one
+    if (contiene(righe, nessun_percorso)) {
+        EXPECT_FALSE(contiene(righe, "%Dimensionamento tubazioni"));
+        EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+        EXPECT_EQ(righe.back().rfind("[  1] ", 0), 0u) << "the error report ends the listing";
+    }
+}
+
+TEST_P(ProgettiMalformati, InModoBatchIlRiepilogoLoDice) {
+    const auto righe = calcola(1);
+    fine_pulita(righe, true);
+    EXPECT_FALSE(viewer_aperto());
+    if (*GetParam().riepilogo) EXPECT_TRUE(contiene(righe, GetParam().riepilogo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),
+                         [](const ::testing::TestParamInfo<caso>& i) {
+                             std::string n = i.param.file;
+                             n = n.substr(std::string("malformato_").size());
+                             n = n.substr(0, n.find('.'));
+                             std::erase_if(n, [](char c) { return c == '_'; });
+                             return n;
+                         });
+
+}  // namespace
