@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "base/errori.h"
+#include "calc/acquedotto.h"
+#include "calc/verifica_percorsi.h"
 #include "editors/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "results/forms/tmio_dialogo.h"
@@ -180,6 +182,8 @@ bool interfaccia_qt::mostra_form(const std::string& nome) {
     static const std::map<std::string, void (*)()> forms = {
         {"Tmio_dialogo", apri_tmio_dialogo},
         {"mostra_piezometrica", mostra_piezometrica},
+        {"grafici_pompe_rete", grafici_pompe_rete},
+        {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
     };
     const auto form = forms.find(nome);
     if (form == forms.end()) return false;
