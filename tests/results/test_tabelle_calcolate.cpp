@@ -5,23 +5,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "calc/calcola_rete.h"
 #include "components/erogatori.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "results/tabelle_utenze.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
@@ -645,6 +646,100 @@ TEST_F(TabelleCalcolate, Fancoil) {
         EXPECT_NEAR(cella_numero(*f, i, 4), utenze[u].temperatura_uscita, 0.051);
         EXPECT_EQ(cella_numero(*p, i, 0), ramo);
         EXPECT_EQ(cella_numero(*p, i, 2), cella_numero(*r, ramo - 1, 1));
+    }
+}
+
+// --- Design summary of each kind ------------------------------------------------------------------
+
+struct riepilogo_atteso {
+    const char* file;
+    std::vector<const char*> blocco;   // consecutive lines of the summary
+    std::vector<const char*> assenti;  // line starts that must not appear
+};
+
+const riepilogo_atteso riepiloghi[] = {
+    {"tipo_generico.rete",
+     {"unità di misura delle pressioni:bar",
+      "Serie tubi di default nel progetto:Acciaio s.s. EN 10216-1/EN 10220",
+      "Pressione alimentazione[mH2O] : 45.000", "perdita di carico unitaria ammessa=  350.00 Pa",
+      "Fluido:Acqua 10°C a Viscosità[cst]:   1.3 massa volumica[kg/mc]: 999.7",
+      "formula calcolo perdite di carico DARCY-WEISBACH",
+      "assegnazione parametri in funzione di dati ingresso variabili"},
+     {"Pompa:"}},
+    // heating: fixed-speed pump at full speed, the safety valve setting in bar
+    {"tipo_radiatori.rete",
+     {"pompa a giri fisso", "Pompa: 1 cod=  1 RIVOLO 25-40 vel.1        Ramo:  1 giri=100%"},
+     {"Pressione taratura valvola sicurezza[metri H2O]"}},
+    {"tipo_radiatori.rete",
+     {"Altezza max impianto[m]                        :  0.000",
+      "Pressione taratura valvola sicurezza[bar]      :  3.000",
+      "Volume acqua caldaia[litri]                    :  0.000"},
+     {}},
+    // sanitary: no unit line, the numbered UNI 806 series
+    {"tipo_idrosanitaria.rete",
+     {"CALCOLO secondo norma UNI 806", "Serie tubi di default nel progetto: 1:Acciaio zincato",
+      "assegnazione parametri in funzione di dati ingresso variabili"},
+     {"unità di misura delle pressioni:", "%Esame assegnazioni non di default"}},
+    // building drainage: its own block, then the air block
+    {"tipo_scarichi.rete",
+     {"Riempimento in altezza % dei tubi      =  50", "coefficiente di frequenza=1.0",
+      "tabella di default colonne=ventilazione primaria braga a squadra", "pendenza default          = 1.0",
+      "Tolleranza nel progetto canali rettangolari:   40", "OTTIMIZZAZIONE NELLA SELEZIONE :NON ATTIVA"},
+     {"unità di misura delle pressioni:"}},
+    {"tipo_antincendio.rete",
+     {"pressione minima agli erogatori antincendio[m H2O]:  2.000",
+      "modalità calcolo antincendio =utenze attive", "tempo di funzionamento[min]=  60"},
+     {}},
+    {"tipo_gas_bassa.rete",
+     {"unità di misura delle pressioni:Pascal", "Pressione alimentazione=   5.0[kpa] BASSA Pressione",
+      "formula di calcolo delle perdite = RENOUARDT",
+      "Calcolo a perdita ammessa  200.00 Pa fra alimentazione e le utenze"},
+     {}},
+    {"tipo_aria_compressa.rete",
+     {"Pressione alimentazione=   7.0[bar]", "formula di calcolo delle perdite = Darcy"},
+     {}},
+};
+
+class RiepiloghiCalcolati : public TabelleCalcolate,
+                            public ::testing::WithParamInterface<riepilogo_atteso> {};
+
+TEST_P(RiepiloghiCalcolati, RigheDelRiepilogo) {
+    const auto r = calcola(GetParam().file);
+    const auto& b = GetParam().blocco;
+    const auto it = std::find(r.begin(), r.end(), std::string(b.front()));
+    ASSERT_NE(it, r.end()) << b.front();
+    for (std::size_t k = 1; k < b.size(); ++k) {
+        ASSERT_LT(static_cast<std::size_t>(it - r.begin()) + k, r.size());
+        EXPECT_EQ(*(it + static_cast<std::ptrdiff_t>(k)), b[k]);
+    }
+    for (const char* a : GetParam().assenti)
+        EXPECT_FALSE(std::any_of(r.begin(), r.end(), [&](const std::string& s) { return s.starts_with(a); }))
+            << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Riepiloghi, RiepiloghiCalcolati, ::testing::ValuesIn(riepiloghi));
+
+// The drainage appliance table on a calculated drainage network: discharge units with one
+// decimal (0.3 is not "0"), 14 rows, the entry on exactly its lines.
+TEST_F(TabelleCalcolate, ApparecchiScarico) {
+    calcola("tipo_scarichi.rete");
+    const int tabelle = num_tabelle;
+    report_apparecchi_scarico();
+    ASSERT_EQ(num_tabelle, tabelle + 1);
+    const ttabella_tabulato& e = indice_tabelle[num_tabelle];
+    EXPECT_EQ(e.titolo.str(), "carichi");
+    EXPECT_EQ(righe_visore[e.riga_intestazione].str(), "%DATI APPARECCHI SCARICO");
+    EXPECT_EQ(righe_visore[e.riga_colonne].str(),
+              "%DESCRIZIONE          UNITA SCARICO        PORTATA[L/SEC]");
+    EXPECT_EQ(righe_visore[e.riga_unita].str(), "%");
+    EXPECT_EQ(e.ultima_riga - e.prima_riga + 1, 14);
+    for (int i = 1; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        const std::string riga_i = righe_visore[e.prima_riga + i - 1].str();
+        ASSERT_EQ(riga_i.size(), 60u);
+        const std::string us = riga_i.substr(20, 20);
+        EXPECT_EQ(us, str_reale(unita_scarico[i].valore1, 20, 1));
+        EXPECT_NEAR(numero(us), unita_scarico[i].valore1, 0.05);
     }
 }
 
