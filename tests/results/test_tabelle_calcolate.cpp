@@ -267,6 +267,28 @@ const tipo_atteso tipi[] = {
     {"tipo_fognature.rete", {}, {"report1", "report2"}},
 };
 
+// The tables of the branch, terminal, user, valve and nominal-flow reports.
+bool tabella_risultati(const std::string& chiave) {
+    static const char* const chiavi[] = {"report1",
+                                         "report2",
+                                         "reportrami",
+                                         "valvole1",
+                                         "portatenominali",
+                                         "carichi",
+                                         "quote ingressi",
+                                         "calcoloidranti",
+                                         "videoirrigatori",
+                                         "utenzegen",
+                                         "utenzeac",
+                                         "reportradiatori",
+                                         "reportradiatori2",
+                                         "reportfancoil",
+                                         "reportfancoil2",
+                                         "reportperditefancoil",
+                                         "reportperditediffusori"};
+    return std::find(std::begin(chiavi), std::end(chiavi), chiave) != std::end(chiavi);
+}
+
 class TipiCalcolati : public TabelleCalcolate, public ::testing::WithParamInterface<tipo_atteso> {};
 
 TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
@@ -305,8 +327,19 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
             const std::string s = righe_visore[r].str();
             EXPECT_FALSE(s.starts_with("%") || s.starts_with("@") || s == separatore) << r << ": " << s;
         }
-        // the column starts rise and stay inside the line
+        // the column starts rise, and in the result tables no start cuts through a word or
+        // a number of a row (the Excel and HTML outputs cut the cells there)
         for (int c = 2; c <= 12 && e.colonne[c] > 0; ++c) EXPECT_GT(e.colonne[c], e.colonne[c - 1]);
+        if (!tabella_risultati(e.titolo.str())) continue;
+        for (int r = e.prima_riga; r <= e.ultima_riga; ++r) {
+            const std::string s = righe_visore[r].str();
+            for (int c = 2; c <= 12 && e.colonne[c] > 0; ++c) {
+                const std::size_t k = e.colonne[c] - 1;
+                if (k < s.size())
+                    EXPECT_TRUE(s[k - 1] == ' ' || s[k] == ' ')
+                        << "start " << e.colonne[c] << " in [" << s << "]";
+            }
+        }
     }
 
     // calculated again: the same listing but for the calculation time
