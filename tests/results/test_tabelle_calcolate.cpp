@@ -449,6 +449,9 @@ TEST_F(TabelleCalcolate, Radiatori) {
         const double tin = cella_numero(*det, i, 2), tu = cella_numero(*det, i, 3);
         const double tm = cella_numero(*det, i, 4), tam = cella_numero(*det, i, 5);
         EXPECT_NEAR(cella_numero(*det, i, 6), tin - tu, 0.11);
+        // the emission is the heat the water gives up, 1.163 Wh/(L K), to the rounding of Q and DT
+        const double q = cella_numero(*det, i, 1), salto = cella_numero(*det, i, 6);
+        EXPECT_NEAR(cella_numero(*det, i, 8), 1.163 * q * salto, 1.163 * (0.5 * salto + 0.05 * q) + 1);
         int codice = 0;
         for (int u = 1; u <= num_utenze; ++u)
             if (utenze[u].ramo == ramo) codice = utenze[u].codice;
@@ -666,6 +669,8 @@ TEST_F(TabelleCalcolate, Irrigazione) {
 // row prints is the one stored in the user.
 TEST_F(TabelleCalcolate, Fancoil) {
     calcola("tipo_fancoil.rete");
+    const double tm = valore_dopo("Temperatura di mandata ai corpi termici:");
+    EXPECT_EQ(tm, 50.0);
     const ttabella_tabulato* f = voce("reportfancoil2");
     const ttabella_tabulato* p = voce("reportperditefancoil");
     const ttabella_tabulato* r = voce("report2");
@@ -677,6 +682,9 @@ TEST_F(TabelleCalcolate, Fancoil) {
         EXPECT_EQ(utenze[u].ramo, ramo);
         EXPECT_NEAR(cella_numero(*f, i, 2), 1000 * cella_numero(*r, ramo - 1, 1), 0.6);
         EXPECT_NEAR(cella_numero(*f, i, 4), utenze[u].temperatura_uscita, 0.051);
+        // the water gives up the emission: Tu = Tm - W / (1.163 Q), Q in L/h
+        EXPECT_NEAR(cella_numero(*f, i, 4), tm - cella_numero(*f, i, 3) / (1.163 * cella_numero(*f, i, 2)),
+                    0.06);
         EXPECT_EQ(cella_numero(*p, i, 0), ramo);
         EXPECT_EQ(cella_numero(*p, i, 2), cella_numero(*r, ramo - 1, 1));
     }
