@@ -13,6 +13,9 @@ extern std::uint8_t tabulato_esteso;   // 1 extended results listing, 0 reduced
 // drawing in memory. Builds the network, analyses it, runs the sequence of its kind, writes
 // the closing lines and (outside batch mode) shows the listing. Every stop is a message or
 // a red line; the progress window is closed and stop_calcolo cleared whatever the way out.
+// A network whose analysis found no path from an inlet to a user (no inlet, a part that
+// touches nothing) ends after the analysis with a red line and the error report; users
+// without a branch and branches without a length are named in red lines.
 void calcola_rete(const std::string& file, std::uint8_t modo);
 
 // The read step of modo 1: the listing header and the file read; false when it failed.
