@@ -105,7 +105,10 @@ void calcola_pressioni_nodi() {
         const double l = std::fabs(rami[b].perdita);
         const double h = pressioni_nodi[altro];
         const bool iniziale = rami[b].nodo_iniz == n;
-        if (q == 0) continue;
+        if (q == 0) {  // no flow, no loss: a closed outlet stands at its neighbour's head
+            pressioni_nodi[n] = h;
+            continue;
+        }
         // upstream when the flow leaves the node along the branch
         const bool a_monte = (q > 0) == iniziale;
         pressioni_nodi[n] = a_monte ? h + l : h - l;

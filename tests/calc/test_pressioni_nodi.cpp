@@ -71,7 +71,8 @@ protected:
 }  // namespace
 
 // Inlet 1 at 20 m; 1 -> 2 carries 5 with 1000 Pa; branch 2 is drawn 3 -> 2 and carries the
-// flow from 2 to 3 (negative) with 500 Pa; node 4 hangs on a branch without flow.
+// flow from 2 to 3 (negative) with 500 Pa; node 4 hangs on a branch without flow and stands
+// at node 3's head.
 TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     ramo(1, 2, 5, 1000);
     ramo(3, 2, -5, -500);
@@ -83,7 +84,7 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     EXPECT_DOUBLE_EQ(pressioni_nodi[1], 196200);
     EXPECT_DOUBLE_EQ(pressioni_nodi[2], 195200);
     EXPECT_DOUBLE_EQ(pressioni_nodi[3], 194700);
-    EXPECT_DOUBLE_EQ(pressioni_nodi[4], 0);
+    EXPECT_DOUBLE_EQ(pressioni_nodi[4], 194700);
 
     const auto r = righe();
     ASSERT_EQ(r.size(), 9u);
@@ -94,9 +95,8 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     EXPECT_EQ(r[3], "%        m       " + u + u);
     EXPECT_EQ(r[4], "     1   1.000  " + cella(testo_pressione(196200).str()) +
                         cella(testo_pressione(196200 - 9810).str()));
-    // zero head: QP-QG is minus the elevation
-    EXPECT_EQ(r[7],
-              "     4   4.000  " + cella(testo_pressione(0).str()) + cella(testo_pressione(-4 * 9810).str()));
+    EXPECT_EQ(r[7], "     4   4.000  " + cella(testo_pressione(194700).str()) +
+                        cella(testo_pressione(194700 - 4 * 9810).str()));
     EXPECT_EQ(r[8], "QG= quota geometrica QP=pressione totale");
     ASSERT_GE(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[num_tabelle].titolo.str(), "nodi");

@@ -266,6 +266,7 @@ TEST_F(SolutoreNewton, ErogatoreSuCaricoFisso) {
 TEST_F(SolutoreNewton, PompaFraDueCarichiFissi) {
     const auto salvate = pompe_impianto;
     for (int i = 1; i <= 8; ++i) pompe_impianto[i].nome = "nessuna";
+    pompe_impianto[1] = tpompa{};  // no coefficient of a pump loaded before
     pompe_impianto[1].nome = "prova";
     pompe_impianto[1].prevalenza[1] = 30;
     pompe_impianto[1].prevalenza[3] = -0.01;
