@@ -22,6 +22,7 @@
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "results/dati_progetto.h"
 #include "results/tabelle_utenze.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
@@ -782,6 +783,29 @@ TEST_F(TabelleCalcolate, ApparecchiScarico) {
         EXPECT_EQ(us, str_reale(unita_scarico[i].valore1, 20, 1));
         EXPECT_NEAR(numero(us), unita_scarico[i].valore1, 0.05);
     }
+}
+
+// The non-default assignments of the calculated generic tree: the three pipes fixed by "T="
+// texts, with their 15-character names, each line cut at 80 characters.
+TEST_F(TabelleCalcolate, AssegnazioniNonDefault) {
+    calcola("tipo_generico.rete");
+    const int n = num_righe_visore;
+    report_assegnazioni_non_default(1);
+    std::vector<std::string> r;
+    for (int i = n + 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+    const std::string serie = "nessun progetto: Acciaio zincato EN10255-M/EN10220 ";
+    const std::vector<std::string> attese = {
+        "%Esame assegnazioni non di default.. ",
+        "%scelta tubazioni",
+        ("ramo:  1  " + serie + "DN25 33,7x3,2   cod=202").substr(0, 80),
+        ("ramo:  2  " + serie + "DN20 26,9x2,6   cod=201").substr(0, 80),
+        ("ramo:  3  " + serie + "DN15 21,3x2,6   cod=200").substr(0, 80),
+        "%TUBAZIONI:criteri di progetto",
+        "condizioni non di default delle tubazioni=  3",
+        "%VALVOLE",
+        "%DETENTORI",
+    };
+    EXPECT_EQ(r, attese);
 }
 
 }  // namespace
