@@ -808,4 +808,66 @@ TEST_F(TabelleCalcolate, AssegnazioniNonDefault) {
     EXPECT_EQ(r, attese);
 }
 
+// The generic tree with a flush valve (archive code 4, K 4.409 m3/h at 1 bar) at each user:
+// the real flows spend the 45 m on pipes and terminals, (Q / K)^2 bar at each terminal; the
+// outlet table of the generic users, written on the calculated network.
+TEST_F(TabelleCalcolate, AlberoGenericoConTerminali) {
+    calcola("tipo_generico_terminali.rete");
+    const double k = generici[4].k;
+    ASSERT_EQ(k, 4.409);
+    const double di[] = {27.3, 21.7, 16.1}, l[] = {20, 10, 10};
+    const auto terminale = [&](double q) { return (q / k) * (q / k) * 1e5; };
+    // the flow through pipe i and its terminal that spends dp
+    const auto uscita = [&](int i, double dp) {
+        double a = 0, b = 50;
+        for (int n = 0; n < 200; ++n) {
+            const double m = (a + b) / 2;
+            (perdita_colebrook(m, di[i], l[i]) + terminale(m) < dp ? a : b) = m;
+        }
+        return (a + b) / 2;
+    };
+    const double h = 45 * 9810.0;
+    double a = 0, b = 50;
+    for (int n = 0; n < 100; ++n) {
+        const double q1 = (a + b) / 2;
+        const double resto = h - perdita_colebrook(q1, di[0], l[0]);
+        (resto > 0 && uscita(1, resto) + uscita(2, resto) > q1 ? a : b) = q1;
+    }
+    const double resto = h - perdita_colebrook((a + b) / 2, di[0], l[0]);
+    const double q[] = {(a + b) / 2, uscita(1, resto), uscita(2, resto)};
+
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* c = voce("reportrami");
+    ASSERT_TRUE(r && c);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(cella_numero(*r, i, 1), q[i], 0.01 * q[i]);
+        const double qt = cella_numero(*c, i, 1);
+        EXPECT_NEAR(cella_numero(*c, i, 6), i == 0 ? 0 : terminale(qt) / 1e5, 0.0011);
+        EXPECT_NEAR(cella_numero(*c, i, 7), cella_numero(*c, i, 2) + cella_numero(*c, i, 6), 0.0011);
+    }
+
+    report_utenze_generiche();
+    const ttabella_tabulato* u = voce("utenzegen");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(righe_visore[u->riga_intestazione].str(), "%Pressioni e portate alle utenze generiche");
+    EXPECT_EQ(righe_visore[u->riga_colonne].str(),
+              "%utenza..codice..Nodo....Q.......Q.......H geo...P.......P.......");
+    EXPECT_EQ(righe_visore[u->riga_unita].str(),
+              "%        utenza          mc/h    L/min   m       mH2O    bar");
+    ASSERT_EQ(u->ultima_riga - u->prima_riga + 1, 2);
+    EXPECT_EQ(u->ultima_riga, num_righe_visore);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(riga(*u, i));
+        EXPECT_EQ(cella_numero(*u, i, 1), 4);
+        const double qu = cella_numero(*u, i, 3);
+        // the larger flow first: the DN20 user (node 3, branch 2), then the DN15 one
+        EXPECT_EQ(cella_numero(*u, i, 2), i == 0 ? 3 : 4);
+        EXPECT_NEAR(qu, cella_numero(*r, i + 1, 1), 0.0006);
+        EXPECT_NEAR(cella_numero(*u, i, 4), qu * 1000 / 60, 0.06);
+        EXPECT_NEAR(cella_numero(*u, i, 6), terminale(qu) / 9810, 0.002);
+        EXPECT_NEAR(cella_numero(*u, i, 7), terminale(qu) / 1e5, 0.0006);
+    }
+}
+
 }  // namespace
