@@ -349,6 +349,9 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
         return r;
     };
     EXPECT_EQ(senza_tempo(calcola(t.file)), senza_tempo(prima));
+    // and after a project of another kind
+    calcola(t.file == std::string("tipo_radiatori.rete") ? "tipo_generico.rete" : "tipo_radiatori.rete");
+    EXPECT_EQ(senza_tempo(calcola(t.file)), senza_tempo(prima));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, TipiCalcolati, ::testing::ValuesIn(tipi),
