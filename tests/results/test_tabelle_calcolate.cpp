@@ -627,6 +627,7 @@ TEST_F(TabelleCalcolate, AriaCompressa) {
         SCOPED_TRACE(riga(*u, i));
         const int ramo = static_cast<int>(cella_numero(*u, i, 2));
         const double q = cella_numero(*u, i, 3);
+        if (i > 0) EXPECT_LE(q, cella_numero(*u, i - 1, 3));  // larger flows first
         EXPECT_NEAR(q, cella_numero(*r, ramo - 1, 1), 0.006 * q);
         EXPECT_NEAR(cella_numero(*u, i, 4), q * 1000 / 60, 0.06);
     }
@@ -661,6 +662,7 @@ TEST_F(TabelleCalcolate, Irrigazione) {
         ASSERT_GT(u, 0);
         const tirrigatore& g = irrigatori[utenze[u].codice];
         const double q = cella_numero(*t, i, 3);
+        if (i > 0) EXPECT_LE(q, cella_numero(*t, i - 1, 3));  // larger flows first
         EXPECT_NEAR(cella_numero(*t, i, 2), q * 1000 / 60, 0.01);
         const double p = g.aq * std::pow(q, g.bq);
         EXPECT_NEAR(cella_numero(*t, i, 5), p, 0.005 * p);
