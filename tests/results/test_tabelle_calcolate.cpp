@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -115,14 +116,29 @@ double perdita_colebrook(double q, double d_mm, double l) {
     return f * l / d * 999.7 * v * v / 2;
 }
 
-// The flow that loses dp Pa over the pipe (bisection).
-double portata_per_perdita(double dp, double d_mm, double l) {
-    double a = 0, b = 200;
-    for (int k = 0; k < 200; ++k) {
-        const double m = (a + b) / 2;
-        (perdita_colebrook(m, d_mm, l) < dp ? a : b) = m;
+// The generic tree fed by 45 m at its inlet, its two users open at elevation 0 behind a
+// terminal of K m3/h at 1 bar (none when k is 0): the flows of trunk (DN25 20 m), DN20 10 m
+// and DN15 10 m that spend the whole head on both paths, by bisection on the trunk flow.
+std::array<double, 3> portate_albero(double k) {
+    const double di[] = {27.3, 21.7, 16.1}, l[] = {20, 10, 10};
+    const auto terminale = [&](double q) { return k > 0 ? (q / k) * (q / k) * 1e5 : 0; };
+    const auto uscita = [&](int i, double dp) {
+        double a = 0, b = 50;
+        for (int n = 0; n < 200; ++n) {
+            const double m = (a + b) / 2;
+            (perdita_colebrook(m, di[i], l[i]) + terminale(m) < dp ? a : b) = m;
+        }
+        return (a + b) / 2;
+    };
+    const double h = 45 * 9810.0;
+    double a = 0, b = 50;
+    for (int n = 0; n < 100; ++n) {
+        const double q1 = (a + b) / 2;
+        const double resto = h - perdita_colebrook(q1, di[0], l[0]);
+        (resto > 0 && uscita(1, resto) + uscita(2, resto) > q1 ? a : b) = q1;
     }
-    return (a + b) / 2;
+    const double resto = h - perdita_colebrook((a + b) / 2, di[0], l[0]);
+    return {(a + b) / 2, uscita(1, resto), uscita(2, resto)};
 }
 
 double velocita(double q_m3h, double d_mm) {
@@ -336,9 +352,10 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
             const std::string s = righe_visore[r].str();
             for (int c = 2; c <= 12 && e.colonne[c] > 0; ++c) {
                 const std::size_t k = e.colonne[c] - 1;
-                if (k < s.size())
+                if (k < s.size()) {
                     EXPECT_TRUE(s[k - 1] == ' ' || s[k] == ' ')
                         << "start " << e.colonne[c] << " in [" << s << "]";
+                }
             }
         }
     }
@@ -384,22 +401,8 @@ TEST_F(TabelleCalcolate, AlberoGenerico) {
         EXPECT_NEAR(cella_numero(*n, i, 5), mano, 0.01 * mano);
     }
 
-    // real: the users are open outlets at elevation 0 fed by 45 m; the flows that spend the
-    // whole head on both paths, solved here by bisection on the trunk flow
-    const double h = 45 * 9810.0;
-    double a = 0, b = 50;
-    for (int k = 0; k < 100; ++k) {
-        const double q1 = (a + b) / 2;
-        const double resto = h - perdita_colebrook(q1, di[0], l[0]);
-        const double q23 =
-            resto <= 0 ? 0
-                       : portata_per_perdita(resto, di[1], l[1]) + portata_per_perdita(resto, di[2], l[2]);
-        (q23 > q1 ? a : b) = q1;
-    }
-    const double q1 = (a + b) / 2;
-    const double resto = h - perdita_colebrook(q1, di[0], l[0]);
-    const double q_reale[] = {q1, portata_per_perdita(resto, di[1], l[1]),
-                              portata_per_perdita(resto, di[2], l[2])};
+    // real: the users are open outlets at elevation 0 fed by 45 m
+    const std::array<double, 3> q_reale = portate_albero(0);
     const ttabella_tabulato* r = voce("report2");
     const ttabella_tabulato* c = voce("reportrami");
     ASSERT_NE(r, nullptr);
@@ -627,7 +630,9 @@ TEST_F(TabelleCalcolate, AriaCompressa) {
         SCOPED_TRACE(riga(*u, i));
         const int ramo = static_cast<int>(cella_numero(*u, i, 2));
         const double q = cella_numero(*u, i, 3);
-        if (i > 0) EXPECT_LE(q, cella_numero(*u, i - 1, 3));  // larger flows first
+        if (i > 0) {
+            EXPECT_LE(q, cella_numero(*u, i - 1, 3));  // larger flows first
+        }
         EXPECT_NEAR(q, cella_numero(*r, ramo - 1, 1), 0.006 * q);
         EXPECT_NEAR(cella_numero(*u, i, 4), q * 1000 / 60, 0.06);
     }
@@ -662,7 +667,9 @@ TEST_F(TabelleCalcolate, Irrigazione) {
         ASSERT_GT(u, 0);
         const tirrigatore& g = irrigatori[utenze[u].codice];
         const double q = cella_numero(*t, i, 3);
-        if (i > 0) EXPECT_LE(q, cella_numero(*t, i - 1, 3));  // larger flows first
+        if (i > 0) {
+            EXPECT_LE(q, cella_numero(*t, i - 1, 3));  // larger flows first
+        }
         EXPECT_NEAR(cella_numero(*t, i, 2), q * 1000 / 60, 0.01);
         const double p = g.aq * std::pow(q, g.bq);
         EXPECT_NEAR(cella_numero(*t, i, 5), p, 0.005 * p);
@@ -820,26 +827,8 @@ TEST_F(TabelleCalcolate, AlberoGenericoConTerminali) {
     calcola("tipo_generico_terminali.rete");
     const double k = generici[4].k;
     ASSERT_EQ(k, 4.409);
-    const double di[] = {27.3, 21.7, 16.1}, l[] = {20, 10, 10};
     const auto terminale = [&](double q) { return (q / k) * (q / k) * 1e5; };
-    // the flow through pipe i and its terminal that spends dp
-    const auto uscita = [&](int i, double dp) {
-        double a = 0, b = 50;
-        for (int n = 0; n < 200; ++n) {
-            const double m = (a + b) / 2;
-            (perdita_colebrook(m, di[i], l[i]) + terminale(m) < dp ? a : b) = m;
-        }
-        return (a + b) / 2;
-    };
-    const double h = 45 * 9810.0;
-    double a = 0, b = 50;
-    for (int n = 0; n < 100; ++n) {
-        const double q1 = (a + b) / 2;
-        const double resto = h - perdita_colebrook(q1, di[0], l[0]);
-        (resto > 0 && uscita(1, resto) + uscita(2, resto) > q1 ? a : b) = q1;
-    }
-    const double resto = h - perdita_colebrook((a + b) / 2, di[0], l[0]);
-    const double q[] = {(a + b) / 2, uscita(1, resto), uscita(2, resto)};
+    const std::array<double, 3> q = portate_albero(k);
 
     const ttabella_tabulato* r = voce("report2");
     const ttabella_tabulato* c = voce("reportrami");
@@ -873,6 +862,36 @@ TEST_F(TabelleCalcolate, AlberoGenericoConTerminali) {
         EXPECT_NEAR(cella_numero(*u, i, 6), terminale(qu) / 9810, 0.002);
         EXPECT_NEAR(cella_numero(*u, i, 7), terminale(qu) / 1e5, 0.0006);
     }
+}
+
+// The generic tree with its DN15 line in two branches of 5 m, the first drawn toward the
+// inlet: its flow keeps the sign of the drawing, its velocity and losses do not; the flows
+// are those of the tree.
+TEST_F(TabelleCalcolate, AlberoGenericoRamoAlContrario) {
+    calcola("tipo_generico_rovescio.rete");
+    const ttabella_tabulato* n = voce("report1");
+    const ttabella_tabulato* r = voce("report2");
+    const ttabella_tabulato* c = voce("reportrami");
+    ASSERT_TRUE(n && r && c);
+    ASSERT_EQ(n->ultima_riga - n->prima_riga + 1, 4);
+    EXPECT_EQ(cella(riga(*n, 2), *n, 1), " -2.000");
+    EXPECT_EQ(cella(riga(*n, 3), *n, 1), "  2.000");
+    const double mano = perdita_colebrook(2, 16.1, 5) / 1e5;
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(riga(*n, i));
+        EXPECT_EQ(cella(riga(*n, i), *n, 6), "   2.7 ");
+        EXPECT_NEAR(cella_numero(*n, i, 5), mano, 0.01 * mano);
+    }
+    const std::array<double, 3> q = portate_albero(0);
+    EXPECT_NEAR(cella_numero(*r, 0, 1), q[0], 0.01 * q[0]);
+    EXPECT_NEAR(cella_numero(*r, 1, 1), q[1], 0.01 * q[1]);
+    EXPECT_NEAR(cella_numero(*r, 2, 1), -q[2], 0.01 * q[2]);
+    EXPECT_EQ(cella_numero(*r, 3, 1), -cella_numero(*r, 2, 1));
+    EXPECT_EQ(cella(riga(*r, 2), *r, 5), cella(riga(*r, 3), *r, 5));
+    EXPECT_GT(cella_numero(*r, 2, 5), 0);
+    // the loss split prints the flow without sign
+    EXPECT_EQ(cella(riga(*c, 2), *c, 1), cella(riga(*c, 3), *c, 1));
+    EXPECT_EQ(riga(*c, 2).substr(5), riga(*c, 3).substr(5));
 }
 
 }  // namespace
