@@ -459,6 +459,15 @@ TEST_F(TabelleCalcolate, Radiatori) {
         // the emission is the heat the water gives up, 1.163 Wh/(L K), to the rounding of Q and DT
         const double q = cella_numero(*det, i, 1), salto = cella_numero(*det, i, 6);
         EXPECT_NEAR(cella_numero(*det, i, 8), 1.163 * q * salto, 1.163 * (0.5 * salto + 0.05 * q) + 1);
+        // deviation from the design power of the same branch's radiator, in %
+        for (int j = 0; j <= nom->ultima_riga - nom->prima_riga; ++j) {
+            if (cella_numero(*nom, j, 1) != ramo) continue;
+            const double ft = cella_numero(*nom, j, 3);
+            const std::string scarto = cella(riga(*det, i), *det, 10);
+            EXPECT_TRUE(scarto.starts_with("  +")) << scarto;
+            EXPECT_NEAR(numero(scarto.substr(3)), (cella_numero(*det, i, 8) - ft) / ft * 100,
+                        0.05 + 50 / ft);  // Emiss to 1 W
+        }
         int codice = 0;
         for (int u = 1; u <= num_utenze; ++u)
             if (utenze[u].ramo == ramo) codice = utenze[u].codice;
