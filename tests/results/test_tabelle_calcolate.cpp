@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,11 +68,6 @@ protected:
         for (int t = 1; t <= num_tabelle; ++t)
             if (indice_tabelle[t].titolo.str() == chiave && --n == 0) return &indice_tabelle[t];
         return nullptr;
-    }
-    static int conta_voci(const std::string& chiave) {
-        int n = 0;
-        for (int t = 1; t <= num_tabelle; ++t) n += indice_tabelle[t].titolo.str() == chiave;
-        return n;
     }
     static std::string riga(const ttabella_tabulato& e, int k) {
         return righe_visore[e.prima_riga + k].str();
