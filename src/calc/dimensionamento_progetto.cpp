@@ -82,7 +82,8 @@ void dimensiona_tubazioni() {
         imposta_gas();
         return;
     }
-    if (!rete_antincendio() && !rete_aeraulica()) {
+    // compressed air keeps the air at its supply pressure set just above
+    if (!rete_antincendio() && !rete_aeraulica() && !rete_aria_compressa()) {
         densita = densita_fluido(dati_generali.fluido);
         viscosita = viscosita_fluido(dati_generali.fluido);
     }

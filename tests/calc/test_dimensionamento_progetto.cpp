@@ -191,6 +191,18 @@ TEST_F(DimensionamentoProgetto, DimensionamentoConESenzaPerditaAssegnata) {
     EXPECT_EQ(listato().back(), "ramo:   2 bloccato");
 }
 
+// The sizing works with the network's fluid: compressed air at its supply pressure
+// (1.19 kg/m3 and 18.24/1.2 cSt a bar), not the water of the project's fluid code.
+TEST_F(DimensionamentoProgetto, AriaCompressaConLAriaAllaPressione) {
+    analizza();
+    dati_generali.tipo_rete = 99;
+    dati_generali.pressione_gas = 7;
+    dati_generali.fluido = 1;
+    dimensiona_tubazioni();
+    EXPECT_NEAR(densita, 1.19 * 7, 1e-9);
+    EXPECT_NEAR(viscosita, 18.24 / (1.2 * 7), 1e-9);
+}
+
 TEST_F(DimensionamentoProgetto, ClasseDelMaterialeDallaSerie) {
     analizza();
     rami[1].tubazione = 2;
