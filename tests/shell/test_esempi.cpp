@@ -15,6 +15,7 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/modello_rete.h"
+#include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcola_rete.h"
@@ -176,8 +177,13 @@ protected:
         delete cartella_;
         cartella_ = nullptr;
     }
-    void SetUp() override { ui_->svuota(); }
+    // a fixed clock: the drainage analysis writes the design summary with the time
+    void SetUp() override {
+        ui_->svuota();
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    }
     void TearDown() override {
+        libera_orologio();
         tabulato_secondario = 0;
         num_righe_visore = 0;
         modo_batch = 0;
