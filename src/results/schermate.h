@@ -1,0 +1,28 @@
+// The pictures of the outputs and the dispatch of the DXF scheme.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace idraven {
+
+// Shows the result view, then the charts of the project's pumps; the user captures
+// pictures in both. Returns the pictures of the project (numero_immagini_progetto).
+std::uint16_t raccogli_schermate();
+
+// The output file named after the project file with `estensione` (".htm", ".DXF"); a
+// project without a file asks the name in the projects folder (`filtro` as
+// "descrizione|*.est"). Nothing when the user cancels.
+std::optional<std::filesystem::path> nome_file_uscita(std::string_view estensione, std::string_view filtro);
+
+// Label item of the output form: 0 "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di
+// carico", 2 "ramo,perdita di carico,pressione nodi", -1 none.
+extern int voce_etichette_dxf;
+
+// Names the DXF file, sets dxf_etichette from voce_etichette_dxf, shows "scrittura file
+// DXF=" + name and writes the scheme (scrivi_schema_dxf, mode 1).
+void esporta_dxf();
+
+}  // namespace idraven
