@@ -1,0 +1,66 @@
+// The spreadsheet outputs: the workbook of the listing tables (a sheet per table of the
+// table index) and the component sheet of a pump, fan or fan-coil with its coefficients,
+// curve equations, sample points and formulas that recompute the curves.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/testo.h"
+#include "base/vettore.h"
+#include "platform/core/cartella_excel.h"
+
+namespace idraven {
+
+// --- The workbook of the listing tables -------------------------------------------------
+
+// The cells of a table row: for each column l (1..11) whose start colonne[l] is set, the
+// characters from that start, as many as the width in force (the distance to the next
+// greater start, else the width of the cell before); a lone start takes the rest of the
+// line. A first "&", "%" or "$" is dropped first.
+std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore<std::int32_t, 12>& colonne);
+
+// The workbook of the tables entered in indice_tabelle: each one (up to 30) on a sheet
+// named after its key, title, column names, units and rows, cut at the column starts;
+// entries outside the stored listing are skipped. No table: one empty sheet.
+cartella_excel cartella_tabelle();
+
+// Writes the workbook of the tables to the file (a relative name on cartella_progetti)
+// and opens it in the desktop's default application. False, with an error box, when the
+// file cannot be written.
+bool scrivi_excel_tabelle(const std::filesystem::path& file);
+
+// The workbook file of the project: file_progetto with ".xlsx" in place of its extension
+// (on cartella_progetti when relative); without a project file the name is asked, and
+// nothing when the dialog is cancelled.
+std::optional<std::filesystem::path> file_excel_progetto();
+// The workbook of the tables of the current listing, named after the project file.
+void esporta_excel();
+
+// --- The component sheet --------------------------------------------------------------
+
+// 20 rows by 12 columns of cell texts, from 1; the twelfth column is never written.
+using riga_griglia_componente = vettore<stringa, 12>;
+using griglia_componente = vettore<riga_griglia_componente, 20>;
+
+// Fill the grid for pump, fan and fan-coil `codice` of the archive (loading it).
+void foglio_pompa(griglia_componente& griglia, std::int32_t codice);
+void foglio_ventilatore(griglia_componente& griglia, std::int32_t codice);
+void foglio_fancoil(griglia_componente& griglia, std::int32_t codice);
+
+// The workbook of one sheet "componente" for kind 1 pump, 2 fan, 3 fan-coil.
+cartella_excel cartella_componente(int tipo, std::int32_t codice);
+
+// Writes the component sheet to the file (a relative name on cartella_progetti, ".xlsx"
+// added when it has no extension) and opens it; false, with an error box, when the file
+// cannot be written.
+bool excel_coefficienti_componente(int tipo, std::int32_t codice, const std::filesystem::path& file);
+bool excel_dati_pompa(std::int32_t codice, const std::filesystem::path& file);
+bool excel_dati_ventilatore(std::int32_t codice, const std::filesystem::path& file);
+bool excel_dati_fancoil(std::int32_t codice, const std::filesystem::path& file);
+
+}  // namespace idraven
