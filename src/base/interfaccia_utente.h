@@ -47,6 +47,12 @@ public:
     // The main window: a line added to its text panel; its caption. Nothing by default.
     virtual void riga_pannello_principale(const std::string& testo) { (void)testo; }
     virtual void titolo_finestra_principale(const std::string& testo) { (void)testo; }
+    // Opens a file (or an address with its scheme, "http://...") with the desktop's default
+    // application; false when nothing opens it (the default: nothing does).
+    virtual bool apri_documento(const std::string& percorso) {
+        (void)percorso;
+        return false;
+    }
 };
 
 // The interface in use. Until one is installed, a silent one answers: boxes go to

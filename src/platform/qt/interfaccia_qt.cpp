@@ -1,5 +1,6 @@
 #include "platform/qt/interfaccia_qt.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <map>
 #include <vector>
@@ -198,6 +200,12 @@ void interfaccia_qt::riga_pannello_principale(const std::string& testo) {
 
 void interfaccia_qt::titolo_finestra_principale(const std::string& testo) {
     if (Tprincip* p = finestra_principale()) p->setWindowTitle(q(testo));
+}
+
+bool interfaccia_qt::apri_documento(const std::string& percorso) {
+    const QString testo = q(percorso);
+    const QUrl indirizzo = testo.contains(QStringLiteral("://")) ? QUrl(testo) : QUrl::fromLocalFile(testo);
+    return QDesktopServices::openUrl(indirizzo);
 }
 
 applicazione::applicazione(int& argc, char** argv) : QApplication(argc, argv) {

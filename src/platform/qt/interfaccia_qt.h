@@ -30,6 +30,7 @@ public:
     void segnale_acustico() override;
     void riga_pannello_principale(const std::string& testo) override;
     void titolo_finestra_principale(const std::string& testo) override;
+    bool apri_documento(const std::string& percorso) override;
 };
 
 // The application: Qt's own texts (dialog buttons, file and print dialogs) in Italian, as

@@ -1,0 +1,51 @@
+// The calculation listing as a Word document with the screen captures, and the opening of
+// a Word document for the user.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/testo.h"
+
+namespace idraven {
+
+class documento_word;
+
+// The message when the document cannot be written or nothing opens it.
+extern const char* const avviso_word_non_installato;  // " WORD non installato!"
+
+// Shows the result view, then the charts of the project's pumps, where the user takes
+// the captures; the number of captures of the project (numero_immagini_progetto).
+std::uint16_t raccogli_schermate();
+// raccogli_schermate, then scrivi_documento_word with the number of captures.
+void esporta_word();
+
+// Writes righe_visore as a Word document: the logo (logo.jpg of cartella_archivi, when
+// there is one), each non-empty line a paragraph in Courier New size 10 ("%" lines without
+// the mark, bold size 12), then the captures cartella_progetti/disegno1.jpg ..
+// disegno<n>.jpg. The file is the project file with ".docx" in place of its extension
+// (asked when the project has no file; cancelled: nothing is written); it is written
+// through a temporary file and opened with the desktop's default application. A file that
+// cannot be written, or nothing to open it, gives the message " WORD non installato!". A
+// capture that cannot be read raises errore_file and nothing is written. `didascalia`,
+// when given, receives the captions of the output form ("lancio word..", then "opzioni
+// esportazione").
+void scrivi_documento_word(int n, const std::function<void(const std::string&)>& didascalia = {});
+// The file scrivi_documento_word writes; empty when the project has no file and the user
+// cancels the name.
+std::filesystem::path file_documento_word();
+
+// Line i of righe_visore.
+stringa riga_visore(int i);
+// The text as a paragraph of its own in bold size 12, then back to plain size 10.
+void word_scrivi_titolo(documento_word& documento, const std::string& testo);
+// Ends n paragraphs.
+void word_nuovi_paragrafi(documento_word& documento, int n);
+
+// Opens the Word document with the desktop's default application. errore_file when the
+// file does not exist or nothing opens it (the caller's action ends with its message).
+void avvia_documento_word(const std::filesystem::path& file);
+
+}  // namespace idraven
