@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcola_rete.h"
+#include "calc/geometria_rete.h"
 #include "input/disegno.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
@@ -147,6 +148,16 @@ TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
     calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
     EXPECT_EQ(calcola(file), prima);
 
+    // the drawing in memory calculated twice, as the editor does: the same listing
+    std::vector<std::string> in_memoria[2];
+    for (auto& righe : in_memoria) {
+        ui_->svuota();
+        calcola_rete(file.string(), 0);
+        righe = test::righe_visore_scritte();
+    }
+    EXPECT_TRUE(contiene(in_memoria[0], "%-----------Computi-----------"));
+    EXPECT_EQ(in_memoria[1], in_memoria[0]);
+
     // in batch mode only the summary is stored, with the verdict of the iterating kinds
     modo_batch = 1;
     tabulato_su_secondario();
@@ -172,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Esempi, EsempiCalcolati, ::testing::ValuesIn(esempi),
 
 TEST_F(CalcolaRete, RetiDiScaricoSoloLeTabelleDelloScarico) {
     const auto file = test::cartella_eseguibile() / "esempi" / "fognature_2.rete";
+    rami_visitati.riempi(1);  // what the walks of an earlier calculation may leave
     const auto righe = calcola(file);
+    // a drainage calculation ends right after the marks are cleared: every branch's mark
+    for (int r = 1; r <= max_rami; ++r) ASSERT_EQ(rami_visitati[r], 0) << r;
     EXPECT_FALSE(viewer_aperto());
     EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
     EXPECT_EQ(calcola(file), righe);

@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
+#include "shell/avanzamento.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
@@ -24,6 +25,14 @@
 using namespace idraven;
 
 namespace {
+
+// The progress window as the driver drives it.
+struct finestra_registrata : avanzamento_calcolo {
+    std::vector<std::string> chiamate;
+    void apri() override { chiamate.push_back("apri"); }
+    void posiziona(int) override {}
+    void chiudi() override { chiamate.push_back("chiudi"); }
+};
 
 struct caso {
     const char* file;
@@ -67,8 +76,10 @@ protected:
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
         stop_calcolo = 0;
+        installa_avanzamento_calcolo(&finestra_);
     }
     void TearDown() override {
+        installa_avanzamento_calcolo(nullptr);
         libera_orologio();
         modo_batch = 0;
         nuovo_progetto();
@@ -82,6 +93,7 @@ protected:
         tabulato_su_secondario();
         num_righe_visore = 0;
         ui_->svuota();
+        finestra_.chiamate.clear();
         const auto file = std::filesystem::path(IDRAVEN_FIXTURES) / GetParam().file;
         EXPECT_NO_THROW(calcola_rete(file.string(), 1));
         return test::righe_visore_scritte();
@@ -96,6 +108,13 @@ protected:
     void fine_pulita(const std::vector<std::string>& righe, bool batch) {
         EXPECT_EQ(stop_calcolo, 0);
         EXPECT_EQ(animazione_abilitata, 1);
+        // the progress window of a direct run is opened once and closed on the way out; a
+        // batch run opens none
+        const auto& f = finestra_.chiamate;
+        if (batch)
+            EXPECT_EQ(std::count(f.begin(), f.end(), "apri"), 0);
+        else
+            EXPECT_EQ(f, (std::vector<std::string>{"apri", "chiudi"}));
         static const std::regex non_finito("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)");
         for (const auto& r : righe) EXPECT_FALSE(std::regex_search(r, non_finito)) << r;
         const std::string messaggio = !batch || GetParam().messaggio_in_batch ? GetParam().messaggio : "";
@@ -107,6 +126,7 @@ protected:
     }
 
     test::ui_registrata ui_;
+    finestra_registrata finestra_;
 };
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
