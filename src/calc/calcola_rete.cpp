@@ -236,6 +236,19 @@ bool rete_senza_percorsi() {
     return true;
 }
 
+// More zones than result slots: no zone can be calculated, and with zones the active-users
+// case is not run either, so every figure would be of an unsolved network. The calculation
+// ends with a red line and the error report. Heating networks take no zones.
+bool troppe_zone() {
+    if (rete_riscaldamento() || num_zone <= max_slot_zone) return false;
+    const std::string riga = "zone=" + str_intero(num_zone) + " oltre le " + str_intero(max_slot_zone) +
+                             " ammesse: calcolo non eseguito";
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    stampa_errori_calcolo();
+    return true;
+}
+
 // A user that no branch takes (its text on a junction, or far from any terminal node)
 // would be left out of every figure without a word: each is named in a red line.
 void segnala_utenze_senza_ramo() {
@@ -310,7 +323,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
     if (rete_scarichi()) return;
-    if (rete_senza_percorsi()) {
+    if (rete_senza_percorsi() || troppe_zone()) {
         mostra_risultato();
         return;
     }

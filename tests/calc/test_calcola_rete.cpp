@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "input/disegno.h"
 #include "shell/fishino.h"
@@ -202,6 +203,39 @@ TEST_F(CalcolaRete, IrrigazioneSenzaTubiDimensionata) {
     ASSERT_EQ(num_rami, 11);
     for (int r = 1; r <= num_rami; ++r) EXPECT_GT(rami[r].tubazione, 0) << r;
     EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
+// More zones than the 24 result slots: nothing can be calculated, so the calculation ends
+// with its red line and the error report, and the batch summary names it.
+TEST_F(CalcolaRete, VenticinqueZoneFinisconoIlCalcolo) {
+    for (const std::uint8_t batch : {0, 1}) {
+        SCOPED_TRACE(int(batch));
+        const auto file = test::cartella_eseguibile() / "esempi" / "irrigazione.rete";
+        calcola(file);
+        ASSERT_EQ(num_zone, 2);
+        for (int z = 3; z <= 25; ++z) {
+            ++num_testi;
+            testi[num_testi] = ">ZO=" + std::to_string(z);
+            testi_x[num_testi] = testi_x[1];
+            testi_y[num_testi] = testi_y[1];
+        }
+        modo_batch = batch;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        ui_->svuota();
+        calcola_rete(file.string(), 0);
+        const auto righe = test::righe_visore_scritte();
+        const std::string riga = "zone=25 oltre le 24 ammesse: calcolo non eseguito";
+        if (batch == 0) {
+            EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{"@" + riga});
+            EXPECT_TRUE(viewer_aperto());
+        } else {
+            EXPECT_TRUE(contiene(righe, "$[  1] " + riga));
+        }
+        EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+        EXPECT_FALSE(inizia_con(righe, "   zona="));
+        modo_batch = 0;
+    }
 }
 
 // Batch runs store no listing line but the summary of each run.
