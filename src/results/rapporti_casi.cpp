@@ -9,6 +9,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
+#include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
@@ -65,8 +66,10 @@ void report_rami_zone_casi(int grandezza, int per_zona) {
     std::string titolo, chiave;
     switch (grandezza) {
         case 1:
-            titolo = zone ? "%report portate dei rami suddivise per zona  in mc/h"
-                          : "%Report portate  dei rami suddivise per caso in L/min";
+            // the stored flows are L/min in fire networks, m3/h elsewhere
+            titolo = !zone                ? "%Report portate  dei rami suddivise per caso in L/min"
+                     : rete_antincendio() ? "%report portate dei rami suddivise per zona  in L/min"
+                                          : "%report portate dei rami suddivise per zona  in mc/h";
             chiave = "reportq";
             break;
         case 2:

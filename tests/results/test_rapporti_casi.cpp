@@ -135,17 +135,25 @@ TEST_F(RapportiCasi, TabellePerCasoColonneAlleInizi) {
     EXPECT_EQ(indice_tabelle[3].titolo.str(), "reportvel");
 }
 
-// By zone: keys of their own, one value column for one zone; more zones than fit in 80
-// characters go on in a further block, no cell cut.
+// By zone: keys of their own, one value column for one zone, flows in the unit they are
+// stored in (L/min in fire networks); more zones than fit in 80 characters go on in a
+// further block, no cell cut.
 TEST_F(RapportiCasi, TabellePerZona) {
     ramo(1, 1, 2);
     num_zone = 1;
     portate_zone[1][1] = 3.5;
+    imposta_rete_generica();
+    report_rami_zone_casi(1, 1);
+    EXPECT_EQ(righe_visore[indice_tabelle[1].riga_intestazione].str(),
+              "%report portate dei rami suddivise per zona  in mc/h");
+    num_righe_visore = 0;
+    num_tabelle = 0;
+    imposta_rete_antincendio();
     report_rami_zone_casi(1, 1);
     const ttabella_tabulato& t = indice_tabelle[1];
     EXPECT_EQ(t.titolo.str(), "reportqzone");
     EXPECT_EQ(righe_visore[t.riga_intestazione].str(),
-              "%report portate dei rami suddivise per zona  in mc/h");
+              "%report portate dei rami suddivise per zona  in L/min");
     EXPECT_EQ(righe_visore[t.riga_colonne].str(), "zona         1");
     EXPECT_EQ(righe_visore[t.prima_riga].str(), "   1     3.500");
     EXPECT_EQ(t.num_colonne, 2);
