@@ -16,11 +16,8 @@ class documento_word;
 // The message when the document cannot be written or nothing opens it.
 extern const char* const avviso_word_non_installato;  // " WORD non installato!"
 
-// Shows the result view, then the charts of the project's pumps, where the user takes
-// the captures; the number of captures of the project (numero_immagini_progetto).
-std::uint16_t raccogli_schermate();
 // raccogli_schermate, then scrivi_documento_word with the number of captures.
-void esporta_word();
+void esporta_word(const std::function<void(const std::string&)>& didascalia = {});
 
 // Writes righe_visore as a Word document: the logo (logo.jpg of cartella_archivi, when
 // there is one), each non-empty line a paragraph in Courier New size 10 ("%" lines without
@@ -33,9 +30,6 @@ void esporta_word();
 // when given, receives the captions of the output form ("lancio word..", then "opzioni
 // esportazione").
 void scrivi_documento_word(int n, const std::function<void(const std::string&)>& didascalia = {});
-// The file scrivi_documento_word writes; empty when the project has no file and the user
-// cancels the name.
-std::filesystem::path file_documento_word();
 
 // Line i of righe_visore.
 stringa riga_visore(int i);

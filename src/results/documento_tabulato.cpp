@@ -1,0 +1,104 @@
+#include "results/documento_tabulato.h"
+
+#include <algorithm>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/file_dati.h"
+#include "base/interfaccia_utente.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+#include "platform/core/documento_word.h"
+#include "results/schermate.h"
+
+namespace idraven {
+
+const char* const avviso_word_non_installato = " WORD non installato!";
+
+namespace {
+
+constexpr double dimensione_testo = 10;
+constexpr double dimensione_titolo = 12;
+
+// Runs the action when the scope ends.
+template <class Azione>
+class alla_fine {
+public:
+    explicit alla_fine(Azione azione) : azione_(std::move(azione)) {}
+    ~alla_fine() { azione_(); }
+    alla_fine(const alla_fine&) = delete;
+    alla_fine& operator=(const alla_fine&) = delete;
+
+private:
+    Azione azione_;
+};
+
+}  // namespace
+
+void esporta_word(const std::function<void(const std::string&)>& didascalia) {
+    scrivi_documento_word(raccogli_schermate(), didascalia);
+}
+
+stringa riga_visore(int i) { return righe_visore[i]; }
+
+void word_scrivi_titolo(documento_word& documento, const std::string& testo) {
+    documento.imposta_grassetto(true);
+    documento.imposta_dimensione(dimensione_titolo);
+    documento.scrivi_testo(testo);
+    word_nuovi_paragrafi(documento, 1);
+    documento.imposta_grassetto(false);
+    documento.imposta_dimensione(dimensione_testo);
+}
+
+void word_nuovi_paragrafi(documento_word& documento, int n) {
+    for (int k = 0; k < n; ++k) documento.nuovo_paragrafo();
+}
+
+void scrivi_documento_word(int n, const std::function<void(const std::string&)>& didascalia) {
+    const auto mostra = [&](const std::string& testo) {
+        if (didascalia) didascalia(testo);
+    };
+    mostra("lancio word..");
+    const alla_fine ripristino([&] { mostra("opzioni esportazione"); });
+
+    const auto file = nome_file_uscita(".docx", "documento Word|*.docx");
+    if (!file) return;
+
+    documento_word documento;
+    const std::filesystem::path logo = risolvi_file_dati(cartella_archivi, "logo.jpg");
+    if (std::filesystem::is_regular_file(logo)) documento.aggiungi_immagine(logo);
+    documento.imposta_carattere("Courier New");
+    const int righe = std::min<int>(num_righe_visore, righe_massime_tabulato);
+    for (int i = 1; i <= righe; ++i) {
+        documento.imposta_grassetto(false);
+        documento.imposta_dimensione(dimensione_testo);
+        const stringa riga = riga_visore(i);
+        if (riga.str().empty()) continue;
+        if (riga.str().front() == '%') {
+            word_scrivi_titolo(documento, togli_percento(riga));
+        } else {
+            documento.scrivi_testo(riga.str());
+            word_nuovi_paragrafi(documento, 1);
+        }
+    }
+    for (int i = 1; i <= n; ++i)
+        documento.aggiungi_immagine(
+            risolvi_file_dati(cartella_progetti, "disegno" + std::to_string(i) + ".jpg"));
+
+    try {
+        documento.salva(*file);
+    } catch (const errore_file&) {
+        ui().messaggio(tipo_messaggio::informazione, avviso_word_non_installato);
+        return;
+    }
+    if (!ui().apri_documento(file->string()))
+        ui().messaggio(tipo_messaggio::informazione, avviso_word_non_installato);
+}
+
+void avvia_documento_word(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file))
+        throw errore_file("Il file " + file.string() + " non esiste!");
+    if (!ui().apri_documento(file.string())) throw errore_file(avviso_word_non_installato);
+}
+
+}  // namespace idraven
