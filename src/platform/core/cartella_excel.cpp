@@ -1,0 +1,468 @@
+#include "platform/core/cartella_excel.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "base/errori.h"
+#include "base/testo.h"
+
+namespace idraven {
+
+namespace {
+
+constexpr std::size_t lunghezza_nome_foglio = 31;
+constexpr int max_righe = 1048576;
+constexpr int max_colonne = 16384;
+
+std::string_view senza_spazi(std::string_view s) {
+    const auto spazio = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && spazio(s.front())) s.remove_prefix(1);
+    while (!s.empty() && spazio(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string minuscolo(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+// --- Formula values ---------------------------------------------------------------------
+
+// The value of a formula over the cells of one sheet: numbers, cell references, + - * / ^,
+// unary signs and parentheses, with the spreadsheet's precedence (a unary sign binds
+// tighter than ^, ^ associates to the left). Anything else has no value here.
+class valutatore {
+public:
+    using lettore_cella = std::function<std::optional<double>(int riga, int colonna, int profondita)>;
+
+    valutatore(std::string_view formula, const lettore_cella& cella, int profondita)
+        : s_(formula), cella_(cella), profondita_(profondita) {}
+
+    std::optional<double> valuta() {
+        if (!s_.empty() && s_.front() == '=') ++p_;
+        std::optional<double> v = somma();
+        spazi();
+        if (!v || p_ != s_.size() || !std::isfinite(*v)) return std::nullopt;
+        return v;
+    }
+
+private:
+    std::string_view s_;
+    const lettore_cella& cella_;
+    int profondita_;
+    std::size_t p_ = 0;
+
+    void spazi() {
+        while (p_ < s_.size() && s_[p_] == ' ') ++p_;
+    }
+    bool accetta(char c) {
+        spazi();
+        if (p_ < s_.size() && s_[p_] == c) {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<double> somma() {
+        std::optional<double> a = prodotto();
+        while (a) {
+            if (accetta('+')) {
+                const auto b = prodotto();
+                if (!b) return std::nullopt;
+                *a += *b;
+            } else if (accetta('-')) {
+                const auto b = prodotto();
+                if (!b) return std::nullopt;
+                *a -= *b;
+            } else {
+                break;
+            }
+        }
+        return a;
+    }
+
+    std::optional<double> prodotto() {
+        std::optional<double> a = potenza();
+        while (a) {
+            if (accetta('*')) {
+                const auto b = potenza();
+                if (!b) return std::nullopt;
+                *a *= *b;
+            } else if (accetta('/')) {
+                const auto b = potenza();
+                if (!b || *b == 0) return std::nullopt;
+                *a /= *b;
+            } else {
+                break;
+            }
+        }
+        return a;
+    }
+
+    std::optional<double> potenza() {
+        std::optional<double> a = segno();
+        while (a && accetta('^')) {
+            const auto b = segno();
+            if (!b) return std::nullopt;
+            const double v = std::pow(*a, *b);
+            if (!std::isfinite(v)) return std::nullopt;
+            *a = v;
+        }
+        return a;
+    }
+
+    std::optional<double> segno() {
+        if (accetta('-')) {
+            auto v = segno();
+            if (v) *v = -*v;
+            return v;
+        }
+        if (accetta('+')) return segno();
+        return primario();
+    }
+
+    std::optional<double> primario() {
+        spazi();
+        if (p_ >= s_.size()) return std::nullopt;
+        if (accetta('(')) {
+            auto v = somma();
+            if (!v || !accetta(')')) return std::nullopt;
+            return v;
+        }
+        const char c = s_[p_];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return numero();
+        return riferimento();
+    }
+
+    std::optional<double> numero() {
+        const std::size_t inizio = p_;
+        while (p_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[p_])) || s_[p_] == '.')) ++p_;
+        if (p_ < s_.size() && (s_[p_] == 'E' || s_[p_] == 'e')) {
+            std::size_t q = p_ + 1;
+            if (q < s_.size() && (s_[q] == '+' || s_[q] == '-')) ++q;
+            if (q < s_.size() && std::isdigit(static_cast<unsigned char>(s_[q]))) {
+                p_ = q;
+                while (p_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_]))) ++p_;
+            }
+        }
+        double v = 0;
+        const auto r = std::from_chars(s_.data() + inizio, s_.data() + p_, v);
+        if (r.ec != std::errc() || r.ptr != s_.data() + p_) return std::nullopt;
+        return v;
+    }
+
+    std::optional<double> riferimento() {
+        if (p_ < s_.size() && s_[p_] == '$') ++p_;
+        long colonna = 0;
+        std::size_t lettere = 0;
+        while (p_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[p_]))) {
+            colonna = colonna * 26 + (std::toupper(static_cast<unsigned char>(s_[p_])) - 'A' + 1);
+            ++p_;
+            if (++lettere > 3) return std::nullopt;
+        }
+        if (lettere == 0) return std::nullopt;
+        if (p_ < s_.size() && s_[p_] == '$') ++p_;
+        long riga = 0;
+        std::size_t cifre = 0;
+        while (p_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_]))) {
+            riga = riga * 10 + (s_[p_] - '0');
+            ++p_;
+            if (++cifre > 7) return std::nullopt;
+        }
+        if (cifre == 0 || riga < 1 || riga > max_righe || colonna > max_colonne) return std::nullopt;
+        return cella_(static_cast<int>(riga), static_cast<int>(colonna), profondita_ + 1);
+    }
+};
+
+valore_cella_excel valore_testo(std::string_view testo) {
+    valore_cella_excel v;
+    if (testo.empty()) return v;
+    if (testo.front() == '=') {
+        v.genere = valore_cella_excel::tipo::formula;
+        v.testo = formula_excel(testo);
+        return v;
+    }
+    if (const auto n = numero_cella_excel(testo)) {
+        v.genere = valore_cella_excel::tipo::numero;
+        v.numero = *n;
+        return v;
+    }
+    v.genere = valore_cella_excel::tipo::testo;
+    v.testo = std::string(testo);
+    return v;
+}
+
+// Closes a workbook that was not written, releasing what it holds.
+struct chiudi_cartella {
+    void operator()(lxw_workbook* w) const {
+        if (w) workbook_close(w);
+    }
+};
+
+}  // namespace
+
+// --- Cell texts -----------------------------------------------------------------------------
+
+std::optional<double> numero_cella_excel(std::string_view testo) {
+    const std::string_view t = senza_spazi(testo);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t cifre = 0, punti = 0;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (std::isdigit(static_cast<unsigned char>(t[k])))
+            ++cifre;
+        else if (t[k] == '.')
+            ++punti;
+        else
+            return std::nullopt;
+    }
+    if (cifre == 0 || punti > 1) return std::nullopt;
+    double v = 0;
+    const char* inizio = t.data() + i;
+    const auto r = std::from_chars(inizio, t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return std::nullopt;
+    return t[0] == '-' ? -v : v;
+}
+
+std::string formula_excel(std::string_view testo) {
+    std::string r(testo);
+    bool tra_virgolette = false;
+    for (char& c : r) {
+        if (c == '"')
+            tra_virgolette = !tra_virgolette;
+        else if (!tra_virgolette)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return r;
+}
+
+std::string nome_foglio_excel(std::string_view nome, const std::vector<std::string>& esistenti) {
+    std::string base;
+    for (char c : nome) {
+        switch (c) {
+            case '/':
+            case '\\':
+            case '[':
+            case ']':
+            case ':':
+            case '*':
+            case '?':
+                base += '_';
+                break;
+            default:
+                base += c;
+        }
+    }
+    if (!utf8_valido(base)) base = da_windows1252(base);
+    if (senza_spazi(base).empty()) base = "miofoglio";
+    const auto accettabile = [](std::string s) {
+        if (!s.empty() && s.front() == '\'') s.front() = '_';
+        if (!s.empty() && s.back() == '\'') s.back() = '_';
+        return s;
+    };
+    const auto usato = [&](const std::string& s) {
+        const std::string m = minuscolo(s);
+        return std::any_of(esistenti.begin(), esistenti.end(),
+                           [&](const std::string& e) { return minuscolo(e) == m; });
+    };
+    std::string candidato = accettabile(utf8_sinistra(base, lunghezza_nome_foglio));
+    for (int k = 2; usato(candidato); ++k) {
+        const std::string suffisso = " (" + std::to_string(k) + ")";
+        candidato = accettabile(utf8_sinistra(base, lunghezza_nome_foglio - suffisso.size()) + suffisso);
+    }
+    return candidato;
+}
+
+// --- The workbook ---------------------------------------------------------------------------
+
+cartella_excel::foglio& cartella_excel::foglio_n(int n) {
+    if (n < 1 || n > numero_fogli()) throw errore_intervallo("foglio " + std::to_string(n) + " illegale!");
+    return fogli_[static_cast<std::size_t>(n - 1)];
+}
+
+const cartella_excel::foglio& cartella_excel::foglio_n(int n) const {
+    if (n < 1 || n > numero_fogli()) throw errore_intervallo("foglio " + std::to_string(n) + " illegale!");
+    return fogli_[static_cast<std::size_t>(n - 1)];
+}
+
+int cartella_excel::aggiungi_foglio(std::string_view nome) {
+    std::vector<std::string> nomi;
+    for (const foglio& f : fogli_) nomi.push_back(f.nome);
+    fogli_.push_back({nome_foglio_excel(nome, nomi), {}, {}, {}});
+    attivo_ = numero_fogli();
+    return attivo_;
+}
+
+const std::string& cartella_excel::nome_foglio(int n) const { return foglio_n(n).nome; }
+
+void cartella_excel::attiva_foglio(int n) {
+    foglio_n(n);
+    attivo_ = n;
+}
+
+static void controlla_cella(int riga, int colonna) {
+    if (riga < 1 || riga > max_righe || colonna < 1 || colonna > max_colonne)
+        throw errore_intervallo("cella (" + std::to_string(riga) + "," + std::to_string(colonna) +
+                                ") illegale!");
+}
+
+void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
+    controlla_cella(riga, colonna);
+    foglio& f = foglio_n(attivo_);
+    if (testo.empty())
+        f.celle.erase({riga, colonna});
+    else
+        f.celle[{riga, colonna}] = std::string(testo);
+}
+
+valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
+    const foglio& f = foglio_n(n);
+    const auto it = f.celle.find({riga, colonna});
+    if (it == f.celle.end()) return {};
+    valore_cella_excel v = valore_testo(it->second);
+    if (v.genere != valore_cella_excel::tipo::formula) return v;
+
+    // Referenced cells: numbers and formulas; an empty cell is 0, a text has no value;
+    // a chain deeper than the sheet's cells is a circular reference.
+    const int limite = static_cast<int>(f.celle.size()) + 1;
+    valutatore::lettore_cella leggi = [&](int r, int c, int profondita) -> std::optional<double> {
+        if (profondita > limite) return std::nullopt;
+        const auto k = f.celle.find({r, c});
+        if (k == f.celle.end()) return 0.0;
+        const valore_cella_excel w = valore_testo(k->second);
+        if (w.genere == valore_cella_excel::tipo::numero) return w.numero;
+        if (w.genere == valore_cella_excel::tipo::formula)
+            return valutatore(w.testo, leggi, profondita).valuta();
+        return std::nullopt;
+    };
+    if (const auto x = valutatore(v.testo, leggi, 0).valuta()) {
+        v.numero = *x;
+        v.calcolato = true;
+    }
+    return v;
+}
+
+void cartella_excel::stile_intervallo(int n, int riga, int prima, int ultima,
+                                      const stile_cella_excel& stile) {
+    foglio& f = foglio_n(n);
+    for (int c = prima; c <= ultima; ++c) {
+        controlla_cella(riga, c);
+        f.stili[{riga, c}] = stile;
+    }
+}
+
+void cartella_excel::larghezza_colonna(int n, int colonna, double larghezza) {
+    controlla_cella(1, colonna);
+    foglio_n(n).larghezze[colonna] = larghezza;
+}
+
+std::optional<double> cartella_excel::larghezza(int n, int colonna) const {
+    const foglio& f = foglio_n(n);
+    const auto it = f.larghezze.find(colonna);
+    if (it == f.larghezze.end()) return std::nullopt;
+    return it->second;
+}
+
+void cartella_excel::salva(const std::filesystem::path& file) const {
+    const std::string nome = file.string();
+    const std::string errore = "Impossibile scrivere il file " + nome;
+    std::string modello = nome + ".XXXXXX";
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) throw errore_file(errore);
+    ::fchmod(fd, 0644);
+    ::close(fd);
+
+    bool riuscito = false;
+    {
+        std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(workbook_new(modello.c_str()));
+        if (cartella) {
+            riuscito = true;
+            std::vector<std::pair<stile_cella_excel, lxw_format*>> formati;
+            const auto formato = [&](const stile_cella_excel& s) -> lxw_format* {
+                for (const auto& [stile, f] : formati)
+                    if (stile == s) return f;
+                lxw_format* f = workbook_add_format(cartella.get());
+                if (!s.carattere.empty()) format_set_font_name(f, s.carattere.c_str());
+                if (s.dimensione > 0) format_set_font_size(f, s.dimensione);
+                if (s.grassetto) format_set_bold(f);
+                if (s.sfondo >= 0) {
+                    format_set_pattern(f, LXW_PATTERN_SOLID);
+                    format_set_bg_color(f, static_cast<lxw_color_t>(s.sfondo));
+                }
+                if (!s.formato_numero.empty()) format_set_num_format(f, s.formato_numero.c_str());
+                formati.emplace_back(s, f);
+                return f;
+            };
+
+            std::vector<foglio> da_scrivere = fogli_;
+            if (da_scrivere.empty()) da_scrivere.push_back({"Foglio1", {}, {}, {}});
+            for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
+                const foglio& f = da_scrivere[i];
+                lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
+                if (!ws) {
+                    riuscito = false;
+                    break;
+                }
+                for (const auto& [c, w] : f.larghezze)
+                    riuscito = riuscito && worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1),
+                                                                static_cast<lxw_col_t>(c - 1), w,
+                                                                nullptr) == LXW_NO_ERROR;
+                // every written or styled cell, row by row
+                std::map<std::pair<int, int>, int> celle;
+                for (const auto& [k, t] : f.celle) celle[k] = 1;
+                for (const auto& [k, s] : f.stili) celle[k] = 1;
+                for (const auto& [k, uno] : celle) {
+                    (void)uno;
+                    const lxw_row_t r = static_cast<lxw_row_t>(k.first - 1);
+                    const lxw_col_t c = static_cast<lxw_col_t>(k.second - 1);
+                    const auto st = f.stili.find(k);
+                    lxw_format* fmt = st == f.stili.end() ? nullptr : formato(st->second);
+                    const valore_cella_excel v = da_scrivere.size() == fogli_.size()
+                                                     ? cella(static_cast<int>(i + 1), k.first, k.second)
+                                                     : valore_cella_excel{};
+                    lxw_error e = LXW_NO_ERROR;
+                    switch (v.genere) {
+                        case valore_cella_excel::tipo::vuoto:
+                            e = worksheet_write_blank(ws, r, c, fmt);
+                            break;
+                        case valore_cella_excel::tipo::numero:
+                            e = worksheet_write_number(ws, r, c, v.numero, fmt);
+                            break;
+                        case valore_cella_excel::tipo::testo:
+                            e = worksheet_write_string(ws, r, c, v.testo.c_str(), fmt);
+                            break;
+                        case valore_cella_excel::tipo::formula:
+                            e = v.calcolato
+                                    ? worksheet_write_formula_num(ws, r, c, v.testo.c_str(), fmt, v.numero)
+                                    : worksheet_write_formula(ws, r, c, v.testo.c_str(), fmt);
+                            break;
+                    }
+                    if (e != LXW_NO_ERROR) {
+                        riuscito = false;
+                        break;
+                    }
+                }
+            }
+            lxw_workbook* w = cartella.release();
+            riuscito = workbook_close(w) == LXW_NO_ERROR && riuscito;
+        }
+    }
+    riuscito = riuscito && std::rename(modello.c_str(), nome.c_str()) == 0;
+    if (!riuscito) {
+        ::unlink(modello.c_str());
+        throw errore_file(errore);
+    }
+}
+
+}  // namespace idraven

@@ -1,0 +1,272 @@
+// Spreadsheet layer: what typed texts become (formula, number, text), formula values,
+// sheet names a spreadsheet accepts, and the .xlsx written: unzipped, every XML part
+// well-formed, cells, styles and widths read back from its XML.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+
+#include "base/errori.h"
+#include "platform/core/cartella_excel.h"
+#include "support/cartella_temporanea.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+using tipo = valore_cella_excel::tipo;
+
+std::string leggi_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string senza_entita(std::string s) {
+    const std::pair<const char*, const char*> entita[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [da, a] : entita)
+        for (std::size_t p = s.find(da); p != std::string::npos; p = s.find(da, p + 1))
+            s.replace(p, strlen(da), a);
+    return s;
+}
+
+// The parts of an .xlsx unzipped into a folder.
+struct xlsx_aperto {
+    fs::path cartella;
+    std::vector<std::string> condivise;  // shared strings in order
+
+    xlsx_aperto(const fs::path& file, const fs::path& dove) : cartella(dove) {
+        const std::string comando = "unzip -qq -o '" + file.string() + "' -d '" + dove.string() + "'";
+        if (std::system(comando.c_str()) != 0) throw std::runtime_error("unzip " + file.string());
+        const std::string sst = leggi_file(dove / "xl/sharedStrings.xml");
+        const std::regex si("<si>(?:<t[^>]*>([^<]*)</t>)?</si>");
+        for (auto it = std::sregex_iterator(sst.begin(), sst.end(), si); it != std::sregex_iterator(); ++it)
+            condivise.push_back(senza_entita((*it)[1].str()));
+    }
+    std::string parte(const std::string& nome) const { return leggi_file(cartella / nome); }
+    std::string foglio(int n) const { return parte("xl/worksheets/sheet" + std::to_string(n) + ".xml"); }
+
+    // The element <c r="rif" ...>...</c> of a sheet ("" when the cell is not there).
+    static std::string elemento(const std::string& xml, const std::string& rif) {
+        const std::size_t p = xml.find("<c r=\"" + rif + "\"");
+        if (p == std::string::npos) return {};
+        const std::size_t chiusa = xml.find('>', p);
+        if (xml[chiusa - 1] == '/') return xml.substr(p, chiusa + 1 - p);
+        return xml.substr(p, xml.find("</c>", p) + 4 - p);
+    }
+    static std::string dentro(const std::string& xml, const std::string& tag) {
+        const std::smatch m = [&] {
+            std::smatch r;
+            std::regex_search(xml, r, std::regex("<" + tag + "(?: [^>]*)?>([^<]*)</" + tag + ">"));
+            return r;
+        }();
+        return m.empty() ? std::string() : senza_entita(m[1].str());
+    }
+    // The text of a string cell.
+    std::string testo(int n, const std::string& rif) const {
+        const std::string c = elemento(foglio(n), rif);
+        if (c.find("t=\"s\"") == std::string::npos) return {};
+        return condivise.at(std::stoul(dentro(c, "v")));
+    }
+};
+
+// Every XML part of the unzipped package passes xmllint.
+void parti_ben_formate(const fs::path& cartella) {
+    int parti = 0;
+    for (const auto& v : fs::recursive_directory_iterator(cartella)) {
+        const std::string e = v.path().extension().string();
+        if (e != ".xml" && e != ".rels") continue;
+        ++parti;
+        const std::string comando = "xmllint --noout '" + v.path().string() + "'";
+        EXPECT_EQ(std::system(comando.c_str()), 0) << v.path();
+    }
+    EXPECT_GE(parti, 8);
+}
+
+}  // namespace
+
+TEST(CartellaExcel, TestoDigitatoDiventaNumeroFormulaOTesto) {
+    struct caso {
+        const char* testo;
+        tipo genere;
+        double numero;
+        const char* testo_atteso;
+    };
+    const caso casi[] = {
+        {"  1.500", tipo::numero, 1.5, ""},
+        {"-0.0012345678901", tipo::numero, -0.0012345678901, ""},
+        {"  12", tipo::numero, 12, ""},
+        {"+.5 ", tipo::numero, 0.5, ""},
+        {"1,5", tipo::testo, 0, "1,5"},
+        {"1.2.3", tipo::testo, 0, "1.2.3"},
+        {"1e5", tipo::testo, 0, "1e5"},
+        {"  DN 20", tipo::testo, 0, "  DN 20"},
+        {"----", tipo::testo, 0, "----"},
+        {"-", tipo::testo, 0, "-"},
+        {"=$b$3*a10^$b$4", tipo::formula, 0, "=$B$3*A10^$B$4"},
+        {"", tipo::vuoto, 0, ""},
+    };
+    cartella_excel c;
+    c.aggiungi_foglio("prova");
+    for (const caso& k : casi) {
+        c.scrivi_cella(k.testo, 1, 1);
+        const valore_cella_excel v = c.cella(1, 1, 1);
+        EXPECT_EQ(v.genere, k.genere) << k.testo;
+        if (k.genere == tipo::numero) EXPECT_DOUBLE_EQ(v.numero, k.numero) << k.testo;
+        if (k.genere == tipo::testo || k.genere == tipo::formula) EXPECT_EQ(v.testo, k.testo_atteso);
+    }
+    EXPECT_EQ(formula_excel("=\"abc\"&a1"), "=\"abc\"&A1");
+}
+
+TEST(CartellaExcel, ValoreDelleFormule) {
+    cartella_excel c;
+    c.aggiungi_foglio("f");
+    c.scrivi_cella("2", 3, 1);       // A3
+    c.scrivi_cella("-0.5", 4, 1);    // A4
+    c.scrivi_cella("  4.0", 10, 1);  // A10
+    c.scrivi_cella("=A10", 10, 7);   // G10
+    c.scrivi_cella("nome", 1, 2);    // B1 text
+    struct caso {
+        const char* formula;
+        bool calcolato;
+        double valore;
+    };
+    const caso casi[] = {
+        {"=$A$3+$A$4*A10+$A$5*A10^2", true, 2 - 0.5 * 4},  // an empty A5 counts 0
+        {"=$a$3*g10^$a$3", true, 32},                      // through the formula of G10
+        {"=-A3^2", true, 4},                               // the sign binds tighter than ^
+        {"=2^3^2", true, 64},                              // ^ from the left
+        {"=(A3+1)*(A10-1)/3", true, 3},
+        {"=A4^0.5", false, 0},  // no real value
+        {"=A3/A5", false, 0},   // division by an empty cell
+        {"=B1*2", false, 0},    // a text
+        {"=SUM(A3:A4)", false, 0},
+        {"=C1", true, 0},
+    };
+    for (const caso& k : casi) {
+        c.scrivi_cella(k.formula, 1, 3);  // C1
+        const valore_cella_excel v = c.cella(1, 1, 3);
+        ASSERT_EQ(v.genere, tipo::formula);
+        if (std::string(k.formula) == "=C1") {
+            EXPECT_FALSE(v.calcolato) << "circular";
+            continue;
+        }
+        EXPECT_EQ(v.calcolato, k.calcolato) << k.formula;
+        if (k.calcolato) EXPECT_DOUBLE_EQ(v.numero, k.valore) << k.formula;
+    }
+}
+
+TEST(CartellaExcel, NomiDeiFogli) {
+    cartella_excel c;
+    const std::string lungo = "Perdite di carico distribuite nei rami della rete";  // 49 characters
+    const std::pair<std::string, std::string> casi[] = {
+        {"report2", "report2"},
+        {"report2", "report2 (2)"},
+        {"REPORT2", "REPORT2 (3)"},
+        {"a/b\\c[d]e:f*g?h", "a_b_c_d_e_f_g_h"},
+        {"", "miofoglio"},
+        {"'citato'", "_citato_"},
+        {lungo, lungo.substr(0, 31)},
+        {lungo, lungo.substr(0, 27) + " (2)"},
+        {"Velocità àèìòù ÀÈÌÒÙ €€€€€ 1234567890", "Velocità àèìòù ÀÈÌÒÙ €€€€€ 1234"},
+    };
+    for (const auto& [nome, atteso] : casi) {
+        const int n = c.aggiungi_foglio(nome);
+        EXPECT_EQ(c.nome_foglio(n), atteso);
+        EXPECT_EQ(c.foglio_attivo(), n);
+    }
+}
+
+TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
+    test::cartella_temporanea t;
+    cartella_excel c;
+    const int f1 = c.aggiungi_foglio("report2");
+    c.scrivi_cella("Pressioni & portate <ESC> \"x\"", 1, 1);
+    c.scrivi_cella("  1.500", 4, 2);
+    c.scrivi_cella("2", 3, 1);
+    c.scrivi_cella("=$a$3*b4", 4, 3);
+    c.stile_intervallo(f1, 1, 1, 3, {"Courier New", 10, true, -1, ""});
+    c.larghezza_colonna(f1, 1, 9);
+    c.larghezza_colonna(f1, 2, 75);
+    const int f2 = c.aggiungi_foglio("report2");
+    c.stile_intervallo(f2, 9, 1, 11, {"Courier New", 14, true, 0xFFFF00, "0.0"});
+    c.scrivi_cella("Q[mc/h]", 9, 1);
+
+    const fs::path file = t / "risultati.xlsx";
+    {
+        std::ofstream vecchio(file);
+        vecchio << "vecchio";
+    }
+    c.salva(file);
+    EXPECT_EQ(t.numero_voci(), 1u);  // no temporary file left, the old one replaced
+
+    fs::create_directory(t / "x");
+    xlsx_aperto x(file, t / "x");
+    parti_ben_formate(t / "x");
+
+    const std::string libro = x.parte("xl/workbook.xml");
+    EXPECT_NE(libro.find("name=\"report2\""), std::string::npos);
+    EXPECT_NE(libro.find("name=\"report2 (2)\""), std::string::npos);
+
+    const std::string s1 = x.foglio(1);
+    EXPECT_EQ(x.testo(1, "A1"), "Pressioni & portate <ESC> \"x\"");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(s1, "B4"), "v"), "1.5");
+    const std::string c4 = xlsx_aperto::elemento(s1, "C4");
+    EXPECT_EQ(xlsx_aperto::dentro(c4, "f"), "$A$3*B4");
+    EXPECT_EQ(xlsx_aperto::dentro(c4, "v"), "3");
+    // widths 9 and 75 on columns A and B only
+    EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"1\" max=\"1\" width=\"9\\.[0-9]*\"")));
+    EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"2\" max=\"2\" width=\"75\\.[0-9]*\"")));
+    EXPECT_EQ(s1.find("<col min=\"3\""), std::string::npos);
+    // the styled but empty cells of row 1 are there, with a style
+    EXPECT_NE(xlsx_aperto::elemento(s1, "C1").find(" s=\""), std::string::npos);
+
+    const std::string stili = x.parte("xl/styles.xml");
+    EXPECT_NE(stili.find("<name val=\"Courier New\"/>"), std::string::npos);
+    EXPECT_NE(stili.find("<sz val=\"14\"/>"), std::string::npos);
+    EXPECT_NE(stili.find("FFFFFF00"), std::string::npos);  // yellow fill
+    EXPECT_NE(stili.find("formatCode=\"0.0\""), std::string::npos);
+    EXPECT_EQ(x.testo(2, "A9"), "Q[mc/h]");
+    EXPECT_NE(xlsx_aperto::elemento(x.foglio(2), "K9").find(" s=\""), std::string::npos);
+}
+
+TEST(CartellaExcel, CartellaVuotaHaUnFoglio) {
+    test::cartella_temporanea t;
+    cartella_excel().salva(t / "vuota.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "vuota.xlsx", t / "x");
+    const std::string libro = x.parte("xl/workbook.xml");
+    EXPECT_NE(libro.find("<sheet name=\"Foglio1\""), std::string::npos);
+    EXPECT_EQ(libro.find("<sheet ", libro.find("<sheet ") + 1), std::string::npos);
+}
+
+TEST(CartellaExcel, ErroreDiScritturaLasciaIlVecchioFile) {
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("a");
+    c.scrivi_cella("x", 1, 1);
+    EXPECT_THROW(c.salva(t / "manca" / "a.xlsx"), errore_file);
+
+    // a write that cannot end (a folder stands where the file goes) leaves what was there
+    fs::create_directory(t / "a.xlsx");
+    t.scrivi("a.xlsx/dentro.txt", "vecchio");
+    EXPECT_THROW(c.salva(t / "a.xlsx"), errore_file);
+    EXPECT_EQ(t.leggi("a.xlsx/dentro.txt"), "vecchio");
+    EXPECT_EQ(t.numero_voci(), 1u);  // no temporary file left
+}
+
+TEST(CartellaExcel, CelleFuoriDalFoglio) {
+    cartella_excel c;
+    EXPECT_THROW(c.scrivi_cella("x", 1, 1), errore_intervallo);  // no sheet yet
+    c.aggiungi_foglio("a");
+    EXPECT_THROW(c.scrivi_cella("x", 0, 1), errore_intervallo);
+    EXPECT_THROW(c.scrivi_cella("x", 1, 0), errore_intervallo);
+    EXPECT_THROW(c.attiva_foglio(2), errore_intervallo);
+}
