@@ -238,6 +238,29 @@ TEST_F(CalcolaRete, VenticinqueZoneFinisconoIlCalcolo) {
     }
 }
 
+// What a calculation leaves for the pump chart and the zone views is its own: the pump's
+// working point of each run of the drawing in memory (batch runs too), and no zone once the
+// zone texts are gone from it.
+TEST_F(CalcolaRete, PuntiDiLavoroEZonaDiOgniCalcolo) {
+    calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
+    EXPECT_EQ(num_punti_lavoro, 1);
+    for (const std::uint8_t batch : {0, 1, 1}) {
+        SCOPED_TRACE(int(batch));
+        modo_batch = batch;
+        calcola_rete("", 0);
+        EXPECT_EQ(num_punti_lavoro, 1);
+    }
+    modo_batch = 0;
+    calcola(test::cartella_eseguibile() / "esempi" / "irrigazione.rete");
+    ASSERT_EQ(zona_corrente, 2);
+    for (int t = 1; t <= num_testi; ++t)
+        if (testi[t].str().starts_with(">ZO=")) testi[t] = "";
+    calcola_rete("", 0);
+    EXPECT_EQ(num_zone, 0);
+    EXPECT_EQ(zona_corrente, 0);
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "%Il calcolo iterativo è OK"));
+}
+
 // Batch runs store no listing line but the summary of each run.
 TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     modo_batch = 1;
