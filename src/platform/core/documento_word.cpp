@@ -252,10 +252,6 @@ void documento_word::aggiungi_immagine(const std::filesystem::path& file_jpeg) {
     corrente_aperto_ = false;
 }
 
-int documento_word::numero_paragrafi() const {
-    return static_cast<int>(paragrafi_.size()) + (corrente_aperto_ || !corrente_.tratti.empty() ? 1 : 0);
-}
-
 std::string documento_word::xml_documento() const {
     std::string xml = std::string(xml_intestazione) + "<w:document xmlns:w=\"" + ns_w + "\" xmlns:r=\"" +
                       ns_r + "\" xmlns:wp=\"" + ns_wp + "\" xmlns:a=\"" + ns_a + "\" xmlns:pic=\"" + ns_pic +

@@ -31,9 +31,6 @@ public:
     // stays as it is and can be written again.
     void salva(const std::filesystem::path& file) const;
 
-    // Paragraphs so far, the one being typed included when it holds something.
-    int numero_paragrafi() const;
-
 private:
     struct tratto {
         std::string testo;
