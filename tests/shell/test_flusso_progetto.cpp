@@ -71,6 +71,21 @@ TEST_F(FlussoProgetto, ApreECostruisceLaRete) {
     EXPECT_EQ(num_rami, 0);
 }
 
+// The direct run starts a normal session (no example run, no batch); a missing file is said
+// once, by the reader, and nothing is calculated.
+TEST_F(FlussoProgetto, EsecuzioneDirettaDiUnFileMancante) {
+    esecuzione_esempi = 1;
+    modo_batch = 1;
+    const auto file = cartella_esempi / "non_esiste.rete";
+    ui_->testi.push_back(file.string());
+    esecuzione_diretta();
+    EXPECT_EQ(esecuzione_esempi, 0);
+    EXPECT_EQ(modo_batch, 0);
+    EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{"il file=" + file.string() + " non esiste!"});
+    EXPECT_TRUE(ui_->messaggi("informazione").empty());
+    EXPECT_TRUE(tipi("visore").empty());
+}
+
 TEST_F(FlussoProgetto, EsecuzioneEstesaDegliOttoEsempi) {
     esecuzione_estesa_esempi();
     EXPECT_EQ(esecuzione_esempi, 0);
