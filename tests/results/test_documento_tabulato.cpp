@@ -288,6 +288,28 @@ TEST_F(DocumentoTabulato, CatturaMancanteInterrompeENonToccaIlVecchio) {
     EXPECT_TRUE(ui_.aperti.empty());
 }
 
+TEST_F(DocumentoTabulato, EsportaDopoLaVistaConTutteLeCatture) {
+    // Each showing of the result view takes one capture, as the print-screen key does.
+    std::vector<std::string> catture;
+    ui_.azione_form = [&](const std::string& nome) {
+        if (nome == "Tcad_form1") {
+            ++numero_immagini_progetto;
+            catture.push_back(
+                immagine(c_ / "progetti" / ("disegno" + std::to_string(numero_immagini_progetto) + ".jpg"),
+                         50 * numero_immagini_progetto, 40));
+        }
+        return true;
+    };
+    listing({"riga"});
+    esporta_word();
+    EXPECT_EQ(docx(docx_progetto()).immagini(), catture);
+    // A second output carries the captures of the first too.
+    esporta_word();
+    ASSERT_EQ(catture.size(), 2u);
+    EXPECT_EQ(docx(docx_progetto()).immagini(), catture);
+    EXPECT_EQ(ui_.aperti.size(), 2u);
+}
+
 TEST_F(DocumentoTabulato, AvviaDocumentoApreIlFile) {
     const auto guida = c_ / "guida.docx";
     EXPECT_THROW(avvia_documento_word(guida), errore_file);
