@@ -158,6 +158,7 @@ protected:
         cartella_progetti = progetti_prima_;
         file_progetto.clear();
         num_righe_visore = 0;
+        numero_immagini_progetto = 0;
     }
 
     void listing(const std::vector<std::string>& righe) {
