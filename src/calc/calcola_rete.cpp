@@ -136,7 +136,9 @@ bool blocco_progetto() {
     return true;
 }
 
-// Steps 29-32; false when a stop asked during the main case ends the calculation.
+void mostra_risultato();
+
+// Steps 29-32; false when a stop ends the calculation.
 bool caso_principale() {
     const bool variabili = dati_generali.quote_variabili != 0;
     if (!rete_antincendio() && !rete_gas() && !rete_idrosanitaria() && !variabili &&
@@ -158,6 +160,12 @@ bool caso_principale() {
     volume_acqua_rete();
     if (!variabili && stop_calcolo == 1) {
         report_calcolo_rami(0);
+        // Only an error stops a calculation, and its red line says which: the listing (or
+        // the batch summary) is shown with it, closed by a red line of its own so that the
+        // figures above are never taken for results.
+        scrivi_riga_rossa("calcolo interrotto: risultati non validi");
+        stampa_errori_calcolo();
+        mostra_risultato();
         return false;
     }
     return true;

@@ -38,8 +38,10 @@ void imposta_gas() {
         // never the coefficient of an earlier calculation: no loss law, no calculation
         fattore_densita_gas = 0;
         coefficiente_renouard = 0;
-        scrivi_riga_rossa("fluido " + str_intero(dati_generali.fluido, 0) +
-                          " senza viscosità o densità: perdite del gas non calcolabili");
+        const std::string riga = "fluido " + str_intero(dati_generali.fluido, 0) +
+                                 " senza viscosità o densità: perdite del gas non calcolabili";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
         stop_calcolo = 1;
     }
 

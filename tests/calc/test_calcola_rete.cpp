@@ -18,6 +18,7 @@
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
+#include "components/fluidi.h"
 #include "input/disegno.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
@@ -259,6 +260,31 @@ TEST_F(CalcolaRete, PuntiDiLavoroEZonaDiOgniCalcolo) {
     EXPECT_EQ(num_zone, 0);
     EXPECT_EQ(zona_corrente, 0);
     EXPECT_TRUE(contiene(test::righe_visore_scritte(), "%Il calcolo iterativo è OK"));
+}
+
+// An error that stops the calculation (here a gas without viscosity in the fluid archive)
+// is shown: the listing with its red line and a closing red line in a direct run, the
+// error in the batch summary; never a calculation that ends without a word.
+TEST_F(CalcolaRete, UnErroreCheFermaIlCalcoloSiVede) {
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_gas_bassa_pressione.rete";
+    const double viscosita = fluidi[11].viscosita;
+    fluidi[11].viscosita = 0;
+    const std::string errore = "fluido 11 senza viscosità o densità: perdite del gas non calcolabili";
+    const auto righe = calcola(file);
+    EXPECT_TRUE(viewer_aperto());
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{"@" + errore, "@calcolo interrotto: risultati non validi"}));
+    EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+    EXPECT_EQ(stop_calcolo, 0);
+
+    modo_batch = 1;
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    ui_->svuota();
+    calcola_rete(file.string(), 1);
+    fluidi[11].viscosita = viscosita;
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "$[  1] " + errore));
+    EXPECT_FALSE(viewer_aperto());
 }
 
 // Batch runs store no listing line but the summary of each run.
