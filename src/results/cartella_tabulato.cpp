@@ -1,0 +1,360 @@
+#include "results/cartella_tabulato.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "components/fancoil.h"
+#include "components/pompe.h"
+#include "components/ventilatori.h"
+#include "results/equazioni_curve.h"
+
+namespace idraven {
+
+namespace {
+
+constexpr int colonne_foglio = 11;  // A..K
+
+const char* const carattere_intestazione = "Courier New";
+constexpr std::int32_t giallo = 0xFFFF00;
+
+// Rows 1..3 of a table sheet in the header font, and the widths of its columns: 1.5 times
+// the distance between a start and the next, when between 0 and 80.
+void formatta_intestazione_excel(cartella_excel& cartella, int foglio, const ttabella_tabulato& tabella,
+                                 int num_colonne, double dimensione) {
+    const stile_cella_excel stile{carattere_intestazione, dimensione, true, -1, ""};
+    for (int r = 1; r <= 3; ++r) cartella.stile_intervallo(foglio, r, 1, num_colonne, stile);
+    for (int j = 1; j <= colonne_foglio; ++j) {
+        if (tabella.colonne[j] <= 0) break;
+        const int w = static_cast<int>(1.5 * (tabella.colonne[j + 1] - tabella.colonne[j]));
+        if (w > 0 && w < 80) cartella.larghezza_colonna(foglio, j, w);
+    }
+}
+
+// A header row of the component sheet: large bold font on yellow, "0.0", width 13.
+void formatta_cella_excel(cartella_excel& cartella, int foglio, int riga, int num_colonne) {
+    const stile_cella_excel stile{carattere_intestazione, 14, true, giallo, "0.0"};
+    cartella.stile_intervallo(foglio, riga, 1, num_colonne, stile);
+    for (int c = 1; c <= num_colonne; ++c) cartella.larghezza_colonna(foglio, c, 13);
+}
+
+std::string senza_segno(std::string_view riga) {
+    if (!riga.empty() && (riga.front() == '&' || riga.front() == '%' || riga.front() == '$'))
+        riga.remove_prefix(1);
+    return std::string(riga);
+}
+
+bool estensione_xlsx(const std::filesystem::path& p) {
+    std::string e = p.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+    return e == ".xlsx";
+}
+
+std::filesystem::path sui_progetti(std::filesystem::path p) {
+    if (p.is_relative()) p = cartella_progetti / p;
+    return p;
+}
+
+// Writes the workbook and opens it; an error box when it cannot be written, a notice when
+// nothing opens it.
+bool salva_e_apri(const cartella_excel& cartella, const std::filesystem::path& file) {
+    try {
+        cartella.salva(file);
+    } catch (const errore_file& e) {
+        ui().messaggio(tipo_messaggio::errore, e.what());
+        return false;
+    }
+    if (!ui().apri_documento(file.string()))
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       "scritto il file=" + file.string() + "\nnessun programma installato lo apre");
+    return true;
+}
+
+// --- Component sheet helpers ------------------------------------------------------------
+
+stringa& cella(griglia_componente& g, int riga, char colonna) { return g[riga][colonna - 'A' + 1]; }
+
+// The sample value written with d decimals and the number it shows, so that the row's
+// values belong to the flow the sheet shows.
+double campione(griglia_componente& g, int riga, double q) {
+    const std::string t = str_reale(q, 6, 1);
+    cella(g, riga, 'A') = t;
+    return leggi_reale(t).value_or(q);
+}
+
+// "=$x$3+$x$4*Ar+$x$5*Ar^2+$x$6*Ar^3+$x$7*Ar^4" on the coefficients of column x.
+std::string formula_polinomio(char x, int riga) {
+    const std::string c(1, x);
+    const std::string a = "A" + std::to_string(riga);
+    return "=$" + c + "$3+$" + c + "$4*" + a + "+$" + c + "$5*" + a + "^2+$" + c + "$6*" + a + "^3+$" + c +
+           "$7*" + a + "^4";
+}
+
+void coefficienti(griglia_componente& g, char colonna, const vettore<double, 5>& c, int decimali) {
+    for (int i = 1; i <= 5; ++i) cella(g, i + 2, colonna) = str_reale(c[i], 20, decimali);
+}
+
+void titoli_colonne(griglia_componente& g, std::initializer_list<const char*> titoli) {
+    int j = 0;
+    for (const char* t : titoli) {
+        g[9][1 + j] = t;
+        g[9][7 + j] = t;
+        ++j;
+    }
+}
+
+bool codice_valido(int tipo, std::int32_t codice) {
+    switch (tipo) {
+        case 1:
+            return codice >= 1 && codice <= num_pompe;
+        case 2:
+            return codice >= 1 && codice <= num_ventilatori;
+        case 3:
+            return codice >= 1 && codice <= num_fancoil;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// --- The workbook of the listing tables ---------------------------------------------------
+
+std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore<std::int32_t, 12>& colonne) {
+    const std::string linea = senza_segno(riga);
+    std::vector<std::string> celle(colonne_foglio);
+    std::size_t larghezza = std::string::npos;  // a lone start takes the rest of the line
+    for (int l = 1; l <= colonne_foglio; ++l) {
+        const std::int32_t inizio = colonne[l];
+        if (inizio <= 0) break;
+        if (colonne[l + 1] > inizio) larghezza = static_cast<std::size_t>(colonne[l + 1] - inizio);
+        celle[static_cast<std::size_t>(l - 1)] =
+            utf8_copia(linea, static_cast<std::size_t>(inizio), larghezza);
+    }
+    return celle;
+}
+
+cartella_excel cartella_tabelle() {
+    cartella_excel cartella;
+    const int ultima_voce = std::min<int>(num_tabelle, max_tabelle);
+    for (int i = 1; i <= ultima_voce; ++i) {
+        const ttabella_tabulato& t = indice_tabelle[i];
+        // an entry that points outside the stored listing is stale
+        if (t.riga_intestazione < 1 || t.riga_intestazione > num_righe_visore) continue;
+        const int foglio = cartella.aggiungi_foglio(t.titolo.str());
+        formatta_intestazione_excel(cartella, foglio, t, colonne_foglio, 10);
+        const int ultima = std::min<int>(t.ultima_riga, num_righe_visore);
+        int r = 0;
+        for (int k = t.riga_intestazione; k <= ultima; ++k) {
+            ++r;
+            const std::string_view linea = righe_visore[k].vista();
+            if (k == t.riga_intestazione) {
+                cartella.scrivi_cella(senza_segno(linea), r, 1);
+                continue;
+            }
+            const std::vector<std::string> celle = celle_riga_tabella(linea, t.colonne);
+            for (int l = 1; l <= colonne_foglio; ++l) cartella.scrivi_cella(celle[l - 1], r, l);
+        }
+    }
+    return cartella;
+}
+
+bool scrivi_excel_tabelle(const std::filesystem::path& file) {
+    return salva_e_apri(cartella_tabelle(), sui_progetti(file));
+}
+
+std::optional<std::filesystem::path> file_excel_progetto() {
+    std::filesystem::path p;
+    if (file_progetto.empty()) {
+        const std::optional<std::string> scelto = ui().chiedi_file_da_salvare(
+            "Cartella Excel dei risultati", "cartella Excel|*.xlsx", cartella_progetti.string(), "");
+        if (!scelto || scelto->empty()) return std::nullopt;
+        p = *scelto;
+        if (!estensione_xlsx(p)) p += ".xlsx";
+    } else {
+        p = file_progetto;
+        p.replace_extension(".xlsx");
+    }
+    return sui_progetti(p);
+}
+
+void esporta_excel() {
+    if (const auto file = file_excel_progetto()) scrivi_excel_tabelle(*file);
+}
+
+// --- The component sheet --------------------------------------------------------------
+
+void foglio_pompa(griglia_componente& g, std::int32_t codice) {
+    carica_pompa(codice);
+    const tpompa p = pompa_corrente;
+    const bool rendimento = p.con_rendimento != 0;
+    const bool npsh = p.con_npsh != 0;
+    const bool potenza = p.con_potenza != 0;
+
+    cella(g, 1, 'A') = "coefficienti";
+    cella(g, 1, 'F') = "pompa:" + p.nome;
+    cella(g, 2, 'A') = "H";
+    if (rendimento) cella(g, 2, 'B') = "R%";
+    if (npsh) cella(g, 2, 'C') = "NPSH";
+    if (potenza) cella(g, 2, 'D') = "P[watt]";
+    cella(g, 2, 'F') = "equazione pompa H-Q";
+    cella(g, 3, 'F') = testo_equazione_pompa(codice, 0, 0, 100);
+    if (rendimento) {
+        cella(g, 4, 'F') = "equazione pompa REND%-Q";
+        cella(g, 5, 'F') = testo_equazione_pompa(codice, 3, 0, 100);
+    }
+    if (npsh) {
+        cella(g, 6, 'F') = "equazione pompa NPSH-Q";
+        cella(g, 7, 'F') = testo_equazione_pompa(codice, 4, 0, 100);
+    }
+    if (potenza) cella(g, 8, 'I') = "equazione pompa Wass-Q";
+    carica_pompa(codice);
+
+    coefficienti(g, 'A', p.prevalenza, 13);
+    if (rendimento) coefficienti(g, 'B', p.rendimento, 13);
+    if (npsh) coefficienti(g, 'C', p.npsh, 13);
+    if (potenza) {
+        coefficienti(g, 'D', p.potenza, 13);
+        // the fifth power coefficient multiplies the whole curve: not a term of Q^4
+        cella(g, 7, 'D') = str_reale(0, 20, 13);
+    }
+    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend%]", "NPSH[m]", "Wass[watt]"});
+
+    for (int r = 10; r <= 20; ++r) {
+        const int h = r - 10;
+        const double q = campione(g, r, p.qmin + h * (p.qmax - p.qmin) / 10);
+        const double prevalenza = prevalenza_pompa(q);
+        cella(g, r, 'B') = str_reale(prevalenza, 6, 1);
+        if (rendimento) {
+            cella(g, r, 'C') = str_reale(rendimento_pompa(q), 6, 1);
+        } else if (potenza) {
+            // efficiency from the hydraulic power; no value where the pump absorbs nothing
+            const double assorbita = potenza_assorbita_pompa(q);
+            if (assorbita != 0) cella(g, r, 'C') = str_reale(100 * 2.725 * prevalenza * q / assorbita, 6, 1);
+        }
+        if (npsh) cella(g, r, 'D') = str_reale(npsh_pompa(q), 6, 1);
+        if (potenza) cella(g, r, 'E') = str_reale(potenza_assorbita_pompa(q), 6, 1);
+        cella(g, r, 'G') = "=A" + std::to_string(r);
+        cella(g, r, 'H') = formula_polinomio('A', r);
+        if (rendimento) cella(g, r, 'I') = formula_polinomio('b', r);
+        if (npsh) cella(g, r, 'J') = formula_polinomio('c', r);
+        if (potenza) cella(g, r, 'K') = formula_polinomio('d', r);
+    }
+}
+
+void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
+    carica_ventilatore(codice);
+    const tventilatore v = ventilatore_corrente;
+    const bool rendimento = ventilatore_con_rendimento();
+
+    cella(g, 1, 'A') = "coefficienti";
+    cella(g, 1, 'F') = "ventilatore:" + v.nome;
+    cella(g, 2, 'A') = "H";
+    if (rendimento) cella(g, 2, 'B') = "R%";
+    cella(g, 2, 'F') = "equazione ventilatore H-Q";
+    cella(g, 3, 'F') = testo_equazione_ventilatore(codice, 0, 0);
+    if (rendimento) {
+        cella(g, 4, 'F') = "equazione ventilatore REND%-Q";
+        cella(g, 5, 'F') = testo_equazione_ventilatore(codice, 3, 0);
+    }
+    carica_ventilatore(codice);
+
+    coefficienti(g, 'A', v.pressione, 14);
+    if (rendimento) coefficienti(g, 'B', v.rendimento, 14);
+    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend%]"});
+
+    for (int r = 10; r <= 20; ++r) {
+        const int h = r - 10;
+        const double q = campione(g, r, v.qmin + h * (v.qmax - v.qmin) / 10);
+        cella(g, r, 'B') = str_reale(pressione_ventilatore(q), 6, 1);
+        if (rendimento) cella(g, r, 'C') = str_reale(rendimento_ventilatore(q), 6, 1);
+        cella(g, r, 'G') = "=A" + std::to_string(r);
+        cella(g, r, 'H') = formula_polinomio('A', r);
+        if (rendimento) cella(g, r, 'I') = formula_polinomio('b', r);
+    }
+}
+
+void foglio_fancoil(griglia_componente& g, std::int32_t codice) {
+    carica_fancoil(codice);
+    const tfancoil f = fancoil_corrente;
+
+    cella(g, 1, 'A') = "coefficienti delle equazioni W=F(q) e H=F(q)";
+    cella(g, 1, 'F') = "fancoil:" + f.nome;
+    cella(g, 2, 'A') = "W";
+    cella(g, 2, 'B') = "H";
+    cella(g, 2, 'F') = "equazione fancoil W-Q";
+    cella(g, 3, 'F') = testo_polinomio(codice, 1);
+    cella(g, 4, 'F') = "equazione fancoil H-Q";
+    cella(g, 5, 'F') = testo_polinomio(codice, 2);
+    carica_fancoil(codice);
+
+    coefficienti(g, 'A', f.resa, 14);
+    cella(g, 3, 'B') = str_reale(f.k, 20, 14);
+    cella(g, 4, 'B') = str_reale(f.n, 20, 14);
+    titoli_colonne(g, {"Q[l/h]", "W[watt]", "H[m]"});
+
+    for (int r = 10; r <= 20; ++r) {
+        const int h = r - 10;
+        const double q = campione(g, r, 0.35 * f.qnom + h * (1.1 - 0.35) * f.qnom / 10);
+        cella(g, r, 'B') = str_reale(resa_fancoil(q), 6, 1);
+        cella(g, r, 'C') = str_reale(perdita_fancoil(q), 6, 3);
+        cella(g, r, 'G') = "=A" + std::to_string(r);
+        cella(g, r, 'H') = formula_polinomio('A', r);
+        cella(g, r, 'I') = "=$b$3*A" + std::to_string(r) + "^$b$4";
+    }
+}
+
+cartella_excel cartella_componente(int tipo, std::int32_t codice) {
+    griglia_componente g{};
+    cartella_excel cartella;
+    const int foglio = cartella.aggiungi_foglio("componente");
+    for (int r : {1, 2, 9}) formatta_cella_excel(cartella, foglio, r, colonne_foglio);
+    switch (tipo) {
+        case 1:
+            foglio_pompa(g, codice);
+            break;
+        case 2:
+            foglio_ventilatore(g, codice);
+            break;
+        case 3:
+            foglio_fancoil(g, codice);
+            break;
+        default:
+            break;
+    }
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= colonne_foglio; ++c) cartella.scrivi_cella(g[r][c].str(), r, c);
+    return cartella;
+}
+
+bool excel_coefficienti_componente(int tipo, std::int32_t codice, const std::filesystem::path& file) {
+    if (!codice_valido(tipo, codice)) {
+        ui().messaggio(tipo_messaggio::errore, "codice=" + str_intero(codice) + " inesistente nell archivio");
+        return false;
+    }
+    if (file.empty()) return false;
+    std::filesystem::path p = file;
+    if (!estensione_xlsx(p)) p += ".xlsx";
+    return salva_e_apri(cartella_componente(tipo, codice), sui_progetti(p));
+}
+
+bool excel_dati_pompa(std::int32_t codice, const std::filesystem::path& file) {
+    return excel_coefficienti_componente(1, codice, file);
+}
+
+bool excel_dati_ventilatore(std::int32_t codice, const std::filesystem::path& file) {
+    return excel_coefficienti_componente(2, codice, file);
+}
+
+bool excel_dati_fancoil(std::int32_t codice, const std::filesystem::path& file) {
+    return excel_coefficienti_componente(3, codice, file);
+}
+
+}  // namespace idraven
