@@ -144,7 +144,8 @@ bool caso_principale() {
     if (!rete_antincendio() && !rete_gas() && !rete_idrosanitaria() && !variabili &&
         !riscaldamento_senza_pompe()) {
         avanza_barra_calcolo(60);
-        if (num_zone == 0) calcola_caso_utenze(3);
+        // heating networks take no zones: a zone text must not leave them unsolved
+        if (num_zone == 0 || rete_riscaldamento()) calcola_caso_utenze(3);
         if (rete_aria_compressa() && stop_calcolo == 0) {
             riga_separatore_tabulato();
             progetta_aria_compressa();

@@ -262,6 +262,21 @@ TEST_F(CalcolaRete, PuntiDiLavoroEZonaDiOgniCalcolo) {
     EXPECT_TRUE(contiene(test::righe_visore_scritte(), "%Il calcolo iterativo è OK"));
 }
 
+// Heating networks take no zones: a zone text left in a radiator drawing does not keep
+// the circuit from being solved.
+TEST_F(CalcolaRete, RiscaldamentoConUnaZonaCalcolato) {
+    calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
+    ++num_testi;
+    testi[num_testi] = ">ZO=1";
+    testi_x[num_testi] = testi_x[1];
+    testi_y[num_testi] = testi_y[1];
+    ui_->svuota();
+    calcola_rete("", 0);
+    ASSERT_EQ(num_zone, 1);
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "%Il calcolo iterativo è OK"));
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+}
+
 // An error that stops the calculation (here a gas without viscosity in the fluid archive)
 // is shown: the listing with its red line and a closing red line in a direct run, the
 // error in the batch summary; never a calculation that ends without a word.
