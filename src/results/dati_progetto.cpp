@@ -11,6 +11,7 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "cad/griglia_sprinkler.h"
+#include "calc/casi_calcolo.h"
 #include "calc/livelli_serbatoi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
@@ -69,6 +70,9 @@ std::string riga_fluido(long long codice) {
     return codice >= 1 && codice <= 200 ? componi_descrizione_fluido(static_cast<int>(codice)).str()
                                         : std::string();
 }
+
+// 0 while the summary opens a calculation listing, 1 when the main window shows it.
+std::uint8_t modo_riepilogo = 0;
 
 bool slot_pompa_usato(int s) {
     return dati_generali.rami_pompe[s] >= 1 && dati_generali.codici_pompe[s] >= 1;
@@ -243,7 +247,11 @@ void riepilogo_antincendio() {
     riga("pressione minima agli erogatori antincendio[m H2O]:" +
          str_reale(d.pressione_minima_erogatori, 7, 3));
     if (d.fluido < 1 || d.fluido > 4) d.fluido = 3;
-    riga("modalità calcolo antincendio =" + modi_calcolo_antincendio[d.fluido]);
+    // A calculation runs the case in force, which a MODO= text of the drawing may have changed
+    // from the stored mode: its listing names that case.
+    const bool caso_valido = caso_calcolo >= 1 && caso_calcolo <= 4;
+    const int modo = modo_riepilogo == 0 && caso_valido ? caso_calcolo : d.fluido;
+    riga("modalità calcolo antincendio =" + modi_calcolo_antincendio[modo]);
     riga("tempo di funzionamento[min]=" + str_intero(d.tempo_funzionamento, 4));
 }
 
@@ -267,7 +275,8 @@ void riepilogo_fognature() {
          "  durata pioggia=" + str_reale(pioggia.durata, 5, 0));
 }
 
-void report_parametri_progetto(std::uint8_t /*modo*/) {
+void report_parametri_progetto(std::uint8_t modo) {
+    modo_riepilogo = modo;
     intestazione_dati_progetto();
     if (rete_scarichi()) riepilogo_scarichi();
     if (rete_riscaldamento() || rete_generica() || rete_antincendio() || rete_acquedotto() ||

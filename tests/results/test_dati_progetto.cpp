@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "calc/casi_calcolo.h"
 #include "calc/livelli_serbatoi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
@@ -280,15 +281,32 @@ TEST_F(DatiProgetto, AntincendioModoRiportatoA3EDatiDellePompe) {
         pompa + 17);
     EXPECT_EQ(dati_generali.fluido, 3);
 
-    // a mode in range is kept
+    // a mode in range is kept (a project read starts its calculation case from it)
     for (int modo = 1; modo <= 4; ++modo) {
         tabulato_su_secondario();
         dati_generali.fluido = static_cast<std::int16_t>(modo);
+        caso_calcolo = static_cast<std::uint16_t>(modo);
         report_parametri_progetto(0);
         EXPECT_GE(
             posizione(tabulato(), "modalità calcolo antincendio =" + modi_calcolo_antincendio[modo].str()),
             0);
         EXPECT_EQ(dati_generali.fluido, modo);
+    }
+
+    // A MODO= text changed the case of the calculation: its listing names the case calculated,
+    // the main window the stored mode.
+    struct caso {
+        std::uint8_t modo_report;
+        const char* atteso;
+    };
+    for (const caso& c : {caso{0, "modalità calcolo antincendio =utenze meno favorite"},
+                          caso{1, "modalità calcolo antincendio =utenze attive"}}) {
+        tabulato_su_secondario();
+        dati_generali.fluido = 3;
+        caso_calcolo = 2;
+        report_parametri_progetto(c.modo_report);
+        EXPECT_GE(posizione(tabulato(), c.atteso), 0) << int(c.modo_report);
+        EXPECT_EQ(dati_generali.fluido, 3);
     }
 }
 

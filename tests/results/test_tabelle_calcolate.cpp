@@ -743,9 +743,10 @@ const riepilogo_atteso riepiloghi[] = {
       "tabella di default colonne=ventilazione primaria braga a squadra", "pendenza default          = 1.0",
       "Tolleranza nel progetto canali rettangolari:   40", "OTTIMIZZAZIONE NELLA SELEZIONE :NON ATTIVA"},
      {"unità di misura delle pressioni:"}},
+    // fire: the case of the drawing's MODO=2 text, the one calculated
     {"tipo_antincendio.rete",
      {"pressione minima agli erogatori antincendio[m H2O]:  2.000",
-      "modalità calcolo antincendio =utenze attive", "tempo di funzionamento[min]=  60"},
+      "modalità calcolo antincendio =utenze meno favorite", "tempo di funzionamento[min]=  60"},
      {}},
     {"tipo_gas_bassa.rete",
      {"unità di misura delle pressioni:Pascal", "Pressione alimentazione=   5.0[kpa] BASSA Pressione",
