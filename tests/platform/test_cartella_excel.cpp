@@ -111,6 +111,8 @@ TEST(CartellaExcel, TestoDigitatoDiventaNumeroFormulaOTesto) {
         {"----", tipo::testo, 0, "----"},
         {"-", tipo::testo, 0, "-"},
         {"=$b$3*a10^$b$4", tipo::formula, 0, "=$B$3*A10^$B$4"},
+        {"=", tipo::testo, 0, "="},
+        {"Velocit\xE0", tipo::testo, 0, "Velocità"},  // a Windows-1252 text
         {"", tipo::vuoto, 0, ""},
     };
     cartella_excel c;
@@ -192,12 +194,14 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     c.scrivi_cella("  1.500", 4, 2);
     c.scrivi_cella("2", 3, 1);
     c.scrivi_cella("=$a$3*b4", 4, 3);
+    c.scrivi_cella("a\x1b\x01b", 5, 1);  // control characters
     c.stile_intervallo(f1, 1, 1, 3, {"Courier New", 10, true, -1, ""});
     c.larghezza_colonna(f1, 1, 9);
     c.larghezza_colonna(f1, 2, 75);
     const int f2 = c.aggiungi_foglio("report2");
     c.stile_intervallo(f2, 9, 1, 11, {"Courier New", 14, true, 0xFFFF00, "0.0"});
     c.scrivi_cella("Q[mc/h]", 9, 1);
+    c.aggiungi_foglio("Velocità àèìòù ÀÈÌÒÙ €€€€€ 1234567890");  // 31 characters, more bytes
 
     const fs::path file = t / "risultati.xlsx";
     {
@@ -214,6 +218,7 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     const std::string libro = x.parte("xl/workbook.xml");
     EXPECT_NE(libro.find("name=\"report2\""), std::string::npos);
     EXPECT_NE(libro.find("name=\"report2 (2)\""), std::string::npos);
+    EXPECT_NE(libro.find("name=\"Velocità àèìòù ÀÈÌÒÙ €€€€€ 1234\""), std::string::npos);
 
     const std::string s1 = x.foglio(1);
     EXPECT_EQ(x.testo(1, "A1"), "Pressioni & portate <ESC> \"x\"");

@@ -188,7 +188,7 @@ private:
 valore_cella_excel valore_testo(std::string_view testo) {
     valore_cella_excel v;
     if (testo.empty()) return v;
-    if (testo.front() == '=') {
+    if (testo.front() == '=' && testo.size() > 1) {
         v.genere = valore_cella_excel::tipo::formula;
         v.testo = formula_excel(testo);
         return v;
@@ -199,7 +199,7 @@ valore_cella_excel valore_testo(std::string_view testo) {
         return v;
     }
     v.genere = valore_cella_excel::tipo::testo;
-    v.testo = std::string(testo);
+    v.testo = utf8_valido(testo) ? std::string(testo) : da_windows1252(testo);
     return v;
 }
 
