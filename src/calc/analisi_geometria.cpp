@@ -26,6 +26,7 @@
 #include "calc/zone_comandi.h"
 #include "input/analisi_testi.h"
 #include "input/utenze_testo.h"
+#include "results/rapporti_casi.h"
 #include "shell/avanzamento.h"
 
 namespace idraven {
@@ -161,7 +162,10 @@ void analizza_geometria() {
     riga_extra("assegnazione  utenze ai percorsi..");
     assegna_utenze_percorsi(0);
     if (num_zone > 0) calcola_tutte_zone();
-    if (rete_antincendio()) riga_extra("%Esame più/meno favoriti..");
+    if (rete_antincendio()) {
+        riga_extra("%Esame più/meno favoriti..");
+        esamina_erogatori_aree();
+    }
     if (rete_riscaldamento()) riga_extra("%dDimensionamento tubazioni..");
     if (rete_acquedotto() || rete_irrigatori() || rete_generica() || rete_gas()) allinea_nomi_utenze();
 }

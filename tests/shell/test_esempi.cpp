@@ -377,3 +377,24 @@ TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
                       righe.end());
     }
 }
+
+// A rectangle area drawn over a sprinkler network marks its outlets as the most favoured
+// ones when the network is analysed.
+TEST_F(EsempiSpediti, AreaDeiPiuFavoritiNellaAnalisi) {
+    const fs::path file = cartella_esempi / "sprinkler_semplice.rete";
+    nuovo_progetto();
+    azzera_disegno();
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    ASSERT_EQ(leggi_file_rete(file), 1);
+    num_aree = 1;
+    aree[1] = tarea{0, 0, 65000, 65000, 1};
+    costruisci_rete();
+    analizza_geometria();
+    ASSERT_GT(num_utenze, 0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) EXPECT_EQ(utenze[u].stato, 3) << "utenza " << u;
+    bool riga = false;
+    for (int i = 1; i <= num_righe_visore; ++i)
+        riga = riga || righe_visore[i].str() == "%Esame erogatori compresi nelle aree rettangolari";
+    EXPECT_TRUE(riga);
+}
