@@ -50,15 +50,10 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     // Only the tables of the calculation listing enter the index: a table shown directly
     // stands in the main listing, where no entry could point.
     const bool diretta = tabulato_secondario == 0;
-    int voce = 0;
-    if (!diretta) {
-        registra_tabella(titolo, n);
-        voce = num_tabelle;
-    } else {
-        // a row cap preset for this table must not pass to the next one registered
-        if (num_tabelle < max_tabelle) indice_tabelle[num_tabelle + 1].righe_valide = 0;
-        azzera_tabulato(0);
-    }
+    const int voce = diretta ? 0 : registra_tabella(titolo, n);
+    // a row cap preset for a table left out of the index must not pass to the next one
+    if (voce == 0 && num_tabelle < max_tabelle) indice_tabelle[num_tabelle + 1].righe_valide = 0;
+    if (diretta) azzera_tabulato(0);
 
     scrivi_riga_tabulato("%" + testo_titolo);
     scrivi_riga_tabulato("%" + testo_colonne);
@@ -74,13 +69,13 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         if (num_righe_visore != prima) ultima_scritta = num_righe_visore;
     }
 
-    if (!diretta) {
+    if (voce > 0) {
         // The entry ends at the last row really written, never in the table that follows.
         ttabella_tabulato& e = indice_tabelle[voce];
         int ultima = ultima_scritta > 0 ? ultima_scritta : e.prima_riga - 1;
         if (e.righe_valide > 0) ultima = std::min(ultima, e.riga_unita + static_cast<int>(e.righe_valide));
         e.ultima_riga = static_cast<std::uint16_t>(ultima);
-    } else {
+    } else if (diretta) {
         mostra_tabulato(0);
     }
 }
@@ -94,8 +89,29 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2, std::uint16_t c3
     for (int i = 1; i <= 12; ++i) colonne_tabella[i] = c[i - 1];
 }
 
-void registra_tabella(std::string_view titolo, std::uint16_t n) {
-    ttabella_tabulato& e = indice_tabelle[prossima_tabella()];
+bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 0; }
+
+void svuota_indice_tabelle() {
+    indice_tabelle.riempi(ttabella_tabulato{});
+    num_tabelle = 0;
+}
+
+bool tabella_nel_tabulato(int i) {
+    if (i < 1 || i > std::min<int>(num_tabelle, max_tabelle)) return false;
+    const ttabella_tabulato& e = indice_tabelle[i];
+    return e.riga_intestazione >= 1 && e.riga_intestazione <= num_righe_visore &&
+           e.ultima_riga >= e.riga_intestazione;
+}
+
+std::uint16_t ultima_riga_tabella(int i) {
+    if (i < 1 || i > max_tabelle) return 0;
+    return std::min(indice_tabelle[i].ultima_riga, num_righe_visore);
+}
+
+std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n) {
+    if (modo_batch == 1) return 0;
+    const int voce = prossima_tabella();
+    ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
     const int v = num_righe_visore + 1;
     e.riga_intestazione = static_cast<std::uint16_t>(v);
@@ -106,14 +122,18 @@ void registra_tabella(std::string_view titolo, std::uint16_t n) {
     if (e.righe_valide > 0 && e.righe_valide < n)
         e.ultima_riga = static_cast<std::uint16_t>(v + 2 + e.righe_valide);
     copia_colonne(e);
+    return static_cast<std::uint16_t>(voce);
 }
 
-void aggiungi_titolo_tabella(std::string_view titolo, std::string_view, std::string_view, std::string_view,
-                             std::uint16_t n, std::uint16_t num_colonne, std::uint16_t c1, std::uint16_t c2,
-                             std::uint16_t c3, std::uint16_t c4, std::uint16_t c5, std::uint16_t c6,
-                             std::uint16_t c7, std::uint16_t c8, std::uint16_t c9, std::uint16_t c10,
-                             std::uint16_t c11, std::uint16_t c12) {
-    ttabella_tabulato& e = indice_tabelle[prossima_tabella()];
+std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view, std::string_view,
+                                      std::string_view, std::uint16_t n, std::uint16_t num_colonne,
+                                      std::uint16_t c1, std::uint16_t c2, std::uint16_t c3, std::uint16_t c4,
+                                      std::uint16_t c5, std::uint16_t c6, std::uint16_t c7, std::uint16_t c8,
+                                      std::uint16_t c9, std::uint16_t c10, std::uint16_t c11,
+                                      std::uint16_t c12) {
+    if (modo_batch == 1) return 0;
+    const int voce = prossima_tabella();
+    ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
     const int t = num_righe_visore;
     e.riga_intestazione = static_cast<std::uint16_t>(t);
@@ -124,6 +144,7 @@ void aggiungi_titolo_tabella(std::string_view titolo, std::string_view, std::str
     e.num_colonne = std::min<std::uint16_t>(num_colonne, 12);
     imposta_colonne_elenco(c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12);
     for (int i = 1; i <= 12; ++i) e.colonne[i] = colonne_tabella[i];
+    return static_cast<std::uint16_t>(voce);
 }
 
 void scrivi_tabella(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,

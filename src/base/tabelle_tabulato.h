@@ -35,6 +35,18 @@ extern std::uint16_t num_tabelle;
 // Column starts of the next table, copied into its entry when it is registered.
 extern vettore<std::uint16_t, 12> colonne_tabella;
 
+// Whether a table written now enters the index: it goes to righe_visore and its lines are
+// really written (not in batch mode).
+bool indice_tabelle_attivo();
+// Empties the index; done whenever righe_visore is emptied.
+void svuota_indice_tabelle();
+// Whether entry i (1..num_tabelle) lies within the stored lines of righe_visore: its title
+// line is a stored line and its rows start after it. The writers skip any other entry.
+bool tabella_nel_tabulato(int i);
+// The last row of entry i that a writer reads: its recorded last row, held at the last
+// stored line.
+std::uint16_t ultima_riga_tabella(int i);
+
 // --- The builder --------------------------------------------------------------------
 
 // Fills the line of row i (1..n); an empty line leaves the row out.
@@ -57,9 +69,9 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2 = 0, std::uint16_
 
 // Writes a separator, the three "%" header lines and the non-empty rows 1..n. In report
 // mode (tabulato_secondario 1) the table is appended to righe_visore and registered in the
-// index, its last line being the last row really written (a row cap preset in
-// righe_valide still holds). Otherwise the main listing is emptied first, the table is not
-// registered, and the pager shows it at the end.
+// index (not in batch mode, where no line is written), its last line being the last row
+// really written (a row cap preset in righe_valide still holds). Otherwise the main
+// listing is emptied first, the table is not registered, and the pager shows it at the end.
 void scrivi_tabella(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
                     const tproc_intestazione_tabella& intestazione);
 // The same for tables whose row i is user i: up to 500 rows come in decreasing order of
@@ -71,16 +83,18 @@ void scrivi_tabella_ordinata(std::string_view titolo, std::uint16_t n, const tpr
 std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n);
 
 // Enters the table about to be written in the index: the next entry, entry 30 again when
-// the index is full. Its title takes line num_righe_visore + 1.
-void registra_tabella(std::string_view titolo, std::uint16_t n);
+// the index is full. Its title takes line num_righe_visore + 1. The entry's number; 0 and
+// nothing entered in batch mode.
+std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n);
 // Enters a table whose caller writes its own lines: its title line is already the last
-// line of righe_visore. The three texts are not used.
-void aggiungi_titolo_tabella(std::string_view titolo, std::string_view testo_titolo,
-                             std::string_view testo_colonne, std::string_view testo_unita, std::uint16_t n,
-                             std::uint16_t num_colonne, std::uint16_t c1, std::uint16_t c2, std::uint16_t c3,
-                             std::uint16_t c4, std::uint16_t c5, std::uint16_t c6, std::uint16_t c7,
-                             std::uint16_t c8, std::uint16_t c9, std::uint16_t c10, std::uint16_t c11,
-                             std::uint16_t c12);
+// line of righe_visore. The three texts are not used. The entry's number; 0 and nothing
+// entered in batch mode.
+std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view testo_titolo,
+                                      std::string_view testo_colonne, std::string_view testo_unita,
+                                      std::uint16_t n, std::uint16_t num_colonne, std::uint16_t c1,
+                                      std::uint16_t c2, std::uint16_t c3, std::uint16_t c4, std::uint16_t c5,
+                                      std::uint16_t c6, std::uint16_t c7, std::uint16_t c8, std::uint16_t c9,
+                                      std::uint16_t c10, std::uint16_t c11, std::uint16_t c12);
 
 // Empties the main listing, clears tabulato_secondario, sets modo_tabulato.
 void azzera_tabulato(std::uint8_t modo);

@@ -5,6 +5,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/orologio.h"
+#include "base/tabelle_tabulato.h"
 
 namespace idraven {
 
@@ -63,6 +64,7 @@ void riga_separatore_tabulato() { scrivi_riga_tabulato(std::string(72, '-')); }
 void tabulato_su_secondario() {
     modo_uscita = 4;
     num_righe_visore = 0;
+    svuota_indice_tabelle();  // no entry may point into the listing emptied
     tabulato_secondario = 1;
 }
 

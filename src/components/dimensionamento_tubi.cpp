@@ -304,8 +304,7 @@ std::string campo(std::string t, std::size_t w) {
 
 void verifica_perdita_utenze() {
     imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
-    registra_tabella("verificaperdita", 0);
-    const std::uint16_t tabella = num_tabelle;
+    const std::uint16_t tabella = registra_tabella("verificaperdita", 0);
     riga_separatore_tabulato();
     const std::string unita = etichetta_unita_pressione();
     scrivi_riga_tabulato("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + unita +

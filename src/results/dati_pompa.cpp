@@ -70,7 +70,7 @@ bool stampa_dati_pompa(std::int32_t codice) {
     const std::uint16_t riga_titolo = num_righe_visore;
     // Only the calculation listing has an index; the entry's lines are set below to those
     // really written, the column starts to the cells of the point rows.
-    const bool in_indice = tabulato_secondario != 0;
+    const bool in_indice = indice_tabelle_attivo();
     std::uint16_t voce = 0;
     if (in_indice) {
         aggiungi_titolo_tabella("datipompa" + str_intero(codice), "", "", "", punti_curva, 5, 1, 8, 18, 28,

@@ -37,7 +37,8 @@ std::uint16_t righe_utenze() {
 // The outputs take ten columns of the outlet tables; the last row stays the last one the
 // builder wrote. Only a table of the calculation listing has an entry to correct.
 void correggi_voce_tabella(bool registrata) {
-    if (registrata && num_tabelle >= 1) indice_tabelle[num_tabelle].num_colonne = 10;
+    if (registrata && indice_tabelle_attivo() && num_tabelle >= 1)
+        indice_tabelle[num_tabelle].num_colonne = 10;
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+// The table index follows the listing it points into: emptied with it, untouched by batch
+// runs, and every entry within the stored lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+struct voce_indice {
+    std::string titolo;
+    std::uint16_t intestazione, prima, ultima;
+    bool operator==(const voce_indice&) const = default;
+};
+
+std::vector<voce_indice> indice() {
+    std::vector<voce_indice> v;
+    for (int i = 1; i <= num_tabelle; ++i)
+        v.push_back({indice_tabelle[i].titolo.str(), indice_tabelle[i].riga_intestazione,
+                     indice_tabelle[i].prima_riga, indice_tabelle[i].ultima_riga});
+    return v;
+}
+
+// Every entry lies in the stored listing and its title line is a "%" line.
+void controlla_entro_tabulato() {
+    for (int i = 1; i <= num_tabelle; ++i) {
+        SCOPED_TRACE(indice_tabelle[i].titolo.str());
+        EXPECT_TRUE(tabella_nel_tabulato(i));
+        EXPECT_LE(indice_tabelle[i].ultima_riga, num_righe_visore);
+        EXPECT_TRUE(righe_visore[indice_tabelle[i].riga_intestazione].str().starts_with("%"));
+    }
+}
+
+class IndiceTabelle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        modo_batch = 0;
+        tabulato_secondario = 0;
+        nuovo_progetto();
+        azzera_disegno();
+    }
+    static std::string esempio(const char* nome) {
+        return (test::cartella_eseguibile() / "esempi" / nome).string();
+    }
+
+    test::ui_registrata ui_;
+};
+
+// A network with a pump: its data block has an entry of its own.
+constexpr const char* esempio_con_pompa = "esempio_valvole.rete";
+
+TEST_F(IndiceTabelle, DueCalcoliDannoLeVociDiUnCalcolo) {
+    calcola_rete(esempio(esempio_con_pompa), 1);
+    const std::vector<voce_indice> primo = indice();
+    ASSERT_GE(primo.size(), 3u);
+    ASSERT_LT(primo.size(), 15u);  // twice as many entries would still fit in the index
+    controlla_entro_tabulato();
+    const std::uint16_t righe_primo = num_righe_visore;
+
+    // the same network again, from the drawing in memory (no file read, no new project)
+    calcola_rete(esempio(esempio_con_pompa), 0);
+    ASSERT_EQ(num_tabelle, primo.size());
+    controlla_entro_tabulato();
+    // the listing lacks the two file header lines: every entry two lines up
+    const int scarto = righe_primo - num_righe_visore;
+    for (std::size_t i = 0; i < primo.size(); ++i) {
+        const ttabella_tabulato& e = indice_tabelle[static_cast<int>(i) + 1];
+        EXPECT_EQ(e.titolo.str(), primo[i].titolo);
+        EXPECT_EQ(e.riga_intestazione + scarto, primo[i].intestazione);
+        EXPECT_EQ(e.ultima_riga + scarto, primo[i].ultima);
+    }
+
+    // and once more from the file
+    calcola_rete(esempio(esempio_con_pompa), 1);
+    EXPECT_EQ(indice(), primo);
+}
+
+TEST_F(IndiceTabelle, UnAltroTabulatoSvuotaLIndice) {
+    calcola_rete(esempio(esempio_con_pompa), 1);
+    ASSERT_GT(num_tabelle, 0);
+    tabulato_su_secondario();
+    EXPECT_EQ(num_tabelle, 0);
+    EXPECT_EQ(indice_tabelle[1].titolo.str(), "");
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, 0);
+}
+
+TEST_F(IndiceTabelle, IlCalcoloInBatchNonRegistraTabelle) {
+    // a direct calculation first: the listing of the viewer, tables go to righe_visore
+    calcola_rete(esempio("esempio_cross.rete"), 1);
+    ASSERT_EQ(tabulato_secondario, 1);
+    const std::uint16_t righe = num_righe_visore;
+
+    modo_batch = 1;
+    for (const char* nome : {esempio_con_pompa, "esempio_radiatori.rete", "semplice_idranti_rett.rete"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_NO_THROW(calcola_rete(esempio(nome), 1));
+        EXPECT_EQ(num_tabelle, 0);
+        EXPECT_GE(num_righe_visore, righe);  // only the run's summary is appended
+    }
+    // the next direct calculation registers its tables again
+    modo_batch = 0;
+    calcola_rete(esempio(esempio_con_pompa), 1);
+    EXPECT_GT(num_tabelle, 0);
+    controlla_entro_tabulato();
+}
+
+class IndiceTabelleTabulato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        tabulato_su_secondario();
+        modo_batch = 0;
+        imposta_colonne_elenco(1, 5, 10);
+    }
+    void TearDown() override {
+        modo_batch = 0;
+        num_righe_visore = 0;
+        tabulato_secondario = 0;
+        svuota_indice_tabelle();
+        imposta_colonne_elenco(0);
+    }
+    static void tabella(const char* titolo, std::uint16_t n) {
+        scrivi_tabella(
+            titolo, n, [](std::uint16_t i, stringa& r) { r = "riga " + std::to_string(i); },
+            [](stringa& t, stringa& c, stringa& u) {
+                t = "TITOLO";
+                c = "a   b    c";
+                u = "m   m    m";
+            });
+    }
+};
+
+TEST_F(IndiceTabelleTabulato, InBatchNessunaVoceENessunLimiteDiRighePassaOltre) {
+    modo_batch = 1;
+    EXPECT_EQ(registra_tabella("a", 3), 0);
+    EXPECT_EQ(aggiungi_titolo_tabella("b", "", "", "", 3, 2, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0);
+    indice_tabelle[1].righe_valide = 2;  // a row cap preset for the table below
+    tabella("c", 5);
+    EXPECT_EQ(num_tabelle, 0);
+    EXPECT_EQ(num_righe_visore, 0);
+
+    modo_batch = 0;
+    tabella("d", 5);
+    ASSERT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].righe_valide, 0);
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, num_righe_visore);  // all five rows
+}
+
+TEST_F(IndiceTabelleTabulato, UnTabulatoTroncatoLasciaFuoriLeTabelleOltreLUltimaRiga) {
+    for (int i = 0; i < righe_massime_tabulato - 10; ++i) scrivi_riga_tabulato("x");
+    tabella("dentro", 20);  // its rows pass the last stored line
+    tabella("fuori", 3);    // wholly past it
+    ASSERT_EQ(num_tabelle, 2);
+    EXPECT_EQ(num_righe_visore, righe_massime_tabulato);
+
+    EXPECT_TRUE(tabella_nel_tabulato(1));
+    EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato);
+    EXPECT_FALSE(tabella_nel_tabulato(2));
+    EXPECT_LE(ultima_riga_tabella(2), righe_massime_tabulato);
+    EXPECT_FALSE(tabella_nel_tabulato(0));
+    EXPECT_FALSE(tabella_nel_tabulato(3));
+
+    // an entry whose recorded last row lies past the listing is held at its last line
+    indice_tabelle[1].ultima_riga = 30000;
+    EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato);
+}
+
+}  // namespace
