@@ -12,11 +12,10 @@
 
 namespace idraven {
 
-// Settings of the output form, read by the writer.
-extern std::uint8_t dxf_piu_favorito;   // fire case 4: flows of the most, losses of the least favoured case
-extern std::uint8_t dxf_meno_favorito;  // kept for the form; the writer does not read it
-extern std::uint8_t dxf_cornice;        // frames each label block
-extern std::uint16_t dxf_rapporto_larghezza;  // drawing width in characters, 50..200
+// The writer also reads the settings of the output choice: dxf_piu_favorito (fire case 4:
+// flows of the most and losses of the least favoured case), dxf_cornice and
+// dxf_rapporto_larghezza (results/dialogo_tabulato.h), and zona_scelta (cad/nuovocad.h).
+
 // Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;
 // 7..10 unused.
 extern vettore<std::uint8_t, 10> dxf_etichette;

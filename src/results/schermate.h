@@ -17,12 +17,10 @@ std::uint16_t raccogli_schermate();
 // "descrizione|*.est"). Nothing when the user cancels.
 std::optional<std::filesystem::path> nome_file_uscita(std::string_view estensione, std::string_view filtro);
 
-// Label item of the output form: 0 "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di
-// carico", 2 "ramo,perdita di carico,pressione nodi", -1 none.
-extern int voce_etichette_dxf;
-
-// Names the DXF file, sets dxf_etichette from voce_etichette_dxf, shows "scrittura file
-// DXF=" + name and writes the scheme (scrivi_schema_dxf, mode 1).
-void esporta_dxf();
+// Names the DXF file, sets dxf_etichette from the label item of the output form (0
+// "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di carico", 2 "ramo,perdita di
+// carico,pressione nodi", any other none), shows "scrittura file DXF=" + name and writes
+// the scheme (scrivi_schema_dxf, mode 1).
+void esporta_dxf(int etichette);
 
 }  // namespace idraven

@@ -1,0 +1,319 @@
+#include "cad/schema_dxf.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "base/errori.h"
+#include "base/formato_numeri.h"
+#include "base/grafico.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "cad/nuovocad.h"
+#include "cad/supercad.h"
+#include "calc/acquedotto.h"
+#include "calc/casi_calcolo.h"
+#include "calc/prospetti_uni806.h"
+#include "calc/scarichi.h"
+#include "components/canali.h"
+#include "components/perdite_ramo.h"
+#include "components/tubazioni.h"
+#include "input/disegno.h"
+#include "input/primitive_disegno.h"
+#include "input/valori_comandi.h"
+#include "input/vista.h"
+#include "results/dialogo_tabulato.h"
+#include "results/formattatori_report.h"
+
+namespace idraven {
+
+vettore<std::uint8_t, 10> dxf_etichette{};
+
+namespace {
+
+// The value of branch i in a slot of the per-zone or per-case results; 0 when there is none.
+double valore_slot(const vettore_globale<vettore<double, max_rami>, max_slot_zone>& v, long long slot,
+                   std::int32_t i) {
+    if (!v.allocato() || slot < 1 || slot > max_slot_zone || i < 1 || i > max_rami) return 0;
+    return v[slot][i];
+}
+
+bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelta > 0; }
+
+std::string portata_schema(double q) { return formatta_valore_schema(std::fabs(q)).str(); }
+
+std::string diametro_ramo(std::int32_t i) {
+    tramo& r = rami[i];
+    const std::int32_t codice = r.tubazione;
+    if (codice == 0) return {};
+    if (rete_aeraulica()) return nome_canale(codice).str();
+    if (rete_scarichi()) {
+        if (orientazione_ramo(i) == 5) return etichetta_scarico_ramo(i).str();
+        return nome_tubo(codice).str();
+    }
+    if (rete_fognature()) return etichetta_sezione_ramo(i).str();
+    if (rete_idrosanitaria()) {
+        if (r.serie == 0 || r.serie > 8) r.serie = static_cast<std::uint8_t>(dati_generali.serie_progetto);
+        if (codice < 1 || codice > 15 || r.serie < 1 || r.serie > 8) return {};
+        return prospetti_uni806[r.serie].dn[codice].str();
+    }
+    return nome_tubo(codice).str();
+}
+
+std::string testo_etichetta(std::int32_t i) {
+    const tramo& r = rami[i];
+    switch (vista_corrente) {
+        case 1:
+            return str_intero(i, 3);
+        case 2:
+            if (rete_scarichi()) return portata_schema(portata_totale_scarico(i));
+            if (zona_irrigazione()) return portata_schema(valore_slot(portate_zone, zona_scelta, i));
+            return portata_schema(r.portata);
+        case 3:
+            if (zona_irrigazione())
+                return testo_pressione(std::fabs(valore_slot(perdite_zone, zona_scelta, i))).str();
+            return testo_pressione(std::fabs(calcola_perdita_ramo(i))).str();
+        case 4:
+            return diametro_ramo(i);
+        case 5:
+            return str_reale(r.lunghezza, 6, 1);
+        case 22:
+            return testo_valore_larghezza(6, angolo_ramo(i)).str();
+        case 30:
+            if (zona_irrigazione())
+                return testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, zona_scelta, i))).str();
+            return testo_valore_larghezza(6, velocita_ramo(i)).str();
+        case 44:
+            return orientazione_ramo(i) == 6 ? str_reale(r.posizione_detentore, 4, 1) : std::string();
+        case 159:
+            return str_reale(r.portata, 3, 0);
+        case 221:
+        case 222:
+            if (!rete_antincendio() || caso_calcolo != 4) return {};
+            return portata_schema(valore_slot(portate_zone, vista_corrente - 220, i));
+        case 331:
+        case 332:
+            return testo_pressione(std::fabs(valore_slot(perdite_zone, vista_corrente - 330, i))).str();
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+stringa etichetta_ramo(std::int32_t i) {
+    std::string s = testo_etichetta(i);
+    for (int k = 0; k < 3 && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
+    for (std::string_view fine : {".000", ".00", ".0"}) {
+        if (s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0) {
+            s.erase(s.size() - fine.size());
+            break;
+        }
+    }
+    return stringa(s);
+}
+
+std::string coordinata_dxf(double x) { return str_reale(x, 7, 3).substr(0, 10); }
+
+namespace {
+
+// Non-ASCII characters as "\U+XXXX", as DXF texts carry them.
+std::string testo_dxf(std::string_view s) {
+    static const char* const cifre = "0123456789ABCDEF";
+    std::string t;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            t += (c < 0x20) ? ' ' : static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        unsigned codice = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < s.size(); ++k)
+            codice = (codice << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += n;
+        if (codice > 0xFFFF) codice = '?';
+        t += "\\U+";
+        for (int sh = 12; sh >= 0; sh -= 4) t += cifre[(codice >> sh) & 15];
+    }
+    return t;
+}
+
+class file_dxf {
+public:
+    std::string contenuto;
+
+    void riga(std::string_view s) {
+        contenuto += s;
+        contenuto += "\r\n";
+    }
+    void linea(double x1, double y1, double x2, double y2) {
+        for (const std::string& s :
+             {std::string("LINE"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x1),
+              std::string("20"), coordinata_dxf(y1), std::string("11"), coordinata_dxf(x2), std::string("21"),
+              coordinata_dxf(y2), std::string("31"), std::string("0"), std::string("0")})
+            riga(s);
+    }
+    void testo(double x, double y, long long altezza, long long rotazione, std::string_view s) {
+        for (const std::string& r :
+             {std::string("TEXT"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x),
+              std::string("20"), coordinata_dxf(y), std::string("30"), std::string("8"), std::string("40"),
+              std::to_string(altezza), std::string("50"), std::to_string(rotazione), std::string("1"),
+              testo_dxf(utf8_sinistra(s, 80)), std::string("0")})
+            riga(r);
+    }
+};
+
+void scrivi_file_sostituendo(const std::filesystem::path& file, const std::string& contenuto) {
+    std::filesystem::path cartella = file.parent_path();
+    if (cartella.empty()) cartella = ".";
+    std::string modello = (cartella / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) throw errore_file("Impossibile scrivere il file " + file.string());
+    ::fchmod(fd, 0644);
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(modello.c_str());
+        throw errore_file("Impossibile scrivere il file " + file.string());
+    }
+    bool riuscito = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
+    riuscito = std::fflush(f) == 0 && riuscito && ::fsync(::fileno(f)) == 0;
+    riuscito = std::fclose(f) == 0 && riuscito;
+    riuscito = riuscito && std::rename(modello.c_str(), file.c_str()) == 0;
+    if (!riuscito) {
+        ::unlink(modello.c_str());
+        throw errore_file("Impossibile scrivere il file " + file.string());
+    }
+}
+
+}  // namespace
+
+void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
+    (void)modo;
+    constexpr double gradi = 0.017453292519943295;
+    file_dxf f;
+    for (const char* s : {"0", "SECTION", "2", "ENTITIES", "0"}) f.riga(s);
+
+    // Extent of the calculated nodes and of the drawing texts.
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool primo = true;
+    auto estendi = [&](double x, double y) {
+        if (primo) {
+            xmin = xmax = x;
+            ymin = ymax = y;
+            primo = false;
+            return;
+        }
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+    };
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n)
+        estendi(std::trunc(nodi[n].x), std::trunc(nodi[n].y));
+    for (int t = 1; t <= num_testi && t <= max_testi; ++t)
+        if (!testi[t].vuoto()) estendi(std::trunc(testi_x[t]), std::trunc(testi_y[t]));
+    (void)ymin;
+    ymax = std::trunc(ymax);
+
+    const int rapporto =
+        dxf_rapporto_larghezza >= 50 && dxf_rapporto_larghezza <= 200 ? dxf_rapporto_larghezza : 150;
+    const double h = std::trunc((xmax - xmin) / rapporto);
+    const bool casi_favoriti = rete_antincendio() && caso_calcolo == 4 && dxf_piu_favorito != 0;
+
+    const auto dispositivo_salvato = dispositivo_disegno;
+    dispositivo_disegno = 2;
+    origine_x = 0;
+    origine_y = 0;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        std::int32_t ix1 = 0, iy1 = 0, ix2 = 0, iy2 = 0;
+        estremi_linea_video(2, i, ix1, iy1, ix2, iy2);
+        double lunghezza = 0, teta = 0;
+        angolo_segmento(lunghezza, teta, ix1, iy1, ix2, iy2);
+        const double x1 = ix1, x2 = ix2, y1 = ymax - iy1, y2 = ymax - iy2;
+
+        const double l = std::trunc(2.25 * h);
+        const double a1 = (90 - teta + 15) * gradi, a2 = (90 - teta - 15) * gradi;
+        const double ax = std::trunc(x2 - l * std::sin(a1)), ay = std::trunc(y2 + l * std::cos(a1));
+        const double bx = std::trunc(x2 - l * std::sin(a2)), by = std::trunc(y2 + l * std::cos(a2));
+        f.linea(x1, y1, x2, y2);
+        f.linea(x2, y2, ax, ay);
+        f.linea(ax, ay, bx, by);
+        f.linea(bx, by, x2, y2);
+
+        const double xm = std::trunc((x1 + x2) / 2), ym = std::trunc((y1 + y2) / 2);
+        std::vector<std::string> righe{"R=" + std::to_string(i)};
+        auto etichetta = [&](const char* prefisso, std::uint16_t vista) {
+            vista_corrente = vista;
+            righe.push_back(prefisso + etichetta_ramo(i).str());
+        };
+        if (dxf_etichette[2]) etichetta("D=", 4);
+        if (dxf_etichette[3]) etichetta("L=", 5);
+        if (dxf_etichette[4]) etichetta("Q=", casi_favoriti ? 221 : 2);
+        if (dxf_etichette[5]) etichetta("HW=", casi_favoriti ? 332 : 3);
+        righe.resize(4);
+
+        const double s = std::trunc(1.25 * h);
+        if (dxf_cornice != 0) {
+            const double alto = ym - 1, basso = ym + 1 - 5 * h, destra = xm + 6 * h;
+            f.linea(xm, alto, destra, alto);
+            f.linea(destra, alto, destra, basso);
+            f.linea(xm, alto, xm, basso);
+            f.linea(xm, basso, destra, basso);
+        }
+        long long r = static_cast<long long>(std::trunc(360 - teta));
+        if (r > 180 && r <= 270) r -= 180;
+        if (r > 90 && r <= 180) r += 180;
+        for (int j = 1; j <= 4; ++j) {
+            const double x = xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1);
+            const double y = ym - std::cos(r * 6.28 / 360) * s * (j - 1);
+            f.testo(x, y, static_cast<long long>(h), r, righe[j - 1]);
+        }
+    }
+    dispositivo_disegno = dispositivo_salvato;
+
+    if (dxf_etichette[6] != 0) {
+        for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
+            double p = pressioni_nodi[n];
+            if (rete_gas_media()) p *= 100000;
+            f.testo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), static_cast<long long>(h), 0,
+                    testo_pressione(p).str());
+        }
+    }
+
+    const double h2 = std::trunc(1.35 * h);
+    const double alto = 8 * h2 - 2, largo = 35 * h2;
+    f.linea(0, alto, largo, alto);
+    f.linea(largo, alto, largo, 0);
+    f.linea(0, alto, 0, 0);
+    f.linea(0, 0, largo, 0);
+    const double s2 = std::trunc(1.35 * h2);
+    std::vector<std::string> legenda{"Legenda",
+                                     "File=" + file_progetto,
+                                     utf8_sinistra(testo_data_breve(adesso()), 40),
+                                     "H=perdite in :" + etichetta_unita_pressione(),
+                                     rete_antincendio() ? "Q=portata in L/min" : "Q=portata in mc/h",
+                                     "L=lunghezze in m"};
+    if (casi_favoriti) {
+        legenda.emplace_back("caso più favoriti");
+        legenda.emplace_back("caso meno favoriti");
+    }
+    if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
+    for (std::size_t k = 0; k < legenda.size(); ++k)
+        f.testo(h2, 8 * h2 - static_cast<double>(k) * s2, static_cast<long long>(h2), 0, legenda[k]);
+
+    for (const char* s : {"ENDSEC", "0", "EOF"}) f.riga(s);
+    scrivi_file_sostituendo(file, f.contenuto);
+}
+
+}  // namespace idraven

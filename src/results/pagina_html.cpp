@@ -1,0 +1,214 @@
+#include "results/pagina_html.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/grafaria.h"
+#include "base/interfaccia_utente.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/utilita.h"
+#include "results/schermate.h"
+
+namespace idraven {
+
+std::string testo_html(std::string_view testo) {
+    std::string s;
+    s.reserve(testo.size());
+    for (char c : testo) {
+        switch (c) {
+            case '&':
+                s += "&amp;";
+                break;
+            case '<':
+                s += "&lt;";
+                break;
+            case '>':
+                s += "&gt;";
+                break;
+            case '"':
+                s += "&quot;";
+                break;
+            default:
+                s += c;
+        }
+    }
+    return s;
+}
+
+namespace {
+
+// A local file as a file URL: every byte but the unreserved ones and "/" percent-encoded.
+std::string url_file(const std::filesystem::path& percorso) {
+    static const char* const cifre = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : std::filesystem::absolute(percorso).lexically_normal().string()) {
+        const bool libero = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+        if (libero) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += cifre[c >> 4];
+            url += cifre[c & 15];
+        }
+    }
+    return url;
+}
+
+class pagina {
+public:
+    std::vector<std::string> righe;
+
+    void riga(std::string s) { righe.push_back(std::move(s)); }
+
+    // Lines a..b of the listing (bounded by the stored lines), "%" lines in bold.
+    void blocco_pre(int a, int b) {
+        riga("<pre><font size=\"3\">");
+        b = std::min<int>(b, num_righe_visore);
+        for (int i = std::max(a, 1); i <= b; ++i) {
+            const std::string& s = righe_visore[i].str();
+            if (s.empty()) continue;
+            if (s[0] == '%')
+                riga("<b>" + testo_html(std::string_view(s).substr(1)) + "</b>");
+            else
+                riga(testo_html(s));
+        }
+        riga("</font></pre>");
+    }
+
+    void tabella(const ttabella_tabulato& t) {
+        std::vector<int> inizi;
+        for (int k = 1; k <= 12 && t.colonne[k] != 0; ++k) inizi.push_back(t.colonne[k]);
+        const stringa titolo = togli_percento(togli_percento(righe_visore[t.riga_intestazione]));
+        riga("<H2>" + testo_html(titolo.str()) + "</H2>");
+        riga("<table border=\"1\" width=\"80%\" >");
+        int ultima = t.ultima_riga;
+        if (t.righe_valide != 0) ultima = std::min<int>(ultima, t.prima_riga + t.righe_valide - 1);
+        ultima = std::min<int>(ultima, num_righe_visore);
+        for (int j = std::max<int>(t.riga_colonne, 1); j <= ultima && !inizi.empty(); ++j) {
+            std::string s = righe_visore[j].str();
+            if (s.empty() || s == "noprint") continue;
+            if (s[0] == '%') s.erase(0, 1);
+            const bool testata = j == t.riga_colonne || j == t.riga_unita;
+            const std::string apri = testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">";
+            const std::string chiudi = testata ? "</th>" : "</td>";
+            riga("<tr>");
+            // A lone start takes the rest of the line.
+            const std::size_t celle = inizi.size() == 1 ? 1 : inizi.size() - 1;
+            for (std::size_t k = 0; k < celle; ++k) {
+                const int da = std::max(inizi[k], 1);
+                const std::size_t n = inizi.size() == 1
+                                          ? std::string::npos
+                                          : static_cast<std::size_t>(std::max(inizi[k + 1] - da, 0));
+                riga(apri);
+                riga(testo_html(utf8_copia(s, static_cast<std::size_t>(da), n)));
+                riga(chiudi);
+            }
+            riga("</tr>");
+        }
+        riga("</table>");
+    }
+};
+
+// An index entry whose lines lie within the stored listing.
+bool tabella_valida(const ttabella_tabulato& t) {
+    return t.riga_intestazione >= 1 && t.riga_intestazione <= num_righe_visore &&
+           t.ultima_riga >= t.riga_intestazione && t.riga_colonne >= t.riga_intestazione;
+}
+
+void scrivi_file_sostituendo(const std::filesystem::path& file, const std::vector<std::string>& righe) {
+    std::filesystem::path cartella = file.parent_path();
+    if (cartella.empty()) cartella = ".";
+    std::string modello = (cartella / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) throw errore_file("Impossibile scrivere il file " + file.string());
+    ::fchmod(fd, 0644);
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(modello.c_str());
+        throw errore_file("Impossibile scrivere il file " + file.string());
+    }
+    bool riuscito = true;
+    for (const auto& r : righe) {
+        riuscito =
+            riuscito && std::fwrite(r.data(), 1, r.size(), f) == r.size() && std::fputc('\n', f) != EOF;
+    }
+    riuscito = std::fflush(f) == 0 && riuscito && ::fsync(::fileno(f)) == 0;
+    riuscito = std::fclose(f) == 0 && riuscito;
+    riuscito = riuscito && std::rename(modello.c_str(), file.c_str()) == 0;
+    if (!riuscito) {
+        ::unlink(modello.c_str());
+        throw errore_file("Impossibile scrivere il file " + file.string());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> righe_pagina_html(const std::string& titolo) {
+    pagina p;
+    p.riga("<html lang=\"ita\">");
+    p.riga("<head>");
+    p.riga("<meta http-equiv=\"Content-Language\" content=\"it\">");
+    p.riga("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    p.riga("<title>tabulato calcolo</title>");
+    p.riga("</head> ");
+    p.riga("<style> ");
+    p.riga("H1 {font: 16 pt TIMES NEW ROMAN}");
+    p.riga("P {font: 14 pt COURIER NEW}");
+    p.riga("</style>");
+    p.riga("<BODY style=\"background-image: url(ch35.jpg);\" alink=\"#ff0000\">");
+    p.riga("<H1>" + testo_html(titolo) + "</H1>");
+
+    int prossima = 1;
+    bool tabelle = false;
+    const int n = std::min<int>(num_tabelle, max_tabelle);
+    for (int i = 1; i <= n; ++i) {
+        const ttabella_tabulato& t = indice_tabelle[i];
+        if (!tabella_valida(t)) continue;
+        p.blocco_pre(prossima, t.riga_intestazione - 1);
+        p.tabella(t);
+        prossima = t.ultima_riga + 1;
+        tabelle = true;
+    }
+    if (tabelle || num_righe_visore >= 1) p.blocco_pre(prossima, num_righe_visore);
+
+    for (int k = 1; k <= numero_immagini_progetto; ++k) {
+        const std::string numero = std::to_string(k);
+        p.riga("<IMG SRC=\"" + testo_html(url_file(cartella_progetti / ("disegno" + numero + ".jpg"))) +
+               "\" BORDER=\"5\" >");
+        p.riga("<p>immagine:" + numero + "</p>");
+    }
+    p.riga("</body>");
+    p.riga("</html>");
+    return std::move(p.righe);
+}
+
+void scrivi_pagina_html(const std::filesystem::path& file) {
+    stop_calcolo = 0;
+    scrivi_file_sostituendo(file, righe_pagina_html(file.string()));
+    ui().messaggio(tipo_messaggio::informazione, "scritto il file=" + file.string());
+    apri_url_explorer(file.string());
+}
+
+void esporta_html() {
+    const auto nome = nome_file_uscita(".htm", "pagina web|*.htm");
+    if (!nome) return;
+    raccogli_schermate();
+    scrivi_pagina_html(*nome);
+}
+
+void apri_url_explorer(const std::string& indirizzo) {
+    if (!ui().apri_documento(indirizzo))
+        ui().messaggio(tipo_messaggio::avvertimento, "nessun browser ha aperto " + indirizzo);
+}
+
+}  // namespace idraven

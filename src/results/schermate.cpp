@@ -1,0 +1,56 @@
+#include "results/schermate.h"
+
+#include <string>
+
+#include "base/cartelle.h"
+#include "base/grafaria.h"
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "cad/schema_dxf.h"
+#include "calc/verifica_percorsi.h"
+
+namespace idraven {
+
+std::uint16_t raccogli_schermate() {
+    ui().mostra_form("Tcad_form1");
+    grafici_pompe_rete();
+    return numero_immagini_progetto;
+}
+
+std::optional<std::filesystem::path> nome_file_uscita(std::string_view estensione, std::string_view filtro) {
+    if (!file_progetto.empty()) {
+        std::filesystem::path nome(file_progetto);
+        nome.replace_extension(estensione);
+        return nome;
+    }
+    const std::string proposto = "progetto" + std::string(estensione);
+    const auto scelto = ui().chiedi_file_da_salvare("nome del file", std::string(filtro),
+                                                    cartella_progetti.string(), proposto);
+    if (!scelto || scelto->empty()) return std::nullopt;
+    std::filesystem::path nome(*scelto);
+    if (!nome.has_extension()) nome += estensione;
+    return nome;
+}
+
+void esporta_dxf(int etichette) {
+    const auto nome = nome_file_uscita(".DXF", "disegno dxf|*.DXF");
+    if (!nome) return;
+    dxf_etichette.riempi(0);
+    switch (etichette) {
+        case 0:
+            dxf_etichette[1] = dxf_etichette[2] = dxf_etichette[3] = 1;
+            break;
+        case 1:
+            dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = 1;
+            break;
+        case 2:
+            dxf_etichette[1] = dxf_etichette[5] = dxf_etichette[6] = 1;
+            break;
+        default:
+            break;
+    }
+    ui().messaggio(tipo_messaggio::informazione, "scrittura file DXF=" + nome->string());
+    scrivi_schema_dxf(*nome, 1);
+}
+
+}  // namespace idraven

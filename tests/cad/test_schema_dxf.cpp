@@ -1,0 +1,404 @@
+// The DXF scheme: group code and value pairs, arrowheads, label blocks and their rotation,
+// the legend, the branch labels of the result view, and a calculated example end to end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/grafaria.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "cad/nuovocad.h"
+#include "cad/schema_dxf.h"
+#include "calc/acquedotto.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "input/disegno.h"
+#include "input/vista.h"
+#include "results/dialogo_tabulato.h"
+#include "results/schermate.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+struct coppia {
+    int codice;
+    std::string valore;
+};
+
+// The file as group code / value pairs; fails the test on a line end other than CR LF or
+// an odd line count.
+std::vector<coppia> leggi_coppie(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio < s.size()) {
+        const std::size_t fine = s.find("\r\n", inizio);
+        EXPECT_NE(fine, std::string::npos) << "riga senza CR LF";
+        if (fine == std::string::npos) break;
+        righe.push_back(s.substr(inizio, fine - inizio));
+        EXPECT_EQ(righe.back().find('\n'), std::string::npos);
+        inizio = fine + 2;
+    }
+    EXPECT_EQ(righe.size() % 2, 0u);
+    std::vector<coppia> c;
+    for (std::size_t i = 0; i + 1 < righe.size(); i += 2) {
+        EXPECT_FALSE(righe[i].empty() || righe[i][0] == ' ') << righe[i];
+        c.push_back({std::stoi(righe[i]), righe[i + 1]});
+    }
+    return c;
+}
+
+struct entita {
+    std::string tipo;
+    std::vector<coppia> gruppi;
+    std::string valore(int codice) const {
+        for (const auto& g : gruppi)
+            if (g.codice == codice) return g.valore;
+        return "?";
+    }
+    double numero(int codice) const { return std::stod(valore(codice)); }
+};
+
+// The entities between "ENTITIES" and "ENDSEC"; checks the frame of the file.
+std::vector<entita> entita_file(const std::filesystem::path& file) {
+    const auto c = leggi_coppie(file);
+    EXPECT_GE(c.size(), 5u);
+    if (c.size() < 5) return {};
+    EXPECT_EQ(c[0].codice, 0);
+    EXPECT_EQ(c[0].valore, "SECTION");
+    EXPECT_EQ(c[1].codice, 2);
+    EXPECT_EQ(c[1].valore, "ENTITIES");
+    EXPECT_EQ(c[c.size() - 2].valore, "ENDSEC");
+    EXPECT_EQ(c.back().codice, 0);
+    EXPECT_EQ(c.back().valore, "EOF");
+    std::vector<entita> e;
+    for (std::size_t i = 2; i + 2 < c.size(); ++i) {
+        if (c[i].codice == 0)
+            e.push_back({c[i].valore, {}});
+        else if (!e.empty())
+            e.back().gruppi.push_back(c[i]);
+    }
+    return e;
+}
+
+std::vector<entita> del_tipo(const std::vector<entita>& e, const std::string& tipo) {
+    std::vector<entita> r;
+    std::copy_if(e.begin(), e.end(), std::back_inserter(r), [&](const entita& x) { return x.tipo == tipo; });
+    return r;
+}
+
+// An interpreter with ezdxf, or "" when there is none.
+std::string python_ezdxf() {
+    for (const char* p : {"/usr/bin/python3", "python3"}) {
+        const std::string comando = std::string(p) + " -c 'import ezdxf' >/dev/null 2>&1";
+        if (std::system(comando.c_str()) == 0) return p;
+    }
+    return {};
+}
+
+class SchemaDxf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        nuovo_progetto();
+        azzera_disegno();
+        imposta_rete_generica();
+        dxf_etichette.riempi(0);
+        dxf_cornice = 0;
+        dxf_piu_favorito = 0;
+        dxf_rapporto_larghezza = 150;
+        zona_scelta = 0;
+        caso_calcolo = 0;
+        num_zone = 0;
+        modo_batch = 0;
+        stop_calcolo = 0;
+    }
+    void TearDown() override {
+        libera_orologio();
+        nuovo_progetto();
+        azzera_disegno();
+        imposta_rete_generica();
+        vista_corrente = 0;
+        file_progetto.clear();
+    }
+
+    static void nodo(int n, double x, double y) {
+        nodi[n].x = x;
+        nodi[n].y = y;
+        num_nodi = std::max(num_nodi, n);
+    }
+    static void ramo(int i, int da, int a, double portata) {
+        rami[i].nodo_iniz = da;
+        rami[i].nodo_fin = a;
+        rami[i].portata = portata;
+        rami[i].lunghezza = 10;
+        num_rami = std::max(num_rami, i);
+    }
+    // A drawing 3000 units wide: right, down, up and at 60 degrees.
+    static void rete_quattro_rami() {
+        nodo(1, 0, 0);
+        nodo(2, 3000, 0);
+        nodo(3, 3000, 1000);
+        nodo(4, 1000, 1732);
+        ramo(1, 1, 2, 5);
+        ramo(2, 2, 3, 5);
+        ramo(3, 3, 2, 5);
+        ramo(4, 1, 4, 5);
+    }
+
+    test::ui_registrata ui_;
+};
+
+TEST(CoordinataDxf, TreDecimaliAlmenoSetteCaratteriTagliataADieci) {
+    EXPECT_EQ(coordinata_dxf(1.5), "  1.500");
+    EXPECT_EQ(coordinata_dxf(1234567.891), "1234567.89");
+    EXPECT_EQ(coordinata_dxf(-20), "-20.000");
+    EXPECT_EQ(coordinata_dxf(0), "  0.000");
+}
+
+TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
+    rete_quattro_rami();
+    dxf_etichette[1] = 1;
+    file_progetto = "/progetti/prova.rete";
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "prova.DXF", 1);
+    const auto e = entita_file(cartella / "prova.DXF");
+    const auto linee = del_tipo(e, "LINE");
+    const auto testi = del_tipo(e, "TEXT");
+    ASSERT_EQ(linee.size(), 4u * 4 + 4);
+    ASSERT_EQ(testi.size(), 4u * 4 + 6);
+    for (const auto& l : linee) {
+        EXPECT_EQ(l.valore(8), "0");
+        EXPECT_EQ(l.valore(31), "0");
+    }
+
+    // Branch 1, left to right at y = ymax - 0 = 1732: shaft and the arrowhead of length 45
+    // at 15 degrees each side: 45 sin 105 = 43.47, 45 cos 105 = -11.65.
+    EXPECT_EQ(linee[0].valore(10), "  0.000");
+    EXPECT_EQ(linee[0].valore(20), "1732.000");
+    EXPECT_EQ(linee[0].valore(11), "3000.000");
+    EXPECT_EQ(linee[0].valore(21), "1732.000");
+    EXPECT_EQ(linee[1].numero(11), 2956);
+    EXPECT_EQ(linee[1].numero(21), 1720);
+    EXPECT_EQ(linee[2].numero(11), 2956);
+    EXPECT_EQ(linee[2].numero(21), 1743);
+    EXPECT_EQ(linee[3].numero(11), 3000);
+    EXPECT_EQ(linee[3].numero(21), 1732);
+
+    // Label blocks: height 20, rows 25 apart along the rotation (angles through 6.28).
+    const std::vector<std::string> rotazioni{"360", "90", "90", "300"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(testi[4 * i].valore(1), "R=" + std::to_string(i + 1));
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_EQ(testi[4 * i + j].valore(40), "20");
+            EXPECT_EQ(testi[4 * i + j].valore(50), rotazioni[i]);
+            EXPECT_EQ(testi[4 * i + j].valore(30), "8");
+        }
+        EXPECT_EQ(testi[4 * i + 1].valore(1), "");
+    }
+    // Branch 1: middle (1500, 1732); row 2 at 1503 + 25 sin(6.28), 1732 - 25 cos(6.28).
+    EXPECT_EQ(testi[0].valore(10), "1503.000");
+    EXPECT_EQ(testi[1].valore(10), "1502.920");
+    EXPECT_EQ(testi[1].valore(20), "1707.000");
+
+    // Legend: frame 35 x 27 wide, 8 x 27 - 2 high; rows of height 27, 36 apart.
+    EXPECT_EQ(linee[16].valore(10), "  0.000");
+    EXPECT_EQ(linee[16].valore(20), "214.000");
+    EXPECT_EQ(linee[16].valore(11), "945.000");
+    const std::vector<std::string> legenda{"Legenda",           "File=/progetti/prova.rete", "12/12/2026",
+                                           "H=perdite in :",  // followed by the unit of the project
+                                           "Q=portata in mc/h", "L=lunghezze in m"};
+    for (int k = 0; k < 6; ++k) {
+        const auto& t = testi[16 + k];
+        if (k != 3)
+            EXPECT_EQ(t.valore(1), legenda[k]);
+        else
+            EXPECT_TRUE(t.valore(1).starts_with(legenda[k]));
+        EXPECT_EQ(t.valore(40), "27");
+        EXPECT_EQ(t.valore(50), "0");
+        EXPECT_EQ(t.numero(10), 27);
+        EXPECT_EQ(t.numero(20), 216 - 36 * k);
+    }
+}
+
+TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
+    rete_quattro_rami();
+    dxf_cornice = 1;
+    dxf_etichette[1] = dxf_etichette[5] = dxf_etichette[6] = 1;
+    for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "c.DXF", 1);
+    const auto e = entita_file(cartella / "c.DXF");
+    const auto linee = del_tipo(e, "LINE");
+    ASSERT_EQ(linee.size(), 4u * 8 + 4);
+    // Frame of branch 1: top (1500, 1731) - (1620, 1731), bottom at 1732 + 1 - 100 = 1633.
+    EXPECT_EQ(linee[4].numero(10), 1500);
+    EXPECT_EQ(linee[4].numero(20), 1731);
+    EXPECT_EQ(linee[4].numero(11), 1620);
+    EXPECT_EQ(linee[5].numero(21), 1633);
+    const auto testi = del_tipo(e, "TEXT");
+    ASSERT_EQ(testi.size(), 4u * 4 + 4 + 6);
+    EXPECT_TRUE(testi[1].valore(1).starts_with("HW="));
+    // Node pressures at the nodes, flipped, rotation 0.
+    EXPECT_EQ(testi[16].numero(10), 0);
+    EXPECT_EQ(testi[16].numero(20), 1732);
+    EXPECT_EQ(testi[19].numero(10), 1000);
+    EXPECT_EQ(testi[19].numero(20), 0);
+    for (int n = 16; n < 20; ++n) {
+        EXPECT_EQ(testi[n].valore(50), "0");
+        EXPECT_FALSE(testi[n].valore(1).empty());
+    }
+}
+
+TEST_F(SchemaDxf, FileNonScrivibileErroreSenzaResidui) {
+    rete_quattro_rami();
+    test::cartella_temporanea cartella;
+    EXPECT_THROW(scrivi_schema_dxf(cartella / "manca" / "x.DXF", 1), errore_file);
+    EXPECT_EQ(cartella.numero_voci(), 0u);
+}
+
+TEST_F(SchemaDxf, EtichetteDelRamo) {
+    rete_quattro_rami();
+    struct caso {
+        std::uint16_t vista;
+        double portata;
+        double lunghezza;
+        const char* atteso;
+    };
+    const caso casi[] = {
+        {1, 5, 10, "1"},        {2, 0.00005, 10, ""},  {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
+        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"}, {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
+        {159, 12.4, 10, "12"},  {6, 5, 10, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.vista) + " " + std::to_string(c.portata));
+        rami[1].portata = c.portata;
+        rami[1].lunghezza = c.lunghezza;
+        vista_corrente = c.vista;
+        EXPECT_EQ(etichetta_ramo(1).str(), c.atteso);
+    }
+    // Direction angle: branch 2 points down the screen (180 degrees), " 180.0" trimmed.
+    vista_corrente = 22;
+    EXPECT_EQ(etichetta_ramo(2).str(), "180");
+    // Slopes: collectors only.
+    imposta_rete_scarichi();
+    rami[1].posizione_detentore = 1.5;
+    rami[2].posizione_detentore = 2;
+    vista_corrente = 44;
+    EXPECT_EQ(etichetta_ramo(1).str(), "1.5");
+    EXPECT_EQ(etichetta_ramo(2).str(), "");
+}
+
+TEST_F(SchemaDxf, EtichetteDeiCasiAntincendio) {
+    rete_quattro_rami();
+    imposta_rete_antincendio();
+    perdite_zone.alloca();
+    portate_zone[1][1] = -12.3;
+    portate_zone[2][1] = 40;
+    vista_corrente = 221;
+    EXPECT_EQ(etichetta_ramo(1).str(), "");  // only with both cases calculated
+    caso_calcolo = 4;
+    EXPECT_EQ(etichetta_ramo(1).str(), "12.30");
+    vista_corrente = 222;
+    EXPECT_EQ(etichetta_ramo(1).str(), "40");
+}
+
+TEST_F(SchemaDxf, DiametroIdrosanitarioPrendeLaSerieDiProgetto) {
+    rete_quattro_rami();
+    imposta_rete_idrosanitaria();
+    dati_generali.serie_progetto = 3;
+    rami[1].tubazione = 20;
+    rami[1].serie = 0;
+    vista_corrente = 4;
+    EXPECT_EQ(etichetta_ramo(1).str(), "");
+    EXPECT_EQ(rami[1].serie, 3);
+    rami[2].tubazione = 0;
+    EXPECT_EQ(etichetta_ramo(2).str(), "");
+}
+
+TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
+    test::cartella_temporanea cartella;
+    const auto progetto = cartella / "esempio_cross.rete";
+    std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete", progetto);
+    calcola_rete(progetto.string(), 1);
+    ASSERT_GT(num_rami, 1);
+    ASSERT_EQ(stop_calcolo, 0);
+    file_progetto = progetto.string();
+    ui_->svuota();
+    esporta_dxf(2);  // "ramo,perdita di carico,pressione nodi"
+    const auto file = cartella / "esempio_cross.DXF";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"scrittura file DXF=" + file.string()});
+    EXPECT_EQ((std::vector<int>{dxf_etichette[1], dxf_etichette[2], dxf_etichette[3], dxf_etichette[4],
+                                dxf_etichette[5], dxf_etichette[6]}),
+              (std::vector<int>{1, 0, 0, 0, 1, 1}));
+
+    const auto e = entita_file(file);
+    const auto testi = del_tipo(e, "TEXT");
+    ASSERT_GE(testi.size(), static_cast<std::size_t>(4 * num_rami + num_nodi + 6));
+    int con_perdita = 0;
+    for (int i = 1; i <= num_rami; ++i) {
+        const auto* t = &testi[static_cast<std::size_t>(4 * (i - 1))];
+        EXPECT_EQ(t[0].valore(1), "R=" + std::to_string(i));
+        EXPECT_TRUE(t[1].valore(1).starts_with("HW="));
+        if (t[1].valore(1).size() > 3) {
+            ++con_perdita;
+            EXPECT_GT(std::stod(t[1].valore(1).substr(3)), 0);
+        }
+        EXPECT_EQ(t[2].valore(1), "");
+        EXPECT_EQ(t[3].valore(1), "");
+    }
+    EXPECT_GT(con_perdita, 0);
+    EXPECT_EQ(del_tipo(e, "LINE").size(), static_cast<std::size_t>(4 * num_rami + 4));
+    EXPECT_EQ(vista_corrente, 3);
+
+    // No label item: number only, no node pressures.
+    esporta_dxf(-1);
+    EXPECT_EQ(del_tipo(entita_file(file), "TEXT").size(), static_cast<std::size_t>(4 * num_rami + 6));
+
+    const std::string python = python_ezdxf();
+    if (python.empty()) GTEST_SKIP() << "python3-ezdxf non installato";
+    esporta_dxf(1);
+    const auto script = cartella / "leggi.py";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "msp = doc.modelspace()\n"
+                             "print(len(msp.query('LINE')), len(msp.query('TEXT')))\n"
+                             "print(msp.query('TEXT')[0].dxf.text)\n";
+    const auto uscita = cartella / "uscita.txt";
+    const std::string comando =
+        python + " " + script.string() + " " + file.string() + " > " + uscita.string() + " 2>&1";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << cartella.leggi("uscita.txt");
+    EXPECT_EQ(cartella.leggi("uscita.txt"),
+              std::to_string(4 * num_rami + 4) + " " + std::to_string(4 * num_rami + 6) + "\nR=1\n");
+}
+
+TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
+    rete_quattro_rami();
+    test::cartella_temporanea cartella;
+    const auto salvata = cartella_progetti;
+    cartella_progetti = cartella.percorso();
+    esporta_dxf(0);
+    cartella_progetti = salvata;
+    ASSERT_EQ(ui_->registro.size(), 1u);
+    EXPECT_EQ(ui_->registro[0].tipo, "salva");
+    EXPECT_EQ(cartella.numero_voci(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The HTML page of the calculation listing: its skeleton, the preformatted text between the
+// tables, the tables cut at their column starts, the pictures, escaping, and the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/grafaria.h"
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "results/pagina_html.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+// Records the documents opened too.
+class interfaccia_pagina : public test::interfaccia_registrata {
+public:
+    std::vector<std::string> aperti;
+    bool apertura_riuscita = true;
+    bool apri_documento(const std::string& percorso) override {
+        aperti.push_back(percorso);
+        return apertura_riuscita;
+    }
+};
+
+// Six cells of 8 characters.
+std::string riga_celle(std::initializer_list<const char*> celle, const char* segno = "") {
+    std::string s = segno;
+    for (const char* c : celle) {
+        std::string t = c;
+        t.resize(8, ' ');
+        s += t;
+    }
+    return s;
+}
+
+const std::vector<std::string> scheletro = {
+    "<html lang=\"ita\">",
+    "<head>",
+    "<meta http-equiv=\"Content-Language\" content=\"it\">",
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+    "<title>tabulato calcolo</title>",
+    "</head> ",
+    "<style> ",
+    "H1 {font: 16 pt TIMES NEW ROMAN}",
+    "P {font: 14 pt COURIER NEW}",
+    "</style>",
+    "<BODY style=\"background-image: url(ch35.jpg);\" alink=\"#ff0000\">",
+    "<H1>prova.htm</H1>",
+};
+
+class PaginaHtml : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cartella_salvata_ = cartella_progetti;
+        installa_interfaccia(&ui_);
+        num_righe_visore = 0;
+        num_tabelle = 0;
+        indice_tabelle.riempi({});
+        numero_immagini_progetto = 0;
+        file_progetto.clear();
+    }
+    void TearDown() override {
+        installa_interfaccia(nullptr);
+        cartella_progetti = cartella_salvata_;
+        num_righe_visore = 0;
+        num_tabelle = 0;
+        numero_immagini_progetto = 0;
+        file_progetto.clear();
+    }
+
+    static void listing(const std::vector<std::string>& righe) {
+        num_righe_visore = 0;
+        for (const auto& r : righe) righe_visore[++num_righe_visore] = stringa(r);
+    }
+    static ttabella_tabulato& tabella(int titolo, int prima, int ultima, std::vector<int> inizi) {
+        ttabella_tabulato& t = indice_tabelle[++num_tabelle];
+        t.riga_intestazione = static_cast<std::uint16_t>(titolo);
+        t.riga_colonne = static_cast<std::uint16_t>(titolo + 1);
+        t.riga_unita = static_cast<std::uint16_t>(titolo + 2);
+        t.prima_riga = static_cast<std::uint16_t>(prima);
+        t.ultima_riga = static_cast<std::uint16_t>(ultima);
+        for (std::size_t k = 0; k < inizi.size(); ++k) t.colonne[static_cast<long long>(k + 1)] = inizi[k];
+        return t;
+    }
+    // The page after the skeleton, without "</body>" and "</html>".
+    static std::vector<std::string> corpo(const std::vector<std::string>& pagina) {
+        EXPECT_GE(pagina.size(), 14u);
+        EXPECT_EQ(pagina[pagina.size() - 2], "</body>");
+        EXPECT_EQ(pagina.back(), "</html>");
+        return {pagina.begin() + 12, pagina.end() - 2};
+    }
+
+    interfaccia_pagina ui_;
+    std::filesystem::path cartella_salvata_;
+};
+
+TEST_F(PaginaHtml, ListaDiOttoRigheConUnaTabella) {
+    listing({"%RAPPORTO SUI NODI", "<ESC>=Uscita & Vasp>Vmax", "%%Pressioni ai nodi",
+             riga_celle({"nodo", "quota", "press.", "portata", "vel.", "note"}, "%"),
+             riga_celle({"", "m", "bar", "mc/h", "m/s", ""}, "%"),
+             riga_celle({"1", "10.0", "2.500", "1.2", "0.9", "a"}), "noprint",
+             riga_celle({"2", "11.0", "2.400", "0.8", "0.7", "\"b\""})});
+    tabella(3, 6, 8, {1, 9, 17, 25, 33, 41, 49});
+
+    const auto pagina = righe_pagina_html("prova.htm");
+    ASSERT_GE(pagina.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(pagina.begin(), pagina.begin() + 12), scheletro);
+
+    auto celle = [](bool testata, std::vector<std::string> testi) {
+        std::vector<std::string> r{"<tr>"};
+        for (auto& t : testi) {
+            t.resize(8, ' ');
+            for (std::size_t q = t.find('"'); q != std::string::npos; q = t.find('"', q))
+                t.replace(q, 1, "&quot;");
+            r.push_back(testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">");
+            r.push_back(t);
+            r.push_back(testata ? "</th>" : "</td>");
+        }
+        r.push_back("</tr>");
+        return r;
+    };
+    std::vector<std::string> atteso{
+        "<pre><font size=\"3\">", "<b>RAPPORTO SUI NODI</b>",   "&lt;ESC&gt;=Uscita &amp; Vasp&gt;Vmax",
+        "</font></pre>",          "<H2>Pressioni ai nodi</H2>", "<table border=\"1\" width=\"80%\" >"};
+    for (const auto& r : {celle(true, {"nodo", "quota", "press.", "portata", "vel.", "note"}),
+                          celle(true, {"", "m", "bar", "mc/h", "m/s", ""}),
+                          celle(false, {"1", "10.0", "2.500", "1.2", "0.9", "a"}),
+                          celle(false, {"2", "11.0", "2.400", "0.8", "0.7", "\"b\""})})
+        atteso.insert(atteso.end(), r.begin(), r.end());
+    atteso.insert(atteso.end(), {"</table>", "<pre><font size=\"3\">", "</font></pre>"});
+    EXPECT_EQ(corpo(pagina), atteso);
+}
+
+TEST_F(PaginaHtml, LimiteRigheEDueTabelleConsecutive) {
+    // Table 1: title 1, rows 4..10 capped at 5; table 2 right after its recorded last row.
+    std::vector<std::string> righe{"%Portate", "%a     b", "%m     kg"};
+    for (int i = 1; i <= 7; ++i) righe.push_back("r" + std::to_string(i) + "    x");
+    righe.insert(righe.end(), {"%Velocita", "%a     b", "%m     s", "v1    y", "", "dopo le tabelle"});
+    listing(righe);
+    tabella(1, 4, 10, {1, 7, 13}).righe_valide = 5;
+    tabella(11, 14, 15, {1, 7, 13});
+
+    const auto c = corpo(righe_pagina_html("prova.htm"));
+    auto conta = [&](const std::string& s) { return std::count(c.begin(), c.end(), s); };
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(conta("r" + std::to_string(i) + "    "), 1) << i;
+    EXPECT_EQ(conta("r6    "), 0);
+    EXPECT_EQ(conta("r7    "), 0);
+    EXPECT_EQ(conta("<tr>"), 2 + 5 + 2 + 1);  // the empty row 15 is not written
+    // An empty block between the tables, the text after the second one.
+    const auto fine1 = std::find(c.begin(), c.end(), "</table>");
+    ASSERT_NE(fine1, c.end());
+    EXPECT_EQ(*(fine1 + 1), "<pre><font size=\"3\">");
+    EXPECT_EQ(*(fine1 + 2), "</font></pre>");
+    EXPECT_EQ(*(fine1 + 3), "<H2>Velocita</H2>");
+    EXPECT_EQ(std::vector<std::string>(c.end() - 3, c.end()),
+              (std::vector<std::string>{"<pre><font size=\"3\">", "dopo le tabelle", "</font></pre>"}));
+}
+
+TEST_F(PaginaHtml, CelleTagliateAgliInizi) {
+    std::string riga(80, ' ');
+    riga.replace(0, 6, "12    ");
+    riga.replace(6, 5, "tubo1");
+    riga.replace(56, 4, "3.50");
+    riga.replace(71, 3, "fin");
+    listing({"%T", "%c", "%u", riga});
+    tabella(1, 4, 4, {1, 7, 57, 72});
+    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto tr = std::find(c.begin(), c.end(), "<tr>");
+    ASSERT_NE(tr, c.end());
+    const auto riga_dati = std::find(tr + 1, c.end(), "<td ALIGN=\"center\">");
+    ASSERT_NE(riga_dati, c.end());
+    EXPECT_EQ(*(riga_dati + 1), riga.substr(0, 6));
+    EXPECT_EQ(*(riga_dati + 4), riga.substr(6, 50));
+    EXPECT_EQ(*(riga_dati + 7), riga.substr(56, 15));
+    EXPECT_EQ(*(riga_dati + 9), "</tr>");
+}
+
+TEST_F(PaginaHtml, SenzaTabelleUnSoloBloccoPre) {
+    listing({"%TITOLO", "", "riga semplice", "@rossa"});
+    const auto c = corpo(righe_pagina_html("prova.htm"));
+    EXPECT_EQ(c, (std::vector<std::string>{"<pre><font size=\"3\">", "<b>TITOLO</b>", "riga semplice",
+                                           "@rossa", "</font></pre>"}));
+    // An empty listing has no block at all.
+    num_righe_visore = 0;
+    EXPECT_TRUE(corpo(righe_pagina_html("prova.htm")).empty());
+}
+
+TEST_F(PaginaHtml, VociDellIndiceFuoriDalTabulatoSaltate) {
+    listing({"testo", "altro"});
+    tabella(40, 43, 50, {1, 5, 9});  // stale: left by an earlier, longer listing
+    const auto c = corpo(righe_pagina_html("prova.htm"));
+    EXPECT_EQ(c, (std::vector<std::string>{"<pre><font size=\"3\">", "testo", "altro", "</font></pre>"}));
+}
+
+TEST_F(PaginaHtml, ImmaginiConPercorsoLungoIntere) {
+    std::string cartella = "/tmp/";
+    while (cartella.size() < 119) cartella += 'p';
+    cartella += '/';
+    ASSERT_EQ(cartella.size(), 120u);
+    cartella_progetti = cartella;
+    numero_immagini_progetto = 3;
+    const auto c = corpo(righe_pagina_html("prova.htm"));
+    ASSERT_EQ(c.size(), 6u);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(c[2 * (k - 1)],
+                  "<IMG SRC=\"file://" + cartella + "disegno" + std::to_string(k) + ".jpg\" BORDER=\"5\" >");
+        EXPECT_EQ(c[2 * (k - 1) + 1], "<p>immagine:" + std::to_string(k) + "</p>");
+    }
+    // Characters that would end the attribute or the URL are encoded.
+    cartella_progetti = "/tmp/a \"b\"&c/";
+    numero_immagini_progetto = 1;
+    EXPECT_EQ(corpo(righe_pagina_html("prova.htm"))[0],
+              "<IMG SRC=\"file:///tmp/a%20%22b%22%26c/disegno1.jpg\" BORDER=\"5\" >");
+}
+
+TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
+    test::cartella_temporanea cartella;
+    listing({"riga <1>"});
+    const auto file = cartella / "prova.htm";
+    scrivi_pagina_html(file);
+    const auto righe = righe_pagina_html(file.string());
+    std::string atteso;
+    for (const auto& r : righe) atteso += r + "\n";
+    EXPECT_EQ(cartella.leggi("prova.htm"), atteso);
+    EXPECT_EQ(cartella.numero_voci(), 1u);  // no temporary file left
+    EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{"scritto il file=" + file.string()});
+    EXPECT_EQ(ui_.aperti, std::vector<std::string>{file.string()});
+
+    // Nothing opens it: a message, the page stays.
+    ui_.svuota();
+    ui_.apertura_riuscita = false;
+    scrivi_pagina_html(file);
+    EXPECT_EQ(ui_.messaggi("avvertimento").size(), 1u);
+    EXPECT_EQ(cartella.leggi("prova.htm"), atteso);
+
+    // A folder that does not exist: an error, nothing opened.
+    ui_.aperti.clear();
+    EXPECT_THROW(scrivi_pagina_html(cartella / "manca" / "prova.htm"), errore_file);
+    EXPECT_TRUE(ui_.aperti.empty());
+}
+
+TEST_F(PaginaHtml, EsportaDalNomeDelProgettoOChiedendolo) {
+    test::cartella_temporanea cartella;
+    listing({"riga"});
+    cartella_progetti = cartella.percorso();
+
+    // No project file: the name is asked; cancelled, nothing is written or shown.
+    esporta_html();
+    ASSERT_FALSE(ui_.registro.empty());
+    EXPECT_EQ(ui_.registro[0].tipo, "salva");
+    EXPECT_EQ(ui_.registro.size(), 1u);
+    EXPECT_EQ(cartella.numero_voci(), 0u);
+
+    // Named: the result view is shown for the pictures, then the page is written.
+    ui_.svuota();
+    ui_.testi.push_back((cartella / "scelto").string());
+    esporta_html();
+    EXPECT_TRUE(std::filesystem::exists(cartella / "scelto.htm"));
+
+    ui_.svuota();
+    file_progetto = (cartella / "impianto.rete").string();
+    esporta_html();
+    EXPECT_TRUE(std::filesystem::exists(cartella / "impianto.htm"));
+    ASSERT_FALSE(ui_.registro.empty());
+    EXPECT_EQ(ui_.registro[0], (test::interazione{"form", "Tcad_form1"}));
+    EXPECT_EQ(ui_.aperti.back(), (cartella / "impianto.htm").string());
+}
+
+}  // namespace
