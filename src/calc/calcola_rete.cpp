@@ -161,10 +161,12 @@ bool caso_principale() {
     volume_acqua_rete();
     if (!variabili && stop_calcolo == 1) {
         report_calcolo_rami(0);
-        // Only an error stops a calculation, and its red line says which: the listing (or
-        // the batch summary) is shown with it, closed by a red line of its own so that the
-        // figures above are never taken for results.
-        scrivi_riga_rossa("calcolo interrotto: risultati non validi");
+        // Only an error stops a calculation, and its red line says which: the listing is
+        // shown with it, closed by a red line of its own (also in the error report, so that
+        // a batch summary says it) so that the figures above are never taken for results.
+        const char* const interrotto = "calcolo interrotto: risultati non validi";
+        scrivi_riga_rossa(interrotto);
+        registra_errore(interrotto);
         stampa_errori_calcolo();
         mostra_risultato();
         return false;

@@ -328,6 +328,7 @@ TEST_F(CalcolaRete, UnErroreCheFermaIlCalcoloSiVede) {
     calcola_rete(file.string(), 1);
     fluidi[11].viscosita = viscosita;
     EXPECT_TRUE(contiene(test::righe_visore_scritte(), "$[  1] " + errore));
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "$[  2] calcolo interrotto: risultati non validi"));
     EXPECT_FALSE(viewer_aperto());
 }
 
