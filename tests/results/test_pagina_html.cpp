@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
+#include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
 #include "results/pagina_html.h"
+#include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 
@@ -274,6 +279,43 @@ TEST_F(PaginaHtml, EsportaDalNomeDelProgettoOChiedendolo) {
     ASSERT_FALSE(ui_.registro.empty());
     EXPECT_EQ(ui_.registro[0], (test::interazione{"form", "Tcad_form1"}));
     EXPECT_EQ(ui_.aperti.back(), (cartella / "impianto.htm").string());
+}
+
+// The generic fixture calculated twice: one heading and one HTML table per table of the
+// listing, and every other non-empty line in the preformatted text.
+TEST_F(PaginaHtml, TabulatoCalcolatoCompleto) {
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    modo_batch = 0;
+    stop_calcolo = 0;
+    const auto file = std::filesystem::path(IDRAVEN_FIXTURES) / "tipo_generico.rete";
+    calcola_rete(file.string(), 1);
+    calcola_rete(file.string(), 1);
+    libera_orologio();
+    ASSERT_GT(num_tabelle, 0);
+    const auto pagina = righe_pagina_html("tabulato");
+    auto conta = [&](const std::string& s) { return std::count(pagina.begin(), pagina.end(), s); };
+
+    std::vector<bool> in_tabella(num_righe_visore + 1u, false);
+    for (int t = 1; t <= num_tabelle; ++t) {
+        const auto& e = indice_tabelle[t];
+        ASSERT_GE(e.riga_intestazione, 1);
+        ASSERT_LE(e.ultima_riga, num_righe_visore);
+        for (int j = e.riga_intestazione; j <= e.ultima_riga; ++j) in_tabella[j] = true;
+        std::string titolo = righe_visore[e.riga_intestazione].str();
+        for (int k = 0; k < 2 && titolo.size() > 1 && titolo[0] == '%'; ++k) titolo.erase(0, 1);
+        EXPECT_GE(conta("<H2>" + testo_html(titolo) + "</H2>"), 1) << titolo;
+    }
+    EXPECT_EQ(conta("<table border=\"1\" width=\"80%\" >"), num_tabelle);
+    EXPECT_EQ(conta("<pre><font size=\"3\">"), num_tabelle + 1);
+    for (int i = 1; i <= num_righe_visore; ++i) {
+        const std::string r = righe_visore[i].str();
+        if (in_tabella[i] || r.empty()) continue;
+        const std::string atteso = r[0] == '%' ? "<b>" + testo_html(r.substr(1)) + "</b>" : testo_html(r);
+        EXPECT_GE(conta(atteso), 1) << "riga " << i << ": " << r;
+    }
+    nuovo_progetto();
+    azzera_disegno();
 }
 
 }  // namespace
