@@ -145,12 +145,12 @@ cartella_excel cartella_tabelle() {
     cartella_excel cartella;
     const int ultima_voce = std::min<int>(num_tabelle, max_tabelle);
     for (int i = 1; i <= ultima_voce; ++i) {
-        const ttabella_tabulato& t = indice_tabelle[i];
         // an entry that points outside the stored listing is stale
-        if (t.riga_intestazione < 1 || t.riga_intestazione > num_righe_visore) continue;
+        if (!tabella_nel_tabulato(i)) continue;
+        const ttabella_tabulato& t = indice_tabelle[i];
         const int foglio = cartella.aggiungi_foglio(t.titolo.str());
         formatta_intestazione_excel(cartella, foglio, t, colonne_foglio, 10);
-        const int ultima = std::min<int>(t.ultima_riga, num_righe_visore);
+        const int ultima = ultima_riga_tabella(i);
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
             ++r;
