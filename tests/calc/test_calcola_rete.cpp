@@ -73,9 +73,13 @@ TEST_F(CalcolaRete, FileMancanteUnMessaggioEFineSenzaTabulato) {
         SCOPED_TRACE(int(batch));
         modo_batch = batch;
         ui_->svuota();
-        calcola_rete((test::cartella_eseguibile() / "esempi" / "non_esiste.rete").string(), 1);
-        const auto info = ui_->messaggi("informazione");
-        EXPECT_TRUE(std::find(info.begin(), info.end(), "errore nella lettura del file") != info.end());
+        const auto file = test::cartella_eseguibile() / "esempi" / "non_esiste.rete";
+        calcola_rete(file.string(), 1);
+        EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"errore nella lettura del file"});
+        // the reader names the file once (a box, or in batch runs a line of the main window)
+        EXPECT_EQ(ui_->messaggi("errore"),
+                  batch ? std::vector<std::string>{}
+                        : std::vector<std::string>{"il file=" + file.string() + " non esiste!"});
         EXPECT_FALSE(viewer_aperto());
         EXPECT_EQ(stop_calcolo, 0);
         EXPECT_EQ(animazione_abilitata, 1);
