@@ -1,12 +1,15 @@
 #include "results/dialogo_tabulato.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/tipi_rete.h"
 #include "cad/nuovocad.h"
 #include "cad/tasti_vista.h"
 #include "calc/casi_calcolo.h"
+#include "results/cartella_tabulato.h"
+#include "results/documento_tabulato.h"
+#include "results/pagina_html.h"
+#include "results/schermate.h"
 
 namespace idraven {
 
@@ -14,12 +17,6 @@ std::uint8_t dxf_piu_favorito = 0;
 std::uint8_t dxf_meno_favorito = 0;
 std::uint8_t dxf_cornice = 0;
 std::uint16_t dxf_rapporto_larghezza = rapporto_larghezza_iniziale;
-
-namespace {
-
-uscite_output uscite;
-
-}  // namespace
 
 controlli_output controlli_scelta_output(int voce) {
     controlli_output c;
@@ -37,9 +34,7 @@ std::vector<std::string> note_scelta_output() {
             "Tasti ambiente grafico:", testo_tasti_visualizzazione()};
 }
 
-void installa_uscite_output(uscite_output u) { uscite = std::move(u); }
-
-int esegui_scelta_output(const scelta_output& s) {
+int esegui_scelta_output(const scelta_output& s, const std::function<void(const std::string&)>& didascalia) {
     dxf_piu_favorito = s.piu_favorito ? 1 : 0;
     dxf_meno_favorito = s.meno_favorito ? 1 : 0;
     dxf_cornice = s.cornice ? 1 : 0;
@@ -49,16 +44,16 @@ int esegui_scelta_output(const scelta_output& s) {
 
     switch (s.voce) {
         case output_word:
-            if (uscite.word) uscite.word();
+            esporta_word(didascalia);
             return output_word;
         case output_excel:
-            if (uscite.excel) uscite.excel();
+            esporta_excel();
             return output_excel;
         case output_dxf:
-            if (uscite.dxf) uscite.dxf(s.etichette);
+            esporta_dxf(s.etichette);
             return output_dxf;
         case output_html:
-            if (uscite.html) uscite.html();
+            esporta_html();
             return output_html;
         default:
             return output_nessuno;

@@ -56,18 +56,12 @@ controlli_output controlli_scelta_output(int voce);
 // The three lines of the form's note box.
 std::vector<std::string> note_scelta_output();
 
-// The outputs behind the items; a test installs its own, an empty one runs the writer.
-struct uscite_output {
-    std::function<void()> word;
-    std::function<void()> excel;
-    std::function<void(int etichette)> dxf;
-    std::function<void()> html;
-};
-void installa_uscite_output(uscite_output u);
-
 // Stores the settings (the width ratio held in 50..200, the zone in 1..num_zone and only
-// when the project has zones) and runs the chosen output; no item runs nothing. Returns
-// the item run, output_nessuno for none.
-int esegui_scelta_output(const scelta_output& s);
+// when the project has zones) and runs the chosen output: 0 the Word document, 1 the
+// workbook of the tables, 2 the DXF scheme with the label item `etichette`, 3 the HTML
+// page; no item runs nothing. `didascalia` receives the captions the Word output gives
+// the form. Returns the item run, output_nessuno for none.
+int esegui_scelta_output(const scelta_output& s,
+                         const std::function<void(const std::string&)>& didascalia = {});
 
 }  // namespace idraven

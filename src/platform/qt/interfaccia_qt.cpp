@@ -22,6 +22,7 @@
 #include "calc/verifica_percorsi.h"
 #include "editors/listform.h"
 #include "platform/qt/caratteri_qt.h"
+#include "results/forms/tdialogo_output.h"
 #include "results/forms/tmio_dialogo.h"
 #include "results/riserva_piezometrica.h"
 #include "shell/forms/tprincip.h"
@@ -183,6 +184,7 @@ void interfaccia_qt::mostra_visore(int modo) {
 bool interfaccia_qt::mostra_form(const std::string& nome) {
     static const std::map<std::string, void (*)()> forms = {
         {"Tmio_dialogo", apri_tmio_dialogo},
+        {"Tdialogo_output", apri_tdialogo_output},
         {"mostra_piezometrica", mostra_piezometrica},
         {"grafici_pompe_rete", grafici_pompe_rete},
         {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
