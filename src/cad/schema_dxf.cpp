@@ -126,7 +126,7 @@ std::string coordinata_dxf(double x) { return str_reale(x, 7, 3).substr(0, 10); 
 namespace {
 
 // Non-ASCII characters as "\U+XXXX", as DXF texts carry them.
-std::string testo_dxf(std::string_view s) {
+std::string testo_codificato_dxf(std::string_view s) {
     static const char* const cifre = "0123456789ABCDEF";
     std::string t;
     for (std::size_t i = 0; i < s.size();) {
@@ -148,32 +148,70 @@ std::string testo_dxf(std::string_view s) {
     return t;
 }
 
-class file_dxf {
-public:
-    std::string contenuto;
+}  // namespace
 
-    void riga(std::string_view s) {
-        contenuto += s;
-        contenuto += "\r\n";
-    }
-    void linea(double x1, double y1, double x2, double y2) {
-        for (const std::string& s :
-             {std::string("LINE"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x1),
-              std::string("20"), coordinata_dxf(y1), std::string("11"), coordinata_dxf(x2), std::string("21"),
-              coordinata_dxf(y2), std::string("31"), std::string("0"), std::string("0")})
-            riga(s);
-    }
-    void testo(double x, double y, long long altezza, long long rotazione, std::string_view s) {
-        for (const std::string& r :
-             {std::string("TEXT"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x),
-              std::string("20"), coordinata_dxf(y), std::string("30"), std::string("8"), std::string("40"),
-              std::to_string(altezza), std::string("50"), std::to_string(rotazione), std::string("1"),
-              testo_dxf(utf8_sinistra(s, 80)), std::string("0")})
-            riga(r);
-    }
-};
+dispositivo_dxf::dispositivo_dxf(int larghezza, int altezza) : larghezza_(larghezza), altezza_(altezza) {}
 
-void scrivi_file_sostituendo(const std::filesystem::path& file, const std::string& contenuto) {
+void dispositivo_dxf::riga(std::string_view s) {
+    entita_ += s;
+    entita_ += "\r\n";
+}
+
+void dispositivo_dxf::linea_dxf(double x1, double y1, double x2, double y2) {
+    for (const std::string& s :
+         {std::string("LINE"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x1),
+          std::string("20"), coordinata_dxf(y1), std::string("11"), coordinata_dxf(x2), std::string("21"),
+          coordinata_dxf(y2), std::string("31"), std::string("0"), std::string("0")})
+        riga(s);
+}
+
+void dispositivo_dxf::testo_dxf(double x, double y, long long altezza, long long rotazione,
+                                std::string_view testo) {
+    for (const std::string& r :
+         {std::string("TEXT"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x),
+          std::string("20"), coordinata_dxf(y), std::string("30"), std::string("8"), std::string("40"),
+          std::to_string(altezza), std::string("50"), std::to_string(rotazione), std::string("1"),
+          testo_codificato_dxf(utf8_sinistra(testo, 80)), std::string("0")})
+        riga(r);
+}
+
+std::string dispositivo_dxf::contenuto() const {
+    return "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n" + entita_ + "ENDSEC\r\n0\r\nEOF\r\n";
+}
+
+void dispositivo_dxf::carattere(const std::string&, int punti, bool, bool, colore) {
+    punti_ = std::max(punti, 0);
+}
+
+void dispositivo_dxf::sposta_a(int x, int y) { posizione_ = {x, y}; }
+
+void dispositivo_dxf::linea_a(int x, int y) {
+    linea_dxf(posizione_.x, static_cast<double>(altezza_) - posizione_.y, x,
+              static_cast<double>(altezza_) - y);
+    posizione_ = {x, y};
+}
+
+void dispositivo_dxf::rettangolo(int x1, int y1, int x2, int y2) {
+    poligono({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}});
+}
+
+void dispositivo_dxf::ellisse(int x1, int y1, int x2, int y2) { arco(x1, y1, x2, y2, 0, 360); }
+
+void dispositivo_dxf::poligono(const std::vector<punto_grafico>& punti) {
+    if (punti.size() < 2) return;
+    sposta_a(punti.back().x, punti.back().y);
+    for (const auto& p : punti) linea_a(p.x, p.y);
+}
+
+void dispositivo_dxf::scrivi_testo(int x, int y, const std::string& testo) {
+    testo_dxf(x, static_cast<double>(altezza_) - y, punti_, 0, testo);
+}
+
+int dispositivo_dxf::larghezza_testo(const std::string& testo) const {
+    return static_cast<int>(utf8_lunghezza(testo)) * punti_ * 6 / 10;
+}
+
+void scrivi_file_sostituendo(const std::filesystem::path& file, std::string_view contenuto) {
     std::filesystem::path cartella = file.parent_path();
     if (cartella.empty()) cartella = ".";
     std::string modello = (cartella / ("." + file.filename().string() + ".XXXXXX")).string();
@@ -196,13 +234,9 @@ void scrivi_file_sostituendo(const std::filesystem::path& file, const std::strin
     }
 }
 
-}  // namespace
-
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
     constexpr double gradi = 0.017453292519943295;
-    file_dxf f;
-    for (const char* s : {"0", "SECTION", "2", "ENTITIES", "0"}) f.riga(s);
 
     // Extent of the calculated nodes and of the drawing texts.
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -226,6 +260,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)ymin;
     ymax = std::trunc(ymax);
 
+    dispositivo_dxf f(static_cast<int>(std::clamp(xmax, 0.0, 2e9)),
+                      static_cast<int>(std::clamp(ymax, -2e9, 2e9)));
     const int rapporto =
         dxf_rapporto_larghezza >= 50 && dxf_rapporto_larghezza <= 200 ? dxf_rapporto_larghezza : 150;
     const double h = std::trunc((xmax - xmin) / rapporto);
@@ -246,10 +282,10 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         const double a1 = (90 - teta + 15) * gradi, a2 = (90 - teta - 15) * gradi;
         const double ax = std::trunc(x2 - l * std::sin(a1)), ay = std::trunc(y2 + l * std::cos(a1));
         const double bx = std::trunc(x2 - l * std::sin(a2)), by = std::trunc(y2 + l * std::cos(a2));
-        f.linea(x1, y1, x2, y2);
-        f.linea(x2, y2, ax, ay);
-        f.linea(ax, ay, bx, by);
-        f.linea(bx, by, x2, y2);
+        f.linea_dxf(x1, y1, x2, y2);
+        f.linea_dxf(x2, y2, ax, ay);
+        f.linea_dxf(ax, ay, bx, by);
+        f.linea_dxf(bx, by, x2, y2);
 
         const double xm = std::trunc((x1 + x2) / 2), ym = std::trunc((y1 + y2) / 2);
         std::vector<std::string> righe{"R=" + std::to_string(i)};
@@ -266,10 +302,10 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         const double s = std::trunc(1.25 * h);
         if (dxf_cornice != 0) {
             const double alto = ym - 1, basso = ym + 1 - 5 * h, destra = xm + 6 * h;
-            f.linea(xm, alto, destra, alto);
-            f.linea(destra, alto, destra, basso);
-            f.linea(xm, alto, xm, basso);
-            f.linea(xm, basso, destra, basso);
+            f.linea_dxf(xm, alto, destra, alto);
+            f.linea_dxf(destra, alto, destra, basso);
+            f.linea_dxf(xm, alto, xm, basso);
+            f.linea_dxf(xm, basso, destra, basso);
         }
         long long r = static_cast<long long>(std::trunc(360 - teta));
         if (r > 180 && r <= 270) r -= 180;
@@ -277,7 +313,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         for (int j = 1; j <= 4; ++j) {
             const double x = xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1);
             const double y = ym - std::cos(r * 6.28 / 360) * s * (j - 1);
-            f.testo(x, y, static_cast<long long>(h), r, righe[j - 1]);
+            f.testo_dxf(x, y, static_cast<long long>(h), r, righe[j - 1]);
         }
     }
     dispositivo_disegno = dispositivo_salvato;
@@ -286,17 +322,17 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             double p = pressioni_nodi[n];
             if (rete_gas_media()) p *= 100000;
-            f.testo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), static_cast<long long>(h), 0,
-                    testo_pressione(p).str());
+            f.testo_dxf(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), static_cast<long long>(h), 0,
+                        testo_pressione(p).str());
         }
     }
 
     const double h2 = std::trunc(1.35 * h);
     const double alto = 8 * h2 - 2, largo = 35 * h2;
-    f.linea(0, alto, largo, alto);
-    f.linea(largo, alto, largo, 0);
-    f.linea(0, alto, 0, 0);
-    f.linea(0, 0, largo, 0);
+    f.linea_dxf(0, alto, largo, alto);
+    f.linea_dxf(largo, alto, largo, 0);
+    f.linea_dxf(0, alto, 0, 0);
+    f.linea_dxf(0, 0, largo, 0);
     const double s2 = std::trunc(1.35 * h2);
     std::vector<std::string> legenda{"Legenda",
                                      "File=" + file_progetto,
@@ -310,10 +346,9 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     }
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
     for (std::size_t k = 0; k < legenda.size(); ++k)
-        f.testo(h2, 8 * h2 - static_cast<double>(k) * s2, static_cast<long long>(h2), 0, legenda[k]);
+        f.testo_dxf(h2, 8 * h2 - static_cast<double>(k) * s2, static_cast<long long>(h2), 0, legenda[k]);
 
-    for (const char* s : {"ENDSEC", "0", "EOF"}) f.riga(s);
-    scrivi_file_sostituendo(file, f.contenuto);
+    scrivi_file_sostituendo(file, f.contenuto());
 }
 
 }  // namespace idraven

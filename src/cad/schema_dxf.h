@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/dispositivo_grafico.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -33,5 +36,49 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo);
 
 // A DXF coordinate: fixed point with 3 decimals in at least 7 characters, cut to 10.
 std::string coordinata_dxf(double x);
+
+// The drawing device of a DXF file: the ENTITIES of a text DXF (CR LF lines) built in
+// memory, LINE and TEXT entities on layer 0 (lines at z 0, texts at z 8). The device's y
+// grows downwards from the top of a drawing `altezza` high: Y = altezza - y. Outlines of
+// rectangles, ellipses, arcs and polygons become LINEs; fills, colours and flood fills
+// have no entity here and are left out. A text's height is its font size in drawing units.
+class dispositivo_dxf : public dispositivo_grafico {
+public:
+    dispositivo_dxf(int larghezza, int altezza);
+
+    // In DXF coordinates (y upwards).
+    void linea_dxf(double x1, double y1, double x2, double y2);
+    void testo_dxf(double x, double y, long long altezza, long long rotazione, std::string_view testo);
+    // The whole file: "SECTION", "ENTITIES", the entities, "ENDSEC", "EOF".
+    std::string contenuto() const;
+
+    int larghezza() const override { return larghezza_; }
+    int altezza() const override { return altezza_; }
+    void penna(colore, int, stile_penna) override {}
+    void pennello(colore, stile_pennello) override {}
+    void carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) override;
+    void sposta_a(int x, int y) override;
+    void linea_a(int x, int y) override;
+    void rettangolo(int x1, int y1, int x2, int y2) override;
+    void ellisse(int x1, int y1, int x2, int y2) override;
+    void poligono(const std::vector<punto_grafico>& punti) override;
+    void scrivi_testo(int x, int y, const std::string& testo) override;
+    void riempi(int, int, colore, modo_riempimento) override {}
+    int larghezza_testo(const std::string& testo) const override;
+    int altezza_testo(const std::string&) const override { return punti_; }
+
+private:
+    void riga(std::string_view s);
+
+    int larghezza_ = 0;
+    int altezza_ = 0;
+    int punti_ = 10;
+    punto_grafico posizione_{};
+    std::string entita_;
+};
+
+// Writes a file through a temporary file in its folder renamed over the old one;
+// errore_file naming the file when it cannot be written (the old file stays).
+void scrivi_file_sostituendo(const std::filesystem::path& file, std::string_view contenuto);
 
 }  // namespace idraven

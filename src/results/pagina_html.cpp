@@ -1,20 +1,15 @@
 #include "results/pagina_html.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/cartelle.h"
-#include "base/errori.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
+#include "cad/schema_dxf.h"
 #include "results/schermate.h"
 
 namespace idraven {
@@ -124,33 +119,6 @@ bool tabella_valida(const ttabella_tabulato& t) {
            t.ultima_riga >= t.riga_intestazione && t.riga_colonne >= t.riga_intestazione;
 }
 
-void scrivi_file_sostituendo(const std::filesystem::path& file, const std::vector<std::string>& righe) {
-    std::filesystem::path cartella = file.parent_path();
-    if (cartella.empty()) cartella = ".";
-    std::string modello = (cartella / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(modello.data());
-    if (fd < 0) throw errore_file("Impossibile scrivere il file " + file.string());
-    ::fchmod(fd, 0644);
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + file.string());
-    }
-    bool riuscito = true;
-    for (const auto& r : righe) {
-        riuscito =
-            riuscito && std::fwrite(r.data(), 1, r.size(), f) == r.size() && std::fputc('\n', f) != EOF;
-    }
-    riuscito = std::fflush(f) == 0 && riuscito && ::fsync(::fileno(f)) == 0;
-    riuscito = std::fclose(f) == 0 && riuscito;
-    riuscito = riuscito && std::rename(modello.c_str(), file.c_str()) == 0;
-    if (!riuscito) {
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + file.string());
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> righe_pagina_html(const std::string& titolo) {
@@ -194,7 +162,9 @@ std::vector<std::string> righe_pagina_html(const std::string& titolo) {
 
 void scrivi_pagina_html(const std::filesystem::path& file) {
     stop_calcolo = 0;
-    scrivi_file_sostituendo(file, righe_pagina_html(file.string()));
+    std::string contenuto;
+    for (const auto& r : righe_pagina_html(file.string())) contenuto += r + "\n";
+    scrivi_file_sostituendo(file, contenuto);
     ui().messaggio(tipo_messaggio::informazione, "scritto il file=" + file.string());
     apri_url_explorer(file.string());
 }

@@ -171,6 +171,37 @@ TEST(CoordinataDxf, TreDecimaliAlmenoSetteCaratteriTagliataADieci) {
     EXPECT_EQ(coordinata_dxf(0), "  0.000");
 }
 
+// The device for other drawings: its y downwards from the top of the drawing.
+TEST(DispositivoDxf, LineeETestiCapovolti) {
+    test::cartella_temporanea cartella;
+    dispositivo_dxf d(200, 100);
+    d.sposta_a(10, 0);
+    d.linea_a(20, 30);
+    d.rettangolo(0, 0, 11, 21);
+    d.carattere("Courier New", 12, false, false, colori::nero);
+    d.scrivi_testo(5, 40, "Q<1> più");
+    d.pennello(colori::nero, stile_pennello::pieno);
+    d.riempi(1, 1, colori::nero, modo_riempimento::fino_al_bordo);
+    scrivi_file_sostituendo(cartella / "d.DXF", d.contenuto());
+    const auto e = entita_file(cartella / "d.DXF");
+    const auto linee = del_tipo(e, "LINE");
+    ASSERT_EQ(linee.size(), 5u);
+    EXPECT_EQ(linee[0].numero(10), 10);
+    EXPECT_EQ(linee[0].numero(20), 100);
+    EXPECT_EQ(linee[0].numero(11), 20);
+    EXPECT_EQ(linee[0].numero(21), 70);
+    EXPECT_EQ(linee[2].numero(10), 0);  // the rectangle's top side
+    EXPECT_EQ(linee[2].numero(20), 100);
+    EXPECT_EQ(linee[2].numero(11), 10);
+    EXPECT_EQ(linee[2].numero(21), 100);
+    const auto testi = del_tipo(e, "TEXT");
+    ASSERT_EQ(testi.size(), 1u);
+    EXPECT_EQ(testi[0].numero(20), 60);
+    EXPECT_EQ(testi[0].valore(40), "12");
+    EXPECT_EQ(testi[0].valore(1), "Q<1> pi\\U+00F9");
+    EXPECT_EQ(cartella.numero_voci(), 1u);
+}
+
 TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     rete_quattro_rami();
     dxf_etichette[1] = 1;
