@@ -194,7 +194,8 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     c.scrivi_cella("  1.500", 4, 2);
     c.scrivi_cella("2", 3, 1);
     c.scrivi_cella("=$a$3*b4", 4, 3);
-    c.scrivi_cella("a\x1b\x01b", 5, 1);  // control characters
+    c.scrivi_cella("a\x1b\x01b", 5, 1);      // control characters
+    c.scrivi_cella("=\"a<b\"&\"&\"", 6, 1);  // a formula with markup characters
     c.stile_intervallo(f1, 1, 1, 3, {"Courier New", 10, true, -1, ""});
     c.larghezza_colonna(f1, 1, 9);
     c.larghezza_colonna(f1, 2, 75);
@@ -226,6 +227,7 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     const std::string c4 = xlsx_aperto::elemento(s1, "C4");
     EXPECT_EQ(xlsx_aperto::dentro(c4, "f"), "$A$3*B4");
     EXPECT_EQ(xlsx_aperto::dentro(c4, "v"), "3");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(s1, "A6"), "f"), "\"a<b\"&\"&\"");
     // widths 9 and 75 on columns A and B only
     EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"1\" max=\"1\" width=\"9\\.[0-9]*\"")));
     EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"2\" max=\"2\" width=\"75\\.[0-9]*\"")));

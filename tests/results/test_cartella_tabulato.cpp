@@ -237,7 +237,7 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
              "@Il calcolo iterativo non converge"},
             {1, 7, 57, 72});
     tabella("report2", {"%Velocità", "%a  b", "%-  -", "  1.0 x"}, {1, 6, 9});
-    tabella("Portate: rami [l/s]*?", {"%Portate", "%q", "%l/s", "12.5"}, {1, 7});
+    tabella("Portate: rami [l/s]*?", {"%Portate", "%q", "%l/s", "12.5"}, {1, 7, 61});
     // entries of an earlier listing, past the stored lines or beyond them at the end
     ttabella_tabulato& vecchia = indice_tabelle[++num_tabelle];
     vecchia.titolo = "vecchia";
@@ -271,6 +271,9 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_FALSE(c.larghezza(1, 4));
     EXPECT_EQ(c.cella(2, 1, 1).testo, "Velocità");
     EXPECT_EQ(c.cella(2, 4, 2).testo, " x");
+    // a width of 80 or more keeps the default
+    EXPECT_EQ(c.larghezza(3, 1), 9);
+    EXPECT_FALSE(c.larghezza(3, 2));
     // the capped entry ends at the last stored line
     EXPECT_EQ(c.cella(3, 4, 1).numero, 12.5);
 }
