@@ -135,6 +135,11 @@ protected:
         imposta_rete_generica();
         vista_corrente = 0;
         file_progetto.clear();
+        zona_scelta = 0;
+        num_zone = 0;
+        caso_calcolo = 0;
+        dxf_piu_favorito = 0;
+        dxf_cornice = 0;
     }
 
     static void nodo(int n, double x, double y) {
@@ -295,6 +300,42 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
         EXPECT_EQ(testi[n].valore(50), "0");
         EXPECT_FALSE(testi[n].valore(1).empty());
     }
+}
+
+TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
+    rete_quattro_rami();
+    imposta_rete_antincendio();
+    caso_calcolo = 4;
+    dxf_piu_favorito = 1;
+    dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = 1;
+    perdite_zone.alloca();
+    for (int i = 1; i <= 4; ++i) {
+        portate_zone[1][i] = 12.3;
+        portate_zone[2][i] = 40;
+        perdite_zone[1][i] = 0;
+        perdite_zone[2][i] = 50000;
+    }
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "f.DXF", 1);
+    auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
+    ASSERT_EQ(testi.size(), 4u * 4 + 8);
+    EXPECT_EQ(testi[1].valore(1), "Q=12.30");  // most favoured flow
+    EXPECT_NE(testi[2].valore(1), "HW=");      // least favoured loss, not the empty one of case 1
+    EXPECT_EQ(testi[16 + 4].valore(1), "Q=portata in L/min");
+    EXPECT_EQ(testi[16 + 6].valore(1), "caso pi\\U+00F9 favoriti");
+    EXPECT_EQ(testi[16 + 7].valore(1), "caso meno favoriti");
+    EXPECT_EQ(vista_corrente, 332);
+
+    // Irrigation with a zone chosen: its flows and the zone in the legend.
+    imposta_rete_irrigatori();
+    num_zone = 3;
+    zona_scelta = 2;
+    portate_zone[2][1] = -7;
+    scrivi_schema_dxf(cartella / "f.DXF", 1);
+    testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
+    ASSERT_EQ(testi.size(), 4u * 4 + 7);
+    EXPECT_EQ(testi[1].valore(1), "Q=7");
+    EXPECT_EQ(testi.back().valore(1), "Zona=2");
 }
 
 TEST_F(SchemaDxf, FileNonScrivibileErroreSenzaResidui) {
