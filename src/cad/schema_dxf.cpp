@@ -238,26 +238,24 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
     constexpr double gradi = 0.017453292519943295;
 
-    // Extent of the calculated nodes and of the drawing texts.
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    // Extent of the calculated nodes and of the drawing texts (the lowest y is not used).
+    double xmin = 0, xmax = 0, ymax = 0;
     bool primo = true;
     auto estendi = [&](double x, double y) {
         if (primo) {
             xmin = xmax = x;
-            ymin = ymax = y;
+            ymax = y;
             primo = false;
             return;
         }
         xmin = std::min(xmin, x);
         xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     };
     for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n)
         estendi(std::trunc(nodi[n].x), std::trunc(nodi[n].y));
     for (int t = 1; t <= num_testi && t <= max_testi; ++t)
         if (!testi[t].vuoto()) estendi(std::trunc(testi_x[t]), std::trunc(testi_y[t]));
-    (void)ymin;
     ymax = std::trunc(ymax);
 
     dispositivo_dxf f(static_cast<int>(std::clamp(xmax, 0.0, 2e9)),
