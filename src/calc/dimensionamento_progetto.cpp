@@ -45,7 +45,7 @@ namespace {
 
 constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
 constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
-constexpr double perdita_progetto_gas = 200;     // Pa/m, left by the gas sequence
+constexpr double perdita_progetto_gas = 200;     // Pa/m, the loss of the gas sequence
 
 // The text padded with blanks or cut to n characters.
 std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
@@ -122,6 +122,9 @@ void dimensiona_tubazioni() {
 }
 
 void calcolo_rete_gas() {
+    // the sequence sizes at losses of its own; the project keeps the one it was given, so
+    // that a second calculation (and the saved project) is the same as the first
+    const double perdita_progetto = dati_generali.perdita_ammessa;
     controlla_lunghezze();
     imposta_gas();
     if (stop_calcolo != 0) return;  // no loss law for the fluid: no figure can be given
@@ -144,6 +147,7 @@ void calcolo_rete_gas() {
     if (!media) verifica_perdita_utenze();
     stampa_formule_perdite_gas();
     stampa_lunghezze_equivalenti_gas(1);
+    dati_generali.perdita_ammessa = perdita_progetto;
 }
 
 void calcolo_rete_idrosanitaria() {

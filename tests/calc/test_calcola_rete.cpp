@@ -266,6 +266,24 @@ TEST_F(CalcolaRete, PuntiDiLavoroEZonaDiOgniCalcolo) {
     EXPECT_TRUE(contiene(test::righe_visore_scritte(), "%Il calcolo iterativo è OK"));
 }
 
+// A gas project whose design loss is not the sequence's 200 Pa: calculated twice as the
+// editor does, the same listing, and the project keeps its loss.
+TEST_F(CalcolaRete, GasDueVolteConLaPropriaPerdita) {
+    for (const char* f : {"esempio_gas_bassa_pressione.rete", "esempio_gas_media_pressione.rete"}) {
+        SCOPED_TRACE(f);
+        calcola(test::cartella_eseguibile() / "esempi" / f);
+        dati_generali.perdita_ammessa = 150;
+        std::vector<std::string> righe[2];
+        for (auto& r : righe) {
+            ui_->svuota();
+            calcola_rete("", 0);
+            r = test::righe_visore_scritte();
+            EXPECT_EQ(dati_generali.perdita_ammessa, 150);
+        }
+        EXPECT_EQ(righe[1], righe[0]);
+    }
+}
+
 // Heating networks take no zones: a zone text left in a radiator drawing does not keep
 // the circuit from being solved.
 TEST_F(CalcolaRete, RiscaldamentoConUnaZonaCalcolato) {

@@ -323,7 +323,7 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
 }
 
 // The gas sequence ends with the formula page and the two equivalent-length tables and
-// leaves the design loss at 200 Pa/m; a fluid without viscosity or density stops it at once
+// gives the project back its own design loss; a fluid without viscosity or density stops it at once
 // with one red line, before any table.
 TEST_F(DimensionamentoProgetto, SequenzaGas) {
     const tfluido gas = fluidi[11];
@@ -349,7 +349,7 @@ TEST_F(DimensionamentoProgetto, SequenzaGas) {
         ASSERT_FALSE(r.empty());
         if (c.completa) {
             EXPECT_EQ(stop_calcolo, 0);
-            EXPECT_EQ(dati_generali.perdita_ammessa, 200);
+            EXPECT_EQ(dati_generali.perdita_ammessa, 80);
             EXPECT_EQ(r.back(), ">80           5          1,5        7,5        15          2");
             EXPECT_TRUE(contiene("%Formule impiegate per il calcolo delle perdite di carico"));
         } else {
