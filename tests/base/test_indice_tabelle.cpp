@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
+#include "components/dimensionamento_tubi.h"
 #include "input/disegno.h"
+#include "results/cartella_tabulato.h"
+#include "results/dati_pompa.h"
+#include "results/pagina_html.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -24,6 +30,19 @@ struct voce_indice {
     std::uint16_t intestazione, prima, ultima;
     bool operator==(const voce_indice&) const = default;
 };
+
+// What the workbook and the page make of the index: sheet names and page headings.
+std::vector<std::string> fogli_cartella() {
+    const cartella_excel c = cartella_tabelle();
+    std::vector<std::string> v;
+    for (int k = 1; k <= c.numero_fogli(); ++k) v.push_back(c.nome_foglio(k));
+    return v;
+}
+int titoli_pagina() {
+    int n = 0;
+    for (const std::string& r : righe_pagina_html("prova.htm")) n += r.starts_with("<H2>") ? 1 : 0;
+    return n;
+}
 
 std::vector<voce_indice> indice() {
     std::vector<voce_indice> v;
@@ -65,19 +84,22 @@ protected:
     test::ui_registrata ui_;
 };
 
-// A network with a pump: its data block has an entry of its own.
-constexpr const char* esempio_con_pompa = "esempio_valvole.rete";
+// A network whose outlet tables correct their own entries.
+constexpr const char* esempio_valvole = "esempio_valvole.rete";
 
 TEST_F(IndiceTabelle, DueCalcoliDannoLeVociDiUnCalcolo) {
-    calcola_rete(esempio(esempio_con_pompa), 1);
+    calcola_rete(esempio(esempio_valvole), 1);
     const std::vector<voce_indice> primo = indice();
     ASSERT_GE(primo.size(), 3u);
     ASSERT_LT(primo.size(), 15u);  // twice as many entries would still fit in the index
     controlla_entro_tabulato();
     const std::uint16_t righe_primo = num_righe_visore;
+    const std::vector<std::string> fogli = fogli_cartella();
+    EXPECT_EQ(fogli.size(), primo.size());
+    EXPECT_EQ(titoli_pagina(), static_cast<int>(primo.size()));
 
     // the same network again, from the drawing in memory (no file read, no new project)
-    calcola_rete(esempio(esempio_con_pompa), 0);
+    calcola_rete(esempio(esempio_valvole), 0);
     ASSERT_EQ(num_tabelle, primo.size());
     controlla_entro_tabulato();
     // the listing lacks the two file header lines: every entry two lines up
@@ -88,14 +110,17 @@ TEST_F(IndiceTabelle, DueCalcoliDannoLeVociDiUnCalcolo) {
         EXPECT_EQ(e.riga_intestazione + scarto, primo[i].intestazione);
         EXPECT_EQ(e.ultima_riga + scarto, primo[i].ultima);
     }
+    // exported now: the sheets and tables of one calculation
+    EXPECT_EQ(fogli_cartella(), fogli);
+    EXPECT_EQ(titoli_pagina(), static_cast<int>(primo.size()));
 
     // and once more from the file
-    calcola_rete(esempio(esempio_con_pompa), 1);
+    calcola_rete(esempio(esempio_valvole), 1);
     EXPECT_EQ(indice(), primo);
 }
 
 TEST_F(IndiceTabelle, UnAltroTabulatoSvuotaLIndice) {
-    calcola_rete(esempio(esempio_con_pompa), 1);
+    calcola_rete(esempio(esempio_valvole), 1);
     ASSERT_GT(num_tabelle, 0);
     tabulato_su_secondario();
     EXPECT_EQ(num_tabelle, 0);
@@ -110,7 +135,7 @@ TEST_F(IndiceTabelle, IlCalcoloInBatchNonRegistraTabelle) {
     const std::uint16_t righe = num_righe_visore;
 
     modo_batch = 1;
-    for (const char* nome : {esempio_con_pompa, "esempio_radiatori.rete", "semplice_idranti_rett.rete"}) {
+    for (const char* nome : {esempio_valvole, "esempio_radiatori.rete", "semplice_idranti_rett.rete"}) {
         SCOPED_TRACE(nome);
         EXPECT_NO_THROW(calcola_rete(esempio(nome), 1));
         EXPECT_EQ(num_tabelle, 0);
@@ -118,7 +143,7 @@ TEST_F(IndiceTabelle, IlCalcoloInBatchNonRegistraTabelle) {
     }
     // the next direct calculation registers its tables again
     modo_batch = 0;
-    calcola_rete(esempio(esempio_con_pompa), 1);
+    calcola_rete(esempio(esempio_valvole), 1);
     EXPECT_GT(num_tabelle, 0);
     controlla_entro_tabulato();
 }
@@ -163,6 +188,31 @@ TEST_F(IndiceTabelleTabulato, InBatchNessunaVoceENessunLimiteDiRighePassaOltre) 
     ASSERT_EQ(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[1].righe_valide, 0);
     EXPECT_EQ(indice_tabelle[1].ultima_riga, num_righe_visore);  // all five rows
+}
+
+// Blocks that correct their own entry after entering it leave the entries of the listing
+// on display alone in batch mode.
+TEST_F(IndiceTabelleTabulato, InBatchIBlocchiNonCorreggonoLeVociEsistenti) {
+    tabella("d", 3);
+    scrivi_riga_tabulato("testo dopo la tabella");
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato prima = indice_tabelle[1];
+
+    test::cartella_temporanea cartella;
+    std::string pompa = "prova\nG 1 1/4\n";
+    for (const char* c : {"10", "60", "20", "1"}) pompa += std::string(c) + "\n\n\n\n\n\n\n\n\n\n";
+    cartella.scrivi("pompa_ 12.pom", pompa);
+    const auto archivi = cartella_archivi;
+    cartella_archivi = cartella.percorso();
+    modo_batch = 1;
+    EXPECT_NO_THROW(stampa_dati_pompa(12));
+    EXPECT_NO_THROW(verifica_perdita_utenze());
+    cartella_archivi = archivi;
+    EXPECT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].riga_intestazione, prima.riga_intestazione);
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, prima.ultima_riga);
+    EXPECT_EQ(indice_tabelle[1].num_colonne, prima.num_colonne);
+    EXPECT_EQ(indice_tabelle[1].colonne[2], prima.colonne[2]);
 }
 
 TEST_F(IndiceTabelleTabulato, UnTabulatoTroncatoLasciaFuoriLeTabelleOltreLUltimaRiga) {
