@@ -13,14 +13,17 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/forms/toutput_rtf.h"
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
@@ -32,6 +35,7 @@
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "input/disegno.h"
+#include "platform/qt/interfaccia_qt.h"
 #include "results/dialogo_tabulato.h"
 #include "results/forms/tdialogo_output.h"
 #include "support/ambiente_test.h"
@@ -53,6 +57,33 @@ std::string leggi(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+// A user at the keyboard: each modal window that comes up is handed to the action, one
+// per tick, until the action says it is done (or too many ticks went by, when every modal
+// window is closed so that the test ends).
+class utente_simulato {
+public:
+    explicit utente_simulato(std::function<bool(QWidget*)> azione) : azione_(std::move(azione)) {}
+    void avvia() {
+        QTimer::singleShot(20, &contesto_, [this] { passo(); });
+    }
+    bool finito() const { return finito_; }
+
+private:
+    void passo() {
+        if (finito_) return;
+        if (++passi_ > 200) {
+            while (QWidget* w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        QTimer::singleShot(20, &contesto_, [this] { passo(); });
+        if (QWidget* w = QApplication::activeModalWidget()) finito_ = azione_(w);
+    }
+    std::function<bool(QWidget*)> azione_;
+    QObject contesto_;
+    int passi_ = 0;
+    bool finito_ = false;
+};
 
 class DialogoOutput : public ::testing::Test {
 protected:
@@ -235,6 +266,42 @@ TEST_F(DialogoOutput, OgniVoceScriveIlSuoFile) {
         }
         fs::remove(cartella_.percorso() / nome);
     }
+}
+
+// "&Opzioni export" of the viewer opens the form through the Qt interface; leaving it
+// writes nothing and goes back to the viewer.
+TEST_F(DialogoOutput, IlVisoreApreLaScelta) {
+    ASSERT_NO_FATAL_FAILURE(calcola_esempio("esempio_cross.rete"));
+    int visite = 0;
+    bool aperta = false;
+    QString titolo;
+    utente_simulato utente([&](QWidget* w) {
+        if (auto* v = qobject_cast<Toutput_rtf*>(w)) {
+            if (visite++ == 0) {
+                v->SpeedButton4->click();
+                return false;
+            }
+            v->BitBtn1->click();
+            return true;
+        }
+        if (auto* f = qobject_cast<Tdialogo_output*>(w)) {
+            aperta = true;
+            titolo = f->windowTitle();
+            scegli(f->scelte_output, 3);
+            f->BitBtn1->click();
+        }
+        return false;
+    });
+    interfaccia_qt qt;
+    installa_interfaccia(&qt);
+    utente.avvia();
+    qt.mostra_visore(1);
+    installa_interfaccia(&*ui_);
+    EXPECT_TRUE(utente.finito());
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(titolo, "Scelta del formato dei dati in uscita");
+    EXPECT_EQ(visite, 2);
+    EXPECT_TRUE(file_in(cartella_.percorso()).empty());
 }
 
 // The settings stored before the output runs: the switches, the width ratio held in
