@@ -183,6 +183,20 @@ TEST_F(DialogoOutput, AttivazioneTestiNessunaSceltaEControlliDxfNascosti) {
               "per le opzioni WORD o HTML cliccare su <STAMP> per inserire le immagini grafiche<ESC>=esci");
     EXPECT_EQ(note[1], "Tasti ambiente grafico:");
     EXPECT_TRUE(note[2].startsWith("ESC=Uscita"));
+
+    // on both screens every control lies within the form, the DXF ones included
+    scegli(f->scelte_output, 2);
+    for (const QSize schermo : {QSize(1024, 768), QSize(1280, 1024)}) {
+        f->inizia(schermo.width(), schermo.height());
+        scegli(f->scelte_output, 2);
+        for (QWidget* w : f->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden()) continue;
+            EXPECT_TRUE(QRect(QPoint(0, 0), schermo).contains(w->geometry()))
+                << w->metaObject()->className() << " " << schermo.width();
+        }
+        EXPECT_FALSE(f->SpinEdit1->isHidden());
+        EXPECT_FALSE(f->RadioButton1->isHidden());
+    }
 }
 
 // What a click on an item shows: the DXF controls for item 2 only, the zone box with zones
