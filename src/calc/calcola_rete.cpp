@@ -138,6 +138,18 @@ bool blocco_progetto() {
 
 void mostra_risultato();
 
+// Only an error stops a calculation, and its red line says which: the branch table and the
+// listing are shown with it, closed by a red line of its own (also in the error report, so
+// that a batch summary says it) so that the figures above are never taken for results.
+void fine_per_errore() {
+    report_calcolo_rami(0);
+    const char* const interrotto = "calcolo interrotto: risultati non validi";
+    scrivi_riga_rossa(interrotto);
+    registra_errore(interrotto);
+    stampa_errori_calcolo();
+    mostra_risultato();
+}
+
 // Steps 29-32; false when a stop ends the calculation.
 bool caso_principale() {
     const bool variabili = dati_generali.quote_variabili != 0;
@@ -160,15 +172,7 @@ bool caso_principale() {
     if (rete_aeraulica()) report_bocchette();
     volume_acqua_rete();
     if (!variabili && stop_calcolo == 1) {
-        report_calcolo_rami(0);
-        // Only an error stops a calculation, and its red line says which: the listing is
-        // shown with it, closed by a red line of its own (also in the error report, so that
-        // a batch summary says it) so that the figures above are never taken for results.
-        const char* const interrotto = "calcolo interrotto: risultati non validi";
-        scrivi_riga_rossa(interrotto);
-        registra_errore(interrotto);
-        stampa_errori_calcolo();
-        mostra_risultato();
+        fine_per_errore();
         return false;
     }
     return true;
@@ -345,6 +349,12 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
 
     preparazione_per_tipo();
     if (rete_con_progetto() && !blocco_progetto()) return;
+    // an error of the analysis or of the preparation must end the calculation here: the
+    // iteration of the main case starts by clearing the stop
+    if (stop_calcolo == 1) {
+        fine_per_errore();
+        return;
+    }
     if (!caso_principale()) return;
     rapporti_per_tipo();
     righe_finali();

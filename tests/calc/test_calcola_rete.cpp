@@ -354,6 +354,27 @@ TEST_F(CalcolaRete, UnErroreCheFermaIlCalcoloSiVede) {
     EXPECT_FALSE(viewer_aperto());
 }
 
+// An error before the main case (here a valve series out of range) ends the calculation
+// there: the iteration would clear the stop and close the listing as a sound result.
+TEST_F(CalcolaRete, UnErrorePrimaDelCalcoloNonVieneCancellato) {
+    calcola(test::cartella_eseguibile() / "esempi" / "esempio_valvole.rete");
+    ++num_testi;
+    testi[num_testi] = ">SV=300";
+    testi_x[num_testi] = testi_x[2];
+    testi_y[num_testi] = testi_y[2];
+    ui_->svuota();
+    calcola_rete("", 0);
+    const auto righe = test::righe_visore_scritte();
+    EXPECT_TRUE(viewer_aperto());
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 2u);
+    EXPECT_TRUE(rosse[0].starts_with("@Comando >SV=300")) << rosse[0];
+    EXPECT_EQ(rosse[1], "@calcolo interrotto: risultati non validi");
+    EXPECT_FALSE(contiene(righe, "%Calcolo iterativo con metodo di Cross"));
+    EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
+    EXPECT_EQ(stop_calcolo, 0);
+}
+
 // Batch runs store no listing line but the summary of each run.
 TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     modo_batch = 1;
