@@ -337,7 +337,12 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     scegli_unita_pressione();
     controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
-    if (rete_scarichi()) return;
+    // drainage ends with the tables of its sizing; a direct run shows them, or the user would
+    // see nothing of the calculation
+    if (rete_scarichi()) {
+        if (modo_batch == 0) mostra_visore(1);
+        return;
+    }
     if (rete_senza_percorsi() || troppe_zone()) {
         mostra_risultato();
         return;

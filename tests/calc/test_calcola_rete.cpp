@@ -193,7 +193,7 @@ TEST_F(CalcolaRete, RetiDiScaricoSoloLeTabelleDelloScarico) {
     const auto righe = calcola(file);
     // a drainage calculation ends right after the marks are cleared: every branch's mark
     for (int r = 1; r <= max_rami; ++r) ASSERT_EQ(rami_visitati[r], 0) << r;
-    EXPECT_FALSE(viewer_aperto());
+    EXPECT_TRUE(viewer_aperto());  // the drainage tables, without closing lines
     EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
     EXPECT_EQ(calcola(file), righe);
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
