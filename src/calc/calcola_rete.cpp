@@ -160,7 +160,10 @@ bool caso_principale() {
         if (num_zone == 0 || rete_riscaldamento()) calcola_caso_utenze(3);
         if (rete_aria_compressa() && stop_calcolo == 0) {
             riga_separatore_tabulato();
+            // the design works at a simultaneity of 0.75; the project keeps its own factor
+            const double fattore = dati_generali.salto_termico;
             progetta_aria_compressa();
+            dati_generali.salto_termico = fattore;
             scrivi_riga_tabulato("Ricalcolo..");
             calcolo_cross(1, 0, 500);
             report_calcolo_rami(1);

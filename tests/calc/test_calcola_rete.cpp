@@ -375,6 +375,19 @@ TEST_F(CalcolaRete, UnErrorePrimaDelCalcoloNonVieneCancellato) {
     EXPECT_EQ(stop_calcolo, 0);
 }
 
+// The compressed-air design sizes at a simultaneity of 0.75 without changing the project's
+// own factor, which a save would write.
+TEST_F(CalcolaRete, AriaCompressaTieneIlFattoreDelProgetto) {
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_ariacompressa.rete";
+    calcola(file);
+    dati_generali.salto_termico = 0.5;
+    ui_->svuota();
+    calcola_rete(file.string(), 0);
+    const auto righe = test::righe_visore_scritte();
+    EXPECT_TRUE(contiene(righe, "Ricalcolo.."));
+    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 0.5);
+}
+
 // Batch runs store no listing line but the summary of each run.
 TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     modo_batch = 1;
