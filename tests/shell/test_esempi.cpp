@@ -215,6 +215,11 @@ test::cartella_temporanea* EsempiSpediti::cartella_ = nullptr;
 
 }  // namespace
 
+// The files of the project comparison are examples of that form, not of the examples list.
+static bool file_di_confronto(const std::string& nome) {
+    return nome.starts_with("confronto_") || nome.starts_with("bloccato");
+}
+
 // Every file of the examples folder is an example of the table, and the extended run and
 // every network kind have theirs.
 TEST_F(EsempiSpediti, FileDellaCartellaNellaTabella) {
@@ -222,7 +227,8 @@ TEST_F(EsempiSpediti, FileDellaCartellaNellaTabella) {
     for (int n = 1; n <= num_esempi; ++n) tabella.insert(file_esempi[n].str());
     std::set<std::string> presenti;
     for (const auto& f : fs::directory_iterator(cartella_esempi))
-        if (f.path().extension() == ".rete") presenti.insert(f.path().filename().string());
+        if (f.path().extension() == ".rete" && !file_di_confronto(f.path().filename().string()))
+            presenti.insert(f.path().filename().string());
     for (const auto& f : presenti) EXPECT_TRUE(tabella.count(f)) << f << " non è nella tabella";
     for (const char* f : esempi_esecuzione_estesa) EXPECT_TRUE(presenti.count(f)) << f;
     for (const esempio_atteso& e : esempi_attesi) EXPECT_TRUE(presenti.count(e.file)) << e.file;

@@ -1,0 +1,229 @@
+// Comparison of project files: the variants of one network side by side, and two versions
+// numbered differently matched by the positions of their branch ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "calc/acquedotto.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "results/confronto_progetti.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+class ConfrontoProgetti : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        modo_batch = 0;
+        stop_calcolo = 0;
+        svuota_nomi_confronto();
+    }
+    void TearDown() override {
+        libera_orologio();
+        modo_batch = 0;
+        nuovo_progetto();
+        azzera_disegno();
+    }
+
+    static std::string esempio(const char* nome) {
+        return (test::cartella_eseguibile() / "esempi" / nome).string();
+    }
+
+    // Flows of a file calculated on its own.
+    static std::vector<double> portate_di(const std::string& file) {
+        modo_batch = 1;
+        calcola_rete(file, 1);
+        modo_batch = 0;
+        std::vector<double> q(static_cast<std::size_t>(num_rami) + 1, 0.0);
+        for (std::int32_t b = 1; b <= num_rami; ++b) q[static_cast<std::size_t>(b)] = rami[b].portata;
+        return q;
+    }
+
+    test::ui_registrata ui_;
+};
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+TEST_F(ConfrontoProgetti, VariazioneSuQ2NullaDaTrattini) {
+    EXPECT_EQ(variazione_confronto(2.0, 2.5), " 20.0");
+    EXPECT_EQ(variazione_confronto(3.0, 2.0), "-50.0");
+    EXPECT_EQ(variazione_confronto(1.0, 0.0), "----");
+}
+
+// Two branches of a first file, then the current network's branch 1 moved or reversed.
+TEST_F(ConfrontoProgetti, RamoCorrispondenteEntroTreUnitaStessoVerso) {
+    struct caso {
+        double dx, dy;
+        bool inverso;
+        std::int32_t atteso;
+    };
+    for (const caso c : {caso{0, 0, false, 1}, caso{2.9, 0, false, 1}, caso{0, -2.9, false, 1},
+                         caso{3.0, 0, false, 0}, caso{0, 3.0, false, 0}, caso{0, 0, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.dx) + " " + std::to_string(c.dy) + (c.inverso ? " inverso" : ""));
+        num_nodi = 3;
+        nodi[1] = {0, 0};
+        nodi[2] = {100, 0};
+        nodi[3] = {100, 100};
+        num_rami = 3;
+        rami[1].nodo_iniz = 1, rami[1].nodo_fin = 2;
+        rami[2].nodo_iniz = 2, rami[2].nodo_fin = 3;
+        rami[3].nodo_iniz = 1, rami[3].nodo_fin = 2;  // drawn twice: the first wins
+        copia_nodi_confronto();
+        EXPECT_EQ(num_rami_confronto, 3);
+        for (int n = 1; n <= 3; ++n) nodi[n].x += c.dx, nodi[n].y += c.dy;
+        if (c.inverso) std::swap(rami[1].nodo_iniz, rami[1].nodo_fin);
+        EXPECT_EQ(ramo_corrispondente(1), c.atteso);
+        EXPECT_EQ(ramo_corrispondente(2), c.dx < 3 && c.dy < 3 ? 2 : 0);
+    }
+}
+
+TEST_F(ConfrontoProgetti, StessaGeometriaSenzaFileUnAvvisoENessunCalcolo) {
+    ui_->svuota();
+    confronta_stessa_geometria(1);
+    EXPECT_EQ(ui_->messaggi("avvertimento").size(), 1u);
+    EXPECT_TRUE(std::none_of(ui_->registro.begin(), ui_->registro.end(),
+                             [](const test::interazione& i) { return i.tipo == "visore"; }));
+}
+
+// Slots 2 and 4 are compared as files 1 and 2: their flows beside each branch are those of
+// each file calculated alone, and each file's tables keep pointing at its own lines.
+TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
+    const std::string f1 = esempio("confronto_1.rete"), f3 = esempio("confronto_3.rete");
+    const std::vector<double> q1 = portate_di(f1), q3 = portate_di(f3);
+    ASSERT_GT(q1.size(), 2u);
+    ASSERT_NE(q1[1], q3[1]);  // another pump, another flow
+
+    nomi_confronto[2] = f1;
+    nomi_confronto[4] = f3;
+    ui_->svuota();
+    confronta_stessa_geometria(1);
+    EXPECT_EQ(nomi_confronto[1].str(), f1);
+    EXPECT_EQ(nomi_confronto[2].str(), f3);
+    EXPECT_EQ(nomi_confronto[3].str(), "");
+    EXPECT_EQ(nomi_confronto[4].str(), "");
+    EXPECT_GT(righe_file_confronto[1], 0);
+    EXPECT_GT(righe_file_confronto[2], 0);
+    EXPECT_EQ(righe_file_confronto[3], 0);
+
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    ASSERT_FALSE(righe.empty());
+    EXPECT_EQ(righe[0], "%-------> REPORT CONFRONTI    <------------");
+    EXPECT_EQ(righe[1], "%file=" + f1);
+    EXPECT_EQ(righe[righe_file_confronto[1]], "%file=" + f3);
+    EXPECT_TRUE(contiene(righe, "file=1 " + f1));
+    EXPECT_TRUE(contiene(righe, "file=2 " + f3));
+    EXPECT_TRUE(
+        std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));
+    // the side-by-side row of branch 1
+    auto r1 = std::find_if(righe.begin(), righe.end(),
+                           [](const std::string& r) { return r.starts_with("ramo..q[mc/h]"); });
+    ASSERT_NE(r1, righe.end());
+    ++r1;
+    ASSERT_TRUE(r1->starts_with("   1  "));
+    EXPECT_EQ(r1->substr(6, 9), utf8_riempi_destra(str_reale(q1[1], 7, 3), 9));
+    EXPECT_EQ(r1->substr(24, 9), utf8_riempi_destra(str_reale(q3[1], 7, 3), 9));
+
+    // every table of the second file lies among its lines and reads as the first file's
+    ASSERT_GT(num_tabelle, 0);
+    int del_secondo = 0;
+    for (int i = 1; i <= num_tabelle; ++i) {
+        const ttabella_tabulato& e = indice_tabelle[i];
+        ASSERT_TRUE(tabella_nel_tabulato(i));
+        if (e.prima_riga <= righe_file_confronto[1]) continue;
+        ++del_secondo;
+        EXPECT_LE(e.ultima_riga, righe_file_confronto[1] + righe_file_confronto[2]);
+        const auto gemella = std::find_if(&indice_tabelle[1], &indice_tabelle[1] + num_tabelle,
+                                          [&](const ttabella_tabulato& a) { return a.titolo == e.titolo; });
+        EXPECT_EQ(righe_visore[gemella->riga_colonne], righe_visore[e.riga_colonne]);
+        EXPECT_EQ(e.prima_riga - gemella->prima_riga, righe_file_confronto[1] - 1);  // no title line
+    }
+    EXPECT_GT(del_secondo, 0);
+}
+
+TEST_F(ConfrontoProgetti, DemoStessaGeometriaITreEsempi) {
+    confronta_stessa_geometria(0);
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string nome = esempio(("confronto_" + std::to_string(k) + ".rete").c_str());
+        EXPECT_TRUE(contiene(righe, "file=" + std::to_string(k) + " " + nome)) << k;
+        EXPECT_TRUE(contiene(righe, "%file=" + nome)) << k;
+    }
+    EXPECT_TRUE(
+        std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));
+    // the second variant has other pipes on the supply main
+    EXPECT_NE(tubi_confronto[1][1], tubi_confronto[2][1]);
+}
+
+// The second file numbered backwards without the loop's closing branch: branch p of file 2
+// is branch 9 - p of file 1, branch 5 of file 1 missing.
+TEST_F(ConfrontoProgetti, DemoGeometriaDiversaAbbinaIRamiRinumerati) {
+    const std::vector<double> q1 = portate_di(esempio("bloccato1.rete"));
+    const std::vector<double> q2 = portate_di(esempio("bloccato2.rete"));
+    ASSERT_EQ(q1.size(), 9u);
+    ASSERT_EQ(q2.size(), 8u);
+    confronta_rami_bloccati(0);
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    ASSERT_GT(righe.size(), 11u);
+    EXPECT_EQ(righe[0], "%Report confronto delle portate fra i due file");
+    EXPECT_EQ(righe[6], "file=1 " + esempio("bloccato1.rete"));
+    EXPECT_EQ(righe[8], "ramo.......ramo.......q........q........utenza variazione %");
+    const int atteso[] = {0, 8, 7, 6, 4, 3, 2, 1};
+    for (int p = 1; p <= 7; ++p) {
+        SCOPED_TRACE(p);
+        const std::string& r = righe[10 + p];
+        const int m = atteso[p];
+        EXPECT_EQ(r.substr(0, 40), utf8_riempi_destra(str_intero(p, 4), 11) +
+                                       utf8_riempi_destra(str_intero(m, 4), 11) +
+                                       utf8_riempi_destra(str_reale(q2[p], 7, 3), 9) +
+                                       utf8_riempi_destra(str_reale(q1[m], 7, 3), 9).substr(0, 9));
+    }
+    // the three users take their assigned flows in both files
+    const double t1 = q1[6] + q1[7] + q1[8], t2 = q2[1] + q2[2] + q2[3];
+    EXPECT_EQ(righe.back(), "variazione di portata del file=2 rispetto al file=1 :" +
+                                str_reale((t2 - t1) / t2 * 100, 5, 1) + "%");
+}
+
+// A user branch of file 2 moved away from every branch of file 1: no q1, "----", and the
+// totals leave it out.
+TEST_F(ConfrontoProgetti, UtenzaSenzaCorrispondenzaFuoriDaiTotali) {
+    const auto file2 = std::filesystem::temp_directory_path() / "confronto_spostato_test.rete";
+    ASSERT_EQ(leggi_file_rete(esempio("bloccato1.rete")), rete_letta);
+    linee_x2[8] = -10;  // the end of branch 8 (200,0 -> 0,0), the user beside it
+    scrivi_file_rete(file2);
+    const std::vector<double> q1 = portate_di(esempio("bloccato1.rete"));
+    const std::vector<double> q2 = portate_di(file2.string());
+    nomi_confronto[1] = esempio("bloccato1.rete");
+    nomi_confronto[2] = file2.string();
+    confronta_rami_bloccati(1);
+    std::filesystem::remove(file2);
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    ASSERT_EQ(righe.size(), 11u + 8u + 1u);
+    EXPECT_EQ(righe[18], utf8_riempi_destra(str_intero(8, 4), 11) + utf8_riempi_destra(str_intero(0, 4), 11) +
+                             utf8_riempi_destra(str_reale(q2[8], 7, 3), 9) + std::string(9, ' ') +
+                             "  Si   ----");
+    const double t1 = q1[6] + q1[7], t2 = q2[6] + q2[7];
+    EXPECT_EQ(righe.back(), "variazione di portata del file=2 rispetto al file=1 :" +
+                                str_reale((t2 - t1) / t2 * 100, 5, 1) + "%");
+}
+
+}  // namespace
