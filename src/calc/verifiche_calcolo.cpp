@@ -14,6 +14,7 @@
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/tubazioni.h"
+#include "results/computi.h"
 
 namespace idraven {
 
@@ -27,18 +28,6 @@ std::string colonna(std::string_view s, std::size_t larghezza) {
 }
 
 // Litres of water held by the pipes of the branches with a length.
-double volume_tubazioni_litri() {
-    double v = 0;
-    for (std::int32_t i = 1; i <= num_rami; ++i) {
-        const tramo& r = rami[i];
-        if (r.lunghezza <= 0) continue;
-        carica_tubo(r.tubazione);
-        const double d = tubo_corrente.diametro_interno / 1000;
-        v += r.lunghezza * std::numbers::pi * d * d / 4;
-    }
-    return v * 1000;
-}
-
 }  // namespace
 
 void testo_caso_calcolo(std::string& testo) {
@@ -189,7 +178,7 @@ void volume_acqua_rete() {
     if (rete_irrigatori() || rete_riscaldamento() || rete_aeraulica() || rete_idrosanitaria() || rete_gas() ||
         rete_generica())
         return;
-    const double v = volume_tubazioni_litri();
+    const double v = volume_acqua_impianto();
     const double d = portata_erogata_totale();
     scrivi_riga_tabulato("volume acqua nelle tubazioni=" + str_reale(v, 8, 1) + " litri");
     if (!rete_antincendio()) return;
