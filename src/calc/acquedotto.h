@@ -37,7 +37,8 @@ extern vettore_globale<vettore<double, max_rami>, max_slot_zone> perdite_zone;
 extern vettore_globale<vettore<double, max_rami>, max_slot_zone> velocita_zone;
 // Pipe code of every branch of each compared project, and the projects' file names.
 extern vettore_globale<vettore<std::int16_t, max_rami>, max_slot_zone> tubi_confronto;
-extern vettore<stringa, 5> nomi_confronto;
+// Whole paths: a name cut short would calculate another file.
+extern vettore<testo<4096>, 5> nomi_confronto;
 extern std::int16_t num_confronti;
 
 // acquedotto.txt: pairs of lines until the end of the file; records beyond the 100th

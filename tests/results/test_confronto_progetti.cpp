@@ -226,4 +226,23 @@ TEST_F(ConfrontoProgetti, UtenzaSenzaCorrispondenzaFuoriDaiTotali) {
                                 str_reale((t2 - t1) / t2 * 100, 5, 1) + "%");
 }
 
+// A path longer than a listing line still names the file calculated.
+TEST_F(ConfrontoProgetti, NomeLungoCalcolaIlFileGiusto) {
+    const auto cartella = std::filesystem::temp_directory_path() / std::string(90, 'c');
+    std::filesystem::create_directories(cartella);
+    const auto file = cartella / "confronto_3.rete";
+    std::filesystem::copy_file(esempio("confronto_3.rete"), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::vector<double> q = portate_di(file.string());
+    nomi_confronto[1] = file.string();
+    ui_->svuota();
+    confronta_stessa_geometria(1);
+    std::filesystem::remove_all(cartella);
+    EXPECT_TRUE(ui_->messaggi("errore").empty());
+    EXPECT_TRUE(ui_->messaggi("informazione").empty());
+    EXPECT_EQ(nomi_confronto[1].str(), file.string());
+    EXPECT_EQ(portate_zone[1][1], q[1]);
+    EXPECT_NE(q[1], 0.0);
+}
+
 }  // namespace
