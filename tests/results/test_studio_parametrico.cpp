@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
@@ -18,6 +19,7 @@
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
+#include "results/file_ese.h"
 #include "results/studio_parametrico.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
@@ -287,3 +289,18 @@ TEST_F(StudioParametrico, ValoriDellaGrigliaNonValidiRifiutanoLoStudio) {
 }
 
 }  // namespace
+
+TEST_F(StudioParametrico, GliStudiDiEsempioGiranoFinoAlReport) {
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        SetUp();
+        ui_->svuota();
+        const auto file = cartella_esempi / ("parametrico_" + std::to_string(n) + ".ese");
+        ASSERT_TRUE(leggi_file_ese(file.string()));
+        const auto righe = esegui();
+        EXPECT_TRUE(ui_->messaggi("errore").empty()) << ::testing::PrintToString(ui_->messaggi("errore"));
+        EXPECT_TRUE(ui_->messaggi("avvertimento").empty());
+        EXPECT_GT(studio_parametrico.num_casi, 0);
+        EXPECT_EQ(che_iniziano(righe, "%report calcolo parametrico").size(), 1u);
+    }
+}
