@@ -2,9 +2,12 @@
 // slots filled and emptied from its controls, and its comparisons run from the buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "results/confronto_progetti.h"
 #include "results/forms/tform_confronto.h"
 #include "shell/browser_unit.h"
+#include "shell/forms/tprincip.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
@@ -123,6 +127,26 @@ TEST_F(TformConfronto, DemoEDocumentazione) {
     EXPECT_EQ(ui_->registro.at(0), (test::interazione{"form", "Tmiobrowser"}));
     EXPECT_EQ(pagina_browser, (cartella_documentazione / "confronto_reti.htm").string());
     EXPECT_TRUE(std::filesystem::exists(pagina_browser));
+}
+
+// The two FILE menu items open the form in their mode.
+TEST_F(TformConfronto, VociDelMenuFileApronoIlFormNelLoroModo) {
+    Tprincip w;
+    for (const int modo : {1, 2}) {
+        SCOPED_TRACE(modo);
+        bool visto = false, terzo_visibile = false;
+        QTimer::singleShot(50, [&] {
+            if (auto* f = qobject_cast<Tform_confronto*>(QApplication::activeModalWidget())) {
+                visto = true;
+                terzo_visibile = f->Label3->isVisible();
+                f->close();
+            }
+        });
+        w.FILE1->actions()[modo]->trigger();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(modo_confronto, modo);
+        EXPECT_EQ(terzo_visibile, modo == 1);
+    }
 }
 
 }  // namespace

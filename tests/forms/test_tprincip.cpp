@@ -327,7 +327,11 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
         m->actions()[0]->trigger();
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << m->title().toStdString();
     }
-    EXPECT_EQ(w.FILE1->actions(), (QList<QAction*>{w.ESECUZIONE_DIRETTA1, w.USCITA1}));
+    ASSERT_EQ(w.FILE1->actions().size(), 4);
+    EXPECT_EQ(w.FILE1->actions()[0], w.ESECUZIONE_DIRETTA1);
+    EXPECT_EQ(w.FILE1->actions()[1]->text(), "Confronto file stessa geometria");
+    EXPECT_EQ(w.FILE1->actions()[2]->text(), "Confronto file geometria diversa");
+    EXPECT_EQ(w.FILE1->actions()[3], w.USCITA1);
     EXPECT_EQ(w.UTILITY1->actions(), QList<QAction*>{w.ESEMPI_ESTESI1});
 }
 

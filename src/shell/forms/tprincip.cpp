@@ -32,6 +32,8 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "results/confronto_progetti.h"
+#include "results/forms/tform_confronto.h"
 #include "shell/attivita.h"
 #include "shell/fishino.h"
 #include "shell/flusso_progetto.h"
@@ -145,6 +147,14 @@ Tprincip::Tprincip(QWidget* parent)
     connect(ESECUZIONE_DIRETTA1, &QAction::triggered, this, protetta([] { esecuzione_diretta(); }));
     ESEMPI_ESTESI1 = UTILITY1->addAction("esegue in modo esteso alcuni esempi");
     connect(ESEMPI_ESTESI1, &QAction::triggered, this, protetta([] { esecuzione_estesa_esempi(); }));
+    for (const std::uint8_t modo : {1, 2}) {
+        QAction* confronto = FILE1->addAction(modo == 1 ? "Confronto file stessa geometria"
+                                                        : "Confronto file geometria diversa");
+        connect(confronto, &QAction::triggered, this, protetta([modo] {
+                    modo_confronto = modo;
+                    apri_tform_confronto();
+                }));
+    }
     USCITA1 = FILE1->addAction("&USCITA");
     connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
     // a menu whose commands come later says so instead of opening empty
