@@ -18,6 +18,7 @@
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "results/cartella_tabulato.h"
 #include "results/confronto_progetti.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
@@ -243,6 +244,39 @@ TEST_F(ConfrontoProgetti, NomeLungoCalcolaIlFileGiusto) {
     EXPECT_EQ(nomi_confronto[1].str(), file.string());
     EXPECT_EQ(portate_zone[1][1], q[1]);
     EXPECT_NE(q[1], 0.0);
+}
+
+// Exported to a workbook, each file's pipe bill sheet holds that file's rows: the second
+// variant has Cu 28x1 on the supply main, the first Cu 18x1.
+TEST_F(ConfrontoProgetti, CartellaExcelUnComputoPerFile) {
+    nomi_confronto[1] = esempio("confronto_1.rete");
+    nomi_confronto[2] = esempio("confronto_2.rete");
+    confronta_stessa_geometria(1);
+    const cartella_excel cartella = cartella_tabelle();
+    std::vector<std::string> tubi_fogli;
+    for (int f = 1; f <= cartella.numero_fogli(); ++f) {
+        if (!cartella.nome_foglio(f).starts_with("computotubi")) continue;
+        std::string tubi;
+        for (int r = 1; r <= 30; ++r) tubi += cartella.cella(f, r, 2).testo + "|";
+        tubi_fogli.push_back(tubi);
+    }
+    ASSERT_EQ(tubi_fogli.size(), 2u);
+    EXPECT_NE(tubi_fogli[0].find("Cu 18x1"), std::string::npos);
+    EXPECT_EQ(tubi_fogli[0].find("Cu 28x1"), std::string::npos);
+    EXPECT_NE(tubi_fogli[1].find("Cu 28x1"), std::string::npos);
+    EXPECT_EQ(tubi_fogli[1].find("Cu 18x1"), std::string::npos);
+}
+
+// The buffer holds as many lines as a listing; beyond them its last line says so.
+TEST_F(ConfrontoProgetti, RigheOltreIlTabulatoTroncateConAvviso) {
+    num_righe_confronto = righe_massime_tabulato - 5;
+    righe_confronto[righe_massime_tabulato] = "";
+    calcola_file_confronto(2, esempio("confronto_1.rete"));
+    EXPECT_GT(righe_file_confronto[2], 5);
+    EXPECT_EQ(num_righe_confronto, righe_massime_tabulato);
+    EXPECT_EQ(righe_confronto[righe_massime_tabulato].str(), avviso_tabulato_troncato);
+    EXPECT_EQ(righe_confronto[righe_massime_tabulato - 4].str(), "%file=" + esempio("confronto_1.rete"));
+    num_righe_confronto = 0;
 }
 
 }  // namespace
