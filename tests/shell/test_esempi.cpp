@@ -215,9 +215,10 @@ test::cartella_temporanea* EsempiSpediti::cartella_ = nullptr;
 
 }  // namespace
 
-// The files of the project comparison are examples of that form, not of the examples list.
+// The networks of the project comparison and of the parametric study presets are examples
+// of those forms, not of the examples list.
 static bool file_di_confronto(const std::string& nome) {
-    return nome.starts_with("confronto_") || nome.starts_with("bloccato");
+    return nome.starts_with("confronto_") || nome.starts_with("bloccato") || nome.starts_with("parametrico_");
 }
 
 // Every file of the examples folder is an example of the table, and the extended run and
