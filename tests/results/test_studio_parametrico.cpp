@@ -241,9 +241,13 @@ TEST_F(StudioParametrico, DopoLoStudioIlCalcoloTornaNormale) {
         return test::righe_visore_scritte();
     };
     const auto prima = calcolo_semplice();
+    const double prima_q2 = rami[2].portata;
     script_studio = {"FILE=" + rete_fissa, "X=5", "BLO=2", "V=80", "ESE"};
     esegui();
     EXPECT_EQ(calcoli_studio, 1);
+    // the study's case ran with branch 2 blocked: its path left the iteration
+    EXPECT_GT(prima_q2, 1);
+    EXPECT_NEAR(studio_parametrico.portate_casi[1][2], 0, 1e-9);
     EXPECT_EQ(ramo_bloccato_studio, 0);
     EXPECT_DOUBLE_EQ(valore_studio, 0);
     EXPECT_DOUBLE_EQ(parametri_xyzw[1], 0);
