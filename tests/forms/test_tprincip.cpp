@@ -327,11 +327,13 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
         m->actions()[0]->trigger();
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << m->title().toStdString();
     }
-    ASSERT_EQ(w.FILE1->actions().size(), 4);
+    ASSERT_EQ(w.FILE1->actions().size(), 6);
     EXPECT_EQ(w.FILE1->actions()[0], w.ESECUZIONE_DIRETTA1);
     EXPECT_EQ(w.FILE1->actions()[1]->text(), "Confronto file stessa geometria");
     EXPECT_EQ(w.FILE1->actions()[2]->text(), "Confronto file geometria diversa");
-    EXPECT_EQ(w.FILE1->actions()[3], w.USCITA1);
+    EXPECT_EQ(w.FILE1->actions()[3]->text(), "report_variabili");
+    EXPECT_EQ(w.FILE1->actions()[4]->text(), "rinterrogazione");
+    EXPECT_EQ(w.FILE1->actions()[5], w.USCITA1);
     EXPECT_EQ(w.UTILITY1->actions(), QList<QAction*>{w.ESEMPI_ESTESI1});
 }
 

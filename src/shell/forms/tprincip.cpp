@@ -34,6 +34,7 @@
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
 #include "results/forms/tform_confronto.h"
+#include "results/forms/tvreport.h"
 #include "shell/attivita.h"
 #include "shell/fishino.h"
 #include "shell/flusso_progetto.h"
@@ -154,6 +155,10 @@ Tprincip::Tprincip(QWidget* parent)
                     modo_confronto = modo;
                     apri_tform_confronto();
                 }));
+    }
+    for (const int tipo : {1, 2}) {
+        QAction* studio = FILE1->addAction(tipo == 1 ? "report_variabili" : "rinterrogazione");
+        connect(studio, &QAction::triggered, this, protetta([tipo] { apri_tvreport(tipo); }));
     }
     USCITA1 = FILE1->addAction("&USCITA");
     connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
