@@ -317,6 +317,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     num_comandi_serie = 0;
     num_punti_lavoro = 0;
     zona_corrente = 0;
+    unita_pressione_corrente = 0;  // bar: the kinds without a unit group keep it
     azzera_potenza_sollevamento();
     installa_verifica_percorsi();
     if (modo_batch == 0) {

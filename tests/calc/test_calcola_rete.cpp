@@ -15,6 +15,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
@@ -386,6 +387,16 @@ TEST_F(CalcolaRete, AriaCompressaTieneIlFattoreDelProgetto) {
     const auto righe = test::righe_visore_scritte();
     EXPECT_TRUE(contiene(righe, "Ricalcolo.."));
     EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 0.5);
+}
+
+// Sewers have no pressure unit of their own: a calculation shows bar whatever unit the
+// calculation before it used.
+TEST_F(CalcolaRete, UnitaDiPressioneNonEreditata) {
+    const std::string fogne = std::string(IDRAVEN_FIXTURES) + "/../../results/fixtures/tipo_fognature.rete";
+    const auto prima = calcola(fogne);
+    unita_pressione_corrente = 2;  // Pa, as a generic network may leave it
+    EXPECT_EQ(calcola(fogne), prima);
+    EXPECT_EQ(unita_pressione_corrente, 0);
 }
 
 // Batch runs store no listing line but the summary of each run.

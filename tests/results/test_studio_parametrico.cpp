@@ -45,6 +45,8 @@ protected:
         scegli_ciclo_studio(0);
         script_studio.clear();
         griglia_studio = {"0", "100", "2", "30", "1", "0", "1", "0.2", "2000", "10"};
+        parametri_xyzw.riempi(0);  // X..W and a..d outlive a project: none left by an earlier test
+        parametri_abcd.riempi(0);
     }
     void TearDown() override {
         libera_orologio();
