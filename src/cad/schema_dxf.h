@@ -12,6 +12,7 @@
 #include "base/dispositivo_grafico.h"
 #include "base/testo.h"
 #include "base/vettore.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -76,9 +77,5 @@ private:
     punto_grafico posizione_{};
     std::string entita_;
 };
-
-// Writes a file through a temporary file in its folder renamed over the old one;
-// errore_file naming the file when it cannot be written (the old file stays).
-void scrivi_file_sostituendo(const std::filesystem::path& file, std::string_view contenuto);
 
 }  // namespace idraven

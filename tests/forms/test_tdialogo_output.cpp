@@ -235,7 +235,9 @@ TEST_F(DialogoOutput, ControlliDiOgniVoceEDiOgniRete) {
         EXPECT_EQ(!f->SpinEdit1->isHidden(), c.zona);
         EXPECT_EQ(!f->RadioButton1->isHidden(), c.casi);
         EXPECT_EQ(!f->RadioButton2->isHidden(), c.casi);
-        if (c.zona) EXPECT_EQ(f->SpinEdit1->maximum(), c.zone);
+        if (c.zona) {
+            EXPECT_EQ(f->SpinEdit1->maximum(), c.zone);
+        }
         f->close();
         EXPECT_TRUE(chiuso(f));
     }

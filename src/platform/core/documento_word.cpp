@@ -1,12 +1,8 @@
 #include "platform/core/documento_word.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +11,7 @@
 
 #include "base/errori.h"
 #include "base/testo.h"
+#include "platform/core/file_sicuro.h"
 #include "platform/core/jpeg.h"
 
 namespace idraven {
@@ -95,30 +92,6 @@ std::vector<std::uint8_t> leggi_file(const std::filesystem::path& file) {
     std::vector<std::uint8_t> dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw errore_file("Errore di lettura del file " + file.string());
     return dati;
-}
-
-void scrivi_file_sicuro(const std::filesystem::path& file, const std::vector<std::uint8_t>& dati) {
-    const std::string nome = file.string();
-    std::string modello = nome + ".XXXXXX";
-    const int fd = ::mkstemp(modello.data());
-    if (fd < 0) throw errore_file("Impossibile scrivere il file " + nome);
-    ::fchmod(fd, 0644);
-    bool riuscito = true;
-    std::size_t scritti = 0;
-    while (riuscito && scritti < dati.size()) {
-        const ssize_t n = ::write(fd, dati.data() + scritti, dati.size() - scritti);
-        if (n > 0)
-            scritti += static_cast<std::size_t>(n);
-        else if (!(n < 0 && errno == EINTR))
-            riuscito = false;
-    }
-    riuscito = riuscito && ::fsync(fd) == 0;
-    riuscito = ::close(fd) == 0 && riuscito;
-    riuscito = riuscito && std::rename(modello.c_str(), nome.c_str()) == 0;
-    if (!riuscito) {
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + nome);
-    }
 }
 
 // A zip archive assembled in memory.
@@ -332,7 +305,8 @@ void documento_word::salva(const std::filesystem::path& file) const {
     } catch (const errore_file&) {
         throw errore_file("Impossibile scrivere il file " + file.string());
     }
-    scrivi_file_sicuro(file, pacchetto);
+    scrivi_file_sostituendo(
+        file, std::string_view(reinterpret_cast<const char*>(pacchetto.data()), pacchetto.size()));
 }
 
 }  // namespace idraven

@@ -5,12 +5,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
-#include <fcntl.h>
 #include <setjmp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -18,6 +14,7 @@
 #include <string>
 
 #include "base/errori.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -180,27 +177,7 @@ immagine_rgb decodifica_jpeg(const std::vector<std::uint8_t>& dati) {
 
 void scrivi_file_jpeg(const std::filesystem::path& file, const immagine_rgb& immagine, int qualita) {
     const std::vector<std::uint8_t> dati = codifica_jpeg(immagine, qualita);
-    const std::string nome = file.string();
-    std::string modello = nome + ".XXXXXX";
-    const int fd = ::mkstemp(modello.data());
-    if (fd < 0) throw errore_file("Impossibile scrivere il file " + nome);
-    ::fchmod(fd, 0644);
-    bool riuscito = true;
-    std::size_t scritti = 0;
-    while (riuscito && scritti < dati.size()) {
-        const ssize_t n = ::write(fd, dati.data() + scritti, dati.size() - scritti);
-        if (n > 0)
-            scritti += static_cast<std::size_t>(n);
-        else if (!(n < 0 && errno == EINTR))
-            riuscito = false;
-    }
-    riuscito = riuscito && ::fsync(fd) == 0;
-    riuscito = ::close(fd) == 0 && riuscito;
-    riuscito = riuscito && std::rename(modello.c_str(), nome.c_str()) == 0;
-    if (!riuscito) {
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + nome);
-    }
+    scrivi_file_sostituendo(file, std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
 }
 
 immagine_rgb leggi_file_jpeg(const std::filesystem::path& file) {
