@@ -25,6 +25,7 @@
 #include "results/forms/tdialogo_output.h"
 #include "results/forms/tmio_dialogo.h"
 #include "results/riserva_piezometrica.h"
+#include "shell/forms/collegamenti_forms.h"
 #include "shell/forms/tprincip.h"
 
 namespace idraven {
@@ -123,10 +124,7 @@ bool interfaccia_qt::domanda_si_no(const std::string& testo) {
 std::optional<std::string> interfaccia_qt::chiedi_testo(const std::string& titolo,
                                                         const std::string& richiesta,
                                                         const std::string& proposta) {
-    bool ok = false;
-    QString t = QInputDialog::getText(nullptr, q(titolo), q(richiesta), QLineEdit::Normal, q(proposta), &ok);
-    if (!ok) return std::nullopt;
-    return t.toStdString();
+    return chiedi_testo_qt(titolo, richiesta, proposta);
 }
 
 std::optional<std::string> interfaccia_qt::chiedi_file_da_aprire(const std::string& titolo,
@@ -170,8 +168,7 @@ bool mostra_form_o_avviso(const std::string& nome) {
 // chooses nothing, any other form is not shown.
 int interfaccia_qt::scegli_da_lista(int tipo_elenco) {
     if (tipo_elenco == tipo_elenco_percorsi) return scegli_percorso_piezometrica();
-    funzione_non_disponibile();
-    return 0;
+    return scegli_da_lista_qt(tipo_elenco);
 }
 void interfaccia_qt::mostra_tabulato() {
     void apri_paginatore_tabulato();  // base/forms/tduallistdlg3.h
@@ -182,13 +179,22 @@ void interfaccia_qt::mostra_visore(int modo) {
     apri_toutput_rtf(modo);
 }
 bool interfaccia_qt::mostra_form(const std::string& nome) {
-    static const std::map<std::string, void (*)()> forms = {
-        {"Tmio_dialogo", apri_tmio_dialogo},
-        {"Tdialogo_output", apri_tdialogo_output},
-        {"mostra_piezometrica", mostra_piezometrica},
-        {"grafici_pompe_rete", grafici_pompe_rete},
-        {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
-    };
+    static const mappa_form forms = [] {
+        mappa_form f = {
+            {"Tmio_dialogo", apri_tmio_dialogo},
+            {"Tdialogo_output", apri_tdialogo_output},
+            {"mostra_piezometrica", mostra_piezometrica},
+            {"grafici_pompe_rete", grafici_pompe_rete},
+            {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
+        };
+        registra_forms_editor_cad(f);
+        registra_forms_dialoghi_cad(f);
+        registra_forms_tabelle(f);
+        registra_forms_editori(f);
+        registra_forms_psicro(f);
+        registra_forms_perdite(f);
+        return f;
+    }();
     const auto form = forms.find(nome);
     if (form == forms.end()) return false;
     form->second();

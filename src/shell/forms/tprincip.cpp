@@ -38,6 +38,7 @@
 #include "shell/attivita.h"
 #include "shell/fishino.h"
 #include "shell/flusso_progetto.h"
+#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 
@@ -162,6 +163,11 @@ Tprincip::Tprincip(QWidget* parent)
     }
     USCITA1 = FILE1->addAction("&USCITA");
     connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
+    voci_menu_editor_cad(*this);
+    voci_menu_tabelle(*this);
+    voci_menu_editori(*this);
+    voci_menu_psicro(*this);
+    voci_menu_perdite(*this);
     // a menu whose commands come later says so instead of opening empty
     for (QMenu* m : {Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) {
         if (!m->isEmpty()) continue;
