@@ -1,0 +1,366 @@
+#include "cad/comandi_dati.h"
+
+#include <cstddef>
+
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/tipi_rete.h"
+#include "cad/supercad.h"
+#include "input/disegno.h"
+
+namespace idraven {
+
+std::uint16_t piano_nuovi_testi = 1;
+std::array<aspetto_pulsante, 8> pulsanti_rete;
+
+namespace {
+
+// The rows of the button table: one per network kind with buttons of its own, and the row
+// of the kinds without (return air, mixed, unknown codes).
+enum famiglia : int {
+    gas_bassa,
+    gas_media,
+    idrosanitaria,
+    radiatori,
+    fancoil,
+    generica,
+    piscina,
+    antincendio,
+    irrigazione,
+    acquedotto,
+    fognature,
+    aeraulica,
+    scarichi,
+    aria_compressa,
+    altra,
+    numero_famiglie,
+};
+
+enum class rifiuto : int { nessuno, non_ammessa, non_abilitato };
+
+// One cell of the table: what the button shows, whether the kind refuses it, the command
+// code whose entry it runs (0: it places nothing) and the command's name.
+struct voce_pulsante {
+    const char* didascalia;
+    const char* suggerimento;
+    const char* immagine;
+    rifiuto rifiutato;
+    std::uint16_t codice;
+    const char* nome;
+};
+
+constexpr rifiuto NO = rifiuto::nessuno;
+constexpr rifiuto NA = rifiuto::non_ammessa;
+constexpr rifiuto NE = rifiuto::non_abilitato;
+
+// Hints shared by several kinds.
+constexpr const char* h_tubo = "assegno al ramo la tubazione scelta";
+constexpr const char* h_disc = "assegno al ramo la discontinuità scelta";
+constexpr const char* h_serie = "assegno al ramo la serie tubazione scelta";
+constexpr const char* h_pend = "pendenza ramo";
+constexpr const char* h_pompa = "assegno al ramo la pompa scelta";
+constexpr const char* h_sv = "assegno al ramo la serie valvole scelta";
+constexpr const char* h_ser = "SER= altezza,superficie";
+constexpr const char* h_radiatori =
+    "FABBISOGNO TERMICO,CODICE RADIATORE,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA";
+
+// Glyphs of the buttons whose glyph does not change with the kind.
+constexpr const char* g_tubo = "tubo_bitbtn";
+constexpr const char* g_disc = "discontinuita_bitbtn";
+constexpr const char* g_serie = "serie_bitbtn";
+constexpr const char* g_sv = "serie_valvole_bitbtn";
+constexpr const char* g_pompa = "pompa_bitbtn";
+
+// Column order: BitBtn22, BitBtn23, BitBtn8, BitBtn4, BitBtn9, BitBtn10, BitBtn14, BitBtn7.
+using riga_pulsanti = std::array<voce_pulsante, 8>;
+
+// clang-format off
+const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
+    // gas, low pressure
+    {{{"N=", "potenza termica utenze[kw]", "fiamma_bitbtn", NO, 10, "potenza termica"},
+      {"Q=", "portata utenze [Stmc/h]", "fiamma_bitbtn2", NO, 11, "portata"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // gas, medium pressure (BitBtn22 hidden)
+    {{{"", "", "fiamma_bitbtn", NO, 5, "potenza termica"},
+      {"QP=", "portata utenze[Stmc/h] e pressione(bar) ", "fiamma_bitbtn", NO, 5, "portata"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // sanitary water
+    {{{"UC=", "unità carico", "rubinetto_bitbtn", NO, 12, "Unità di carico"},
+      {"", "", "nessuno", NA, 0, ""},
+      {"", h_tubo, g_tubo, NA, 19, "tubazione o canale"},
+      {"", h_disc, g_disc, NA, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // radiators
+    {{{"FT=", h_radiatori, "radiatore_bitbtn", NO, 1, "utenze radiatori"},
+      {"VER=", "NUMERO ELEMENTI,CODICE RADIATORE,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA", "radiatore_bitbtn",
+       NO, 2, "utenze radiatori"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"=", "", "nulla", NE, 0, "specifica serie detentori"},
+      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    // fan-coils
+    {{{"FCH", "CODICE FANCOIL", "radiatore_bitbtn", NO, 13, "Fancoil"},
+      {"", "", "nessuno", NO, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"=", "", "nulla", NE, 0, "specifica serie detentori"},
+      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    // generic users
+    {{{"QH=", "PORTATA UTENZA , QUOTA GEOMETRICA, K utenza", "rubinetto_bitbtn", NO, 3, "utenze generica"},
+      {"H=", "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"SER=", h_ser, "serbatoio", NO, 4, "serbatoio"},
+      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    // pools
+    {{{"QH=", "PORTATA UTENZA , QUOTA GEOMETRICA", "piscina_bitbtn", NO, 3, "utenze generica"},
+      {"H=", "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"V=", "scelgo valvola", "valvola", NO, 22, "serbatoio"},
+      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    // fire fighting
+    {{{"IDR=", "CODICE IDRANTE,QUOTA GEOMETRICA,stato", "idrante_bitbtn", NO, 6, "utenze antincendio"},
+      {"SPR=", "CODICE SPRINKLER,QUOTA GEOMETRICA,stato", "sprinkler", NO, 7, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // irrigation
+    {{{"IRR=", "CODICE Irrigatore,QUOTA GEOMETRICA,stato", "irrigatore", NO, 9, ""},
+      {"", "", "nessuno", NA, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // aqueducts
+    {{{"FAM=", "numero famiglie,QUOTA GEOMETRICA,utenza", "famiglie", NO, 8, "utenze acquedotto"},
+      {"", "", "nessuno", NA, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"SER=", h_ser, "serbatoio", NO, 4, "serbatoio"},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // sewers: the user button has no entry
+    {{{"URB=", "coeff afflusso,superfice", "fognatureurbane", NO, 0, "utenze fognature urbane"},
+      {"", "", "nessuno", NO, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"", h_disc, g_disc, NA, 64, "discontinuità"},
+      {"PEN=", h_pend, g_serie, NO, 97, "Pendenza"},
+      {"", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // air ducts
+    {{{"BO=", "CODICE BOCCHETTA mandata ,PORTATA NOMINALE", "bocchetta", NO, 17, "utenze aeraulica"},
+      {"BR=", "CODICE BOCCHETTA ripresa,PORTATA NOMINALE", "bocchetta_ripresa", NO, 18, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, ""},
+      {"P=", "assegno al ramo il ventilatore selezionato", "fan", NO, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // building drainage
+    {{{"US=", "UNITA DI SCARICO UTENZE", "scarico", NO, 14, "utenze fognature civili"},
+      {"QC=", "portata continua", "scarico", NO, 15, "portata continua"},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"TAB=", "tabella colonna", g_disc, NO, 90, "tabella colonne"},
+      {"PEN=", h_pend, g_serie, NO, 97, "Pendenza"},
+      {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
+      {"", "", "nulla", NE, 0, ""},
+      {"", h_sv, g_sv, NE, 21, "valvola"}}},
+    // compressed air
+    {{{"QA=", "portata in mc/h", "aria_compressa_bitbtn", NO, 11, ""},
+      {"", "", "nessuno", NO, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {"", "", "valvola", NO, 22, ""},
+      {"", h_sv, g_sv, NO, 0, "valvola"}}},
+    // return air, mixed and unknown kinds: the user, pump and tank buttons keep their look
+    {{{"", "", "", NO, 0, ""},
+      {"", "", "", NO, 0, ""},
+      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
+      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {"", "", "", NO, 23, "pompa ventilatore"},
+      {"", "", "", NE, 0, ""},
+      {"SV=", h_sv, g_sv, NE, 21, "valvola"}}},
+}};
+// clang-format on
+
+famiglia famiglia_corrente() {
+    switch (dati_generali.tipo_rete) {
+        case 1:
+            return rete_gas_media() ? gas_media : gas_bassa;
+        case 2:
+        case 16:
+            return idrosanitaria;
+        case 3:
+        case 4:
+            return radiatori;
+        case 5:
+            return fancoil;
+        case 7:
+            return generica;
+        case 77:
+            return piscina;
+        case 8:
+            return antincendio;
+        case 88:
+            return irrigazione;
+        case 20:
+            return acquedotto;
+        case 30:
+            return fognature;
+        case 10:
+            return aeraulica;
+        case 12:
+            return scarichi;
+        case 99:
+            return aria_compressa;
+        default:
+            return altra;
+    }
+}
+
+// Column of a button number; -1 for 100 and unknown numbers.
+int colonna_pulsante(std::uint16_t numero) {
+    for (std::size_t i = 0; i < numeri_pulsanti_dati.size(); ++i)
+        if (numeri_pulsanti_dati[i] == numero) return static_cast<int>(i);
+    return -1;
+}
+
+const voce_pulsante* voce_corrente(std::uint16_t numero) {
+    const int c = colonna_pulsante(numero);
+    if (c < 0) return nullptr;
+    return &tabella_pulsanti[famiglia_corrente()][static_cast<std::size_t>(c)];
+}
+
+void avvisa(const char* testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
+
+bool scegli_pulsante(std::uint16_t numero) {
+    if (modo_cad != 0) {
+        avvisa(messaggio_solo_ins);
+        return false;
+    }
+    if (const voce_pulsante* v = voce_corrente(numero)) {
+        if (v->rifiutato == rifiuto::non_ammessa) {
+            avvisa(messaggio_scelta_non_ammessa);
+            return false;
+        }
+        if (v->rifiutato == rifiuto::non_abilitato) {
+            avvisa(messaggio_tasto_non_abilitato);
+            return false;
+        }
+    }
+    comando_pulsante = numero;
+    comando_cad = 3;
+    descrivi_comando_corrente();
+    evidenzia_comando_cad();
+    return true;
+}
+
+// Columns that kinds without a row of their own leave as they are.
+bool colonna_tenuta(std::size_t colonna) {
+    return colonna == 0 || colonna == 1 || colonna == 5 || colonna == 6;
+}
+
+}  // namespace
+
+std::array<aspetto_pulsante, 8> imposta_pulsanti_rete() {
+    const famiglia f = famiglia_corrente();
+    const riga_pulsanti& riga = tabella_pulsanti[f];
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        if (f == altra && colonna_tenuta(i)) continue;
+        pulsanti_rete[i].didascalia = riga[i].didascalia;
+        pulsanti_rete[i].suggerimento = riga[i].suggerimento;
+        pulsanti_rete[i].immagine = riga[i].immagine;
+        pulsanti_rete[i].visibile = true;
+    }
+    pulsanti_rete[0].visibile = f != gas_media;
+    return pulsanti_rete;
+}
+
+bool selezione_senza_didascalie() {
+    switch (famiglia_corrente()) {
+        case antincendio:
+        case aria_compressa:
+        case altra:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool cambia_22() { return scegli_pulsante(22); }
+bool cambia_23() { return scegli_pulsante(23); }
+bool cambia_8() { return scegli_pulsante(8); }
+bool vai_cambia_4() { return scegli_pulsante(4); }
+bool cambia_9() { return scegli_pulsante(9); }
+bool cambia_10() { return scegli_pulsante(10); }
+bool cambia_14() { return scegli_pulsante(14); }
+bool cambia_7() { return scegli_pulsante(7); }
+bool vai_altri_comandi() { return scegli_pulsante(pulsante_altri_comandi); }
+
+void descrivi_comando_corrente() {
+    const voce_pulsante* v = voce_corrente(comando_pulsante);
+    descrizione_comando = v ? v->nome : "";
+}
+
+bool inserisci_comando_dati(double x_mondo, double y_mondo) {
+    azzera_campi_comando();
+    tastiera_attiva = 1;
+    bool ok = false;
+    if (comando_pulsante == pulsante_altri_comandi) {
+        ok = scegli_comando();
+    } else if (const voce_pulsante* v = voce_corrente(comando_pulsante)) {
+        if (v->codice != 0) ok = chiedi_dati_comando(v->codice);
+    }
+    if (!ok || testo_comando.vuoto()) return false;
+    // NaN fails both tests
+    if (!(x_mondo >= 0 && y_mondo >= 0)) return false;
+    if (num_testi >= max_testi) {
+        ui().messaggio(tipo_messaggio::errore, messaggio_testi_pieni);
+        return false;
+    }
+    const int n = num_testi + 1;
+    testi[n] = testo_comando.str();
+    testi_x[n] = x_mondo;
+    testi_y[n] = y_mondo;
+    testi_piano[n] = static_cast<std::uint8_t>(piano_nuovi_testi);
+    testi_marcati[n] = 0;
+    testi_errore[n] = 0;
+    testi_stato[n] = 0;
+    testi_ramo[n] = 0;
+    num_testi = static_cast<std::uint16_t>(n);
+    return true;
+}
+
+}  // namespace idraven
