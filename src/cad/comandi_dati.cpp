@@ -10,7 +10,6 @@
 
 namespace idraven {
 
-std::uint16_t piano_nuovi_testi = 1;
 std::array<aspetto_pulsante, 8> pulsanti_rete;
 
 namespace {

@@ -11,7 +11,8 @@
 
 namespace idraven {
 
-// Layer given to the texts the editor adds (1 after the editor's set-up).
+// Layer given to the texts the editor adds (1 after the editor's set-up; defined with the
+// editor's state).
 extern std::uint16_t piano_nuovi_testi;
 
 // What a data button shows.
