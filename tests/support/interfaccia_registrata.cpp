@@ -58,6 +58,7 @@ std::optional<std::string> interfaccia_registrata::chiedi_file_da_salvare(const 
 
 int interfaccia_registrata::scegli_da_lista(int tipo_elenco) {
     registro.push_back({"scelta", std::to_string(tipo_elenco)});
+    if (azione_scelta) azione_scelta(tipo_elenco);
     if (scelte.empty()) return 0;
     int r = scelte.front();
     scelte.pop_front();

@@ -31,6 +31,8 @@ public:
     std::string proposta_testo;
     // What a form does while it is shown (its answer: the form exists); none: it exists.
     std::function<bool(const std::string&)> azione_form;
+    // What a chooser does while it is shown (the fields it leaves, given its list kind).
+    std::function<void(int)> azione_scelta;
 
     void messaggio(tipo_messaggio tipo, const std::string& testo) override;
     bool domanda_si_no(const std::string& testo) override;
