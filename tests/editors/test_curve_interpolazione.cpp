@@ -1,0 +1,339 @@
+// Curve fitting of the machine editor: the fits of the sample data against exact least
+// squares (worked with rational arithmetic outside the code), the reports, the charts, the
+// storing and the faults of too few points, capacity and a stale stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/grafico.h"
+#include "base/utilita.h"
+#include "cad/supercad.h"
+#include "components/ambiente_pompe.h"
+#include "components/fancoil.h"
+#include "editors/curve_interpolazione.h"
+#include "editors/griglia_input.h"
+#include "support/dispositivo_registrato.h"
+
+using namespace idraven;
+
+namespace {
+
+class CurveMacchine : public test::AmbientePompe {
+protected:
+    test::ui_registrata ui;
+    test::dispositivo_registrato finestra{1280, 1024};
+    tdati_griglia g;
+    vettore<tfancoil, max_fancoil> s_fancoil = archivio_fancoil;
+    std::int16_t s_num_fancoil = num_fancoil;
+    tfancoil s_fancoil_corrente = fancoil_corrente;
+    std::filesystem::path s_base = cartella_archivi_base;
+    int grafici = 0;
+
+    void SetUp() override {
+        AmbientePompe::SetUp();
+        cartella_archivi_base = cartella.percorso();
+        num_pompe = num_ventilatori = num_fancoil = num_bocchette = 0;
+        tela_finestra_grafico = &finestra;
+        dispositivo_disegno = 2;
+        passi_funzione = 25;
+        installa_finestra_grafico([this] {
+            ++grafici;
+            ridisegna_grafico();
+        });
+        modo_macchina = 1;
+    }
+    void TearDown() override {
+        installa_finestra_grafico({});
+        procedura_grafico = nullptr;
+        tela_finestra_grafico = nullptr;
+        dispositivo_disegno = 0;
+        archivio_fancoil = s_fancoil;
+        num_fancoil = s_num_fancoil;
+        fancoil_corrente = s_fancoil_corrente;
+        cartella_archivi_base = s_base;
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+        AmbientePompe::TearDown();
+    }
+
+    void apri(std::uint8_t tipo) {
+        tipo_macchina = tipo;
+        modo_macchina = 1;
+        inizia_griglia_curve(g);
+    }
+    std::vector<std::string> righe() const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+        return r;
+    }
+    bool c_e_riga(const std::string& riga) const {
+        const auto r = righe();
+        return std::find(r.begin(), r.end(), riga) != r.end();
+    }
+    bool disegnato(const std::string& testo) const {
+        return std::any_of(finestra.chiamate.begin(), finestra.chiamate.end(), [&](const std::string& c) {
+            return c.rfind("testo ", 0) == 0 && c.find(testo) != std::string::npos;
+        });
+    }
+};
+
+void attesi(const vettore<double, 5>& c, const std::vector<double>& valori) {
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        EXPECT_NEAR(c[static_cast<int>(i) + 1], valori[i], std::fabs(valori[i]) * 1e-9)
+            << "coefficiente " << i + 1;
+}
+
+// Exact least squares of the samples (rational arithmetic, then rounded).
+const std::vector<double> prevalenza_prova = {60.517857142857, 0.055853174603175, -0.015047348484848,
+                                              2.7588383838384e-4, -1.7992424242424e-6};
+const std::vector<double> rendimento_prova = {-20.196428571429, 5.0048069985570, -0.11273674242424,
+                                              1.3491161616162e-3, -6.7234848484848e-6};
+const std::vector<double> npsh_prova = {1.23125, -0.045703914141414, 2.8243371212121e-3, -5.6218434343434e-5,
+                                        4.3087121212121e-7};
+
+}  // namespace
+
+TEST_F(CurveMacchine, PompaDiProvaTreCurveRapportiGraficoEArchivio) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+
+    attesi(pompa_corrente.prevalenza, prevalenza_prova);
+    attesi(pompa_corrente.rendimento, rendimento_prova);
+    attesi(pompa_corrente.npsh, npsh_prova);
+    EXPECT_EQ(pompa_corrente.con_rendimento, 1);
+    EXPECT_EQ(pompa_corrente.con_npsh, 1);
+    EXPECT_DOUBLE_EQ(pompa_corrente.qmin, 10);
+    EXPECT_DOUBLE_EQ(pompa_corrente.qmax, 80);
+
+    // the head report: 5 coefficient lines and 8 point lines
+    EXPECT_TRUE(c_e_riga("%interpolazione curva q-h pompa"));
+    EXPECT_TRUE(c_e_riga("termine di grado :  0    60.51785714286"));
+    EXPECT_TRUE(c_e_riga("   1         10.00    60.00    59.83    -0.28"));
+    EXPECT_TRUE(c_e_riga("   8         80.00    36.00    36.24     0.66"));
+    EXPECT_TRUE(c_e_riga("%interpolazione curva q-rend% pompa"));
+    EXPECT_TRUE(c_e_riga("%interpolazione curva q-NPSH pompa"));
+    EXPECT_TRUE(c_e_riga("minimo  valore portata: 10.000"));
+
+    // the chart with three axes, then the question
+    EXPECT_EQ(grafici, 1);
+    EXPECT_TRUE(disegnato("REND[%]"));
+    EXPECT_TRUE(disegnato("NPSH[m]"));
+    EXPECT_TRUE(disegnato("prova: prevalenza rendimento npsh"));
+    const auto domande = ui->messaggi("domanda");
+    ASSERT_EQ(domande.size(), 1u);
+    EXPECT_EQ(domande[0], "ARCHIVIAZIONE pompa?");
+
+    // stored, and read back equal by the start-up reader
+    ASSERT_EQ(num_pompe, 1);
+    EXPECT_TRUE(c_e_riga("archiviazione pompa RECORD=  1"));
+    pompe[1] = tpompa{};
+    leggi_pompe(cartella / "pompe.txt");
+    ASSERT_EQ(num_pompe, 1);
+    EXPECT_EQ(pompe[1].nome, "prova");
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(pompe[1].prevalenza[i], pompa_corrente.prevalenza[i], 1e-9);
+    EXPECT_EQ(pompe[1].con_npsh, 1);
+}
+
+TEST_F(CurveMacchine, RispostaNoNonArchiviaEStopPrecedenteNonBlocca) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    stop_calcolo = 1;  // left by another operation
+    elabora_curve(g);
+    EXPECT_EQ(grafici, 1);
+    EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_EQ(num_pompe, 0);
+    EXPECT_FALSE(std::filesystem::exists(cartella / "pompe.txt"));
+}
+
+TEST_F(CurveMacchine, PompaSenzaRendimentoEPotenzaAssorbita) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    for (int r = 1; r <= 10; ++r) g.cella(r, 3).clear();
+    elabora_curve(g);
+    EXPECT_EQ(pompa_corrente.con_rendimento, 0);
+    EXPECT_TRUE(disegnato("prova: prevalenza npsh"));
+
+    // absorbed power: 272.5 Q H / W
+    carica_prova(g);
+    g.potenza_assorbita = true;
+    g.cella(1, 3) = "4000";
+    finestra.chiamate.clear();
+    elabora_curve(g);
+    EXPECT_NEAR(punti_rendimento[1], 272.5 * 10 * 60 / 4000, 1e-12);
+    EXPECT_NEAR(punti_rendimento[2], 272.5 * 20 * 57 / 44, 1e-9);
+}
+
+TEST_F(CurveMacchine, VentilatoreDiProva) {
+    apri(macchina_ventilatore);
+    carica_prova(g);
+    elabora_curve(g);
+    attesi(ventilatore_corrente.pressione,
+           {991.50793650794, -0.31653439153439, 5.9375e-05, -5.787037037037e-09, 2.0833333333333e-13});
+    attesi(ventilatore_corrente.rendimento,
+           {285.75396825397, -0.18593386243386, 4.9604166666667e-05, -5.2268518518519e-09, 1.875e-13});
+    EXPECT_TRUE(c_e_riga("%interpolazione curva q-h ventilatore"));
+    EXPECT_TRUE(c_e_riga("minimo  valore portata:   5000"));
+    EXPECT_TRUE(disegnato("prova: prevalenza e rendimento"));
+}
+
+TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominaleFinoA20kW) {
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[4] = "12000";  // 5-20 kW units are accepted
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    EXPECT_DOUBLE_EQ(fancoil_corrente.wnom, 12000);
+    const std::vector<double> portate = {64.5, 129, 215, 301};
+    for (int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(punti_portata[i], portate[i - 1]);
+    // the cubic through the four outputs, exactly (rational arithmetic)
+    attesi(fancoil_corrente.resa,
+           {2856.8181818182, 82.068861371187, -0.24748372233499, 2.9565313125251e-4, 0});
+    EXPECT_NEAR(fancoil_corrente.k, 4.921908586731843e-4, 1e-12);
+    EXPECT_NEAR(fancoil_corrente.n, 0.9677151630118204, 1e-12);
+    EXPECT_TRUE(c_e_riga("INTERPOLAZIONE CURVA PERDITA DI CARICO"));
+    EXPECT_TRUE(c_e_riga("%interpolazione curva q-Wtermica fancoil"));
+
+    ASSERT_EQ(num_fancoil, 1);
+    archivio_fancoil[1] = tfancoil{};
+    leggi_fancoil(cartella / "fancoil.txt");
+    ASSERT_EQ(num_fancoil, 1);
+    EXPECT_EQ(archivio_fancoil[1].nome, "prova");
+    EXPECT_NEAR(archivio_fancoil[1].k, fancoil_corrente.k, 1e-9);
+    EXPECT_FALSE(std::isnan(archivio_fancoil[1].n));
+}
+
+TEST_F(CurveMacchine, FancoilPotenzaNominaleOltre20kWRifiutata) {
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[4] = "20000.5";
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 1);
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"potenza nominale :valore:20000.5 illegale!"});
+    EXPECT_EQ(grafici, 0);
+}
+
+TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {
+    apri(macchina_bocchetta);
+    carica_prova(g);
+    g.edit[3] = "1000";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    const double b = std::log10(4.0) / std::log10(1370.0 / 680.0);
+    EXPECT_NEAR(bocchetta_corrente.n_perdita, b, 1e-12);
+    EXPECT_NEAR(bocchetta_corrente.k_perdita, 5 / std::pow(680.0, b), 1e-15);
+    EXPECT_EQ(str_reale(bocchetta_corrente.n_perdita, 0, 6), "1.979083");
+    EXPECT_TRUE(c_e_riga("INTERPOLAZIONE CURVA lancio"));
+    EXPECT_TRUE(disegnato("Lancio[m]"));
+    EXPECT_TRUE(disegnato("Db"));
+    ASSERT_EQ(num_bocchette, 1);
+    bocchette[1] = tbocchetta{};
+    leggi_diffusori(cartella / "diffusori.txt");
+    EXPECT_NEAR(bocchette[1].n_lancio, bocchetta_corrente.n_lancio, 1e-9);
+    EXPECT_NEAR(bocchette[1].k_rumore, bocchetta_corrente.k_rumore, 1e-9);
+
+    // throw 3.7 measured against 3.5 of the law: three points whose log residuals are
+    // r, -2r, r about the law 3.5 Q^0.5
+    tdati_griglia t;
+    t.edit[1] = "lancio";
+    t.edit[3] = "2";
+    const double r = 3.7 / 3.5;
+    const std::vector<double> q = {1, 2, 4};
+    const std::vector<double> l = {3.7, 3.5 * std::sqrt(2.0) / (r * r), 7 * r};
+    for (int i = 1; i <= 3; ++i) {
+        t.cella(i, 1) = str_reale(q[i - 1], 0, 0);
+        t.cella(i, 2) = "10";
+        t.cella(i, 3) = str_reale(l[i - 1], 0, 15);
+    }
+    elabora_curve(t);
+    EXPECT_NEAR(bocchetta_corrente.k_lancio, 3.5, 1e-9);
+    EXPECT_NEAR(bocchetta_corrente.n_lancio, 0.5, 1e-9);
+    EXPECT_TRUE(c_e_riga("  1        1    3.700    3.500      5.4"));
+}
+
+TEST_F(CurveMacchine, PuntiInsufficientiNienteNaNNeArchiviazione) {
+    // one fan-coil point: neither law can be fitted
+    apri(macchina_fancoil);
+    carica_prova(g);
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) g.cella(r, c).clear();
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 1);
+    EXPECT_EQ(num_fancoil, 0);
+    EXPECT_EQ(grafici, 0);
+    EXPECT_FALSE(std::isnan(fancoil_corrente.k));
+    EXPECT_FALSE(std::filesystem::exists(cartella / "fancoil.txt"));
+    EXPECT_GE(ui->messaggi("errore").size(), 2u);
+
+    // a diffuser whose noise column is empty keeps a finite noise law of 0
+    apri(macchina_bocchetta);
+    carica_prova(g);
+    g.edit[3] = "1000";
+    for (int r = 1; r <= 10; ++r) g.cella(r, 4).clear();
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 0);
+    ASSERT_EQ(num_bocchette, 1);
+    EXPECT_EQ(bocchette[1].k_rumore, 0);
+    EXPECT_EQ(bocchette[1].n_rumore, 0);
+
+    // two equal flows lower nothing below degree 1: one distinct flow is refused
+    apri(macchina_pompa);
+    carica_prova(g);
+    for (int r = 1; r <= 8; ++r) g.cella(r, 1) = "10";
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 1);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(std::isnan(pompa_corrente.prevalenza[i]));
+
+    // three points fit a quadratic exactly
+    carica_prova(g);
+    for (int r = 4; r <= 8; ++r)
+        for (int c = 1; c <= 4; ++c) g.cella(r, c).clear();
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 0);
+    EXPECT_NEAR(prevalenza_pompa(20), 57, 1e-9);
+    EXPECT_EQ(pompa_corrente.prevalenza[4], 0);
+    EXPECT_EQ(pompa_corrente.prevalenza[5], 0);
+}
+
+TEST_F(CurveMacchine, ColonneDiversePrimaAvvisoPoiElaborazione) {
+    apri(macchina_pompa);
+    carica_prova(g);
+    g.cella(8, 2).clear();
+    elabora_curve(g);
+    const auto errori = ui->messaggi("errore");
+    ASSERT_FALSE(errori.empty());
+    EXPECT_EQ(errori[0], "ilnumero dei punti seconda colonna devono essere uguali a quelli della prima!");
+    EXPECT_EQ(errore_input, 0);
+}
+
+TEST_F(CurveMacchine, ArchivioPienoNonArchivia) {
+    apri(macchina_pompa);
+    num_pompe = max_pompe;
+    carica_prova(g);
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"Impossibile archiviare,raggiunto il numero massimo di pompe"});
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(num_pompe, max_pompe);
+    EXPECT_FALSE(std::filesystem::exists(cartella / "pompe.txt"));
+}
+
+TEST_F(CurveMacchine, DescrizioneVuota) {
+    apri(macchina_ventilatore);
+    carica_prova(g);
+    g.edit[1].clear();
+    elabora_curve(g);
+    EXPECT_EQ(errore_input, 1);
+    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Campo descrizione vuoto!"});
+}
