@@ -1,0 +1,27 @@
+// What the two loss calculators share: reading their boxes and writing their one-page
+// result into the listing buffer.
+#pragma once
+
+#include <string_view>
+
+namespace idraven {
+
+// Lines a calculator page holds: a line beyond the last replaces the last.
+inline constexpr int righe_massime_pagina_perdite = 100;
+
+// The number typed in a box ("," taken as the decimal point). A text that is no number
+// shows the error box label + " :valore:" + text + " illegale!" and gives false, with
+// valore unchanged.
+bool leggi_casella(std::string_view etichetta, std::string_view testo, double& valore);
+
+// A notice box of the calculator (the project's error log is left alone).
+void avviso_perdite(std::string_view testo);
+
+// Empties the page (num_righe_pagina := 0) and adds one line to it.
+void svuota_pagina_perdite();
+void riga_pagina_perdite(std::string_view riga);
+
+// Shows lines 1..num_righe_pagina in the result viewer under the title.
+void mostra_pagina_perdite(std::string_view titolo);
+
+}  // namespace idraven
