@@ -1,0 +1,177 @@
+#include "editors/editore_detentore.h"
+
+#include "base/formato_numeri.h"
+#include "base/opzioni.h"
+#include "base/testo.h"
+#include "base/utilita.h"
+#include "calc/proprieta_aria_acqua.h"
+
+namespace idraven {
+
+std::uint8_t modo_detentore = 1;
+std::int16_t codice_detentore = 0;
+
+namespace {
+
+void svuota_posizioni(tdetentore& d) {
+    for (int i = 1; i <= 10; ++i) {
+        d.etichette[i] = "";
+        d.kv[i] = 0;
+    }
+}
+
+}  // namespace
+
+void teditore_detentore::mostra_record(int righe) {
+    const tdetentore& d = detentore_corrente;
+    edit[1] = d.descrizione.str();
+    edit[2] = str_reale(d.dmin, 8, 1);
+    edit[3] = str_reale(d.dmax, 8, 1);
+    edit[4] = str_intero(d.serie, 3);
+    for (int r = 1; r <= 10; ++r) {
+        celle[r][1].clear();
+        celle[r][2].clear();
+        if (r > righe) continue;
+        const std::string e = d.etichette[r].str();
+        if (testo_vuoto(e) || e == "0") continue;
+        celle[r][1] = e;
+        celle[r][2] = str_reale(d.kv[r], 9, 3);
+    }
+}
+
+void teditore_detentore::mostra_posizione() {
+    const tdetentore& d = detentore_corrente;
+    etichetta_serie = d.serie > 0 && d.serie <= num_serie_detentori ? serie_detentori[d.serie].str() : "";
+    etichetta_posizione = "codice detentore=" + str_intero(posizione, 2);
+    indietro_visibile = posizione > 1;
+    avanti_visibile = posizione < num_detentori;
+}
+
+void teditore_detentore::iniziarc() {
+    if (modo_detentore == 1) {
+        codice_detentore = static_cast<std::int16_t>(num_detentori + 1);
+        didascalia = "Immissione nuovo detentore codice:" + str_intero(codice_detentore, 3);
+        for (int i = 1; i <= 4; ++i) edit[i].clear();
+        for (auto& riga : celle) riga = {};
+        svuota_posizioni(detentore_corrente);
+    } else if (modo_detentore == 2) {
+        didascalia = "Editazione detentore codice:" + str_intero(codice_detentore, 3);
+        carica_detentore(codice_detentore);
+        mostra_record(detentore_corrente.posizioni);
+    }
+    posizione = 1;
+    if (modo_detentore == 3) {
+        didascalia = "descrizione";
+        carica_detentore(num_detentori >= 1 ? 1 : 0);
+        mostra_record(10);
+        mostra_posizione();
+    }
+}
+
+std::vector<std::string> teditore_detentore::voci_diametri() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 11; ++i) v.push_back(tabella_diametri_pollici[i].nome.str());
+    return v;
+}
+
+std::vector<std::string> teditore_detentore::voci_serie() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= num_serie_detentori; ++i) v.push_back(serie_detentori[i].str());
+    return v;
+}
+
+void teditore_detentore::gestdiam(int voce) {
+    double d1 = 0;
+    double d2 = 0;
+    diametri_tabella_pollici(voce + 1, d1, d2);
+    edit[2] = str_reale(d1, 6, 1);
+    edit[3] = str_reale(d2, 6, 1);
+    detentore_corrente.dmin = d1;
+    detentore_corrente.dmax = d2;
+}
+
+void teditore_detentore::scelgo_serie_valv(int voce) { edit[4] = str_intero(voce + 1); }
+
+void teditore_detentore::archivioildetentore() {
+    const auto testi = edit;
+    const auto righe = celle;
+    errore_input = 0;
+    tdetentore d = detentore_corrente;
+    d.descrizione = testi[1];
+    if (testo_vuoto(testi[1])) {
+        chiudi = true;
+        errore("campo descrizione vuoto!");
+        errore_input = 1;
+        return;
+    }
+    if (modo_detentore != 3) {
+        leggi_campo_intero("SERIE", testi[4], d.serie, 0, 100);
+        if (!errore_input) leggi_campo_reale("Diametro minimo", testi[2], d.dmin, 0, 1000);
+        if (!errore_input) leggi_campo_reale("diametro massimo:", testi[3], d.dmax, 0, 1000);
+    }
+    svuota_posizioni(d);
+    d.posizioni = 0;
+    for (int r = 1; r <= 10 && !errore_input; ++r) {
+        if (testo_vuoto(righe[r][1])) break;
+        d.etichette[r] = righe[r][1];
+        leggi_campo_reale("kv posiz " + d.etichette[r].str(), righe[r][2], d.kv[r], 0, 10000000);
+        d.posizioni = static_cast<std::int16_t>(r);
+    }
+    if (errore_input) {
+        // a refused field: nothing stored, the form closes
+        chiudi = true;
+        return;
+    }
+    if (!(d.kv[1] > 0 && d.kv[2] > 0)) {
+        errore("numero posizioni <2!");
+        return;
+    }
+    if (modo_detentore == 1 && num_detentori >= max_detentori) {
+        errore("Impossibile archiviare,raggiunto il numero massimo di detentori");
+        return;
+    }
+    chiudi = true;
+    detentore_corrente = d;
+    detentori[codice_detentore] = d;
+    if (modo_detentore == 1) ++num_detentori;
+    messaggio("archiviazione detentore codice:" + str_intero(codice_detentore, 3) +
+              " POSIZIONI=" + str_intero(d.posizioni, 5));
+    scrivi_detentori();
+}
+
+void teditore_detentore::vai_avanti() {
+    if (posizione >= num_detentori) return;
+    ++posizione;
+    carica_detentore(posizione);
+    mostra_record(10);
+    mostra_posizione();
+}
+
+void teditore_detentore::vai_indietro() {
+    if (posizione <= 1) return;
+    --posizione;
+    carica_detentore(posizione);
+    mostra_record(10);
+    mostra_posizione();
+}
+
+std::vector<std::string> teditore_detentore::righe_stampa_detentori() {
+    std::vector<std::string> r;
+    for (int i = 1; i <= num_detentori; ++i) {
+        carica_detentore(i);
+        const tdetentore& d = detentore_corrente;
+        r.push_back("Detentore=" + d.descrizione.str() + " codice:" + str_intero(i, 3) +
+                    "  serie:" + str_intero(d.serie, 3) + " Dmin=" + str_reale(d.dmin, 5, 1) +
+                    " Dmax:" + str_reale(d.dmax, 5, 1));
+        r.push_back(" posizioni:" + str_intero(d.posizioni, 3));
+        r.push_back("progr..DES.........KV.....");
+        for (int p = 1; p <= 10; ++p) {
+            if (testo_vuoto(d.etichette[p].str())) continue;
+            r.push_back("  " + str_intero(p, 5) + " " + utf8_riempi_destra(d.etichette[p].str(), 12) +
+                        str_reale(d.kv[p], 7, 3));
+        }
+    }
+    return r;
+}
+
+}  // namespace idraven

@@ -1,0 +1,241 @@
+#include "editors/editore_discontinuita.h"
+
+#include <set>
+
+#include "base/cartelle.h"
+#include "base/formato_numeri.h"
+#include "base/grafaria.h"
+#include "base/interfaccia_utente.h"
+#include "base/metodi_numerici.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/utilita.h"
+#include "base/visore.h"
+#include "components/erogatori.h"
+#include "editors/listform.h"
+
+namespace idraven {
+
+std::uint8_t modo_discontinuita = 1;
+std::int32_t codice_discontinuita = 0;
+tdiscontinuita discontinuita_lavoro{};
+vettore<double, 24> portate_irrigatore{};
+vettore<double, 24> pressioni_irrigatore{};
+vettore<double, 24> lanci_irrigatore{};
+
+bool modo_irrigatori() { return modo_discontinuita >= 10; }
+
+namespace {
+
+// The number a cell or box reads as (0 when it is none).
+double numero(const std::string& t, bool& valido) {
+    const auto v = leggi_reale(t);
+    valido = v.has_value();
+    return v.value_or(0);
+}
+
+std::string campo7(const std::string& t) { return utf8_sinistra(utf8_riempi_destra(t, 7), 7); }
+
+}  // namespace
+
+std::array<std::string, 4> teditore_discontinuita::intestazioni() {
+    if (modo_irrigatori()) return {"progr", "P[bar]", "q[mc/h]", "R[m]"};
+    return {"progressivo", "diametro[mm]", "k", ""};
+}
+
+std::string teditore_discontinuita::etichetta_valore() {
+    return modo_irrigatori() ? "portata nominale[mc/h]" : "valore K  ";
+}
+
+void teditore_discontinuita::iniziarc() {
+    switch (modo_discontinuita) {
+        case 1:
+            didascalia = "Aggiunta nuova DISCONTINUITA codice:" + str_intero(num_discontinuita + 1, 3);
+            break;
+        case 2:
+            didascalia = "Editazione DISCONTINUITA codice :" + str_intero(codice_discontinuita, 3);
+            break;
+        case 10:
+            didascalia = "Aggiunta nuovo irrigatore codice:" + str_intero(num_irrigatori + 1, 3);
+            break;
+        default:
+            didascalia = "Editazione irrigatore codice :" + str_intero(codice_discontinuita, 3);
+            break;
+    }
+    if (modo_discontinuita == 1 || modo_discontinuita == 10) {
+        edit[1].clear();
+        edit[2].clear();
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 3; ++c) celle[r][c].clear();
+    } else if (modo_discontinuita == 2) {
+        discontinuita_lavoro = discontinuita[codice_discontinuita];
+        const tdiscontinuita& d = discontinuita_lavoro;
+        edit[1] = d.nome.str();
+        edit[2] = str_reale(d.k, 8, 2);
+        for (int r = 1; r <= 4; ++r) {
+            celle[r][1] = str_reale(d.diametri[r], 6, 3);
+            celle[r][2] = str_reale(d.valori[r], 6, 3);
+            celle[r][3].clear();
+        }
+    } else if (codice_discontinuita >= 1 && codice_discontinuita <= max_erogatori) {
+        const tirrigatore& e = irrigatori[codice_discontinuita];
+        edit[1] = e.des.str();
+        edit[2] = str_reale(e.qnom, 6, 3);
+        for (int r = 1; r <= 4; ++r) {
+            celle[r][1] = str_reale(e.p[r], 6, 3);
+            celle[r][2] = str_reale(e.q[r], 6, 3);
+            celle[r][3] = str_reale(e.r[r], 6, 3);
+        }
+    }
+}
+
+bool teditore_discontinuita::esaminat(char32_t tasto) {
+    if ((tasto >= U'0' && tasto <= U'9') || tasto == U'.') return true;
+    ui().messaggio(tipo_messaggio::errore, "valore non numerico!");
+    return false;
+}
+
+void teditore_discontinuita::datidiprova() {
+    if (modo_irrigatori()) {
+        edit[1] = "nuovo";
+        edit[2] = "0.2";
+        const char* const righe[4][3] = {
+            {"1.5", "0.16", "5"}, {"2", "0.18", "4.8"}, {"2.5", "0.2", "5.2"}, {"3.0", "0.22", "5.5"}};
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 3; ++c) celle[r][c] = righe[r - 1][c - 1];
+    } else {
+        edit[1] = "prova";
+        const char* const righe[4][2] = {{"8", "1"}, {"18", "0.5"}, {"30", "0.3"}, {"54", "0.25"}};
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 2; ++c) celle[r][c] = righe[r - 1][c - 1];
+    }
+}
+
+void teditore_discontinuita::pulisci() {
+    const int colonne = modo_irrigatori() ? 3 : 2;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= colonne; ++c) celle[r][c].clear();
+}
+
+void teditore_discontinuita::ACCETTOVALORI() {
+    if (testo_vuoto(edit[1])) {
+        messaggio("assenza del campo :DESCRIZIONE!");
+        return;
+    }
+    if (modo_discontinuita == 1 && num_discontinuita + 1 >= max_discontinuita) {
+        messaggio("Impossibile archiviare,raggiunto il numero massimo di discontinuità");
+        return;
+    }
+    if (modo_discontinuita == 10 && num_irrigatori + 1 >= max_erogatori) {
+        messaggio("Impossibile archiviare,raggiunto il numero massimo di irrigatori");
+        return;
+    }
+    if (modo_irrigatori()) {
+        chiudi = true;
+        interpola_irrigatore(modo_discontinuita == 10 ? num_irrigatori + 1 : codice_discontinuita);
+        return;
+    }
+    const std::int32_t codice = modo_discontinuita == 1 ? num_discontinuita + 1 : codice_discontinuita;
+    tdiscontinuita& d = discontinuita_lavoro;
+    d.nome = edit[1];
+    bool valido = false;
+    d.k = numero(edit[2], valido);
+    for (int r = 1; r <= 4; ++r) {
+        d.diametri[r] = 0;
+        d.valori[r] = 0;
+        if (testo_vuoto(celle[r][1]) || testo_vuoto(celle[r][2])) continue;
+        const double diametro = numero(celle[r][1], valido);
+        if (valido) d.diametri[r] = diametro;
+        const double k = numero(celle[r][2], valido);
+        if (valido) d.valori[r] = k;
+    }
+    chiudi = true;
+    discontinuita[codice] = d;
+    if (modo_discontinuita == 1) num_discontinuita = codice;
+    scrivi_discontinuita();
+    messaggio("SCRITTURA DISCONTINUITA codice:" + str_intero(codice, 3));
+}
+
+void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
+    tabulato_su_secondario();
+    const std::string descrizione = edit[1];
+    bool valido = false;
+    const double qnom = numero(edit[2], valido);
+    portate_irrigatore.riempi(0.0);
+    pressioni_irrigatore.riempi(0.0);
+    lanci_irrigatore.riempi(0.0);
+    for (int r = 1; r <= 4; ++r) {
+        portate_irrigatore[r] = numero(celle[r][2], valido);
+        pressioni_irrigatore[r] = numero(utf8_sinistra(celle[r][1], 10), valido);
+        lanci_irrigatore[r] = numero(utf8_sinistra(celle[r][3], 10), valido);
+    }
+    tirrigatore& e = irrigatori[n];
+    scrivi_riga_tabulato("interpolazione curve pressione-portata e lancio-portata");
+
+    // one law through the rows whose flow and value are above 0
+    auto legge = [&](const vettore<double, 24>& valori, const char* titolo, const char* intestazione,
+                     const char* curva, double& a, double& b) {
+        vettore<double, 24> x{};
+        vettore<double, 24> y{};
+        int m = 0;
+        std::set<double> distinte;
+        for (int r = 1; r <= 4; ++r)
+            if (portate_irrigatore[r] > 0 && valori[r] > 0) {
+                ++m;
+                x[m] = portate_irrigatore[r];
+                y[m] = valori[r];
+                distinte.insert(x[m]);
+            }
+        if (distinte.size() < 2) {
+            ui().messaggio(tipo_messaggio::errore, std::string("impossibile interpolare la curva ") + curva +
+                                                       ": servono almeno due punti con portate diverse!");
+            return;
+        }
+        double aa = 0;
+        double bb = 0;
+        regressione_potenza(x, y, m, aa, bb);
+        a = aa;
+        b = bb;
+        scrivi_riga_tabulato("Coefficienti...");
+        scrivi_riga_tabulato("A=" + str_reale(a, 12, 8) + "  b=" + str_reale(b, 10, 3));
+        scrivi_riga_tabulato(titolo);
+        scrivi_riga_tabulato(intestazione);
+        for (int k = 1; k <= m; ++k) {
+            const double teorico = a * potenza(x[k], b);
+            scrivi_riga_tabulato(campo7(str_intero(k, 3)) + campo7(str_reale(x[k], 6, 3)) +
+                                 campo7(str_reale(y[k], 6, 3)) + campo7(str_reale(teorico, 7, 3)) +
+                                 campo7(str_reale((y[k] - teorico) * 100 / y[k], 6, 1)));
+        }
+    };
+    legge(pressioni_irrigatore, "INTERPOLAZIONE CURVA PERDITA ", "PUNTO..Q......P......Pint....DIFF%",
+          "pressione", e.aq, e.bq);
+    legge(lanci_irrigatore, "INTERPOLAZIONE CURVA Lancio", "PUNTO.Q.....L.....Lint..DIFF%", "lancio", e.al,
+          e.bl);
+
+    num_righe_pagina = 0;
+    copia_tabulato_su_visore("interpolazione perdite e lancio");
+    tabulato_secondario = 0;
+    modo_uscita = 0;
+
+    e.des = descrizione;
+    e.qnom = qnom;
+    for (int r = 1; r <= 4; ++r) {
+        e.q[r] = portate_irrigatore[r];
+        e.p[r] = pressioni_irrigatore[r];
+        e.r[r] = lanci_irrigatore[r];
+    }
+
+    grafico_da_archivio = 0;
+    indice_scelto = n;
+    procedura_grafico = disegna_grafico_irrigatore;
+    mostra_finestra_grafico();
+
+    if (modo_discontinuita == 10) ++num_irrigatori;
+    try {
+        scrivi_irrigatori(cartella_archivi / "irrigatori.txt");
+    } catch (const std::exception& ex) {
+        ui().messaggio(tipo_messaggio::errore, ex.what());
+    }
+}
+
+}  // namespace idraven

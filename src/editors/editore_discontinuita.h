@@ -1,0 +1,49 @@
+// The fitting and irrigator editor: a water fitting (fixed K and K at up to four diameters)
+// into discontinuita.txt, or an irrigator from up to four test points, with its pressure
+// and throw laws fitted, listed and charted, into irrigatori.txt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/vettore.h"
+#include "components/discontinuita.h"
+#include "editors/editori_archivi.h"
+
+namespace idraven {
+
+// 1 add a fitting, 2 modify a fitting, 10 add an irrigator, 11 while one is being picked,
+// 12 modify an irrigator.
+extern std::uint8_t modo_discontinuita;
+extern std::int32_t codice_discontinuita;
+extern tdiscontinuita discontinuita_lavoro;  // the fitting being edited
+// Flows, pressures and throws read from the grid (rows 1-4).
+extern vettore<double, 24> portate_irrigatore;
+extern vettore<double, 24> pressioni_irrigatore;
+extern vettore<double, 24> lanci_irrigatore;
+
+bool modo_irrigatori();
+
+// Edit1 description, Edit2 fixed K or nominal flow; grid rows 1..4, columns 1..2 (diameter,
+// K) for fittings, 1..3 (P, q, R) for irrigators.
+class teditore_discontinuita : public teditore_archivio {
+public:
+    std::array<std::array<std::string, 4>, 5> celle{};
+
+    void iniziarc() override;
+    // The headings of the grid (row 0) and the label of Edit2.
+    static std::array<std::string, 4> intestazioni();
+    static std::string etichetta_valore();
+    // The grid keys: only the digits and "." pass; any other key (Backspace and Enter
+    // included) shows "valore non numerico!". True when the key passes.
+    static bool esaminat(char32_t tasto);
+    void datidiprova();
+    void pulisci();
+    // "&Archivia".
+    void ACCETTOVALORI();
+    // The irrigator fit for irrigator n from the form, its listing, its chart and its file.
+    void interpola_irrigatore(std::int32_t n);
+};
+
+}  // namespace idraven

@@ -1,0 +1,65 @@
+#include "editors/editore_fluido.h"
+
+#include "base/formato_numeri.h"
+#include "base/utilita.h"
+
+namespace idraven {
+
+std::uint8_t modo_fluido = 1;
+std::uint16_t codice_fluido = 0;
+tfluido fluido_lavoro{};
+
+void teditore_fluido::iniziarc() {
+    if (modo_fluido == 1) {
+        codice_fluido = static_cast<std::uint16_t>(num_fluidi + 1);
+        didascalia = "  Aggiunta nuova fluido codice:" + str_intero(codice_fluido, 3);
+        // a new fluid starts empty: an empty heating value is 0, not another gas's
+        fluido_lavoro = tfluido{};
+        formula_scelta = 0;
+        for (int i = 1; i <= 4; ++i) edit[i].clear();
+        return;
+    }
+    didascalia = "  Editazione fluido  codice:" + str_intero(codice_fluido, 3);
+    if (codice_fluido == 0 || codice_fluido > num_fluidi) {
+        errore_input = 1;
+        return;
+    }
+    fluido_lavoro = fluidi[codice_fluido];
+    edit[1] = fluido_lavoro.nome.str();
+    edit[2] = testo_reale_editore(fluido_lavoro.viscosita, 7, 3, 2);
+    edit[3] = testo_reale_editore(fluido_lavoro.densita, 8, 3, 2);
+    edit[4] = testo_reale_editore(fluido_lavoro.pci, 8, 3, 2);
+    formula_scelta = fluido_lavoro.formula >= 1 ? fluido_lavoro.formula - 1 : 0;
+}
+
+void teditore_fluido::processo_dati() {
+    // the texts as typed: a message box re-runs the set-up over the boxes
+    const auto testi = edit;
+    const int formula = formula_scelta;
+    chiudi = true;
+    errore_input = 0;
+    tfluido f = fluido_lavoro;
+    f.formula = static_cast<std::uint8_t>(formula + 1);
+    f.nome = testi[1];
+    if (testo_vuoto(testi[1])) {
+        errore("campo descrizione vuoto!");
+        errore_input = 1;
+    }
+    if (!errore_input) leggi_campo_reale("viscosita cinematica:", testi[2], f.viscosita, 0, 1000);
+    if (!errore_input) leggi_campo_reale("massa volumica:", testi[3], f.densita, 0, 9999);
+    if (!errore_input && !testo_vuoto(testi[4]))
+        leggi_campo_reale("pot cal sup:", testi[4], f.pci, 0, 1000000);
+    if (!errore_input && modo_fluido == 1 && num_fluidi >= max_fluidi) {
+        errore("Impossibile archiviare,raggiunto il numero massimo di fluidi");
+        errore_input = 1;
+    }
+    if (errore_input) return;
+    if (modo_fluido == 1) ++num_fluidi;
+    f.codice = f.codice2 = static_cast<std::int16_t>(codice_fluido);
+    fluido_lavoro = f;
+    fluidi[codice_fluido] = f;
+    messaggio("scrittura fluido codice:" + str_intero(codice_fluido, 3));
+    scrivi_fluidi();
+}
+
+}  // namespace idraven
