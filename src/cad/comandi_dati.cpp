@@ -6,6 +6,8 @@
 #include "base/modello_rete.h"
 #include "base/tipi_rete.h"
 #include "cad/supercad.h"
+#include "components/canali.h"
+#include "components/tubazioni.h"
 #include "input/disegno.h"
 
 namespace idraven {
@@ -286,6 +288,16 @@ bool scegli_pulsante(std::uint16_t numero) {
     return true;
 }
 
+// The entry of a button's command. The pipe button offers the duct archive in air-duct
+// networks only: drainage pipes are pipes of the pipe archive.
+bool chiedi_voce(const voce_pulsante& v) {
+    if (v.codice == 19) {
+        if (dati_generali.tipo_rete == 10) return scegli_codice_comando(14, num_canali, "T=");
+        return scegli_codice_comando(5, num_tubi, "T=");
+    }
+    return chiedi_dati_comando(v.codice);
+}
+
 // Columns that kinds without a row of their own leave as they are.
 bool colonna_tenuta(std::size_t colonna) {
     return colonna == 0 || colonna == 1 || colonna == 5 || colonna == 6;
@@ -340,7 +352,7 @@ bool inserisci_comando_dati(double x_mondo, double y_mondo) {
     if (comando_pulsante == pulsante_altri_comandi) {
         ok = scegli_comando();
     } else if (const voce_pulsante* v = voce_corrente(comando_pulsante)) {
-        if (v->codice != 0) ok = chiedi_dati_comando(v->codice);
+        ok = v->codice != 0 && chiedi_voce(*v);
     }
     if (!ok || testo_comando.vuoto()) return false;
     // NaN fails both tests
