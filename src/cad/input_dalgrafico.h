@@ -10,8 +10,10 @@ namespace idraven {
 extern std::uint16_t tipo_elemento;
 
 // Shows the dialog Tchiedodati for the element; its composed command is left in
-// testo_comando. False when the user cancelled or the dialog is not available. The value is
-// not used.
+// testo_comando, which stays empty when the table gives no command (the caller then places
+// or changes nothing). False when the user cancelled ("&Annulla"), when the dialog is not
+// available, or for a kind that has no table (nothing is shown and testo_comando is
+// emptied). The value is not used.
 bool chiedi_dati_elemento(std::uint16_t tipo, double valore);
 
 }  // namespace idraven

@@ -1,0 +1,367 @@
+#include "cad/chiedodati.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/utilita.h"
+#include "cad/supercad.h"
+#include "calc/assegnazioni_rami.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "components/radiatori.h"
+#include "editors/listform.h"
+#include "input/comandi_testo.h"
+
+namespace idraven {
+
+std::uint16_t codice_scelto = 0;
+
+namespace {
+
+using rl = riga_lista;
+
+constexpr riga_elemento valore(const char* etichetta) { return {etichetta, rl::nessuna, 0}; }
+constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
+    return {etichetta, rl::archivio, tipo_elenco};
+}
+constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
+
+// Chooser list kinds of the archives.
+constexpr int elenco_radiatori = 3;
+constexpr int elenco_diffusori = 12;
+constexpr int elenco_idranti = 26;
+constexpr int elenco_irrigatori = 71;
+constexpr int elenco_generici = 133;
+
+const forma_elemento forma_radiatore_ft = {
+    4,
+    {valore("FABBISOGNO TERMICO[WATT]"), archivio("      RADIATORE", elenco_radiatori),
+     valore("FATTORE CORREZIONE"), valore("TEMPERATURA AMBIENTE")},
+    "utenze  radiatore FT/VER"};
+const forma_elemento forma_radiatore_ver = {
+    4,
+    {valore("NUMERO ELEMENTI"), archivio("    RADIATORE", elenco_radiatori), valore("FATTORE CORREZIONE"),
+     valore("TEMPERATURA AMBIENTE")},
+    "utenze  radiatore FT/VER"};
+const forma_elemento forma_generico = {
+    3,
+    {valore("PORTATA         [MC/H]"), valore("QUOTA nodo    [m]"), archivio("utenza", elenco_generici)},
+    "utenze  generico"};
+const forma_elemento forma_serbatoio = {
+    3, {valore("Q[mc/h]"), valore("quota [m]"), valore("Sup[mq]")}, "utenze  generico"};
+const forma_elemento forma_gas_media = {2, {valore("Q=[stmc/h]"), valore("P [bar]")}, nullptr};
+const forma_elemento forma_idrante = {3,
+                                      {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]"),
+                                       stato("Stato[attivo,non attivo +fav -fav]")},
+                                      "utenze  idranti/sprinklers"};
+const forma_elemento forma_sprinkler = {
+    3,
+    {archivio("    SPRINKLER", elenco_idranti), valore("QUOTA  [m]"), stato("ATTIVO")},
+    "utenze  idranti/sprinklers"};
+const forma_elemento forma_famiglie = {
+    3,
+    {valore("numero famiglie"), valore("QUOTA nodo   [m]"), archivio("utenza", elenco_generici)},
+    "utenza acquedotto"};
+const forma_elemento forma_irrigatore = {
+    2, {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]")}, "utenze  irrigatori"};
+const forma_elemento forma_mandata = {
+    2,
+    {archivio("    BOCCHETTA mandata", elenco_diffusori), valore("PORTATA     [MC/H]")},
+    "utenze  bocchette mandata"};
+const forma_elemento forma_ripresa = {
+    2,
+    {archivio("    BOCCHETTA RIPRESA", elenco_diffusori), valore("PORTATA     [MC/H]")},
+    "utenze  bocchette ripresa"};
+const forma_elemento forma_iterazioni = {
+    2, {valore("iterazioni"), valore("passo temporale in secondi")}, "comando ITER"};
+const forma_elemento forma_vuota = {};
+
+stringa& campo(int n) {
+    switch (n) {
+        case 1:
+            return campo_comando_1;
+        case 2:
+            return campo_comando_2;
+        case 3:
+            return campo_comando_3;
+        default:
+            return campo_comando_4;
+    }
+}
+
+// The number of records of an archive list and the name of record n (empty outside it).
+int conta_archivio(int tipo_elenco) {
+    switch (tipo_elenco) {
+        case elenco_radiatori:
+            return std::min<int>(num_radiatori, max_radiatori);
+        case elenco_diffusori:
+            return std::min<int>(num_bocchette, max_bocchette);
+        case elenco_idranti:
+            return std::min<int>(num_idranti, max_erogatori);
+        case elenco_irrigatori:
+            return std::min<int>(num_irrigatori, max_erogatori);
+        case elenco_generici:
+            return std::min<int>(num_generici, max_erogatori);
+        default:
+            return 0;
+    }
+}
+
+stringa nome_archivio(int tipo_elenco, long long n) {
+    if (n < 1 || n > conta_archivio(tipo_elenco)) return {};
+    const auto i = static_cast<std::int32_t>(n);
+    switch (tipo_elenco) {
+        case elenco_radiatori:
+            return archivio_radiatori[i].nome;
+        case elenco_diffusori:
+            return bocchette[i].nome;
+        case elenco_idranti:
+            return idranti[i].des;
+        case elenco_irrigatori:
+            return irrigatori[i].des;
+        case elenco_generici:
+            return generici[i].des;
+        default:
+            return {};
+    }
+}
+
+// The integer part of the code a field holds; 0 when it is no number.
+long long codice_campo(const stringa& s) {
+    const auto x = leggi_reale(s.str());
+    if (!x || !std::isfinite(*x) || std::fabs(*x) > 2e9) return 0;
+    return static_cast<long long>(std::trunc(*x));
+}
+
+bool stato_ammesso(const stringa& s) {
+    const stringa m = maiuscolo(s);
+    return m == "SI" || m == "NO" || m == "+" || m == "-" || m == "+FAV" || m == "-FAV";
+}
+
+bool numero(const std::string& s) { return leggi_reale(s).has_value(); }
+
+bool inizia_con(std::string_view s, std::string_view prefisso) {
+    return s.substr(0, prefisso.size()) == prefisso;
+}
+
+// Blanks around a cell dropped, then its first 10 characters.
+std::string cella(const stringa& s) {
+    std::string t = s.str();
+    const auto inizio = t.find_first_not_of(' ');
+    if (inizio == std::string::npos) return {};
+    t = t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+    return utf8_sinistra(t, 10);
+}
+
+}  // namespace
+
+const forma_elemento& forma_elemento_tipo(std::uint16_t tipo) {
+    switch (tipo) {
+        case 1:
+            return forma_radiatore_ft;
+        case 2:
+            return forma_radiatore_ver;
+        case 3:
+            return forma_generico;
+        case 4:
+            return forma_serbatoio;
+        case 5:
+            return forma_gas_media;
+        case 6:
+            return forma_idrante;
+        case 7:
+            return forma_sprinkler;
+        case 8:
+            return forma_famiglie;
+        case 9:
+            return forma_irrigatore;
+        case 17:
+            return forma_mandata;
+        case 18:
+            return forma_ripresa;
+        case 91:
+            return forma_iterazioni;
+        default:
+            return forma_vuota;
+    }
+}
+
+celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
+    codice_scelto = 0;
+    const forma_elemento& forma = forma_elemento_tipo(tipo);
+    if (forma.nome) descrizione_comando = forma.nome;
+    celle_elemento celle{};
+    for (int r = 1; r <= forma.righe; ++r) {
+        const riga_elemento& riga = forma.riga[r - 1];
+        stringa& c = celle[r - 1];
+        switch (riga.lista) {
+            case rl::archivio:
+                c = nome_archivio(riga.tipo_elenco, codice_campo(campo(r)));
+                break;
+            case rl::stato:
+                c = stato_ammesso(campo(r)) ? campo(r) : stringa("SI");
+                break;
+            case rl::nessuna:
+                c = campo(r);
+                break;
+        }
+    }
+    return celle;
+}
+
+stringa stato_successivo(std::string_view stato) {
+    const stringa m = maiuscolo(stringa(stato));
+    if (m == "SI") return "NO";
+    if (m == "NO") return "+FAV";
+    if (m == "+FAV") return "-FAV";
+    return "SI";
+}
+
+bool esamina_riga_elemento(std::uint16_t tipo, int riga, celle_elemento& celle) {
+    const forma_elemento& forma = forma_elemento_tipo(tipo);
+    if (riga < 1 || riga > forma.righe) return false;
+    const riga_elemento& r = forma.riga[riga - 1];
+    stringa& c = celle[riga - 1];
+    if (r.lista == rl::stato) {
+        c = stato_successivo(c.str());
+        return true;
+    }
+    if (r.lista != rl::archivio) return false;
+    const int righe = conta_archivio(r.tipo_elenco);
+    const long long attuale = codice_campo(campo(riga));
+    indice_preselezionato = attuale >= 1 && attuale <= righe ? static_cast<std::int32_t>(attuale) : 0;
+    const std::int16_t n = scegli_da_elenco(r.tipo_elenco, righe);
+    indice_preselezionato = 0;
+    if (n < 1) return false;
+    codice_scelto = static_cast<std::uint16_t>(n);
+    campo(riga) = testo_numero_breve(n);
+    c = nome_archivio(r.tipo_elenco, n);
+    return true;
+}
+
+comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemento& celle,
+                                          const campi_elemento& campi, std::uint16_t codice,
+                                          std::uint8_t tipo_rete, double portata_nominale) {
+    comando_elemento esito{{}, campi};
+    auto& f = esito.campi;
+    const std::string r1 = cella(celle[0]), r2 = cella(celle[1]), r3 = cella(celle[2]), r4 = cella(celle[3]);
+    // the code of the list row: chosen now, else the one the field held
+    auto codice_riga = [&](int n) { return codice != 0 ? testo_numero_breve(codice) : f[n - 1].str(); };
+    std::string t;
+    switch (tipo) {
+        case 1:
+        case 2: {
+            if (!numero(r1)) return esito;
+            const std::string c = codice_riga(2);
+            t = (tipo == 1 ? "FT=" : "VER=") + r1 + "," + c;
+            f[0] = r1;
+            f[1] = c;
+            const bool n3 = numero(r3), n4 = numero(r4);
+            if (n3 || n4) {
+                f[2] = n3 ? r3 : "0";
+                t += "," + f[2].str();
+            }
+            if (n4) {
+                f[3] = r4;
+                t += "," + r4;
+            }
+            break;
+        }
+        case 3:
+        case 8: {
+            if (tipo == 8 && !numero(r1)) return esito;
+            const std::string c = codice != 0 ? testo_numero_breve(codice) : f[2].str();
+            // an empty elevation before a user code is written 0
+            const std::string quota = r2.empty() && (tipo == 8 || !c.empty()) ? "0" : r2;
+            t = (tipo == 3 ? "QH=" : "FAM=") + r1;
+            if (!quota.empty()) t += "," + quota;
+            if (!c.empty()) t += "," + c;
+            f[0] = r1;
+            f[1] = quota;
+            f[2] = c;
+            break;
+        }
+        case 4: {
+            if (!numero(r1)) return esito;
+            const bool n2 = numero(r2), n3 = numero(r3);
+            t = "SER=" + r1;
+            f[0] = r1;
+            f[1] = n2 || !n3 ? r2 : "0";
+            f[2] = r3;
+            if (n2 || n3) t += "," + f[1].str();
+            if (n3) t += "," + r3;
+            break;
+        }
+        case 5:
+            if (!numero(r1)) return esito;
+            t = "QP=" + r1 + "," + r2;
+            f[0] = r1;
+            f[1] = r2;
+            break;
+        case 6:
+        case 7: {
+            const std::string c = codice_riga(1);
+            const std::string quota = numero(r2) ? r2 : "0";
+            t = (tipo == 6 ? "IDR=" : "SPR=") + c + "," + quota;
+            if (inizia_con(r3, "SI") || inizia_con(r3, "NO") || inizia_con(r3, "si") || inizia_con(r3, "no"))
+                t += "," + r3.substr(0, 2);
+            else if (inizia_con(r3, "+FAV") || inizia_con(r3, "-FAV") || inizia_con(r3, "+fav") ||
+                     inizia_con(r3, "-fav"))
+                t += "," + r3.substr(0, 4);
+            f[0] = c;
+            f[1] = quota;
+            f[2] = r3;
+            break;
+        }
+        case 9: {
+            const std::string c = codice_riga(1);
+            const std::string quota = numero(r2) ? r2 : "0";
+            t = "IRR=" + c + "," + quota;
+            f[0] = c;
+            f[1] = quota;
+            break;
+        }
+        case 17:
+        case 18: {
+            const std::string c = codice_riga(1);
+            std::string q = r2;
+            // air-duct networks (the kinds of rete_aeraulica): the chosen diffuser's nominal flow
+            const bool aeraulica = tipo_rete == 10 || tipo_rete == 12;
+            if (q.empty() && aeraulica && codice != 0 && std::isfinite(portata_nominale) &&
+                std::fabs(portata_nominale) < 2e9)
+                q = std::to_string(static_cast<long long>(std::trunc(portata_nominale)));
+            t = (tipo == 17 ? "BO=" : "BR=") + c;
+            if (!q.empty()) t += "," + q;
+            f[0] = c;
+            f[1] = q;
+            break;
+        }
+        case 91:
+            t = "ITER=" + r1 + "," + r2;
+            f[0] = r1;
+            f[1] = r2;
+            break;
+        default:
+            return esito;
+    }
+    esito.testo = utf8_sinistra(t, 40);
+    return esito;
+}
+
+void componi_dati_elemento(std::uint16_t tipo, const celle_elemento& celle) {
+    scelta_annullata = 0;
+    testo_comando.svuota();
+    const double portata = codice_scelto >= 1 && codice_scelto <= conta_archivio(elenco_diffusori)
+                               ? bocchette[codice_scelto].qnom
+                               : 0;
+    const campi_elemento campi = {campo_comando_1, campo_comando_2, campo_comando_3, campo_comando_4};
+    const comando_elemento esito =
+        componi_comando_elemento(tipo, celle, campi, codice_scelto, dati_generali.tipo_rete, portata);
+    testo_comando = esito.testo;
+    for (int n = 1; n <= 4; ++n) campo(n) = esito.campi[n - 1];
+}
+
+}  // namespace idraven
