@@ -346,6 +346,13 @@ void descrivi_comando_corrente() {
 }
 
 bool inserisci_comando_dati(double x_mondo, double y_mondo) {
+    // the point and the room are checked before the value is asked, so that no answer is lost
+    // NaN fails both tests
+    if (!(x_mondo >= 0 && y_mondo >= 0)) return false;
+    if (num_testi >= max_testi) {
+        ui().messaggio(tipo_messaggio::errore, messaggio_testi_pieni);
+        return false;
+    }
     azzera_campi_comando();
     tastiera_attiva = 1;
     bool ok = false;
@@ -355,12 +362,6 @@ bool inserisci_comando_dati(double x_mondo, double y_mondo) {
         ok = v->codice != 0 && chiedi_voce(*v);
     }
     if (!ok || testo_comando.vuoto()) return false;
-    // NaN fails both tests
-    if (!(x_mondo >= 0 && y_mondo >= 0)) return false;
-    if (num_testi >= max_testi) {
-        ui().messaggio(tipo_messaggio::errore, messaggio_testi_pieni);
-        return false;
-    }
     const int n = num_testi + 1;
     testi[n] = testo_comando.str();
     testi_x[n] = x_mondo;

@@ -70,9 +70,10 @@ bool vai_altri_comandi();
 // A click of the chosen data command at a world point (the caller converts the device
 // point): asks the command's value for the button and kind and adds the composed text,
 // cut to 60 characters, on layer piano_nuovi_testi. True when a text was added (the caller
-// draws it and redraws); false when the entry was left, nothing was composed, the point has
-// a negative coordinate, or the texts are full (with a message). Afterwards the caller
-// puts back the legend bar for every button but the "altri comandi" mode.
+// draws it and redraws); false when the entry was left or composed nothing. A point with a
+// negative coordinate, or a full text table (with a message), is refused before any value
+// is asked. Afterwards the caller puts back the legend bar for every button but the "altri
+// comandi" mode.
 bool inserisci_comando_dati(double x_mondo, double y_mondo);
 
 // The name of the chosen command for the status line, in descrizione_comando.

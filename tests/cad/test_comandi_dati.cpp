@@ -454,7 +454,7 @@ TEST_F(ComandiDati, PuntoELimiti) {
     EXPECT_EQ(num_testi, 0);
     EXPECT_TRUE(inserisci_comando_dati(0, 0));
     ASSERT_EQ(num_testi, 1);
-    EXPECT_EQ(testi[1], "H=3");
+    EXPECT_EQ(testi[1], "H=1");
     EXPECT_EQ(testi_piano[1], 4);
 
     // a full table refuses the click with a message and loses nothing
@@ -464,6 +464,7 @@ TEST_F(ComandiDati, PuntoELimiti) {
     EXPECT_EQ(num_testi, max_testi);
     EXPECT_EQ(testi[max_testi], "ULTIMO");
     EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{messaggio_testi_pieni});
+    EXPECT_EQ(ui->messaggi("input").size(), 1u);  // refused before the value is asked
 }
 
 // Every glyph the data buttons can show is a picture of the forms library.
