@@ -110,6 +110,18 @@ stringa maiuscolo(const stringa& s) {
     return r;
 }
 
+std::string maiuscolo_stringa(std::string_view s) {
+    std::string r = utf8_sinistra(s, 130);
+    for (char& c : r) c = in_maiuscolo(c);
+    return r;
+}
+
+std::string tronca_stringa(std::string_view s, int n) {
+    const std::string r = utf8_sinistra(s, 130);
+    if (n < 0) return {};
+    return utf8_sinistra(r, static_cast<std::size_t>(n));
+}
+
 stringa minuscolo(const stringa& s) {
     std::string r = s.str();
     for (char& c : r) c = in_minuscolo(c);
@@ -175,6 +187,8 @@ double log_decimale(double x) {
     if (!(x > 0)) throw errore_intervallo("Errore di calcolo: logaritmo di un valore non positivo");
     return std::log(x) / std::log(10.0);
 }
+
+double logaritmo10(double x) { return log_decimale(x); }
 
 double massimo_vettore(const vettore<double, 24>& v, std::int32_t n) {
     double massimo = v[1];

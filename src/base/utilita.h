@@ -44,6 +44,11 @@ stringa minuscolo(const stringa& s);
 // The first / last n characters; the whole text when it is not longer.
 std::string parte_sinistra(std::string_view testo, int n);
 std::string parte_destra(std::string_view testo, int n);
+// Texts of at most 130 characters (a longer text is cut to 130 first): the letters a..z
+// turned to A..Z, other characters unchanged; the first n characters (all of them when n
+// is not below the length).
+std::string maiuscolo_stringa(std::string_view s);
+std::string tronca_stringa(std::string_view s, int n);
 // Without any blank.
 std::string togli_spazi(std::string_view testo);
 stringa togli_spazi_stringa(const stringa& s);
@@ -65,6 +70,8 @@ double potenza(double x, double y);
 double potenza_intera(std::int32_t n, double x);
 // Decimal logarithm; x <= 0 raises errore_intervallo.
 double log_decimale(double x);
+// The same as ln x / ln 10 (the name the calculators use).
+double logaritmo10(double x);
 // The largest of v[1..n] (v[1] when n <= 1).
 double massimo_vettore(const vettore<double, 24>& v, std::int32_t n);
 

@@ -1,9 +1,23 @@
+#include <QAction>
+#include <QMenu>
+
+#include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/collegamenti_forms.h"
+#include "shell/forms/tprincip.h"
+#include "tools/forms/tform_grafica.h"
+#include "tools/forms/tform_psicro.h"
 
 namespace idraven {
 
-void registra_forms_psicro(mappa_form& forms) { (void)forms; }
+void registra_forms_psicro(mappa_form& forms) {
+    forms["Tform_psicro"] = apri_tform_psicro;
+    forms["TForm_grafica"] = apri_tform_grafica;
+}
 
-void voci_menu_psicro(Tprincip& principale) { (void)principale; }
+void voci_menu_psicro(Tprincip& principale) {
+    QAction* psicro = principale.UTILITY1->addAction("psicro");
+    QObject::connect(psicro, &QAction::triggered, &principale,
+                     protetta([] { mostra_form_o_avviso("Tform_psicro"); }));
+}
 
 }  // namespace idraven

@@ -1,0 +1,53 @@
+// The input form of the psychrometric processes: the fields of the process chosen in the
+// menu with their captions and default texts, the two radio groups of how humidity and
+// flow are typed, and CALCOLA.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace idraven {
+
+struct tcampi_psicro;
+
+class Tpsicro_utils : public QDialog {
+    Q_OBJECT
+
+public:
+    // The form releases itself when closed.
+    explicit Tpsicro_utils(QWidget* parent = nullptr);
+
+    // Layout for a screen of SW x SH pixels (on creation).
+    void aggiusta(int SW, int SH);
+    // Set-up of the process: chart table emptied, radio groups, fields, captions and
+    // defaults. Run when the form is shown and again when a window it opened closes.
+    void inizia();
+    void inizia(int SW, int SH);
+    // CALCOLA: the process, its chart, then its results window.
+    void vai_calcolo();
+
+    // What the fields and radio groups hold.
+    tcampi_psicro campi() const;
+
+    std::array<QLineEdit*, 10> Edit;     // Edit1 .. Edit10
+    std::array<QLabel*, 10> StaticText;  // StaticText1 .. StaticText10
+    QGroupBox* RadioGroup1;              // "umidita"
+    QGroupBox* RadioGroup2;              // "portata"
+    std::array<QRadioButton*, 2> voci_umidita;
+    std::array<QRadioButton*, 2> voci_portata;
+    QPushButton* BitBtn2;  // "CALCOLA"
+    QPushButton* BitBtn3;  // "STAMPA"
+    QPushButton* BitBtn1;  // "&USCITA"
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};
+
+}  // namespace idraven

@@ -1,0 +1,235 @@
+#include "tools/psicro_aria.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/proprieta_aria_acqua.h"
+
+namespace idraven {
+
+double pressione_psicro = 101335.0;
+double efficienza_umidificazione = 0;
+vettore<tpunto_psicro, 10> punti_grafico_psicro;
+
+void azzera_punti_grafico() {
+    for (tpunto_psicro& p : punti_grafico_psicro) p = tpunto_psicro{};
+}
+
+bool punto_psicro_vuoto(int k) {
+    const tpunto_psicro& p = punti_grafico_psicro[k];
+    return p.t_punto == 0 && p.x_punto == 0;
+}
+
+namespace {
+
+// Over ice (ASHRAE, Hyland and Wexler), Pa, T in K.
+double pressione_saturazione_ghiaccio(double t) {
+    const double T = t + 273.15;
+    return std::exp(-5.6745359e3 / T + 6.3925247 - 9.6778430e-3 * T + 6.2215701e-7 * T * T +
+                    2.0747825e-9 * T * T * T - 9.4840240e-13 * T * T * T * T + 4.1635019 * std::log(T));
+}
+
+// The over-ice curve times this factor meets the polynomial at -10 C.
+constexpr double raccordo_ghiaccio = 0.980057;
+
+}  // namespace
+
+double pressione_saturazione(double t) {
+    if (t < -10) return raccordo_ghiaccio * pressione_saturazione_ghiaccio(t);
+    const double b = t + 10;
+    return 9.81 * (25.96529 + 2.595377 * b + 0.085580442 * b * b + 0.00068916518 * b * b * b +
+                   4.76601456e-5 * b * b * b * b);
+}
+
+double umidita_specifica(double t, double phi) {
+    return 1000 * 0.622 * (phi / 100) / (pressione_psicro / pressione_saturazione(t) - phi / 100);
+}
+
+double umidita_relativa(double t, double x) {
+    const double w = x / 1000;
+    return 100 * w * pressione_psicro / (pressione_saturazione(t) * (0.622 + w));
+}
+
+double entalpia_aria(double t, double x) { return 1.004 * t + (x / 1000) * (2490 + 1.926 * t); }
+
+double volume_specifico(double t, double x) {
+    return (273 + t) * 287 / (pressione_psicro - umidita_relativa(t, x) * pressione_saturazione(t) / 100);
+}
+
+double umidita_saturazione(double t) {
+    const double ps = pressione_saturazione(t);
+    return 622 * ps / (pressione_psicro - ps);
+}
+
+std::optional<double> temperatura_rugiada(double t, double phi) {
+    const double x0 = umidita_specifica(t, phi);
+    if (!(x0 > 0)) return std::nullopt;
+    double basso = -10, alto = t;
+    if (x0 < umidita_saturazione(-10)) {
+        basso = -60;
+        alto = -10;
+    }
+    int n = 0;
+    double m = 0;
+    for (;;) {
+        ++n;
+        m = (basso + alto) / 2;
+        const double xs = umidita_saturazione(m);
+        if (x0 >= xs)
+            basso = m;
+        else
+            alto = m;
+        if (std::fabs(x0 - xs) < 0.01 || n > 100) break;
+    }
+    return n > 100 ? 0.0 : m;
+}
+
+double temperatura_bulbo_umido(double t, double x) {
+    const double h0 = entalpia_aria(t, x);
+    double basso = -10, alto = t;
+    if (h0 < entalpia_aria(-10, umidita_saturazione(-10))) {
+        basso = -60;
+        alto = std::min(t, -10.0);
+    }
+    int n = 0;
+    double m = 0;
+    for (;;) {
+        ++n;
+        m = (basso + alto) / 2;
+        const double hm = entalpia_aria(m, umidita_saturazione(m));
+        if (h0 >= hm)
+            basso = m;
+        else
+            alto = m;
+        if (n > 300 || std::fabs(hm - h0) < 0.1) break;
+    }
+    return m;
+}
+
+double curva_umidita_relativa(double t, int phi) { return umidita_specifica(t, phi); }
+
+double pressione_da_quota(double z) { return pressione_atmosferica_quota(z); }
+
+bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi2, double V2, double& tM,
+                        double& phiM, double& hM, double& xM) {
+    const double x1 = umidita_specifica(t1, phi1);
+    const double x2 = umidita_specifica(t2, phi2);
+    const double vs1 = volume_specifico(t1, x1);
+    const double vs2 = volume_specifico(t2, x2);
+    if (!(vs1 > 0) || !(vs2 > 0)) return false;
+    const double m1 = V1 / vs1;
+    const double m2 = V2 / vs2;
+    if (m1 + m2 == 0 || !std::isfinite(m1 + m2)) return false;
+    xM = (m1 * x1 + m2 * x2) / (m1 + m2);
+    tM = (m1 * t1 + m2 * t2) / (m1 + m2);
+    hM = entalpia_aria(tM, xM);
+    phiM = umidita_relativa(tM, xM);
+    return true;
+}
+
+void scambio_sensibile(double t1, double phi1, double m, double t2, double& x, double& phi2, double& h1,
+                       double& h2, double& Q) {
+    x = umidita_specifica(t1, phi1);
+    phi2 = umidita_relativa(t2, x);
+    h1 = entalpia_aria(t1, x);
+    h2 = entalpia_aria(t2, x);
+    Q = (h2 - h1) * m / 3600;
+}
+
+void umidifica_con_acqua(double t1, double phi1, double tw, double eff, double& t2, double& x2) {
+    const double x1 = umidita_specifica(t1, phi1);
+    const double h1 = entalpia_aria(t1, x1);
+    // saturation reached by the humidifier: the water brings its own enthalpy
+    double basso = 0, alto = t1 + 20, ts = 0, hs = 0;
+    for (int n = 1;; ++n) {
+        ts = (basso + alto) / 2;
+        const double xs = umidita_saturazione(ts);
+        const double dh = (xs - x1) * 0.004186 * tw;
+        hs = entalpia_aria(ts, xs);
+        const double diff = hs - (h1 + dh);
+        if (diff > 0)
+            alto = ts;
+        else
+            basso = ts;
+        if (std::fabs(diff) < 0.001 || n > 30) break;
+    }
+    t2 = t1 - (t1 - ts) * eff / 100;
+    // the outlet at t2 on the same enthalpy
+    double xb = x1, xa = umidita_saturazione(ts), xm = x1;
+    for (int n = 1;; ++n) {
+        xm = (xb + xa) / 2;
+        const double h = entalpia_aria(t2, xm);
+        if (h >= hs)
+            xa = xm;
+        else
+            xb = xm;
+        if (std::fabs(h - hs) < 0.001 || n > 60) break;
+    }
+    x2 = xm;
+}
+
+void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x2) {
+    const double dx = x2 - x1;
+    const double h1 = entalpia_aria(t1, x1);
+    const double hv = (1.926 * tv + 2490) * dx / 1000;
+    double basso = t1, alto = t1 + 30, m = t1;
+    for (int n = 1;; ++n) {
+        m = (basso + alto) / 2;
+        const double diff = h1 + hv - entalpia_aria(m, x1 + dx);
+        if (diff > 0)
+            basso = m;
+        else
+            alto = m;
+        if (n >= 100 || std::fabs(diff) <= 0.01) break;
+    }
+    t2 = m;
+    x2 = x1 + dx;
+}
+
+void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2) {
+    t2 = t1 - (1 - BF) * (t1 - tb);
+    x2 = x1 - (1 - BF) * (x1 - umidita_saturazione(tb));
+}
+
+void umidifica_fino_a_retta(int modo, double t1, double x1, double tw, double a, double b, double& t,
+                            double& x) {
+    const double dh = modo == 0 ? 4.186 * tw * 0.05 / 1000 : (1.926 * tw + 2490) * 0.001 * 0.05;
+    t = t1;
+    x = x1;
+    double h = entalpia_aria(t1, x1);
+    for (int n = 1;; ++n) {
+        const double obiettivo = h + dh;
+        x += 0.05;
+        double basso = t - 40, alto = t, m = t;
+        // at most 60 midpoints: the target may lie outside max(0, t - 40) .. t
+        for (int k = 1; k <= 60; ++k) {
+            m = (basso + alto) / 2;
+            if (m < 0) m = 0;
+            const double hm = entalpia_aria(m, x);
+            if (obiettivo > hm)
+                basso = m;
+            else
+                alto = m;
+            if (std::fabs(obiettivo - hm) < 0.05) break;
+        }
+        t = m;
+        h = obiettivo;
+        if (n > 100 || std::fabs(1000 * (a * t + b) - x) <= 0.1) break;
+    }
+}
+
+std::optional<double> temperatura_preriscaldamento(double x2, double t0, double x1) {
+    const double voluta = efficienza_umidificazione;
+    double t = t0;
+    for (int k = 0; k <= 500; ++k) {
+        const double tw = temperatura_bulbo_umido(t, x1);
+        const double salto = umidita_saturazione(tw) - x1;
+        const double e = salto > 0 ? (x2 - x1) * 100 / salto : std::numeric_limits<double>::infinity();
+        if (k == 0 && e < voluta - 0.01) return std::nullopt;
+        if (e <= voluta + 0.01) return t;
+        t += 0.05;
+    }
+    return std::nullopt;
+}
+
+}  // namespace idraven
