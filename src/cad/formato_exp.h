@@ -1,0 +1,36 @@
+// The layout of the network export file (.exp): its sections in order, the widths of its
+// numeric fields and the codes it carries. The writer and the reader of the double-line
+// schema share it.
+#pragma once
+
+namespace idraven::formato_exp {
+
+// Section headers, in file order (the first line of the file is the network kind).
+inline constexpr const char* sezione_nodi = "NODI";
+inline constexpr const char* sezione_rami = "RAMI";
+inline constexpr const char* sezione_utenze = "UTENZE";
+inline constexpr const char* sezione_pompe = "POMPE";
+inline constexpr const char* sezione_ingressi = "ingressi";
+
+// Field separator; every numeric field of a data line is followed by it.
+inline constexpr char separatore = ',';
+// The network kind on line 1: an integer in 2 characters.
+inline constexpr int larghezza_tipo_rete = 2;
+// Counts and whole-number fields: n:4. Reals: x:6:1.
+inline constexpr int larghezza_intero = 4;
+inline constexpr int larghezza_reale = 6;
+inline constexpr int decimali_reale = 1;
+
+// Branch line: start node, end node, length, flow, loss text, [marker], valve field, name.
+// The marker is written before the valve field on one branch of an air-duct network: the
+// schema draws an air damper there.
+inline constexpr int marcatore_serranda = 70;
+// Valve field of a gas branch with a tap among its fittings.
+inline constexpr int codice_rubinetto = 5;
+// User line: label, node, branch, and an empty fourth field.
+// Pump line: branch, pump code, flow, head (m).
+// Inlet line: first node, first branch, tank flag (text, last).
+inline constexpr const char* vasca_compenso_si = "1";
+inline constexpr const char* vasca_compenso_no = "0";
+
+}  // namespace idraven::formato_exp

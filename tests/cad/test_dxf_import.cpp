@@ -1,0 +1,377 @@
+// DXF import: the report of a hand-written file line by line, files of a common writer in
+// two versions, the number reader, the store's capacity, the scale box and damaged files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/schermo.h"
+#include "base/tabulato.h"
+#include "cad/dxf_import.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+const std::filesystem::path fixtures = IDRAVEN_FIXTURES;
+const std::string richiesta_scala =
+    "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 aumenti)";
+
+std::vector<std::string> righe_listato() {
+    std::vector<std::string> r;
+    for (int i = 1; i <= num_righe_visore; ++i) r.push_back(righe_visore[i].str());
+    return r;
+}
+
+bool contiene_riga(const std::string& riga) {
+    for (int i = 1; i <= num_righe_visore; ++i)
+        if (righe_visore[i] == riga) return true;
+    return false;
+}
+
+bool riga_che_inizia(const std::string& inizio) {
+    for (int i = 1; i <= num_righe_visore; ++i)
+        if (righe_visore[i].str().starts_with(inizio)) return true;
+    return false;
+}
+
+// An entity group by group, the code right-aligned in 3 as common writers do.
+std::string gruppo(int codice, const std::string& valore) {
+    std::string c = std::to_string(codice);
+    return std::string(3 - std::min<std::size_t>(3, c.size()), ' ') + c + "\n" + valore + "\n";
+}
+std::string linea_dxf(double x1, double y1, double x2, double y2) {
+    return gruppo(0, "LINE") + gruppo(8, "0") + gruppo(10, std::to_string(x1)) +
+           gruppo(20, std::to_string(y1)) + gruppo(11, std::to_string(x2)) + gruppo(21, std::to_string(y2));
+}
+std::string testo_dxf(double x, double y, const std::string& t) {
+    return gruppo(0, "TEXT") + gruppo(10, std::to_string(x)) + gruppo(20, std::to_string(y)) +
+           gruppo(40, "2.5") + gruppo(1, t);
+}
+std::string file_dxf(const std::string& entita) {
+    return gruppo(0, "SECTION") + gruppo(2, "ENTITIES") + entita + gruppo(0, "ENDSEC") + gruppo(0, "EOF");
+}
+
+class ImportaDxf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        azzera_disegno();
+        imposta_schermo(1024, 768);
+        stop_calcolo = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        file_progetto.clear();
+    }
+    void TearDown() override {
+        azzera_disegno();
+        imposta_schermo(1024, 768);
+        stop_calcolo = 0;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+    }
+    // Imports the text as a file, the scale box answered (nothing: cancelled).
+    void importa(const std::string& contenuto, std::optional<std::string> scala = std::nullopt) {
+        cartella_.scrivi("in.dxf", contenuto);
+        ui_->testi.push_back(scala);
+        leggi_file_dxf(cartella_ / "in.dxf");
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+TEST(NumeroDxf, CifreSegnoPuntoEdEsponente) {
+    const struct {
+        const char* riga;
+        double valore;
+    } casi[] = {
+        {"1.5E+03", 1500}, {"1.5e-1", 0.15}, {"2E3", 2000},       {"1.5 E 3", 1500},  // exponent (mended)
+        {"-2", -2},        {"3,75", 3},      {"1 250.5", 1250.5},                     // the reader's own ways
+        {"  7", 7},        {"12abc", 12},    {"2.5E", 2.5},       {"2.5E+", 2.5},    {"abc", 0},
+        {"", 0},           {"-", 0},         {"1-2", 0},          {"1.2.3", 0},      {"1E-999", 0},
+    };
+    for (const auto& c : casi) EXPECT_DOUBLE_EQ(leggi_numero_dxf(c.riga), c.valore) << c.riga;
+    EXPECT_EQ(leggi_numero_dxf("1E999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leggi_numero_dxf(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leggi_numero_dxf("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+}
+
+// The hand-written file (CR LF, UTF-8): the stored items, both lists, the summary, the
+// comma fix and the fit lines; the scale box is cancelled.
+TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
+    ui_->testi.push_back(std::nullopt);
+    const std::filesystem::path file = fixtures / "manuale.dxf";
+    leggi_file_dxf(file);
+
+    ASSERT_EQ(num_linee, 2);
+    // (10.7, 20.2)-(30.9, 20.2) truncated; 1.5E+03 read with its exponent; (5,5)-(5,5) dropped;
+    // then y := 1.1 * 400 - y
+    const double attese_linee[2][4] = {{10, 420, 30, 420}, {30, 420, 1500, 40}};
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_NEAR(linee_x1[i], attese_linee[i - 1][0], 1e-9) << i;
+        EXPECT_NEAR(linee_y1[i], attese_linee[i - 1][1], 1e-9) << i;
+        EXPECT_NEAR(linee_x2[i], attese_linee[i - 1][2], 1e-9) << i;
+        EXPECT_NEAR(linee_y2[i], attese_linee[i - 1][3], 1e-9) << i;
+    }
+    // the text at (0, 0) is dropped; MTEXT codes stay; only a text beginning with a digit
+    // gets its comma mended
+    ASSERT_EQ(num_testi, 3);
+    EXPECT_EQ(testi[1], "2.50");
+    EXPECT_DOUBLE_EQ(testi_x[1], 100.5);
+    EXPECT_NEAR(testi_y[1], 389.75, 1e-9);
+    EXPECT_EQ(testi[2], "L=2,5");
+    EXPECT_NEAR(testi_y[2], 140, 1e-9);
+    EXPECT_EQ(testi[3], "\\PQH=1,5;più");
+    EXPECT_DOUBLE_EQ(testi_x[3], 1250.5);
+    EXPECT_NEAR(testi_y[3], 360, 1e-9);
+
+    const std::vector<std::string> attese = {
+        "%rami prima",
+        "linea[   1] x1=  10.000 y1=  20.000 x2=  30.000 y2=  20.000 L= 20.000",
+        "linea[   2] x1=  30.000 y1=  20.000 x2=1500.000 y2= 400.000 L=1518.321",
+        "%testi",
+        "testo[   1] x1= 100.500 y1=  50.250 testo=2,50",
+        "testo[   2] x1= 200.000 y1= 300.000 testo=L=2,5",
+        "testo[   3] x1=1250.500 y1=  80.000 testo=\\PQH=1,5;più",
+        "%rami ",
+        "linea[   1] x1=  10.000 y1= 420.000 x2=  30.000 y2= 420.000 L= 20.000",
+        "linea[   2] x1=  30.000 y1= 420.000 x2=1500.000 y2=  40.000 L=1518.321",
+        "%testi",
+        "testo[   1] x1= 100.500 y1= 389.750 testo=2,50",
+        "testo[   2] x1= 200.000 y1= 140.000 testo=L=2,5",
+        "testo[   3] x1=1250.500 y1= 360.000 testo=\\PQH=1,5;più",
+        "%lettura file dxf=" + file.string(),
+        "TROVATE LINEE TESTO:  30",
+        "TESTI        :   3",
+        "RAMI LETTI        :   2",
+        "minimo x=    10.000 massimo x=  1500.000",
+        "minimo y=    20.000 massimo y=   400.000",
+        "%! Ho trovato e corretto   1 lunghezze con la virgola anzichè il punto decimale",
+        "il disegno dxf occupa la frazione orizzontale =68.3 dello schermo",
+        "il video del PC occupa in verticale   =   1.9 volte il disegno dxf",
+    };
+    EXPECT_EQ(righe_listato(), attese);
+    EXPECT_EQ(ui_->registro, (std::vector<test::interazione>{{"input", richiesta_scala}, {"visore", "2"}}));
+    EXPECT_EQ(stop_calcolo, 1);
+    EXPECT_EQ(tabulato_secondario, 1);
+}
+
+// The scale multiplies every line and text of the drawing, those there before included.
+TEST_F(ImportaDxf, FattoreDiScalaSuTuttoIlDisegno) {
+    num_linee = 1;
+    linee_x1[1] = 40;
+    linee_y1[1] = 60;
+    linee_x2[1] = 80;
+    linee_y2[1] = 60;
+    num_testi = 1;
+    testi_x[1] = 50;
+    testi_y[1] = 70;
+    testi[1] = "vecchio";
+    importa(file_dxf(linea_dxf(100, 0, 300, 0) + testo_dxf(200, 20, "nuovo")), "0,5");
+    ASSERT_EQ(num_linee, 2);
+    ASSERT_EQ(num_testi, 2);
+    // the old drawing halved
+    EXPECT_DOUBLE_EQ(linee_x1[1], 20);
+    EXPECT_DOUBLE_EQ(linee_y1[1], 30);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 40);
+    EXPECT_DOUBLE_EQ(testi_x[1], 25);
+    EXPECT_DOUBLE_EQ(testi_y[1], 35);
+    // the added items: extremes from 0 (the drawing had lines), ymax 20: y := 22 - y, halved
+    EXPECT_DOUBLE_EQ(linee_x1[2], 50);
+    EXPECT_DOUBLE_EQ(linee_y1[2], 11);
+    EXPECT_DOUBLE_EQ(linee_x2[2], 150);
+    EXPECT_DOUBLE_EQ(testi_x[2], 100);
+    EXPECT_DOUBLE_EQ(testi_y[2], 1);
+    EXPECT_TRUE(ui_->messaggi("errore").empty());
+}
+
+// A factor not above 0, or one that takes a coordinate out of the 32-bit device range, is
+// refused with a message; a cancelled box or a text that is no number scales nothing quietly.
+TEST_F(ImportaDxf, FattoreRifiutatoNonCambiaNulla) {
+    const struct {
+        std::optional<std::string> risposta;
+        bool messaggio;
+    } casi[] = {{"0", true}, {"-1", true}, {"1e7", true}, {"abc", false}, {std::nullopt, false}, {"", false}};
+    for (const auto& c : casi) {
+        azzera_disegno();
+        ui_->svuota();
+        importa(file_dxf(linea_dxf(100, 0, 300, 500)), c.risposta);
+        ASSERT_EQ(num_linee, 1);
+        EXPECT_DOUBLE_EQ(linee_x1[1], 100) << c.risposta.value_or("annullato");
+        EXPECT_DOUBLE_EQ(linee_y1[1], 550) << c.risposta.value_or("annullato");
+        EXPECT_DOUBLE_EQ(linee_x2[1], 300) << c.risposta.value_or("annullato");
+        EXPECT_DOUBLE_EQ(linee_y2[1], 50) << c.risposta.value_or("annullato");
+        EXPECT_EQ(ui_->messaggi("errore").size(), c.messaggio ? 1u : 0u) << c.risposta.value_or("annullato");
+    }
+    // at the edge of the range: 550 * 3904515 is still a 32-bit coordinate
+    EXPECT_TRUE(scala_disegno_dxf(3904515));
+    EXPECT_DOUBLE_EQ(linee_y1[1], 550.0 * 3904515);
+}
+
+// Two files written by a common DXF library (R12 with LINE, TEXT, a polyline and a circle;
+// R2000 with MTEXT and a light polyline too), LF line ends and Windows-1252 texts.
+TEST_F(ImportaDxf, FileDiUnaLibreriaComune) {
+    for (const char* nome : {"disegno_r12.dxf", "disegno_r2000.dxf"}) {
+        SCOPED_TRACE(nome);
+        azzera_disegno();
+        ui_->testi.push_back(std::nullopt);
+        leggi_file_dxf(fixtures / nome);
+        const bool r2000 = std::string(nome) == "disegno_r2000.dxf";
+        // the extremes are those of the stored (truncated) line ends: ymax 700, y := 770 - y
+        ASSERT_EQ(num_linee, 2);
+        EXPECT_DOUBLE_EQ(linee_x1[1], 100);
+        EXPECT_NEAR(linee_y1[1], 570, 1e-9);
+        EXPECT_DOUBLE_EQ(linee_x2[1], 1100);
+        EXPECT_NEAR(linee_y2[1], 570, 1e-9);
+        EXPECT_DOUBLE_EQ(linee_x1[2], 1100);
+        EXPECT_NEAR(linee_y2[2], 70, 1e-9);
+        ASSERT_EQ(num_testi, r2000 ? 5 : 3);
+        EXPECT_EQ(testi[1], "DN 50");
+        EXPECT_DOUBLE_EQ(testi_x[1], 150);
+        EXPECT_NEAR(testi_y[1], 550, 1e-9);
+        EXPECT_EQ(testi[2], "2.5");
+        EXPECT_NEAR(testi_y[2], 590, 1e-9);
+        EXPECT_EQ(testi[3], "portata più alta");
+        EXPECT_DOUBLE_EQ(testi_x[3], 400);
+        EXPECT_NEAR(testi_y[3], 349.75, 1e-9);
+        if (r2000) {
+            EXPECT_EQ(testi[4], "QH=1.5,10");
+            EXPECT_DOUBLE_EQ(testi_x[4], 800);
+            EXPECT_NEAR(testi_y[4], 470, 1e-9);
+            // a text longer than one chunk: its codes 3 first, cut to 60
+            EXPECT_EQ(testi[5], std::string(60, 'A'));
+            EXPECT_NEAR(testi_y[5], 120, 1e-9);
+        }
+        EXPECT_TRUE(contiene_riga("minimo x=   100.000 massimo x=  1100.000"));
+        EXPECT_TRUE(contiene_riga("minimo y=   180.000 massimo y=   700.000"));
+        EXPECT_TRUE(contiene_riga(std::string("TESTI        :") + (r2000 ? "   5" : "   3")));
+    }
+}
+
+// A drawing of 2000 by 1000 on a screen of 1280 by 1024.
+TEST_F(ImportaDxf, FiguraDiAdattamentoAlloSchermo) {
+    imposta_schermo(1280, 1024);
+    importa(file_dxf(linea_dxf(0, 0, 2000, 1000)));
+    EXPECT_TRUE(contiene_riga("il disegno dxf occupa la frazione orizzontale =64.0 dello schermo"));
+    EXPECT_TRUE(contiene_riga("il video del PC occupa in verticale   =   1.0 volte il disegno dxf"));
+}
+
+// Negative coordinates: the added lines and texts are moved once by (|sx|, |sy|), so that
+// the texts keep their places on the lines.
+TEST_F(ImportaDxf, CoordinateNegativeSpostateUnaVolta) {
+    importa(file_dxf(linea_dxf(-100, -50, 100, 50) + testo_dxf(-100, 50, "T")));
+    ASSERT_EQ(num_linee, 1);
+    ASSERT_EQ(num_testi, 1);
+    // moved to (0, 0)-(200, 100) and (0, 100); ymax 100: y := 110 - y
+    EXPECT_NEAR(linee_x1[1], 0, 1e-9);
+    EXPECT_NEAR(linee_y1[1], 110, 1e-9);
+    EXPECT_NEAR(linee_x2[1], 200, 1e-9);
+    EXPECT_NEAR(linee_y2[1], 10, 1e-9);
+    EXPECT_NEAR(testi_x[1], linee_x1[1], 1e-9);
+    EXPECT_NEAR(testi_y[1], linee_y2[1], 1e-9);
+    EXPECT_TRUE(contiene_riga("minimo x=     0.000 massimo x=   200.000"));
+}
+
+// Only texts: the extremes stay 0, no fit figure is written, the scale is still asked.
+TEST_F(ImportaDxf, SoloTestiNessunaFiguraMaScalaChiesta) {
+    importa(file_dxf(testo_dxf(300, 40, "QH=2")));
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_FALSE(riga_che_inizia("il disegno dxf"));
+    EXPECT_FALSE(riga_che_inizia("il video del PC"));
+    EXPECT_TRUE(contiene_riga("minimo y=     0.000 massimo y=     0.000"));
+    ASSERT_EQ(ui_->registro.size(), 2u);
+    EXPECT_EQ(ui_->registro[0], (test::interazione{"input", richiesta_scala}));
+}
+
+// A group code written with two leading blanks is not matched: the 21st line read is the value.
+TEST_F(ImportaDxf, CodiceConDueSpaziNonRiconosciuto) {
+    std::string e = "  0\nLINE\n";
+    for (int i = 0; i < 20; ++i) e += "  10\n";
+    e += "42\n 20\n1\n 11\n50\n 21\n1\n";
+    importa(file_dxf(e));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x1[1], 42);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 50);
+}
+
+// 6000 lines give 5000, with one listing line for the lines ignored.
+TEST_F(ImportaDxf, SeimilaLineeNeDannoCinquemila) {
+    std::string e;
+    for (int i = 1; i <= 6000; ++i) e += linea_dxf(i, 0, i, 10);
+    importa(file_dxf(e));
+    EXPECT_EQ(num_linee, 5000);
+    EXPECT_DOUBLE_EQ(linee_x1[5000], 5000);
+    EXPECT_TRUE(contiene_riga("RAMI LETTI        :5000"));
+    EXPECT_TRUE(contiene_riga("@raggiunto il limite di 5000 linee: ignorate 1000 linee del file dxf"));
+}
+
+// Texts beyond the capacity are ignored: the 5000th text of the drawing stays.
+TEST_F(ImportaDxf, TestiOltreLaCapacitaIgnorati) {
+    num_testi = 4995;
+    for (int i = 1; i <= num_testi; ++i) testi[i] = "vecchio";
+    std::string e;
+    for (int i = 1; i <= 12; ++i) e += testo_dxf(i, 5, "T" + std::to_string(i));
+    importa(file_dxf(e));
+    EXPECT_EQ(num_testi, 5000);
+    EXPECT_EQ(testi[4995], "vecchio");
+    EXPECT_EQ(testi[5000], "T5");
+    EXPECT_TRUE(contiene_riga("TESTI        :   5"));
+    EXPECT_TRUE(contiene_riga("@raggiunto il limite di 5000 testi: ignorati 7 testi del file dxf"));
+}
+
+TEST_F(ImportaDxf, FileMancanteOIlleggibile) {
+    num_linee = 1;
+    linee_x2[1] = 10;
+    leggi_file_dxf(cartella_ / "manca.dxf");
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"Il file :" + (cartella_ / "manca.dxf").string() + " non esiste!"});
+    leggi_file_dxf(cartella_.percorso());
+    EXPECT_EQ(ui_->messaggi("avvertimento"),
+              std::vector<std::string>{"Errore di accesso al file:" + cartella_.percorso().string() +
+                                       "(aperto in AUTOCAD?)"});
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 10);
+    EXPECT_EQ(num_righe_visore, 0);
+    EXPECT_EQ(ui_->registro.size(), 2u);  // no scale box, no listing
+}
+
+// Damaged files end in a partial import or nothing, never a fault: a file cut inside an
+// entity, binary bytes, a line of a megabyte, numbers beyond any drawing.
+TEST_F(ImportaDxf, FileDanneggiati) {
+    importa(file_dxf(linea_dxf(1, 2, 30, 40)) + "  0\nLINE\n 10\n5\n 20");
+    EXPECT_EQ(num_linee, 2);  // the cut line: its missing values are 0
+
+    azzera_disegno();
+    std::string binario;
+    for (int i = 0; i < 4096; ++i) binario.push_back(static_cast<char>((i * 7919) % 256));
+    importa(binario + "LINE\n\0\n" + std::string("\xff\xfe\r\n", 4));
+    EXPECT_LE(num_linee, 1);
+
+    azzera_disegno();
+    importa(file_dxf(linea_dxf(1, 2, 30, 40) + gruppo(0, "TEXT") + gruppo(10, "5") + gruppo(20, "5") +
+                     gruppo(1, std::string(1 << 20, 'x')) + gruppo(0, std::string(1 << 20, 'L'))));
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1], std::string(60, 'x'));
+    EXPECT_EQ(num_linee, 1);
+
+    azzera_disegno();
+    importa(file_dxf(linea_dxf(1, 2, 30, 40) + gruppo(0, "LINE") + gruppo(10, "1E300") + gruppo(20, "0") +
+                     gruppo(11, std::string(400, '9')) + gruppo(21, "0") + testo_dxf(1e20, 5, "lontano")));
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_EQ(num_testi, 0);
+    EXPECT_TRUE(contiene_riga("@ignorate 2 entità del file dxf con coordinate oltre 1E15"));
+    for (int i = 1; i <= num_linee; ++i) EXPECT_TRUE(std::isfinite(linee_y1[i]));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The network export file: the exact file of a small network, its fields by network kind,
+// the refusals and the file name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "base/avvio_programma.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/unita_pressione.h"
+#include "cad/file_exp.h"
+#include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+constexpr int tubo_cu18 = 6;  // "Cu 18x1" of the pipe archive
+
+// Darcy-Weisbach with the Colebrook friction factor solved by fixed-point iteration: the
+// loss in Pa of q m3/h over l m of a pipe of d mm, roughness e micron, water of rho kg/m3
+// and nu cSt.
+double perdita_darcy(double q, double l, double d_mm, double e_micron, double rho, double nu_cst) {
+    const double d = d_mm / 1000;
+    const double v = q / 3600 / (M_PI * d * d / 4);
+    const double re = v * d / (nu_cst * 1e-6);
+    double f = 0.02;
+    for (int i = 0; i < 100; ++i) {
+        const double x = -2 * std::log10(e_micron / 1e6 / d / 3.7 + 2.51 / (re * std::sqrt(f)));
+        f = 1 / (x * x);
+    }
+    return f * l / d * rho * v * v / 2;
+}
+
+// Pa in the display unit named.
+double in_unita(double pa, const std::string& unita) {
+    if (unita == "bar") return pa / 100000;
+    if (unita == "Kpa") return pa / 1000;
+    if (unita == "mH2O") return pa / 9810;
+    if (unita == "mmH2O") return pa / 9.81;
+    return pa;
+}
+
+std::vector<std::string> campi(const std::string& riga) {
+    std::vector<std::string> c;
+    std::size_t inizio = 0;
+    for (;;) {
+        const std::size_t v = riga.find(',', inizio);
+        c.push_back(riga.substr(inizio, v == std::string::npos ? std::string::npos : v - inizio));
+        if (v == std::string::npos) return c;
+        inizio = v + 1;
+    }
+}
+
+std::vector<std::string> righe(const std::string& testo) {
+    std::vector<std::string> r;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        const std::size_t fine = testo.find('\n', inizio);
+        r.push_back(testo.substr(inizio, fine - inizio));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    return r;
+}
+
+class FileExp : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        nuovo_progetto();
+        for (int i = 1; i <= 10; ++i) punti_tripli[i] = tpunto_triplo{};
+        num_punti_tripli = 0;
+        num_ingressi = 0;
+        dati_generali.tipo_rete = 3;
+        densita = 998.2;
+        viscosita = 1.004;
+        file_progetto = (cartella_ / "rete1.rete").string();
+    }
+    void TearDown() override {
+        nuovo_progetto();
+        num_ingressi = 0;
+        for (int i = 1; i <= 10; ++i) punti_tripli[i] = tpunto_triplo{};
+        file_progetto.clear();
+        dati_generali.tipo_rete = 12;
+    }
+
+    // Three nodes, two branches of Cu 18x1 carrying 0.5 m3/h to one user, one inlet.
+    static void rete_piccola() {
+        nodi[1].x = 0;
+        nodi[1].y = 0;
+        nodi[2].x = 120.5;
+        nodi[2].y = 0;
+        nodi[3].x = 120.5;
+        nodi[3].y = 80;
+        num_nodi = 3;
+        for (int i = 1; i <= 2; ++i) {
+            rami[i] = tramo{};
+            rami[i].nodo_iniz = i;
+            rami[i].nodo_fin = i + 1;
+            rami[i].tubazione = tubo_cu18;
+            rami[i].portata = 0.5;
+        }
+        rami[1].lunghezza = 12.5;
+        rami[2].lunghezza = 4;
+        num_rami = 2;
+        utenze[1].nodo = 3;
+        utenze[1].ramo = 2;
+        utenze[1].tipo_utenza = 1;
+        nomi_utenze[1].nome = "radiatore, sala";
+        num_nomi_utenze = 1;
+        num_utenze = 1;
+        reti_ingresso[1].nodo[1] = 1;
+        reti_ingresso[1].ramo[1] = 1;
+        num_ingressi = 1;
+    }
+    std::vector<std::string> scritto() const { return righe(cartella_.leggi("rete1.exp")); }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
+    rete_piccola();
+    ASSERT_TRUE(scrivi_file_exp());
+    const std::string nome = nome_tubo(tubo_cu18).str();
+    ASSERT_EQ(nome, "Cu 18x1        ");
+    const std::vector<std::string> attese = {
+        " 3",
+        "NODI",
+        "   3",
+        "   0.0,   0.0,",
+        " 120.5,   0.0,",
+        " 120.5,  80.0,",
+        "RAMI",
+        "   2",
+        "   1,   2,  12.5,   0.5, 0.057,   0," + nome,
+        "   2,   3,   4.0,   0.5, 0.018,   0," + nome,
+        "UTENZE",
+        "   1",
+        "radiatore  sala,   3,   2,",
+        "POMPE",
+        "   0",
+        "ingressi",
+        "   1",
+        "   1,   1,0",
+    };
+    EXPECT_EQ(scritto(), attese);
+    EXPECT_TRUE(ui_->registro.empty());
+
+    // the two losses against Darcy-Weisbach and Colebrook in the unit of the heating networks
+    const ttubo& t = tubi[tubo_cu18];
+    const double e = serie_tubi[t.serie].rugosita;
+    const std::string unita = etichetta_unita_pressione();
+    for (int i = 1; i <= 2; ++i) {
+        const double atteso =
+            in_unita(perdita_darcy(0.5, rami[i].lunghezza, t.diametro_interno, e, 998.2, 1.004), unita);
+        EXPECT_NEAR(std::stod(campi(scritto()[7 + i])[4]), atteso, 0.01 * atteso + 0.0005)
+            << i << " " << unita;
+    }
+}
+
+// A gas branch with the tap among its fittings has valve field 5, even without a valve; a
+// sanitary loss is in load units; no flow gives an empty loss; commas of names become blanks.
+TEST_F(FileExp, CampiPerTipoDiRete) {
+    rete_piccola();
+    dati_generali.tipo_rete = 1;
+    rami[1].codici_disc[3] = 5;
+    rami[1].numeri_disc[3] = 1;
+    rami[2].valvola = 3;
+    rami[1].portata = rami[2].portata = 0;
+    ASSERT_TRUE(scrivi_file_exp());
+    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "  12.5", "   0.0", "", "   5",
+                                                             nome_tubo(tubo_cu18).str()}));
+    EXPECT_EQ(campi(scritto()[9])[5], "   0");
+    EXPECT_TRUE(ramo_con_rubinetto(1));
+    EXPECT_FALSE(ramo_con_rubinetto(2));
+
+    // other kinds: the valve code
+    dati_generali.tipo_rete = 3;
+    ASSERT_TRUE(scrivi_file_exp());
+    EXPECT_EQ(campi(scritto()[9])[5], "   3");
+
+    dati_generali.tipo_rete = 2;
+    rami[1].portata = 3;
+    rami[2].valvola = 0;
+    ASSERT_TRUE(scrivi_file_exp());
+    EXPECT_TRUE(campi(scritto()[8])[4].starts_with("UC=")) << scritto()[8];
+    EXPECT_EQ(scritto()[9].substr(0, 28), "   2,   3,   4.0,   0.0,,   ");
+
+    const string40 nome_archivio = tubi[tubo_cu18].nome;
+    tubi[tubo_cu18].nome = "Cu 18,1";
+    dati_generali.tipo_rete = 7;
+    const bool scritto_con_virgola = scrivi_file_exp();
+    tubi[tubo_cu18].nome = nome_archivio;
+    ASSERT_TRUE(scritto_con_virgola);
+    EXPECT_EQ(campi(scritto()[9]).back(), "Cu 18 1        ");
+}
+
+// Terminal words of the air-duct and fire networks, duct names in air-duct networks only.
+TEST_F(FileExp, UtenzeECanaliPerTipo) {
+    rete_piccola();
+    rami[1].portata = rami[2].portata = 0;
+    rami[2].tubazione = -200;  // a circular duct of 200 mm in air networks
+    const struct {
+        int tipo_rete;
+        int tipo_utenza;
+        const char* etichetta;
+        bool canale;
+    } casi[] = {
+        {10, 1, "MANDATA", true},          {11, 2, "RIPRESA", true},    {10, 3, "radiatore  sala", true},
+        {8, 10, "IDRANTE", false},         {8, 11, "SPRINKLER", false}, {8, 12, "NASPO", false},
+        {12, 1, "radiatore  sala", false},
+    };
+    for (const auto& c : casi) {
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        utenze[1].tipo_utenza = static_cast<std::uint8_t>(c.tipo_utenza);
+        rami[1].tubazione = c.canale ? -100 : tubo_cu18;
+        ASSERT_TRUE(scrivi_file_exp()) << c.tipo_rete;
+        EXPECT_EQ(campi(scritto()[12])[0], c.etichetta) << c.tipo_rete << " " << c.tipo_utenza;
+        EXPECT_EQ(campi(scritto()[8]).back(), c.canale ? "D=100" : nome_tubo(tubo_cu18).str()) << c.tipo_rete;
+    }
+}
+
+// A junction of five branches: the message and nothing written, the old file kept. The
+// table is examined up to its 2000 entries whatever the node count.
+TEST_F(FileExp, NodoDiCinqueRamiRifiutato) {
+    rete_piccola();
+    cartella_.scrivi("rete1.exp", "vecchio");
+    punti_tripli[2].num = 5;
+    EXPECT_FALSE(nodi_max_quattro_rami());
+    EXPECT_FALSE(scrivi_file_exp());
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"Per questo progetto non è possibile la visualizzazione in formato "
+                                       "bifilare[più di 4 rami affluenti al nodo]"});
+    EXPECT_EQ(cartella_.leggi("rete1.exp"), "vecchio");
+
+    punti_tripli[2].num = 4;
+    EXPECT_TRUE(nodi_max_quattro_rami());
+    num_nodi = 4000;
+    EXPECT_TRUE(nodi_max_quattro_rami());
+}
+
+TEST_F(FileExp, NomeDelFile) {
+    EXPECT_EQ(nome_file_exp("/progetti/rete1.rete"), std::filesystem::path("/progetti/rete1.exp"));
+    EXPECT_EQ(nome_file_exp("/progetti/pianta.dxf"), std::filesystem::path("/progetti/pianta.exp"));
+    EXPECT_EQ(nome_file_exp("/progetti/vecchio.cad"), std::filesystem::path("/progetti/vecchio.exp"));
+    EXPECT_EQ(nome_file_exp("/progetti/senza"), std::filesystem::path("/progetti/senza.exp"));
+    EXPECT_EQ(nome_file_exp(""), std::filesystem::path());
+
+    rete_piccola();
+    ASSERT_TRUE(scrivi_file_exp());
+    EXPECT_EQ(cartella_.numero_voci(), 1u);
+    EXPECT_FALSE(cartella_.leggi("rete1.exp").empty());
+
+    file_progetto.clear();
+    EXPECT_FALSE(scrivi_file_exp());
+    EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+}
+
+TEST(FormatoExp, NumeriInLarghezzaFissaConVirgola) {
+    EXPECT_EQ(testo_reale_exp(3.14159), "   3.1");
+    EXPECT_EQ(testo_reale_exp(-1234567.25), "-1234567.3");
+    EXPECT_EQ(testo_intero_exp(7), "   7");
+    std::string r;
+    aggiungi_intero_exp(r, 12);
+    aggiungi_reale_exp(r, 0.25);
+    EXPECT_EQ(r, "  12,   0.3,");
+}
+
+}  // namespace
