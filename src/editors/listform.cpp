@@ -2,6 +2,7 @@
 
 namespace idraven {
 
+std::uint8_t tipo_scelta = 0;
 std::int32_t indice_preselezionato = 0;
 std::int32_t indice_scelto = 0;
 std::uint16_t numero_scelto = 1;

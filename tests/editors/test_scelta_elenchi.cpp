@@ -1,0 +1,322 @@
+// The chooser's lists: rows and the records they return, the pump group and fitting
+// parameters, the command lists by family, the recent projects and leaving without a choice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "base/cartelle.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "cad/supercad.h"
+#include "components/accidentalita.h"
+#include "components/detentori.h"
+#include "components/diffusori.h"
+#include "components/fluidi.h"
+#include "components/pompe.h"
+#include "components/tubazioni.h"
+#include "editors/listform.h"
+#include "editors/scelta_elenchi.h"
+#include "input/comandi_testo.h"
+#include "shell/elencoprogetti.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class SceltaElenchi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        indice_scelto = 0;
+        indice_preselezionato = 0;
+        scelta_annullata = 0;
+        campo_comando_1.svuota();
+        campo_comando_2.svuota();
+        campo_comando_3.svuota();
+    }
+    void TearDown() override {
+        fluidi = s_fluidi;
+        num_fluidi = s_num_fluidi;
+        fluidi_combustibili = s_comb;
+        num_fluidi_combustibili = s_num_comb;
+        detentori = s_detentori;
+        num_detentori = s_num_detentori;
+        serie_tubi = s_serie;
+        num_serie_tubi = s_num_serie;
+        bocchette = s_bocchette;
+        num_bocchette = s_num_bocchette;
+        num_pompe = s_num_pompe;
+        num_accidentalita = s_num_acc;
+        dati_generali = s_dati;
+        modo_cad = s_modo_cad;
+        progetti_recenti = s_recenti;
+        nomi_serie_uni806 = s_uni806;
+        cartella_archivi = s_archivi;
+        indice_preselezionato = 0;
+        scelta_annullata = 0;
+        campo_comando_1.svuota();
+        campo_comando_2.svuota();
+        campo_comando_3.svuota();
+    }
+    static std::vector<int> codici(const elenco_scelta& e) { return {e.valori.begin(), e.valori.end()}; }
+
+    test::ui_registrata ui;
+
+private:
+    decltype(fluidi) s_fluidi = fluidi;
+    std::int16_t s_num_fluidi = num_fluidi;
+    decltype(fluidi_combustibili) s_comb = fluidi_combustibili;
+    std::int16_t s_num_comb = num_fluidi_combustibili;
+    decltype(detentori) s_detentori = detentori;
+    std::int16_t s_num_detentori = num_detentori;
+    decltype(serie_tubi) s_serie = serie_tubi;
+    std::int16_t s_num_serie = num_serie_tubi;
+    decltype(bocchette) s_bocchette = bocchette;
+    std::int16_t s_num_bocchette = num_bocchette;
+    std::int16_t s_num_pompe = num_pompe;
+    std::int32_t s_num_acc = num_accidentalita;
+    tdati_generali s_dati = dati_generali;
+    std::uint8_t s_modo_cad = modo_cad;
+    tprogetti_recenti s_recenti = progetti_recenti;
+    decltype(nomi_serie_uni806) s_uni806 = nomi_serie_uni806;
+    std::filesystem::path s_archivi = cartella_archivi;
+};
+
+}  // namespace
+
+// Kinds that skip unnamed records return the record's own code, not the row number.
+TEST_F(SceltaElenchi, RigheSenzaNomeSaltateERigaMappataAlCodice) {
+    const char* nomi[5] = {"A", "B", "", "D", "E"};
+    struct caso {
+        int tipo;
+        std::function<void(int, const char*)> metti;
+        std::function<void()> conta;
+    };
+    const caso casi[] = {
+        {1, [](int i, const char* n) { fluidi[i].nome = n; }, [] { num_fluidi = 5; }},
+        {4, [](int i, const char* n) { detentori[i].descrizione = n; }, [] { num_detentori = 5; }},
+        {21, [](int i, const char* n) { serie_tubi[i].nome = n; }, [] { num_serie_tubi = 5; }},
+        {41, [](int i, const char* n) { bocchette[i].nome = n; }, [] { num_bocchette = 5; }},
+    };
+    for (const caso& c : casi) {
+        for (int i = 1; i <= 5; ++i) c.metti(i, nomi[i - 1]);
+        c.conta();
+        const elenco_scelta e = prepara_elenco_scelta(c.tipo);
+        ASSERT_EQ(e.righe.size(), 4u) << c.tipo;
+        EXPECT_EQ(e.righe[3].find('E') != std::string::npos, true) << c.tipo;
+        ASSERT_TRUE(scelta_riga(e, 3, prepara_parametri_scelta(e))) << c.tipo;
+        EXPECT_EQ(indice_scelto, 5) << c.tipo;
+    }
+}
+
+TEST_F(SceltaElenchi, CombustibiliESerieCanaliRestituisconoLaPosizione) {
+    fluidi[7].nome = "";
+    fluidi[9].nome = "METANO";
+    num_fluidi = 10;
+    num_fluidi_combustibili = 2;
+    fluidi_combustibili[1] = 7;
+    fluidi_combustibili[2] = 9;
+    elenco_scelta e = prepara_elenco_scelta(110);
+    ASSERT_EQ(e.righe, std::vector<std::string>{"METANO"});
+    scelta_riga(e, 0, {});
+    EXPECT_EQ(indice_scelto, 2);
+
+    serie_tubi[serie_canali_circolari].nome = "";
+    serie_tubi[serie_canali_rettangolari].nome = "RETTANGOLARI";
+    e = prepara_elenco_scelta(210);
+    ASSERT_EQ(e.righe.size(), 1u);
+    scelta_riga(e, 0, {});
+    EXPECT_EQ(indice_scelto, 2);
+}
+
+TEST_F(SceltaElenchi, PompaInModificaPrecompilaGruppoECollegamento) {
+    num_pompe = 4;
+    const elenco_scelta e = prepara_elenco_scelta(7);
+    ASSERT_EQ(e.righe.size(), 4u);
+    EXPECT_EQ(e.titolo, "Scelta  pompa");
+    modo_cad = 2;
+    campo_comando_1 = "3";
+    campo_comando_2 = "2P";
+    parametri_scelta p = prepara_parametri_scelta(e);
+    EXPECT_EQ(indice_preselezionato, 3);
+    EXPECT_EQ(p.numero, 2);
+    EXPECT_EQ(p.collegamento, 1);
+    EXPECT_STREQ(voci_collegamento[p.collegamento], "Parallelo");
+
+    campo_comando_2 = "60V";
+    p = prepara_parametri_scelta(e);
+    EXPECT_EQ(p.numero, 60);
+    EXPECT_STREQ(voci_collegamento[p.collegamento], "Variabile");
+
+    // choosing "Serie" with 3 pumps
+    cambia_collegamento(p, 2);
+    EXPECT_EQ(p.numero, 2);
+    EXPECT_EQ(p.etichetta_numero, "numero pompe");
+    p.numero = 3;
+    campo_comando_3 = "x";
+    ASSERT_TRUE(scelta_riga(e, 1, p));
+    EXPECT_EQ(campo_comando_2.str(), "3S");
+    EXPECT_EQ(campo_comando_3.str(), "");
+    EXPECT_EQ(indice_scelto, 2);
+    EXPECT_EQ(numero_scelto, 3);
+
+    cambia_collegamento(p, 0);  // "Singola" changes nothing but the connection
+    EXPECT_EQ(p.numero, 3);
+    scelta_riga(e, 1, p);
+    EXPECT_EQ(campo_comando_2.str(), "");
+
+    cambia_collegamento(p, 3);
+    EXPECT_EQ(p.numero, 50);
+    EXPECT_EQ(p.etichetta_numero, "%percentuale giri");
+}
+
+TEST_F(SceltaElenchi, PompaInInserimentoSingolaEUna) {
+    num_pompe = 2;
+    const elenco_scelta e = prepara_elenco_scelta(7);
+    modo_cad = 0;
+    campo_comando_1 = "2";
+    campo_comando_2 = "4S";
+    const parametri_scelta p = prepara_parametri_scelta(e);
+    EXPECT_EQ(p.collegamento, 0);
+    EXPECT_EQ(p.numero, 1);
+    EXPECT_EQ(indice_preselezionato, 0);
+}
+
+TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
+    dati_generali.tipo_rete = 10;
+    num_accidentalita = 40;
+    const elenco_scelta e = prepara_elenco_scelta(20);
+    ASSERT_EQ(e.righe.size(), 40u);
+    EXPECT_NE(e.righe[20].find("[ 21]"), std::string::npos);
+    EXPECT_NE(e.righe[20].find(" [R/W,H/W]"), std::string::npos);
+    parametri_scelta p;
+    p.testo2 = "0.8";
+    p.testo3 = "a";
+    parametro_discontinuita_1 = 5;
+    parametro_discontinuita_2 = 7;
+    ASSERT_TRUE(scelta_riga(e, 20, p));
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 0.8);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 7);
+
+    p.testo1 = "1.5";
+    scelta_riga(e, 18, p);  // row 19: R/D, the second parameter cleared
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_1, 1.5);
+    EXPECT_DOUBLE_EQ(parametro_discontinuita_2, 0);
+}
+
+TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {
+    prepara_parole_per_tipo();
+    std::vector<int> scarichi = {14, 15, 19, 20, 48, 71, 72, 73, 74, 87, 88, 89, 90, 95, 96, 97, 98};
+    for (int c = 129; c <= 135; ++c) scarichi.push_back(c);
+
+    dati_generali.tipo_rete = 12;
+    elenco_scelta e = prepara_elenco_scelta(100);
+    EXPECT_EQ(e.titolo, "tutti i  comandi ");
+    EXPECT_EQ(codici(e), scarichi);
+    ASSERT_TRUE(scelta_riga(e, 2, {}));
+    EXPECT_EQ(indice_scelto, 19);
+    dati_generali.tipo_rete = 30;  // sewers take the drainage commands
+    EXPECT_EQ(codici(prepara_elenco_scelta(100)), scarichi);
+
+    auto contiene = [](const std::vector<int>& v, int c) {
+        return std::find(v.begin(), v.end(), c) != v.end();
+    };
+    dati_generali.tipo_rete = 8;
+    std::vector<int> fuoco = codici(prepara_elenco_scelta(100));
+    dati_generali.tipo_rete = 88;
+    std::vector<int> irrigazione = codici(prepara_elenco_scelta(100));
+    for (int c : {6, 7, 93, 94}) {
+        EXPECT_TRUE(contiene(fuoco, c)) << c;
+        EXPECT_FALSE(contiene(irrigazione, c)) << c;
+    }
+    for (int c : {9, 92}) {
+        EXPECT_FALSE(contiene(fuoco, c)) << c;
+        EXPECT_TRUE(contiene(irrigazione, c)) << c;
+    }
+
+    dati_generali.tipo_rete = 10;
+    const std::vector<int> aria = codici(prepara_elenco_scelta(100));
+    EXPECT_FALSE(aria.empty());
+    for (int tipo : {11, 13}) {
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(tipo);
+        EXPECT_EQ(codici(prepara_elenco_scelta(100)), aria) << tipo;
+    }
+    dati_generali.tipo_rete = 99;
+    EXPECT_TRUE(prepara_elenco_scelta(100).righe.empty());
+}
+
+TEST_F(SceltaElenchi, ProgettiRecentiIntestazioneNonSceglie) {
+    progetti_recenti = {};
+    imposta_progetto_recente(1, "/home/utente/progetti/scuola", "12/12/2026 10:30:15", 12, 25);
+    imposta_progetto_recente(2, "/home/utente/progetti/ospedale", "11/12/2026 09:00:00", 8, 310);
+    progetti_recenti.numero = 2;
+    const elenco_scelta e = prepara_elenco_scelta(101);
+    ASSERT_EQ(e.righe.size(), 3u);
+    EXPECT_EQ(e.righe[0], intestazione_recenti);
+    const std::string riga = e.righe[1];
+    EXPECT_EQ(riga.substr(0, 45), "/home/utente/progetti/scuola" + std::string(17, ' '));
+    EXPECT_EQ(riga.substr(60, 6), "  25  ");
+    EXPECT_EQ(riga.substr(66), "12/12/2026 10:30");
+
+    indice_scelto = 9;
+    EXPECT_FALSE(scelta_riga(e, 0, {}));
+    EXPECT_EQ(indice_scelto, 0);
+    EXPECT_TRUE(scelta_riga(e, 2, {}));
+    EXPECT_EQ(indice_scelto, 2);
+}
+
+TEST_F(SceltaElenchi, UscitaSenzaSceltaRestaSegnalata) {
+    num_fluidi = 2;
+    fluidi[1].nome = "ACQUA";
+    fluidi[2].nome = "ARIA";
+    indice_scelto = 2;
+    scelta_nessuna();
+    EXPECT_EQ(indice_scelto, 0);
+    EXPECT_EQ(scelta_annullata, 1);
+    const elenco_scelta e = prepara_elenco_scelta(1);
+    scelta_riga(e, 0, {});
+    EXPECT_EQ(indice_scelto, 1);
+    EXPECT_EQ(scelta_annullata, 1);  // a later choice does not clear it
+}
+
+TEST_F(SceltaElenchi, TabelleUni806EdElenchiSconosciuti) {
+    for (int i = 1; i <= 8; ++i) nomi_serie_uni806[i] = "serie " + std::to_string(i);
+    const elenco_scelta e = prepara_elenco_scelta(39);
+    ASSERT_EQ(e.righe.size(), 8u);
+    EXPECT_EQ(e.righe[7], "serie 8");
+    EXPECT_EQ(codici(e), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    const elenco_scelta ignoto = prepara_elenco_scelta(250);
+    EXPECT_TRUE(ignoto.righe.empty());
+    EXPECT_TRUE(ignoto.titolo.empty());
+}
+
+TEST_F(SceltaElenchi, PreferitiDalFileDelleCartelleQualunqueMaiuscole) {
+    test::cartella_temporanea cartella;
+    cartella.scrivi("ELENCO_FILE.txt", "/progetti/a.rete\n/progetti/b.rete\n");
+    cartella_archivi = cartella.percorso();
+    const elenco_scelta e = prepara_elenco_scelta(60);
+    EXPECT_EQ(e.righe, (std::vector<std::string>{"/progetti/a.rete", "/progetti/b.rete"}));
+    test::cartella_temporanea vuota;
+    cartella_archivi = vuota.percorso();
+    EXPECT_TRUE(prepara_elenco_scelta(60).righe.empty());
+}
+
+TEST_F(SceltaElenchi, ListeFisseConTitoli) {
+    struct caso {
+        int tipo;
+        const char* titolo;
+        std::size_t righe;
+        const char* prima;
+    };
+    for (const caso& c : {caso{80, "diametri", 16, "D20"},
+                          caso{44, "tabella colonne UNI 12056", 4, "1 ventilazione primaria braga a squadra"},
+                          caso{150, "", 4, "utenze più favorite"}}) {
+        const elenco_scelta e = prepara_elenco_scelta(c.tipo);
+        EXPECT_EQ(e.titolo, c.titolo) << c.tipo;
+        ASSERT_EQ(e.righe.size(), c.righe) << c.tipo;
+        EXPECT_EQ(e.righe[0], c.prima) << c.tipo;
+    }
+}

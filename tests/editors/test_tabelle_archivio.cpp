@@ -1,0 +1,266 @@
+// The archive table grid on the program's own archives (a copy): fill, read back of the
+// cells the user changed, the checks that store nothing on a bad value, and the files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/formato_numeri.h"
+#include "base/opzioni.h"
+#include "base/unita_pressione.h"
+#include "calc/acquedotto.h"
+#include "components/accidentalita.h"
+#include "components/erogatori.h"
+#include "components/tubazioni.h"
+#include "editors/tabelle_archivio.h"
+#include "shell/browser_unit.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TabelleArchivio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
+        avvio_programma(1024, 768, cartella.percorso());
+        ui->svuota();
+    }
+    void TearDown() override { imposta_cartelle(test::cartella_eseguibile()); }
+
+    std::string file(const char* nome) const { return cartella.leggi(std::string("archivi/") + nome); }
+    // The grid of a kind with one cell typed.
+    static celle_griglia con_cella(const griglia_archivio& g, int r, int c, const std::string& t) {
+        celle_griglia celle = g.celle;
+        celle[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = t;
+        return celle;
+    }
+
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+};
+
+}  // namespace
+
+// Saving a grid nobody touched changes neither the table in memory nor its file.
+TEST_F(TabelleArchivio, SalvareSenzaModificheLasciaTabelleEFileUguali) {
+    // K of a duct fitting that its 1-decimal cell rounds
+    accidentalita[13].k = 0.25;
+    accidentalita[13].nome = std::string(50, 'x');
+    scrivi_accidentalita(cartella / "archivi" / "accidentalita.txt");
+    ui->svuota();
+    struct caso {
+        int tipo;
+        const char* file;
+    };
+    for (caso c : {caso{21, "idranti.txt"},
+                   {221, "utenze_generiche.txt"},
+                   {121, "tubazioni_nuovo.txt"},
+                   {23, "serietubi.txt"},
+                   {88, "valvole_serie.txt"},
+                   {89, "detentori_serie.txt"},
+                   {31, "diametri2.txt"},
+                   {42, "codici_diametri.txt"},
+                   {99, "kantincendio.txt"},
+                   {59, "accidentalita.txt"},
+                   {200, "acquedotto.txt"},
+                   {201, "domanda_acquedotto.txt"}}) {
+        const std::string prima = file(c.file);
+        const griglia_archivio g = riempi_griglia(c.tipo);
+        EXPECT_EQ(g.file, c.file);
+        EXPECT_TRUE(salva_tabella(g, g.celle)) << c.tipo;
+        EXPECT_EQ(riempi_griglia(c.tipo).celle, g.celle) << c.tipo;
+        EXPECT_EQ(file(c.file), prima) << c.file;
+    }
+    EXPECT_DOUBLE_EQ(accidentalita[13].k, 0.25);
+    EXPECT_EQ(accidentalita[13].nome.str(), std::string(50, 'x'));
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
+}
+
+TEST_F(TabelleArchivio, IdrantiPortataZeroVuotaEKIntero) {
+    idranti[3].des = "UNI 45";
+    idranti[3].qnom = 0;
+    idranti[3].k = 80;
+    idranti[4].des = "UNI 70";
+    idranti[4].qnom = 300;
+    idranti[4].k = 120;
+    num_idranti = std::max<std::int16_t>(num_idranti, 4);
+    griglia_archivio g = riempi_griglia(21);
+    EXPECT_EQ(g.righe, 50);
+    EXPECT_EQ(g.celle[3][2], "");
+    EXPECT_EQ(g.celle[3][3], "");
+    EXPECT_EQ(g.celle[4][3], "  120.0");
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 3, "85.7")));
+    EXPECT_DOUBLE_EQ(idranti[4].k, 85);
+    EXPECT_DOUBLE_EQ(idranti[4].qnom, 300);
+
+    // a negative K would give no loss law: refused, nothing stored
+    g = riempi_griglia(21);
+    celle_griglia celle = con_cella(g, 4, 1, "UNI 70 nuovo");
+    celle[5][3] = "-3";
+    EXPECT_FALSE(salva_tabella(g, celle));
+    EXPECT_EQ(idranti[4].des.str(), "UNI 70");
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("riga 5, colonna 3"), std::string::npos);
+}
+
+TEST_F(TabelleArchivio, UtenzeGenericheOltreIlNumeroVuote) {
+    for (int i = 1; i <= 30; ++i) generici[i].des = "utenza " + std::to_string(i);
+    for (int i = 31; i <= 50; ++i) generici[i].des = "";
+    num_generici = 30;
+    num_idranti = 10;
+    const griglia_archivio g = riempi_griglia(221);
+    EXPECT_EQ(g.celle[30][1], "utenza 30");
+    EXPECT_EQ(g.celle[0][3], "KV");
+    for (int r = 31; r <= 49; ++r)
+        for (const std::string& c : g.celle[static_cast<std::size_t>(r)]) EXPECT_EQ(c, "") << r;
+}
+
+TEST_F(TabelleArchivio, TubazioniSoloDalCodice618) {
+    tubi[617].nome = "fisso";
+    tubi[618].nome = "nuovo";
+    tubi[618].diametro_esterno = 50;
+    tubi[618].diametro_interno = 44;
+    tubi[618].serie = 6;
+    griglia_archivio g = riempi_griglia(121);
+    EXPECT_EQ(g.celle[618][5], serie_tubi[6].nome.str());
+    EXPECT_EQ(g.celle[618][4], "  3.0");
+
+    celle_griglia celle = con_cella(g, 617, 1, "cambiato");
+    celle[618][3] = "45.2";
+    ASSERT_TRUE(salva_tabella(g, celle));
+    EXPECT_EQ(tubi[617].nome.str(), "fisso");
+    EXPECT_DOUBLE_EQ(tubi[618].diametro_interno, 45.2);
+    EXPECT_EQ(tubi[618].serie, 6);  // the series name left as shown keeps the code
+
+    g = riempi_griglia(121);
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 618, 5, "12")));
+    EXPECT_EQ(tubi[618].serie, 12);
+
+    // a series out of 0..255: the message, nothing in memory or on disk
+    const std::string prima = file("tubazioni_nuovo.txt");
+    g = riempi_griglia(121);
+    celle = con_cella(g, 618, 1, "rinominato");
+    celle[620][5] = "300";
+    ui->svuota();
+    EXPECT_FALSE(salva_tabella(g, celle));
+    EXPECT_EQ(tubi[618].nome.str(), "nuovo");
+    EXPECT_EQ(file("tubazioni_nuovo.txt"), prima);
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("\"300\""), std::string::npos);
+}
+
+TEST_F(TabelleArchivio, SerieTubiRifiutaDensitaERugositaNegative) {
+    const griglia_archivio g = riempi_griglia(23);
+    EXPECT_EQ(g.suggerimento, "1=rame 2=acciaio 3=plastica 4=ghisa");
+    const double rugosita = serie_tubi[2].rugosita;
+    for (int colonna : {2, 3}) {
+        EXPECT_FALSE(salva_tabella(g, con_cella(g, 2, colonna, "-1"))) << colonna;
+        EXPECT_DOUBLE_EQ(serie_tubi[2].rugosita, rugosita);
+    }
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 2, 3, "1.5")));
+    EXPECT_DOUBLE_EQ(serie_tubi[2].rugosita, 1.5);
+}
+
+TEST_F(TabelleArchivio, AccidentalitaNonModificabiliENomiLunghi) {
+    EXPECT_TRUE(cella_non_modificabile(59, 5));
+    EXPECT_FALSE(cella_non_modificabile(59, 13));
+    EXPECT_FALSE(cella_non_modificabile(21, 5));
+    for (int c : {1, 12, 19, 21, 24, 25, 29, 33, 67, 77}) EXPECT_FALSE(accidentalita_modificabile(c)) << c;
+    for (int c : {0, 13, 20, 26, 34, 66, 78}) EXPECT_TRUE(accidentalita_modificabile(c)) << c;
+
+    griglia_archivio g = riempi_griglia(59);
+    EXPECT_EQ(g.celle[5][2], "non modificabile");
+    EXPECT_EQ(lunghezza_cella(59, 1), 50);
+    const std::string nome5 = accidentalita[5].nome.str();
+    const std::string lungo = "curva a settori con deflettori interni e raccordi.";
+    ASSERT_EQ(lungo.size(), 50u);
+    celle_griglia celle = con_cella(g, 5, 1, "cambio");
+    celle[13][1] = lungo;
+    celle[13][2] = "0.35";
+    ASSERT_TRUE(salva_tabella(g, celle));
+    EXPECT_EQ(accidentalita[5].nome.str(), nome5);
+    EXPECT_EQ(accidentalita[13].nome.str(), lungo);
+    EXPECT_DOUBLE_EQ(accidentalita[13].k, 0.35);
+    EXPECT_EQ(ui->messaggi("informazione").back().rfind("archiviate ", 0), 0u);
+
+    g = riempi_griglia(59);
+    EXPECT_FALSE(salva_tabella(g, con_cella(g, 13, 2, "-0.2")));
+    EXPECT_DOUBLE_EQ(accidentalita[13].k, 0.35);
+}
+
+TEST_F(TabelleArchivio, AcquedottoEDomandaOraria) {
+    tabella_acquedotto.famiglie[4] = 10;
+    tabella_acquedotto.coefficiente[4] = 950;
+    griglia_archivio g = riempi_griglia(200);
+    ASSERT_TRUE(salva_tabella(g, g.celle));
+    g = riempi_griglia(200);
+    EXPECT_EQ(g.celle[4][1], "    10");
+    EXPECT_EQ(g.celle[4][2], "   950");
+    EXPECT_FALSE(salva_tabella(g, con_cella(g, 4, 2, "70000")));
+    EXPECT_EQ(tabella_acquedotto.coefficiente[4], 950);
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 1, "")));
+    EXPECT_EQ(tabella_acquedotto.famiglie[4], 0);
+
+    domanda_oraria[3] = 40;
+    g = riempi_griglia(201);
+    EXPECT_EQ(g.righe, 25);
+    EXPECT_EQ(righe_tabella, 24);
+    EXPECT_EQ(g.celle[24][0], " 24");
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 1, "")));
+    EXPECT_EQ(domanda_oraria[3], 0);
+    EXPECT_EQ(file("domanda_acquedotto.txt").substr(14, 7), "     0\n");
+}
+
+TEST_F(TabelleArchivio, DiametriAntincendioECodiciInteri) {
+    griglia_archivio g = riempi_griglia(42);
+    EXPECT_EQ(g.righe - 1, 17);
+    EXPECT_EQ(g.colonne_fisse, 2);
+    EXPECT_EQ(g.celle[0][1], "DIAM");
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 2, "13.6")));
+    EXPECT_DOUBLE_EQ(codici_diametri[3][2], 13);
+
+    g = riempi_griglia(31);
+    EXPECT_EQ(g.celle[0][0], "progr");
+    EXPECT_EQ(g.celle[0][1], "diametro ");
+    EXPECT_EQ(g.righe - 1, 13);
+
+    g = riempi_griglia(99);
+    EXPECT_EQ(g.celle[3][0], "inox,rame");
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 1, "135.9")));
+    EXPECT_EQ(coefficienti_hw[3], 135);
+}
+
+TEST_F(TabelleArchivio, TabelleInSolaLetturaNonScrivonoNulla) {
+    const griglia_archivio g = riempi_griglia(41);
+    EXPECT_TRUE(g.sola_lettura);
+    EXPECT_EQ(g.celle[0][2], str_reale(codici_diametri[1][1], 4, 0));
+    EXPECT_EQ(g.celle[1][1], nomi_conc_antincendio[1].str());
+    EXPECT_TRUE(g.file.empty());
+    const griglia_archivio h = riempi_griglia(43);
+    EXPECT_EQ(h.righe, 9);
+    EXPECT_EQ(h.colonne, 9);
+    EXPECT_TRUE(salva_tabella(h, con_cella(h, 1, 2, "99")));
+}
+
+TEST_F(TabelleArchivio, InfoApreLaPaginaDelTipo) {
+    apri_info_tabella(121);
+    ASSERT_EQ(ui->registro.size(), 1u);
+    EXPECT_EQ(ui->registro[0], (test::interazione{"form", "Tmiobrowser"}));
+    EXPECT_EQ(fs::path(pagina_browser).filename(), "tubazioni.htm");
+    ui->svuota();
+    apri_info_tabella(99);
+    EXPECT_TRUE(ui->registro.empty());
+}
+
+TEST_F(TabelleArchivio, ScritturaFallitaSegnalataEFormAperto) {
+    const griglia_archivio g = riempi_griglia(88);
+    cartella_archivi = cartella / "non_esiste" / "archivi";
+    EXPECT_FALSE(salva_tabella(g, con_cella(g, 1, 1, "serie nuova")));
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+}
