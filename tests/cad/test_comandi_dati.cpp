@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -467,9 +468,25 @@ TEST_F(ComandiDati, PuntoELimiti) {
     EXPECT_EQ(ui->messaggi("input").size(), 1u);  // refused before the value is asked
 }
 
-// Every glyph the data buttons can show is a picture of the forms library.
+// Every glyph the data buttons can show, and those of the editor's other buttons and popup
+// items, is a picture of the forms library with an alpha channel.
 TEST_F(ComandiDati, OgniImmagineEsiste) {
-    std::set<std::string> nomi = {immagine_altri_comandi};
+    std::set<std::string> nomi = {immagine_altri_comandi,
+                                  "bmp_bitbtn",
+                                  "duepunti",
+                                  "unpunto",
+                                  "zoomin",
+                                  "zoomout",
+                                  "inserisci",
+                                  "clear",
+                                  "edit",
+                                  "ramo_bitbtn",
+                                  "testo_bitbtn",
+                                  "legenda",
+                                  "tabella",
+                                  "puntino_blu",
+                                  "printer",
+                                  "puntino_verde"};
     const tipo tipi[] = {{1, 0}, {1, 1}, {2},  {3},  {4},  {5},  {7}, {77},
                          {8},    {88},   {20}, {30}, {10}, {12}, {99}};
     for (const auto& t : tipi) {
@@ -480,11 +497,20 @@ TEST_F(ComandiDati, OgniImmagineEsiste) {
     std::set<std::string> presenti;
     const auto cartella = std::filesystem::path(IDRAVEN_FIXTURES).parent_path().parent_path().parent_path() /
                           "src" / "cad" / "forms" / "immagini";
-    for (const auto& f : std::filesystem::directory_iterator(cartella)) {
-        std::string nome = f.path().filename().string();
+    for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
+        std::string nome = voce.path().filename().string();
         std::transform(nome.begin(), nome.end(), nome.begin(),
                        [](unsigned char ch) { return std::tolower(ch); });
-        if (nome.size() > 4 && nome.ends_with(".png")) presenti.insert(nome.substr(0, nome.size() - 4));
+        if (!(nome.size() > 4 && nome.ends_with(".png"))) continue;
+        const std::string base = nome.substr(0, nome.size() - 4);
+        if (!nomi.count(base)) continue;
+        // PNG signature, then IHDR: colour type 6 (RGBA) at byte 25
+        std::ifstream f(voce.path(), std::ios::binary);
+        char testa[26] = {};
+        f.read(testa, sizeof testa);
+        EXPECT_EQ(std::string(testa + 1, 3), "PNG") << nome;
+        EXPECT_EQ(testa[25], 6) << nome;
+        presenti.insert(base);
     }
     for (const auto& n : nomi) EXPECT_TRUE(presenti.count(n)) << n;
 }
