@@ -1,0 +1,109 @@
+#include "editors/forms/teditore_archivio_form.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include "base/schermo.h"
+#include "editors/editori_archivi.h"
+#include "platform/qt/interfaccia_qt.h"
+
+namespace idraven {
+
+bool filtro_tasti_numerici::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        const QString testo = tasto->text();
+        if (tasto->key() == Qt::Key_Backspace) return false;
+        if (!testo.isEmpty() && testo.at(0).isPrint()) {
+            const char32_t c = testo.toUcs4().value(0);
+            bool passa = true;
+            esegui_protetto([&] { passa = filtra_tasto_numerico(c); });
+            return !passa;
+        }
+    }
+    return QObject::eventFilter(oggetto, evento);
+}
+
+Teditore_archivio_form::Teditore_archivio_form(teditore_archivio& editore, QWidget* parent)
+    : QDialog(parent), editore_(editore), filtro_(new filtro_tasti_numerici(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+}
+
+void Teditore_archivio_form::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
+}
+
+void Teditore_archivio_form::mouseMoveEvent(QMouseEvent* evento) {
+    QDialog::mouseMoveEvent(evento);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void Teditore_archivio_form::inizia() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize schermo = s ? s->size() : QSize(larghezza_schermo, altezza_schermo);
+    inizia(schermo.width(), schermo.height());
+}
+
+void Teditore_archivio_form::inizia(int SW, int SH) {
+    setGeometry(0, 0, SW, SH);
+    disponi(SW, SH);
+    editore_.iniziarc();
+    mostra_campi();
+}
+
+void Teditore_archivio_form::mostra_campi() {
+    for (int i = 1; i < static_cast<int>(edit.size()); ++i)
+        if (edit[i]) edit[i]->setText(QString::fromStdString(editore_.edit[i]));
+    setWindowTitle(QString::fromStdString(editore_.didascalia));
+}
+
+void Teditore_archivio_form::leggi_campi() {
+    for (int i = 1; i < static_cast<int>(edit.size()); ++i)
+        if (edit[i]) editore_.edit[i] = edit[i]->text().toStdString();
+}
+
+void Teditore_archivio_form::esegui(const std::function<void()>& gestore) {
+    leggi_campi();
+    editore_.chiudi = false;
+    esegui_protetto(gestore);
+    mostra_campi();
+    if (editore_.chiudi) close();
+}
+
+QLineEdit* Teditore_archivio_form::nuovo_edit(int n, bool numerico) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QStringLiteral("Edit%1").arg(n));
+    if (numerico) e->installEventFilter(filtro_);
+    edit[n] = e;
+    return e;
+}
+
+QPushButton* Teditore_archivio_form::nuovo_pulsante(const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, this);
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    return b;
+}
+
+QString testo_cella(const QTableWidget* tabella, int riga, int colonna) {
+    const QTableWidgetItem* item = tabella->item(riga, colonna);
+    return item ? item->text() : QString();
+}
+
+void imposta_cella(QTableWidget* tabella, int riga, int colonna, const QString& testo) {
+    QTableWidgetItem* item = tabella->item(riga, colonna);
+    if (!item) {
+        item = new QTableWidgetItem();
+        tabella->setItem(riga, colonna, item);
+    }
+    item->setText(testo);
+}
+
+}  // namespace idraven
