@@ -272,7 +272,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         return;
     }
 
-    // Step 3: the scan.
+    // The scan: each line compared whole, upper-cased, with the three entity names.
     lettore_righe_dxf file(f);
     int righe_lette = 0;
     int linee_ignorate = 0;      // beyond the store's capacity
@@ -311,7 +311,9 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     }
     f.close();
 
-    // Step 4: the extremes, and the added elements moved to positive coordinates.
+    // The extremes of the added elements, from 0 (from the first added line's start when the
+    // drawing had no line; none at all without lines), and the added elements moved once to
+    // positive coordinates.
     double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
     if (num_linee > 0) {
         if (linee_prima == 0) {
@@ -349,7 +351,18 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         max_y += dy;
     }
 
-    // Steps 5-7: the lists, the y axis turned, the lists again.
+    // What was left out, first: a long listing may not keep its end.
+    if (linee_ignorate > 0)
+        scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_linee) + " linee: ignorate " +
+                             str_intero(linee_ignorate) + " linee del file dxf");
+    if (testi_ignorati > 0)
+        scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_testi) + " testi: ignorati " +
+                             str_intero(testi_ignorati) + " testi del file dxf");
+    if (entita_fuori_scala > 0)
+        scrivi_riga_tabulato("@ignorate " + str_intero(entita_fuori_scala) +
+                             " entità del file dxf con coordinate oltre 1E15");
+
+    // The lists, the y axis turned, the lists again.
     scrivi_riga_tabulato("%rami prima");
     elenca_linee(linee_prima + 1, num_linee);
     scrivi_riga_tabulato("%testi");
@@ -364,24 +377,14 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     scrivi_riga_tabulato("%testi");
     elenca_testi(testi_prima + 1, num_testi);
 
-    // Step 8: the summary.
+    // The summary.
     scrivi_riga_tabulato("%lettura file dxf=" + nome_file);
     scrivi_riga_tabulato("TROVATE LINEE TESTO:" + str_intero(righe_lette, 4));
     scrivi_riga_tabulato("TESTI        :" + str_intero(num_testi - testi_prima, 4));
     scrivi_riga_tabulato("RAMI LETTI        :" + str_intero(num_linee - linee_prima, 4));
     scrivi_riga_tabulato("minimo x=" + str_reale(min_x, 10, 3) + " massimo x=" + str_reale(max_x, 10, 3));
     scrivi_riga_tabulato("minimo y=" + str_reale(min_y, 10, 3) + " massimo y=" + str_reale(max_y, 10, 3));
-    if (linee_ignorate > 0)
-        scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_linee) + " linee: ignorate " +
-                             str_intero(linee_ignorate) + " linee del file dxf");
-    if (testi_ignorati > 0)
-        scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_testi) + " testi: ignorati " +
-                             str_intero(testi_ignorati) + " testi del file dxf");
-    if (entita_fuori_scala > 0)
-        scrivi_riga_tabulato("@ignorate " + str_intero(entita_fuori_scala) +
-                             " entità del file dxf con coordinate oltre 1E15");
-
-    // Step 9: decimal commas in the added texts that begin with a digit.
+    // Decimal commas in the added texts that begin with a digit.
     int corretti = 0;
     for (int i = testi_prima + 1; i <= num_testi; ++i) {
         std::string t = testi[i].str();
@@ -395,7 +398,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         scrivi_riga_tabulato("%! Ho trovato e corretto " + str_intero(corretti, 3) +
                              " lunghezze con la virgola anzichè il punto decimale");
 
-    // Step 10: the drawing against the screen (no figure for an axis whose largest value is 0).
+    // The drawing against the screen (no figure for an axis whose largest value is 0).
     if (max_x > 0) {
         const double fx = larghezza_schermo / max_x;
         if (fx <= 1)
@@ -415,7 +418,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
                                  " volte il disegno dxf");
     }
 
-    // Step 11: the scale of the whole drawing.
+    // The scale of the whole drawing.
     const std::string richiesta =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
         "aumenti)";
@@ -423,7 +426,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
         if (const auto fattore = leggi_reale(*risposta, true)) scala_disegno_dxf(*fattore);
     }
 
-    // Step 12.
+    // The report.
     mostra_visore(2);
 }
 
