@@ -29,4 +29,6 @@ void dispositivo_grafico::arco(int x1, int y1, int x2, int y2, double inizio, do
     }
 }
 
+void dispositivo_grafico::immagine(int, int, const std::string&, origine_immagine, double, double) {}
+
 }  // namespace idraven

@@ -44,6 +44,8 @@ enum class stile_pennello {
     diagonale_incrociato
 };
 enum class modo_riempimento { fino_al_bordo, sulla_superficie };
+// Where a picture comes from: a file, or a picture of the program's own by name.
+enum class origine_immagine { file, risorsa };
 
 struct punto_grafico {
     int x = 0;
@@ -83,6 +85,13 @@ public:
     // connected area of colour c. Devices that cannot read their surface back do nothing.
     virtual void riempi(int x, int y, colore c, modo_riempimento modo) = 0;
 
+    // A picture with its top-left corner at the point, stretched by the two factors (1: its
+    // own size, products truncated), drawn transparent: its transparent pixels, or for a
+    // picture without transparency those of its bottom-left pixel's colour, are left out.
+    // A picture that cannot be read draws nothing. By default nothing is drawn.
+    virtual void immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
+                          double scala_y);
+
     // Extent of a text in the current font.
     virtual int larghezza_testo(const std::string& testo) const = 0;
     virtual int altezza_testo(const std::string& testo) const = 0;
@@ -104,6 +113,7 @@ public:
     void poligono(const std::vector<punto_grafico>&) override {}
     void scrivi_testo(int, int, const std::string&) override {}
     void riempi(int, int, colore, modo_riempimento) override {}
+    void immagine(int, int, const std::string&, origine_immagine, double, double) override {}
     int larghezza_testo(const std::string&) const override { return 0; }
     int altezza_testo(const std::string&) const override { return 0; }
 };

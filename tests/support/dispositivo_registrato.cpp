@@ -55,4 +55,12 @@ int dispositivo_registrato::larghezza_testo(const std::string& testo) const {
 }
 int dispositivo_registrato::altezza_testo(const std::string&) const { return 16; }
 
+void dispositivo_registrato::immagine(int x, int y, const std::string& nome, origine_immagine origine,
+                                      double scala_x, double scala_y) {
+    char b[64];
+    std::snprintf(b, sizeof b, " %g %g", scala_x, scala_y);
+    chiamate.push_back("immagine " + xy(x, y) + " " + nome +
+                       (origine == origine_immagine::file ? " file" : " risorsa") + b);
+}
+
 }  // namespace idraven::test

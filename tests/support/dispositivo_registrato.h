@@ -27,6 +27,9 @@ public:
     void poligono(const std::vector<punto_grafico>& punti) override;
     void scrivi_testo(int x, int y, const std::string& testo) override;
     void riempi(int x, int y, colore c, modo_riempimento modo) override;
+    // "immagine x,y nome file|risorsa sx sy"
+    void immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
+                  double scala_y) override;
     // fixed metrics: 8 pixels a character, 16 a line
     int larghezza_testo(const std::string& testo) const override;
     int altezza_testo(const std::string& testo) const override;

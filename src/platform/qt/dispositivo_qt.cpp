@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/risorse_qt.h"
 
 namespace idraven {
 
@@ -200,6 +201,31 @@ void dispositivo_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
     }
     pittore_->begin(destinazione_);
     imposta_stato();
+}
+
+void dispositivo_qt::immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
+                              double scala_y) {
+    QImage figura = origine == origine_immagine::risorsa ? immagine_risorsa(QString::fromStdString(nome))
+                                                         : QImage(QString::fromStdString(nome));
+    if (figura.isNull()) return;
+    if (!figura.hasAlphaChannel()) {
+        // the colour of the bottom-left pixel is the transparent one
+        const QRgb trasparente = figura.pixel(0, figura.height() - 1);
+        figura = figura.convertToFormat(QImage::Format_ARGB32);
+        for (int r = 0; r < figura.height(); ++r) {
+            QRgb* riga = reinterpret_cast<QRgb*>(figura.scanLine(r));
+            for (int c = 0; c < figura.width(); ++c)
+                if ((riga[c] & 0xFFFFFF) == (trasparente & 0xFFFFFF)) riga[c] = 0;
+        }
+    }
+    if (std::isfinite(scala_x) && std::isfinite(scala_y) && scala_x > 0 && scala_y > 0 &&
+        (scala_x != 1 || scala_y != 1)) {
+        const double w = std::trunc(figura.width() * scala_x), h = std::trunc(figura.height() * scala_y);
+        if (w < 1 || h < 1 || w > 20000 || h > 20000) return;
+        figura = figura.scaled(static_cast<int>(w), static_cast<int>(h), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    }
+    pittore_->drawImage(QPoint(x, y), figura);
 }
 
 int dispositivo_qt::larghezza_testo(const std::string& testo) const {

@@ -44,6 +44,8 @@ public:
     void scrivi_testo(int x, int y, const std::string& testo) override;
     // On a picture only; on a window or printer it does nothing.
     void riempi(int x, int y, colore c, modo_riempimento modo) override;
+    void immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
+                  double scala_y) override;
 
     int larghezza_testo(const std::string& testo) const override;
     int altezza_testo(const std::string& testo) const override;

@@ -1,0 +1,125 @@
+#include "cad/editor_simboli.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/formato_numeri.h"
+#include "base/schermo.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "cad/nuovocad.h"
+#include "cad/supercad.h"
+#include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "input/primitive_disegno.h"
+
+namespace idraven {
+
+namespace {
+
+const char* const simboli_antincendio[8] = {"",    "curva45", "curva90",     "gomito90",
+                                            "tee", "croce",   "saracinesca", "nonritorno"};
+const char* const nomi_antincendio[8] = {"", "CUR", "GOM", "CUL", "TEE", "CRO", "SAR", "RIT"};
+const char* const nomi_gas[7] = {"", "GOM", "CUR", "TEE", "CRO", "RUB", "SAR"};
+const char* const simboli_gas[7] = {"", "gomito90", "curva90", "tee", "croce", "saracinesca", "saracinesca"};
+
+std::string simbolo_codice_acqua(std::int32_t k) {
+    switch (k) {
+        case 2:
+            return "brusco_restr";
+        case 3:
+            return "brusco_all";
+        case 4:
+        case 5:
+            return "curva90";
+        case 6:
+        case 10:
+            return "curva45";
+        case 9:
+        case 11:
+            return "gomito90";
+        case 13:
+            return "piega";
+        case 16:
+            return "saracinesca";
+        case 21:
+            return "nonritorno";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::int32_t valore_comando_intero(std::string_view testo) {
+    const int uguale = cerca_ultimo_uguale(testo);
+    std::string_view resto = testo.substr(static_cast<std::size_t>(uguale));
+    if (const auto virgola = resto.find(','); virgola != std::string_view::npos)
+        resto = resto.substr(0, virgola);
+    const auto n = leggi_intero(resto);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX) return 0;
+    return static_cast<std::int32_t>(*n);
+}
+
+std::string simbolo_discontinuita(std::string_view testo_dato) {
+    const std::string t = maiuscolo(stringa(testo_dato)).str();
+    if (t.empty()) return "";
+    const std::string_view tre = std::string_view(t).substr(0, 3);
+    if (rete_antincendio()) {
+        if (t.size() < 3) return "";
+        std::string simbolo;
+        for (int k = 1; k <= 7; ++k)
+            if (tre == nomi_antincendio[k]) simbolo = simboli_antincendio[k];
+        if (t.size() > 4 && t.starts_with("DIS=") && t[4] >= '1' && t[4] <= '7')
+            simbolo = simboli_antincendio[t[4] - '0'];
+        return simbolo;
+    }
+    if (rete_riscaldamento() || rete_generica() || rete_irrigatori() || rete_acquedotto()) {
+        if (!t.starts_with("DIS=") && !t.starts_with("DISC=")) return "";
+        return simbolo_codice_acqua(valore_comando_intero(t));
+    }
+    if (rete_gas_bassa()) {
+        for (int k = 1; k <= 6; ++k)
+            if (tre == nomi_gas[k]) return simboli_gas[k];
+    }
+    return "";
+}
+
+void disegna_simbolo(const std::string& nome, int dispositivo, std::int32_t x, std::int32_t y) {
+    dispositivo_grafico& d = tela_dispositivo(dispositivo);
+    double sx = 1, sy = 1;
+    if (dispositivo > 2 && larghezza_schermo > 0 && altezza_schermo > 0) {
+        sx = static_cast<double>(d.larghezza()) / larghezza_schermo;
+        sy = static_cast<double>(d.altezza()) / altezza_schermo;
+    }
+    d.immagine(x, y, nome, origine_immagine::risorsa, sx, sy);
+}
+
+void disegna_simboli_discontinuita(int dispositivo) {
+    for (int i = 1; i <= num_testi; ++i) {
+        if (testi[i].vuoto()) continue;
+        const std::string simbolo = simbolo_discontinuita(testi[i].str());
+        if (simbolo.empty()) continue;
+        disegna_simbolo(simbolo, dispositivo, converti_x_video(testi_x[i]), converti_y_video(testi_y[i]));
+    }
+}
+
+void disegna_immagini(int dispositivo) {
+    if (vista_corrente == 12 || vista_corrente == 14 || vista_corrente == 15) return;
+    dispositivo_grafico& d = tela_dispositivo(dispositivo);
+    for (int i = 1; i <= num_immagini; ++i) {
+        const std::filesystem::path percorso = percorso_immagine_disegno(i);
+        std::error_code errore;
+        if (percorso.empty() || !std::filesystem::is_regular_file(percorso, errore)) continue;
+        double sx = 1, sy = 1;
+        if (dispositivo > 2 && larghezza_schermo > 0 && altezza_schermo > 0) {
+            sx = static_cast<double>(d.larghezza()) / larghezza_schermo;
+            sy = static_cast<double>(d.altezza()) / altezza_schermo;
+        }
+        d.immagine(converti_x_video(immagini_disegno[i].x), converti_y_video(immagini_disegno[i].y),
+                   percorso.string(), origine_immagine::file, sx, sy);
+    }
+}
+
+}  // namespace idraven
