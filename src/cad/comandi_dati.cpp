@@ -283,6 +283,7 @@ bool scegli_pulsante(std::uint16_t numero) {
     }
     comando_pulsante = numero;
     comando_cad = 3;
+    modo_altri_comandi = numero == pulsante_altri_comandi ? 1 : 0;
     descrivi_comando_corrente();
     evidenzia_comando_cad();
     return true;

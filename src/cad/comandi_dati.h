@@ -11,10 +11,6 @@
 
 namespace idraven {
 
-// Layer given to the texts the editor adds (1 after the editor's set-up; defined with the
-// editor's state).
-extern std::uint16_t piano_nuovi_testi;
-
 // What a data button shows.
 struct aspetto_pulsante {
     std::string didascalia, suggerimento, immagine;  // immagine: resource name, empty none
@@ -63,13 +59,14 @@ bool cambia_9();
 bool cambia_10();
 bool cambia_14();
 bool cambia_7();
-// The legend bar: enters the "altri comandi" mode (comando_pulsante 100); the caller shows
-// testo_legenda_altri_comandi with immagine_altri_comandi.
+// The legend bar: enters the "altri comandi" mode (comando_pulsante 100, modo_altri_comandi
+// 1; any other button leaves it); the caller shows testo_legenda_altri_comandi with
+// immagine_altri_comandi.
 bool vai_altri_comandi();
 
 // A click of the chosen data command at a world point (the caller converts the device
-// point): asks the command's value for the button and kind and adds the composed text,
-// cut to 60 characters, on layer piano_nuovi_testi. True when a text was added (the caller
+// point): asks the command's value for the button and kind and adds the composed text, cut
+// to 60 characters, on layer piano_nuovi_testi. True when a text was added (the caller
 // draws it and redraws); false when the entry was left or composed nothing. A point with a
 // negative coordinate, or a full text table (with a message), is refused before any value
 // is asked. Afterwards the caller puts back the legend bar for every button but the "altri

@@ -173,6 +173,9 @@ TEST_F(ComandiDati, PulsantiSoloInModalitaIns) {
     EXPECT_TRUE(vai_altri_comandi());
     EXPECT_EQ(comando_pulsante, 100);
     EXPECT_EQ(comando_cad, 3);
+    EXPECT_EQ(modo_altri_comandi, 1);
+    EXPECT_TRUE(cambia_8());  // another button leaves the mode
+    EXPECT_EQ(modo_altri_comandi, 0);
 }
 
 TEST_F(ComandiDati, DidascaliePerTipoDiRete) {
