@@ -14,6 +14,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "components/fluidi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -228,6 +229,37 @@ TEST_F(FileExp, UtenzeECanaliPerTipo) {
         EXPECT_EQ(campi(scritto()[12])[0], c.etichetta) << c.tipo_rete << " " << c.tipo_utenza;
         EXPECT_EQ(campi(scritto()[8]).back(), c.canale ? "D=100" : nome_tubo(tubo_cu18).str()) << c.tipo_rete;
     }
+}
+
+// Pump lines: the slots with a branch, the flow of that branch and the head in m of the
+// slot's group at it (two in parallel share the flow).
+TEST_F(FileExp, RighePompe) {
+    rete_piccola();
+    rami[1].portata = 4;
+    const tpompa salvata = pompe[1];
+    pompe[1] = tpompa{};
+    pompe[1].nome = "prova";
+    pompe[1].prevalenza[1] = 30;
+    pompe[1].prevalenza[3] = -0.5;  // H = 30 - 0.5 Q^2
+    pompe[1].qmax = 10;
+    dati_generali.codici_pompe[2] = 1;
+    dati_generali.rami_pompe[2] = 1;
+    dati_generali.numero_pompe[2] = 2;
+    dati_generali.pompe_in_parallelo[2] = 1;
+    dati_generali.codici_pompe[5] = 1;
+    dati_generali.rami_pompe[5] = 2;
+    dati_generali.numero_pompe[5] = 1;
+    dati_generali.codici_pompe[7] = 1;  // no branch: not written
+    const bool scritto_ok = scrivi_file_exp();
+    pompe[1] = salvata;
+    ASSERT_TRUE(scritto_ok);
+    const auto r = scritto();
+    ASSERT_EQ(r.size(), 20u);
+    EXPECT_EQ(r[13], "POMPE");
+    EXPECT_EQ(r[14], "   2");
+    EXPECT_EQ(r[15], "   1,   1,   4.0,  28.0,");  // 30 - 0.5 * 2^2
+    EXPECT_EQ(r[16], "   2,   1,   0.5,  29.9,");  // 30 - 0.5 * 0.5^2 = 29.875
+    EXPECT_EQ(r[17], "ingressi");
 }
 
 // A junction of five branches: the message and nothing written, the old file kept. The
