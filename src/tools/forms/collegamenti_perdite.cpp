@@ -1,9 +1,26 @@
+#include <QAction>
+#include <QMenu>
+
+#include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/collegamenti_forms.h"
+#include "shell/forms/tprincip.h"
+#include "tools/forms/ttith2o.h"
+#include "tools/forms/ttituno.h"
 
 namespace idraven {
 
-void registra_forms_perdite(mappa_form& forms) { (void)forms; }
+void registra_forms_perdite(mappa_form& forms) {
+    forms["TTITH2O"] = apri_ttith2o;
+    forms["TTITUNO"] = apri_ttituno;
+}
 
-void voci_menu_perdite(Tprincip& principale) { (void)principale; }
+void voci_menu_perdite(Tprincip& principale) {
+    QAction* acqua = principale.UTILITY1->addAction("Perdite di carico");
+    QObject::connect(acqua, &QAction::triggered, &principale,
+                     protetta([] { mostra_form_o_avviso("TTITH2O"); }));
+    QAction* aria = principale.UTILITY1->addAction("perdite di carico canali");
+    QObject::connect(aria, &QAction::triggered, &principale,
+                     protetta([] { mostra_form_o_avviso("TTITUNO"); }));
+}
 
 }  // namespace idraven
