@@ -2,6 +2,7 @@
 // the refusals and the file name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -11,8 +12,11 @@
 #include "base/modello_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/file_exp.h"
+#include "calc/calcola_rete.h"
 #include "calc/geometria_rete.h"
+#include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"
+#include "components/canali.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
@@ -279,6 +283,63 @@ TEST_F(FileExp, NodoDiCinqueRamiRifiutato) {
     EXPECT_TRUE(nodi_max_quattro_rami());
     num_nodi = 4000;
     EXPECT_TRUE(nodi_max_quattro_rami());
+}
+
+// Calculated examples of several kinds: the file follows the network in memory section by
+// section (or the export is refused for a junction of more than four branches).
+TEST_F(FileExp, EsempiCalcolati) {
+    for (const char* esempio :
+         {"esempio_cross.rete", "esempio_mandata.rete", "esempio_gas_bassa_pressione.rete",
+          "esempio_idro.rete", "piscina_ex.rete", "sprinkler_semplice.rete"}) {
+        SCOPED_TRACE(esempio);
+        const auto progetto = cartella_ / esempio;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / esempio, progetto,
+                                   std::filesystem::copy_options::overwrite_existing);
+        calcola_rete(progetto.string(), 1);
+        ASSERT_GT(num_rami, 1);
+        file_progetto = progetto.string();
+        ui_->svuota();
+        const bool quattro = nodi_max_quattro_rami();
+        EXPECT_EQ(scrivi_file_exp(), quattro);
+        const auto file = nome_file_exp(file_progetto);
+        if (!quattro) {
+            EXPECT_FALSE(std::filesystem::exists(file));
+            continue;
+        }
+        const auto r = righe(cartella_.leggi(file.filename().string()));
+        const std::size_t rami_da = 5 + static_cast<std::size_t>(num_nodi);
+        ASSERT_GE(r.size(), rami_da + num_rami + 6);
+        EXPECT_EQ(std::stoi(r[0]), dati_generali.tipo_rete);
+        EXPECT_EQ(r[1], "NODI");
+        EXPECT_EQ(std::stoi(r[2]), num_nodi);
+        EXPECT_EQ(r[rami_da - 2], "RAMI");
+        EXPECT_EQ(std::stoi(r[rami_da - 1]), num_rami);
+        const bool aria = dati_generali.tipo_rete == 10 || dati_generali.tipo_rete == 11;
+        const int serranda = aria ? cerca_ramo_fra_nodi_tripli() : 0;
+        for (int i = 1; i <= num_rami; ++i) {
+            const auto c = campi(r[rami_da + i - 1]);
+            ASSERT_EQ(c.size(), i == serranda ? 8u : 7u) << r[rami_da + i - 1];
+            EXPECT_EQ(std::stoi(c[0]), rami[i].nodo_iniz);
+            EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 1));
+            if (i == serranda) EXPECT_EQ(c[5], "  70");
+            // archive names carry decimal commas ("DN65 76,1x2,9"): written as blanks
+            std::string nome =
+                aria ? nome_canale(rami[i].tubazione).str() : nome_tubo(rami[i].tubazione).str();
+            std::replace(nome.begin(), nome.end(), ',', ' ');
+            EXPECT_EQ(c.back(), nome);
+        }
+        const std::size_t utenze_da = rami_da + static_cast<std::size_t>(num_rami);
+        EXPECT_EQ(r[utenze_da], "UTENZE");
+        EXPECT_EQ(std::stoi(r[utenze_da + 1]), num_utenze);
+        const std::size_t pompe_da = utenze_da + 2 + static_cast<std::size_t>(num_utenze);
+        ASSERT_LT(pompe_da + 1, r.size());
+        EXPECT_EQ(r[pompe_da], "POMPE");
+        const std::size_t ingressi_da = pompe_da + 2 + static_cast<std::size_t>(std::stoi(r[pompe_da + 1]));
+        ASSERT_LT(ingressi_da + 1, r.size());
+        EXPECT_EQ(r[ingressi_da], "ingressi");
+        EXPECT_EQ(std::stoi(r[ingressi_da + 1]), num_ingressi);
+        EXPECT_EQ(r.size(), ingressi_da + 2 + static_cast<std::size_t>(num_ingressi));
+    }
 }
 
 TEST_F(FileExp, NomeDelFile) {
