@@ -321,7 +321,9 @@ TEST_F(FileExp, EsempiCalcolati) {
             ASSERT_EQ(c.size(), i == serranda ? 8u : 7u) << r[rami_da + i - 1];
             EXPECT_EQ(std::stoi(c[0]), rami[i].nodo_iniz);
             EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 1));
-            if (i == serranda) EXPECT_EQ(c[5], "  70");
+            if (i == serranda) {
+                EXPECT_EQ(c[5], "  70");
+            }
             // archive names carry decimal commas ("DN65 76,1x2,9"): written as blanks
             std::string nome =
                 aria ? nome_canale(rami[i].tubazione).str() : nome_tubo(rami[i].tubazione).str();
