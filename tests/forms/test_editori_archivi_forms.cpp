@@ -1,0 +1,143 @@
+// The record-editor forms: the numeric key filter with its sound, a field error that keeps
+// the form open with its set-up run again, storing and closing, the fitting grid's keys and
+// the lockshield browse buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "base/cartelle.h"
+#include "base/utilita.h"
+#include "components/detentori.h"
+#include "components/fluidi.h"
+#include "components/valvole.h"
+#include "editors/forms/tingrdisc.h"
+#include "editors/forms/tingrflu.h"
+#include "editors/forms/tinputdetent.h"
+#include "editors/forms/tinpvalv.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class FormEditoriArchivi : public ::testing::Test {
+protected:
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+    std::filesystem::path s_archivi = cartella_archivi;
+    decltype(fluidi) s_fluidi = fluidi;
+    std::int16_t s_num_fluidi = num_fluidi;
+    decltype(valvolame) s_valvole = valvolame;
+    std::int16_t s_num_valvole = num_valvole;
+    decltype(detentori) s_detentori = detentori;
+    std::int16_t s_num_detentori = num_detentori;
+
+    void SetUp() override {
+        cartella_archivi = cartella.percorso();
+        num_fluidi = 0;
+        num_valvole = 0;
+    }
+    void TearDown() override {
+        cartella_archivi = s_archivi;
+        fluidi = s_fluidi;
+        num_fluidi = s_num_fluidi;
+        valvolame = s_valvole;
+        num_valvole = s_num_valvole;
+        detentori = s_detentori;
+        num_detentori = s_num_detentori;
+        errore_input = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(FormEditoriArchivi, FluidoTastiRifiutatiConSuonoEArchiviazione) {
+    modo_fluido = 1;
+    QPointer<TINGRflu> f = new TINGRflu();
+    f->inizia(1024, 768);
+    f->show();
+    EXPECT_TRUE(f->RadioGroup1->isHidden());
+    QTest::keyClicks(f->edit[2], "1a,-.3");
+    EXPECT_EQ(f->edit[2]->text(), "1.3");
+    EXPECT_EQ(ui->registro.size(), 3u);
+    EXPECT_EQ(ui->registro[0].tipo, "suono");
+    f->edit[1]->setText("acqua 20 C");
+    f->edit[3]->setText("998.2");
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(num_fluidi, 1);
+    EXPECT_DOUBLE_EQ(fluidi[1].viscosita, 1.3);
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
+    delete f.data();
+}
+
+TEST_F(FormEditoriArchivi, ValvolaErroreRestaApertaERiparte) {
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[6]->setText("101");
+    v->edit[8]->setText("2.5");
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    ASSERT_FALSE(v.isNull());
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"gde: :valore:101 illegale!"});
+    EXPECT_EQ(v->edit[1]->text(), "");  // set-up again
+    EXPECT_EQ(num_valvole, 0);
+    // the fourth inch designation fills both diameters
+    QTest::mouseClick(v->ListBox1->viewport(), Qt::LeftButton, {},
+                      v->ListBox1->visualItemRect(v->ListBox1->item(3)).center());
+    EXPECT_FALSE(v->edit[3]->text().isEmpty());
+    EXPECT_FALSE(v->edit[4]->text().isEmpty());
+    delete v.data();
+}
+
+TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaRifiutaMenoEBackspace) {
+    modo_discontinuita = 1;
+    QPointer<TINGRdisc> d = new TINGRdisc();
+    d->inizia(1024, 768);
+    d->show();
+    EXPECT_EQ(d->StringGrid1->columnCount(), 3);
+    d->StringGrid1->setCurrentCell(0, 1);
+    d->StringGrid1->editItem(d->StringGrid1->item(0, 1));
+    auto* editor = d->StringGrid1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "1-2");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(ui->messaggi("errore"),
+              (std::vector<std::string>{"valore non numerico!", "valore non numerico!"}));
+    EXPECT_EQ(editor->text(), "12");
+    delete d.data();
+}
+
+TEST_F(FormEditoriArchivi, DetentoriSfoglia) {
+    num_detentori = 2;
+    detentori[1] = tdetentore{};
+    detentori[1].descrizione = "primo";
+    detentori[2] = tdetentore{};
+    detentori[2].descrizione = "secondo";
+    modo_detentore = 3;
+    QPointer<tinputdetent> t = new tinputdetent();
+    t->inizia(1280, 1024);
+    t->show();
+    EXPECT_EQ(t->windowTitle(), "descrizione");
+    EXPECT_TRUE(t->SpeedButton1->isHidden());
+    EXPECT_FALSE(t->BitBtn1->isVisible());
+    EXPECT_TRUE(t->BitBtn4->isVisible());
+    QTest::mouseClick(t->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(t->edit[1]->text(), "secondo");
+    EXPECT_EQ(t->Label6->text(), "codice detentore= 2");
+    EXPECT_TRUE(t->BitBtn1->isVisible());
+    EXPECT_FALSE(t->BitBtn4->isVisible());
+    delete t.data();
+}

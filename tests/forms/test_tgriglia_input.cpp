@@ -1,0 +1,130 @@
+// The curve editor form: the layout of each family, the sample, the heading of column 3,
+// "&Accetto i dati" through the curve file, the fit and the storing, and a curve file that
+// cannot be written.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "base/cartelle.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+#include "components/pompe.h"
+#include "components/ventilatori.h"
+#include "editors/forms/tgriglia_input.h"
+#include "editors/griglia_input.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class FormGrigliaInput : public ::testing::Test {
+protected:
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+    std::filesystem::path s_archivi = cartella_archivi;
+    std::filesystem::path s_base = cartella_archivi_base;
+    decltype(pompe) s_pompe = pompe;
+    std::int16_t s_num_pompe = num_pompe;
+    tpompa s_pompa = pompa_corrente;
+    QPointer<Tgriglia_input> form;
+
+    void SetUp() override {
+        cartella_archivi = cartella_archivi_base = cartella.percorso();
+        num_pompe = 3;
+        modo_macchina = 1;
+        tipo_macchina = macchina_pompa;
+        form = new Tgriglia_input();
+    }
+    void TearDown() override {
+        delete form.data();
+        cartella_archivi = s_archivi;
+        cartella_archivi_base = s_base;
+        pompe = s_pompe;
+        num_pompe = s_num_pompe;
+        pompa_corrente = s_pompa;
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+    }
+    QString cella(int r, int c) const {
+        const QTableWidgetItem* i = form->StringGrid1->item(r, c);
+        return i ? i->text() : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(FormGrigliaInput, FamiglieColonneEDidascalie) {
+    struct caso {
+        std::uint8_t tipo;
+        int righe, colonne;
+        const char* didascalia;
+        bool attacco, checkbox;
+    };
+    const caso casi[] = {
+        {macchina_pompa, 11, 5, "immissione dati nuova pompa codice:  4", true, true},
+        {macchina_ventilatore, 11, 4, "immissione dati nuovo ventilatore  codice:", false, true},
+        {macchina_fancoil, 5, 4, "immissione dati nuovo fancoil  codice:", true, false},
+        {macchina_bocchetta, 11, 5, "immissione dati nuova bocchetta codice:", false, false},
+    };
+    for (const caso& c : casi) {
+        tipo_macchina = c.tipo;
+        form->inizia(1024, 768);
+        EXPECT_EQ(form->StringGrid1->rowCount(), c.righe);
+        EXPECT_EQ(form->StringGrid1->columnCount(), c.colonne);
+        EXPECT_TRUE(form->windowTitle().startsWith(c.didascalia)) << form->windowTitle().toStdString();
+        EXPECT_EQ(!form->edit[2]->isHidden(), c.attacco);
+        EXPECT_EQ(!form->CheckBox1->isHidden(), c.checkbox);
+    }
+    tipo_macchina = macchina_fancoil;
+    form->inizia(1280, 1024);
+    EXPECT_EQ(cella(0, 1), "Q% ");
+    EXPECT_EQ(cella(4, 0), "  4");
+    EXPECT_FALSE(form->edit[6]->isHidden());
+}
+
+TEST_F(FormGrigliaInput, EsempioEColonnaPotenzaAssorbita) {
+    form->inizia(1024, 768);
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(form->edit[1]->text(), "prova");
+    EXPECT_EQ(cella(8, 1), "80");
+    EXPECT_EQ(cella(8, 4), "4.5");
+    EXPECT_EQ(cella(0, 3), "rendim %");
+    QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+    EXPECT_EQ(cella(0, 3), "W ass[watt]");
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    EXPECT_EQ(cella(1, 1), "");
+    EXPECT_EQ(form->edit[1]->text(), "");
+}
+
+TEST_F(FormGrigliaInput, AccettoScriveFileInterpolaEArchivia) {
+    form->inizia(1024, 768);
+    form->show();
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    ui->risposte_si_no.push_back(true);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(cartella / "pompa_  4.pom"));
+    EXPECT_EQ(num_pompe, 4);
+    EXPECT_EQ(pompe[4].nome, "prova");
+    EXPECT_TRUE(std::filesystem::exists(cartella / "pompe.txt"));
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+}
+
+TEST_F(FormGrigliaInput, FileNonScrivibileLasciaApertaLaForm) {
+    form->inizia(1024, 768);
+    form->show();
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    cartella_archivi = cartella / "manca";
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->edit[1]->text(), "prova");
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(num_pompe, 3);
+}
