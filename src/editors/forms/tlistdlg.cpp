@@ -76,7 +76,9 @@ TListDlg::TListDlg(QWidget* parent) : QDialog(parent) {
     BitBtn2->hide();
     Memo1->hide();
 
-    connect(srclist, &QListWidget::currentRowChanged, this, protetta([this] {
+    // a row selected by a click or a key is the choice (the current row that the list takes
+    // on receiving the focus selects nothing)
+    connect(srclist, &QListWidget::itemSelectionChanged, this, protetta([this] {
                 if (!riempimento_) selezione();
             }));
     connect(srclist, &QListWidget::itemClicked, this, protetta([this] { selezione(); }));
