@@ -379,9 +379,11 @@ std::string etichetta_asse_grafica(double valore, double passo) {
     if (valore == std::trunc(valore) && std::fabs(valore) < 1e15)
         return str_intero(static_cast<long long>(valore));
     const double p = std::fabs(passo);
+    // a step above 1 has no decimals, but a value between whole numbers (2.5 on a step of
+    // 2.5) keeps one rather than showing as the next whole number
     int decimali = 0;
     if (p > 1)
-        decimali = 0;
+        decimali = 1;
     else if (p >= 0.1)
         decimali = 2;
     else if (p >= 0.01)

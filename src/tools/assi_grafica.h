@@ -69,8 +69,8 @@ bool controlla_assi_grafica(std::string_view titolo_x, std::string_view titolo_y
 // outside the y range are left out and break the line.
 void traccia_funzione_grafica(const std::function<double(double)>& f, std::uint16_t colore, double xa,
                               double xb);
-// A tick label: "0", a whole number without decimals, else the decimals of the step
-// without trailing zeros.
+// A tick label: "0", a whole number without decimals, else the decimals of the step (one
+// for a step above 1) without trailing zeros.
 std::string etichetta_asse_grafica(double valore, double passo);
 
 // The devices: the painter on a window canvas or a printer page (device 0 or 1, back to 0

@@ -127,8 +127,9 @@ TEST_F(PsicroGrafica, AssiArrotondatiAiPassi) {
 
 TEST_F(PsicroGrafica, EtichetteDegliAssi) {
     const std::map<std::pair<double, double>, std::string> casi = {
-        {{0, 2.5}, "0"},        {{10, 5}, "10"},        {{7.5, 0.5}, "7.5"},       {{-1.5, 0.5}, "-1.5"},
-        {{0.25, 0.25}, "0.25"}, {{0.05, 0.05}, "0.05"}, {{0.002, 0.001}, "0.002"}, {{2.5, 2.5}, "3"},
+        {{0, 2.5}, "0"},           {{10, 5}, "10"},        {{7.5, 0.5}, "7.5"},
+        {{-1.5, 0.5}, "-1.5"},     {{0.25, 0.25}, "0.25"}, {{0.05, 0.05}, "0.05"},
+        {{0.002, 0.001}, "0.002"}, {{2.5, 2.5}, "2.5"},    {{-7.5, 2.5}, "-7.5"},
     };
     for (const auto& [c, atteso] : casi)
         EXPECT_EQ(etichetta_asse_grafica(c.first, c.second), atteso) << c.first;
