@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the project-file readers and of the whole calculation with clang
-# and runs each for a bounded time. Arguments: the build folder, the seconds per target.
+# Builds the fuzz targets of the project-file readers, of the DXF import and of the whole
+# calculation with clang and runs each for a bounded time. Arguments: the build folder, the
+# seconds per target.
 # Exit 77 (skipped) when clang++ or its libFuzzer is not installed; non-zero when a target
 # finds a crash.
 set -uo pipefail
@@ -31,17 +32,19 @@ rm -rf "$cartella/dati"
 cp -r "$fuzz/../../data" "$cartella/dati"
 
 esito=0
-for bersaglio in rete cad tit geometria calcolo; do
+for bersaglio in rete cad tit geometria calcolo dxf; do
     corpus="$cartella/corpus_$bersaglio"
     mkdir -p "$corpus"
     # seeds: the fixtures of the tests
     estensione="$bersaglio"
     [[ "$bersaglio" == geometria || "$bersaglio" == calcolo ]] && estensione=rete
-    find "$fuzz/../input/fixtures" "$fuzz/../calc/fixtures" "$fuzz/semi" "$fuzz/../../data/esempi" -type f -name "*.$estensione" \
+    find "$fuzz/../input/fixtures" "$fuzz/../calc/fixtures" "$fuzz/../cad/fixtures" "$fuzz/semi" "$fuzz/../../data/esempi" -type f -name "*.$estensione" \
         -exec cp -n {} "$corpus/" \;
+    dizionario="$fuzz/progetto.dict"
+    [[ "$bersaglio" == dxf ]] && dizionario="$fuzz/semi/dxf.dict"
     echo "== fuzz_$bersaglio per $secondi s"
     lavoro="$cartella/lavoro_$bersaglio"
-    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" IDRAVEN_FUZZ_DATI="$cartella/dati" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$fuzz/progetto.dict" -max_total_time="$secondi" \
+    if ! IDRAVEN_FUZZ_CARTELLA="$lavoro" IDRAVEN_FUZZ_DATI="$cartella/dati" "$cartella/fuzz_$bersaglio" "$corpus" -dict="$dizionario" -max_total_time="$secondi" \
         -max_len=8192 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$cartella/crash_$bersaglio-" 2>&1 | tail -n 25; then
         esito=1
