@@ -15,12 +15,21 @@
 #include "base/file_dati.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
-#include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "tools/forms/tpsicro_utils.h"
 #include "tools/psicro_processi.h"
 
 namespace idraven {
+
+namespace {
+
+void imposta_punti(QWidget* w, int punti) {
+    QFont f = w->font();
+    f.setPointSize(punti);
+    w->setFont(f);
+}
+
+}  // namespace
 
 Tform_psicro::Tform_psicro(QWidget* parent) : QDialog(parent) {
     setObjectName("Tform_psicro");
@@ -78,14 +87,14 @@ void Tform_psicro::aggiusta(int SW, int SH) {
          {BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn10, BitBtn6, BitBtn7, BitBtn8, BitBtn12, SpeedButton1}) {
         b->setGeometry(x, y, bw, bh);
         b->setText(b->text().toUpper());
-        b->setFont(carattere_qt("MS Sans Serif", 10));
+        imposta_punti(b, 10);
         y += bh + gap;
     }
     const int xd = x + bw + bw / 10, wd = static_cast<int>(0.25 * bw), hd = static_cast<int>(1.6 * bh);
     int yd = SH / 5;
     for (QPushButton* b : {BitBtn1, BitBtn13, BitBtn9}) {
         b->setGeometry(xd, yd, wd, hd);
-        b->setFont(carattere_qt("MS Sans Serif", 10));
+        imposta_punti(b, 10);
         yd += hd + gap;
     }
 }
