@@ -236,8 +236,11 @@ TEST_F(PsicroGrafica, DxfDellaMiscelazione) {
     EXPECT_EQ(testi_punti[1]->valore(" 62"), "     7");
     const auto cerchi = std::count_if(e.begin(), e.end(), [](const entita& n) { return n.tipo == "CIRCLE"; });
     EXPECT_EQ(cerchi, 3);
-    for (const entita& n : e)
-        if (n.tipo == "CIRCLE") EXPECT_EQ(n.valore(" 40"), togli_spazi(str_reale(0.2 * sx, 7, 2)));
+    for (const entita& n : e) {
+        if (n.tipo == "CIRCLE") {
+            EXPECT_EQ(n.valore(" 40"), togli_spazi(str_reale(0.2 * sx, 7, 2)));
+        }
+    }
     // the axis labels and titles: 6 x labels (the one near the title left out), 7 y labels
     const auto testi = std::count_if(e.begin(), e.end(), [](const entita& n) { return n.tipo == "TEXT"; });
     EXPECT_EQ(testi, 6 + 1 + 7 + 1 + 3);
