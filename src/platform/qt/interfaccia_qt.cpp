@@ -189,6 +189,7 @@ bool interfaccia_qt::mostra_form(const std::string& nome) {
         };
         registra_forms_editor_cad(f);
         registra_forms_dialoghi_cad(f);
+        registra_forms_vista_cad(f);
         registra_forms_tabelle(f);
         registra_forms_editori(f);
         registra_forms_psicro(f);

@@ -18,6 +18,7 @@ using mappa_form = std::map<std::string, void (*)()>;
 // Named forms of each group (called once, when the first form is asked for).
 void registra_forms_editor_cad(mappa_form& forms);    // cad/forms/collegamenti_editor_cad.cpp
 void registra_forms_dialoghi_cad(mappa_form& forms);  // cad/forms/collegamenti_dialoghi_cad.cpp
+void registra_forms_vista_cad(mappa_form& forms);     // cad/forms/collegamenti_vista_cad.cpp
 void registra_forms_tabelle(mappa_form& forms);       // editors/forms/collegamenti_tabelle.cpp
 void registra_forms_editori(mappa_form& forms);       // editors/forms/collegamenti_editori.cpp
 void registra_forms_psicro(mappa_form& forms);        // tools/forms/collegamenti_psicro.cpp
