@@ -259,22 +259,25 @@ TEST_F(PsicroProcessi, DivisoriNulli) {
     struct caso {
         int processo;
         std::map<int, std::string> campi;
+        std::string causa;  // what the message names
     };
     const caso casi[] = {
-        {6, {{6, "4500"}, {8, "-4500"}}},                        // Qs + Ql = 0
-        {6, {{6, "0"}}},                                         // sensible heat factor 0
-        {6, {{7, "28.25"}, {1, "27"}, {3, "32"}, {5, "0.25"}}},  // mixture at the coil temperature
-        {7, {{6, "500"}, {7, "-500"}}},
-        {17, {{6, "500"}, {7, "-500"}}},
-        {7, {{6, "0"}}},
+        {6, {{6, "4500"}, {8, "-4500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
+        {6, {{6, "0"}}, "potenza termica sensibile nulla"},
+        {6, {{5, "0"}, {7, "27"}}, "temperatura di miscela uguale alla temperatura della batteria"},
+        {7, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
+        {17, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
+        {7, {{6, "0"}}, "potenza termica sensibile nulla"},
     };
     for (const caso& k : casi) {
         ui_->svuota();
         tcampi_psicro c = campi(k.processo);
         for (const auto& [n, testo] : k.campi) c.testi[static_cast<std::size_t>(n - 1)] = testo;
         esegui(k.processo, c);
-        SCOPED_TRACE(testing::Message() << k.processo << " " << c.testi[5] << " " << c.testi[6]);
-        EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+        SCOPED_TRACE(k.causa);
+        const auto errori = ui_->messaggi("errore");
+        ASSERT_EQ(errori.size(), 1u);
+        EXPECT_EQ(errori[0].rfind(k.causa, 0), 0u) << errori[0];
         EXPECT_FALSE(grafico_aperto());
         for (const std::string& r : righe_psicro) {
             EXPECT_EQ(r.find("nan"), std::string::npos) << r;
