@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
@@ -339,4 +340,23 @@ TEST_F(CalcolatoreTubi, ElenchiEImpostazione) {
     EXPECT_EQ(tubo_corrente.nome.str(), tubi[100].nome.str());
     EXPECT_EQ(testo_rugosita_serie(8), "      45.0");
     EXPECT_EQ(testo_rugosita_serie(9), "     150.0");
+}
+
+TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
+    dati_generali.tipo_rete = 1;
+    classe_pressione_gas = 0;
+    coefficiente_renouard = 25076;
+    imposta_acqua_temperatura(20);
+    // the gas law of the project in memory
+    const double gas = perdita_unitaria_tubo(61, 1);
+    double perdita_mostrata = 0;
+    installa_finestra_grafico([&] { perdita_mostrata = perdita_unitaria_tubo(61, 1); });
+    scegli_tubo_calcolatore(61);
+    grafico_tubo_calcolatore();
+    installa_finestra_grafico({});
+    // while the chart is shown its painter computes water by Darcy; the project keeps gas
+    EXPECT_EQ(dati_generali.tipo_rete, 1);
+    dati_generali.tipo_rete = 2;
+    EXPECT_EQ(perdita_mostrata, perdita_unitaria_tubo(61, 1));
+    EXPECT_NE(perdita_mostrata, gas);
 }
