@@ -530,8 +530,9 @@ void elabora_curve(const tdati_griglia& g) {
                 pompe[codice] = pompa_corrente;
                 if (modo_macchina == 1) ++num_pompe;
                 scrivi_pompe();
-                ui().messaggio(tipo_messaggio::informazione, "archiviazione su:" + cartella_archivi.string() +
-                                                                 "  pompa:" + nome + "  codice=" + c);
+                ui().messaggio(tipo_messaggio::informazione,
+                               "archiviazione su:" + (cartella_archivi / "").string() + "  pompa:" + nome +
+                                   "  codice=" + c);
                 break;
             case macchina_ventilatore:
                 ventilatori[codice] = ventilatore_corrente;
@@ -571,6 +572,22 @@ void ordina(double& a, double& b) {
 
 bool con_punti() { return grafico_da_archivio == 0; }
 
+// The measured points 1..n with markers, those inside the y range [a, b] only (the fixed
+// axes of efficiency and NPSH may leave a point out).
+void punti_misurati(std::int32_t n, const vettore<double, 24>& y, double a, double b, std::int16_t colore) {
+    if (!con_punti()) return;
+    vettore<double, 24> xs{};
+    vettore<double, 24> ys{};
+    int m = 0;
+    for (int i = 1; i <= n; ++i)
+        if (y[i] >= a && y[i] <= b) {
+            ++m;
+            xs[m] = punti_portata[i];
+            ys[m] = y[i];
+        }
+    if (m > 0) traccia_serie_24(m, xs, ys, false, true, 1, colore);
+}
+
 }  // namespace
 
 double legge_potenza_corrente(double q) { return k_legge * potenza(q, n_legge); }
@@ -609,7 +626,7 @@ void grafico_curve_pompa() {
         const std::int16_t colore = rend ? 1 : 4;
         disegna_asse_y(rend ? 3 : 2, "NPSH[m]", colore, 1, 7);
         traccia_funzione(npsh_pompa, colore, qa, qb);
-        if (con_punti()) traccia_serie_24(punti_con_npsh, punti_portata, punti_npsh, false, true, 1, colore);
+        punti_misurati(punti_con_npsh, punti_npsh, 1, 7, colore);
     }
     scrivi_titolo_grafico(titolo);
     imposta_colore_penna(7);

@@ -88,6 +88,7 @@ QLineEdit* Teditore_archivio_form::nuovo_edit(int n, bool numerico) {
 
 QPushButton* Teditore_archivio_form::nuovo_pulsante(const QString& testo, const QString& suggerimento) {
     auto* b = new QPushButton(testo, this);
+    b->setAutoDefault(false);  // Enter in a box does not press a button
     if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
     return b;
 }

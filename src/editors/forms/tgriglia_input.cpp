@@ -61,6 +61,7 @@ Tgriglia_input::Tgriglia_input(QWidget* parent) : QDialog(parent) {
     BitBtn5 = new QPushButton("&Pulisci la griglia", this);
     BitBtn4 = new QPushButton("&Esempio di prova", this);
     BitBtn3 = new QPushButton("&Info", this);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}) b->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { vai_fine(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { processa_dati(); });
     connect(BitBtn5, &QPushButton::clicked, this, protetta([this] { pulisci(); }));

@@ -69,6 +69,8 @@ void TINputradiat::disponi(int SW, int SH) {
     const int lb = static_cast<int>(0.25 * SW);
     const int hb = static_cast<int>(0.08 * SH);
     const int alto = static_cast<int>(0.77 * SH);
+    BitBtn1->setFont(f);
+    BitBtn2->setFont(f);
     BitBtn1->setGeometry(10, alto, lb, hb);
     BitBtn2->setGeometry(20 + lb, alto, lb, hb);
     edit[1]->setFocus();
