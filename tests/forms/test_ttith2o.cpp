@@ -225,6 +225,12 @@ TEST_F(FormTubiAcqua, VoceDiMenuEFormPerNome) {
     EXPECT_EQ(forms.count("TTITUNO"), 1u);
 
     Tprincip principale;
+    // the two calculators come before the runs of the examples, in this order
+    const QList<QAction*> utility = principale.UTILITY1->actions();
+    const qsizetype esempi = utility.indexOf(principale.ESEMPI_ESTESI1);
+    ASSERT_GE(esempi, 2);
+    EXPECT_EQ(utility[esempi - 2]->text(), "Perdite di carico");
+    EXPECT_EQ(utility[esempi - 1]->text(), "perdite di carico canali");
     for (const char* voce : {"Perdite di carico", "perdite di carico canali"}) {
         QAction* azione = nullptr;
         for (QAction* a : principale.UTILITY1->actions())

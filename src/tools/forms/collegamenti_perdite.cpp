@@ -15,12 +15,15 @@ void registra_forms_perdite(mappa_form& forms) {
 }
 
 void voci_menu_perdite(Tprincip& principale) {
-    QAction* acqua = principale.UTILITY1->addAction("Perdite di carico");
-    QObject::connect(acqua, &QAction::triggered, &principale,
-                     protetta([] { mostra_form_o_avviso("TTITH2O"); }));
-    QAction* aria = principale.UTILITY1->addAction("perdite di carico canali");
-    QObject::connect(aria, &QAction::triggered, &principale,
-                     protetta([] { mostra_form_o_avviso("TTITUNO"); }));
+    // UTILITY: the two calculators come before the runs of the examples
+    for (const auto& [testo, form] :
+         {std::pair{"Perdite di carico", "TTITH2O"}, std::pair{"perdite di carico canali", "TTITUNO"}}) {
+        auto* voce = new QAction(testo, &principale);
+        principale.UTILITY1->insertAction(principale.ESEMPI_ESTESI1, voce);
+        const std::string nome = form;
+        QObject::connect(voce, &QAction::triggered, &principale,
+                         protetta([nome] { mostra_form_o_avviso(nome); }));
+    }
 }
 
 }  // namespace idraven
