@@ -1,19 +1,19 @@
-#include <QInputDialog>
-
+#include "cad/forms/tchiedodati.h"
+#include "cad/forms/tform_input.h"
+#include "cad/forms/timageform.h"
 #include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 
-void registra_forms_dialoghi_cad(mappa_form& forms) { (void)forms; }
+void registra_forms_dialoghi_cad(mappa_form& forms) {
+    forms["Tchiedodati"] = apri_tchiedodati;
+    forms["TImageForm"] = apri_timageform;
+}
 
 std::optional<std::string> chiedi_testo_qt(const std::string& titolo, const std::string& richiesta,
                                            const std::string& proposta) {
-    bool ok = false;
-    const QString t =
-        QInputDialog::getText(nullptr, QString::fromStdString(titolo), QString::fromStdString(richiesta),
-                              QLineEdit::Normal, QString::fromStdString(proposta), &ok);
-    if (!ok) return std::nullopt;
-    return t.toStdString();
+    (void)richiesta;  // the dialog shows its caption only
+    return chiedi_testo_tform_input(titolo, proposta);
 }
 
 }  // namespace idraven
