@@ -1,0 +1,396 @@
+#include "cad/vista_risultati.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/schermo.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/utilita.h"
+#include "cad/editor_simboli.h"
+#include "cad/nuovocad.h"
+#include "cad/schema_dxf.h"
+#include "cad/supercad.h"
+#include "cad/tasti_vista.h"
+#include "cad/vista_simboli.h"
+#include "calc/calcolo_cross.h"
+#include "calc/casi_calcolo.h"
+#include "calc/flussi_aria.h"
+#include "calc/geometria_rete.h"
+#include "calc/pressioni_nodi.h"
+#include "calc/scarichi.h"
+#include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/primitive_disegno.h"
+#include "input/simboli_disegno.h"
+#include "input/vista.h"
+
+namespace idraven {
+
+std::uint16_t ramo_cercato = 0;
+std::uint16_t nodo_cercato = 0;
+std::uint16_t maglia_cercata = 0;
+std::uint16_t percorso_cercato = 0;
+double fattore_zoom_vista = 1;
+double scala_zoom_vista = 1;
+std::string didascalia_vista;
+std::function<bool(int)> inizia_stampa_vista;
+std::function<void(int)> termina_stampa_vista;
+
+namespace {
+
+constexpr const char* carattere_nodi = "courier new";
+
+bool su_stampante(int d) { return d > 2; }
+int punti_testi(int d) { return su_stampante(d) ? 10 : 12; }
+
+std::int32_t intero_mondo(double v) {
+    v = std::trunc(v);
+    if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()))
+        return 0;
+    return static_cast<std::int32_t>(v);
+}
+
+void titolo(std::string_view t, int d) {
+    senza_zoom_vista(d, [&] { scrivi_data_ora_vista(t, d); });
+}
+
+void cornice_e_didascalia(int d) {
+    senza_zoom_vista(d, [d] { disegna_cornice(d); });
+    if (!su_stampante(d)) {
+        didascalia_vista = testo_tasti_visualizzazione();
+        tela_dispositivo(d).pennello(colori::bianco, stile_pennello::pieno);
+    }
+}
+
+void disegna_rami_vista(int d) {
+    salva_nodi_rami();
+    const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
+        disegna_linea_freccia(i, colore_ramo(i), d);
+        const std::string etichetta = etichetta_ramo(i).str();
+        if (etichetta.empty()) continue;
+        std::int32_t x = 0, y = 0;
+        punto_medio_ramo_video(i, x, y);
+        scrivi_testo_dispositivo(x, y, punti, colori::nero, etichetta, d);
+    }
+    ripristina_nodi_rami();
+}
+
+std::string titolo_portate() {
+    if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
+        return " portate  in mc/h zona=" + std::to_string(zona_scelta);
+    return " portate  in mc/h";
+}
+
+}  // namespace
+
+int dispositivo_zoom::s(int v) const {
+    if (fattore_ == 1) return v;
+    const double r = std::trunc(v * fattore_);
+    if (r > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (r < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+void dispositivo_zoom::poligono(const std::vector<punto_grafico>& punti) {
+    std::vector<punto_grafico> p(punti);
+    for (auto& q : p) q = {s(q.x), s(q.y)};
+    base_.poligono(p);
+}
+
+void senza_zoom_vista(int dispositivo, const std::function<void()>& azione) {
+    auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(dispositivo));
+    if (!z) {
+        azione();
+        return;
+    }
+    const double f = z->fattore();
+    z->imposta_fattore(1);
+    struct ripristino {
+        dispositivo_zoom* z;
+        double f;
+        ~ripristino() { z->imposta_fattore(f); }
+    } r{z, f};
+    azione();
+}
+
+void azzera_marche_rami_vista() {
+    for (std::int32_t i = 1; i <= num_rami && i <= max_linee; ++i) linee_marcate[i] = 0;
+}
+
+colore colore_ramo(std::int32_t i) {
+    colore c = colori::nero;
+    const tramo& r = rami[i];
+    if (!rete_scarichi()) {
+        if (r.in_montante == 1) c = colori::azzurro;
+        if (r.in_montante2 == 1) c = colori::fucsia;
+        if (r.in_maglia == 1) c = colori::verde;
+        if (r.in_ingresso == 1) c = colori::verde_acqua;
+        if (r.in_derivazione == 1) c = colori::blu;
+        if (rete_aeraulica() && ramo_bypass > 0 && i == ramo_bypass) c = colori::nero;
+    } else {
+        const int classe = orientazione_ramo(i);
+        if (classe == 6) c = colori::nero;
+        if (classe == 5) c = colori::blu;
+    }
+    if (ramo_cercato > 0 && i == ramo_cercato) c = colori::giallo;
+    if (i <= max_linee && linee_marcate[i] == 1) c = colori::rosso;
+    return c;
+}
+
+void disegna_numeri_nodi(int d) {
+    dispositivo_grafico& tela = tela_dispositivo(d);
+    tela.carattere(carattere_nodi, 10, false, false, colori::nero);
+    const int w1 = tela.larghezza_testo("1");
+    const int h1 = tela.altezza_testo("1");
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::string numero = std::to_string(n);
+        const int cifre = static_cast<int>(numero.size());
+        const std::int32_t x = converti_x_video(intero_mondo(nodi[n].x));
+        const std::int32_t y = converti_y_video(intero_mondo(nodi[n].y));
+        disegna_quadrato_nodo(cifre, d, x, y);
+        const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
+        scrivi_testo_dispositivo(x - w1 * cifre, y - h1 / 2, ingresso ? 14 : 12,
+                                 ingresso ? colori::rosso : colori::blu, numero, d);
+    }
+}
+
+void disegna_valori_nodi(int d) {
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        std::string t;
+        if (vista_corrente == 14) {
+            double p = pressioni_nodi[n];
+            if (rete_gas_media()) p *= 100000;
+            t = testo_pressione(p).str();
+        } else {
+            double quota = nodi[n].quota_testo;
+            const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
+            if (k > 0 && reti_ingresso[k].piniziale > 0) quota = reti_ingresso[k].piniziale;
+            t = testo_reale_auto(quota);
+        }
+        const std::int32_t x = converti_x_video(intero_mondo(nodi[n].x));
+        const std::int32_t y = converti_y_video(intero_mondo(nodi[n].y));
+        scrivi_testo_dispositivo(x, y + 10, 10, colori::nero, t, d);
+    }
+}
+
+void disegna_testi_vista(int d) {
+    for (int i = 1; i <= num_testi; ++i) {
+        if (testi[i].vuoto()) continue;
+        scrivi_testo_dispositivo(converti_x_video(intero_mondo(testi_x[i])),
+                                 converti_y_video(intero_mondo(testi_y[i])), punti_testi(d), colori::nero,
+                                 testi[i].str(), d);
+    }
+    percorso_cercato = 0;
+}
+
+void disegna_testi_commento(int d) {
+    for (int i = 1; i <= num_testi; ++i) {
+        if (testi[i].vuoto()) break;
+        const std::string t = testi[i].str();
+        std::int32_t x = converti_x_video(intero_mondo(testi_x[i]));
+        std::int32_t y = converti_y_video(intero_mondo(testi_y[i]));
+        switch (t[0]) {
+            case '%':
+                scrivi_testo_dispositivo(x, y, punti_testi(d), colori::blu, t, d);
+                break;
+            case '&':
+                scrivi_testo_dispositivo(x, y, punti_testi(d), colori::rosso, t, d);
+                break;
+            case '\\':
+                scrivi_testo_dispositivo(x, y, punti_testi(d), colori::nero, t, d);
+                break;
+            case '$': {
+                std::string uscita;
+                posizione_testo_titolo(t, x, y, uscita);
+                scrivi_testo_dispositivo(x, y, punti_testi(d), colori::nero, uscita, d);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    percorso_cercato = 0;
+}
+
+void disegna_vista_errori(int d) {
+    cornice_e_didascalia(d);
+    titolo("errori", d);
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const std::uint8_t codice = i <= 5000 ? errori_rami[i] : 0;
+        const bool errato = codice == 1 || codice == 4;
+        disegna_linea_freccia(i, errato ? colori::rosso : colori::nero, d);
+        if (!errato) continue;
+        std::int32_t x = 0, y = 0;
+        punto_medio_ramo_video(i, x, y);
+        const std::string t =
+            "R=" + str_intero(i, 3) + (codice == 1 ? " lunghezza non definita" : " ramo non collegato!");
+        scrivi_testo_dispositivo(x, y, 12, colori::rosso, t, d);
+    }
+    disegna_numeri_nodi(d);
+    for (int i = 1; i <= num_testi; ++i) {
+        const std::uint8_t stato = testi_stato[i];
+        if (stato == 0) continue;
+        std::string t = testi[i].str();
+        if (stato == 3) t += " non riferito a nodo ingresso";
+        if (stato == 5 && !t.empty()) t.erase(0, 1);
+        if (stato == 6) t += " utenza estranea al tipo di progetto";
+        scrivi_testo_dispositivo(converti_x_video(intero_mondo(testi_x[i])),
+                                 converti_y_video(intero_mondo(testi_y[i])), 12, colori::rosso, t, d);
+    }
+}
+
+void disegna_titolo_vista(int d) {
+    switch (vista_corrente) {
+        case 0:
+        case 1:
+            titolo("rami e nodi", d);
+            legenda_topologia();
+            break;
+        case 2:
+            titolo(titolo_portate(), d);
+            if (rete_antincendio()) titolo(" portate  in L/m   ", d);
+            if (rete_idrosanitaria()) titolo("Unità di carico", d);
+            break;
+        case 3:
+            if (rete_aeraulica())
+                titolo("perdite rami in Pa", d);
+            else if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
+                titolo(" perdite rami in " + etichetta_unita_pressione() +
+                           " zona=" + std::to_string(zona_scelta),
+                       d);
+            else
+                titolo("perdite rami in " + etichetta_unita_pressione(), d);
+            break;
+        case 4:
+            titolo("diametri", d);
+            legenda_diametri();
+            break;
+        case 5:
+            titolo("Lunghezze[m]", d);
+            break;
+        case 12:
+            titolo("testi inseriti=" + str_intero(num_testi, 4), d);
+            break;
+        case 30:
+            if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
+                titolo("Velocità in m/s  zona=" + std::to_string(zona_scelta), d);
+            else
+                titolo("Velocità[m/s][colori in base alla velocità]", d);
+            legenda_velocita();
+            break;
+        case 40:
+            titolo("discontinuità grafiche", d);
+            break;
+        case 44:
+            titolo("pendenze collettori in %", d);
+            break;
+        case 55:
+            titolo("valvole", d);
+            break;
+        case 65:
+            titolo("detentori", d);
+            break;
+        case 122:
+            titolo("apertura detentori", d);
+            legenda_detentori();
+            break;
+        case 159:
+            titolo("Unità di scarico", d);
+            break;
+        case 221:
+            titolo("portata caso utenze più favorite", d);
+            break;
+        case 222:
+            titolo("portata caso utenze meno favorite", d);
+            break;
+        case 331:
+            titolo("perdite caso utenze più favorite", d);
+            break;
+        case 332:
+            titolo("perdite caso utenze meno favorite", d);
+            break;
+        default:
+            break;
+    }
+}
+
+void disegna_vista(int d) {
+    if (d == 0) d = 2;
+    dispositivo_disegno = static_cast<std::uint16_t>(d);
+    if (su_stampante(d) && (!inizia_stampa_vista || !inizia_stampa_vista(d))) return;
+    dispositivo_grafico* base = &tela_dispositivo(d);
+    dispositivo_zoom zoom(*base, scala_zoom_vista);
+    imposta_tela_dispositivo(d, &zoom);
+    struct fine {
+        int d;
+        dispositivo_grafico* base;
+        ~fine() {
+            imposta_tela_dispositivo(d, base);
+            if (su_stampante(d) && termina_stampa_vista) termina_stampa_vista(d);
+        }
+    } f{d, base};
+
+    if (vista_corrente == 100) {
+        if (num_rami < 1) {
+            cornice_e_didascalia(d);
+            return;
+        }
+        disegna_vista_errori(d);
+        return;
+    }
+    cornice_e_didascalia(d);
+    if (num_rami < 1) return;
+    disegna_aree(d);
+    disegna_rami_vista(d);
+    disegna_testi_commento(d);
+    disegna_pompe();
+    if (vista_corrente == 40) disegna_simboli_discontinuita(d);
+    disegna_titolo_vista(d);
+    azzera_marche_rami_vista();
+    switch (vista_corrente) {
+        case 0:
+            vista_corrente = 1;
+            break;
+        case 14:
+            disegna_valori_nodi(d);
+            titolo(" pressioni ai nodi[" + etichetta_unita_pressione() + "]", d);
+            break;
+        case 15:
+            disegna_valori_nodi(d);
+            titolo(" Quote dei nodi", d);
+            break;
+        case 12:
+            disegna_testi_vista(d);
+            break;
+        case 13:
+            disegna_utenze();
+            break;
+        case 122:
+            disegna_aperture_detentori();
+            break;
+        case 55:
+            disegna_valvole_detentori(1, 2);
+            break;
+        case 65:
+            disegna_valvole_detentori(0, 2);
+            break;
+        case 40:
+            disegna_simboli_discontinuita(2);
+            break;
+        default:
+            break;
+    }
+    disegna_numeri_nodi(d);
+    nodo_cercato = 0;
+    disegna_serbatoi(2);
+    disegna_immagini(2);
+}
+
+}  // namespace idraven

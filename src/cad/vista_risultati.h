@@ -1,0 +1,97 @@
+// The result view's redraw: the calculated network with one overlay of results, its branch
+// colours, node numbers and values, texts, error view and corner titles, drawn through the
+// view's own zoom.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/colori.h"
+#include "base/dispositivo_grafico.h"
+
+namespace idraven {
+
+extern std::uint16_t ramo_cercato;      // drawn yellow; 0 none
+extern std::uint16_t nodo_cercato;      // 0 none
+extern std::uint16_t maglia_cercata;    // its branches red; 0 none
+extern std::uint16_t percorso_cercato;  // 0 none
+
+// The zoom of the view: the counter whose limits allow a step (1 at each showing), and the
+// scale the view draws with (devices 2 and 4). The network and the drawing store are never
+// scaled.
+extern double fattore_zoom_vista;
+extern double scala_zoom_vista;
+
+// The caption of the view while it is on the screen.
+extern std::string didascalia_vista;
+
+// The printer of a print of the view (devices 3 and 4): the set-up (false when cancelled,
+// then nothing is drawn) sets the device's canvas and scala_stampa; the end closes the
+// document. Installed by the form; without them nothing is printed.
+extern std::function<bool(int dispositivo)> inizia_stampa_vista;
+extern std::function<void(int dispositivo)> termina_stampa_vista;
+
+// The redraw on a device (0 is 2; 3 and 4 print).
+void disegna_vista(int dispositivo);
+
+// The colour of a branch line.
+colore colore_ramo(std::int32_t i);
+
+// The passes of the redraw, on the device being drawn.
+void disegna_numeri_nodi(int dispositivo);
+void disegna_valori_nodi(int dispositivo);
+void disegna_testi_vista(int dispositivo);
+void disegna_testi_commento(int dispositivo);
+void disegna_vista_errori(int dispositivo);
+// The corner titles of the current view (and its legend), as step 10 of the redraw.
+void disegna_titolo_vista(int dispositivo);
+
+// Clears the marks of branches 1..num_rami.
+void azzera_marche_rami_vista();
+
+// A device that draws on another with every coordinate scaled by a factor (positions only:
+// pens, fonts and pictures keep their size).
+class dispositivo_zoom : public dispositivo_grafico {
+public:
+    dispositivo_zoom(dispositivo_grafico& base, double fattore) : base_(base), fattore_(fattore) {}
+    dispositivo_grafico& base() { return base_; }
+    double fattore() const { return fattore_; }
+    void imposta_fattore(double f) { fattore_ = f; }
+
+    int larghezza() const override { return base_.larghezza(); }
+    int altezza() const override { return base_.altezza(); }
+    void penna(colore c, int spessore, stile_penna stile) override { base_.penna(c, spessore, stile); }
+    void pennello(colore c, stile_pennello stile) override { base_.pennello(c, stile); }
+    void carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) override {
+        base_.carattere(nome, punti, grassetto, corsivo, c);
+    }
+    void sposta_a(int x, int y) override { base_.sposta_a(s(x), s(y)); }
+    void linea_a(int x, int y) override { base_.linea_a(s(x), s(y)); }
+    void rettangolo(int x1, int y1, int x2, int y2) override { base_.rettangolo(s(x1), s(y1), s(x2), s(y2)); }
+    void ellisse(int x1, int y1, int x2, int y2) override { base_.ellisse(s(x1), s(y1), s(x2), s(y2)); }
+    void arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) override {
+        base_.arco(s(x1), s(y1), s(x2), s(y2), inizio, ampiezza);
+    }
+    void poligono(const std::vector<punto_grafico>& punti) override;
+    void scrivi_testo(int x, int y, const std::string& testo) override {
+        base_.scrivi_testo(s(x), s(y), testo);
+    }
+    void riempi(int x, int y, colore c, modo_riempimento modo) override { base_.riempi(s(x), s(y), c, modo); }
+    void immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
+                  double scala_y) override {
+        base_.immagine(s(x), s(y), nome, origine, scala_x, scala_y);
+    }
+    int larghezza_testo(const std::string& testo) const override { return base_.larghezza_testo(testo); }
+    int altezza_testo(const std::string& testo) const override { return base_.altezza_testo(testo); }
+
+private:
+    int s(int v) const;
+    dispositivo_grafico& base_;
+    double fattore_;
+};
+
+// Draws the action on the device without the view's zoom (frame, titles, legends).
+void senza_zoom_vista(int dispositivo, const std::function<void()>& azione);
+
+}  // namespace idraven

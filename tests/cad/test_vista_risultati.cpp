@@ -1,0 +1,448 @@
+// The result view: the redraw of a calculated network on a recording device, its labels,
+// colours, node numbers, texts, symbols, legends and titles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/schermo.h"
+#include "base/tabulato.h"
+#include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "cad/nuovocad.h"
+#include "cad/schema_dxf.h"
+#include "cad/supercad.h"
+#include "cad/vista_comandi.h"
+#include "cad/vista_risultati.h"
+#include "cad/vista_simboli.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "calc/sottoreti.h"
+#include "components/pompe.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/primitive_disegno.h"
+#include "input/vista.h"
+#include "support/ambiente_test.h"
+#include "support/dispositivo_registrato.h"
+#include "support/interfaccia_registrata.h"
+
+namespace idraven {
+namespace {
+
+std::filesystem::path progetto_calcolato(const std::string& nome) {
+    return std::filesystem::path(IDRAVEN_FIXTURES) / ".." / ".." / "results" / "fixtures" / nome;
+}
+
+bool contiene(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+// The calls that begin with the prefix.
+std::vector<std::string> con_prefisso(const std::vector<std::string>& v, const std::string& p) {
+    std::vector<std::string> r;
+    for (const auto& s : v)
+        if (s.rfind(p, 0) == 0) r.push_back(s);
+    return r;
+}
+// The font set just before the first text call whose text is t ("" when none).
+std::string carattere_di(const std::vector<std::string>& v, const std::string& testo) {
+    std::string ultimo;
+    for (const auto& s : v) {
+        if (s.rfind("carattere ", 0) == 0) ultimo = s;
+        if (s.rfind("testo ", 0) == 0 && s.size() >= testo.size() &&
+            s.compare(s.size() - testo.size(), testo.size(), testo) == 0 &&
+            s[s.size() - testo.size() - 1] == ' ')
+            return ultimo;
+    }
+    return "";
+}
+// The text calls whose text is exactly t.
+int conta_testi(const std::vector<std::string>& v, const std::string& t) {
+    int n = 0;
+    for (const auto& s : v)
+        if (s.rfind("testo ", 0) == 0 && s.size() > t.size() &&
+            s.compare(s.size() - t.size(), t.size(), t) == 0 && s[s.size() - t.size() - 1] == ' ')
+            ++n;
+    return n;
+}
+
+class VistaRisultati : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+        imposta_schermo(1024, 768);
+        nuovo_progetto();
+        azzera_disegno();
+        modo_batch = 0;
+        stop_calcolo = 0;
+        zona_scelta = 0;
+        num_zone = 0;
+        caso_calcolo = 0;
+        vista_iniziale = 0;
+        tasto_in_attesa = 0;
+        modo_aiuto_testi = 0;
+        esecuzione_esempi = 0;
+        imposta_tela_dispositivo(2, &tela);
+    }
+    void TearDown() override {
+        imposta_tela_dispositivo(2, nullptr);
+        imposta_tela_dispositivo(4, nullptr);
+        inizia_stampa_vista = nullptr;
+        termina_stampa_vista = nullptr;
+        chiudi_vista = nullptr;
+        libera_orologio();
+        nuovo_progetto();
+        azzera_disegno();
+        imposta_rete_generica();
+        vista_corrente = 0;
+        zona_scelta = 0;
+        num_zone = 0;
+        caso_calcolo = 0;
+        scala_zoom_vista = 1;
+        fattore_zoom_vista = 1;
+        origine_x = origine_y = 0;
+    }
+
+    void calcola(const std::string& nome) {
+        calcola_rete(progetto_calcolato(nome).string(), 1);
+        ASSERT_GT(num_rami, 0) << nome;
+        ui_->svuota();
+    }
+    // The view opened on a 1024 x 768 screen with the view given, then redrawn afresh.
+    const std::vector<std::string>& vista(int codice) {
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+        cambia_vista(codice);
+        return tela.chiamate;
+    }
+
+    static void nodo(int n, double x, double y) {
+        nodi[n].x = x;
+        nodi[n].y = y;
+        num_nodi = std::max(num_nodi, n);
+    }
+    static void ramo(int i, int da, int a, double portata, double lunghezza = 10) {
+        rami[i].nodo_iniz = da;
+        rami[i].nodo_fin = a;
+        rami[i].portata = portata;
+        rami[i].lunghezza = lunghezza;
+        num_rami = std::max(num_rami, i);
+    }
+    static int testo(double x, double y, const std::string& t) {
+        const int i = ++num_testi;
+        testi_x[i] = x;
+        testi_y[i] = y;
+        testi[i] = string60(t);
+        return i;
+    }
+
+    test::dispositivo_registrato tela{1024, 768};
+    test::ui_registrata ui_;
+};
+
+// A generic network drawn by hand: five branches in a row, flows by the value format.
+TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
+    imposta_rete_generica();
+    const double portate[] = {0.00005, 12.3, 12, 123.04, 1500};
+    for (int i = 1; i <= 6; ++i) nodo(i, 100.0 * i, 300);
+    for (int i = 1; i <= 5; ++i) ramo(i, i, i + 1, portate[i - 1]);
+    const auto& c = vista(2);
+    for (const char* t : {"12.30", "12", "123", "1500"}) {
+        EXPECT_EQ(conta_testi(c, t), 1) << t;
+        EXPECT_EQ(carattere_di(c, t), "carattere courier new 12 #000000") << t;
+    }
+    EXPECT_EQ(conta_testi(c, "0"), 0);
+    EXPECT_TRUE(contiene(c, "testo 250,300 12.30"));  // the middle of branch 2, origin 0
+    vista_corrente = 30;
+    EXPECT_EQ(etichetta_ramo(2).str(), "0") << "no pipe: 0.000 without its decimals";
+}
+
+TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
+    imposta_rete_generica();
+    for (int n : {49, 50}) {
+        nuovo_progetto();
+        imposta_rete_generica();
+        for (int i = 1; i <= n + 1; ++i) nodo(i, 10.0 * i, 100);
+        for (int i = 1; i <= n; ++i) ramo(i, i, i + 1, 1);
+        const auto& c = vista(1);
+        EXPECT_EQ(carattere_di(c, "49"),
+                  n == 50 ? "carattere courier new 10 #000000" : "carattere courier new 12 #000000")
+            << n;
+    }
+}
+
+TEST_F(VistaRisultati, ColoreDeiRamiNellOrdineDelleRegole) {
+    imposta_rete_generica();
+    nodo(1, 0, 0);
+    nodo(2, 100, 0);
+    ramo(1, 1, 2, 1);
+    struct caso {
+        std::uint8_t tramo::*marca;
+        colore atteso;
+    };
+    for (const caso& k :
+         {caso{&tramo::in_montante, colori::azzurro}, caso{&tramo::in_montante2, colori::fucsia},
+          caso{&tramo::in_maglia, colori::verde}, caso{&tramo::in_ingresso, colori::verde_acqua},
+          caso{&tramo::in_derivazione, colori::blu}}) {
+        rami[1] = tramo{};
+        rami[1].nodo_iniz = 1;
+        rami[1].nodo_fin = 2;
+        rami[1].in_montante = 1;  // a later rule overrides the riser
+        rami[1].*k.marca = 1;
+        EXPECT_EQ(colore_ramo(1), k.atteso);
+    }
+    ramo_cercato = 1;
+    EXPECT_EQ(colore_ramo(1), colori::giallo);
+    linee_marcate[1] = 1;
+    EXPECT_EQ(colore_ramo(1), colori::rosso);
+    linee_marcate[1] = 0;
+    ramo_cercato = 0;
+}
+
+// Calculated projects of several kinds: the corner titles and legends of each view.
+TEST_F(VistaRisultati, TitoliELegendePerVista) {
+    struct caso {
+        const char* progetto;
+        int vista;
+        std::vector<std::string> titoli;
+        std::vector<std::string> legenda;
+    };
+    const std::vector<caso> casi = {
+        {"tipo_radiatori.rete",
+         1,
+         {"rami e nodi"},
+         {"derivazione", "montante", "anello", "montante2", "ingresso"}},
+        {"tipo_radiatori.rete", 4, {"diametri"}, {"<25 mm", "tra 25 e 50", ">500"}},
+        {"tipo_radiatori.rete", 30, {"Velocità[m/s][colori in base alla velocità]"}, {"<0,5 m/s", ">7,5"}},
+        {"tipo_radiatori.rete", 122, {"apertura detentori"}, {"apertura", "chiusura"}},
+        {"tipo_radiatori.rete", 65, {"detentori", "Detentori"}, {}},
+        {"tipo_radiatori.rete", 5, {"Lunghezze[m]"}, {}},
+        {"tipo_antincendio.rete", 2, {" portate  in mc/h", " portate  in L/m   "}, {}},
+        {"tipo_idrosanitaria.rete", 2, {" portate  in mc/h", "Unità di carico"}, {}},
+        {"tipo_generico.rete", 55, {"valvole", "Valvole"}, {}},
+        {"tipo_generico.rete", 15, {" Quote dei nodi"}, {}},
+        {"tipo_aeraulica.rete", 3, {"perdite rami in Pa"}, {}},
+        {"tipo_scarichi.rete", 44, {"pendenze collettori in %"}, {}},
+        {"tipo_scarichi.rete", 159, {"Unità di scarico"}, {}},
+        {"tipo_generico.rete", 12, {"testi inseriti="}, {}},
+    };
+    for (const caso& k : casi) {
+        calcola(k.progetto);
+        const auto& c = vista(k.vista);
+        std::vector<std::string> titoli;
+        for (const auto& s : con_prefisso(c, "testo "))
+            if (auto p = s.find(" videata="); p != std::string::npos) titoli.push_back(s.substr(p + 9));
+        ASSERT_EQ(titoli.size(), k.titoli.size()) << k.progetto << " " << k.vista;
+        for (std::size_t t = 0; t < titoli.size(); ++t) {
+            if (k.vista == 12)
+                EXPECT_EQ(titoli[t], "testi inseriti=" + str_intero(num_testi, 4));
+            else
+                EXPECT_EQ(titoli[t], k.titoli[t]) << k.progetto << " " << k.vista;
+        }
+        for (const auto& l : k.legenda) EXPECT_EQ(conta_testi(c, l), 1) << k.progetto << " " << l;
+        if (k.vista == 1) {
+            // the row of "montante2" is a fuchsia line, as the riser-2 branches are
+            auto p = std::find_if(c.begin(), c.end(),
+                                  [](const std::string& s) { return s.ends_with(" montante2"); });
+            ASSERT_NE(p, c.end());
+            EXPECT_NE(std::find(c.begin(), p, "penna #FF00FF 8 0"), p);
+            EXPECT_TRUE(contiene(c, "sposta 936,122")) << "row 4 at 0.915 W, 0.16 H";
+        }
+        if (k.vista == 2 && std::string(k.progetto) == "tipo_idrosanitaria.rete") {
+            bool uc = false;
+            for (const auto& s : con_prefisso(c, "testo "))
+                if (s.find(" UC=") != std::string::npos) uc = true;
+            EXPECT_TRUE(uc);
+        }
+    }
+}
+
+TEST_F(VistaRisultati, NumeriDeiNodiInBluEIngressoInRosso) {
+    calcola("tipo_radiatori.rete");
+    const auto& c = vista(1);
+    int rossi = 0;
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::string numero = std::to_string(n);
+        const int x = static_cast<int>(nodi[n].x) - 8 * static_cast<int>(numero.size());
+        const int y = static_cast<int>(nodi[n].y) - 8;  // half the height of "1" (16)
+        const std::string atteso = "testo " + std::to_string(x) + "," + std::to_string(y) + " " + numero;
+        auto p = std::find(c.begin(), c.end(), atteso);
+        ASSERT_NE(p, c.end()) << atteso;
+        const bool ingresso = rami[1].nodo_iniz == n;
+        std::string carattere;
+        for (auto q = c.begin(); q != p; ++q)
+            if (q->rfind("carattere", 0) == 0) carattere = *q;
+        if (carattere == "carattere courier new 14 #FF0000")
+            ++rossi;
+        else
+            EXPECT_EQ(carattere, "carattere courier new 12 #0000FF") << n;
+        (void)ingresso;
+    }
+    EXPECT_EQ(rossi, 1) << "one inlet";
+}
+
+TEST_F(VistaRisultati, TestiDiCommentoFinoAlPrimoVuoto) {
+    imposta_rete_generica();
+    nodo(1, 0, 0);
+    nodo(2, 100, 0);
+    ramo(1, 1, 2, 1);
+    testo(10, 20, "%blu");
+    testo(10, 40, "&rosso");
+    testo(10, 60, "L=5");
+    testo(10, 80, "");
+    testo(10, 100, "%dopo");
+    const auto& c = vista(6);
+    EXPECT_EQ(carattere_di(c, "blu"), "carattere courier new 12 #0000FF");
+    EXPECT_EQ(carattere_di(c, "rosso"), "carattere courier new 12 #FF0000");
+    EXPECT_EQ(conta_testi(c, "L=5"), 0);
+    EXPECT_EQ(conta_testi(c, "dopo"), 0);
+    // view 12: every text but the empty one, prefixes styled
+    const auto& t = vista(12);
+    EXPECT_EQ(conta_testi(t, "L=5"), 1);
+    EXPECT_EQ(conta_testi(t, "dopo"), 1);
+}
+
+TEST_F(VistaRisultati, VistaErrori) {
+    imposta_rete_generica();
+    nodo(1, 0, 0);
+    nodo(2, 100, 0);
+    nodo(3, 200, 0);
+    ramo(1, 1, 2, 1);
+    ramo(2, 2, 3, 1);
+    errori_rami[1] = 1;
+    errori_rami[2] = 4;
+    testi_stato[testo(50, 50, "IDR=1")] = 3;
+    testi_stato[testo(50, 70, "#messaggio")] = 5;
+    const auto& c = vista(100);
+    EXPECT_TRUE(contiene(c, "testo 50,0 R=  1 lunghezza non definita"));
+    EXPECT_TRUE(contiene(c, "testo 150,0 R=  2 ramo non collegato!"));
+    EXPECT_TRUE(contiene(c, "testo 50,50 IDR=1 non riferito a nodo ingresso"));
+    EXPECT_TRUE(contiene(c, "testo 50,70 messaggio"));
+    EXPECT_EQ(carattere_di(c, "IDR=1 non riferito a nodo ingresso"), "carattere courier new 12 #FF0000");
+    EXPECT_TRUE(contiene(c, "testo 92,-8 2")) << "node numbers in the error view too";
+    errori_rami[1] = errori_rami[2] = 0;
+}
+
+TEST_F(VistaRisultati, UtenzeUnSimboloPerNodoESenzaValoreSeNonAttiva) {
+    imposta_rete_antincendio();
+    nodo(1, 100, 200);
+    nodo(2, 300, 200);
+    ramo(1, 1, 2, 60);
+    num_utenze = 3;
+    for (int u = 1; u <= 3; ++u) {
+        utenze[u] = tutenza{};
+        utenze[u].tipo_utenza = 10;
+        utenze[u].codice = 1;
+    }
+    utenze[1].nodo = 2;
+    utenze[1].stato = 3;
+    utenze[1].portata_utenza = 120;
+    utenze[2].nodo = 2;
+    utenze[2].stato = 1;
+    utenze[3].nodo = 1;
+    utenze[3].stato = 2;
+    const auto& c = vista(13);
+    EXPECT_TRUE(contiene(c, "immagine 268,168 idrante_piu risorsa 1 1")) << "bottom-right at node 2";
+    EXPECT_TRUE(contiene(c, "immagine 68,168 idrante_off risorsa 1 1"));
+    EXPECT_EQ(con_prefisso(c, "immagine 268,168").size(), 1u) << "one symbol for the node";
+    EXPECT_TRUE(contiene(c, "testo 300,210  120.0")) << "the first user's flow, 10 below the node";
+    EXPECT_EQ(con_prefisso(c, "testo 100,210").size(), 0u) << "no value of a user not active";
+    const auto titolo = con_prefisso(c, "testo 10,9");
+    ASSERT_FALSE(titolo.empty());
+    EXPECT_NE(titolo.back().find("videata=Utenze "), std::string::npos);
+    EXPECT_TRUE(contiene(c, "immagine 904,29 idrante_off risorsa 1 1")) << "hydrant legend, row 1";
+    EXPECT_EQ(simbolo_utenza(2), "idrante");
+    utenze[2].tipo_utenza = 11;
+    utenze[2].stato = 4;
+    EXPECT_EQ(simbolo_utenza(2), "sprinkler_giallo");
+}
+
+TEST_F(VistaRisultati, SimboliPerTipoDiRete) {
+    nodo(1, 0, 0);
+    nodo(2, 100, 0);
+    ramo(1, 1, 2, 1);
+    num_utenze = 1;
+    utenze[1] = tutenza{};
+    utenze[1].nodo = 2;
+    struct caso {
+        void (*tipo)();
+        std::uint8_t tipo_utenza;
+        const char* simbolo;
+    };
+    for (const caso& k :
+         {caso{imposta_rete_gas_bassa, 0, "fiamma"}, caso{imposta_rete_irrigatori, 0, "irrigatore"},
+          caso{imposta_rete_idrosanitaria, 0, "rubinetto_utenza"},
+          caso{imposta_rete_radiatori, 0, "radiatore_utenza"}, caso{imposta_rete_fancoil, 0, "fancoil"},
+          caso{imposta_rete_scarichi, 0, "scarico"}, caso{imposta_rete_acquedotto, 0, "famiglie_utenza"},
+          caso{imposta_rete_aeraulica, 2, "bocchetta_ripresa"},
+          caso{imposta_rete_generica, 0, "rubinetto_utenza"}}) {
+        k.tipo();
+        utenze[1].tipo_utenza = k.tipo_utenza;
+        EXPECT_EQ(simbolo_utenza(1), k.simbolo);
+    }
+}
+
+// A series group drawn after a parallel one keeps its own symbol.
+TEST_F(VistaRisultati, PompeDalloSlotProprio) {
+    imposta_rete_generica();
+    nodo(1, 0, 0);
+    nodo(2, 400, 0);
+    nodo(3, 400, 400);
+    ramo(1, 1, 2, 1);
+    ramo(2, 2, 3, 1);
+    dati_generali.rami_pompe[1] = 1;
+    dati_generali.numero_pompe[1] = 3;
+    dati_generali.pompe_in_parallelo[1] = 1;
+    dati_generali.rami_pompe[2] = 2;
+    dati_generali.numero_pompe[2] = 2;
+    dati_generali.pompe_in_parallelo[2] = 0;
+    dati_generali.velocita_pompe[2] = 80;
+    dati_generali.rami_pompe[3] = 2;
+    dati_generali.numero_pompe[3] = 1;
+    const auto& c = vista(1);
+    const auto img = con_prefisso(c, "immagine ");
+    ASSERT_EQ(img.size(), 3u);
+    EXPECT_EQ(img[0], "immagine 100,0 pompa_parallelo risorsa 1 1");
+    EXPECT_EQ(img[1], "immagine 400,100 pompa_serie risorsa 1 1");
+    EXPECT_EQ(img[2], "immagine 400,100 pompa risorsa 1 1");
+    EXPECT_EQ(numero_pompe_gruppo, 1) << "the last group at nominal speed";
+    imposta_rete_aeraulica();
+    EXPECT_EQ(simbolo_pompa_slot(3), "fan");
+}
+
+TEST_F(VistaRisultati, ValvoleAlCentroDelRamoESimboliDiscontinuita) {
+    imposta_rete_radiatori();
+    nodo(1, 100, 100);
+    nodo(2, 301, 100);
+    ramo(1, 1, 2, 1);
+    rami[1].valvola = 3;
+    testo(50, 60, "DIS=9");
+    testo(50, 90, "DIS=7");
+    const auto& c = vista(55);
+    EXPECT_TRUE(contiene(c, "immagine 168,68 saracinesca risorsa 1 1")) << "midpoint 200 truncated";
+    const auto& s = vista(40);
+    EXPECT_EQ(con_prefisso(s, "immagine 50,60 gomito90").size(), 2u) << "drawn in step 9 and in the overlay";
+    EXPECT_EQ(con_prefisso(s, "immagine 50,90").size(), 0u);
+}
+
+// Node values: pressures in the unit, elevations from the "@" texts.
+TEST_F(VistaRisultati, ValoriAiNodi) {
+    calcola("tipo_generico.rete");
+    const auto& c = vista(14);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::string atteso = "testo " + std::to_string(static_cast<int>(nodi[n].x)) + "," +
+                                   std::to_string(static_cast<int>(nodi[n].y) + 10) + " " +
+                                   testo_pressione(pressioni_nodi[n]).str();
+        EXPECT_TRUE(contiene(c, atteso)) << atteso;
+    }
+}
+
+}  // namespace
+}  // namespace idraven
