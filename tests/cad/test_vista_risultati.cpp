@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/nuovocad.h"
@@ -23,13 +28,16 @@
 #include "cad/vista_simboli.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
+#include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "components/pompe.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
+#include "results/cattura_schermo.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
 
@@ -442,6 +450,331 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
                                    testo_pressione(pressioni_nodi[n]).str();
         EXPECT_TRUE(contiene(c, atteso)) << atteso;
     }
+}
+
+// --- Commands ------------------------------------------------------------------------------
+
+class VistaComandi : public VistaRisultati {
+protected:
+    // A key; true when it redrew the view.
+    bool tasto(int t) {
+        tela.chiamate.clear();
+        tastopremuto(t);
+        return !tela.chiamate.empty();
+    }
+    void apri() {
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+    }
+    static void rete_tre_rami() {
+        nodo(1, 0, 0);
+        nodo(2, 750, 0);
+        nodo(3, 750, 400);
+        nodo(4, 150, 400);
+        ramo(1, 1, 2, 2);
+        ramo(2, 2, 3, 1);
+        ramo(3, 3, 4, 1);
+    }
+};
+
+TEST_F(VistaComandi, ZoneDiIrrigazioneConLaSecondaCifra) {
+    imposta_rete_irrigatori();
+    rete_tre_rami();
+    num_zone = 3;
+    apri();
+    EXPECT_FALSE(tasto('Q'));
+    EXPECT_EQ(tasto_in_attesa, 'Q');
+    EXPECT_FALSE(tasto('5')) << "zone 5 of 3: set, nothing drawn";
+    EXPECT_EQ(zona_scelta, 5);
+    EXPECT_EQ(tasto_in_attesa, 0);
+    EXPECT_FALSE(tasto('Q'));
+    EXPECT_EQ(zona_scelta, 0);
+    EXPECT_TRUE(tasto(tasto::tastierino_0 + 2));
+    EXPECT_EQ(vista_corrente, 2);
+    EXPECT_EQ(zona_scelta, 2);
+    EXPECT_TRUE(tasto('V'));
+    EXPECT_EQ(tasto_in_attesa, 'V');
+    EXPECT_TRUE(tasto('3'));
+    EXPECT_EQ(vista_corrente, 30);
+    EXPECT_EQ(zona_scelta, 3);
+}
+
+TEST_F(VistaComandi, CasiAntincendioAttendonoIlSegno) {
+    imposta_rete_antincendio();
+    rete_tre_rami();
+    caso_calcolo = 4;
+    apri();
+    EXPECT_FALSE(tasto('Q'));
+    EXPECT_TRUE(tasto('L'));
+    EXPECT_EQ(vista_corrente, 5);
+    EXPECT_TRUE(tasto(tasto::piu));
+    EXPECT_EQ(vista_corrente, 221);
+    EXPECT_EQ(tasto_in_attesa, 0);
+    EXPECT_EQ(fattore_zoom_vista, 1) << "the sign was the case's, not a zoom";
+    EXPECT_TRUE(tasto('H')) << "the losses are shown, then the sign awaited";
+    EXPECT_EQ(tasto_in_attesa, 'H');
+    EXPECT_TRUE(tasto(tasto::meno_tastierino));
+    EXPECT_EQ(vista_corrente, 332);
+}
+
+// Keys that a kind has not: the handler ends with nothing drawn.
+TEST_F(VistaComandi, TastiSenzaEffettoPerTipoDiRete) {
+    struct caso {
+        void (*tipo)();
+        int tasto;
+        bool disegna;
+        int vista;
+    };
+    for (const caso& k :
+         {caso{imposta_rete_idrosanitaria, 'H', false, 1}, caso{imposta_rete_idrosanitaria, 'V', false, 1},
+          caso{imposta_rete_scarichi, 'H', false, 1}, caso{imposta_rete_scarichi, 'V', false, 1},
+          caso{imposta_rete_gas_bassa, 'K', false, 1}, caso{imposta_rete_gas_media, 'K', true, 14},
+          caso{imposta_rete_gas_media, 'I', false, 1}, caso{imposta_rete_generica, 'I', true, 15},
+          caso{imposta_rete_generica, 'X', true, 55}, caso{imposta_rete_scarichi, 'J', true, 44},
+          caso{imposta_rete_scarichi, 'S', true, 159}, caso{imposta_rete_radiatori, 'W', true, 122},
+          caso{imposta_rete_generica, 'A', true, 22}, caso{imposta_rete_generica, 'T', true, 12}}) {
+        nuovo_progetto();
+        k.tipo();
+        rete_tre_rami();
+        apri();
+        EXPECT_EQ(tasto(k.tasto), k.disegna) << char(k.tasto);
+        EXPECT_EQ(vista_corrente, k.vista) << char(k.tasto);
+    }
+    imposta_rete_generica();
+    apri();
+    tasto('U');
+    tasto('L');
+    EXPECT_EQ(vista_corrente, 13) << "L leaves the users view";
+}
+
+TEST_F(VistaComandi, RicercaRamoSpostaLOrigine) {
+    imposta_rete_generica();
+    rete_tre_rami();
+    apri();
+    struct caso {
+        const char* ramo;
+        std::int32_t ox, oy;
+    };
+    // 1: horizontal from x 0 (y kept); 2: vertical at x 750 (x kept); 3: from x 150 to 750
+    for (const caso& k : {caso{"1", 0, 77}, caso{"2", 77, 0}, caso{"3", 0, 77}}) {
+        origine_x = origine_y = 77;
+        ui_->testi.push_back(std::string(k.ramo));
+        tela.chiamate.clear();
+        // the activation after the dialog puts the origin back to 0 first
+        vista_iniziale = 0;
+        EXPECT_TRUE(cerca_ramo_vista());
+        EXPECT_EQ(origine_x, k.ox == 77 ? 0 : k.ox) << k.ramo;
+        EXPECT_EQ(origine_y, k.oy == 77 ? 0 : k.oy) << k.ramo;
+    }
+    nodo(4, 950, 400);  // branch 3 from 750 to 950
+    ui_->testi.push_back(std::string("3"));
+    tasto('R');
+    EXPECT_EQ(origine_x, 550);
+    EXPECT_EQ(ramo_cercato, 3);
+    ui_->testi.push_back(std::string("9"));
+    ui_->svuota();
+    tasto('R');
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessun ramo!"});
+}
+
+TEST_F(VistaComandi, RicercaPercorsoEMaglia) {
+    imposta_rete_generica();
+    rete_tre_rami();
+    num_percorsi = 1;
+    percorsi[1].num_rami = 2;
+    percorsi[1].rami[1] = 1;
+    percorsi[1].rami[2] = 2;
+    apri();
+    ui_->testi.push_back(std::string("1"));
+    EXPECT_TRUE(tasto('F'));
+    EXPECT_EQ(vista_corrente, 3);
+    // branches 1 and 2 red, 3 black
+    EXPECT_EQ(con_prefisso(tela.chiamate, "penna #FF0000 1 0").size(), 2u);
+    for (std::int32_t i = 1; i <= 3; ++i) EXPECT_EQ(linee_marcate[i], 0) << "marks cleared by the redraw";
+    ui_->svuota();
+    tasto('P');  // no answer: "nessun percorso!", then view 8
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessun percorso!"});
+    ui_->svuota();
+    tasto('N');
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessun nodo!"});
+    EXPECT_EQ(vista_corrente, 1);
+    ui_->svuota();
+    tasto('M');
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"nessuna maglia!"});
+}
+
+// Zoom in the view's transform: the network and the drawing store keep their coordinates.
+TEST_F(VistaComandi, ZoomNeiLimitiSenzaToccareModelloEDisegno) {
+    imposta_rete_generica();
+    rete_tre_rami();
+    testo(100, 100, "%nota");
+    aree[1] = tarea{10, 10, 50, 50, 1};
+    num_aree = 1;
+    num_immagini = 1;
+    immagini_disegno[1].x = 30;
+    immagini_disegno[1].y = 40;
+    apri();
+    tasto(tasto::piu_tastierino);
+    EXPECT_TRUE(contiene(tela.chiamate, "linea 825,0")) << "750 x 1.1";
+    EXPECT_TRUE(contiene(tela.chiamate, "testo 110,110 nota"));
+    int passi = 1;
+    while (passi < 20) {
+        const double f = fattore_zoom_vista;
+        tasto(tasto::piu);
+        if (fattore_zoom_vista == f) break;
+        ++passi;
+    }
+    EXPECT_EQ(passi, 10);
+    EXPECT_NEAR(scala_zoom_vista, std::pow(1.1, 10), 1e-9);
+    EXPECT_EQ(nodi[2].x, 750);
+    EXPECT_EQ(testi_x[1], 100);
+    EXPECT_EQ(aree[1].x2, 50);
+    EXPECT_EQ(immagini_disegno[1].x, 30);
+    apri();
+    EXPECT_EQ(fattore_zoom_vista, 1) << "a new showing starts at 1";
+    passi = 0;
+    while (passi < 60) {
+        const double f = fattore_zoom_vista;
+        tasto(tasto::meno);
+        if (fattore_zoom_vista == f) break;
+        ++passi;
+    }
+    EXPECT_EQ(passi, 30) << "0.9^31 would not exceed 0.04";
+    // a dialog of the view keeps the zoom
+    riattiva_vista();
+    EXPECT_NEAR(fattore_zoom_vista, std::pow(0.9, 30), 1e-12);
+    EXPECT_NEAR(x_mondo_vista(100), 100 / std::pow(0.9, 30), 1e-6);
+}
+
+TEST_F(VistaComandi, ClicSulRamoMostraIlRapportoECommutaLUtenza) {
+    calcola("tipo_generico.rete");
+    std::int32_t u = 0;
+    for (std::int32_t k = 1; k <= num_utenze && !u; ++k)
+        if (utenze[k].nodo > 0 && utenze[k].stato == 1) u = k;
+    ASSERT_GT(u, 0);
+    const std::int32_t n = utenze[u].nodo;
+    ASSERT_EQ(cerca_utenza_nodo(n), u);
+    apri();
+    const int x = static_cast<int>(nodi[n].x), y = static_cast<int>(nodi[n].y);
+    ui_->svuota();
+    trovailramo(x, y);
+    EXPECT_EQ(ui_->registro.size(), 1u);
+    EXPECT_EQ(utenze[u].stato, 2);
+    for (int p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 0);
+    trovailramo(x, y);
+    EXPECT_EQ(utenze[u].stato, 1);
+    for (int p = 1; p <= num_percorsi; ++p)
+        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 1);
+    ui_->svuota();
+    trovailramo(-5000, -5000);
+    EXPECT_TRUE(ui_->registro.empty()) << "far from every branch";
+}
+
+// The report's lines against the branch's own figures.
+TEST_F(VistaComandi, RapportoDelRamo) {
+    calcola("tipo_radiatori.rete");
+    std::int32_t r = 0;
+    for (std::int32_t i = 1; i <= num_rami && !r; ++i)
+        if (ramo_ha_utenza(i)) r = i;
+    ASSERT_GT(r, 0);
+    scrivi_dati_ramo(r);
+    std::vector<std::string> righe;
+    for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
+    char atteso[120];
+    std::snprintf(atteso, sizeof atteso, "ramo:%3d Q[mc/h]=%7.3f Q[l/min]=%5.1f L=%5.1f", r, rami[r].portata,
+                  rami[r].portata * 16.667, rami[r].lunghezza);
+    ASSERT_GE(righe.size(), 10u);
+    EXPECT_EQ(righe[0], atteso);
+    std::snprintf(atteso, sizeof atteso, "nodo iniziale=%3d finale=%3d", rami[r].nodo_iniz, rami[r].nodo_fin);
+    EXPECT_EQ(righe[1], atteso);
+    EXPECT_TRUE(contiene(righe, "discontinuità"));
+    EXPECT_TRUE(contiene(righe, "progr....codice....des............    Num"));
+    EXPECT_TRUE(contiene(righe, std::string(39, '-')));
+    EXPECT_TRUE(contiene(righe, "---Perdite in Pascal---"));
+    bool radiatore = false, valvole = false;
+    for (const auto& s : righe) {
+        radiatore = radiatore || s.rfind("radiatore codice=", 0) == 0;
+        valvole = valvole || s.rfind(" Valvole    :", 0) == 0;
+    }
+    EXPECT_TRUE(radiatore);
+    EXPECT_TRUE(valvole);
+
+    calcola("tipo_antincendio.rete");
+    scrivi_dati_ramo(1);
+    std::snprintf(atteso, sizeof atteso, "ramo:  1 Q[mc/h]=%5.1f Q[l/min]=%5.1f L=%5.1f",
+                  rami[1].portata / 16.667, rami[1].portata, rami[1].lunghezza);
+    EXPECT_EQ(righe_tabulato[1].str(), atteso);
+    bool erogatore = false;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        if (!ramo_ha_utenza(i)) continue;
+        scrivi_dati_ramo(i);
+        for (int k = 1; k <= num_righe_tabulato; ++k)
+            erogatore = erogatore || righe_tabulato[k].str().rfind("erogatore antincendio=", 0) == 0;
+    }
+    EXPECT_TRUE(erogatore);
+}
+
+TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
+    test::cartella_temporanea cartella;
+    const auto progetti = cartella_progetti, esempi = cartella_esempi, archivi = cartella_archivi;
+    cartella_progetti = cartella.percorso();
+    cartella_esempi = cartella.percorso();
+    installa_cattura_schermo([](int, int, int w, int h) { return immagine_rgb(w, h, 0x336699); });
+    numero_immagini_progetto = 7;
+    schermata_presente.riempi(0);
+    cattura_schermata_vista();
+    cattura_schermata_vista();
+    EXPECT_EQ(schermata_presente[9], 1);
+    cattura_schermata_vista();
+    EXPECT_EQ(numero_immagini_progetto, 10);
+    EXPECT_TRUE(std::filesystem::exists(cartella / "disegno10.jpg"));
+    EXPECT_EQ(ui_->messaggi("informazione").back(),
+              "schermata=10 file=" + (cartella / "disegno10.jpg").string());
+    const immagine_rgb letta = leggi_file_jpeg(cartella / "disegno10.jpg");
+    EXPECT_EQ(letta.larghezza, 1024);
+    EXPECT_GT(letta.altezza, 0);
+    // Esc in the all-examples run
+    bool chiusa = false;
+    chiudi_vista = [&] { chiusa = true; };
+    esecuzione_esempi = 1;
+    contatore_esempi = 0;
+    tastopremuto(tasto::esc);
+    EXPECT_TRUE(chiusa);
+    EXPECT_TRUE(std::filesystem::exists(cartella / "esempio1.jpg"));
+    EXPECT_EQ(cartella_archivi, archivi);
+    esecuzione_esempi = 0;
+    installa_cattura_schermo(nullptr);
+    cartella_progetti = progetti;
+    cartella_esempi = esempi;
+}
+
+TEST_F(VistaComandi, StampaF10) {
+    imposta_rete_generica();
+    rete_tre_rami();
+    test::dispositivo_registrato carta(3000, 2000);
+    int fine = 0;
+    bool accetta = false;
+    inizia_stampa_vista = [&](int d) {
+        if (!accetta) return false;
+        imposta_tela_dispositivo(d, &carta);
+        return true;
+    };
+    termina_stampa_vista = [&](int) { ++fine; };
+    apri();
+    tasto('D');
+    tela.chiamate.clear();
+    tastopremuto(tasto::f1 + 9);
+    EXPECT_TRUE(carta.chiamate.empty()) << "cancelled set-up";
+    EXPECT_EQ(fine, 0);
+    accetta = true;
+    tastopremuto(tasto::f1 + 9);
+    EXPECT_EQ(fine, 1);
+    EXPECT_EQ(dispositivo_disegno, 2);
+    EXPECT_TRUE(tela.chiamate.size() < carta.chiamate.size()) << "no screen redraw";
+    bool titolo = false;
+    for (const auto& s : carta.chiamate) titolo = titolo || s.ends_with("videata=diametri");
+    EXPECT_TRUE(titolo);
 }
 
 }  // namespace
