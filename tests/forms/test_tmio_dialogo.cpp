@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,6 +27,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
+#include "cad/forms/tform_input.h"
 #include "calc/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
@@ -293,10 +294,10 @@ TEST_F(GraficiDalVisore, PiezometricaDiUnEsempio) {
                     v->BitBtn1->click();
                     return true;
             }
-        } else if (auto* d = qobject_cast<QInputDialog*>(w)) {
-            domanda = d->labelText().toStdString();
-            d->setTextValue(QString::number(ramo_ingresso));
-            d->accept();
+        } else if (auto* d = qobject_cast<Tform_input*>(w)) {
+            domanda = d->windowTitle().toStdString();
+            d->Edit1->setText(QString::number(ramo_ingresso));
+            d->btnok->click();
         } else if (w->objectName() == "scelta_percorso") {
             auto* lista = w->findChild<QListWidget*>();
             titolo_scelta = w->findChild<QLabel*>()->text().toStdString();

@@ -99,6 +99,8 @@ void Tchiedodati::riempi_griglia(const celle_elemento& celle) {
         if (riga.lista == riga_lista::archivio) valore->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         StringGrid1->setItem(r, 1, valore);
     }
+    // typing goes to the first value
+    if (forma.righe > 0) StringGrid1->setCurrentCell(0, 1);
 }
 
 void Tchiedodati::disponi(int W, int H) {

@@ -118,6 +118,8 @@ void TImageForm::Vedo() {
     Label5->setText(QStringLiteral("%1 (%2 x %3)").arg(nome).arg(immagine.width()).arg(immagine.height()));
     if (vista) {
         vista->mostra_immagine(immagine, "cartella immagini");
+        // beside the preview, under the picture's name
+        if (!vista->isVisible()) vista->move(mapToGlobal(QPoint(Label5->x(), Image1->y())));
         vista->show();
     }
 }
