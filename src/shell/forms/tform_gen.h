@@ -1,0 +1,55 @@
+// The general data form: the project's general data as a grid of labelled rows, one layout
+// per network kind; typed values are checked when the form closes.
+#pragma once
+
+#include <QDialog>
+
+#include "shell/dati_generali_tipo.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace idraven {
+
+class TFORM_GEN : public QDialog {
+    Q_OBJECT
+
+public:
+    // The form releases itself when closed.
+    explicit TFORM_GEN(QWidget* parent = nullptr);
+
+    // Activation: the layout for the screen and the grid of the network kind.
+    void INIZIA();
+    void INIZIA(int SW, int SH);
+
+    // Mouse press on a grid row (0-based, as the grid counts): the row action.
+    void VAI_SCELTE_MOUSE(int riga);
+    void vai_help();
+
+    const griglia_generali& griglia() const { return griglia_; }
+
+    QTableWidget* StringGrid1;
+    QPushButton* BitBtn1;  // "&Uscita"
+    QPushButton* BitBtn2;  // "&Info"
+    QLabel* Label1;
+
+    // Closing runs the checks of the kind once, whatever closes the form.
+    void done(int risultato) override;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    griglia_generali griglia_;
+    bool scrittura_ = false;  // the grid is being filled by the form
+    bool chiuso_ = false;
+    void mostra_griglia();
+    void mostra_riga(int riga);
+    void leggi_celle();
+};
+
+// Shows the form modally (the form "TFORM_GEN").
+void apri_tform_gen();
+
+}  // namespace idraven

@@ -1,0 +1,169 @@
+// The general data form: the grid of a kind, typing and closing, the row actions by mouse,
+// the help button, the layout, and the form shown by name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
+#include "base/modello_rete.h"
+#include "base/tipi_rete.h"
+#include "platform/qt/interfaccia_qt.h"
+#include "shell/browser_unit.h"
+#include "shell/dati_generali_tipo.h"
+#include "shell/forms/tform_gen.h"
+#include "shell/forms/tform_progetti.h"
+#include "shell/scelta_tipo_rete.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class FormDatiGenerali : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void TearDown() override {
+        delete form.data();
+        nuovo_progetto();
+    }
+    void apri(int tipo) {
+        nuovo_progetto();
+        imposta_tipo_rete(static_cast<std::uint8_t>(tipo));
+        applica_preset_tipo(tipo);
+        form = new TFORM_GEN();
+        form->show();
+        form->INIZIA(1024, 768);
+    }
+    QString cella(int riga, int colonna) const { return form->StringGrid1->item(riga - 1, colonna)->text(); }
+    void scrivi(int riga, const QString& testo) {
+        QTableWidget* g = form->StringGrid1;
+        g->setCurrentCell(riga - 1, 1);
+        g->editItem(g->item(riga - 1, 1));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;  // the editor of an earlier cell may not be released yet
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, testo);  // left open: closing the form commits it
+    }
+    void premi(int riga, int colonna) {
+        QTableWidget* g = form->StringGrid1;
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {},
+                          g->visualItemRect(g->item(riga - 1, colonna)).center());
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {},
+                            g->visualItemRect(g->item(riga - 1, colonna)).center());
+    }
+    // a closed form is released
+    bool rilasciata() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form.isNull();
+    }
+    test::ui_registrata ui;
+    QPointer<TFORM_GEN> form;
+};
+
+TEST_F(FormDatiGenerali, GrigliaDelRiscaldamento) {
+    apri(3);
+    EXPECT_EQ(form->windowTitle(), "PROGETTO RETE con radiatori");
+    ASSERT_EQ(form->StringGrid1->rowCount(), 14);
+    EXPECT_EQ(cella(4, 0), "[ 4] temperatura di mandata      [°c] =");
+    EXPECT_EQ(cella(4, 1).trimmed(), "75");
+    // choice rows show the list picture, value rows do not
+    EXPECT_FALSE(form->StringGrid1->item(1, 0)->icon().isNull());
+    EXPECT_TRUE(form->StringGrid1->item(3, 0)->icon().isNull());
+    // layout for 1024 x 768: columns 512 and 307, rows 30 high, buttons at 0.825 SH
+    EXPECT_EQ(form->StringGrid1->columnWidth(0), 512);
+    EXPECT_EQ(form->StringGrid1->columnWidth(1), 307);
+    EXPECT_EQ(form->StringGrid1->rowHeight(0), 30);
+    EXPECT_EQ(form->StringGrid1->height(), 15 * 30);
+    EXPECT_EQ(form->BitBtn1->geometry(), QRect(512 - 204 - 5, 633, 204, 61));
+    EXPECT_EQ(form->BitBtn2->geometry(), QRect(512, 633, 204, 61));
+    EXPECT_EQ(form->Label1->y(), 15 * 30 + 5);
+}
+
+TEST_F(FormDatiGenerali, ValoriScrittiControllatiAllaChiusura) {
+    apri(3);
+    scrivi(4, "82");
+    scrivi(5, "2");  // below 3: refused
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(rilasciata());
+    EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 82.0);
+    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 10.0);
+    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"VALORE INRODOTTO(2) MINORE DI:3!"});
+}
+
+TEST_F(FormDatiGenerali, FormNonToccataNonCambiaNulla) {
+    apri(1);
+    dati_generali.pressione_gas = 0.7;
+    form->INIZIA(1280, 1024);
+    EXPECT_EQ(form->StringGrid1->columnWidth(0), 928);  // gas: 0.725 and 0.25 of the width
+    EXPECT_EQ(cella(4, 1), " 0.7");
+    const tdati_generali prima = dati_generali;
+    form->close();
+    EXPECT_TRUE(rilasciata());
+    EXPECT_DOUBLE_EQ(dati_generali.pressione_gas, prima.pressione_gas);
+    EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, prima.perdita_ammessa);
+    EXPECT_TRUE(ui->registro.empty());
+}
+
+TEST_F(FormDatiGenerali, ClicSulleRigheDiScelta) {
+    apri(3);
+    ui->scelte = {0};
+    premi(8, 1);  // whichever column: the lockshield series list
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"scelta", "130"}}));
+    EXPECT_EQ(cella(8, 1), "");
+    premi(14, 0);
+    EXPECT_EQ(dati_generali.bilanciamento_globale, 1);
+    EXPECT_EQ(cella(14, 1), "si");
+    ui->svuota();
+    premi(4, 0);  // a value row has no action
+    EXPECT_TRUE(ui->registro.empty());
+}
+
+TEST_F(FormDatiGenerali, AiutoDelTipo) {
+    apri(12);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"form", "Tmiobrowser"}}));
+    EXPECT_EQ(pagina_browser, (cartella_documentazione / "reti_scarico.htm").string());
+}
+
+TEST_F(FormDatiGenerali, MostrataPerNome) {
+    // the Qt services know both forms of the group by name
+    interfaccia_qt qt;
+    installa_interfaccia(&qt);
+    nuovo_progetto();
+    imposta_tipo_rete(8);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TFORM_GEN*>(w); f && f->isVisible()) f->close();
+    });
+    const bool mostrata = mostra_dati_generali();
+    installa_interfaccia(&*ui);
+    EXPECT_TRUE(mostrata);
+    EXPECT_EQ(dati_generali.tempo_funzionamento, 1);  // closed unedited: the kind's value stays
+
+    installa_interfaccia(&qt);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TForm_progetti*>(w); f && f->isVisible()) {
+                f->scelta2(200, 170);
+                f->BitBtn2Click();
+            }
+    });
+    const int tipo = scegli_tipo_rete_nuovo_progetto();
+    installa_interfaccia(&*ui);
+    EXPECT_EQ(tipo, 8);
+}
+
+}  // namespace
