@@ -1,0 +1,62 @@
+// The result view: the calculated network with one overlay of results, drawn on a picture
+// kept by the form. Keys, clicks, wheel and popup go to the view's commands; the arrow keys
+// pan through the editor's key route; PrintScreen is watched from the first showing on.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+
+class QMenu;
+class QPrinter;
+
+namespace idraven {
+
+class dispositivo_grafico;
+
+class Tcad_form1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tcad_form1(QWidget* parent = nullptr);
+    ~Tcad_form1() override;
+
+    static Tcad_form1& istanza();
+
+    // A new showing on the screen, or on a screen of the size given.
+    void vai_attivazione();
+    void vai_attivazione(int SW, int SH);
+
+    // Runs an action of the view protected, with the picture as the view's canvas, then
+    // repaints the form and its caption.
+    void su_tela(const std::function<void()>& azione);
+
+    // How the printer is chosen (landscape, the print dialog); false when cancelled. Tests
+    // replace it to print to a PDF file.
+    std::function<bool(QPrinter&)> prepara_stampante;
+
+    const QImage& tela() const { return tela_; }
+    QMenu* PopupMenu1;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool inizia_stampa(int dispositivo);
+    void termina_stampa(int dispositivo);
+
+    QImage tela_;
+    dispositivo_grafico* dispositivo_ = nullptr;
+    QPrinter* stampante_ = nullptr;
+    QPainter* pittore_stampa_ = nullptr;
+    dispositivo_grafico* dispositivo_stampa_ = nullptr;
+};
+
+// The PrintScreen watcher of the result view: installed once on the application.
+void installa_cattura_printscreen();
+
+}  // namespace idraven
