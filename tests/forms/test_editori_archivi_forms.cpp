@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "base/cartelle.h"
@@ -25,6 +27,7 @@
 #include "editors/forms/tinpvalv.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/pagine_pdf.h"
 
 using namespace idraven;
 
@@ -139,5 +142,25 @@ TEST_F(FormEditoriArchivi, DetentoriSfoglia) {
     EXPECT_EQ(t->Label6->text(), "codice detentore= 2");
     EXPECT_TRUE(t->BitBtn1->isVisible());
     EXPECT_FALSE(t->BitBtn4->isVisible());
+    delete t.data();
+}
+
+TEST_F(FormEditoriArchivi, DetentoriStampatiSuPdf) {
+    num_detentori = 1;
+    detentori[1] = tdetentore{};
+    detentori[1].descrizione = "detentore squadra 3/8";
+    detentori[1].etichette[1] = "1";
+    detentori[1].kv[1] = 0.2;
+    detentori[1].posizioni = 1;
+    modo_detentore = 3;
+    QPointer<tinputdetent> t = new tinputdetent();
+    t->inizia(1024, 768);
+    QPrinter stampante;
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    const auto pdf = cartella / "detentori.pdf";
+    stampante.setOutputFileName(QString::fromStdString(pdf.string()));
+    t->stampa_su(stampante);
+    EXPECT_EQ(test::pagine_pdf(pdf), 1);
+    EXPECT_TRUE(t->RichEdit1->toPlainText().startsWith("Detentore=detentore squadra 3/8 codice:  1"));
     delete t.data();
 }
