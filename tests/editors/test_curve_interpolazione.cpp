@@ -337,3 +337,12 @@ TEST_F(CurveMacchine, DescrizioneVuota) {
     EXPECT_EQ(errore_input, 1);
     EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Campo descrizione vuoto!"});
 }
+
+TEST_F(CurveMacchine, ScartoConModelloNulloLasciatoInBianco) {
+    // a fan-coil without water content has no output law: the model is 0 at every flow
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[6] = "0";
+    elabora_curve(g);
+    EXPECT_TRUE(c_e_riga("   1            65     1440        0         "));
+}
