@@ -1,8 +1,21 @@
+#include "cad/forms/tcad_form.h"
 #include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 
-void registra_forms_editor_cad(mappa_form& forms) { (void)forms; }
+namespace {
+
+// The editor for the project in memory: the activation runs here, once per showing, so
+// that the editor's own dialogs do not reset it when they close.
+void apri_tcad_form() {
+    Tcad_form& editor = Tcad_form::istanza();
+    editor.inizia();
+    editor.exec();
+}
+
+}  // namespace
+
+void registra_forms_editor_cad(mappa_form& forms) { forms["Tcad_form"] = apri_tcad_form; }
 
 void voci_menu_editor_cad(Tprincip& principale) { (void)principale; }
 
