@@ -215,7 +215,11 @@ void Tcad_form1::wheelEvent(QWheelEvent* evento) {
 void Tcad_form1::keyPressEvent(QKeyEvent* evento) {
     evento->accept();
     if (evento->key() == Qt::Key_Print) return;
-    const int vk = tasto::da_qt(evento->key(), evento->modifiers().testFlag(Qt::KeypadModifier));
+    int vk = tasto::da_qt(evento->key(), evento->modifiers().testFlag(Qt::KeypadModifier));
+    // letters and main-keyboard digits: their virtual keys are their upper-case codes
+    if (vk == 0 && ((evento->key() >= Qt::Key_A && evento->key() <= Qt::Key_Z) ||
+                    (evento->key() >= Qt::Key_0 && evento->key() <= Qt::Key_9)))
+        vk = evento->key();
     if (vk == 0) return;
     su_tela([vk] { tastopremuto(vk); });
 }
