@@ -614,13 +614,11 @@ void grafico_curve_pompa() {
     ordina(ha, hb);
     disegna_assi_grafico("Q[MC/H]", "H[MT]", 0, qa, ha, qb, hb);
     traccia_funzione(prevalenza_pompa, 0, qa, qb);
-    if (con_punti())
-        traccia_serie_24(punti_con_prevalenza, punti_portata, punti_prevalenza, false, true, 1, 0);
+    punti_misurati(punti_con_prevalenza, punti_prevalenza, ha, hb, 0);
     if (rend) {
         disegna_asse_y(2, "REND[%]", 4, 30, 90);
         traccia_funzione(rendimento_pompa, 4, qa, qb);
-        if (con_punti())
-            traccia_serie_24(punti_con_rendimento, punti_portata, punti_rendimento, false, true, 1, 4);
+        punti_misurati(punti_con_rendimento, punti_rendimento, 30, 90, 4);
     }
     if (npsh) {
         const std::int16_t colore = rend ? 1 : 4;

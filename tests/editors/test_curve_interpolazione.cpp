@@ -127,6 +127,10 @@ TEST_F(CurveMacchine, PompaDiProvaTreCurveRapportiGraficoEArchivio) {
     EXPECT_TRUE(disegnato("REND[%]"));
     EXPECT_TRUE(disegnato("NPSH[m]"));
     EXPECT_TRUE(disegnato("prova: prevalenza rendimento npsh"));
+    // the markers: 8 heads, 8 NPSH, the efficiencies inside the fixed 30-90 % axis (20 % is not)
+    const auto cerchi = std::count_if(finestra.chiamate.begin(), finestra.chiamate.end(),
+                                      [](const std::string& c) { return c.rfind("ellisse", 0) == 0; });
+    EXPECT_EQ(cerchi, 23);
     const auto domande = ui->messaggi("domanda");
     ASSERT_EQ(domande.size(), 1u);
     EXPECT_EQ(domande[0], "ARCHIVIAZIONE pompa?");
