@@ -122,9 +122,13 @@ std::string coordinata_dxf(double x) { return str_reale(x, 7, 3).substr(0, 10); 
 
 namespace {
 
-// Non-ASCII characters as "\U+XXXX", as DXF texts carry them.
+// A text in Windows-1252, the code page of a DXF without header; a character outside it
+// becomes "?", a control character a blank.
 std::string testo_codificato_dxf(std::string_view s) {
-    static const char* const cifre = "0123456789ABCDEF";
+    static const unsigned speciali[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string t;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -133,14 +137,19 @@ std::string testo_codificato_dxf(std::string_view s) {
             ++i;
             continue;
         }
-        int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        unsigned codice = n == 1 ? c : c & (0xFF >> (n + 1));
+        const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        unsigned codice = n == 1 ? 0xFFFD : c & (0xFF >> (n + 1));
         for (int k = 1; k < n && i + k < s.size(); ++k)
             codice = (codice << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += n;
-        if (codice > 0xFFFF) codice = '?';
-        t += "\\U+";
-        for (int sh = 12; sh >= 0; sh -= 4) t += cifre[(codice >> sh) & 15];
+        char byte = '?';
+        if (codice >= 0xA0 && codice <= 0xFF) {
+            byte = static_cast<char>(codice);
+        } else {
+            for (unsigned k = 0; k < 32; ++k)
+                if (speciali[k] != 0 && speciali[k] == codice) byte = static_cast<char>(0x80 + k);
+        }
+        t += byte;
     }
     return t;
 }
@@ -212,18 +221,19 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
     constexpr double gradi = 0.017453292519943295;
 
-    // Extent of the calculated nodes and of the drawing texts (the lowest y is not used).
-    double xmin = 0, xmax = 0, ymax = 0;
+    // Extent of the calculated nodes and of the drawing texts.
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool primo = true;
     auto estendi = [&](double x, double y) {
         if (primo) {
             xmin = xmax = x;
-            ymax = y;
+            ymin = ymax = y;
             primo = false;
             return;
         }
         xmin = std::min(xmin, x);
         xmax = std::max(xmax, x);
+        ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     };
     for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n)
@@ -236,16 +246,33 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
                       static_cast<int>(std::clamp(ymax, -2e9, 2e9)));
     const int rapporto =
         dxf_rapporto_larghezza >= 50 && dxf_rapporto_larghezza <= 200 ? dxf_rapporto_larghezza : 150;
-    const double h = std::trunc((xmax - xmin) / rapporto);
-    const bool casi_favoriti = rete_antincendio() && caso_calcolo == 4 && dxf_piu_favorito != 0;
+    // A drawing narrower than the ratio (a riser alone) takes its height instead.
+    double h = std::trunc((xmax - xmin) / rapporto);
+    if (h < 1) h = std::trunc((ymax - ymin) / rapporto);
+    h = std::clamp(h, 1.0, 1e9);
+
+    // One case per file: the flows and the losses of the same slot.
+    int caso = 0;
+    if (rete_antincendio() && caso_calcolo == 4) {
+        if (dxf_piu_favorito != 0)
+            caso = 1;
+        else if (dxf_meno_favorito != 0)
+            caso = 2;
+    }
+    const std::uint16_t vista_portate = caso != 0 ? static_cast<std::uint16_t>(220 + caso) : 2;
+    const std::uint16_t vista_perdite = caso != 0 ? static_cast<std::uint16_t>(330 + caso) : 3;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
     origine_x = 0;
     origine_y = 0;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
+        // the ends along the shown flow: a negative flow runs from the second node
+        const auto vista_prima = vista_corrente;
+        vista_corrente = vista_portate;
         std::int32_t ix1 = 0, iy1 = 0, ix2 = 0, iy2 = 0;
         estremi_linea_video(2, i, ix1, iy1, ix2, iy2);
+        vista_corrente = vista_prima;
         double lunghezza = 0, teta = 0;
         angolo_segmento(lunghezza, teta, ix1, iy1, ix2, iy2);
         const double x1 = ix1, x2 = ix2, y1 = ymax - iy1, y2 = ymax - iy2;
@@ -267,8 +294,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         };
         if (dxf_etichette[2]) etichetta("D=", 4);
         if (dxf_etichette[3]) etichetta("L=", 5);
-        if (dxf_etichette[4]) etichetta("Q=", casi_favoriti ? 221 : 2);
-        if (dxf_etichette[5]) etichetta("HW=", casi_favoriti ? 332 : 3);
+        if (dxf_etichette[4]) etichetta("Q=", vista_portate);
+        if (dxf_etichette[5]) etichetta("HW=", vista_perdite);
         righe.resize(4);
 
         const double s = std::trunc(1.25 * h);
@@ -283,8 +310,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         if (r > 180 && r <= 270) r -= 180;
         if (r > 90 && r <= 180) r += 180;
         for (int j = 1; j <= 4; ++j) {
-            const double x = xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1);
-            const double y = ym - std::cos(r * 6.28 / 360) * s * (j - 1);
+            const double x = std::trunc(xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1));
+            const double y = std::trunc(ym - std::cos(r * 6.28 / 360) * s * (j - 1));
             f.testo_dxf(x, y, static_cast<long long>(h), r, righe[j - 1]);
         }
     }
@@ -312,10 +339,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
                                      "H=perdite in :" + etichetta_unita_pressione(),
                                      rete_antincendio() ? "Q=portata in L/min" : "Q=portata in mc/h",
                                      "L=lunghezze in m"};
-    if (casi_favoriti) {
-        legenda.emplace_back("caso più favoriti");
-        legenda.emplace_back("caso meno favoriti");
-    }
+    if (caso == 1) legenda.emplace_back("caso più favoriti");
+    if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
     for (std::size_t k = 0; k < legenda.size(); ++k)
         f.testo_dxf(h2, 8 * h2 - static_cast<double>(k) * s2, static_cast<long long>(h2), 0, legenda[k]);

@@ -16,9 +16,10 @@
 
 namespace idraven {
 
-// The writer also reads the settings of the output choice: dxf_piu_favorito (fire case 4:
-// flows of the most and losses of the least favoured case), dxf_cornice and
-// dxf_rapporto_larghezza (results/dialogo_tabulato.h), and zona_scelta (cad/nuovocad.h).
+// The writer also reads the settings of the output choice: dxf_piu_favorito and
+// dxf_meno_favorito (fire case 4: the flows and losses of the most, else of the least
+// favoured case), dxf_cornice and dxf_rapporto_larghezza (results/dialogo_tabulato.h), and
+// zona_scelta (cad/nuovocad.h).
 
 // Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;
 // 7..10 unused.
@@ -31,7 +32,8 @@ extern vettore<std::uint8_t, 10> dxf_etichette;
 stringa etichetta_ramo(std::int32_t i);
 
 // Writes the scheme as a text DXF (CR LF lines, one ENTITIES section of LINE and TEXT
-// entities) through a temporary file renamed over the old one; errore_file when it cannot
+// entities, texts in Windows-1252, coordinates truncated to whole units, branches drawn
+// along their shown flow) through a temporary file renamed over the old one; errore_file when it cannot
 // be written. Leaves origine_x/origine_y at 0 and vista_corrente at the last label view.
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo);
 

@@ -16,6 +16,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "cad/dxf_import.h"
 #include "cad/nuovocad.h"
 #include "cad/schema_dxf.h"
 #include "calc/acquedotto.h"
@@ -121,6 +122,7 @@ protected:
         dxf_etichette.riempi(0);
         dxf_cornice = 0;
         dxf_piu_favorito = 0;
+        dxf_meno_favorito = 0;
         dxf_rapporto_larghezza = 150;
         zona_scelta = 0;
         caso_calcolo = 0;
@@ -203,7 +205,7 @@ TEST(DispositivoDxf, LineeETestiCapovolti) {
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0].numero(20), 60);
     EXPECT_EQ(testi[0].valore(40), "12");
-    EXPECT_EQ(testi[0].valore(1), "Q<1> pi\\U+00F9");
+    EXPECT_EQ(testi[0].valore(1), "Q<1> pi\xF9");  // Windows-1252
     EXPECT_EQ(cartella.numero_voci(), 1u);
 }
 
@@ -248,9 +250,10 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
         }
         EXPECT_EQ(testi[4 * i + 1].valore(1), "");
     }
-    // Branch 1: middle (1500, 1732); row 2 at 1503 + 25 sin(6.28), 1732 - 25 cos(6.28).
+    // Branch 1: middle (1500, 1732); row 2 at 1503 + 25 sin(6.28), 1732 - 25 cos(6.28),
+    // truncated.
     EXPECT_EQ(testi[0].valore(10), "1503.000");
-    EXPECT_EQ(testi[1].valore(10), "1502.920");
+    EXPECT_EQ(testi[1].valore(10), "1502.000");
     EXPECT_EQ(testi[1].valore(20), "1707.000");
 
     // Legend: frame 35 x 27 wide, 8 x 27 - 2 high; rows of height 27, 36 apart.
@@ -302,11 +305,11 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     }
 }
 
+// One case per file: the flows and the losses of the chosen case, and its legend line.
 TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     rete_quattro_rami();
     imposta_rete_antincendio();
     caso_calcolo = 4;
-    dxf_piu_favorito = 1;
     dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = 1;
     perdite_zone.alloca();
     for (int i = 1; i <= 4; ++i) {
@@ -316,15 +319,30 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
         perdite_zone[2][i] = 50000;
     }
     test::cartella_temporanea cartella;
-    scrivi_schema_dxf(cartella / "f.DXF", 1);
-    auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 4 + 8);
-    EXPECT_EQ(testi[1].valore(1), "Q=12.30");  // most favoured flow
-    EXPECT_NE(testi[2].valore(1), "HW=");      // least favoured loss, not the empty one of case 1
-    EXPECT_EQ(testi[16 + 4].valore(1), "Q=portata in L/min");
-    EXPECT_EQ(testi[16 + 6].valore(1), "caso pi\\U+00F9 favoriti");
-    EXPECT_EQ(testi[16 + 7].valore(1), "caso meno favoriti");
-    EXPECT_EQ(vista_corrente, 332);
+    struct caso {
+        std::uint8_t piu, meno;
+        const char* portata;
+        bool perdita_nulla;
+        const char* legenda;
+    };
+    const caso casi[] = {{1, 0, "Q=12.30", true, "caso pi\xF9 favoriti"},
+                         {0, 1, "Q=40", false, "caso meno favoriti"},
+                         {1, 1, "Q=12.30", true, "caso pi\xF9 favoriti"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.legenda);
+        dxf_piu_favorito = c.piu;
+        dxf_meno_favorito = c.meno;
+        scrivi_schema_dxf(cartella / "f.DXF", 1);
+        const auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
+        ASSERT_EQ(testi.size(), 4u * 4 + 7);
+        EXPECT_EQ(testi[1].valore(1), c.portata);
+        vista_corrente = 331;
+        const std::string nulla = "HW=" + etichetta_ramo(1).str();
+        EXPECT_EQ(testi[2].valore(1) == nulla, c.perdita_nulla) << testi[2].valore(1);
+        EXPECT_EQ(testi[16 + 4].valore(1), "Q=portata in L/min");
+        EXPECT_EQ(testi.back().valore(1), c.legenda);
+    }
+    dxf_meno_favorito = 0;
 
     // Irrigation with a zone chosen: its flows and the zone in the legend.
     imposta_rete_irrigatori();
@@ -332,10 +350,84 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     zona_scelta = 2;
     portate_zone[2][1] = -7;
     scrivi_schema_dxf(cartella / "f.DXF", 1);
-    testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
+    const auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
     ASSERT_EQ(testi.size(), 4u * 4 + 7);
     EXPECT_EQ(testi[1].valore(1), "Q=7");
     EXPECT_EQ(testi.back().valore(1), "Zona=2");
+}
+
+// A riser alone: no width, the height gives the text height.
+TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
+    nodo(1, 500, 0);
+    nodo(2, 500, 900);
+    ramo(1, 1, 2, 5);
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "m.DXF", 1);
+    auto testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
+    ASSERT_EQ(testi.size(), 4u + 6);
+    EXPECT_EQ(testi[0].valore(40), "6");  // 900 / 150
+    EXPECT_EQ(testi[0].valore(50), "90");
+    // A single point: height 1.
+    num_rami = 0;
+    num_nodi = 1;
+    scrivi_schema_dxf(cartella / "m.DXF", 1);
+    testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
+    ASSERT_EQ(testi.size(), 6u);
+    EXPECT_EQ(testi[0].valore(40), "1");
+}
+
+// Two branches: one to the right, one of negative flow drawn from its second node at 60
+// degrees; framed flow and loss labels. The file must match the golden one line by line
+// (the legend's date masked); the same file is read by ezdxf in a test of its own.
+TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
+    nodo(1, 0, 1732);
+    nodo(2, 3000, 1732);
+    nodo(3, 2000, 0);
+    ramo(1, 1, 2, 5);
+    ramo(2, 2, 3, -3);
+    dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = 1;
+    dxf_cornice = 1;
+    file_progetto = "prova_città.rete";
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "due.DXF", 1);
+    EXPECT_EQ(rami[2].nodo_iniz, 2);  // the model is not turned
+    EXPECT_EQ(rami[2].portata, -3);
+
+    auto righe = [](const std::string& s) {
+        std::vector<std::string> r;
+        std::size_t inizio = 0;
+        while (inizio < s.size()) {
+            const std::size_t fine = s.find("\r\n", inizio);
+            if (fine == std::string::npos) {
+                r.push_back(s.substr(inizio) + "<senza CR LF>");
+                break;
+            }
+            r.push_back(s.substr(inizio, fine - inizio));
+            inizio = fine + 2;
+        }
+        return r;
+    };
+    auto scritte = righe(cartella.leggi("due.DXF"));
+    const std::string data = testo_data_breve(adesso());
+    for (auto& r : scritte)
+        if (r == data) r = "##DATA##";
+    std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf", std::ios::binary);
+    const std::string campione((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto attese = righe(campione);
+    ASSERT_EQ(scritte.size(), attese.size());
+    for (std::size_t k = 0; k < attese.size(); ++k) EXPECT_EQ(scritte[k], attese[k]) << "riga " << k + 1;
+
+    // Imported back into the drawing: the branch lines, their ends as written.
+    azzera_disegno();
+    ui_->testi.push_back(std::nullopt);
+    leggi_file_dxf(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf");
+    ASSERT_EQ(num_linee, 2 * 8 + 4);
+    EXPECT_EQ(linee_x1[1], 0);
+    EXPECT_EQ(linee_x2[1], 3000);
+    EXPECT_EQ(linee_y1[1], linee_y2[1]);
+    EXPECT_EQ(linee_x1[9], 2000);  // branch 2 from its second node
+    EXPECT_EQ(linee_x2[9], 3000);
+    EXPECT_GT(linee_y2[9], linee_y1[9]);  // downwards on the screen, as drawn
 }
 
 TEST_F(SchemaDxf, FileNonScrivibileErroreSenzaResidui) {

@@ -32,7 +32,7 @@ rm -rf "$cartella/dati"
 cp -r "$fuzz/../../data" "$cartella/dati"
 
 esito=0
-for bersaglio in rete cad tit geometria calcolo dxf; do
+for bersaglio in rete cad tit geometria calcolo dxf exp; do
     corpus="$cartella/corpus_$bersaglio"
     mkdir -p "$corpus"
     # seeds: the fixtures of the tests

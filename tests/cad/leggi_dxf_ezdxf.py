@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Reads the golden DXF scheme of two branches with ezdxf (no recovery) and checks its
+entities against the geometry worked out here: counts, the shafts, the arrowheads, the
+label rotations and the legend. Exit 77 when ezdxf is not installed."""
+
+import math
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    print("ezdxf non installato")
+    sys.exit(77)
+
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+linee = list(msp.query("LINE"))
+testi = list(msp.query("TEXT"))
+errori = []
+
+
+def verifica(cosa, valore, atteso):
+    if valore != atteso:
+        errori.append(f"{cosa}: {valore!r} invece di {atteso!r}")
+
+
+# nodes (0, 1732), (3000, 1732), (2000, 0) on the screen; ymax = 1732; width 3000 -> h = 20
+h, ymax = 20, 1732
+verifica("linee", len(linee), 2 * 8 + 4)
+verifica("testi", len(testi), 2 * 4 + 6)
+
+
+def punta(x1, y1, x2, y2):
+    """Arrowhead corners of a shaft given in screen coordinates, in DXF coordinates."""
+    teta = math.degrees(math.atan2(y2 - y1, x2 - x1)) % 360
+    l = math.trunc(2.25 * h)
+    a1, a2 = math.radians(90 - teta + 15), math.radians(90 - teta - 15)
+    Y2 = ymax - y2
+    return (math.trunc(x2 - l * math.sin(a1)), math.trunc(Y2 + l * math.cos(a1))), (
+        math.trunc(x2 - l * math.sin(a2)), math.trunc(Y2 + l * math.cos(a2)))
+
+
+def estremi(e):
+    return (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)
+
+
+# branch 1 to the right; branch 2 of negative flow drawn from its second node (2000, 0) to
+# its first (3000, 1732): 60 degrees on the screen
+for k, (x1, y1, x2, y2, rotazione) in enumerate([(0, 1732, 3000, 1732, 360), (2000, 0, 3000, 1732, 300)]):
+    base = 8 * k
+    verifica(f"asta {k + 1}", estremi(linee[base]), (x1, ymax - y1, x2, ymax - y2))
+    a, b = punta(x1, y1, x2, y2)
+    verifica(f"punta {k + 1}", estremi(linee[base + 1])[2:], a)
+    verifica(f"punta {k + 1} base", estremi(linee[base + 2]), (*a, *b))
+    for j in range(4):
+        t = testi[4 * k + j]
+        verifica(f"rotazione {k + 1}.{j + 1}", t.dxf.rotation, rotazione)
+        verifica(f"altezza {k + 1}.{j + 1}", t.dxf.height, h)
+        verifica(f"z {k + 1}.{j + 1}", t.dxf.insert.z, 8)
+        verifica(f"intero {k + 1}.{j + 1}", (t.dxf.insert.x == int(t.dxf.insert.x), t.dxf.insert.y == int(t.dxf.insert.y)),
+                 (True, True))
+    verifica(f"etichetta {k + 1}", testi[4 * k].dxf.text, f"R={k + 1}")
+    verifica(f"portata {k + 1}", testi[4 * k + 1].dxf.text[:2], "Q=")
+for e in linee:
+    verifica("z delle linee", (e.dxf.start.z, e.dxf.end.z), (0, 0))
+
+# legend: rows of height 27, 36 apart, from y = 8 * 27 = 216 down, in the frame 0..214
+legenda = testi[8:]
+verifica("legenda", legenda[0].dxf.text, "Legenda")
+verifica("file", legenda[1].dxf.text, "File=prova_città.rete")
+for k, t in enumerate(legenda):
+    verifica(f"riga {k + 1}", (t.dxf.insert.x, t.dxf.insert.y, t.dxf.height, t.dxf.rotation), (27, 216 - 36 * k, 27, 0))
+verifica("cornice", estremi(linee[16]), (0, 214, 945, 214))
+
+for e in errori:
+    print(e)
+sys.exit(1 if errori else 0)

@@ -1,0 +1,380 @@
+// The double-line schema: the .exp reader and its refusals, the angle and edge geometry,
+// junctions, pictures by label and direction, keys, and every shipped example exported
+// and read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "base/tasti_virtuali.h"
+#include "cad/file_exp.h"
+#include "cad/schema_bifilare.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/dispositivo_registrato.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+const std::filesystem::path fixtures = IDRAVEN_FIXTURES;
+
+double gradi(double radianti) { return radianti * 180 / std::numbers::pi; }
+
+bool contiene(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+std::vector<std::string> immagini(const std::vector<std::string>& chiamate) {
+    std::vector<std::string> r;
+    for (const auto& c : chiamate)
+        if (c.starts_with("immagine ")) r.push_back(c);
+    return r;
+}
+
+// A schema of nodes and branches (n1, n2) given directly.
+schema_bifilare schema_di(int tipo, const std::vector<nodo_schema>& nodi,
+                          const std::vector<std::pair<int, int>>& rami) {
+    schema_bifilare s;
+    s.tipo_rete = tipo;
+    for (const auto& n : nodi) s.nodi.push_back(n);
+    for (const auto& [a, b] : rami) {
+        tobj_ramo r;
+        r.n1 = static_cast<std::int16_t>(a);
+        r.n2 = static_cast<std::int16_t>(b);
+        r.q = 1;
+        s.rami.push_back(r);
+    }
+    return s;
+}
+
+TEST(SchemaBifilare, AngoloDiUnRamoVistoDaUnNodo) {
+    const struct {
+        double x1, y1, x2, y2, atteso;
+    } casi[] = {
+        {100, 100, 300, 100, 0},    {300, 100, 100, 100, 180},   {100, 100, 102, 300, 90},
+        {102, 300, 100, 100, 270},  {100, 100, 100, 100, 270},   {100, 100, 200, 200, 45},
+        {200, 200, 100, 100, 225},  {100, 200, 200, 100, 315},   {200, 100, 100, 200, 135},
+        {100, 100, 104.9, 50, 270}, {100, 100, 105, 50, 275.71},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(gradi(angolo_ramo_schema(c.x1, c.y1, c.x2, c.y2)), c.atteso, 0.01)
+            << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+}
+
+// The two edge lines 4 pixels either side of the axis, 30 from each node; the sides swap
+// because each end measures its angle from its own node.
+TEST(SchemaBifilare, BordiOrizzontaleEVerticale) {
+    auto s = schema_di(8, {{100, 100}, {300, 100}, {100, 400}, {102, 600}}, {{1, 2}, {3, 4}});
+    test::dispositivo_registrato d(1000, 800);
+    s.disegna_schema(d);
+    const auto& c = d.chiamate;
+    auto segmento = [&](const std::string& a, const std::string& b) {
+        for (std::size_t k = 0; k + 1 < c.size(); ++k)
+            if (c[k] == "sposta " + a && c[k + 1] == "linea " + b) return true;
+        return false;
+    };
+    EXPECT_TRUE(segmento("130,104", "270,104"));
+    EXPECT_TRUE(segmento("130,96", "270,96"));
+    EXPECT_DOUBLE_EQ(s.rami[1].x1a, 130);
+    EXPECT_DOUBLE_EQ(s.rami[1].x2b, 270);
+    // |dx| = 2 < 5: vertical, 90 degrees from the first node, 270 from the second.
+    EXPECT_TRUE(segmento("96,430", "98,570"));
+    EXPECT_TRUE(segmento("104,430", "106,570"));
+    EXPECT_EQ(s.direzione_ramo_schema(2), verso_ramo::giu);
+    EXPECT_EQ(s.direzione_ramo_schema(2, true), verso_ramo::su);
+}
+
+// Junction lines are the blue lines drawn with pen width 1.
+std::vector<std::string> linee_giunti(const std::vector<std::string>& c) {
+    std::vector<std::string> r;
+    bool dentro = false;
+    for (const auto& x : c) {
+        if (x.starts_with("penna ")) dentro = x == "penna #0000FF 1 0";
+        if (dentro && (x.starts_with("sposta ") || x.starts_with("linea "))) r.push_back(x);
+    }
+    return r;
+}
+
+TEST(SchemaBifilare, GiuntiTraRamiVicinieAdAngoloRetto) {
+    {
+        // 0 and 90 degrees: the facing edges meet at a corner, and so do the outer ones.
+        auto s = schema_di(8, {{100, 100}, {300, 100}, {100, 300}}, {{1, 2}, {1, 3}});
+        test::dispositivo_registrato d(1000, 800);
+        s.disegna_schema(d);
+        const auto g = linee_giunti(d.chiamate);
+        EXPECT_EQ(
+            g, (std::vector<std::string>{"sposta 112,112", "linea 112,130", "sposta 112,112", "linea 130,112",
+                                         "sposta 88,88", "linea 130,88", "sposta 88,88", "linea 88,130"}));
+    }
+    {
+        // 0 and 20 degrees: the close pair is not joined, only the outer edges.
+        const double a = 20 * std::numbers::pi / 180;
+        auto s = schema_di(
+            8,
+            {{100, 100},
+             {300, 100},
+             {100 + static_cast<int>(200 * std::cos(a)), 100 + static_cast<int>(200 * std::sin(a))}},
+            {{1, 2}, {1, 3}});
+        test::dispositivo_registrato d(1000, 800);
+        s.disegna_schema(d);
+        EXPECT_EQ(linee_giunti(d.chiamate).size(), 4u);
+    }
+    {
+        // Straight through a node (0 and 180): parallel edges meet halfway, no division by zero.
+        auto s = schema_di(8, {{300, 100}, {100, 100}, {500, 100}}, {{2, 1}, {1, 3}});
+        test::dispositivo_registrato d(1000, 800);
+        s.disegna_schema(d);
+        const auto g = linee_giunti(d.chiamate);
+        EXPECT_TRUE(contiene(g, "sposta 300,112"));
+        EXPECT_TRUE(contiene(g, "sposta 300,88"));
+    }
+    // A node at the end of one branch only has no junction.
+    auto s = schema_di(8, {{100, 100}, {300, 100}}, {{1, 2}});
+    test::dispositivo_registrato d(1000, 800);
+    s.disegna_schema(d);
+    EXPECT_TRUE(linee_giunti(d.chiamate).empty());
+}
+
+class SchemaBifilareFile : public ::testing::Test {
+protected:
+    test::ui_registrata ui_;
+};
+
+TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
+    schema_bifilare s;
+    ASSERT_TRUE(s.leggi_file_exp(fixtures / "schema_antincendio.exp"));
+    EXPECT_TRUE(ui_->registro.empty());
+    EXPECT_EQ(s.tipo_rete, 8);
+    ASSERT_EQ(s.num_nodi(), 4);
+    ASSERT_EQ(s.num_rami(), 3);
+    ASSERT_EQ(s.num_utenze(), 2);
+    EXPECT_EQ(s.rami[3].n2, 4);
+    EXPECT_DOUBLE_EQ(s.rami[3].q, -63.5);
+    EXPECT_DOUBLE_EQ(s.rami[1].h, 0.35);
+    EXPECT_EQ(s.rami[2].dest.str(), "DN 32");
+    EXPECT_EQ(s.utenze[1].etichetta.str(), "SPRINKLER");
+    EXPECT_EQ(s.pompe.size(), 2u);
+    EXPECT_EQ(s.ingressi[1].nodo, 1);
+
+    test::dispositivo_registrato d(1000, 700);
+    s.disegna_schema(d);
+    const auto& c = d.chiamate;
+    EXPECT_EQ(c[0], "penna #0000FF 3 0");
+    EXPECT_EQ(c[2], "rettangolo 0,0 1000,700");
+    EXPECT_TRUE(contiene(c, "testo 100,100  1"));  // node numbers in two characters
+    // Sprinkler at node 3 of a branch going down; hose reel of a branch going right; the
+    // pump one third along branch 1, raised by half its height.
+    EXPECT_EQ(immagini(c), (std::vector<std::string>{"immagine 167,84 pompa_h risorsa 1 1",
+                                                     "immagine 284,300 sprinkler_giu risorsa 1 1",
+                                                     "immagine 500,100 naspo_dx risorsa 1 1"}));
+    // Arrows: 3.5 % of 1000 = 35; branch 1 (an inlet's first) yellow; branch 3 of negative
+    // flow points from node 4 back to node 2: its tip at the midpoint minus 17.5.
+    EXPECT_TRUE(contiene(c, "penna #FFFF00 2 0"));
+    EXPECT_TRUE(contiene(c, "linea 383,100"));
+    // Labels: flows with 3 decimals at the middle of the second edge line; legend title.
+    EXPECT_TRUE(contiene(c, "testo 185,96 120.500"));
+    EXPECT_EQ(c.back(), "testo 500,10 portate in mc/h   ");
+    // The inlet's first node has no 30-pixel setback; the user's node neither.
+    EXPECT_DOUBLE_EQ(s.rami[1].x1a, 100);
+    EXPECT_DOUBLE_EQ(s.rami[2].y2a, 300);
+}
+
+TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
+    schema_bifilare s;
+    ASSERT_TRUE(s.leggi_file_exp(fixtures / "schema_antincendio.exp"));
+    EXPECT_EQ(s.sposta_sx('L', 1300, 700), esito_tasto_schema::ridisegna);
+    EXPECT_EQ(s.modo_etichette, 2);
+    test::dispositivo_registrato d(1300, 700);
+    s.disegna_schema(d);
+    EXPECT_TRUE(contiene(d.chiamate, "testo 185,96  10.000"));
+    EXPECT_EQ(d.chiamate.back(), "testo 650,10 lunghezze in m    ");
+
+    const struct {
+        int tasto;
+        int dx, dy;
+    } mosse[] = {{tasto::sinistra, -100, 0},
+                 {tasto::tastierino_0 + 6, 100, 0},
+                 {tasto::su, 0, -100},
+                 {tasto::pagina_giu, 0, -100},
+                 {tasto::giu, 0, 100},
+                 {tasto::tastierino_0 + 3, 0, 100},
+                 {'X', 0, 0}};
+    for (const auto& m : mosse) {
+        const auto prima = s.nodi[2];
+        s.sposta_sx(m.tasto, 1300, 700);
+        EXPECT_EQ(s.nodi[2].x - prima.x, m.dx) << m.tasto;
+        EXPECT_EQ(s.nodi[2].y - prima.y, m.dy) << m.tasto;
+        EXPECT_EQ(s.modo_etichette, 2);
+    }
+    for (auto [t, modo] : {std::pair{'Q', 1}, {'D', 4}, {'H', 5}}) {
+        s.sposta_sx(t, 1300, 700);
+        EXPECT_EQ(s.modo_etichette, modo);
+    }
+    EXPECT_EQ(s.sposta_sx(tasto::esc, 1300, 700), esito_tasto_schema::chiudi);
+    EXPECT_EQ(s.sposta_sx('S', 1300, 700), esito_tasto_schema::stampa);
+}
+
+TEST(SchemaBifilare, ImmaginiDaEtichettaEDaVerso) {
+    schema_bifilare s;
+    s.tipo_rete = 2;
+    const std::pair<const char*, int> sanitari[] = {
+        {"lavatrice 1", 49}, {"lavabo", 51}, {"LAVASTOVIGLIE", 48}, {"lavello", 50}, {"WC", 47},
+        {"vasca", 52},       {"bidet", 46},  {"doccia 2", 53},      {"", 0},         {"boiler", 0}};
+    for (const auto& [e, n] : sanitari) EXPECT_EQ(s.immagine_da_etichetta(e), n) << e;
+    s.tipo_rete = 1;
+    const std::pair<const char*, int> gas[] = {{"STUFA", 18},  {"scaldabagno", 19}, {"forno", 20},
+                                               {"cucina", 17}, {"caldaia", 21},     {"", 22},
+                                               {"altro", 0}};
+    for (const auto& [e, n] : gas) EXPECT_EQ(s.immagine_da_etichetta(e), n) << e;
+
+    // Sprinklers by the direction of their branch; pumps turned upright on risers, the
+    // heating pump drawn as a circulator.
+    struct caso {
+        int tipo;
+        nodo_schema arrivo;
+        const char* etichetta;
+        const char* attesa;
+    };
+    const caso casi[] = {
+        {8, {300, 100}, "SPRINKLER", "sprinkler_dx"}, {8, {100, -100}, "SPRINKLER", "sprinkler_su"},
+        {8, {-100, 100}, "NASPO", "naspo_sx"},        {8, {100, 300}, "IDRANTE", "idrante"},
+        {88, {100, 300}, "", "irrigatore_giu"},       {3, {-100, 100}, "", "radiatore_acc_dx"},
+        {2, {100, 300}, "LAVATRICE", "lavatrice"},    {10, {300, 100}, "RIPRESA", "bocchetta_ripresa"}};
+    for (const auto& c : casi) {
+        auto t = schema_di(c.tipo, {{100, 100}, c.arrivo}, {{1, 2}});
+        t.utenze.push_back({stringa(c.etichetta), 2, 1, 0, 0});
+        test::dispositivo_registrato d(1000, 800);
+        t.disegna_schema(d);
+        const auto im = immagini(d.chiamate);
+        ASSERT_FALSE(im.empty()) << c.attesa;
+        EXPECT_NE(im.back().find(" " + std::string(c.attesa) + " risorsa"), std::string::npos) << im.back();
+    }
+    for (auto [tipo, attesa] : {std::pair{8, "pompa_v"}, {4, "circolatore_v"}}) {
+        auto t = schema_di(tipo, {{100, 100}, {100, 400}}, {{1, 2}});
+        t.pompe.push_back({1, 1});
+        test::dispositivo_registrato d(1000, 800);
+        t.disegna_schema(d);
+        ASSERT_EQ(immagini(d.chiamate).size(), 1u);
+        EXPECT_EQ(immagini(d.chiamate)[0], "immagine 84,200 " + std::string(attesa) + " risorsa 1 1");
+    }
+}
+
+// Files that do not fit the view are refused with a message and leave the tables as they
+// were.
+TEST_F(SchemaBifilareFile, FileFuoriCapacitaRifiutati) {
+    std::string nodi_151 = " 8\nNODI\n 151\n";
+    for (int i = 0; i < 151; ++i) nodi_151 += " 1.0, 1.0,\n";
+    nodi_151 += "RAMI\n   0\nUTENZE\n   0\nPOMPE\n   0\ningressi\n   0\n";
+    auto rete = [](const std::string& rami, const std::string& utenze = "   0\n",
+                   const std::string& pompe = "   0\n", const std::string& ingressi = "   0\n") {
+        return " 2\nNODI\n   5\n 1.0, 1.0,\n 9.0, 1.0,\n 1.0, 9.0,\n 9.0, 9.0,\n 50.0, 50.0,\nRAMI\n" + rami +
+               "UTENZE\n" + utenze + "POMPE\n" + pompe + "ingressi\n" + ingressi;
+    };
+    const struct {
+        std::string testo;
+        const char* motivo;
+    } casi[] = {
+        {nodi_151, "più di 150 elementi nella sezione NODI"},
+        {rete("   1\n   1, 151, 1.0, 1.0,0.0, 0,DN\n"), "il ramo 1 indica un nodo inesistente"},
+        {rete("   1\n   0,   2, 1.0, 1.0,0.0, 0,DN\n"), "il ramo 1 indica un nodo inesistente"},
+        {rete("   1\n   1,   2, 1.0, 1.0,0.0, 0,DN\n", "   1\nWC,   2,   9,\n"),
+         "l'utenza 1 indica un nodo o un ramo inesistente"},
+        {rete("   1\n   1,   2, 1.0, 1.0,0.0, 0,DN\n", "   0\n", "   1\n 200,  1,\n"),
+         "la pompa 1 indica un ramo inesistente"},
+        {rete("   1\n   1,   2, 1.0, 1.0,0.0, 0,DN\n", "   0\n", "   0\n", "   1\n 300,  1,0\n"),
+         "l'ingresso 1 indica un nodo o un ramo inesistente"},
+        {rete("   5\n   1,2,1,1,0,0,A\n   1,3,1,1,0,0,A\n   1,4,1,1,0,0,A\n   1,5,1,1,0,0,A\n   "
+              "2,1,1,1,0,0,A\n"),
+         "più di 4 rami affluenti al nodo 1"},
+        {rete("   2\n   1,   2, 1.0, 1.0,0.0, 0,DN\n"), "ramo 2 illeggibile"},
+        {" 2\nNODI\n   0\nRAMI\n   0\nUTENZE\n   0\nPOMPE\n   0\n", "file incompleto"},
+        {" 2\nNODI\n  -3\n", "numero di elementi illeggibile nella sezione NODI"},
+        {" 2\nNODI\n   1\n abc, 1.0,\n", "nodo 1 illeggibile"},
+        {"", "file incompleto"},
+    };
+    test::cartella_temporanea cartella;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        schema_bifilare s;
+        ASSERT_TRUE(s.leggi_file_exp(fixtures / "schema_antincendio.exp"));
+        cartella.scrivi("x.exp", c.testo);
+        ui_->svuota();
+        EXPECT_FALSE(s.leggi_file_exp(cartella / "x.exp"));
+        EXPECT_EQ(ui_->messaggi("errore"),
+                  std::vector<std::string>{"il file=" + (cartella / "x.exp").string() +
+                                           " non può essere mostrato in formato bifilare: " + c.motivo});
+        EXPECT_EQ(s.num_nodi(), 4);
+        EXPECT_EQ(s.num_rami(), 3);
+        EXPECT_EQ(s.tipo_rete, 8);
+    }
+    schema_bifilare s;
+    ui_->svuota();
+    EXPECT_FALSE(s.leggi_file_exp(cartella / "manca.exp"));
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"il file=" + (cartella / "manca.exp").string() + " non esiste1"});
+}
+
+class SchemaBifilareEsempi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void TearDown() override {
+        nuovo_progetto();
+        azzera_disegno();
+        file_progetto.clear();
+    }
+    test::ui_registrata ui_;
+};
+
+// Every shipped example calculated, exported and read back: the schema holds the network,
+// or the writer refused it with its message.
+TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
+    test::cartella_temporanea cartella;
+    int letti = 0;
+    for (const auto& voce : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi")) {
+        if (voce.path().extension() != ".rete") continue;
+        SCOPED_TRACE(voce.path().filename().string());
+        const auto progetto = cartella.percorso() / voce.path().filename();
+        std::filesystem::copy_file(voce.path(), progetto, std::filesystem::copy_options::overwrite_existing);
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ui_->svuota();
+        if (!scrivi_file_exp()) {
+            ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+            EXPECT_NE(ui_->messaggi("errore")[0].find("bifilare"), std::string::npos);
+            continue;
+        }
+        schema_bifilare s;
+        const bool letto = s.leggi_file_exp(nome_file_exp(file_progetto));
+        if (num_nodi > max_nodi_schema || num_rami > max_rami_schema || num_utenze > max_utenze_schema) {
+            EXPECT_FALSE(letto);
+            EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(letto) << (ui_->registro.empty() ? "" : ui_->registro.back().testo);
+        ++letti;
+        EXPECT_EQ(s.tipo_rete, dati_generali.tipo_rete);
+        EXPECT_EQ(s.num_nodi(), num_nodi);
+        ASSERT_EQ(s.num_rami(), num_rami);
+        EXPECT_EQ(s.num_utenze(), num_utenze);
+        for (int i = 1; i <= num_rami; ++i) {
+            EXPECT_EQ(s.rami[i].n1, rami[i].nodo_iniz);
+            EXPECT_NEAR(s.rami[i].q, rami[i].portata, 0.051);
+        }
+        test::dispositivo_registrato d(1280, 1024);
+        s.disegna_schema(d);
+        EXPECT_GT(d.chiamate.size(), static_cast<std::size_t>(2 * num_rami));
+    }
+    EXPECT_GT(letti, 10);
+}
+
+}  // namespace
