@@ -4,6 +4,7 @@
 Usage: scripts/genera_figure_tipi_rete.py [output folder]
 (default: src/shell/forms/immagini beside this script's repository).
 """
+import math
 import os
 import subprocess
 import sys
@@ -127,12 +128,11 @@ def irrigatore():
         out += d(f"line {x},104 {x+4},96", stroke="#228B22", width=2)
     out += d("rectangle 94,74 102,106", fill="#606060", stroke="#303030", width=1)
     out += d("rectangle 88,66 108,76", fill="#303030")
-    for r, n in [(40, 7), (62, 9), (84, 11)]:
+    for r, n in [(34, 7), (52, 9), (70, 11)]:
         for k in range(n):
-            import math
             a = math.radians(200 + k * (140 / (n - 1)))
             x = 98 + r * math.cos(a)
-            y = 70 + r * 0.9 * math.sin(a)
+            y = 74 + r * 0.9 * math.sin(a)
             out += d(f"circle {x:.0f},{y:.0f} {x:.0f},{y - 3:.0f}", fill="#1E90FF")
     return out
 

@@ -35,7 +35,6 @@ TFORM_GEN::TFORM_GEN(QWidget* parent) : QDialog(parent) {
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    StringGrid1->setStyleSheet("QTableWidget { gridline-color: #808080; }");
     BitBtn1 = new QPushButton("&Uscita", this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = new QPushButton("&Info", this);
@@ -80,6 +79,7 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
     const int altezza_riga = SH / 25;
     const int punti = gas ? 12 : (SW == 1280 ? 16 : 14);
     StringGrid1->setFont(carattere_qt("Courier New", punti));
+    StringGrid1->viewport()->setFont(StringGrid1->font());  // the cell editor's font too
     StringGrid1->setColumnWidth(0, colonna0);
     StringGrid1->setColumnWidth(1, colonna1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
