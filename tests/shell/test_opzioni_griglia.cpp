@@ -1,0 +1,148 @@
+// The options grid's rows: what is shown, what a chooser stores, what typed cells give back
+// when the grid is left, and the printed lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/opzioni.h"
+#include "base/testo.h"
+#include "components/accidentalita.h"
+#include "components/discontinuita.h"
+#include "shell/dialoghi_file.h"
+#include "shell/opzioni_griglia.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class OpzioniGriglia : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        salvate_ = opzioni;
+        cartella_salvata_ = directory_lavoro;
+        archivi_ = cartella_archivi;
+        cartella_archivi = tmp_.percorso();
+    }
+    void TearDown() override {
+        opzioni = salvate_;
+        directory_lavoro = cartella_salvata_;
+        cartella_archivi = archivi_;
+    }
+    // The cells as the grid shows them when it opens.
+    static std::vector<std::string> celle() {
+        std::vector<std::string> c;
+        for (int r = 1; r <= righe_griglia_opzioni; ++r) c.push_back(valore_riga_opzione(r));
+        return c;
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea tmp_;
+    decltype(opzioni) salvate_;
+    stringa cartella_salvata_;
+    std::filesystem::path archivi_;
+};
+
+}  // namespace
+
+// Typed cells reach opzioni on leaving: yes/no rows by their first letter, numbers read as
+// numbers, a text that is no number keeps the option, chooser rows and rows 77-78 ignore
+// what is typed. The file written reads back the same.
+TEST_F(OpzioniGriglia, UscitaLeggeLeCelleScritte) {
+    opzioni[5] = 3;
+    opzioni[13] = 25;
+    opzioni[62] = 0;
+    opzioni[66] = 1;
+    opzioni[77] = 7;
+    opzioni[56] = 2;
+    auto c = celle();
+    EXPECT_EQ(c[62 - 1], "NO");
+    EXPECT_EQ(c[13 - 1], "   25");
+    EXPECT_EQ(c[56 - 1], "   2.0");
+    c[62 - 1] = "si";
+    c[66 - 1] = "Xsi";
+    c[5 - 1] = "99";
+    c[13 - 1] = "abc";
+    c[14 - 1] = "  12.5 ";
+    c[77 - 1] = "4";
+    c[71 - 1] = "0.125";
+    fine_opzioni(c);
+    EXPECT_EQ(opzioni[62], 1);
+    EXPECT_EQ(opzioni[66], 0);
+    EXPECT_EQ(opzioni[5], 3);
+    EXPECT_EQ(opzioni[13], 25);
+    EXPECT_EQ(opzioni[14], 12.5);
+    EXPECT_EQ(opzioni[77], 7);
+    EXPECT_EQ(opzioni[71], 0.125);
+
+    auto scritte = opzioni;
+    opzioni[62] = 0;
+    opzioni[14] = 0;
+    leggi_opzioni(tmp_ / "opzioni.txt");
+    EXPECT_EQ(opzioni[62], scritte[62]);
+    EXPECT_EQ(opzioni[14], 12.5);
+    EXPECT_TRUE(ui_->messaggi("errore").empty());
+}
+
+// A chooser stores its answer at once; a cancelled one (0) or an answer beyond the list
+// leaves the option. Duct fittings are offered up to their own count.
+TEST_F(OpzioniGriglia, SceltePerRiga) {
+    ASSERT_GT(num_discontinuita, 2);
+    ASSERT_GT(num_accidentalita, 2);
+    opzioni[5] = 1;
+    ui_->scelte = {2};
+    auto cella = scegli_riga_opzione(5);
+    ASSERT_TRUE(cella.has_value());
+    EXPECT_EQ(opzioni[5], 2);
+    EXPECT_EQ(*cella, nome_disc_archivio(2));
+
+    ui_->scelte = {0};
+    EXPECT_FALSE(scegli_riga_opzione(5).has_value());
+    EXPECT_EQ(opzioni[5], 2);
+
+    ui_->scelte = {num_accidentalita};
+    cella = scegli_riga_opzione(67);
+    ASSERT_TRUE(cella.has_value());
+    EXPECT_EQ(opzioni[67], num_accidentalita);
+    ui_->scelte = {num_accidentalita + 1};
+    EXPECT_FALSE(scegli_riga_opzione(68).has_value());
+
+    EXPECT_FALSE(scegli_riga_opzione(13).has_value());  // a typed row has no chooser
+    std::vector<std::string> elenchi;
+    for (const auto& i : ui_->registro)
+        if (i.tipo == "scelta") elenchi.push_back(i.testo);
+    EXPECT_EQ(elenchi, (std::vector<std::string>{"2", "2", "20", "20"}));
+    EXPECT_EQ(titolo_riga_opzione(5), " opzione nr:  5");
+}
+
+// The printout takes the values from opzioni, not from cells typed since the grid opened,
+// and always the labels of the string table.
+TEST_F(OpzioniGriglia, StampaDaOpzioni) {
+    opzioni[13] = 40;
+    auto c = celle();
+    c[13 - 1] = "77";  // typed, not left with USCITA
+    const auto righe = righe_stampa_opzioni();
+    ASSERT_EQ(righe.size(), 120u);
+    EXPECT_EQ(righe[12],
+              " 13 " + utf8_sinistra(utf8_riempi_destra(etichetta_opzione(13), 42), 42) + "    40");
+    EXPECT_EQ(righe[75].substr(0, 4), " 76 ");
+    EXPECT_EQ(etichetta_riga_opzione(80), "quota geometrica default idranti[m]");
+}
+
+// The work folder typed or chosen in row 76 is where the next project save dialog opens.
+TEST_F(OpzioniGriglia, CartellaLavoroPerIlSalvataggio) {
+    auto c = celle();
+    c[riga_cartella_lavoro - 1] = tmp_.percorso().string();
+    fine_opzioni(c);
+    EXPECT_EQ(directory_lavoro.str(), tmp_.percorso().string());
+    std::uint8_t ok = 0;
+    std::string nome;
+    chiedi_file_da_salvare(3, ok, "", nome);
+    EXPECT_EQ(ui_->cartella_file, tmp_.percorso().string());
+}
