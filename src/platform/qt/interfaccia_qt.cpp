@@ -195,6 +195,7 @@ bool interfaccia_qt::mostra_form(const std::string& nome) {
         registra_forms_psicro(f);
         registra_forms_perdite(f);
         registra_forms_shell(f);
+        registra_forms_documentazione(f);
         return f;
     }();
     const auto form = forms.find(nome);
