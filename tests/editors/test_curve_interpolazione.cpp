@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
@@ -138,12 +139,23 @@ TEST_F(CurveMacchine, PompaDiProvaTreCurveRapportiGraficoEArchivio) {
     // stored, and read back equal by the start-up reader
     ASSERT_EQ(num_pompe, 1);
     EXPECT_TRUE(c_e_riga("archiviazione pompa RECORD=  1"));
+    const tpompa atteso = pompa_corrente;
     pompe[1] = tpompa{};
     leggi_pompe(cartella / "pompe.txt");
     ASSERT_EQ(num_pompe, 1);
     EXPECT_EQ(pompe[1].nome, "prova");
-    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(pompe[1].prevalenza[i], pompa_corrente.prevalenza[i], 1e-9);
+    // equal at the precision the archive file keeps
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(archivio::testo_reale_archivio(15, 7, pompe[1].prevalenza[i]),
+                  archivio::testo_reale_archivio(15, 7, atteso.prevalenza[i]));
+        EXPECT_EQ(archivio::testo_reale_archivio(15, 7, pompe[1].rendimento[i]),
+                  archivio::testo_reale_archivio(15, 7, atteso.rendimento[i]));
+        EXPECT_EQ(archivio::testo_reale_archivio(15, 7, pompe[1].npsh[i]),
+                  archivio::testo_reale_archivio(15, 7, atteso.npsh[i]));
+    }
+    EXPECT_DOUBLE_EQ(pompe[1].qmax, 80);
     EXPECT_EQ(pompe[1].con_npsh, 1);
+    EXPECT_EQ(pompe[1].con_rendimento, 1);
 }
 
 TEST_F(CurveMacchine, RispostaNoNonArchiviaEStopPrecedenteNonBlocca) {
@@ -207,12 +219,23 @@ TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominaleFinoA20kW) {
     EXPECT_TRUE(c_e_riga("%interpolazione curva q-Wtermica fancoil"));
 
     ASSERT_EQ(num_fancoil, 1);
+    const tfancoil atteso = fancoil_corrente;
     archivio_fancoil[1] = tfancoil{};
     leggi_fancoil(cartella / "fancoil.txt");
     ASSERT_EQ(num_fancoil, 1);
-    EXPECT_EQ(archivio_fancoil[1].nome, "prova");
-    EXPECT_NEAR(archivio_fancoil[1].k, fancoil_corrente.k, 1e-9);
-    EXPECT_FALSE(std::isnan(archivio_fancoil[1].n));
+    const tfancoil& letto = archivio_fancoil[1];
+    EXPECT_EQ(letto.nome, "prova");
+    EXPECT_EQ(letto.attacco, "2\"");
+    EXPECT_DOUBLE_EQ(letto.wnom, 12000);
+    EXPECT_DOUBLE_EQ(letto.qnom, 215);
+    EXPECT_DOUBLE_EQ(letto.acqua, 0.5);
+    EXPECT_EQ(archivio::testo_reale_archivio(10, 5, letto.k),
+              archivio::testo_reale_archivio(10, 5, atteso.k));
+    EXPECT_EQ(archivio::testo_reale_archivio(10, 5, letto.n),
+              archivio::testo_reale_archivio(10, 5, atteso.n));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(archivio::testo_reale_archivio(15, 7, letto.resa[i]),
+                  archivio::testo_reale_archivio(15, 7, atteso.resa[i]));
 }
 
 TEST_F(CurveMacchine, FancoilPotenzaNominaleOltre20kWRifiutata) {
@@ -239,10 +262,15 @@ TEST_F(CurveMacchine, BocchettaDiProvaEScartoSulMisurato) {
     EXPECT_TRUE(disegnato("Lancio[m]"));
     EXPECT_TRUE(disegnato("Db"));
     ASSERT_EQ(num_bocchette, 1);
+    const tbocchetta atteso = bocchetta_corrente;
     bocchette[1] = tbocchetta{};
     leggi_diffusori(cartella / "diffusori.txt");
-    EXPECT_NEAR(bocchette[1].n_lancio, bocchetta_corrente.n_lancio, 1e-9);
-    EXPECT_NEAR(bocchette[1].k_rumore, bocchetta_corrente.k_rumore, 1e-9);
+    EXPECT_EQ(bocchette[1].nome, "gardair 500x200");
+    EXPECT_DOUBLE_EQ(bocchette[1].qnom, 1000);
+    EXPECT_EQ(archivio::testo_reale_archivio(12, 6, bocchette[1].n_lancio),
+              archivio::testo_reale_archivio(12, 6, atteso.n_lancio));
+    EXPECT_EQ(archivio::testo_reale_archivio(12, 6, bocchette[1].k_rumore),
+              archivio::testo_reale_archivio(12, 6, atteso.k_rumore));
 
     // throw 3.7 measured against 3.5 of the law: three points whose log residuals are
     // r, -2r, r about the law 3.5 Q^0.5
