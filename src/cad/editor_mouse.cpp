@@ -13,6 +13,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/comandi_dati.h"
+#include "cad/dxf_import.h"
 #include "cad/supercad.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
@@ -711,6 +712,19 @@ void filecad() {
         file_progetto = nome;
         accoda_file_cad(nome);
     }
+    ridisegna_cad(1);
+    aggiorna_stato_cad();
+}
+
+void vaidxfimport() {
+    std::string nome;
+    std::uint8_t ok = 0;
+    chiedi_file_da_leggere(2, nome, ok);
+    if (ok) {
+        file_progetto = nome;
+        leggi_file_dxf(nome);
+    }
+    tastiera_attiva = 1;
     ridisegna_cad(1);
     aggiorna_stato_cad();
 }

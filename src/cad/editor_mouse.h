@@ -59,6 +59,7 @@ void video_informazioni();
 bool vai_riepilogo_entita();  // true: the text grid must be shown
 void inseriscifile();
 void filecad();
+void vaidxfimport();
 void vai_centra_disegno();
 void vai_sposta();
 void sposta_verticale();

@@ -127,7 +127,7 @@ TEST_F(EditorSimboli, NessunCrashSuDisegniEstremi) {
             esegui_protetto([&] { gestisci_mouse(1, 200, 200); });
         }
         for (auto voce : {video_informazioni, vai_centra_disegno, vai_sposta, sposta_verticale, inseriscifile,
-                          filecad, vai_stampa_cad, vai_datigen}) {
+                          filecad, vaidxfimport, vai_stampa_cad, vai_datigen}) {
             esegui_protetto(voce);
             esegui_protetto([&] { gestisci_mouse(1, 120, 120); });
         }

@@ -165,7 +165,7 @@ void Tcad_form::crea_menu() {
         tastiera_attiva = 1;
         ridisegna_cad(1);
     });
-    voce("importa file dxf", "puntino_blu", [] { funzione_non_disponibile(); });
+    voce("importa file dxf", "puntino_blu", [] { vaidxfimport(); });
     voce("inserisci file rete", "puntino_blu", [] { inseriscifile(); });
     voce("inserisci file cad", "puntino_blu", [] { filecad(); });
     voce("centra il disegno", "", [] { vai_centra_disegno(); });
