@@ -520,6 +520,7 @@ void evidenzia_comando_cad() {
         pulsanti[3].rosso = true;
     }
     const int c = comando_pulsante;
+    if (c != pulsante_altri_comandi) modo_altri_comandi = 0;
     if (c != 17 && c != 16 && c != 11 && c != 6) {
         azzera_operazioni_cad();
         fase_spostamento = 0;

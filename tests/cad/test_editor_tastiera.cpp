@@ -151,6 +151,19 @@ TEST_F(EditorTastiera, F4EF5ComeIPulsanti) {
     EXPECT_NE(comando_cad, 3);
 }
 
+TEST_F(EditorTastiera, UnAltroComandoChiudeGliAltriComandi) {
+    premi_pulsante_cad(12);
+    EXPECT_EQ(modo_altri_comandi, 1);
+    EXPECT_EQ(pulsante_cad(12).didascalia, testo_legenda_altri_comandi);
+    movimento_mouse(10, 10);  // the usual legend is back, the mode goes on
+    EXPECT_EQ(modo_altri_comandi, 1);
+    EXPECT_EQ(pulsante_cad(12).didascalia.rfind(testo_legenda_standard, 0), 0u);
+    premi(115);
+    EXPECT_EQ(modo_altri_comandi, 0);
+    EXPECT_EQ(comando_pulsante, 8);
+    EXPECT_EQ(testo_stato_cad().find("altri comandi"), std::string::npos);
+}
+
 TEST_F(EditorTastiera, F10PerTipoDiRete) {
     struct caso {
         int tipo;
