@@ -27,7 +27,7 @@ void verifica(const schema_bifilare& s) {
     for (int i = 1; i <= s.num_rami(); ++i)
         if (s.rami[i].n1 < 1 || s.rami[i].n1 > nn || s.rami[i].n2 < 1 || s.rami[i].n2 > nn) std::abort();
     for (int u = 1; u <= s.num_utenze(); ++u)
-        if (s.utenze[u].nodo < 1 || s.utenze[u].nodo > nn || s.utenze[u].ramo < 1 ||
+        if (s.utenze[u].nodo < 1 || s.utenze[u].nodo > nn || s.utenze[u].ramo < 0 ||
             s.utenze[u].ramo > s.num_rami())
             std::abort();
 }

@@ -1,4 +1,5 @@
 #include "cad/forms/tchiedodati.h"
+#include "cad/forms/tform_img.h"
 #include "cad/forms/tform_input.h"
 #include "cad/forms/timageform.h"
 #include "shell/forms/collegamenti_forms.h"
@@ -8,6 +9,7 @@ namespace idraven {
 void registra_forms_dialoghi_cad(mappa_form& forms) {
     forms["Tchiedodati"] = apri_tchiedodati;
     forms["TImageForm"] = apri_timageform;
+    forms["TForm_img"] = apri_tform_img;
 }
 
 std::optional<std::string> chiedi_testo_qt(const std::string& titolo, const std::string& richiesta,
