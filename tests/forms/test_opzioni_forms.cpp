@@ -10,6 +10,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "components/discontinuita.h"
 #include "shell/forms/tform_directory.h"
@@ -76,6 +77,16 @@ TEST_F(FormOpzioni, GrigliaScrittaELasciataConUscita) {
     EXPECT_EQ(opzioni[13], 25);
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// Opening the grid leaves the project's terminal kind (radiators, fan-coils) as it is.
+TEST_F(FormOpzioni, AperturaNonToccaIlProgetto) {
+    const auto salvato = dati_generali.tipo_terminali;
+    dati_generali.tipo_terminali = 2;
+    Timmetto_opzioni form;
+    form.inizia(1024, 768);
+    EXPECT_EQ(dati_generali.tipo_terminali, 2);
+    dati_generali.tipo_terminali = salvato;
 }
 
 // Row 76: the folder the folder form gives goes into the cell and the work folder.
