@@ -49,7 +49,7 @@ void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::str
                 directory_lavoro.vuoto() ? cartella_progetti.string() : directory_lavoro.str();
             break;
         case 4:
-            salvataggio.filtro = "file excel|*.xls";
+            salvataggio.filtro = "file excel|*.xlsx";
             salvataggio.titolo = "salva come documento Excel";
             break;
         default:

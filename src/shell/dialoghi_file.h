@@ -12,7 +12,7 @@ namespace idraven {
 // ok := the dialog's answer; nome is set only on confirmation.
 void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t& ok);
 
-// The save dialog: type 2 a Word document, 3 a project, 4 an Excel workbook. The dialog is
+// The save dialog: type 2 a Word document, 3 a project, 4 an Excel workbook (.xlsx). The dialog is
 // one object: a type sets only its own filter, title and folder (3: the work folder), so
 // the other settings stay as the previous call left them; a proposed name that is not
 // empty becomes its file name. ok := the dialog's answer; nome is set only on confirmation.

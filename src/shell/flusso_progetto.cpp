@@ -8,10 +8,52 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "shell/dati_generali_tipo.h"
 #include "shell/dialoghi_file.h"
 #include "shell/esempi.h"
+#include "shell/scelta_tipo_rete.h"
 
 namespace idraven {
+
+std::uint8_t esecuzione_tutti_gli_esempi = 0;
+
+void avvia_progetto(const std::string& file, std::uint8_t modo) {
+    nuovo_progetto();
+    modo_batch = 0;
+    esecuzione_esempi = 0;
+    esecuzione_tutti_gli_esempi = 0;
+    std::uint8_t ok = 0;
+    if (modo == 0) {
+        if (!file.empty()) {
+            file_progetto = file;
+            if (leggi_file_rete(file_progetto) > rete_letta) return;  // the reader has said why
+        } else if (!apri_e_costruisci_rete()) {
+            return;
+        }
+        imposta_tipo_e_dati_generali(dati_generali.tipo_rete, ok);
+        if (ok == 0) return;
+    } else {
+        imposta_tipo_e_dati_generali(0, ok);
+        if (ok == 0) return;
+        azzera_disegno();
+    }
+    mostra_editor_cad();
+    // file_progetto is the name saved on leaving the editor, or empty: mode 0 calculates
+    // the drawing in memory either way
+    if (num_linee >= 1) calcola_rete(file_progetto, 0);
+}
+
+void imposta_tipo_e_dati_generali(std::uint16_t tipo, std::uint8_t& ok) {
+    ok = 0;
+    if (tipo == 0) {
+        if (scegli_tipo_rete_nuovo_progetto() == 0) return;
+        applica_preset_tipo(dati_generali.tipo_rete);
+    }
+    ok = 1;
+    mostra_dati_generali();
+}
+
+void mostra_editor_cad() { ui().mostra_form("Tcad_form"); }
 
 void apri_file_progetto(std::string file, std::uint8_t& esito) {
     esito = 0;

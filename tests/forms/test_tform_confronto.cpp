@@ -142,7 +142,7 @@ TEST_F(TformConfronto, VociDelMenuFileApronoIlFormNelLoroModo) {
                 f->close();
             }
         });
-        w.FILE1->actions()[modo]->trigger();
+        w.FILE1->actions()[4 + modo]->trigger();  // after NUOVO, APRI, recent, direct run, sprinklers
         EXPECT_TRUE(visto);
         EXPECT_EQ(modo_confronto, modo);
         EXPECT_EQ(terzo_visibile, modo == 1);

@@ -319,22 +319,33 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
     EXPECT_EQ(ui->messaggi("form"), std::vector<std::string>{"Tformexempi"});
     EXPECT_TRUE(ui->messaggi("informazione").empty());
 
-    // the menus without commands yet hold one item that gives the notice; FILE has its own
-    for (QMenu* m : {w.Grafici1, w.ARCHIVI1, w.WEB1, w.INFO1, w.DATI1}) {
+    // menu items whose forms come later give the notice after asking for them by name
+    auto voce = [](QMenu* m, const QString& testo) -> QAction* {
+        for (QAction* a : m->actions())
+            if (a->text() == testo) return a;
+        return nullptr;
+    };
+    ui->azione_form = [](const std::string&) { return false; };
+    const std::pair<QAction*, const char*> voci_form[] = {
+        {voce(w.FILE1, "PROGETTO CON SPRINKLER"), "Tcostruisco"},
+        {voce(w.WEB1, "carica esempi da web"), "Tform_elenco"},
+        {voce(w.WEB1, "aggiornamenti software"), "TForm17"},
+        {voce(w.UTILITY1, "help rapido ambiente grafico"), "Thelp_rapido"},
+        {voce(w.UTILITY1, "Opzioni del programma"), "Topzioni_form"}};
+    for (const auto& [a, form] : voci_form) {
+        ASSERT_NE(a, nullptr) << form;
         ui->svuota();
-        ASSERT_EQ(m->actions().size(), 1) << m->title().toStdString();
-        EXPECT_EQ(m->actions()[0]->text(), "Funzione non ancora disponibile");
-        m->actions()[0]->trigger();
-        EXPECT_EQ(ui->messaggi("informazione"), avviso) << m->title().toStdString();
+        a->trigger();
+        EXPECT_EQ(ui->messaggi("form"), std::vector<std::string>{form});
+        EXPECT_EQ(ui->messaggi("informazione"), avviso) << form;
     }
-    ASSERT_EQ(w.FILE1->actions().size(), 6);
-    EXPECT_EQ(w.FILE1->actions()[0], w.ESECUZIONE_DIRETTA1);
-    EXPECT_EQ(w.FILE1->actions()[1]->text(), "Confronto file stessa geometria");
-    EXPECT_EQ(w.FILE1->actions()[2]->text(), "Confronto file geometria diversa");
-    EXPECT_EQ(w.FILE1->actions()[3]->text(), "report_variabili");
-    EXPECT_EQ(w.FILE1->actions()[4]->text(), "rinterrogazione");
-    EXPECT_EQ(w.FILE1->actions()[5], w.USCITA1);
-    EXPECT_EQ(w.UTILITY1->actions(), QList<QAction*>{w.ESEMPI_ESTESI1});
+    // and the commands of a later part say so directly
+    for (QAction* a :
+         {voce(w.INFO1, "Informazioni sistema"), voce(w.UTILITY1, "cerco i comandi negli esempi allegati")}) {
+        ui->svuota();
+        a->trigger();
+        EXPECT_EQ(ui->messaggi("informazione"), avviso) << a->text().toStdString();
+    }
 }
 
 // FILE > "ESECUZIONE DIRETTA": a .rete asked in the examples folder, read, calculated and

@@ -227,10 +227,15 @@ TEST_F(FormTubiAcqua, VoceDiMenuEFormPerNome) {
     Tprincip principale;
     // the two calculators come before the runs of the examples, in this order
     const QList<QAction*> utility = principale.UTILITY1->actions();
-    const qsizetype esempi = utility.indexOf(principale.ESEMPI_ESTESI1);
-    ASSERT_GE(esempi, 2);
-    EXPECT_EQ(utility[esempi - 2]->text(), "Perdite di carico");
-    EXPECT_EQ(utility[esempi - 1]->text(), "perdite di carico canali");
+    auto posizione = [&utility](const QString& testo) {
+        for (qsizetype i = 0; i < utility.size(); ++i)
+            if (utility[i]->text() == testo) return i;
+        return qsizetype{-1};
+    };
+    const qsizetype acqua = posizione("Perdite di carico");
+    ASSERT_GE(acqua, 0);
+    EXPECT_EQ(posizione("perdite di carico canali"), acqua + 1);
+    EXPECT_LT(acqua + 1, utility.indexOf(principale.ESEMPI_ESTESI1));
     for (const char* voce : {"Perdite di carico", "perdite di carico canali"}) {
         QAction* azione = nullptr;
         for (QAction* a : principale.UTILITY1->actions())

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
@@ -32,13 +33,9 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "results/confronto_progetti.h"
-#include "results/forms/tform_confronto.h"
-#include "results/forms/tvreport.h"
+#include "platform/qt/risorse_qt.h"
 #include "shell/attivita.h"
 #include "shell/fishino.h"
-#include "shell/flusso_progetto.h"
-#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 
@@ -69,10 +66,6 @@ schema.</p>
 progetto salvato, oppure il pulsante <b>Esempi</b> per eseguire i progetti di esempio.</p>
 )";
 
-// Items that the menu builder marks as hidden in the form stay hidden whatever the
-// layout shows.
-const char* const nascosta_nel_form = "nascosta_nel_form";
-
 QAction* cerca_voce(QMenu* menu, const QString& testo) {
     for (QAction* a : menu->actions()) {
         if (a->text() == testo) return a;
@@ -93,7 +86,7 @@ void rinomina_voce(QMenu* menu, const QString& vecchio, const QString& nuovo) {
 void mostra_voci_non_nascoste(QMenu* menu) {
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
-        if (!a->property(nascosta_nel_form).toBool()) a->setVisible(true);
+        if (!a->property(voce_nascosta_nel_form).toBool()) a->setVisible(true);
         if (a->menu()) mostra_voci_non_nascoste(a->menu());
     }
 }
@@ -144,36 +137,7 @@ Tprincip::Tprincip(QWidget* parent)
     INFO1 = menuBar()->addMenu("&INFO");
     DATI1 = menuBar()->addMenu("&DATI");
     UTILITY1 = menuBar()->addMenu("&UTILITY");
-    FILE1->setFont(carattere_qt("VERDANA", 10));
-    ESECUZIONE_DIRETTA1 = FILE1->addAction("ESECUZIONE &DIRETTA");
-    connect(ESECUZIONE_DIRETTA1, &QAction::triggered, this, protetta([] { esecuzione_diretta(); }));
-    ESEMPI_ESTESI1 = UTILITY1->addAction("esegue in modo esteso alcuni esempi");
-    connect(ESEMPI_ESTESI1, &QAction::triggered, this, protetta([] { esecuzione_estesa_esempi(); }));
-    for (const std::uint8_t modo : {1, 2}) {
-        QAction* confronto = FILE1->addAction(modo == 1 ? "Confronto file stessa geometria"
-                                                        : "Confronto file geometria diversa");
-        connect(confronto, &QAction::triggered, this, protetta([modo] {
-                    modo_confronto = modo;
-                    apri_tform_confronto();
-                }));
-    }
-    for (const int tipo : {1, 2}) {
-        QAction* studio = FILE1->addAction(tipo == 1 ? "report_variabili" : "rinterrogazione");
-        connect(studio, &QAction::triggered, this, protetta([tipo] { apri_tvreport(tipo); }));
-    }
-    USCITA1 = FILE1->addAction("&USCITA");
-    connect(USCITA1, &QAction::triggered, this, protetta([this] { ESCI(); }));
-    voci_menu_editor_cad(*this);
-    voci_menu_tabelle(*this);
-    voci_menu_editori(*this);
-    voci_menu_psicro(*this);
-    voci_menu_perdite(*this);
-    // a menu whose commands come later says so instead of opening empty
-    for (QMenu* m : {Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) {
-        if (!m->isEmpty()) continue;
-        QAction* voce = m->addAction(QString::fromUtf8(avviso_funzione_non_disponibile));
-        connect(voce, &QAction::triggered, this, protetta([] { funzione_non_disponibile(); }));
-    }
+    costruisci_menu();
 
     // Controls, in the order they lie on one another
     Image1 = new QLabel(pannello_);
@@ -299,6 +263,7 @@ void Tprincip::inizia() {
             .string());
     setWindowIcon(QIcon(icona));
 
+    carica_immagini_menu();
     passo_animazione = 20;
     INFO1->menuAction()->setVisible(true);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -390,6 +355,25 @@ void Tprincip::disponi_finestra_principale(int SW, int SH) {
     BitBtn12->hide();
 
     imposta_voci_menu();
+}
+
+namespace {
+
+void carica_immagini(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        const QString nome = a->property(immagine_voce).toString();
+        if (!nome.isEmpty()) {
+            const QImage img = immagine_risorsa(nome);
+            a->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        }
+        if (a->menu()) carica_immagini(a->menu());
+    }
+}
+
+}  // namespace
+
+void Tprincip::carica_immagini_menu() {
+    for (QMenu* m : {FILE1, Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) carica_immagini(m);
 }
 
 void Tprincip::imposta_voci_menu() {

@@ -18,6 +18,11 @@ class QToolButton;
 
 namespace idraven {
 
+// The property of the menu items that the form itself hides: the layout leaves them hidden.
+inline constexpr const char* voce_nascosta_nel_form = "nascosta_nel_form";
+// The property holding the name of an item's picture, loaded on every activation.
+inline constexpr const char* immagine_voce = "immagine_voce";
+
 class Tprincip : public QMainWindow {
     Q_OBJECT
 
@@ -54,6 +59,9 @@ public:
     QMenu* INFO1;
     QMenu* DATI1;
     QMenu* UTILITY1;
+    QAction* NUOVO1;               // FILE > "NUOVO"
+    QAction* APRI1;                // FILE > "APRI"
+    QAction* PROGETTI_RECENTI1;    // FILE > "PROGETTI RECENTI"
     QAction* ESECUZIONE_DIRETTA1;  // FILE > "ESECUZIONE &DIRETTA"
     QAction* ESEMPI_ESTESI1;       // UTILITY > "esegue in modo esteso alcuni esempi"
     QAction* USCITA1;              // FILE > "&USCITA"
@@ -98,6 +106,9 @@ private:
     class pannello;
 
     QPushButton* pulsante(const QString& testo, const QString& suggerimento = {});
+    // The whole menu tree (menu_principale.cpp); the pictures of its items.
+    void costruisci_menu();
+    void carica_immagini_menu();
     void imposta_voci_menu();
     void cambia_mese(int delta);
 

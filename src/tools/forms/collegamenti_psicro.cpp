@@ -14,10 +14,6 @@ void registra_forms_psicro(mappa_form& forms) {
     forms["TForm_grafica"] = apri_tform_grafica;
 }
 
-void voci_menu_psicro(Tprincip& principale) {
-    QAction* psicro = principale.UTILITY1->addAction("psicro");
-    QObject::connect(psicro, &QAction::triggered, &principale,
-                     protetta([] { mostra_form_o_avviso("Tform_psicro"); }));
-}
+void voci_menu_psicro(Tprincip& principale) { (void)principale; }
 
 }  // namespace idraven

@@ -1,0 +1,216 @@
+// The commands of the main menu: their guards, the numbers they accept, the recent list,
+// the archive charts and the Excel offer, the mail link.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/grafaria.h"
+#include "base/modello_rete.h"
+#include "calc/casi_calcolo.h"
+#include "components/erogatori.h"
+#include "components/pompe.h"
+#include "components/valvole.h"
+#include "components/ventilatori.h"
+#include "editors/listform.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "shell/comandi_menu.h"
+#include "shell/elencoprogetti.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The recording interface that also records what is opened on the desktop.
+class interfaccia_con_desktop : public test::interfaccia_registrata {
+public:
+    std::vector<std::string> aperti;
+    bool apri_documento(const std::string& percorso) override {
+        aperti.push_back(percorso);
+        return true;
+    }
+};
+
+class ComandiMenu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        installa_interfaccia(&ui_);
+        installa_finestra_grafico([this] { grafici_mostrati.push_back(procedura_grafico != nullptr); });
+    }
+    void TearDown() override {
+        installa_finestra_grafico(nullptr);
+        installa_interfaccia(nullptr);
+        nuovo_progetto();
+        azzera_disegno();
+    }
+    void leggi_esempio() {
+        ASSERT_EQ(leggi_file_rete(cartella_esempi / "esempio_cross.rete"), rete_letta);
+        costruisci_rete();
+        ASSERT_GT(num_rami, 2);
+    }
+    interfaccia_con_desktop ui_;
+    std::vector<bool> grafici_mostrati;
+};
+
+TEST_F(ComandiMenu, SchemiGraficiSenzaReteLoDice) {
+    nuovo_progetto();
+    comando_schemi_grafici();
+    EXPECT_EQ(ui_.registro.size(), 1u);
+    ASSERT_FALSE(ui_.registro.empty());
+    EXPECT_EQ(ui_.registro[0].testo, "NESSUNA RETE IN MEMORIA!");
+}
+
+// "dettagli ramo": 1..num_rami gives the report, a greater number says so, anything else
+// does nothing.
+TEST_F(ComandiMenu, DettagliRamoAccettaSoloINumeriDeiRami) {
+    nuovo_progetto();
+    comando_dettagli_ramo();
+    EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{"nessun progetto in memoria!"});
+
+    leggi_esempio();
+    const std::string oltre = std::to_string(num_rami + 1);
+    struct caso {
+        std::optional<std::string> digitato;
+        std::vector<std::string> messaggi;
+    };
+    const caso casi[] = {{oltre, {"ramo oltre il numero dei rami!"}},
+                         {"abc", {}},
+                         {"0", {}},
+                         {"-2", {}},
+                         {"1.5", {}},
+                         {"", {}},
+                         {std::nullopt, {}}};
+    for (const caso& c : casi) {
+        ui_.svuota();
+        ui_.testi.push_back(c.digitato);
+        comando_dettagli_ramo();
+        EXPECT_EQ(ui_.messaggi("informazione"), c.messaggi) << c.digitato.value_or("(annullato)");
+        // only the input box: no report
+        EXPECT_EQ(ui_.registro.size(), 1u + c.messaggi.size()) << c.digitato.value_or("(annullato)");
+    }
+
+    // a branch of the network: its report, no message
+    ui_.svuota();
+    ui_.testi.push_back(" 2 ");
+    comando_dettagli_ramo();
+    EXPECT_TRUE(ui_.messaggi("informazione").empty());
+    EXPECT_GT(ui_.registro.size(), 1u);
+}
+
+TEST_F(ComandiMenu, PercorsiIdrauliciFuoriIntervalloNonFannoNulla) {
+    nuovo_progetto();
+    num_percorsi = 0;
+    comando_percorsi_idraulici();
+    EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{"nessuna rete in memoria"});
+
+    num_percorsi = 2;
+    for (const char* digitato : {"0", "3", "-1", "uno"}) {
+        ui_.svuota();
+        ui_.testi.push_back(std::string(digitato));
+        comando_percorsi_idraulici();
+        EXPECT_EQ(ui_.proposta_testo, "1");
+        EXPECT_EQ(ui_.registro.size(), 1u) << digitato;
+    }
+    num_percorsi = 0;
+}
+
+// The valve and hydrant charts open only on an entry of the archive.
+TEST_F(ComandiMenu, GraficiValvoleEIdrantiSoloSuUnaVoceScelta) {
+    ASSERT_GT(num_valvole, 0);
+    ASSERT_GT(num_idranti, 0);
+    grafico_valvole_archivio();  // nothing chosen
+    grafico_idranti_archivio();
+    EXPECT_TRUE(grafici_mostrati.empty());
+
+    ui_.scelte = {1, 1};
+    grafico_valvole_archivio();
+    EXPECT_EQ(indice_scelto, 1);
+    grafico_idranti_archivio();
+    EXPECT_EQ(grafici_mostrati, (std::vector<bool>{true, true}));
+}
+
+// The archive pump is drawn alone: one pump, no group, no working points of the network;
+// afterwards the group is cleared and the working points come back. Then the Excel offer.
+TEST_F(ComandiMenu, GraficoPompaDaArchivioEOffertaExcel) {
+    ASSERT_GT(num_pompe, 0);
+    num_punti_lavoro = 2;
+    numero_pompe_gruppo = 3;
+    collegamento_pompe = 1;
+    std::uint16_t gruppo_durante = 99, punti_durante = 99;
+    std::uint8_t collegamento_durante = 99;
+    installa_finestra_grafico([&] {
+        gruppo_durante = numero_pompe_gruppo;
+        punti_durante = num_punti_lavoro;
+        collegamento_durante = collegamento_pompe;
+    });
+    ui_.scelte = {1};
+    ui_.risposte_si_no = {true};
+    ui_.testi.push_back(std::nullopt);  // the save dialog cancelled
+    grafico_pompe_archivio();
+    EXPECT_EQ(gruppo_durante, 1);
+    EXPECT_EQ(collegamento_durante, 0);
+    EXPECT_EQ(punti_durante, 0);
+    EXPECT_EQ(numero_pompe_gruppo, 0);
+    EXPECT_EQ(collegamento_pompe, 0);
+    EXPECT_EQ(num_punti_lavoro, 2);
+    EXPECT_EQ(grafico_da_archivio, 1);
+    EXPECT_EQ(ui_.messaggi("domanda"), std::vector<std::string>{"scrittura dati pompa su file Excel?"});
+    EXPECT_EQ(ui_.filtro_file, "file excel|*.xlsx");
+    num_punti_lavoro = 0;
+}
+
+TEST_F(ComandiMenu, OffertaExcelScriveUnaCartellaXlsx) {
+    test::cartella_temporanea cartella;
+    ASSERT_GT(num_ventilatori, 0);
+    ui_.risposte_si_no = {true};
+    ui_.testi.push_back((cartella.percorso() / "ventilatore").string());
+    offri_dati_excel(1, 2);
+    EXPECT_EQ(ui_.messaggi("domanda"), std::vector<std::string>{"scrittura dati ventilatore su file Excel?"});
+    EXPECT_TRUE(fs::exists(cartella.percorso() / "ventilatore.xlsx"));
+
+    // "no": no dialog
+    ui_.svuota();
+    offri_dati_excel(1, 3);
+    EXPECT_EQ(ui_.messaggi("domanda"), std::vector<std::string>{"scrittura dati fancoil su file Excel?"});
+    EXPECT_EQ(ui_.registro.size(), 1u);
+}
+
+TEST(NomeFileExcel, XlsxAggiuntoSalvoCheCiSiaGia) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"/tmp/pompa", "/tmp/pompa.xlsx"},         {"/tmp/pompa.xlsx", "/tmp/pompa.xlsx"},
+        {"/tmp/pompa.XLSX", "/tmp/pompa.XLSX"},    {"/tmp/pompa.XlSx", "/tmp/pompa.XlSx"},
+        {"/tmp/pompa.xls", "/tmp/pompa.xls.xlsx"}, {"x", "x.xlsx"}};
+    for (const auto& [nome, atteso] : casi) EXPECT_EQ(nome_file_excel(nome), atteso) << nome;
+}
+
+TEST_F(ComandiMenu, ProgettiRecentiVuotiLoDiconoSenzaScelta) {
+    test::cartella_temporanea cartella;
+    const fs::path salvata = cartella_archivi_base;
+    cartella_archivi_base = cartella.percorso();
+    comando_progetti_recenti();
+    cartella_archivi_base = salvata;
+    EXPECT_EQ(ui_.messaggi("avvertimento"), std::vector<std::string>{"Archivio recenti vuoto!!"});
+    EXPECT_TRUE(ui_.messaggi("scelta").empty());
+    EXPECT_EQ(tipo_scelta, 101);
+}
+
+TEST_F(ComandiMenu, ScriviAllAutorePassaIlMailtoAlDesktop) {
+    scrivi_all_autore();
+    ASSERT_EQ(ui_.aperti.size(), 1u);
+    EXPECT_EQ(ui_.aperti[0],
+              "mailto:" + indirizzo_email_assistenza() + "?Subject=software idraven&Body=&Attach=\"\"");
+    EXPECT_EQ(ui_.aperti[0].rfind("mailto:", 0), 0u);
+}
+
+}  // namespace
