@@ -10,10 +10,12 @@
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/comandi_menu.h"
+#include "shell/dialoghi_file.h"
 #include "shell/flusso_progetto.h"
 #include "shell/scelta_tipo_rete.h"
 #include "support/ambiente_test.h"
@@ -140,6 +142,38 @@ TEST_F(FlussoNuovoProgetto, ProgettoRecenteCancellatoSiFermaDopoIlMessaggio) {
     EXPECT_EQ(calcoli(), 0u);
     EXPECT_EQ(esecuzione_esempi, 0);
     EXPECT_EQ(esecuzione_tutti_gli_esempi, 0);
+}
+
+// The save dialog is shared: each type sets only its own settings, so a project save starts
+// in the work folder whatever came before, and the open dialog keeps the examples folder.
+TEST_F(FlussoNuovoProgetto, DialoghiFileCondivisi) {
+    const stringa lavoro_salvato = directory_lavoro;
+    directory_lavoro = "/tmp/lavoro";
+    std::uint8_t ok = 0;
+    std::string nome;
+    ui_->testi = {std::string("/tmp/lavoro/a.rete"), std::string("/tmp/altrove/b.rtf"), std::nullopt,
+                  std::nullopt, std::nullopt};
+    chiedi_file_da_salvare(3, ok, "proposto.rete", nome);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(nome, "/tmp/lavoro/a.rete");
+    EXPECT_EQ(ui_->filtro_file, "files progetti|*.rete");
+    EXPECT_EQ(ui_->nome_proposto_file, "proposto.rete");
+
+    // an RTF save leaves the folder as it was, with its own filter; cancelled: nome unchanged
+    chiedi_file_da_salvare(2, ok, "", nome);
+    EXPECT_EQ(ui_->filtro_file, "documento|*.rtf");
+    EXPECT_EQ(ui_->cartella_file, "/tmp/lavoro");
+    chiedi_file_da_salvare(4, ok, "", nome);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(nome, "/tmp/altrove/b.rtf");
+    EXPECT_EQ(ui_->filtro_file, "file excel|*.xlsx");
+    chiedi_file_da_salvare(3, ok, "", nome);
+    EXPECT_EQ(ui_->cartella_file, "/tmp/lavoro");
+
+    chiedi_file_da_leggere(3, nome, ok);
+    EXPECT_EQ(ui_->cartella_file, cartella_esempi.string());
+    EXPECT_EQ(ui_->filtro_file, "files |*.rete");
+    directory_lavoro = lavoro_salvato;
 }
 
 }  // namespace
