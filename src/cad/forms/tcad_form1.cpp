@@ -18,6 +18,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/editor_tastiera.h"
 #include "cad/forms/tcad_form.h"
+#include "cad/schema_bifilare.h"
 #include "cad/supercad.h"
 #include "cad/vista_comandi.h"
 #include "cad/vista_risultati.h"
@@ -27,11 +28,6 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
-
-#if __has_include("cad/schema_bifilare.h")
-#include "cad/schema_bifilare.h"
-#define IDRAVEN_SCHEMA_BIFILARE 1
-#endif
 
 namespace idraven {
 
@@ -88,13 +84,8 @@ Tcad_form1::Tcad_form1(QWidget* parent) : QDialog(parent) {
     QAction* bifilare = PopupMenu1->addAction("schema bifilare");
     bifilare->setObjectName("schema_bifilare1");
     connect(bifilare, &QAction::triggered, this, [this] {
-#ifdef IDRAVEN_SCHEMA_BIFILARE
         esegui_protetto([] { mostra_schema_bifilare(); });
         su_tela([] { riattiva_vista(); });
-#else
-        funzione_non_disponibile();
-        (void)this;
-#endif
     });
     prepara_stampante = [this](QPrinter& stampante) {
         stampante.setPageOrientation(QPageLayout::Landscape);
