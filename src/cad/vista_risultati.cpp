@@ -259,7 +259,7 @@ void disegna_titolo_vista(int d) {
             if (rete_idrosanitaria()) titolo("Unità di carico", d);
             break;
         case 3:
-            if (rete_aeraulica())
+            if (rete_aeraulica() && !rete_scarichi())
                 titolo("perdite rami in Pa", d);
             else if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
                 titolo(" perdite rami in " + etichetta_unita_pressione() +

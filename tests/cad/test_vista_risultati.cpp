@@ -388,7 +388,8 @@ TEST_F(VistaRisultati, SimboliPerTipoDiRete) {
          {caso{imposta_rete_gas_bassa, 0, "fiamma"}, caso{imposta_rete_irrigatori, 0, "irrigatore"},
           caso{imposta_rete_idrosanitaria, 0, "rubinetto_utenza"},
           caso{imposta_rete_radiatori, 0, "radiatore_utenza"}, caso{imposta_rete_fancoil, 0, "fancoil"},
-          caso{imposta_rete_scarichi, 0, "scarico"}, caso{imposta_rete_acquedotto, 0, "famiglie_utenza"},
+          caso{imposta_rete_scarichi, 0, "scarico"}, caso{imposta_rete_scarichi, 1, "scarico"},
+          caso{imposta_rete_acquedotto, 0, "famiglie_utenza"},
           caso{imposta_rete_aeraulica, 2, "bocchetta_ripresa"},
           caso{imposta_rete_generica, 0, "rubinetto_utenza"}}) {
         k.tipo();
@@ -423,6 +424,8 @@ TEST_F(VistaRisultati, PompeDalloSlotProprio) {
     EXPECT_EQ(numero_pompe_gruppo, 1) << "the last group at nominal speed";
     imposta_rete_aeraulica();
     EXPECT_EQ(simbolo_pompa_slot(3), "fan");
+    imposta_rete_scarichi();
+    EXPECT_EQ(simbolo_pompa_slot(3), "pompa") << "a drainage lift pump is no fan";
 }
 
 TEST_F(VistaRisultati, ValvoleAlCentroDelRamoESimboliDiscontinuita) {
