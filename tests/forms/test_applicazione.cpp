@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "base/vettore.h"
 #include "platform/qt/avvio_qt.h"
@@ -37,12 +38,15 @@ TEST(Applicazione, FiltroDeiFileInFormaQt) {
     EXPECT_EQ(filtro_qt("files |*.cad"), "files (*.cad)");
 }
 
-// The chooser of the program's lists comes later: asking it gives the notice and no choice.
-TEST(Applicazione, SceltaDaElencoNonAncoraDisponibile) {
+// The chooser of a list kind opens modally; shut by its close box it chooses nothing.
+TEST(Applicazione, SceltaDaElencoChiusaSenzaScelta) {
     test::ui_registrata ui;
     interfaccia_qt qt;
+    QTimer::singleShot(0, [] {
+        if (QWidget* scelta = QApplication::activeModalWidget()) scelta->close();
+    });
     EXPECT_EQ(qt.scegli_da_lista(60), 0);
-    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"Funzione non ancora disponibile"});
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
 }
 
 // Qt's own texts (dialog buttons, file and print dialogs) in Italian as the program's.

@@ -37,6 +37,7 @@ public:
     void mostra_tabulato() override { ++tabulati; }
     void mostra_visore(int) override {}
     bool domanda_si_no(const std::string&) override { return false; }
+    int scegli_da_lista(int) override { return 0; }  // choosers choose nothing
 };
 
 // Pixels of the picture that are neither white nor the frame's red.

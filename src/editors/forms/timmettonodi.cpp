@@ -47,7 +47,9 @@ Timmettonodi::Timmettonodi(QWidget* parent) : QDialog(parent) {
     StringGrid1->setItemDelegate(new delegato_celle(this));
     StringGrid1->setTabKeyNavigation(true);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // typing replaces the cell, the arrows move between cells, Enter accepts
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     Label1 = new QLabel(this);
