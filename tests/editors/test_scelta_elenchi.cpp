@@ -150,6 +150,11 @@ TEST_F(SceltaElenchi, PompaInModificaPrecompilaGruppoECollegamento) {
     EXPECT_EQ(p.numero, 60);
     EXPECT_STREQ(voci_collegamento[p.collegamento], "Variabile");
 
+    campo_comando_2 = "12P";  // a group of twelve keeps both digits
+    EXPECT_EQ(prepara_parametri_scelta(e).numero, 12);
+    campo_comando_2 = "xS";  // a count that is not a number leaves the box as it was
+    EXPECT_EQ(prepara_parametri_scelta(e).numero, 1);
+
     // choosing "Serie" with 3 pumps
     cambia_collegamento(p, 2);
     EXPECT_EQ(p.numero, 2);
