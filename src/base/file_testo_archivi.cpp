@@ -1,5 +1,7 @@
 #include "base/file_testo_archivi.h"
 
+#include <cstdio>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,6 +239,13 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
     if (x < 0.01) {
         d = 13;
         w = 16;
+    }
+    // 13 decimals keep too few digits of a tiny coefficient (a curve's x^4 term): such a
+    // value is written with its exponent, which the reader takes as well
+    if (x != 0 && std::fabs(x) < 1e-4) {
+        char testo[40];
+        std::snprintf(testo, sizeof testo, "%.10E", x);
+        return testo;
     }
     return togli_spazi(str_reale(x, w, d));
 }
