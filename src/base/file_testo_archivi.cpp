@@ -240,14 +240,19 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
         d = 13;
         w = 16;
     }
-    // 13 decimals keep too few digits of a tiny coefficient (a curve's x^4 term): such a
-    // value is written with its exponent, which the reader takes as well
+    std::string testo = togli_spazi(str_reale(x, w, d));
+    // 13 decimals can keep too few digits of a tiny coefficient (a curve's x^4 term): when
+    // they lose some, the value is written with its exponent, which the reader takes as
+    // well; a value the decimals hold whole keeps its decimal form
     if (x != 0 && std::fabs(x) < 1e-4) {
-        char testo[40];
-        std::snprintf(testo, sizeof testo, "%.10E", x);
-        return testo;
+        const double riletto = std::strtod(testo.c_str(), nullptr);
+        if (std::fabs(riletto - x) > 1e-12 * std::fabs(x)) {
+            char esponenziale[40];
+            std::snprintf(esponenziale, sizeof esponenziale, "%.10E", x);
+            testo = esponenziale;
+        }
     }
-    return togli_spazi(str_reale(x, w, d));
+    return testo;
 }
 
 void scrivi_reale(std::uint8_t larghezza, std::uint8_t decimali, double valore) {

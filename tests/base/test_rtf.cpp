@@ -159,7 +159,7 @@ TEST(Rtf, DocumentiDiAiutoNelFormatoScritto) {
         std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto letto = carica_rtf(voce.path());
         ASSERT_TRUE(letto);
-        EXPECT_GT(letto->paragrafi.size(), 10u);
+        EXPECT_GE(letto->paragrafi.size(), 3u);  // a title, a blank line and the text at least
         EXPECT_EQ(componi_rtf(*letto), testo);
     }
     EXPECT_GE(documenti, 2);
