@@ -51,11 +51,12 @@ std::string diametro_ramo(std::int32_t i) {
     tramo& r = rami[i];
     const std::int32_t codice = r.tubazione;
     if (codice == 0) return {};
-    if (rete_aeraulica()) return nome_canale(codice).str();
+    // drainage first: the air-network test holds for drainage networks too
     if (rete_scarichi()) {
         if (orientazione_ramo(i) == 5) return etichetta_scarico_ramo(i).str();
         return nome_tubo(codice).str();
     }
+    if (rete_aeraulica()) return nome_canale(codice).str();
     if (rete_fognature()) return etichetta_sezione_ramo(i).str();
     if (rete_idrosanitaria()) {
         if (r.serie == 0 || r.serie > 8) r.serie = static_cast<std::uint8_t>(dati_generali.serie_progetto);

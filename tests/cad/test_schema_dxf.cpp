@@ -22,6 +22,8 @@
 #include "calc/acquedotto.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
+#include "components/canali.h"
+#include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
@@ -467,6 +469,11 @@ TEST_F(SchemaDxf, EtichetteDelRamo) {
     vista_corrente = 44;
     EXPECT_EQ(etichetta_ramo(1).str(), "1.5");
     EXPECT_EQ(etichetta_ramo(2).str(), "");
+    // A drainage collector is labelled with its pipe, not with the duct of the same code.
+    rami[1].tubazione = 5;
+    vista_corrente = 4;
+    ASSERT_NE(nome_tubo(5).str(), nome_canale(5).str());
+    EXPECT_EQ(etichetta_ramo(1).str(), nome_tubo(5).str());
 }
 
 TEST_F(SchemaDxf, EtichetteDeiCasiAntincendio) {
