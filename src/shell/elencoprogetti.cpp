@@ -1,7 +1,11 @@
 #include "shell/elencoprogetti.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -9,9 +13,12 @@
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "input/disegno.h"
+#include "input/file_rete.h"
+#include "shell/flusso_progetto.h"
 
 namespace idraven {
 
@@ -21,14 +28,19 @@ namespace {
 
 const char* const nome_file_recenti = "recenti.txt";
 
-std::filesystem::path percorso_recenti() { return cartella_archivi_base / nome_file_recenti; }
+const char* const nome_file_preferiti = "elenco_file.txt";
 
-// A count line: the whole number it holds, 0 when it holds none that fits 16 bits.
-std::uint16_t numero_riga(const std::string& riga) {
+std::filesystem::path percorso_recenti() {
+    return risolvi_file_dati(cartella_archivi_base, nome_file_recenti);
+}
+
+// A count line: the whole number it holds; none when it holds no number that fits 16 bits.
+std::optional<std::uint16_t> numero_riga(const std::string& riga) {
     std::optional<double> v = leggi_reale(riga);
-    if (!v) return 0;
+    if (!v) return std::nullopt;
     double n = std::trunc(*v);
-    return n >= 0 && n <= 65535 ? static_cast<std::uint16_t>(n) : 0;
+    if (!(n >= 0 && n <= 65535)) return std::nullopt;
+    return static_cast<std::uint16_t>(n);
 }
 
 std::string adesso_testo() { return testo_data_ora_breve(adesso()); }
@@ -47,9 +59,11 @@ bool leggi_progetti_recenti() {
     if (!righe) return false;
     auto riga = [&](std::size_t i) { return i < righe->size() ? (*righe)[i] : std::string(); };
     for (std::size_t i = 0; i < righe->size(); i += 4) {
+        std::optional<std::uint16_t> tipo = numero_riga(riga(i + 1));
+        std::optional<std::uint16_t> linee = numero_riga(riga(i + 2));
+        if (!tipo || !linee) continue;
         int voce = r.numero < max_progetti_recenti ? r.numero + 1 : max_progetti_recenti;
-        imposta_progetto_recente(voce, riga(i), riga(i + 3), numero_riga(riga(i + 1)),
-                                 numero_riga(riga(i + 2)));
+        imposta_progetto_recente(voce, riga(i), riga(i + 3), *tipo, *linee);
         r.numero = static_cast<std::uint16_t>(voce);
     }
     return true;
@@ -100,9 +114,12 @@ void scorri_progetti_recenti() {
 }
 
 void aggiungi_progetto_recente(const std::string& nome_file) {
-    if (!leggi_progetti_recenti()) return;
+    std::error_code ec;
+    const bool esisteva = std::filesystem::is_regular_file(percorso_recenti(), ec);
+    // a file that exists but cannot be read is left as it is
+    if (!leggi_progetti_recenti() && esisteva) return;
     tprogetti_recenti& r = progetti_recenti;
-    std::string nome = stringa(nome_file).str();
+    std::string nome = percorso_progetto(nome_file).str();
     std::string data = adesso_testo();
     std::uint16_t tipo = dati_generali.tipo_rete;
     std::uint16_t linee = num_linee;
@@ -117,6 +134,100 @@ void aggiungi_progetto_recente(const std::string& nome_file) {
         imposta_progetto_recente(max_progetti_recenti, nome, data, tipo, linee);
     }
     scrivi_progetti_recenti();
+}
+
+// --- Favourites ------------------------------------------------------------------------------
+
+void aggiungi_preferito(const std::string& percorso) {
+    const std::filesystem::path file = risolvi_file_dati(cartella_archivi, nome_file_preferiti);
+    std::string riga = percorso;
+    std::replace(riga.begin(), riga.end(), '\n', ' ');
+    std::replace(riga.begin(), riga.end(), '\r', ' ');
+    // a last line without its line break would take the new one
+    char ultimo = '\n';
+    if (std::ifstream l(file, std::ios::binary | std::ios::ate); l && l.tellg() > 0) {
+        l.seekg(-1, std::ios::end);
+        l.get(ultimo);
+    }
+    std::ofstream f(file, std::ios::app | std::ios::binary);
+    if (f) f << (ultimo == '\n' ? "" : "\n") << riga << '\n';
+    if (!f) ui().messaggio(tipo_messaggio::errore, "impossibile scrivere il file " + file.string());
+}
+
+void comando_preferiti() {
+    const int voce = ui().scegli_da_lista(60);
+    if (voce < 1) return;
+    const std::optional<std::vector<std::string>> righe =
+        leggi_righe_file(risolvi_file_dati(cartella_archivi, nome_file_preferiti));
+    if (!righe || voce > static_cast<int>(righe->size())) return;
+    const std::string file = (*righe)[static_cast<std::size_t>(voce - 1)];
+    if (file.empty()) return;
+    avvia_progetto(file, 0);
+}
+
+// --- Project table of a folder ---------------------------------------------------------------
+
+std::vector<std::filesystem::path> progetti_cartella(const std::filesystem::path& cartella) {
+    std::vector<std::filesystem::path> file;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+        std::error_code ec_voce;
+        if (!it->is_regular_file(ec_voce)) continue;
+        std::string est = it->path().extension().string();
+        std::transform(est.begin(), est.end(), est.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (est == ".rete") file.push_back(it->path());
+    }
+    std::sort(file.begin(), file.end());
+    return file;
+}
+
+namespace {
+
+// The date of the file's last change as the system writes it (dd/mm/yyyy).
+std::string data_file(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::string(10, ' ');
+    const std::time_t secondi = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+    std::tm tm{};
+    localtime_r(&secondi, &tm);
+    data_ora d;
+    d.anno = tm.tm_year + 1900;
+    d.mese = tm.tm_mon + 1;
+    d.giorno = tm.tm_mday;
+    return utf8_sinistra(testo_data_breve(d), 10);
+}
+
+}  // namespace
+
+std::string formatta_riga_progetto(const std::filesystem::path& file) {
+    std::string sommario;
+    leggi_intestazione_rete(file, sommario);
+    return utf8_sinistra(utf8_riempi_destra(file.filename().string(), 40), 40) + " " + data_file(file) +
+           "  " + sommario;
+}
+
+std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& cartella) {
+    const std::vector<std::filesystem::path> file = progetti_cartella(cartella);
+    std::vector<std::string> righe;
+    if (file.empty()) return righe;
+    // the header reader sets the kind and the drawing counts: the project in memory keeps its own
+    struct conserva {
+        decltype(dati_generali.tipo_rete) tipo = dati_generali.tipo_rete;
+        std::uint16_t linee = num_linee, testi = num_testi, immagini = num_immagini, aree = num_aree;
+        ~conserva() {
+            dati_generali.tipo_rete = tipo;
+            num_linee = linee;
+            num_testi = testi;
+            num_immagini = immagini;
+            num_aree = aree;
+        }
+    } conservato;
+    righe.push_back("trovati :" + str_intero(static_cast<long>(file.size()), 4) +
+                    " progetti su:" + cartella.string());
+    righe.push_back("FILE                                     data        tipo           rami  testi ");
+    for (const auto& f : file) righe.push_back(formatta_riga_progetto(f));
+    return righe;
 }
 
 }  // namespace idraven
