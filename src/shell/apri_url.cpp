@@ -1,13 +1,51 @@
 #include "shell/apri_url.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <fstream>
+
+#include "base/cartelle.h"
+#include "base/testo.h"
 
 namespace idraven {
 
+namespace {
+
+std::string ripulito(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    std::size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    return s.substr(i);
+}
+
+}  // namespace
+
+impostazioni_web leggi_impostazioni_web(const std::filesystem::path& file) {
+    impostazioni_web w{"http://www.idraven.invalid/", "assistenza@idraven.invalid"};
+    std::ifstream in(file, std::ios::binary);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        riga = normalizza_riga(ripulito(riga));
+        const auto uguale = riga.find('=');
+        if (riga.empty() || riga[0] == ';' || uguale == std::string::npos) continue;
+        std::string chiave = ripulito(riga.substr(0, uguale));
+        for (char& c : chiave) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string valore = ripulito(riga.substr(uguale + 1));
+        if (valore.empty()) continue;
+        if (chiave == "SITO") w.sito = valore;
+        if (chiave == "EMAIL") w.email = valore;
+    }
+    if (w.sito.back() != '/') w.sito += '/';
+    return w;
+}
+
+impostazioni_web& impostazioni_sito() {
+    static impostazioni_web w = leggi_impostazioni_web(cartella_sistema / "sito_web.txt");
+    return w;
+}
+
 std::string indirizzo_sito() {
-    const char* sito = std::getenv("IDRAVEN_SITO");
-    std::string s = sito && *sito ? sito : "http://www.idraven.example/";
-    if (s.back() != '/') s += '/';
+    std::string s = impostazioni_sito().sito;
+    if (s.empty() || s.back() != '/') s += '/';
     return s;
 }
 

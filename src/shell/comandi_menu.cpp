@@ -45,13 +45,14 @@
 #include "shell/documentazione.h"
 #include "shell/elencoprogetti.h"
 #include "shell/flusso_progetto.h"
+#include "shell/web.h"
 
 namespace idraven {
 
 std::function<bool(const std::string&)> apri_form_comando = [](const std::string& nome) {
     return ui().mostra_form(nome);
 };
-std::function<bool()> connessione_internet = [] { return true; };
+std::function<bool()> connessione_internet = [] { return verifica_connessione_internet(); };
 
 namespace {
 
@@ -83,8 +84,7 @@ void grafico_indice(int tipo_elenco, int massimo, tproc_grafico pittore) {
 }  // namespace
 
 std::string indirizzo_email_assistenza() {
-    const char* email = std::getenv("IDRAVEN_EMAIL");
-    return email && *email ? email : "assistenza@idraven.example";
+    return impostazioni_sito().email;
 }
 
 // --- FILE ---------------------------------------------------------------------------

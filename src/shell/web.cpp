@@ -1,0 +1,394 @@
+#include "shell/web.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "base/cartelle.h"
+#include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
+#include "base/testo.h"
+#include "calc/calcola_rete.h"
+#include "shell/apri_url.h"
+#include "shell/http.h"
+
+namespace idraven {
+
+std::string testo_aggiornamenti;
+int versione_massima = 0;
+
+namespace {
+
+std::string maiuscolo(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string ripulito(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+std::string larghezza(std::string_view s, std::size_t n) {
+    return utf8_riempi_destra(utf8_sinistra(s, n), n);
+}
+
+std::string leggi_tutto(const std::filesystem::path& file, bool& letto) {
+    std::ifstream in(file, std::ios::binary);
+    letto = static_cast<bool>(in);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes a file through a temporary file in its folder; the old file stays on failure.
+bool scrivi_file_sicuro(const std::filesystem::path& file, const std::string& contenuto) {
+    std::filesystem::path temporaneo = file;
+    temporaneo += ".tmp_idraven";
+    {
+        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << contenuto;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            std::filesystem::remove(temporaneo, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporaneo, file, ec);
+    if (ec) std::filesystem::remove(temporaneo, ec);
+    return !ec;
+}
+
+void errore(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
+
+bool parola_valida(const std::string& parola) {
+    const std::string p = maiuscolo(parola);
+    return p == "EXE" || p == "ARCHIVI" || p == "IMMAGINI" || p == "ESEMPI" || p == "DOCUMENTAZIONE";
+}
+
+// The folder of an update keyword (see parola_valida).
+std::filesystem::path cartella_parola(const std::string& parola) {
+    const std::string p = maiuscolo(parola);
+    if (p == "EXE") return cartella_programma_web();
+    if (p == "ARCHIVI") return cartella_archivi;
+    if (p == "IMMAGINI") return cartella_immagini;
+    if (p == "ESEMPI") return cartella_esempi;
+    if (p == "DOCUMENTAZIONE") return cartella_documentazione_base;
+    return {};
+}
+
+// Appends the lines of nuovo to destinazione (created when missing).
+bool accoda_file(const std::filesystem::path& nuovo, const std::filesystem::path& destinazione) {
+    bool letto = false;
+    const std::string aggiunta = leggi_tutto(nuovo, letto);
+    if (!letto) return false;
+    bool esiste = false;
+    std::string contenuto = leggi_tutto(destinazione, esiste);
+    if (!contenuto.empty() && contenuto.back() != '\n') contenuto += '\n';
+    std::istringstream righe(aggiunta);
+    std::string riga;
+    while (std::getline(righe, riga)) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        contenuto += normalizza_riga(riga) + '\n';
+    }
+    return scrivi_file_sicuro(destinazione, contenuto);
+}
+
+}  // namespace
+
+std::string testo_web(std::string_view byte) {
+    return utf8_valido(byte) ? std::string(byte) : da_windows1252(byte);
+}
+
+// --- news ---------------------------------------------------------------------------
+
+std::vector<notizia> analizza_news(std::string_view risposta) {
+    std::string testo = testo_web(risposta);
+    std::erase_if(testo, [](char c) { return c == '\r' || c == '\n' || c == '\t'; });
+    std::vector<std::string> campi;
+    std::size_t inizio = 0;
+    for (std::size_t barra; campi.size() < 800 && (barra = testo.find('|', inizio)) != std::string::npos;
+         inizio = barra + 1)
+        campi.push_back(utf8_sinistra(std::string_view(testo).substr(inizio, barra - inizio), 40));
+    std::vector<notizia> news;
+    for (std::size_t i = 0; i + 4 <= campi.size(); i += 4) {
+        notizia n{campi[i], campi[i + 1], utf8_sinistra(campi[i + 2], 10), campi[i + 3], 0};
+        const std::string numero = ripulito(n.numero);
+        long valore = 0;
+        auto [p, ec] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+        if (ec == std::errc() && p == numero.data() + numero.size()) n.indice = valore;
+        news.push_back(std::move(n));
+    }
+    std::stable_sort(news.begin(), news.end(),
+                     [](const notizia& a, const notizia& b) { return a.indice < b.indice; });
+    return news;
+}
+
+std::string riga_news(const notizia& n) {
+    const std::string data =
+        utf8_copia(n.data, 9, 2) + "/" + utf8_copia(n.data, 6, 2) + "/" + utf8_copia(n.data, 1, 4);
+    return utf8_sinistra(larghezza(n.numero, 3) + " " + larghezza(n.titolo, 20) + " " + data + " " + " " +
+                             larghezza(n.autore, 20),
+                         60);
+}
+
+std::string indirizzo_news(long indice) {
+    return indirizzo_sito() + "php/vedo_news_singola_text.php?indice=" + std::to_string(indice);
+}
+
+bool carica_elenco_news(std::vector<notizia>& news) {
+    news.clear();
+    const risposta_http r =
+        http().leggi(indirizzo_sito() + "php/vedo_news_tutte_text.php", agente_blog, tempo_richiesta_ms);
+    if (!r.successo()) return false;
+    news = analizza_news(r.corpo);
+    return true;
+}
+
+bool leggi_news(long indice, std::string& testo) {
+    testo.clear();
+    const risposta_http r = http().leggi(indirizzo_news(indice), agente_blog, tempo_richiesta_ms);
+    if (!r.successo()) return false;
+    testo = testo_web(r.corpo);
+    return true;
+}
+
+std::string indirizzo_commento() { return indirizzo_sito() + "php/inserimento_commento.php"; }
+
+// --- software updates ---------------------------------------------------------------
+
+std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_byte) {
+    const std::string testo = testo_web(testo_byte);
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string::npos) fine = testo.size();
+        std::string riga = testo.substr(inizio, fine - inizio);
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        riga = utf8_sinistra(riga, 80);
+        if (righe.size() < 200)
+            righe.push_back(std::move(riga));
+        else
+            righe.back() = std::move(riga);
+        inizio = fine + 1;
+    }
+    std::vector<voce_aggiornamento> voci;
+    voce_aggiornamento v;
+    std::string versione;
+    for (const std::string& riga : righe) {
+        const auto uguale = riga.find('=');
+        if (uguale == std::string::npos || uguale + 1 == riga.size()) continue;
+        const std::string chiave = maiuscolo(riga.substr(0, uguale));
+        const std::string valore = maiuscolo(riga.substr(uguale + 1));
+        if (chiave == "FILE")
+            v.file = valore;
+        else if (chiave == "CARTELLA")
+            v.cartella = valore;
+        else if (chiave == "MODO")
+            v.modo = valore;
+        else if (chiave == "COMMENTO")
+            v.commento = valore;
+        else if (chiave == "APPEND")
+            v.append = valore;
+        else if (chiave == "VERSIONEFILE")
+            versione = valore;
+        else
+            continue;
+        if (v.file.empty() || v.cartella.empty() || v.modo.empty() || v.commento.empty() || versione.empty())
+            continue;
+        std::string numero = ripulito(versione);
+        std::replace(numero.begin(), numero.end(), ',', '.');
+        double x = 0;
+        std::from_chars(numero.data(), numero.data() + numero.size(), x);
+        v.versione = static_cast<int>(x);
+        voci.push_back(v);
+        v = {};
+        versione.clear();
+    }
+    return voci;
+}
+
+bool leggi_elenco_aggiornamenti() {
+    testo_aggiornamenti.clear();
+    const risposta_http r =
+        http().leggi(indirizzo_sito() + "idraven/aggiornamenti_idraven.txt", agente_blog, tempo_richiesta_ms);
+    if (!r.successo()) {
+        errore(r.errore.empty()
+                   ? "elenco aggiornamenti non disponibile (HTTP " + std::to_string(r.stato) + ")"
+                   : r.errore);
+        return false;
+    }
+    testo_aggiornamenti = r.corpo;
+    return true;
+}
+
+std::filesystem::path cartella_programma_web() { return cartella_sistema.parent_path(); }
+
+bool scarica_file_aggiornamento(const std::string& parola, const std::string& nome,
+                                std::filesystem::path cartella,
+                                const std::function<void(const std::string&)>& didascalia) {
+    auto mostra = [&](const std::string& t) {
+        if (didascalia) didascalia(t);
+    };
+    if (!nome_semplice(nome)) {
+        errore("nome di file non ammesso: " + nome);
+        return false;
+    }
+    if (cartella.empty() && !parola_valida(parola)) {
+        errore("cartella di aggiornamento sconosciuta: " + parola);
+        return false;
+    }
+    if (cartella.empty()) cartella = cartella_parola(parola);
+    mostra("Download file=" + nome);
+    const std::string indirizzo = indirizzo_sito() + "idraven/" + nome;
+    if (!scarica_url_wininet(agente_download, indirizzo, cartella / nome)) {
+        errore("Errore di connessione internet");
+        return false;
+    }
+    mostra("decompressione ....=" + indirizzo);
+    mostra("download file=" + nome + " completato!");
+    return true;
+}
+
+namespace {
+
+// Applies one entry; true when its file was downloaded and applied.
+bool esegui_aggiornamento(const voce_aggiornamento& v, int conta,
+                          const std::function<void(const std::string&)>& scrivi) {
+    const std::filesystem::path cartella = cartella_parola(v.cartella);
+    const std::string posizione = (cartella / v.file).string();
+    scrivi("download file =[" + str_intero(conta, 3) + "]" + v.file + " alla posizione=" + posizione);
+    if (v.cartella == "EXE") {
+        scrivi("&file di programma non installato (da installare a mano): " + v.file);
+        return false;
+    }
+    if (!scarica_file_aggiornamento(v.cartella, v.file, cartella)) {
+        scrivi("&download non riuscito: " + v.file);
+        return false;
+    }
+    if (v.modo == "ZIP") {
+        scrivi("archivio scaricato, non decompresso: " + posizione);
+    } else if (v.modo == "NUOVO" && !v.append.empty()) {
+        scrivi("Leggo il file =" + posizione + " ed accodo a=" + (cartella / v.append).string());
+        if (!accoda_file(cartella / v.file, cartella / v.append)) {
+            scrivi("&accodamento non riuscito: " + (cartella / v.append).string());
+            return false;
+        }
+    }
+    scrivi("aggiornato: " + posizione);
+    return true;
+}
+
+}  // namespace
+
+int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)>& scrivi) {
+    int conta = 0;
+    versione_massima = 0;
+    scrivi(modo == 0 ? "%Aggiornamenti  disponibili" : "&    Esecuzione aggiornamento software");
+    for (const voce_aggiornamento& v : leggi_voci_aggiornamento(testo_aggiornamenti)) {
+        if (!nome_semplice(v.file) || (!v.append.empty() && !nome_semplice(v.append))) {
+            scrivi("&nome di file non ammesso: " + v.file + (v.append.empty() ? "" : " / " + v.append));
+            continue;
+        }
+        if (!parola_valida(v.cartella)) {
+            scrivi("&cartella non ammessa: " + v.cartella + " (" + v.file + ")");
+            continue;
+        }
+        ++conta;
+        if (modo == 0) {
+            versione_massima = std::max(versione_massima, v.versione);
+            scrivi(" [" + str_intero(conta, 3) + "] file=" + v.file +
+                   " versione=" + std::to_string(v.versione) +
+                   " posizione=" + (cartella_parola(v.cartella) / v.file).string());
+            scrivi("contiene=" + v.commento);
+            if (!v.append.empty()) scrivi("aggiungo al file =" + v.append);
+        } else if (esegui_aggiornamento(v, conta, scrivi)) {
+            versione_massima = std::max(versione_massima, v.versione);
+        }
+    }
+    if (conta > 0) {
+        scrivi("%numero aggiornamenti=" + str_intero(conta, 3));
+        if (modo == 0) {
+            scrivi("%versione di aggiornamento=" + str_intero(versione_massima, 2));
+            scrivi("%versione attuale software=" + str_intero(versione_massima, 2));
+        } else {
+            scrivi("%software aggiornato alla versione=" + str_intero(versione_massima, 2));
+            scrivi("&aggiornamenti disponibili al riavvio del programma");
+        }
+    }
+    return conta;
+}
+
+void scrivi_nuova_versione(int versione) {
+    const std::filesystem::path file = cartella_programma_web() / "nuova_versione.txt";
+    if (!scrivi_file_sicuro(file, str_intero(versione, 2) + "\n"))
+        errore("impossibile scrivere il file " + file.string());
+}
+
+// --- web examples -------------------------------------------------------------------
+
+bool nome_semplice(std::string_view nome) {
+    if (nome.empty() || nome == "." || nome.find("..") != std::string_view::npos) return false;
+    return std::all_of(nome.begin(), nome.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+bool scarica_url_wininet(const std::string& agente, const std::string& indirizzo,
+                         const std::filesystem::path& file) {
+    return http().scarica(indirizzo, agente, file, tempo_richiesta_ms);
+}
+
+bool scarica_file_web(const std::string& indirizzo, const std::filesystem::path& file) {
+    return scarica_url_wininet(agente_esempi, indirizzo, file);
+}
+
+std::vector<std::string> scarica_elenco_web() {
+    const std::filesystem::path file = cartella_esempi / "elenco_web.txt";
+    scarica_file_web(indirizzo_sito() + "idraven/nuoviesempi/elenco_web.txt", file);
+    bool letto = false;
+    const std::string contenuto = leggi_tutto(file, letto);
+    std::vector<std::string> nomi;
+    if (!letto) {
+        errore("elenco degli esempi da web non disponibile: " + file.string());
+        return nomi;
+    }
+    std::istringstream righe(contenuto);
+    std::string riga;
+    while (std::getline(righe, riga)) {
+        riga = ripulito(normalizza_riga(riga));
+        if (!riga.empty()) nomi.push_back(riga);
+    }
+    return nomi;
+}
+
+bool carica_esempio_web(const std::string& nome) {
+    if (!nome_semplice(nome)) {
+        errore("nome di esempio non ammesso: " + nome);
+        return false;
+    }
+    const std::filesystem::path file = cartella_esempi / (nome + ".rete");
+    if (!scarica_file_web(indirizzo_sito() + "idraven/nuoviesempi/" + nome + ".txt", file)) {
+        errore("impossibile scaricare l'esempio " + nome);
+        return false;
+    }
+    calcola_rete(file.string(), 1);
+    return true;
+}
+
+bool verifica_connessione_internet() {
+    std::string host;
+    int porta = 0;
+    if (!host_porta(indirizzo_sito(), host, porta)) return false;
+    return http().connessione(host, porta, 3000);
+}
+
+}  // namespace idraven

@@ -1,0 +1,84 @@
+// The maker's web site: the blog's news, the software update list and the web examples.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace idraven {
+
+// User agents of the requests.
+inline constexpr const char* agente_blog = "Mozilla/5.0 (Windows; U; Windows NT 6.0; it;";
+inline constexpr const char* agente_download =
+    "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0";
+inline constexpr const char* agente_esempi = "idraven";
+inline constexpr const char* etichetta_news = "N....titolo...............data.......autore";
+inline constexpr int tempo_richiesta_ms = 15000;
+
+// Response bytes as text: UTF-8 as it is, otherwise Windows-1252.
+std::string testo_web(std::string_view byte);
+
+// --- news ---------------------------------------------------------------------------
+struct notizia {
+    std::string numero, titolo, data, autore;
+    long indice = 0;  // the number read as a number
+};
+// The news of a list response, ordered by their number (lowest first).
+std::vector<notizia> analizza_news(std::string_view risposta);
+// One list line of a news.
+std::string riga_news(const notizia& n);
+// The address of one news: site + "php/vedo_news_singola_text.php?indice=" + number.
+std::string indirizzo_news(long indice);
+// GET of the news list: the news, or false and no news on failure.
+bool carica_elenco_news(std::vector<notizia>& news);
+// GET of one news: its text, or false.
+bool leggi_news(long indice, std::string& testo);
+// The comment page of the site.
+std::string indirizzo_commento();
+
+// --- software updates ---------------------------------------------------------------
+struct voce_aggiornamento {
+    std::string file, cartella, modo, commento, append;
+    int versione = 0;
+};
+extern std::string testo_aggiornamenti;
+extern int versione_massima;
+
+// The complete entries of an update list, in order (see esamina_aggiornamenti).
+std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo);
+// GET of the update list into testo_aggiornamenti; false (and an empty text) on failure.
+bool leggi_elenco_aggiornamenti();
+// Works through testo_aggiornamenti: modo 0 lists the entries, modo 1 applies each one.
+// Lines go to scrivi ("%" bold italic, "&" red). Answers the number of entries.
+int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)>& scrivi);
+// Downloads "idraven/" + nome into cartella (or the folder of the keyword when empty).
+// didascalia receives the progress captions. False after "Errore di connessione internet".
+bool scarica_file_aggiornamento(const std::string& parola, const std::string& nome,
+                                std::filesystem::path cartella,
+                                const std::function<void(const std::string&)>& didascalia = {});
+// Writes nuova_versione.txt in the program's folder.
+void scrivi_nuova_versione(int versione);
+// The program's folder (the parent of the system folder).
+std::filesystem::path cartella_programma_web();
+
+// --- web examples -------------------------------------------------------------------
+// A plain file name: letters, digits, "_", "-" and "." without "..", no separator.
+bool nome_semplice(std::string_view nome);
+// Downloads an address into a file with the given agent; only a complete 2xx answer
+// replaces the file.
+bool scarica_url_wininet(const std::string& agente, const std::string& indirizzo,
+                         const std::filesystem::path& file);
+bool scarica_file_web(const std::string& indirizzo, const std::filesystem::path& file);
+// Downloads elenco_web.txt and answers its names (the local copy when the download failed;
+// none, with a message, when there is no copy).
+std::vector<std::string> scarica_elenco_web();
+// Downloads one example into the examples folder and calculates it; a name that is not
+// plain or a failed download gives a message and nothing else. True when calculated.
+bool carica_esempio_web(const std::string& nome);
+
+// The internet test of the web commands: a TCP connection to the site's host and port.
+bool verifica_connessione_internet();
+
+}  // namespace idraven
