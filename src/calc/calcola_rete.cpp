@@ -344,7 +344,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
     if (rete_scarichi()) {
-        if (modo_batch == 0) mostra_visore(1);
+        mostra_risultato();  // in batch runs its summary
         return;
     }
     if (rete_senza_percorsi() || troppe_zone()) {

@@ -32,14 +32,14 @@ void imposta_valvola_ramo(std::int32_t codice, std::int32_t ramo, int numero) {
 
 void assegna_valvole_utenze() {
     riga_separatore_tabulato();
+    // the title is taken back when there is nothing to assign: only if it was written (a
+    // batch run writes no line)
+    const std::uint16_t righe_visore_prima = num_righe_visore, righe_tabulato_prima = num_righe_tabulato;
     scrivi_riga_tabulato("%Assegnazione valvole ai rami delle utenze");
     const int s = dati_generali.serie_valvole;
     if (s == 0) {
-        if (tabulato_secondario == 1) {
-            if (num_righe_visore > 0) --num_righe_visore;
-        } else if (num_righe_tabulato > 0) {
-            --num_righe_tabulato;
-        }
+        num_righe_visore = righe_visore_prima;
+        num_righe_tabulato = righe_tabulato_prima;
     } else {
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             const std::int32_t b = utenze[u].ramo;

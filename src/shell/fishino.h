@@ -9,6 +9,23 @@
 
 namespace idraven {
 
+// Sizes of the pictures of the scene (drawn at their own size).
+inline constexpr int larghezza_pesce_animazione = 40;  // "fish_sx", "fish_dx"
+inline constexpr int altezza_pesce_animazione = 24;
+inline constexpr int larghezza_bitmap_animazione = 48;  // "bitmap_1", "bitmap_2"
+inline constexpr int altezza_bitmap_animazione = 32;
+
+// Proportions of a frame from the width and height of the scene.
+struct dimensioni_animazione {
+    dimensioni_animazione(double w, double h);
+    double W;      // vessel width
+    double H;      // vessel height
+    double S;      // spacing
+    double R;      // pump radius
+    double P;      // pipe piece
+    double larga;  // width of the wide vessel
+};
+
 class TANIMAZIONE {
 public:
     std::int32_t WF = 0;  // width and height of the scene of the last frame
@@ -17,6 +34,15 @@ public:
     // One frame at (x0, y0), w x h, with the level percent perc (0..100), on the canvas
     // of the main window.
     void esegui_FISHINO(dispositivo_grafico& tela, double x0, double y0, double w, double h, double perc);
+
+    // A vessel (kind 1 wide, 2 narrow) centred at x with its bottom at y, `vuoto` percent
+    // empty, with its picture.
+    void disegna_vasca(dispositivo_grafico& tela, const dimensioni_animazione& d, int tipo, double vuoto,
+                       double y, double x) const;
+    // An impeller of radius r at (x, y) turned by fase (0..100 a whole turn); a running one
+    // has its casing and a filled red triangle.
+    void disegna_girante(dispositivo_grafico& tela, bool in_moto, double r, double fase, double y,
+                         double x) const;
 };
 
 // The one animation object of the run, created at start-up.
