@@ -196,6 +196,7 @@ bool interfaccia_qt::mostra_form(const std::string& nome) {
         registra_forms_perdite(f);
         registra_forms_shell(f);
         registra_forms_documentazione(f);
+        registra_forms_web(f);
         return f;
     }();
     const auto form = forms.find(nome);

@@ -25,6 +25,7 @@ void registra_forms_psicro(mappa_form& forms);        // tools/forms/collegament
 void registra_forms_perdite(mappa_form& forms);       // tools/forms/collegamenti_perdite.cpp
 void registra_forms_shell(mappa_form& forms);         // shell/forms/collegamenti_shell.cpp
 void registra_forms_documentazione(mappa_form& forms);  // shell/forms/collegamenti_documentazione.cpp
+void registra_forms_web(mappa_form& forms);             // shell/forms/collegamenti_web.cpp
 
 // Main-menu items of each group, added while the main window builds its menu.
 void voci_menu_editor_cad(Tprincip& principale);
