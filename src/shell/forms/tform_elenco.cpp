@@ -1,5 +1,6 @@
 #include "shell/forms/tform_elenco.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,11 +27,14 @@ void Tform_elenco::inizia(int larghezza, int altezza) {
     setGeometry(0, 0, larghezza, h);
     ListBox1->setGeometry(2, 2, static_cast<int>(larghezza * 0.45), static_cast<int>(altezza * 0.75));
     ListBox1->setFont(carattere_qt("Courier New", 14));
-    ListBox1->setStyleSheet(QString("QListWidget::item { height: %1pt; }").arg(14 * 1.5));
     BitBtn1->setGeometry(2, ListBox1->geometry().bottom() + 1 + 3, ListBox1->width(), h / 20);
     BitBtn1->setFont(carattere_qt("Times New Roman", 16));
     ListBox1->clear();
-    for (const std::string& nome : scarica_elenco_web()) ListBox1->addItem(QString::fromStdString(nome));
+    const int alto = QFontMetrics(ListBox1->font()).height() * 3 / 2;
+    for (const std::string& nome : scarica_elenco_web()) {
+        auto* voce = new QListWidgetItem(QString::fromStdString(nome), ListBox1);
+        voce->setSizeHint(QSize(0, alto));
+    }
 }
 
 void Tform_elenco::doppio_clic(int k) {
