@@ -340,8 +340,7 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << form;
     }
     // and the commands of a later part say so directly
-    for (QAction* a :
-         {voce(w.INFO1, "Informazioni sistema"), voce(w.UTILITY1, "cerco i comandi negli esempi allegati")}) {
+    for (QAction* a : {voce(w.UTILITY1, "cerco i comandi negli esempi allegati")}) {
         ui->svuota();
         a->trigger();
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << a->text().toStdString();

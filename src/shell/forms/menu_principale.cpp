@@ -28,6 +28,7 @@
 #include "editors/griglia_input.h"
 #include "input/comandi_testo.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/informazioni_sistema_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
 #include "results/forms/tform_confronto.h"
@@ -165,7 +166,11 @@ void Tprincip::costruisci_menu() {
     c.form(WEB1, "aggiornamenti software", "browser", "TForm17");
 
     // INFO
-    c.voce(INFO1, "Informazioni sistema", "informazioni_sistema_bmp", funzione_non_disponibile);
+    // the page stays until its exit button: no activation after it
+    QAction* informazioni = INFO1->addAction("Informazioni sistema");
+    informazioni->setProperty(immagine_voce, "informazioni_sistema_bmp");
+    connect(informazioni, &QAction::triggered, this,
+            protetta([this] { mostra_informazioni_sistema(*this); }));
     c.voce(INFO1, "riassunto sessioni di lavoro", "punto_int", [] { elenca_sessioni_lavoro(); });
     c.voce(INFO1, "Tutti i comandi", "punto_int", stampa_elenco_comandi);
 
