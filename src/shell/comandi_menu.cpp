@@ -13,6 +13,7 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
+#include "cad/griglia_sprinkler.h"
 #include "cad/vista_comandi.h"
 #include "calc/casi_calcolo.h"
 #include "calc/verifica_percorsi.h"
@@ -465,8 +466,7 @@ void apri_macchina(std::uint8_t tipo, std::uint8_t modo) {
 
 void esegui_tutti_gli_esempi() {
     esecuzione_tutti_gli_esempi = 1;
-    // the all-examples run comes with the sprinkler-grid builder
-    avviso("Funzione non ancora disponibile");
+    calcola_tutti_gli_esempi();
     esecuzione_tutti_gli_esempi = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "cad/forms/tcad_form1.h"
+#include "cad/forms/tcostruisco.h"
 #include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
@@ -14,6 +15,9 @@ void apri_tcad_form1() {
 
 }  // namespace
 
-void registra_forms_vista_cad(mappa_form& forms) { forms["Tcad_form1"] = apri_tcad_form1; }
+void registra_forms_vista_cad(mappa_form& forms) {
+    forms["Tcad_form1"] = apri_tcad_form1;
+    forms["Tcostruisco"] = [] { (new Tcostruisco())->exec(); };
+}
 
 }  // namespace idraven

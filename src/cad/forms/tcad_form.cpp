@@ -21,6 +21,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/editor_mouse.h"
 #include "cad/editor_tastiera.h"
+#include "cad/griglia_sprinkler.h"
 #include "cad/supercad.h"
 #include "input/forms/tmiagriglia.h"
 #include "input/primitive_disegno.h"
@@ -173,7 +174,11 @@ void Tcad_form::crea_menu() {
     voce("sposta il disegno verticalmente", "", [] { sposta_verticale(); });
     voce("STAMPA", "printer", [] { vai_stampa_cad(); });
     voce("vai alla videata dei dati generali", "puntino_verde", [] { vai_datigen(); });
-    voce("inserisci griglia rami", "", [] { funzione_non_disponibile(); });
+    voce("inserisci griglia rami", "", [] {
+        if (inserisci_griglia_rami(static_cast<std::int32_t>(ultimo_punto_mondo_x),
+                                   static_cast<std::int32_t>(ultimo_punto_mondo_y)))
+            ridisegna_cad(1);
+    });
 }
 
 void Tcad_form::inizia() {

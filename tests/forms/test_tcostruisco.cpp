@@ -1,0 +1,103 @@
+// The sprinkler grid builder's form: its layout on a 1024x768 screen, the defaults it
+// returns to at every activation, a typed grid built and calculated, and refused values
+// that stay for the user to correct.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "cad/forms/tcostruisco.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+class FormCostruisco : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        form = new Tcostruisco();
+        form->inizia(1024, 768);
+    }
+    void TearDown() override {
+        if (form) delete form.data();
+        nuovo_progetto();
+        azzera_disegno();
+        file_progetto.clear();
+        dati_generali.tipo_rete = 12;
+    }
+    QString cella(int riga, int colonna = 1) const { return form->StringGrid1->item(riga, colonna)->text(); }
+    void scrivi(int riga, const char* testo) { form->StringGrid1->item(riga, 1)->setText(testo); }
+
+    test::ui_registrata ui;
+    test::cartella_temporanea cartella;
+    QPointer<Tcostruisco> form;
+};
+
+TEST_F(FormCostruisco, DisposizioneEPredefiniti) {
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 1024, 768));
+    QTableWidget* g = form->StringGrid1;
+    EXPECT_EQ(g->rowCount(), 13);
+    EXPECT_EQ(g->columnCount(), 2);
+    EXPECT_EQ(g->geometry(), QRect(10, 10, 614, 405));  // 2.4 c, 15 rows of 27; c = 256
+    EXPECT_EQ(g->columnWidth(0), 455);
+    EXPECT_EQ(g->columnWidth(1), 61);
+    EXPECT_EQ(g->rowHeight(5), 27);
+    EXPECT_EQ(cella(0, 0), "   opzione");
+    EXPECT_EQ(cella(1, 0), "numero erogatori in orizzontale");
+    EXPECT_EQ(cella(12, 0), "quota geometrica sprinkler[m]");
+    const char* attesi[] = {"3", "3", "4", "4", "1", "15", "1", "100", "25", "0", "1", "5"};
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(cella(r), attesi[r - 1]) << r;
+    EXPECT_EQ(form->BitBtn1->geometry(), QRect(5, 430, 102, 61));
+    EXPECT_EQ(form->BitBtn2->geometry(), QRect(117, 430, 307, 61));
+    EXPECT_EQ(form->BitBtn3->geometry(), QRect(434, 430, 204, 61));
+    EXPECT_EQ(form->BitBtn1->text(), "&Esci");
+    EXPECT_EQ(form->BitBtn2->text(), "&Calcola");
+    EXPECT_EQ(form->BitBtn3->text(), "&Documentazione");
+
+    // a new activation: defaults back, file_progetto emptied
+    scrivi(1, "7");
+    file_progetto = "vecchio.rete";
+    form->inizia(1024, 768);
+    EXPECT_EQ(cella(1), "3");
+    EXPECT_EQ(file_progetto, "");
+}
+
+TEST_F(FormCostruisco, CalcolaCostruisceEPoiTornaAiPredefiniti) {
+    scrivi(1, "4");
+    scrivi(2, "3");
+    scrivi(7, "2");
+    ui->testi.push_back((cartella / "griglia.rete").string());
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ui->nome_proposto_file, "spr_4X3X2.rete");
+    EXPECT_TRUE(std::filesystem::exists(cartella / "griglia.rete"));
+    EXPECT_EQ(num_linee, 1 + 2 + 2 + 3 * 4 + 3 * 5 * 2);
+    EXPECT_EQ(dati_generali.tipo_rete, 8);
+    // the calculation's windows closed: the form is active again, as new
+    EXPECT_EQ(cella(1), "3");
+    EXPECT_EQ(cella(7), "1");
+    EXPECT_EQ(form->BitBtn2->text(), "&Calcola");
+    EXPECT_EQ(file_progetto, "");
+}
+
+TEST_F(FormCostruisco, ValoriRifiutatiRestanoDaCorreggere) {
+    scrivi(7, "0");
+    scrivi(3, "4.5");
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("riga 7"), std::string::npos);
+    EXPECT_EQ(num_linee, 0);
+    EXPECT_EQ(cella(7), "0");
+    EXPECT_EQ(cella(3), "4.5");
+    EXPECT_EQ(form->BitBtn2->text(), "&Calcola");
+}
+
+}  // namespace
