@@ -298,12 +298,12 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
     const std::vector<std::string> avviso{"Funzione non ancora disponibile"};
     struct caso {
         QPushButton* pulsante;
-        const char* form;  // the form asked for, none for the documentation
+        const char* form;  // the form asked for
     };
     const caso casi[] = {{w.BitBtn10, "Tformexempi"},
                          {w.BitBtn4, "Tform_directory"},
                          {w.BitBtn1, "TForm_GUIDA"},
-                         {w.BitBtn11, ""}};
+                         {w.BitBtn11, "Tmiobrowser"}};
     for (const caso& c : casi) {
         ui->svuota();
         QTest::mouseClick(c.pulsante, Qt::LeftButton);

@@ -34,7 +34,9 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
+#include "shell/apri_url.h"
 #include "shell/attivita.h"
+#include "shell/browser_unit.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -451,8 +453,11 @@ void Tprincip::Utenza() {
 }
 
 void Tprincip::VAi_al_tutorial() {
-    // The documentation browser on the online index "documentazione_idraven/indice.htm".
-    funzione_non_disponibile();
+    // The documentation browser on the index "documentazione_idraven/indice.htm" (the local
+    // copy unless the web documentation is chosen).
+    pagina_assoluta = 0;
+    if (!apri_pagina_browser(indirizzo_sito() + "documentazione_idraven/indice.htm"))
+        funzione_non_disponibile();
 }
 
 void Tprincip::VAi_preferiti() {
