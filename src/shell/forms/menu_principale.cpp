@@ -36,6 +36,7 @@
 #include "results/tabelle_utenze.h"
 #include "shell/attivita.h"
 #include "shell/comandi_menu.h"
+#include "shell/documentazione.h"
 #include "shell/flusso_progetto.h"
 #include "shell/forms/tprincip.h"
 
@@ -224,7 +225,7 @@ void Tprincip::costruisci_menu() {
 
     // UTILITY
     c.form(UTILITY1, "opzioni", nullptr, "Timmetto_opzioni", true);
-    c.voce(UTILITY1, "Imp Sprinklers", nullptr, funzione_non_disponibile);
+    c.voce(UTILITY1, "Imp Sprinklers", nullptr, [] { mostra_help_rtf(199); });
     c.voce(UTILITY1, "VALVOLE", nullptr, niente);
     c.form(UTILITY1, "Perdite di carico", "strumenti", "TTITH2O");
     c.form(UTILITY1, "perdite di carico canali", "strumenti", "TTITUNO");
