@@ -1,5 +1,6 @@
 #include "shell/forms/collegamenti_forms.h"
 #include "shell/forms/taiuto.h"
+#include "shell/forms/tform_directory.h"
 #include "shell/forms/tform_guida.h"
 #include "shell/forms/tform_help_rtf.h"
 #include "shell/forms/thelp_rapido.h"
@@ -17,6 +18,7 @@ void registra_forms_documentazione(mappa_form& forms) {
     forms["Thelp_rapido"] = apri_thelp_rapido;
     forms["TForm_GUIDA"] = apri_tform_guida;
     forms["Taiuto"] = apri_taiuto;
+    forms["Tform_directory"] = apri_tform_directory;
 }
 
 }  // namespace idraven
