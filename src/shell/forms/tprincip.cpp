@@ -37,6 +37,7 @@
 #include "shell/apri_url.h"
 #include "shell/attivita.h"
 #include "shell/browser_unit.h"
+#include "shell/elencoprogetti.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -461,7 +462,7 @@ void Tprincip::VAi_al_tutorial() {
 }
 
 void Tprincip::VAi_preferiti() {
-    ui().scegli_da_lista(60);  // the favourite projects
+    comando_preferiti();  // the favourite projects; the one chosen is opened
     inizia();
 }
 
