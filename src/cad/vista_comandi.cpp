@@ -14,6 +14,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "cad/biblio2.h"
 #include "cad/nuovocad.h"
 #include "cad/supercad.h"
 #include "cad/vista_risultati.h"
@@ -234,7 +235,7 @@ void tastopremuto(int t) {
         return;
     }
     if (t == tasto::esc) {
-        if (esecuzione_esempi == 1) salva_schermata_esempio();
+        if (esempi_in_corso == 1) salva_schermata_esempio();
         if (chiudi_vista) chiudi_vista();
         return;
     }

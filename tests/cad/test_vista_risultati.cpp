@@ -20,6 +20,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "cad/biblio2.h"
 #include "cad/nuovocad.h"
 #include "cad/schema_dxf.h"
 #include "cad/supercad.h"
@@ -740,13 +741,18 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     // Esc in the all-examples run
     bool chiusa = false;
     chiudi_vista = [&] { chiusa = true; };
+    // the examples flag alone (left set after the run) saves nothing
     esecuzione_esempi = 1;
     contatore_esempi = 0;
     tastopremuto(tasto::esc);
     EXPECT_TRUE(chiusa);
+    EXPECT_FALSE(std::filesystem::exists(cartella / "esempio1.jpg"));
+    esempi_in_corso = 1;
+    tastopremuto(tasto::esc);
     EXPECT_TRUE(std::filesystem::exists(cartella / "esempio1.jpg"));
     EXPECT_EQ(cartella_archivi, archivi);
     esecuzione_esempi = 0;
+    esempi_in_corso = 0;
     installa_cattura_schermo(nullptr);
     cartella_progetti = progetti;
     cartella_esempi = esempi;
