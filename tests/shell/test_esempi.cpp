@@ -357,8 +357,8 @@ TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
 }
 
 // The same in batch mode, as the run of all the examples does it: each example writes only
-// its summary block, with no red line, no logged error, and convergence where it iterates.
-// A drainage network ends after its sizing and writes no summary.
+// its summary block, with no red line, no logged error, and convergence where it iterates;
+// a drainage network too, after its sizing.
 TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
     for (const esempio_atteso& e : esempi_attesi) {
         SCOPED_TRACE(e.file);
@@ -372,10 +372,6 @@ TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
         for (const char* tipo : {"informazione", "errore", "avvertimento"})
             EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
         EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
-        if (e.tipo == 12) {
-            EXPECT_EQ(righe, std::vector<std::string>{});
-            continue;
-        }
         ASSERT_FALSE(righe.empty());
         EXPECT_TRUE(inizia(righe[1], "Esame della rete:[")) << righe[1];
         for (const auto& r : righe) EXPECT_FALSE(inizia(r, "$[")) << r;
