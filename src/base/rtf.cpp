@@ -8,29 +8,11 @@
 #include "base/errori.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
+#include "base/testo.h"
 
 namespace idraven {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F (0: not assigned).
-constexpr char32_t tabella_1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t da_1252(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return tabella_1252[b - 0x80] ? tabella_1252[b - 0x80] : 0xFFFD;
-    return b;
-}
-
-// The Windows-1252 byte of a character, or -1.
-int a_1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (tabella_1252[i] == c) return 0x80 + i;
-    return -1;
-}
 
 void aggiungi_utf8(std::string& s, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
@@ -97,7 +79,7 @@ void scrivi_testo_rtf(std::string& out, std::string_view testo) {
         char32_t c;
         std::size_t n = sequenza_utf8(testo.substr(p), c);
         if (n == 0) {  // not UTF-8: the byte as Windows-1252
-            c = da_1252(static_cast<unsigned char>(testo[p]));
+            c = carattere_windows1252(static_cast<unsigned char>(testo[p]));
             n = 1;
         }
         p += n;
@@ -129,7 +111,8 @@ void scrivi_testo_rtf(std::string& out, std::string_view testo) {
                 unicode(0xD800 + (v >> 10), -1);
                 unicode(0xDC00 + (v & 0x3FF), -1);
             } else {
-                unicode(c, a_1252(c));
+                const auto byte = byte_windows1252(c);
+                unicode(c, byte ? *byte : -1);
             }
         }
     }
@@ -212,7 +195,7 @@ public:
                 char32_t u;
                 std::size_t n = sequenza_utf8(rtf_.substr(p), u);
                 if (n <= 1) {  // ASCII, or a byte of the code page
-                    u = da_1252(static_cast<unsigned char>(c));
+                    u = carattere_windows1252(static_cast<unsigned char>(c));
                     n = 1;
                 }
                 p += n;
@@ -277,7 +260,7 @@ private:
                     ++p;
                     ++cifre;
                 }
-                carattere(da_1252(static_cast<unsigned char>(v)));
+                carattere(carattere_windows1252(static_cast<unsigned char>(v)));
                 break;
             }
             case '\\':

@@ -104,7 +104,7 @@ bool utf8_valido(std::string_view s) {
 namespace {
 
 // Code points of bytes 0x80..0x9F in Windows-1252 (0 where the byte is undefined).
-constexpr unsigned tabella_1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+constexpr char32_t tabella_1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -124,14 +124,23 @@ void aggiungi_utf8(std::string& r, unsigned cp) {
 
 }  // namespace
 
+char32_t carattere_windows1252(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return tabella_1252[byte - 0x80] ? tabella_1252[byte - 0x80] : 0xFFFD;
+    return byte;
+}
+
+std::optional<unsigned char> byte_windows1252(char32_t codice) {
+    if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF)) return static_cast<unsigned char>(codice);
+    if (codice <= 0x9F) return std::nullopt;
+    for (unsigned k = 0; k < 32; ++k)
+        if (tabella_1252[k] == codice) return static_cast<unsigned char>(0x80 + k);
+    return std::nullopt;
+}
+
 std::string da_windows1252(std::string_view s) {
     std::string r;
     r.reserve(s.size() + 8);
-    for (unsigned char c : s) {
-        unsigned cp = c;
-        if (c >= 0x80 && c <= 0x9F) cp = tabella_1252[c - 0x80] ? tabella_1252[c - 0x80] : 0xFFFD;
-        aggiungi_utf8(r, cp);
-    }
+    for (unsigned char c : s) aggiungi_utf8(r, carattere_windows1252(c));
     return r;
 }
 

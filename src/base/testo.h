@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::string utf8_riempi_destra(std::string_view s, std::size_t larghezza);   // 
 std::string utf8_riempi_sinistra(std::string_view s, std::size_t larghezza);
 bool utf8_valido(std::string_view s);
 std::string da_windows1252(std::string_view s);
+// The code point of a Windows-1252 byte (U+FFFD for the five bytes it leaves unassigned).
+char32_t carattere_windows1252(unsigned char byte);
+// The Windows-1252 byte of a code point; none for the C1 controls U+0080..U+009F and for
+// anything the code page lacks.
+std::optional<unsigned char> byte_windows1252(char32_t codice);
 // A line read from a data file: UTF-8 as it is, otherwise taken as Windows-1252.
 std::string normalizza_riga(std::string_view s);
 

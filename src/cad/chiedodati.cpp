@@ -14,6 +14,7 @@
 #include "components/radiatori.h"
 #include "editors/listform.h"
 #include "input/comandi_testo.h"
+#include "input/elenchi_disegno.h"
 
 namespace idraven {
 
@@ -141,12 +142,6 @@ bool stato_ammesso(const stringa& s) {
     return m == "SI" || m == "NO" || m == "+" || m == "-" || m == "+FAV" || m == "-FAV";
 }
 
-bool numero(const std::string& s) { return leggi_reale(s).has_value(); }
-
-bool inizia_con(std::string_view s, std::string_view prefisso) {
-    return s.substr(0, prefisso.size()) == prefisso;
-}
-
 // Blanks around a cell dropped, then its first 10 characters.
 std::string cella(const stringa& s) {
     std::string t = s.str();
@@ -254,12 +249,12 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
     switch (tipo) {
         case 1:
         case 2: {
-            if (!numero(r1)) return esito;
+            if (!testo_numerico(r1)) return esito;
             const std::string c = codice_riga(2);
             t = (tipo == 1 ? "FT=" : "VER=") + r1 + "," + c;
             f[0] = r1;
             f[1] = c;
-            const bool n3 = numero(r3), n4 = numero(r4);
+            const bool n3 = testo_numerico(r3), n4 = testo_numerico(r4);
             if (n3 || n4) {
                 f[2] = n3 ? r3 : "0";
                 t += "," + f[2].str();
@@ -272,7 +267,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         }
         case 3:
         case 8: {
-            if (tipo == 8 && !numero(r1)) return esito;
+            if (tipo == 8 && !testo_numerico(r1)) return esito;
             const std::string c = codice != 0 ? testo_numero_breve(codice) : f[2].str();
             // an empty elevation before a user code is written 0
             const std::string quota = r2.empty() && (tipo == 8 || !c.empty()) ? "0" : r2;
@@ -285,8 +280,8 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             break;
         }
         case 4: {
-            if (!numero(r1)) return esito;
-            const bool n2 = numero(r2), n3 = numero(r3);
+            if (!testo_numerico(r1)) return esito;
+            const bool n2 = testo_numerico(r2), n3 = testo_numerico(r3);
             t = "SER=" + r1;
             f[0] = r1;
             f[1] = n2 || !n3 ? r2 : "0";
@@ -296,7 +291,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             break;
         }
         case 5:
-            if (!numero(r1)) return esito;
+            if (!testo_numerico(r1)) return esito;
             t = "QP=" + r1 + "," + r2;
             f[0] = r1;
             f[1] = r2;
@@ -304,12 +299,12 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 6:
         case 7: {
             const std::string c = codice_riga(1);
-            const std::string quota = numero(r2) ? r2 : "0";
+            const std::string quota = testo_numerico(r2) ? r2 : "0";
             t = (tipo == 6 ? "IDR=" : "SPR=") + c + "," + quota;
-            if (inizia_con(r3, "SI") || inizia_con(r3, "NO") || inizia_con(r3, "si") || inizia_con(r3, "no"))
+            if (r3.starts_with("SI") || r3.starts_with("NO") || r3.starts_with("si") || r3.starts_with("no"))
                 t += "," + r3.substr(0, 2);
-            else if (inizia_con(r3, "+FAV") || inizia_con(r3, "-FAV") || inizia_con(r3, "+fav") ||
-                     inizia_con(r3, "-fav"))
+            else if (r3.starts_with("+FAV") || r3.starts_with("-FAV") || r3.starts_with("+fav") ||
+                     r3.starts_with("-fav"))
                 t += "," + r3.substr(0, 4);
             f[0] = c;
             f[1] = quota;
@@ -318,7 +313,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         }
         case 9: {
             const std::string c = codice_riga(1);
-            const std::string quota = numero(r2) ? r2 : "0";
+            const std::string quota = testo_numerico(r2) ? r2 : "0";
             t = "IRR=" + c + "," + quota;
             f[0] = c;
             f[1] = quota;

@@ -125,10 +125,6 @@ void rimuovi_area(int a) {
     --num_aree;
 }
 
-void azzera_marche_linee() {
-    for (int i = 1; i <= max_linee; ++i) linee_marcate[i] = 0;
-}
-
 // The small red circle of a click.
 void segna_punto(std::int32_t x, std::int32_t y) {
     dispositivo_grafico& d = tela_dispositivo(1);

@@ -86,13 +86,16 @@ std::string simbolo_discontinuita(std::string_view testo_dato) {
     return "";
 }
 
+scala_dispositivo scala_stampante(int dispositivo) {
+    if (dispositivo <= 2 || larghezza_schermo <= 0 || altezza_schermo <= 0) return {};
+    const dispositivo_grafico& d = tela_dispositivo(dispositivo);
+    return {static_cast<double>(d.larghezza()) / larghezza_schermo,
+            static_cast<double>(d.altezza()) / altezza_schermo};
+}
+
 void disegna_simbolo(const std::string& nome, int dispositivo, std::int32_t x, std::int32_t y) {
     dispositivo_grafico& d = tela_dispositivo(dispositivo);
-    double sx = 1, sy = 1;
-    if (dispositivo > 2 && larghezza_schermo > 0 && altezza_schermo > 0) {
-        sx = static_cast<double>(d.larghezza()) / larghezza_schermo;
-        sy = static_cast<double>(d.altezza()) / altezza_schermo;
-    }
+    const auto [sx, sy] = scala_stampante(dispositivo);
     d.immagine(x, y, nome, origine_immagine::risorsa, sx, sy);
 }
 
@@ -108,15 +111,11 @@ void disegna_simboli_discontinuita(int dispositivo) {
 void disegna_immagini(int dispositivo) {
     if (vista_corrente == 12 || vista_corrente == 14 || vista_corrente == 15) return;
     dispositivo_grafico& d = tela_dispositivo(dispositivo);
+    const auto [sx, sy] = scala_stampante(dispositivo);
     for (int i = 1; i <= num_immagini; ++i) {
         const std::filesystem::path percorso = percorso_immagine_disegno(i);
         std::error_code errore;
         if (percorso.empty() || !std::filesystem::is_regular_file(percorso, errore)) continue;
-        double sx = 1, sy = 1;
-        if (dispositivo > 2 && larghezza_schermo > 0 && altezza_schermo > 0) {
-            sx = static_cast<double>(d.larghezza()) / larghezza_schermo;
-            sy = static_cast<double>(d.altezza()) / altezza_schermo;
-        }
         d.immagine(converti_x_video(immagini_disegno[i].x), converti_y_video(immagini_disegno[i].y),
                    percorso.string(), origine_immagine::file, sx, sy);
     }

@@ -19,6 +19,13 @@ std::int32_t valore_comando_intero(std::string_view testo);
 // fitting code; low-pressure gas: GOM, CUR, TEE, CRO, RUB, SAR).
 std::string simbolo_discontinuita(std::string_view testo);
 
+// The stretch of a picture on a device: page width / screen width and page height / screen
+// height on the printer (devices above 2, with a known screen size), 1 and 1 otherwise.
+struct scala_dispositivo {
+    double x = 1, y = 1;
+};
+scala_dispositivo scala_stampante(int dispositivo);
+
 // A symbol of the program's pictures with its top-left corner at a device point; on the
 // printer stretched by page width / screen width and page height / screen height.
 void disegna_simbolo(const std::string& nome, int dispositivo, std::int32_t x, std::int32_t y);

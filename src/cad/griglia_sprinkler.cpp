@@ -10,6 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "base/visore.h"
 #include "cad/biblio2.h"
 #include "cad/vista_comandi.h"
@@ -54,13 +55,6 @@ const std::array<const char*, righe_parametri_griglia> predefiniti_parametri_gri
     "3", "3", "4", "4", "1", "15", "1", "100", "25", "0", "1", "5"};
 
 namespace {
-
-std::string senza_spazi(std::string t) {
-    std::string r;
-    for (char c : t)
-        if (c != ' ') r += c;
-    return r;
-}
 
 std::string riga_griglia(int riga) {
     return "riga " + std::to_string(riga) + " (" + etichette_parametri_griglia[riga - 1] + ")";
@@ -150,7 +144,7 @@ bool aggiungi_testo_disegno(std::string_view testo, double x, double y) {
 }
 
 bool aggiungi_testo_lunghezza(double lunghezza, double x1, double y1, double x2, double y2) {
-    std::string t = senza_spazi(str_reale(lunghezza, 4, 1));
+    std::string t = togli_spazi(str_reale(lunghezza, 4, 1));
     if (t.size() > 10) t.resize(10);
     return aggiungi_testo_disegno(t, (x1 + x2) / 2, (y1 + y2) / 2);
 }
@@ -255,7 +249,7 @@ bool costruisci_griglia_sprinkler() {
         aggiungi_testo_disegno("H=" + str_reale(p.pressione_iniziale, 4, 1), xc, yi);
     if (p.codice_pompa != 0) aggiungi_testo_disegno("P=" + str_intero(p.codice_pompa, 3), xc, yp);
     aggiungi_testo_disegno(
-        "TSPR=" + std::to_string(p.codice_sprinkler) + "," + senza_spazi(str_reale(p.quota_sprinkler, 0, 1)),
+        "TSPR=" + std::to_string(p.codice_sprinkler) + "," + togli_spazi(str_reale(p.quota_sprinkler, 0, 1)),
         xc + largo / 6, yp);
     aggiungi_testo_disegno("TDER=D25", xc + largo / 3, yp);
     aggiungi_testo_disegno("TAN=D32", xc + largo, yp);

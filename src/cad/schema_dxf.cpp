@@ -12,6 +12,7 @@
 #include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/nuovocad.h"
@@ -126,10 +127,6 @@ namespace {
 // A text in Windows-1252, the code page of a DXF without header; a character outside it
 // becomes "?", a control character a blank.
 std::string testo_codificato_dxf(std::string_view s) {
-    static const unsigned speciali[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string t;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -143,14 +140,9 @@ std::string testo_codificato_dxf(std::string_view s) {
         for (int k = 1; k < n && i + k < s.size(); ++k)
             codice = (codice << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += n;
-        char byte = '?';
-        if (codice >= 0xA0 && codice <= 0xFF) {
-            byte = static_cast<char>(codice);
-        } else {
-            for (unsigned k = 0; k < 32; ++k)
-                if (speciali[k] != 0 && speciali[k] == codice) byte = static_cast<char>(0x80 + k);
-        }
-        t += byte;
+        // a sequence for a code point below 0x80 (a malformed one) stays "?"
+        const auto byte = codice >= 0x80 ? byte_windows1252(codice) : std::nullopt;
+        t += byte ? static_cast<char>(*byte) : '?';
     }
     return t;
 }

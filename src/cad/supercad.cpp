@@ -134,8 +134,6 @@ void aggiorna() {
     if (aggiorna_editor_cad) aggiorna_editor_cad();
 }
 
-bool inizia_con(std::string_view t, std::string_view p) { return t.substr(0, p.size()) == p; }
-
 }  // namespace
 
 tpulsante_cad& pulsante_cad(int numero) {
@@ -383,7 +381,7 @@ void disegna_cad(int dispositivo) {
     for (int i = 1; i <= num_testi; ++i) {
         if (testi[i].vuoto()) continue;
         const std::string t = maiuscolo(stringa(testi[i].str())).str();
-        if (dispositivo == 1 && inizia_con(t, "SER="))
+        if (dispositivo == 1 && t.starts_with("SER="))
             disegna_serbatoio(dispositivo, 100, testi_x[i], testi_y[i]);
         if (!testo_ammesso_piano(t, piano_corrente)) continue;
         std::int32_t x = converti_x_video(testi_x[i]);
@@ -538,10 +536,8 @@ void azzera_stato_cad() {
     operazioni_cad_in_corso.riempi(0);
     spostamento_x = 0;
     spostamento_y = 0;
-    if (linee_marcate.allocato())
-        for (int i = 1; i <= max_linee; ++i) linee_marcate[i] = 0;
-    if (testi_marcati.allocato())
-        for (int i = 1; i <= max_testi; ++i) testi_marcati[i] = 0;
+    if (linee_marcate.allocato()) azzera_marche_linee();
+    if (testi_marcati.allocato()) azzera_marche_testi();
     modo_testo_multiplo = 0;
     copie_testo_multiplo = 0;
     testo_multiplo.svuota();

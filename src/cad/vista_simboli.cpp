@@ -28,12 +28,7 @@ std::int32_t tronca(double v) { return static_cast<std::int32_t>(std::trunc(v));
 
 // A symbol with its bottom-right corner at a device point.
 void simbolo_angolo_basso(const std::string& nome, int dispositivo, std::int32_t x, std::int32_t y) {
-    double sx = 1, sy = 1;
-    if (dispositivo > 2 && larghezza_schermo > 0 && altezza_schermo > 0) {
-        const dispositivo_grafico& d = tela_dispositivo(dispositivo);
-        sx = static_cast<double>(d.larghezza()) / larghezza_schermo;
-        sy = static_cast<double>(d.altezza()) / altezza_schermo;
-    }
+    const auto [sx, sy] = scala_stampante(dispositivo);
     // under the view's zoom the corner stays on the point: the side is taken back by the factor
     double f = 1;
     if (const auto* z = dynamic_cast<const dispositivo_zoom*>(&tela_dispositivo(dispositivo));
@@ -123,9 +118,9 @@ void disegna_utenze() {
     if (num_utenze < 1) return;
     const int d = dispositivo_disegno;
     std::vector<std::uint8_t> marcato(static_cast<std::size_t>(num_nodi) + 1, 0);
+    if (rete_antincendio()) legenda_idranti();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const std::string simbolo = simbolo_utenza(u);
-        if (rete_antincendio()) legenda_idranti();
         const std::int32_t nodo = utenze[u].nodo;
         if (nodo < 1 || nodo > num_nodi || marcato[static_cast<std::size_t>(nodo)]) continue;
         marcato[static_cast<std::size_t>(nodo)] = 1;

@@ -11,6 +11,7 @@
 #include "base/testo.h"
 #include "base/utilita.h"
 #include "base/visore.h"
+#include "components/celle_archivi.h"
 #include "components/erogatori.h"
 #include "editors/listform.h"
 
@@ -33,8 +34,6 @@ double numero(const std::string& t, bool& valido) {
     valido = v.has_value();
     return v.value_or(0);
 }
-
-std::string campo7(const std::string& t) { return utf8_sinistra(utf8_riempi_destra(t, 7), 7); }
 
 }  // namespace
 
@@ -202,9 +201,9 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
         scrivi_riga_tabulato(intestazione);
         for (int k = 1; k <= m; ++k) {
             const double teorico = a * potenza(x[k], b);
-            scrivi_riga_tabulato(campo7(str_intero(k, 3)) + campo7(str_reale(x[k], 6, 3)) +
-                                 campo7(str_reale(y[k], 6, 3)) + campo7(str_reale(teorico, 7, 3)) +
-                                 campo7(str_reale((y[k] - teorico) * 100 / y[k], 6, 1)));
+            scrivi_riga_tabulato(cella(str_intero(k, 3), 7) + cella(str_reale(x[k], 6, 3), 7) +
+                                 cella(str_reale(y[k], 6, 3), 7) + cella(str_reale(teorico, 7, 3), 7) +
+                                 cella(str_reale((y[k] - teorico) * 100 / y[k], 6, 1), 7));
         }
     };
     legge(pressioni_irrigatore, "INTERPOLAZIONE CURVA PERDITA ", "PUNTO..Q......P......Pint....DIFF%",

@@ -50,12 +50,6 @@ void teditore_radiatore::processa_rad() {
     }
     r.materiale = static_cast<std::uint8_t>(materiale_scelto + 1);
 
-    // a refused field: its error box, then the form shows its set-up again
-    auto rifiutato = [this] {
-        if (!errore_input) return false;
-        riattiva();
-        return true;
-    };
     double e50 = 0;
     leggi_campo_reale("Emissione nominale", testi[2], e50, 0, 10000);
     if (rifiutato() || e50 <= 0) return;

@@ -66,12 +66,6 @@ void teditore_valvola::processa_dati() {
         return;
     }
     v.descrizione = testi[1];
-    // a refused field: its error box, then the set-up again with the form open
-    auto rifiutato = [this] {
-        if (!errore_input) return false;
-        riattiva();
-        return true;
-    };
     if (!testo_vuoto(testi[2])) {
         leggi_campo_intero("serie", testi[2], v.serie, 0, 100);
         if (rifiutato()) return;

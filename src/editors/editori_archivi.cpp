@@ -2,6 +2,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/utilita.h"
 
 namespace idraven {
 
@@ -29,6 +30,12 @@ void teditore_archivio::errore(const std::string& testo) {
 
 void teditore_archivio::riattiva() {
     if (!chiudi) iniziarc();
+}
+
+bool teditore_archivio::rifiutato() {
+    if (!errore_input) return false;
+    riattiva();
+    return true;
 }
 
 std::string testo_reale_editore(double x, int w, int d, int blank) {

@@ -41,6 +41,9 @@ protected:
     void errore(const std::string& testo);
     // After a field check showed its error box: the set-up again.
     void riattiva();
+    // A refused field (errore_input set): its error box, then the set-up again with the form
+    // open. True when refused.
+    bool rifiutato();
 };
 
 // The texts of numbers as the editors show them: Str(x:w:d) with at most `blank` leading

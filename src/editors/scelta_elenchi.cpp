@@ -15,6 +15,7 @@
 #include "cad/supercad.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/celle_archivi.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
 #include "components/discontinuita.h"
@@ -37,8 +38,6 @@ namespace idraven {
 std::vector<std::int16_t> parole_per_famiglia[numero_famiglie_comandi + 1];
 
 namespace {
-
-std::string cella(std::string_view t, std::size_t w) { return utf8_sinistra(utf8_riempi_destra(t, w), w); }
 
 // Whole part of a real for a row text; a value beyond any row width is shown whole.
 long long intero(double x) { return std::isfinite(x) && std::fabs(x) < 1e15 ? static_cast<long long>(x) : 0; }
@@ -256,7 +255,6 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
                 return t.str();
             });
             if (tipo == 7) {
-                e.parametri = true;
                 e.controlli = controlli_scelta::pompa;
                 e.etichetta_numero = "numero pompe:";
             }
@@ -291,7 +289,6 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
             righe_tutte(e, num_accidentalita, [](int i) {
                 return "[" + str_intero(i, 3) + "]" + nome_accidentalita(i) + suggerimento_accidentalita(i);
             });
-            e.parametri = true;
             e.controlli = controlli_scelta::parametri;
             break;
         case 21:
@@ -313,21 +310,18 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
         case 30:
             una_scelta("DISCONTINUITA GAS");
             righe_tutte(e, 5, [](int i) { return nome_disc_gas(i); });
-            e.parametri = true;
             e.controlli = controlli_scelta::conteggio;
             e.etichetta_numero = "numero";
             break;
         case 31:
             una_scelta("DISCONTINUITA ANTINCENDIO");
             righe_con_nome(e, 7, [](int i) { return nomi_conc_antincendio[i].str(); });
-            e.parametri = true;
             e.controlli = controlli_scelta::conteggio;
             e.etichetta_numero = "numero";
             break;
         case 37:
             una_scelta("DISCONTINUITA aria compressa");
             righe_tutte(e, 8, [](int i) { return nomi_conc_ariacompressa[i].str(); });
-            e.parametri = true;
             e.controlli = controlli_scelta::conteggio;
             e.etichetta_numero = "numero";
             e.larghezza_lista_percento = 40;
@@ -341,7 +335,6 @@ elenco_scelta prepara_elenco_scelta(int tipo) {
         case 42:
             una_scelta("Scelta discontinuità ");
             righe_tutte(e, num_discontinuita, [](int i) { return nome_disc_archivio(i); });
-            e.parametri = true;
             e.controlli = controlli_scelta::numero;
             e.etichetta_numero = "numero";
             break;

@@ -26,11 +26,13 @@ struct elenco_scelta {
     std::string titolo;                // the list's title; empty when the kind sets none
     std::vector<std::string> righe;    // the rows, in order
     std::vector<std::int32_t> valori;  // what each row returns in indice_scelto
-    bool parametri = false;            // a kind with parameter controls (else one click chooses)
     controlli_scelta controlli = controlli_scelta::nessuno;
     std::string etichetta_numero;  // caption of the number box
     bool intestazione = false;     // row 1 is a header that chooses nothing (kind 101)
     int larghezza_lista_percento = 70;
+
+    // A kind with parameter controls (else one click chooses).
+    bool parametri() const { return controlli != controlli_scelta::nessuno; }
 };
 
 // The values of the parameter controls while the chooser is open.

@@ -80,6 +80,11 @@ int conta_marcate(const vettore_globale<std::uint8_t, max_linee>& marche, int n)
     return c;
 }
 
+const char* const avviso_copia_linee = "copia non eseguita: il numero dei rami eccederebbe il massimo:";
+const char* const avviso_copia_testi = "copia non eseguita: il numero dei testi eccederebbe il massimo:";
+
+}  // namespace
+
 void azzera_marche_linee() {
     for (int i = 1; i <= max_linee; ++i) linee_marcate[i] = 0;
 }
@@ -87,11 +92,6 @@ void azzera_marche_linee() {
 void azzera_marche_testi() {
     for (int i = 1; i <= max_testi; ++i) testi_marcati[i] = 0;
 }
-
-const char* const avviso_copia_linee = "copia non eseguita: il numero dei rami eccederebbe il massimo:";
-const char* const avviso_copia_testi = "copia non eseguita: il numero dei testi eccederebbe il massimo:";
-
-}  // namespace
 
 colore colore_piano(int piano) {
     switch (piano) {

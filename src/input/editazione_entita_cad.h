@@ -55,6 +55,9 @@ bool ci_sono_linee_marcate();
 bool ci_sono_testi_marcati();
 // Clears the pending selection operations of the editor.
 void azzera_operazioni_cad();
+// Every line (text) mark cleared, over the whole capacity.
+void azzera_marche_linee();
+void azzera_marche_testi();
 // Appends a rectangle area while fewer than 10 exist; every value must lie in 0..65535.
 void aggiungi_area(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t tipo);
 

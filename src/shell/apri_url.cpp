@@ -5,19 +5,16 @@
 
 #include "base/cartelle.h"
 #include "base/testo.h"
+#include "input/righe_progetto.h"
 
 namespace idraven {
 
-namespace {
-
-std::string ripulito(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    return s.substr(i);
+std::string ripulito(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return std::string(s.substr(a, b - a));
 }
-
-}  // namespace
 
 impostazioni_web leggi_impostazioni_web(const std::filesystem::path& file) {
     impostazioni_web w{"http://www.idraven.invalid/", "assistenza@idraven.invalid"};
@@ -27,8 +24,7 @@ impostazioni_web leggi_impostazioni_web(const std::filesystem::path& file) {
         riga = normalizza_riga(ripulito(riga));
         const auto uguale = riga.find('=');
         if (riga.empty() || riga[0] == ';' || uguale == std::string::npos) continue;
-        std::string chiave = ripulito(riga.substr(0, uguale));
-        for (char& c : chiave) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string chiave = maiuscolo_testo(ripulito(riga.substr(0, uguale)));
         const std::string valore = ripulito(riga.substr(uguale + 1));
         if (valore.empty()) continue;
         if (chiave == "SITO") w.sito = valore;

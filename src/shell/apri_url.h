@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace idraven {
 
@@ -20,5 +21,8 @@ impostazioni_web& impostazioni_sito();
 
 // The maker's web site, ending in "/".
 std::string indirizzo_sito();
+
+// The text without the blanks (std::isspace) at either end.
+std::string ripulito(std::string_view s);
 
 }  // namespace idraven

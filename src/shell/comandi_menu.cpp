@@ -38,6 +38,7 @@
 #include "editors/editore_valvola.h"
 #include "editors/griglia_input.h"
 #include "editors/listform.h"
+#include "input/righe_progetto.h"
 #include "results/cartella_tabulato.h"
 #include "results/pagina_html.h"
 #include "shell/apri_url.h"
@@ -64,9 +65,7 @@ void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazi
 // A whole number typed in an input box; nothing for any other text.
 std::optional<long> intero_digitato(const std::optional<std::string>& testo) {
     if (!testo) return std::nullopt;
-    std::string t = *testo;
-    t.erase(0, t.find_first_not_of(" \t"));
-    t.erase(t.find_last_not_of(" \t") + 1);
+    const std::string_view t = senza_spazi_esterni_riga(*testo);
     long n = 0;
     const char* fine = t.data() + t.size();
     auto [p, ec] = std::from_chars(t.data(), fine, n);
@@ -84,21 +83,13 @@ void grafico_indice(int tipo_elenco, int massimo, tproc_grafico pittore) {
 
 }  // namespace
 
-std::string indirizzo_email_assistenza() {
-    return impostazioni_sito().email;
-}
+std::string indirizzo_email_assistenza() { return impostazioni_sito().email; }
 
 // --- FILE ---------------------------------------------------------------------------
 
-void comando_nuovo() {
-    esecuzione_esempi = 0;
-    avvia_progetto("", 1);
-}
+void comando_nuovo() { avvia_progetto("", 1); }
 
-void comando_apri() {
-    esecuzione_esempi = 0;
-    avvia_progetto("", 0);
-}
+void comando_apri() { avvia_progetto("", 0); }
 
 void comando_progetti_recenti() {
     tipo_scelta = 101;

@@ -220,11 +220,7 @@ std::string pagina_help_generali(int tipo) {
 }
 
 std::string testo_valore_generali(double x, int w) {
-    std::string s = str_reale(x, 0, 3);
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
+    std::string s = togli_zeri_decimali(str_reale(x, 0, 3));
     if (s == "-0") s = "0";
     if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
     return s;

@@ -208,7 +208,11 @@ std::string formatta_riga_progetto(const std::filesystem::path& file) {
 }
 
 std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& cartella) {
-    const std::vector<std::filesystem::path> file = progetti_cartella(cartella);
+    return elenco_progetti_cartella(cartella, progetti_cartella(cartella));
+}
+
+std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& cartella,
+                                                  const std::vector<std::filesystem::path>& file) {
     std::vector<std::string> righe;
     if (file.empty()) return righe;
     // the header reader sets the kind and the drawing counts: the project in memory keeps its own

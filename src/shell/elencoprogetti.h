@@ -61,5 +61,8 @@ std::string formatta_riga_progetto(const std::filesystem::path& file);
 // The table of a folder: empty without projects, else the count line, the heading and one
 // line a file of progetti_cartella. The project in memory keeps its kind and counts.
 std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& cartella);
+// The same table from the folder's project files already listed by progetti_cartella.
+std::vector<std::string> elenco_progetti_cartella(const std::filesystem::path& cartella,
+                                                  const std::vector<std::filesystem::path>& file);
 
 }  // namespace idraven

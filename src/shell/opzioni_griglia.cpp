@@ -73,8 +73,6 @@ regola_riga_opzione regola_riga(int r) {
     return {};
 }
 
-bool riga_con_scelta(int r) { return regola_riga(r).tipo_elenco != 0; }
-
 std::string etichetta_riga_opzione(int r) {
     switch (r) {
         case 76:

@@ -31,7 +31,6 @@ inline constexpr int riga_cartella_lavoro = 76;
 
 // The rule of row r (1..120).
 regola_riga_opzione regola_riga(int r);
-bool riga_con_scelta(int r);  // a chooser opens on a mouse down
 
 // Row label: the six fixed labels (rows 76, 80..84), else the line of the string table.
 std::string etichetta_riga_opzione(int r);

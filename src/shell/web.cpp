@@ -8,10 +8,13 @@
 #include <sstream>
 
 #include "base/cartelle.h"
+#include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/testo.h"
 #include "calc/calcola_rete.h"
+#include "input/righe_progetto.h"
+#include "platform/core/file_sicuro.h"
 #include "shell/apri_url.h"
 #include "shell/http.h"
 
@@ -21,18 +24,6 @@ std::string testo_aggiornamenti;
 int versione_massima = 0;
 
 namespace {
-
-std::string maiuscolo(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string ripulito(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return std::string(s.substr(a, b - a));
-}
 
 std::string larghezza(std::string_view s, std::size_t n) {
     return utf8_riempi_destra(utf8_sinistra(s, n), n);
@@ -46,36 +37,24 @@ std::string leggi_tutto(const std::filesystem::path& file, bool& letto) {
 
 // Writes a file through a temporary file in its folder; the old file stays on failure.
 bool scrivi_file_sicuro(const std::filesystem::path& file, const std::string& contenuto) {
-    std::filesystem::path temporaneo = file;
-    temporaneo += ".tmp_idraven";
-    {
-        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << contenuto;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temporaneo, ec);
-            return false;
-        }
+    try {
+        scrivi_file_sostituendo(file, contenuto);
+        return true;
+    } catch (const errore_file&) {
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporaneo, file, ec);
-    if (ec) std::filesystem::remove(temporaneo, ec);
-    return !ec;
 }
 
 void errore(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
 
 bool parola_valida(const std::string& parola) {
-    const std::string p = maiuscolo(parola);
+    const std::string p = maiuscolo_testo(parola);
     return p == "EXE" || p == "ARCHIVI" || p == "IMMAGINI" || p == "ESEMPI" || p == "DOCUMENTAZIONE";
 }
 
 // The folder of an update keyword (see parola_valida).
 std::filesystem::path cartella_parola(const std::string& parola) {
-    const std::string p = maiuscolo(parola);
+    const std::string p = maiuscolo_testo(parola);
     if (p == "EXE") return cartella_programma_web();
     if (p == "ARCHIVI") return cartella_archivi;
     if (p == "IMMAGINI") return cartella_immagini;
@@ -103,9 +82,7 @@ bool accoda_file(const std::filesystem::path& nuovo, const std::filesystem::path
 
 }  // namespace
 
-std::string testo_web(std::string_view byte) {
-    return utf8_valido(byte) ? std::string(byte) : da_windows1252(byte);
-}
+std::string testo_web(std::string_view byte) { return normalizza_riga(byte); }
 
 // --- news ---------------------------------------------------------------------------
 
@@ -186,8 +163,8 @@ std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_
     for (const std::string& riga : righe) {
         const auto uguale = riga.find('=');
         if (uguale == std::string::npos || uguale + 1 == riga.size()) continue;
-        const std::string chiave = maiuscolo(riga.substr(0, uguale));
-        const std::string valore = maiuscolo(riga.substr(uguale + 1));
+        const std::string chiave = maiuscolo_testo(riga.substr(0, uguale));
+        const std::string valore = maiuscolo_testo(riga.substr(uguale + 1));
         if (chiave == "FILE")
             v.file = valore;
         else if (chiave == "CARTELLA")

@@ -340,37 +340,9 @@ void disegna_cerchio_grafica(double raggio, double x, double y) {
 
 void imposta_colore_grafica(std::uint16_t codice) {
     colore_grafica = codice;
-    switch (codice) {
-        case 0:
-            colore_tela = colori::nero;
-            break;
-        case 1:
-            colore_tela = colori::blu;
-            break;
-        case 2:
-            colore_tela = colori::verde;
-            break;
-        case 3:
-            colore_tela = colori::azzurro;
-            break;
-        case 4:
-            colore_tela = colori::rosso;
-            break;
-        case 5:
-            colore_tela = colori::fucsia;
-            break;
-        case 6:
-            colore_tela = colori::marrone;
-            break;
-        case 7:
-            colore_tela = colori::grigio;
-            break;
-        case 14:
-            colore_tela = colori::oliva;
-            break;
-        default:
-            return;
-    }
+    // an unknown code keeps the current colour
+    if (codice > 7 && codice != 14) return;
+    colore_tela = colore_codice(static_cast<std::int16_t>(codice));
     if (su_tela()) applica_tela();
 }
 

@@ -21,8 +21,6 @@ namespace {
 constexpr const char* titolo_pagina_canali = "calcolo perdite carico aria";
 constexpr const char* nessun_canale = "nessuna tubazione secondo i criteri assegnati!";
 
-std::string valore(double x, int decimali) { return str_reale(x, 10, decimali); }
-
 // The boxes into the calculator's numbers (the tolerance only for the design), then the air
 // at the temperature and altitude read: viscosita (m2/s), quota_aria, the calculator's
 // density, and densita. Nothing changes when a box is no number, and nothing is computed

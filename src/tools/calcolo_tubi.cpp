@@ -33,8 +33,6 @@ private:
     std::uint8_t tipo_;
 };
 
-std::string valore(double x, int decimali) { return str_reale(x, 10, decimali); }
-
 std::string serie_del_tubo() { return nome_serie_tubi(tubo_corrente.serie).str(); }
 
 // The boxes into the calculator's numbers, water at the temperature read into viscosita

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
@@ -18,6 +19,8 @@ bool leggi_casella(std::string_view etichetta, std::string_view testo, double& v
     errore_input = 0;
     return letta;
 }
+
+std::string valore(double x, int decimali) { return str_reale(x, 10, decimali); }
 
 void avviso_perdite(std::string_view testo) {
     ui().messaggio(tipo_messaggio::informazione, std::string(testo));

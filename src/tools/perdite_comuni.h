@@ -2,6 +2,7 @@
 // result into the listing buffer.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace idraven {
@@ -13,6 +14,9 @@ inline constexpr int righe_massime_pagina_perdite = 100;
 // shows the error box label + " :valore:" + text + " illegale!" and gives false, with
 // valore unchanged.
 bool leggi_casella(std::string_view etichetta, std::string_view testo, double& valore);
+
+// A number of a result line: Str(x:10:decimali).
+std::string valore(double x, int decimali);
 
 // A notice box of the calculator (the project's error log is left alone).
 void avviso_perdite(std::string_view testo);

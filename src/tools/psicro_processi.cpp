@@ -10,6 +10,7 @@
 #include "base/utilita.h"
 #include "platform/core/file_sicuro.h"
 #include "tools/diagramma_psicro.h"
+#include "tools/perdite_comuni.h"
 #include "tools/psicro_aria.h"
 
 namespace idraven {
@@ -44,14 +45,8 @@ public:
 
     // Field k (1-based): false, with the error box, when its text is not a number.
     bool operator()(int k, double& valore) const {
-        const std::string& testo = campi_.testi[static_cast<std::size_t>(k - 1)];
-        const auto v = leggi_reale(testo, true);
-        if (!v || !std::isfinite(*v)) {
-            errore(campi_.didascalie[static_cast<std::size_t>(k - 1)] + " :valore:" + testo + " illegale!");
-            return false;
-        }
-        valore = *v;
-        return true;
+        const auto i = static_cast<std::size_t>(k - 1);
+        return leggi_casella(campi_.didascalie[i], campi_.testi[i], valore);
     }
 
     // A humidity typed as the first radio group says.

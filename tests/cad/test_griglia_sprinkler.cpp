@@ -341,7 +341,8 @@ TEST_F(GrigliaSprinkler, CalcoloConvergeERipetibile) {
         auto senza_data = [](std::vector<std::string> r) {
             std::erase_if(r, [](const std::string& x) {
                 return x.starts_with("%Tabulato di calcolo") || x.starts_with("%Tempo di calcolo") ||
-                       x.starts_with("%file=");
+                       x.starts_with("%file=") || x.starts_with("data e dimensione file=") ||
+                       x.starts_with("DATA:");
             });
             return r;
         };

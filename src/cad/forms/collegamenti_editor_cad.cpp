@@ -17,6 +17,4 @@ void apri_tcad_form() {
 
 void registra_forms_editor_cad(mappa_form& forms) { forms["Tcad_form"] = apri_tcad_form; }
 
-void voci_menu_editor_cad(Tprincip& principale) { (void)principale; }
-
 }  // namespace idraven

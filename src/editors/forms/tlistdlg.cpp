@@ -120,11 +120,6 @@ parametri_scelta TListDlg::parametri() const {
 void TListDlg::inizia() {
     scelto_ = false;
     elenco_ = prepara_elenco_scelta(tipo_scelta);
-    const bool pompa = elenco_.controlli == controlli_scelta::pompa;
-    setWindowTitle(
-        pompa
-            ? "scegli PRIMA eventuale collegamento e numero pompe , POI seleziona la pompa"
-            : "Modifica PRIMA i valori degli eventuali parametri e POI clicca sul componente per scegliere");
 
     riempimento_ = true;
     srclist->clear();
@@ -165,7 +160,7 @@ void TListDlg::inizia() {
         case controlli_scelta::nessuno:
             break;
     }
-    if (!elenco_.parametri)
+    if (!elenco_.parametri())
         setWindowTitle(didascalia_una_scelta);
     else
         setWindowTitle(didascalia_parametri);

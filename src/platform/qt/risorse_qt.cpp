@@ -30,9 +30,13 @@ const QHash<QString, QString>& indice_risorse() {
 QImage immagine_risorsa(const QString& nome) {
     QString chiave = nome.trimmed().toLower();
     if (chiave.endsWith(QStringLiteral(".png"))) chiave.chop(4);
+    // decoded once per name (a missing name keeps its null image); copies share the pixels
+    static QHash<QString, QImage> decodificate;
+    if (const auto gia = decodificate.constFind(chiave); gia != decodificate.constEnd()) return *gia;
     const auto trovata = indice_risorse().constFind(chiave);
-    if (trovata == indice_risorse().constEnd()) return {};
-    return QImage(*trovata);
+    QImage immagine = trovata == indice_risorse().constEnd() ? QImage() : QImage(*trovata);
+    decodificate.insert(chiave, immagine);
+    return immagine;
 }
 
 }  // namespace idraven

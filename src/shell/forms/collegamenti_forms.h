@@ -1,38 +1,26 @@
 // Where each group of forms makes itself known: the forms it shows by name
-// (interfaccia_utente::mostra_form) and the main-menu items that open them. Each group keeps
-// its own definitions beside its forms.
+// (interfaccia_utente::mostra_form). Each group keeps its own definitions beside its forms.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 
-class QMenuBar;
-
 namespace idraven {
-
-class Tprincip;
 
 using mappa_form = std::map<std::string, void (*)()>;
 
 // Named forms of each group (called once, when the first form is asked for).
-void registra_forms_editor_cad(mappa_form& forms);    // cad/forms/collegamenti_editor_cad.cpp
-void registra_forms_dialoghi_cad(mappa_form& forms);  // cad/forms/collegamenti_dialoghi_cad.cpp
-void registra_forms_vista_cad(mappa_form& forms);     // cad/forms/collegamenti_vista_cad.cpp
-void registra_forms_tabelle(mappa_form& forms);       // editors/forms/collegamenti_tabelle.cpp
-void registra_forms_editori(mappa_form& forms);       // editors/forms/collegamenti_editori.cpp
-void registra_forms_psicro(mappa_form& forms);        // tools/forms/collegamenti_psicro.cpp
-void registra_forms_perdite(mappa_form& forms);       // tools/forms/collegamenti_perdite.cpp
-void registra_forms_shell(mappa_form& forms);         // shell/forms/collegamenti_shell.cpp
+void registra_forms_editor_cad(mappa_form& forms);      // cad/forms/collegamenti_editor_cad.cpp
+void registra_forms_dialoghi_cad(mappa_form& forms);    // cad/forms/collegamenti_dialoghi_cad.cpp
+void registra_forms_vista_cad(mappa_form& forms);       // cad/forms/collegamenti_vista_cad.cpp
+void registra_forms_tabelle(mappa_form& forms);         // editors/forms/collegamenti_tabelle.cpp
+void registra_forms_editori(mappa_form& forms);         // editors/forms/collegamenti_editori.cpp
+void registra_forms_psicro(mappa_form& forms);          // tools/forms/collegamenti_psicro.cpp
+void registra_forms_perdite(mappa_form& forms);         // tools/forms/collegamenti_perdite.cpp
+void registra_forms_shell(mappa_form& forms);           // shell/forms/collegamenti_shell.cpp
 void registra_forms_documentazione(mappa_form& forms);  // shell/forms/collegamenti_documentazione.cpp
 void registra_forms_web(mappa_form& forms);             // shell/forms/collegamenti_web.cpp
-
-// Main-menu items of each group, added while the main window builds its menu.
-void voci_menu_editor_cad(Tprincip& principale);
-void voci_menu_tabelle(Tprincip& principale);
-void voci_menu_editori(Tprincip& principale);
-void voci_menu_psicro(Tprincip& principale);
-void voci_menu_perdite(Tprincip& principale);
 
 // The text input box of the Qt interface (interfaccia_utente::chiedi_testo).
 std::optional<std::string> chiedi_testo_qt(

@@ -136,7 +136,7 @@ void Tform_directory::vai_elenco(const QString& cartella) {
     file_ = progetti_cartella(percorso);
     progetto_selezionato.clear();
     ListBox1->clear();
-    for (const std::string& riga : elenco_progetti_cartella(percorso))
+    for (const std::string& riga : elenco_progetti_cartella(percorso, file_))
         ListBox1->addItem(QString::fromStdString(riga));
 }
 

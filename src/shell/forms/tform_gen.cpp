@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -73,7 +74,7 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
     resize(SW, SH);
     setWindowTitle("DATI GENERALI");
     griglia_.costruisci();
-    const bool gas = griglia_.titolo == "Progetto rete gas  bassa/media pressione";
+    const bool gas = dati_generali.tipo_rete == 1;
     const int colonna0 = static_cast<int>((gas ? 0.725 : 0.5) * SW);
     const int colonna1 = static_cast<int>((gas ? 0.25 : 0.3) * SW);
     const int altezza_riga = SH / 25;

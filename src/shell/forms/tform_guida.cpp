@@ -1,18 +1,15 @@
 #include "shell/forms/tform_guida.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
-#include "base/cartelle.h"
-#include "base/errori.h"
-#include "base/file_dati.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/documentazione.h"
+#include "shell/forms/thelp_rapido.h"
 
 namespace idraven {
 
@@ -47,11 +44,7 @@ void TForm_GUIDA::inizia(int larghezza, int altezza) {
 void TForm_GUIDA::mostra_pagina_guida() {
     BitBtn2->setVisible(pagina_guida != pagine_guida);
     BitBtn3->setVisible(pagina_guida != 1);
-    const std::string nome = immagine_pagina_guida(pagina_guida);
-    QImage immagine(QString::fromStdString(risolvi_file_dati(cartella_documentazione_base, nome).string()));
-    if (immagine.isNull())
-        throw errore_file("il file=" + (cartella_documentazione_base / nome).string() + " non esiste!");
-    Image1->setPixmap(QPixmap::fromImage(immagine));
+    Image1->setPixmap(immagine_documentazione(immagine_pagina_guida(pagina_guida)));
 }
 
 void TForm_GUIDA::avanti() {

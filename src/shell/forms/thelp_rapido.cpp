@@ -19,9 +19,6 @@
 
 namespace idraven {
 
-namespace {
-
-// A slide of the documentation folder; a missing or unreadable picture ends the action.
 QPixmap immagine_documentazione(const std::string& nome) {
     const auto percorso = risolvi_file_dati(cartella_documentazione_base, nome);
     QImage immagine(QString::fromStdString(percorso.string()));
@@ -29,8 +26,6 @@ QPixmap immagine_documentazione(const std::string& nome) {
         throw errore_file("il file=" + (cartella_documentazione_base / nome).string() + " non esiste!");
     return QPixmap::fromImage(immagine);
 }
-
-}  // namespace
 
 Thelp_rapido::Thelp_rapido(QWidget* parent) : QDialog(parent) {
     setObjectName("Thelp_rapido");

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -35,5 +37,9 @@ protected:
 };
 
 void apri_thelp_rapido();
+
+// A slide of the documentation folder; a missing or unreadable picture ends the action
+// (errore_file).
+QPixmap immagine_documentazione(const std::string& nome);
 
 }  // namespace idraven

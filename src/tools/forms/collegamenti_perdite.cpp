@@ -1,9 +1,4 @@
-#include <QAction>
-#include <QMenu>
-
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/collegamenti_forms.h"
-#include "shell/forms/tprincip.h"
 #include "tools/forms/ttith2o.h"
 #include "tools/forms/ttituno.h"
 
@@ -13,7 +8,5 @@ void registra_forms_perdite(mappa_form& forms) {
     forms["TTITH2O"] = apri_ttith2o;
     forms["TTITUNO"] = apri_ttituno;
 }
-
-void voci_menu_perdite(Tprincip& principale) { (void)principale; }
 
 }  // namespace idraven

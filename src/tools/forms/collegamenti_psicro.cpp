@@ -1,9 +1,4 @@
-#include <QAction>
-#include <QMenu>
-
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/collegamenti_forms.h"
-#include "shell/forms/tprincip.h"
 #include "tools/forms/tform_grafica.h"
 #include "tools/forms/tform_psicro.h"
 
@@ -13,7 +8,5 @@ void registra_forms_psicro(mappa_form& forms) {
     forms["Tform_psicro"] = apri_tform_psicro;
     forms["TForm_grafica"] = apri_tform_grafica;
 }
-
-void voci_menu_psicro(Tprincip& principale) { (void)principale; }
 
 }  // namespace idraven

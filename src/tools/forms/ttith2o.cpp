@@ -18,6 +18,7 @@
 #include "components/tubazioni.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "tools/forms/perdite_forms.h"
 
 namespace idraven {
 
@@ -135,10 +136,7 @@ void TTITH2O::disponi(int SW, int SH) {
     }
     const int sotto = 6 * alto;
     RadioGroup1->setGeometry(0, sotto, largo, 3 * alto);
-    const int margine = 8;
-    const int titolo = RadioGroup1->fontMetrics().height() + margine;
-    for (QAbstractButton* voce : voci_RadioGroup1->buttons())
-        voce->setGeometry(margine, titolo + voci_RadioGroup1->id(voce) * alto, largo - 2 * margine, alto);
+    disponi_voci(RadioGroup1, voci_RadioGroup1, alto);
     int y = sotto;
     for (QPushButton* b : {BitBtn4, SpeedButton1, SpeedButton2, BitBtn2}) {
         b->setGeometry(largo, y, largo, alto);
@@ -171,24 +169,12 @@ void TTITH2O::seleziona_criterio(int criterio) {
     varia_progetto();
 }
 
-template <class Azione>
-void TTITH2O::con_riattivazione(Azione azione) {
-    setCursor(Qt::WaitCursor);
-    try {
-        azione();
-    } catch (...) {
-        inizia();
-        throw;
-    }
-    inizia();
-}
-
 void TTITH2O::progettotubi() {
-    con_riattivazione([this] { progetta_tubi(caselle()); });
+    con_riattivazione(*this, [this] { progetta_tubi(caselle()); });
 }
 
 void TTITH2O::calcola() {
-    con_riattivazione([this] { verifica_tubo(caselle()); });
+    con_riattivazione(*this, [this] { verifica_tubo(caselle()); });
 }
 
 void TTITH2O::aggiornatubi() {
@@ -214,7 +200,7 @@ void TTITH2O::varia_progetto() {
 }
 
 void TTITH2O::GRAFICO() {
-    con_riattivazione([] { grafico_tubo_calcolatore(); });
+    con_riattivazione(*this, [] { grafico_tubo_calcolatore(); });
 }
 
 void TTITH2O::uscita() { close(); }

@@ -72,9 +72,6 @@ protected:
 
 private:
     void seleziona_criterio(int criterio);
-    // An operation that may show the viewer, the chart or a message box: the set-up follows.
-    template <class Azione>
-    void con_riattivazione(Azione azione);
 };
 
 // Opens the form modally.

@@ -17,20 +17,13 @@
 #include "components/canali.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "tools/forms/perdite_forms.h"
 
 namespace idraven {
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The items of a radio group, one under the other below its caption.
-void disponi_voci(QGroupBox* gruppo, QButtonGroup* voci, int alto) {
-    const int margine = 8;
-    const int titolo = gruppo->fontMetrics().height() + margine;
-    for (QAbstractButton* voce : voci->buttons())
-        voce->setGeometry(margine, titolo + voci->id(voce) * alto, gruppo->width() - 2 * margine, alto);
-}
 
 }  // namespace
 
@@ -182,24 +175,12 @@ int TTITUNO::criterio() const { return voci_RadioGroup1->checkedId() + 1; }
 
 int TTITUNO::famiglia() const { return voci_RadioGroup2->checkedId() + 1; }
 
-template <class Azione>
-void TTITUNO::con_riattivazione(Azione azione) {
-    setCursor(Qt::WaitCursor);
-    try {
-        azione();
-    } catch (...) {
-        inizia();
-        throw;
-    }
-    inizia();
-}
-
 void TTITUNO::calcola() {
-    con_riattivazione([this] { verifica_canale(caselle()); });
+    con_riattivazione(*this, [this] { verifica_canale(caselle()); });
 }
 
 void TTITUNO::progettotubi() {
-    con_riattivazione([this] { progetta_canali(caselle()); });
+    con_riattivazione(*this, [this] { progetta_canali(caselle()); });
 }
 
 void TTITUNO::aggiornatubi() {
@@ -223,11 +204,11 @@ void TTITUNO::cambiatipo() {
 }
 
 void TTITUNO::VEDOTUBAZIONI() {
-    con_riattivazione([] { mostra_archivio_canali(); });
+    con_riattivazione(*this, [] { mostra_archivio_canali(); });
 }
 
 void TTITUNO::GRAFICO() {
-    con_riattivazione([] { grafico_canale_calcolatore(); });
+    con_riattivazione(*this, [] { grafico_canale_calcolatore(); });
 }
 
 void TTITUNO::vai_aiuto() {}

@@ -79,9 +79,6 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    // An operation that may show the viewer, the chart or a message box: the set-up follows.
-    template <class Azione>
-    void con_riattivazione(Azione azione);
 };
 
 // Opens the form modally.
