@@ -2,6 +2,7 @@
 // list does and prints the whole listing, the red lines, the messages and what the analysis
 // found (kind, users, loops, inlets). Used while writing the shipped examples.
 //   prova_esempio FILE.rete [--batch]
+//   prova_esempio FILE.rete --riscrivi   (writes the file again as the program writes it)
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path file = fs::absolute(argv[1]);
-    const bool batch = argc > 2 && std::string(argv[2]) == "--batch";
+    const std::string opzione = argc > 2 ? argv[2] : "";
+    const bool batch = opzione == "--batch";
     test::cartella_temporanea cartella;
     test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
     test::ui_registrata ui;
@@ -44,6 +46,11 @@ int main(int argc, char** argv) {
     if (leggi_file_rete(file) != 1) {
         std::cout << "LETTURA FALLITA\n";
         return 1;
+    }
+    if (opzione == "--riscrivi") {
+        scrivi_file_rete(file);
+        std::cout << "riscritto: " << file.string() << "\n";
+        return 0;
     }
     costruisci_rete();
     analizza_geometria();
