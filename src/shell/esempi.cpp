@@ -1,6 +1,16 @@
 #include "shell/esempi.h"
 
 #include "base/cartelle.h"
+#include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tabulato.h"
+#include "base/utilita.h"
+#include "base/visore.h"
+#include "calc/calcola_rete.h"
+#include "shell/flusso_progetto.h"
 
 namespace idraven {
 
@@ -164,5 +174,143 @@ void ordina_esempi() {
 }
 
 std::filesystem::path percorso_esempio(int n) { return cartella_esempi / file_esempi[n].str(); }
+
+// --- Explanations ------------------------------------------------------------------------
+
+vettore<stringa, max_righe_spiegazioni> righe_spiegazioni;
+int num_righe_spiegazioni = 0;
+vettore<tsezione_spiegazione, max_sezioni_spiegazioni> sezioni_spiegazioni;
+
+int numero_sezione_esempi(std::string_view riga) {
+    const auto chiusa = riga.find(']');
+    if (chiusa == std::string_view::npos) return 0;
+    int n = 0;
+    for (char c : riga.substr(0, chiusa))
+        if (c >= '0' && c <= '9' && n <= 100000) n = n * 10 + (c - '0');  // held above 100
+    return n;
+}
+
+bool leggi_spiegazioni_esempi() {
+    righe_spiegazioni.riempi(stringa());
+    sezioni_spiegazioni.riempi(tsezione_spiegazione{});
+    num_righe_spiegazioni = 0;
+    const std::filesystem::path file = risolvi_file_dati(cartella_sistema, "spiegazioni_esempi.txt");
+    const auto righe = leggi_righe_file(file);
+    if (!righe) {
+        mostra_errore("il file=" + file.string() + " non esiste!");
+        return false;
+    }
+    int aperta = 0;  // the section the lines belong to
+    for (const std::string& intera : *righe) {
+        if (num_righe_spiegazioni == max_righe_spiegazioni) break;
+        const std::string riga = utf8_sinistra(intera, 100);
+        const int j = ++num_righe_spiegazioni;
+        righe_spiegazioni[j] = riga;
+        if (!riga.starts_with('[')) continue;
+        if (aperta != 0) sezioni_spiegazioni[aperta].ultima = j - 1;
+        aperta = numero_sezione_esempi(riga);
+        if (aperta < 1 || aperta > max_sezioni_spiegazioni) {
+            aperta = 0;
+            continue;
+        }
+        sezioni_spiegazioni[aperta] = {j, 0};
+    }
+    if (aperta != 0) sezioni_spiegazioni[aperta].ultima = num_righe_spiegazioni;
+    return true;
+}
+
+std::vector<std::string> riempi_elenco_esempi() {
+    if (ordine_esempi[1].esempio == 0) ordina_esempi();
+    std::vector<std::string> righe;
+    for (int p = 1; p <= num_esempi; ++p)
+        righe.push_back(stringa(str_intero(p, 2) + "-" + titoli_esempi[ordine_esempi[p].esempio]).str());
+    return righe;
+}
+
+namespace {
+
+bool sezione_presente(int n) {
+    const tsezione_spiegazione& s = sezioni_spiegazioni[n];
+    return s.prima > 0 && s.ultima > 0 && s.ultima >= s.prima;
+}
+
+}  // namespace
+
+std::vector<std::string> spiegazione_esempio(int n) {
+    std::vector<std::string> righe;
+    if (n < 1 || n > max_sezioni_spiegazioni || !sezione_presente(n)) return righe;
+    for (int j = sezioni_spiegazioni[n].prima; j <= sezioni_spiegazioni[n].ultima; ++j)
+        righe.push_back(righe_spiegazioni[j].str());
+    return righe;
+}
+
+std::filesystem::path immagine_esempio(int n) {
+    const auto immagine = risolvi_file_dati(cartella_esempi, "esempio" + std::to_string(n) + ".jpg");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(immagine, ec)) return immagine;
+    return risolvi_file_dati(cartella_esempi, "vuota.jpg");
+}
+
+void esegui_file_esempio(int n) { calcola_rete(percorso_esempio(n).string(), 1); }
+
+void esegui_esempio(int posizione) {
+    if (posizione < 1 || posizione > num_esempi) return;
+    if (ordine_esempi[posizione].esempio == 0) ordina_esempi();
+    const int n = ordine_esempi[posizione].esempio;
+    nuovo_progetto();
+    esecuzione_esempi = 1;
+    esecuzione_tutti_gli_esempi = static_cast<std::uint8_t>(n);
+    struct fine_esecuzione {
+        ~fine_esecuzione() {
+            esecuzione_esempi = 0;
+            esecuzione_tutti_gli_esempi = 0;
+        }
+    } fine;
+    esegui_file_esempio(n);
+}
+
+// --- Keyword search ----------------------------------------------------------------------
+
+namespace {
+
+char maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+bool trova_parola(std::string_view riga, std::string_view parola) {
+    const std::size_t k = parola.size(), l = riga.size();
+    if (k == 0 || l < k) return false;
+    for (std::size_t i = 0; i + k <= l; ++i) {
+        if (i > 0 && riga[i - 1] != ' ' && riga[i - 1] != '\t') continue;
+        std::size_t c = 0;
+        while (c < k && maiuscola(riga[i + c]) == maiuscola(parola[c])) ++c;
+        if (c == k) return true;
+    }
+    return false;
+}
+
+void scrivi_sezione_esempio(int sezione, int j) {
+    const tsezione_spiegazione& s = sezioni_spiegazioni[sezione];
+    scrivi_riga_tabulato("#" + righe_spiegazioni[s.prima]);
+    for (int i = s.prima + 1; i <= s.ultima; ++i)
+        scrivi_riga_tabulato(i == j ? "@" + righe_spiegazioni[i] : righe_spiegazioni[i].str());
+}
+
+void cerca_esempi_per_parola() {
+    // the file and the keyword first: a missing file or no choice leaves the viewer's
+    // listing as it was
+    if (!leggi_spiegazioni_esempi()) return;
+    const int k = scegli_da_elenco(222, 127);
+    if (k == 0) return;
+    std::string parola = maiuscolo_stringa(parole_chiave[k].str());
+    while (!parola.empty() && parola.back() == ' ') parola.pop_back();
+    tabulato_su_secondario();
+    for (int n = 1; n <= max_sezioni_spiegazioni; ++n) {
+        if (!sezione_presente(n)) continue;
+        for (int j = sezioni_spiegazioni[n].prima; j <= sezioni_spiegazioni[n].ultima; ++j)
+            if (trova_parola(righe_spiegazioni[j].str(), parola)) scrivi_sezione_esempio(n, j);
+    }
+    mostra_visore_ridotto();
+}
 
 }  // namespace idraven

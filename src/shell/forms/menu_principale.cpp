@@ -37,6 +37,7 @@
 #include "shell/attivita.h"
 #include "shell/comandi_menu.h"
 #include "shell/documentazione.h"
+#include "shell/esempi.h"
 #include "shell/flusso_progetto.h"
 #include "shell/forms/tprincip.h"
 
@@ -233,7 +234,7 @@ void Tprincip::costruisci_menu() {
     c.voce(UTILITY1, "Esegue tutti gli esempi allegati al software", "strumenti", esegui_tutti_gli_esempi);
     ESEMPI_ESTESI1 =
         c.voce(UTILITY1, "esegue in modo esteso alcuni esempi", "strumenti", esecuzione_estesa_esempi);
-    c.voce(UTILITY1, "cerco i comandi negli esempi allegati", "strumenti", funzione_non_disponibile);
+    c.voce(UTILITY1, "cerco i comandi negli esempi allegati", "strumenti", cerca_esempi_per_parola);
     c.voce(UTILITY1, "unità di misura pressione", "strumenti", apri_form_unita);
     c.form(UTILITY1, "help rapido ambiente grafico", "punto_int", "Thelp_rapido");
     c.voce(UTILITY1, "istruzioni ambiente visualizzazione", "punto_int", stampa_tasti_visore);
