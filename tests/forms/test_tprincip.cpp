@@ -339,12 +339,6 @@ TEST_F(FinestraPrincipale, ComandiNonAncoraDisponibiliLoDicono) {
         EXPECT_EQ(ui->messaggi("form"), std::vector<std::string>{form});
         EXPECT_EQ(ui->messaggi("informazione"), avviso) << form;
     }
-    // and the commands of a later part say so directly
-    for (QAction* a : {voce(w.UTILITY1, "cerco i comandi negli esempi allegati")}) {
-        ui->svuota();
-        a->trigger();
-        EXPECT_EQ(ui->messaggi("informazione"), avviso) << a->text().toStdString();
-    }
 }
 
 // FILE > "ESECUZIONE DIRETTA": a .rete asked in the examples folder, read, calculated and

@@ -160,6 +160,86 @@ const esempio_atteso esempi_attesi[] = {
     {"fognature_2.rete", 12, 12, 0, 6},         // every fixture branch starts a chain
     {"piscina_ex.rete", 77, 6, 0, 1},
     {"esempio_ariacompressa.rete", 99, 4, 1, 1},
+    {"esempio_monotubo_2.rete", 4, 8, 0, 1},
+    {"esempio_montanti_bilancio.rete", 4, 12, 0, 1},
+    {"girivariabili.rete", 4, 10, 0, 1},
+    {"esempio_bilanciamento_bm.rete", 4, 8, 0, 1},
+    {"a_prova_detentori.rete", 4, 6, 0, 1},
+    {"aaa_risc1.rete", 4, 9, 0, 1},
+    {"aaa_risc2.rete", 4, 9, 0, 1},
+    {"aaa_risc3.rete", 4, 9, 0, 1},
+    {"aaa_risc4.rete", 4, 9, 0, 1},
+    {"aaa_risc5.rete", 4, 9, 0, 1},
+    {"aaa_risc6.rete", 4, 9, 0, 1},
+    {"antincendio_1.rete", 8, 18, 3, 1},
+    {"irrigatori_verifica.rete", 88, 6, 1, 1},
+    {"esempio_antincendio_npsh.rete", 8, 4, 0, 1},
+    {"idranti_tre_maglie_errato.rete", 8, 4, 3, 1},
+    {"idranti_tre_maglie_cinque_erogatori.rete", 8, 5, 3, 1},
+    {"brunameno.rete", 8, 8, 1, 1},
+    {"esempio_piu_meno_favoriti.rete", 8, 6, 1, 1},
+    {"esempio_albero_ramificato.rete", 8, 6, 0, 1},
+    {"esempio_albero_ramificato_2.rete", 8, 8, 0, 1},
+    {"semplice_idranti_rett_piu_favorite.rete", 8, 5, 1, 1},
+    {"esempio_gas_media_pressione_gpl.rete", 1, 7, 0, 1},
+    {"esempio_aeraulica.rete", 10, 8, 0, 1},
+    {"esempio_misto_aria.rete", 10, 10, 0, 5},
+    {"esempio_dispersioni.rete", 10, 6, 0, 1},
+    {"esempio_ariacompressa2.rete", 99, 7, 1, 1},
+    {"simr.rete", 77, 4, 0, 1},
+    {"simr2.rete", 77, 6, 0, 4},
+    {"simr4.rete", 77, 16, 0, 1},
+    {"piscina_ultimo2.rete", 77, 11, 0, 1},
+    {"trepompe_antincendio.rete", 8, 8, 1, 3},
+    {"due_pompe_parallelo.rete", 7, 6, 0, 1},
+    {"due_pompe_serie.rete", 7, 4, 0, 1},
+    {"trepompe_antincendio_1ingresso.rete", 8, 8, 3, 1},
+    {"trepompe_antincendio_parallelo.rete", 8, 6, 0, 1},
+    {"trepompe_antincendio_serie.rete", 8, 27, 0, 1},
+    {"trepompe_antincendio_serie2.rete", 8, 4, 0, 1},
+    {"pompa_multiple.rete", 7, 6, 1, 2},
+    {"antincendio_verifica_tubi.rete", 8, 5, 0, 1},
+    {"ACQUEDOTTO2.rete", 7, 8, 1, 1},
+    {"esempio_valvole_piniziale2.rete", 7, 4, 0, 1},
+    {"esempio_valvole_piniziale.rete", 7, 4, 0, 1},
+    {"anello_senza_uscite.rete", 7, 2, 4, 1},
+    {"esempio_dc_mc_pompa.rete", 7, 5, 0, 1},
+    {"esempio_quote_nodi.rete", 7, 6, 1, 1},
+    {"esempio_DC_MC.rete", 7, 7, 0, 1},
+    {"esempio_xyz.rete", 7, 4, 2, 1},
+    {"esempio_acquedotto_senza.rete", 7, 5, 2, 1},
+    {"tre_ingressi_griglia.rete", 7, 7, 6, 3},
+    {"quattro_ingressi_anello.rete", 7, 4, 1, 4},
+    {"cinque_serbatoi_tre_sorgenti.rete", 7, 5, 2, 3},
+    {"a_valvole_prova.rete", 7, 4, 0, 1},
+    {"esempio_100rami.rete", 7, 39, 6, 3},
+    {"tarsovelle.rete", 7, 54, 4, 1},
+    {"esempio_nuovo.rete", 7, 55, 5, 2},
+    {"esempio_grande_344.rete", 7, 171, 20, 2},
+    {"esempio_grande_503.rete", 7, 250, 35, 3},
+    {"esempio_grande_1054.rete", 7, 506, 35, 1},
+    {"anello_centrale.rete", 7, 8, 2, 1},
+    {"ingressipiu.rete", 7, 4, 3, 6},
+    {"esempio_anello_4maglie.rete", 7, 6, 4, 1},
+    {"esempio_anello_grande.rete", 7, 7, 6, 3},
+    {"magliatopiualbero2.rete", 7, 5, 3, 1},
+    {"maglie_collegate.rete", 7, 6, 3, 1},
+    {"esempio_pettine.rete", 7, 10, 0, 1},
+    {"esempio_pettine_anello.rete", 7, 7, 1, 1},
+    {"griglia5x5.rete", 7, 10, 25, 1},
+    {"esempio_diametri.rete", 7, 5, 2, 1},
+    {"settepersettepertre.rete", 7, 24, 147, 1},
+    {"catena_maglie.rete", 7, 9, 4, 1},
+    {"treperdue.rete", 7, 5, 6, 1},
+    {"solcatino.rete", 7, 6, 0, 1},
+};
+
+// The two examples with input errors and the red lines their checks must write.
+const std::pair<const char*, std::vector<std::string>> esempi_con_errori[] = {
+    {"esempio_errori.rete",
+     {"@[  3] codice tubazione inesistente=T=999 !",
+      "@[ 17]  Il comando=[H=42] nel nodo=  4 non è riferito a nessun nodo di ingresso!"}},
+    {"esempio_errori2.rete", {"@[ 15] Serie tubi= 99  inesistente", "@[  9] codice valvola=999 inesistente"}},
 };
 
 class EsempiSpediti : public ::testing::Test {
@@ -231,9 +311,11 @@ TEST_F(EsempiSpediti, FileDellaCartellaNellaTabella) {
         if (f.path().extension() == ".rete" && !file_di_confronto(f.path().filename().string()))
             presenti.insert(f.path().filename().string());
     for (const auto& f : presenti) EXPECT_TRUE(tabella.count(f)) << f << " non è nella tabella";
+    for (const auto& f : tabella) EXPECT_TRUE(presenti.count(f)) << f << " manca";
     for (const char* f : esempi_esecuzione_estesa) EXPECT_TRUE(presenti.count(f)) << f;
     for (const esempio_atteso& e : esempi_attesi) EXPECT_TRUE(presenti.count(e.file)) << e.file;
-    EXPECT_EQ(presenti.size(), std::size(esempi_attesi));
+    for (const auto& [file, rosse] : esempi_con_errori) EXPECT_TRUE(presenti.count(file)) << file;
+    EXPECT_EQ(presenti.size(), std::size(esempi_attesi) + std::size(esempi_con_errori));
     // the list of the run of all the examples names each of them once
     std::ifstream elenco(cartella_esempi / "tutti_gli_esempi.txt");
     std::set<std::string> elencati;
@@ -257,12 +339,13 @@ TEST_F(EsempiSpediti, LettiCostruitiEAnalizzatiSenzaErrori) {
         EXPECT_EQ(num_maglie, e.maglie);
         EXPECT_EQ(num_ingressi, e.ingressi);
         for (std::int32_t r = 1; r <= num_rami; ++r) EXPECT_GT(rami[r].lunghezza, 0) << "ramo " << r;
-        // a radiator's water flow carries its heat at the design drop of 10 K:
-        // Q = P / (c_p rho dT), 1.163 Wh/(l K) for water
+        // a radiator's water flow carries its heat at the design drop (10 K unless the project
+        // sets another): Q = P / (c_p rho dT), 1.163 Wh/(l K) for water
+        const double salto = dati_generali.salto_termico > 0 ? dati_generali.salto_termico : 10.0;
         if (e.tipo == 4 && dati_generali.monotubo == 0)
             for (std::int32_t u = 1; u <= num_utenze; ++u) {
                 EXPECT_GT(utenze[u].potenza, 0) << "utenza " << u;
-                EXPECT_NEAR(utenze[u].portata_utenza, utenze[u].potenza / (1.163 * 10) / 1000,
+                EXPECT_NEAR(utenze[u].portata_utenza, utenze[u].potenza / (1.163 * salto) / 1000,
                             0.02 * utenze[u].portata_utenza)
                     << "utenza " << u;
             }
@@ -270,16 +353,41 @@ TEST_F(EsempiSpediti, LettiCostruitiEAnalizzatiSenzaErrori) {
     }
 }
 
+// The two examples with errors: the checks write their red lines, and the calculation, in
+// the normal and the batch mode, ends without a crash and logs the errors.
+TEST_F(EsempiSpediti, EsempiConErroriSegnalati) {
+    for (const auto& [file, attese] : esempi_con_errori) {
+        SCOPED_TRACE(file);
+        analizza(cartella_esempi / file);
+        const auto rosse = test::righe_rosse_scritte();
+        for (const std::string& r : attese)
+            EXPECT_NE(std::find(rosse.begin(), rosse.end(), r), rosse.end()) << r;
+        for (int batch = 0; batch <= 1; ++batch) {
+            ui_->svuota();
+            tabulato_su_secondario();
+            num_righe_visore = 0;
+            modo_batch = static_cast<std::uint8_t>(batch);
+            calcola_rete((cartella_esempi / file).string(), 1);
+            modo_batch = 0;
+            EXPECT_GT(num_log_errori, 0);
+            EXPECT_GT(num_righe_visore, 0);
+        }
+    }
+}
+
 // The examples written with the program's writer read back to the same file.
 TEST_F(EsempiSpediti, RiscrittiUguali) {
     const fs::path copia = cartella_->percorso() / "copia.rete";
-    for (const esempio_atteso& e : esempi_attesi) {
-        SCOPED_TRACE(e.file);
+    std::vector<std::string> file;
+    for (const esempio_atteso& e : esempi_attesi) file.push_back(e.file);
+    for (const auto& [f, rosse] : esempi_con_errori) file.push_back(f);
+    for (const std::string& f : file) {
+        SCOPED_TRACE(f);
         nuovo_progetto();
         azzera_disegno();
-        ASSERT_EQ(leggi_file_rete(cartella_esempi / e.file), 1);
+        ASSERT_EQ(leggi_file_rete(cartella_esempi / f), 1);
         scrivi_file_rete(copia);
-        EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi(std::string("esempi/") + e.file));
+        EXPECT_EQ(cartella_->leggi("copia.rete"), cartella_->leggi("esempi/" + f));
     }
 }
 
