@@ -369,13 +369,14 @@ void calcola_dispersioni_canali() {
     scrivi_riga_tabulato("Valore trasmittanza di deafult=" +
                          str_reale(dati_generali.trasmittanza_canali, 6, 3));
     for (std::int32_t b = 1; b <= num_rami; ++b) linee_marcate[b] = 0;
-    double totale = 0;
     const double te = dati_generali.temperatura_esterna_canali;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& percorso = percorsi[p];
         double t1 = dati_generali.temperatura_aria;
         temperatura_mandata_utenze = t1;
-        for (int i = 1; i <= percorso.num_rami; ++i) {
+        // a path holds its terminal end first on supply and its fan end first on suction:
+        // either way the air enters at its last entry and runs back to the first
+        for (int i = percorso.num_rami; i >= 1; --i) {
             const std::int32_t b = percorso.rami[i];
             if (b < 1 || b > max_rami) segnala_indice_fuori(b, 1, max_rami);
             tramo& t = rami[b];
@@ -386,11 +387,19 @@ void calcola_dispersioni_canali() {
             t.temperatura_ingresso_aria = t1;
             const double s = superficie_ramo(b);
             const double t2 = temperatura_uscita_canale(t1, te, u, s, t.portata, densita);
-            totale += std::fabs(capacita_termica(t.portata, densita) * (t1 - t2));
             t.posizione_detentore = t2;
             linee_marcate[b] = 1;
             t1 = t2;
         }
+    }
+    // each branch counts once, with the figures the table shows (a branch shared by several
+    // paths keeps the last path's)
+    double totale = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (linee_marcate[b] != 1) continue;
+        const tramo& t = rami[b];
+        totale += std::fabs(capacita_termica(t.portata, densita) *
+                            (t.temperatura_ingresso_aria - t.posizione_detentore));
     }
     tabella_dispersioni_canali();
     scrivi_riga_tabulato("dispersioni totali[watt]:" + str_reale(totale, 7, 1));

@@ -395,8 +395,9 @@ TEST_F(Canali, TemperaturaDiUscitaControLaLeggeEsponenziale) {
 }
 
 TEST_F(Canali, DispersioniDellaReteConTabella) {
-    // path 1: branch 1 (300x200, 10 m, project transmittance 1) then branch 2 (250 mm,
-    // 10 m, its own transmittance 2); branch 3 lies on no path
+    // path 1, terminal end first as the engine stores it: the air enters branch 1 (300x200,
+    // 10 m, project transmittance 1), then branch 2 (250 mm, 10 m, its own transmittance 2)
+    // that serves the user; branch 3 lies on no path
     for (int n = 1; n <= 4; ++n) metti_nodo(n, 10.0 * n, 0);
     metti_ramo(1, 1, 2, 44, 1000, 10);
     metti_ramo(2, 2, 3, 3, -1000, 10);
@@ -404,8 +405,8 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     rami[2].trasmittanza = 2;
     num_percorsi = 1;
     percorsi[1].num_rami = 2;
-    percorsi[1].rami[1] = 1;
-    percorsi[1].rami[2] = 2;
+    percorsi[1].rami[1] = 2;
+    percorsi[1].rami[2] = 1;
     num_utenze = 1;
     utenze[1].ramo = 2;
     dati_generali.temperatura_aria = 40;
@@ -462,6 +463,84 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     EXPECT_EQ(e.num_colonne, 7);
     EXPECT_EQ(e.colonne[2], 4);
     EXPECT_EQ(e.colonne[7], 49);
+}
+
+TEST_F(Canali, DispersioniNelVersoDellAriaContateUnaVolta) {
+    // branch 1 at the fan (300x200, 5 m, its own U = 6) feeds two terminal branches of
+    // 250 mm, 4 m, project U = 1.2: branch 2 at 400 m3/h, branch 3 at 300 m3/h
+    for (int n = 1; n <= 4; ++n) metti_nodo(n, 10.0 * n, 0);
+    metti_ramo(1, 1, 2, 44, 700, 5);
+    metti_ramo(2, 2, 3, 3, 400, 4);
+    metti_ramo(3, 2, 4, 3, 300, 4);
+    dati_generali.temperatura_aria = 45;
+    dati_generali.temperatura_esterna_canali = 5;
+    dati_generali.trasmittanza_canali = 1.2;
+    const double te = 5;
+    const double s1 = 1.0 * 5;
+    const double s2 = pi * 0.25 * 4;
+    auto capacita = [](double q) { return densita_20() * q * 1004 / 3600; };
+    auto uscita = [&](double t1, double u, double s, double q) {
+        const double C = capacita(q);
+        return ((C - u * s / 2) * t1 + u * s * te) / (C + u * s / 2);
+    };
+    auto perdita = [&](double t1, double t2, double q) { return std::fabs(capacita(q) * (t1 - t2)); };
+    auto totale_stampato = [] {
+        const std::string ultima = righe_visore[num_righe_visore].str();
+        EXPECT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u) << ultima;
+        return std::stod(ultima.substr(25));
+    };
+    num_percorsi = 2;
+    percorsi[1].num_rami = 2;
+    percorsi[2].num_rami = 2;
+
+    {
+        SCOPED_TRACE("mandata");
+        // supply paths, terminal end first: the air leaves the fan branch and splits
+        percorsi[1].rami[1] = 2;
+        percorsi[1].rami[2] = 1;
+        percorsi[2].rami[1] = 3;
+        percorsi[2].rami[2] = 1;
+        rami[1].trasmittanza = 6;
+        rami[2].trasmittanza = rami[3].trasmittanza = 0;
+        tabulato_su_secondario();
+        calcola_dispersioni_canali();
+
+        const double t_vent = uscita(45, 6, s1, 700);
+        const double t_b2 = uscita(t_vent, 1.2, s2, 400);
+        const double t_b3 = uscita(t_vent, 1.2, s2, 300);
+        EXPECT_NEAR(rami[1].temperatura_ingresso_aria, 45, 1e-12);
+        EXPECT_NEAR(rami[1].posizione_detentore, t_vent, 1e-9);
+        EXPECT_NEAR(rami[2].temperatura_ingresso_aria, t_vent, 1e-9);
+        EXPECT_NEAR(rami[2].posizione_detentore, t_b2, 1e-9);
+        EXPECT_NEAR(rami[3].temperatura_ingresso_aria, t_vent, 1e-9);
+        EXPECT_NEAR(rami[3].posizione_detentore, t_b3, 1e-9);
+        // the fan branch lies on both paths and counts once
+        const double totale =
+            perdita(45, t_vent, 700) + perdita(t_vent, t_b2, 400) + perdita(t_vent, t_b3, 300);
+        EXPECT_NEAR(totale_stampato(), totale, 0.051);
+    }
+    {
+        SCOPED_TRACE("aspirazione");
+        // suction paths, fan end first: each grille takes the air in, the fan branch carries
+        // what the last path brings it
+        percorsi[1].rami[1] = 1;
+        percorsi[1].rami[2] = 2;
+        percorsi[2].rami[1] = 1;
+        percorsi[2].rami[2] = 3;
+        tabulato_su_secondario();
+        calcola_dispersioni_canali();
+
+        const double t_b2 = uscita(45, 1.2, s2, 400);
+        const double t_b3 = uscita(45, 1.2, s2, 300);
+        const double t_vent = uscita(t_b3, 6, s1, 700);
+        EXPECT_NEAR(rami[2].temperatura_ingresso_aria, 45, 1e-12);
+        EXPECT_NEAR(rami[2].posizione_detentore, t_b2, 1e-9);
+        EXPECT_NEAR(rami[3].temperatura_ingresso_aria, 45, 1e-12);
+        EXPECT_NEAR(rami[1].temperatura_ingresso_aria, t_b3, 1e-9);
+        EXPECT_NEAR(rami[1].posizione_detentore, t_vent, 1e-9);
+        const double totale = perdita(45, t_b2, 400) + perdita(45, t_b3, 300) + perdita(t_b3, t_vent, 700);
+        EXPECT_NEAR(totale_stampato(), totale, 0.051);
+    }
 }
 
 TEST_F(Canali, DispersioniSenzaTrasmittanzaOSenzaPortata) {
