@@ -9,6 +9,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "calc/calcola_rete.h"
+#include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/catene_ingresso.h"
 #include "calc/derivazioni.h"
@@ -159,6 +160,7 @@ void analizza_geometria() {
 
     riga_extra("   completa analisi testi cad..");
     analizza_testi_specifici();
+    quote_nodi_da_testi();
     riga_extra("assegnazione  utenze ai percorsi..");
     assegna_utenze_percorsi(0);
     if (num_zone > 0) calcola_tutte_zone();

@@ -339,13 +339,20 @@ std::uint16_t conta_percorsi_attivi() {
     return n;
 }
 
+void quote_nodi_da_testi() {
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) nodi[n].quota = nodi[n].quota_testo;
+}
+
 void assegna_quote_utenze_percorsi() {
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         tpercorso& pc = percorsi[p];
         if (pc.num_rami < 1) continue;
         const std::int32_t u = pc.utenza;
-        pc.quota_finale = u >= 1 && u <= num_utenze ? utenze[u].quota : 0;
-        if (pc.nodo_finale >= 1 && pc.nodo_finale <= max_nodi) nodi[pc.nodo_finale].quota = pc.quota_finale;
+        const bool con_utenza = u >= 1 && u <= num_utenze;
+        pc.quota_finale = con_utenza ? utenze[u].quota : 0;
+        // a path without a user leaves its end node the elevation of its "@" text
+        if (con_utenza && pc.nodo_finale >= 1 && pc.nodo_finale <= max_nodi)
+            nodi[pc.nodo_finale].quota = pc.quota_finale;
     }
     propaga_pressioni_nodi();
 }

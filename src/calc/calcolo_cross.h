@@ -69,8 +69,11 @@ void salva_nodi_rami();
 void ripristina_nodi_rami();
 // Paths 1..num_percorsi whose attivo is 1.
 std::uint16_t conta_percorsi_attivi();
-// Each path's end elevation from its user (and the elevation of its end node), then
-// propaga_pressioni_nodi.
+// Every node's elevation from its "@" text (0 without one); the users' elevations and the
+// inlet heads then override it (assegna_quote_utenze_percorsi).
+void quote_nodi_da_testi();
+// Each path's end elevation from its user (0 without one) and, when it has a user, the
+// elevation of its end node; then propaga_pressioni_nodi.
 void assegna_quote_utenze_percorsi();
 // pressioni_nodi := 0; the inlet-end node of each path (found by chaining, as the iteration
 // walks it) and the path's quota_iniziale take the head (m) of the inlet that starts there.

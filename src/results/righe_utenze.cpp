@@ -31,6 +31,16 @@ constexpr double pascal_per_metro = 9810.0;
 // A cell: the text padded with blanks and cut to n characters.
 std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
+// x right-aligned in a cell of w that starts with a blank, so it never runs into the cell
+// before: with d decimals, rounded to fewer when it would fill the cell; a whole part wider
+// than w - 1 is written whole after the blank.
+std::string cella_staccata(double x, int w, int d) {
+    const std::size_t spazio = static_cast<std::size_t>(w - 1);
+    std::string s = str_reale(x, w - 1, d);
+    for (int k = d - 1; k >= 0 && s.size() > spazio; --k) s = str_reale(x, w - 1, k);
+    return " " + s;
+}
+
 // The cell of a value that cannot be worked out, right-aligned in w.
 std::string non_calcolabile(int w) { return utf8_riempi_sinistra("----", static_cast<std::size_t>(w)); }
 
@@ -101,8 +111,8 @@ void riga_carichi_generica(std::uint16_t i, stringa& riga) {
     std::string nome = nome_utenza(i);
     if (nome.empty()) nome = campo(str_intero(i, 3), 6);
     std::string r = campo(nome, 15) + campo(str_intero(u.ramo, 3), 6) + campo(str_intero(u.nodo, 3), 6) +
-                    campo(testo_valore_breve(portata_ramo_utenza(u)), 7) + campo(str_reale(u.quota, 7, 3), 7);
-    r += u.tipo_utenza == 30 ? campo(str_reale(u.superficie, 6, 3), 7) : std::string(7, ' ');
+                    campo(testo_valore_breve(portata_ramo_utenza(u)), 7) + cella_staccata(u.quota, 7, 3);
+    r += u.tipo_utenza == 30 ? cella_staccata(u.superficie, 6, 3) + " " : std::string(7, ' ');
     if ((u.tipo_utenza == 10 || u.tipo_utenza == 20) && u.codice != 0)
         r += str_intero(u.codice, 3);
     else

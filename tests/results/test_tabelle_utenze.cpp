@@ -429,6 +429,49 @@ TEST_F(TabelleUtenze, CarichiGenericiEQuoteIngressi) {
     EXPECT_EQ(num_righe_visore, q.ultima_riga + 1);
 }
 
+// Heads of 100 m and more, negative ones and wide surfaces stay apart from the cell before:
+// one decimal fewer for each digit too many, the columns where they were.
+TEST_F(TabelleUtenze, CarichiGenericiNumeriSempreStaccati) {
+    imposta_rete_generica();
+    struct caso {
+        double q, quota, superficie;
+        const char *testo_q, *testo_quota, *testo_superficie;
+    };
+    const std::vector<caso> casi = {
+        {6.0, 121.0, 0, "  6.000", " 121.00", "       "},
+        {99.5, 99.4, 0, " 99.500", " 99.400", "       "},  // fits: as before
+        {2.0, 1234.5, 0, "  2.000", " 1234.5", "       "},
+        {3.0, -12.5, 0, "  3.000", " -12.50", "       "},
+        {1.0, 150.25, 12.5, "  1.000", " 150.25", " 12.50 "},
+        {1.0, 150.0, 2.25, "  1.000", " 150.00", " 2.250 "},
+    };
+    for (std::size_t k = 0; k < casi.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        rami[i].portata = casi[k].q;
+        tutenza& u = utenza(i, i, i, casi[k].q, 0, 1, casi[k].quota);
+        if (casi[k].superficie > 0) {
+            u.tipo_utenza = 30;
+            u.superficie = casi[k].superficie;
+        }
+    }
+    report_carichi_utenze();
+    const ttabella_tabulato& c = indice_tabelle[1];
+    EXPECT_EQ(riga_visore(c.riga_colonne), "%UTENZA..       RAMO  nodo    Q      quota  SUP    utenza");
+    const auto righe = righe_tabella(c);
+    ASSERT_EQ(righe.size(), casi.size());
+    for (std::size_t k = 0; k < casi.size(); ++k) {
+        const std::string n = str_intero(static_cast<long long>(k) + 1, 3) + "   ";
+        EXPECT_EQ(righe[k], std::string(str_intero(static_cast<long long>(k) + 1, 3)) + std::string(12, ' ') +
+                                n + n + casi[k].testo_q + casi[k].testo_quota + casi[k].testo_superficie +
+                                "nessuna ")
+            << k;
+    }
+    // the cells cut at the column starts hold whole numbers
+    using v = std::vector<std::string>;
+    EXPECT_EQ(celle(righe[0], c), (v{"1", "1", "1", "6.000", "121.00", "", "nessuna"}));
+    EXPECT_EQ(celle(righe[4], c), (v{"5", "5", "5", "1.000", "150.25", "12.50", "nessuna"}));
+}
+
 TEST_F(TabelleUtenze, CarichiGasESanitari) {
     imposta_rete_gas_bassa();
     dati_generali.fluido = 3;
