@@ -14,69 +14,11 @@ Normalise the written files afterwards with prova_esempio --riscrivi.
 import os
 import sys
 
+from comune import dati_generali_generici
+
 ESEMPI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "esempi")
 
-# General data of the generic-users kind (G6..G65): the presets, steel series 14, 350 Pa/m.
-BLOCCO_GENERICO = """0.025000000000
-350.0
-0.0000000000000
-7
-1
-5
-6
-14
-2
-3
-1
-1
-1
-0
-0
-0
-9.900
-0.0000000000000
-2.500
-1.250
-1.250
-20.00
-0.0000000000000
-0.0000000000000
-75.00
--5.0000000000000
-20.00
-0.0000000000000
-1.730
-10.00
-20.00
-40.00
-0.0000000000000
-0
-1
-2
-2
-0
-0
-0
-0
-0
-1
-0
-0
-0
-0
-0
-19
-19
-21
-1
-1
-0
-0.0000000000000
-0.0000000000000
-1000.0
-85.00
-0.0000000000000
-0""".split("\n")
+BLOCCO_GENERICO = dati_generali_generici(14)
 
 
 def fmt_l(v):

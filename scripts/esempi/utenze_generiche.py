@@ -14,69 +14,9 @@ Normalise the written files afterwards with prova_esempio --riscrivi.
 import os
 import sys
 
-ESEMPI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "esempi")
+from comune import dati_generali_generici
 
-# General data of the generic-users kind (G6..G65): the presets, 350 Pa/m; G13 = pipe series.
-BLOCCO_GENERICO = """0.025000000000
-350.0
-0.0000000000000
-7
-1
-5
-6
-{serie}
-2
-3
-1
-1
-1
-0
-0
-0
-9.900
-0.0000000000000
-2.500
-1.250
-1.250
-20.00
-0.0000000000000
-0.0000000000000
-75.00
--5.0000000000000
-20.00
-0.0000000000000
-1.730
-10.00
-20.00
-40.00
-0.0000000000000
-0
-1
-2
-2
-0
-0
-0
-0
-0
-1
-0
-0
-0
-0
-0
-19
-19
-21
-1
-1
-0
-0.0000000000000
-0.0000000000000
-1000.0
-85.00
-0.0000000000000
-0"""
+ESEMPI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "esempi")
 
 
 def fmt(v):
@@ -145,7 +85,7 @@ class Rete:
         righe += ["ramo=%d,%d,%d,%d" % r for r in self.rami]
         righe += ["testo=%d,%d,%s" % t for t in self.testi]
         righe += intestazione
-        righe += BLOCCO_GENERICO.format(serie=serie).split("\n")
+        righe += dati_generali_generici(serie)
         with open(os.path.join(ESEMPI, nome), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(righe) + "\n")
 
