@@ -353,8 +353,11 @@ void verifica_npsh() {
     scrivi_riga_principale("Calcolo NPSH");
 
     sottrai_pompe_ramo = 0;
-    // magnitudes: a branch drawn against the flow gives a negative loss and flow
-    const double perdita = std::fabs(calcola_perdita_ramo(b));
+    // the whole loss of the suction branch as the network was balanced and the branch table
+    // shows it: a fire branch with its fittings (a foot valve among them) as equivalent
+    // lengths; magnitudes, since a branch drawn against the flow gives a negative loss and flow
+    const double perdita =
+        std::fabs(rete_antincendio() ? calcola_perdita_ramo_semplice(b) : calcola_perdita_ramo(b));
     const double q = std::fabs(rami[b].portata);  // L/min
     npsh_disponibile = 101337 - perdita - 2354 - z * pa_per_metro;
 

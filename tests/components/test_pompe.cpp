@@ -10,6 +10,7 @@
 
 #include "ambiente_pompe.h"
 #include "base/formato_numeri.h"
+#include "base/opzioni.h"
 #include "components/perdite_ramo.h"
 
 using namespace idraven;
@@ -439,6 +440,49 @@ TEST_F(VerificaNpsh, DisponibileESufficiente) {
     EXPECT_NE(r[6].find(" >NPSH Richiesto="), std::string::npos);
     EXPECT_NEAR(valore_dopo(r[6], "NPSH Richiesto="), 2.296, 0.001);
     EXPECT_EQ(r[6].substr(r[6].size() - 5), " mH2O");
+}
+
+// The suction branch with its foot valve and a bend: the fittings' equivalent lengths of
+// the fire table (DN 80 column: check/foot valve 3.9 m, welded bend 1.1 m) add to the 10 m
+// of pipe, so the loss, and the NPSH available, are those of 15 m, not of the bare 10 m.
+TEST_F(VerificaNpsh, PerditaAspirazioneConValvolaDiFondoECurva) {
+    struct ripristino {
+        vettore<vettore<double, 4>, 17> diametri = codici_diametri;
+        vettore<vettore<double, 12>, 7> lunghezze = leq_conc_antincendio;
+        ~ripristino() {
+            codici_diametri = diametri;
+            leq_conc_antincendio = lunghezze;
+        }
+    } r0;
+    const double dn[] = {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250};
+    for (int i = 1; i <= 12; ++i) codici_diametri[i][2] = dn[i - 1];
+    const double curva = 1.1, ritegno = 3.9;  // column 7, DN 80 = the 80 mm bore
+    leq_conc_antincendio[1][7] = curva;
+    leq_conc_antincendio[7][7] = ritegno;
+    collega_fonti_raccordi();
+    rami[1].codici_disc[1] = 7;  // RIT
+    rami[1].numeri_disc[1] = 1;
+    rami[1].codici_disc[2] = 1;  // CUR
+    rami[1].numeri_disc[2] = 1;
+
+    // Water at 20 C: atmosphere 101325 Pa, vapour 2339 Pa, 998.2 kg/m3; Hazen-Williams in SI
+    // units, 0.01 m3/s in 0.080 m with C 120, over the pipe and the equivalent lengths.
+    const double rho_g = 998.2 * 9.81;
+    const double atmosfera_meno_vapore = (101325.0 - 2339.0) / rho_g;
+    const double j = 10.67 * std::pow(0.01, 1.852) / (std::pow(120.0, 1.852) * std::pow(0.080, 4.8704));
+    const double perdita_m = j * (10 + ritegno + curva);                 // 0.982 m
+    const double disponibile_m = atmosfera_meno_vapore - 3 - perdita_m;  // 6.127 m
+
+    verifica_npsh();
+    EXPECT_NEAR(npsh_disponibile / g_pa, disponibile_m, 0.03);
+    EXPECT_NEAR(npsh_richiesto / g_pa, 2.296, 1e-9);
+    const auto r = righe_listato();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_NEAR(valore_dopo(r[5], "perdite di carico ramo aspirazione[mH2O]="), perdita_m, 0.01);
+    EXPECT_NEAR(valore_dopo(r[6], "NPSH available="), disponibile_m, 0.03);
+    // the loss the branch table shows for the same branch
+    EXPECT_NEAR(valore_dopo(r[5], "perdite di carico ramo aspirazione[mH2O]="),
+                perdite_ramo_semplici(1).totale / g_pa, 0.0005);
 }
 
 TEST_F(VerificaNpsh, InsufficienteInRossoAncheConIlRamoControcorrente) {
