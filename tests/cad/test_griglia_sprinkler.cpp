@@ -369,9 +369,11 @@ TEST_F(GrigliaSprinkler, TuttiGliEsempiInOrdine) {
         if (r.starts_with("progressivo:")) etichette.push_back(r);
         if (r.starts_with("Esame della rete:[")) riepiloghi.push_back(r);
     }
-    ASSERT_EQ(etichette.size(), elenco.size());
-    ASSERT_EQ(riepiloghi.size(), elenco.size());
-    for (std::size_t i = 0; i < elenco.size(); ++i) {
+    // the run takes at most the first max_esempi_elenco lines of the list
+    const std::size_t eseguiti = std::min<std::size_t>(elenco.size(), max_esempi_elenco);
+    ASSERT_EQ(etichette.size(), eseguiti);
+    ASSERT_EQ(riepiloghi.size(), eseguiti);
+    for (std::size_t i = 0; i < eseguiti; ++i) {
         const std::string n = std::to_string(i + 1);
         EXPECT_EQ(etichette[i], "progressivo:" + std::string(3 - std::min<std::size_t>(3, n.size()), ' ') +
                                     n + " [" + n + "] file=" + elenco[i]);
