@@ -75,8 +75,9 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2 = 0, std::uint16_
 void scrivi_tabella(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
                     const tproc_intestazione_tabella& intestazione);
 // The same for tables whose row i is user i: up to 500 rows come in decreasing order of
-// the absolute user flow, by exchange (equal flows change places at each comparison);
-// more rows in user order.
+// the absolute flow of the user's outlet (the two halves of one split in a closed chain
+// count together), by exchange (equal flows change places at each comparison); more rows
+// in user order.
 void scrivi_tabella_ordinata(std::string_view titolo, std::uint16_t n, const tproc_riga_tabella& riga,
                              const tproc_intestazione_tabella& intestazione);
 // The user order of scrivi_tabella_ordinata for n rows.

@@ -57,8 +57,8 @@ bool utenza_al_nodo(std::int32_t nodo);
 // The first user at the node, or 0.
 std::int32_t cerca_utenza_nodo(std::int32_t nodo);
 std::int32_t cerca_utenza_nodo_cad(std::int32_t nodo);
-// somma := flow of the first user at the node (0 when none); codice := its code (unchanged
-// when none).
+// somma := flow of the first user at the node, both halves when it is an outlet split in a
+// closed chain (0 when none); codice := its code (unchanged when none).
 void somma_portata_utenza_nodo(std::int32_t nodo, double& somma, std::int32_t& codice);
 // Air networks: the drop of the diffusers at the node (the last user wins).
 void perdita_bocchetta_nodo(std::int32_t nodo, double& perdita);

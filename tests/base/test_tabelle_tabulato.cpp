@@ -224,6 +224,28 @@ TEST_F(TabelleTabulato, OrdineDelleUtenzeConPortateUguali) {
     EXPECT_EQ(righe_visore[9], "utenza 1");
 }
 
+// A sprinkler in a closed chain stands as two half users of one command at one node: it is
+// ordered by what it delivers, both halves together.
+TEST_F(TabelleTabulato, OrdineDegliErogatoriDivisiInDueMeta) {
+    const std::uint8_t tipo = dati_generali.tipo_rete;
+    dati_generali.tipo_rete = 8;
+    num_utenze = 3;
+    const struct {
+        std::int32_t nodo;
+        std::int16_t comando;
+        double portata;
+    } u[] = {{5, 1, 98.6}, {5, 1, 30}, {6, 2, 118.4}};
+    for (int i = 0; i < 3; ++i) {
+        utenze[i + 1].nodo = u[i].nodo;
+        utenze[i + 1].comando = u[i].comando;
+        utenze[i + 1].portata_utenza = u[i].portata;
+    }
+    EXPECT_EQ(ordine_utenze_tabella(3), (std::vector<std::uint16_t>{2, 1, 3}));
+    for (int i = 1; i <= 3; ++i) utenze[i] = tutenza{};
+    num_utenze = 0;
+    dati_generali.tipo_rete = tipo;
+}
+
 TEST_F(TabelleTabulato, OltreCinquecentoUtenzeInOrdineNaturale) {
     for (int u = 1; u <= 501; ++u) utenze[u].portata_utenza = u;  // increasing
     std::vector<std::uint16_t> naturale(501);

@@ -379,6 +379,14 @@ problema_rete problema_dal_modello() {
             ut.quota = senza_quote ? 0 : e->second * 9810;
             ut.legge = legge_utenza(u);
             if (!ut.legge) ut.legge = [](double) { return 0.0; };
+            // the other half of an outlet split in a closed chain: one emitter, on both flows
+            double altra_meta = 0;
+            for (std::int32_t v = 1; v <= num_utenze; ++v)
+                if (v != u && utenze[u].comando >= 1 && !rete_riscaldamento() && utenze[v].nodo == ut.nodo &&
+                    utenze[v].comando == utenze[u].comando)
+                    altra_meta += utenze[v].portata_utenza;
+            if (altra_meta != 0)
+                ut.legge = [legge = ut.legge, altra_meta](double q) { return legge(q + altra_meta); };
         }
         p.utenze.push_back(ut);
     }

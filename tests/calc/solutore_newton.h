@@ -32,7 +32,9 @@
 //        users tgenerico::perdita for 1 <= code <= num_generici, diffusers perdita_bocchetta,
 //        compressed-air users their supply law; no law (H = quota) for any other case.
 //        quota is the user's elevation x 9810, 0 for heating, air and compressed air.
-//        Every other user is a fixed demand of its current portata_utenza.
+//        The two halves of an outlet split in a closed chain (users of one command at one
+//        node, not heating) are one emitter: the law acts on the first one's flow plus the
+//        other's. Every other user is a fixed demand of its current portata_utenza.
 //      fixed heads: the start node of each inlet with piniziale x 9810 (the last inlet of a
 //        node wins, as the iteration's head propagation does); 0 in heating and air
 //        networks; pressione_gas x 100000 in compressed-air networks.

@@ -18,8 +18,10 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
+#include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
 #include "calc/verifica_idraulica.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
@@ -333,6 +335,56 @@ TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
         confronta_con_newton();
         verifica_bilanci();
     }
+}
+
+// A gridded range between two cross mains of a ring, fed from both ends: each sprinkler on
+// it is split into two half users, one per side of the chain, and is still one outlet. What
+// the branches bring to its node is K sqrt(P) at the node's pressure, and the outlets give out
+// what the inlet takes in.
+TEST_F(CrossNewton, SprinklerDiUnaDerivazioneChiusa) {
+    rete_disegnata r;
+    r.tipo = 8;
+    r.linee = {
+        {-100, 0, 0, 0, 5, 2},        // 1: inlet -> A
+        {0, 0, 400, 0, 20, 2},        // 2: bottom cross main
+        {0, 0, 0, 100, 10, 2},        // 3: left main A -> L
+        {0, 100, 0, 200, 10, 1},      // 4: L -> top left
+        {0, 200, 400, 200, 20, 1},    // 5: top cross main
+        {400, 200, 400, 100, 10, 1},  // 6: top right -> R
+        {400, 100, 400, 0, 10, 2},    // 7: R -> bottom right
+        {0, 100, 100, 100, 3, 1},     // 8: the range L -> R, three sprinklers
+        {100, 100, 200, 100, 4, 1},   // 9
+        {200, 100, 300, 100, 4, 1},   // 10
+        {300, 100, 400, 100, 3, 1},   // 11
+    };
+    r.testi = {{"H=40", -100, 0}, {"IDR=1", 100, 100}, {"IDR=1", 200, 100}, {"IDR=1", 300, 100}};
+    const esito e = calcola(r);
+    ASSERT_TRUE(e.convergente);
+    ASSERT_EQ(num_utenze, 6);  // each sprinkler in two halves
+    calcola_pressioni_nodi();  // the corners of the top main lie on no open path
+    confronta_con_newton();
+    verifica_bilanci();
+
+    double erogata = 0;
+    for (int n = 1; n <= num_nodi; ++n) {
+        if (cerca_utenza_nodo(n) == 0) continue;
+        double arriva = 0;  // what the branches bring to the node
+        for (int i = 1; i <= num_rami; ++i) {
+            if (rami[i].nodo_fin == n) arriva += rami[i].portata;
+            if (rami[i].nodo_iniz == n) arriva -= rami[i].portata;
+        }
+        const double k = idranti[1].k;  // L/min at 1 bar
+        const double p_bar = pressioni_nodi[n] / 100000;
+        ASSERT_GT(p_bar, 0) << "nodo " << n;
+        EXPECT_NEAR(arriva, k * std::sqrt(p_bar), 0.1) << "nodo " << n;
+        double q = 0;
+        std::int32_t codice = 0;
+        somma_portata_utenza_nodo(n, q, codice);
+        EXPECT_NEAR(q, arriva, 1e-6) << "nodo " << n;
+        erogata += arriva;
+    }
+    EXPECT_NEAR(erogata, std::fabs(rami[1].portata), 1e-6);
+    EXPECT_NEAR(portata_erogata_totale(), std::fabs(rami[1].portata), 1e-6);
 }
 
 // Generic and aqueduct networks count the outlet once: the same drawing gives the same flows.
