@@ -254,6 +254,15 @@ bool rete_senza_percorsi() {
     return true;
 }
 
+// An air network whose analysis stopped (supply and return joined through the unit, a full
+// path table) has no flows worth sizing or balancing: the red lines of the analysis and the
+// error report close the calculation.
+bool aeraulica_interrotta() {
+    if (!rete_aeraulica() || stop_calcolo == 0) return false;
+    stampa_errori_calcolo();
+    return true;
+}
+
 // More zones than result slots: no zone can be calculated, and with zones the active-users
 // case is not run either, so every figure would be of an unsolved network. The calculation
 // ends with a red line and the error report. Heating networks take no zones.
@@ -347,7 +356,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();  // in batch runs its summary
         return;
     }
-    if (rete_senza_percorsi() || troppe_zone()) {
+    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone()) {
         mostra_risultato();
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -74,6 +75,38 @@ void aggiungi_portata(const tpercorso& p, int da, int a, double q) {
 }
 
 std::int32_t utenze_in_tabella() { return std::clamp<std::int32_t>(num_utenze, 0, max_utenze); }
+
+// The first branch of the suction paths ultimo_mandata+1..num_percorsi that a supply path
+// 1..ultimo_mandata holds too; 0 when the two sides share none.
+std::int32_t ramo_mandata_e_aspirazione(std::int32_t ultimo_mandata) {
+    std::vector<std::uint8_t> in_mandata(static_cast<std::size_t>(max_rami) + 1, 0);
+    for (std::int32_t p = 1; p <= ultimo_mandata; ++p)
+        for (int h = 1; h <= rami_in_percorso(percorsi[p]); ++h)
+            if (ramo_valido(percorsi[p].rami[h])) in_mandata[percorsi[p].rami[h]] = 1;
+    for (std::int32_t p = ultimo_mandata + 1; p <= num_percorsi; ++p)
+        for (int h = 1; h <= rami_in_percorso(percorsi[p]); ++h) {
+            const std::int32_t b = percorsi[p].rami[h];
+            if (ramo_valido(b) && in_mandata[b] != 0) return b;
+        }
+    return 0;
+}
+
+// Supply and return joined other than through the bypass: the supply paths run on through the
+// unit to the grilles and the suction paths to the diffusers, so each pass would add its
+// terminals' air to the other side as well. The network is refused: no flow is left.
+bool mandata_e_ripresa_unite(std::int32_t ultimo_mandata) {
+    const std::int32_t b = ramo_mandata_e_aspirazione(ultimo_mandata);
+    if (b == 0) return false;
+    elabora_rete_aeraulica();
+    const std::string causa = (ramo_bypass == 0 ? "ripresa e mandata unite senza ramo bypass: ramo "
+                                                : "ripresa e mandata unite fuori dal bypass: ramo ") +
+                              str_intero(b, 4) + " comune ai due lati";
+    const char* const rimedio = "separare ripresa e mandata o unirle con un ramo bypass: calcolo interrotto";
+    scrivi_riga_rossa(causa);
+    registra_errore(causa);
+    interrompi_calcolo(rimedio);
+    return true;
+}
 
 }  // namespace
 
@@ -200,6 +233,7 @@ void cerca_rami_bypass() {
 
     const std::int32_t n = num_percorsi;
     percorsi_mandata_aspirazione(0, 0);
+    if (stop_calcolo == 0 && mandata_e_ripresa_unite(n)) return;
     if (num_percorsi > n) {
         inverti_percorsi(n + 1, num_percorsi);
         elabora_portate_aspirazione(0, n + 1, num_percorsi);

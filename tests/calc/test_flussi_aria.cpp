@@ -199,6 +199,44 @@ TEST_F(FlussiAria, SenzaBypass) {
     EXPECT_EQ(rami[9].diametro_fisso, 0);
 }
 
+// Return and supply joined through the unit (fan inlet F -> fan outlet S) rather than only
+// through a bypass: the supply paths run on to a grille and the suction paths to a diffuser,
+// which would count every terminal's air on both sides. The network is refused with two red
+// lines, no branch keeps a flow and no bypass loop is added; with a bypass as well the line
+// says the sides are joined outside it too.
+TEST_F(FlussiAria, MandataERipresaUniteRifiutate) {
+    const std::string rimedio = "separare ripresa e mandata o unirle con un ramo bypass: calcolo interrotto";
+    struct caso {
+        bool bypass;
+        std::string causa;
+    };
+    const std::vector<caso> casi{
+        {false, "ripresa e mandata unite senza ramo bypass: ramo    5 comune ai due lati"},
+        {true, "ripresa e mandata unite fuori dal bypass: ramo    5 comune ai due lati"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.bypass);
+        azzera_disegno();
+        rete_aria(c.bypass);
+        linea(0, 300, 0, 0);  // the unit: F -> S
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        calcola();
+        EXPECT_EQ(ramo_bypass, c.bypass ? 9 : 0);
+        EXPECT_EQ(stop_calcolo, 1);
+        std::vector<std::string> rosse;
+        for (const auto& r : righe())
+            if (r.starts_with("@")) rosse.push_back(r);
+        EXPECT_EQ(rosse, (std::vector<std::string>{"@" + c.causa, "@" + rimedio}));
+        ASSERT_EQ(num_log_errori, 1);
+        EXPECT_EQ(std::string(log_errori[1]), c.causa);
+        for (int r = 1; r <= num_rami; ++r) EXPECT_EQ(rami[r].portata, 0) << r;
+        for (int p = 1; p <= num_percorsi; ++p) EXPECT_EQ(percorsi[p].aggiunto, 0) << p;
+    }
+    stop_calcolo = 0;
+    num_log_errori = 0;
+}
+
 // Hand-made paths on hand-made branches (node numbers as given).
 class FlussiAriaPercorsi : public ::testing::Test {
 protected:

@@ -43,6 +43,8 @@ struct caso {
 };
 
 const char* const nessun_percorso = "@nessun percorso dagli ingressi alle utenze: calcolo non eseguito";
+const char* const mandata_ripresa_unite =
+    "@separare ripresa e mandata o unirle con un ramo bypass: calcolo interrotto";
 
 const caso casi[] = {
     // no lines at all
@@ -68,6 +70,10 @@ const caso casi[] = {
     {"malformato_pompa_999.rete",
      "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il calcolo nominale",
      "@[  2] codice pompa=999  inesistente", "$[  1] codice pompa=999  inesistente"},
+    // the office unit with return and supply joined through the fans and no bypass
+    {"malformato_mandata_ripresa_unite.rete", "",
+     "@ripresa e mandata unite senza ramo bypass: ramo    7 comune ai due lati",
+     "$[  1] ripresa e mandata unite senza ramo bypass: ramo    7 comune ai due lati"},
 };
 
 class ProgettiMalformati : public ::testing::TestWithParam<caso> {
@@ -139,8 +145,10 @@ TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
     if (*GetParam().riga) EXPECT_TRUE(contiene(righe, GetParam().riga));
     if (!*GetParam().messaggio) EXPECT_TRUE(viewer_aperto());
     // a network that was not calculated lists no figures of one
-    if (contiene(righe, nessun_percorso)) {
+    if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite)) {
         EXPECT_FALSE(contiene(righe, "%Dimensionamento tubazioni"));
+        for (const auto& r : righe) EXPECT_FALSE(r.starts_with("%Progetto tubazioni")) << r;
+        EXPECT_FALSE(contiene(righe, "%Perdite di carico rami"));
         EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
         EXPECT_EQ(righe.back().rfind("[  1] ", 0), 0u) << "the error report ends the listing";
     }
