@@ -35,10 +35,12 @@
 #include "results/computi.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_terminali.h"
+#include "rete_anello_erogatori.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "support/stato_calcolo.h"
 
 using namespace idraven;
 using idraven::test::righe_visore_scritte;
@@ -363,6 +365,50 @@ TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
     EXPECT_TRUE(scritta("%Equazioni fancoil"));
     EXPECT_TRUE(scritta("codice fancoil=  1"));
     EXPECT_TRUE(scritta("CORPI TERMICI  litri:     1.650"));
+}
+
+// A terminal inside a closed chain stands as two half users of one command: the bill counts
+// it once, a radiator's elements and water once. The ring holds three terminals in its chain
+// (code 1) and one at the exit of each of two open derivations (code 2): 5 terminals over 8
+// user records.
+TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
+    test::archivi_calcolo archivi;
+    archivi.salva();
+    imposta_rete_antincendio();
+    idranti[1] = tidrante{};
+    idranti[1].des = "Prova catena";
+    idranti[2] = tidrante{};
+    idranti[2].des = "Prova ramo";
+    num_idranti = 2;
+    test::rete_anello_erogatori(std::array<test::erogatore_anello, 5>{
+        {{3, 1, 0, 80}, {4, 1, 0, 80}, {5, 1, 0, 80}, {11, 2, 0, 80}, {12, 2, 0, 80}}});
+    ASSERT_EQ(num_utenze, 8);
+    num_righe_visore = 0;
+    report_computo_terminali();
+    EXPECT_EQ(righe_visore_scritte(),
+              (std::vector<std::string>{std::string(72, '-'), "%Computo    erogatori antincendio",
+                                        "codice    tipo                               numero  ",
+                                        "    1...Prova catena                                3",
+                                        "    2...Prova ramo                                  2"}));
+    archivi.ripristina();
+
+    // radiators of 10 elements in the chain, 6 at the exits: 42 elements, 10.5 L at 0.25 L
+    dati_generali.tipo_rete = 3;
+    dati_generali.tipo_terminali = 1;
+    archivio_radiatori[1] = tradiatore{};
+    archivio_radiatori[1].nome = "Prova 600";
+    archivio_radiatori[1].acqua = 0.25;
+    num_radiatori = 1;
+    test::rete_anello_erogatori(std::array<test::erogatore_anello, 5>{
+        {{3, 1, 10, 0}, {4, 1, 10, 0}, {5, 1, 10, 0}, {11, 1, 6, 0}, {12, 1, 6, 0}}});
+    ASSERT_EQ(num_utenze, 8);
+    num_righe_visore = 0;
+    report_computo_terminali();
+    report_volume_acqua();
+    EXPECT_TRUE(scritta("    1...Prova 600                                  42"));
+    EXPECT_TRUE(scritta("CORPI TERMICI  litri:    10.500"));
+    azzera_disegno();
+    azzera_stato_topologia();
 }
 
 // Ducts: length, sheet weight and outer surface; no valves, pipe sheet or water volume.

@@ -20,6 +20,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "results/rapporti_casi.h"
+#include "rete_anello_erogatori.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -237,6 +238,50 @@ TEST_F(RapportiCasi, ConfrontoFavoriti) {
     num_righe_visore = 0;
     utenze[2].codice = 51;
     EXPECT_THROW(report_confronto_favoriti(), errore_intervallo);
+}
+
+// An outlet split in a closed chain is one row with the whole flow drawn at its node, and
+// the totals count it once. The ring: outlets at nodes 3, 4, 5 of the chain draw 100, 90
+// and 80 L/min in the most favoured case; those at the exits 11 and 12 of the open
+// derivations 70 and 60 in the least favoured one. K 80: (q / 80)^2 bar, in m of water.
+TEST_F(RapportiCasi, ConfrontoFavoritiErogatoreDivisoUnaRiga) {
+    idranti[1].k = 80;
+    test::rete_anello_erogatori(std::array<test::erogatore_anello, 5>{
+        {{3, 1, 0, 0}, {4, 1, 0, 0}, {5, 1, 0, 0}, {11, 1, 0, 0}, {12, 1, 0, 0}}});
+    ASSERT_EQ(num_utenze, 8);
+    // a flow from node da to node a along branch b, whichever way the branch is drawn
+    auto flusso = [](int caso, int b, int da, int a, double q) {
+        const bool diritto = rami[b].nodo_iniz == da && rami[b].nodo_fin == a;
+        ASSERT_TRUE(diritto || (rami[b].nodo_iniz == a && rami[b].nodo_fin == da)) << b;
+        portate_zone[caso][b] = diritto ? q : -q;
+    };
+    // the chain fed from both ends: 150 in at node 3, 120 at node 6
+    flusso(1, 2, 2, 3, 150);
+    flusso(1, 3, 3, 4, 50);
+    flusso(1, 4, 5, 4, 40);
+    flusso(1, 5, 6, 5, 120);
+    flusso(1, 6, 7, 6, 120);
+    flusso(2, 10, 7, 10, 130);
+    flusso(2, 11, 10, 11, 70);
+    flusso(2, 12, 10, 12, 60);
+    num_righe_visore = 0;
+    report_confronto_favoriti();
+    std::vector<std::string> r = test::righe_visore_scritte();
+    for (auto& s : r) s.erase(s.find_last_not_of(' ') + 1);
+    EXPECT_EQ(r, (std::vector<std::string>{
+                     "%Report confronto caso più favorite meno favorite",
+                     "ramo...nodo...cod....Q......Q......Press..Press",
+                     "              ice    piu    meno   piu    meno",
+                     "   3      3     1      100.0    0.0 15.928",
+                     "   4      4     1       90.0    0.0 12.901",
+                     "   5      5     1       80.0    0.0 10.194",
+                     "  11     11     1        0.0   70.0         7.805",
+                     "  12     12     1        0.0   60.0         5.734",
+                     "totali [l/m]    270.0  130.0",
+                     "totali [mc/h]    16.2    7.8",
+                 }));
+    azzera_disegno();
+    azzera_stato_topologia();
 }
 
 // Areas: corners included, corners in any order, the last area wins, two consecutive users on
