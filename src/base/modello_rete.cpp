@@ -307,4 +307,26 @@ std::int16_t num_pompe_presenti() {
     return n;
 }
 
+namespace {
+
+bool stesso_erogatore(const tutenza& a, const tutenza& b) {
+    return a.comando >= 1 && a.nodo == b.nodo && a.comando == b.comando;
+}
+
+}  // namespace
+
+bool seconda_meta_erogatore(std::int32_t u) {
+    for (std::int32_t v = 1; v < u; ++v)
+        if (stesso_erogatore(utenze[u], utenze[v])) return true;
+    return false;
+}
+
+double portata_erogatore(std::int32_t u) {
+    double q = utenze[u].portata_utenza;
+    if (utenze[u].comando < 1 || rete_riscaldamento()) return q;
+    for (std::int32_t v = 1; v <= num_utenze; ++v)
+        if (v != u && stesso_erogatore(utenze[u], utenze[v])) q += utenze[v].portata_utenza;
+    return q;
+}
+
 }  // namespace idraven

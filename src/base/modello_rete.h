@@ -305,4 +305,11 @@ bool rami_con_detentore();
 bool rami_con_valvola();
 std::int16_t num_pompe_presenti();
 
+// An outlet inside a closed chain stands as two users made by one command (comando >= 1) at
+// one node. Whether user u is the second of those halves (an earlier user is the first).
+bool seconda_meta_erogatore(std::int32_t u);
+// The flow of user u's outlet: with its other half when it is split, except in heating, where
+// each half holds the whole radiator flow already.
+double portata_erogatore(std::int32_t u);
+
 }  // namespace idraven

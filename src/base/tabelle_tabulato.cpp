@@ -8,7 +8,6 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "base/tipi_rete.h"
 #include "base/utilita.h"
 
 namespace idraven {
@@ -160,18 +159,9 @@ std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n) {
     std::vector<std::uint16_t> ordine(n);
     std::iota(ordine.begin(), ordine.end(), std::uint16_t{1});
     if (n > 500) return ordine;
-    // the flow of the outlet: both halves of one split in a closed chain (users of one command
-    // at one node; heating halves each hold the whole flow)
+    // the flow of the outlet: both halves of one split in a closed chain
     std::vector<double> portate(static_cast<std::size_t>(n) + 1, 0.0);
-    for (std::uint16_t u = 1; u <= n; ++u) {
-        const tutenza& a = utenze[u];
-        double q = a.portata_utenza;
-        if (a.comando >= 1 && !rete_riscaldamento())
-            for (std::int32_t v = 1; v <= num_utenze; ++v)
-                if (v != u && utenze[v].nodo == a.nodo && utenze[v].comando == a.comando)
-                    q += utenze[v].portata_utenza;
-        portate[u] = std::fabs(q);
-    }
+    for (std::uint16_t u = 1; u <= n; ++u) portate[u] = std::fabs(portata_erogatore(u));
     auto q = [&portate](std::uint16_t u) { return portate[u]; };
     for (std::size_t p = 0; p + 1 < ordine.size(); ++p)
         for (std::size_t k = p + 1; k < ordine.size(); ++k)

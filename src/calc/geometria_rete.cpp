@@ -181,14 +181,8 @@ void somma_portata_utenza_nodo(std::int32_t nodo, double& somma, std::int32_t& c
     somma = 0;
     const std::int32_t i = cerca_utenza_nodo(nodo);
     if (i == 0) return;
-    somma += utenze[i].portata_utenza;
+    somma = portata_erogatore(i);  // both halves of an outlet split in a closed chain
     codice = utenze[i].codice;
-    // An outlet inside a closed chain stands as two halves made by one command: it delivers
-    // both. Heating halves each hold the whole radiator flow already.
-    if (utenze[i].comando < 1 || rete_riscaldamento()) return;
-    for (std::int32_t j = i + 1; j <= num_utenze; ++j)
-        if (utenze[j].nodo == nodo && utenze[j].comando == utenze[i].comando)
-            somma += utenze[j].portata_utenza;
 }
 
 void perdita_bocchetta_nodo(std::int32_t nodo, double& perdita) {

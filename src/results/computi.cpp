@@ -145,19 +145,6 @@ std::string nome_terminale(std::int32_t c) {
     return generici[c].des.str();
 }
 
-// Users that stand for an outlet of their own: of the two halves of a terminal split in a
-// closed chain (users of one command at one node) only the first.
-std::vector<bool> utenze_per_terminale() {
-    std::vector<bool> prima(static_cast<std::size_t>(num_utenze > 0 ? num_utenze : 0) + 1, true);
-    std::set<std::pair<std::int32_t, std::int32_t>> comandi;
-    for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        const tutenza& t = utenze[u];
-        if (t.comando >= 1 && !comandi.insert({t.nodo, t.comando}).second)
-            prima[static_cast<std::size_t>(u)] = false;
-    }
-    return prima;
-}
-
 void report_equazioni_fancoil(const std::vector<double>& totali) {
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%Equazioni fancoil");
@@ -273,10 +260,10 @@ void report_computo_terminali() {
     scrivi_riga_tabulato(rete_radiatori() ? "codice    tipo                               elementi"
                                           : "codice    tipo                               numero  ");
     std::vector<double> totali(static_cast<std::size_t>(n) + 1, 0.0);
-    const auto terminale = utenze_per_terminale();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
-        if (t.codice < 1 || t.codice > n || !terminale[static_cast<std::size_t>(u)]) continue;
+        // a terminal split in a closed chain counts once
+        if (t.codice < 1 || t.codice > n || seconda_meta_erogatore(u)) continue;
         totali[static_cast<std::size_t>(t.codice)] += rete_radiatori() ? t.numero_elementi : 1;
     }
     for (std::int32_t c = 1; c <= n; ++c) {
@@ -391,10 +378,9 @@ void report_volume_acqua() {
     const double vt = volume_acqua_impianto();
     double ve = 0;  // litres in the terminals
     if (!rete_irrigatori() && !rete_generica() && !rete_antincendio()) {
-        const auto terminale = utenze_per_terminale();
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             const tutenza& t = utenze[u];
-            if (t.codice < 1 || !terminale[static_cast<std::size_t>(u)]) continue;
+            if (t.codice < 1 || seconda_meta_erogatore(u)) continue;
             const double m = dati_generali.tipo_terminali == 1 ? t.numero_elementi : 1;
             double c = 0;
             if (rete_radiatori() && t.codice <= num_radiatori)

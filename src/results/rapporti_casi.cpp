@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -137,12 +135,11 @@ void report_confronto_favoriti() {
     scrivi_riga_tabulato("ramo...nodo...cod....Q......Q......Press..Press");
     scrivi_riga_tabulato("              ice    piu    meno   piu    meno");
     double totale1 = 0, totale2 = 0;
-    // An outlet split in a closed chain stands as two users of one command at one node; the
-    // balance at the node is its whole flow: one row, by the first half.
-    std::set<std::pair<std::int32_t, std::int32_t>> comandi;
+    // An outlet split in a closed chain: the balance at the node is its whole flow, one row by
+    // the first half.
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& ut = utenze[u];
-        if (ut.comando >= 1 && !comandi.insert({ut.nodo, ut.comando}).second) continue;
+        if (seconda_meta_erogatore(u)) continue;
         const tidrante& erogatore = idranti[ut.codice];
         const double q1 = senza_residui(portata_utenza_caso(1, ut.nodo));
         const double q2 = senza_residui(portata_utenza_caso(2, ut.nodo));
