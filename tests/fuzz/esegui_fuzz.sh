@@ -25,7 +25,7 @@ fi
 generatore=()
 command -v ninja >/dev/null && generatore=(-G Ninja)
 cmake -S "$fuzz" -B "$cartella" "${generatore[@]}" -DCMAKE_CXX_COMPILER="$clang" >/dev/null || exit 1
-cmake --build "$cartella" --parallel "$(nproc)" || exit 1
+cmake --build "$cartella" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" || exit 1
 
 # the targets load the archives from a copy of the data folders: start-up creates missing files
 rm -rf "$cartella/dati"
