@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "cad/dxf_import.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
@@ -151,7 +152,7 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
         "testo[   1] x1= 100.500 y1= 389.750 testo=2,50",
         "testo[   2] x1= 200.000 y1= 140.000 testo=L=2,5",
         "testo[   3] x1=1250.500 y1= 360.000 testo=\\PQH=1,5;più",
-        "%lettura file dxf=" + file.string(),
+        stringa("%lettura file dxf=" + file.string()).str(),  // cut as the listing cuts it
         "TROVATE LINEE TESTO:  30",
         "TESTI        :   3",
         "RAMI LETTI        :   2",

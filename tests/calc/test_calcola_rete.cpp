@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/calcola_rete.h"
@@ -413,7 +414,10 @@ TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     ASSERT_GE(righe.size(), 8u);
     EXPECT_EQ(righe[0], std::string(54, '-'));
     EXPECT_TRUE(righe[1].starts_with("Esame della rete:["));
-    EXPECT_TRUE(righe[1].ends_with("]=" + file.string()));
+    // the line as the listing keeps it: 80 characters at most, the path cut there
+    const auto chiusa = righe[1].find("]=");
+    ASSERT_NE(chiusa, std::string::npos);
+    EXPECT_EQ(righe[1], utf8_sinistra(righe[1].substr(0, chiusa + 2) + file.string(), 80));
     EXPECT_TRUE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
 }
 
