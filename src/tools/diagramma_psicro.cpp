@@ -97,9 +97,11 @@ void disegna_linee_entalpia(double t1, double t2, double x1, double x2) {
         if (xe < x1 || xe > x2 + 1e-9 || te < t1 + 0.05 * (t2 - t1)) continue;
         // above the saturation end, or just under the top beside a line entering there
         if (dall_alto)
-            valori.push_back({etichetta_asse_grafica(h, passo), te + 0.005 * (t2 - t1), x2 - 0.01 * (x2 - x1)});
+            valori.push_back(
+                {etichetta_asse_grafica(h, passo), te + 0.005 * (t2 - t1), x2 - 0.01 * (x2 - x1)});
         else
-            valori.push_back({etichetta_asse_grafica(h, passo), te - 0.035 * (t2 - t1), xe + 0.035 * (x2 - x1)});
+            valori.push_back(
+                {etichetta_asse_grafica(h, passo), te - 0.035 * (t2 - t1), xe + 0.035 * (x2 - x1)});
     }
     // the values in the lines' gray, the unit beside the last
     imposta_colore_grafica(7);

@@ -39,7 +39,8 @@ std::string testo_intervallo(const tintervallo_casella& i) {
     const bool basso = i.minimo > std::numeric_limits<double>::lowest();
     const bool alto = i.massimo < std::numeric_limits<double>::max();
     if (basso && alto) {
-        if (!i.minimo_escluso && !i.massimo_escluso) return "da " + limite(i.minimo) + " a " + limite(i.massimo);
+        if (!i.minimo_escluso && !i.massimo_escluso)
+            return "da " + limite(i.minimo) + " a " + limite(i.massimo);
         return std::string("da ") + limite(i.minimo) + (i.minimo_escluso ? " (escluso)" : "") + " a " +
                limite(i.massimo) + (i.massimo_escluso ? " (escluso)" : "");
     }
@@ -71,8 +72,10 @@ bool leggi_casella_intervallo(std::string_view etichetta, std::string_view testo
                               const tintervallo_casella& intervallo) {
     double letto = valore;
     if (!leggi_casella(etichetta, testo, letto)) return false;
-    const bool sotto = intervallo.minimo_escluso ? !(letto > intervallo.minimo) : !(letto >= intervallo.minimo);
-    const bool sopra = intervallo.massimo_escluso ? !(letto < intervallo.massimo) : !(letto <= intervallo.massimo);
+    const bool sotto =
+        intervallo.minimo_escluso ? !(letto > intervallo.minimo) : !(letto >= intervallo.minimo);
+    const bool sopra =
+        intervallo.massimo_escluso ? !(letto < intervallo.massimo) : !(letto <= intervallo.massimo);
     if (sotto || sopra || !std::isfinite(letto)) {
         ui().messaggio(tipo_messaggio::errore, messaggio_fuori_intervallo(etichetta, letto, intervallo));
         return false;

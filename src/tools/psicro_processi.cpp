@@ -83,7 +83,8 @@ public:
     }
 
     // The message of field k out of its range, in a box and on the page.
-    void fuori(int k, double letto, const tintervallo_casella& intervallo, const std::string& prima = "") const {
+    void fuori(int k, double letto, const tintervallo_casella& intervallo,
+               const std::string& prima = "") const {
         const auto i = static_cast<std::size_t>(k - 1);
         const std::string testo = prima + messaggio_fuori_intervallo(campi_.didascalie[i], letto, intervallo);
         rifiutato = true;
@@ -148,12 +149,15 @@ void proprieta_punto(const lettore& E) {
     double t = 0, u = 0;
     if (!E(1, t, temperatura_aria) || !E(2, u, qualsiasi)) return;
     const bool specifica = E.umidita_specifica_digitata();
-    const tintervallo_casella ammesso = specifica ? tintervallo_casella{0, umidita_saturazione(t)} : percentuale;
+    const tintervallo_casella ammesso =
+        specifica ? tintervallo_casella{0, umidita_saturazione(t)} : percentuale;
     if (!lettore::dentro(u, ammesso)) {
         std::string prima;
         if (u > ammesso.massimo)
-            prima = specifica ? "umidità specifica superiore a quella limite!(=" + numero(ammesso.massimo, 5, 2) + ") "
-                              : "l umidità relativa non può essere maggiore di 100! ";
+            prima =
+                specifica
+                    ? "umidità specifica superiore a quella limite!(=" + numero(ammesso.massimo, 5, 2) + ") "
+                    : "l umidità relativa non può essere maggiore di 100! ";
         E.fuori(2, u, ammesso, prima);
         return;
     }
@@ -225,8 +229,8 @@ void sensibile(const lettore& E) {
     // below the inlet's dew point the air would condense: not a sensible exchange
     if (umidita_saturazione(t2) < x1) {
         const std::optional<double> td = temperatura_rugiada(t1, phi1);
-        non_calcolabile("la temperatura 2 (" + numero(t2, 1, 1) + " C) è sotto il punto di rugiada dell'ingresso (" +
-                        numero(td.value_or(t1), 1, 2) +
+        non_calcolabile("la temperatura 2 (" + numero(t2, 1, 1) +
+                        " C) è sotto il punto di rugiada dell'ingresso (" + numero(td.value_or(t1), 1, 2) +
                         " C): l'aria condensa e lo scambio non è solo sensibile (usare il raffreddamento con "
                         "condensazione)");
         return;
@@ -310,7 +314,8 @@ void raffreddamento_condensazione(const lettore& E) {
         !E(4, tb, temperatura_aria) || !E(5, BF, frazione))
         return;
     if (tb >= t1) {
-        E.fuori(4, tb, tintervallo_casella{-50, t1, false, true}, "la batteria deve essere più fredda dell'aria: ");
+        E.fuori(4, tb, tintervallo_casella{-50, t1, false, true},
+                "la batteria deve essere più fredda dell'aria: ");
         return;
     }
     const double vs1 = volume_specifico(t1, x1);
@@ -374,7 +379,8 @@ bool miscela_ciclo(double ta, double phia, double te, double phie, double r, pun
 }
 
 bool potenze_nulle(double Qs, double Ql) {
-    if (std::fabs(Qs + Ql) > potenza_trascurabile * std::max(1.0, std::fabs(Qs) + std::fabs(Ql))) return false;
+    if (std::fabs(Qs + Ql) > potenza_trascurabile * std::max(1.0, std::fabs(Qs) + std::fabs(Ql)))
+        return false;
     non_calcolabile(
         "la somma delle potenze termiche sensibile e latente è nulla: fattore termico ambiente non "
         "calcolabile");
@@ -391,16 +397,15 @@ bool fattore_nullo(double R) {
 // (kJ/kg) between supply and room: positive, or the case is named and false returned.
 bool portata_carichi(double Q, double dh, double& m) {
     if (std::fabs(dh) < entalpia_trascurabile) {
-        non_calcolabile(
-            "l'entalpia del punto di immissione coincide con quella ambiente (differenza " + numero(dh, 1, 3) +
-            " kj/kg): la portata d'aria non è calcolabile");
+        non_calcolabile("l'entalpia del punto di immissione coincide con quella ambiente (differenza " +
+                        numero(dh, 1, 3) + " kj/kg): la portata d'aria non è calcolabile");
         return false;
     }
     m = Q * 3.6 / dh;
     if (!portata_valida(m)) {
-        non_calcolabile("l'aria immessa non può coprire i carichi: la portata risulterebbe " + numero(m, 1, 0) +
-                        " kg/h (differenza di entalpia immissione-ambiente " + numero(dh, 1, 2) +
-                        " kj/kg di segno opposto ai carichi)");
+        non_calcolabile("l'aria immessa non può coprire i carichi: la portata risulterebbe " +
+                        numero(m, 1, 0) + " kg/h (differenza di entalpia immissione-ambiente " +
+                        numero(dh, 1, 2) + " kj/kg di segno opposto ai carichi)");
         return false;
     }
     return true;
@@ -443,7 +448,8 @@ void ciclo_estivo(const lettore& E) {
     }
     const double xsb = umidita_saturazione(tb);
     if (xsb >= xM) {
-        non_calcolabile("la batteria a " + numero(tb, 1, 1) + " C è sopra il punto di rugiada della miscela (" +
+        non_calcolabile("la batteria a " + numero(tb, 1, 1) +
+                        " C è sopra il punto di rugiada della miscela (" +
                         numero(temperatura_rugiada(tM, c.phiM).value_or(tM), 1, 2) +
                         " C): non deumidifica e il ciclo non è calcolabile");
         return;
@@ -699,12 +705,13 @@ void ciclo_invernale_vapore(const lettore& E) {
     riga_trattini_psicro();
     punto_grafico(5, t, x, "I");
     if (!raggiunto) {
-        non_calcolabile("dopo 300 passi di umidificazione (15 g/kg) il fattore termico ambiente " + numero(R, 1, 3) +
-                        " non è raggiunto: punto di immissione non determinato");
+        non_calcolabile("dopo 300 passi di umidificazione (15 g/kg) il fattore termico ambiente " +
+                        numero(R, 1, 3) + " non è raggiunto: punto di immissione non determinato");
         return;
     }
     if (umidita_relativa(t, x) > 100) {
-        non_calcolabile("il punto di immissione supera la saturazione: umidificazione a vapore non possibile");
+        non_calcolabile(
+            "il punto di immissione supera la saturazione: umidificazione a vapore non possibile");
         return;
     }
     const double hI = entalpia_aria(t, x);

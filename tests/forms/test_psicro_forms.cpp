@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
@@ -342,6 +343,21 @@ TEST_F(FormsPsicro, RisultatiStampatiESalvati) {
     }
     while (!righe.empty() && righe.back().empty()) righe.pop_back();
     EXPECT_EQ(righe, righe_psicro);
+
+    // a case that cannot be computed: its line in red, the others as they were
+    processo_psicro = 6;
+    tcampi_psicro estivo;
+    const char* testi_estivo[] = {"27", "50", "32", "60", "0", "10500", "10", "4500"};
+    for (int k = 0; k < 8; ++k) estivo.testi[k] = testi_estivo[k];
+    calcola_processo_psicro(estivo);
+    ASSERT_EQ(righe_psicro.back().rfind("@ NON CALCOLABILE", 0), 0u);
+    risultati->mostra_righe(righe_psicro);
+    const QTextBlock ultimo = risultati->RichEdit1->document()->lastBlock();
+    EXPECT_EQ(ultimo.text().toStdString(), righe_psicro.back());
+    EXPECT_EQ(ultimo.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_NE(
+        risultati->RichEdit1->document()->firstBlock().begin().fragment().charFormat().foreground().color(),
+        QColor(Qt::red));
     // cancelled: nothing saved
     ui_->testi.push_back(std::nullopt);
     risultati->salva();

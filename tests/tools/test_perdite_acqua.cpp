@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-
 #include <string>
 #include <vector>
 
@@ -148,7 +147,7 @@ TEST_F(CalcolatoreTubi, ProgettoLungoLaSerie6) {
         // 10 m: 131.1 Pa/m still; the stretch's 1311 Pa against 300 would take DN40
         {1, "1", "300", "10", "0", "20", 61, "PERDITA assegnata [pa/m]   =     300.0"},
         {1, "1", "300", "1", "20", "20", 64, "PERDITA assegnata [pa/m]   =     300.0"},  // 162.3 Pa/m
-        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata [pa/m]   =     100.0"},  // 87.3 Pa/m
+        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata [pa/m]   =     100.0"},   // 87.3 Pa/m
         {2, "1", "1", "1", "0", "20", 60, "velocita assegnata[m/s]    =       1.0"},     // 0.751 m/s
         {2, "5", "1,5", "1", "0", "20", 62, "velocita assegnata[m/s]    =       1.5"},   // 1.364 m/s
     };
@@ -346,9 +345,10 @@ TEST_F(CalcolatoreTubi, UnaPortataNullaDopoUnCalcolo) {
     // no flow: refused, its range named, no page
     ui->svuota();
     EXPECT_FALSE(verifica_tubo(c));
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"valore fuori intervallo nel campo \"portata mc/h\": 0; intervallo ammesso: "
-                                       "maggiore di 0. Nessun calcolo eseguito."});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"valore fuori intervallo nel campo \"portata mc/h\": 0; intervallo ammesso: "
+                                 "maggiore di 0. Nessun calcolo eseguito."});
     EXPECT_EQ(num_righe_pagina, 0);
 }
 

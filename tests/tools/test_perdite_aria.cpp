@@ -292,7 +292,8 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
          "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
          "calcolo eseguito."},
         {"ammissibile 0", true, con([](tcaselle_canali& c) { c.ammissibile = "0,0"; }), "errore",
-         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
+         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: maggiore di 0. "
+         "Nessun "
          "calcolo eseguito."},
         {"aria a -300 C", true, con([](tcaselle_canali& c) { c.temperatura = "-300"; }), "errore",
          "valore fuori intervallo nel campo \"temperatura aria['C]\": -300; intervallo ammesso: da -50 a 60. "

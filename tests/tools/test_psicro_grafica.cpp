@@ -3,9 +3,8 @@
 // the mixing chart entity by entity.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -271,8 +270,9 @@ TEST_F(PsicroGrafica, DxfDellaMiscelazione) {
     EXPECT_EQ(curve, 10);
     for (const entita& n : e) {
         const std::string t = n.valore("  1");
-        if (dentro(n) && t.back() != '%' && t != " E" && t != " A" && t != " M")
+        if (dentro(n) && t.back() != '%' && t != " E" && t != " A" && t != " M") {
             EXPECT_EQ(static_cast<long>(std::round(std::stod(t))) % 10, 0) << t;
+        }
     }
     EXPECT_GE(interni - 3 - curve, 12);
     // the segments: E-A in green, then again in black

@@ -153,10 +153,11 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoRifiutiEAriaSecca) {
     c.testi[1] = "100,5";
     esegui(4, c);
     EXPECT_EQ(righe_psicro, std::vector<std::string>{"@ " + ui_->messaggi("errore").at(0)});
-    EXPECT_EQ(ui_->messaggi("errore"),
-              std::vector<std::string>{"l umidità relativa non può essere maggiore di 100! valore fuori intervallo "
-                                       "nel campo \"campo 2\": 100.5; intervallo ammesso: da 0 a 100. Nessun "
-                                       "calcolo eseguito."});
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        std::vector<std::string>{"l umidità relativa non può essere maggiore di 100! valore fuori intervallo "
+                                 "nel campo \"campo 2\": 100.5; intervallo ammesso: da 0 a 100. Nessun "
+                                 "calcolo eseguito."});
 
     // air without vapour has no dew point: dashes, and no point R
     c.testi[1] = "0";
@@ -449,10 +450,18 @@ TEST_F(PsicroProcessi, CasiDegeneriDettiNeiRisultati) {
         {"estivo senza aria esterna", 6, {{5, "0"}}, "l'entalpia del punto di immissione coincide"},
         // a coil too warm for these loads: the supply would be warmer than the room
         {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18.0 C è sopra il punto di rugiada"},
-        {"estivo con batteria calda", 6, {{7, "30"}}, "la temperatura della batteria (30.0 C) non è inferiore"},
-        {"verifica con batteria calda", 21, {{7, "30"}}, "la temperatura della batteria (30.0 C) non è inferiore"},
+        {"estivo con batteria calda",
+         6,
+         {{7, "30"}},
+         "la temperatura della batteria (30.0 C) non è inferiore"},
+        {"verifica con batteria calda",
+         21,
+         {{7, "30"}},
+         "la temperatura della batteria (30.0 C) non è inferiore"},
         {"vapore con riscaldamento sotto la miscela", 17, {{8, "5"}}, "la temperatura di riscaldamento"},
-        {"vapore con carichi di segno opposto", 17, {{6, "-5000"}, {7, "-500"}},
+        {"vapore con carichi di segno opposto",
+         17,
+         {{6, "-5000"}, {7, "-500"}},
          "l'aria immessa non può coprire i carichi"},
         {"vapore con fattore mai raggiunto", 17, {{6, "3000"}, {7, "-2000"}}, "dopo 300 passi"},
         {"sensibile sotto la rugiada", 2, {{4, "5"}}, "la temperatura 2 (5.0 C) è sotto il punto di rugiada"},
@@ -483,15 +492,24 @@ TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
         std::string intervallo;
     };
     const caso casi[] = {
-        {4, 1, "150", "da -50 a 60"},        {4, 1, "-300", "da -50 a 60"},
-        {4, 2, "1875", "da 0 a 100"},        {4, 2, "-5", "da 0 a 100"},
-        {3, 4, "150", "da 0 a 100"},         {3, 3, "150", "da 0 a 100"},
-        {2, 3, "-1200", "maggiore di 0"},    {1, 3, "-8000", "non negativo"},
-        {5, 5, "1,5", "da 0 a 1"},           {5, 3, "0", "maggiore di 0"},
-        {6, 5, "1.2", "da 0 a 1"},           {6, 2, "120", "da 0 a 100"},
-        {21, 8, "-1500", "maggiore di 0"},   {21, 9, "2", "da 0 a 1"},
-        {7, 10, "150", "da 0 a 100"},        {7, 9, "150", "da -50 a 60"},
-        {17, 9, "500", "da 0 a 200"},        {13, 2, "40", "da 0 a 27.2"},
+        {4, 1, "150", "da -50 a 60"},
+        {4, 1, "-300", "da -50 a 60"},
+        {4, 2, "1875", "da 0 a 100"},
+        {4, 2, "-5", "da 0 a 100"},
+        {3, 4, "150", "da 0 a 100"},
+        {3, 3, "150", "da 0 a 100"},
+        {2, 3, "-1200", "maggiore di 0"},
+        {1, 3, "-8000", "non negativo"},
+        {5, 5, "1,5", "da 0 a 1"},
+        {5, 3, "0", "maggiore di 0"},
+        {6, 5, "1.2", "da 0 a 1"},
+        {6, 2, "120", "da 0 a 100"},
+        {21, 8, "-1500", "maggiore di 0"},
+        {21, 9, "2", "da 0 a 1"},
+        {7, 10, "150", "da 0 a 100"},
+        {7, 9, "150", "da -50 a 60"},
+        {17, 9, "500", "da 0 a 200"},
+        {13, 2, "40", "da 0 a 27.2"},
         {5, 4, "27", "da -50 a 27 (escluso)"},
     };
     for (const caso& k : casi) {
@@ -503,7 +521,8 @@ TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
         const auto errori = ui_->messaggi("errore");
         ASSERT_EQ(errori.size(), 1u);
         // the field, the value and its range named; nothing computed
-        EXPECT_NE(errori[0].find("\"campo " + std::to_string(k.campo) + "\""), std::string::npos) << errori[0];
+        EXPECT_NE(errori[0].find("\"campo " + std::to_string(k.campo) + "\""), std::string::npos)
+            << errori[0];
         EXPECT_NE(errori[0].find("intervallo ammesso: " + k.intervallo), std::string::npos) << errori[0];
         EXPECT_EQ(righe_psicro.back(), "@ " + errori[0]);
         EXPECT_FALSE(grafico_aperto());

@@ -71,7 +71,8 @@ TEST(PsicroTabella, ProprietaDelPuntoSullaGrigliaDiStati) {
                 EXPECT_NEAR(umidita_saturazione(t), 1000 * rapporto_umidita(pws(t), p),
                             0.005 * 1000 * rapporto_umidita(pws(t), p));
                 // the enthalpy passes through 0 near 0 C: 0.5 % of its two terms
-                EXPECT_NEAR(entalpia_aria(t, x), h, 0.005 * (std::fabs(1.006 * t) + W * (2501 + 1.86 * std::fabs(t))));
+                EXPECT_NEAR(entalpia_aria(t, x), h,
+                            0.005 * (std::fabs(1.006 * t) + W * (2501 + 1.86 * std::fabs(t))));
                 EXPECT_NEAR(volume_specifico(t, x), v, 0.005 * v);
 
                 const auto td = temperatura_rugiada(t, phi);
