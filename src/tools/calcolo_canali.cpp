@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
@@ -28,14 +29,23 @@ constexpr const char* nessun_canale = "nessuna tubazione secondo i criteri asseg
 bool leggi_caselle_canali(const tcaselle_canali& c, bool progetto) {
     tcalcolatore_canali letto = calcolatore_canali;
     double quota = quota_aria;
-    if (!leggi_casella(etichetta_temperatura_aria, c.temperatura, letto.temperatura) ||
-        !leggi_casella(etichetta_quota_canali, c.quota, quota) ||
-        !leggi_casella(etichetta_portata_canali, c.portata, letto.portata) ||
-        !leggi_casella(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile) ||
-        !leggi_casella(etichetta_k_canali, c.k, letto.k) ||
-        !leggi_casella(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza) ||
-        !leggi_casella(etichetta_rugosita_canali, c.rugosita, letto.rugosita) ||
-        (progetto && !leggi_casella(etichetta_tolleranza_canali, c.tolleranza, letto.tolleranza)))
+    // air of the property formulas, the altitude table, positive flow, length and allowable
+    // value, no negative roughness or k
+    constexpr double senza_limite = std::numeric_limits<double>::max();
+    const tintervallo_casella aria{-50, 60};
+    const tintervallo_casella quote{-250, 3000};
+    const tintervallo_casella positivo{0, senza_limite, true};
+    const tintervallo_casella non_negativo{0, senza_limite};
+    const tintervallo_casella percento{0, 100, true};
+    if (!leggi_casella_intervallo(etichetta_temperatura_aria, c.temperatura, letto.temperatura, aria) ||
+        !leggi_casella_intervallo(etichetta_quota_canali, c.quota, quota, quote) ||
+        !leggi_casella_intervallo(etichetta_portata_canali, c.portata, letto.portata, positivo) ||
+        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, positivo) ||
+        !leggi_casella_intervallo(etichetta_k_canali, c.k, letto.k, non_negativo) ||
+        !leggi_casella_intervallo(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza, positivo) ||
+        !leggi_casella_intervallo(etichetta_rugosita_canali, c.rugosita, letto.rugosita, non_negativo) ||
+        (progetto &&
+         !leggi_casella_intervallo(etichetta_tolleranza_canali, c.tolleranza, letto.tolleranza, percento)))
         return false;
     const double t = letto.temperatura;
     const double viscosita_t = viscosita_aria(t) / 1000000;

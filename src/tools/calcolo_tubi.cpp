@@ -1,5 +1,7 @@
 #include "tools/calcolo_tubi.h"
 
+#include <limits>
+
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -39,11 +41,15 @@ std::string serie_del_tubo() { return nome_serie_tubi(tubo_corrente.serie).str()
 // and densita. Nothing changes when a box is no number.
 bool leggi_caselle_tubi(const tcaselle_tubi& c) {
     tcalcolatore_tubi letto = calcolatore_tubi;
-    if (!leggi_casella(etichetta_temperatura_acqua, c.temperatura, letto.temperatura) ||
-        !leggi_casella(etichetta_portata_tubi, c.portata, letto.portata) ||
-        !leggi_casella(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile) ||
-        !leggi_casella(etichetta_k_tubi, c.k, letto.k) ||
-        !leggi_casella(etichetta_lunghezza_tubi, c.lunghezza, letto.lunghezza))
+    // liquid water of the property tables; positive flow, allowable value and length
+    const tintervallo_casella acqua{0, 100};
+    const tintervallo_casella positivo{0, std::numeric_limits<double>::max(), true};
+    const tintervallo_casella non_negativo{0, std::numeric_limits<double>::max()};
+    if (!leggi_casella_intervallo(etichetta_temperatura_acqua, c.temperatura, letto.temperatura, acqua) ||
+        !leggi_casella_intervallo(etichetta_portata_tubi, c.portata, letto.portata, positivo) ||
+        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, positivo) ||
+        !leggi_casella_intervallo(etichetta_k_tubi, c.k, letto.k, non_negativo) ||
+        !leggi_casella_intervallo(etichetta_lunghezza_tubi, c.lunghezza, letto.lunghezza, positivo))
         return false;
     calcolatore_tubi = letto;
     imposta_acqua_temperatura(letto.temperatura);
@@ -135,7 +141,9 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
         // a free code or another series' pipe between the limits is no choice
         if (!tubo_della_serie(i, c.serie_scelta)) continue;
         const tperdite_tubo p = perdite_tubo_calcolatore(i, c.portata);
-        const double confronto = c.criterio == criterio_velocita_ammissibile ? p.velocita : p.totale;
+        // the allowable loss is per metre of the stretch, as its label says
+        const double confronto =
+            c.criterio == criterio_velocita_ammissibile ? p.velocita : p.totale / c.lunghezza;
         if (confronto <= c.ammissibile) scelto = i;
     }
     if (scelto == 0) {
@@ -164,7 +172,7 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
     if (c.criterio == criterio_velocita_ammissibile)
         riga_pagina_perdite("velocita assegnata[m/s]    =" + valore(c.ammissibile, 1));
     else
-        riga_pagina_perdite("PERDITA assegnata in pascal=" + valore(c.ammissibile, 1));
+        riga_pagina_perdite("PERDITA assegnata [pa/m]   =" + valore(c.ammissibile, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MT H2O     =" + valore(p.totale / 9810, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O     =" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL     =" + valore(p.totale, 1));

@@ -15,6 +15,26 @@ inline constexpr int righe_massime_pagina_perdite = 100;
 // valore unchanged.
 bool leggi_casella(std::string_view etichetta, std::string_view testo, double& valore);
 
+// The range a box accepts: from minimo to massimo, each end included unless it is marked
+// as excluded.
+struct tintervallo_casella {
+    double minimo;
+    double massimo;
+    bool minimo_escluso = false;
+    bool massimo_escluso = false;
+};
+// The range in words: "da -50 a 60", "maggiore di 0", "non negativo".
+std::string testo_intervallo(const tintervallo_casella& intervallo);
+// The field's name from its label: blanks squeezed, the closing ":" removed.
+std::string nome_casella(std::string_view etichetta);
+// As leggi_casella, then the number must lie in the range: outside it the error box names
+// the field and its range and gives false, with valore unchanged.
+bool leggi_casella_intervallo(std::string_view etichetta, std::string_view testo, double& valore,
+                              const tintervallo_casella& intervallo);
+// The message for a value out of its field's range.
+std::string messaggio_fuori_intervallo(std::string_view etichetta, double valore,
+                                       const tintervallo_casella& intervallo);
+
 // A number of a result line: Str(x:10:decimali).
 std::string valore(double x, int decimali);
 

@@ -22,23 +22,26 @@ bool punto_psicro_vuoto(int k) {
 
 namespace {
 
-// Over ice (ASHRAE, Hyland and Wexler), Pa, T in K.
-double pressione_saturazione_ghiaccio(double t) {
-    const double T = t + 273.15;
+// Hyland and Wexler, Pa, over ice below 0 C and over liquid water from 0 C.
+double pressione_saturazione_ghiaccio(double T) {
     return std::exp(-5.6745359e3 / T + 6.3925247 - 9.6778430e-3 * T + 6.2215701e-7 * T * T +
                     2.0747825e-9 * T * T * T - 9.4840240e-13 * T * T * T * T + 4.1635019 * std::log(T));
 }
 
-// The over-ice curve times this factor meets the polynomial at -10 C.
-constexpr double raccordo_ghiaccio = 0.980057;
+double pressione_saturazione_acqua(double T) {
+    return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T -
+                    1.4452093e-8 * T * T * T + 6.5459673 * std::log(T));
+}
+
+// Steps of the bisections of the dew point and the wet bulb: 160 K halved 40 times.
+constexpr int passi_bisezione = 40;
+constexpr double temperatura_minima_ricerca = -100;
 
 }  // namespace
 
 double pressione_saturazione(double t) {
-    if (t < -10) return raccordo_ghiaccio * pressione_saturazione_ghiaccio(t);
-    const double b = t + 10;
-    return 9.81 * (25.96529 + 2.595377 * b + 0.085580442 * b * b + 0.00068916518 * b * b * b +
-                   4.76601456e-5 * b * b * b * b);
+    const double T = t + 273.15;
+    return t < 0 ? pressione_saturazione_ghiaccio(T) : pressione_saturazione_acqua(T);
 }
 
 double umidita_specifica(double t, double phi) {
@@ -64,46 +67,36 @@ double umidita_saturazione(double t) {
 std::optional<double> temperatura_rugiada(double t, double phi) {
     const double x0 = umidita_specifica(t, phi);
     if (!(x0 > 0)) return std::nullopt;
-    double basso = -10, alto = t;
-    if (x0 < umidita_saturazione(-10)) {
-        basso = -60;
-        alto = -10;
-    }
-    int n = 0;
-    double m = 0;
-    for (;;) {
-        ++n;
-        m = (basso + alto) / 2;
-        const double xs = umidita_saturazione(m);
-        if (x0 >= xs)
+    // saturated air of the same specific humidity, over ice below 0 C
+    double basso = temperatura_minima_ricerca, alto = t;
+    for (int n = 0; n < passi_bisezione; ++n) {
+        const double m = (basso + alto) / 2;
+        if (x0 >= umidita_saturazione(m))
             basso = m;
         else
             alto = m;
-        if (std::fabs(x0 - xs) < 0.01 || n > 100) break;
     }
-    return n > 100 ? 0.0 : m;
+    return (basso + alto) / 2;
 }
 
 double temperatura_bulbo_umido(double t, double x) {
-    const double h0 = entalpia_aria(t, x);
-    double basso = -10, alto = t;
-    if (h0 < entalpia_aria(-10, umidita_saturazione(-10))) {
-        basso = -60;
-        alto = std::min(t, -10.0);
-    }
-    int n = 0;
-    double m = 0;
-    for (;;) {
-        ++n;
-        m = (basso + alto) / 2;
-        const double hm = entalpia_aria(m, umidita_saturazione(m));
-        if (h0 >= hm)
+    // thermodynamic wet bulb: the specific humidity that saturating the air adiabatically at
+    // tb brings it to, with the water at tb (ice below 0 C); it rises with tb
+    const double W = x / 1000;
+    auto umidita_raggiunta = [t](double tb) {
+        const double Ws = umidita_saturazione(tb) / 1000;
+        if (tb >= 0) return ((2501 - 2.326 * tb) * Ws - 1.006 * (t - tb)) / (2501 + 1.86 * t - 4.186 * tb);
+        return ((2830 - 0.24 * tb) * Ws - 1.006 * (t - tb)) / (2830 + 1.86 * t - 2.1 * tb);
+    };
+    double basso = temperatura_minima_ricerca, alto = t;
+    for (int n = 0; n < passi_bisezione; ++n) {
+        const double m = (basso + alto) / 2;
+        if (umidita_raggiunta(m) <= W)
             basso = m;
         else
             alto = m;
-        if (n > 300 || std::fabs(hm - h0) < 0.1) break;
     }
-    return m;
+    return (basso + alto) / 2;
 }
 
 double curva_umidita_relativa(double t, int phi) { return umidita_specifica(t, phi); }
@@ -172,7 +165,8 @@ void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x
     const double dx = x2 - x1;
     const double h1 = entalpia_aria(t1, x1);
     const double hv = (1.926 * tv + 2490) * dx / 1000;
-    double basso = t1, alto = t1 + 30, m = t1;
+    // steam colder than the air cools it a little: the search spans both sides
+    double basso = t1 - 30, alto = t1 + 30, m = t1;
     for (int n = 1;; ++n) {
         m = (basso + alto) / 2;
         const double diff = h1 + hv - entalpia_aria(m, x1 + dx);
@@ -188,7 +182,9 @@ void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x
 
 void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2) {
     t2 = t1 - (1 - BF) * (t1 - tb);
-    x2 = x1 - (1 - BF) * (x1 - umidita_saturazione(tb));
+    // a coil at or above the inlet's dew point is dry: it condenses nothing
+    const double xs = umidita_saturazione(tb);
+    x2 = xs < x1 ? x1 - (1 - BF) * (x1 - xs) : x1;
 }
 
 void umidifica_fino_a_retta(int modo, double t1, double x1, double tw, double a, double b, double& t,

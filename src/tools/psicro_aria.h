@@ -30,17 +30,17 @@ extern vettore<tpunto_psicro, 10> punti_grafico_psicro;
 void azzera_punti_grafico();
 bool punto_psicro_vuoto(int k);
 
-// Saturation pressure of water vapour, Pa: the polynomial from -10 C up; below, the
-// over-ice equation scaled to join it at -10 C.
+// Saturation pressure of water vapour, Pa (Hyland and Wexler: over ice below 0 C).
 double pressione_saturazione(double t);
 double umidita_specifica(double t, double phi);
 double umidita_relativa(double t, double x);
 double entalpia_aria(double t, double x);
 double volume_specifico(double t, double x);
 double umidita_saturazione(double t);
-// Dew point of air at t and phi; nothing for air without vapour.
+// Dew point of air at t and phi (frost point below 0 C), to 0.001 K; nothing for air
+// without vapour.
 std::optional<double> temperatura_rugiada(double t, double phi);
-// Temperature of saturated air of the same enthalpy.
+// Thermodynamic wet-bulb temperature, to 0.001 K.
 double temperatura_bulbo_umido(double t, double x);
 // umidita_specifica(t, phi) for phi 100, 90, ... 20 (the chart's curves).
 double curva_umidita_relativa(double t, int phi);
@@ -59,7 +59,8 @@ void scambio_sensibile(double t1, double phi1, double m, double t2, double& x, d
 void umidifica_con_acqua(double t1, double phi1, double tw, double eff, double& t2, double& x2);
 // Humidification with steam at tv up to the specific humidity x2 (kept as given).
 void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x2);
-// Coil at tb with bypass factor BF (0..1).
+// Coil at tb with bypass factor BF (0..1); at or above the inlet's dew point the coil is
+// dry and the specific humidity stays.
 void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2);
 // Humidification (modo 0 water, 1 steam at tw) in steps of 0.05 g/kg until the point meets
 // the line x/1000 = a t + b (or after 101 steps).

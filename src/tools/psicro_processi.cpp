@@ -1,6 +1,7 @@
 #include "tools/psicro_processi.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/cartelle.h"
@@ -16,6 +17,7 @@
 namespace idraven {
 
 std::uint8_t processo_psicro = 4;
+std::optional<double> quota_psicro;
 std::vector<std::string> righe_psicro;
 
 namespace {
@@ -38,34 +40,102 @@ std::string numero_virgola(double valore, int larghezza, int decimali) {
 void errore(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
 void avviso(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
 
+// Set when the process refused a value or a case: the page holds no result.
+bool rifiutato = false;
+
+// A case that cannot be computed: the reason in a box and on the results page.
+void non_calcolabile(const std::string& testo) {
+    rifiutato = true;
+    errore(testo);
+    riga("@ NON CALCOLABILE: " + testo);
+}
+
+constexpr double senza_limite = std::numeric_limits<double>::max();
+// The ranges of the fields: air of the property equations, percentages, liquid water,
+// steam, positive flows, fractions.
+const tintervallo_casella temperatura_aria{-50, 60};
+const tintervallo_casella percentuale{0, 100};
+const tintervallo_casella temperatura_acqua{0, 100};
+const tintervallo_casella temperatura_vapore{0, 200};
+const tintervallo_casella positivo{0, senza_limite, true};
+const tintervallo_casella non_negativo{0, senza_limite};
+const tintervallo_casella frazione{0, 1};
+const tintervallo_casella qualsiasi{std::numeric_limits<double>::lowest(), senza_limite};
+
 // The fields a process reads, read all before it runs.
 class lettore {
 public:
     explicit lettore(const tcampi_psicro& campi) : campi_(campi) {}
 
-    // Field k (1-based): false, with the error box, when its text is not a number.
-    bool operator()(int k, double& valore) const {
+    // Field k (1-based) within its range: false, with the error box, when its text is not a
+    // number or the number lies outside the range (the box and the page name the field and
+    // the range).
+    bool operator()(int k, double& valore, const tintervallo_casella& intervallo) const {
         const auto i = static_cast<std::size_t>(k - 1);
-        return leggi_casella(campi_.didascalie[i], campi_.testi[i], valore);
+        double letto = 0;
+        if (!leggi_casella(campi_.didascalie[i], campi_.testi[i], letto)) return false;
+        if (!dentro(letto, intervallo)) {
+            fuori(k, letto, intervallo);
+            return false;
+        }
+        valore = letto;
+        return true;
     }
 
-    // A humidity typed as the first radio group says.
-    void umidita(double t, double valore, double& phi, double& x) const {
+    // The message of field k out of its range, in a box and on the page.
+    void fuori(int k, double letto, const tintervallo_casella& intervallo,
+               const std::string& prima = "") const {
+        const auto i = static_cast<std::size_t>(k - 1);
+        const std::string testo = prima + messaggio_fuori_intervallo(campi_.didascalie[i], letto, intervallo);
+        rifiutato = true;
+        errore(testo);
+        riga("@ " + testo);
+    }
+
+    // Field k, a humidity typed as the first radio group says, at t: relative 0..100 %, or
+    // specific from 0 to saturation.
+    bool umidita(int k, double t, double& phi, double& x) const {
+        double valore = 0;
+        if (!(*this)(k, valore, non_negativo)) return false;
         if (campi_.umidita == 1) {
+            const tintervallo_casella fino_a_saturazione{0, umidita_saturazione(t)};
+            if (!dentro(valore, fino_a_saturazione)) {
+                fuori(k, valore, fino_a_saturazione);
+                return false;
+            }
             x = valore;
             phi = umidita_relativa(t, x);
         } else {
+            if (!dentro(valore, percentuale)) {
+                fuori(k, valore, percentuale);
+                return false;
+            }
             phi = valore;
             x = umidita_specifica(t, phi);
         }
+        return true;
     }
 
     bool portata_ponderale() const { return campi_.portata == 1; }
     bool umidita_specifica_digitata() const { return campi_.umidita == 1; }
 
+    static bool dentro(double v, const tintervallo_casella& i) {
+        const bool sopra_minimo = i.minimo_escluso ? v > i.minimo : v >= i.minimo;
+        const bool sotto_massimo = i.massimo_escluso ? v < i.massimo : v <= i.massimo;
+        return std::isfinite(v) && sopra_minimo && sotto_massimo;
+    }
+
 private:
     const tcampi_psicro& campi_;
 };
+
+// Tolerances of the degenerate cases: loads in W, enthalpies in kJ/kg, temperatures in K.
+constexpr double potenza_trascurabile = 1e-6;
+constexpr double entalpia_trascurabile = 0.01;
+constexpr double temperatura_trascurabile = 0.01;
+
+// A flow that is no positive finite number cannot be stood behind.
+bool portata_valida(double m) { return std::isfinite(m) && m > 0; }
 
 void punto_grafico(int k, double t, double x, const char* etichetta) {
     punti_grafico_psicro[k].t_punto = t;
@@ -77,19 +147,22 @@ void punto_grafico(int k, double t, double x, const char* etichetta) {
 
 void proprieta_punto(const lettore& E) {
     double t = 0, u = 0;
-    if (!E(1, t) || !E(2, u)) return;
-    double phi = 0, x = 0;
-    if (E.umidita_specifica_digitata()) {
-        const double limite = umidita_saturazione(t);
-        if (limite < u) {
-            avviso("umidità specifica superiore a quella limite!(=" + numero(limite, 5, 2) + ")");
-            return;
-        }
-    } else if (u > 100) {
-        avviso("l umidità relativa non può essere maggiore di 100!");
+    if (!E(1, t, temperatura_aria) || !E(2, u, qualsiasi)) return;
+    const bool specifica = E.umidita_specifica_digitata();
+    const tintervallo_casella ammesso =
+        specifica ? tintervallo_casella{0, umidita_saturazione(t)} : percentuale;
+    if (!lettore::dentro(u, ammesso)) {
+        std::string prima;
+        if (u > ammesso.massimo)
+            prima =
+                specifica
+                    ? "umidità specifica superiore a quella limite!(=" + numero(ammesso.massimo, 5, 2) + ") "
+                    : "l umidità relativa non può essere maggiore di 100! ";
+        E.fuori(2, u, ammesso, prima);
         return;
     }
-    E.umidita(t, u, phi, x);
+    double phi = 0, x = 0;
+    E.umidita(2, t, phi, x);
     riga("       PROPRIETA DEL PUNTO");
     righe_punto(t, phi);
     const double twb = temperatura_bulbo_umido(t, x);
@@ -104,11 +177,11 @@ void proprieta_punto(const lettore& E) {
 }
 
 void miscelazione(const lettore& E) {
-    double t1 = 0, u1 = 0, F1 = 0, t2 = 0, u2 = 0, F2 = 0;
-    if (!E(1, t1) || !E(2, u1) || !E(3, F1) || !E(4, t2) || !E(5, u2) || !E(6, F2)) return;
+    double t1 = 0, F1 = 0, t2 = 0, F2 = 0;
     double phi1 = 0, x1 = 0, phi2 = 0, x2 = 0;
-    E.umidita(t1, u1, phi1, x1);
-    E.umidita(t2, u2, phi2, x2);
+    if (!E(1, t1, temperatura_aria) || !E.umidita(2, t1, phi1, x1) || !E(3, F1, non_negativo) ||
+        !E(4, t2, temperatura_aria) || !E.umidita(5, t2, phi2, x2) || !E(6, F2, non_negativo))
+        return;
     const double vs1 = volume_specifico(t1, x1), vs2 = volume_specifico(t2, x2);
     double m1 = 0, m2 = 0, V1 = 0, V2 = 0;
     if (E.portata_ponderale()) {
@@ -123,8 +196,8 @@ void miscelazione(const lettore& E) {
         m2 = V2 / vs2;
     }
     double tM = 0, phiM = 0, hM = 0, xM = 0;
-    if (!miscela_adiabatica(t1, phi1, V1, t2, phi2, V2, tM, phiM, hM, xM)) {
-        errore("miscelazione impossibile: la somma delle portate ponderali dei due punti è nulla");
+    if (!portata_valida(m1 + m2) || !miscela_adiabatica(t1, phi1, V1, t2, phi2, V2, tM, phiM, hM, xM)) {
+        non_calcolabile("miscelazione impossibile: la somma delle portate dei due punti è nulla");
         return;
     }
     const double vM = volume_specifico(tM, xM);
@@ -149,10 +222,19 @@ void miscelazione(const lettore& E) {
 }
 
 void sensibile(const lettore& E) {
-    double t1 = 0, u1 = 0, F = 0, t2 = 0;
-    if (!E(1, t1) || !E(2, u1) || !E(3, F) || !E(4, t2)) return;
-    double phi1 = 0, x1 = 0;
-    E.umidita(t1, u1, phi1, x1);
+    double t1 = 0, F = 0, t2 = 0, phi1 = 0, x1 = 0;
+    if (!E(1, t1, temperatura_aria) || !E.umidita(2, t1, phi1, x1) || !E(3, F, positivo) ||
+        !E(4, t2, temperatura_aria))
+        return;
+    // below the inlet's dew point the air would condense: not a sensible exchange
+    if (umidita_saturazione(t2) < x1) {
+        const std::optional<double> td = temperatura_rugiada(t1, phi1);
+        non_calcolabile("la temperatura 2 (" + numero(t2, 1, 1) +
+                        " C) è sotto il punto di rugiada dell'ingresso (" + numero(td.value_or(t1), 1, 2) +
+                        " C): l'aria condensa e lo scambio non è solo sensibile (usare il raffreddamento con "
+                        "condensazione)");
+        return;
+    }
     const double m = E.portata_ponderale() ? F : F / volume_specifico(t1, x1);
     double x = 0, phi2 = 0, h1 = 0, h2 = 0, Q = 0;
     scambio_sensibile(t1, phi1, m, t2, x, phi2, h1, h2, Q);
@@ -171,10 +253,10 @@ void sensibile(const lettore& E) {
 }
 
 void umidificazione_acqua(const lettore& E) {
-    double t1 = 0, u1 = 0, tw = 0, eff = 0;
-    if (!E(1, t1) || !E(2, u1) || !E(3, tw) || !E(4, eff)) return;
-    double phi1 = 0, x1 = 0;
-    E.umidita(t1, u1, phi1, x1);
+    double t1 = 0, tw = 0, eff = 0, phi1 = 0, x1 = 0;
+    if (!E(1, t1, temperatura_aria) || !E.umidita(2, t1, phi1, x1) || !E(3, tw, temperatura_acqua) ||
+        !E(4, eff, percentuale))
+        return;
     double t2 = 0, x2 = 0;
     umidifica_con_acqua(t1, phi1, tw, eff, t2, x2);
     riga("    UMIDIFICAZIONE CON ACQUA");
@@ -190,9 +272,28 @@ void umidificazione_acqua(const lettore& E) {
     grafico_psicro_fisso();
 }
 
+// Relative humidity after steam brings air at (t1, x1) to x2.
+double umidita_dopo_vapore(double t1, double x1, double tv, double x2) {
+    double t2 = 0;
+    umidifica_con_vapore(t1, x1, tv, t2, x2);
+    return umidita_relativa(t2, x2);
+}
+
 void umidificazione_vapore(const lettore& E) {
     double t1 = 0, x1 = 0, tv = 0, x2 = 0;
-    if (!E(1, t1) || !E(2, x1) || !E(3, tv) || !E(4, x2)) return;
+    if (!E(1, t1, temperatura_aria)) return;
+    const tintervallo_casella iniziale{0, umidita_saturazione(t1)};
+    if (!E(2, x1, iniziale) || !E(3, tv, temperatura_vapore) || !E(4, x2, non_negativo)) return;
+    // steam adds water: from the initial specific humidity up to saturation
+    if (umidita_dopo_vapore(t1, x1, tv, x2) > 100 || x2 < x1) {
+        double basso = x1, alto = x1 + 100;
+        for (int n = 0; n < 50; ++n) {
+            const double m = (basso + alto) / 2;
+            (umidita_dopo_vapore(t1, x1, tv, m) > 100 ? alto : basso) = m;
+        }
+        E.fuori(4, x2, tintervallo_casella{x1, basso});
+        return;
+    }
     double t2 = 0;
     umidifica_con_vapore(t1, x1, tv, t2, x2);
     riga("    UMIDIFICAZIONE CON VAPORE");
@@ -208,10 +309,15 @@ void umidificazione_vapore(const lettore& E) {
 }
 
 void raffreddamento_condensazione(const lettore& E) {
-    double t1 = 0, u1 = 0, F = 0, tb = 0, BF = 0;
-    if (!E(1, t1) || !E(2, u1) || !E(3, F) || !E(4, tb) || !E(5, BF)) return;
-    double phi1 = 0, x1 = 0;
-    E.umidita(t1, u1, phi1, x1);
+    double t1 = 0, F = 0, tb = 0, BF = 0, phi1 = 0, x1 = 0;
+    if (!E(1, t1, temperatura_aria) || !E.umidita(2, t1, phi1, x1) || !E(3, F, positivo) ||
+        !E(4, tb, temperatura_aria) || !E(5, BF, frazione))
+        return;
+    if (tb >= t1) {
+        E.fuori(4, tb, tintervallo_casella{-50, t1, false, true},
+                "la batteria deve essere più fredda dell'aria: ");
+        return;
+    }
     const double vs1 = volume_specifico(t1, x1);
     double V = 0, m = 0;
     if (E.portata_ponderale()) {
@@ -233,6 +339,7 @@ void raffreddamento_condensazione(const lettore& E) {
     righe_punto(t1, phi1);
     riga("         USCITA");
     righe_punto(t2, phi2);
+    if (x2 == x1) riga("batteria sopra il punto di rugiada dell'aria: batteria secca, nessuna condensa");
     riga_risultato_psicro("Salto di umidità specifica", "g/kg", 7, 3, x1 - x2);
     riga_risultato_psicro("PORTATA ACQUA CONDENSATA", "kg/h", 7, 3, (x1 - x2) * m / 1000);
     azzera_punti_grafico();
@@ -249,6 +356,12 @@ struct punti_ciclo {
     double tM = 0, phiM = 0, hM = 0, xM = 0;
 };
 
+// The room, outdoor and ratio fields (1 to 5) of every cycle.
+bool leggi_ciclo(const lettore& E, double& ta, double& phia, double& te, double& phie, double& r) {
+    return E(1, ta, temperatura_aria) && E(2, phia, percentuale) && E(3, te, temperatura_aria) &&
+           E(4, phie, percentuale) && E(5, r, frazione);
+}
+
 bool miscela_ciclo(double ta, double phia, double te, double phie, double r, punti_ciclo& c) {
     c.xa = umidita_specifica(ta, phia);
     c.ha = entalpia_aria(ta, c.xa);
@@ -257,7 +370,7 @@ bool miscela_ciclo(double ta, double phia, double te, double phie, double r, pun
     c.he = entalpia_aria(te, c.xe);
     c.ve = volume_specifico(te, c.xe);
     if (!miscela_adiabatica(ta, phia, 1 - r, te, phie, r, c.tM, c.phiM, c.hM, c.xM)) {
-        errore(
+        non_calcolabile(
             "miscela dell'aria ambiente con l'aria esterna impossibile: la somma delle portate è nulla "
             "(rapporto aria est/totale)");
         return false;
@@ -266,29 +379,42 @@ bool miscela_ciclo(double ta, double phia, double te, double phie, double r, pun
 }
 
 bool potenze_nulle(double Qs, double Ql) {
-    if (Qs + Ql != 0) return false;
-    errore(
+    if (std::fabs(Qs + Ql) > potenza_trascurabile * std::max(1.0, std::fabs(Qs) + std::fabs(Ql)))
+        return false;
+    non_calcolabile(
         "la somma delle potenze termiche sensibile e latente è nulla: fattore termico ambiente non "
         "calcolabile");
     return true;
 }
 
 bool fattore_nullo(double R) {
-    if (R != 0) return false;
-    errore("potenza termica sensibile nulla: la retta del fattore termico ambiente non è definita");
+    if (std::fabs(R) > 1e-9) return false;
+    non_calcolabile("potenza termica sensibile nulla: la retta del fattore termico ambiente non è definita");
     return true;
 }
 
-bool entalpie_uguali(double h1, double h2) {
-    if (h1 != h2) return false;
-    errore("entalpia del punto di immissione uguale a quella ambiente: portata d'aria non calcolabile");
+// The mass flow that carries the room loads (W) with the enthalpy difference dh
+// (kJ/kg) between supply and room: positive, or the case is named and false returned.
+bool portata_carichi(double Q, double dh, double& m) {
+    if (std::fabs(dh) < entalpia_trascurabile) {
+        non_calcolabile("l'entalpia del punto di immissione coincide con quella ambiente (differenza " +
+                        numero(dh, 1, 3) + " kj/kg): la portata d'aria non è calcolabile");
+        return false;
+    }
+    m = Q * 3.6 / dh;
+    if (!portata_valida(m)) {
+        non_calcolabile("l'aria immessa non può coprire i carichi: la portata risulterebbe " +
+                        numero(m, 1, 0) + " kg/h (differenza di entalpia immissione-ambiente " +
+                        numero(dh, 1, 2) + " kj/kg di segno opposto ai carichi)");
+        return false;
+    }
     return true;
 }
 
 void ciclo_estivo(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, tb = 0, Ql = 0;
-    if (!E(1, ta) || !E(2, phia) || !E(3, te) || !E(4, phie) || !E(5, r) || !E(6, Qs) || !E(7, tb) ||
-        !E(8, Ql))
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, tb, temperatura_aria) ||
+        !E(8, Ql, qualsiasi))
         return;
     azzera_punti_grafico();
     if (potenze_nulle(Qs, Ql)) return;
@@ -314,13 +440,20 @@ void ciclo_estivo(const lettore& E) {
     if (fattore_nullo(R)) return;
     const double aR = (1 - R) / (2490 * R);
     const double bR = c.xa / 1000 - aR * ta;
-    if (tM == tb) {
-        errore(
-            "temperatura di miscela uguale alla temperatura della batteria: la retta della batteria non "
-            "è definita");
+    if (tM - tb < temperatura_trascurabile) {
+        non_calcolabile("la temperatura della batteria (" + numero(tb, 1, 1) +
+                        " C) non è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) +
+                        " C): la batteria non raffredda");
         return;
     }
     const double xsb = umidita_saturazione(tb);
+    if (xsb >= xM) {
+        non_calcolabile("la batteria a " + numero(tb, 1, 1) +
+                        " C è sopra il punto di rugiada della miscela (" +
+                        numero(temperatura_rugiada(tM, c.phiM).value_or(tM), 1, 2) +
+                        " C): non deumidifica e il ciclo non è calcolabile");
+        return;
+    }
     const double aC = (xM - xsb) * 0.001 / (tM - tb);
     const double bC = 0.001 * xsb - aC * tb;
     double tC = 0, xC = 0;
@@ -328,7 +461,8 @@ void ciclo_estivo(const lettore& E) {
     if (aR < aC) {
         tC = (bR - bC) / (aC - aR);
         xC = 1000 * (aC * tC + bC);
-        incontro = tC >= tb;
+        // the coil outlet lies between the coil point and the mixture
+        incontro = std::isfinite(tC) && tC >= tb && tC <= tM + temperatura_trascurabile;
     }
     double BF = 0, tP = 0, xP = 0, hP = 0;
     if (!incontro) {
@@ -336,7 +470,7 @@ void ciclo_estivo(const lettore& E) {
         const auto risposta = ui().chiedi_testo("Immettere fattore di bypass batteria:", "", "");
         const auto valore = risposta ? leggi_reale(*risposta, true) : std::nullopt;
         if (!valore || !(*valore >= 0 && *valore <= 1)) {
-            errore("fattore di bypass non valido: serve un numero da 0 a 1; il ciclo non prosegue");
+            non_calcolabile("fattore di bypass non valido: serve un numero da 0 a 1; il ciclo non prosegue");
             return;
         }
         BF = *valore;
@@ -344,21 +478,32 @@ void ciclo_estivo(const lettore& E) {
         xP = 1000 * (aC * tP + bC);
         hP = entalpia_aria(tP, xP);
         blocco_punto("      Punto uscita batteria:", tP, umidita_relativa(tP, xP));
-        if (aR == 0) {
-            errore(
+        if (std::fabs(aR) < 1e-12) {
+            non_calcolabile(
                 "potenza termica latente nulla: la retta ambiente non raggiunge l'umidità specifica "
                 "dell'uscita batteria");
             return;
         }
         xC = xP;
         tC = (xP / 1000 - bR) / aR;
+        if (!(tC >= tP - temperatura_trascurabile)) {
+            non_calcolabile("il punto di immissione sulla retta ambiente (" + numero(tC, 1, 2) +
+                            " C) è più freddo dell'uscita batteria (" + numero(tP, 1, 2) +
+                            " C): servirebbe un postraffreddamento");
+            return;
+        }
     }
     const double hC = entalpia_aria(tC, xC);
     blocco_punto("      Punto immissione in ambiente", tC, umidita_relativa(tC, xC));
     punto_grafico(5, tC, xC, "C");
     if (!incontro) punto_grafico(6, tP, xP, "P");
-    if (entalpie_uguali(c.ha, hC)) return;
-    const double m = (Qs + Ql) * 3.6 / (c.ha - hC);
+    double m = 0;
+    if (!portata_carichi(Qs + Ql, c.ha - hC, m)) return;
+    if (xC > xM) {
+        non_calcolabile("l'umidità specifica di immissione (" + numero(xC, 1, 2) +
+                        " g/kg) supera quella di miscela: la batteria non può aggiungere acqua");
+        return;
+    }
     const double me = m * r, ma = m * (1 - r);
     const double vC = volume_specifico(tC, xC);
     riga_trattini_psicro();
@@ -384,8 +529,8 @@ void ciclo_estivo(const lettore& E) {
 
 void verifica_estiva(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, tb = 0, m = 0, BF = 0;
-    if (!E(1, ta) || !E(2, phia) || !E(3, te) || !E(4, phie) || !E(5, r) || !E(7, tb) || !E(8, m) ||
-        !E(9, BF))
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(7, tb, temperatura_aria) || !E(8, m, positivo) ||
+        !E(9, BF, frazione))
         return;
     azzera_punti_grafico();
     riga("CICLO ESTIVO-VERIFICA");
@@ -400,9 +545,15 @@ void verifica_estiva(const lettore& E) {
     const double tM = c.tM;
     const double xM = umidita_specifica(tM, c.phiM);
     blocco_punto("      Punto di miscela", tM, c.phiM);
-    const double xsb = umidita_saturazione(tb);
-    const double tP = tb + (tM - tb) * BF;
-    const double xP = xsb + BF * (xM - xsb);
+    if (tM - tb < temperatura_trascurabile) {
+        non_calcolabile("la temperatura della batteria (" + numero(tb, 1, 1) +
+                        " C) non è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) +
+                        " C): la batteria non raffredda");
+        return;
+    }
+    // a coil above the mixture's dew point cools it dry
+    double tP = 0, xP = 0;
+    batteria_con_bypass(tM, xM, tb, BF, tP, xP);
     const double hP = entalpia_aria(tP, xP);
     blocco_punto("      Punto uscita batteria:", tP, umidita_relativa(tP, xP));
     const double me = m * r, ma = m * (1 - r);
@@ -438,12 +589,13 @@ void inizio_ciclo_invernale(double Qs, double Ql, double r) {
     riga_valore_psicro(8, 0, "Potenza termica sensibile", " watt", Qs);
     riga_valore_psicro(8, 0, "Potenza termica latente  ", " watt", Ql);
     riga_valore_psicro(8, 3, "Rapporto aria est/totale ", "", r);
+    riga("(potenze positive: calore da fornire all'ambiente)");
 }
 
 void ciclo_invernale(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, Ql = 0, tpre = 0, tpost = 0, eff = 0;
-    if (!E(1, ta) || !E(2, phia) || !E(3, te) || !E(4, phie) || !E(5, r) || !E(6, Qs) || !E(7, Ql) ||
-        !E(8, tpre) || !E(9, tpost) || !E(10, eff))
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, Ql, qualsiasi) ||
+        !E(8, tpre, temperatura_aria) || !E(9, tpost, temperatura_aria) || !E(10, eff, percentuale))
         return;
     efficienza_umidificazione = eff;
     punti_ciclo c;
@@ -467,9 +619,18 @@ void ciclo_invernale(const lettore& E) {
         const double a = (1 - R) / (2480 * R);
         const double b = c.xa / 1000 - a * ta;
         const double xI = 1000 * (a * tpost + b);
+        if (!(xI > xM)) {
+            non_calcolabile("l'umidità specifica di immissione (" + numero(xI, 1, 2) +
+                            " g/kg) non supera quella di miscela (" + numero(xM, 1, 2) +
+                            " g/kg): l'umidificatore non ha acqua da aggiungere");
+            return;
+        }
         const std::optional<double> preriscaldamento = temperatura_preriscaldamento(xI, tM, xM);
         if (!preriscaldamento) {
-            riga("nessuna temperatura di preriscaldamento con l'efficienza di umidificazione assegnata");
+            non_calcolabile("nessuna temperatura di preriscaldamento da " + numero(tM, 1, 1) + " a " +
+                            numero(tM + 25, 1, 1) + " C porta l'umidificatore con efficienza " +
+                            numero(efficienza_umidificazione, 1, 0) + " % all'umidità di immissione " +
+                            numero(xI, 1, 2) + " g/kg");
             return;
         }
         const double tP = *preriscaldamento;
@@ -480,8 +641,8 @@ void ciclo_invernale(const lettore& E) {
         blocco_punto("FINE POSTriscaldamento ", tpost, umidita_relativa(tpost, xI));
         riga_trattini_psicro();
         const double hP = entalpia_aria(tP, xM), hU = entalpia_aria(tU, xI), hI = entalpia_aria(tpost, xI);
-        if (entalpie_uguali(c.ha, hI)) return;
-        const double m = 3.6 * (Qs + Ql) / (hI - c.ha);
+        double m = 0;
+        if (!portata_carichi(Qs + Ql, hI - c.ha, m)) return;
         const double vM = volume_specifico(tM, xM);
         riga_risultato_psicro("Portata ponderale totale", "kg/h", 7, 0, m);
         riga_risultato_psicro("Portata ponderale aria est", "kg/h", 7, 0, m * r);
@@ -492,8 +653,9 @@ void ciclo_invernale(const lettore& E) {
         riga_risultato_psicro("Potenza preriscaldamento", "watt", 7, 0, (hP - hM) * m / 3.6);
         riga_risultato_psicro("Potenza riscaldamento totale", "watt", 7, 0, (hP - hM + hI - hU) * m / 3.6);
         riga_risultato_psicro("Portata acqua umidificazione", "kg/h", 7, 1, (xI - xM) * m / 1000);
+        // given to the room, as the loads are typed
         riga_risultato_psicro("Verifica potenza termica latente", "watt", 7, 1,
-                              (entalpia_aria(ta, c.xa) - entalpia_aria(ta, xI)) * m / 3.6);
+                              (entalpia_aria(ta, xI) - entalpia_aria(ta, c.xa)) * m / 3.6);
         riga_risultato_psicro("Verifica potenza termica sensibile", "watt", 7, 1,
                               (entalpia_aria(tpost, xI) - entalpia_aria(ta, xI)) * m / 3.6);
         punto_grafico(4, tP, xM, "P");
@@ -506,8 +668,8 @@ void ciclo_invernale(const lettore& E) {
 
 void ciclo_invernale_vapore(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, Ql = 0, tH = 0, tv = 0;
-    if (!E(1, ta) || !E(2, phia) || !E(3, te) || !E(4, phie) || !E(5, r) || !E(6, Qs) || !E(7, Ql) ||
-        !E(8, tH) || !E(9, tv))
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, Ql, qualsiasi) ||
+        !E(8, tH, temperatura_aria) || !E(9, tv, temperatura_vapore))
         return;
     punti_ciclo c;
     if (!miscela_ciclo(ta, phia, te, phie, r, c)) return;
@@ -520,26 +682,42 @@ void ciclo_invernale_vapore(const lettore& E) {
     punto_grafico(1, ta, c.xa, "A");
     punto_grafico(2, te, c.xe, "E");
     punto_grafico(3, tM, xM, "M");
+    if (tH < tM) {
+        non_calcolabile("la temperatura di riscaldamento (" + numero(tH, 1, 1) +
+                        " C) è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) + " C)");
+        return;
+    }
     blocco_punto("FINE riscaldamento", tH, umidita_relativa(tH, xM));
     punto_grafico(4, tH, xM, "P");
     if (potenze_nulle(Qs, Ql)) return;
     const double R = Qs / (Qs + Ql);
     double t = tH, x = xM;
-    for (int passo = 1; passo <= 300; ++passo) {
+    bool raggiunto = false;
+    for (int passo = 1; passo <= 300 && !raggiunto; ++passo) {
         const double S = 1.004 * (t - ta);
         const double L = (1.926 * t + 2490) * (x - c.xa) / 1000;
-        const bool raggiunto = S + L != 0 && std::fabs(S / (S + L) - R) <= 0.01;
+        raggiunto = S + L != 0 && std::fabs(S / (S + L) - R) <= 0.01;
         double x2 = x + 0.05;
         umidifica_con_vapore(t, x, tv, t, x2);
         x = x2;
-        if (raggiunto) break;
     }
     blocco_punto("Punto Immissione in ambiente", t, umidita_relativa(t, x));
     riga_trattini_psicro();
     punto_grafico(5, t, x, "I");
+    if (!raggiunto) {
+        non_calcolabile("dopo 300 passi di umidificazione (15 g/kg) il fattore termico ambiente " +
+                        numero(R, 1, 3) + " non è raggiunto: punto di immissione non determinato");
+        return;
+    }
+    if (umidita_relativa(t, x) > 100) {
+        non_calcolabile(
+            "il punto di immissione supera la saturazione: umidificazione a vapore non possibile");
+        return;
+    }
     const double hI = entalpia_aria(t, x);
-    if (entalpie_uguali(c.ha, hI)) return;
-    const double m = 3.6 * (Qs + Ql) / (c.ha - hI);
+    double m = 0;
+    // the sign of the loads as in the winter cycle with water: heat given to the room
+    if (!portata_carichi(Qs + Ql, hI - c.ha, m)) return;
     const double vM = volume_specifico(tM, xM);
     riga_risultato_psicro("Portata ponderale totale", "kg/h", 7, 0, m);
     riga_risultato_psicro("Portata ponderale aria est", "kg/h", 7, 0, m * r);
@@ -592,6 +770,7 @@ void blocco_punto(const std::string& titolo, double t, double phi) {
 
 void calcola_processo_psicro(const tcampi_psicro& campi) {
     righe_psicro.clear();
+    rifiutato = false;
     const lettore E(campi);
     switch (processo_psicro) {
         case 4:
@@ -625,8 +804,12 @@ void calcola_processo_psicro(const tcampi_psicro& campi) {
             ciclo_invernale_vapore(E);
             break;
         default:
-            break;
+            return;
     }
+    if (rifiutato || righe_psicro.empty()) return;
+    riga_trattini_psicro();
+    riga("pressione atmosferica di calcolo:" + numero_virgola(pressione_psicro / 100, 9, 2) + " mbar" +
+         (quota_psicro ? " (altezza s.l.m." + numero(*quota_psicro, 6, 0) + " m)" : std::string()));
 }
 
 void converti_altezza_psicro() {
@@ -634,7 +817,16 @@ void converti_altezza_psicro() {
     if (!risposta) return;
     const auto z = leggi_reale(*risposta, true);
     if (!z || !std::isfinite(*z)) return;
+    // the altitude table's range
+    const tintervallo_casella quote{-250, 3000};
+    if (*z < quote.minimo || *z > quote.massimo) {
+        errore(messaggio_fuori_intervallo("ALTEZZA S.L.M. (metri)", *z, quote));
+        return;
+    }
     const double p = pressione_da_quota(*z) * 101335 / 760;
+    // every property from now on at this pressure
+    pressione_psicro = p;
+    quota_psicro = *z;
     const std::filesystem::path file = cartella_archivi_base.parent_path() / "patm.txt";
     try {
         scrivi_file_sostituendo(file, str_reale_esponenziale(p, 23) + "\n");

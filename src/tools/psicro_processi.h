@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace idraven {
 // 13 steam humidification, 5 cooling coil, 6 summer cycle, 21 summer check, 7 winter
 // cycle, 17 winter cycle with steam.
 extern std::uint8_t processo_psicro;
+// The altitude whose pressure the tool computes at, when one was chosen (m).
+extern std::optional<double> quota_psicro;
 
 // What the input form gives a process.
 struct tcampi_psicro {
@@ -26,8 +29,10 @@ struct tcampi_psicro {
 // The lines of the results window.
 extern std::vector<std::string> righe_psicro;
 
-// Empties the lines and runs processo_psicro. A field that is not a number (the comma is
-// a decimal point) is named in an error box and the process does not run.
+// Empties the lines and runs processo_psicro, then writes the pressure it computed at. A
+// field that is not a number (the comma is a decimal point) or lies outside its range is
+// named in an error box and the process computes nothing; a case that cannot be computed
+// is named on the page.
 void calcola_processo_psicro(const tcampi_psicro& campi);
 
 // Result lines: the number with a decimal comma.
@@ -40,8 +45,10 @@ void righe_punto(double t, double phi);
 void righe_punto_x(double t, double x);
 void blocco_punto(const std::string& titolo, double t, double phi);
 
-// The altitude asked in an input box: the pressure is written to patm.txt in the
-// program's folder and shown in mbar. A text that is not a number does nothing.
+// The altitude asked in an input box (-250 .. 3000 m, the table's range): the pressure
+// becomes pressione_psicro for every later calculation, is written to patm.txt in the
+// program's folder and shown in mbar. A text that is not a number does nothing; an
+// altitude out of the range gets a message naming the range and changes nothing.
 void converti_altezza_psicro();
 
 }  // namespace idraven

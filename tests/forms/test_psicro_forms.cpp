@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <filesystem>
@@ -203,8 +204,8 @@ TEST_F(FormsPsicro, OgniPulsanteMostraISuoiCampi) {
           {3, "temperatura esterna  [C]:", "-5"},
           {4, "umidita     esterna  [%]:", "90"},
           {5, "rapporto aria est/totale    :", "0.2"},
-          {6, "Potenza sensibile ambiente[w]:", "5000"},
-          {7, "Potenza latente ambiente  [w]:", "-500"},
+          {6, "Potenza sensibile ambiente[w] (+ fornita):", "5000"},
+          {7, "Potenza latente ambiente  [w] (+ fornita):", "500"},
           {9, "temperatura postriscaldam [C]:", "39"}}},
         {&Tform_psicro::BitBtn12,
          17,
@@ -217,8 +218,8 @@ TEST_F(FormsPsicro, OgniPulsanteMostraISuoiCampi) {
           {3, "temperatura esterna      [C]:", "-5"},
           {4, "umidita     esterna      [%]:", "90"},
           {5, "rapporto aria est/totale    :", "0.5"},
-          {6, "Potenza sensib   ambiente[w]:", "-5000"},
-          {7, "Potenza latente ambiente [w]:", "500"},
+          {6, "Potenza sensib   ambiente[w] (+ fornita):", "5000"},
+          {7, "Potenza latente ambiente [w] (+ fornita):", "500"},
           {8, "temperatura riscaldamento[C]:", "35"},
           {9, "temperatura vapore       [C]:", "80"}}},
     };
@@ -280,9 +281,15 @@ TEST_F(FormsPsicro, CalcolaMostraGraficoERisultati) {
     form->vai_calcolo();
     EXPECT_TRUE(testo.startsWith("       MISCELAZIONE\n        punto 1\nTemperatura        :   26,0 C"));
     EXPECT_EQ(ui_->messaggi("form"), std::vector<std::string>{"TForm_grafica"});
-    // the set-up ran again: defaults back, chart table emptied
-    EXPECT_EQ(form->Edit[0]->text(), "27");
-    for (int k = 1; k <= 10; ++k) EXPECT_TRUE(punto_psicro_vuoto(k));
+    // what the user typed stays, and so do the choices of the radio groups
+    EXPECT_EQ(form->Edit[0]->text(), "26");
+    form->voci_portata[1]->setChecked(true);
+    form->Edit[2]->setText("900");
+    QTimer::singleShot(0, [&] { QApplication::activeModalWidget()->close(); });
+    form->vai_calcolo();
+    EXPECT_EQ(form->Edit[2]->text(), "900");
+    EXPECT_TRUE(form->voci_portata[1]->isChecked());
+    EXPECT_EQ(form->campi().testi[0], "26");
 
     // a field that is no number: its caption in the message, an empty results window
     form->Edit[2]->setText("ottomila");
@@ -336,6 +343,21 @@ TEST_F(FormsPsicro, RisultatiStampatiESalvati) {
     }
     while (!righe.empty() && righe.back().empty()) righe.pop_back();
     EXPECT_EQ(righe, righe_psicro);
+
+    // a case that cannot be computed: its line in red, the others as they were
+    processo_psicro = 6;
+    tcampi_psicro estivo;
+    const char* testi_estivo[] = {"27", "50", "32", "60", "0", "10500", "10", "4500"};
+    for (int k = 0; k < 8; ++k) estivo.testi[k] = testi_estivo[k];
+    calcola_processo_psicro(estivo);
+    ASSERT_EQ(righe_psicro.back().rfind("@ NON CALCOLABILE", 0), 0u);
+    risultati->mostra_righe(righe_psicro);
+    const QTextBlock ultimo = risultati->RichEdit1->document()->lastBlock();
+    EXPECT_EQ(ultimo.text().toStdString(), righe_psicro.back());
+    EXPECT_EQ(ultimo.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_NE(
+        risultati->RichEdit1->document()->firstBlock().begin().fragment().charFormat().foreground().color(),
+        QColor(Qt::red));
     // cancelled: nothing saved
     ui_->testi.push_back(std::nullopt);
     risultati->salva();

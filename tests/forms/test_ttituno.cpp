@@ -185,11 +185,16 @@ TEST_F(FormCanaliAria, ErroriConIlFormAperto) {
          "portata mc/h :valore:6000 mc illegale!"},
         {"tolleranza", form->Edit7, "trenta", form->BitBtn4, "errore",
          "tolleranza % :valore:trenta illegale!"},
-        {"viscosita", form->Edit1, "-250", form->SpeedButton1, "informazione", "viscosita=0!"},
-        {"lunghezza 0", form->Edit5, "0", form->BitBtn4, "informazione",
-         "perdita ammissibile x lunghezza = 0!"},
-        {"tolleranza 0", form->Edit7, "0", form->BitBtn4, "informazione",
-         "nessuna tubazione secondo i criteri assegnati!"},
+        // out of range: the field and its range named
+        {"aria a -250 C", form->Edit1, "-250", form->SpeedButton1, "errore",
+         "valore fuori intervallo nel campo \"temperatura aria['C]\": -250; intervallo ammesso: da -50 a 60. "
+         "Nessun calcolo eseguito."},
+        {"lunghezza 0", form->Edit5, "0", form->BitBtn4, "errore",
+         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
+         "calcolo eseguito."},
+        {"tolleranza 0", form->Edit7, "0", form->BitBtn4, "errore",
+         "valore fuori intervallo nel campo \"tolleranza %\": 0; intervallo ammesso: da 0 (escluso) a 100. "
+         "Nessun calcolo eseguito."},
     };
     for (const caso& c : casi) {
         form->inizia(1024, 768);

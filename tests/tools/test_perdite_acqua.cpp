@@ -3,6 +3,7 @@
 // errors, the boxes, and a project of another kind in memory.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -139,12 +140,14 @@ TEST_F(CalcolatoreTubi, ProgettoLungoLaSerie6) {
         const char* riga_criterio;
     };
     // first pipe of series 6 (codes 58..69) within the allowable value, by the unit loss
-    // formula worked apart: the stretch total (length and k included) is what is compared
+    // formula worked apart: the stretch total (length and k included) per metre is what is
+    // compared with the allowable loss in Pa/m
     const caso casi[] = {
-        {1, "1", "300", "1", "0", "20", 61, "PERDITA assegnata in pascal=     300.0"},   // 131.1 Pa
-        {1, "1", "300", "10", "0", "20", 63, "PERDITA assegnata in pascal=     300.0"},  // 164.4 Pa
-        {1, "1", "300", "1", "20", "20", 64, "PERDITA assegnata in pascal=     300.0"},  // 162.3 Pa
-        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata in pascal=     100.0"},   // 87.3 Pa
+        {1, "1", "300", "1", "0", "20", 61, "PERDITA assegnata [pa/m]   =     300.0"},  // 131.1 Pa/m
+        // 10 m: 131.1 Pa/m still; the stretch's 1311 Pa against 300 would take DN40
+        {1, "1", "300", "10", "0", "20", 61, "PERDITA assegnata [pa/m]   =     300.0"},
+        {1, "1", "300", "1", "20", "20", 64, "PERDITA assegnata [pa/m]   =     300.0"},  // 162.3 Pa/m
+        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata [pa/m]   =     100.0"},   // 87.3 Pa/m
         {2, "1", "1", "1", "0", "20", 60, "velocita assegnata[m/s]    =       1.0"},     // 0.751 m/s
         {2, "5", "1,5", "1", "0", "20", 62, "velocita assegnata[m/s]    =       1.5"},   // 1.364 m/s
     };
@@ -175,9 +178,10 @@ TEST_F(CalcolatoreTubi, ProgettoLungoLaSerie6) {
 TEST_F(CalcolatoreTubi, PaginaDelProgettoParolaPerParola) {
     scegli_serie_calcolatore(6);
     tcaselle_tubi c = esempio();
-    c.ammissibile = "800";
+    c.ammissibile = "160";
     ASSERT_TRUE(progetta_tubi(c));
-    // DN20 loses 2540 Pa at 1 m3/h along 5 m: DN25, the example's pipe, is the first
+    // at 1 m3/h along 5 m with k 1.5 DN20 loses 2312 Pa (462 Pa/m), DN25 772 Pa (154 Pa/m):
+    // DN25, the example's pipe, is the first within 160 Pa/m
     const std::vector<std::string> attese = {
         "TUBAZIONE selezionata    =DN25 33,7x3,2  ",
         "SERIE=Acciaio nero EN 10255 serie media",
@@ -193,7 +197,7 @@ TEST_F(CalcolatoreTubi, PaginaDelProgettoParolaPerParola) {
         "NUMERO DI  REYNOLDS  =     19857",
         "RUGOSITA ASSOLUTA[micron]=      45.0",
         "RUGOSITA  RELATIVA   =    0.0016",
-        "PERDITA assegnata in pascal=     800.0",
+        "PERDITA assegnata [pa/m]   =     160.0",
         "PERDITA DI CARICO TOTALE IN MT H2O     =     0.079",
         "PERDITA DI CARICO TOTALE IN MM H2O     =      78.7",
         "PERDITA DI CARICO TOTALE IN PASCAL     =     771.7",
@@ -217,7 +221,32 @@ TEST_F(CalcolatoreTubi, ErroriSenzaPagina) {
     lettera.lunghezza = "5 m";
     tcaselle_tubi stretta = esempio();
     stretta.ammissibile = "0.001";
+    auto con = [](auto modifica) {
+        tcaselle_tubi c = esempio();
+        modifica(c);
+        return c;
+    };
+    // a value out of the range of its physics or of the water tables: the field and the
+    // range named, nothing computed
+    auto fuori = [](const char* campo, const char* valore, const char* intervallo) {
+        static std::deque<std::string> testi;
+        testi.push_back(std::string("valore fuori intervallo nel campo \"") + campo + "\": " + valore +
+                        "; intervallo ammesso: " + intervallo + ". Nessun calcolo eseguito.");
+        return testi.back().c_str();
+    };
     const caso casi[] = {
+        {"acqua a 150 C", 6, 61, false, con([](tcaselle_tubi& c) { c.temperatura = "150"; }),
+         fuori("temperatura acqua['C]", "150", "da 0 a 100"), "errore"},
+        {"acqua a -300 C", 6, 61, true, con([](tcaselle_tubi& c) { c.temperatura = "-300"; }),
+         fuori("temperatura acqua['C]", "-300", "da 0 a 100"), "errore"},
+        {"portata negativa", 6, 61, false, con([](tcaselle_tubi& c) { c.portata = "-1"; }),
+         fuori("portata mc/h", "-1", "maggiore di 0"), "errore"},
+        {"k negativo", 6, 61, false, con([](tcaselle_tubi& c) { c.k = "-2"; }),
+         fuori("k(perdite concentrate)", "-2", "non negativo"), "errore"},
+        {"lunghezza negativa", 6, 61, true, con([](tcaselle_tubi& c) { c.lunghezza = "-5"; }),
+         fuori("LUNGHEZZA[M]", "-5", "maggiore di 0"), "errore"},
+        {"ammissibile nullo", 6, 61, true, con([](tcaselle_tubi& c) { c.ammissibile = "0"; }),
+         fuori("PERD AMM [PA/M]", "0", "maggiore di 0"), "errore"},
         {"serie 0", 0, 61, true, esempio(), "serie<1!", "informazione"},
         {"serie senza tubi", 41, 61, true, esempio(), "limiti non trovati!", "informazione"},
         {"nessun tubo", 6, 61, true, stretta, "nessuna tubazione secondo i criteri assegnati!",
@@ -313,10 +342,14 @@ TEST_F(CalcolatoreTubi, UnaPortataNullaDopoUnCalcolo) {
     ASSERT_TRUE(verifica_tubo(esempio()));
     tcaselle_tubi c = esempio();
     c.portata = "0";
-    ASSERT_TRUE(verifica_tubo(c));
-    // no friction factor of the flow before stays on the page
-    EXPECT_EQ(pagina()[10], "Lamda              =    0.0000");
-    EXPECT_EQ(pagina()[16], "PERDITA DI CARICO TOTALE IN PASCAL=       0.0");
+    // no flow: refused, its range named, no page
+    ui->svuota();
+    EXPECT_FALSE(verifica_tubo(c));
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"valore fuori intervallo nel campo \"portata mc/h\": 0; intervallo ammesso: "
+                                 "maggiore di 0. Nessun calcolo eseguito."});
+    EXPECT_EQ(num_righe_pagina, 0);
 }
 
 TEST_F(CalcolatoreTubi, ElenchiEImpostazione) {

@@ -283,16 +283,33 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
         return c;
     };
     const caso casi[] = {
-        {"tolleranza 0", true, con([](tcaselle_canali& c) { c.tolleranza = "0"; }), "informazione",
-         "nessuna tubazione secondo i criteri assegnati!"},
-        {"lunghezza 0", true, con([](tcaselle_canali& c) { c.lunghezza = "0"; }), "informazione",
-         "perdita ammissibile x lunghezza = 0!"},
-        {"ammissibile 0", true, con([](tcaselle_canali& c) { c.ammissibile = "0,0"; }), "informazione",
-         "perdita ammissibile x lunghezza = 0!"},
-        {"aria a -200 C", true, con([](tcaselle_canali& c) { c.temperatura = "-200"; }), "informazione",
-         "viscosita=0!"},
-        {"aria a -200 C verifica", false, con([](tcaselle_canali& c) { c.temperatura = "-200"; }),
-         "informazione", "viscosita=0!"},
+        // values out of the range of their physics or of the air formulas: the field and the
+        // range named, nothing computed
+        {"tolleranza 0", true, con([](tcaselle_canali& c) { c.tolleranza = "0"; }), "errore",
+         "valore fuori intervallo nel campo \"tolleranza %\": 0; intervallo ammesso: da 0 (escluso) a 100. "
+         "Nessun calcolo eseguito."},
+        {"lunghezza 0", true, con([](tcaselle_canali& c) { c.lunghezza = "0"; }), "errore",
+         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
+         "calcolo eseguito."},
+        {"ammissibile 0", true, con([](tcaselle_canali& c) { c.ammissibile = "0,0"; }), "errore",
+         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: maggiore di 0. "
+         "Nessun "
+         "calcolo eseguito."},
+        {"aria a -300 C", true, con([](tcaselle_canali& c) { c.temperatura = "-300"; }), "errore",
+         "valore fuori intervallo nel campo \"temperatura aria['C]\": -300; intervallo ammesso: da -50 a 60. "
+         "Nessun calcolo eseguito."},
+        {"aria a 150 C verifica", false, con([](tcaselle_canali& c) { c.temperatura = "150"; }), "errore",
+         "valore fuori intervallo nel campo \"temperatura aria['C]\": 150; intervallo ammesso: da -50 a 60. "
+         "Nessun calcolo eseguito."},
+        {"portata negativa", false, con([](tcaselle_canali& c) { c.portata = "-6000"; }), "errore",
+         "valore fuori intervallo nel campo \"portata mc/h\": -6000; intervallo ammesso: maggiore di 0. "
+         "Nessun calcolo eseguito."},
+        {"rugosita negativa", false, con([](tcaselle_canali& c) { c.rugosita = "-250"; }), "errore",
+         "valore fuori intervallo nel campo \"rugosita[micron]\": -250; intervallo ammesso: non negativo. "
+         "Nessun calcolo eseguito."},
+        {"quota oltre la tabella", false, con([](tcaselle_canali& c) { c.quota = "4000"; }), "errore",
+         "valore fuori intervallo nel campo \"altezza SLM [m]\": 4000; intervallo ammesso: da -250 a 3000. "
+         "Nessun calcolo eseguito."},
         {"rugosita", false, con([](tcaselle_canali& c) { c.rugosita = "liscio"; }), "errore",
          "rugosita[micron] :valore:liscio illegale!"},
         {"quota", true, con([](tcaselle_canali& c) { c.quota = "1.000.5"; }), "errore",

@@ -62,55 +62,31 @@ TEST_F(PsicroAria, PressioneDiSaturazioneFra5e50Gradi) {
 }
 
 TEST_F(PsicroAria, ScostamentiVolutiDelModello) {
-    // the polynomial: 1 % low over water at 0 C, 2 % low over ice at -10 C
-    EXPECT_NEAR(pressione_saturazione(0) / 611.2129, 0.989, 0.002);
-    EXPECT_NEAR(pressione_saturazione(-10) / 259.9029, 0.980, 0.002);
-    EXPECT_DOUBLE_EQ(pressione_saturazione(-10), 9.81 * 25.96529);
     // the altitude table against the standard atmosphere (674.12 and 525.86 mm Hg)
     EXPECT_NEAR(pressione_da_quota(1000) / 674.116 - 1, 0.004, 0.001);
     EXPECT_NEAR(pressione_da_quota(3000) / 525.858 - 1, 0.019, 0.001);
-    // the wet bulb is saturated air of the same enthalpy
-    for (const double t : {5.0, 20.0, 35.0}) {
-        const double x = umidita_specifica(t, 40);
-        const double tb = temperatura_bulbo_umido(t, x);
-        EXPECT_NEAR(entalpia_aria(tb, umidita_saturazione(tb)), entalpia_aria(t, x), 0.1);
-    }
-}
-
-TEST_F(PsicroAria, ValoriDelModelloEBisezioniComeScritte) {
-    EXPECT_NEAR(pressione_saturazione(20), 2335.38013259676, 1e-9);
-    EXPECT_NEAR(umidita_saturazione(20), 14.6728486879117, 1e-9);
     const double x = umidita_specifica(20, 50);
-    EXPECT_NEAR(temperatura_bulbo_umido(20, x), 13.73046875, 1e-9);
-    EXPECT_NEAR(*temperatura_rugiada(20, 50), 9.248046875, 1e-9);
     EXPECT_NEAR(umidita_relativa(20, x), 50, 1e-9);
     EXPECT_EQ(umidita_specifica(20, 0), 0);
 }
 
-TEST_F(PsicroAria, SottoMenoDieciGradiSuGhiaccio) {
-    // joins the polynomial at -10 C, keeps falling and stays positive
-    EXPECT_NEAR(pressione_saturazione(-10.000001) / pressione_saturazione(-10), 1, 1e-5);
-    double precedente = pressione_saturazione(-10);
-    for (double t = -11; t >= -60; t -= 1) {
+TEST_F(PsicroAria, SaturazioneSuGhiaccioEAcqua) {
+    // over ice below 0 C, over water above: the two meet at 0 C within 0.01 %
+    EXPECT_NEAR(pressione_saturazione(-1e-9) / pressione_saturazione(0), 1, 1e-4);
+    EXPECT_NEAR(pressione_saturazione(-10), 259.90, 0.01);
+    double precedente = pressione_saturazione(60);
+    for (double t = 59; t >= -60; t -= 1) {
         const double p = pressione_saturazione(t);
         EXPECT_GT(p, 0);
         EXPECT_LT(p, precedente) << t;
         precedente = p;
     }
-    // 20 C at 5 %: the dew point is near -18.5 C (the model's exact root), not 0
-    const auto rugiada = temperatura_rugiada(20, 5);
-    ASSERT_TRUE(rugiada.has_value());
-    EXPECT_NEAR(*rugiada, -18.50, 0.2);
-    // -15 C at 50 %: the wet bulb lies below -15 C (exact root -16.00), not -10
-    EXPECT_NEAR(temperatura_bulbo_umido(-15, umidita_specifica(-15, 50)), -16.00, 0.1);
     // air without vapour has no dew point
     EXPECT_FALSE(temperatura_rugiada(20, 0).has_value());
-    // saturated air: dew point and wet bulb are the temperature itself, within the
-    // tolerances of the searches (0.01 g/kg, 0.1 kJ/kg)
+    // saturated air: dew point and wet bulb are the temperature itself
     for (const double t : {-20.0, 0.0, 25.0}) {
-        EXPECT_NEAR(umidita_saturazione(*temperatura_rugiada(t, 100)), umidita_saturazione(t), 0.01) << t;
-        EXPECT_NEAR(*temperatura_rugiada(t, 100), t, 0.2) << t;
-        EXPECT_NEAR(temperatura_bulbo_umido(t, umidita_saturazione(t)), t, 0.1) << t;
+        EXPECT_NEAR(*temperatura_rugiada(t, 100), t, 0.001) << t;
+        EXPECT_NEAR(temperatura_bulbo_umido(t, umidita_saturazione(t)), t, 0.001) << t;
     }
 }
 
@@ -135,6 +111,11 @@ TEST_F(PsicroAria, MisceleEBatteria) {
     batteria_con_bypass(27, 11, 12, 0, t2, x2);
     EXPECT_EQ(t2, 12);
     EXPECT_DOUBLE_EQ(x2, umidita_saturazione(12));
+    // 27 C 50 % air (dew point 15.7 C) on a coil at 18 C: dry, the humidity stays
+    const double x27 = umidita_specifica(27, 50);
+    batteria_con_bypass(27, x27, 18, 0.2, t2, x2);
+    EXPECT_DOUBLE_EQ(t2, 27 - 0.8 * 9);
+    EXPECT_EQ(x2, x27);
 
     double x = 0, phi2 = 0, h1 = 0, h2 = 0, Q = 0;
     scambio_sensibile(20, 50, 3600, 45, x, phi2, h1, h2, Q);
@@ -143,14 +124,16 @@ TEST_F(PsicroAria, MisceleEBatteria) {
 }
 
 TEST_F(PsicroAria, Umidificazioni) {
-    // water: the outlet lies on the saturation enthalpy; 3.788 g/kg with the form's defaults
-    // (exact root 3.78790)
+    // water: the outlet lies on the enthalpy of the saturated state ts that the water brings
+    // the air to, at the efficiency's share of the way from the inlet to ts
     double t2 = 0, x2 = 0;
     umidifica_con_acqua(30, 30, 20, 75, t2, x2);
     const double x1 = umidita_specifica(30, 30);
-    EXPECT_NEAR(x2 - x1, 3.78790, 0.0005);
-    EXPECT_NEAR(t2, 21.0071, 0.002);
-    EXPECT_NEAR(entalpia_aria(t2, x2), 50.71306, 0.001);
+    const double ts = 30 - (30 - t2) / 0.75;
+    const double xs = umidita_saturazione(ts);
+    EXPECT_NEAR(entalpia_aria(ts, xs), entalpia_aria(30, x1) + (xs - x1) * 0.004186 * 20, 0.002);
+    EXPECT_NEAR(entalpia_aria(t2, x2), entalpia_aria(ts, xs), 0.002);
+    EXPECT_NEAR(x2 - x1, 3.79, 0.01);
 
     // steam: without steam the air stays; with it the enthalpy gains what the steam brings
     double t = 0, x = 7;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,10 +170,11 @@ TEST_F(PsicroGrafica, DiagrammaDelPuntoEDInverno) {
     test::dispositivo_registrato tela(1024, 768);
     disegna_su_finestra_grafica(tela);
     // 2 C beyond the dew point and the point, 2 g/kg beyond the point and the wet-bulb point
-    EXPECT_LE(x_min_grafica, 9.248046875 - 2);
+    const double bulbo = temperatura_bulbo_umido(20, umidita_specifica(20, 50));
+    EXPECT_LE(x_min_grafica, *temperatura_rugiada(20, 50) - 2);
     EXPECT_GE(x_max_grafica, 22);
     EXPECT_LE(y_min_grafica, umidita_specifica(20, 50) - 2);
-    EXPECT_GE(y_max_grafica, umidita_saturazione(13.73046875) + 2);
+    EXPECT_GE(y_max_grafica, umidita_saturazione(bulbo) + 2);
     EXPECT_EQ(dispositivo_grafica, 0);
     EXPECT_EQ(tela_grafica, nullptr);
     for (const std::string etichetta : {" P", " R", " BU"})
@@ -181,15 +183,27 @@ TEST_F(PsicroGrafica, DiagrammaDelPuntoEDInverno) {
                    c.compare(c.size() - etichetta.size(), etichetta.size(), etichetta) == 0;
         })) << etichetta;
 
-    // the winter chart is sized on its points and draws eight more curves
+    // the winter chart is sized on its points, with room for their labels
     processo(7, 6, {"21", "50", "-5", "90", "0.2", "5000", "500", "0", "39", "65"});
     test::dispositivo_registrato inverno(1024, 768);
     disegna_su_finestra_grafica(inverno);
     EXPECT_LE(x_min_grafica, -5);
-    EXPECT_GE(x_max_grafica, 39);
+    EXPECT_GE(x_max_grafica, 41);
     EXPECT_EQ(y_min_grafica, 0);
-    const auto blu = std::count(inverno.chiamate.begin(), inverno.chiamate.end(), "penna #0000FF 3 0");
-    EXPECT_EQ(blu, 9);
+    EXPECT_GE(y_max_grafica, punti_grafico_psicro[6].x_punto + 1);
+    // every chart: the curves of 10 .. 100 % each with its label, the enthalpy lines with
+    // their values and the unit once
+    auto con_testo = [&](const std::string& fine) {
+        return std::count_if(inverno.chiamate.begin(), inverno.chiamate.end(), [&](const std::string& c) {
+            return c.rfind("testo ", 0) == 0 && c.size() > fine.size() &&
+                   c.compare(c.size() - fine.size(), fine.size(), fine) == 0;
+        });
+    };
+    for (int phi = 10; phi <= 100; phi += 10) EXPECT_EQ(con_testo(" " + std::to_string(phi) + "%"), 1) << phi;
+    EXPECT_EQ(con_testo(" kJ/kg"), 1);
+    for (const char* h : {" 15", " 20", " 25", " 30"}) EXPECT_EQ(con_testo(h), 1) << h;
+    const auto grigie = std::count(inverno.chiamate.begin(), inverno.chiamate.end(), "penna #808080 3 0");
+    EXPECT_GE(grigie, 10);
 }
 
 TEST_F(PsicroGrafica, DxfDellaMiscelazione) {
@@ -241,9 +255,26 @@ TEST_F(PsicroGrafica, DxfDellaMiscelazione) {
             EXPECT_EQ(n.valore(" 40"), togli_spazi(str_reale(0.2 * sx, 7, 2)));
         }
     }
-    // the axis labels and titles: 6 x labels (the one near the title left out), 7 y labels
+    // the axis labels and titles outside the plot area: 6 x labels (the one near the title
+    // left out), 7 y labels; inside it the three points, the ten curve labels and the values
+    // of the enthalpy lines (10 kJ/kg apart)
+    auto dentro = [](const entita& n) {
+        return n.tipo == "TEXT" && std::stod(n.valore(" 10")) > 72 && std::stod(n.valore(" 20")) > 32;
+    };
     const auto testi = std::count_if(e.begin(), e.end(), [](const entita& n) { return n.tipo == "TEXT"; });
-    EXPECT_EQ(testi, 6 + 1 + 7 + 1 + 3);
+    const auto interni = std::count_if(e.begin(), e.end(), dentro);
+    EXPECT_EQ(testi - interni, 6 + 1 + 7 + 1);
+    const auto curve = std::count_if(e.begin(), e.end(), [](const entita& n) {
+        return n.tipo == "TEXT" && n.valore("  1").back() == '%';
+    });
+    EXPECT_EQ(curve, 10);
+    for (const entita& n : e) {
+        const std::string t = n.valore("  1");
+        if (dentro(n) && t.back() != '%' && t != " E" && t != " A" && t != " M") {
+            EXPECT_EQ(static_cast<long>(std::round(std::stod(t))) % 10, 0) << t;
+        }
+    }
+    EXPECT_GE(interni - 3 - curve, 12);
     // the segments: E-A in green, then again in black
     const auto verdi = std::count_if(
         e.begin(), e.end(), [](const entita& n) { return n.tipo == "LINE" && n.valore(" 62") == "     3"; });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -24,6 +25,17 @@ using namespace idraven;
 
 namespace {
 
+// "nan" or "inf" written as a number, not inside a word.
+bool non_numero(const std::string& r) {
+    for (const char* t : {"nan", "inf"})
+        for (auto i = r.find(t); i != std::string::npos; i = r.find(t, i + 1)) {
+            const bool prima = i == 0 || !std::isalpha(static_cast<unsigned char>(r[i - 1]));
+            const bool dopo = i + 3 >= r.size() || !std::isalpha(static_cast<unsigned char>(r[i + 3]));
+            if (prima && dopo) return true;
+        }
+    return false;
+}
+
 // The default texts of the input form, by process.
 const std::map<int, std::vector<std::string>> predefiniti = {
     {4, {"20", "50"}},
@@ -34,8 +46,8 @@ const std::map<int, std::vector<std::string>> predefiniti = {
     {5, {"27", "50", "1000", "12", "0.2", "2000"}},
     {6, {"27", "50", "32", "60", "0.25", "10500", "10", "4500", "0.58"}},
     {21, {"27", "50", "32", "60", "0.25", "Edit6", "10", "1500", "0.2"}},
-    {7, {"21", "50", "-5", "90", "0.2", "5000", "-500", "0", "39", "65"}},
-    {17, {"21", "50", "-5", "90", "0.5", "-5000", "500", "35", "80"}},
+    {7, {"21", "50", "-5", "90", "0.2", "5000", "500", "0", "39", "65"}},
+    {17, {"21", "50", "-5", "90", "0.5", "5000", "500", "35", "80"}},
 };
 
 class PsicroProcessi : public ::testing::Test {
@@ -43,6 +55,7 @@ protected:
     void SetUp() override { azzera_punti_grafico(); }
     void TearDown() override {
         pressione_psicro = 101335.0;
+        quota_psicro.reset();
         processo_psicro = 4;
         righe_psicro.clear();
         azzera_punti_grafico();
@@ -92,17 +105,23 @@ protected:
 TEST_F(PsicroProcessi, ProprietaDelPuntoConIPredefiniti) {
     esegui(4);
     const std::vector<std::string> attese = {
-        "       PROPRIETA DEL PUNTO",         "Temperatura        :   20,0 C",
-        "umidita relativa   :   50,0 %",      "umidita specifica  :   7,25 g/kg ",
-        "Entalpia           :   38,4 kj/kg ", "volume specifico   :  0,840 mc/kg",
-        "temperatura bulbo umido :13.73 C",   "temperatura rugiada     : 9.25 C",
+        "       PROPRIETA DEL PUNTO",
+        "Temperatura        :   20,0 C",
+        "umidita relativa   :   50,0 %",
+        "umidita specifica  :   7,26 g/kg ",
+        "Entalpia           :   38,4 kj/kg ",
+        "volume specifico   :  0,840 mc/kg",
+        "temperatura bulbo umido :13.78 C",
+        "temperatura rugiada     : 9.27 C",
+        "--------------------------------------------",
+        "pressione atmosferica di calcolo:  1013,35 mbar",
     };
     EXPECT_EQ(righe_psicro, attese);
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "P");
     EXPECT_EQ(punti_grafico_psicro[2].etichetta_punto.str(), "R");
     EXPECT_EQ(punti_grafico_psicro[3].etichetta_punto.str(), "BU");
-    EXPECT_DOUBLE_EQ(punti_grafico_psicro[2].t_punto, 9.248046875);
-    EXPECT_DOUBLE_EQ(punti_grafico_psicro[3].t_punto, 13.73046875);
+    EXPECT_DOUBLE_EQ(punti_grafico_psicro[2].t_punto, *temperatura_rugiada(20, 50));
+    EXPECT_DOUBLE_EQ(punti_grafico_psicro[3].t_punto, temperatura_bulbo_umido(20, umidita_specifica(20, 50)));
     EXPECT_TRUE(grafico_aperto());
 }
 
@@ -120,23 +139,30 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoRifiutiEAriaSecca) {
     ui_->svuota();
     c.testi[1] = str_reale(limite + 0.01, 0, 12);
     esegui(4, c);
-    EXPECT_TRUE(righe_psicro.empty());
-    EXPECT_EQ(ui_->messaggi("informazione"),
-              std::vector<std::string>{"umidità specifica superiore a quella limite!(=14.67)"});
+    ASSERT_EQ(righe_psicro.size(), 1u);
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui_->messaggi("errore")[0].rfind("umidità specifica superiore a quella limite!(=14.69) "
+                                               "valore fuori intervallo nel campo \"campo 2\"",
+                                               0),
+              0u)
+        << ui_->messaggi("errore")[0];
     EXPECT_FALSE(grafico_aperto());
 
     ui_->svuota();
     c = campi(4);
     c.testi[1] = "100,5";
     esegui(4, c);
-    EXPECT_TRUE(righe_psicro.empty());
-    EXPECT_EQ(ui_->messaggi("informazione"),
-              std::vector<std::string>{"l umidità relativa non può essere maggiore di 100!"});
+    EXPECT_EQ(righe_psicro, std::vector<std::string>{"@ " + ui_->messaggi("errore").at(0)});
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        std::vector<std::string>{"l umidità relativa non può essere maggiore di 100! valore fuori intervallo "
+                                 "nel campo \"campo 2\": 100.5; intervallo ammesso: da 0 a 100. Nessun "
+                                 "calcolo eseguito."});
 
     // air without vapour has no dew point: dashes, and no point R
     c.testi[1] = "0";
     esegui(4, c);
-    EXPECT_EQ(righe_psicro.back(), "temperatura rugiada     :----- C");
+    EXPECT_EQ(riga_con("temperatura rugiada"), "temperatura rugiada     :----- C");
     EXPECT_TRUE(punto_psicro_vuoto(2));
     EXPECT_EQ(punti_grafico_psicro[3].etichetta_punto.str(), "BU");
 }
@@ -168,13 +194,8 @@ TEST_F(PsicroProcessi, OgniProcessoGiraConIPredefiniti) {
         esegui(processo);
         EXPECT_GT(righe_psicro.size(), 5u);
         EXPECT_TRUE(ui_->messaggi("errore").empty());
-        // the winter defaults ask for less humidity than the humidifier gives without
-        // preheating: the cycle says so and stops
-        EXPECT_EQ(grafico_aperto(), processo != 7);
-        for (const std::string& r : righe_psicro) {
-            EXPECT_EQ(r.find("nan"), std::string::npos) << r;
-            EXPECT_EQ(r.find("inf"), std::string::npos) << r;
-        }
+        EXPECT_TRUE(grafico_aperto());
+        for (const std::string& r : righe_psicro) EXPECT_FALSE(non_numero(r)) << r;
     }
 }
 
@@ -198,14 +219,14 @@ TEST_F(PsicroProcessi, MiscelazioneEPortate) {
     c.testi[2] = "0";
     c.testi[5] = "0";
     esegui(1, c);
-    EXPECT_TRUE(righe_psicro.empty());
-    EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_EQ(righe_psicro, std::vector<std::string>{"@ NON CALCOLABILE: " + ui_->messaggi("errore")[0]});
     EXPECT_FALSE(grafico_aperto());
 }
 
 TEST_F(PsicroProcessi, RigheConVirgolaDecimale) {
     esegui(3);
-    EXPECT_EQ(righe_psicro.back(), "Salto di umidità specifica        :  3,788 g/kg");
+    EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  3,792 g/kg");
     EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20.0");
     esegui(2);
     EXPECT_EQ(riga_con("SALTO"), "SALTO ENTALPICO                   :     25,45  kj/kg");
@@ -237,7 +258,7 @@ TEST_F(PsicroProcessi, CicloEstivo) {
                   std::vector<std::string>{
                       "nessun incontro fra la retta del fattore termico ambiente e quella della batteria"});
         EXPECT_EQ(ui_->messaggi("errore").size(), 1u) << risposta;
-        EXPECT_EQ(righe_psicro.back(), "volume specifico   :" + righe_psicro.back().substr(20));
+        EXPECT_EQ(righe_psicro.back(), "@ NON CALCOLABILE: " + ui_->messaggi("errore").at(0));
         EXPECT_TRUE(riga_con("FATTORE BYPASS").empty());
         EXPECT_FALSE(grafico_aperto());
     }
@@ -264,7 +285,7 @@ TEST_F(PsicroProcessi, DivisoriNulli) {
     const caso casi[] = {
         {6, {{6, "4500"}, {8, "-4500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {6, {{6, "0"}}, "potenza termica sensibile nulla"},
-        {6, {{5, "0"}, {7, "27"}}, "temperatura di miscela uguale alla temperatura della batteria"},
+        {6, {{5, "0"}, {7, "27"}}, "la temperatura della batteria (27.0 C) non è inferiore"},
         {7, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {17, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {7, {{6, "0"}}, "potenza termica sensibile nulla"},
@@ -279,33 +300,33 @@ TEST_F(PsicroProcessi, DivisoriNulli) {
         ASSERT_EQ(errori.size(), 1u);
         EXPECT_EQ(errori[0].rfind(k.causa, 0), 0u) << errori[0];
         EXPECT_FALSE(grafico_aperto());
-        for (const std::string& r : righe_psicro) {
-            EXPECT_EQ(r.find("nan"), std::string::npos) << r;
-            EXPECT_EQ(r.find("inf"), std::string::npos) << r;
-        }
+        for (const std::string& r : righe_psicro) EXPECT_FALSE(non_numero(r)) << r;
     }
 }
 
 TEST_F(PsicroProcessi, CicloInvernale) {
-    esegui(7);
-    EXPECT_EQ(righe_psicro.back(),
-              "nessuna temperatura di preriscaldamento con l'efficienza di umidificazione assegnata");
+    // a room with moisture gains: the mixture needs no preheating to be humid enough, and
+    // the humidifier of this efficiency overshoots from it
+    tcampi_psicro secco = campi(7);
+    secco.testi[6] = "-500";
+    esegui(7, secco);
+    EXPECT_EQ(righe_psicro.back().rfind("@ NON CALCOLABILE: nessuna temperatura di preriscaldamento", 0), 0u)
+        << righe_psicro.back();
     EXPECT_EQ(righe_psicro[righe_psicro.size() - 7], "    Miscela");
     EXPECT_FALSE(grafico_aperto());
 
     // a room that needs humid supply air: preheated, humidified at the wet bulb, post-heated
-    tcampi_psicro umido = campi(7);
-    umido.testi[6] = "500";
+    const tcampi_psicro umido = campi(7);
     esegui(7, umido);
-    // the humidifier keeps the enthalpy of its inlet
+    // the humidifier keeps the enthalpy of its inlet, plus the little its water brings
     const auto& P = punti_grafico_psicro[4];
     const auto& U = punti_grafico_psicro[5];
     EXPECT_EQ(P.etichetta_punto.str(), "P");
     EXPECT_EQ(U.etichetta_punto.str(), "U");
-    EXPECT_NEAR(entalpia_aria(U.t_punto, U.x_punto), entalpia_aria(P.t_punto, P.x_punto), 0.1);
+    EXPECT_NEAR(entalpia_aria(U.t_punto, U.x_punto), entalpia_aria(P.t_punto, P.x_punto), 0.15);
     const double h_ingresso = numero_di(riga_con("Entalpia", "FINE pre-riscaldamento"));
     const double h_uscita = numero_di(riga_con("Entalpia", "FINE umidificazione "));
-    EXPECT_NEAR(h_uscita, h_ingresso, 0.1);
+    EXPECT_NEAR(h_uscita, h_ingresso, 0.15);
     EXPECT_GT(P.t_punto, punti_grafico_psicro[3].t_punto);
     EXPECT_LT(P.t_punto, punti_grafico_psicro[3].t_punto + 25);
     EXPECT_EQ(punti_grafico_psicro[6].etichetta_punto.str(), "I");
@@ -317,8 +338,8 @@ TEST_F(PsicroProcessi, CicloInvernale) {
         tcampi_psicro c = umido;
         c.testi[8] = tpost;
         esegui(7, c);
-        EXPECT_EQ(righe_psicro.size(), 8u + 3 * 7) << tpost;
-        EXPECT_EQ(righe_psicro[righe_psicro.size() - 6], "    Miscela");
+        EXPECT_EQ(righe_psicro.size(), 9u + 3 * 7 + 2) << tpost;
+        EXPECT_EQ(righe_psicro[righe_psicro.size() - 8], "    Miscela");
         EXPECT_TRUE(punto_psicro_vuoto(4));
     }
 
@@ -327,8 +348,7 @@ TEST_F(PsicroProcessi, CicloInvernale) {
     tcampi_psicro c = umido;
     c.testi[9] = "10";
     esegui(7, c);
-    EXPECT_EQ(righe_psicro.back(),
-              "nessuna temperatura di preriscaldamento con l'efficienza di umidificazione assegnata");
+    EXPECT_EQ(righe_psicro.back().rfind("@ NON CALCOLABILE: nessuna temperatura di preriscaldamento", 0), 0u);
     EXPECT_FALSE(grafico_aperto());
 }
 
@@ -379,11 +399,19 @@ TEST_F(PsicroProcessi, AltezzaSulLivelloDelMare) {
     EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"pressione atmosferica:1013.350 mbar"});
     EXPECT_EQ(ui_->proposta_testo, "0");
 
-    for (const auto& [quota, mmhg] : std::map<std::string, double>{{"3500", 536}, {"-300", 782}}) {
+    // the ends of the table; beyond them the range is named and nothing changes
+    for (const auto& [quota, mmhg] : std::map<std::string, double>{{"3000", 536}, {"-250", 782}}) {
         ui_->svuota();
         ui_->testi.push_back(quota);
         converti_altezza_psicro();
         EXPECT_EQ(leggi(), str_reale_esponenziale(mmhg * 101335 / 760, 23));
+    }
+    for (const std::string quota : {"3500", "-300"}) {
+        ui_->svuota();
+        ui_->testi.push_back(quota);
+        converti_altezza_psicro();
+        EXPECT_EQ(leggi(), str_reale_esponenziale(536.0 * 101335 / 760, 23)) << quota;
+        EXPECT_EQ(ui_->messaggi("errore").size(), 1u) << quota;
     }
     std::filesystem::remove(patm);
     ui_->svuota();
@@ -393,6 +421,183 @@ TEST_F(PsicroProcessi, AltezzaSulLivelloDelMare) {
     converti_altezza_psicro();
     EXPECT_FALSE(std::filesystem::exists(patm));
     EXPECT_TRUE(ui_->messaggi("informazione").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A page that holds no impossible figure: no nan or inf, no negative flow or power line.
+void senza_cifre_impossibili(const std::vector<std::string>& righe) {
+    for (const std::string& r : righe) {
+        EXPECT_FALSE(non_numero(r)) << r;
+        if (r.rfind("portata", 0) == 0 || r.rfind("Portata", 0) == 0 || r.rfind("Potenza", 0) == 0 ||
+            r.rfind("acqua condensata", 0) == 0) {
+            EXPECT_EQ(r.find('-', r.find(':')), std::string::npos) << r;
+        }
+    }
+}
+
+TEST_F(PsicroProcessi, CasiDegeneriDettiNeiRisultati) {
+    struct caso {
+        const char* nome;
+        int processo;
+        std::map<int, std::string> campi;
+        const char* causa;
+    };
+    const caso casi[] = {
+        // the mixture is the room air: the supply point is the room point
+        {"estivo senza aria esterna", 6, {{5, "0"}}, "l'entalpia del punto di immissione coincide"},
+        // a coil too warm for these loads: the supply would be warmer than the room
+        {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18.0 C è sopra il punto di rugiada"},
+        {"estivo con batteria calda",
+         6,
+         {{7, "30"}},
+         "la temperatura della batteria (30.0 C) non è inferiore"},
+        {"verifica con batteria calda",
+         21,
+         {{7, "30"}},
+         "la temperatura della batteria (30.0 C) non è inferiore"},
+        {"vapore con riscaldamento sotto la miscela", 17, {{8, "5"}}, "la temperatura di riscaldamento"},
+        {"vapore con carichi di segno opposto",
+         17,
+         {{6, "-5000"}, {7, "-500"}},
+         "l'aria immessa non può coprire i carichi"},
+        {"vapore con fattore mai raggiunto", 17, {{6, "3000"}, {7, "-2000"}}, "dopo 300 passi"},
+        {"sensibile sotto la rugiada", 2, {{4, "5"}}, "la temperatura 2 (5.0 C) è sotto il punto di rugiada"},
+    };
+    for (const caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ui_->svuota();
+        tcampi_psicro c = campi(k.processo);
+        for (const auto& [n, testo] : k.campi) c.testi[static_cast<std::size_t>(n - 1)] = testo;
+        esegui(k.processo, c);
+        const auto errori = ui_->messaggi("errore");
+        ASSERT_EQ(errori.size(), 1u);
+        EXPECT_EQ(errori[0].rfind(k.causa, 0), 0u) << errori[0];
+        EXPECT_EQ(righe_psicro.back(), "@ NON CALCOLABILE: " + errori[0]);
+        EXPECT_TRUE(riga_con("portata ponderale totale").empty());
+        EXPECT_TRUE(riga_con("Portata ponderale totale").empty());
+        EXPECT_TRUE(riga_con("FATTORE BYPASS").empty());
+        EXPECT_FALSE(grafico_aperto());
+        senza_cifre_impossibili(righe_psicro);
+    }
+}
+
+TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
+    struct caso {
+        int processo;
+        int campo;
+        std::string testo;
+        std::string intervallo;
+    };
+    const caso casi[] = {
+        {4, 1, "150", "da -50 a 60"},
+        {4, 1, "-300", "da -50 a 60"},
+        {4, 2, "1875", "da 0 a 100"},
+        {4, 2, "-5", "da 0 a 100"},
+        {3, 4, "150", "da 0 a 100"},
+        {3, 3, "150", "da 0 a 100"},
+        {2, 3, "-1200", "maggiore di 0"},
+        {1, 3, "-8000", "non negativo"},
+        {5, 5, "1,5", "da 0 a 1"},
+        {5, 3, "0", "maggiore di 0"},
+        {6, 5, "1.2", "da 0 a 1"},
+        {6, 2, "120", "da 0 a 100"},
+        {21, 8, "-1500", "maggiore di 0"},
+        {21, 9, "2", "da 0 a 1"},
+        {7, 10, "150", "da 0 a 100"},
+        {7, 9, "150", "da -50 a 60"},
+        {17, 9, "500", "da 0 a 200"},
+        {13, 2, "40", "da 0 a 27.2"},
+        {5, 4, "27", "da -50 a 27 (escluso)"},
+    };
+    for (const caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << k.processo << " campo " << k.campo << " = " << k.testo);
+        ui_->svuota();
+        tcampi_psicro c = campi(k.processo);
+        c.testi[static_cast<std::size_t>(k.campo - 1)] = k.testo;
+        esegui(k.processo, c);
+        const auto errori = ui_->messaggi("errore");
+        ASSERT_EQ(errori.size(), 1u);
+        // the field, the value and its range named; nothing computed
+        EXPECT_NE(errori[0].find("\"campo " + std::to_string(k.campo) + "\""), std::string::npos)
+            << errori[0];
+        EXPECT_NE(errori[0].find("intervallo ammesso: " + k.intervallo), std::string::npos) << errori[0];
+        EXPECT_EQ(righe_psicro.back(), "@ " + errori[0]);
+        EXPECT_FALSE(grafico_aperto());
+        senza_cifre_impossibili(righe_psicro);
+    }
+    // steam beyond saturation: the final humidity's range ends where the outlet saturates
+    tcampi_psicro c = campi(13);
+    c.testi[3] = "40";
+    esegui(13, c);
+    const auto errori = ui_->messaggi("errore");
+    ASSERT_FALSE(errori.empty());
+    EXPECT_NE(errori.back().find("intervallo ammesso: da 7 a "), std::string::npos) << errori.back();
+    EXPECT_FALSE(grafico_aperto());
+}
+
+TEST_F(PsicroProcessi, BatteriaSopraLaRugiadaNonCondensa) {
+    // 27 C 50 % (dew point 15.7 C) on a coil at 18 C: the outlet keeps its humidity
+    tcampi_psicro c = campi(5);
+    c.testi[3] = "18";
+    esegui(5, c);
+    EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  0,000 g/kg");
+    EXPECT_EQ(riga_con("PORTATA ACQUA CONDENSATA"), "PORTATA ACQUA CONDENSATA          :  0,000 kg/h");
+    EXPECT_DOUBLE_EQ(punti_grafico_psicro[2].x_punto, umidita_specifica(27, 50));
+    // below the dew point the coil condenses
+    esegui(5);
+    EXPECT_GT(numero_di(riga_con("PORTATA ACQUA CONDENSATA")), 0);
+}
+
+TEST_F(PsicroProcessi, CicliInvernaliConLaStessaConvenzione) {
+    // heat given to the room positive in both cycles: the supply carries the loads
+    for (const int processo : {7, 17}) {
+        SCOPED_TRACE(processo);
+        ui_->svuota();
+        esegui(processo);
+        EXPECT_TRUE(ui_->messaggi("errore").empty());
+        EXPECT_TRUE(grafico_aperto());
+        const double m = numero_di(riga_con("Portata ponderale totale"));
+        EXPECT_GT(m, 0);
+        senza_cifre_impossibili(righe_psicro);
+        const auto& I = punti_grafico_psicro[processo == 7 ? 6 : 5];
+        const double ha = entalpia_aria(21, umidita_specifica(21, 50));
+        EXPECT_NEAR(m * (entalpia_aria(I.t_punto, I.x_punto) - ha) / 3.6, 5000 + 500, 0.002 * 5500);
+    }
+}
+
+TEST_F(PsicroProcessi, PressioneDellAltezzaInOgniCalcolo) {
+    test::cartella_temporanea cartella;
+    const auto archivi = cartella_archivi_base;
+    cartella_archivi_base = cartella / "archivi";
+    struct ripristina {
+        std::filesystem::path p;
+        ~ripristina() {
+            cartella_archivi_base = p;
+            quota_psicro.reset();
+        }
+    } r{archivi};
+    esegui(4);
+    const double v0 = numero_di(riga_con("volume specifico"));
+    EXPECT_EQ(riga_con("pressione atmosferica"), "pressione atmosferica di calcolo:  1013,35 mbar");
+    ui_->testi.push_back("1500");
+    converti_altezza_psicro();
+    EXPECT_DOUBLE_EQ(pressione_psicro, 639.0 * 101335 / 760);
+    esegui(4);
+    EXPECT_EQ(riga_con("pressione atmosferica"),
+              "pressione atmosferica di calcolo:   852,01 mbar (altezza s.l.m.  1500 m)");
+    // thinner air: the volume grows with the pressure's fall
+    EXPECT_NEAR(numero_di(riga_con("volume specifico")) / v0, 101335 / pressione_psicro, 0.003);
+    // an altitude beyond the table: the range named, the pressure kept
+    ui_->svuota();
+    ui_->testi.push_back("3500");
+    converti_altezza_psicro();
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"valore fuori intervallo nel campo \"ALTEZZA S.L.M. (metri)\": 3500; "
+                                       "intervallo ammesso: da -250 a 3000. Nessun calcolo eseguito."});
+    EXPECT_DOUBLE_EQ(pressione_psicro, 639.0 * 101335 / 760);
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ const impostazione_processo impostazioni[] = {
       {3, "temperatura esterna  [C]:", "-5"},
       {4, "umidita     esterna  [%]:", "90"},
       {5, "rapporto aria est/totale    :", "0.2"},
-      {6, "Potenza sensibile ambiente[w]:", "5000"},
-      {7, "Potenza latente ambiente  [w]:", "-500"},
+      {6, "Potenza sensibile ambiente[w] (+ fornita):", "5000"},
+      {7, "Potenza latente ambiente  [w] (+ fornita):", "500"},
       {8, "", "0", false},
       {9, "temperatura postriscaldam [C]:", "39"},
       {10, "EFFICIENZA % UMIDIFICAZIONE:  ", "65", false}}},
@@ -138,8 +138,8 @@ const impostazione_processo impostazioni[] = {
       {3, "temperatura esterna      [C]:", "-5"},
       {4, "umidita     esterna      [%]:", "90"},
       {5, "rapporto aria est/totale    :", "0.5"},
-      {6, "Potenza sensib   ambiente[w]:", "-5000"},
-      {7, "Potenza latente ambiente [w]:", "500"},
+      {6, "Potenza sensib   ambiente[w] (+ fornita):", "5000"},
+      {7, "Potenza latente ambiente [w] (+ fornita):", "500"},
       {8, "temperatura riscaldamento[C]:", "35"},
       {9, "temperatura vapore       [C]:", "80"}}},
 };
@@ -280,8 +280,7 @@ void Tpsicro_utils::vai_calcolo() {
     calcola_processo_psicro(campi());
     risultati->mostra_righe(righe_psicro);
     risultati->exec();
-    // the set-up again, as when the form becomes active after its windows
-    inizia();
+    // what the user typed stays in the fields for the next calculation
 }
 
 }  // namespace idraven

@@ -27,7 +27,7 @@ public:
     // Layout for a screen of SW x SH pixels (on creation).
     void aggiusta(int SW, int SH);
     // Set-up of the process: chart table emptied, radio groups, fields, captions and
-    // defaults. Run when the form is shown and again when a window it opened closes.
+    // defaults. Run when the form is shown; a calculation keeps what was typed.
     void inizia();
     void inizia(int SW, int SH);
     // CALCOLA: the process, its chart, then its results window.

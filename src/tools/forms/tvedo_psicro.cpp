@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -71,9 +73,16 @@ void Tvedo_psicro::inzia(int SW, int SH) {
 }
 
 void Tvedo_psicro::mostra_righe(const std::vector<std::string>& righe) {
-    QStringList testo;
-    for (const std::string& r : righe) testo << QString::fromStdString(r);
-    RichEdit1->setPlainText(testo.join('\n'));
+    RichEdit1->clear();
+    // a line the calculation cannot stand behind ("@") in red
+    QTextCursor cursore(RichEdit1->document());
+    QTextCharFormat normale, rosso;
+    rosso.setForeground(Qt::red);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (i > 0) cursore.insertBlock();
+        const bool avviso = !righe[i].empty() && righe[i].front() == '@';
+        cursore.insertText(QString::fromStdString(righe[i]), avviso ? rosso : normale);
+    }
 }
 
 void Tvedo_psicro::BitBtn1Click() {
