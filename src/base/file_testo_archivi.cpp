@@ -1,12 +1,11 @@
 #include "base/file_testo_archivi.h"
 
-#include <cstdio>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -56,10 +56,22 @@ mode_t permessi_nuovo_file(const std::filesystem::path& esistente) {
 
 }  // namespace
 
+std::optional<std::string> file_troppo_grande(const std::filesystem::path& percorso) {
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(trova_su_disco(percorso), ec);
+    if (ec || dimensione <= dimensione_massima_file) return std::nullopt;
+    constexpr double mega = 1024.0 * 1024.0;
+    return "il file=" + percorso.string() + " è troppo grande (" +
+           togli_spazi(str_reale(static_cast<double>(dimensione) / mega, 0, 1)) + " MB): il massimo è " +
+           togli_spazi(str_reale(static_cast<double>(dimensione_massima_file) / mega, 0, 0)) +
+           " MB, il file non è stato letto";
+}
+
 std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso) {
     std::filesystem::path effettivo = trova_su_disco(percorso);
     std::error_code ec;
     if (std::filesystem::is_directory(effettivo, ec)) return std::nullopt;
+    if (file_troppo_grande(effettivo)) return std::nullopt;
     std::ifstream in(effettivo, std::ios::binary);
     if (!in) return std::nullopt;
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -84,6 +96,7 @@ void tfile_testo_archivi::apri_lettura() {
     std::ifstream in(effettivo_, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(effettivo_, ec)) errore("Impossibile leggere il file");
+    if (const auto troppo = file_troppo_grande(effettivo_)) throw errore_file(*troppo);
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) errore("Impossibile leggere il file");
     righe_ = dividi_righe(dati);
@@ -93,10 +106,9 @@ void tfile_testo_archivi::apri_lettura() {
 
 void tfile_testo_archivi::apri_scrittura() {
     abbandona();
-    effettivo_ = trova_su_disco(percorso_);
-    std::filesystem::path cartella = effettivo_.parent_path();
-    if (cartella.empty()) cartella = ".";
-    std::string modello = (cartella / ("." + effettivo_.filename().string() + ".XXXXXX")).string();
+    effettivo_ = destinazione_scrittura(trova_su_disco(percorso_));
+    rimuovi_temporanei_rimasti(effettivo_);
+    std::string modello = modello_temporaneo(effettivo_);
     int fd = ::mkstemp(modello.data());
     if (fd < 0) errore("Impossibile scrivere il file");
     ::fchmod(fd, permessi_nuovo_file(effettivo_));

@@ -16,7 +16,8 @@
 namespace idraven {
 
 // A text file opened either for reading or for writing.
-// Reading: the whole file is taken at opening; lines end with LF, CRLF or CR; a line that
+// Reading: the whole file is taken at opening (a file larger than dimensione_massima_file
+// throws errore_file with the message of file_troppo_grande); lines end with LF, CRLF or CR; a line that
 // is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. Reading
 // past the last line throws errore_fine_file (and closes the file).
 // Writing: lines end with LF and go to a temporary file in the same folder, which replaces
@@ -68,9 +69,17 @@ private:
 extern tfile_testo_archivi file_testo_archivi;
 
 // Every line of a text file, whole, read as tfile_testo_archivi reads them (line ends,
-// Windows-1252). Nothing when the file cannot be read. For the tables whose lines are
-// longer than the 80 characters of the line primitives.
+// Windows-1252). Nothing when the file cannot be read or is larger than
+// dimensione_massima_file. For the tables whose lines are longer than the 80 characters of
+// the line primitives.
 std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso);
+
+// The largest project, archive or script file a reader takes: far beyond any real one, so a
+// wrong or damaged file is refused at once instead of filling the memory.
+inline constexpr std::uintmax_t dimensione_massima_file = 20u * 1024u * 1024u;
+// For a file larger than dimensione_massima_file, the message that refuses it ("il file=" +
+// path + " è troppo grande (" + its size + ")..."); nothing otherwise.
+std::optional<std::string> file_troppo_grande(const std::filesystem::path& percorso);
 
 // The line primitives on file_testo_archivi, open for reading or for writing.
 namespace archivio {

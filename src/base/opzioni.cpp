@@ -9,6 +9,7 @@
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabulato.h"
 #include "cad/supercad.h"
 #include "input/valori_comandi.h"
 
@@ -66,6 +67,39 @@ void copia_opzioni_nei_globali() {
     impostazione_cad = tronca_intero(opzioni[74]);
 }
 
+// The value an option takes when its line holds a number it cannot use: the value of the
+// options file the program is delivered with.
+double opzione_predefinita(int k) {
+    static const struct {
+        int opzione;
+        double valore;
+    } diverse_da_zero[] = {
+        {11, 1},    {36, 7},    {37, 17},   {38, 2},    {39, 35},   {40, 12},   {41, 13},
+        {42, 15},   {43, 18},   {44, 20},   {45, 19},   {46, 36},   {47, 10},   {48, 28},
+        {49, 23},   {50, 25},   {51, 21},   {52, 37},   {56, 15},   {57, 1},    {58, 1},
+        {69, 85},   {80, 1.2},  {81, 50},   {82, 2},    {83, 1},    {84, 300},  {86, 3},
+        {106, 201}, {107, 202}, {108, 203}, {109, 204}, {110, 205}, {111, 206}, {112, 207},
+        {113, 208}, {114, 209}, {115, 210}, {116, 211}, {117, 211}, {118, 212},
+    };
+    for (const auto& o : diverse_da_zero)
+        if (o.opzione == k) return o.valore;
+    return 0;
+}
+
+// Options used as archive codes, switches or whole numbers: their value, truncated, must
+// be within 0..65535.
+bool opzione_codice(int k) {
+    return (k >= 1 && k <= 12) || (k >= 21 && k <= 54) || k == 56 || k == 57 || k == 58 ||
+           (k >= 60 && k <= 62) || (k >= 66 && k <= 69) || k == 74 || k == 86 || (k >= 106 && k <= 118);
+}
+
+bool opzione_accettabile(int k, double v) {
+    if (!std::isfinite(v)) return false;
+    if (!opzione_codice(k)) return true;
+    const double t = std::trunc(v);
+    return t >= 0 && t <= 65535;
+}
+
 bool vuota(const stringa& s) { return s.str().find_first_not_of(" \t") == std::string::npos; }
 
 void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& serie, std::int32_t& numero) {
@@ -113,16 +147,28 @@ void azzera_parametri_input() {
 }
 
 void leggi_opzioni(const std::filesystem::path& percorso) {
-    bool letto = leggi_file_completo(percorso, [] {
+    std::string fuori;  // the lines whose number the option cannot take
+    bool letto = leggi_file_completo(percorso, [&fuori] {
         for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
             stringa riga = leggi_stringa();
             auto valore = k == riga_directory_lavoro ? std::nullopt : leggi_reale(riga.str(), true);
-            if (valore)
+            if (valore && !opzione_accettabile(k, *valore)) {
+                fuori += (fuori.empty() ? "" : ", ") + std::to_string(k);
+                opzioni[k] = opzione_predefinita(k);
+            } else if (valore) {
                 opzioni[k] = *valore;
-            else
+            } else {
                 directory_lavoro = riga;
+            }
         }
     });
+    if (!fuori.empty())
+        mostra_avviso("il file=" + percorso.string() +
+                      (fuori.find(',') == std::string::npos
+                           ? " ha un valore fuori dai limiti alla riga " + fuori +
+                                 ": è stato preso il valore predefinito"
+                           : " ha valori fuori dai limiti alle righe " + fuori +
+                                 ": sono stati presi i valori predefiniti"));
     if (letto) copia_opzioni_nei_globali();
 }
 

@@ -1,10 +1,12 @@
 #include "cad/dxf_import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "base/utilita.h"
 #include "base/visore.h"
 #include "input/disegno.h"
+#include "input/righe_progetto.h"
 
 namespace idraven {
 
@@ -26,16 +29,16 @@ namespace {
 constexpr std::size_t byte_massimi_riga = 1024;
 
 // The file read line by line (LF or CR LF), each line cut to byte_massimi_riga bytes and
-// taken as UTF-8 or, when it is not valid UTF-8, as Windows-1252. One line can be put back.
+// taken as UTF-8 or, when it is not valid UTF-8, as Windows-1252. Lines can be put back.
 class lettore_righe_dxf {
 public:
     explicit lettore_righe_dxf(std::ifstream& f) : f_(f), buffer_(1 << 16) {}
 
     // The next line; nothing at the end of the file.
     std::optional<std::string> leggi() {
-        if (rimessa_) {
-            std::optional<std::string> r = std::move(rimessa_);
-            rimessa_.reset();
+        if (!rimesse_.empty()) {
+            std::string r = std::move(rimesse_.back());
+            rimesse_.pop_back();
             return r;
         }
         std::string riga;
@@ -62,7 +65,8 @@ public:
         if (cr_finale && !riga.empty() && riga.back() == '\r') riga.pop_back();
         return normalizza_riga(riga);
     }
-    void rimetti(std::string riga) { rimessa_ = std::move(riga); }
+    // The lines put back are read again, the last one put back first.
+    void rimetti(std::string riga) { rimesse_.push_back(std::move(riga)); }
 
 private:
     std::ifstream& f_;
@@ -70,7 +74,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t letti_ = 0;
     bool fine_ = false;
-    std::optional<std::string> rimessa_;
+    std::vector<std::string> rimesse_;
 };
 
 // A group value: lines are read until one is the code or the code after one blank, at most
@@ -89,39 +93,182 @@ double valore_gruppo(lettore_righe_dxf& file, std::string_view codice) {
     return leggi_numero_dxf(leggi_gruppo_dxf(file, codice));
 }
 
+std::string_view senza_spazi(std::string_view riga) {
+    const auto inizio = riga.find_first_not_of(" \t");
+    if (inizio == std::string_view::npos) return {};
+    riga.remove_prefix(inizio);
+    return riga.substr(0, riga.find_last_not_of(" \t") + 1);
+}
+
 // The group code of a code line: a whole number between blanks; nothing otherwise.
 std::optional<int> codice_gruppo(std::string_view riga) {
-    const auto inizio = riga.find_first_not_of(' ');
-    if (inizio == std::string_view::npos) return std::nullopt;
-    riga.remove_prefix(inizio);
-    riga = riga.substr(0, riga.find_last_not_of(' ') + 1);
+    riga = senza_spazi(riga);
+    if (riga.empty()) return std::nullopt;
     int codice = 0;
     const auto [fine, errore] = std::from_chars(riga.data(), riga.data() + riga.size(), codice);
     if (errore != std::errc{} || fine != riga.data() + riga.size()) return std::nullopt;
     return codice;
 }
 
-// The text of a TEXT (code 1) or MTEXT (codes 3, then 1) entity: its remaining (code,
-// value) pairs up to its code 0, which is left to the scan.
-std::string testo_entita(lettore_righe_dxf& file, bool mtext) {
-    std::string parti, finale;
-    for (;;) {
-        auto riga_codice = file.leggi();
-        if (!riga_codice) break;
-        const auto codice = codice_gruppo(*riga_codice);
-        if (!codice || *codice == 0) {
-            file.rimetti(std::move(*riga_codice));
-            break;
+// One group: its code line as it stands, the code and the value line.
+struct gruppo_dxf {
+    std::string riga_codice;
+    int codice = 0;
+    std::string valore;
+};
+
+// The next group; nothing at the end of the file or when the next line is no code (that
+// line is put back).
+std::optional<gruppo_dxf> leggi_coppia(lettore_righe_dxf& file) {
+    auto riga_codice = file.leggi();
+    if (!riga_codice) return std::nullopt;
+    const auto codice = codice_gruppo(*riga_codice);
+    if (!codice) {
+        file.rimetti(std::move(*riga_codice));
+        return std::nullopt;
+    }
+    auto valore = file.leggi();
+    if (!valore) return std::nullopt;
+    return gruppo_dxf{std::move(*riga_codice), *codice, std::move(*valore)};
+}
+
+void rimetti_coppia(lettore_righe_dxf& file, gruppo_dxf g) {
+    file.rimetti(std::move(g.valore));
+    file.rimetti(std::move(g.riga_codice));
+}
+
+// The groups of the current entity up to the code 0 of the next one, which is put back.
+template <class F>
+void leggi_coppie_entita(lettore_righe_dxf& file, F&& usa) {
+    while (auto g = leggi_coppia(file)) {
+        if (g->codice == 0) {
+            rimetti_coppia(file, std::move(*g));
+            return;
         }
-        auto valore = file.leggi();
-        if (!valore) break;
-        if (*codice == 1) {
-            finale = std::move(*valore);
-        } else if (*codice == 3 && mtext && parti.size() < 4 * byte_massimi_riga) {
-            parti += *valore;
+        usa(*g);
+    }
+}
+
+std::string nome_maiuscolo(std::string_view riga) { return maiuscolo_testo(senza_spazi(riga)); }
+
+// An entity name: letters, digits and "_", with at least one letter.
+bool nome_entita(std::string_view nome) {
+    if (nome.empty() || nome.size() > 40) return false;
+    bool lettera = false;
+    for (char c : nome) {
+        if (c >= 'A' && c <= 'Z') {
+            lettera = true;
+        } else if (!(c >= '0' && c <= '9') && c != '_') {
+            return false;
         }
     }
-    return utf8_sinistra(parti + finale, 60);
+    return lettera;
+}
+
+void aggiungi_utf8(std::string& s, std::uint32_t c) {
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// An MTEXT text without its formatting: "{" and "}" dropped; a paragraph or column break
+// and the non-breaking blank become a blank; the codes with a value (font, height, colour,
+// tracking, slant, width, alignment, paragraph) are dropped up to their ";"; underline,
+// overline and strike-through dropped; a stacked fraction kept as "a/b"; "\U+hhhh" the
+// character; "\\", "\{" and "\}" the character itself. An unknown code stays as it is.
+std::string testo_mtext_semplice(std::string_view t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\' || i + 1 >= t.size()) {
+            r.push_back(c);
+            continue;
+        }
+        const char k = t[++i];
+        switch (k) {
+            case 'P':
+            case 'N':
+            case 'X':
+            case '~':
+                r.push_back(' ');
+                break;
+            case '\\':
+            case '{':
+            case '}':
+                r.push_back(k);
+                break;
+            case 'L':
+            case 'l':
+            case 'O':
+            case 'o':
+            case 'K':
+            case 'k':
+                break;
+            case 'S': {
+                const std::size_t fine = t.find(';', i + 1);
+                const std::string_view pila =
+                    t.substr(i + 1, fine == std::string_view::npos ? fine : fine - i - 1);
+                for (char d : pila) r.push_back(d == '^' || d == '#' ? '/' : d);
+                i = fine == std::string_view::npos ? t.size() : fine;
+                break;
+            }
+            case 'U': {
+                std::uint32_t codice = 0;
+                const char* inizio = t.data() + i + 2;
+                if (i + 6 <= t.size() && t[i + 1] == '+' &&
+                    std::from_chars(inizio, inizio + 4, codice, 16).ptr == inizio + 4) {
+                    aggiungi_utf8(r, codice);
+                    i += 5;
+                } else {
+                    r += "\\U";
+                }
+                break;
+            }
+            case 'A':
+            case 'C':
+            case 'c':
+            case 'F':
+            case 'f':
+            case 'H':
+            case 'p':
+            case 'Q':
+            case 'T':
+            case 'W': {
+                const std::size_t fine = t.find(';', i + 1);
+                i = fine == std::string_view::npos ? t.size() : fine;
+                break;
+            }
+            default:
+                r.push_back('\\');
+                r.push_back(k);
+                break;
+        }
+    }
+    return std::string(senza_spazi(r));
+}
+
+// The text of a TEXT (code 1) or MTEXT (codes 3, then 1, without formatting) entity: its
+// remaining groups up to its code 0, which is left to the scan.
+std::string testo_entita(lettore_righe_dxf& file, bool mtext) {
+    std::string parti, finale;
+    leggi_coppie_entita(file, [&](gruppo_dxf& g) {
+        if (g.codice == 1) {
+            finale = std::move(g.valore);
+        } else if (g.codice == 3 && mtext && parti.size() < 4 * byte_massimi_riga) {
+            parti += g.valore;
+        }
+    });
+    std::string t = parti + finale;
+    if (mtext) t = testo_mtext_semplice(t);
+    return utf8_sinistra(t, 60);
 }
 
 bool coordinata_valida(double v) { return std::fabs(v) <= limite_coordinata_dxf; }
@@ -146,12 +293,13 @@ void elenca_testi(int da, int a) {
 // A fit figure: 6 wide with 1 decimal, or below 1 as a percentage 3 wide.
 std::string cifra_adattamento(double f) { return f < 1 ? str_reale(f * 100, 3, 1) : str_reale(f, 6, 1); }
 
+// A line stored as read: its ends are rounded once the scale has been applied.
 void nuova_linea(double x1, double y1, double x2, double y2) {
     const int i = ++num_linee;
-    linee_x1[i] = std::trunc(x1);
-    linee_y1[i] = std::trunc(y1);
-    linee_x2[i] = std::trunc(x2);
-    linee_y2[i] = std::trunc(y2);
+    linee_x1[i] = x1;
+    linee_y1[i] = y1;
+    linee_x2[i] = x2;
+    linee_y2[i] = y2;
     linee_marcate[i] = 0;
     linee_tipo_cad[i] = 1;
 }
@@ -167,6 +315,279 @@ void nuovo_testo(double x, double y, const std::string& t) {
     testi_stato[i] = 0;
     testi_ramo[i] = 0;
 }
+
+// What the file held of one entity kind.
+struct conteggio_entita {
+    int trovate = 0;
+    int importate = 0;
+    int segmenti = 0;  // polylines: the lines they gave
+    int archi = 0;     // polylines: arc segments taken as straight lines
+};
+
+struct vertice_dxf {
+    double x = 0, y = 0;
+    bool arco = false;
+};
+
+// The whole scan of the file and what it added.
+class importazione_dxf {
+public:
+    explicit importazione_dxf(lettore_righe_dxf& file) : file_(file) {}
+
+    void leggi();
+
+    int righe_lette = 0;
+    int linee_ignorate = 0;                         // beyond the store's capacity
+    int testi_ignorati = 0;                         // beyond the store's capacity
+    int entita_fuori_scala = 0;                     // a coordinate beyond limite_coordinata_dxf
+    std::map<std::string, conteggio_entita> lette;  // the kinds the import reads
+    std::map<std::string, int> ignorate;            // the other kinds
+
+private:
+    enum class esito { aggiunta, nulla, fuori_scala, piena };
+    esito aggiungi_linea(double x1, double y1, double x2, double y2);
+    void linea();
+    void testo(bool mtext);
+    void polilinea_leggera();
+    void polilinea();
+    void segmenti(const std::vector<vertice_dxf>& v, bool chiusa, conteggio_entita& c);
+
+    lettore_righe_dxf& file_;
+};
+
+importazione_dxf::esito importazione_dxf::aggiungi_linea(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 && y1 == y2) return esito::nulla;
+    if (!coordinata_valida(x1) || !coordinata_valida(y1) || !coordinata_valida(x2) || !coordinata_valida(y2))
+        return esito::fuori_scala;
+    if (num_linee >= max_linee) {
+        ++linee_ignorate;
+        return esito::piena;
+    }
+    nuova_linea(x1, y1, x2, y2);
+    return esito::aggiunta;
+}
+
+void importazione_dxf::linea() {
+    conteggio_entita& c = lette["LINE"];
+    ++c.trovate;
+    const double x1 = valore_gruppo(file_, "10");
+    const double y1 = valore_gruppo(file_, "20");
+    const double x2 = valore_gruppo(file_, "11");
+    const double y2 = valore_gruppo(file_, "21");
+    const esito e = aggiungi_linea(x1, y1, x2, y2);
+    if (e == esito::aggiunta) ++c.importate;
+    if (e == esito::fuori_scala) ++entita_fuori_scala;
+}
+
+void importazione_dxf::testo(bool mtext) {
+    conteggio_entita& c = lette[mtext ? "MTEXT" : "TEXT"];
+    ++c.trovate;
+    const double x = valore_gruppo(file_, "10");
+    const double y = valore_gruppo(file_, "20");
+    if (x == 0 && y == 0) return;
+    const std::string t = testo_entita(file_, mtext);
+    if (!coordinata_valida(x) || !coordinata_valida(y)) {
+        ++entita_fuori_scala;
+    } else if (num_testi >= max_testi) {
+        ++testi_ignorati;
+    } else {
+        nuovo_testo(x, y, t);
+        ++c.importate;
+    }
+}
+
+// The segments between consecutive vertices, and the closing one of a closed polyline.
+void importazione_dxf::segmenti(const std::vector<vertice_dxf>& v, bool chiusa, conteggio_entita& c) {
+    const std::size_t n = v.size();
+    const std::size_t quanti = chiusa && n > 2 ? n : (n > 0 ? n - 1 : 0);
+    bool aggiunta = false, fuori = false;
+    for (std::size_t i = 0; i < quanti; ++i) {
+        const vertice_dxf& a = v[i];
+        const vertice_dxf& b = v[(i + 1) % n];
+        const esito e = aggiungi_linea(a.x, a.y, b.x, b.y);
+        if (e == esito::aggiunta) {
+            aggiunta = true;
+            ++c.segmenti;
+            if (a.arco) ++c.archi;
+        }
+        if (e == esito::fuori_scala) fuori = true;
+    }
+    if (aggiunta) ++c.importate;
+    if (fuori) ++entita_fuori_scala;
+}
+
+// LWPOLYLINE: flag 1 of group 70 closes it; each group 10 starts a vertex, 20 is its y, 42
+// its bulge (an arc to the next vertex).
+void importazione_dxf::polilinea_leggera() {
+    conteggio_entita& c = lette["LWPOLYLINE"];
+    ++c.trovate;
+    std::vector<vertice_dxf> v;
+    int bandiere = 0;
+    leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
+        if (g.codice == 10) {
+            v.push_back({leggi_numero_dxf(g.valore), 0, false});
+        } else if (g.codice == 20 && !v.empty()) {
+            v.back().y = leggi_numero_dxf(g.valore);
+        } else if (g.codice == 42 && !v.empty()) {
+            v.back().arco = leggi_numero_dxf(g.valore) != 0;
+        } else if (g.codice == 70) {
+            bandiere = static_cast<int>(leggi_numero_dxf(g.valore));
+        }
+    });
+    segmenti(v, (bandiere & 1) != 0, c);
+}
+
+// POLYLINE with its VERTEX entities up to SEQEND: flag 1 closes it; meshes (flags 16 and
+// 64) are not read; spline frame points (vertex flag 16) are not vertices of the line.
+void importazione_dxf::polilinea() {
+    conteggio_entita& c = lette["POLYLINE"];
+    ++c.trovate;
+    int bandiere = 0;
+    leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
+        if (g.codice == 70) bandiere = static_cast<int>(leggi_numero_dxf(g.valore));
+    });
+    std::vector<vertice_dxf> v;
+    while (auto g = leggi_coppia(file_)) {
+        const std::string nome = nome_maiuscolo(g->valore);
+        if (g->codice != 0 || (nome != "VERTEX" && nome != "SEQEND")) {
+            rimetti_coppia(file_, std::move(*g));
+            break;
+        }
+        if (nome == "SEQEND") break;
+        vertice_dxf w;
+        int bandiere_vertice = 0;
+        leggi_coppie_entita(file_, [&](const gruppo_dxf& h) {
+            if (h.codice == 10) w.x = leggi_numero_dxf(h.valore);
+            if (h.codice == 20) w.y = leggi_numero_dxf(h.valore);
+            if (h.codice == 42) w.arco = leggi_numero_dxf(h.valore) != 0;
+            if (h.codice == 70) bandiere_vertice = static_cast<int>(leggi_numero_dxf(h.valore));
+        });
+        if ((bandiere_vertice & 16) == 0) v.push_back(w);
+    }
+    if ((bandiere & (16 | 64)) != 0) return;
+    segmenti(v, (bandiere & 1) != 0, c);
+}
+
+// The scan: a line after a code 0 line names an entity or a section mark. Entities are
+// read in the ENTITIES section only (the blocks hold definitions, not the plan).
+void importazione_dxf::leggi() {
+    bool dopo_codice_zero = false;
+    std::string sezione;
+    while (auto riga = file_.leggi()) {
+        ++righe_lette;
+        const bool entita = dopo_codice_zero;
+        const auto codice = codice_gruppo(*riga);
+        dopo_codice_zero = codice == 0;
+        // a number names nothing: the "0" before it was the value of a group
+        if (!entita || codice) continue;
+        const std::string nome = nome_maiuscolo(*riga);
+        if (nome == "SECTION") {
+            sezione.clear();
+            if (auto g = leggi_coppia(file_)) {
+                if (g->codice == 2)
+                    sezione = nome_maiuscolo(g->valore);
+                else
+                    rimetti_coppia(file_, std::move(*g));
+            }
+            continue;
+        }
+        if (nome == "ENDSEC") {
+            sezione.clear();
+            continue;
+        }
+        if (sezione != "ENTITIES") continue;
+        if (nome == "LINE") {
+            linea();
+        } else if (nome == "TEXT" || nome == "MTEXT") {
+            testo(nome == "MTEXT");
+        } else if (nome == "LWPOLYLINE") {
+            polilinea_leggera();
+        } else if (nome == "POLYLINE") {
+            polilinea();
+        } else if (nome_entita(nome)) {
+            ++ignorate[nome];
+        }
+    }
+}
+
+// A text DXF drawing begins with a section (after comments, group 999) and ends with the
+// group 0 EOF (followed at most by blanks or an end-of-file mark).
+bool disegno_dxf_completo(std::ifstream& f) {
+    {
+        lettore_righe_dxf inizio(f);
+        std::optional<gruppo_dxf> g;
+        do {
+            g = leggi_coppia(inizio);
+        } while (g && g->codice == 999);
+        if (!g || g->codice != 0 || nome_maiuscolo(g->valore) != "SECTION") return false;
+    }
+    f.clear();
+    f.seekg(0, std::ios::end);
+    const std::streamoff dimensione = f.tellg();
+    const std::streamoff coda = std::min<std::streamoff>(dimensione, 512);
+    std::string fine(static_cast<std::size_t>(coda), '\0');
+    f.seekg(dimensione - coda);
+    f.read(fine.data(), coda);
+    if (!f) return false;
+    while (!fine.empty() && (fine.back() == ' ' || fine.back() == '\t' || fine.back() == '\r' ||
+                             fine.back() == '\n' || fine.back() == '\x1a' || fine.back() == '\0'))
+        fine.pop_back();
+    std::vector<std::string_view> righe;
+    std::string_view resto(fine);
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t a_capo = resto.rfind('\n');
+        righe.push_back(senza_spazi(a_capo == std::string_view::npos ? resto : resto.substr(a_capo + 1)));
+        if (a_capo == std::string_view::npos) break;
+        resto = resto.substr(0, a_capo);
+    }
+    for (std::string_view& r : righe)
+        if (!r.empty() && r.back() == '\r') r = senza_spazi(r.substr(0, r.size() - 1));
+    return righe.size() == 2 && maiuscolo_testo(righe[0]) == "EOF" && codice_gruppo(righe[1]) == 0;
+}
+
+// The kinds counted in the listing: those read, in this order, then the others.
+void elenca_entita(const importazione_dxf& imp) {
+    if (imp.lette.empty() && imp.ignorate.empty()) return;
+    scrivi_riga_tabulato("%entità del file dxf per tipo:");
+    auto nome = [](const std::string& n) { return utf8_riempi_destra(n, 12); };
+    for (const char* tipo : {"LINE", "LWPOLYLINE", "POLYLINE", "TEXT", "MTEXT"}) {
+        const auto it = imp.lette.find(tipo);
+        if (it == imp.lette.end()) continue;
+        const conteggio_entita& c = it->second;
+        std::string riga =
+            nome(tipo) + "trovate:" + str_intero(c.trovate, 4) + " importate:" + str_intero(c.importate, 4);
+        if (std::string_view(tipo).ends_with("POLYLINE")) {
+            riga += " in" + str_intero(c.segmenti, 4) + " segmenti";
+            if (c.archi > 0) riga += " (" + str_intero(c.archi) + " archi resi diritti)";
+        }
+        scrivi_riga_tabulato(riga);
+    }
+    for (const auto& [tipo, n] : imp.ignorate)
+        scrivi_riga_tabulato(nome(tipo) + "trovate:" + str_intero(n, 4) + " importate:   0 (tipo non letto)");
+}
+
+// The added lines' ends rounded to whole units; a line that this leaves without length is
+// removed. Answers how many were removed.
+int arrotonda_linee_aggiunte(int linee_prima) {
+    int tenute = linee_prima;
+    for (int i = linee_prima + 1; i <= num_linee; ++i) {
+        const double x1 = std::round(linee_x1[i]), y1 = std::round(linee_y1[i]);
+        const double x2 = std::round(linee_x2[i]), y2 = std::round(linee_y2[i]);
+        if (x1 == x2 && y1 == y2) continue;
+        ++tenute;
+        linee_x1[tenute] = x1;
+        linee_y1[tenute] = y1;
+        linee_x2[tenute] = x2;
+        linee_y2[tenute] = y2;
+        linee_marcate[tenute] = linee_marcate[i];
+        linee_tipo_cad[tenute] = linee_tipo_cad[i];
+    }
+    const int tolte = num_linee - tenute;
+    num_linee = tenute;
+    return tolte;
+}
+
+std::string numero_esteso(double v) { return togli_spazi(str_reale(v, 0, 3)); }
 
 }  // namespace
 
@@ -218,10 +639,9 @@ double leggi_numero_dxf(std::string_view riga) {
 }
 
 bool scala_disegno_dxf(double fattore) {
-    constexpr double limite = std::numeric_limits<std::int32_t>::max();
     bool entro = fattore > 0 && std::isfinite(fattore);
     auto controlla = [&](double v) {
-        if (!(std::fabs(v * fattore) <= limite)) entro = false;
+        if (!(std::fabs(v * fattore) <= coordinata_massima)) entro = false;
     };
     for (int i = 1; entro && i <= num_linee; ++i) {
         controlla(linee_x1[i]);
@@ -271,95 +691,75 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
                        "Errore di accesso al file:" + nome_file + "(aperto in AUTOCAD?)");
         return;
     }
-
-    // The scan: each line compared whole, upper-cased, with the three entity names.
-    lettore_righe_dxf file(f);
-    int righe_lette = 0;
-    int linee_ignorate = 0;      // beyond the store's capacity
-    int testi_ignorati = 0;      // beyond the store's capacity
-    int entita_fuori_scala = 0;  // a coordinate beyond limite_coordinata_dxf
-    while (auto riga = file.leggi()) {
-        ++righe_lette;
-        const std::string parola = maiuscolo(stringa(*riga)).str();
-        if (parola == "LINE") {
-            const double x1 = valore_gruppo(file, "10");
-            const double y1 = valore_gruppo(file, "20");
-            const double x2 = valore_gruppo(file, "11");
-            const double y2 = valore_gruppo(file, "21");
-            if (x1 == x2 && y1 == y2) continue;
-            if (!coordinata_valida(x1) || !coordinata_valida(y1) || !coordinata_valida(x2) ||
-                !coordinata_valida(y2)) {
-                ++entita_fuori_scala;
-            } else if (num_linee >= max_linee) {
-                ++linee_ignorate;
-            } else {
-                nuova_linea(x1, y1, x2, y2);
-            }
-        } else if (parola == "TEXT" || parola == "MTEXT") {
-            const double x = valore_gruppo(file, "10");
-            const double y = valore_gruppo(file, "20");
-            if (x == 0 && y == 0) continue;
-            const std::string t = testo_entita(file, parola == "MTEXT");
-            if (!coordinata_valida(x) || !coordinata_valida(y)) {
-                ++entita_fuori_scala;
-            } else if (num_testi >= max_testi) {
-                ++testi_ignorati;
-            } else {
-                nuovo_testo(x, y, t);
-            }
-        }
+    if (!disegno_dxf_completo(f)) {
+        mostra_errore("Il file :" + nome_file +
+                      " non è un disegno DXF (vuoto, troncato o di un altro formato): non è stato importato "
+                      "nulla");
+        return;
     }
+    f.clear();
+    f.seekg(0);
+
+    lettore_righe_dxf file(f);
+    importazione_dxf imp(file);
+    imp.leggi();
     f.close();
 
-    // The extremes of the added elements, from 0 (from the first added line's start when the
-    // drawing had no line; none at all without lines), and the added elements moved once to
-    // positive coordinates.
+    // The extent of the added lines and texts; the added elements are moved to its origin.
     double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
-    if (num_linee > 0) {
-        if (linee_prima == 0) {
-            min_x = max_x = linee_x1[1];
-            min_y = max_y = linee_y1[1];
+    bool primo = true;
+    auto punto = [&](double x, double y) {
+        if (primo) {
+            min_x = max_x = x;
+            min_y = max_y = y;
+            primo = false;
         }
-        auto punto = [&](double x, double y) {
-            min_x = std::min(min_x, x);
-            max_x = std::max(max_x, x);
-            min_y = std::min(min_y, y);
-            max_y = std::max(max_y, y);
-        };
-        for (int i = linee_prima + 1; i <= num_linee; ++i) {
-            punto(linee_x1[i], linee_y1[i]);
-            punto(linee_x2[i], linee_y2[i]);
-        }
-        for (int i = testi_prima + 1; i <= num_testi; ++i) punto(testi_x[i], testi_y[i]);
+        min_x = std::min(min_x, x);
+        max_x = std::max(max_x, x);
+        min_y = std::min(min_y, y);
+        max_y = std::max(max_y, y);
+    };
+    for (int i = linee_prima + 1; i <= num_linee; ++i) {
+        punto(linee_x1[i], linee_y1[i]);
+        punto(linee_x2[i], linee_y2[i]);
     }
-    const double dx = min_x < 0 ? -min_x : 0;
-    const double dy = min_y < 0 ? -min_y : 0;
-    if (dx > 0 || dy > 0) {
-        for (int i = linee_prima + 1; i <= num_linee; ++i) {
-            linee_x1[i] += dx;
-            linee_x2[i] += dx;
-            linee_y1[i] += dy;
-            linee_y2[i] += dy;
-        }
-        for (int i = testi_prima + 1; i <= num_testi; ++i) {
-            testi_x[i] += dx;
-            testi_y[i] += dy;
-        }
-        min_x += dx;
-        max_x += dx;
-        min_y += dy;
-        max_y += dy;
+    for (int i = testi_prima + 1; i <= num_testi; ++i) punto(testi_x[i], testi_y[i]);
+    // once turned, y runs up to 1.1 times the height
+    if (max_x - min_x > coordinata_massima || 1.1 * (max_y - min_y) > coordinata_massima) {
+        num_linee = linee_prima;
+        num_testi = testi_prima;
+        mostra_errore("Il disegno dxf " + nome_file + " è troppo esteso: x da " + numero_esteso(min_x) +
+                      " a " + numero_esteso(max_x) + ", y da " + numero_esteso(min_y) + " a " +
+                      numero_esteso(max_y) + "; il disegno può estendersi al massimo per " +
+                      numero_esteso(coordinata_massima / 1.1) + " unità: non è stato importato nulla");
+        return;
     }
+    const double dx = -min_x;
+    const double dy = -min_y;
+    for (int i = linee_prima + 1; i <= num_linee; ++i) {
+        linee_x1[i] += dx;
+        linee_x2[i] += dx;
+        linee_y1[i] += dy;
+        linee_y2[i] += dy;
+    }
+    for (int i = testi_prima + 1; i <= num_testi; ++i) {
+        testi_x[i] += dx;
+        testi_y[i] += dy;
+    }
+    max_x -= min_x;
+    max_y -= min_y;
+    const double spostato_x = min_x, spostato_y = min_y;
+    min_x = min_y = 0;
 
     // What was left out, first: a long listing may not keep its end.
-    if (linee_ignorate > 0)
+    if (imp.linee_ignorate > 0)
         scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_linee) + " linee: ignorate " +
-                             str_intero(linee_ignorate) + " linee del file dxf");
-    if (testi_ignorati > 0)
+                             str_intero(imp.linee_ignorate) + " linee del file dxf");
+    if (imp.testi_ignorati > 0)
         scrivi_riga_tabulato("@raggiunto il limite di " + str_intero(max_testi) + " testi: ignorati " +
-                             str_intero(testi_ignorati) + " testi del file dxf");
-    if (entita_fuori_scala > 0)
-        scrivi_riga_tabulato("@ignorate " + str_intero(entita_fuori_scala) +
+                             str_intero(imp.testi_ignorati) + " testi del file dxf");
+    if (imp.entita_fuori_scala > 0)
+        scrivi_riga_tabulato("@ignorate " + str_intero(imp.entita_fuori_scala) +
                              " entità del file dxf con coordinate oltre 1E15");
 
     // The lists, the y axis turned, the lists again.
@@ -379,11 +779,15 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
 
     // The summary.
     scrivi_riga_tabulato("%lettura file dxf=" + nome_file);
-    scrivi_riga_tabulato("TROVATE LINEE TESTO:" + str_intero(righe_lette, 4));
+    scrivi_riga_tabulato("TROVATE LINEE TESTO:" + str_intero(imp.righe_lette, 4));
     scrivi_riga_tabulato("TESTI        :" + str_intero(num_testi - testi_prima, 4));
     scrivi_riga_tabulato("RAMI LETTI        :" + str_intero(num_linee - linee_prima, 4));
     scrivi_riga_tabulato("minimo x=" + str_reale(min_x, 10, 3) + " massimo x=" + str_reale(max_x, 10, 3));
     scrivi_riga_tabulato("minimo y=" + str_reale(min_y, 10, 3) + " massimo y=" + str_reale(max_y, 10, 3));
+    if (spostato_x != 0 || spostato_y != 0)
+        scrivi_riga_tabulato("%disegno spostato nell'origine: nel file parte da x=" +
+                             numero_esteso(spostato_x) + " y=" + numero_esteso(spostato_y));
+    elenca_entita(imp);
     // Decimal commas in the added texts that begin with a digit.
     int corretti = 0;
     for (int i = testi_prima + 1; i <= num_testi; ++i) {
@@ -418,13 +822,16 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
                                  " volte il disegno dxf");
     }
 
-    // The scale of the whole drawing.
+    // The scale of the whole drawing, then the added line ends rounded to whole units.
     const std::string richiesta =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
         "aumenti)";
     if (const auto risposta = ui().chiedi_testo(richiesta, richiesta, "")) {
         if (const auto fattore = leggi_reale(*risposta, true)) scala_disegno_dxf(*fattore);
     }
+    if (const int tolte = arrotonda_linee_aggiunte(linee_prima); tolte > 0)
+        scrivi_riga_tabulato("%! " + str_intero(tolte) +
+                             " linee più corte di un'unità dopo la scala: non importate");
 
     // The report.
     mostra_visore(2);

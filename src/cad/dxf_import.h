@@ -1,5 +1,6 @@
-// Import of a text DXF drawing into the drawing store: its LINE, TEXT and MTEXT entities
-// become drawing lines and texts, reported in the listing and scaled on request.
+// Import of a text DXF drawing into the drawing store: the LINE, TEXT and MTEXT entities of
+// its ENTITIES section, and the segments of its polylines, become drawing lines and texts,
+// reported in the listing and scaled on request.
 #pragma once
 
 #include <filesystem>
@@ -18,15 +19,19 @@ inline constexpr double limite_coordinata_dxf = 1.0e15;
 // gives an infinity of its sign.
 double leggi_numero_dxf(std::string_view riga);
 
-// Appends the lines and texts of the DXF file to the drawing (y turned downwards, moved to
-// positive coordinates), writes the report into the second listing, asks a scale factor
-// for the whole drawing and shows the listing. A missing or unreadable file changes
-// nothing but the listing switch and stop_calcolo, after a message.
+// Appends the lines and texts of the DXF file to the drawing (moved to the origin of their
+// extent, y turned downwards), writes the report into the second listing (with what was
+// found and imported of each entity kind), asks a scale factor for the whole drawing,
+// rounds the added line ends to whole units and shows the listing. A missing or
+// unreadable file, one that is not a whole text DXF drawing, or a plan whose extent does
+// not fit the drawing changes nothing but the listing switch and stop_calcolo, after a
+// message; nothing is asked.
 void leggi_file_dxf(const std::filesystem::path& nome);
 
 // The scale factor typed in the box: every line end point and text position of the
 // drawing multiplied by it. Accepted only above 0 and when every product stays within the
-// 32-bit device range; otherwise an error box and nothing changes (false).
+// coordinates a project file holds (coordinata_massima); otherwise an error box and nothing
+// changes (false).
 bool scala_disegno_dxf(double fattore);
 
 }  // namespace idraven

@@ -107,7 +107,8 @@ std::optional<cad_letto> leggi_cad(const std::filesystem::path& nome) {
     }
     std::optional<std::vector<std::string>> righe = leggi_righe_file(nome);
     if (!righe) {
-        ui().messaggio(tipo_messaggio::errore, "il file:" + nome.string() + " non può essere letto!");
+        ui().messaggio(tipo_messaggio::errore, file_troppo_grande(nome).value_or("il file:" + nome.string() +
+                                                                                 " non può essere letto!"));
         return std::nullopt;
     }
     try {
@@ -179,7 +180,8 @@ std::optional<tdati_generali> analizza_tit(const std::filesystem::path& nome, bo
     if (!trovato) return std::nullopt;
     std::optional<std::vector<std::string>> righe = leggi_righe_file(nome);
     if (!righe) {
-        ui().messaggio(tipo_messaggio::errore, "il file=" + nome.string() + " non può essere letto!");
+        ui().messaggio(tipo_messaggio::errore, file_troppo_grande(nome).value_or("il file=" + nome.string() +
+                                                                                 " non può essere letto!"));
         return std::nullopt;
     }
     tdati_generali d = dati_generali;

@@ -76,6 +76,8 @@ struct progetto_letto {
     std::uint16_t caso = 0;
     // general-data lines that held no valid value: their fields took the default
     std::vector<std::size_t> righe_predefinite;
+    // the lines with text after the general data, and the first of them (1-based)
+    std::size_t righe_oltre_la_fine = 0, prima_riga_oltre_la_fine = 0;
 };
 
 const char* const chiavi_conteggi[] = {"rami=", "testi=", "immagini=", "rettangoli="};
@@ -305,6 +307,10 @@ progetto_letto analizza_file_rete(std::vector<std::string> righe) {
     p.dati = dati_generali;
     if (p.tipo) p.dati.tipo_rete = *p.tipo;
     leggi_dati_generali(l, p);
+    while (!l.finito())
+        if (!senza_spazi_esterni_riga(l.prossima()).empty()) {
+            if (p.righe_oltre_la_fine++ == 0) p.prima_riga_oltre_la_fine = l.riga_corrente();
+        }
     return p;
 }
 
@@ -328,6 +334,10 @@ std::optional<std::vector<std::string>> righe_file_progetto(const std::filesyste
     std::filesystem::path effettivo = risolvi_file_dati(nome.parent_path(), nome.filename().string());
     if (!std::filesystem::is_regular_file(effettivo, ec)) {
         segnala_file(messaggio_file_mancante(nome));
+        return std::nullopt;
+    }
+    if (const auto troppo = file_troppo_grande(nome)) {
+        segnala_file(*troppo);
         return std::nullopt;
     }
     std::optional<std::vector<std::string>> righe = leggi_righe_file(nome);
@@ -355,6 +365,16 @@ void avvisa_predefiniti(const std::filesystem::path& nome, const std::vector<std
                                          elenco + ": è stato preso il valore predefinito"
                                    : "il file=" + nome.string() + " ha valori non validi alle righe " +
                                          elenco + ": sono stati presi i valori predefiniti",
+                 tipo_messaggio::avvertimento);
+}
+
+// Lines with text after the project's end: not read, and said so.
+void avvisa_righe_oltre_la_fine(const std::filesystem::path& nome, const progetto_letto& p) {
+    if (p.righe_oltre_la_fine == 0) return;
+    segnala_file("il file=" + nome.string() + " contiene " + std::to_string(p.righe_oltre_la_fine) +
+                     (p.righe_oltre_la_fine == 1 ? " riga" : " righe") +
+                     " dopo la fine del progetto (dalla riga " + std::to_string(p.prima_riga_oltre_la_fine) +
+                     "): non " + (p.righe_oltre_la_fine == 1 ? "è stata letta" : "sono state lette"),
                  tipo_messaggio::avvertimento);
 }
 
@@ -664,6 +684,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     avvisa_eccesso(nome, p->immagini_dichiarate, max_immagini, "immagini");
     avvisa_eccesso(nome, p->aree_dichiarate, max_aree, "aree rettangolari");
     avvisa_predefiniti(nome, p->righe_predefinite);
+    avvisa_righe_oltre_la_fine(nome, *p);
     dati_generali = p->dati;
     caso_calcolo = p->caso;
     num_linee = 0;
@@ -700,6 +721,7 @@ std::uint8_t unisci_file_rete(const std::filesystem::path& nome, std::int32_t dx
         segnala_file("il file=" + nome.string() + " non può essere inserito: " + eccesso + "!");
         return 0;
     }
+    avvisa_righe_oltre_la_fine(nome, *p);
     accoda_voci(*p);
     return 1;
 }

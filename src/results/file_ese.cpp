@@ -4,10 +4,13 @@
 #include <fstream>
 #include <vector>
 
+#include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/utilita.h"
 #include "input/righe_progetto.h"
+#include "platform/core/file_sicuro.h"
 #include "results/studio_parametrico.h"
 
 namespace idraven {
@@ -18,6 +21,10 @@ std::string nome_file_ese(const std::string& nome) {
 }
 
 bool leggi_file_ese(const std::string& file) {
+    if (const auto troppo = file_troppo_grande(file)) {
+        ui().messaggio(tipo_messaggio::errore, *troppo);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         ui().messaggio(tipo_messaggio::errore, "il file " + file + " non si apre");
@@ -55,19 +62,15 @@ bool leggi_file_ese(const std::string& file) {
 }
 
 bool scrivi_file_ese(const std::string& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        ui().messaggio(tipo_messaggio::errore, "il file " + file + " non si scrive");
-        return false;
-    }
-    out << (script_studio.empty() ? std::string() : script_studio.front()) << '\n';
-    for (const std::string& v : griglia_studio) out << v << '\n';
-    out << (q_assegnata ? "1" : "0") << '\n';
-    out << ciclo_studio_scelto() << '\n';
-    for (std::size_t i = 1; i < script_studio.size(); ++i) out << script_studio[i] << '\n';
-    out << '\n';
-    out.close();
-    if (!out) {
+    std::string testo = (script_studio.empty() ? std::string() : script_studio.front()) + '\n';
+    for (const std::string& v : griglia_studio) testo += v + '\n';
+    testo += std::string(q_assegnata ? "1" : "0") + '\n';
+    testo += std::to_string(ciclo_studio_scelto()) + '\n';
+    for (std::size_t i = 1; i < script_studio.size(); ++i) testo += script_studio[i] + '\n';
+    testo += '\n';
+    try {
+        scrivi_file_sostituendo(file, testo);
+    } catch (const errore_file&) {
         ui().messaggio(tipo_messaggio::errore, "il file " + file + " non si scrive");
         return false;
     }

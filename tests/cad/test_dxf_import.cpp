@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -115,57 +117,86 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
     const std::filesystem::path file = fixtures / "manuale.dxf";
     leggi_file_dxf(file);
 
+    // moved by (-10.7, -20.2) to the origin of the extent; 1.5E+03 read with its exponent;
+    // (5,5)-(5,5) dropped; then y := 1.1 * 379.8 - y; the line ends rounded last
     ASSERT_EQ(num_linee, 2);
-    // (10.7, 20.2)-(30.9, 20.2) truncated; 1.5E+03 read with its exponent; (5,5)-(5,5) dropped;
-    // then y := 1.1 * 400 - y
-    const double attese_linee[2][4] = {{10, 420, 30, 420}, {30, 420, 1500, 40}};
+    const double attese_linee[2][4] = {{0, 418, 20, 418}, {20, 418, 1489, 38}};
     for (int i = 1; i <= 2; ++i) {
-        EXPECT_NEAR(linee_x1[i], attese_linee[i - 1][0], 1e-9) << i;
-        EXPECT_NEAR(linee_y1[i], attese_linee[i - 1][1], 1e-9) << i;
-        EXPECT_NEAR(linee_x2[i], attese_linee[i - 1][2], 1e-9) << i;
-        EXPECT_NEAR(linee_y2[i], attese_linee[i - 1][3], 1e-9) << i;
+        EXPECT_DOUBLE_EQ(linee_x1[i], attese_linee[i - 1][0]) << i;
+        EXPECT_DOUBLE_EQ(linee_y1[i], attese_linee[i - 1][1]) << i;
+        EXPECT_DOUBLE_EQ(linee_x2[i], attese_linee[i - 1][2]) << i;
+        EXPECT_DOUBLE_EQ(linee_y2[i], attese_linee[i - 1][3]) << i;
     }
-    // the text at (0, 0) is dropped; MTEXT codes stay; only a text beginning with a digit
-    // gets its comma mended
+    // the text at (0, 0) is dropped; the MTEXT loses its paragraph code; only a text
+    // beginning with a digit gets its comma mended
     ASSERT_EQ(num_testi, 3);
     EXPECT_EQ(testi[1], "2.50");
-    EXPECT_DOUBLE_EQ(testi_x[1], 100.5);
-    EXPECT_NEAR(testi_y[1], 389.75, 1e-9);
+    EXPECT_NEAR(testi_x[1], 89.8, 1e-9);
+    EXPECT_NEAR(testi_y[1], 387.73, 1e-9);
     EXPECT_EQ(testi[2], "L=2,5");
-    EXPECT_NEAR(testi_y[2], 140, 1e-9);
-    EXPECT_EQ(testi[3], "\\PQH=1,5;più");
-    EXPECT_DOUBLE_EQ(testi_x[3], 1250.5);
-    EXPECT_NEAR(testi_y[3], 360, 1e-9);
+    EXPECT_NEAR(testi_y[2], 137.98, 1e-9);
+    EXPECT_EQ(testi[3], "QH=1,5;più");
+    EXPECT_NEAR(testi_x[3], 1239.8, 1e-9);
+    EXPECT_NEAR(testi_y[3], 357.98, 1e-9);
 
     const std::vector<std::string> attese = {
         "%rami prima",
-        "linea[   1] x1=  10.000 y1=  20.000 x2=  30.000 y2=  20.000 L= 20.000",
-        "linea[   2] x1=  30.000 y1=  20.000 x2=1500.000 y2= 400.000 L=1518.321",
+        "linea[   1] x1=   0.000 y1=   0.000 x2=  20.200 y2=   0.000 L= 20.200",
+        "linea[   2] x1=  20.200 y1=   0.000 x2=1489.300 y2= 379.800 L=1517.400",
         "%testi",
-        "testo[   1] x1= 100.500 y1=  50.250 testo=2,50",
-        "testo[   2] x1= 200.000 y1= 300.000 testo=L=2,5",
-        "testo[   3] x1=1250.500 y1=  80.000 testo=\\PQH=1,5;più",
+        "testo[   1] x1=  89.800 y1=  30.050 testo=2,50",
+        "testo[   2] x1= 189.300 y1= 279.800 testo=L=2,5",
+        "testo[   3] x1=1239.800 y1=  59.800 testo=QH=1,5;più",
         "%rami ",
-        "linea[   1] x1=  10.000 y1= 420.000 x2=  30.000 y2= 420.000 L= 20.000",
-        "linea[   2] x1=  30.000 y1= 420.000 x2=1500.000 y2=  40.000 L=1518.321",
+        "linea[   1] x1=   0.000 y1= 417.780 x2=  20.200 y2= 417.780 L= 20.200",
+        "linea[   2] x1=  20.200 y1= 417.780 x2=1489.300 y2=  37.980 L=1517.400",
         "%testi",
-        "testo[   1] x1= 100.500 y1= 389.750 testo=2,50",
-        "testo[   2] x1= 200.000 y1= 140.000 testo=L=2,5",
-        "testo[   3] x1=1250.500 y1= 360.000 testo=\\PQH=1,5;più",
+        "testo[   1] x1=  89.800 y1= 387.730 testo=2,50",
+        "testo[   2] x1= 189.300 y1= 137.980 testo=L=2,5",
+        "testo[   3] x1=1239.800 y1= 357.980 testo=QH=1,5;più",
         stringa("%lettura file dxf=" + file.string()).str(),  // cut as the listing cuts it
-        "TROVATE LINEE TESTO:  30",
+        "TROVATE LINEE TESTO:  28",
         "TESTI        :   3",
         "RAMI LETTI        :   2",
-        "minimo x=    10.000 massimo x=  1500.000",
-        "minimo y=    20.000 massimo y=   400.000",
+        "minimo x=     0.000 massimo x=  1489.300",
+        "minimo y=     0.000 massimo y=   379.800",
+        "%disegno spostato nell'origine: nel file parte da x=10.700 y=20.200",
+        "%entità del file dxf per tipo:",
+        "LINE        trovate:   3 importate:   2",
+        "TEXT        trovate:   3 importate:   2",
+        "MTEXT       trovate:   1 importate:   1",
         "%! Ho trovato e corretto   1 lunghezze con la virgola anzichè il punto decimale",
-        "il disegno dxf occupa la frazione orizzontale =68.3 dello schermo",
-        "il video del PC occupa in verticale   =   1.9 volte il disegno dxf",
+        "il disegno dxf occupa la frazione orizzontale =68.8 dello schermo",
+        "il video del PC occupa in verticale   =   2.0 volte il disegno dxf",
     };
     EXPECT_EQ(righe_listato(), attese);
     EXPECT_EQ(ui_->registro, (std::vector<test::interazione>{{"input", richiesta_scala}, {"visore", "2"}}));
     EXPECT_EQ(stop_calcolo, 1);
     EXPECT_EQ(tabulato_secondario, 1);
+}
+
+// A plan drawn in metres: the scale is applied before the ends are rounded, so the line
+// keeps its shape and the text at its midpoint stays there. (Rounding first turned
+// (0.25,0.5)-(3.75,2.5) into (0,550)-(300,350).)
+TEST_F(ImportaDxf, ScalaPrimaDiArrotondare) {
+    importa(file_dxf(linea_dxf(0.25, 0.5, 3.75, 2.5) + testo_dxf(2.0, 1.5, "FT=1500")), "100");
+    ASSERT_EQ(num_linee, 1);
+    ASSERT_EQ(num_testi, 1);
+    // moved to (0,0)-(3.5,2); y := 2.2 - y; times 100
+    EXPECT_DOUBLE_EQ(linee_x1[1], 0);
+    EXPECT_DOUBLE_EQ(linee_y1[1], 220);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 350);
+    EXPECT_DOUBLE_EQ(linee_y2[1], 20);
+    EXPECT_NEAR(testi_x[1], (linee_x1[1] + linee_x2[1]) / 2, 1e-9);
+    EXPECT_NEAR(testi_y[1], (linee_y1[1] + linee_y2[1]) / 2, 1e-9);
+
+    // at scale 1 a line shorter than one unit is removed, and said so
+    azzera_disegno();
+    num_righe_visore = 0;
+    importa(file_dxf(linea_dxf(10, 10, 10.3, 10.2) + linea_dxf(10, 10, 20, 10)), "1");
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 10);
+    EXPECT_TRUE(contiene_riga("%! 1 linee più corte di un'unità dopo la scala: non importate"));
 }
 
 // The scale multiplies every line and text of the drawing, those there before included.
@@ -188,17 +219,18 @@ TEST_F(ImportaDxf, FattoreDiScalaSuTuttoIlDisegno) {
     EXPECT_DOUBLE_EQ(linee_x2[1], 40);
     EXPECT_DOUBLE_EQ(testi_x[1], 25);
     EXPECT_DOUBLE_EQ(testi_y[1], 35);
-    // the added items: extremes from 0 (the drawing had lines), ymax 20: y := 22 - y, halved
-    EXPECT_DOUBLE_EQ(linee_x1[2], 50);
+    // the added items: moved by -100 in x, ymax 20: y := 22 - y, halved
+    EXPECT_DOUBLE_EQ(linee_x1[2], 0);
     EXPECT_DOUBLE_EQ(linee_y1[2], 11);
-    EXPECT_DOUBLE_EQ(linee_x2[2], 150);
-    EXPECT_DOUBLE_EQ(testi_x[2], 100);
+    EXPECT_DOUBLE_EQ(linee_x2[2], 100);
+    EXPECT_DOUBLE_EQ(testi_x[2], 50);
     EXPECT_DOUBLE_EQ(testi_y[2], 1);
     EXPECT_TRUE(ui_->messaggi("errore").empty());
 }
 
-// A factor not above 0, or one that takes a coordinate out of the 32-bit device range, is
-// refused with a message; a cancelled box or a text that is no number scales nothing quietly.
+// A factor not above 0, or one that takes a coordinate beyond what a project file holds
+// (1E9), is refused with a message; a cancelled box or a text that is no number scales
+// nothing quietly.
 TEST_F(ImportaDxf, FattoreRifiutatoNonCambiaNulla) {
     const struct {
         std::optional<std::string> risposta;
@@ -209,15 +241,16 @@ TEST_F(ImportaDxf, FattoreRifiutatoNonCambiaNulla) {
         ui_->svuota();
         importa(file_dxf(linea_dxf(100, 0, 300, 500)), c.risposta);
         ASSERT_EQ(num_linee, 1);
-        EXPECT_DOUBLE_EQ(linee_x1[1], 100) << c.risposta.value_or("annullato");
+        EXPECT_DOUBLE_EQ(linee_x1[1], 0) << c.risposta.value_or("annullato");
         EXPECT_DOUBLE_EQ(linee_y1[1], 550) << c.risposta.value_or("annullato");
-        EXPECT_DOUBLE_EQ(linee_x2[1], 300) << c.risposta.value_or("annullato");
+        EXPECT_DOUBLE_EQ(linee_x2[1], 200) << c.risposta.value_or("annullato");
         EXPECT_DOUBLE_EQ(linee_y2[1], 50) << c.risposta.value_or("annullato");
         EXPECT_EQ(ui_->messaggi("errore").size(), c.messaggio ? 1u : 0u) << c.risposta.value_or("annullato");
     }
-    // at the edge of the range: 550 * 3904515 is still a 32-bit coordinate
-    EXPECT_TRUE(scala_disegno_dxf(3904515));
-    EXPECT_DOUBLE_EQ(linee_y1[1], 550.0 * 3904515);
+    // at the edge of the range: 550 * 1818181 is still within 1E9, one more is not
+    EXPECT_FALSE(scala_disegno_dxf(1818182));
+    EXPECT_TRUE(scala_disegno_dxf(1818181));
+    EXPECT_DOUBLE_EQ(linee_y1[1], 550.0 * 1818181);
 }
 
 // Two files written by a common DXF library (R12 with LINE, TEXT, a polyline and a circle;
@@ -226,37 +259,109 @@ TEST_F(ImportaDxf, FileDiUnaLibreriaComune) {
     for (const char* nome : {"disegno_r12.dxf", "disegno_r2000.dxf"}) {
         SCOPED_TRACE(nome);
         azzera_disegno();
+        num_righe_visore = 0;
         ui_->testi.push_back(std::nullopt);
         leggi_file_dxf(fixtures / nome);
         const bool r2000 = std::string(nome) == "disegno_r2000.dxf";
-        // the extremes are those of the stored (truncated) line ends: ymax 700, y := 770 - y
-        ASSERT_EQ(num_linee, 2);
-        EXPECT_DOUBLE_EQ(linee_x1[1], 100);
-        EXPECT_NEAR(linee_y1[1], 570, 1e-9);
-        EXPECT_DOUBLE_EQ(linee_x2[1], 1100);
-        EXPECT_NEAR(linee_y2[1], 570, 1e-9);
-        EXPECT_DOUBLE_EQ(linee_x1[2], 1100);
-        EXPECT_NEAR(linee_y2[2], 70, 1e-9);
+        // the polyline (0,0)-(50,50)-(100,0) sets the extent's origin: ymax 700.75,
+        // y := 770.825 - y, rounded
+        ASSERT_EQ(num_linee, 4);
+        const double attese[4][4] = {
+            {100, 571, 1100, 571}, {1100, 571, 1100, 70}, {0, 771, 50, 721}, {50, 721, 100, 771}};
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_DOUBLE_EQ(linee_x1[i], attese[i - 1][0]) << i;
+            EXPECT_DOUBLE_EQ(linee_y1[i], attese[i - 1][1]) << i;
+            EXPECT_DOUBLE_EQ(linee_x2[i], attese[i - 1][2]) << i;
+            EXPECT_DOUBLE_EQ(linee_y2[i], attese[i - 1][3]) << i;
+        }
         ASSERT_EQ(num_testi, r2000 ? 5 : 3);
         EXPECT_EQ(testi[1], "DN 50");
         EXPECT_DOUBLE_EQ(testi_x[1], 150);
-        EXPECT_NEAR(testi_y[1], 550, 1e-9);
+        EXPECT_NEAR(testi_y[1], 550.825, 1e-9);
         EXPECT_EQ(testi[2], "2.5");
-        EXPECT_NEAR(testi_y[2], 590, 1e-9);
+        EXPECT_NEAR(testi_y[2], 590.825, 1e-9);
         EXPECT_EQ(testi[3], "portata più alta");
         EXPECT_DOUBLE_EQ(testi_x[3], 400);
-        EXPECT_NEAR(testi_y[3], 349.75, 1e-9);
+        EXPECT_NEAR(testi_y[3], 350.575, 1e-9);
         if (r2000) {
             EXPECT_EQ(testi[4], "QH=1.5,10");
             EXPECT_DOUBLE_EQ(testi_x[4], 800);
-            EXPECT_NEAR(testi_y[4], 470, 1e-9);
+            EXPECT_NEAR(testi_y[4], 470.825, 1e-9);
             // a text longer than one chunk: its codes 3 first, cut to 60
             EXPECT_EQ(testi[5], std::string(60, 'A'));
-            EXPECT_NEAR(testi_y[5], 120, 1e-9);
+            EXPECT_NEAR(testi_y[5], 120.825, 1e-9);
         }
-        EXPECT_TRUE(contiene_riga("minimo x=   100.000 massimo x=  1100.000"));
-        EXPECT_TRUE(contiene_riga("minimo y=   180.000 massimo y=   700.000"));
+        EXPECT_TRUE(contiene_riga("minimo x=     0.000 massimo x=  1100.000"));
+        EXPECT_TRUE(contiene_riga("minimo y=     0.000 massimo y=   700.750"));
         EXPECT_TRUE(contiene_riga(std::string("TESTI        :") + (r2000 ? "   5" : "   3")));
+        EXPECT_TRUE(contiene_riga(r2000 ? "LWPOLYLINE  trovate:   1 importate:   1 in   2 segmenti"
+                                        : "POLYLINE    trovate:   1 importate:   1 in   2 segmenti"));
+        EXPECT_TRUE(contiene_riga("CIRCLE      trovate:   1 importate:   0 (tipo non letto)"));
+    }
+}
+
+// A plan as CAD programs write it (pianta_georiferita.dxf, written by the generator
+// script): georeferenced coordinates in metres, walls as a closed light polyline with an
+// arc, a pipe as an old-style polyline, formatted MTEXT, a block inserted once. The
+// expected drawing was worked out from the entities as a DXF library reads them.
+TEST_F(ImportaDxf, PiantaDiUnProgrammaCad) {
+    ui_->testi.push_back("100");
+    leggi_file_dxf(fixtures / "pianta_georiferita.dxf");
+    // the walls (4 segments, the closing one included), the pipe polyline (2) and the line;
+    // the block's own line is not part of the plan
+    const double attese[7][4] = {{0, 660, 1000, 660}, {1000, 660, 1000, 60}, {1000, 60, 0, 60},
+                                 {0, 60, 0, 660},     {100, 560, 400, 560},  {400, 560, 400, 160},
+                                 {400, 160, 950, 160}};
+    ASSERT_EQ(num_linee, 7);
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_DOUBLE_EQ(linee_x1[i], attese[i - 1][0]) << i;
+        EXPECT_DOUBLE_EQ(linee_y1[i], attese[i - 1][1]) << i;
+        EXPECT_DOUBLE_EQ(linee_x2[i], attese[i - 1][2]) << i;
+        EXPECT_DOUBLE_EQ(linee_y2[i], attese[i - 1][3]) << i;
+    }
+    ASSERT_EQ(num_testi, 3);
+    EXPECT_EQ(testi[1], "FT=1500 Secondo");
+    EXPECT_NEAR(testi_x[1], 600, 1e-6);
+    EXPECT_NEAR(testi_y[1], 140, 1e-6);
+    EXPECT_EQ(testi[2], "DN1/2 50");
+    EXPECT_EQ(testi[3], "QH=1,5");
+    EXPECT_NEAR(testi_x[3], 420, 1e-6);
+    EXPECT_NEAR(testi_y[3], 360, 1e-6);
+    for (const char* riga : {
+             "%disegno spostato nell'origine: nel file parte da x=1500000.250 y=5000000.500",
+             "LINE        trovate:   1 importate:   1",
+             "LWPOLYLINE  trovate:   1 importate:   1 in   4 segmenti (1 archi resi diritti)",
+             "POLYLINE    trovate:   1 importate:   1 in   2 segmenti",
+             "TEXT        trovate:   1 importate:   1",
+             "MTEXT       trovate:   2 importate:   2",
+             "ARC         trovate:   1 importate:   0 (tipo non letto)",
+             "CIRCLE      trovate:   1 importate:   0 (tipo non letto)",
+             "INSERT      trovate:   1 importate:   0 (tipo non letto)",
+         })
+        EXPECT_TRUE(contiene_riga(riga)) << riga;
+    EXPECT_TRUE(ui_->messaggi("errore").empty());
+}
+
+// MTEXT formatting codes, one per case.
+TEST_F(ImportaDxf, CodiciDiFormatoMtext) {
+    const struct {
+        const char* mtext;
+        const char* testo;
+    } casi[] = {
+        {R"({\fArial|b1|i0|c0|p34;FT=1500}\PSecondo)", "FT=1500 Secondo"},
+        {R"(\H2.5x;\C1;\c255;\T1.2;\Q15;\W0.8;\A1;\pxi-3,l3;QH=2)", "QH=2"},
+        {R"(\LDN\l 50\O\o\K\k)", "DN 50"},
+        {R"(\S1^2;" \S3#4;)", "1/2\" 3/4"},
+        {R"(100\U+00B0C\~\\n\{x\})", "100°C \\n{x}"},
+        {R"(\P\PL=3\P)", "L=3"},
+        {R"(fine\)", "fine\\"},
+        {R"(\Zignoto)", "\\Zignoto"},
+    };
+    for (const auto& c : casi) {
+        azzera_disegno();
+        importa(file_dxf(gruppo(0, "MTEXT") + gruppo(10, "5") + gruppo(20, "5") + gruppo(1, c.mtext)));
+        ASSERT_EQ(num_testi, 1) << c.mtext;
+        EXPECT_EQ(testi[1], c.testo) << c.mtext;
     }
 }
 
@@ -268,8 +373,8 @@ TEST_F(ImportaDxf, FiguraDiAdattamentoAlloSchermo) {
     EXPECT_TRUE(contiene_riga("il video del PC occupa in verticale   =   1.0 volte il disegno dxf"));
 }
 
-// Negative coordinates: the added lines and texts are moved once by (|sx|, |sy|), so that
-// the texts keep their places on the lines.
+// Negative coordinates: the added lines and texts are moved once, so that the texts keep
+// their places on the lines.
 TEST_F(ImportaDxf, CoordinateNegativeSpostateUnaVolta) {
     importa(file_dxf(linea_dxf(-100, -50, 100, 50) + testo_dxf(-100, 50, "T")));
     ASSERT_EQ(num_linee, 1);
@@ -284,7 +389,36 @@ TEST_F(ImportaDxf, CoordinateNegativeSpostateUnaVolta) {
     EXPECT_TRUE(contiene_riga("minimo x=     0.000 massimo x=   200.000"));
 }
 
-// Only texts: the extremes stay 0, no fit figure is written, the scale is still asked.
+// A georeferenced plan (coordinates about 1E12) is moved to the origin of its extent and
+// can be drawn; one that is still wider than a drawing holds is refused with its extent,
+// nothing is added and nothing is asked.
+TEST_F(ImportaDxf, PiantaLontanaSpostataTroppoEstesaRifiutata) {
+    importa(file_dxf(linea_dxf(1e12, 2e12, 1e12 + 300, 2e12) + testo_dxf(1e12 + 10, 2e12 + 5, "DN 50")), "2");
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x1[1], 0);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 600);
+    // the text 5 above the line: y := 5.5 - y, times 2
+    EXPECT_DOUBLE_EQ(linee_y1[1], 11);
+    EXPECT_NEAR(testi_x[1], 20, 1e-3);
+    EXPECT_NEAR(testi_y[1], 1, 1e-3);
+
+    azzera_disegno();
+    num_linee = 1;
+    linee_x2[1] = 10;
+    ui_->svuota();
+    importa(file_dxf(linea_dxf(-5e14, 0, 5e14, 10) + testo_dxf(1, 1, "T")), "1");
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 10);
+    EXPECT_EQ(num_testi, 0);
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui_->messaggi("errore")[0].find(
+                  "è troppo esteso: x da -500000000000000.000 a 500000000000000.000, y da 0.000 a 10.000"),
+              std::string::npos)
+        << ui_->messaggi("errore")[0];
+    EXPECT_EQ(ui_->registro.size(), 1u);  // no scale box, no listing
+}
+
+// Only texts: their extent has no size, no fit figure is written, the scale is still asked.
 TEST_F(ImportaDxf, SoloTestiNessunaFiguraMaScalaChiesta) {
     importa(file_dxf(testo_dxf(300, 40, "QH=2")));
     ASSERT_EQ(num_testi, 1);
@@ -302,8 +436,8 @@ TEST_F(ImportaDxf, CodiceConDueSpaziNonRiconosciuto) {
     e += "42\n 20\n1\n 11\n50\n 21\n1\n";
     importa(file_dxf(e));
     ASSERT_EQ(num_linee, 1);
-    EXPECT_DOUBLE_EQ(linee_x1[1], 42);
-    EXPECT_DOUBLE_EQ(linee_x2[1], 50);
+    EXPECT_DOUBLE_EQ(linee_x1[1], 0);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 8);
 }
 
 // 6000 lines give 5000, with one listing line for the lines ignored.
@@ -312,7 +446,7 @@ TEST_F(ImportaDxf, SeimilaLineeNeDannoCinquemila) {
     for (int i = 1; i <= 6000; ++i) e += linea_dxf(i, 0, i, 10);
     importa(file_dxf(e));
     EXPECT_EQ(num_linee, 5000);
-    EXPECT_DOUBLE_EQ(linee_x1[5000], 5000);
+    EXPECT_DOUBLE_EQ(linee_x1[5000], 4999);
     EXPECT_TRUE(contiene_riga("RAMI LETTI        :5000"));
     EXPECT_TRUE(contiene_riga("@raggiunto il limite di 5000 linee: ignorate 1000 linee del file dxf"));
 }
@@ -347,19 +481,56 @@ TEST_F(ImportaDxf, FileMancanteOIlleggibile) {
     EXPECT_EQ(ui_->registro.size(), 2u);  // no scale box, no listing
 }
 
-// Damaged files end in a partial import or nothing, never a fault: a file cut inside an
-// entity, binary bytes, a line of a megabyte, numbers beyond any drawing.
-TEST_F(ImportaDxf, FileDanneggiati) {
-    importa(file_dxf(linea_dxf(1, 2, 30, 40)) + "  0\nLINE\n 10\n5\n 20");
-    EXPECT_EQ(num_linee, 2);  // the cut line: its missing values are 0
-
-    azzera_disegno();
+// An empty file, a plan cut in half, a text of another kind, binary bytes, entities after
+// the end mark: not a DXF drawing; the drawing stays as it was and nothing is asked.
+TEST_F(ImportaDxf, FileCheNonEUnDisegnoDxf) {
     std::string binario;
     for (int i = 0; i < 4096; ++i) binario.push_back(static_cast<char>((i * 7919) % 256));
-    importa(binario + "LINE\n\0\n" + std::string("\xff\xfe\r\n", 4));
-    EXPECT_LE(num_linee, 1);
-
+    std::string troncata;
+    {
+        std::ifstream f(fixtures / "pianta_troncata.dxf", std::ios::binary);
+        troncata.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_FALSE(troncata.empty());
+    const struct {
+        const char* caso;
+        std::string contenuto;
+    } casi[] = {
+        {"vuoto", ""},
+        {"troncato", troncata},
+        {"senza fine", gruppo(0, "SECTION") + gruppo(2, "ENTITIES") + linea_dxf(1, 2, 30, 40)},
+        {"altro formato", "ramo=1,2,3,4\nLINE\n 10\n5\n"},
+        {"binario", binario + "LINE\n\0\n" + std::string("\xff\xfe\r\n", 4)},
+        {"righe dopo la fine", file_dxf(linea_dxf(1, 2, 30, 40)) + "  0\nLINE\n 10\n5\n 20"},
+    };
+    for (const auto& c : casi) {
+        azzera_disegno();
+        num_linee = 1;
+        linee_x2[1] = 10;
+        num_righe_visore = 0;
+        ui_->svuota();
+        cartella_.scrivi("in.dxf", c.contenuto);
+        leggi_file_dxf(cartella_ / "in.dxf");
+        EXPECT_EQ(num_linee, 1) << c.caso;
+        EXPECT_DOUBLE_EQ(linee_x2[1], 10) << c.caso;
+        EXPECT_EQ(num_testi, 0) << c.caso;
+        EXPECT_EQ(ui_->registro,
+                  (std::vector<test::interazione>{
+                      {"errore", "Il file :" + (cartella_ / "in.dxf").string() +
+                                     " non è un disegno DXF (vuoto, troncato o di un altro formato): non è "
+                                     "stato importato nulla"}}))
+            << c.caso;
+    }
+    // a comment before the first section and an end-of-file mark after EOF are accepted
     azzera_disegno();
+    ui_->svuota();
+    importa(gruppo(999, "scritto a mano") + file_dxf(linea_dxf(1, 2, 30, 40)) + "\x1a");
+    EXPECT_EQ(num_linee, 1);
+}
+
+// Damaged but complete files end in a partial import, never a fault: a line of a megabyte,
+// numbers beyond any drawing, a polyline without vertices or cut off before SEQEND.
+TEST_F(ImportaDxf, FileDanneggiati) {
     importa(file_dxf(linea_dxf(1, 2, 30, 40) + gruppo(0, "TEXT") + gruppo(10, "5") + gruppo(20, "5") +
                      gruppo(1, std::string(1 << 20, 'x')) + gruppo(0, std::string(1 << 20, 'L'))));
     ASSERT_EQ(num_testi, 1);
@@ -373,6 +544,14 @@ TEST_F(ImportaDxf, FileDanneggiati) {
     EXPECT_EQ(num_testi, 0);
     EXPECT_TRUE(contiene_riga("@ignorate 2 entità del file dxf con coordinate oltre 1E15"));
     for (int i = 1; i <= num_linee; ++i) EXPECT_TRUE(std::isfinite(linee_y1[i]));
+
+    azzera_disegno();
+    importa(file_dxf(gruppo(0, "LWPOLYLINE") + gruppo(90, "0") + gruppo(70, "1") + gruppo(20, "7") +
+                     gruppo(0, "POLYLINE") + gruppo(70, "1") + gruppo(0, "VERTEX") + gruppo(10, "1") +
+                     gruppo(20, "1") + linea_dxf(1, 2, 30, 40)));
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_TRUE(contiene_riga("LWPOLYLINE  trovate:   1 importate:   0 in   0 segmenti"));
+    EXPECT_TRUE(contiene_riga("POLYLINE    trovate:   1 importate:   0 in   0 segmenti"));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The .ese file of a parametric study: its layout, the round trip, long lines, the name
 // and the lines that do not read.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +113,47 @@ TEST_F(FileEse, RigheNonValideSegnalateELetturaProsegue) {
     ui_->svuota();
     EXPECT_FALSE(leggi_file_ese((cartella_ / "manca.ese").string()));
     EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+}
+
+// A disk that fills up while the script is saved (a file size limit of 64 bytes): the save
+// is refused with a message and the old script stays whole, with no temporary left beside
+// it. (Written in place, the old script used to be lost.)
+TEST_F(FileEse, DiscoPienoLasciaLoScriptDiPrima) {
+    script_studio = {"FILE=/progetti/vecchio.rete", "Esegui"};
+    const fs::path f = cartella_ / "studio.ESE";
+    ASSERT_TRUE(scrivi_file_ese(f.string()));
+    const auto prima = righe(f);
+    ASSERT_GT(fs::file_size(f), 64u);
+
+    script_studio = {"FILE=/progetti/nuovo.rete", "Esegui", "Esegui ancora"};
+    rlimit limite{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit piccolo = limite;
+    piccolo.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &piccolo), 0);
+    const bool scritto = scrivi_file_ese(f.string());
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, segnale);
+
+    EXPECT_FALSE(scritto);
+    EXPECT_EQ(righe(f), prima);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_), fs::directory_iterator{}), 1);
+    EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{"il file " + f.string() + " non si scrive"});
+}
+
+// A script above the size limit is refused at once, its size in the message; nothing of the
+// study changes.
+TEST_F(FileEse, ScriptTroppoGrandeRifiutato) {
+    const fs::path f = cartella_ / "enorme.ESE";
+    std::ofstream(f) << "FILE=x\n";
+    fs::resize_file(f, 30u * 1024u * 1024u);
+    script_studio = {"prima"};
+    EXPECT_FALSE(leggi_file_ese(f.string()));
+    EXPECT_EQ(script_studio, std::vector<std::string>{"prima"});
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"il file=" + f.string() +
+                                       " è troppo grande (30.0 MB): il massimo è 20 MB, il file non è stato letto"});
 }
 
 }  // namespace
