@@ -244,8 +244,7 @@ void riepilogo_antincendio() {
     riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 5, 0) + " Pa/m");
     riepilogo_pompe_antincendio();
     riga("pressione alimentazione[m H2O]:" + str_reale(d.pressione_alimentazione, 7, 3));
-    riga("pressione minima agli erogatori antincendio[m H2O]:" +
-         str_reale(d.pressione_minima_erogatori, 7, 3));
+    riga("pressione minima agli erogatori antincendio[bar]:" + str_reale(d.pressione_minima_erogatori, 7, 3));
     if (d.fluido < 1 || d.fluido > 4) d.fluido = 3;
     // A calculation runs the case in force, which a MODO= text of the drawing may have changed
     // from the stored mode: its listing names that case.

@@ -276,7 +276,7 @@ TEST_F(DatiProgetto, AntincendioModoRiportatoA3EDatiDellePompe) {
     // the block of pump 12 (equation included), its separator, then the fire data
     EXPECT_EQ(
         sequenza(r, {separatore, "pressione alimentazione[m H2O]:  0.000",
-                     "pressione minima agli erogatori antincendio[m H2O]:  1.730",
+                     "pressione minima agli erogatori antincendio[bar]:  1.730",
                      "modalità calcolo antincendio =utenze attive", "tempo di funzionamento[min]=   1"}),
         pompa + 17);
     EXPECT_EQ(dati_generali.fluido, 3);

@@ -745,7 +745,7 @@ const riepilogo_atteso riepiloghi[] = {
      {"unità di misura delle pressioni:"}},
     // fire: the case of the drawing's MODO=2 text, the one calculated
     {"tipo_antincendio.rete",
-     {"pressione minima agli erogatori antincendio[m H2O]:  2.000",
+     {"pressione minima agli erogatori antincendio[bar]:  2.000",
       "modalità calcolo antincendio =utenze meno favorite", "tempo di funzionamento[min]=  60"},
      {}},
     {"tipo_gas_bassa.rete",
