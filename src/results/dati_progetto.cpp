@@ -174,6 +174,7 @@ void riepilogo_gas() {
 
 void riepilogo_idrosanitario() {
     riga("CALCOLO secondo norma UNI 806");
+    riga("diametri dalle unità di carico: le pressioni alle utenze non sono verificate");
     riepilogo_serie_progetto();
 }
 
@@ -281,7 +282,8 @@ void report_parametri_progetto(std::uint8_t modo) {
     if (rete_riscaldamento() || rete_generica() || rete_antincendio() || rete_acquedotto() ||
         rete_irrigatori())
         riepilogo_pompe_progetto();
-    if (rete_aeraulica()) riepilogo_rete_aeraulica();
+    // drainage shares the air kinds' family but has no ducts, outlets or air
+    if (rete_aeraulica() && !rete_scarichi()) riepilogo_rete_aeraulica();
     if (rete_gas()) riepilogo_gas();
     if (rete_idrosanitaria()) riepilogo_idrosanitario();
     if (rete_irrigatori() || rete_generica()) riepilogo_utenze_generiche();

@@ -179,6 +179,10 @@ TEST_F(AssegnazioniRami, ControlliDiEsistenzaConILoroMessaggi) {
         {"tubo", 7, esiste_tubazione, 40, true, ""},
         {"tubo oltre", 7, esiste_tubazione, 41, false, ""},
         {"canale", 10, esiste_tubazione, 631, true, ""},
+        // building drainage is laid in pipes: its T= codes are pipes, its P= codes pumps
+        {"tubo scarichi", 12, esiste_tubazione, 40, true, ""},
+        {"tubo scarichi oltre", 12, esiste_tubazione, 41, false, ""},
+        {"pompa scarichi oltre", 12, esiste_pompa, 4, false, "codice pompa=  4  inesistente"},
         {"fluido 0", 7, esiste_fluido, 0, false, "codice fluido=  0  inesistente"},
         {"fluido", 7, esiste_fluido, 25, true, ""},
         {"detentore", 3, esiste_detentore, 2, true, ""},
