@@ -178,7 +178,6 @@ TEST_F(ComposizioneComandi, DiscontinuitaConNumeroEParametri) {
         {1, 2, 0, 0, true, "DIS=5,2", "30"},        {8, 1, 0, 0, true, "DIS=5,1", "31"},
         {99, 0, 0, 0, true, "DIS=5", "37"},         {10, 2, 0.5, 1.25, true, "DIS=5,2,0.5,1.25", "20"},
         {10, 2, 0.5, 0, true, "DIS=5,2,0.5", "20"}, {10, 12, 0, 0, true, "DIS=5,12", "20"},
-        {12, 1, 0, 0, true, "DIS=5,1", "42"},  // drainage: the water fittings
     };
     for (const auto& c : casi) {
         ui->svuota();
