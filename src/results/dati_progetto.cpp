@@ -230,6 +230,9 @@ void riepilogo_riscaldamento() {
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));
     riga("Volume acqua caldaia[litri]                    :" + str_reale(d.volume_caldaia, 7, 3));
+    // a two-pipe circuit's return is a network of its own: what is not drawn is not counted
+    if (!(d.tipo_rete == 4 && d.monotubo == 1))
+        riga("ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati");
 }
 
 void riepilogo_pompe_antincendio() {

@@ -229,6 +229,8 @@ TEST_F(DatiProgetto, RiscaldamentoPompeGiriEValvolaDiSicurezzaInBar) {
         "Altezza max impianto[m]                        :  0.000",
         "Pressione taratura valvola sicurezza[bar]      :  2.500",
         "Volume acqua caldaia[litri]                    :  0.000",
+        // a two-pipe circuit (kind 4 without the one-pipe flag) says how its return counts
+        "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati",
         variabili};
     EXPECT_GE(sequenza(r, coda), 0);
 

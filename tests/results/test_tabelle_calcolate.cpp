@@ -727,10 +727,12 @@ const riepilogo_atteso riepiloghi[] = {
     {"tipo_radiatori.rete",
      {"pompa a giri fisso", "Pompa: 1 cod=  1 RIVOLO 25-40 vel.1        Ramo:  1 giri=100%"},
      {"Pressione taratura valvola sicurezza[metri H2O]"}},
+    // a two-pipe plant says how its return is counted
     {"tipo_radiatori.rete",
      {"Altezza max impianto[m]                        :  0.000",
       "Pressione taratura valvola sicurezza[bar]      :  3.000",
-      "Volume acqua caldaia[litri]                    :  0.000"},
+      "Volume acqua caldaia[litri]                    :  0.000",
+      "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati"},
      {}},
     // sanitary: no unit line, the numbered UNI 806 series; sized by load units, no pressure
     // checked
