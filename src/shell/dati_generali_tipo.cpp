@@ -326,9 +326,11 @@ void griglia_generali::costruisci() {
                           senza_spazi_finali(nomi_serie_uni806[d.serie_progetto].str()));
             break;
         case famiglia::riscaldamento:
-            titolo = tipo_ == 3   ? "PROGETTO RETE con radiatori"
-                     : tipo_ == 4 ? "PROGETTO RETE con radiatori monotubo"
-                                  : "PROGETTO RETE con fancoil";
+            // the analysis of the drawing gives every radiator project kind 4: the one-pipe
+            // flag tells a one-pipe circuit
+            titolo = tipo_ == 5                      ? "PROGETTO RETE con fancoil"
+                     : tipo_ == 4 && d.monotubo == 1 ? "PROGETTO RETE con radiatori monotubo"
+                                                     : "PROGETTO RETE con radiatori";
             etichetta(1, serie, true);
             serie_tubi_riga();
             etichetta(2, "    FLUIDO       ", true);

@@ -126,6 +126,20 @@ TEST_F(FormDatiGenerali, ValvolaDiSicurezzaEPressioneMinimaInBar) {
     EXPECT_EQ(cella(3, 0), "[ 3] pressione minima agli erogatori    [bar]");
 }
 
+// Every radiator project is kind 4 once its drawing is analysed: only the one-pipe flag
+// makes it a one-pipe one.
+TEST_F(FormDatiGenerali, TitoloBituboOMonotubo) {
+    for (const int monotubo : {0, 1}) {
+        apri(4);
+        dati_generali.monotubo = static_cast<std::uint8_t>(monotubo);
+        form->INIZIA(1024, 768);
+        EXPECT_EQ(form->windowTitle(),
+                  monotubo == 1 ? "PROGETTO RETE con radiatori monotubo" : "PROGETTO RETE con radiatori");
+        form->close();
+        EXPECT_TRUE(rilasciata());
+    }
+}
+
 TEST_F(FormDatiGenerali, FormNonToccataNonCambiaNulla) {
     apri(1);
     dati_generali.pressione_gas = 0.7;
