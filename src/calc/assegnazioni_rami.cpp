@@ -81,17 +81,18 @@ void assegna_serie_tubi_ramo(std::int32_t ramo, int serie) {
     r.serie_default = 0;
 }
 
+// Building drainage shares the air kinds' family but is laid in pipes.
 bool esiste_tubazione(long long codice) {
-    const long long ultimo = rete_aeraulica() ? num_canali : num_tubi;
+    const long long ultimo = rete_aeraulica() && !rete_scarichi() ? num_canali : num_tubi;
     return codice >= 1 && codice <= ultimo;
 }
 
 bool esiste_pompa(long long codice) {
-    const long long ultimo = rete_aeraulica() ? num_ventilatori : num_pompe;
+    const bool ventilatori = rete_aeraulica() && !rete_scarichi();
+    const long long ultimo = ventilatori ? num_ventilatori : num_pompe;
     if (codice >= 1 && codice <= ultimo) return true;
-    segnala_errore_testo(testo_corrente,
-                         std::string(rete_aeraulica() ? " codice ventilatore=" : "codice pompa=") +
-                             str_intero(codice, 3) + "  inesistente");
+    segnala_errore_testo(testo_corrente, std::string(ventilatori ? " codice ventilatore=" : "codice pompa=") +
+                                             str_intero(codice, 3) + "  inesistente");
     return false;
 }
 
@@ -148,9 +149,9 @@ bool esiste_fluido(long long codice) {
 bool esiste_serie_tubi(long long serie) {
     // the count is of named series, and numbers may have gaps: a number within the count
     // that names no series holds no pipes
-    const long long ultima = rete_aeraulica() ? 2 : num_serie_tubi;
-    if (serie >= 1 && serie <= ultima &&
-        (rete_aeraulica() || !serie_tubi[static_cast<int>(serie)].nome.vuoto()))
+    const bool canali = rete_aeraulica() && !rete_scarichi();  // drainage is laid in pipes
+    const long long ultima = canali ? 2 : num_serie_tubi;
+    if (serie >= 1 && serie <= ultima && (canali || !serie_tubi[static_cast<int>(serie)].nome.vuoto()))
         return true;
     segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
     return false;

@@ -57,14 +57,21 @@ std::string tempo(int s) {
     return campo(str_reale(static_cast<double>(s) * passo_tempo_effettivo(), 6, 0), 6);
 }
 
+// A figure of a table cell: a blank always stands before it, so a wide one shifts its
+// column but never runs into the figure before.
+std::string cifra(double x, int larghezza, int decimali) {
+    return " " + str_reale(x, larghezza - 1, decimali);
+}
+
+// A tank's cell of 23: flow 8, level 8, volume 7.
 std::string cella_serbatoio(int s, std::int32_t k, int passi) {
     tstoria_serbatoio& r = storia_serbatoi[s][k];
     if (s == passi + 1) {
         r.volume = 0;
-        return std::string(8, ' ') + str_reale(r.livello, 7, 3) + std::string(7, ' ');
+        return std::string(8, ' ') + cifra(r.livello, 8, 3) + std::string(7, ' ');
     }
     r.volume = passo_tempo_effettivo() * r.portata / 3600;
-    return str_reale(r.portata, 8, 3) + str_reale(r.livello, 7, 3) + str_reale(r.volume, 7, 3);
+    return cifra(r.portata, 8, 3) + cifra(r.livello, 8, 3) + cifra(r.volume, 7, 3);
 }
 
 double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
@@ -72,9 +79,9 @@ double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
     std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
                 r3 = utf8_sinistra("......sec...", 11);
     for (std::int32_t k = primo; k <= ultimo; ++k) {
-        r1 += campo("nodo=" + str_intero(utenze[k].nodo, 4), 22);
-        r2 += "Q.......H......dV.....";
-        r3 += "mc/h....m......mc.....";
+        r1 += campo("nodo=" + str_intero(utenze[k].nodo, 4), 23);
+        r2 += "Q.......H.......dV.....";
+        r3 += "mc/h....m.......mc.....";
     }
     scrivi_riga_tabulato(r1);
     scrivi_riga_tabulato(r2);
@@ -90,7 +97,7 @@ double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
         double v = 0;
         for (int s = 1; s <= passi; ++s) v += storia_serbatoi[s][k].volume;
         totale_gruppo += v;
-        riga += std::string(14, ' ') + str_reale(v, 8, 3);
+        riga += std::string(15, ' ') + cifra(v, 8, 3);
     }
     scrivi_riga_tabulato(riga);
     return totale_gruppo;
@@ -98,13 +105,13 @@ double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
 
 double report_gruppo_sorgenti(int primo, int ultimo) {
     const int passi = passi_registrati();
-    // each node label over its own column of 15
+    // each node label over its own column of 16: flow 8, volume 8
     std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
                 r3 = utf8_sinistra("......sec...", 11);
     for (int i = primo; i <= ultimo; ++i) {
-        r1 += campo("nodo=" + str_intero(reti_ingresso[i].nodoiniz, 4), 15);
-        r2 += "Q.......dV.....";
-        r3 += "mc/h....mc.....";
+        r1 += campo("nodo=" + str_intero(reti_ingresso[i].nodoiniz, 4), 16);
+        r2 += "Q.......dV......";
+        r3 += "mc/h....mc......";
     }
     scrivi_riga_tabulato(r1);
     scrivi_riga_tabulato(r2);
@@ -116,7 +123,7 @@ double report_gruppo_sorgenti(int primo, int ultimo) {
             const double q = portate_ingressi[s][i];
             const double dv = passo_tempo_effettivo() * q / 3600;
             totali[i] += dv;
-            riga += str_reale(q, 8, 3) + str_reale(dv, 7, 3);
+            riga += cifra(q, 8, 3) + cifra(dv, 8, 3);
         }
         scrivi_riga_tabulato(riga);
     }
@@ -124,7 +131,7 @@ double report_gruppo_sorgenti(int primo, int ultimo) {
     std::string riga = campo("totale", 11);
     for (int i = primo; i <= ultimo; ++i) {
         totale_gruppo += totali[i];
-        riga += std::string(7, ' ') + str_reale(totali[i], 8, 3);
+        riga += std::string(8, ' ') + cifra(totali[i], 8, 3);
     }
     scrivi_riga_tabulato(riga);
     return totale_gruppo;
@@ -181,8 +188,8 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
     memorizza_portate_ingressi(s);
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%portate quote e variazioni di quota(DH) iterazione=" + str_intero(s, 2));
-    scrivi_riga_tabulato("ute   nodo  ramo    q      quota  DH");
-    scrivi_riga_tabulato("                    mc/h   m      m");
+    scrivi_riga_tabulato("ute   nodo  ramo  q       quota   DH");
+    scrivi_riga_tabulato("                  mc/h    m       m");
     const double dt = passo_tempo_effettivo();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         tutenza& ut = utenze[u];
@@ -195,8 +202,8 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
             ut.quota += dh;
             ora.portata = q;
             scrivi_riga_tabulato(campo(str_intero(u, 3), 6) + campo(str_intero(ut.nodo, 4), 6) +
-                                 campo(str_intero(ut.ramo, 4), 6) + campo(str_reale(q, 7, 3), 7) +
-                                 campo(str_reale(ut.quota, 7, 3), 7) + campo(str_reale(dh, 7, 3), 7));
+                                 campo(str_intero(ut.ramo, 4), 6) + cifra(q, 8, 3) + cifra(ut.quota, 8, 3) +
+                                 cifra(dh, 8, 3));
         }
         storia_serbatoi[s + 1][u].ramo = static_cast<std::int16_t>(ut.ramo);
         storia_serbatoi[s + 1][u].livello = ut.quota;

@@ -131,7 +131,9 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
     if (i < 1 || i > num_nodi) return;
     double p = pressioni_nodi[i];
     if (rete_gas_media()) p *= 100000;
-    const double quota = nodi[i].quota;
+    // the elevation of the node: the solution keeps an inlet's head in its quota
+    const double quota =
+        ingresso_del_nodo(static_cast<std::int16_t>(i)) != 0 ? nodi[i].quota_testo : nodi[i].quota;
     riga = colonna("  " + colonna(str_intero(i, 4), 6), 8) + colonna(str_reale(quota, 6, 3), 8) +
            colonna(testo_pressione(p).str(), 8) + colonna(testo_pressione(p - quota * 9810).str(), 8);
 }

@@ -13,6 +13,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/catene_ingresso.h"
 #include "calc/note_tabelle.h"
 #include "calc/rami_al_nodo.h"
@@ -47,6 +48,33 @@ constexpr const char* sezioni_ovoidali[num_sezioni_ovoidali] = {
 
 // Steps of the walk down a stack.
 constexpr int passi_colonna = 30;
+
+// EN 12056-2 (System I, whose discharge units and 50 % filling the sizing uses): a stack or a
+// branch drain with WCs is at least DN 90, whose pipes have an inner diameter of at least
+// 79 mm (Table 1). A user text gives only its discharge units: a user with at least a WC's
+// (the smallest of the archive's "WC" records, 2.0 by the standard's Table 2) is taken to
+// have one.
+constexpr double dn_minimo_wc = 90;
+constexpr double diametro_interno_minimo_wc = 79;  // mm
+
+double unita_wc() {
+    double minimo = 0;
+    for (int i = 1; i <= num_unita_scarico; ++i) {
+        const tunita_scarico& a = unita_scarico[i];
+        if (a.valore1 > 0 && a.descrizione.str().find("WC") != std::string::npos &&
+            (minimo == 0 || a.valore1 < minimo))
+            minimo = a.valore1;
+    }
+    return minimo > 0 ? minimo : 2.0;
+}
+
+// Branches that carry the discharge of a user with a WC, down its drainage chain.
+std::vector<bool> rami_con_wc;
+
+bool ramo_con_wc(std::int32_t ramo) {
+    return ramo >= 1 && static_cast<std::size_t>(ramo) < rami_con_wc.size() &&
+           rami_con_wc[static_cast<std::size_t>(ramo)];
+}
 
 // A cell: the text padded with blanks or cut to n characters.
 std::string cella(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
@@ -105,6 +133,7 @@ void dimensiona_scarichi() {
     report_parametri_progetto(0);
     somma_unita_scarico(0);
     report_tubazioni_scarico();
+    rami_con_wc.clear();  // the marks hold for this sizing only
 }
 
 void somma_unita_scarico(std::uint8_t traccia) {
@@ -127,6 +156,8 @@ void somma_unita_scarico(std::uint8_t traccia) {
             if (voce.first == 0) voce = {p, j};
         }
     }
+    rami_con_wc.assign(static_cast<std::size_t>(num_rami) + 1, false);
+    const double wc = unita_wc();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
         const std::int32_t k = t.nodo;
@@ -142,6 +173,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
             if (b < 1 || b > num_rami) continue;
             rami[b].portata += t.portata_utenza;
             rami[b].perdita += t.fattore_correttivo;
+            if (t.portata_utenza >= wc) rami_con_wc[static_cast<std::size_t>(b)] = true;
         }
     }
 }
@@ -186,20 +218,27 @@ void portata_riempimento(std::int32_t codice, double riempimento, double pendenz
     q = a * v / 1000;
 }
 
-bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, double& q) {
+bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, double& q, bool* da_minimo) {
     const double richiesta = portata_totale_scarico(ramo);
     const double riempimento = dati_generali.riempimento;
     const double pendenza = pendenza_ramo(ramo);
+    const bool con_wc = ramo_con_wc(ramo);
     std::int32_t piu_grande = 0;
     codice = 0;
     v = 0;
     q = 0;
+    if (da_minimo) *da_minimo = false;
     for (std::int32_t c = primo_tubo_scarico; c <= ultimo_tubo_scarico; ++c) {
         if (!tubo_in_archivio(c)) continue;
         if (piu_grande == 0 || tubi[c].diametro_interno > tubi[piu_grande].diametro_interno) piu_grande = c;
         double qc = 0;
         double vc = 0;
         portata_riempimento(c, riempimento, pendenza, qc, vc);
+        if (con_wc && tubi[c].diametro_interno < diametro_interno_minimo_wc) {
+            // big enough for the flow, not for a WC
+            if (qc >= richiesta && da_minimo) *da_minimo = true;
+            continue;
+        }
         if (qc >= richiesta) {
             codice = c;
             q = qc;
@@ -216,7 +255,8 @@ bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, d
     return false;
 }
 
-bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, double& qc, double& q) {
+bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, double& qc, double& q,
+                        bool* da_minimo) {
     // Down the stack to its foot: at each node the last stack branch leaving it downstream.
     double unita = rami[ramo].portata;
     qc = rami[ramo].perdita;
@@ -245,6 +285,13 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
         if (portata_massima_colonna(tabella, i) > q) indice = i;
     const bool sufficiente = indice != 0;
     if (!sufficiente) indice = num_diametri_colonna;
+    if (da_minimo) *da_minimo = false;
+    if (ramo_con_wc(ramo))
+        for (int i = 1; i <= num_diametri_colonna && diametro_colonna(indice) < dn_minimo_wc; ++i)
+            if (diametro_colonna(i) >= dn_minimo_wc) {
+                indice = i;
+                if (da_minimo) *da_minimo = true;
+            }
     rami[ramo].tubazione = indice;
     diametro = str_reale(diametro_colonna(indice), 3, 0);
     return sufficiente;
@@ -285,12 +332,13 @@ void report_tubazioni_scarico() {
             std::int32_t codice = 0;
             double v = 0;
             double q = 0;
-            const bool sufficiente = dimensiona_collettore(b, codice, v, q);
+            bool minimo = false;
+            const bool sufficiente = dimensiona_collettore(b, codice, v, q, &minimo);
             riga += cella(codice != 0 ? tubi[codice].nome.str() : "", 7);
             riga += cella(str_reale(pendenza, 4, 1), 7);
             riga += cella(str_reale(riempimento, 3, 0), 7);
             riga += cella(codice != 0 ? "<" + str_reale(v, 4, 2) : "", 7);
-            riga += std::string(10, ' ');
+            riga += cella(minimo ? "     min" : "", 10);
             if (codice != 0) riga += str_reale(q, 7, 3);
             if (codice == 0)
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun tubo di scarico in archivio (codici " +
@@ -305,10 +353,11 @@ void report_tubazioni_scarico() {
             std::string diametro;
             double qc = 0;
             double q = 0;
-            const bool sufficiente = dimensiona_colonna(b, tabella, diametro, qc, q);
+            bool minimo = false;
+            const bool sufficiente = dimensiona_colonna(b, tabella, diametro, qc, q, &minimo);
             riga += cella(diametro, 7);
             riga += vuota7 + vuota7 + vuota7;
-            riga += cella(str_reale(tabella, 4, 0), 10);
+            riga += cella(str_reale(tabella, 4, 0) + (minimo ? " min" : ""), 10);
             if (!tabella_valida(richiesta))
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": tabella colonne " + str_intero(richiesta) +
                                  " inesistente (da 1 a 4): usata la tabella 1");

@@ -42,7 +42,8 @@ int orientazione_ramo(std::int32_t ramo);
 void dimensiona_scarichi();
 
 // Every branch's portata := the discharge units it serves, perdita := the continuous flows
-// [L/s] it serves. Each appliance goes down the first path that has a branch starting at its
+// [L/s] it serves; a branch that serves a user with at least a WC's discharge units is
+// marked as carrying a WC. Each appliance goes down the first path that has a branch starting at its
 // node, from that branch to the path's end. With traccia 1 one listing line per appliance.
 void somma_unita_scarico(std::uint8_t traccia);
 
@@ -67,15 +68,21 @@ void portata_riempimento(std::int32_t codice, double riempimento, double pendenz
 // The collector's pipe: the first drainage pipe whose capacity at the project's filling and
 // the branch's slope carries the branch's flow, stored in the branch; q and v its capacity
 // and velocity. When none does, the largest drainage pipe is stored and false returned (the
-// branch keeps its pipe only when the archive has no drainage pipe at all).
-bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, double& q);
+// branch keeps its pipe only when the archive has no drainage pipe at all). A branch that
+// carries a WC's discharge takes no pipe below DN 90 (79 mm inside, EN 12056-2); da_minimo
+// tells when that minimum, not the flow, decided the pipe.
+bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, double& q,
+                           bool* da_minimo = nullptr);
 
 // The stack's diameter index, stored in the branch: the first of the stack table whose
 // capacity exceeds the flow found at the foot of the stack below the branch. tabella is
 // the table used (the branch's own, else the project's; 1 when that is not 1..4),
 // diametro the stack diameter written 3 wide, qc and q the continuous and the total flow
-// [L/s]. False when no stack carries the flow: the largest stack is stored.
-bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, double& qc, double& q);
+// [L/s]. False when no stack carries the flow: the largest stack is stored. A stack that
+// carries a WC's discharge is at least DN 90 (EN 12056-2, System I); da_minimo tells when
+// that minimum, not the flow, decided the diameter.
+bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, double& qc, double& q,
+                        bool* da_minimo = nullptr);
 
 // The table "Tubazioni di scarico" with its note page; drainage networks only.
 void report_tubazioni_scarico();

@@ -173,7 +173,7 @@ void stampa_idranti_non_verificati(std::int16_t numero) {
     if (!rete_antincendio()) return;
     scrivi_riga_tabulato("Idranti non verificati:" + str_intero(numero, 3));
     scrivi_riga_tabulato(" pressione minima agli erogatori ammessa=" +
-                         str_reale(dati_generali.pressione_minima_erogatori, 6, 3) + " m H2O");
+                         str_reale(dati_generali.pressione_minima_erogatori, 6, 3) + " bar");
 }
 
 void grafici_pompe_rete() {

@@ -411,7 +411,11 @@ void tabella_perdite_darcy() {
         scrivi_riga_tabulato(descrizione_fluido(static_cast<std::uint8_t>(dati_generali.fluido)).str());
     }
     scrivi_riga_tabulato("rugosità relativa x1000");
-    scrivi_riga_tabulato("%Calcolo perdite di carico continue secondo la formula DARCY implicita");
+    // the table shows the law the calculation used: ducts by Colebrook, pipes by the explicit
+    // friction factor of the pipe losses
+    scrivi_riga_tabulato(aria
+                             ? "%Perdite continue: DARCY-WEISBACH, attrito di Colebrook"
+                             : "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
     const std::string colonne = campo("ramo     Q       Di     L     vel    Rug    REYN      f      Dp", 70);
     const std::string unita = campo("         mc/h    mm     m     m/s    rel    olds             Pa", 70);
     aggiungi_titolo_tabella("darcy", "", colonne, unita, static_cast<std::uint16_t>(num_rami), 10, 1, 7, 15,
@@ -446,7 +450,13 @@ void tabella_perdite_darcy() {
             } else {
                 v = 353.677 * q / (d * d);
                 re = v * 1000 * d / viscosita;
-                if (re > 0) f = attrito_colebrook(re, e_d);
+                if (re > 0) {
+                    reynolds = re;
+                    rugosita = scabrezza;
+                    rugosita_relativa = e_d;
+                    calcola_attrito();
+                    f = fattore_attrito;
+                }
                 dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
             }
         }

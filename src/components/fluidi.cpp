@@ -107,12 +107,13 @@ stringa componi_descrizione_fluido(int codice) {
     if (codice == 0) return stringa();
     const tfluido& f = fluidi[codice];
     std::string visc = str_reale(f.viscosita, 6, 1);
-    std::string dens = str_reale(f.densita, 6, 1);
+    // a gas's density needs its three digits
+    std::string dens = str_reale(f.densita, 6, f.densita < 10 ? 3 : 1);
     std::string pci = f.pci > 0 ? str_reale(f.pci, 6, 0) : "";
     std::string nome = utf8_sinistra(f.nome.str(), 12);
     auto componi = [&] {
         std::string d = "Fluido:" + nome + " Viscosità[cst]:" + visc + " massa volumica[kg/mc]:" + dens;
-        if (f.pci > 0) d += " PCI[kj/kg]=" + pci;
+        if (f.pci > 0) d += " PCI[kj/mc]=" + pci;
         return d;
     };
     // The line holds 80 characters and no figure may lose a digit: a fuel's line first drops
@@ -138,7 +139,7 @@ stringa descrizione_fluido(std::uint8_t codice) { return componi_descrizione_flu
 void intestazione_archivio_fluidi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "   ARCHIVIO FLUIDI      numero fluidi:" + str_intero(num_fluidi, 3);
     colonne = "cod  descrizione            viscos   m vol    PCI  ";
-    unita = "                            cst      kg/mc  kj/kg  ";
+    unita = "                            cst      kg/mc  kj/mc  ";
 }
 
 void riga_archivio_fluidi(std::uint16_t i, stringa& riga) {
@@ -148,7 +149,11 @@ void riga_archivio_fluidi(std::uint16_t i, stringa& riga) {
     }
     const tfluido& f = fluidi[i];
     riga = str_intero(i, 3) + "  " + utf8_riempi_destra(utf8_sinistra(f.nome.str(), 23), 23) +
-           str_reale(f.viscosita, 7, 2) + str_reale(f.densita, 7, f.densita > 100 ? 1 : 2) +
+           str_reale(f.viscosita, 7, 2) +
+           str_reale(f.densita, 7,
+                     f.densita > 100  ? 1
+                     : f.densita < 10 ? 3
+                                      : 2) +
            str_reale(f.pci, 7, 0);
 }
 

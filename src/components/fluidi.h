@@ -14,7 +14,7 @@ struct tfluido {
     string30 nome;
     double viscosita = 0;      // cSt
     double densita = 0;        // kg/m3
-    double pci = 0;            // kJ/kg; above 0 a fuel
+    double pci = 0;            // kJ/m3 (the gas flows are m3/h); above 0 a fuel
     std::uint8_t formula = 1;  // loss formula 1..6 (nomi_formule_fluido)
     std::int16_t codice = 0;   // the record's index
     std::int16_t codice2 = 0;  // the record's index

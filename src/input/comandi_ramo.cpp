@@ -458,7 +458,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave(t, ">ST=", v)) {
         const long long serie = troncato(v);
         if (serie_progetto_esiste(serie)) {
-            if (rete_aeraulica()) {
+            if (rete_aeraulica() && !rete_scarichi()) {
                 stringa nome;
                 nome_tipo_canale(static_cast<int>(serie), nome);
                 risposta_comando = "serie canali a valle del ramo=" + nome.str();

@@ -96,11 +96,16 @@ bool valore(std::string_view prefisso, std::string_view richiesta, std::string_v
     return chiedi_parametro_comando(prefisso, richiesta, unita, campo_comando_1.str());
 }
 
+// Ducts, duct fittings and fans: air networks, not building drainage (which shares their
+// family but is laid in pipes).
+bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
+
 // The fitting list of the network kind.
 bool scelta_discontinuita() {
     if (rete_gas()) return scegli_codice_comando(30, 8, "DIS=");
     if (rete_aria_compressa()) return scegli_codice_comando(37, 8, "DIS=");
     if (rete_antincendio()) return scegli_codice_comando(31, 8, "DIS=");
+    // drainage keeps the duct fittings its branches are read with (its sizing takes none)
     if (rete_aeraulica()) return scegli_codice_comando(20, num_accidentalita, "DIS=");
     return scegli_codice_comando(42, num_discontinuita, "DIS=");
 }
@@ -265,15 +270,15 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 14:
             return valore(parola, "unità di Scarico", "Us=");
         case 15:
-            return valore(parola, "Portata continua", "L/m");
+            return valore(parola, "Portata continua", "L/s");
         case 16:
             return valore(parola, "quota geometrica", "mH2O");
         case 19:
         case 49:
-            return rete_aeraulica() ? scelta(14, num_canali) : scelta(5, num_tubi);
+            return rete_di_canali() ? scelta(14, num_canali) : scelta(5, num_tubi);
         case 20:
             if (rete_idrosanitaria()) return scelta(39, 8);
-            if (rete_aeraulica()) return scelta(210, 2);
+            if (rete_di_canali()) return scelta(210, 2);
             return scelta(21, num_serie_tubi);
         case 21:
         case 54:
@@ -284,7 +289,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 22:
             return scelta(6, num_valvole);
         case 23:  // a fan in air-duct networks
-            return rete_aeraulica() ? scelta(13, num_ventilatori) : scelta(7, num_pompe);
+            return rete_di_canali() ? scelta(13, num_ventilatori) : scelta(7, num_pompe);
         case 24:
         case 25:
         case 26:

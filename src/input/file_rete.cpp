@@ -38,7 +38,8 @@ struct nome_tipo {
     std::uint8_t codice;
 };
 
-// Line 1 of the file. Kind 3 is written as RADIATORI and comes back as 4.
+// Line 1 of the file. Kind 3 is written as RADIATORI too: the kind byte of the general data
+// tells it back.
 constexpr nome_tipo nomi_file_tipi[] = {
     {"GAS", 1},        {"IDRO", 2},        {"RADIATORI", 4},     {"FANCOIL", 5},
     {"GENERICO", 7},   {"ANTINCENDIO", 8}, {"AERAULICA", 10},    {"RIPRESA", 11},
@@ -226,7 +227,9 @@ void leggi_dati_generali(lettore_righe_progetto& l, progetto_letto& p) {
     d.coefficiente_riservato = reale(pred.coefficiente_riservato);
     d.perdita_ammessa = reale(pred.perdita_ammessa);
     d.velocita_ammissibile = reale(pred.velocita_ammissibile);
-    byte(0);  // the kind: line 1 holds it
+    // the kind: line 1 holds it, but names both radiator kinds alike; the byte tells a
+    // two-pipe project (3) from a one-pipe one (4)
+    if (const std::uint8_t tipo = byte(0); d.tipo_rete == 4 && tipo == 3) d.tipo_rete = 3;
     d.modo_progetto = byte(pred.modo_progetto);
     if (d.modo_progetto == 0) d.modo_progetto = 1;
     d.riservato_b1 = byte(pred.riservato_b1);

@@ -403,10 +403,21 @@ void report_volume_acqua() {
     if (!riscaldamento) return;
 
     scrivi_riga_tabulato(a_80("%CALCOLO   VASO ESPANSIONE"));
+    // All the water of the plant expands, the boiler's too. Heads in m of water: the static
+    // head H (the precharge) and the valve setting, both absolute.
+    const double totale = ve + vt + caldaia;
     const double h = dati_generali.pressione_alimentazione;      // highest point of the plant, m
     const double p = dati_generali.pressione_valvola_sicurezza;  // bar
-    if (p > 0 && 9.81 * p > h) {
-        const double v = (ve + vt) * 0.035 / (1 - (h + 10.33) / (9.81 * p + 10.33));
+    if (!(p <= taratura_massima_valvola_sicurezza)) {
+        // a setting above any heating valve's (most likely typed in m of water) sizes no vessel
+        scrivi_riga_rossa("taratura valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
+                          str_reale(taratura_massima_valvola_sicurezza, 2, 0) + " bar: vaso non calcolato");
+        return;
+    }
+    if (p > 0 && metri_acqua_per_bar * p > h) {
+        const double v =
+            totale * 0.035 /
+            (1 - (h + atmosfera_metri_acqua) / (metri_acqua_per_bar * p + atmosfera_metri_acqua));
         scrivi_riga_tabulato("Altezza massima        metri  :" + str_reale(h, 5, 1));
         scrivi_riga_tabulato("Pressione scarico valvola sicurezza bar    :" + str_reale(p, 6, 2));
         scrivi_riga_tabulato("Volume  VASO           LITRI  :" + str_reale(v, 10, 3));

@@ -5,8 +5,15 @@
 
 namespace idraven {
 
+// The expansion vessel: the safety valve's setting is in bar, 0 (none given) up to 10 bar,
+// the highest setting of a heating plant's valve; heads are compared in m of water.
+inline constexpr double taratura_massima_valvola_sicurezza = 10;  // bar
+inline constexpr double metri_acqua_per_bar = 10.197;
+inline constexpr double atmosfera_metri_acqua = 10.33;
+
 // The whole bill, in order: pipes, valves, lockshield valves (heating), terminals, detail
-// sheets, water volume and expansion vessel.
+// sheets, water volume and expansion vessel (sized on all the water: pipes, terminals and
+// boiler).
 void report_computi();
 
 // Water content of the pipes, litres: sum of L * pi * Di^2 / 4 over the branches.

@@ -174,6 +174,7 @@ void riepilogo_gas() {
 
 void riepilogo_idrosanitario() {
     riga("CALCOLO secondo norma UNI 806");
+    riga("diametri dalle unità di carico: le pressioni alle utenze non sono verificate");
     riepilogo_serie_progetto();
 }
 
@@ -229,6 +230,9 @@ void riepilogo_riscaldamento() {
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));
     riga("Volume acqua caldaia[litri]                    :" + str_reale(d.volume_caldaia, 7, 3));
+    // a two-pipe circuit's return is a network of its own: what is not drawn is not counted
+    if (!(d.tipo_rete == 4 && d.monotubo == 1))
+        riga("ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati");
 }
 
 void riepilogo_pompe_antincendio() {
@@ -244,8 +248,7 @@ void riepilogo_antincendio() {
     riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 5, 0) + " Pa/m");
     riepilogo_pompe_antincendio();
     riga("pressione alimentazione[m H2O]:" + str_reale(d.pressione_alimentazione, 7, 3));
-    riga("pressione minima agli erogatori antincendio[m H2O]:" +
-         str_reale(d.pressione_minima_erogatori, 7, 3));
+    riga("pressione minima agli erogatori antincendio[bar]:" + str_reale(d.pressione_minima_erogatori, 7, 3));
     if (d.fluido < 1 || d.fluido > 4) d.fluido = 3;
     // A calculation runs the case in force, which a MODO= text of the drawing may have changed
     // from the stored mode: its listing names that case.
@@ -282,7 +285,8 @@ void report_parametri_progetto(std::uint8_t modo) {
     if (rete_riscaldamento() || rete_generica() || rete_antincendio() || rete_acquedotto() ||
         rete_irrigatori())
         riepilogo_pompe_progetto();
-    if (rete_aeraulica()) riepilogo_rete_aeraulica();
+    // drainage shares the air kinds' family but has no ducts, outlets or air
+    if (rete_aeraulica() && !rete_scarichi()) riepilogo_rete_aeraulica();
     if (rete_gas()) riepilogo_gas();
     if (rete_idrosanitaria()) riepilogo_idrosanitario();
     if (rete_irrigatori() || rete_generica()) riepilogo_utenze_generiche();

@@ -174,10 +174,12 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
         if (codice_in_archivio(u.codice, num_idranti)) {
             const double p = idranti[u.codice].perdita(q);
             const double metri = p / pascal_per_metro;
-            const double minima = dati_generali.pressione_minima_erogatori;
-            r += campo(str_reale(p / pascal_per_bar, 6, 3), 7) + str_reale(metri, 6, 3) +
-                 campo(minima >= metri ? " NO" : " SI", 5);
-            if (minima > metri) ++num_idranti_non_verificati;
+            // the minimum outlet pressure is in bar
+            const double bar = p / pascal_per_bar;
+            const bool verificato = bar >= dati_generali.pressione_minima_erogatori;
+            r += campo(str_reale(bar, 6, 3), 7) + str_reale(metri, 6, 3) +
+                 campo(verificato ? " SI" : " NO", 5);
+            if (!verificato) ++num_idranti_non_verificati;
         } else {
             // no outlet record: no pressure to show and nothing to verify
             r += campo(non_calcolabile(6), 7) + non_calcolabile(6) + campo(" ?", 5);

@@ -13,6 +13,8 @@ namespace idraven {
 extern double portata_totale_erogatori;
 // Outlets listed by the hydrant table whose pressure is below pressione_minima_erogatori.
 extern std::uint16_t num_idranti_non_verificati;
+// Fire-fighting networks give the minimum outlet pressure in bar, 0 up to this.
+inline constexpr double pressione_minima_erogatori_massima = 20;  // bar
 
 // The flow of the first user standing at the node of user i; 0 when that user has no node.
 double portata_utenza_ramo(std::uint16_t i);

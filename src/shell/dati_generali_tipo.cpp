@@ -13,7 +13,9 @@
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
 #include "components/tubazioni.h"
+#include "results/computi.h"
 #include "results/dati_progetto.h"
+#include "results/righe_utenze.h"
 #include "shell/browser_unit.h"
 
 namespace idraven {
@@ -324,9 +326,11 @@ void griglia_generali::costruisci() {
                           senza_spazi_finali(nomi_serie_uni806[d.serie_progetto].str()));
             break;
         case famiglia::riscaldamento:
-            titolo = tipo_ == 3   ? "PROGETTO RETE con radiatori"
-                     : tipo_ == 4 ? "PROGETTO RETE con radiatori monotubo"
-                                  : "PROGETTO RETE con fancoil";
+            // the analysis of the drawing gives every radiator project kind 4: the one-pipe
+            // flag tells a one-pipe circuit
+            titolo = tipo_ == 5                      ? "PROGETTO RETE con fancoil"
+                     : tipo_ == 4 && d.monotubo == 1 ? "PROGETTO RETE con radiatori monotubo"
+                                                     : "PROGETTO RETE con radiatori";
             etichetta(1, serie, true);
             serie_tubi_riga();
             etichetta(2, "    FLUIDO       ", true);
@@ -349,7 +353,7 @@ void griglia_generali::costruisci() {
             valore(9, testo_valore_generali(d.volume_caldaia, 5));
             etichetta(10, "ALTEZZA MAX IMPIANTO     [m]    =");
             valore(10, testo_valore_generali(d.pressione_alimentazione, 5));
-            etichetta(11, "PRESSIONE SCARICO VALV SICUR [Mh2O]");
+            etichetta(11, "PRESSIONE SCARICO VALV SICUR [bar] =");
             valore(11, testo_valore_generali(d.pressione_valvola_sicurezza, 5));
             etichetta(12, "pompa a giri variabili", true);
             valore(12, si_no(d.pompa_giri_variabili == 1));
@@ -379,7 +383,7 @@ void griglia_generali::costruisci() {
             serie_tubi_riga();
             etichetta(2, "Perdita di pressione ammessa      [Pa/m]");
             valore(2, testo_valore_generali(d.perdita_ammessa, 4));
-            etichetta(3, "pressione minima gli erogatori    [m H2O]");
+            etichetta(3, "pressione minima agli erogatori    [bar]");
             valore(3, testo_valore_generali(d.pressione_minima_erogatori, 6));
             etichetta(5, "modalità calcolo", true);
             valore(5, testo_caso_antincendio(caso_calcolo));
@@ -695,7 +699,7 @@ void griglia_generali::chiudi() {
             leggi_valore_riga(6, 0, 30, d.temperatura_ambiente);
             leggi_valore_riga(9, 0, 99999, d.volume_caldaia);
             leggi_valore_riga(10, 0, 99, d.pressione_alimentazione);
-            leggi_valore_riga(11, 0, 100, d.pressione_valvola_sicurezza);
+            leggi_valore_riga(11, 0, taratura_massima_valvola_sicurezza, d.pressione_valvola_sicurezza);
             break;
         case famiglia::generica:
             leggi_valore_riga(3, 1, 9999, d.perdita_ammessa);
@@ -705,7 +709,7 @@ void griglia_generali::chiudi() {
             break;
         case famiglia::antincendio:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
-            leggi_valore_riga(3, 0, 999, d.pressione_minima_erogatori);
+            leggi_valore_riga(3, 0, pressione_minima_erogatori_massima, d.pressione_minima_erogatori);
             leggi_valore_riga(7, 0, 999, d.pressione_alimentazione);
             leggi_intero(8, 0, 999, d.serie_detentori);
             leggi_byte(9, 0, 255, d.tempo_funzionamento);

@@ -39,11 +39,11 @@ TEST_F(FinestraPagina, PaginaDelFileDistribuito) {
     leggi_progetti_txt(test::cartella_eseguibile() / "sistema" / "progetti.txt");
     mostra_pagina_testo(1);
     ASSERT_EQ(titoli, std::vector<std::string>{"NOTE ALLA TABELLA TUBAZIONI DI SCARICO"});
-    ASSERT_EQ(num_righe_pagina, 22);
+    ASSERT_EQ(num_righe_pagina, 25);
     std::vector<std::string> r = righe_mostrate();
     EXPECT_EQ(r.front(), "tipo: coll = collettore, colo = colonna");
     EXPECT_EQ(r[3], "Qt: portata di progetto = K x radq(US) + Qc [L/s]");
-    EXPECT_EQ(r.back(), "verificare (più colonne o più pendenza).");
+    EXPECT_EQ(r.back(), "WC (utenza con almeno le unità di un WC).");
 
     // the lockshield archive help
     mostra_pagina_testo(91);

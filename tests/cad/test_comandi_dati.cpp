@@ -309,7 +309,7 @@ TEST_F(ComandiDati, TestoComposto) {
         {{2}, 22, {"4"}, {}, 1, 0, 0, "", "UC=4", "unità di Carico UC="},
         {{99}, 22, {"30"}, {}, 1, 0, 0, "", "QA=30", "Portata mc/h"},
         {{12}, 22, {"2"}, {}, 1, 0, 0, "", "US=2", "unità di Scarico Us="},
-        {{12}, 23, {"0.5"}, {}, 1, 0, 0, "", "QC=0.5", "Portata continua L/m"},
+        {{12}, 23, {"0.5"}, {}, 1, 0, 0, "", "QC=0.5", "Portata continua L/s"},
         {{12}, 9, {"1.5"}, {}, 1, 0, 0, "", "PEN=1.5", "pendenza %"},
         {{30}, 9, {"0.3"}, {}, 1, 0, 0, "", "PEN=0.3", "pendenza %"},
         {{7}, 23, {"15"}, {}, 1, 0, 0, "", "H=15", "quota geometrica mH2O"},

@@ -181,11 +181,11 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     const auto righe = test::righe_visore_scritte();
     const std::vector<std::string> attese = {
         "%portate quote e variazioni di quota(DH) iterazione= 1",
-        "ute   nodo  ramo    q      quota  DH",
-        "                    mc/h   m      m",
-        "  2      2     1   36.000  1.060  0.060",
-        "  3      3     3   36.000  2.060  0.060",
-        "  4      4     4  -36.000  2.940 -0.060",
+        "ute   nodo  ramo  q       quota   DH",
+        "                  mc/h    m       m",
+        "  2      2     1    36.000   1.060   0.060",
+        "  3      3     3    36.000   2.060   0.060",
+        "  4      4     4   -36.000   2.940  -0.060",
     };
     ASSERT_EQ(righe.size(), attese.size() + 1);
     EXPECT_EQ(std::vector<std::string>(righe.begin() + 1, righe.end()), attese);
@@ -214,19 +214,42 @@ TEST_F(LivelliSerbatoi, AfflussoCostanteERapportoSerbatoi) {
     report_serbatoi_sorgenti();
     const auto rapporto = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");
     const std::vector<std::string> attese = {
-        "........... nodo=   1             nodo=   2             ",
-        "ite..tempo.Q.......H......dV.....Q.......H......dV.....",
-        "......sec..mc/h....m......mc.....mc/h....m......mc.....",
-        "  1      60   0.000  5.000  0.000  36.000  1.000  0.600",
-        "  2     120   0.000  5.000  0.000  36.000  1.060  0.600",
-        "  3     180   0.000  5.000  0.000  36.000  1.120  0.600",
-        "  4     240          5.000                 1.180       ",
-        "totali                      0.000                 1.800",
+        "........... nodo=   1              nodo=   2              ",
+        "ite..tempo.Q.......H.......dV.....Q.......H.......dV.....",
+        "......sec..mc/h....m.......mc.....mc/h....m.......mc.....",
+        "  1      60   0.000   5.000  0.000  36.000   1.000  0.600",
+        "  2     120   0.000   5.000  0.000  36.000   1.060  0.600",
+        "  3     180   0.000   5.000  0.000  36.000   1.120  0.600",
+        "  4     240           5.000                  1.180       ",
+        "totali                       0.000                  1.800",
     };
     ASSERT_GE(rapporto.size(), attese.size());
     EXPECT_EQ(std::vector<std::string>(rapporto.begin(), rapporto.begin() + 8), attese);
     EXPECT_EQ(riga_con("volume acquisito rete="),
               "volume acquisito rete=   1.800 mc erogato dalle sorgenti=   1.800 mc");
+}
+
+// Levels of a hundred metres and more, volumes of a thousand cubic metres: every figure keeps
+// a blank before it, none runs into its neighbour.
+TEST_F(LivelliSerbatoi, CifreLargheSeparate) {
+    rami_liberi(1);
+    dati_generali.passo_tempo_quote = 3600;
+    dati_generali.passi_quote_variabili = 1;
+    utente(2, 1, 128.0, 1000);
+    rami[1].portata = 1200;
+    ingresso(1, 1, 1);
+    inizia_storia_serbatoi();
+    aggiorna_quote_serbatoi();
+    EXPECT_EQ(riga_con("  1      2     1"), "  1      2     1   1200.000 129.200   1.200");
+    num_righe_visore = 0;
+    report_serbatoi_sorgenti();
+    const auto serbatoi = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");
+    ASSERT_GE(serbatoi.size(), 6u);
+    EXPECT_EQ(serbatoi[3], "  1    3600 1200.000 128.000 1200.000");
+    EXPECT_EQ(serbatoi[4], "  2    7200" + std::string(9, ' ') + "129.200" + std::string(7, ' '));
+    const auto sorgenti = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
+    ASSERT_GE(sorgenti.size(), 5u);
+    EXPECT_EQ(sorgenti[3], "  1    3600 1200.000 1200.000");
 }
 
 // Five inlets give two source groups, 1-3 and 4-5, each column with its own inlet.
@@ -244,11 +267,11 @@ TEST_F(LivelliSerbatoi, CinqueSorgentiInDueGruppi) {
     report_serbatoi_sorgenti();
     const auto r = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
     ASSERT_GE(r.size(), 11u);
-    EXPECT_EQ(r[0], "........... nodo=   1      nodo=   2      nodo=   3      ");
-    EXPECT_EQ(r[3], "  1    3600   1.000  1.000   2.000  2.000   3.000  3.000");
-    EXPECT_EQ(r[4], "totale               1.000          2.000          3.000");
-    EXPECT_EQ(r[5], "........... nodo=   4      nodo=   5      ");
-    EXPECT_EQ(r[8], "  1    3600   4.000  4.000   5.000  5.000");
+    EXPECT_EQ(r[0], "........... nodo=   1       nodo=   2       nodo=   3       ");
+    EXPECT_EQ(r[3], "  1    3600   1.000   1.000   2.000   2.000   3.000   3.000");
+    EXPECT_EQ(r[4], "totale                1.000           2.000           3.000");
+    EXPECT_EQ(r[5], "........... nodo=   4       nodo=   5       ");
+    EXPECT_EQ(r[8], "  1    3600   4.000   4.000   5.000   5.000");
     EXPECT_EQ(r[10], "volume acquisito rete=   0.000 mc erogato dalle sorgenti=  15.000 mc");
 }
 

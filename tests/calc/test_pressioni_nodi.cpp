@@ -78,7 +78,8 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     ramo(3, 2, -5, -500);
     ramo(3, 4, 0, 0);
     ingresso(1, 20);
-    for (int n = 1; n <= 4; ++n) nodi[n].quota = n;
+    for (int n = 1; n <= 4; ++n) nodi[n].quota = nodi[n].quota_testo = n;
+    nodi[1].quota = 20;  // the solution leaves the inlet's head there: the table shows the elevation
     costruisci_tabella_rami_nodo();
     calcola_pressioni_nodi();
     EXPECT_DOUBLE_EQ(pressioni_nodi[1], 196200);

@@ -362,10 +362,48 @@ TEST_F(Scarichi, PortataOltreIlDiametroMaggiore) {
     ASSERT_EQ(test::righe_rosse_scritte().size(), 1u);
     EXPECT_EQ(test::righe_rosse_scritte()[0],
               "@ramo   1: tabella colonne 0 inesistente (da 1 a 4): usata la tabella 1");
-    // 0.5 sqrt(4) + 0.5 = 1.5 L/s, not below the 70 mm capacity: 80 mm
+    // 0.5 sqrt(4) + 0.5 = 1.5 L/s, not below the 70 mm capacity: 80 mm by the flow, and 4
+    // units are a WC's: 90 mm
     EXPECT_EQ(rami[1].portata, 4);
     EXPECT_EQ(rami[1].perdita, 0.5);
-    EXPECT_EQ(rami[1].tubazione, 3);
+    EXPECT_EQ(rami[1].tubazione, 4);
+}
+
+// EN 12056-2 (System I): a stack or a branch drain that takes a WC is at least DN 90, 79 mm
+// inside (Table 1); a user with a WC's 2.0 discharge units (Table 2) is taken to have one.
+// The flow alone would give a 70 mm stack (0.5 sqrt(2) = 0.71 L/s, capacity 1.5) and a
+// 50x3 drain (44 mm carries 0.71 L/s half full at 1 %); the table marks what the minimum
+// decided. A user of 1.5 units (a 12 kg washing machine) keeps the flow's sizes.
+TEST_F(Scarichi, MinimiConWc) {
+    struct caso {
+        const char* us;
+        int stack;
+        bool minimo;
+    };
+    for (const caso c : {caso{"US=2", 4, true}, caso{"US=1.5", 2, false}}) {
+        SCOPED_TRACE(c.us);
+        azzera_disegno();
+        linea(-300, 300, 0, 300);
+        linea(0, 300, 0, 0);
+        testo_disegno(c.us, -300, 305);
+        calcola();
+        const std::int32_t drain = ramo_tra(-300, 300, 0, 300);
+        const std::int32_t stack = ramo_tra(0, 300, 0, 0);
+        ASSERT_GT(drain, 0);
+        ASSERT_GT(stack, 0);
+        EXPECT_EQ(rami[stack].tubazione, c.stack);
+        const double di = tubi[rami[drain].tubazione].diametro_interno;
+        if (c.minimo) {
+            EXPECT_GE(di, 79);
+            EXPECT_EQ(riga_ramo(stack).substr(62), "   1 min");
+            EXPECT_EQ(riga_ramo(drain).substr(62, 8), "     min");
+        } else {
+            EXPECT_LT(di, 79);
+            EXPECT_EQ(riga_ramo(stack).substr(62), "   1");
+            EXPECT_EQ(riga_ramo(drain).find("min"), std::string::npos);
+        }
+        EXPECT_TRUE(test::righe_rosse_scritte().empty());
+    }
 }
 
 TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {

@@ -264,7 +264,7 @@ TEST_F(VerificaPercorsi, AntincendioPercorsoNonAttivoERigaIdranti) {
     stampa_idranti_non_verificati(3);
     EXPECT_EQ(righe_da(n + 1),
               (std::vector<std::string>{"Idranti non verificati:  3",
-                                        " pressione minima agli erogatori ammessa= 2.500 m H2O"}));
+                                        " pressione minima agli erogatori ammessa= 2.500 bar"}));
     prepara(7);
     stampa_idranti_non_verificati(3);
     EXPECT_EQ(num_righe_visore, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/dimensionamento_tubi.h"
+#include "components/perdite_tubi.h"
 #include "stato_componenti.h"
 
 using namespace idraven;
@@ -35,28 +36,60 @@ protected:
 };
 
 // 100 L/min = 6 m3/h; v = 353.677 x 6 / 26.6^2 = 2.9991 m/s; e/D = 0.045 / 26.6 = 1.69e-3;
-// Re = 2.9991 x 1000 x 26.6 / 1 = 79777; Colebrook (Swamee-Jain 0.0249 as a check) gives
-// Dp = f x 10 / 0.0266 x 1000 x 2.9991^2 / 2 = f x 1.6913e6, about 42 100 Pa.
+// Re = 2.9991 x 1000 x 26.6 / 1 = 79777; the explicit factor of the pipe losses,
+// 0.0055 (1 + (2e4 e/D + 1e6 / Re)^(1/3)) = 0.02525 (Colebrook would give 0.0249), gives
+// Dp = f x 10 / 0.0266 x 1000 x 2.9991^2 / 2 = f x 1.6913e6, about 42 700 Pa.
 TEST_F(TabellaDarcy, AntincendioInLitriAlMinuto) {
     dati_generali.tipo_rete = 8;
     rami[1].portata = -100;  // the sign does not count
     tabella_perdite_darcy();
     EXPECT_GE(riga_che_inizia("viscosità=1 cst massa volum=1000 kg/mc"), 0);
-    EXPECT_GE(riga_che_inizia("%Calcolo perdite di carico continue secondo la formula DARCY implicita"), 0);
+    EXPECT_GE(riga_che_inizia("%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
+              0);
     const int i = riga_che_inizia("   1  ");
     ASSERT_GE(i, 0);
     const std::string r = righe_tabulato[i].str();
     EXPECT_EQ(r.substr(0, 6 + 7 + 8 + 7 + 7 + 7 + 10),
               "   1    6.000  26.6    10.0   3.0     1.69     79777");
     const double f = std::atof(r.substr(52, 7).c_str());
-    EXPECT_NEAR(f, 0.0249, 0.0005);
+    EXPECT_NEAR(f, 0.02525, 0.00005);
     const double dp = std::atof(r.substr(59).c_str());
-    EXPECT_NEAR(dp, f * 1.6913e6, 60);
+    EXPECT_NEAR(dp, 0.025254 * 1.6913e6, 60);
     // a branch with no flow: no friction factor, no loss
     const int j = riga_che_inizia("   2  ");
     ASSERT_GE(j, 0);
     EXPECT_EQ(righe_tabulato[j].str().substr(52, 7), "       ");
     EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,DP=perdita di carico unitaria"), 0);
+}
+
+// Water in a generic network: each branch's loss in the table is the one the calculation
+// gives the branch (unit loss of its pipe at its flow, times its length), on a rough and a
+// smooth series and on both sides of the laminar limit.
+TEST_F(TabellaDarcy, StessaPerditaDelCalcolo) {
+    dati_generali.tipo_rete = 7;
+    metti_serie(7, "plastica", 950, 0);
+    metti_tubo(2, "PE32", 32, 26.2, 7);
+    num_tubi = 2;
+    num_rami = 4;
+    const struct {
+        int tubo;
+        double q;
+    } casi[] = {{1, 6}, {2, 3}, {1, 0.12}, {2, 20}};
+    for (int b = 1; b <= 4; ++b) {
+        rami[b] = tramo{};
+        rami[b].tubazione = casi[b - 1].tubo;
+        rami[b].lunghezza = 10;
+        rami[b].portata = casi[b - 1].q;
+    }
+    tabella_perdite_darcy();
+    for (int b = 1; b <= 4; ++b) {
+        SCOPED_TRACE(b);
+        const int i = riga_che_inizia("   " + std::to_string(b) + "  ");
+        ASSERT_GE(i, 0);
+        const double dp = std::atof(righe_tabulato[i].str().substr(59).c_str());
+        const double calcolo = perdita_unitaria_tubo(casi[b - 1].tubo, casi[b - 1].q) * 10;
+        EXPECT_NEAR(dp, calcolo, 0.5 + 1e-6 * calcolo);
+    }
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST(PaginaTesto, PaginaDiProgettiInUnaFinestraModaleCheSiLibera) {
     installa_finestra_pagina_testo({});
 
     EXPECT_EQ(titolo, "NOTE ALLA TABELLA TUBAZIONI DI SCARICO");
-    ASSERT_EQ(righe.size(), 22);
+    ASSERT_EQ(righe.size(), 25);
     EXPECT_EQ(righe.front(), "tipo: coll = collettore, colo = colonna");
-    EXPECT_EQ(righe.back(), "verificare (più colonne o più pendenza).");
+    EXPECT_EQ(righe.back(), "WC (utenza con almeno le unità di un WC).");
     EXPECT_FALSE(vista);
 }
 

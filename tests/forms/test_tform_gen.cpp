@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -101,6 +102,42 @@ TEST_F(FormDatiGenerali, ValoriScrittiControllatiAllaChiusura) {
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 82.0);
     EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 10.0);
     EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"VALORE INRODOTTO(2) MINORE DI:3!"});
+}
+
+// The safety valve setting is in bar, as the expansion vessel reads it, up to 10 bar: a value
+// typed in metres of water is refused and the setting kept; the fire outlets' minimum
+// pressure is in bar too.
+TEST_F(FormDatiGenerali, ValvolaDiSicurezzaEPressioneMinimaInBar) {
+    apri(3);
+    EXPECT_EQ(cella(11, 0), "[11] pressione scarico valv sicur [bar] =");
+    dati_generali.pressione_valvola_sicurezza = 3;
+    scrivi(11, "30");
+    if (const char* schermata = std::getenv("IDRAVEN_SCHERMATA_DATI_GENERALI")) {
+        QApplication::processEvents();
+        form->grab().save(QString::fromLocal8Bit(schermata));
+    }
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(rilasciata());
+    EXPECT_DOUBLE_EQ(dati_generali.pressione_valvola_sicurezza, 3.0);
+    EXPECT_EQ(ui->messaggi("informazione"),
+              std::vector<std::string>{"VALORE INTRODOTTO(30) MAGGIORE DI:10!"});
+
+    apri(8);
+    EXPECT_EQ(cella(3, 0), "[ 3] pressione minima agli erogatori    [bar]");
+}
+
+// Every radiator project is kind 4 once its drawing is analysed: only the one-pipe flag
+// makes it a one-pipe one.
+TEST_F(FormDatiGenerali, TitoloBituboOMonotubo) {
+    for (const int monotubo : {0, 1}) {
+        apri(4);
+        dati_generali.monotubo = static_cast<std::uint8_t>(monotubo);
+        form->INIZIA(1024, 768);
+        EXPECT_EQ(form->windowTitle(),
+                  monotubo == 1 ? "PROGETTO RETE con radiatori monotubo" : "PROGETTO RETE con radiatori");
+        form->close();
+        EXPECT_TRUE(rilasciata());
+    }
 }
 
 TEST_F(FormDatiGenerali, FormNonToccataNonCambiaNulla) {

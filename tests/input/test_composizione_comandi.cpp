@@ -82,7 +82,8 @@ TEST_F(ComposizioneComandi, ValoreDigitato) {
         {71, "D25", true, "X=D25", "parametro X "},  // no unit: any text
         {116, "18", true, "TAM=18", "temperatura ambiente C"},
         {117, "3", true, "PTA=3", "pressione taratura valvola di sicurezza bar"},
-        {103, "der 2", true, "DER 2", "  "},  // the typed text is the command
+        {15, "0.5", true, "QC=0.5", "Portata continua L/s"},  // drainage adds it in L/s
+        {103, "der 2", true, "DER 2", "  "},                  // the typed text is the command
         {95, nullptr, false, "prima", "lunghezza tutti i rami m"},
     };
     for (const auto& c : casi) {
@@ -139,6 +140,9 @@ TEST_F(ComposizioneComandi, SceltaDaUnArchivio) {
         {23, 10, 5, false, "", "13"},
         {20, 2, 8, true, "ST=8", "39"},  // the eight sanitary series
         {20, 10, 2, true, "ST=2", "210"},
+        // building drainage is laid in pipes: pipe and pump lists
+        {19, 12, 12, true, "T=12", "5"},
+        {23, 12, 9, true, "P=9", "7"},
         {55, 7, 4, true, "MODO=4", "150"},
         {126, 7, 5, false, "", "52"},  // four return-air standards
         {127, 7, 6, true, "MST=6", "51"},

@@ -379,6 +379,23 @@ TEST_F(FileRete, RegoleDellaLettura) {
     EXPECT_EQ(righe_di(cartella.leggi("aria.rete"))[7 + 63], "400.0");
 }
 
+// Both radiator kinds are written "RADIATORI": the kind byte of the general data brings a
+// two-pipe project back as two-pipe, a one-pipe one as one-pipe.
+TEST_F(FileRete, RadiatoriBituboEMonotuboRiletti) {
+    for (const std::uint8_t tipo : {std::uint8_t{3}, std::uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        una_linea_un_testo();
+        dati_generali.tipo_rete = tipo;
+        dati_generali.monotubo = tipo == 4 ? 1 : 0;
+        scrivi_file_rete(cartella / "r.rete");
+        EXPECT_EQ(righe_di(cartella.leggi("r.rete"))[0], "RADIATORI");
+        dati_generali.tipo_rete = 2;
+        ASSERT_EQ(leggi_file_rete(cartella / "r.rete"), rete_letta);
+        EXPECT_EQ(dati_generali.tipo_rete, tipo);
+        EXPECT_EQ(dati_generali.monotubo, tipo == 4 ? 1 : 0);
+    }
+}
+
 TEST_F(FileRete, TestiVirgoleENomiLunghi) {
     una_linea_un_testo();
     testi_x[1] = -1234567;

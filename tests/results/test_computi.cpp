@@ -252,7 +252,9 @@ TEST_F(Computi, IdrosanitariaPerSerieEIndiceRidotto) {
     EXPECT_TRUE(scritta("%COD       TUBAZIONE                              L        "));
 }
 
-// Water content and expansion vessel of a heating plant: 100 m of DN20, boiler 50 L.
+// Water content and expansion vessel of a heating plant: 100 m of DN20, boiler 50 L. The
+// vessel takes all the water, boiler included, by V = e C / (1 - (pi + pa) / (pf + pa)) in
+// bar: pi the static head (H m x 0.0980665 bar/m), pf the valve setting, pa 1.01325 bar.
 TEST_F(Computi, VasoDiEspansione) {
     struct caso {
         double h, p;
@@ -262,17 +264,26 @@ TEST_F(Computi, VasoDiEspansione) {
     const std::string impossibile2 = "specificata la pressione di taratura della valvola";
     const std::string impossibile3 = "di sicurezza";
     const std::string insufficiente = "pressione di taratura insufficiente per l altezza dell impianto";
-    // e C / (1 - P1/P2): 0.035 x 36.984 / (1 - 20.33 / 39.76) = 2.649 L
-    const double c = litri(100, 21.7);
-    const double v = 0.035 * c / (1 - (10 + 10.33) / (9.81 * 3 + 10.33));
-    ASSERT_NEAR(v, 2.649, 5e-4);
+    const double c = litri(100, 21.7) + 50;
+    const auto vaso = [&](double h, double p) {
+        const double pa = 1.01325;
+        return 0.035 * c / (1 - (h * 0.0980665 + pa) / (p + pa));
+    };
+    ASSERT_NEAR(vaso(10, 3), 6.051, 1e-3);  // the pipes alone would give 2.6 L
     const std::vector<caso> casi = {
         {10,
          3,
          {"Altezza massima        metri  : 10.0", "Pressione scarico valvola sicurezza bar    :  3.00",
-          "Volume  VASO           LITRI  :     2.649"}},
+          "Volume  VASO           LITRI  :     6.050"}},
         {10, 0, {impossibile1, impossibile2, impossibile3}},
-        {25, 2.5, {impossibile1, impossibile2, impossibile3, insufficiente}},
+        // 2.5 bar lifts 25.5 m of water: a 25 m plant still has a vessel
+        {25,
+         2.5,
+         {"Altezza massima        metri  : 25.0", "Pressione scarico valvola sicurezza bar    :  2.50",
+          "Volume  VASO           LITRI  :   221.440"}},
+        {25, 2.4, {impossibile1, impossibile2, impossibile3, insufficiente}},
+        // a setting typed in m of water is no valve of a heating plant: no vessel, a red line
+        {10, 30, {"@taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.h);
@@ -297,6 +308,8 @@ TEST_F(Computi, VasoDiEspansione) {
         attese.insert(attese.end(), k.righe.begin(), k.righe.end());
         ASSERT_EQ(righe.size(), attese.size());
         for (std::size_t i = 1; i < righe.size(); ++i) EXPECT_EQ(righe[i], attese[i]);
+        if (k.righe[0].starts_with("Altezza"))
+            EXPECT_NEAR(numero(righe.back(), 32, 10), vaso(k.h, k.p), 1e-3 * vaso(k.h, k.p));
     }
 }
 
@@ -347,8 +360,10 @@ TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
     EXPECT_EQ(titolo_tabulato, "DETTAGLI RADIATORI");
     // 18 x 0.25 + 5 x 0.4 = 6.5 L in the radiators, 3.698 L in the pipe
     EXPECT_TRUE(scritta("CORPI TERMICI  litri:     6.500"));
-    EXPECT_NEAR(numero(righe_visore_scritte().back(), 32, 10),
-                0.035 * (6.5 + litri(10, 21.7)) / (1 - 10.33 / (9.81 * 2.5 + 10.33)), 5e-4);
+    // the vessel takes them, the pipe and the boiler: V = e C / (1 - pa / (pf + pa)) at H = 0
+    const double vaso =
+        0.035 * (6.5 + litri(10, 21.7) + dati_generali.volume_caldaia) / (1 - 1.01325 / (2.5 + 1.01325));
+    EXPECT_NEAR(numero(righe_visore_scritte().back(), 32, 10), vaso, 1e-3 * vaso);
 
     SetUp();
     dati_generali.tipo_rete = 5;

@@ -159,6 +159,7 @@ TEST_F(DatiProgetto, IdrosanitariaSerieUni806NumerataSenzaUnitaNeAssegnazioni) {
     const auto r = tabulato();
     EXPECT_FALSE(inizia_con(r, "unità di misura delle pressioni:"));
     EXPECT_EQ(sequenza(r, {"Tipo progetto:" + nome_esteso_tipo_rete(2), "CALCOLO secondo norma UNI 806",
+                           "diametri dalle unità di carico: le pressioni alle utenze non sono verificate",
                            "Serie tubi di default nel progetto: 9:" + nomi_serie_uni806[1].str(), variabili}),
               3);
     EXPECT_EQ(nomi_serie_uni806[1], "Acciaio zincato");
@@ -178,7 +179,8 @@ TEST_F(DatiProgetto, IdrosanitariaSerieUni806NumerataSenzaUnitaNeAssegnazioni) {
     EXPECT_EQ(num_righe_visore, 0);
 }
 
-TEST_F(DatiProgetto, ScarichiPrimaIlBloccoScarichiPoiQuelloAeraulico) {
+// Drainage shares the air kinds' family: its summary holds its own data and none of the air's.
+TEST_F(DatiProgetto, ScarichiSoloIlBloccoScarichi) {
     dati_generali.tipo_rete = 12;
     dati_generali.riempimento = 50;
     dati_generali.pressione_minima_erogatori = 0.5;
@@ -190,19 +192,15 @@ TEST_F(DatiProgetto, ScarichiPrimaIlBloccoScarichiPoiQuelloAeraulico) {
     report_parametri_progetto(0);
     const auto r = tabulato();
     EXPECT_FALSE(inizia_con(r, "unità di misura delle pressioni:"));
-    EXPECT_EQ(
-        sequenza(
-            r, {"Tipo progetto:" + nome_esteso_tipo_rete(12), "Riempimento in altezza % dei tubi      =  50",
-                "coefficiente di frequenza=0.5",
-                "tabella di default colonne=ventilazione primaria braga ad angolo",
-                "pendenza default          = 1.0", "Tolleranza nel progetto canali rettangolari:   40",
-                "OTTIMIZZAZIONE NELLA SELEZIONE :NON ATTIVA", "fluido:Aria a t= 20.0 Altezza SLM:     0",
-                aria, "DERIVAZIONE mandata STANDARD=con curva R/B=1.5",
-                // the return fitting is named from the return list
-                "DERIVAZIONE ripresa STANDARD=con derivazione a 60°", "altezza massima canali non definita",
-                "Bocchette di mandata=  0 Bocchette di ripresa=  0", "bilanciamento globale:NON ATTIVO",
-                variabili}),
-        3);
+    EXPECT_EQ(sequenza(r, {"Tipo progetto:" + nome_esteso_tipo_rete(12),
+                           "Riempimento in altezza % dei tubi      =  50", "coefficiente di frequenza=0.5",
+                           "tabella di default colonne=ventilazione primaria braga ad angolo",
+                           "pendenza default          = 1.0", variabili}),
+              3);
+    for (const std::string& a : {std::string("Tolleranza nel progetto canali"), std::string("OTTIMIZZAZIONE"),
+                                 std::string("fluido:Aria"), aria, std::string("DERIVAZIONE"),
+                                 std::string("altezza massima canali"), std::string("Bocchette di mandata")})
+        EXPECT_FALSE(inizia_con(r, a)) << a;
 }
 
 TEST_F(DatiProgetto, RiscaldamentoPompeGiriEValvolaDiSicurezzaInBar) {
@@ -231,6 +229,8 @@ TEST_F(DatiProgetto, RiscaldamentoPompeGiriEValvolaDiSicurezzaInBar) {
         "Altezza max impianto[m]                        :  0.000",
         "Pressione taratura valvola sicurezza[bar]      :  2.500",
         "Volume acqua caldaia[litri]                    :  0.000",
+        // a two-pipe circuit (kind 4 without the one-pipe flag) says how its return counts
+        "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati",
         variabili};
     EXPECT_GE(sequenza(r, coda), 0);
 
@@ -276,7 +276,7 @@ TEST_F(DatiProgetto, AntincendioModoRiportatoA3EDatiDellePompe) {
     // the block of pump 12 (equation included), its separator, then the fire data
     EXPECT_EQ(
         sequenza(r, {separatore, "pressione alimentazione[m H2O]:  0.000",
-                     "pressione minima agli erogatori antincendio[m H2O]:  1.730",
+                     "pressione minima agli erogatori antincendio[bar]:  1.730",
                      "modalità calcolo antincendio =utenze attive", "tempo di funzionamento[min]=   1"}),
         pompa + 17);
     EXPECT_EQ(dati_generali.fluido, 3);

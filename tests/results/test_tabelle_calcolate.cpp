@@ -727,25 +727,31 @@ const riepilogo_atteso riepiloghi[] = {
     {"tipo_radiatori.rete",
      {"pompa a giri fisso", "Pompa: 1 cod=  1 RIVOLO 25-40 vel.1        Ramo:  1 giri=100%"},
      {"Pressione taratura valvola sicurezza[metri H2O]"}},
+    // a two-pipe plant says how its return is counted
     {"tipo_radiatori.rete",
      {"Altezza max impianto[m]                        :  0.000",
       "Pressione taratura valvola sicurezza[bar]      :  3.000",
-      "Volume acqua caldaia[litri]                    :  0.000"},
+      "Volume acqua caldaia[litri]                    :  0.000",
+      "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati"},
      {}},
-    // sanitary: no unit line, the numbered UNI 806 series
+    // sanitary: no unit line, the numbered UNI 806 series; sized by load units, no pressure
+    // checked
     {"tipo_idrosanitaria.rete",
-     {"CALCOLO secondo norma UNI 806", "Serie tubi di default nel progetto: 1:Acciaio zincato",
+     {"CALCOLO secondo norma UNI 806",
+      "diametri dalle unità di carico: le pressioni alle utenze non sono verificate",
+      "Serie tubi di default nel progetto: 1:Acciaio zincato",
       "assegnazione parametri in funzione di dati ingresso variabili"},
      {"unità di misura delle pressioni:", "%Esame assegnazioni non di default"}},
-    // building drainage: its own block, then the air block
+    // building drainage: its own block, no air data
     {"tipo_scarichi.rete",
      {"Riempimento in altezza % dei tubi      =  50", "coefficiente di frequenza=1.0",
       "tabella di default colonne=ventilazione primaria braga a squadra", "pendenza default          = 1.0",
-      "Tolleranza nel progetto canali rettangolari:   40", "OTTIMIZZAZIONE NELLA SELEZIONE :NON ATTIVA"},
-     {"unità di misura delle pressioni:"}},
+      "assegnazione parametri in funzione di dati ingresso variabili"},
+     {"unità di misura delle pressioni:", "Tolleranza nel progetto canali", "OTTIMIZZAZIONE NELLA SELEZIONE",
+      "fluido:Aria", "altezza massima canali", "Bocchette di mandata"}},
     // fire: the case of the drawing's MODO=2 text, the one calculated
     {"tipo_antincendio.rete",
-     {"pressione minima agli erogatori antincendio[m H2O]:  2.000",
+     {"pressione minima agli erogatori antincendio[bar]:  2.000",
       "modalità calcolo antincendio =utenze meno favorite", "tempo di funzionamento[min]=  60"},
      {}},
     {"tipo_gas_bassa.rete",

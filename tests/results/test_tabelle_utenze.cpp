@@ -142,11 +142,12 @@ void rete_idranti(double minima) {
 }
 
 TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
-    // 40 L/min gives exactly (0.5)^2 bar = 25000 Pa: the minimum is set to that head
-    rete_idranti(25000.0 / 9810.0);
+    // the minimum is 2 bar (the usual for hydrants), compared in bar: 0.25 bar (2.5 m of
+    // water) does not pass it
+    rete_idranti(2.0);
     utenza(1, 5, 1, 120, 1, 1, 2.34);  // 2.25 bar, 22.936 m: verified
     utenza(2, 5, 2, 110, 1, 1, 9.0);   // same node: no row of its own
-    utenza(3, 6, 3, 40, 1, 1, 1.0);    // exactly the minimum: " NO", not counted
+    utenza(3, 6, 3, 40, 1, 1, 1.0);    // 0.25 bar, 2.548 m: " NO" and counted
     utenza(4, 7, 4, 24, 1, 1, 0.0);    // 0.09 bar, 0.917 m: " NO" and counted
     utenza(5, 9, 5, 300, 1, 2, 0.0);   // not active
     utenza(6, 0, 6, 250, 1, 1, 0.0);   // no node
@@ -169,10 +170,11 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     EXPECT_EQ(celle(righe[1], e), (v{"3", "6", "40.0", "2.400", "1.0", "0.250", "2.548", "NO", "attiva"}));
     EXPECT_EQ(celle(righe[2], e), (v{"4", "7", "24.0", "1.440", "0.0", "0.090", "0.917", "NO", "attiva"}));
     EXPECT_EQ(celle(righe[3], e), (v{"7", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attiva"}));
-    EXPECT_EQ(num_idranti_non_verificati, 1);
+    EXPECT_EQ(num_idranti_non_verificati, 2);
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 194);
 
-    EXPECT_EQ(riga_visore(e.ultima_riga + 1), "Idranti non verificati:  1");
+    EXPECT_EQ(riga_visore(e.ultima_riga + 1), "Idranti non verificati:  2");
+    EXPECT_EQ(riga_visore(e.ultima_riga + 2), " pressione minima agli erogatori ammessa= 2.000 bar");
     EXPECT_EQ(riga_visore(num_righe_visore), "calcolo con utenze tutte  portata totale[L/m]=   194.0");
 
     // a second table starts from cleared marks and totals
@@ -180,6 +182,12 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     ASSERT_EQ(num_tabelle, 2);
     EXPECT_EQ(righe_tabella(indice_tabelle[2]), righe);
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 194);
+    EXPECT_EQ(num_idranti_non_verificati, 2);
+
+    // an outlet exactly at the minimum meets it
+    rete_idranti(0.25);
+    report_idranti();
+    EXPECT_EQ(celle(righe_tabella(indice_tabelle[3])[1], indice_tabelle[3])[7], "SI");
     EXPECT_EQ(num_idranti_non_verificati, 1);
 }
 
