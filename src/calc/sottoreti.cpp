@@ -63,6 +63,7 @@ void trete::azzera() {
     numingr = 0;
     chiusa = false;
     piniziale = 0;
+    piniziale_data = false;
     valido = true;
     ramo.riempi(0);
     nodo.riempi(0);

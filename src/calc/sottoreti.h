@@ -32,6 +32,7 @@ public:
     vettore<std::uint16_t, posti_lista> ramo{};
     vettore<std::uint16_t, posti_lista> nodo{};
     double piniziale = 0;  // head at the inlet, m
+    bool piniziale_data = false;  // the head comes from the inlet's own "H=" text
     double q = 0;          // flow of the set, m3/h
     bool valido = true;
 

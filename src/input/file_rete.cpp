@@ -20,6 +20,7 @@
 #include "calc/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
+#include "input/valori_comandi.h"
 #include "shell/dialoghi_file.h"
 #include "shell/elencoprogetti.h"
 
@@ -666,6 +667,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     avvisa_predefiniti(nome, p->righe_predefinite);
     dati_generali = p->dati;
     caso_calcolo = p->caso;
+    azzera_parametri_testi();
     num_linee = 0;
     num_testi = 0;
     num_immagini = 0;
