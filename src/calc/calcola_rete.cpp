@@ -29,6 +29,7 @@
 #include "calc/zone_comandi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
@@ -283,6 +284,17 @@ bool troppe_zone() {
 // supply head of the general data; with neither, and no pump to lift the water, the network
 // would be solved from 0 m and every user reversed: each such inlet is named in a red line
 // and nothing is calculated.
+bool pompa_a_valle(const trete& ingresso) {
+    if (ingresso.nr < 1) return false;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (ramo_nel_percorso(p, ingresso.ramo[1]) == 0) continue;
+        for (int k = 1; k <= num_slot_pompe; ++k)
+            if (dati_generali.codici_pompe[k] != 0 && ramo_nel_percorso(p, dati_generali.rami_pompe[k]) != 0)
+                return true;
+    }
+    return false;
+}
+
 bool ingressi_senza_carico() {
     if (!rete_generica() && !rete_acquedotto() && !rete_antincendio() && !rete_irrigatori()) return false;
     const double generale = dati_generali.pressione_alimentazione;
@@ -295,8 +307,9 @@ bool ingressi_senza_carico() {
             if (r.nodoiniz >= 1 && r.nodoiniz <= num_nodi) pressioni_nodi[r.nodoiniz] = generale;
             continue;
         }
-        // a pump lifts from the inlet: a tank at the reference level is a sound 0 m
-        if (num_pompe_presenti() > 0) continue;
+        // a pump on a path from the inlet lifts from it: a tank at the reference level is a
+        // sound 0 m
+        if (pompa_a_valle(r)) continue;
         const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
                                  " senza H= nè pressione alimentazione: calcolo non eseguito";
         scrivi_riga_rossa(riga);
