@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -533,6 +534,33 @@ TEST_F(CalcolaRete, ParametriNonPassanoAlProgettoSeguente) {
         return r.starts_with("@[") && r.ends_with(": H=X");
     }));
     for (const auto& r : righe) EXPECT_EQ(r.find("X=150"), std::string::npos) << r;
+}
+
+// Medium-pressure gas: each reducing station draws its declared load (250 and 60 m3/h on
+// its branch), and with the supply lowered from 400 to 370 kPa the station left below its
+// required pressure is named, with the closing line and the error report saying so.
+TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_gas_media_pressione.rete";
+    auto righe = calcola(file);
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    EXPECT_NEAR(std::fabs(rami[4].portata), 250, 1e-9);
+    EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
+    EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
+
+    std::ifstream f(file, std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto p = testo.find("\n400.0\n");
+    ASSERT_NE(p, std::string::npos);
+    testo.replace(p, 7, "\n370.0\n");
+    test::cartella_temporanea cartella;
+    cartella.scrivi("gas.rete", testo);
+    righe = calcola(cartella / "gas.rete");
+    EXPECT_NEAR(std::fabs(rami[4].portata), 250, 1e-9);
+    EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{"@utenza   1 nodo    5 pressione=4.479 < richiesta=4.513 bar(A)",
+                                        "@1 utenze sotto la pressione richiesta: la rete non le serve"}));
+    EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  1"));
 }
 
 }  // namespace
