@@ -390,6 +390,17 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         ui().messaggio(tipo_messaggio::informazione, "nessun ramo della rete!");
         return;
     }
+    // lines left out at the capacity: what could be calculated is not the drawn network
+    if (linee_scartate > 0) {
+        const std::string riga = str_intero(linee_scartate) + (linee_scartate == 1 ? " linea" : " linee") +
+                                 " del disegno oltre la capacità di " + str_intero(max_nodi) +
+                                 " nodi e rami: calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     // a value no network can have (not finite, out of its range) is named, and nothing is
     // calculated on it
     if (!controlla_valori_comandi()) {

@@ -39,11 +39,11 @@ public:
     // Empties the set; nodox, mandata, ramoingressorete, tipo_nodo and q keep their values.
     void azzera();
 
-    // Adds a branch (1..4999, others ignored) and sets the marks of marca_montanti and
+    // Adds a branch (1..5000, others ignored) and sets the marks of marca_montanti and
     // marca_maglie on it. A 251st branch is not stored: the calculation is stopped with a
     // red line in the listing.
     void addramo(std::int32_t nramo);
-    // Counts a node and stores it (1..4999) while fewer than 250 are counted; a node counted
+    // Counts a node and stores it (1..5000) while fewer than 250 are counted; a node counted
     // beyond the stored ones stops the calculation with a red line in the listing.
     void addnodo(std::int32_t nnodo);
     void addramonodo(std::int32_t nramo, std::int32_t nnodo);

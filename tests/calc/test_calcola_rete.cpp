@@ -563,4 +563,19 @@ TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
     EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  1"));
 }
 
+// A drawing that needs more nodes than the model holds: the build drops a line with its
+// message, and the calculation is refused with a red line instead of calculating a network
+// that is not the drawn one.
+TEST_F(CalcolaRete, LineeOltreLaCapacitaRifiutate) {
+    azzera_disegno();
+    for (int i = 0; i < 2501; ++i) test::linea(20 + 40 * i, 20, 20 + 40 * i, 60);
+    ui_->svuota();
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    calcola_rete("", 0);
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              std::vector<std::string>{"@1 linea del disegno oltre la capacità di 5000 nodi e rami: calcolo non eseguito"});
+    EXPECT_GT(num_log_errori, 0);
+}
+
 }  // namespace
