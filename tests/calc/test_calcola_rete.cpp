@@ -578,4 +578,30 @@ TEST_F(CalcolaRete, LineeOltreLaCapacitaRifiutate) {
     EXPECT_GT(num_log_errori, 0);
 }
 
+// The ring of esempio_cross with every length text 0: no branch has a loss, no path can be
+// balanced, and the iteration runs out. Its flows are no results: the listing ends with the
+// red lines that say so, and no table of branches, nodes or users follows.
+TEST_F(CalcolaRete, IterazioneNonConvergenteSenzaTabelle) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* da : {",286,100\n", ",286,300\n", ",150,250\n", ",-14,300\n", ",286,20\n", ",-14,20\n"})
+        for (auto p = testo.find(da); p != std::string::npos; p = testo.find(da)) {
+            const std::string a = std::string(da).substr(0, std::string(da).rfind(',') + 1) + "0\n";
+            testo.replace(p, std::string(da).size(), a);
+        }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("zero.rete", testo);
+    const auto righe = calcola(cartella / "zero.rete");
+    const auto fine = std::find(righe.begin(), righe.end(), "@calcolo iterativo non convergente: risultati non validi");
+    ASSERT_NE(fine, righe.end());
+    EXPECT_EQ(*(fine + 1), "@calcolo interrotto: risultati non validi");
+    EXPECT_EQ(calcolo_convergente, 0);
+    EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
+    for (auto r = fine; r != righe.end(); ++r) {
+        EXPECT_EQ(r->find("*****"), std::string::npos) << *r;
+        EXPECT_FALSE(r->starts_with("%Pressioni ai nodi")) << *r;
+        EXPECT_FALSE(r->starts_with("%Calcolo perdite di carico")) << *r;
+    }
+}
+
 }  // namespace
