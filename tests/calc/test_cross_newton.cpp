@@ -442,7 +442,8 @@ TEST_F(CrossNewton, InvariantiDelDisegno) {
 namespace {
 
 // A square grid of n x n nodes 100 units apart, its lines drawn rightwards and upwards, fed
-// at one corner; a service branch to an outlet from each of the three other corners.
+// at one corner; a service branch from each of the three other corners to a user held at
+// 0 m (no outlet law: the flows follow from the pipes alone).
 rete_disegnata griglia(int n, double lunghezza, double servizio, double h) {
     rete_disegnata r;
     const double lato = 100.0 * (n - 1);
@@ -456,23 +457,23 @@ rete_disegnata griglia(int n, double lunghezza, double servizio, double h) {
     r.linee.push_back({lato, 0, lato + 100, 0, servizio, 1});
     r.linee.push_back({0, lato, -100, lato, servizio, 1});
     r.testi = {{"H=" + std::to_string(h), -100, 0},
-               {"QH=1,0,1", lato + 100, lato},
-               {"QH=1,0,1", lato + 100, 0},
-               {"QH=1,0,1", -100, lato}};
+               {"QH=1,0", lato + 100, lato},
+               {"QH=1,0", lato + 100, 0},
+               {"QH=1,0", -100, lato}};
     return r;
 }
 
 }  // namespace
 
-// Grids whose pipes run near Re 2000-4000, where a friction factor with a step keeps the
-// iteration from settling: they converge, and agree with the Newton solution of the same
-// pipes under the test tree's own Darcy law.
+// Grids whose pipes run near Re 2000-4000, where a friction factor with a step at Re 2100
+// kept the iteration cycling for 501 iterations: they converge, and agree with the Newton
+// solution of the same pipes under the test tree's own Darcy law.
 TEST_F(CrossNewton, GriglieNellaTransizioneLaminareTurbolenta) {
     struct caso {
         const char* nome;
         rete_disegnata rete;
     };
-    const caso casi[] = {{"griglia 4x4", griglia(4, 50, 30, 3)}, {"griglia 10x10", griglia(10, 50, 100, 8)}};
+    const caso casi[] = {{"griglia 4x4", griglia(4, 50, 300, 0.15)}, {"griglia 10x10", griglia(10, 20, 100, 0.05)}};
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const esito e = calcola(c.rete);
