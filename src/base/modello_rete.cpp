@@ -163,6 +163,7 @@ void nuovo_progetto() {
     sottrai_pompe_ramo = 1;
     // 12
     azzera_parametri_input();
+    azzera_parametri_testi();
     // 13: a parametric-study case reaches the network through the reset
     if (studio_corrente.in_studio) {
         parametri_xyzw[1] = studio_corrente.x;

@@ -21,6 +21,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
+#include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifica_percorsi.h"
@@ -28,6 +29,7 @@
 #include "calc/zone_comandi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
@@ -37,6 +39,7 @@
 #include "input/costruzione_rete.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
+#include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
 #include "results/prevalenze_percorsi.h"
@@ -142,7 +145,7 @@ void mostra_risultato();
 // listing are shown with it, closed by a red line of its own (also in the error report, so
 // that a batch summary says it) so that the figures above are never taken for results.
 void fine_per_errore() {
-    report_calcolo_rami(0);
+    if (!caso_non_convergente) report_calcolo_rami(0);
     const char* const interrotto = "calcolo interrotto: risultati non validi";
     scrivi_riga_rossa(interrotto);
     registra_errore(interrotto);
@@ -227,6 +230,7 @@ void rapporti_per_tipo() {
         riga_separatore_tabulato();
     }
     stampa_portate_negative();
+    segnala_utenze_non_servite();
     if (rete_piscina()) {
         report_verifica_velocita();
         report_ingressi_vasche();
@@ -276,6 +280,46 @@ bool troppe_zone() {
     return true;
 }
 
+// In the kinds whose inlet heads drive the flows, an inlet without its own "H=" takes the
+// supply head of the general data; with neither, and no pump to lift the water, the network
+// would be solved from 0 m and every user reversed: each such inlet is named in a red line
+// and nothing is calculated.
+bool pompa_a_valle(const trete& ingresso) {
+    if (ingresso.nr < 1) return false;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+        if (ramo_nel_percorso(p, ingresso.ramo[1]) == 0) continue;
+        for (int k = 1; k <= num_slot_pompe; ++k)
+            if (dati_generali.codici_pompe[k] != 0 && ramo_nel_percorso(p, dati_generali.rami_pompe[k]) != 0)
+                return true;
+    }
+    return false;
+}
+
+bool ingressi_senza_carico() {
+    if (!rete_generica() && !rete_acquedotto() && !rete_antincendio() && !rete_irrigatori()) return false;
+    const double generale = dati_generali.pressione_alimentazione;
+    bool mancano = false;
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
+        trete& r = reti_ingresso[i];
+        if (r.piniziale_data) continue;
+        if (generale > 0) {
+            r.piniziale = generale;
+            if (r.nodoiniz >= 1 && r.nodoiniz <= num_nodi) pressioni_nodi[r.nodoiniz] = generale;
+            continue;
+        }
+        // a pump on a path from the inlet lifts from it: a tank at the reference level is a
+        // sound 0 m
+        if (pompa_a_valle(r)) continue;
+        const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
+                                 " senza H= nè pressione alimentazione: calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        mancano = true;
+    }
+    if (mancano) stampa_errori_calcolo();
+    return mancano;
+}
+
 // A user that no branch takes (its text on a junction, or far from any terminal node)
 // would be left out of every figure without a word: each is named in a red line.
 void segnala_utenze_senza_ramo() {
@@ -306,8 +350,7 @@ void righe_finali() {
     riga_separatore_tabulato();
     stampa_errori_calcolo();
     if (!rete_gas() && !rete_idrosanitaria() && !rete_scarichi()) {
-        scrivi_riga_tabulato(calcolo_convergente == 1 ? "%Il calcolo iterativo è OK"
-                                                      : "@Il calcolo iterativo non converge");
+        scrivi_riga_tabulato(verdetto_calcolo());
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
     }
@@ -319,6 +362,9 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     calcolo_convergente = 0;
+    caso_non_convergente = false;
+    utenze_non_servite = 0;
+    azzera_parametri_testi();  // the drawing's own "X=" texts set them again
     animazione_abilitata = 0;
     avvia_cronometro();
     tabulato_esteso = 1;
@@ -344,6 +390,24 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         ui().messaggio(tipo_messaggio::informazione, "nessun ramo della rete!");
         return;
     }
+    // lines left out at the capacity: what could be calculated is not the drawn network
+    if (linee_scartate > 0) {
+        const std::string riga = str_intero(linee_scartate) + (linee_scartate == 1 ? " linea" : " linee") +
+                                 " del disegno oltre la capacità di " + str_intero(max_nodi) +
+                                 " nodi e rami: calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
+    // a value no network can have (not finite, out of its range) is named, and nothing is
+    // calculated on it
+    if (!controlla_valori_comandi()) {
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     mostra_avanzamento("Analisi geometria..");
     avanza_barra_calcolo(10);
     analizza_geometria();
@@ -357,6 +421,10 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone()) {
+        mostra_risultato();
+        return;
+    }
+    if (ingressi_senza_carico()) {
         mostra_risultato();
         return;
     }

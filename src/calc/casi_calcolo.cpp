@@ -39,6 +39,7 @@ vettore<tcomando_rete, max_comandi_zona> comandi_rete{};
 std::int32_t num_comandi_serie = 0;
 std::uint8_t zona_corrente = 0;
 std::uint16_t num_punti_lavoro = 0;
+bool caso_non_convergente = false;
 vettore<double, 4> punti_lavoro_q{};
 vettore<double, 4> punti_lavoro_h{};
 vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
@@ -86,7 +87,17 @@ void calcola_caso_utenze(std::uint16_t caso) {
         controlla_quote_pompe();
     }
     if (!rete_aria_compressa()) verifica_velocita_nominali();
+    caso_non_convergente = false;
     calcolo_cross(1, 0, 500);
+    if (calcolo_convergente == 0 && stop_calcolo == 0) {
+        // flows of an iteration that did not settle are no results: no table shows them
+        const char* const riga = "calcolo iterativo non convergente: risultati non validi";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        caso_non_convergente = true;
+        stop_calcolo = 1;
+        return;
+    }
     memorizza_punto_lavoro();
     verifica_rete_idraulica(1, 1);
     if (zona_corrente == 0 &&

@@ -32,6 +32,9 @@ extern vettore<tcomando_rete, max_comandi_zona> comandi_rete;
 extern std::int32_t num_comandi_serie;
 void azzera_comandi_zona_rete();
 extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
+// The last case's iteration did not converge: it stopped the calculation, and its flows are
+// printed in no table.
+extern bool caso_non_convergente;
 extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
 extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
 extern vettore<double, 4> punti_lavoro_h;  // head of each point, m

@@ -15,7 +15,7 @@ namespace idraven {
 
 namespace {
 
-bool ramo_ammesso(std::int32_t r) { return r >= 1 && r <= max_rami - 1; }
+bool ramo_ammesso(std::int32_t r) { return r >= 1 && r <= max_rami; }
 bool insieme_ammesso(std::int32_t n) { return n >= 1 && n <= max_sottoreti; }
 
 // Room for one more set of `cosa` (counted by `conto`); otherwise the calculation ends.

@@ -15,14 +15,11 @@
 
 namespace idraven {
 
+int stazioni_sotto_pressione = 0;
+
 namespace {
 
 constexpr double atmosfera_bar = 1.01325;
-constexpr int iterazioni_massime = 100;
-constexpr double smorzamento = 0.25;
-constexpr double tolleranza_correzione = 1;  // m3/h, mean over the paths
-// and a share of the mean user flow, so that small flows are not left far from balance
-constexpr double tolleranza_relativa = 1e-4;
 
 // A path the sizing and the iteration handle: open, with branches and a user.
 bool percorso_gas(std::int32_t p) {
@@ -172,74 +169,32 @@ void dimensiona_gas_media() {
     }
 }
 
-void iterazione_gas_media(std::int16_t limite) {
+void iterazione_gas_media(std::int16_t /*limite*/) {
     stop_calcolo = 0;
+    stazioni_sotto_pressione = 0;
     const double p1 = pressione_assoluta_ingresso();
-
+    // Each reducing station draws its declared load: the branch flows stay those of the loads,
+    // and the squared-pressure law gives the node pressures from the supply down every path.
     std::vector<std::vector<passo_percorso>> catene(static_cast<std::size_t>(num_percorsi) + 1);
-    std::vector<double> p2(static_cast<std::size_t>(num_percorsi) + 1, 0);
-    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-        if (!percorso_gas(p)) continue;
-        catene[p] = catena_gas(p);
-        p2[p] = pressione_assoluta_utenza(percorsi[p].utenza);
-    }
-    // start values: the mean of the path on its nodes, then the supply and the users
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
-        for (std::size_t k = 1; k < catene[p].size(); ++k) {
-            imposta_pressione_nodo(catene[p][k].monte, (p1 + p2[p]) / 2);
-            imposta_pressione_nodo(catene[p][k].valle, (p1 + p2[p]) / 2);
-        }
+        if (percorso_gas(p)) catene[p] = catena_gas(p);
+    pressioni_dalla_fornitura(catene, p1);
+    iterazioni_cross = 1;
+    // then every station against the pressure it requires
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (catene[p].empty()) continue;
-        imposta_pressione_nodo(nodo_ingresso(catene[p]), p1);
-        imposta_pressione_nodo(nodo_utenza(catene[p]), p2[p]);
+        const std::int32_t u = percorsi[p].utenza;
+        const std::int32_t n = nodo_utenza(catene[p]);
+        const double richiesta = pressione_assoluta_utenza(u);
+        const double arriva = pressione_nodo(n);
+        if (arriva >= richiesta) continue;
+        ++stazioni_sotto_pressione;
+        const std::string riga = "utenza" + str_intero(u, 4) + " nodo" + str_intero(n, 5) + " pressione=" +
+                                 str_reale(arriva, 1, 3) + " < richiesta=" + str_reale(richiesta, 1, 3) +
+                                 " bar(A)";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
     }
-
-    std::vector<double> correzioni(static_cast<std::size_t>(num_percorsi) + 1, 0);
-    std::vector<double> rapporti(static_cast<std::size_t>(num_rami) + 1, 0);
-    bool convergente = false;
-    int k = 0;
-    while (!convergente && k < limite && k < iterazioni_massime) {
-        ++k;
-        double somma_correzioni = 0, somma_portate = 0;
-        for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-            correzioni[p] = 0;
-            const auto& passi = catene[p];
-            if (passi.empty()) continue;
-            double ht = 0, hq = 0;
-            for (std::size_t i = 1; i < passi.size(); ++i) {
-                const passo_percorso& s = passi[i];
-                if (s.ramo == 0) continue;
-                const tramo& r = rami[s.ramo];
-                const double pm =
-                    k == 1 ? (p1 + p2[p]) / 2 : (pressione_nodo(s.monte) + pressione_nodo(s.valle)) / 2;
-                // the flow toward the user; the loss falls along the flow
-                const double q = s.verso * r.portata;
-                double perdita = perdita_ramo_gas_media(s.ramo, r.tubazione, q, pm);
-                if (q != 0) rapporti[s.ramo] = perdita / (q * q);
-                if (q < 0) perdita = -perdita;
-                imposta_pressione_nodo(s.monte, pressione_nodo(s.valle) + perdita);
-                ht += perdita;
-                hq += std::fabs(2 * rapporti[s.ramo] * q);
-            }
-            const double residuo = (p1 - p2[p]) - ht;
-            correzioni[p] = hq > 0 ? smorzamento * residuo / hq : 0;
-            for (std::size_t i = 1; i < passi.size(); ++i)
-                if (passi[i].ramo != 0) rami[passi[i].ramo].portata += passi[i].verso * correzioni[p];
-            somma_correzioni += std::fabs(correzioni[p]);
-            for (std::size_t i = 1; i < passi.size(); ++i)
-                if (passi[i].ramo != 0) {
-                    somma_portate += std::fabs(rami[passi[i].ramo].portata);  // the user's branch
-                    break;
-                }
-        }
-        const double media = num_percorsi > 0 ? somma_correzioni / num_percorsi : 0;
-        const double portata_media = num_percorsi > 0 ? somma_portate / num_percorsi : 0;
-        convergente = media <= tolleranza_correzione && media <= tolleranza_relativa * portata_media;
-    }
-    pressioni_dalla_fornitura(catene, p1);
-    iterazioni_cross = static_cast<std::uint16_t>(k);
-    if (!convergente) scrivi_riga_tabulato("%IL PROCEDIMENTO NON CONVERGE!!");
 }
 
 void verifica_gas_media() {
@@ -264,6 +219,10 @@ void verifica_gas_media() {
         scrivi_riga_tabulato(utf8_sinistra(riga, 80));
     }
     scrivi_riga_tabulato("D1=P1^2-p2^2  KL = k x L x Q^1,82/D^4,82");
+    scrivi_riga_tabulato(stazioni_sotto_pressione == 0
+                             ? "%ogni utenza riceve la propria portata alla pressione richiesta"
+                             : "@" + str_intero(stazioni_sotto_pressione) +
+                                   " utenze sotto la pressione richiesta: la rete non le serve");
 }
 
 }  // namespace idraven

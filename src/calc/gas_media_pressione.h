@@ -1,6 +1,6 @@
 // Medium-pressure gas networks: pipes sized path by path from the pressure drop available
 // between the supply and each user, flows and node pressures (bar absolute, pressioni_nodi)
-// found by an iteration over the paths, and the squared-pressure check of every branch.
+// from the declared loads, each station's pressure checked, and the squared-pressure check of every branch.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +26,12 @@ void dimensiona_gas_media();
 // pipe fixed by the user stays.
 void dimensiona_ramo_gas_media(std::int32_t ramo);
 
-// Corrects the path flows until every path's loss equals its pressure drop; the node
-// pressures (bar absolute) follow the walk. Ends at convergence, after `limite` iterations
-// or after 100; an unconverged end writes "%IL PROCEDIMENTO NON CONVERGE!!".
-// iterazioni_cross receives the iterations made.
+// The node pressures (bar absolute) of the declared loads: each station draws its load, the
+// pressures follow from the supply down every path by the squared-pressure law. Each station
+// that gets less than the pressure it requires is named in a red line and logged, and counted
+// in stazioni_sotto_pressione (closing line of verifica_gas_media). iterazioni_cross is 1.
 void iterazione_gas_media(std::int16_t limite);
+extern int stazioni_sotto_pressione;
 
 // Branch loss (bar) of the medium-pressure law at |q| and mean pressure pm (bar absolute).
 double perdita_ramo_gas_media(std::int32_t ramo, std::int32_t codice, double q, double pm);

@@ -219,11 +219,11 @@ void pulisci_marche_anelli() {
 }
 
 void marca_nodo(std::int32_t n) {
-    if (n >= 1 && n <= max_nodi - 1) nodi_visitati[n] = 1;
+    if (n >= 1 && n <= max_nodi) nodi_visitati[n] = 1;
 }
 
 void marca_ramo(std::int32_t n) {
-    if (n >= 1 && n <= max_rami - 1) rami_visitati[n] = 1;
+    if (n >= 1 && n <= max_rami) rami_visitati[n] = 1;
 }
 
 void azzera_marche_visita() {

@@ -70,7 +70,7 @@ void aggiungi_portata_utenza_nodo(std::int32_t percorso, std::int32_t nodo, doub
 bool maglia_contiene_ramo(std::int32_t maglia, std::int32_t ramo);
 // Clears the loop mark of every branch no loop holds.
 void pulisci_marche_anelli();
-// Marks for the walks; numbers outside 1..4999 are ignored.
+// Marks for the walks; numbers outside 1..5000 are ignored.
 void marca_nodo(std::int32_t n);
 void marca_ramo(std::int32_t n);
 // Clears nodi_visitati and rami_visitati over 1..max(num_rami, num_nodi).

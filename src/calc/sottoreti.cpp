@@ -34,7 +34,7 @@ std::uint8_t marca_maglie = 0;
 
 namespace {
 
-bool numero_ammesso(std::int32_t n) { return n >= 1 && n <= 4999; }
+bool numero_ammesso(std::int32_t n) { return n >= 1 && n <= std::max(max_rami, max_nodi); }
 
 // A set is full: the calculation ends with a red line (once, while it is still running).
 void insieme_pieno(const char* cosa, int capacita) {
@@ -63,6 +63,7 @@ void trete::azzera() {
     numingr = 0;
     chiusa = false;
     piniziale = 0;
+    piniziale_data = false;
     valido = true;
     ramo.riempi(0);
     nodo.riempi(0);

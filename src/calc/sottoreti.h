@@ -32,17 +32,18 @@ public:
     vettore<std::uint16_t, posti_lista> ramo{};
     vettore<std::uint16_t, posti_lista> nodo{};
     double piniziale = 0;  // head at the inlet, m
+    bool piniziale_data = false;  // the head comes from the inlet's own "H=" text
     double q = 0;          // flow of the set, m3/h
     bool valido = true;
 
     // Empties the set; nodox, mandata, ramoingressorete, tipo_nodo and q keep their values.
     void azzera();
 
-    // Adds a branch (1..4999, others ignored) and sets the marks of marca_montanti and
+    // Adds a branch (1..5000, others ignored) and sets the marks of marca_montanti and
     // marca_maglie on it. A 251st branch is not stored: the calculation is stopped with a
     // red line in the listing.
     void addramo(std::int32_t nramo);
-    // Counts a node and stores it (1..4999) while fewer than 250 are counted; a node counted
+    // Counts a node and stores it (1..5000) while fewer than 250 are counted; a node counted
     // beyond the stored ones stops the calculation with a red line in the listing.
     void addnodo(std::int32_t nnodo);
     void addramonodo(std::int32_t nramo, std::int32_t nnodo);

@@ -186,7 +186,7 @@ std::int32_t ramo_fuori_maglie(std::int32_t nodo) {
 bool nodo_alimentazione(std::int32_t nodo) { return nodo != 0 && nodo_finale_ingresso(nodo) == nodo; }
 
 void marca_montante2(std::int32_t ramo) {
-    if (ramo >= 1 && ramo <= max_rami - 1) rami[ramo].in_montante2 = 1;
+    if (ramo >= 1 && ramo <= max_rami) rami[ramo].in_montante2 = 1;
 }
 
 // Follows the riser from F through the nodes where a single branch goes on.

@@ -8,6 +8,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -27,7 +28,6 @@ std::string colonna(std::string_view s, std::size_t larghezza) {
     return utf8_sinistra(utf8_riempi_destra(s, larghezza), larghezza);
 }
 
-// Litres of water held by the pipes of the branches with a length.
 }  // namespace
 
 void testo_caso_calcolo(std::string& testo) {
@@ -103,6 +103,40 @@ void verifica_velocita_nominali() {
                          str_intero(n, 4) + (n == 1 ? " ramo" : " rami ") +
                          " con velocità superiore a 10 m/s!");
     scrivi_riga_tabulato("forse per dimensionamento assente o errato dei diametri ");
+}
+
+int utenze_non_servite = 0;
+
+std::string verdetto_calcolo() {
+    if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";
+    if (utenze_non_servite > 0)
+        return "@Il calcolo converge ma la rete non serve tutte le utenze (" + str_intero(utenze_non_servite) +
+               " non servite)";
+    return "%Il calcolo iterativo è OK";
+}
+
+int segnala_utenze_non_servite() {
+    utenze_non_servite = 0;
+    if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
+    if (dati_generali.quote_variabili == 1) return 0;
+    constexpr std::uint8_t serbatoio = 30;  // a tank takes or gives by its level
+    int n = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const tutenza& x = utenze[u];
+        if (x.ramo == 0 || x.stato == 2 || x.tipo_utenza == serbatoio || seconda_meta_erogatore(u)) continue;
+        // the flow an outlet gives follows from the head reaching it: no flow, or a reversed
+        // one, means the head there is below the one the user asks
+        const double q = portata_erogatore(u);
+        if (q > 0) continue;
+        std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) + " portata=" +
+                           str_reale(q, 1, 3);
+        riga += ": utenza non servita";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        ++n;
+    }
+    utenze_non_servite = n;
+    return n;
 }
 
 void stampa_portate_negative() {

@@ -30,6 +30,14 @@ extern std::function<void(std::uint8_t mostra, std::int32_t percorso)> verifica_
 // The report of the derivations whose first branch carries a negative flow, with the detail
 // of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
 // open derivation has a negative flow.
+// The users the network does not serve (generic, aqueduct, irrigation and fire networks at
+// fixed levels): each active outlet with no flow or a reversed one (the head reaching it is
+// below the one it asks) gets a red line naming it and enters the error report; the count of them.
+// Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
+int segnala_utenze_non_servite();
+extern int utenze_non_servite;
+// The closing verdict of an iterated calculation: converged and serving every user, or why not.
+std::string verdetto_calcolo();
 void stampa_portate_negative();
 
 // The flow the users deliver, counted once per node (the first user at the node); in fire

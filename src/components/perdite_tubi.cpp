@@ -67,20 +67,53 @@ double velocita_tubo(std::int32_t codice, double q) {
     return 353.677 * q / (d * d);
 }
 
+namespace {
+
+constexpr double reynolds_laminare = 2000;
+constexpr double reynolds_turbolento = 4000;
+
+// The turbulent law at Re and its derivative by Re.
+void attrito_turbolento(double re, double& f, double& df) {
+    if (rugosita <= 0) {
+        if (re <= 100000) {
+            f = 0.316 / potenza(re, 0.25);
+            df = -0.25 * f / re;
+        } else {
+            f = 0.221 / potenza(re, 0.237) + 0.0032;
+            df = -0.237 * (f - 0.0032) / re;
+        }
+        return;
+    }
+    const double x = 20000 * rugosita_relativa + 1e6 / re;
+    f = 0.0055 * (1 + potenza(x, 0.3333));
+    df = 0.0055 * 0.3333 * potenza(x, 0.3333 - 1) * (-1e6 / (re * re));
+}
+
+}  // namespace
+
 void calcola_attrito() {
     if (reynolds <= 0) return;
-    if (reynolds <= 2100) {
+    if (reynolds <= reynolds_laminare) {
         fattore_attrito = 64 / reynolds;
         return;
     }
-    if (rugosita <= 0) {
-        if (reynolds <= 100000)
-            fattore_attrito = 0.316 / potenza(reynolds, 0.25);
-        else
-            fattore_attrito = 0.221 / potenza(reynolds, 0.237) + 0.0032;
+    double f = 0, df = 0;
+    if (reynolds >= reynolds_turbolento) {
+        attrito_turbolento(reynolds, f, df);
+        fattore_attrito = f;
         return;
     }
-    fattore_attrito = 0.0055 * (1 + potenza(20000 * rugosita_relativa + 1e6 / reynolds, 0.3333));
+    // Transition: the cubic in r = Re / 2000 that meets the laminar law (value and slope) at
+    // r = 1 and the turbulent one at r = 2, so that the loss has no step for the iteration.
+    attrito_turbolento(reynolds_turbolento, f, df);
+    const double fa = f;
+    const double fb = 2 * fa + 2 * reynolds_laminare * df;
+    const double r = reynolds / reynolds_laminare;
+    const double x1 = 7 * fa - fb;
+    const double x2 = 0.128 - 17 * fa + 2.5 * fb;
+    const double x3 = -0.128 + 13 * fa - 2 * fb;
+    const double x4 = 0.032 - 3 * fa + 0.5 * fb;
+    fattore_attrito = x1 + r * (x2 + r * (x3 + r * x4));
 }
 
 double attrito_colebrook(double numero_reynolds, double scabrezza_relativa) {

@@ -25,8 +25,9 @@ extern double pressione_media_gas;
 // diameter.
 double velocita_tubo(std::int32_t codice, double q);
 
-// fattore_attrito from reynolds, rugosita and rugosita_relativa: laminar up to Re 2100,
-// then the smooth-pipe laws or the explicit rough-pipe law; kept when Re <= 0.
+// fattore_attrito from reynolds, rugosita and rugosita_relativa: laminar up to Re 2000, the
+// smooth-pipe laws or the explicit rough-pipe law from Re 4000, between them the cubic that
+// joins the two with their slopes; kept when Re <= 0.
 void calcola_attrito();
 
 // The Colebrook-White friction factor by bisection in [0.001, 0.5] to a width of 1e-5;

@@ -176,6 +176,7 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
         const double v = valori_estratti[1];
         if (ingresso != 0) {
             reti_ingresso[ingresso].piniziale = v;
+            reti_ingresso[ingresso].piniziale_data = true;
             pressioni_nodi[nodo] = v;
             if (ingresso == 1) dati_generali.pressione_alimentazione = v;
             risposta_comando =

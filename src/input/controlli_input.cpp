@@ -1,6 +1,10 @@
 #include "input/controlli_input.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -14,6 +18,8 @@
 #include "calc/sottoreti.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
+#include "input/elenchi_disegno.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -51,6 +57,156 @@ void segna_nessun_ingresso() {
     testi_y[num_testi] = 10;
     testi_stato[num_testi] = 5;
 }
+
+// The range of the values a command carries; any other number of a text only needs to be
+// finite and within valore_massimo.
+struct campo_valori {
+    std::string_view chiave;
+    double minimo;
+    double massimo;
+};
+constexpr double valore_massimo = 1e9;
+constexpr campo_valori campi_comandi[] = {
+    {"H=", -1000, 2000},  // head at an inlet, m
+    {"UC=", 0, 100000},   // load units of a sanitary user
+    {"@", -1000, 10000},  // node elevation, m
+};
+constexpr campo_valori campo_lunghezza{"", 0, 100000};  // a plain number: branch length, m
+
+// X, Y, Z, W as the study gave them and the drawing's own texts set them.
+double parametri_visti[4] = {};
+
+// The value of parameter X, Y, Z or W; -999 for any other letter.
+double parametro(char lettera) {
+    switch (lettera) {
+        case 'X':
+            return parametri_visti[0];
+        case 'Y':
+            return parametri_visti[1];
+        case 'Z':
+            return parametri_visti[2];
+        case 'W':
+            return parametri_visti[3];
+        default:
+            return -999;
+    }
+}
+
+std::string maiuscole(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string senza_spazi(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return std::string(s.substr(a, b - a));
+}
+
+// The number a field of a command holds: nothing for a word; the value (NaN for a text that
+// names no finite number) for a number, a trailing parameter letter being its factor.
+std::optional<double> numero_campo(const std::string& campo) {
+    const std::string m = maiuscole(campo);
+    for (const char* w : {"NAN", "+NAN", "-NAN", "INF", "+INF", "-INF", "INFINITY", "+INFINITY", "-INFINITY"})
+        if (m == w) return std::nan("");
+    // a parameter letter alone, or after its factor, stands for a number only when defined
+    if (m.size() == 1 && parametro(m[0]) != -999) {
+        const double p = parametro(m[0]);
+        return p > 0 ? p : std::nan("");
+    }
+    if (m.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(m[0])) || m[0] == '-' || m[0] == '+' || m[0] == '.'))
+        return std::nullopt;
+    char* fine = nullptr;
+    const double v = std::strtod(m.c_str(), &fine);
+    if (fine == m.c_str()) return std::nullopt;
+    if (fine + 1 == m.c_str() + m.size() && parametro(m.back()) != -999) {
+        const double fattore = parametro(m.back());
+        return fattore > 0 ? v * fattore : std::nan("");
+    }
+    return v;
+}
+
+std::string testo_limite(double v) { return str_reale(v, 1, v == std::trunc(v) ? 0 : 3); }
+
+// The command range of text t, and the part of it that holds the values; false when the text
+// carries no value (a name, a keyword, a number inside words).
+bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& resto) {
+    const std::string m = maiuscole(t);
+    for (const campo_valori& c : campi_comandi)
+        if (m.starts_with(c.chiave)) {
+            campo = c;
+            resto = t.substr(c.chiave.size());
+            return true;
+        }
+    campo = {"", -valore_massimo, valore_massimo};
+    if (const std::size_t uguale = m.find('='); uguale != std::string::npos) {
+        resto = t.substr(uguale + 1);
+        return true;
+    }
+    // a plain number (with its parameter letter) is a branch length
+    const auto v = numero_campo(t);
+    if (!v || (t.size() == 1 && std::isnan(*v))) return false;  // a lone letter may be a mark
+    if (!std::isnan(*v)) {
+        char* fine = nullptr;
+        std::strtod(m.c_str(), &fine);
+        const bool lettera = *fine != 0 && fine[1] == 0 && parametro(*fine) != -999;
+        if (*fine != 0 && !lettera) return false;
+    }
+    campo = campo_lunghezza;
+    resto = t;
+    return true;
+}
+
+// Text n: every numeric field finite and within the range of its command.
+bool valori_testo_validi(std::uint16_t n) {
+    const std::string t = senza_spazi(testi[n].str());
+    campo_valori campo{};
+    std::string resto;
+    if (t.empty() || !campo_del_testo(t, campo, resto)) return true;
+    std::size_t inizio = 0;
+    while (inizio <= resto.size()) {
+        std::size_t fine = resto.find_first_of(",;", inizio);
+        if (fine == std::string::npos) fine = resto.size();
+        const auto v = numero_campo(senza_spazi(std::string_view(resto).substr(inizio, fine - inizio)));
+        inizio = fine + 1;
+        if (!v || (std::isfinite(*v) && *v >= campo.minimo && *v <= campo.massimo)) continue;
+        std::string riga;
+        if (const std::int32_t linea = linea_del_testo(n); linea > 0) riga = "linea" + str_intero(linea, 5) + " ";
+        riga += std::isfinite(*v) ? "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." +
+                                        testo_limite(campo.massimo)
+                                  : "valore non numerico o parametro non definito";
+        segnala_errore_testo(n, riga + ": " + t);
+        return false;
+    }
+    return true;
+}
+
+// The general data with their plausible ranges.
+struct dato_generale {
+    const char* nome;
+    double tdati_generali::*campo;
+    double minimo;
+    double massimo;
+};
+// Fields whose meaning changes with the kind only need to be finite and within valore_massimo.
+constexpr dato_generale dati_con_limiti[] = {
+    {"perdita ammessa", &tdati_generali::perdita_ammessa, 0, 100000},
+    {"pressione alimentazione", &tdati_generali::pressione_alimentazione, -1000, 1000000},
+    {"pressione gas", &tdati_generali::pressione_gas, 0, 100000},
+    {"diametro minimo", &tdati_generali::diametro_minimo, 0, valore_massimo},
+    {"pressione valvola sicurezza", &tdati_generali::pressione_valvola_sicurezza, -valore_massimo, valore_massimo},
+    {"temperatura aria", &tdati_generali::temperatura_aria, -valore_massimo, valore_massimo},
+    {"altitudine", &tdati_generali::altitudine, -1000, 9000},
+    {"temperatura mandata", &tdati_generali::temperatura_mandata, -valore_massimo, valore_massimo},
+    {"temperatura esterna", &tdati_generali::temperatura_esterna, -valore_massimo, valore_massimo},
+    {"volume caldaia", &tdati_generali::volume_caldaia, 0, valore_massimo},
+    {"pressione minima erogatori", &tdati_generali::pressione_minima_erogatori, -valore_massimo, valore_massimo},
+    {"salto termico", &tdati_generali::salto_termico, -valore_massimo, valore_massimo},
+    {"temperatura ambiente", &tdati_generali::temperatura_ambiente, -valore_massimo, valore_massimo},
+    {"riempimento", &tdati_generali::riempimento, -valore_massimo, valore_massimo},
+};
 
 }  // namespace
 
@@ -172,6 +328,39 @@ void stampa_errori_calcolo() {
     scrivi_riga_tabulato("%report errori calcolo=" + str_intero(num_log_errori, 3));
     for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
         scrivi_riga_tabulato("[" + str_intero(i, 3) + "] " + log_errori[i].str());
+}
+
+}  // namespace idraven
+
+namespace idraven {
+
+bool controlla_valori_comandi() {
+    // the parameters first: a text may use one set by a later text
+    for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = maiuscole(senza_spazi(testi[n].str()));
+        const auto k = std::string_view("XYZW").find(t.empty() ? ' ' : t[0]);
+        if (t.size() < 3 || t[1] != '=' || k == std::string_view::npos) continue;
+        const auto v = numero_campo(t.substr(2));
+        // a nominal-diameter word defines it too
+        parametri_visti[k] = v ? (std::isfinite(*v) ? *v : 0) : 1;
+    }
+    bool validi = true;
+    for (std::uint16_t n = 1; n <= num_testi; ++n)
+        if (!valori_testo_validi(n)) validi = false;
+    for (const dato_generale& d : dati_con_limiti) {
+        const double v = dati_generali.*d.campo;
+        if (std::isfinite(v) && v >= d.minimo && v <= d.massimo) continue;
+        const std::string riga = std::string("dato generale ") + d.nome +
+                                 (std::isfinite(v) ? "=" + str_reale(v, 1, 3) + " fuori dai limiti " +
+                                                         testo_limite(d.minimo) + ".." + testo_limite(d.massimo)
+                                                   : " non numerico");
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        validi = false;
+    }
+    if (!validi) scrivi_riga_rossa("valori non ammessi nei testi o nei dati generali: calcolo non eseguito");
+    return validi;
 }
 
 }  // namespace idraven

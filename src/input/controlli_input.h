@@ -36,6 +36,11 @@ void controlla_portate_negative();
 // first of a derivation in radiator networks) or an inlet command (modo 0: the first node
 // of an inlet chain); a listing line when it does not.
 void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t n, std::string_view testo, bool& ok);
+// Every number of the drawing texts and of the general data within its plausible range and
+// finite: a text whose value is not is named (text number, drawing line, text) in a red line,
+// a general datum likewise; false when any was found, and the calculation must not run.
+bool controlla_valori_comandi();
+
 // The error report at the end of the listing.
 void stampa_errori_calcolo();
 

@@ -18,16 +18,17 @@ namespace idraven {
 std::uint16_t rami_costruiti = 0;
 std::uint16_t nodi_costruiti = 0;
 
+int linee_scartate = 0;
+
 namespace {
 
 constexpr int indice_tolleranza = 16;
 constexpr double tolleranza_aggancio = 15.0;
 constexpr double margine_disegno = 10.0;
 
-// The network keeps one node and one branch fewer than the model holds: the topology sets
-// store numbers up to 4999, so a 5000th would vanish from every walk.
-constexpr int max_nodi_rete = max_nodi - 1;
-constexpr int max_rami_rete = max_rami - 1;
+// The network holds as many nodes and branches as the model.
+constexpr int max_nodi_rete = max_nodi;
+constexpr int max_rami_rete = max_rami;
 
 std::string messaggio_scartate(int n) {
     return n == 1 ? ", 1 linea del disegno non è stata inserita nella rete"
@@ -120,6 +121,7 @@ void costruisci_rete() {
     // lines dropped for want of nodes or branches, reported once after the build
     int scartate_nodi = 0;
     int scartate_rami = 0;
+    linee_scartate = 0;
     for (int i = 1; i <= num_linee; ++i) {
         const double x1 = linee_x1[i], y1 = linee_y1[i], x2 = linee_x2[i], y2 = linee_y2[i];
         if (x1 == x2 && y1 == y2) continue;
@@ -147,6 +149,7 @@ void costruisci_rete() {
     if (scartate_rami > 0)
         mostra_errore(" il numero dei rami eccede il massimo:" + str_intero(max_rami_rete, 3) +
                       messaggio_scartate(scartate_rami));
+    linee_scartate = scartate_nodi + scartate_rami;
     num_rami = rami_costruiti;
     num_nodi = nodi_costruiti;
     stop_calcolo = 0;

@@ -10,12 +10,15 @@ namespace idraven {
 // Branches and nodes made by the last build (kept after it; the editor's set-up clears them).
 extern std::uint16_t rami_costruiti;
 extern std::uint16_t nodi_costruiti;
+// Lines of the drawing the last build left out for want of room (nodes or branches beyond
+// the model's capacity): the network built is not the drawn one.
+extern int linee_scartate;
 
 // Builds rami and nodi from the drawing lines. The drawing is first brought to coordinates
 // of at least 10 when some line or text coordinate is below 10 (pictures and areas move
 // with it). Lines whose end points coincide and lines that repeat a branch are skipped; a
 // line that would pass 5000 branches or 5000 nodes is dropped, and one message after the build
-// tells how many were.
+// tells how many were (linee_scartate).
 void costruisci_rete();
 // The first node (in node order) within the tolerance of the point in both x and y
 // (strictly); otherwise a new node at the point. 0 when a new node is needed and 5000

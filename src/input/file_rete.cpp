@@ -20,6 +20,7 @@
 #include "calc/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
+#include "input/valori_comandi.h"
 #include "shell/dialoghi_file.h"
 #include "shell/elencoprogetti.h"
 
@@ -690,6 +691,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     avvisa_righe_oltre_la_fine(nome, *p);
     dati_generali = p->dati;
     caso_calcolo = p->caso;
+    azzera_parametri_testi();
     num_linee = 0;
     num_testi = 0;
     num_immagini = 0;

@@ -74,6 +74,12 @@ double coordinata_nodo_y(std::int32_t nodo) { return nodi[nodo].y; }
 
 }  // namespace
 
+void azzera_parametri_testi() {
+    if (studio_corrente.in_studio) return;
+    parametri_xyzw.riempi(0);
+    parametri_abcd.riempi(0);
+}
+
 double valore_parametro(char lettera) {
     switch (lettera) {
         case 'X':

@@ -14,6 +14,11 @@ extern vettore<double, 4> parametri_xyzw;
 // The parameters A, B, C, D, set by the parametric study.
 extern vettore<double, 4> parametri_abcd;
 
+// X, Y, Z, W and A, B, C, D back to undefined, except while a parametric study runs (its
+// case reaches the network through the project reset): what a drawing text or an earlier
+// study set never reaches another project or calculation.
+void azzera_parametri_testi();
+
 // The values split by estrai_valori; entries beyond those requested keep their contents.
 extern vettore<double, 20> valori_estratti;
 // The words split by estrai_parole, at most 10 characters each.

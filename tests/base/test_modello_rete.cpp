@@ -456,8 +456,10 @@ TEST_F(ModelloRete, AzzeraNodiRamiSoloGliEstremi) {
 
 TEST_F(ModelloRete, CasoDiStudioPassaPerIlNuovoProgetto) {
     parametri_xyzw[1] = 11;
+    parametri_abcd[2] = 5;
     nuovo_progetto();
-    EXPECT_EQ(parametri_xyzw[1], 11);  // no study: the parameters stay
+    EXPECT_EQ(parametri_xyzw[1], 0);  // no study: what a drawing text set does not reach it
+    EXPECT_EQ(parametri_abcd[2], 0);
 
     studio_corrente = tparametri{1, 2, 3, 4, 0, 0, 0, 0, 1, 7, 80};
     nuovo_progetto();

@@ -402,4 +402,36 @@ problema_rete problema_dal_modello() {
     return p;
 }
 
+namespace {
+
+double attrito_turbolento(double re, double e_d) {
+    if (e_d > 0) return 0.0055 * (1 + std::pow(20000 * e_d + 1e6 / re, 0.3333));
+    return re <= 1e5 ? 0.316 / std::pow(re, 0.25) : 0.221 / std::pow(re, 0.237) + 0.0032;
+}
+
+}  // namespace
+
+double attrito_darcy(double re, double e_d) {
+    if (re <= 2000) return 64 / re;
+    if (re >= 4000) return attrito_turbolento(re, e_d);
+    // Hermite: values and slopes (by Re) at both ends, on t in [0, 1]
+    const double h = 2000;
+    const double f0 = 64 / 2000.0, d0 = -64 / (2000.0 * 2000.0);
+    const double f1 = attrito_turbolento(4000, e_d);
+    const double passo = 1e-3;
+    const double d1 = (attrito_turbolento(4000 + passo, e_d) - attrito_turbolento(4000 - passo, e_d)) / (2 * passo);
+    const double t = (re - 2000) / h;
+    const double t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * f0 + (t3 - 2 * t2 + t) * h * d0 + (-2 * t3 + 3 * t2) * f1 + (t3 - t2) * h * d1;
+}
+
+double perdita_darcy(double q, double d_mm, double lunghezza, double e_d, double densita, double viscosita) {
+    if (q == 0 || d_mm <= 0) return 0;
+    const double d = d_mm / 1000;
+    const double v = std::fabs(q) / 3600 / (3.14159265358979 * d * d / 4);
+    const double re = v * d / (viscosita * 1e-6);
+    const double perdita = attrito_darcy(re, e_d) * lunghezza / d * densita * v * v / 2;
+    return q > 0 ? perdita : -perdita;
+}
+
 }  // namespace idraven::test

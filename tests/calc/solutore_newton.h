@@ -101,4 +101,14 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
 // The network the engine left in the model, as described above.
 problema_rete problema_dal_modello();
 
+// The Darcy friction factor of water pipes, written apart from the engine's: 64/Re up to
+// Re 2000; from Re 4000 the explicit laws (smooth pipe, e_d = 0: 0.316/Re^0.25 up to 1e5,
+// 0.221/Re^0.237 + 0.0032 beyond; rough: 0.0055 (1 + (20000 e_d + 1e6/Re)^0.3333)); between,
+// the cubic Hermite interpolation in Re that meets the laminar law at 2000 and the turbulent
+// one at 4000 in value and slope.
+double attrito_darcy(double re, double e_d);
+// The signed Darcy loss (Pa) of a pipe at the signed flow q (m3/h): inner diameter in mm,
+// length in m, relative roughness, density kg/m3, kinematic viscosity cSt.
+double perdita_darcy(double q, double d_mm, double lunghezza, double e_d, double densita, double viscosita);
+
 }  // namespace idraven::test

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
@@ -18,12 +21,17 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/calcola_rete.h"
+#include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
+#include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/fluidi.h"
 #include "input/disegno.h"
+#include "input/valori_comandi.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -419,6 +427,185 @@ TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     ASSERT_NE(chiusa, std::string::npos);
     EXPECT_EQ(righe[1], utf8_sinistra(righe[1].substr(0, chiusa + 2) + file.string(), 80));
     EXPECT_TRUE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
+}
+
+// The ring of esempio_cross with its inlet head given only in the general data: the inlet
+// takes it, and the flows are those of the example with its "H=45" text.
+TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
+    calcola(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete");
+    std::vector<double> attese;
+    for (int b = 1; b <= num_rami; ++b) attese.push_back(rami[b].portata);
+    for (const std::uint8_t batch : {0, 1}) {
+        SCOPED_TRACE(int(batch));
+        modo_batch = batch;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        const auto righe = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_pressione_generale.rete");
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(reti_ingresso[1].piniziale, 45);
+        EXPECT_EQ(calcolo_convergente, 1);
+        ASSERT_EQ(num_rami, static_cast<int>(attese.size()));
+        for (int b = 1; b <= num_rami; ++b) EXPECT_NEAR(rami[b].portata, attese[b - 1], 1e-6) << "ramo " << b;
+    }
+}
+
+// Neither an "H=" text nor a supply head, and no pump: the calculation is refused by name, in
+// the direct run and in batch runs, and nothing is called OK.
+TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
+    const std::string riga = "@ingresso  1 nodo    1 senza H= nè pressione alimentazione: calcolo non eseguito";
+    for (const std::uint8_t batch : {0, 1}) {
+        SCOPED_TRACE(int(batch));
+        modo_batch = batch;
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        const auto righe = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_senza_pressione.rete");
+        if (batch == 0) {
+            EXPECT_TRUE(contiene(righe, riga));
+            EXPECT_TRUE(viewer_aperto());
+        }
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_FALSE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
+        EXPECT_GT(num_log_errori, 0);
+        EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
+    }
+}
+
+// The inlet at 30 m under users asking for 33-38 m: each user the network does not serve is
+// named, and the closing verdict says so in the listing and in the batch summary.
+TEST_F(CalcolaRete, UtenzeNonServiteNominate) {
+    const auto righe = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete");
+    int non_servite = 0;
+    for (const auto& r : test::righe_rosse_scritte())
+        if (r.starts_with("@utenza") && r.ends_with(": utenza non servita")) ++non_servite;
+    EXPECT_GE(non_servite, 1);
+    EXPECT_EQ(non_servite, utenze_non_servite);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze ("));
+
+    modo_batch = 1;
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    const auto riepilogo = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete");
+    EXPECT_FALSE(contiene(riepilogo, "il procedimento di calcolo iterativo=OK!"));
+    EXPECT_TRUE(inizia_con(riepilogo, "@la rete non serve tutte le utenze: "));
+}
+
+// A value no network can have, in a drawing text or in the general data, is named with its
+// text and line, and nothing is calculated on it.
+TEST_F(CalcolaRete, ValoriImpossibiliRifiutati) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete", std::ios::binary);
+    const std::string originale((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    test::cartella_temporanea cartella;
+    struct caso {
+        std::string da, a;  // the text of the example and its replacement
+        std::string rossa;  // the red line expected
+    };
+    const caso casi[] = {
+        {"H=45", "H=1E308", "@[ 12] linea    4 valore fuori dai limiti -1000..2000: H=1E308"},
+        {"H=45", "H=NAN", "@[ 12] linea    4 valore non numerico o parametro non definito: H=NAN"},
+        {"H=45", "H=X", "@[ 12] linea    4 valore non numerico o parametro non definito: H=X"},
+        {"QH=20,35", "QH=NAN,35", "@[  9] valore non numerico o parametro non definito: QH=NAN,35"},
+        {"286,300\n", "286,1E308\n", "@[  2] linea    2 valore fuori dai limiti 0..100000: 1E308"},
+        {"\n350.0\n", "\n1e308\n",
+         "@dato generale perdita ammessa=" + str_reale(1e308, 1, 3).substr(0, 49) },
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.a);
+        std::string testo = originale;
+        const auto p = testo.find(c.da);
+        ASSERT_NE(p, std::string::npos);
+        testo.replace(p, c.da.size(), c.a);
+        cartella.scrivi("prova.rete", testo);
+        const auto righe = calcola(cartella / "prova.rete");
+        EXPECT_TRUE(inizia_con(righe, c.rossa)) << testing::PrintToString(test::righe_rosse_scritte());
+        EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_FALSE(inizia_con(righe, "%Calcolo iterativo con metodo di Cross"));
+        EXPECT_GT(num_log_errori, 0);
+    }
+}
+
+// Parameters set by a drawing text belong to its project: the next project, read or
+// calculated, starts without them ("H=X" with no "X=" text is refused, not run at 150 m).
+TEST_F(CalcolaRete, ParametriNonPassanoAlProgettoSeguente) {
+    const auto esempi = test::cartella_eseguibile() / "esempi";
+    calcola(esempi / "esempio_xyz.rete");
+    EXPECT_GT(parametri_xyzw[1], 0);
+    const auto righe = calcola(esempi / "parametrico_cross.rete");
+    EXPECT_EQ(parametri_xyzw[1], 0);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("@[") && r.ends_with(": H=X");
+    }));
+    for (const auto& r : righe) EXPECT_EQ(r.find("X=150"), std::string::npos) << r;
+}
+
+// Medium-pressure gas: each reducing station draws its declared load (250 and 60 m3/h on
+// its branch), and with the supply lowered from 400 to 370 kPa the station left below its
+// required pressure is named, with the closing line and the error report saying so.
+TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_gas_media_pressione.rete";
+    auto righe = calcola(file);
+    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    EXPECT_NEAR(std::fabs(rami[4].portata), 250, 1e-9);
+    EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
+    EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
+
+    std::ifstream f(file, std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto p = testo.find("\n400.0\n");
+    ASSERT_NE(p, std::string::npos);
+    testo.replace(p, 7, "\n370.0\n");
+    test::cartella_temporanea cartella;
+    cartella.scrivi("gas.rete", testo);
+    righe = calcola(cartella / "gas.rete");
+    EXPECT_NEAR(std::fabs(rami[4].portata), 250, 1e-9);
+    EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{"@utenza   1 nodo    5 pressione=4.479 < richiesta=4.513 bar(A)",
+                                        "@1 utenze sotto la pressione richiesta: la rete non le serve"}));
+    EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  1"));
+}
+
+// A drawing that needs more nodes than the model holds: the build drops a line with its
+// message, and the calculation is refused with a red line instead of calculating a network
+// that is not the drawn one.
+TEST_F(CalcolaRete, LineeOltreLaCapacitaRifiutate) {
+    azzera_disegno();
+    for (int i = 0; i < 2501; ++i) test::linea(20 + 40 * i, 20, 20 + 40 * i, 60);
+    ui_->svuota();
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    calcola_rete("", 0);
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              std::vector<std::string>{"@1 linea del disegno oltre la capacità di 5000 nodi e rami: calcolo non eseguito"});
+    EXPECT_GT(num_log_errori, 0);
+}
+
+// The ring of esempio_cross with every length text 0: no branch has a loss, no path can be
+// balanced, and the iteration runs out. Its flows are no results: the listing ends with the
+// red lines that say so, and no table of branches, nodes or users follows.
+TEST_F(CalcolaRete, IterazioneNonConvergenteSenzaTabelle) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* da : {",286,100\n", ",286,300\n", ",150,250\n", ",-14,300\n", ",286,20\n", ",-14,20\n"})
+        for (auto p = testo.find(da); p != std::string::npos; p = testo.find(da)) {
+            const std::string a = std::string(da).substr(0, std::string(da).rfind(',') + 1) + "0\n";
+            testo.replace(p, std::string(da).size(), a);
+        }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("zero.rete", testo);
+    const auto righe = calcola(cartella / "zero.rete");
+    const auto fine = std::find(righe.begin(), righe.end(), "@calcolo iterativo non convergente: risultati non validi");
+    ASSERT_NE(fine, righe.end());
+    EXPECT_EQ(*(fine + 1), "@calcolo interrotto: risultati non validi");
+    EXPECT_EQ(calcolo_convergente, 0);
+    EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
+    for (auto r = fine; r != righe.end(); ++r) {
+        EXPECT_EQ(r->find("*****"), std::string::npos) << *r;
+        EXPECT_FALSE(r->starts_with("%Pressioni ai nodi")) << *r;
+        EXPECT_FALSE(r->starts_with("%Calcolo perdite di carico")) << *r;
+    }
 }
 
 }  // namespace

@@ -438,3 +438,70 @@ TEST_F(CrossNewton, InvariantiDelDisegno) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 0.01);
 }
+
+namespace {
+
+// A square grid of n x n nodes 100 units apart, its lines drawn rightwards and upwards, fed
+// at one corner; a service branch from each of the three other corners to a user held at
+// 0 m (no outlet law: the flows follow from the pipes alone).
+rete_disegnata griglia(int n, double lunghezza, double servizio, double h) {
+    rete_disegnata r;
+    const double lato = 100.0 * (n - 1);
+    r.linee.push_back({-100, 0, 0, 0, 10, 2});
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            r.linee.push_back({100.0 * i, 100.0 * j, 100.0 * (i + 1), 100.0 * j, lunghezza, 2});
+            r.linee.push_back({100.0 * j, 100.0 * i, 100.0 * j, 100.0 * (i + 1), lunghezza, 2});
+        }
+    r.linee.push_back({lato, lato, lato + 100, lato, servizio, 1});
+    r.linee.push_back({lato, 0, lato + 100, 0, servizio, 1});
+    r.linee.push_back({0, lato, -100, lato, servizio, 1});
+    r.testi = {{"H=" + std::to_string(h), -100, 0},
+               {"QH=1,0", lato + 100, lato},
+               {"QH=1,0", lato + 100, 0},
+               {"QH=1,0", -100, lato}};
+    return r;
+}
+
+}  // namespace
+
+// Grids whose pipes run near Re 2000-4000, where a friction factor with a step at Re 2100
+// kept the iteration cycling for 501 iterations: they converge, and agree with the Newton
+// solution of the same pipes under the test tree's own Darcy law.
+TEST_F(CrossNewton, GriglieNellaTransizioneLaminareTurbolenta) {
+    struct caso {
+        const char* nome;
+        rete_disegnata rete;
+    };
+    const caso casi[] = {{"griglia 4x4", griglia(4, 50, 300, 0.15)}, {"griglia 10x10", griglia(10, 20, 100, 0.05)}};
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.rete);
+        EXPECT_TRUE(e.convergente);
+        // some pipe of the grid flows in the transition
+        bool in_transizione = false;
+        for (int b = 2; b <= num_rami - 3; ++b) {
+            const double d = 41.9e-3;
+            const double v = std::fabs(rami[b].portata) / 3600 / (3.14159265358979 * d * d / 4);
+            const double re = v * d / 1e-6;
+            if (re > 1500 && re < 4500) in_transizione = true;
+        }
+        EXPECT_TRUE(in_transizione);
+        calcola_pressioni_nodi();  // grid nodes on no open path
+        test::problema_rete p = test::problema_dal_modello();
+        for (int b = 1; b <= num_rami; ++b) {
+            const double d = tubi[rami[b].tubazione].diametro_interno;
+            const double l = rami[b].lunghezza;
+            const double e_d = serie_tubi[1].rugosita / (d * 1000);
+            p.rami[b - 1].perdita = [=](double q) { return test::perdita_darcy(q, d, l, e_d, densita, viscosita); };
+        }
+        const test::soluzione_rete s = test::risolvi_newton(p);
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        // near the laminar range a loss hardly moves with the flow, and the iteration closes each
+        // path to 150 Pa: flows agree as far as their losses do, heads to 0.1 m
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(p.rami[b - 1].perdita(rami[b].portata), p.rami[b - 1].perdita(s.portate_rami[b]), 300)
+                << "ramo " << b;
+        for (int n = 1; n <= num_nodi; ++n) EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], 981) << "nodo " << n;
+    }
+}

@@ -1,6 +1,5 @@
-// Medium-pressure gas networks laid directly in the model: the path sizing, the iteration of
-// the path flows against an independent solution of Renouard's squared-pressure law, and the
-// verification table.
+// Medium-pressure gas networks laid directly in the model: the path sizing, the pressures of
+// the declared loads against Renouard's squared-pressure law, and the verification table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +20,6 @@
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
-using idraven::test::bisezione;
 
 namespace {
 
@@ -34,10 +32,6 @@ constexpr double d_gas = rho_gas / 1.22;
 // absolute, L in m, Q in standard m3/h, D in mm.
 double renouard_quadratica(double l, double q, double d) {
     return 48.6 * d_gas * l * std::pow(q, 1.82) * std::pow(d, -4.82);
-}
-// The flow of a pipe between two absolute pressures by the same law.
-double portata_renouard(double pa, double pb, double l, double d) {
-    return std::pow((pa * pa - pb * pb) * std::pow(d, 4.82) / (48.6 * d_gas * l), 1 / 1.82);
 }
 
 // Steel pipes of series 1 (inner diameters of EN 10255 medium series).
@@ -167,41 +161,34 @@ protected:
 
 }  // namespace
 
-// The junction pressure that balances the three pipes by Renouard's law, found by halving;
-// the iteration's flows and pressures agree with it, and the table's KL - D1 vanishes.
-TEST_F(GasMediaPressione, IterazioneComeRenouardIndipendente) {
+// Each station draws its declared load; the pressures follow from the supply by Renouard's
+// quadratic law, branch after branch, and the table's KL - D1 vanishes.
+TEST_F(GasMediaPressione, CarichiDichiaratiEPressioniComeRenouard) {
     albero();
     ASSERT_TRUE(rete_gas_media());
     iterazione_gas_media(400);
-    EXPECT_FALSE(contiene("NON CONVERGE"));
-    EXPECT_LT(iterazioni_cross, 100) << iterazioni_cross;
-
-    const double p1 = 4.01325, pa = 1.51325, pb = 2.01325;
-    const double pj = bisezione(
-        [&](double p) {
-            return portata_renouard(p1, p, 50, 36.0) - portata_renouard(p, pa, 30, 21.7) -
-                   portata_renouard(p, pb, 40, 27.3);
-        },
-        pb, p1);
-    const double q2 = portata_renouard(pj, pa, 30, 21.7);
-    const double q3 = portata_renouard(pj, pb, 40, 27.3);
-    EXPECT_NEAR(rami[2].portata, q2, 0.01 * q2);
-    EXPECT_NEAR(-rami[3].portata, q3, 0.01 * q3);  // drawn toward the junction
-    EXPECT_NEAR(rami[1].portata, q2 + q3, 0.01 * (q2 + q3));
-    // the supply holds its pressure; the users get theirs within 0.2 % of the 2.5 bar drop
+    EXPECT_EQ(rami[1].portata, 30);
+    EXPECT_EQ(rami[2].portata, 10);
+    EXPECT_EQ(rami[3].portata, -20);
+    const double p1 = 4.01325;
+    const double pj = std::sqrt(p1 * p1 - renouard_quadratica(50, 30, 36.0));
+    const double p3 = std::sqrt(pj * pj - renouard_quadratica(30, 10, 21.7));
+    const double p4 = std::sqrt(pj * pj - renouard_quadratica(40, 20, 27.3));
     EXPECT_DOUBLE_EQ(pressioni_nodi[1], p1);
     EXPECT_NEAR(pressioni_nodi[2], pj, 0.005);
-    EXPECT_NEAR(pressioni_nodi[3], pa, 0.005);
-    EXPECT_NEAR(pressioni_nodi[4], pb, 0.005);
+    EXPECT_NEAR(pressioni_nodi[3], p3, 0.005);
+    EXPECT_NEAR(pressioni_nodi[4], p4, 0.005);
+    EXPECT_EQ(stazioni_sotto_pressione, 0);  // above the 1.5 and 2 bar(A) they need
 
     num_righe_visore = 0;
     verifica_gas_media();
     const auto r = righe();
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[1], "%verifica della uguaglianza P1^2-p2^2=K L Q^1,82/D^4,82");
     EXPECT_EQ(r[2], "..ramo.....q....pin.....pfin....D1......KL......diff....");
     EXPECT_EQ(r[3], "                bar(A)  bar(A)                  ");
     EXPECT_EQ(r[7], "D1=P1^2-p2^2  KL = k x L x Q^1,82/D^4,82");
+    EXPECT_EQ(r[8], "%ogni utenza riceve la propria portata alla pressione richiesta");
     EXPECT_EQ(r[4].substr(0, 8), "    1   ");
     EXPECT_EQ(r[4].substr(16, 8), "  4.013 ");  // P1 = 300 kPa above the atmosphere
     for (int b = 1; b <= 3; ++b) {
@@ -213,15 +200,6 @@ TEST_F(GasMediaPressione, IterazioneComeRenouardIndipendente) {
         EXPECT_NEAR(campo(riga, 6), kl - d1, 0.0015) << riga;
         EXPECT_NEAR(campo(riga, 1), std::fabs(rami[b].portata), 0.0005) << riga;
     }
-    EXPECT_NEAR(campo(r[6], 3), 2.013, 0.005);  // branch 3 ends at user 2
-
-    // the same network again gives the same flows and pressures
-    const double q1 = rami[1].portata;
-    rami[1].portata = 30;
-    rami[2].portata = 10;
-    rami[3].portata = -20;
-    iterazione_gas_media(400);
-    EXPECT_DOUBLE_EQ(rami[1].portata, q1);
 }
 
 TEST_F(GasMediaPressione, PressioniAssolute) {
@@ -238,22 +216,24 @@ TEST_F(GasMediaPressione, SenzaPercorsiConvergeAllaPrimaIterazione) {
     EXPECT_FALSE(contiene("NON CONVERGE"));
 }
 
-// A metre-wide pipe one millimetre long: the flow it could carry is out of reach of a
-// hundred damped corrections.
-TEST_F(GasMediaPressione, NonConvergenza) {
-    tubi[6].diametro_interno = 1000;
-    const int b = ramo(1, 2, 0.001, 1, 6);
+// A station needing 2.98 bar above the atmosphere from a 3 bar supply, 100 m3/h through 30 m
+// of DN20: it still draws its load, and the pressure it misses is said in a red line, in the
+// error report and in the table's closing line.
+TEST_F(GasMediaPressione, StazioneSottoLaPressioneRichiesta) {
+    const int b = ramo(1, 2, 30, 100, 2);
     rami[b].diametro_fisso = 1;
-    percorso(utenza(2, b, 0.02), {b});
+    percorso(utenza(2, b, 2.98), {b});
+    num_log_errori = 0;
     iterazione_gas_media(400);
-    EXPECT_EQ(iterazioni_cross, 100);
-    EXPECT_TRUE(contiene("%IL PROCEDIMENTO NON CONVERGE!!"));
-    for (int n = 1; n <= 2; ++n) EXPECT_TRUE(std::isfinite(pressioni_nodi[n]));
-
-    num_righe_visore = 0;
-    iterazione_gas_media(3);  // stopped by the caller's limit: not converged either
-    EXPECT_EQ(iterazioni_cross, 3);
-    EXPECT_TRUE(contiene("%IL PROCEDIMENTO NON CONVERGE!!"));
+    EXPECT_EQ(rami[b].portata, 100);
+    const double p2 = std::sqrt(4.01325 * 4.01325 - renouard_quadratica(30, 100, 21.7));
+    EXPECT_NEAR(pressioni_nodi[2], p2, 0.005);
+    ASSERT_LT(p2, 3.99325);
+    EXPECT_EQ(stazioni_sotto_pressione, 1);
+    EXPECT_EQ(num_log_errori, 1);
+    EXPECT_TRUE(contiene("@utenza   1 nodo    2 pressione="));
+    verifica_gas_media();
+    EXPECT_TRUE(contiene("@1 utenze sotto la pressione richiesta: la rete non le serve"));
 }
 
 // Each branch gets the first pipe of its series whose Renouard loss at the path's mean
@@ -326,19 +306,6 @@ TEST_F(GasMediaPressione, DimensionamentoCasiLimite) {
         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
         EXPECT_EQ(r.find("inf"), std::string::npos) << r;
     }
-}
-
-// A user needing 2.98 bar from a 3 bar supply draws some 31 m3/h through 30 m of DN20:
-// corrections below 1 m3/h are still far from that, the iteration goes on until the flow
-// is Renouard's.
-TEST_F(GasMediaPressione, PiccolaPortataConvergeAlValoreGiusto) {
-    const int b = ramo(1, 2, 30, 1, 2);
-    rami[b].diametro_fisso = 1;
-    percorso(utenza(2, b, 2.98), {b});
-    iterazione_gas_media(400);
-    EXPECT_FALSE(contiene("NON CONVERGE"));
-    const double q = portata_renouard(4.01325, 3.99325, 30, 21.7);
-    EXPECT_NEAR(rami[b].portata, q, 0.01 * q);
 }
 
 // The medium-pressure sizing counts a branch's extra length as the calculation does: the

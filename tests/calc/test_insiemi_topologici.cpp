@@ -257,12 +257,16 @@ TEST_F(InsiemiTopologici, VedoramiTipoEDueMeta) {
 TEST_F(InsiemiTopologici, NumeriFuoriIntervalloIgnorati) {
     trete t;
     t.addramo(0);
-    t.addramo(5000);
-    t.addnodo(5000);
+    t.addramo(5001);
+    t.addnodo(5001);
     EXPECT_EQ(t.nr, 0);
     EXPECT_EQ(t.nn, 1);  // counted, not stored
     EXPECT_EQ(t.nodo[1], 0);
-    EXPECT_FALSE(t.appartienenodo(5000));
+    EXPECT_FALSE(t.appartienenodo(5001));
+    t.addramo(5000);  // the model's last branch and node are numbers of the sets too
+    t.addnodo(5000);
+    EXPECT_EQ(t.nr, 1);
+    EXPECT_TRUE(t.appartienenodo(5000));
     t.addingresso(4, 7);
     EXPECT_EQ(t.numingr, 1);
     EXPECT_EQ(t.nodoingressorete[1], 7);

@@ -51,7 +51,8 @@ const caso casi[] = {
     {"malformato_senza_linee.rete", "nessun ramo della rete!", "", "", true},
     // the inlet line and its head removed from the sanitary example
     {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  1] nessun ingresso nella rete!"},
-    // the tank head removed from the looped aqueduct: the inlet is at 0 m
+    // the tank head removed from the looped aqueduct: the inlet takes the 25 m of the general
+    // data, below every user
     {"malformato_senza_ingresso_maglie.rete", "", "@portate delle derivazioni negative",
      "@portate delle derivazioni negative"},
     // a line that touches nothing, beside the sanitary and the aqueduct network

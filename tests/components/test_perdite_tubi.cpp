@@ -39,9 +39,12 @@ protected:
 
 TEST_F(PerditeTubi, LeggiEspliciteAiConfini) {
     rugosita = 0;
-    reynolds = 2100;
+    reynolds = 2000;
     calcola_attrito();
-    EXPECT_DOUBLE_EQ(fattore_attrito, 64.0 / 2100);  // 2100 is still laminar
+    EXPECT_DOUBLE_EQ(fattore_attrito, 64.0 / 2000);  // 2000 is still laminar
+    reynolds = 4000;
+    calcola_attrito();
+    EXPECT_DOUBLE_EQ(fattore_attrito, 0.316 / std::pow(4000.0, 0.25));  // turbulent from 4000
     reynolds = 100000;
     calcola_attrito();
     EXPECT_DOUBLE_EQ(fattore_attrito, 0.316 / std::pow(1e5, 0.25));
@@ -59,7 +62,7 @@ TEST_F(PerditeTubi, LeggiEspliciteAiConfini) {
 }
 
 TEST_F(PerditeTubi, LeggiEspliciteEntroCinquePerCentoDiColebrook) {
-    for (double re : {2101.0, 4000.0, 1e4, 1e5, 100001.0, 1e6, 1e7}) {
+    for (double re : {4000.0, 1e4, 1e5, 100001.0, 1e6, 1e7}) {
         for (double e_d : {0.0, 1e-5, 1e-4, 1e-3, 1e-2}) {
             reynolds = re;
             rugosita = e_d > 0 ? 45 : 0;
@@ -67,6 +70,39 @@ TEST_F(PerditeTubi, LeggiEspliciteEntroCinquePerCentoDiColebrook) {
             calcola_attrito();
             const double esatto = colebrook_white(re, e_d);
             EXPECT_NEAR(fattore_attrito, esatto, 0.05 * esatto) << "Re " << re << " e/D " << e_d;
+        }
+    }
+}
+
+// Between Re 2000 and 4000 the factor joins the laminar law and the turbulent one without a
+// step or a kink (a jump there keeps a looped network from settling): value and slope meet
+// both laws at the ends, and within the range it lies between the laminar law and the larger
+// end value.
+TEST_F(PerditeTubi, TransizioneContinuaFraLaminareETurbolento) {
+    const auto f = [](double re) {
+        reynolds = re;
+        calcola_attrito();
+        return fattore_attrito;
+    };
+    const auto pendenza = [&](double re) { return (f(re + 0.01) - f(re - 0.01)) / 0.02; };
+    for (double e_d : {0.0, 1e-4, 1e-3, 1e-2}) {
+        SCOPED_TRACE(e_d);
+        rugosita = e_d > 0 ? 45 : 0;
+        rugosita_relativa = e_d;
+        const double turbolento = e_d > 0 ? 0.0055 * (1 + std::pow(20000 * e_d + 1e6 / 4000, 0.3333))
+                                          : 0.316 / std::pow(4000.0, 0.25);
+        const double pendenza_turbolento =
+            e_d > 0 ? 0.0055 * 0.3333 * std::pow(20000 * e_d + 250, 0.3333 - 1) * (-1e6 / 16e6)
+                    : -0.25 * turbolento / 4000;
+        EXPECT_NEAR(f(2000.001), 0.032, 1e-7);
+        EXPECT_NEAR(f(3999.999), turbolento, 1e-7);
+        EXPECT_NEAR(pendenza(2000.02), -64.0 / (2000.0 * 2000.0), 1e-3 * 64.0 / (2000.0 * 2000.0));  // laminar
+        EXPECT_NEAR(pendenza(3999.98), pendenza_turbolento, 1e-3 * std::fabs(pendenza_turbolento));
+        // the old law jumped 62 % at 2100; now a step of 1 in Re moves it by a hair
+        for (double re = 2000; re < 4000; re += 50) {
+            EXPECT_NEAR(f(re + 1), f(re), 1e-4) << re;
+            EXPECT_GE(f(re), 64 / re) << re;  // never below the laminar law
+            EXPECT_LE(f(re), std::max(0.032, turbolento) + 1e-3) << re;
         }
     }
 }

@@ -223,52 +223,53 @@ TEST_F(CostruzioneRete, DisegnoVuotoOSenzaLinee) {
     EXPECT_EQ(rami_costruiti, 0);
 }
 
-TEST_F(CostruzioneRete, StoreDiLineePienoOltreLaCapacitaDeiRami) {
+TEST_F(CostruzioneRete, StoreDiLineePienoAllaCapacitaDeiRami) {
     test::ui_registrata ui;
     // 101 points give 5050 distinct pairs: the first 5000 fill the store with distinct
     // lines over only 101 nodes (the store holds no more lines than the model branches)
     for (int i = 0; i < 101 && num_linee < max_linee; ++i)
         for (int j = i + 1; j < 101 && num_linee < max_linee; ++j) linea(20 + 40 * i, 20, 20 + 40 * j, 20);
-    // lines over only 101 nodes; the network holds 4999 branches (the topology sets number
-    // branches up to 4999), so the 5000th line is refused with the capacity message
+    // the network holds as many branches as the model: every line is built
     costruisci_rete();
-    EXPECT_EQ(num_rami, 4999);
+    EXPECT_EQ(num_rami, 5000);
     EXPECT_EQ(num_nodi, 101);
-    verifica_ramo(4999, 91, 95);  // pairs of point 0 .. 89 are 4995; the 4th of point 90 is (90, 94)
-    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{
-                                {"errore",
-                                 " il numero dei rami eccede il massimo:4999, 1 linea del disegno non "
-                                 "è stata inserita nella rete"}}));
+    EXPECT_EQ(linee_scartate, 0);
+    verifica_ramo(5000, 91, 96);  // pairs of point 0 .. 89 are 4995; the 5th of point 90 is (90, 95)
+    EXPECT_EQ(ui->registro, std::vector<test::interazione>{});
 }
 
 TEST_F(CostruzioneRete, TroppiNodiLineeScartateUnSoloMessaggio) {
     test::ui_registrata ui;
-    // the network holds 4999 nodes (the topology sets number nodes up to 4999): 2499
-    // separate lines take 4998; every later separate line would need two more and is
-    // dropped without leaving a node behind; the line joining existing nodes (1 and 3) is
-    // built: the build goes on past the dropped lines
+    // the network holds 5000 nodes: 2500 separate lines take them all; every later separate
+    // line would need two more and is dropped without leaving a node behind; the line joining
+    // existing nodes (1 and 3) is built: the build goes on past the dropped lines
     for (int i = 0; i < 2500; ++i) linea(20 + 40 * i, 20, 20 + 40 * i, 60);
     for (int i = 2500; i < 4998; ++i) linea(20 + 40 * i, 20, 20 + 40 * i, 60);
     linea(20, 20, 60, 20);
     linea(20 + 40 * 4998, 20, 20 + 40 * 4998, 60);
     ASSERT_EQ(num_linee, max_linee);
     costruisci_rete();
-    EXPECT_EQ(num_nodi, 4998);
-    EXPECT_EQ(num_rami, 2500);
-    verifica_ramo(2500, 1, 3);
+    EXPECT_EQ(num_nodi, 5000);
+    EXPECT_EQ(num_rami, 2501);
+    EXPECT_EQ(linee_scartate, 2499);
+    verifica_ramo(2501, 1, 3);
     EXPECT_EQ(
         ui->registro,
         (std::vector<test::interazione>{{"errore",
-                                         " il numero dei nodi eccede il massimo:4999, 2500 linee del disegno "
+                                         " il numero dei nodi eccede il massimo:5000, 2499 linee del disegno "
                                          "non sono state inserite nella rete"}}));
 
     // each build reports its own drops once
     ui->svuota();
-    num_linee = 2500;
+    num_linee = 2501;
     costruisci_rete();
-    EXPECT_EQ(num_rami, 2499);
+    EXPECT_EQ(num_rami, 2500);
+    EXPECT_EQ(linee_scartate, 1);
     EXPECT_EQ(ui->registro, (std::vector<test::interazione>{
                                 {"errore",
-                                 " il numero dei nodi eccede il massimo:4999, 1 linea del disegno non "
+                                 " il numero dei nodi eccede il massimo:5000, 1 linea del disegno non "
                                  "è stata inserita nella rete"}}));
+    num_linee = 2500;
+    costruisci_rete();
+    EXPECT_EQ(linee_scartate, 0);
 }
