@@ -235,6 +235,8 @@ TEST_F(Web, FinestraDiAttesaQtConAnnulla) {
         QProgressDialog* attesa = finestra_attesa_qt();
         ASSERT_NE(attesa, nullptr);
         vista = attesa->isVisible();
+        if (const char* cartella = std::getenv("IDRAVEN_SCHERMATE"))
+            attesa->grab().save(QString::fromStdString((fs::path(cartella) / "attesa_web.png").string()));
         for (QPushButton* b : attesa->findChildren<QPushButton*>())
             if (b->text() == "Annulla") b->click();
     });

@@ -21,6 +21,14 @@ std::string secondi(int ms) { return std::to_string((ms + 999) / 1000) + " s"; }
 
 std::string chilobyte(std::int64_t byte) { return std::to_string((byte + 1023) / 1024) + " kB"; }
 
+// An amount of bytes for the wait window: bytes, kB or MB with one decimal.
+std::string quantita(std::int64_t byte) {
+    if (byte < 1024) return std::to_string(byte) + " byte";
+    if (byte < (std::int64_t{1} << 20)) return std::to_string(byte / 1024) + " kB";
+    const std::int64_t decimi = byte * 10 / (std::int64_t{1} << 20);
+    return std::to_string(decimi / 10) + "," + std::to_string(decimi % 10) + " MB";
+}
+
 // One GET: each arriving block goes to blocco. Answers once the reply finished, failed,
 // ran out of time (overall or without bytes), grew past its limit, was cancelled through
 // avanzamento, or the event loop was left without it (the program closing): only a
@@ -194,9 +202,9 @@ void apri_attesa_qt(const std::string& testo) {
 bool aggiorna_attesa_qt(std::int64_t fatto, std::int64_t totale) {
     if (!attesa) return true;
     if (attesa->wasCanceled()) return false;
-    std::string testo = testo_attesa + "\nricevuti " + chilobyte(fatto);
+    std::string testo = testo_attesa + "\nricevuti " + quantita(fatto);
     if (totale > 0) {
-        testo += " di " + chilobyte(totale);
+        testo += " di " + quantita(totale);
         attesa->setMaximum(1000);
         // the minimum restarts the timer that shows the window
         const int v = static_cast<int>(std::min<std::int64_t>(fatto, totale) * 999 / totale);
