@@ -3,6 +3,7 @@
 // start-up; tests install a recording one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ public:
         (void)percorso;
         return false;
     }
+    // The wait window of a request to the web site: the text, a bar and the button
+    // "Annulla", modal over the program while the request runs. aggiorna_attesa moves the bar
+    // (totale < 0: length not known) and answers false once the user cancelled. Nothing by
+    // default, never cancelled.
+    virtual void apri_attesa(const std::string& testo) { (void)testo; }
+    virtual bool aggiorna_attesa(std::int64_t fatto, std::int64_t totale) {
+        (void)fatto;
+        (void)totale;
+        return true;
+    }
+    virtual void chiudi_attesa() {}
 };
 
 // The interface in use. Until one is installed, a silent one answers: boxes go to

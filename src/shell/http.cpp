@@ -8,13 +8,16 @@ namespace {
 
 class client_assente final : public client_http {
 public:
-    risposta_http leggi(const std::string&, const std::string&, int) override {
+    risposta_http leggi(const std::string&, const std::string&, const limiti_http&,
+                        const avanzamento_http&) override {
         risposta_http r;
         r.errore = "nessun client HTTP";
         return r;
     }
-    bool scarica(const std::string&, const std::string&, const std::filesystem::path&, int) override {
-        return false;
+    risposta_http scarica(const std::string& indirizzo, const std::string& agente,
+                          const std::filesystem::path&, const limiti_http& limiti,
+                          const avanzamento_http& avanzamento) override {
+        return leggi(indirizzo, agente, limiti, avanzamento);
     }
     bool connessione(const std::string&, int, int) override { return false; }
 };

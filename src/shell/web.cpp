@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "base/cartelle.h"
+#include "base/file_dati.h"
+#include "base/orologio.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -22,6 +26,37 @@ namespace idraven {
 
 std::string testo_aggiornamenti;
 int versione_massima = 0;
+tempi_web tempi_richieste_web;
+
+namespace {
+bool in_corso = false;
+}  // namespace
+
+bool richiesta_web_in_corso() { return in_corso; }
+
+risposta_http richiesta_web(const std::string& indirizzo, const std::string& agente,
+                            std::int64_t byte_massimi, const std::filesystem::path& file) {
+    if (in_corso) {
+        ui().messaggio(tipo_messaggio::avvertimento, avviso_richiesta_in_corso);
+        risposta_http r;
+        r.errore = avviso_richiesta_in_corso;
+        return r;
+    }
+    in_corso = true;
+    ui().apri_attesa("collegamento con il sito:\n" + indirizzo);
+    struct fine_richiesta {
+        ~fine_richiesta() {
+            ui().chiudi_attesa();
+            in_corso = false;
+        }
+    } fine;
+    const limiti_http limiti{tempi_richieste_web.totale_ms, tempi_richieste_web.inattivo_ms, byte_massimi};
+    const avanzamento_http avanzamento = [](std::int64_t fatto, std::int64_t totale) {
+        return ui().aggiorna_attesa(fatto, totale);
+    };
+    if (file.empty()) return http().leggi(indirizzo, agente, limiti, avanzamento);
+    return http().scarica(indirizzo, agente, file, limiti, avanzamento);
+}
 
 namespace {
 
@@ -123,7 +158,7 @@ std::string indirizzo_news(long indice) {
 bool carica_elenco_news(std::vector<notizia>& news) {
     news.clear();
     const risposta_http r =
-        http().leggi(indirizzo_sito() + "php/vedo_news_tutte_text.php", agente_blog, tempo_richiesta_ms);
+        richiesta_web(indirizzo_sito() + "php/vedo_news_tutte_text.php", agente_blog, limite_testo_web);
     if (!r.successo()) return false;
     news = analizza_news(r.corpo);
     return true;
@@ -131,7 +166,7 @@ bool carica_elenco_news(std::vector<notizia>& news) {
 
 bool leggi_news(long indice, std::string& testo) {
     testo.clear();
-    const risposta_http r = http().leggi(indirizzo_news(indice), agente_blog, tempo_richiesta_ms);
+    const risposta_http r = richiesta_web(indirizzo_news(indice), agente_blog, limite_testo_web);
     if (!r.successo()) return false;
     testo = testo_web(r.corpo);
     return true;
@@ -166,7 +201,7 @@ std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_
         const std::string chiave = maiuscolo_testo(riga.substr(0, uguale));
         const std::string valore = maiuscolo_testo(riga.substr(uguale + 1));
         if (chiave == "FILE")
-            v.file = valore;
+            v.file = riga.substr(uguale + 1);
         else if (chiave == "CARTELLA")
             v.cartella = valore;
         else if (chiave == "MODO")
@@ -174,7 +209,7 @@ std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_
         else if (chiave == "COMMENTO")
             v.commento = valore;
         else if (chiave == "APPEND")
-            v.append = valore;
+            v.append = riga.substr(uguale + 1);
         else if (chiave == "VERSIONEFILE")
             versione = valore;
         else
@@ -196,7 +231,7 @@ std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_
 bool leggi_elenco_aggiornamenti() {
     testo_aggiornamenti.clear();
     const risposta_http r =
-        http().leggi(indirizzo_sito() + "idraven/aggiornamenti_idraven.txt", agente_blog, tempo_richiesta_ms);
+        richiesta_web(indirizzo_sito() + "idraven/aggiornamenti_idraven.txt", agente_blog, limite_testo_web);
     if (!r.successo()) {
         errore(r.errore.empty()
                    ? "elenco aggiornamenti non disponibile (HTTP " + std::to_string(r.stato) + ")"
@@ -211,7 +246,8 @@ std::filesystem::path cartella_programma_web() { return cartella_sistema.parent_
 
 bool scarica_file_aggiornamento(const std::string& parola, const std::string& nome,
                                 std::filesystem::path cartella,
-                                const std::function<void(const std::string&)>& didascalia) {
+                                const std::function<void(const std::string&)>& didascalia,
+                                std::string* motivo) {
     auto mostra = [&](const std::string& t) {
         if (didascalia) didascalia(t);
     };
@@ -226,8 +262,11 @@ bool scarica_file_aggiornamento(const std::string& parola, const std::string& no
     if (cartella.empty()) cartella = cartella_parola(parola);
     mostra("Download file=" + nome);
     const std::string indirizzo = indirizzo_sito() + "idraven/" + nome;
-    if (!scarica_url_wininet(agente_download, indirizzo, cartella / nome)) {
-        errore("Errore di connessione internet");
+    const risposta_http r =
+        scarica_url_wininet(agente_download, indirizzo, risolvi_file_dati(cartella, nome), limite_file_web);
+    if (!r.successo()) {
+        if (motivo) *motivo = r.errore;
+        errore("Errore di connessione internet\n" + r.errore);
         return false;
     }
     mostra("decompressione ....=" + indirizzo);
@@ -241,22 +280,24 @@ namespace {
 bool esegui_aggiornamento(const voce_aggiornamento& v, int conta,
                           const std::function<void(const std::string&)>& scrivi) {
     const std::filesystem::path cartella = cartella_parola(v.cartella);
-    const std::string posizione = (cartella / v.file).string();
+    const std::string posizione = risolvi_file_dati(cartella, v.file).string();
     scrivi("download file =[" + str_intero(conta, 3) + "]" + v.file + " alla posizione=" + posizione);
     if (v.cartella == "EXE") {
         scrivi("&file di programma non installato (da installare a mano): " + v.file);
         return false;
     }
-    if (!scarica_file_aggiornamento(v.cartella, v.file, cartella)) {
-        scrivi("&download non riuscito: " + v.file);
+    std::string motivo;
+    if (!scarica_file_aggiornamento(v.cartella, v.file, cartella, {}, &motivo)) {
+        scrivi("&download non riuscito: " + v.file + " (" + motivo + ")");
         return false;
     }
     if (v.modo == "ZIP") {
         scrivi("archivio scaricato, non decompresso: " + posizione);
     } else if (v.modo == "NUOVO" && !v.append.empty()) {
-        scrivi("Leggo il file =" + posizione + " ed accodo a=" + (cartella / v.append).string());
-        if (!accoda_file(cartella / v.file, cartella / v.append)) {
-            scrivi("&accodamento non riuscito: " + (cartella / v.append).string());
+        const std::filesystem::path destinazione = risolvi_file_dati(cartella, v.append);
+        scrivi("Leggo il file =" + posizione + " ed accodo a=" + destinazione.string());
+        if (!accoda_file(posizione, destinazione)) {
+            scrivi("&accodamento non riuscito: " + destinazione.string());
             return false;
         }
     }
@@ -284,7 +325,7 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
             versione_massima = std::max(versione_massima, v.versione);
             scrivi(" [" + str_intero(conta, 3) + "] file=" + v.file +
                    " versione=" + std::to_string(v.versione) +
-                   " posizione=" + (cartella_parola(v.cartella) / v.file).string());
+                   " posizione=" + risolvi_file_dati(cartella_parola(v.cartella), v.file).string());
             scrivi("contiene=" + v.commento);
             if (!v.append.empty()) scrivi("aggiungo al file =" + v.append);
         } else if (esegui_aggiornamento(v, conta, scrivi)) {
@@ -319,25 +360,56 @@ bool nome_semplice(std::string_view nome) {
     });
 }
 
-bool scarica_url_wininet(const std::string& agente, const std::string& indirizzo,
-                         const std::filesystem::path& file) {
-    return http().scarica(indirizzo, agente, file, tempo_richiesta_ms);
+risposta_http scarica_url_wininet(const std::string& agente, const std::string& indirizzo,
+                                  const std::filesystem::path& file, std::int64_t byte_massimi) {
+    return richiesta_web(indirizzo, agente, byte_massimi, file);
 }
 
-bool scarica_file_web(const std::string& indirizzo, const std::filesystem::path& file) {
-    return scarica_url_wininet(agente_esempi, indirizzo, file);
+risposta_http scarica_file_web(const std::string& indirizzo, const std::filesystem::path& file,
+                               std::int64_t byte_massimi) {
+    return scarica_url_wininet(agente_esempi, indirizzo, file, byte_massimi);
 }
+
+namespace {
+
+// The date and time a file was last written, "dd/mm/yyyy hh:mm:ss" local time.
+std::string data_file(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto quando = std::filesystem::last_write_time(file, ec);
+    if (ec) return "?";
+    const auto sistema = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(quando));
+    const std::time_t t = std::chrono::system_clock::to_time_t(sistema);
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    data_ora d;
+    d.anno = locale.tm_year + 1900;
+    d.mese = locale.tm_mon + 1;
+    d.giorno = locale.tm_mday;
+    d.ore = locale.tm_hour;
+    d.minuti = locale.tm_min;
+    d.secondi = locale.tm_sec;
+    return testo_data_ora_breve(d);
+}
+
+}  // namespace
 
 std::vector<std::string> scarica_elenco_web() {
-    const std::filesystem::path file = cartella_esempi / "elenco_web.txt";
-    scarica_file_web(indirizzo_sito() + "idraven/nuoviesempi/elenco_web.txt", file);
+    const std::filesystem::path file = risolvi_file_dati(cartella_esempi, "elenco_web.txt");
+    const risposta_http r =
+        scarica_file_web(indirizzo_sito() + "idraven/nuoviesempi/elenco_web.txt", file, limite_testo_web);
     bool letto = false;
     const std::string contenuto = leggi_tutto(file, letto);
     std::vector<std::string> nomi;
     if (!letto) {
-        errore("elenco degli esempi da web non disponibile: " + file.string());
+        errore("elenco degli esempi da web non disponibile: " + file.string() +
+               (r.errore.empty() ? std::string() : "\n" + r.errore));
         return nomi;
     }
+    if (!r.successo())
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       "elenco degli esempi non scaricato (" + r.errore +
+                           "): è mostrato l'elenco dell'ultimo scaricamento riuscito, del " + data_file(file));
     std::istringstream righe(contenuto);
     std::string riga;
     while (std::getline(righe, riga)) {
@@ -352,9 +424,25 @@ bool carica_esempio_web(const std::string& nome) {
         errore("nome di esempio non ammesso: " + nome);
         return false;
     }
-    const std::filesystem::path file = cartella_esempi / (nome + ".rete");
-    if (!scarica_file_web(indirizzo_sito() + "idraven/nuoviesempi/" + nome + ".txt", file)) {
-        errore("impossibile scaricare l'esempio " + nome);
+    const risposta_http r =
+        richiesta_web(indirizzo_sito() + "idraven/nuoviesempi/" + nome + ".txt", agente_esempi, limite_file_web);
+    if (!r.successo()) {
+        errore("impossibile scaricare l'esempio " + nome + "\n" + r.errore);
+        return false;
+    }
+    const std::filesystem::path file = risolvi_file_dati(cartella_esempi, nome + ".rete");
+    bool esiste = false;
+    const std::string attuale = leggi_tutto(file, esiste);
+    if (esiste && attuale != r.corpo) {
+        if (!ui().domanda_si_no("nella cartella degli esempi esiste già il progetto " + file.string() +
+                                ", diverso dall'esempio scaricato: lo sostituisco?")) {
+            ui().messaggio(tipo_messaggio::informazione,
+                           "il progetto " + file.string() + " non è stato sostituito");
+            return false;
+        }
+    }
+    if (!(esiste && attuale == r.corpo) && !scrivi_file_sicuro(file, r.corpo)) {
+        errore("impossibile scrivere il file " + file.string());
         return false;
     }
     calcola_rete(file.string(), 1);

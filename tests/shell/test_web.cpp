@@ -53,13 +53,13 @@ TEST(AggiornamentiWeb, VociCompleteAppendEMaiuscole) {
         "FILE=a.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=c\r\nVERSIONEFILE=4";
     const auto voci = leggi_voci_aggiornamento(elenco);
     ASSERT_EQ(voci.size(), 3u);
-    EXPECT_EQ(voci[0].file, "TUBI_NUOVI.TXT");
+    EXPECT_EQ(voci[0].file, "tubi_nuovi.txt");  // names as listed: the site and the disk care
     EXPECT_EQ(voci[0].cartella, "ARCHIVI");
     EXPECT_EQ(voci[0].modo, "NUOVO");
-    EXPECT_EQ(voci[0].append, "TUBI.TXT");
+    EXPECT_EQ(voci[0].append, "tubi.txt");
     EXPECT_EQ(voci[0].versione, 3);
     EXPECT_EQ(voci[1].append, "");  // APPEND after the completing line
-    EXPECT_EQ(voci[2].append, "TARDI.TXT");
+    EXPECT_EQ(voci[2].append, "tardi.txt");
     EXPECT_EQ(voci[2].versione, 4);
 }
 
@@ -88,10 +88,10 @@ TEST(AggiornamentiWeb, ElencoInModoListaENessunaVoce) {
     EXPECT_EQ(esamina_aggiornamenti(0, scrivi), 1);
     ASSERT_EQ(righe.size(), 8u);
     EXPECT_EQ(righe[1],
-              " [  1] file=DATI.TXT versione=12 posizione=" + (cartella_archivi / "DATI.TXT").string());
+              " [  1] file=dati.txt versione=12 posizione=" + (cartella_archivi / "dati.txt").string());
     EXPECT_EQ(righe[2], "contiene=TUBI");
-    EXPECT_EQ(righe[3], "aggiungo al file =BASE.TXT");
-    EXPECT_EQ(righe[4], "&nome di file non ammesso: ../FUORI.TXT");
+    EXPECT_EQ(righe[3], "aggiungo al file =base.txt");
+    EXPECT_EQ(righe[4], "&nome di file non ammesso: ../fuori.txt");
     EXPECT_EQ(righe[5], "%numero aggiornamenti=  1");
     EXPECT_EQ(righe[6], "%versione di aggiornamento=12");
     cartella_sistema = sistema;

@@ -84,6 +84,20 @@ void interfaccia_registrata::titolo_finestra_principale(const std::string& testo
     registro.push_back({"titolo", testo});
 }
 
+void interfaccia_registrata::apri_attesa(const std::string& testo) {
+    registro.push_back({"attesa", testo});
+    ++attese_aperte;
+}
+
+bool interfaccia_registrata::aggiorna_attesa(std::int64_t fatto, std::int64_t totale) {
+    return azione_attesa ? azione_attesa(fatto, totale) : true;
+}
+
+void interfaccia_registrata::chiudi_attesa() {
+    registro.push_back({"fine attesa", ""});
+    --attese_aperte;
+}
+
 std::vector<std::string> interfaccia_registrata::messaggi(const std::string& tipo) const {
     std::vector<std::string> r;
     for (const auto& i : registro)

@@ -14,7 +14,8 @@ namespace idraven::test {
 struct interazione {
     std::string tipo;   // "informazione", "errore", "avvertimento", "domanda", "input", "apri", "salva",
                         // "scelta", "tabulato", "visore", "form", "suono", "principale" (a line
-                        // of the main window's panel), "titolo" (the main window's caption)
+                        // of the main window's panel), "titolo" (the main window's caption),
+                        // "attesa" (a wait window opened), "fine attesa" (closed)
     std::string testo;  // the message, the question, the caption, the form name ...
     bool operator==(const interazione&) const = default;
 };
@@ -33,6 +34,11 @@ public:
     std::function<bool(const std::string&)> azione_form;
     // What a chooser does while it is shown (the fields it leaves, given its list kind).
     std::function<void(int)> azione_scelta;
+    // What the wait window answers to each step of a request (false: "Annulla" pressed);
+    // none: it runs on.
+    std::function<bool(std::int64_t, std::int64_t)> azione_attesa;
+    // The wait windows open now.
+    int attese_aperte = 0;
 
     void messaggio(tipo_messaggio tipo, const std::string& testo) override;
     bool domanda_si_no(const std::string& testo) override;
@@ -50,6 +56,9 @@ public:
     void segnale_acustico() override;
     void riga_pannello_principale(const std::string& testo) override;
     void titolo_finestra_principale(const std::string& testo) override;
+    void apri_attesa(const std::string& testo) override;
+    bool aggiorna_attesa(std::int64_t fatto, std::int64_t totale) override;
+    void chiudi_attesa() override;
 
     // The texts of the message boxes of one kind ("errore", ...), in order.
     std::vector<std::string> messaggi(const std::string& tipo) const;

@@ -4,9 +4,12 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -30,13 +33,16 @@ int presa_locale(int& porta) {
     return s;
 }
 
-void invia(int s, const std::string& dati) {
+// False when the client has gone (or the server is closing while the client does not read).
+bool invia(int s, const std::string& dati, const std::atomic<bool>* fine = nullptr) {
     std::size_t fatto = 0;
     while (fatto < dati.size()) {
         const ssize_t n = ::send(s, dati.data() + fatto, dati.size() - fatto, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && fine && !*fine) continue;
+        if (n <= 0) return false;
         fatto += static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 const char* motivo(int stato) {
@@ -63,6 +69,7 @@ server_http_test::server_http_test() {
 server_http_test::~server_http_test() {
     fine_ = true;
     thread_.join();
+    for (std::thread& t : connessioni_) t.join();
     for (int s : mute_) ::close(s);
     ::close(ascolto_);
 }
@@ -91,7 +98,7 @@ void server_http_test::ciclo() {
         pollfd p{ascolto_, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
         const int s = ::accept(ascolto_, nullptr, nullptr);
-        if (s >= 0) servi(s);
+        if (s >= 0) connessioni_.emplace_back([this, s] { servi(s); });
     }
 }
 
@@ -125,6 +132,7 @@ void server_http_test::servi(int s) {
         if (trovata != rotte_.end()) risposta = trovata->second;
     }
     if (risposta.modo == modo_risposta::muto) {
+        std::lock_guard<std::mutex> blocco(mutex_);
         mute_.push_back(s);
         return;
     }
@@ -141,9 +149,23 @@ void server_http_test::servi(int s) {
         }
         testa += "0\r\n\r\n";
         invia(s, testa);
+    } else if (risposta.modo == modo_risposta::goccia) {
+        bool presente = invia(s, testa + "Content-Length: " + std::to_string(risposta.corpo.size()) + "\r\n\r\n");
+        for (std::size_t i = 0; presente && !fine_ && i < risposta.corpo.size(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(risposta.pausa_ms));
+            presente = invia(s, risposta.corpo.substr(i, 1));
+        }
+    } else if (risposta.modo == modo_risposta::infinito) {
+        const std::string blocco = risposta.corpo.empty() ? std::string(65536, 'x') : risposta.corpo;
+        bool presente = invia(s, testa + "\r\n");
+        timeval attesa{0, 200000};  // a send that blocks looks at fine_ again
+        ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &attesa, sizeof attesa);
+        while (presente && !fine_) presente = invia(s, blocco, &fine_);
     } else {
-        const std::size_t lunghezza =
-            risposta.corpo.size() + (risposta.modo == modo_risposta::tronco ? 1000 : 0);
+        const long long lunghezza =
+            risposta.lunghezza_dichiarata >= 0
+                ? risposta.lunghezza_dichiarata
+                : static_cast<long long>(risposta.corpo.size()) + (risposta.modo == modo_risposta::tronco ? 1000 : 0);
         invia(s, testa + "Content-Length: " + std::to_string(lunghezza) + "\r\n\r\n" + risposta.corpo);
     }
     ::shutdown(s, SHUT_WR);

@@ -1,5 +1,6 @@
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for the web tests: answers the routes
-// it is given, 404 for any other path, and records every request.
+// it is given, 404 for any other path, and records every request. Each connection is
+// served by a thread of its own, so a slow answer does not hold up the others.
 #pragma once
 
 #include <atomic>
@@ -17,12 +18,16 @@ public:
         normale,  // status, Content-Length and the whole body
         tronco,   // a Content-Length longer than the body, then the connection closes
         chunked,  // the body in chunks
-        muto      // reads the request and never answers
+        muto,     // reads the request and never answers
+        goccia,   // the whole Content-Length, then the body one byte every pausa_ms
+        infinito  // no Content-Length, and blocks of body for ever (until the client closes)
     };
     struct rotta {
         int stato = 200;
         std::string corpo;
         modo_risposta modo = modo_risposta::normale;
+        int pausa_ms = 0;                       // goccia: the pause before each byte
+        long long lunghezza_dichiarata = -1;    // normale: the Content-Length sent, when >= 0
     };
     struct richiesta {
         std::string percorso;  // path with its query
@@ -53,6 +58,7 @@ private:
     std::map<std::string, rotta> rotte_;
     std::vector<richiesta> richieste_;
     std::vector<int> mute_;
+    std::vector<std::thread> connessioni_;
     std::thread thread_;
 };
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include "calc/verifica_percorsi.h"
 #include "editors/listform.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/http_qt.h"
 #include "results/forms/tdialogo_output.h"
 #include "results/forms/tmio_dialogo.h"
 #include "results/riserva_piezometrica.h"
@@ -214,11 +216,23 @@ void interfaccia_qt::titolo_finestra_principale(const std::string& testo) {
     if (Tprincip* p = finestra_principale()) p->setWindowTitle(q(testo));
 }
 
-bool interfaccia_qt::apri_documento(const std::string& percorso) {
+QUrl indirizzo_da_aprire(const std::string& percorso) {
     const QString testo = q(percorso);
-    const QUrl indirizzo = testo.contains(QStringLiteral("://")) ? QUrl(testo) : QUrl::fromLocalFile(testo);
-    return QDesktopServices::openUrl(indirizzo);
+    // a scheme has two characters at least: "C:" is a drive, not a scheme
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (schema.match(testo).hasMatch()) return QUrl(testo, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(testo);
 }
+
+bool interfaccia_qt::apri_documento(const std::string& percorso) {
+    return QDesktopServices::openUrl(indirizzo_da_aprire(percorso));
+}
+
+void interfaccia_qt::apri_attesa(const std::string& testo) { apri_attesa_qt(testo); }
+bool interfaccia_qt::aggiorna_attesa(std::int64_t fatto, std::int64_t totale) {
+    return aggiorna_attesa_qt(fatto, totale);
+}
+void interfaccia_qt::chiudi_attesa() { chiudi_attesa_qt(); }
 
 applicazione::applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     if (traduzioni_qt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

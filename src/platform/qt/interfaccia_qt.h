@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <QUrl>
 #include <string>
 #include <type_traits>
 
@@ -31,7 +32,14 @@ public:
     void riga_pannello_principale(const std::string& testo) override;
     void titolo_finestra_principale(const std::string& testo) override;
     bool apri_documento(const std::string& percorso) override;
+    void apri_attesa(const std::string& testo) override;
+    bool aggiorna_attesa(std::int64_t fatto, std::int64_t totale) override;
+    void chiudi_attesa() override;
 };
+
+// What a text handed to the desktop stands for: a text that starts with a scheme
+// ("http://...", "mailto:...") is that address, anything else a local file.
+QUrl indirizzo_da_aprire(const std::string& percorso);
 
 // The application: Qt's own texts (dialog buttons, file and print dialogs) in Italian, as
 // every text of the program.
