@@ -20,6 +20,7 @@ extern std::int16_t codice_detentore;
 class teditore_detentore : public teditore_archivio {
 public:
     std::array<std::array<std::string, 3>, 11> celle{};  // [row][1 label, 2 Kv]
+    std::array<std::array<std::string, 3>, 11> celle_mostrate{};  // the grid as filled
     std::int16_t posizione = 1;                          // browse position
     std::string etichetta_posizione;                     // Label6
     std::string etichetta_serie;                         // Label9
