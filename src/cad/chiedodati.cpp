@@ -27,8 +27,8 @@ namespace {
 using rl = riga_lista;
 
 // A value row with its range: "obbligatorio" rows are the ones the command needs.
-constexpr riga_elemento valore(const char* etichetta, double minimo, double massimo, bool obbligatorio = false,
-                               bool intero = false) {
+constexpr riga_elemento valore(const char* etichetta, double minimo, double massimo,
+                               bool obbligatorio = false, bool intero = false) {
     return {etichetta, rl::nessuna, 0, minimo, massimo, intero, obbligatorio};
 }
 constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
@@ -37,8 +37,8 @@ constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
 
 // Ranges of the values.
-constexpr double quota_min = -1000, quota_max = 10000;        // elevations, m
-constexpr double portata_max = 100000;                          // flows, m3/h
+constexpr double quota_min = -1000, quota_max = 10000;  // elevations, m
+constexpr double portata_max = 100000;                  // flows, m3/h
 constexpr bool richiesto = true;
 
 // Chooser list kinds of the archives.
@@ -55,8 +55,8 @@ const forma_elemento forma_radiatore_ft = {
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
     4,
-    {valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), archivio("    RADIATORE", elenco_radiatori), valore("FATTORE CORREZIONE", 0, 10),
-     valore("TEMPERATURA AMBIENTE", 0, 50)},
+    {valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), archivio("    RADIATORE", elenco_radiatori),
+     valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
@@ -64,23 +64,30 @@ const forma_elemento forma_generico = {
      valore("QUOTA nodo    [m]", quota_min, quota_max), archivio("utenza", elenco_generici)},
     "utenze  generico"};
 const forma_elemento forma_serbatoio = {
-    3, {valore("Q[mc/h]", -portata_max, portata_max, richiesto), valore("quota [m]", quota_min, quota_max),
-        valore("Sup[mq]", 0, 1000000)}, "utenze  generico"};
-const forma_elemento forma_gas_media = {2, {valore("Q=[stmc/h]", 0, portata_max, richiesto), valore("P [bar]", 0, 100, richiesto)}, nullptr};
-const forma_elemento forma_idrante = {3,
-                                      {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max),
-                                       stato("Stato[attivo,non attivo +fav -fav]")},
-                                      "utenze  idranti/sprinklers"};
+    3,
+    {valore("Q[mc/h]", -portata_max, portata_max, richiesto), valore("quota [m]", quota_min, quota_max),
+     valore("Sup[mq]", 0, 1000000)},
+    "utenze  generico"};
+const forma_elemento forma_gas_media = {
+    2, {valore("Q=[stmc/h]", 0, portata_max, richiesto), valore("P [bar]", 0, 100, richiesto)}, nullptr};
+const forma_elemento forma_idrante = {
+    3,
+    {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max),
+     stato("Stato[attivo,non attivo +fav -fav]")},
+    "utenze  idranti/sprinklers"};
 const forma_elemento forma_sprinkler = {
     3,
     {archivio("    SPRINKLER", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max), stato("ATTIVO")},
     "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
-    {valore("numero famiglie", 0, 1000000, richiesto, true), valore("QUOTA nodo   [m]", quota_min, quota_max), archivio("utenza", elenco_generici)},
+    {valore("numero famiglie", 0, 1000000, richiesto, true), valore("QUOTA nodo   [m]", quota_min, quota_max),
+     archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
 const forma_elemento forma_irrigatore = {
-    2, {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]", quota_min, quota_max)}, "utenze  irrigatori"};
+    2,
+    {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]", quota_min, quota_max)},
+    "utenze  irrigatori"};
 const forma_elemento forma_mandata = {
     2,
     {archivio("    BOCCHETTA mandata", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
@@ -89,8 +96,10 @@ const forma_elemento forma_ripresa = {
     2,
     {archivio("    BOCCHETTA RIPRESA", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
     "utenze  bocchette ripresa"};
-const forma_elemento forma_iterazioni = {
-    2, {valore("iterazioni", 1, 1000000, richiesto, true), valore("passo temporale in secondi", 0, 1000000, richiesto)}, "comando ITER"};
+const forma_elemento forma_iterazioni = {2,
+                                         {valore("iterazioni", 1, 1000000, richiesto, true),
+                                          valore("passo temporale in secondi", 0, 1000000, richiesto)},
+                                         "comando ITER"};
 const forma_elemento forma_vuota = {};
 
 stringa& campo(int n) {
@@ -375,13 +384,14 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         const riga_elemento& e = forma.riga[r - 1];
         std::string t = celle[r - 1].str();
         const auto inizio = t.find_first_not_of(' ');
-        t = inizio == std::string::npos ? std::string() : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+        t = inizio == std::string::npos ? std::string()
+                                        : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
         riga = r;
         if (e.lista == rl::stato) {
             // the statuses the command takes, in one case
             static const char* const ammessi[] = {"SI", "si", "NO", "no", "+FAV", "+fav", "-FAV", "-fav"};
-            if (!t.empty() && std::none_of(std::begin(ammessi), std::end(ammessi),
-                                           [&](const char* a) { return t == a; }))
+            if (!t.empty() &&
+                std::none_of(std::begin(ammessi), std::end(ammessi), [&](const char* a) { return t == a; }))
                 return togli_spazi_esterni(e.etichetta) + ": stato " + t +
                        " non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un clic sulla riga li propone)";
             continue;
@@ -392,7 +402,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         if (!valore_ammesso(e.etichetta, t, e.minimo, e.massimo, messaggio, e.intero)) return messaggio;
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
-            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " troppo lungo (al massimo 10 caratteri)!";
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t +
+                   " troppo lungo (al massimo 10 caratteri)!";
     }
     riga = 0;
     return {};

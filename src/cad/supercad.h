@@ -49,7 +49,7 @@ extern std::uint8_t piano_corrente;     // text layer / input-field group of the
 extern std::uint16_t testo_appena_inserito;
 // The first layer that shows a text (2..5 by its command word, else 6, the layer of all).
 int piano_del_testo(std::string_view testo);
-extern std::uint8_t inserimento_file;   // 1: the next left click merges a .rete file
+extern std::uint8_t inserimento_file;  // 1: the next left click merges a .rete file
 
 // Offset of the pending copy or move: an item goes to (x + spostamento_x, y - spostamento_y).
 extern std::int32_t spostamento_x;

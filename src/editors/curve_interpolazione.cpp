@@ -203,7 +203,8 @@ void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t g
         const double misura = (*misure)[j];
         const double teorico = modello(q);
         // the point by its row of the grid when the points came from it
-        const int punto = static_cast<int>(righe_punti.size()) >= n ? righe_punti[static_cast<std::size_t>(j - 1)] : j;
+        const int punto =
+            static_cast<int>(righe_punti.size()) >= n ? righe_punti[static_cast<std::size_t>(j - 1)] : j;
         scrivi_riga_tabulato(utf8_riempi_destra(str_intero(punto, 4), 9) + str_reale(q, 9, dec_portata) +
                              str_reale(misura, 9, dec_valori) + str_reale(teorico, 9, dec_valori) +
                              scarto(teorico - misura, teorico, dec_scarto));
@@ -406,8 +407,8 @@ void elabora_curve(const tdati_griglia& g) {
             if (!v || !std::isfinite(*v))
                 difetto = l.nome + "=" + t + " non numerico";
             else if (*v < l.minimo || *v > l.massimo)
-                difetto = l.nome + "=" + togli_spazi(t) + " fuori dai limiti " + testo_limite(l.minimo) + ".." +
-                          testo_limite(l.massimo);
+                difetto = l.nome + "=" + togli_spazi(t) + " fuori dai limiti " + testo_limite(l.minimo) +
+                          ".." + testo_limite(l.massimo);
             else
                 valori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *v;
         }

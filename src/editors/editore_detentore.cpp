@@ -124,8 +124,8 @@ void teditore_detentore::archivioildetentore() {
             d.kv[r] = prima.kv[r];
         } else {
             std::string perche;
-            const auto kv =
-                valore_ammesso("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000, perche, false, true);
+            const auto kv = valore_ammesso("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000,
+                                           perche, false, true);
             if (!kv) {
                 errore_input = 1;
                 errore(perche);

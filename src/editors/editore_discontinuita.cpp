@@ -165,15 +165,16 @@ void teditore_discontinuita::ACCETTOVALORI() {
             double prima;
             double& valore;
         };
-        tcella colonne[] = {{1, "diametro[mm]", 5000, diametro, d.diametri[r]}, {2, "k", 1000, k, d.valori[r]}};
+        tcella colonne[] = {{1, "diametro[mm]", 5000, diametro, d.diametri[r]},
+                            {2, "k", 1000, k, d.valori[r]}};
         for (tcella& c : colonne) {
             if (celle[r][c.colonna] == celle_mostrate[r][c.colonna]) {
                 c.valore = c.prima;
                 continue;
             }
             std::string perche;
-            const auto v = valore_ammesso(std::string(c.nome) + " riga " + std::to_string(r), celle[r][c.colonna], 0,
-                                          c.massimo, perche, false, true);
+            const auto v = valore_ammesso(std::string(c.nome) + " riga " + std::to_string(r),
+                                          celle[r][c.colonna], 0, c.massimo, perche, false, true);
             if (!v) {
                 errore_input = 1;
                 errore(perche);

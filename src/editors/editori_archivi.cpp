@@ -20,7 +20,9 @@ bool filtra_tasto_numerico(char32_t tasto) {
 
 bool testo_vuoto(std::string_view testo) { return testo.find_first_not_of(" \t") == std::string_view::npos; }
 
-void teditore_archivio::messaggio(const std::string& testo) { ui().messaggio(tipo_messaggio::informazione, testo); }
+void teditore_archivio::messaggio(const std::string& testo) {
+    ui().messaggio(tipo_messaggio::informazione, testo);
+}
 
 void teditore_archivio::errore(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
 
@@ -43,7 +45,8 @@ bool teditore_archivio::campo_reale(std::string_view nome, const std::array<std:
 bool teditore_archivio::campo_intero(std::string_view nome, const std::array<std::string, 11>& testi, int i,
                                      std::int16_t& valore, std::int16_t minimo, std::int16_t massimo) {
     double x = valore;
-    if (!campo_reale_intero(nome, testi[i], !cambiato(i, testi) && !testo_vuoto(testi[i]), x, minimo, massimo))
+    if (!campo_reale_intero(nome, testi[i], !cambiato(i, testi) && !testo_vuoto(testi[i]), x, minimo,
+                            massimo))
         return false;
     valore = static_cast<std::int16_t>(x);
     return true;
@@ -89,7 +92,8 @@ std::string testo_valori_ammessi(double minimo, double massimo, bool intero) {
 }
 
 std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
-                                     double massimo, std::string& messaggio, bool intero, bool virgola_decimale) {
+                                     double massimo, std::string& messaggio, bool intero,
+                                     bool virgola_decimale) {
     const std::string nome = senza_spazi_esterni(campo);
     const std::string t = senza_spazi_esterni(testo);
     const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);

@@ -258,9 +258,10 @@ public:
                 campo = 0;
                 return;
             }
-            return segnala(r, col, *t,
-                           "valore non numerico, " + testo_valori_ammessi(static_cast<double>(minimo),
-                                                                          static_cast<double>(massimo), true));
+            return segnala(
+                r, col, *t,
+                "valore non numerico, " +
+                    testo_valori_ammessi(static_cast<double>(minimo), static_cast<double>(massimo), true));
         }
         const double n = std::trunc(*v);
         if (!std::isfinite(n) || n < static_cast<double>(minimo) || n > static_cast<double>(massimo))

@@ -671,12 +671,13 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
         return false;
     };
     if (!letto || !std::isfinite(*letto))
-        return rifiuta("VALORE NON NUMERICO nella riga :" + str_intero(numero_mostrato(riga), 2) + " (" + testo +
-                       ")!");
+        return rifiuta("VALORE NON NUMERICO nella riga :" + str_intero(numero_mostrato(riga), 2) + " (" +
+                       testo + ")!");
     if (*letto < minimo)
         return rifiuta("VALORE INRODOTTO(" + testo + ") MINORE DI:" + testo_valore_generali(minimo, 0) + "!");
     if (*letto > massimo)
-        return rifiuta("VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" + testo_valore_generali(massimo, 0) + "!");
+        return rifiuta("VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" + testo_valore_generali(massimo, 0) +
+                       "!");
     campo = *letto;
     return true;
 }

@@ -154,25 +154,45 @@ TEST(ComposizioneElemento, ValoriRifiutatiNominanoCampoELimiti) {
     struct caso {
         std::uint16_t tipo;
         celle_elemento celle;
-        int riga;             // 0: accepted
+        int riga;  // 0: accepted
         const char* messaggio;
     };
     const caso casi[] = {
-        {1, {"12,5x", "", "", ""}, 1,
+        {1,
+         {"12,5x", "", "", ""},
+         1,
          "FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
          "decimale"},
-        {1, {"", "Piastra", "", ""}, 1, "FABBISOGNO TERMICO[WATT]: valore mancante! valori ammessi da 1 a 1000000"},
-        {1, {"1500", "", "abc", ""}, 3,
+        {1,
+         {"", "Piastra", "", ""},
+         1,
+         "FABBISOGNO TERMICO[WATT]: valore mancante! valori ammessi da 1 a 1000000"},
+        {1,
+         {"1500", "", "abc", ""},
+         3,
          "FATTORE CORREZIONE: valore non numerico (abc)! valori ammessi da 0 a 10, con il punto decimale"},
-        {1, {"1500", "", "", "80"}, 4, "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
-        {2, {"12.5", "", "", ""}, 1, "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+        {1,
+         {"1500", "", "", "80"},
+         4,
+         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
+        {2,
+         {"12.5", "", "", ""},
+         1,
+         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
-        {6, {"UNI 45", "x", "NO", ""}, 2,
+        {6,
+         {"UNI 45", "x", "NO", ""},
+         2,
          "QUOTA  [m]: valore non numerico (x)! valori ammessi da -1000 a 10000, con il punto decimale"},
-        {6, {"UNI 45", "3", "forse", ""}, 3,
-         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un "
+        {6,
+         {"UNI 45", "3", "forse", ""},
+         3,
+         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: SI, NO, +FAV, -FAV "
+         "(un "
          "clic sulla riga li propone)"},
-        {91, {"100", "0.000000001", "", ""}, 2,
+        {91,
+         {"100", "0.000000001", "", ""},
+         2,
          "passo temporale in secondi: valore 0.000000001 troppo lungo (al massimo 10 caratteri)!"},
         // accepted: optional rows left empty, a status in one case, negative flows of generic users
         {1, {"1500", "", "", ""}, 0, ""},
@@ -286,7 +306,8 @@ TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
     EXPECT_FALSE(conferma_dati_elemento(1, {"12,5x", "Piastra 600/2", "", ""}, riga));
     EXPECT_EQ(riga, 1);
     ASSERT_EQ(ui.messaggi("errore").size(), 1u);
-    EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)!", 0), 0u);
+    EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)!", 0),
+              0u);
     // nothing composed: the command and its fields as they were
     EXPECT_EQ(testo_comando, "FT=900,7");
     EXPECT_EQ(campo_comando_1, "900");

@@ -373,8 +373,9 @@ TEST_F(EditorVista, TestoAppenaInseritoVisibileSulPianoNascosto) {
     };
     EXPECT_TRUE(disegnato("FT=1500,7"));
     EXPECT_FALSE(disegnato("QH=2"));  // the other commands follow their layer
-    EXPECT_NE(testo_stato_cad().find("[testo 3 inserito sul piano 2, nascosto sul piano 1: F7=tutti i testi]"),
-              std::string::npos)
+    EXPECT_NE(
+        testo_stato_cad().find("[testo 3 inserito sul piano 2, nascosto sul piano 1: F7=tutti i testi]"),
+        std::string::npos)
         << testo_stato_cad();
     // a layer chosen by the user shows what it shows
     tela.chiamate.clear();

@@ -388,7 +388,8 @@ std::vector<double> minimi_quadrati(const std::vector<double>& x, const std::vec
     std::vector<std::vector<long double>> a(m, std::vector<long double>(n));
     std::vector<long double> b(y.begin(), y.end());
     for (std::size_t i = 0; i < m; ++i)
-        for (std::size_t j = 0; j < n; ++j) a[i][j] = std::pow(static_cast<long double>(x[i]), static_cast<int>(j));
+        for (std::size_t j = 0; j < n; ++j)
+            a[i][j] = std::pow(static_cast<long double>(x[i]), static_cast<int>(j));
     for (std::size_t k = 0; k < n; ++k) {
         long double norma = 0;
         for (std::size_t i = k; i < m; ++i) norma += a[i][k] * a[i][k];
@@ -452,8 +453,7 @@ TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
         for (int r : c.usati) usati += " " + std::to_string(r);
         EXPECT_TRUE(c_e_riga(usati)) << usati;
         // the report names each point by its row of the grid
-        EXPECT_TRUE(c_e_riga("   8         80.00    36.00" +
-                             str_reale(prevalenza_pompa(80), 9, 2) +
+        EXPECT_TRUE(c_e_riga("   8         80.00    36.00" + str_reale(prevalenza_pompa(80), 9, 2) +
                              str_reale((prevalenza_pompa(80) - 36) * 100 / prevalenza_pompa(80), 9, 2)));
         EXPECT_EQ(pompa_corrente.qmin, 10);
     }

@@ -246,7 +246,8 @@ TEST_F(EditoriArchivi, RadiatoreLimitiDeiCampi) {
         {3, "3.5", "Esponente: valore 3.5 fuori dai limiti! valori ammessi da 0.1 a 3"},
         {3, "0", "Esponente: valore 0 fuori dai limiti! valori ammessi da 0.1 a 3"},
         {4, "12.5", "altezza [mm]: valore 12.5 fuori dai limiti! numeri interi da 1 a 10000"},
-        {6, "1000.1", "contenuto acqua [litri]: valore 1000.1 fuori dai limiti! valori ammessi da 0.001 a 1000"},
+        {6, "1000.1",
+         "contenuto acqua [litri]: valore 1000.1 fuori dai limiti! valori ammessi da 0.001 a 1000"},
     };
     for (const caso& c : casi) {
         num_radiatori = 0;

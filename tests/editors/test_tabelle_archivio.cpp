@@ -294,9 +294,9 @@ TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
         EXPECT_EQ(riempi_griglia(c.tipo).celle, g.celle) << c.testo;  // nothing in memory
         EXPECT_EQ(file(c.file), prima) << c.testo;
         ASSERT_EQ(ui->messaggi("errore").size(), 1u) << c.testo;
-        EXPECT_EQ(ui->messaggi("errore")[0], "valore illegale alla riga " + std::to_string(c.riga) + ", colonna " +
-                                                 std::to_string(c.colonna) + ": \"" + c.testo + "\" (" +
-                                                 c.motivo + "). Nessun dato memorizzato.");
+        EXPECT_EQ(ui->messaggi("errore")[0], "valore illegale alla riga " + std::to_string(c.riga) +
+                                                 ", colonna " + std::to_string(c.colonna) + ": \"" + c.testo +
+                                                 "\" (" + c.motivo + "). Nessun dato memorizzato.");
     }
 }
 

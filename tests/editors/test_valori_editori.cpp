@@ -243,6 +243,7 @@ TEST_F(ValoriEditori, RadiatoreValvolaDetentoreRestanoAperti) {
     EXPECT_EQ(d.edit, scritti);
     EXPECT_EQ(d.celle, celle);
     EXPECT_EQ(num_detentori, 0);
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"kv posiz 2: valore -1 fuori dai limiti! valori ammessi da 0 a 10000000"});
+    EXPECT_EQ(
+        ui->messaggi("errore"),
+        std::vector<std::string>{"kv posiz 2: valore -1 fuori dai limiti! valori ammessi da 0 a 10000000"});
 }

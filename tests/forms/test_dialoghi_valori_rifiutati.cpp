@@ -13,7 +13,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -152,8 +151,9 @@ TEST_F(DialoghiValoriRifiutati, DatiGeneraliFuoriLimite) {
     digita(form->StringGrid1, 3, "200");
     messaggio.arma(form, "dati_generali_fuori_limite.png");
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(messaggio.testo.toStdString(),
-              "TEMPERATURA DI MANDATA [°C]: VALORE INTRODOTTO(200) MAGGIORE DI:99! valori ammessi da 30 a 99");
+    EXPECT_EQ(
+        messaggio.testo.toStdString(),
+        "TEMPERATURA DI MANDATA [°C]: VALORE INTRODOTTO(200) MAGGIORE DI:99! valori ammessi da 30 a 99");
     EXPECT_TRUE(messaggio.dialogo_visibile);
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());

@@ -249,13 +249,15 @@ TEST_F(DatiGenerali, ControlliDiChiusura) {
     scrivi(g, 3, "10000");
     // one box names every refused datum with its range; nothing is stored and the form stays
     EXPECT_FALSE(g.chiudi());
-    EXPECT_EQ(ui_->messaggi("errore"),
-              (std::vector<std::string>{
-                  "PERDITA DI PRESSIONE AMMESSA[Pa/m]: VALORE INTRODOTTO(10000) MAGGIORE DI:9999! valori ammessi da "
-                  "1 a 9999\n"
-                  "TEMPERATURA DI MANDATA [°C]: VALORE INRODOTTO(25) MINORE DI:30! valori ammessi da 30 a 99\n"
-                  "Temperatura ambiente default[°C]: VALORE NON NUMERICO nella riga : 6 (abc)! valori ammessi da 0 "
-                  "a 30"}));
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        (std::vector<std::string>{
+            "PERDITA DI PRESSIONE AMMESSA[Pa/m]: VALORE INTRODOTTO(10000) MAGGIORE DI:9999! valori ammessi "
+            "da "
+            "1 a 9999\n"
+            "TEMPERATURA DI MANDATA [°C]: VALORE INRODOTTO(25) MINORE DI:30! valori ammessi da 30 a 99\n"
+            "Temperatura ambiente default[°C]: VALORE NON NUMERICO nella riga : 6 (abc)! valori ammessi da 0 "
+            "a 30"}));
     EXPECT_EQ(g.riga_rifiutata, 3);
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 75.0);
     EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 10.0);
@@ -295,15 +297,17 @@ TEST_F(DatiGenerali, Antincendio) {
     scrivi(g, 7, "45.5");
     EXPECT_FALSE(g.chiudi());
     // the message names the datum and shows the row number the user sees
-    EXPECT_EQ(ui_->messaggi("errore"),
-              std::vector<std::string>{"tempo di funzionamento [minuti]: VALORE INTRODOTTO(300) MAGGIORE DI:255! "
-                                       "valori ammessi da 0 a 255"});
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        std::vector<std::string>{"tempo di funzionamento [minuti]: VALORE INTRODOTTO(300) MAGGIORE DI:255! "
+                                 "valori ammessi da 0 a 255"});
     EXPECT_EQ(dati_generali.tempo_funzionamento, 60);
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 0.0);  // nothing stored
     scrivi(g, 9, "abc");
     ui_->svuota();
     EXPECT_FALSE(g.chiudi());
-    EXPECT_NE(ui_->messaggi("errore")[0].find("VALORE NON NUMERICO nella riga : 6 (abc)!"), std::string::npos);
+    EXPECT_NE(ui_->messaggi("errore")[0].find("VALORE NON NUMERICO nella riga : 6 (abc)!"),
+              std::string::npos);
     scrivi(g, 9, "30");
     EXPECT_TRUE(g.chiudi());
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 45.5);
@@ -359,11 +363,12 @@ TEST_F(DatiGenerali, ScarichiSoloLeSueRigheESuaPagina) {
     scrivi(g, 3, "0.3");
     scrivi(g, 2, "");
     EXPECT_FALSE(g.chiudi());
-    EXPECT_EQ(ui_->messaggi("errore"),
-              (std::vector<std::string>{"Riempimento % in altezza dei tubi: VALORE INRODOTTO(0) MINORE DI:1! "
-                                        "valori ammessi da 1 a 100\n"
-                                        "Coefficiente di frequenza(da 0,5 a 1,2): VALORE INRODOTTO(0.3) MINORE "
-                                        "DI:0.5! valori ammessi da 0.5 a 1.2"}));
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        (std::vector<std::string>{"Riempimento % in altezza dei tubi: VALORE INRODOTTO(0) MINORE DI:1! "
+                                  "valori ammessi da 1 a 100\n"
+                                  "Coefficiente di frequenza(da 0,5 a 1,2): VALORE INRODOTTO(0.3) MINORE "
+                                  "DI:0.5! valori ammessi da 0.5 a 1.2"}));
     EXPECT_DOUBLE_EQ(dati_generali.riempimento, 50.0);
     EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, -7);
 

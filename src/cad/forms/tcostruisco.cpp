@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
-
 #include <cmath>
 
 #include "base/formato_numeri.h"
@@ -94,7 +93,8 @@ void Tcostruisco::inizia(int W, int H) {
     StringGrid1->setItem(0, 1, fissa(""));
     for (int r = 1; r <= righe_parametri_griglia; ++r) {
         StringGrid1->setItem(r, 0, fissa(QString::fromUtf8(etichette_parametri_griglia[r - 1])));
-        StringGrid1->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(predefinito_parametro_griglia(r))));
+        StringGrid1->setItem(r, 1,
+                             new QTableWidgetItem(QString::fromStdString(predefinito_parametro_griglia(r))));
     }
     // the outlet row opens the archive chooser and names the outlet its code stands for
     const QImage simbolo = immagine_risorsa("crdfile1");

@@ -112,7 +112,8 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
 
 int TFORM_GEN::riga_griglia(int riga_form) const {
     const auto& r = griglia_.righe_mostrate;
-    return riga_form >= 0 && riga_form < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(riga_form)] : 0;
+    return riga_form >= 0 && riga_form < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(riga_form)]
+                                                                    : 0;
 }
 
 int TFORM_GEN::riga_form(int riga) const {
