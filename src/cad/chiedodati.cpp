@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/utilita.h"
 #include "cad/supercad.h"
@@ -12,6 +13,7 @@
 #include "components/diffusori.h"
 #include "components/erogatori.h"
 #include "components/radiatori.h"
+#include "editors/editori_archivi.h"
 #include "editors/listform.h"
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
@@ -24,11 +26,20 @@ namespace {
 
 using rl = riga_lista;
 
-constexpr riga_elemento valore(const char* etichetta) { return {etichetta, rl::nessuna, 0}; }
+// A value row with its range: "obbligatorio" rows are the ones the command needs.
+constexpr riga_elemento valore(const char* etichetta, double minimo, double massimo,
+                               bool obbligatorio = false, bool intero = false) {
+    return {etichetta, rl::nessuna, 0, minimo, massimo, intero, obbligatorio};
+}
 constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
     return {etichetta, rl::archivio, tipo_elenco};
 }
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
+
+// Ranges of the values.
+constexpr double quota_min = -1000, quota_max = 10000;  // elevations, m
+constexpr double portata_max = 100000;                  // flows, m3/h
+constexpr bool richiesto = true;
 
 // Chooser list kinds of the archives.
 constexpr int elenco_radiatori = 3;
@@ -39,45 +50,56 @@ constexpr int elenco_generici = 133;
 
 const forma_elemento forma_radiatore_ft = {
     4,
-    {valore("FABBISOGNO TERMICO[WATT]"), archivio("      RADIATORE", elenco_radiatori),
-     valore("FATTORE CORREZIONE"), valore("TEMPERATURA AMBIENTE")},
+    {valore("FABBISOGNO TERMICO[WATT]", 1, 1000000, richiesto), archivio("      RADIATORE", elenco_radiatori),
+     valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
     4,
-    {valore("NUMERO ELEMENTI"), archivio("    RADIATORE", elenco_radiatori), valore("FATTORE CORREZIONE"),
-     valore("TEMPERATURA AMBIENTE")},
+    {valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), archivio("    RADIATORE", elenco_radiatori),
+     valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
-    {valore("PORTATA         [MC/H]"), valore("QUOTA nodo    [m]"), archivio("utenza", elenco_generici)},
+    {valore("PORTATA         [MC/H]", -portata_max, portata_max, richiesto),
+     valore("QUOTA nodo    [m]", quota_min, quota_max), archivio("utenza", elenco_generici)},
     "utenze  generico"};
 const forma_elemento forma_serbatoio = {
-    3, {valore("Q[mc/h]"), valore("quota [m]"), valore("Sup[mq]")}, "utenze  generico"};
-const forma_elemento forma_gas_media = {2, {valore("Q=[stmc/h]"), valore("P [bar]")}, nullptr};
-const forma_elemento forma_idrante = {3,
-                                      {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]"),
-                                       stato("Stato[attivo,non attivo +fav -fav]")},
-                                      "utenze  idranti/sprinklers"};
+    3,
+    {valore("Q[mc/h]", -portata_max, portata_max, richiesto), valore("quota [m]", quota_min, quota_max),
+     valore("Sup[mq]", 0, 1000000)},
+    "utenze  generico"};
+const forma_elemento forma_gas_media = {
+    2, {valore("Q=[stmc/h]", 0, portata_max, richiesto), valore("P [bar]", 0, 100, richiesto)}, nullptr};
+const forma_elemento forma_idrante = {
+    3,
+    {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max),
+     stato("Stato[attivo,non attivo +fav -fav]")},
+    "utenze  idranti/sprinklers"};
 const forma_elemento forma_sprinkler = {
     3,
-    {archivio("    SPRINKLER", elenco_idranti), valore("QUOTA  [m]"), stato("ATTIVO")},
+    {archivio("    SPRINKLER", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max), stato("ATTIVO")},
     "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
-    {valore("numero famiglie"), valore("QUOTA nodo   [m]"), archivio("utenza", elenco_generici)},
+    {valore("numero famiglie", 0, 1000000, richiesto, true), valore("QUOTA nodo   [m]", quota_min, quota_max),
+     archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
 const forma_elemento forma_irrigatore = {
-    2, {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]")}, "utenze  irrigatori"};
+    2,
+    {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]", quota_min, quota_max)},
+    "utenze  irrigatori"};
 const forma_elemento forma_mandata = {
     2,
-    {archivio("    BOCCHETTA mandata", elenco_diffusori), valore("PORTATA     [MC/H]")},
+    {archivio("    BOCCHETTA mandata", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
     "utenze  bocchette mandata"};
 const forma_elemento forma_ripresa = {
     2,
-    {archivio("    BOCCHETTA RIPRESA", elenco_diffusori), valore("PORTATA     [MC/H]")},
+    {archivio("    BOCCHETTA RIPRESA", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
     "utenze  bocchette ripresa"};
-const forma_elemento forma_iterazioni = {
-    2, {valore("iterazioni"), valore("passo temporale in secondi")}, "comando ITER"};
+const forma_elemento forma_iterazioni = {2,
+                                         {valore("iterazioni", 1, 1000000, richiesto, true),
+                                          valore("passo temporale in secondi", 0, 1000000, richiesto)},
+                                         "comando ITER"};
 const forma_elemento forma_vuota = {};
 
 stringa& campo(int n) {
@@ -140,6 +162,12 @@ long long codice_campo(const stringa& s) {
 bool stato_ammesso(const stringa& s) {
     const stringa m = maiuscolo(s);
     return m == "SI" || m == "NO" || m == "+" || m == "-" || m == "+FAV" || m == "-FAV";
+}
+
+std::string togli_spazi_esterni(std::string_view s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
 // Blanks around a cell dropped, then its first 10 characters.
@@ -250,11 +278,14 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 1:
         case 2: {
             if (!testo_numerico(r1)) return esito;
-            const std::string c = codice_riga(2);
-            t = (tipo == 1 ? "FT=" : "VER=") + r1 + "," + c;
+            const bool n3 = testo_numerico(r3), n4 = testo_numerico(r4);
+            // no radiator: no code, or 0 when a later field follows (never a bare comma)
+            std::string c = codice_riga(2);
+            if (c.empty() && (n3 || n4)) c = "0";
+            t = (tipo == 1 ? "FT=" : "VER=") + r1;
+            if (!c.empty()) t += "," + c;
             f[0] = r1;
             f[1] = c;
-            const bool n3 = testo_numerico(r3), n4 = testo_numerico(r4);
             if (n3 || n4) {
                 f[2] = n3 ? r3 : "0";
                 t += "," + f[2].str();
@@ -344,6 +375,48 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
     }
     esito.testo = utf8_sinistra(t, 40);
     return esito;
+}
+
+std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga) {
+    riga = 0;
+    const forma_elemento& forma = forma_elemento_tipo(tipo);
+    for (int r = 1; r <= forma.righe; ++r) {
+        const riga_elemento& e = forma.riga[r - 1];
+        std::string t = celle[r - 1].str();
+        const auto inizio = t.find_first_not_of(' ');
+        t = inizio == std::string::npos ? std::string()
+                                        : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+        riga = r;
+        if (e.lista == rl::stato) {
+            // the statuses the command takes, in one case
+            static const char* const ammessi[] = {"SI", "si", "NO", "no", "+FAV", "+fav", "-FAV", "-fav"};
+            if (!t.empty() &&
+                std::none_of(std::begin(ammessi), std::end(ammessi), [&](const char* a) { return t == a; }))
+                return togli_spazi_esterni(e.etichetta) + ": stato " + t +
+                       " non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un clic sulla riga li propone)";
+            continue;
+        }
+        if (e.lista != rl::nessuna) continue;
+        if (t.empty() && !e.obbligatorio) continue;
+        std::string messaggio;
+        if (!valore_ammesso(e.etichetta, t, e.minimo, e.massimo, messaggio, e.intero)) return messaggio;
+        // the command keeps 10 characters of a value
+        if (utf8_lunghezza(t) > 10)
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t +
+                   " troppo lungo (al massimo 10 caratteri)!";
+    }
+    riga = 0;
+    return {};
+}
+
+bool conferma_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga) {
+    const std::string rifiuto = controlla_dati_elemento(tipo, celle, riga);
+    if (!rifiuto.empty()) {
+        ui().messaggio(tipo_messaggio::errore, rifiuto);
+        return false;
+    }
+    componi_dati_elemento(tipo, celle);
+    return true;
 }
 
 void componi_dati_elemento(std::uint16_t tipo, const celle_elemento& celle) {

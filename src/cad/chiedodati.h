@@ -27,6 +27,11 @@ struct riga_elemento {
     const char* etichetta = "";
     riga_lista lista = riga_lista::nessuna;
     int tipo_elenco = 0;  // chooser list kind of an archive row
+    // A value row: its range, whole numbers only, and whether it may be left empty.
+    double minimo = 0;
+    double massimo = 0;
+    bool intero = false;
+    bool obbligatorio = false;
 };
 
 struct forma_elemento {
@@ -69,6 +74,16 @@ struct comando_elemento {
 comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemento& celle,
                                           const campi_elemento& campi, std::uint16_t codice,
                                           std::uint8_t tipo_rete, double portata_nominale);
+
+// The check of "conferma": every value row that is filled must be a number (with the
+// decimal point) in its range, a required row must be filled, and a status typed must be one
+// the command takes. Empty when the cells are acceptable; else the message naming the
+// field and its range, and in riga the row (1-based) to correct.
+std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga);
+
+// "conferma" of the dialog: the check, then the composition. A refused value is shown in
+// an error box and nothing is composed (false): the dialog stays open with the cells.
+bool conferma_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga);
 
 // "conferma": scelta_annullata := 0, then testo_comando and campo_comando_1..4 from the cells,
 // with codice_scelto, the project's network kind and the chosen diffuser's nominal flow.

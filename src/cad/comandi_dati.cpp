@@ -373,6 +373,7 @@ bool inserisci_comando_dati(double x_mondo, double y_mondo) {
     testi_stato[n] = 0;
     testi_ramo[n] = 0;
     num_testi = static_cast<std::uint16_t>(n);
+    testo_appena_inserito = static_cast<std::uint16_t>(n);
     return true;
 }
 

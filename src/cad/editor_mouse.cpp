@@ -75,6 +75,7 @@ void aggiungi_testo(double x, double y, std::string_view t) {
     testi_errore[i] = 0;
     testi_ramo[i] = 0;
     num_testi = static_cast<std::uint16_t>(i);
+    testo_appena_inserito = static_cast<std::uint16_t>(i);
 }
 
 // Deletions move whole records down one place.
@@ -95,6 +96,7 @@ void rimuovi_linea(int l) {
 }
 
 void rimuovi_testo(int t) {
+    testo_appena_inserito = 0;
     for (int i = t; i < num_testi; ++i) {
         testi_x[i] = testi_x[i + 1];
         testi_y[i] = testi_y[i + 1];

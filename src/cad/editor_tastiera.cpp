@@ -118,6 +118,7 @@ void esegui_tasto_cad(int t) {
             break;
         case tasto::f1 + 6:  // F7
             piano_corrente = 6;
+            testo_appena_inserito = 0;
             pulsante_cad(20).didascalia = "Piano=6";
             break;
         case tasto::f1 + 7:  // F8

@@ -1,5 +1,6 @@
 #include "cad/griglia_sprinkler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "cad/vista_comandi.h"
 #include "calc/calcola_rete.h"
 #include "calc/dimensionamento_progetto.h"
+#include "components/erogatori.h"
+#include "editors/listform.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 
@@ -53,6 +56,36 @@ const std::array<const char*, righe_parametri_griglia> etichette_parametri_grigl
 
 const std::array<const char*, righe_parametri_griglia> predefiniti_parametri_griglia = {
     "3", "3", "4", "4", "1", "15", "1", "100", "25", "0", "1", "5"};
+
+std::uint16_t codice_primo_sprinkler() {
+    const int n = std::min<int>(num_idranti, max_erogatori);
+    for (int i = 1; i <= n; ++i)
+        if (maiuscolo(stringa(idranti[i].des.str())).str().find("SPRINKLER") != std::string::npos)
+            return static_cast<std::uint16_t>(i);
+    return 1;
+}
+
+std::string predefinito_parametro_griglia(int riga) {
+    if (riga == riga_codice_sprinkler) return std::to_string(codice_primo_sprinkler());
+    return riga >= 1 && riga <= righe_parametri_griglia ? predefiniti_parametri_griglia[riga - 1] : "";
+}
+
+std::string descrizione_erogatore(long long n) {
+    if (n < 1 || n > std::min<int>(num_idranti, max_erogatori)) return {};
+    return idranti[static_cast<std::int32_t>(n)].des.str();
+}
+
+bool scegli_sprinkler_griglia(std::string& cella) {
+    const int righe = std::min<int>(num_idranti, max_erogatori);
+    const std::optional<double> attuale = leggi_reale(cella);
+    indice_preselezionato =
+        attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(std::trunc(*attuale)) : 0;
+    const std::int16_t n = scegli_da_elenco(26, righe);
+    indice_preselezionato = 0;
+    if (n < 1) return false;
+    cella = std::to_string(n);
+    return true;
+}
 
 namespace {
 

@@ -39,6 +39,18 @@ extern tparametri_griglia parametri_griglia;
 extern const std::array<const char*, righe_parametri_griglia> etichette_parametri_griglia;
 extern const std::array<const char*, righe_parametri_griglia> predefiniti_parametri_griglia;
 
+// The sprinkler row (11) and its list: the archive's first outlet whose description names a
+// sprinkler (1 when it has none), the default of the row.
+inline constexpr int riga_codice_sprinkler = 11;
+std::uint16_t codice_primo_sprinkler();
+// The default of row r (1..12): the shipped defaults, the first sprinkler in row 11.
+std::string predefinito_parametro_griglia(int riga);
+// The description of outlet n of the archive, empty outside it.
+std::string descrizione_erogatore(long long n);
+// The outlet chooser of row 11 opened on the code the cell holds: a record chosen goes to
+// the cell as its code (true); leaving the list keeps the cell.
+bool scegli_sprinkler_griglia(std::string& cella);
+
 // Reads the twelve cells (C locale, a comma is no decimal point) into parametri_griglia.
 // A cell that is not a number, or a 16-bit row outside 0..65535, gives a message naming the
 // row and false; parametri_griglia is then left as it was.

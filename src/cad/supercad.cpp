@@ -39,6 +39,7 @@ std::uint8_t modo_cad = 0;
 std::uint8_t comando_cad = 0;
 std::uint16_t comando_pulsante = 0;
 std::uint8_t piano_corrente = 1;
+std::uint16_t testo_appena_inserito = 0;
 std::uint8_t inserimento_file = 0;
 std::int32_t spostamento_x = 0;
 std::int32_t spostamento_y = 0;
@@ -212,6 +213,7 @@ void iniziadisegno2(int W, int H) {
     inserimento_file = 0;
     imposta_barra_comandi();
     piano_corrente = 1;
+    testo_appena_inserito = 0;
     pulsanti[20].didascalia = "Piano 1";
     disponi_pulsanti_cad(W, H);
     imposta_pulsanti_per_tipo();
@@ -254,6 +256,14 @@ std::string testo_stato_cad() {
     std::string t = "[ofsx=" + str_intero(origine_x, 6) + " ofsy=" + str_intero(origine_y, 6) + "] " +
                     "--Rami:" + str_intero(num_linee, 3) + " Testi:" + str_intero(num_testi, 3) + " " +
                     testo_piano_cad(piano_corrente);
+    // the text just placed is shown, but its layer is hidden: say where it lives
+    if (testo_appena_inserito >= 1 && testo_appena_inserito <= num_testi) {
+        const std::string u = maiuscolo(stringa(testi[testo_appena_inserito].str())).str();
+        if (!testo_ammesso_piano(u, piano_corrente))
+            t += "[testo " + str_intero(testo_appena_inserito) + " inserito sul piano " +
+                 str_intero(piano_del_testo(u)) + ", nascosto sul piano " + str_intero(piano_corrente) +
+                 ": F7=tutti i testi] ";
+    }
     if (fase_spostamento)
         return t + (primo_punto_spostamento ? "clicca sul secondo punto" : "clicca sul primo punto");
     if (modo_testo_multiplo) {
@@ -329,6 +339,12 @@ void aggiorna_stato_cad() { aggiorna(); }
 
 // --- Layers and titles -----------------------------------------------------------------------
 
+int piano_del_testo(std::string_view testo) {
+    for (int p = 1; p <= 5; ++p)
+        if (testo_ammesso_piano(testo, p)) return p;
+    return 6;
+}
+
 bool testo_ammesso_piano(std::string_view testo, int piano) {
     if (testo.empty()) return false;
     const char c = testo.front();
@@ -383,7 +399,7 @@ void disegna_cad(int dispositivo) {
         const std::string t = maiuscolo(stringa(testi[i].str())).str();
         if (dispositivo == 1 && t.starts_with("SER="))
             disegna_serbatoio(dispositivo, 100, testi_x[i], testi_y[i]);
-        if (!testo_ammesso_piano(t, piano_corrente)) continue;
+        if (!testo_ammesso_piano(t, piano_corrente) && i != testo_appena_inserito) continue;
         std::int32_t x = converti_x_video(testi_x[i]);
         std::int32_t y = converti_y_video(testi_y[i]);
         const char c = t.front();
@@ -501,6 +517,7 @@ void commuta_modo_linea() {
 
 void cambia_piano_cad(int piano) {
     piano_corrente = static_cast<std::uint8_t>(piano);
+    testo_appena_inserito = 0;
     pulsanti[20].didascalia = "Piano=" + std::to_string(piano);
     ridisegna_cad(1);
     aggiorna();

@@ -44,7 +44,12 @@ extern std::uint8_t modo_cad;           // 0 INS, 1 CANC, 2 EDIT
 extern std::uint8_t comando_cad;        // 0 line, 1 text, 3 data command, 4 picture, 5 rectangle
 extern std::uint16_t comando_pulsante;  // button of the current command (red), 0 none
 extern std::uint8_t piano_corrente;     // text layer / input-field group of the nearest-text search
-extern std::uint8_t inserimento_file;   // 1: the next left click merges a .rete file
+// The text the user placed last (0 none): it is drawn whatever the layer, so that a text
+// just placed never seems lost; a change of layer, a deletion or a new drawing forget it.
+extern std::uint16_t testo_appena_inserito;
+// The first layer that shows a text (2..5 by its command word, else 6, the layer of all).
+int piano_del_testo(std::string_view testo);
+extern std::uint8_t inserimento_file;  // 1: the next left click merges a .rete file
 
 // Offset of the pending copy or move: an item goes to (x + spostamento_x, y - spostamento_y).
 extern std::int32_t spostamento_x;

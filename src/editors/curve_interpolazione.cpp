@@ -1,6 +1,7 @@
 #include "editors/curve_interpolazione.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <set>
@@ -18,6 +19,7 @@
 #include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
+#include "editors/editori_archivi.h"
 
 namespace idraven {
 
@@ -29,6 +31,7 @@ std::int32_t num_punti_curva = 0;
 std::int32_t grado_interpolazione = 0;
 vettore<double, 24> valori_colonna{};
 vettore_coefficienti coefficienti_interpolazione{};
+std::vector<int> righe_punti;
 
 namespace {
 
@@ -94,6 +97,36 @@ std::string scarto(double differenza, double riferimento, int decimali) {
 }
 
 }  // namespace
+
+limiti_colonna limiti_colonna_curve(std::uint8_t tipo, int colonna, bool potenza_assorbita) {
+    const std::string nome = intestazione_colonna_curve(tipo, colonna, potenza_assorbita);
+    switch (tipo) {
+        case macchina_pompa:
+        case macchina_ventilatore: {
+            const bool pompa = tipo == macchina_pompa;
+            if (colonna == 1) return {nome, 0, pompa ? 100000.0 : 10000000.0};
+            if (colonna == 2) return {nome, 0, pompa ? 10000.0 : 100000.0};
+            if (colonna == 3) return {nome, 0, potenza_assorbita ? 100000000.0 : 100.0};
+            return {nome, 0, 1000};
+        }
+        case macchina_fancoil:
+            return {nome, 0, 1000};
+        case macchina_bocchetta:
+            if (colonna == 1) return {nome, 0, 1000000};
+            if (colonna == 2) return {nome, 0, 10000};
+            if (colonna == 3) return {nome, 0, 1000};
+            return {nome, 0, 200};
+        default:
+            return {nome, 0, 0};
+    }
+}
+
+std::string testo_punti_usati() {
+    std::string t = "punti usati (righe della griglia):";
+    for (int r : righe_punti) t += " " + std::to_string(r);
+    if (righe_punti.empty()) t += " nessuno";
+    return t;
+}
 
 std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna) {
     valori_colonna.riempi(0.0);
@@ -169,7 +202,10 @@ void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t g
         const double q = punti_portata[j];
         const double misura = (*misure)[j];
         const double teorico = modello(q);
-        scrivi_riga_tabulato(utf8_riempi_destra(str_intero(j, 4), 9) + str_reale(q, 9, dec_portata) +
+        // the point by its row of the grid when the points came from it
+        const int punto =
+            static_cast<int>(righe_punti.size()) >= n ? righe_punti[static_cast<std::size_t>(j - 1)] : j;
+        scrivi_riga_tabulato(utf8_riempi_destra(str_intero(punto, 4), 9) + str_reale(q, 9, dec_portata) +
                              str_reale(misura, 9, dec_valori) + str_reale(teorico, 9, dec_valori) +
                              scarto(teorico - misura, teorico, dec_scarto));
     }
@@ -344,31 +380,73 @@ void elabora_curve(const tdati_griglia& g) {
     const tfancoil& fc = fancoil_corrente;
     const bool fancoil = tipo_macchina == macchina_fancoil;
 
-    // column 1: flows
-    const std::int32_t n = leggi_colonna_griglia(g, 1);
-    for (int i = 1; i <= n; ++i)
-        punti_portata[i] = fancoil ? valori_colonna[i] * fc.qnom / 100 : valori_colonna[i];
+    // The points are the rows down to the first empty flow. A value column is read down to
+    // its first empty cell; a row with a cell that is no number or lies outside its range is
+    // left out whole, so that every value stays on its own flow.
+    const int righe = righe_punti_famiglia(tipo_macchina);
+    const int colonne = colonne_dati_famiglia(tipo_macchina);
+    int n_righe = 0;
+    while (n_righe < righe && !vuoto(g.cella(n_righe + 1, 1))) ++n_righe;
+    std::array<int, colonne_griglia_curve + 1> estensione{};
+    for (int c = 2; c <= colonne; ++c)
+        while (estensione[c] < n_righe && !vuoto(g.cella(estensione[c] + 1, c))) ++estensione[c];
+    if (estensione[2] != n_righe) avviso_numero_punti(2);
+    for (int c = 3; c <= colonne; ++c)
+        if (estensione[c] != 0 && estensione[c] != n_righe) avviso_numero_punti(c);
+
+    std::array<std::array<double, colonne_griglia_curve + 1>, righe_griglia_curve + 1> valori{};
+    righe_punti.clear();
+    std::vector<std::string> esclusi;
+    for (int r = 1; r <= n_righe; ++r) {
+        std::string difetto;
+        for (int c = 1; c <= colonne && difetto.empty(); ++c) {
+            if (c > 1 && r > estensione[c]) continue;
+            const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
+            const std::string& t = g.cella(r, c);
+            const auto v = leggi_reale(t);
+            if (!v || !std::isfinite(*v))
+                difetto = l.nome + "=" + t + " non numerico";
+            else if (*v < l.minimo || *v > l.massimo)
+                difetto = l.nome + "=" + togli_spazi(t) + " fuori dai limiti " + testo_limite(l.minimo) +
+                          ".." + testo_limite(l.massimo);
+            else
+                valori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *v;
+        }
+        if (difetto.empty())
+            righe_punti.push_back(r);
+        else
+            esclusi.push_back("@punto" + str_intero(r, 3) + " escluso dalle curve: " + difetto);
+    }
+    const auto n = static_cast<std::int32_t>(righe_punti.size());
+    // the points of a value column: the used rows within its extent (a prefix of them)
+    auto punti_colonna = [&](int c) {
+        std::int32_t m = 0;
+        for (int r : righe_punti)
+            if (r <= estensione[static_cast<std::size_t>(c)]) ++m;
+        return m;
+    };
+    auto valore = [&](int i, int c) {
+        return valori[static_cast<std::size_t>(righe_punti[static_cast<std::size_t>(i - 1)])]
+                     [static_cast<std::size_t>(c)];
+    };
+    for (int i = 1; i <= n; ++i) punti_portata[i] = fancoil ? valore(i, 1) * fc.qnom / 100 : valore(i, 1);
 
     // column 2: head, pressure, drop; fan-coil output
-    std::int32_t m = leggi_colonna_griglia(g, 2);
-    if (m != n) avviso_numero_punti(2);
-    const std::int32_t m2 = std::min(m, n);
+    const std::int32_t m2 = punti_colonna(2);
     punti_con_prevalenza = punti_con_rendimento = punti_con_npsh = 0;
     if (fancoil) {
-        for (int i = 1; i <= m2; ++i) punti_rendimento[i] = valori_colonna[i] * fc.wnom / 100;
+        for (int i = 1; i <= m2; ++i) punti_rendimento[i] = valore(i, 2) * fc.wnom / 100;
         punti_con_rendimento = m2;
     } else {
-        for (int i = 1; i <= m2; ++i) punti_prevalenza[i] = valori_colonna[i];
+        for (int i = 1; i <= m2; ++i) punti_prevalenza[i] = valore(i, 2);
         punti_con_prevalenza = m2;
     }
 
     // column 3: efficiency (or absorbed power), fan-coil drop, diffuser throw
-    m = leggi_colonna_griglia(g, 3);
-    if (m != 0 && m != n) avviso_numero_punti(3);
-    const std::int32_t m3 = std::min(m, n);
+    const std::int32_t m3 = punti_colonna(3);
     if (tipo_macchina == macchina_pompa || tipo_macchina == macchina_ventilatore) {
         for (int i = 1; i <= m3; ++i) {
-            const double v = valori_colonna[i];
+            const double v = valore(i, 3);
             if (!g.potenza_assorbita) {
                 punti_rendimento[i] = v;
             } else if (v > 0) {
@@ -381,25 +459,25 @@ void elabora_curve(const tdati_griglia& g) {
         punti_con_rendimento = m3;
         if (tipo_macchina == macchina_pompa) pompa_corrente.con_rendimento = punti_rendimento[1] != 0 ? 1 : 0;
     } else if (fancoil) {
-        for (int i = 1; i <= m3; ++i) punti_prevalenza[i] = valori_colonna[i] * fc.hnom / 100;
+        for (int i = 1; i <= m3; ++i) punti_prevalenza[i] = valore(i, 3) * fc.hnom / 100;
         punti_con_prevalenza = m3;
     } else {
-        for (int i = 1; i <= m3; ++i) punti_rendimento[i] = valori_colonna[i];
+        for (int i = 1; i <= m3; ++i) punti_rendimento[i] = valore(i, 3);
         punti_con_rendimento = m3;
     }
 
     // column 4: NPSH, diffuser noise
     if (tipo_macchina == macchina_pompa || tipo_macchina == macchina_bocchetta) {
-        m = leggi_colonna_griglia(g, 4);
-        if (m != 0 && m != n) avviso_numero_punti(4);
-        const std::int32_t m4 = std::min(m, n);
-        for (int i = 1; i <= m4; ++i) punti_npsh[i] = valori_colonna[i];
+        const std::int32_t m4 = punti_colonna(4);
+        for (int i = 1; i <= m4; ++i) punti_npsh[i] = valore(i, 4);
         punti_con_npsh = m4;
         if (tipo_macchina == macchina_pompa) pompa_corrente.con_npsh = punti_npsh[1] != 0 ? 1 : 0;
     }
 
     static const char* const etichette[] = {"", "pompa=", "ventilatore=", "fancoil=", "", "bocchetta="};
     scrivi_riga_tabulato(etichette[tipo_macchina] + descrizione);
+    for (const std::string& riga : esclusi) scrivi_riga_tabulato(riga);
+    scrivi_riga_tabulato(testo_punti_usati());
 
     if (modo_macchina == 1) codice_macchina = codice_nuova_macchina();
     num_punti_curva = n;

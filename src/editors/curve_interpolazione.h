@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/metodi_numerici.h"
 #include "base/vettore.h"
@@ -23,6 +24,19 @@ extern std::int32_t num_punti_curva;
 extern std::int32_t grado_interpolazione;
 extern vettore<double, 24> valori_colonna;
 extern vettore_coefficienti coefficienti_interpolazione;
+// The grid rows of the points of the machine being processed (1-based, ascending): the
+// rows left out for a bad value are missing.
+extern std::vector<int> righe_punti;
+
+// The name (the column heading) and the range of a value of a grid column.
+struct limiti_colonna {
+    std::string nome;
+    double minimo = 0;
+    double massimo = 0;
+};
+limiti_colonna limiti_colonna_curve(std::uint8_t tipo, int colonna, bool potenza_assorbita);
+// "punti usati (righe della griglia): 1 2 4 ...".
+std::string testo_punti_usati();
 
 // The polynomial reports.
 enum class rapporto_curva : std::uint8_t {
@@ -40,7 +54,9 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna);
 // "ilnumero dei punti seconda colonna devono essere uguali a quelli della prima!".
 void avviso_numero_punti(int colonna);
 
-// "&Accetto i dati": fits the current machine from the form, lists the fits, shows the
+// "&Accetto i dati": fits the current machine from the form (the rows with a value that is
+// no number or lies outside its column's range are left out whole, each named in the
+// listing with a red line, then the rows used), lists the fits, shows the
 // chart and, on Yes, stores the machine and rewrites its archive file. errore_input is set
 // when an input is refused.
 void elabora_curve(const tdati_griglia& g);

@@ -37,6 +37,8 @@ void teditore_detentore::mostra_record(int righe) {
         celle[r][1] = e;
         celle[r][2] = str_reale(d.kv[r], 9, 3);
     }
+    ricorda_mostrati();
+    celle_mostrate = celle;
 }
 
 void teditore_detentore::mostra_posizione() {
@@ -54,6 +56,8 @@ void teditore_detentore::iniziarc() {
         for (int i = 1; i <= 4; ++i) edit[i].clear();
         for (auto& riga : celle) riga = {};
         svuota_posizioni(detentore_corrente);
+        leggi_tutti();
+        for (auto& riga : celle_mostrate) riga.fill(std::string(1, '\0'));
     } else if (modo_detentore == 2) {
         didascalia = "Editazione detentore codice:" + str_intero(codice_detentore, 3);
         carica_detentore(codice_detentore);
@@ -96,31 +100,40 @@ void teditore_detentore::archivioildetentore() {
     const auto testi = edit;
     const auto righe = celle;
     errore_input = 0;
-    tdetentore d = detentore_corrente;
+    chiudi = false;
+    const tdetentore prima = detentore_corrente;
+    tdetentore d = prima;
     d.descrizione = testi[1];
     if (testo_vuoto(testi[1])) {
-        chiudi = true;
         errore("campo descrizione vuoto!");
         errore_input = 1;
         return;
     }
+    // boxes and cells left as they were keep the stored values
     if (modo_detentore != 3) {
-        leggi_campo_intero("SERIE", testi[4], d.serie, 0, 100);
-        if (!errore_input) leggi_campo_reale("Diametro minimo", testi[2], d.dmin, 0, 1000);
-        if (!errore_input) leggi_campo_reale("diametro massimo:", testi[3], d.dmax, 0, 1000);
+        if (!campo_intero("SERIE", testi, 4, d.serie, 0, 100)) return;
+        if (!campo_reale("Diametro minimo [mm]", testi, 2, d.dmin, 0, 1000)) return;
+        if (!campo_reale("diametro massimo [mm]", testi, 3, d.dmax, 0, 1000)) return;
     }
     svuota_posizioni(d);
     d.posizioni = 0;
-    for (int r = 1; r <= 10 && !errore_input; ++r) {
+    for (int r = 1; r <= 10; ++r) {
         if (testo_vuoto(righe[r][1])) break;
         d.etichette[r] = righe[r][1];
-        leggi_campo_reale("kv posiz " + d.etichette[r].str(), righe[r][2], d.kv[r], 0, 10000000);
+        if (righe[r][2] == celle_mostrate[r][2] && !testo_vuoto(righe[r][2])) {
+            d.kv[r] = prima.kv[r];
+        } else {
+            std::string perche;
+            const auto kv = valore_ammesso("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000,
+                                           perche, false, true);
+            if (!kv) {
+                errore_input = 1;
+                errore(perche);
+                return;
+            }
+            d.kv[r] = *kv;
+        }
         d.posizioni = static_cast<std::int16_t>(r);
-    }
-    if (errore_input) {
-        // a refused field: nothing stored, the form closes
-        chiudi = true;
-        return;
     }
     if (!(d.kv[1] > 0 && d.kv[2] > 0)) {
         errore("numero posizioni <2!");

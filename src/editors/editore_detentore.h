@@ -19,10 +19,11 @@ extern std::int16_t codice_detentore;
 // label (column 1) and the Kv (column 2).
 class teditore_detentore : public teditore_archivio {
 public:
-    std::array<std::array<std::string, 3>, 11> celle{};  // [row][1 label, 2 Kv]
-    std::int16_t posizione = 1;                          // browse position
-    std::string etichetta_posizione;                     // Label6
-    std::string etichetta_serie;                         // Label9
+    std::array<std::array<std::string, 3>, 11> celle{};           // [row][1 label, 2 Kv]
+    std::array<std::array<std::string, 3>, 11> celle_mostrate{};  // the grid as filled
+    std::int16_t posizione = 1;                                   // browse position
+    std::string etichetta_posizione;                              // Label6
+    std::string etichetta_serie;                                  // Label9
     bool indietro_visibile = false;
     bool avanti_visibile = false;
 

@@ -86,6 +86,13 @@ void teditore_discontinuita::iniziarc() {
             celle[r][3] = str_reale(e.r[r], 6, 3);
         }
     }
+    if (modo_discontinuita == 2) {
+        ricorda_mostrati();
+        celle_mostrate = celle;
+    } else {
+        leggi_tutti();
+        for (auto& riga : celle_mostrate) riga.fill(std::string(1, '\0'));
+    }
 }
 
 bool teditore_discontinuita::esaminat(char32_t tasto) {
@@ -135,20 +142,49 @@ void teditore_discontinuita::ACCETTOVALORI() {
         return;
     }
     const std::int32_t codice = modo_discontinuita == 1 ? num_discontinuita + 1 : codice_discontinuita;
-    tdiscontinuita& d = discontinuita_lavoro;
-    d.nome = edit[1];
-    bool valido = false;
-    d.k = numero(edit[2], valido);
+    const auto testi = edit;
+    chiudi = false;
+    errore_input = 0;
+    tdiscontinuita d = discontinuita_lavoro;
+    d.nome = testi[1];
+    if (testo_vuoto(testi[2])) {
+        d.k = 0;
+    } else if (!campo_reale("valore K", testi, 2, d.k, 0, 1000)) {
+        return;
+    }
     for (int r = 1; r <= 4; ++r) {
+        const double diametro = d.diametri[r];
+        const double k = d.valori[r];
         d.diametri[r] = 0;
         d.valori[r] = 0;
         if (testo_vuoto(celle[r][1]) || testo_vuoto(celle[r][2])) continue;
-        const double diametro = numero(celle[r][1], valido);
-        if (valido) d.diametri[r] = diametro;
-        const double k = numero(celle[r][2], valido);
-        if (valido) d.valori[r] = k;
+        struct tcella {
+            int colonna;
+            const char* nome;
+            double massimo;
+            double prima;
+            double& valore;
+        };
+        tcella colonne[] = {{1, "diametro[mm]", 5000, diametro, d.diametri[r]},
+                            {2, "k", 1000, k, d.valori[r]}};
+        for (tcella& c : colonne) {
+            if (celle[r][c.colonna] == celle_mostrate[r][c.colonna]) {
+                c.valore = c.prima;
+                continue;
+            }
+            std::string perche;
+            const auto v = valore_ammesso(std::string(c.nome) + " riga " + std::to_string(r),
+                                          celle[r][c.colonna], 0, c.massimo, perche, false, true);
+            if (!v) {
+                errore_input = 1;
+                errore(perche);
+                return;
+            }
+            c.valore = *v;
+        }
     }
     chiudi = true;
+    discontinuita_lavoro = d;
     discontinuita[codice] = d;
     if (modo_discontinuita == 1) num_discontinuita = codice;
     scrivi_discontinuita();

@@ -30,6 +30,7 @@ bool modo_irrigatori();
 class teditore_discontinuita : public teditore_archivio {
 public:
     std::array<std::array<std::string, 4>, 5> celle{};
+    std::array<std::array<std::string, 4>, 5> celle_mostrate{};  // the grid as filled
 
     void iniziarc() override;
     // The headings of the grid (row 0) and the label of Edit2.
@@ -40,7 +41,9 @@ public:
     static bool esaminat(char32_t tasto);
     void datidiprova();
     void pulisci();
-    // "&Archivia".
+    // "&Archivia": every value against its range; a refused one is reported and nothing is
+    // stored, the form staying open with what was typed. Boxes and cells left as they were
+    // keep the stored values.
     void ACCETTOVALORI();
     // The irrigator fit for irrigator n from the form, its listing, its chart and its file.
     void interpola_irrigatore(std::int32_t n);

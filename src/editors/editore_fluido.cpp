@@ -17,6 +17,7 @@ void teditore_fluido::iniziarc() {
         fluido_lavoro = tfluido{};
         formula_scelta = 0;
         for (int i = 1; i <= 4; ++i) edit[i].clear();
+        leggi_tutti();
         return;
     }
     didascalia = "  Editazione fluido  codice:" + str_intero(codice_fluido, 3);
@@ -30,13 +31,13 @@ void teditore_fluido::iniziarc() {
     edit[3] = testo_reale_editore(fluido_lavoro.densita, 8, 3, 2);
     edit[4] = testo_reale_editore(fluido_lavoro.pci, 8, 3, 2);
     formula_scelta = fluido_lavoro.formula >= 1 ? fluido_lavoro.formula - 1 : 0;
+    ricorda_mostrati();
 }
 
 void teditore_fluido::processo_dati() {
-    // the texts as typed: a message box re-runs the set-up over the boxes
     const auto testi = edit;
     const int formula = formula_scelta;
-    chiudi = true;
+    chiudi = false;
     errore_input = 0;
     tfluido f = fluido_lavoro;
     f.formula = static_cast<std::uint8_t>(formula + 1);
@@ -44,16 +45,22 @@ void teditore_fluido::processo_dati() {
     if (testo_vuoto(testi[1])) {
         errore("campo descrizione vuoto!");
         errore_input = 1;
+        return;
     }
-    if (!errore_input) leggi_campo_reale("viscosita cinematica:", testi[2], f.viscosita, 0, 1000);
-    if (!errore_input) leggi_campo_reale("massa volumica:", testi[3], f.densita, 0, 9999);
-    if (!errore_input && !testo_vuoto(testi[4]))
-        leggi_campo_reale("pot cal sup:", testi[4], f.pci, 0, 1000000);
-    if (!errore_input && modo_fluido == 1 && num_fluidi >= max_fluidi) {
+    // a box left as it was keeps the stored value; a zero viscosity or density has no loss law
+    if (!campo_reale("viscosita cinematica [cst]", testi, 2, f.viscosita, 0.01, 1000)) return;
+    if (!campo_reale("massa volumica [kg/mc]", testi, 3, f.densita, 0.01, 30000)) return;
+    if (testo_vuoto(testi[4])) {
+        if (cambiato(4, testi)) f.pci = 0;
+    } else if (!campo_reale("Pci [kj/kg]", testi, 4, f.pci, 0, 1000000)) {
+        return;
+    }
+    if (modo_fluido == 1 && num_fluidi >= max_fluidi) {
         errore("Impossibile archiviare,raggiunto il numero massimo di fluidi");
         errore_input = 1;
+        return;
     }
-    if (errore_input) return;
+    chiudi = true;
     if (modo_fluido == 1) ++num_fluidi;
     f.codice = f.codice2 = static_cast<std::int16_t>(codice_fluido);
     fluido_lavoro = f;

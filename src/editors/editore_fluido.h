@@ -18,7 +18,8 @@ public:
     int formula_scelta = 0;  // the hidden loss-formula group, 0-based
 
     void iniziarc() override;
-    // "&Accetto i dati": checks, stores, and closes the form whatever happened.
+    // "&Accetto i dati": checks and stores, then the form closes; a refused value is
+    // reported and the form stays open with what was typed.
     void processo_dati();
 };
 

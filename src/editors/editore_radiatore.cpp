@@ -32,6 +32,10 @@ void teditore_radiatore::iniziarc() {
         edit[10] = r.attacco.str();
         if (r.materiale >= 1 && r.materiale <= 3) materiale_scelto = r.materiale - 1;
     }
+    if (modo_radiatore == 1)
+        leggi_tutti();
+    else
+        ricorda_mostrati();
     didascalia = "codice radiatore :" + str_intero(codice_radiatore, 3);
 }
 
@@ -41,61 +45,47 @@ void teditore_radiatore::processa_rad() {
     r.nome = testi[1];
     r.attacco = testi[10];
     errore_input = 0;
+    chiudi = false;
     if (testo_vuoto(testi[1])) {
-        // the form closes as soon as the box is gone, nothing stored
-        chiudi = true;
         messaggio("campo descrizione vuoto!");
         errore_input = 1;
         return;
     }
     r.materiale = static_cast<std::uint8_t>(materiale_scelto + 1);
 
-    double e50 = 0;
-    leggi_campo_reale("Emissione nominale", testi[2], e50, 0, 10000);
-    if (rifiutato() || e50 <= 0) return;
-    r.e50 = e50;
-
+    // boxes left as they were keep the stored values
+    if (!campo_reale("Emissione nominale [W]", testi, 2, r.e50, 0.1, 10000)) return;
     struct tmisura {
         const char* nome;
         int box;
         std::int16_t* campo;
     };
-    const tmisura misure[] = {{"altezza", 4, &r.altezza},
-                              {"larghezza", 9, &r.larghezza},
-                              {"profondita", 7, &r.profondita},
-                              {"interasse", 8, &r.interasse}};
-    for (const tmisura& m : misure) {
-        std::int16_t v = 0;
-        leggi_campo_intero(m.nome, testi[m.box], v, 0, 10000);
-        if (rifiutato() || v == 0) return;
-        *m.campo = v;
-    }
-
-    double esponente = 0;
-    leggi_campo_reale("Esponente:", testi[3], esponente, 0, 3);
-    if (rifiutato() || esponente <= 0) return;
-    r.esponente = esponente;
-
-    if (!testo_vuoto(testi[6])) {
-        double acqua = 0;
-        leggi_campo_reale("contenuto acqua:", testi[6], acqua, 0, 1000);
-        if (rifiutato() || acqua <= 0) return;
-        r.acqua = acqua;
-    }
-    if (!testo_vuoto(testi[5])) {
-        double peso = 0;
-        leggi_campo_reale("peso:", testi[5], peso, 0, 1000);
-        if (rifiutato() || peso <= 0) return;
-        r.peso = peso;
-    }
-
-    chiudi = true;
-    if (modo_radiatore == 1 && num_radiatori >= max_radiatori) {
-        messaggio("Impossibile archiviare,raggiunto il numero massimo di radiatori");
+    const tmisura misure[] = {{"altezza [mm]", 4, &r.altezza},
+                              {"larghezza [mm]", 9, &r.larghezza},
+                              {"profondita [mm]", 7, &r.profondita},
+                              {"interasse [mm]", 8, &r.interasse}};
+    for (const tmisura& m : misure)
+        if (!campo_intero(m.nome, testi, m.box, *m.campo, 1, 10000)) return;
+    if (!campo_reale("Esponente", testi, 3, r.esponente, 0.1, 3)) return;
+    if (testo_vuoto(testi[6])) {
+        if (cambiato(6, testi)) r.acqua = 0;
+    } else if (!campo_reale("contenuto acqua [litri]", testi, 6, r.acqua, 0.001, 1000)) {
         return;
     }
-    if (modo_radiatore == 1) ++num_radiatori;
+    if (testo_vuoto(testi[5])) {
+        if (cambiato(5, testi)) r.peso = 0;
+    } else if (!campo_reale("peso [kg]", testi, 5, r.peso, 0.001, 1000)) {
+        return;
+    }
+
+    if (modo_radiatore == 1 && num_radiatori >= max_radiatori) {
+        errore_input = 1;
+        errore("Impossibile archiviare,raggiunto il numero massimo di radiatori");
+        return;
+    }
     if (codice_radiatore == 0) return;
+    chiudi = true;
+    if (modo_radiatore == 1) ++num_radiatori;
     radiatore_corrente = r;
     archivio_radiatori[codice_radiatore] = r;
     scrivi_radiatori(cartella_archivi / "radiatori.txt");

@@ -19,7 +19,8 @@ public:
     int materiale_scelto = 0;  // 0 steel, 1 aluminium, 2 cast iron
 
     void iniziarc() override;
-    // "&Accetta i dati". A required value of 0 ends it silently with the form open.
+    // "&Accetta i dati": checks and stores, then the form closes; a refused value is
+    // reported and the form stays open with what was typed.
     void processa_rad();
 };
 

@@ -19,6 +19,7 @@ void teditore_valvola::iniziarc() {
         // a new valve starts empty, not with the series and diameters of the last one
         valvola_corrente = tvalvola{};
         didascalia = "Immissione nuova valvola codice:" + str_intero(codice_valvola, 3);
+        leggi_tutti();
         return;
     }
     didascalia = "Editazione valvola codice:" + str_intero(codice_valvola, 3);
@@ -31,6 +32,7 @@ void teditore_valvola::iniziarc() {
     edit[6] = str_intero(v.gde, 7);
     edit[7] = str_reale(v.m, 8, 3);
     edit[8] = str_reale(v.k, 8, 3);
+    ricorda_mostrati();
 }
 
 std::vector<std::string> teditore_valvola::voci_diametri() {
@@ -59,6 +61,7 @@ void teditore_valvola::scelgo_serie(int voce) { edit[2] = str_intero(voce + 1); 
 void teditore_valvola::processa_dati() {
     const auto testi = edit;
     errore_input = 0;
+    chiudi = false;
     tvalvola v = valvola_corrente;
     if (testo_vuoto(testi[1])) {
         errore("campo descrizione vuoto!");
@@ -66,38 +69,34 @@ void teditore_valvola::processa_dati() {
         return;
     }
     v.descrizione = testi[1];
-    if (!testo_vuoto(testi[2])) {
-        leggi_campo_intero("serie", testi[2], v.serie, 0, 100);
-        if (rifiutato()) return;
+    // boxes left as they were keep the stored values
+    if (testo_vuoto(testi[2])) {
+        if (cambiato(2, testi)) v.serie = 0;
+    } else if (!campo_intero("serie", testi, 2, v.serie, 0, 100)) {
+        return;
     }
     if (testo_vuoto(testi[7])) {
         v.m = 0;
-    } else if (auto m = leggi_reale(testi[7])) {
-        v.m = *m;
-    } else {
-        errore_input = 1;
-        errore("valore di m illegale!");
+    } else if (!campo_reale("m", testi, 7, v.m, -100, 100)) {
         return;
     }
-    if (!testo_vuoto(testi[4])) leggi_campo_reale("dmax", testi[4], v.dmax, 0, 1000);
-    if (rifiutato()) return;
-    if (!testo_vuoto(testi[3])) leggi_campo_reale("dmin:", testi[3], v.dmin, 0, 1000);
-    if (rifiutato()) return;
-    v.gde = 0;
-    if (!testo_vuoto(testi[6])) {
+    if (!testo_vuoto(testi[4]) && !campo_reale("dmax [mm]", testi, 4, v.dmax, 0, 1000)) return;
+    if (!testo_vuoto(testi[3]) && !campo_reale("dmin [mm]", testi, 3, v.dmin, 0, 1000)) return;
+    if (testo_vuoto(testi[6])) {
+        v.gde = 0;
+    } else if (cambiato(6, testi)) {
         double gde = 0;
-        leggi_campo_reale("gde:", testi[6], gde, 0, 100);
-        if (rifiutato()) return;
+        if (!campo_reale("gde", testi, 6, gde, 0, 100)) return;
         v.gde = static_cast<std::uint8_t>(std::trunc(gde));
     }
-    // an empty K is no value, and a Kv law needs a Kv above 0: its loss would be infinite
-    const auto k = leggi_reale(testi[8]);
-    if (!k || (v.m == 0 && *k <= 0)) {
+    // a Kv law needs a Kv above 0: its loss would be infinite
+    const double k_minimo = v.m == 0 ? 0.000001 : 0;
+    if (!campo_reale("k", testi, 8, v.k, k_minimo, 1e9)) return;
+    if (v.k < k_minimo) {  // a stored K left as it was, no longer acceptable with this m
         errore_input = 1;
-        errore("valore di k illegale!");
+        errore("k: valore " + testi[8] + " fuori dai limiti! " + testo_valori_ammessi(k_minimo, 1e9));
         return;
     }
-    v.k = *k;
     if (modo_valvola == 1 && num_valvole >= max_valvole) {
         errore_input = 1;
         errore("Impossibile archiviare,raggiunto il numero massimo di valvole");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,21 @@ inline constexpr char32_t tasto_backspace = 8;
 // A typed real: "," is refused by the boxes, so only "." is read; blanks around it aside.
 bool testo_vuoto(std::string_view testo);
 
+// A limit as the messages write it: at most 6 decimals, trailing zeros removed.
+std::string testo_limite(double x);
+
+// "valori ammessi da 0.5 a 1000" ("numeri interi da 1 a 1000" for whole numbers), the limits
+// without trailing zeros.
+std::string testo_valori_ammessi(double minimo, double massimo, bool intero = false);
+
+// A typed value of a field against its range. The number when it reads (strictly, "," as
+// the decimal point only when asked) and lies in minimo..massimo (a whole number when
+// asked); else nothing, and messaggio names the field, what is wrong and the range. An
+// empty text is refused as missing.
+std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
+                                     double massimo, std::string& messaggio, bool intero = false,
+                                     bool virgola_decimale = false);
+
 // The state of a record editor between the form and the archive.
 class teditore_archivio {
 public:
@@ -26,6 +42,9 @@ public:
 
     // Edit1..Edit10 as the form shows them.
     std::array<std::string, 11> edit{};
+    // The boxes as the set-up filled them: a box left as it was keeps its stored value
+    // exactly (a shown value is rounded to the box's decimals).
+    std::array<std::string, 11> mostrati{};
     std::string didascalia;
     // Set by a handler when the form must close.
     bool chiudi = false;
@@ -35,15 +54,31 @@ public:
     virtual void iniziarc() = 0;
 
 protected:
-    // A plain message box of the form; the form is then active again, so its set-up runs
-    // again unless it is closing.
+    // A plain message box of the form. An open form keeps what the user typed.
     void messaggio(const std::string& testo);
     void errore(const std::string& testo);
-    // After a field check showed its error box: the set-up again.
-    void riattiva();
-    // A refused field (errore_input set): its error box, then the set-up again with the form
-    // open. True when refused.
+    // A refused field (errore_input set): its error box was shown, the form stays open with
+    // the user's texts. True when refused.
     bool rifiutato();
+    // The end of the set-up: the boxes as filled are remembered.
+    void ricorda_mostrati() { mostrati = edit; }
+    // A new record: every box is read.
+    void leggi_tutti() { mostrati.fill(std::string(1, '\0')); }
+    // True when box i differs from what the set-up put there.
+    bool cambiato(int i, const std::array<std::string, 11>& testi) const { return testi[i] != mostrati[i]; }
+    // A typed real of box i (texts as read when the handler began) into valore: a filled box
+    // left as it was keeps valore; else the number in minimo..massimo, or errore_input := 1 and an
+    // error box that names the field and the range. "," is read as the decimal point.
+    // True when accepted.
+    bool campo_reale(std::string_view nome, const std::array<std::string, 11>& testi, int i, double& valore,
+                     double minimo, double massimo);
+    // The same for a whole number.
+    bool campo_intero(std::string_view nome, const std::array<std::string, 11>& testi, int i,
+                      std::int16_t& valore, std::int16_t minimo, std::int16_t massimo);
+
+private:
+    bool campo_reale_intero(std::string_view nome, const std::string& testo, bool invariato, double& valore,
+                            double minimo, double massimo);
 };
 
 // The texts of numbers as the editors show them: Str(x:w:d) with at most `blank` leading

@@ -1,5 +1,6 @@
 #include "editors/tabelle_archivio.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
 #include "components/tubazioni.h"
+#include "editors/editori_archivi.h"
 #include "shell/browser_unit.h"
 
 namespace idraven {
@@ -181,7 +183,12 @@ const descrizione_tabella* descrizione(int tipo) {
 }
 
 std::string numero_riga(int r) { return str_intero(r, 3); }
-std::string reale_o_vuoto(double x, int w, int d) { return x == 0 ? std::string() : str_reale(x, w, d); }
+std::string reale_esatto_o_vuoto(double x) {
+    if (x == 0) return {};
+    char testo[32];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, x).ptr;
+    return std::string(testo, fine);
+}
 std::string intero_o_vuoto(long long n, int w) { return n == 0 ? std::string() : str_intero(n, w); }
 
 void riempi_erogatori(celle_griglia& c, int righe, int num, const vettore<tidrante, max_erogatori>* idr,
@@ -219,14 +226,23 @@ public:
         if (const std::string* t = cambiata(r, col)) campo = *t;
     }
 
-    // A real; a text that is not a number leaves it. Negative values refused when asked.
-    void reale(int r, int col, double& campo, bool non_negativo, bool intero = false) {
+    // A real in [minimo, massimo] (truncated when asked); a text that is not a number, or a
+    // number outside the range, is refused. An emptied cell stores 0 when 0 is in the range.
+    void reale(int r, int col, double& campo, double minimo, double massimo, bool intero = false) {
         const std::string* t = cambiata(r, col);
         if (!t || errore) return;
+        if (t->find_first_not_of(' ') == std::string::npos) {
+            if (minimo <= 0 && massimo >= 0) {
+                campo = 0;
+                return;
+            }
+            return segnala(r, col, *t, "valore mancante, " + testo_valori_ammessi(minimo, massimo));
+        }
         const auto v = leggi_reale(*t);
-        if (!v) return;
-        if (!std::isfinite(*v)) return segnala(r, col, *t, "numero non valido");
-        if (non_negativo && *v < 0) return segnala(r, col, *t, "valore negativo");
+        if (!v || !std::isfinite(*v))
+            return segnala(r, col, *t, "valore non numerico, " + testo_valori_ammessi(minimo, massimo));
+        if (*v < minimo || *v > massimo)
+            return segnala(r, col, *t, "fuori dai limiti, " + testo_valori_ammessi(minimo, massimo));
         campo = intero ? std::trunc(*v) : *v;
     }
 
@@ -238,8 +254,14 @@ public:
         if (!t || errore) return;
         const auto v = leggi_reale(*t);
         if (!v) {
-            if (zero_se_vuoto) campo = 0;
-            return;
+            if (zero_se_vuoto && t->find_first_not_of(' ') == std::string::npos) {
+                campo = 0;
+                return;
+            }
+            return segnala(
+                r, col, *t,
+                "valore non numerico, " +
+                    testo_valori_ammessi(static_cast<double>(minimo), static_cast<double>(massimo), true));
         }
         const double n = std::trunc(*v);
         if (!std::isfinite(n) || n < static_cast<double>(minimo) || n > static_cast<double>(massimo))
@@ -266,8 +288,8 @@ template <class T>
 void leggi_erogatori(lettore_celle& l, int righe, vettore<T, max_erogatori>& e) {
     for (int r = 1; r <= righe; ++r) {
         l.nome(r, 1, e[r].des);
-        l.reale(r, 2, e[r].qnom, false);
-        l.reale(r, 3, e[r].k, true, true);
+        l.reale(r, 2, e[r].qnom, 0, 100000);
+        l.reale(r, 3, e[r].k, 0, 100000, true);
     }
 }
 
@@ -430,7 +452,8 @@ griglia_archivio riempi_griglia(int tipo) {
             for (int r = 1; r <= n; ++r) {
                 c[r][0] = numero_riga(r);
                 c[r][1] = accidentalita[r].nome.str();
-                c[r][2] = accidentalita_modificabile(r) ? reale_o_vuoto(accidentalita[r].k, 7, 1)
+                // the K as stored, every digit: one decimal would show 0.15 and 0.09 alike
+                c[r][2] = accidentalita_modificabile(r) ? reale_esatto_o_vuoto(accidentalita[r].k)
                                                         : "non modificabile";
             }
             break;
@@ -495,10 +518,10 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = primo_tubo_modificabile; r <= n; ++r) {
                 ttubo& t = copia[r];
                 l.nome(r, 1, t.nome);
-                l.reale(r, 2, t.diametro_esterno, true);
-                l.reale(r, 3, t.diametro_interno, true);
+                l.reale(r, 2, t.diametro_esterno, 0, 10000);
+                l.reale(r, 3, t.diametro_interno, 0, 10000);
                 l.intero(r, 5, t.serie, 0, 255);
-                l.reale(r, 6, t.costo, false);
+                l.reale(r, 6, t.costo, 0, 1e9);
             }
             if (!l.errore) tubi = copia;
             break;
@@ -508,8 +531,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = 1; r <= n; ++r) {
                 tserie_tubi& s = copia[r];
                 l.nome(r, 1, s.nome);
-                l.reale(r, 2, s.densita, true);
-                l.reale(r, 3, s.rugosita, true);
+                l.reale(r, 2, s.densita, 0, 30000);
+                l.reale(r, 3, s.rugosita, 0, 10000);
                 std::uint16_t classe = static_cast<std::uint16_t>(s.classe);
                 l.intero(r, 4, classe, 0, 65535);
                 s.classe = static_cast<std::int16_t>(classe);
@@ -529,8 +552,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             auto copia = tabella_diametri_pollici;
             for (int r = 1; r <= n; ++r) {
                 l.nome(r, 1, copia[r].nome);
-                l.reale(r, 2, copia[r].diametro_min, true);
-                l.reale(r, 3, copia[r].diametro_max, true);
+                l.reale(r, 2, copia[r].diametro_min, 0, 10000);
+                l.reale(r, 3, copia[r].diametro_max, 0, 10000);
             }
             if (!l.errore) tabella_diametri_pollici = copia;
             break;
@@ -538,7 +561,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         case 42: {
             auto copia = codici_diametri;
             for (int r = 1; r <= n; ++r)
-                for (int k = 2; k <= 4; ++k) l.reale(r, k, copia[r][k], true, true);
+                for (int k = 2; k <= 4; ++k) l.reale(r, k, copia[r][k], 0, k == 4 ? 100000 : 10000, true);
             if (!l.errore) codici_diametri = copia;
             break;
         }
@@ -553,7 +576,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = 1; r <= n; ++r) {
                 if (!accidentalita_modificabile(r)) continue;
                 l.nome(r, 1, copia[r].nome);
-                l.reale(r, 2, copia[r].k, true);
+                l.reale(r, 2, copia[r].k, 0, 10000);
             }
             if (!l.errore) accidentalita = copia;
             break;

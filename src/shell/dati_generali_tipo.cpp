@@ -231,17 +231,22 @@ std::string testo_valore_generali(double x, int w) {
 // --- Grid -----------------------------------------------------------------------------
 
 void griglia_generali::scrivi_cella_generali(int colonna, int riga, const std::string& testo) {
-    std::string t = testo;
-    for (char& c : t)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    // texts as the program writes them elsewhere: units keep their case ([Pa/m], [°C])
     if (riga < 1 || riga > num_righe()) return;
     const auto i = static_cast<std::size_t>(riga - 1);
     if (colonna == 0) {
-        etichette[i] = t.empty() ? t : "[" + str_intero(riga, 2) + "] " + t;
+        grezze_[i] = testo;
+        etichette[i] = testo.empty() ? testo : "[" + str_intero(numero_mostrato(riga), 2) + "] " + testo;
     } else {
-        valori[i] = t;
-        mostrati_[i] = t;
+        valori[i] = testo;
+        mostrati_[i] = testo;
     }
+}
+
+int griglia_generali::numero_mostrato(int riga) const {
+    for (std::size_t p = 0; p < righe_mostrate.size(); ++p)
+        if (righe_mostrate[p] == riga) return static_cast<int>(p) + 1;
+    return riga;
 }
 
 void griglia_generali::valore(int riga, const std::string& testo) { scrivi_cella_generali(1, riga, testo); }
@@ -290,6 +295,8 @@ void griglia_generali::costruisci() {
     }
     titolo = "DATI GENERALI";
     etichette.assign(static_cast<std::size_t>(righe), "");
+    grezze_.assign(static_cast<std::size_t>(righe), "");
+    righe_mostrate.clear();
     valori.assign(static_cast<std::size_t>(righe), "");
     mostrati_.assign(static_cast<std::size_t>(righe), "");
     con_lista.assign(static_cast<std::size_t>(righe), false);
@@ -349,7 +356,7 @@ void griglia_generali::costruisci() {
             etichetta(8, "    Serie detentori default", true);
             if (d.serie_detentori >= 1 && d.serie_detentori <= num_serie_detentori)
                 valore(8, senza_spazi_finali(serie_detentori[d.serie_detentori].str()));
-            etichetta(9, "VOLUME ACQUA CALDAIA     LITRI] =");
+            etichetta(9, "VOLUME ACQUA CALDAIA  [litri] =");
             valore(9, testo_valore_generali(d.volume_caldaia, 5));
             etichetta(10, "ALTEZZA MAX IMPIANTO     [m]    =");
             valore(10, testo_valore_generali(d.pressione_alimentazione, 5));
@@ -484,6 +491,17 @@ void griglia_generali::costruisci() {
             break;
         case famiglia::altra:
             break;
+    }
+    // the rows shown: those with a label, numbered as shown (a kind without rows keeps
+    // the form's empty rows)
+    for (int r = 1; r <= num_righe(); ++r)
+        if (!grezze_[static_cast<std::size_t>(r - 1)].empty()) righe_mostrate.push_back(r);
+    if (righe_mostrate.empty())
+        for (int r = 1; r <= num_righe(); ++r) righe_mostrate.push_back(r);
+    for (int r = 1; r <= num_righe(); ++r) {
+        const std::string& g = grezze_[static_cast<std::size_t>(r - 1)];
+        if (!g.empty())
+            etichette[static_cast<std::size_t>(r - 1)] = "[" + str_intero(numero_mostrato(r), 2) + "] " + g;
     }
 }
 
@@ -628,58 +646,65 @@ void griglia_generali::clic(int riga) {
     }
 }
 
-void griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo) {
-    if (riga < 1 || riga > num_righe()) return;
+bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo) {
+    if (riga < 1 || riga > num_righe()) return true;
     const auto i = static_cast<std::size_t>(riga - 1);
     const std::string& cella = valori[i];
-    double x = campo;
-    std::string testo = cella;
-    if (cella != mostrati_[i]) {
-        // an empty cell reads as 0, through the range like any other value
-        const bool vuota = cella.find_first_not_of(' ') == std::string::npos;
-        const std::optional<double> letto = vuota ? std::optional<double>(0.0) : leggi_reale(cella, true);
-        if (!letto) {
-            ui().messaggio(tipo_messaggio::informazione,
-                           "VALORE NON NUMERICO nella riga :" + str_intero(riga, 2));
-            return;
-        }
-        x = *letto;
-        testo = vuota ? "0" : cella;
-    }
-    const auto togli_spazi_esterni = [](std::string s) {
+    if (cella == mostrati_[i]) return true;  // a value left as it was shown keeps the field exactly
+    const auto togli_spazi_esterni = [](const std::string& s) {
         const auto a = s.find_first_not_of(' ');
         if (a == std::string::npos) return std::string();
         const auto b = s.find_last_not_of(' ');
         return s.substr(a, b - a + 1);
     };
-    testo = togli_spazi_esterni(testo);
-    if (x < minimo) {
-        ui().messaggio(tipo_messaggio::informazione,
-                       "VALORE INRODOTTO(" + testo + ") MINORE DI:" + testo_valore_generali(minimo, 0) + "!");
-        return;
-    }
-    if (x > massimo) {
-        ui().messaggio(tipo_messaggio::informazione, "VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" +
-                                                         testo_valore_generali(massimo, 0) + "!");
-        return;
-    }
-    campo = x;
+    // the datum as its label names it, blanks collapsed, without the closing "="
+    std::string dato;
+    for (char c : grezze_[i])
+        if (c != ' ' || (!dato.empty() && dato.back() != ' ')) dato += c;
+    while (!dato.empty() && (dato.back() == ' ' || dato.back() == '=')) dato.pop_back();
+    if (dato.empty()) dato = "riga " + str_intero(numero_mostrato(riga));
+    const std::string ammessi =
+        "valori ammessi da " + testo_valore_generali(minimo, 0) + " a " + testo_valore_generali(massimo, 0);
+    // an empty cell reads as 0, through the range like any other value
+    const bool vuota = cella.find_first_not_of(' ') == std::string::npos;
+    const std::optional<double> letto = vuota ? std::optional<double>(0.0) : leggi_reale(cella, true);
+    const std::string testo = vuota ? "0" : togli_spazi_esterni(cella);
+    auto rifiuta = [&](const std::string& perche) {
+        rifiuti_.push_back(dato + ": " + perche + " " + ammessi);
+        if (riga_rifiutata == 0) riga_rifiutata = riga;
+        return false;
+    };
+    if (!letto || !std::isfinite(*letto))
+        return rifiuta("VALORE NON NUMERICO nella riga :" + str_intero(numero_mostrato(riga), 2) + " (" +
+                       testo + ")!");
+    if (*letto < minimo)
+        return rifiuta("VALORE INRODOTTO(" + testo + ") MINORE DI:" + testo_valore_generali(minimo, 0) + "!");
+    if (*letto > massimo)
+        return rifiuta("VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" + testo_valore_generali(massimo, 0) +
+                       "!");
+    campo = *letto;
+    return true;
 }
 
 void griglia_generali::leggi_byte(int riga, double minimo, double massimo, std::uint8_t& campo) {
     double x = campo;
-    leggi_valore_riga(riga, minimo, massimo, x);
-    campo = static_cast<std::uint8_t>(std::trunc(x));
+    if (leggi_valore_riga(riga, minimo, massimo, x)) campo = static_cast<std::uint8_t>(std::trunc(x));
 }
 
 void griglia_generali::leggi_intero(int riga, double minimo, double massimo, std::int16_t& campo) {
     double x = campo;
-    leggi_valore_riga(riga, minimo, massimo, x);
-    campo = static_cast<std::int16_t>(std::trunc(x));
+    if (leggi_valore_riga(riga, minimo, massimo, x)) campo = static_cast<std::int16_t>(std::trunc(x));
 }
 
-void griglia_generali::chiudi() {
+bool griglia_generali::chiudi() {
     tdati_generali& d = dati_generali;
+    // nothing is stored unless every typed value is accepted
+    const tdati_generali prima = d;
+    const double aspirazione = velocita_max_aspirazione;
+    const double mandata = velocita_max_mandata;
+    const auto classe = classe_pressione_gas;
+    rifiuti_.clear();
+    riga_rifiutata = 0;
     switch (famiglia_tipo(tipo_)) {
         case famiglia::gas:
             leggi_valore_riga(3, 0, 4000, d.perdita_ammessa);
@@ -743,6 +768,15 @@ void griglia_generali::chiudi() {
         default:
             break;
     }
+    if (rifiuti_.empty()) return true;
+    d = prima;
+    velocita_max_aspirazione = aspirazione;
+    velocita_max_mandata = mandata;
+    classe_pressione_gas = classe;
+    std::string testo;
+    for (const std::string& r : rifiuti_) testo += (testo.empty() ? "" : "\n") + r;
+    ui().messaggio(tipo_messaggio::errore, testo);
+    return false;
 }
 
 void griglia_generali::vai_help() const {

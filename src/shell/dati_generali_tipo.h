@@ -33,6 +33,11 @@ public:
     std::vector<std::string> etichette;  // column 0, as written by scrivi_cella_generali
     std::vector<std::string> valori;     // column 1, what the user may edit
     std::vector<bool> con_lista;         // rows that show the list picture
+    // The rows the form shows, in order: those with a label (rows without one are not
+    // shown); a label's number is its place among them.
+    std::vector<int> righe_mostrate;
+    // The first row refused by the last closing check (0 none).
+    int riga_rifiutata = 0;
 
     // Builds the rows of the current kind (the form's activation). Like the form, it may
     // first bring some fields into their range (sanitary series, fire case, drainage stack
@@ -40,19 +45,23 @@ public:
     void costruisci();
     int num_righe() const { return static_cast<int>(valori.size()); }
 
-    // The text in lower case (A..Z only); a non-empty label gets "[" + row (two wide) + "] ".
+    // A non-empty label gets "[" + its shown number (two wide) + "] "; texts keep their case.
     void scrivi_cella_generali(int colonna, int riga, const std::string& testo);
+    // The number a row is shown with.
+    int numero_mostrato(int riga) const;
 
     // The row action of a mouse press (choice lists, switches, the fire case cycle).
     void clic(int riga);
 
-    // The closing checks of the kind: each typed value against its range. Every message is
-    // a plain box; the rows are tested one after the other whatever was reported.
-    void chiudi();
+    // The closing checks of the kind: each typed value against its range. True when every
+    // value is accepted (and stored); else nothing is stored, one error box names each
+    // refused datum with its range, and the form must stay open.
+    bool chiudi();
 
     // Reads column 1 of the row into campo when it is a number in minimo..massimo; an empty
-    // cell reads as 0. A value left as it was shown keeps the field's exact value.
-    void leggi_valore_riga(int riga, double minimo, double massimo, double& campo);
+    // cell reads as 0. A value left as it was shown keeps the field's exact value. False
+    // when refused (the refusal is noted for chiudi).
+    bool leggi_valore_riga(int riga, double minimo, double massimo, double& campo);
 
     // The help page of the kind, through the documentation browser; nothing for a kind
     // without a page.
@@ -61,6 +70,8 @@ public:
 private:
     int tipo_ = 0;
     std::vector<std::string> mostrati_;  // column 1 as last written by the grid
+    std::vector<std::string> grezze_;    // the labels as given, without their number
+    std::vector<std::string> rifiuti_;   // messages of the last closing check
     void valore(int riga, const std::string& testo);
     void etichetta(int riga, const std::string& testo, bool lista = false);
     void serie_tubi_riga();

@@ -99,6 +99,9 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         {1, {"1500", "", "0.9", "20"}, {"", "7"}, 0, 4, "FT=1500,7,0.9,20"},
         {1, {"1500", "", "0.9", "venti"}, {"", "7"}, 0, 4, "FT=1500,7,0.9"},
         {1, {"tanto", "", "", ""}, {"", "7"}, 0, 4, ""},
+        // no radiator chosen: no bare comma; 0 holds the place of a later field
+        {1, {"900", "", "", ""}, {}, 0, 4, "FT=900"},
+        {1, {"900", "", "0.9", ""}, {}, 0, 4, "FT=900,0,0.9"},
         {2, {"12", "", "1.1", ""}, {"", "3"}, 0, 4, "VER=12,3,1.1"},
         // generic user: an empty elevation before a user code is written 0
         {3, {"2", "1.5", "lavabo", ""}, {"2", "1.5", "4"}, 0, 7, "QH=2,1.5,4"},
@@ -144,6 +147,63 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
             componi_comando_elemento(c.tipo, c.celle, c.campi, c.codice, c.rete, 250.7);
         EXPECT_EQ(esito.testo, c.atteso)
             << c.tipo << " " << c.celle[0] << "," << c.celle[1] << "," << c.celle[2] << "," << c.celle[3];
+    }
+}
+
+TEST(ComposizioneElemento, ValoriRifiutatiNominanoCampoELimiti) {
+    struct caso {
+        std::uint16_t tipo;
+        celle_elemento celle;
+        int riga;  // 0: accepted
+        const char* messaggio;
+    };
+    const caso casi[] = {
+        {1,
+         {"12,5x", "", "", ""},
+         1,
+         "FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
+         "decimale"},
+        {1,
+         {"", "Piastra", "", ""},
+         1,
+         "FABBISOGNO TERMICO[WATT]: valore mancante! valori ammessi da 1 a 1000000"},
+        {1,
+         {"1500", "", "abc", ""},
+         3,
+         "FATTORE CORREZIONE: valore non numerico (abc)! valori ammessi da 0 a 10, con il punto decimale"},
+        {1,
+         {"1500", "", "", "80"},
+         4,
+         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
+        {2,
+         {"12.5", "", "", ""},
+         1,
+         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+        {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
+        {6,
+         {"UNI 45", "x", "NO", ""},
+         2,
+         "QUOTA  [m]: valore non numerico (x)! valori ammessi da -1000 a 10000, con il punto decimale"},
+        {6,
+         {"UNI 45", "3", "forse", ""},
+         3,
+         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: SI, NO, +FAV, -FAV "
+         "(un "
+         "clic sulla riga li propone)"},
+        {91,
+         {"100", "0.000000001", "", ""},
+         2,
+         "passo temporale in secondi: valore 0.000000001 troppo lungo (al massimo 10 caratteri)!"},
+        // accepted: optional rows left empty, a status in one case, negative flows of generic users
+        {1, {"1500", "", "", ""}, 0, ""},
+        {6, {"UNI 45", "", "-fav", ""}, 0, ""},
+        {3, {"-2", "", "", ""}, 0, ""},
+        {91, {" 100 ", "60", "", ""}, 0, ""},
+    };
+    for (const caso& c : casi) {
+        int riga = -1;
+        EXPECT_EQ(controlla_dati_elemento(c.tipo, c.celle, riga), c.messaggio) << c.tipo << " " << c.celle[0];
+        EXPECT_EQ(riga, c.riga) << c.tipo << " " << c.celle[0];
     }
 }
 
@@ -237,6 +297,26 @@ TEST_F(DatiElemento, SceltaDallArchivioDellaRiga) {
     std::vector<std::string> elenchi;
     for (const auto& i : ui.registro) elenchi.push_back(i.testo);
     EXPECT_EQ(elenchi, (std::vector<std::string>{"133", "133", "26", "26", "71", "12", "12"}));
+}
+
+TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
+    campi("900", "7");
+    testo_comando = "FT=900,7";
+    int riga = 0;
+    EXPECT_FALSE(conferma_dati_elemento(1, {"12,5x", "Piastra 600/2", "", ""}, riga));
+    EXPECT_EQ(riga, 1);
+    ASSERT_EQ(ui.messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)!", 0),
+              0u);
+    // nothing composed: the command and its fields as they were
+    EXPECT_EQ(testo_comando, "FT=900,7");
+    EXPECT_EQ(campo_comando_1, "900");
+    EXPECT_EQ(campo_comando_2, "7");
+
+    ui.svuota();
+    EXPECT_TRUE(conferma_dati_elemento(1, {"12.5", "Piastra 600/2", "", ""}, riga));
+    EXPECT_EQ(testo_comando, "FT=12.5,7");
+    EXPECT_TRUE(ui.registro.empty());
 }
 
 TEST_F(DatiElemento, DialogoDalComandoAlTesto) {

@@ -354,3 +354,32 @@ TEST_F(EditorVista, LegendaConIlMouse) {
     movimento_mouse(12, 345);
     EXPECT_EQ(pulsante_cad(12).didascalia, std::string(testo_legenda_standard) + " [mouse X=   12 Y=  345]");
 }
+
+// A command placed on a layer that hides it is still shown, and the status line says where
+// it went; another layer or a deletion forgets it.
+TEST_F(EditorVista, TestoAppenaInseritoVisibileSulPianoNascosto) {
+    testo(100, 200, "12.5");
+    testo(100, 300, "QH=2", 2);
+    cambia_piano_cad(1);
+    imposta_comando_testo();
+    ui_->testi.push_back(std::string("FT=1500,7"));
+    tela.chiamate.clear();
+    gestisci_mouse(1, 400, 300);
+    ASSERT_EQ(num_testi, 3);
+    EXPECT_EQ(testi[3], "FT=1500,7");
+    auto disegnato = [&](const std::string& t) {
+        const auto s = testi_scritti();
+        return std::any_of(s.begin(), s.end(), [&](const std::string& v) { return v.ends_with(" " + t); });
+    };
+    EXPECT_TRUE(disegnato("FT=1500,7"));
+    EXPECT_FALSE(disegnato("QH=2"));  // the other commands follow their layer
+    EXPECT_NE(
+        testo_stato_cad().find("[testo 3 inserito sul piano 2, nascosto sul piano 1: F7=tutti i testi]"),
+        std::string::npos)
+        << testo_stato_cad();
+    // a layer chosen by the user shows what it shows
+    tela.chiamate.clear();
+    cambia_piano_cad(3);
+    EXPECT_FALSE(disegnato("FT=1500,7"));
+    EXPECT_EQ(testo_stato_cad().find("inserito sul piano"), std::string::npos);
+}

@@ -378,3 +378,83 @@ TEST_F(CurveMacchine, ScartoConModelloNulloLasciatoInBianco) {
     elabora_curve(g);
     EXPECT_TRUE(c_e_riga("   1            65     1440        0         "));
 }
+
+namespace {
+
+// Least squares of degree g through (x, y), worked apart from the code: Householder QR of
+// the Vandermonde matrix in long double.
+std::vector<double> minimi_quadrati(const std::vector<double>& x, const std::vector<double>& y, int g) {
+    const std::size_t m = x.size(), n = static_cast<std::size_t>(g) + 1;
+    std::vector<std::vector<long double>> a(m, std::vector<long double>(n));
+    std::vector<long double> b(y.begin(), y.end());
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            a[i][j] = std::pow(static_cast<long double>(x[i]), static_cast<int>(j));
+    for (std::size_t k = 0; k < n; ++k) {
+        long double norma = 0;
+        for (std::size_t i = k; i < m; ++i) norma += a[i][k] * a[i][k];
+        norma = std::sqrt(norma);
+        const long double alfa = a[k][k] > 0 ? -norma : norma;
+        std::vector<long double> v(m, 0);
+        for (std::size_t i = k; i < m; ++i) v[i] = a[i][k];
+        v[k] -= alfa;
+        long double vv = 0;
+        for (std::size_t i = k; i < m; ++i) vv += v[i] * v[i];
+        auto rifletti = [&](auto&& colonna) {
+            long double p = 0;
+            for (std::size_t i = k; i < m; ++i) p += v[i] * colonna(i);
+            for (std::size_t i = k; i < m; ++i) colonna(i) -= 2 * p / vv * v[i];
+        };
+        for (std::size_t j = k; j < n; ++j) rifletti([&](std::size_t i) -> long double& { return a[i][j]; });
+        rifletti([&](std::size_t i) -> long double& { return b[i]; });
+    }
+    std::vector<double> c(n);
+    for (std::size_t k = n; k-- > 0;) {
+        long double s = b[k];
+        for (std::size_t j = k + 1; j < n; ++j) s -= a[k][j] * static_cast<long double>(c[j]);
+        c[k] = static_cast<double>(s / a[k][k]);
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
+    const std::vector<double> q = {10, 20, 30, 40, 50, 60, 70, 80};
+    const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
+    struct caso {
+        std::vector<std::pair<int, const char*>> celle;  // (row, head) typed over the sample
+        std::vector<int> usati;
+        std::vector<std::string> esclusi;
+    };
+    const caso casi[] = {
+        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mh2O]=abc non numerico"}},
+        {{{2, "-20"}, {5, "1e300"}},
+         {1, 3, 4, 6, 7, 8},
+         {"@punto  2 escluso dalle curve: H[mh2O]=-20 fuori dai limiti 0..10000",
+          "@punto  5 escluso dalle curve: H[mh2O]=1e300 fuori dai limiti 0..10000"}},
+    };
+    for (const caso& c : casi) {
+        apri(macchina_pompa);
+        carica_prova(g);
+        for (const auto& [riga, testo] : c.celle) g.cella(riga, 2) = testo;
+        elabora_curve(g);
+        ASSERT_EQ(errore_input, 0);
+        // the fit of the points left, each head on its own flow
+        std::vector<double> x, y;
+        for (int r : c.usati) {
+            x.push_back(q[static_cast<std::size_t>(r - 1)]);
+            y.push_back(h[static_cast<std::size_t>(r - 1)]);
+        }
+        attesi(pompa_corrente.prevalenza, minimi_quadrati(x, y, 4));
+        EXPECT_EQ(righe_punti, c.usati);
+        for (const std::string& e : c.esclusi) EXPECT_TRUE(c_e_riga(e)) << e;
+        std::string usati = "punti usati (righe della griglia):";
+        for (int r : c.usati) usati += " " + std::to_string(r);
+        EXPECT_TRUE(c_e_riga(usati)) << usati;
+        // the report names each point by its row of the grid
+        EXPECT_TRUE(c_e_riga("   8         80.00    36.00" + str_reale(prevalenza_pompa(80), 9, 2) +
+                             str_reale((prevalenza_pompa(80) - 36) * 100 / prevalenza_pompa(80), 9, 2)));
+        EXPECT_EQ(pompa_corrente.qmin, 10);
+    }
+}

@@ -94,7 +94,7 @@ TEST_F(EditoriArchivi, FluidoLimitiViscositaERilettura) {
         const char* viscosita;
         bool accettato;
     };
-    for (const caso& c : {caso{"0", true}, caso{"1000", true}, caso{"1000.1", false}}) {
+    for (const caso& c : {caso{"0.01", true}, caso{"1000", true}, caso{"1000.1", false}}) {
         num_fluidi = 0;
         ui->svuota();
         modo_fluido = 1;
@@ -104,13 +104,14 @@ TEST_F(EditoriArchivi, FluidoLimitiViscositaERilettura) {
         e.edit[2] = c.viscosita;
         e.edit[3] = "1040";
         e.processo_dati();
-        EXPECT_TRUE(e.chiudi);
+        EXPECT_EQ(e.chiudi, c.accettato);  // a refused value keeps the form open
         EXPECT_EQ(num_fluidi, c.accettato ? 1 : 0) << c.viscosita;
         if (c.accettato)
             EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"scrittura fluido codice:  1"});
         else
             EXPECT_EQ(ui->messaggi("errore"),
-                      std::vector<std::string>{"viscosita cinematica: :valore:1000.1 illegale!"});
+                      std::vector<std::string>{"viscosita cinematica [cst]: valore 1000.1 fuori dai limiti! "
+                                               "valori ammessi da 0.01 a 1000"});
     }
     leggi_fluidi(cartella / "fluidi.txt");
     ASSERT_EQ(num_fluidi, 1);
@@ -171,7 +172,7 @@ TEST_F(EditoriArchivi, FluidoArchivioPienoEDescrizioneVuota) {
     v.iniziarc();
     v.processo_dati();
     EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"campo descrizione vuoto!"});
-    EXPECT_TRUE(v.chiudi);
+    EXPECT_FALSE(v.chiudi);
 }
 
 // --- Radiators ----------------------------------------------------------------------------
@@ -240,11 +241,13 @@ TEST_F(EditoriArchivi, RadiatoreLimitiDeiCampi) {
     };
     const caso casi[] = {
         {2, "10000", nullptr},
-        {2, "10001", "Emissione nominale :valore:10001 illegale!"},
+        {2, "10001", "Emissione nominale [W]: valore 10001 fuori dai limiti! valori ammessi da 0.1 a 10000"},
         {3, "3", nullptr},
-        {3, "3.5", "Esponente: :valore:3.5 illegale!"},
-        {4, "12.5", "altezza :valore:12.5 illegale!"},
-        {6, "1000.1", "contenuto acqua: :valore:1000.1 illegale!"},
+        {3, "3.5", "Esponente: valore 3.5 fuori dai limiti! valori ammessi da 0.1 a 3"},
+        {3, "0", "Esponente: valore 0 fuori dai limiti! valori ammessi da 0.1 a 3"},
+        {4, "12.5", "altezza [mm]: valore 12.5 fuori dai limiti! numeri interi da 1 a 10000"},
+        {6, "1000.1",
+         "contenuto acqua [litri]: valore 1000.1 fuori dai limiti! valori ammessi da 0.001 a 1000"},
     };
     for (const caso& c : casi) {
         num_radiatori = 0;
@@ -258,8 +261,8 @@ TEST_F(EditoriArchivi, RadiatoreLimitiDeiCampi) {
         if (c.errore) {
             EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.errore});
             EXPECT_FALSE(e.chiudi);
-            EXPECT_EQ(e.edit[1], "");  // the set-up ran again
-            EXPECT_EQ(e.edit[3], "1.3");
+            EXPECT_EQ(e.edit[1], "alluminio 600/80");  // the form keeps what was typed
+            EXPECT_EQ(e.edit[c.box], c.testo);
             EXPECT_EQ(num_radiatori, 0);
         } else {
             EXPECT_EQ(num_radiatori, 1) << c.testo;
@@ -267,21 +270,12 @@ TEST_F(EditoriArchivi, RadiatoreLimitiDeiCampi) {
     }
 }
 
-TEST_F(EditoriArchivi, RadiatoreZeroDescrizioneVuotaArchivioPieno) {
+TEST_F(EditoriArchivi, RadiatoreDescrizioneVuotaArchivioPieno) {
     modo_radiatore = 1;
-    teditore_radiatore z;
-    z.iniziarc();
-    riempi_radiatore(z);
-    z.edit[3] = "0";  // the accept does nothing
-    z.processa_rad();
-    EXPECT_FALSE(z.chiudi);
-    EXPECT_EQ(z.edit[3], "0");
-    EXPECT_TRUE(ui->registro.empty());
-
     teditore_radiatore d;
     d.iniziarc();
     d.processa_rad();
-    EXPECT_TRUE(d.chiudi);
+    EXPECT_FALSE(d.chiudi);
     EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"campo descrizione vuoto!"});
 
     ui->svuota();
@@ -290,8 +284,8 @@ TEST_F(EditoriArchivi, RadiatoreZeroDescrizioneVuotaArchivioPieno) {
     p.iniziarc();
     riempi_radiatore(p);
     p.processa_rad();
-    EXPECT_TRUE(p.chiudi);
-    EXPECT_EQ(ui->messaggi("informazione"),
+    EXPECT_FALSE(p.chiudi);
+    EXPECT_EQ(ui->messaggi("errore"),
               std::vector<std::string>{"Impossibile archiviare,raggiunto il numero massimo di radiatori"});
     EXPECT_EQ(num_radiatori, max_radiatori);
 }
@@ -441,9 +435,11 @@ TEST_F(EditoriArchivi, ValvolaValoriRifiutati) {
         const char* errore;
     };
     const caso casi[] = {
-        {6, "101", "gde: :valore:101 illegale!"}, {8, "", "valore di k illegale!"},
-        {8, "0", "valore di k illegale!"},  // a Kv of 0: infinite loss
-        {7, "1.8x", "valore di m illegale!"},     {4, "1000.5", "dmax :valore:1000.5 illegale!"},
+        {6, "101", "gde: valore 101 fuori dai limiti! valori ammessi da 0 a 100"},
+        {8, "", "k: valore mancante! valori ammessi da 0.000001 a 1000000000"},
+        {8, "0", "k: valore 0 fuori dai limiti! valori ammessi da 0.000001 a 1000000000"},  // a Kv of 0
+        {7, "1.8x", "m: valore non numerico (1.8x)! valori ammessi da -100 a 100"},
+        {4, "1000.5", "dmax [mm]: valore 1000.5 fuori dai limiti! valori ammessi da 0 a 1000"},
     };
     for (const caso& c : casi) {
         ui->svuota();
@@ -456,7 +452,7 @@ TEST_F(EditoriArchivi, ValvolaValoriRifiutati) {
         e.processa_dati();
         EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.errore}) << c.testo;
         EXPECT_FALSE(e.chiudi);
-        EXPECT_EQ(e.edit[1], "");  // shown initialised again
+        EXPECT_EQ(e.edit[1], "valvola");  // the form keeps what was typed
         EXPECT_EQ(num_valvole, 0);
     }
     ui->svuota();

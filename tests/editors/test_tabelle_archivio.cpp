@@ -264,3 +264,53 @@ TEST_F(TabelleArchivio, ScritturaFallitaSegnalataEFormAperto) {
     EXPECT_FALSE(salva_tabella(g, con_cella(g, 1, 1, "serie nuova")));
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);
 }
+
+// Letters and values outside a field's range are refused with the range; nothing is stored.
+TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
+    idranti[4].des = "UNI 70";
+    idranti[4].qnom = 300;
+    idranti[4].k = 120;
+    num_idranti = std::max<std::int16_t>(num_idranti, 4);
+    scrivi_idranti(cartella / "archivi" / "idranti.txt");
+    struct caso {
+        int tipo, riga, colonna;
+        const char* testo;
+        const char* file;
+        const char* motivo;
+    };
+    const caso casi[] = {
+        {21, 4, 2, "-3", "idranti.txt", "fuori dai limiti, valori ammessi da 0 a 100000"},
+        {21, 4, 2, "trecento", "idranti.txt", "valore non numerico, valori ammessi da 0 a 100000"},
+        {23, 2, 3, "1e300", "serietubi.txt", "fuori dai limiti, valori ammessi da 0 a 10000"},
+        {23, 2, 2, "ghisa", "serietubi.txt", "valore non numerico, valori ammessi da 0 a 30000"},
+        {59, 13, 2, "0..5", "accidentalita.txt", "valore non numerico, valori ammessi da 0 a 10000"},
+        {99, 2, 1, "cento", "kantincendio.txt", "valore non numerico, numeri interi da 0 a 65535"},
+    };
+    for (const caso& c : casi) {
+        ui->svuota();
+        const std::string prima = file(c.file);
+        const griglia_archivio g = riempi_griglia(c.tipo);
+        EXPECT_FALSE(salva_tabella(g, con_cella(g, c.riga, c.colonna, c.testo))) << c.testo;
+        EXPECT_EQ(riempi_griglia(c.tipo).celle, g.celle) << c.testo;  // nothing in memory
+        EXPECT_EQ(file(c.file), prima) << c.testo;
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u) << c.testo;
+        EXPECT_EQ(ui->messaggi("errore")[0], "valore illegale alla riga " + std::to_string(c.riga) +
+                                                 ", colonna " + std::to_string(c.colonna) + ": \"" + c.testo +
+                                                 "\" (" + c.motivo + "). Nessun dato memorizzato.");
+    }
+}
+
+// The K of the duct fittings is shown with the digits it has: 0.15 and 0.09 read apart.
+TEST_F(TabelleArchivio, AccidentalitaMostraTutteLeCifreDiK) {
+    accidentalita[13].k = 0.15;
+    accidentalita[14].k = 0.09;
+    accidentalita[15].k = 1.0 / 3.0;
+    const griglia_archivio g = riempi_griglia(59);
+    EXPECT_EQ(g.celle[13][2], "0.15");
+    EXPECT_EQ(g.celle[14][2], "0.09");
+    // the text reads back to the same value
+    EXPECT_EQ(leggi_reale(g.celle[15][2]), 1.0 / 3.0);
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 14, 2, "0.1")));
+    EXPECT_DOUBLE_EQ(accidentalita[13].k, 0.15);
+    EXPECT_DOUBLE_EQ(accidentalita[14].k, 0.1);
+}

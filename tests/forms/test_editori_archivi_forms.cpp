@@ -94,8 +94,12 @@ TEST_F(FormEditoriArchivi, ValvolaErroreRestaApertaERiparte) {
     QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
     ASSERT_FALSE(v.isNull());
     EXPECT_TRUE(v->isVisible());
-    EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"gde: :valore:101 illegale!"});
-    EXPECT_EQ(v->edit[1]->text(), "");  // set-up again
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{"gde: valore 101 fuori dai limiti! valori ammessi da 0 a 100"});
+    // everything typed is still there to correct
+    EXPECT_EQ(v->edit[1]->text(), "valvola");
+    EXPECT_EQ(v->edit[6]->text(), "101");
+    EXPECT_EQ(v->edit[8]->text(), "2.5");
     EXPECT_EQ(num_valvole, 0);
     // the fourth inch designation fills both diameters
     QTest::mouseClick(v->ListBox1->viewport(), Qt::LeftButton, {},

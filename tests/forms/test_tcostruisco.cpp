@@ -54,8 +54,15 @@ TEST_F(FormCostruisco, DisposizioneEPredefiniti) {
     EXPECT_EQ(cella(0, 0), "   opzione");
     EXPECT_EQ(cella(1, 0), "numero erogatori in orizzontale");
     EXPECT_EQ(cella(12, 0), "quota geometrica sprinkler[m]");
-    const char* attesi[] = {"3", "3", "4", "4", "1", "15", "1", "100", "25", "0", "1", "5"};
+    // the outlet: the archive's first sprinkler (record 1 is a hose reel), named in its label
+    const std::string sprinkler = std::to_string(codice_primo_sprinkler());
+    ASSERT_NE(sprinkler, "1");
+    ASSERT_EQ(descrizione_erogatore(codice_primo_sprinkler()).rfind("Sprinkler", 0), 0u);
+    const char* attesi[] = {"3", "3", "4", "4", "1", "15", "1", "100", "25", "0", sprinkler.c_str(), "5"};
     for (int r = 1; r <= 12; ++r) EXPECT_EQ(cella(r), attesi[r - 1]) << r;
+    EXPECT_EQ(cella(11, 0).toStdString(),
+              "codice sprinkler: " + descrizione_erogatore(codice_primo_sprinkler()));
+    EXPECT_FALSE(g->item(11, 0)->icon().isNull());
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(5, 430, 102, 61));
     EXPECT_EQ(form->BitBtn2->geometry(), QRect(117, 430, 307, 61));
     EXPECT_EQ(form->BitBtn3->geometry(), QRect(434, 430, 204, 61));
@@ -101,3 +108,22 @@ TEST_F(FormCostruisco, ValoriRifiutatiRestanoDaCorreggere) {
 }
 
 }  // namespace
+
+TEST_F(FormCostruisco, SprinklerSceltoDallArchivio) {
+    const std::string predefinito = cella(11).toStdString();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->inizia(1024, 768);
+    ui->scelte = {20};
+    QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
+                      form->StringGrid1->visualItemRect(form->StringGrid1->item(11, 0)).center());
+    EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"scelta", "26"}}));
+    EXPECT_EQ(cella(11), "20");
+    EXPECT_EQ(cella(11, 0).toStdString(), "codice sprinkler: " + descrizione_erogatore(20));
+    // leaving the list keeps the code; a code outside the archive is named so
+    form->scegli_sprinkler();
+    EXPECT_EQ(cella(11), "20");
+    scrivi(11, "999");
+    EXPECT_EQ(cella(11, 0), "codice sprinkler (non in archivio)");
+    EXPECT_NE(predefinito, "20");
+}

@@ -77,8 +77,10 @@ protected:
 TEST_F(FormDatiGenerali, GrigliaDelRiscaldamento) {
     apri(3);
     EXPECT_EQ(form->windowTitle(), "PROGETTO RETE con radiatori");
-    ASSERT_EQ(form->StringGrid1->rowCount(), 14);
-    EXPECT_EQ(cella(4, 0), "[ 4] temperatura di mandata      [°c] =");
+    // the 13 rows with a label: row 13 of the grid has none and is not shown
+    ASSERT_EQ(form->StringGrid1->rowCount(), 13);
+    EXPECT_EQ(cella(4, 0), "[ 4] TEMPERATURA DI MANDATA      [°C] =");
+    EXPECT_EQ(cella(13, 0), "[13]     BILANCIAMENTO GLOBALE");
     EXPECT_EQ(cella(4, 1).trimmed(), "75");
     // choice rows show the list picture, value rows do not
     EXPECT_FALSE(form->StringGrid1->item(1, 0)->icon().isNull());
@@ -87,21 +89,32 @@ TEST_F(FormDatiGenerali, GrigliaDelRiscaldamento) {
     EXPECT_EQ(form->StringGrid1->columnWidth(0), 512);
     EXPECT_EQ(form->StringGrid1->columnWidth(1), 307);
     EXPECT_EQ(form->StringGrid1->rowHeight(0), 30);
-    EXPECT_EQ(form->StringGrid1->height(), 15 * 30);
+    EXPECT_EQ(form->StringGrid1->height(), 14 * 30);
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(512 - 204 - 5, 633, 204, 61));
     EXPECT_EQ(form->BitBtn2->geometry(), QRect(512, 633, 204, 61));
-    EXPECT_EQ(form->Label1->y(), 15 * 30 + 5);
+    EXPECT_EQ(form->Label1->y(), 14 * 30 + 5);
 }
 
 TEST_F(FormDatiGenerali, ValoriScrittiControllatiAllaChiusura) {
     apri(3);
     scrivi(4, "82");
-    scrivi(5, "2");  // below 3: refused
+    scrivi(5, "2");  // below 3: refused, the form stays open with both values
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(rilasciata());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{
+                  "SALTO TERMICO AMMESSO [°C]: VALORE INRODOTTO(2) MINORE DI:3! valori ammessi da 3 a 30"});
+    EXPECT_EQ(cella(4, 1), "82");
+    EXPECT_EQ(cella(5, 1), "2");
+    EXPECT_EQ(form->StringGrid1->currentRow(), 4);  // on the value to correct
+    EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 75.0);
+    // corrected: both stored and the form closes
+    scrivi(5, "12");
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(rilasciata());
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 82.0);
-    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 10.0);
-    EXPECT_EQ(ui->messaggi("informazione"), std::vector<std::string>{"VALORE INRODOTTO(2) MINORE DI:3!"});
+    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 12.0);
 }
 
 // The safety valve setting is in bar, as the expansion vessel reads it, up to 10 bar: a value
@@ -160,9 +173,9 @@ TEST_F(FormDatiGenerali, ClicSulleRigheDiScelta) {
     premi(8, 1);  // whichever column: the lockshield series list
     EXPECT_EQ(ui->registro, (std::vector<test::interazione>{{"scelta", "130"}}));
     EXPECT_EQ(cella(8, 1), "");
-    premi(14, 0);
+    premi(13, 0);
     EXPECT_EQ(dati_generali.bilanciamento_globale, 1);
-    EXPECT_EQ(cella(14, 1), "si");
+    EXPECT_EQ(cella(13, 1), "SI");
     ui->svuota();
     premi(4, 0);  // a value row has no action
     EXPECT_TRUE(ui->registro.empty());

@@ -169,22 +169,27 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     ASSERT_EQ(g.num_righe(), 4);
     EXPECT_EQ(g.etichette[0], "[ 1]    serie tubazione per il progetto");
     EXPECT_EQ(g.etichette[2],
-              "[ 3] caduta pressione alimentazione-utenze[pa]/ perdita ammessa progetto[pa/m]");
+              "[ 3] Caduta pressione alimentazione-utenze[PA]/ perdita ammessa progetto[PA/m]");
     EXPECT_EQ(g.con_lista, (std::vector<bool>{true, true, false, false}));
-    // values are written in lower case too
+    // labels and values keep the case the program writes them with
     std::string serie = nome_serie_tubi(14).str();
     serie.erase(serie.find_last_not_of(' ') + 1);
-    for (char& c : serie)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     EXPECT_EQ(valore(g, 1), serie);
     EXPECT_FALSE(valore(g, 1).empty());
     EXPECT_EQ(valore(g, 3), " 200");
     EXPECT_EQ(valore(g, 4), "   5");
-    // a heating grid's label: lower case, accented letters included
+    // a heating grid: units as written elsewhere, the empty row 13 not shown and not numbered
     griglia_generali r = apri(3);
-    EXPECT_EQ(r.etichette[3], "[ 4] temperatura di mandata      [°c] =");
-    EXPECT_EQ(r.etichette[12], "");  // row 13 is empty: no number either
-    EXPECT_EQ(r.etichette[13], "[14]     bilanciamento globale");
+    EXPECT_EQ(r.etichette[2], "[ 3] PERDITA DI PRESSIONE AMMESSA[Pa/m]=");
+    EXPECT_EQ(r.etichette[3], "[ 4] TEMPERATURA DI MANDATA      [°C] =");
+    EXPECT_EQ(r.etichette[8], "[ 9] VOLUME ACQUA CALDAIA  [litri] =");
+    EXPECT_EQ(r.etichette[12], "");
+    EXPECT_EQ(r.etichette[13], "[13]     BILANCIAMENTO GLOBALE");
+    EXPECT_EQ(r.righe_mostrate, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    // fire fighting: the rows without a label are not shown
+    griglia_generali f = apri(8);
+    EXPECT_EQ(f.righe_mostrate, (std::vector<int>{1, 2, 3, 5, 7, 9}));
+    EXPECT_EQ(f.etichette[8], "[ 6] tempo di funzionamento           [minuti]");
 }
 
 TEST_F(DatiGenerali, GasMediaPressioneNonTornaBassa) {
@@ -242,26 +247,45 @@ TEST_F(DatiGenerali, ControlliDiChiusura) {
     scrivi(g, 5, "12,5");  // a comma is a decimal point
     scrivi(g, 6, "abc");
     scrivi(g, 3, "10000");
-    g.chiudi();
-    EXPECT_EQ(ui_->messaggi("informazione"),
-              (std::vector<std::string>{"VALORE INTRODOTTO(10000) MAGGIORE DI:9999!",
-                                        "VALORE INRODOTTO(25) MINORE DI:30!",
-                                        "VALORE NON NUMERICO nella riga : 6"}));
+    // one box names every refused datum with its range; nothing is stored and the form stays
+    EXPECT_FALSE(g.chiudi());
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        (std::vector<std::string>{
+            "PERDITA DI PRESSIONE AMMESSA[Pa/m]: VALORE INTRODOTTO(10000) MAGGIORE DI:9999! valori ammessi "
+            "da "
+            "1 a 9999\n"
+            "TEMPERATURA DI MANDATA [°C]: VALORE INRODOTTO(25) MINORE DI:30! valori ammessi da 30 a 99\n"
+            "Temperatura ambiente default[°C]: VALORE NON NUMERICO nella riga : 6 (abc)! valori ammessi da 0 "
+            "a 30"}));
+    EXPECT_EQ(g.riga_rifiutata, 3);
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 75.0);
-    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 12.5);
+    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 10.0);
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_ambiente, 20.0);
     EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, 300.0);
-
-    // an emptied cell reads as 0 through the range: the supply temperature stays
+    EXPECT_EQ(valore(g, 6), "abc");  // the cells keep what was typed
+    // corrected: every value stored
     ui_->svuota();
+    scrivi(g, 4, "80");
+    scrivi(g, 6, "18");
+    scrivi(g, 3, "250");
+    EXPECT_TRUE(g.chiudi());
+    EXPECT_TRUE(ui_->registro.empty());
+    EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 80.0);
+    EXPECT_DOUBLE_EQ(dati_generali.salto_termico, 12.5);
+    EXPECT_DOUBLE_EQ(dati_generali.temperatura_ambiente, 18.0);
+    EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, 250.0);
+
+    // an emptied cell reads as 0 through the range
     g.costruisci();
-    scrivi(g, 4, "");
     scrivi(g, 9, " ");  // boiler volume: 0 is in range
     dati_generali.volume_caldaia = 150;
-    g.chiudi();
-    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"VALORE INRODOTTO(0) MINORE DI:30!"});
-    EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 75.0);
+    EXPECT_TRUE(g.chiudi());
     EXPECT_DOUBLE_EQ(dati_generali.volume_caldaia, 0.0);
+    g.costruisci();
+    scrivi(g, 4, "");
+    EXPECT_FALSE(g.chiudi());
+    EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 80.0);
 }
 
 TEST_F(DatiGenerali, Antincendio) {
@@ -271,10 +295,21 @@ TEST_F(DatiGenerali, Antincendio) {
     EXPECT_EQ(valore(g, 5), "utenze attive");
     scrivi(g, 9, "300");
     scrivi(g, 7, "45.5");
-    g.chiudi();
-    ASSERT_EQ(ui_->messaggi("informazione").size(), 1u);
-    EXPECT_NE(ui_->messaggi("informazione")[0].find("MAGGIORE DI:"), std::string::npos);
+    EXPECT_FALSE(g.chiudi());
+    // the message names the datum and shows the row number the user sees
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        std::vector<std::string>{"tempo di funzionamento [minuti]: VALORE INTRODOTTO(300) MAGGIORE DI:255! "
+                                 "valori ammessi da 0 a 255"});
     EXPECT_EQ(dati_generali.tempo_funzionamento, 60);
+    EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 0.0);  // nothing stored
+    scrivi(g, 9, "abc");
+    ui_->svuota();
+    EXPECT_FALSE(g.chiudi());
+    EXPECT_NE(ui_->messaggi("errore")[0].find("VALORE NON NUMERICO nella riga : 6 (abc)!"),
+              std::string::npos);
+    scrivi(g, 9, "30");
+    EXPECT_TRUE(g.chiudi());
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 45.5);
 
     // whole part of an accepted time
@@ -307,13 +342,13 @@ TEST_F(DatiGenerali, SanitariaMostraLaTabellaUno) {
         dati_generali.serie_progetto = static_cast<std::int16_t>(serie);
         g.costruisci();
         EXPECT_EQ(dati_generali.serie_progetto, 1);
-        EXPECT_EQ(valore(g, 1), "1=acciaio zincato");  // line 1 of uni806.txt
+        EXPECT_EQ(valore(g, 1), "1=Acciaio zincato");  // line 1 of uni806.txt
     }
     griglia_generali g = apri(2);
     ui_->scelte = {3, 0};
     g.clic(1);
     EXPECT_EQ(dati_generali.serie_progetto, 3);
-    EXPECT_EQ(valore(g, 1), "3:acciaio inossidabile");
+    EXPECT_EQ(valore(g, 1), "3:Acciaio inossidabile");
     g.clic(1);  // leaving the list keeps the table
     EXPECT_EQ(dati_generali.serie_progetto, 3);
     EXPECT_EQ(ui_->registro[0], (test::interazione{"scelta", "39"}));
@@ -327,10 +362,13 @@ TEST_F(DatiGenerali, ScarichiSoloLeSueRigheESuaPagina) {
     dati_generali.perdita_ammessa = -7;                                // no drainage row stores it
     scrivi(g, 3, "0.3");
     scrivi(g, 2, "");
-    g.chiudi();
-    EXPECT_EQ(ui_->messaggi("informazione"),
-              (std::vector<std::string>{"VALORE INRODOTTO(0) MINORE DI:1!",
-                                        "VALORE INRODOTTO(0.3) MINORE DI:0.5!"}));
+    EXPECT_FALSE(g.chiudi());
+    EXPECT_EQ(
+        ui_->messaggi("errore"),
+        (std::vector<std::string>{"Riempimento % in altezza dei tubi: VALORE INRODOTTO(0) MINORE DI:1! "
+                                  "valori ammessi da 1 a 100\n"
+                                  "Coefficiente di frequenza(da 0,5 a 1,2): VALORE INRODOTTO(0.3) MINORE "
+                                  "DI:0.5! valori ammessi da 0.5 a 1.2"}));
     EXPECT_DOUBLE_EQ(dati_generali.riempimento, 50.0);
     EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, -7);
 
@@ -361,9 +399,9 @@ TEST_F(DatiGenerali, RiscaldamentoSceltaEInterruttori) {
     EXPECT_EQ(dati_generali.bilanciamento_globale, 0);
     g.clic(14);
     EXPECT_EQ(dati_generali.bilanciamento_globale, 1);
-    EXPECT_EQ(valore(g, 14), "si");
+    EXPECT_EQ(valore(g, 14), "SI");
     g.clic(12);
-    EXPECT_EQ(valore(g, 12), "si");
+    EXPECT_EQ(valore(g, 12), "SI");
     g.clic(12);
     EXPECT_EQ(dati_generali.pompa_giri_variabili, 0);
 }

@@ -157,7 +157,13 @@ void Tchiedodati::ESAMINA_MOUSE(int riga) {
 }
 
 void Tchiedodati::vai_fine() {
-    componi_dati_elemento(tipo_elemento, celle());
+    int riga = 0;
+    if (!conferma_dati_elemento(tipo_elemento, celle(), riga)) {
+        // the dialog stays open on the value to correct
+        if (riga >= 1 && riga <= StringGrid1->rowCount()) StringGrid1->setCurrentCell(riga - 1, 1);
+        StringGrid1->setFocus();
+        return;
+    }
     accept();
 }
 

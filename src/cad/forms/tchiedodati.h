@@ -25,7 +25,8 @@ public:
     // The layout for a screen of W x H pixels.
     void disponi(int W, int H);
 
-    // Handlers: a click on a row (0-based), "conferma", "&Annulla".
+    // Handlers: a click on a row (0-based), "conferma" (a refused value keeps the dialog
+    // open), "&Annulla".
     void ESAMINA_MOUSE(int riga);
     void vai_fine();
     void vai_ABORT();

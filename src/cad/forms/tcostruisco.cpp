@@ -4,16 +4,21 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <cmath>
 
+#include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/risorse_qt.h"
 
 namespace idraven {
 
@@ -39,6 +44,12 @@ Tcostruisco::Tcostruisco(QWidget* parent) : QDialog(parent) {
     BitBtn3 = new QPushButton("&Documentazione", this);
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(false);
 
+    connect(StringGrid1, &QTableWidget::cellClicked, this, protetta([this](int riga, int colonna) {
+                if (riga == riga_codice_sprinkler && colonna == 0) scegli_sprinkler();
+            }));
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* voce) {
+        if (voce->row() == riga_codice_sprinkler && voce->column() == 1) mostra_sprinkler();
+    });
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { uscita(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { opera(); }));
     connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { vai_documentazione(); }));
@@ -83,8 +94,14 @@ void Tcostruisco::inizia(int W, int H) {
     for (int r = 1; r <= righe_parametri_griglia; ++r) {
         StringGrid1->setItem(r, 0, fissa(QString::fromUtf8(etichette_parametri_griglia[r - 1])));
         StringGrid1->setItem(r, 1,
-                             new QTableWidgetItem(QString::fromUtf8(predefiniti_parametri_griglia[r - 1])));
+                             new QTableWidgetItem(QString::fromStdString(predefinito_parametro_griglia(r))));
     }
+    // the outlet row opens the archive chooser and names the outlet its code stands for
+    const QImage simbolo = immagine_risorsa("crdfile1");
+    if (!simbolo.isNull())
+        StringGrid1->item(riga_codice_sprinkler, 0)->setIcon(QIcon(QPixmap::fromImage(simbolo)));
+    StringGrid1->setIconSize(QSize(16, 16));
+    mostra_sprinkler();
     StringGrid1->setCurrentCell(1, 1);
     // 4
     const int cima = StringGrid1->geometry().bottom() + 1 + 15;
@@ -109,6 +126,28 @@ celle_parametri_griglia Tcostruisco::celle() {
     for (int r = 1; r <= righe_parametri_griglia && r < StringGrid1->rowCount(); ++r)
         if (const QTableWidgetItem* voce = StringGrid1->item(r, 1)) c[r - 1] = voce->text().toStdString();
     return c;
+}
+
+void Tcostruisco::mostra_sprinkler() {
+    QTableWidgetItem* etichetta = StringGrid1->item(riga_codice_sprinkler, 0);
+    const QTableWidgetItem* codice = StringGrid1->item(riga_codice_sprinkler, 1);
+    if (!etichetta || !codice) return;
+    std::string testo = etichette_parametri_griglia[riga_codice_sprinkler - 1];
+    const std::optional<double> n = leggi_reale(codice->text().toStdString());
+    const std::string nome = n && std::isfinite(*n) && std::fabs(*n) < 1e9
+                                 ? descrizione_erogatore(static_cast<long long>(std::trunc(*n)))
+                                 : std::string();
+    testo += nome.empty() ? std::string(" (non in archivio)") : ": " + nome;
+    etichetta->setText(QString::fromStdString(testo));
+}
+
+void Tcostruisco::scegli_sprinkler() {
+    celle();  // an open editor first
+    QTableWidgetItem* voce = StringGrid1->item(riga_codice_sprinkler, 1);
+    if (!voce) return;
+    std::string cella = voce->text().toStdString();
+    if (scegli_sprinkler_griglia(cella)) voce->setText(QString::fromStdString(cella));
+    mostra_sprinkler();
 }
 
 void Tcostruisco::uscita() { close(); }

@@ -28,6 +28,8 @@ public:
     void uscita();
     void opera();
     void vai_documentazione();
+    // A click on the label of the outlet row: the archive chooser for its code.
+    void scegli_sprinkler();
 
     // Column 1 of rows 1..12 as it stands; an open cell editor is committed first.
     celle_parametri_griglia celle();
@@ -41,6 +43,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The outlet row's label with the description of the outlet its code names.
+    void mostra_sprinkler();
     int larghezza_ = 1024;
     int altezza_ = 768;
 };

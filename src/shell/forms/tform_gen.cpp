@@ -50,8 +50,9 @@ TFORM_GEN::TFORM_GEN(QWidget* parent) : QDialog(parent) {
             protetta([this](int riga, int) { VAI_SCELTE_MOUSE(riga); }));
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (scrittura_ || item->column() != 1) return;
-        const auto r = static_cast<std::size_t>(item->row());
-        if (r < griglia_.valori.size()) griglia_.valori[r] = item->text().toStdString();
+        const int r = riga_griglia(item->row());
+        if (r >= 1 && r <= griglia_.num_righe())
+            griglia_.valori[static_cast<std::size_t>(r - 1)] = item->text().toStdString();
     });
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { close(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { vai_help(); }));
@@ -90,7 +91,7 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
     mostra_griglia();
     setWindowTitle(q(griglia_.titolo));
     const int larghezza = colonna0 + colonna1 + 2 * StringGrid1->frameWidth();
-    const int altezza = (griglia_.num_righe() + 1) * altezza_riga;
+    const int altezza = (StringGrid1->rowCount() + 1) * altezza_riga;
     StringGrid1->setGeometry(0, 0, larghezza, altezza);
 
     const QFont pulsanti = carattere_qt("Arial", 18);
@@ -109,15 +110,30 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
         "Nella riga dove compare il simbolo di lista clicca sulla colonna di sinistra  per scegliere");
 }
 
+int TFORM_GEN::riga_griglia(int riga_form) const {
+    const auto& r = griglia_.righe_mostrate;
+    return riga_form >= 0 && riga_form < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(riga_form)]
+                                                                    : 0;
+}
+
+int TFORM_GEN::riga_form(int riga) const {
+    const auto& r = griglia_.righe_mostrate;
+    for (std::size_t p = 0; p < r.size(); ++p)
+        if (r[p] == riga) return static_cast<int>(p);
+    return -1;
+}
+
 void TFORM_GEN::mostra_griglia() {
     scrittura_ = true;
     StringGrid1->clearContents();
-    StringGrid1->setRowCount(griglia_.num_righe());
+    StringGrid1->setRowCount(static_cast<int>(griglia_.righe_mostrate.size()));
     scrittura_ = false;
-    for (int r = 1; r <= griglia_.num_righe(); ++r) mostra_riga(r);
+    for (int r : griglia_.righe_mostrate) mostra_riga(r);
 }
 
 void TFORM_GEN::mostra_riga(int riga) {
+    const int p = riga_form(riga);
+    if (p < 0) return;
     const auto i = static_cast<std::size_t>(riga - 1);
     scrittura_ = true;
     auto* etichetta = new QTableWidgetItem(q(griglia_.etichette[i]));
@@ -127,12 +143,12 @@ void TFORM_GEN::mostra_riga(int riga) {
         const QImage lista = immagine_risorsa("crdfile1");
         if (!lista.isNull()) etichetta->setIcon(QIcon(QPixmap::fromImage(lista)));
     }
-    StringGrid1->setItem(riga - 1, 0, etichetta);
+    StringGrid1->setItem(p, 0, etichetta);
     auto* valore = new QTableWidgetItem(q(griglia_.valori[i]));
     // a choice or switch row changes at the click: its value is not typed
     valore->setFlags(griglia_.con_lista[i] ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    StringGrid1->setItem(riga - 1, 1, valore);
+    StringGrid1->setItem(p, 1, valore);
     scrittura_ = false;
 }
 
@@ -141,27 +157,39 @@ void TFORM_GEN::leggi_celle() {
     for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>())
         if (editor->isVisible()) emit StringGrid1->itemDelegate()->commitData(editor);
     StringGrid1->setCurrentItem(nullptr);
-    for (int r = 0; r < griglia_.num_righe(); ++r)
-        if (const QTableWidgetItem* item = StringGrid1->item(r, 1))
-            griglia_.valori[static_cast<std::size_t>(r)] = item->text().toStdString();
+    for (int p = 0; p < StringGrid1->rowCount(); ++p) {
+        const int r = riga_griglia(p);
+        if (r < 1 || r > griglia_.num_righe()) continue;
+        if (const QTableWidgetItem* item = StringGrid1->item(p, 1))
+            griglia_.valori[static_cast<std::size_t>(r - 1)] = item->text().toStdString();
+    }
 }
 
 void TFORM_GEN::VAI_SCELTE_MOUSE(int riga) {
-    if (riga < 0 || riga >= griglia_.num_righe()) return;
-    if (!griglia_.con_lista[static_cast<std::size_t>(riga)]) return;
-    griglia_.clic(riga + 1);
-    mostra_riga(riga + 1);
+    const int r = riga_griglia(riga);
+    if (r < 1 || r > griglia_.num_righe()) return;
+    if (!griglia_.con_lista[static_cast<std::size_t>(r - 1)]) return;
+    griglia_.clic(r);
+    mostra_riga(r);
 }
 
 void TFORM_GEN::vai_help() { griglia_.vai_help(); }
 
 void TFORM_GEN::done(int risultato) {
     if (!chiuso_) {
-        chiuso_ = true;
-        esegui_protetto([this] {
+        bool accettati = true;
+        esegui_protetto([&] {
             leggi_celle();
-            griglia_.chiudi();
+            accettati = griglia_.chiudi();
         });
+        if (!accettati) {
+            // a refused value: the form stays open with what was typed, on the row to correct
+            const int p = riga_form(griglia_.riga_rifiutata);
+            if (p >= 0) StringGrid1->setCurrentCell(p, 1);
+            StringGrid1->setFocus();
+            return;
+        }
+        chiuso_ = true;
     }
     QDialog::done(risultato);
 }

@@ -23,7 +23,8 @@ public:
     void INIZIA();
     void INIZIA(int SW, int SH);
 
-    // Mouse press on a grid row (0-based, as the grid counts): the row action.
+    // Mouse press on a grid row (0-based, as the grid counts; only the rows with a label are
+    // shown): the row action.
     void VAI_SCELTE_MOUSE(int riga);
     void vai_help();
 
@@ -34,7 +35,8 @@ public:
     QPushButton* BitBtn2;  // "&Info"
     QLabel* Label1;
 
-    // Closing runs the checks of the kind once, whatever closes the form.
+    // Closing runs the checks of the kind, whatever closes the form; a refused value keeps
+    // the form open with the user's values.
     void done(int risultato) override;
 
 protected:
@@ -45,6 +47,9 @@ private:
     bool scrittura_ = false;  // the grid is being filled by the form
     bool chiuso_ = false;
     void mostra_griglia();
+    // The grid row (1-based) shown on a form row (0-based), and back (-1 when not shown).
+    int riga_griglia(int riga_form) const;
+    int riga_form(int riga) const;
     void mostra_riga(int riga);
     void leggi_celle();
 };
