@@ -86,7 +86,7 @@ TEST_F(FormVista, RegistrataEAttivata) {
     EXPECT_EQ(forms.count("Tcad_form1"), 1u);
     Tcad_form1& f = Tcad_form1::istanza();
     EXPECT_EQ(f.pos(), QPoint(0, 0));
-    EXPECT_EQ(f.tela().size(), QSize(1024, 384));
+    EXPECT_EQ(f.tela().size(), QSize(1024, 768));  // the whole screen
     EXPECT_EQ(vista_corrente, 1);
     EXPECT_TRUE(f.windowTitle().startsWith("ESC=Uscita"));
     EXPECT_GT(pixel_disegnati(f.tela()), 50) << "the network drawn";
