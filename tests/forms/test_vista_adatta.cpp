@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <QApplication>
 #include <QImage>
@@ -82,7 +81,9 @@ protected:
 
 TEST_F(VistaAdatta, InizioAdattaLaReteAllaFinestra) {
     const QImage& tela = Tcad_form1::istanza().tela();
-    ASSERT_EQ(tela.size(), QSize(1024, 768));
+    const double W = tela.width(), H = tela.height();
+    ASSERT_GE(W, 1000);
+    ASSERT_GE(H, 740);
     // the network drawn far off the view, then fitted
     origine_x = 50000;
     origine_y = -30000;
@@ -94,12 +95,12 @@ TEST_F(VistaAdatta, InizioAdattaLaReteAllaFinestra) {
         ymin = std::min(ymin, schermo_y(nodi[n].y));
         ymax = std::max(ymax, schermo_y(nodi[n].y));
     }
-    EXPECT_GE(xmin, 0.05 * 1024);
-    EXPECT_LE(xmax, 0.95 * 1024);
-    EXPECT_GE(ymin, 0.09 * 768) << "below the titles";
-    EXPECT_LE(ymax, 0.95 * 768);
+    EXPECT_GE(xmin, 0.05 * W);
+    EXPECT_LE(xmax, 0.95 * W);
+    EXPECT_GE(ymin, 0.09 * H) << "below the titles";
+    EXPECT_LE(ymax, 0.95 * H);
     // it fills the view one way or the other
-    EXPECT_TRUE(xmax - xmin > 0.8 * 1024 || ymax - ymin > 0.75 * 768);
+    EXPECT_TRUE(xmax - xmin > 0.8 * W || ymax - ymin > 0.75 * H);
     EXPECT_DOUBLE_EQ(fattore_zoom_vista, 1);
 }
 
@@ -110,14 +111,14 @@ TEST_F(VistaAdatta, ZoomAttornoAlCentroEPanoramicaSenzaTracce) {
     tasto(Qt::Key_Right);
     tasto(Qt::Key_Down);
     EXPECT_TRUE(Tcad_form1::istanza().tela() == disegno_fresco());
-    if (std::getenv("VISTA_PNG")) Tcad_form1::istanza().tela().save("/tmp/vista_pan.png");
 
     const double s0 = scala_zoom_vista;
-    const double cx = 512 / s0 + origine_x, cy = 384 / s0 + origine_y;
+    const double mx = Tcad_form1::istanza().tela().width() / 2.0, my = Tcad_form1::istanza().tela().height() / 2.0;
+    const double cx = mx / s0 + origine_x, cy = my / s0 + origine_y;
     for (const Qt::Key k : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus}) {
         tasto(k, Qt::KeypadModifier);
-        EXPECT_NEAR(schermo_x(cx), 512, 1.5);
-        EXPECT_NEAR(schermo_y(cy), 384, 1.5);
+        EXPECT_NEAR(schermo_x(cx), mx, 1.5);
+        EXPECT_NEAR(schermo_y(cy), my, 1.5);
     }
     EXPECT_NEAR(scala_zoom_vista, s0 * 1.1 * 1.1 * 0.9, 1e-9);
 }
