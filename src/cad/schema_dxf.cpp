@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/errori.h"
@@ -108,16 +109,29 @@ std::string testo_etichetta(std::int32_t i) {
 
 }  // namespace
 
-stringa etichetta_ramo(std::int32_t i) {
-    std::string s = testo_etichetta(i);
-    for (int k = 0; k < 3 && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
+namespace {
+
+// Without up to `blank` leading blanks and without a final ".000", ".00" or ".0".
+std::string etichetta_ridotta(std::string s, int blank) {
+    for (int k = 0; k < blank && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
     for (std::string_view fine : {".000", ".00", ".0"}) {
         if (s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0) {
             s.erase(s.size() - fine.size());
             break;
         }
     }
-    return stringa(s);
+    return s;
+}
+
+}  // namespace
+
+stringa etichetta_ramo(std::int32_t i) { return stringa(etichetta_ridotta(testo_etichetta(i), 3)); }
+
+std::string etichetta_pressione_nodo(double pascal) {
+    // the value alone, never the sanitary "UC=" form of the branch labels
+    std::string s = etichetta_ridotta(testo_valore_larghezza(6, converti_pressione(pascal)).str(), 20);
+    if (s.empty() || s == "-0") s = "0";
+    return s + " " + etichetta_unita_pressione();
 }
 
 std::string coordinata_dxf(double x) { return str_reale(x, 7, 3).substr(0, 10); }
@@ -156,12 +170,31 @@ void dispositivo_dxf::riga(std::string_view s) {
     entita_ += "\r\n";
 }
 
+void dispositivo_dxf::estendi(double x, double y) {
+    if (vuoto_) {
+        estensione_ = {x, y, x, y};
+        vuoto_ = false;
+        return;
+    }
+    estensione_.xmin = std::min(estensione_.xmin, x);
+    estensione_.ymin = std::min(estensione_.ymin, y);
+    estensione_.xmax = std::max(estensione_.xmax, x);
+    estensione_.ymax = std::max(estensione_.ymax, y);
+}
+
+bool dispositivo_dxf::estensione(riquadro& r) const {
+    r = estensione_;
+    return !vuoto_;
+}
+
 void dispositivo_dxf::linea_dxf(double x1, double y1, double x2, double y2) {
     for (const std::string& s :
          {std::string("LINE"), std::string("8"), std::string("0"), std::string("10"), coordinata_dxf(x1),
           std::string("20"), coordinata_dxf(y1), std::string("11"), coordinata_dxf(x2), std::string("21"),
           coordinata_dxf(y2), std::string("31"), std::string("0"), std::string("0")})
         riga(s);
+    estendi(x1, y1);
+    estendi(x2, y2);
 }
 
 void dispositivo_dxf::testo_dxf(double x, double y, long long altezza, long long rotazione,
@@ -172,6 +205,11 @@ void dispositivo_dxf::testo_dxf(double x, double y, long long altezza, long long
           std::to_string(altezza), std::string("50"), std::to_string(rotazione), std::string("1"),
           testo_codificato_dxf(utf8_sinistra(testo, 80)), std::string("0")})
         riga(r);
+    const double a = static_cast<double>(rotazione) * 0.017453292519943295;
+    const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * altezza;
+    const double h = static_cast<double>(altezza);
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}})
+        estendi(x + u * std::cos(a) - v * std::sin(a), y + u * std::sin(a) + v * std::cos(a));
 }
 
 std::string dispositivo_dxf::contenuto() const {
@@ -303,6 +341,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         if (r > 180 && r <= 270) r -= 180;
         if (r > 90 && r <= 180) r += 180;
         for (int j = 1; j <= 4; ++j) {
+            if (righe[j - 1].empty()) continue;
             const double x = std::trunc(xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1));
             const double y = std::trunc(ym - std::cos(r * 6.28 / 360) * s * (j - 1));
             f.testo_dxf(x, y, static_cast<long long>(h), r, righe[j - 1]);
@@ -315,16 +354,11 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
             double p = pressioni_nodi[n];
             if (rete_gas_media()) p *= 100000;
             f.testo_dxf(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), static_cast<long long>(h), 0,
-                        testo_pressione(p).str());
+                        etichetta_pressione_nodo(p));
         }
     }
 
     const double h2 = std::trunc(1.35 * h);
-    const double alto = 8 * h2 - 2, largo = 35 * h2;
-    f.linea_dxf(0, alto, largo, alto);
-    f.linea_dxf(largo, alto, largo, 0);
-    f.linea_dxf(0, alto, 0, 0);
-    f.linea_dxf(0, 0, largo, 0);
     const double s2 = std::trunc(1.35 * h2);
     std::vector<std::string> legenda{"Legenda",
                                      "File=" + file_progetto,
@@ -335,8 +369,24 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
+
+    // The legend's box below everything drawn, two rows apart, at its left edge; its rows
+    // inside the box and the box as wide as the longest row.
+    dispositivo_dxf::riquadro disegno;
+    if (!f.estensione(disegno)) disegno = {0, 0, 0, 0};
+    std::size_t caratteri = 35;
+    for (const auto& r : legenda) caratteri = std::max(caratteri, std::min<std::size_t>(utf8_lunghezza(r), 80) + 2);
+    const double sinistra = std::trunc(disegno.xmin);
+    const double alto = std::floor(disegno.ymin) - 2 * s2;
+    const double basso = alto - (static_cast<double>(legenda.size()) + 0.5) * s2;
+    const double destra = sinistra + static_cast<double>(caratteri) * h2;
+    f.linea_dxf(sinistra, alto, destra, alto);
+    f.linea_dxf(destra, alto, destra, basso);
+    f.linea_dxf(sinistra, alto, sinistra, basso);
+    f.linea_dxf(sinistra, basso, destra, basso);
     for (std::size_t k = 0; k < legenda.size(); ++k)
-        f.testo_dxf(h2, 8 * h2 - static_cast<double>(k) * s2, static_cast<long long>(h2), 0, legenda[k]);
+        f.testo_dxf(sinistra + h2, alto - static_cast<double>(k + 1) * s2, static_cast<long long>(h2), 0,
+                    legenda[k]);
 
     scrivi_file_sostituendo(file, f.contenuto());
 }

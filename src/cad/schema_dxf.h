@@ -31,9 +31,13 @@ extern vettore<std::uint8_t, 10> dxf_etichette;
 // and without a final ".000", ".00" or ".0".
 stringa etichetta_ramo(std::int32_t i);
 
+// The label of a node pressure (Pa) in the scheme: the value in the project's pressure unit,
+// trimmed as the branch labels, then the unit ("0 bar" for none).
+std::string etichetta_pressione_nodo(double pascal);
+
 // Writes the scheme as a text DXF (CR LF lines, one ENTITIES section of LINE and TEXT
 // entities, texts in Windows-1252, coordinates truncated to whole units, branches drawn
-// along their shown flow) through a temporary file renamed over the old one; errore_file when it cannot
+// along their shown flow, no empty texts, the legend's box below the whole drawing) through a temporary file renamed over the old one; errore_file when it cannot
 // be written. Leaves origine_x/origine_y at 0 and vista_corrente at the last label view.
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo);
 
@@ -54,6 +58,13 @@ public:
     void testo_dxf(double x, double y, long long altezza, long long rotazione, std::string_view testo);
     // The whole file: "SECTION", "ENTITIES", the entities, "ENDSEC", "EOF".
     std::string contenuto() const;
+    // The box of what is written so far, in DXF coordinates: line ends, and each text as a
+    // box as high as its height and as wide as its characters at one height each, turned
+    // by its rotation. False while nothing is written.
+    struct riquadro {
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    };
+    bool estensione(riquadro& r) const;
 
     int larghezza() const override { return larghezza_; }
     int altezza() const override { return altezza_; }
@@ -72,12 +83,15 @@ public:
 
 private:
     void riga(std::string_view s);
+    void estendi(double x, double y);
 
     int larghezza_ = 0;
     int altezza_ = 0;
     int punti_ = 10;
     punto_grafico posizione_{};
     std::string entita_;
+    bool vuoto_ = true;
+    riquadro estensione_;
 };
 
 }  // namespace idraven

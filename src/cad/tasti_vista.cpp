@@ -19,7 +19,7 @@ std::string testo_tasti_visualizzazione() {
     if (!senza_perdite) t += " S=discontinuità";
     if (rete_riscaldamento()) t += " Y=detentori W=posizione_detentori";
     if (scarichi) t += " J=pendenze collettori S=unità di scarico";
-    t += " +=zoom+ -=zoom- E=errori F10=stampa ";
+    t += " +=zoom+ -=zoom- Inizio=adatta E=errori F10=stampa ";
     if (rete_antincendio()) t += " Q+ ,H+, V+ +fav Q-,H-,V- -fav";
     t += " ?+click=help testi";
     return t;

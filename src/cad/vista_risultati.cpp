@@ -1,5 +1,6 @@
 #include "cad/vista_risultati.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -326,6 +327,12 @@ void disegna_vista(int d) {
     dispositivo_disegno = static_cast<std::uint16_t>(d);
     if (su_stampante(d) && (!inizia_stampa_vista || !inizia_stampa_vista(d))) return;
     dispositivo_grafico* base = &tela_dispositivo(d);
+    if (!su_stampante(d)) {
+        // a pan or a zoom leaves nothing of the last picture behind
+        base->penna(colori::bianco, 1, stile_penna::continua);
+        base->pennello(colori::bianco, stile_pennello::pieno);
+        base->rettangolo(0, 0, base->larghezza() + 1, base->altezza() + 1);
+    }
     dispositivo_zoom zoom(*base, scala_zoom_vista);
     imposta_tela_dispositivo(d, &zoom);
     struct fine {
@@ -391,6 +398,41 @@ void disegna_vista(int d) {
     nodo_cercato = 0;
     disegna_serbatoi(2);
     disegna_immagini(2);
+}
+
+void adatta_vista_rete(int W, int H) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool primo = true;
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
+        const double x = nodi[n].x, y = nodi[n].y;
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        xmin = primo ? x : std::min(xmin, x);
+        xmax = primo ? x : std::max(xmax, x);
+        ymin = primo ? y : std::min(ymin, y);
+        ymax = primo ? y : std::max(ymax, y);
+        primo = false;
+    }
+    if (primo || W < 20 || H < 20) return;
+    // a margin for the labels, a band at the top for the titles
+    const double margine = 0.06 * W, alto = 0.1 * H;
+    const double largo = std::max(xmax - xmin, 1.0), basso = std::max(ymax - ymin, 1.0);
+    double scala = std::min((W - 2 * margine) / largo, (H - alto - margine) / basso);
+    scala = std::clamp(scala, 0.01, 50.0);
+    const auto intero = [](double v) {
+        return static_cast<std::int32_t>(std::clamp(std::round(v), -1e9, 1e9));
+    };
+    origine_x = intero(xmin - (W / scala - largo) / 2);
+    origine_y = intero(ymin - alto / scala - (((H - alto - margine) / scala) - basso) / 2);
+    scala_zoom_vista = scala;
+    fattore_zoom_vista = 1;
+}
+
+void zoom_al_centro_vista(int W, int H, double scala_prima) {
+    if (!(scala_prima > 0) || !(scala_zoom_vista > 0) || scala_prima == scala_zoom_vista) return;
+    const double cx = W / 2.0, cy = H / 2.0;
+    const double wx = cx / scala_prima + origine_x, wy = cy / scala_prima + origine_y;
+    origine_x = static_cast<std::int32_t>(std::clamp(std::round(wx - cx / scala_zoom_vista), -1e9, 1e9));
+    origine_y = static_cast<std::int32_t>(std::clamp(std::round(wy - cy / scala_zoom_vista), -1e9, 1e9));
 }
 
 }  // namespace idraven

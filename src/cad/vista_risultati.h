@@ -94,4 +94,12 @@ private:
 // Draws the action on the device without the view's zoom (frame, titles, legends).
 void senza_zoom_vista(int dispositivo, const std::function<void()>& azione);
 
+// Scale and origin that fit the calculated nodes into a view of W x H pixels, below the
+// band of its titles; the zoom counter starts again from there. Nothing changes without nodes.
+void adatta_vista_rete(int W, int H);
+
+// After a zoom from scala_prima to scala_zoom_vista: the origin moved so the point at the
+// centre of a W x H view stays there.
+void zoom_al_centro_vista(int W, int H, double scala_prima);
+
 }  // namespace idraven

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -16,6 +18,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "cad/dxf_import.h"
 #include "cad/nuovocad.h"
 #include "cad/schema_dxf.h"
@@ -102,6 +105,43 @@ std::vector<entita> del_tipo(const std::vector<entita>& e, const std::string& ti
     std::vector<entita> r;
     std::copy_if(e.begin(), e.end(), std::back_inserter(r), [&](const entita& x) { return x.tipo == tipo; });
     return r;
+}
+
+// No empty text; the legend (its four box lines and its texts from "Legenda" on, last in
+// the file) lies wholly below every other entity and holds its rows.
+void verifica_legenda_e_testi(const std::vector<entita>& e) {
+    const auto linee = del_tipo(e, "LINE");
+    const auto testi = del_tipo(e, "TEXT");
+    for (const auto& t : testi) EXPECT_NE(t.valore(1), "") << "testo vuoto a " << t.valore(10) << "," << t.valore(20);
+    ASSERT_GE(linee.size(), 4u);
+    const auto inizio = std::find_if(testi.begin(), testi.end(), [](const entita& t) { return t.valore(1) == "Legenda"; });
+    ASSERT_NE(inizio, testi.end());
+    double bx1 = 1e18, bx2 = -1e18, by1 = 1e18, by2 = -1e18;
+    for (std::size_t k = linee.size() - 4; k < linee.size(); ++k)
+        for (const auto& [cx, cy] : {std::pair{10, 20}, {11, 21}}) {
+            bx1 = std::min(bx1, linee[k].numero(cx));
+            bx2 = std::max(bx2, linee[k].numero(cx));
+            by1 = std::min(by1, linee[k].numero(cy));
+            by2 = std::max(by2, linee[k].numero(cy));
+        }
+    double alto_disegno = 1e18;
+    for (std::size_t k = 0; k + 4 < linee.size(); ++k)
+        alto_disegno = std::min({alto_disegno, linee[k].numero(20), linee[k].numero(21)});
+    for (auto t = testi.begin(); t != inizio; ++t) {
+        // the lowest corner of the text turned by its rotation
+        const double a = t->numero(50) * 3.141592653589793 / 180, h = t->numero(40);
+        const double w = static_cast<double>(t->valore(1).size()) * h;
+        alto_disegno = std::min({alto_disegno, t->numero(20), t->numero(20) + w * std::sin(a),
+                                 t->numero(20) + h * std::cos(a), t->numero(20) + w * std::sin(a) + h * std::cos(a)});
+    }
+    EXPECT_LT(by2, alto_disegno) << "legenda sopra il disegno";
+    for (auto t = inizio; t != testi.end(); ++t) {
+        EXPECT_GT(t->numero(10), bx1);
+        EXPECT_LT(t->numero(10) + static_cast<double>(t->valore(1).size()) * t->numero(40) * 0.6, bx2)
+            << t->valore(1);
+        EXPECT_GT(t->numero(20), by1);
+        EXPECT_LT(t->numero(20) + t->numero(40), by2);
+    }
 }
 
 // An interpreter with ezdxf, or "" when there is none.
@@ -221,7 +261,7 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     const auto linee = del_tipo(e, "LINE");
     const auto testi = del_tipo(e, "TEXT");
     ASSERT_EQ(linee.size(), 4u * 4 + 4);
-    ASSERT_EQ(testi.size(), 4u * 4 + 6);
+    ASSERT_EQ(testi.size(), 4u + 6);  // the number rows alone: no empty rows
     for (const auto& l : linee) {
         EXPECT_EQ(l.valore(8), "0");
         EXPECT_EQ(l.valore(31), "0");
@@ -240,33 +280,28 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     EXPECT_EQ(linee[3].numero(11), 3000);
     EXPECT_EQ(linee[3].numero(21), 1732);
 
-    // Label blocks: height 20, rows 25 apart along the rotation (angles through 6.28).
+    // Label rows: height 20, rotation with the branch.
     const std::vector<std::string> rotazioni{"360", "90", "90", "300"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(testi[4 * i].valore(1), "R=" + std::to_string(i + 1));
-        for (int j = 0; j < 4; ++j) {
-            EXPECT_EQ(testi[4 * i + j].valore(40), "20");
-            EXPECT_EQ(testi[4 * i + j].valore(50), rotazioni[i]);
-            EXPECT_EQ(testi[4 * i + j].valore(30), "8");
-        }
-        EXPECT_EQ(testi[4 * i + 1].valore(1), "");
+        EXPECT_EQ(testi[i].valore(1), "R=" + std::to_string(i + 1));
+        EXPECT_EQ(testi[i].valore(40), "20");
+        EXPECT_EQ(testi[i].valore(50), rotazioni[i]);
+        EXPECT_EQ(testi[i].valore(30), "8");
     }
-    // Branch 1: middle (1500, 1732); row 2 at 1503 + 25 sin(6.28), 1732 - 25 cos(6.28),
-    // truncated.
+    // Branch 1: middle (1500, 1732), the first row 3 to the right.
     EXPECT_EQ(testi[0].valore(10), "1503.000");
-    EXPECT_EQ(testi[1].valore(10), "1502.000");
-    EXPECT_EQ(testi[1].valore(20), "1707.000");
+    EXPECT_EQ(testi[0].valore(20), "1732.000");
 
-    // Legend: frame 35 x 27 wide, 8 x 27 - 2 high; rows of height 27, 36 apart.
-    EXPECT_EQ(linee[16].valore(10), "  0.000");
-    EXPECT_EQ(linee[16].valore(20), "214.000");
-    EXPECT_EQ(linee[16].valore(11), "945.000");
+    // Legend: rows of height 27, 36 apart, inside a box below the drawing at its left edge.
+    verifica_legenda_e_testi(e);
+    EXPECT_EQ(linee[16].numero(10), 0);
+    EXPECT_LT(linee[16].numero(20), 0);
     const std::vector<std::string> legenda{"Legenda",           "File=/progetti/prova.rete", "12/12/2026",
                                            "H=perdite in :",  // followed by the unit of the project
                                            "Q=portata in mc/h", "L=lunghezze in m"};
     for (int k = 0; k < 6; ++k) {
-        const auto& t = testi[16 + k];
+        const auto& t = testi[4 + k];
         if (k != 3)
             EXPECT_EQ(t.valore(1), legenda[k]);
         else
@@ -274,7 +309,7 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
         EXPECT_EQ(t.valore(40), "27");
         EXPECT_EQ(t.valore(50), "0");
         EXPECT_EQ(t.numero(10), 27);
-        EXPECT_EQ(t.numero(20), 216 - 36 * k);
+        EXPECT_EQ(t.numero(20), linee[16].numero(20) - 36 * (k + 1));
     }
 }
 
@@ -294,17 +329,46 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     EXPECT_EQ(linee[4].numero(11), 1620);
     EXPECT_EQ(linee[5].numero(21), 1633);
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 4 + 4 + 6);
+    ASSERT_EQ(testi.size(), 4u * 2 + 4 + 6);
     EXPECT_TRUE(testi[1].valore(1).starts_with("HW="));
-    // Node pressures at the nodes, flipped, rotation 0.
-    EXPECT_EQ(testi[16].numero(10), 0);
-    EXPECT_EQ(testi[16].numero(20), 1732);
-    EXPECT_EQ(testi[19].numero(10), 1000);
-    EXPECT_EQ(testi[19].numero(20), 0);
-    for (int n = 16; n < 20; ++n) {
+    // Node pressures at the nodes, flipped, rotation 0, with their unit.
+    EXPECT_EQ(testi[8].numero(10), 0);
+    EXPECT_EQ(testi[8].numero(20), 1732);
+    EXPECT_EQ(testi[11].numero(10), 1000);
+    EXPECT_EQ(testi[11].numero(20), 0);
+    const std::string unita = " " + etichetta_unita_pressione();
+    ASSERT_FALSE(unita == " ");
+    for (int n = 8; n < 12; ++n) {
         EXPECT_EQ(testi[n].valore(50), "0");
-        EXPECT_FALSE(testi[n].valore(1).empty());
+        EXPECT_EQ(testi[n].valore(1), etichetta_pressione_nodo(100000.0 * (n - 7)));
+        EXPECT_TRUE(testi[n].valore(1).ends_with(unita)) << testi[n].valore(1);
     }
+    verifica_legenda_e_testi(e);
+}
+
+// A node pressure: the value in the project's unit, then the unit; in a sanitary network
+// too, whose branch labels take another form.
+TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
+    struct caso {
+        std::uint8_t unita;
+        double pascal;
+        const char* atteso;
+    };
+    const caso casi[] = {{0, 250000, "2.500 bar"}, {1, 150000, "150 Kpa"}, {2, 0, "0 Pascal"},
+                         {3, 98100, "10 mH2O"}, {4, -98.1, "-10 mmH2O"}};
+    const auto gruppi = unita_gruppi;
+    const auto unita = unita_pressione_corrente;
+    for (const bool sanitaria : {false, true}) {
+        if (sanitaria) imposta_rete_idrosanitaria();
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.atteso);
+            unita_pressione_corrente = c.unita;
+            unita_gruppi.riempi(0);
+            EXPECT_EQ(etichetta_pressione_nodo(c.pascal), c.atteso);
+        }
+    }
+    unita_gruppi = gruppi;
+    unita_pressione_corrente = unita;
 }
 
 // One case per file: the flows and the losses of the chosen case, and its legend line.
@@ -335,14 +399,16 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
         dxf_piu_favorito = c.piu;
         dxf_meno_favorito = c.meno;
         scrivi_schema_dxf(cartella / "f.DXF", 1);
-        const auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
-        ASSERT_EQ(testi.size(), 4u * 4 + 7);
+        const auto e = entita_file(cartella / "f.DXF");
+        const auto testi = del_tipo(e, "TEXT");
+        ASSERT_EQ(testi.size(), 4u * 3 + 7);
         EXPECT_EQ(testi[1].valore(1), c.portata);
         vista_corrente = 331;
         const std::string nulla = "HW=" + etichetta_ramo(1).str();
         EXPECT_EQ(testi[2].valore(1) == nulla, c.perdita_nulla) << testi[2].valore(1);
-        EXPECT_EQ(testi[16 + 4].valore(1), "Q=portata in L/min");
+        EXPECT_EQ(testi[12 + 4].valore(1), "Q=portata in L/min");
         EXPECT_EQ(testi.back().valore(1), c.legenda);
+        verifica_legenda_e_testi(e);
     }
     dxf_meno_favorito = 0;
 
@@ -352,9 +418,11 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     zona_scelta = 2;
     portate_zone[2][1] = -7;
     scrivi_schema_dxf(cartella / "f.DXF", 1);
-    const auto testi = del_tipo(entita_file(cartella / "f.DXF"), "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 4 + 7);
+    const auto e = entita_file(cartella / "f.DXF");
+    const auto testi = del_tipo(e, "TEXT");
+    ASSERT_EQ(testi.size(), 4u * 3 + 7);
     EXPECT_EQ(testi[1].valore(1), "Q=7");
+    verifica_legenda_e_testi(e);
     EXPECT_EQ(testi.back().valore(1), "Zona=2");
 }
 
@@ -366,7 +434,7 @@ TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     test::cartella_temporanea cartella;
     scrivi_schema_dxf(cartella / "m.DXF", 1);
     auto testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
-    ASSERT_EQ(testi.size(), 4u + 6);
+    ASSERT_EQ(testi.size(), 1u + 6);
     EXPECT_EQ(testi[0].valore(40), "6");  // 900 / 150
     EXPECT_EQ(testi[0].valore(50), "90");
     // A single point: height 1.
@@ -522,26 +590,25 @@ TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
 
     const auto e = entita_file(file);
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_GE(testi.size(), static_cast<std::size_t>(4 * num_rami + num_nodi + 6));
+    ASSERT_EQ(testi.size(), static_cast<std::size_t>(2 * num_rami + num_nodi + 6));
     int con_perdita = 0;
     for (int i = 1; i <= num_rami; ++i) {
-        const auto* t = &testi[static_cast<std::size_t>(4 * (i - 1))];
+        const auto* t = &testi[static_cast<std::size_t>(2 * (i - 1))];
         EXPECT_EQ(t[0].valore(1), "R=" + std::to_string(i));
         EXPECT_TRUE(t[1].valore(1).starts_with("HW="));
         if (t[1].valore(1).size() > 3) {
             ++con_perdita;
             EXPECT_GT(std::stod(t[1].valore(1).substr(3)), 0);
         }
-        EXPECT_EQ(t[2].valore(1), "");
-        EXPECT_EQ(t[3].valore(1), "");
     }
     EXPECT_GT(con_perdita, 0);
     EXPECT_EQ(del_tipo(e, "LINE").size(), static_cast<std::size_t>(4 * num_rami + 4));
     EXPECT_EQ(vista_corrente, 3);
+    verifica_legenda_e_testi(e);
 
     // No label item: number only, no node pressures.
     esporta_dxf(-1);
-    EXPECT_EQ(del_tipo(entita_file(file), "TEXT").size(), static_cast<std::size_t>(4 * num_rami + 6));
+    EXPECT_EQ(del_tipo(entita_file(file), "TEXT").size(), static_cast<std::size_t>(num_rami + 6));
 
     const std::string python = python_ezdxf();
     if (python.empty()) GTEST_SKIP() << "python3-ezdxf non installato";
@@ -556,8 +623,9 @@ TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
     const std::string comando =
         python + " " + script.string() + " " + file.string() + " > " + uscita.string() + " 2>&1";
     ASSERT_EQ(std::system(comando.c_str()), 0) << cartella.leggi("uscita.txt");
-    EXPECT_EQ(cartella.leggi("uscita.txt"),
-              std::to_string(4 * num_rami + 4) + " " + std::to_string(4 * num_rami + 6) + "\nR=1\n");
+    const auto scritte = entita_file(file);
+    EXPECT_EQ(cartella.leggi("uscita.txt"), std::to_string(del_tipo(scritte, "LINE").size()) + " " +
+                                                std::to_string(del_tipo(scritte, "TEXT").size()) + "\nR=1\n");
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {

@@ -14,7 +14,7 @@ namespace {
 
 const std::string testa = "ESC=Uscita T=testi G=geometria Q=portate D=Diametri L=Lunghezze";
 const std::string testa_zone = "ESC=Uscita T=testi G=geometria Q1.. Q2..=portate D=Diametri L=Lunghezze";
-const std::string coda = " +=zoom+ -=zoom- E=errori F10=stampa ";
+const std::string coda = " +=zoom+ -=zoom- Inizio=adatta E=errori F10=stampa ";
 const std::string aiuto = " ?+click=help testi";
 
 class TastiVista : public ::testing::Test {

@@ -86,7 +86,10 @@ TEST_F(FormVista, RegistrataEAttivata) {
     EXPECT_EQ(forms.count("Tcad_form1"), 1u);
     Tcad_form1& f = Tcad_form1::istanza();
     EXPECT_EQ(f.pos(), QPoint(0, 0));
-    EXPECT_EQ(f.tela().size(), QSize(1024, 384));
+    // the whole screen: the picture is the window's inside, the screen less the frame
+    EXPECT_EQ(f.tela().size(), f.size());
+    EXPECT_GE(f.tela().width(), 1000);
+    EXPECT_GE(f.tela().height(), 740);
     EXPECT_EQ(vista_corrente, 1);
     EXPECT_TRUE(f.windowTitle().startsWith("ESC=Uscita"));
     EXPECT_GT(pixel_disegnati(f.tela()), 50) << "the network drawn";

@@ -16,6 +16,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/forms/tform_img.h"
 #include "cad/schema_bifilare.h"
+#include "platform/qt/dispositivo_qt.h"
 #include "calc/calcola_rete.h"
 #include "platform/qt/risorse_qt.h"
 #include "support/ambiente_test.h"
@@ -60,6 +61,17 @@ int pixel_non_bianchi(const QImage& im, QRect r) {
     return n;
 }
 
+// The schema drawn on a clean canvas of the form's size.
+QImage disegno_nuovo(TForm_img& form) {
+    QImage nuova(form.tela.size(), form.tela.format());
+    nuova.fill(Qt::white);
+    {
+        dispositivo_immagine_qt d(nuova);
+        form.schema.disegna_schema(d);
+    }
+    return nuova;
+}
+
 class VistaBifilare : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,7 +90,7 @@ protected:
 };
 
 TEST_F(VistaBifilare, DisegnoTastiEStampa) {
-    EXPECT_EQ(form->windowTitle(), "Schema  R=destra L=sinistra U=su D=giu");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(titolo_tform_img));
     EXPECT_EQ(form->tela.size(), QSize(1024, 768));
     EXPECT_TRUE(ui_->registro.empty());
     EXPECT_EQ(form->schema.num_rami(), 3);
@@ -94,6 +106,13 @@ TEST_F(VistaBifilare, DisegnoTastiEStampa) {
     EXPECT_EQ(form->schema.nodi[3].x, x_prima + 78);
     EXPECT_EQ(form->schema.modo_etichette, 2);
     EXPECT_GT(pixel_non_bianchi(form->tela, QRect(284 + 78, 300, 32, 32)), 40);
+    // The old place is clean: the canvas is the moved schema drawn afresh.
+    EXPECT_EQ(pixel_non_bianchi(form->tela, QRect(284, 300, 32, 32)), 0);
+    EXPECT_TRUE(disegno_nuovo(*form) == form->tela);
+    // A new label set is not drawn over the old labels either.
+    QTest::keyClick(form, Qt::Key_H);
+    QTest::keyClick(form, Qt::Key_L);
+    EXPECT_TRUE(disegno_nuovo(*form) == form->tela);
 
     form->FormMouseMove(12, 34);
     EXPECT_GT(pixel_non_bianchi(form->tela, QRect(0, 0, 120, 14)), 20);

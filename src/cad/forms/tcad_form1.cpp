@@ -1,5 +1,7 @@
 #include "cad/forms/tcad_form1.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -119,15 +121,17 @@ void Tcad_form1::vai_attivazione() {
 
 void Tcad_form1::vai_attivazione(int SW, int SH) {
     installa_cattura_printscreen();
+    // the whole screen: the picture is the window's inside
     const QSize cornice = frameGeometry().size() - geometry().size();
+    const int W = std::max(SW - cornice.width(), 1), H = std::max(SH - cornice.height(), 1);
     move(0, 0);
-    resize(SW - cornice.width(), SH / 2 - cornice.height());
-    if (tela_.size() != QSize(SW, SH / 2)) tela_ = QImage(SW, SH / 2, QImage::Format_RGB32);
+    resize(W, H);
+    if (tela_.size() != QSize(W, H)) tela_ = QImage(W, H, QImage::Format_RGB32);
     tela_.setDotsPerMeterX(3780);
     tela_.setDotsPerMeterY(3780);
     tela_.fill(Qt::white);
     setWindowTitle(QString::fromStdString("file=" + file_progetto));
-    su_tela([SW, SH] { idraven::vai_attivazione(SW, SH, true); });
+    su_tela([W, H] { idraven::vai_attivazione(W, H, true); });
 }
 
 void Tcad_form1::su_tela(const std::function<void()>& azione) {
@@ -212,7 +216,23 @@ void Tcad_form1::keyPressEvent(QKeyEvent* evento) {
                     (evento->key() >= Qt::Key_0 && evento->key() <= Qt::Key_9)))
         vk = evento->key();
     if (vk == 0) return;
-    su_tela([vk] { tastopremuto(vk); });
+    const int W = tela_.width(), H = tela_.height();
+    if (vk == tasto::inizio) {
+        su_tela([W, H] {
+            adatta_vista_rete(W, H);
+            disegna_vista(2);
+        });
+        return;
+    }
+    const double scala = scala_zoom_vista;
+    su_tela([vk, W, H, scala] {
+        tastopremuto(vk);
+        // "+" and "-" zoom about the middle of the view
+        if (scala_zoom_vista != scala) {
+            zoom_al_centro_vista(W, H, scala);
+            disegna_vista(2);
+        }
+    });
 }
 
 }  // namespace idraven

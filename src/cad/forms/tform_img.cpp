@@ -38,7 +38,7 @@ void TForm_img::showEvent(QShowEvent* evento) {
 void TForm_img::inizia(int W, int H) {
     schema.modo_etichette = 1;
     setGeometry(0, 0, W, H);
-    setWindowTitle("Schema  R=destra L=sinistra U=su D=giu");
+    setWindowTitle(QString::fromUtf8(titolo_tform_img));
     tela = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
     tela.fill(Qt::white);
     schema.leggi_file_exp(nome_file_exp(file_progetto));
@@ -47,6 +47,7 @@ void TForm_img::inizia(int W, int H) {
 
 void TForm_img::disegna() {
     if (tela.isNull()) return;
+    tela.fill(Qt::white);  // a new label set or a move replaces the picture
     {
         dispositivo_immagine_qt d(tela);
         schema.disegna_schema(d);

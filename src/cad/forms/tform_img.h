@@ -11,6 +11,10 @@ class QPrinter;
 
 namespace idraven {
 
+// The window's caption: the keys as they act.
+inline constexpr const char* titolo_tform_img =
+    "Schema  frecce=sposta il disegno  Q=portate L=lunghezze D=diametri H=perdite  S=stampa  Esc=chiudi";
+
 class TForm_img : public QDialog {
     Q_OBJECT
 
@@ -18,7 +22,7 @@ public:
     explicit TForm_img(QWidget* parent = nullptr);
 
     // Activation: label mode 1, the window over a screen of W x H, the file read again and
-    // drawn on a clean canvas.
+    // drawn; every drawing starts from a clean canvas.
     void inizia(int W, int H);
     // A virtual key (tasti_virtuali.h, letters as their capitals).
     void sposta_sx(int tasto);
@@ -27,7 +31,7 @@ public:
     void stampa_su(QPrinter& stampante);
 
     schema_bifilare schema;
-    QImage tela;  // what the window shows; each drawing goes over the last
+    QImage tela;  // what the window shows; cleared before each drawing
 
 protected:
     void showEvent(QShowEvent* evento) override;
