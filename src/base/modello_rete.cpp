@@ -1,6 +1,7 @@
 #include "base/modello_rete.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "base/grafaria.h"
@@ -68,18 +69,19 @@ void alloca_modello() {
     utenze_appoggio.alloca();
     utenze.alloca();
     nodi_rami_salvati.alloca();
-    percorsi.alloca();
-    percorsi_sorgente.alloca();
-    percorsi_lavoro.alloca();
+    // the path blocks and the zone tables are large: allocated when first used
+    percorsi.alloca_al_primo_uso();
+    percorsi_sorgente.alloca_al_primo_uso();
+    percorsi_lavoro.alloca_al_primo_uso();
     nomi_utenze.alloca();
     rami_usati.alloca();
     nodi.alloca();
     pressioni_nodi.alloca();
     alloca_disegno();
-    portate_zone.alloca();
-    perdite_zone.alloca();
-    velocita_zone.alloca();
-    tubi_confronto.alloca();
+    portate_zone.alloca_al_primo_uso();
+    perdite_zone.alloca_al_primo_uso();
+    velocita_zone.alloca_al_primo_uso();
+    tubi_confronto.alloca_al_primo_uso();
     // The engine's topology sets are part of the model's allocation.
     crea_sottoreti();
 }
@@ -151,7 +153,9 @@ void nuovo_progetto() {
         azzera_utenza(i);
     }
     // 8
-    for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
+    // a path block never allocated holds empty paths already
+    if (percorsi.allocato())
+        for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
     // 9
     for (int i = 1; i <= max_nodi; ++i) nodi[i] = tnodo{};
     // 11
@@ -220,6 +224,7 @@ void svuota_percorso(int i) {
 
 void svuota_percorsi() {
     num_percorsi = 0;
+    if (!percorsi.allocato()) return;  // empty already
     for (int i = 1; i <= max_percorsi; ++i) svuota_percorso(i);
 }
 
@@ -314,9 +319,71 @@ bool stesso_erogatore(const tutenza& a, const tutenza& b) {
     return a.comando >= 1 && a.nodo == b.nodo && a.comando == b.comando;
 }
 
+// The tables of indici_utenze_attivi: per branch its last user, per node its first, per
+// user the next user of the same outlet (same node and command, in user order) and the
+// first of its outlet.
+struct tindici_utenze {
+    bool attivi = false;
+    std::int32_t num_utenze = 0;
+    std::vector<std::int32_t> ultima_per_ramo;
+    std::vector<std::int32_t> prima_per_nodo;
+    std::vector<std::int32_t> prima_stesso_erogatore;
+    std::vector<std::int32_t> seguente_stesso_erogatore;
+};
+
+tindici_utenze indici;
+
+void costruisci_indici_utenze() {
+    const std::int32_t n = num_utenze;
+    indici.num_utenze = n;
+    indici.ultima_per_ramo.assign(static_cast<std::size_t>(max_rami) + 1, 0);
+    indici.prima_per_nodo.assign(static_cast<std::size_t>(max_nodi) + 1, 0);
+    indici.prima_stesso_erogatore.assign(static_cast<std::size_t>(n) + 1, 0);
+    indici.seguente_stesso_erogatore.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::unordered_map<std::int64_t, std::int32_t> ultima_per_erogatore;
+    for (std::int32_t u = 1; u <= n; ++u) {
+        const tutenza& t = utenze[u];
+        if (t.ramo >= 0 && t.ramo <= max_rami) indici.ultima_per_ramo[t.ramo] = u;
+        if (t.nodo >= 0 && t.nodo <= max_nodi && indici.prima_per_nodo[t.nodo] == 0) indici.prima_per_nodo[t.nodo] = u;
+        indici.prima_stesso_erogatore[u] = u;
+        if (t.comando < 1) continue;
+        const std::int64_t chiave = (static_cast<std::int64_t>(t.nodo) << 32) ^ static_cast<std::uint32_t>(t.comando);
+        auto [it, nuovo] = ultima_per_erogatore.try_emplace(chiave, u);
+        if (!nuovo) {
+            indici.seguente_stesso_erogatore[it->second] = u;
+            indici.prima_stesso_erogatore[u] = indici.prima_stesso_erogatore[it->second];
+            it->second = u;
+        }
+    }
+    indici.attivi = true;
+}
+
 }  // namespace
 
+indici_utenze_attivi::indici_utenze_attivi() : proprietario_(!indici.attivi) {
+    if (proprietario_) costruisci_indici_utenze();
+}
+
+indici_utenze_attivi::~indici_utenze_attivi() {
+    if (proprietario_) indici.attivi = false;
+}
+
+std::int32_t ultima_utenza_ramo(std::int32_t ramo) {
+    if (indici.attivi && ramo >= 0 && ramo <= max_rami) return indici.ultima_per_ramo[ramo];
+    for (std::int32_t u = num_utenze; u >= 1; --u)
+        if (utenze[u].ramo == ramo) return u;
+    return 0;
+}
+
+std::int32_t prima_utenza_nodo(std::int32_t nodo) {
+    if (indici.attivi && nodo >= 0 && nodo <= max_nodi) return indici.prima_per_nodo[nodo];
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (utenze[u].nodo == nodo) return u;
+    return 0;
+}
+
 bool seconda_meta_erogatore(std::int32_t u) {
+    if (indici.attivi && u >= 1 && u <= indici.num_utenze) return indici.prima_stesso_erogatore[u] != u;
     for (std::int32_t v = 1; v < u; ++v)
         if (stesso_erogatore(utenze[u], utenze[v])) return true;
     return false;
@@ -325,6 +392,12 @@ bool seconda_meta_erogatore(std::int32_t u) {
 double portata_erogatore(std::int32_t u) {
     double q = utenze[u].portata_utenza;
     if (utenze[u].comando < 1 || rete_riscaldamento()) return q;
+    if (indici.attivi && u >= 1 && u <= indici.num_utenze) {
+        // the other users of the outlet in user order, as the scan adds them
+        for (std::int32_t v = indici.prima_stesso_erogatore[u]; v != 0; v = indici.seguente_stesso_erogatore[v])
+            if (v != u) q += utenze[v].portata_utenza;
+        return q;
+    }
     for (std::int32_t v = 1; v <= num_utenze; ++v)
         if (v != u && stesso_erogatore(utenze[u], utenze[v])) q += utenze[v].portata_utenza;
     return q;

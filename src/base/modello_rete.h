@@ -312,4 +312,24 @@ bool seconda_meta_erogatore(std::int32_t u);
 // each half holds the whole radiator flow already.
 double portata_erogatore(std::int32_t u);
 
+// Look-up of the users by branch and by node, for the work that asks them over and over
+// (the Hardy Cross iteration). While an `indici_utenze_attivi` object lives, the look-ups
+// below read tables built from the users as they stood when it was made: the users' branch,
+// node, code and command must not change meanwhile (their flows may). Without one they scan
+// the users; the answers are the same.
+class indici_utenze_attivi {
+public:
+    indici_utenze_attivi();
+    ~indici_utenze_attivi();
+    indici_utenze_attivi(const indici_utenze_attivi&) = delete;
+    indici_utenze_attivi& operator=(const indici_utenze_attivi&) = delete;
+
+private:
+    bool proprietario_;
+};
+// The last user on the branch, or 0.
+std::int32_t ultima_utenza_ramo(std::int32_t ramo);
+// The first user at the node, or 0.
+std::int32_t prima_utenza_nodo(std::int32_t nodo);
+
 }  // namespace idraven

@@ -11,9 +11,9 @@ namespace idraven {
 
 const char* const avviso_tabulato_troncato = "@TABULATO TRONCATO: superato il numero massimo di righe!";
 
-vettore<stringa, 18000, 0> righe_tabulato;
+trighe_tabulato righe_tabulato;
 std::uint16_t num_righe_tabulato = 0;
-vettore<stringa, 18000, 0> righe_visore;
+trighe_tabulato righe_visore;
 std::uint16_t num_righe_visore = 0;
 std::uint8_t tabulato_secondario = 0;
 std::uint8_t modo_batch = 0;
@@ -30,7 +30,7 @@ namespace {
 
 std::int64_t inizio_cronometro = 0;
 
-void aggiungi_riga(vettore<stringa, 18000, 0>& righe, std::uint16_t& conta, std::string_view riga) {
+void aggiungi_riga(trighe_tabulato& righe, std::uint16_t& conta, std::string_view riga) {
     if (conta < righe_massime_tabulato) {
         ++conta;
         righe[conta] = riga;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,38 @@
 
 namespace idraven {
 
-// Lines a listing buffer stores (line 0 is never written). When a listing would go past
-// it, its last stored line becomes the red truncation notice and further lines are dropped.
-inline constexpr int righe_massime_tabulato = 17999;
+// Lines a listing buffer stores (line 0 is never written): the whole listing of the largest
+// network the model holds, within the reach of the line counters. When a listing would go
+// past it, its last stored line becomes the red truncation notice and further lines are
+// dropped.
+inline constexpr int righe_massime_tabulato = 65535;
 extern const char* const avviso_tabulato_troncato;
 
-extern vettore<stringa, 18000, 0> righe_tabulato;  // the main listing
+// The lines of a listing, 0..righe_massime_tabulato: the store grows to the highest line
+// used, and a line once stored keeps its place in memory (references to it stay valid).
+class trighe_tabulato {
+public:
+    static constexpr int primo = 0;
+    static constexpr int ultimo = righe_massime_tabulato;
+
+    stringa& operator[](long long i) {
+        if (i < 0 || i > ultimo) segnala_indice_fuori(i, primo, ultimo);
+        if (static_cast<std::size_t>(i) >= righe_.size()) righe_.resize(static_cast<std::size_t>(i) + 1);
+        return righe_[static_cast<std::size_t>(i)];
+    }
+    const stringa& operator[](long long i) const {
+        if (i < 0 || i > ultimo) segnala_indice_fuori(i, primo, ultimo);
+        static const stringa vuota;
+        return static_cast<std::size_t>(i) < righe_.size() ? righe_[static_cast<std::size_t>(i)] : vuota;
+    }
+
+private:
+    std::deque<stringa> righe_;
+};
+
+extern trighe_tabulato righe_tabulato;  // the main listing
 extern std::uint16_t num_righe_tabulato;
-extern vettore<stringa, 18000, 0> righe_visore;  // the calculation listing
+extern trighe_tabulato righe_visore;  // the calculation listing
 extern std::uint16_t num_righe_visore;
 extern std::uint8_t tabulato_secondario;  // 1: new lines go to righe_visore
 extern std::uint8_t modo_batch;           // 1: no listing line is written

@@ -39,8 +39,9 @@ private:
     std::array<T, dimensione> dati_{};
 };
 
-// Heap storage allocated once (at start-up) and never grown or freed: the model's and
-// the archives' large arrays. Any access before `alloca` is a range violation.
+// Heap storage allocated once (at start-up, or at its first access) and never grown or
+// freed: the model's and the archives' large arrays. Any access before `alloca` (or
+// `alloca_al_primo_uso`) is a range violation.
 template <class T, int N, int BASE = 1>
 class vettore_globale {
 public:
@@ -51,6 +52,9 @@ public:
     void alloca() {
         if (!dati_) dati_ = std::make_unique<T[]>(dimensione);
     }
+    // The allocation waits for the first access, which allocates the array value-initialised:
+    // a large table that a session may never use costs nothing until then.
+    void alloca_al_primo_uso() { differito_ = true; }
     bool allocato() const { return static_cast<bool>(dati_); }
 
     T& operator[](long long i) { return dati_[posizione(i)]; }
@@ -58,10 +62,12 @@ public:
 
 private:
     std::size_t posizione(long long i) const {
-        if (!dati_ || i < BASE || i > N) segnala_indice_fuori(i, BASE, dati_ ? N : BASE - 1);
+        if (!dati_ && differito_ && i >= BASE && i <= N) dati_ = std::make_unique<T[]>(dimensione);
+        if (!dati_ || i < BASE || i > N) segnala_indice_fuori(i, BASE, dati_ || differito_ ? N : BASE - 1);
         return static_cast<std::size_t>(i - BASE);
     }
-    std::unique_ptr<T[]> dati_;
+    mutable std::unique_ptr<T[]> dati_;
+    bool differito_ = false;
 };
 
 // A counter kept inside a range: assigning outside it is a range violation, like a

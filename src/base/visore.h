@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/rtf.h"
+#include "base/tabulato.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -19,8 +20,8 @@ extern std::uint8_t visore_ridotto;  // 1: the viewer takes the short caption
 // Lines a one-page producer wrote directly into righe_tabulato.
 extern std::uint16_t num_righe_pagina;
 
-// Most lines the viewer shows.
-inline constexpr int righe_massime_visore = 18000;
+// Most lines the viewer shows: a whole listing.
+inline constexpr int righe_massime_visore = righe_massime_tabulato;
 // The viewer's text font.
 inline constexpr const char* carattere_visore = "Courier New";
 
@@ -47,8 +48,8 @@ public:
     }
 };
 
-// Adds the lines 1..num_righe_visore of righe_visore (at most 18000; the count is cut to
-// it) to the area, styled by marca_formato; empty lines are skipped. A refused line is
+// Adds the lines 1..num_righe_visore of righe_visore (at most righe_massime_visore; the
+// count is cut to it) to the area, styled by marca_formato; empty lines are skipped. A refused line is
 // reported with "linea=" and the rest still goes in. When modo_visore is 1 and there were
 // lines, a footer with their count follows.
 void riempi_visore(area_visore& area);

@@ -169,11 +169,7 @@ bool rami_allineati(std::int32_t ramo1, std::int32_t ramo2, std::uint8_t traccia
 
 bool utenza_al_nodo(std::int32_t nodo) { return cerca_utenza_nodo(nodo) > 0; }
 
-std::int32_t cerca_utenza_nodo(std::int32_t nodo) {
-    for (std::int32_t i = 1; i <= num_utenze; ++i)
-        if (utenze[i].nodo == nodo) return i;
-    return 0;
-}
+std::int32_t cerca_utenza_nodo(std::int32_t nodo) { return prima_utenza_nodo(nodo); }
 
 std::int32_t cerca_utenza_nodo_cad(std::int32_t nodo) { return cerca_utenza_nodo(nodo); }
 

@@ -225,16 +225,20 @@ void trete::assegna_codici(double codice) const {
 }
 
 void crea_sottoreti() {
-    derivazioni.alloca();
-    reti_ingresso.alloca();
-    maglie.alloca();
-    montanti.alloca();
-    montanti2.alloca();
-    reti_riserva.alloca();
+    // allocated when the analysis first fills them: until then they are empty
+    derivazioni.alloca_al_primo_uso();
+    reti_ingresso.alloca_al_primo_uso();
+    maglie.alloca_al_primo_uso();
+    montanti.alloca_al_primo_uso();
+    montanti2.alloca_al_primo_uso();
+    reti_riserva.alloca_al_primo_uso();
 }
 
 void azzera_sottoreti() {
-    for (int i = 1; i <= max_sottoreti; ++i) {
+    // a set never allocated is empty already
+    const bool allocati = derivazioni.allocato() || reti_ingresso.allocato() || maglie.allocato() ||
+                          montanti.allocato() || montanti2.allocato();
+    for (int i = 1; allocati && i <= max_sottoreti; ++i) {
         derivazioni[i].azzera();
         reti_ingresso[i].azzera();
         maglie[i].azzera();

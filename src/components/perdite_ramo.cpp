@@ -68,9 +68,8 @@ namespace {
 
 // The terminal code of the branch: the last user on it, 0 when none.
 std::int32_t codice_terminale(std::int32_t ramo) {
-    for (std::int32_t u = num_utenze; u >= 1; --u)
-        if (utenze[u].ramo == ramo) return utenze[u].codice;
-    return 0;
+    const std::int32_t u = ultima_utenza_ramo(ramo);
+    return u > 0 ? utenze[u].codice : 0;
 }
 
 }  // namespace

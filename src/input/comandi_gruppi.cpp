@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -134,17 +135,65 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
     }
 }
 
+namespace {
+
+// The diameter index of the default pipe of text i, 0 when it is no "TDEF=" text.
+int diametro_tubo_default(std::uint16_t i) {
+    // looks at the first four characters before copying
+    const std::string_view grezzo = testi[i].vista();
+    if (grezzo.size() < 4 || !inizia(maiuscolo(stringa(grezzo.substr(0, 4))).vista(), "TDEF")) return 0;
+    const stringa t = maiuscolo(stringa(grezzo));
+    return std::max(0, diametro_dopo_chiave(t.vista(), "TDEF="));
+}
+
+// The state of a pass of passata_tubo_default.
+struct tpassata_tubo_default {
+    bool attiva = false;
+    bool letti = false;
+    std::vector<int> diametri;  // of the TDEF texts, in text order
+    std::int32_t rami_visti = 0;
+    std::vector<std::int32_t> senza_tubo;  // of the branches 1..rami_visti
+};
+
+tpassata_tubo_default passata;
+
+}  // namespace
+
+passata_tubo_default::passata_tubo_default(bool attiva) : proprietaria_(attiva && !passata.attiva) {
+    if (!proprietaria_) return;
+    passata = tpassata_tubo_default{};
+    passata.attiva = true;
+}
+
+passata_tubo_default::~passata_tubo_default() {
+    if (proprietaria_) passata = tpassata_tubo_default{};
+}
+
 void applica_tubo_default() {
-    for (std::uint16_t i = 1; i <= num_testi; ++i) {
-        // runs for every text of the pass: look at the first four characters before copying
-        const std::string_view grezzo = testi[i].vista();
-        if (grezzo.size() < 4 || !inizia(maiuscolo(stringa(grezzo.substr(0, 4))).vista(), "TDEF")) continue;
-        const stringa t = maiuscolo(stringa(grezzo));
-        const int k = diametro_dopo_chiave(t.vista(), "TDEF=");
-        if (k <= 0) continue;
-        for (std::int32_t r = 1; r <= num_rami; ++r)
-            if (rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro_nominale(k));
+    if (!passata.attiva) {
+        for (std::uint16_t i = 1; i <= num_testi; ++i) {
+            const int k = diametro_tubo_default(i);
+            if (k <= 0) continue;
+            for (std::int32_t r = 1; r <= num_rami; ++r)
+                if (rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro_nominale(k));
+        }
+        return;
     }
+    if (!passata.letti) {
+        for (std::uint16_t i = 1; i <= num_testi; ++i)
+            if (const int k = diametro_tubo_default(i); k > 0) passata.diametri.push_back(k);
+        passata.letti = true;
+    }
+    if (passata.diametri.empty()) return;
+    std::vector<std::int32_t> da_vedere;
+    da_vedere.swap(passata.senza_tubo);
+    for (std::int32_t r = passata.rami_visti + 1; r <= num_rami; ++r) da_vedere.push_back(r);
+    passata.rami_visti = std::max(passata.rami_visti, num_rami);
+    for (const int k : passata.diametri)
+        for (const std::int32_t r : da_vedere)
+            if (r <= num_rami && rami[r].tubazione < 1) assegna_tubazione_ramo(r, codice_diametro_nominale(k));
+    for (const std::int32_t r : da_vedere)
+        if (r <= num_rami && rami[r].tubazione < 1) passata.senza_tubo.push_back(r);
 }
 
 void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {

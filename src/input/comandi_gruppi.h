@@ -16,6 +16,21 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo);
 // Every "TDEF=" drawing text gives its diameter to the branches still without a pipe.
 void applica_tubo_default();
 
+// One specific pass of the texts: while an object lives, applica_tubo_default reads the
+// "TDEF=" texts once and looks again only at the branches that may still lack a pipe (those
+// without one at its last run, and branches added since). Within a pass no text takes a
+// pipe away from a branch, so the result is the one of a full look each time.
+class passata_tubo_default {
+public:
+    explicit passata_tubo_default(bool attiva = true);
+    ~passata_tubo_default();
+    passata_tubo_default(const passata_tubo_default&) = delete;
+    passata_tubo_default& operator=(const passata_tubo_default&) = delete;
+
+private:
+    bool proprietaria_;
+};
+
 // Each gives the pipe to a family and consumes text n (0: no text).
 void tubo_tutti_anelli(std::uint16_t n, std::string_view testo, std::int32_t codice);
 void tubo_tutti_ingressi(std::uint16_t n, std::string_view testo, std::int32_t codice);

@@ -18,7 +18,7 @@
 namespace idraven {
 
 std::uint8_t modo_confronto = 1;
-vettore<stringa, 18000, 0> righe_confronto;
+trighe_tabulato righe_confronto;
 std::uint16_t num_righe_confronto = 0;
 vettore<std::uint16_t, 5> righe_file_confronto{};
 std::int32_t num_rami_confronto = 0;

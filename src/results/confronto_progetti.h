@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/testo.h"
+#include "base/tabulato.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -15,7 +16,7 @@ namespace idraven {
 // 1: variants with the same numbering; 2: two versions numbered differently.
 extern std::uint8_t modo_confronto;
 // Report lines of mode 1, file after file; as many as a listing, with its truncation notice.
-extern vettore<stringa, 18000, 0> righe_confronto;
+extern trighe_tabulato righe_confronto;
 extern std::uint16_t num_righe_confronto;
 extern vettore<std::uint16_t, 5> righe_file_confronto;  // report lines of each file
 extern std::int32_t num_rami_confronto;                 // branches of the first file of mode 2

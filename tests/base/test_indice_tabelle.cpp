@@ -230,8 +230,9 @@ TEST_F(IndiceTabelleTabulato, UnTabulatoTroncatoLasciaFuoriLeTabelleOltreLUltima
     EXPECT_FALSE(tabella_nel_tabulato(3));
 
     // an entry whose recorded last row lies past the listing is held at its last line
-    indice_tabelle[1].ultima_riga = 30000;
-    EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato);
+    num_righe_visore = 30000;
+    indice_tabelle[1].ultima_riga = 30001;
+    EXPECT_EQ(ultima_riga_tabella(1), 30000);
 }
 
 }  // namespace

@@ -56,15 +56,16 @@ TEST_F(Tabulato, BufferPienoConteggioFermoEUltimaRigaAvvisoRosso) {
         auto& righe = secondario ? righe_visore : righe_tabulato;
         auto& conta = secondario ? num_righe_visore : num_righe_tabulato;
         for (int i = 1; i <= righe_massime_tabulato; ++i) scrivi_riga_tabulato("riga " + std::to_string(i));
-        ASSERT_EQ(conta, 17999);
-        EXPECT_EQ(righe[17999], "riga 17999");  // a listing that just fits is whole
+        const int m = righe_massime_tabulato;
+        ASSERT_EQ(conta, m);
+        EXPECT_EQ(righe[m], "riga " + std::to_string(m));  // a listing that just fits is whole
 
-        scrivi_riga_tabulato("riga 18000");
-        scrivi_riga_tabulato("riga 18001");
-        EXPECT_EQ(conta, 17999);  // never counts a line it did not store
-        EXPECT_EQ(righe[17998], "riga 17998");
-        EXPECT_EQ(righe[17999].str().front(), '@');
-        EXPECT_NE(righe[17999].str().find("TRONCATO"), std::string::npos);
+        scrivi_riga_tabulato("riga oltre");
+        scrivi_riga_tabulato("riga ancora oltre");
+        EXPECT_EQ(conta, m);  // never counts a line it did not store
+        EXPECT_EQ(righe[m - 1], "riga " + std::to_string(m - 1));
+        EXPECT_EQ(righe[m].str().front(), '@');
+        EXPECT_NE(righe[m].str().find("TRONCATO"), std::string::npos);
     }
 }
 

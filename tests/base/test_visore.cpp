@@ -100,16 +100,16 @@ TEST_F(Visore, PieDiPaginaConIlNumeroDiLinee) {
     EXPECT_TRUE(vuota.documento.paragrafi.empty());
 }
 
-TEST_F(Visore, OltreDiciottomilaRigheTagliate) {
-    for (int i = 1; i <= 18000; ++i) righe_visore[i] = "riga " + std::to_string(i);
-    num_righe_visore = 18001;  // one more than the viewer shows
+TEST_F(Visore, ListingOltreDiciottomilaRigheIntero) {
+    for (int i = 1; i <= 20000; ++i) righe_visore[i] = "riga " + std::to_string(i);
+    num_righe_visore = 20000;
     modo_visore = 1;
     documento_visore area;
     riempi_visore(area);
-    EXPECT_EQ(num_righe_visore, 18000);
-    ASSERT_EQ(area.documento.paragrafi.size(), 18002u);
-    EXPECT_EQ(area.documento.paragrafi[17999][0].testo, "riga 18000");
-    EXPECT_EQ(area.documento.paragrafi.back()[0].testo, "numero linee tabulato=18000");
+    EXPECT_EQ(num_righe_visore, 20000);
+    ASSERT_EQ(area.documento.paragrafi.size(), 20002u);
+    EXPECT_EQ(area.documento.paragrafi[19999][0].testo, "riga 20000");
+    EXPECT_EQ(area.documento.paragrafi.back()[0].testo, "numero linee tabulato=20000");
 }
 
 // A text area that refuses some lines.

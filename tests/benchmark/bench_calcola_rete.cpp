@@ -1,13 +1,9 @@
 // Time of the whole road of a calculation on generated projects: the read of the .rete file,
 // the network build, the geometry analysis and the whole calculation with its listing, as
-// the direct run does it. The projects are drawn as the shipped examples draw them (a length
-// text beside each branch, the user texts at their terminal nodes, the inlet head at the
-// inlet node), with the general data of the example of their kind, and written once.
-//   - a sanitary building: basement mains, a riser of 10 floors at each main node and at
-//     each floor a flat branch of two branches to a user; 100 risers give 1000 users and
-//     3104 branches, 10 and 33 risers the smaller sizes of the series (311 and 1026);
-//   - an aqueduct of four districts of 25 loops fed by a tank main, a service branch to a
-//     block of families at every grid node.
+// the direct run does it. The projects (calc/reti_generate.h) are written once:
+//   - the sanitary building of 10, 33 and 100 risers (311, 1026 and 3104 branches);
+//   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4 and 8 districts of
+//     10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
 // The whole-road benchmarks report each stage's share of the whole calculation as counters
 // (quota_lettura, quota_costruzione, quota_analisi, quota_calcolo: the rest of the road, the
 // kind's sequence and the listing).
@@ -33,10 +29,11 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "calc/reti_generate.h"
+#include "calc/calcolo_cross.h"
 
 namespace fs = std::filesystem;
 using namespace idraven;
-using idraven::test::linea;
 
 namespace {
 
@@ -49,101 +46,6 @@ void avvia() {
         return true;
     }();
     (void)avviato;
-}
-
-void testo_in(double x, double y, const std::string& t) {
-    const int i = ++num_testi;
-    testi_x[i] = x;
-    testi_y[i] = y;
-    testi[i] = t;
-}
-
-// The general data and kind of a shipped example, with an empty drawing.
-void dati_di(const char* esempio) {
-    nuovo_progetto();
-    azzera_disegno();
-    leggi_file_rete(test::cartella_eseguibile() / "esempi" / esempio);
-    azzera_disegno();
-}
-
-// The building with `montanti` risers, in blocks of at most 25 along their own basement
-// main, the mains hung on a trunk from the inlet (a riser or main of more than 100 branches
-// would end the calculation). Drawing y grows downward, as in the examples; the lengths in
-// metres: inlet 10, trunk 12, main 6, a floor 3, the flat branches 4 and 2.
-void disegna_edificio(int montanti) {
-    dati_di("esempio_idro.rete");
-    dati_generali.intestazione1 = "EDIFICIO GENERATO";
-    dati_generali.intestazione2 = std::to_string(montanti * 10) + " UTENZE";
-    linea(-300, 3000, 0, 3000);
-    testo_in(-160, 2986, "10");
-    testo_in(-330, 2982, "H=60");
-    const int unita[] = {12, 10, 16, 12};
-    for (int blocco = 0; blocco * 25 < montanti; ++blocco) {
-        const double y0 = 3000.0 + 4000.0 * blocco;
-        if (blocco > 0) {
-            linea(0, y0 - 4000, 0, y0);
-            testo_in(12, y0 - 2000, "12");
-        }
-        for (int m = 0; m < std::min(25, montanti - 25 * blocco); ++m) {
-            const double x = 600.0 * m;
-            linea(x, y0, x + 600, y0);
-            testo_in(x + 290, y0 - 14, "6");
-            for (int p = 0; p < 10; ++p) {
-                const double xr = x + 600;
-                const double y = y0 - 300.0 * p;
-                linea(xr, y, xr, y - 300);
-                testo_in(xr + 12, y - 150, "3");
-                linea(xr, y - 300, xr + 200, y - 300);
-                testo_in(xr + 90, y - 314, "4");
-                linea(xr + 200, y - 300, xr + 400, y - 300);
-                testo_in(xr + 290, y - 314, "2");
-                testo_in(xr + 416, y - 284, "UC=" + std::to_string(unita[(m + p) % 4]));
-            }
-        }
-    }
-}
-
-// The aqueduct: a tank main of three branches feeding four districts, each a grid of 6 x 6
-// nodes (25 loops) 100 m apart, a 20 m service branch from each grid node to a block of 4
-// to 11 families, the ground of a district 70, 72, 74 or 76 m; the tank at 120 m. Each
-// district is a group of touching loops of 36 nodes, within the 100 that a group holds. The
-// outlets are free (no valve): those next to the feeds draw more than their nominal flow and
-// a few far ones end at their own level, so the listing has its "portate delle derivazioni
-// negative" red line; the benchmark keeps that, as a real project of this shape would.
-void disegna_acquedotto() {
-    dati_di("esempio_acquedotti_senza.rete");
-    dati_generali.intestazione1 = "ACQUEDOTTO GENERATO";
-    dati_generali.intestazione2 = "100 MAGLIE";
-    linea(-600, 0, 0, 0);
-    testo_in(-310, -14, "200");
-    testo_in(-630, -18, "H=120");
-    constexpr int n = 6;
-    for (int d = 0; d < 4; ++d) {
-        const double x0 = 4200.0 * d;
-        if (d > 0) {
-            linea(x0 - 4200, 0, x0, 0);
-            testo_in(x0 - 2110, -14, "300");
-        }
-        linea(x0, 0, x0, 600);
-        testo_in(x0 + 12, 300, "100");
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                const double x = x0 + 600.0 * c;
-                const double y = 600.0 + 600.0 * r;
-                if (c + 1 < n) {
-                    linea(x, y, x + 600, y);
-                    testo_in(x + 290, y - 14, "100");
-                }
-                if (r + 1 < n) {
-                    linea(x, y, x, y + 600);
-                    testo_in(x + 12, y + 300, "100");
-                }
-                linea(x, y, x + 100, y + 100);
-                testo_in(x + 62, y + 50, "20");
-                testo_in(x + 116, y + 116,
-                         "FAM=" + std::to_string(4 + (r * n + c + d) % 8) + "," + std::to_string(70 + 2 * d));
-            }
-    }
 }
 
 // Every generated project written once with the project writer.
@@ -163,7 +65,7 @@ const fs::path& progetto(const std::string& nome, void (*disegna)()) {
 
 template <int montanti>
 void edificio() {
-    disegna_edificio(montanti);
+    test::disegna_edificio(montanti);
 }
 
 const fs::path& file_edificio(int montanti) {
@@ -177,7 +79,25 @@ const fs::path& file_edificio(int montanti) {
     }
 }
 
-const fs::path& file_acquedotto() { return progetto("acquedotto_100_maglie", disegna_acquedotto); }
+template <int distretti, int lato>
+void acquedotto() {
+    test::disegna_acquedotto(distretti, lato);
+}
+
+const fs::path& file_acquedotto() { return progetto("acquedotto_100_maglie", acquedotto<4, 6>); }
+
+const fs::path& file_distretti(int distretti) {
+    switch (distretti) {
+        case 1:
+            return progetto("distretti_1", acquedotto<1, 10>);
+        case 2:
+            return progetto("distretti_2", acquedotto<2, 10>);
+        case 4:
+            return progetto("distretti_4", acquedotto<4, 10>);
+        default:
+            return progetto("distretti_8", acquedotto<8, 10>);
+    }
+}
 
 void leggi(const fs::path& file) {
     nuovo_progetto();
@@ -301,6 +221,33 @@ void BM_calcola_rete_edificio_serie(benchmark::State& s) {
     intera_strada(s, file_edificio(static_cast<int>(s.range(0))));
 }
 BENCHMARK(BM_calcola_rete_edificio_serie)->Arg(10)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The chains of 1, 2, 4 and 8 meshed districts: the whole road, and the Hardy Cross iteration
+// alone, run again from the flows the road left on its paths (counters: iterations and the
+// time of one).
+void BM_calcola_rete_distretti(benchmark::State& s) { intera_strada(s, file_distretti(static_cast<int>(s.range(0)))); }
+BENCHMARK(BM_calcola_rete_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_cross_distretti(benchmark::State& stato) {
+    avvia();
+    test::ui_registrata ui;
+    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    calcola_intera(file_distretti(static_cast<int>(stato.range(0))), ui);
+    modo_batch = 1;
+    double iterazioni = 0;
+    for (auto _ : stato) {
+        calcolo_cross(0, 0, 500);
+        iterazioni += iterazioni_cross;
+        benchmark::DoNotOptimize(rami[1].portata);
+    }
+    modo_batch = 0;
+    libera_orologio();
+    conta_rete(stato);
+    stato.counters["iterazioni"] = iterazioni / static_cast<double>(stato.iterations());
+    stato.counters["s_per_iterazione"] =
+        benchmark::Counter(iterazioni, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_cross_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

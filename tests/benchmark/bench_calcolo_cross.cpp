@@ -1,6 +1,6 @@
 // One Hardy Cross run (flows from the users, heads, the iteration) on generated networks of
-// generic users: a building tree of 1000 users and about 3000 branches, and a grid of 200
-// loops. Counters: the iterations to converge and the time of one iteration.
+// generic users: a building tree of 1000 users and about 3000 branches, the same building
+// with 20 loops, and a grid of 200 loops. Counters: the iterations to converge and the time of one iteration.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -91,8 +91,10 @@ void ingresso(int nodo, double h) {
 
 // An inlet and a basement main of 10 branches; at each main node a riser of 10 floors; at
 // each floor a corridor of 10 branches, each corridor node feeding a user through a stub of
-// two branches: 3111 branches, 1000 users, one path per user.
-void albero_edificio() {
+// two branches: 3111 branches, 1000 users, one path per user. With `anelli`, the ends of the
+// corridors of two floors in a row are joined by a branch (the first risers, from the ground
+// floor up), each closing a loop of 22 branches.
+void edificio(int anelli) {
     prepara();
     const int sorgente = nuovo_nodo();
     int nodo_main = nuovo_nodo();
@@ -104,15 +106,19 @@ void albero_edificio() {
         nodo_main = n;
         std::vector<int> via_montante = via_main;
         int nodo_piano = nodo_main;
+        int fine_sotto = 0;
+        std::vector<int> corridoio_sotto;
         for (int p = 0; p < 10; ++p) {
             const int np = nuovo_nodo();
             via_montante.push_back(nuovo_ramo(nodo_piano, np, 3, 100 - 10 * p));
             nodo_piano = np;
             std::vector<int> via_corridoio = via_montante;
             int nodo_c = nodo_piano;
+            std::vector<int> corridoio;
             for (int c = 0; c < 10; ++c) {
                 const int nc = nuovo_nodo();
-                via_corridoio.push_back(nuovo_ramo(nodo_c, nc, 4, 10 - c));
+                corridoio.push_back(nuovo_ramo(nodo_c, nc, 4, 10 - c));
+                via_corridoio.push_back(corridoio.back());
                 nodo_c = nc;
                 const int s1 = nuovo_nodo();
                 const int s2 = nuovo_nodo();
@@ -123,10 +129,25 @@ void albero_edificio() {
                 p_rami.insert(p_rami.end(), via_corridoio.rbegin(), via_corridoio.rend());
                 percorso(s2, p_rami);
             }
+            if (p > 0 && anelli > 0) {
+                // the end of this corridor joined to the end of the one below
+                --anelli;
+                const int unione = nuovo_ramo(fine_sotto, nodo_c, 3, 1);
+                std::vector<int> giro{unione};
+                giro.insert(giro.end(), corridoio.rbegin(), corridoio.rend());
+                giro.push_back(via_montante.back());
+                giro.insert(giro.end(), corridoio_sotto.begin(), corridoio_sotto.end());
+                percorso(0, giro, true);
+            }
+            fine_sotto = nodo_c;
+            corridoio_sotto = corridoio;
         }
     }
     ingresso(sorgente, 40);
 }
+
+void albero_edificio() { edificio(0); }
+void edificio_20_anelli() { edificio(20); }
 
 // A grid of 11 x 21 nodes (200 cells, each a loop) fed at a corner; a user at every grid
 // node, its open path along the first row, then up its column.
@@ -173,6 +194,8 @@ void una_soluzione(benchmark::State& stato, void (*rete)()) {
         benchmark::DoNotOptimize(rami[1].portata);
     }
     stato.counters["iterazioni"] = iterazioni;
+    stato.counters["rami"] = num_rami;
+    stato.counters["percorsi"] = num_percorsi;
     stato.counters["convergente"] = calcolo_convergente;
     stato.counters["s_per_iterazione"] =
         benchmark::Counter(static_cast<double>(iterazioni) * static_cast<double>(stato.iterations()),
@@ -180,10 +203,12 @@ void una_soluzione(benchmark::State& stato, void (*rete)()) {
 }
 
 void BM_CrossAlberoEdificio(benchmark::State& stato) { una_soluzione(stato, albero_edificio); }
+void BM_CrossEdificio20Anelli(benchmark::State& stato) { una_soluzione(stato, edificio_20_anelli); }
 void BM_CrossGriglia200Maglie(benchmark::State& stato) { una_soluzione(stato, griglia_200); }
 
 }  // namespace
 
 BENCHMARK(BM_CrossAlberoEdificio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossEdificio20Anelli)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrossGriglia200Maglie)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

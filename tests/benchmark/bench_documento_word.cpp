@@ -18,10 +18,12 @@ using namespace idraven;
 
 namespace {
 
+constexpr int righe_tabulato_pieno = 17999;
+
 void riempi_tabulato() {
     num_righe_visore = 0;
-    const int per_tabella = righe_massime_tabulato / 30;
-    for (int i = 1; i <= righe_massime_tabulato; ++i) {
+    const int per_tabella = righe_tabulato_pieno / 30;
+    for (int i = 1; i <= righe_tabulato_pieno; ++i) {
         const int k = (i - 1) % per_tabella;
         std::string r;
         if (k == 0)

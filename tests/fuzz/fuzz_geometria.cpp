@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (num_rami > max_rami || num_nodi > max_nodi || num_ingressi > max_ingressi ||
         num_derivazioni > max_sottoreti || num_maglie > max_sottoreti || num_montanti > max_sottoreti ||
         num_montanti2 > max_sottoreti || num_subreti > max_subreti || num_punti_tripli > max_punti_tripli ||
-        num_percorsi > max_percorsi || num_righe_visore > 17999)
+        num_percorsi > max_percorsi || num_righe_visore > righe_massime_tabulato)
         std::abort();
     return 0;
 }

@@ -1,0 +1,110 @@
+// The look-up tables of the users and the large tables allocated at their first use: the
+// same answers as a scan of the users, and a start-up that leaves the big tables untouched.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/avvio_programma.h"
+#include "base/modello_rete.h"
+#include "calc/acquedotto.h"
+#include "calc/casi_calcolo.h"
+#include "calc/sottoreti.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+struct risposte {
+    std::vector<std::int32_t> per_ramo, per_nodo;
+    std::vector<double> portate;
+    std::vector<bool> seconde;
+    bool operator==(const risposte&) const = default;
+};
+
+risposte chiedi(int n_rami, int n_nodi) {
+    risposte r;
+    for (int b = 0; b <= n_rami + 1; ++b) r.per_ramo.push_back(ultima_utenza_ramo(b));
+    for (int j = 0; j <= n_nodi + 1; ++j) r.per_nodo.push_back(prima_utenza_nodo(j));
+    for (int u = 1; u <= num_utenze; ++u) {
+        r.portate.push_back(portata_erogatore(u));
+        r.seconde.push_back(seconda_meta_erogatore(u));
+    }
+    return r;
+}
+
+// Users sharing branches and nodes, outlets split in two and three parts, a command at two
+// nodes, a user on no branch: the tables answer as the scans, in heating as elsewhere.
+TEST(IndiciUtenze, StesseRisposteDellaScansione) {
+    alloca_modello();
+    nuovo_progetto();
+    struct dato {
+        int ramo, nodo, comando;
+        double q;
+    };
+    const dato dati[] = {{1, 2, 0, 0.1},  {2, 3, 4, 0.2}, {3, 3, 4, 0.3},  {2, 5, 0, 0.4}, {4, 3, 4, 0.5},
+                         {5, 6, 7, 0.6},  {6, 7, 7, 0.7}, {0, 0, 0, 0.8},  {7, 6, 7, 0.9}, {7, 3, 0, 1.0},
+                         {8, 8, 0, 1.25}, {9, 9, 9, 1.5}};
+    for (const dato& d : dati) {
+        const int u = ++num_utenze;
+        azzera_utenza(u);
+        utenze[u].ramo = d.ramo;
+        utenze[u].nodo = d.nodo;
+        utenze[u].comando = static_cast<std::int16_t>(d.comando);
+        utenze[u].portata_utenza = d.q;
+        utenze[u].codice = 10 + u;
+    }
+    for (const std::uint8_t tipo : {2, 3}) {
+        dati_generali.tipo_rete = tipo;
+        const risposte scansione = chiedi(10, 10);
+        EXPECT_EQ(scansione.per_ramo[2], 4);
+        EXPECT_EQ(scansione.per_nodo[3], 2);
+        risposte tabelle;
+        {
+            const indici_utenze_attivi indici;
+            const indici_utenze_attivi interno;  // nested: the outer one keeps the tables
+            tabelle = chiedi(10, 10);
+        }
+        EXPECT_EQ(tabelle, scansione) << "tipo " << int(tipo);
+        // the flows are read as they are now, also with the tables
+        const indici_utenze_attivi indici;
+        utenze[3].portata_utenza = 2.0;
+        EXPECT_DOUBLE_EQ(portata_erogatore(2), tipo == 3 ? 0.2 : 0.2 + 2.0 + 0.5);
+    }
+    // without the tables the users are scanned again: a change is seen
+    utenze[1].nodo = 9;
+    EXPECT_EQ(prima_utenza_nodo(9), 1);
+    nuovo_progetto();
+}
+
+// The start leaves the path blocks, the topology sets and the zone tables unallocated; the
+// first use allocates a table empty, as a new project would leave it.
+TEST(IndiciUtenze, TabelleGrandiAllocateAlPrimoUso) {
+    if (percorsi.allocato()) GTEST_SKIP() << "tabelle già usate da un test precedente";
+    test::ui_registrata ui;
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    EXPECT_FALSE(percorsi.allocato());
+    EXPECT_FALSE(percorsi_sorgente.allocato());
+    EXPECT_FALSE(percorsi_lavoro.allocato());
+    EXPECT_FALSE(maglie.allocato());
+    EXPECT_FALSE(derivazioni.allocato());
+    EXPECT_FALSE(portate_zone.allocato());
+    nuovo_progetto();
+    EXPECT_FALSE(percorsi.allocato());
+    EXPECT_EQ(percorsi[max_percorsi].attivo, 1);
+    EXPECT_EQ(percorsi[1].num_rami, 0);
+    EXPECT_TRUE(percorsi.allocato());
+    EXPECT_EQ(maglie[max_sottoreti].nr, 0);
+    EXPECT_TRUE(maglie[1].valido);
+    EXPECT_THROW(percorsi_lavoro[max_percorsi + 1], std::exception);
+    EXPECT_FALSE(percorsi_lavoro.allocato());
+    // used tables are reset as before
+    percorsi[3].num_rami = 4;
+    maglie[2].nr = 3;
+    nuovo_progetto();
+    EXPECT_EQ(percorsi[3].num_rami, 0);
+    EXPECT_EQ(maglie[2].nr, 0);
+}
+
+}  // namespace
