@@ -323,7 +323,7 @@ void verifica_perdita_utenze() {
         scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
                              campo(str_intero(nodo), 8) + campo("", 8) +
                              campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
-        scrivi_riga_tabulato("ramo    diam    perdita ");
+        scrivi_riga_tabulato("ramo    diam            perdita ");
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
             // a branch without a pipe of the archive ends the report
@@ -331,7 +331,8 @@ void verifica_perdita_utenze() {
                 chiudi();
                 return;
             }
-            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 8) +
+            // the whole pipe name and a blank before the loss
+            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 15) + " " +
                                  campo(testo_pressione(perdita_ramo_gas_tubo(b)).str(), 8));
         }
     }

@@ -458,8 +458,10 @@ TEST_F(TabelleCalcolate, Radiatori) {
             if (cella_numero(*nom, j, 1) != ramo) continue;
             const double ft = cella_numero(*nom, j, 3);
             const std::string scarto = cella(riga(*det, i), *det, 10);
-            EXPECT_TRUE(scarto.starts_with("  +")) << scarto;
-            EXPECT_NEAR(numero(scarto.substr(3)), (cella_numero(*det, i, 8) - ft) / ft * 100,
+            // the sign joined to the number, so that a spreadsheet reads it as one
+            const std::string segnato = scarto.substr(std::min(scarto.find_first_not_of(' '), scarto.size()));
+            EXPECT_TRUE(segnato.starts_with("+")) << scarto;
+            EXPECT_NEAR(numero(segnato.substr(1)), (cella_numero(*det, i, 8) - ft) / ft * 100,
                         0.05 + 50 / ft);  // Emiss to 1 W
         }
         int codice = 0;
