@@ -360,9 +360,9 @@ void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
 
     cella(g, 1, 'A') = "coefficienti";
     cella(g, 1, 'F') = "ventilatore:" + v.nome;
-    cella(g, 2, 'A') = "H";
+    cella(g, 2, 'A') = "P";
     if (rendimento) cella(g, 2, 'B') = "R%";
-    cella(g, 2, 'F') = "equazione ventilatore H-Q";
+    cella(g, 2, 'F') = "equazione ventilatore P-Q";
     cella(g, 3, 'F') = testo_equazione_ventilatore(codice, 0, 0);
     if (rendimento) {
         cella(g, 4, 'F') = "equazione ventilatore REND%-Q";
@@ -372,7 +372,7 @@ void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
 
     coefficienti(g, 'A', v.pressione, 14);
     if (rendimento) coefficienti(g, 'B', v.rendimento, 14);
-    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend%]"});
+    titoli_colonne(g, {"Q[mc/h]", "P[Pa]", "rend%]"});  // fan pressure in Pa
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;

@@ -492,6 +492,10 @@ TEST_F(FoglioComponente, Ventilatore) {
     const cartella_excel c = cartella_componente(2, 1);
     EXPECT_EQ(c.cella(1, 1, 6).testo, "ventilatore:Assiale 400");
     EXPECT_EQ(c.cella(1, 2, 2).testo, "R%");
+    // the fan's pressure is in Pa
+    EXPECT_EQ(c.cella(1, 9, 2).testo, "P[Pa]");
+    EXPECT_EQ(c.cella(1, 2, 6).testo, "equazione ventilatore P-Q");
+    EXPECT_EQ(c.cella(1, 3, 6).testo.substr(0, 7), " P[Pa]=");
     EXPECT_EQ(c.cella(1, 4, 6).testo, "equazione ventilatore REND%-Q");
     for (int r = 10; r <= 20; ++r) {
         const double q = 1000 + (r - 10) * 200.0;
