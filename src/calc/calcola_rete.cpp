@@ -241,6 +241,8 @@ void rapporti_per_tipo() {
 
 // The listing shown (or the batch summary) at the end of a calculation.
 void mostra_risultato() {
+    // the calculation is over: its progress window must not stand over the listing
+    chiudi_finestra_avanzamento();
     if (modo_batch == 0)
         mostra_visore(1);
     else if (studio_corrente.in_studio == 0)

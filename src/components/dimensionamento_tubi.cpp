@@ -323,7 +323,7 @@ void verifica_perdita_utenze() {
         scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
                              campo(str_intero(nodo), 8) + campo("", 8) +
                              campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
-        scrivi_riga_tabulato("ramo    diam    perdita ");
+        scrivi_riga_tabulato("ramo    diam            perdita ");
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
             // a branch without a pipe of the archive ends the report
@@ -331,7 +331,8 @@ void verifica_perdita_utenze() {
                 chiudi();
                 return;
             }
-            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 8) +
+            // the whole pipe name and a blank before the loss
+            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 15) + " " +
                                  campo(testo_pressione(perdita_ramo_gas_tubo(b)).str(), 8));
         }
     }
@@ -416,10 +417,31 @@ void tabella_perdite_darcy() {
     scrivi_riga_tabulato(aria
                              ? "%Perdite continue: DARCY-WEISBACH, attrito di Colebrook"
                              : "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
-    const std::string colonne = campo("ramo     Q       Di     L     vel    Rug    REYN      f      Dp", 70);
-    const std::string unita = campo("         mc/h    mm     m     m/s    rel    olds             Pa", 70);
-    aggiungi_titolo_tabella("darcy", "", colonne, unita, static_cast<std::uint16_t>(num_rami), 10, 1, 7, 15,
-                            22, 28, 35, 42, 52, 59, 67, 0, 0);
+    // The fields of a row: branch, flow, inner diameter, length, velocity, relative roughness,
+    // Reynolds, friction factor, loss. Titles stand right-aligned over the numbers.
+    constexpr int larghezze[] = {6, 7, 8, 7, 7, 7, 10, 7, 8};
+    const auto titoli = [&](std::initializer_list<std::pair<std::string_view, int>> testi) {
+        std::string r;
+        int k = 0;
+        for (const auto& [t, margine] : testi) {
+            const int w = larghezze[k++];
+            const int blanchi = std::max(0, w - margine - static_cast<int>(t.size()));
+            r += k == 1 ? campo(std::string(t), static_cast<std::size_t>(w))
+                        : std::string(static_cast<std::size_t>(blanchi), ' ') + std::string(t) +
+                              std::string(static_cast<std::size_t>(margine), ' ');
+        }
+        return campo(r, 70);
+    };
+    const std::string colonne = titoli({{"ramo", 0}, {"Q", 0}, {"Di", 2}, {"L", 1}, {"vel", 2}, {"Rug", 0},
+                                        {"Reynolds", 0}, {"f", 0}, {"Dp", 0}});
+    const std::string unita = titoli({{"", 0}, {"mc/h", 0}, {"mm", 2}, {"m", 1}, {"m/s", 2}, {"rel", 0},
+                                      {"", 0}, {"", 0}, {"Pa", 0}});
+    vettore<std::uint16_t, 12> inizi{};
+    inizi[1] = 1;
+    for (int k = 0; k < 9; ++k) inizi[k + 2] = static_cast<std::uint16_t>(inizi[k + 1] + larghezze[k]);
+    aggiungi_titolo_tabella("darcy", "", colonne, unita, static_cast<std::uint16_t>(num_rami), 10, inizi[1],
+                            inizi[2], inizi[3], inizi[4], inizi[5], inizi[6], inizi[7], inizi[8], inizi[9],
+                            inizi[10], 0, 0);
     scrivi_riga_tabulato(colonne);
     scrivi_riga_tabulato(unita);
     for (std::int32_t b = 1; b <= num_rami; ++b) {

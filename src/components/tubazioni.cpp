@@ -235,8 +235,44 @@ double costo_totale_rete() {
 
 void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "               ARCHIVIO TUBI      numero TUBI:" + str_intero(num_tubi, 3);
-    colonne = cella("Cod..Tubo....D int..D est..spess..peso....costo...SERIE", 80);
-    unita = cella("             mm     mm            kg/m    euro", 80);
+    titoli_campi_tubi(colonne, unita);
+}
+
+namespace {
+
+// The fields of a row of the pipe table: code, name (the whole name and a blank), inner and
+// outer diameter, thickness, mass, cost, series; its title lines use the same widths.
+constexpr std::size_t campi_tubi[] = {4, 16, 7, 7, 7, 7, 7, 25};
+
+// A number right-aligned in w characters with a blank before it: fewer decimals when it
+// does not fit, stars only when not even the whole number fits.
+std::string numero_campo(double x, std::size_t w, int decimali) {
+    std::string t;
+    for (int d = decimali; d >= 0; --d) {
+        t = str_reale(x, 1, d);
+        if (t.size() < w) return utf8_riempi_sinistra(t, w);
+    }
+    return " " + std::string(w - 1, '*');
+}
+
+std::string riga_campi_tubi(std::initializer_list<std::string_view> testi) {
+    std::string r;
+    std::size_t k = 0;
+    for (std::string_view t : testi) r += cella(t, campi_tubi[k++]);
+    return r;
+}
+
+}  // namespace
+
+std::vector<std::uint16_t> inizi_campi_tubi() {
+    std::vector<std::uint16_t> inizi{1};
+    for (std::size_t w : campi_tubi) inizi.push_back(static_cast<std::uint16_t>(inizi.back() + w));
+    return inizi;
+}
+
+void titoli_campi_tubi(stringa& colonne, stringa& unita) {
+    colonne = riga_campi_tubi({"cod", "tubo", "  D int", "  D est", "  spess", "   peso", "  costo", " serie"});
+    unita = riga_campi_tubi({"", "", "     mm", "     mm", "     mm", "   kg/m", " euro/m", ""});
 }
 
 void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
@@ -246,18 +282,17 @@ void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
     }
     const ttubo t = tubi[i];
     const double massa = massa_tubo_metro(i);
-    riga = cella(str_intero(i, 3), 5) + cella(t.nome.str(), 8) +
-           cella_numero(str_reale(t.diametro_interno, 5, 1), 7) +
-           cella_numero(str_reale(t.diametro_esterno, 5, 2), 7) +
-           cella_numero(str_reale((t.diametro_esterno - t.diametro_interno) / 2, 5, 2), 7) +
-           cella_numero(str_reale(massa, 5, 2), 7) + cella_numero(str_reale(t.costo, 6, 2), 7) +
-           cella(nome_serie_tubi(t.serie).str(), 30);
+    riga = riga_campi_tubi({str_intero(i, 3), t.nome.str(), numero_campo(t.diametro_interno, 7, 1),
+                            numero_campo(t.diametro_esterno, 7, 2),
+                            numero_campo((t.diametro_esterno - t.diametro_interno) / 2, 7, 2),
+                            numero_campo(massa, 7, 2), numero_campo(t.costo, 7, 2),
+                            " " + nome_serie_tubi(t.serie).str()});
 }
 
 void mostra_archivio_tubi() {
     azzera_tabulato(0);
-    // the cells of the rows, the last start closing the series name
-    imposta_colonne_elenco(1, 6, 14, 21, 28, 35, 42, 49, 79);
+    const std::vector<std::uint16_t> c = inizi_campi_tubi();
+    imposta_colonne_elenco(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
     tipo_elenco_archivio = 1;
     scrivi_tabella("tubazioni", static_cast<std::uint16_t>(num_tubi), riga_archivio_tubi,
                    intestazione_archivio_tubi);

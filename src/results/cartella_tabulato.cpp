@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 #include "base/cartelle.h"
 #include "base/errori.h"
@@ -27,14 +28,14 @@ constexpr std::int32_t giallo = 0xFFFF00;
 
 // Rows 1..3 of a table sheet in the header font, and the widths of its columns: 1.5 times
 // the distance between a start and the next, when between 0 and 80.
-void formatta_intestazione_excel(cartella_excel& cartella, int foglio, const ttabella_tabulato& tabella,
-                                 int num_colonne, double dimensione) {
+void formatta_intestazione_excel(cartella_excel& cartella, int foglio, const std::vector<std::int32_t>& inizi,
+                                 double dimensione) {
     const stile_cella_excel stile{carattere_intestazione, dimensione, true, -1, ""};
+    const int num_colonne = std::max<int>(colonne_foglio, static_cast<int>(inizi.size()));
     for (int r = 1; r <= 3; ++r) cartella.stile_intervallo(foglio, r, 1, num_colonne, stile);
-    for (int j = 1; j <= colonne_foglio; ++j) {
-        if (tabella.colonne[j] <= 0) break;
-        const int w = static_cast<int>(1.5 * (tabella.colonne[j + 1] - tabella.colonne[j]));
-        if (w > 0 && w < 80) cartella.larghezza_colonna(foglio, j, w);
+    for (std::size_t j = 0; j + 1 < inizi.size(); ++j) {
+        const int w = static_cast<int>(1.5 * (inizi[j + 1] - inizi[j]));
+        if (w > 0 && w < 80) cartella.larghezza_colonna(foglio, static_cast<int>(j) + 1, w);
     }
 }
 
@@ -130,13 +131,114 @@ bool codice_valido(int tipo, std::int32_t codice) {
 std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore<std::int32_t, 12>& colonne) {
     const std::string linea = senza_segno(riga);
     std::vector<std::string> celle(colonne_foglio);
-    std::size_t larghezza = std::string::npos;  // a lone start takes the rest of the line
     for (int l = 1; l <= colonne_foglio; ++l) {
         const std::int32_t inizio = colonne[l];
         if (inizio <= 0) break;
+        // the last start takes the rest of the line: nothing written is left out
+        std::size_t larghezza = std::string::npos;
         if (colonne[l + 1] > inizio) larghezza = static_cast<std::size_t>(colonne[l + 1] - inizio);
         celle[static_cast<std::size_t>(l - 1)] =
             utf8_copia(linea, static_cast<std::size_t>(inizio), larghezza);
+    }
+    return celle;
+}
+
+namespace {
+
+// The characters of a line without its mark, one text each.
+std::vector<std::string> caratteri(std::string_view riga) {
+    std::vector<std::string> c;
+    for (char b : senza_segno(riga)) {
+        if ((static_cast<unsigned char>(b) & 0xC0) == 0x80 && !c.empty())
+            c.back() += b;  // the rest of a character
+        else
+            c.emplace_back(1, b);
+    }
+    return c;
+}
+
+bool vuoto(const std::vector<std::string>& c, std::size_t i) { return i >= c.size() || c[i] == " "; }
+
+// Words of the line that a cell starting at character i (0-based) would split.
+int parole_divise(const std::vector<std::vector<std::string>>& righe, std::size_t i) {
+    int n = 0;
+    for (const auto& c : righe)
+        if (i >= 1 && !vuoto(c, i - 1) && !vuoto(c, i)) ++n;
+    return n;
+}
+
+// Whether some row has a number that ends right before character i, with a word after it.
+bool numero_prima(const std::vector<std::vector<std::string>>& righe, std::size_t i) {
+    for (const auto& c : righe) {
+        if (i == 0 || vuoto(c, i - 1) || vuoto(c, i + 1)) continue;
+        std::size_t a = i;
+        while (a > 0 && !vuoto(c, a - 1)) --a;
+        std::string parola;
+        for (std::size_t k = a; k < i; ++k) parola += c[k];
+        if (numero_cella_excel(parola)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
+    const int ultima = std::min<int>(t.ultima_riga, num_righe_visore);
+    std::vector<std::vector<std::string>> dati, titoli;
+    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
+        const std::string& s = righe_visore[k].str();
+        // red lines are messages that run across the columns
+        if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint") dati.push_back(caratteri(s));
+    }
+    for (int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)})
+        if (k > t.riga_intestazione && k >= 1 && k <= num_righe_visore) titoli.push_back(caratteri(righe_visore[k].vista()));
+    std::vector<std::int32_t> inizi{1};
+    if (dati.empty()) {
+        for (int l = 2; l <= 12 && t.colonne[l] > t.colonne[l - 1]; ++l) inizi.push_back(t.colonne[l]);
+        return inizi;
+    }
+    std::size_t larghezza = 0;
+    for (const auto& c : dati) larghezza = std::max(larghezza, c.size());
+    std::vector<bool> occupata(larghezza, false);
+    for (const auto& c : dati)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c[i] != " ") occupata[i] = true;
+    const auto registrata = [&](std::size_t i) {
+        for (int l = 1; l <= 12 && t.colonne[l] > 0; ++l)
+            if (static_cast<std::size_t>(t.colonne[l]) == i + 1) return true;
+        return false;
+    };
+    // Between two runs of characters that some row fills, a blank gap: the next cell starts
+    // in it where no title word is split, at a start of the table's entry when one is there,
+    // else right after the run before (numbers are right-aligned in their fields).
+    std::size_t i = 0;
+    while (i < larghezza && !occupata[i]) ++i;
+    while (i < larghezza) {
+        while (i < larghezza && occupata[i]) ++i;
+        const std::size_t vuoto_da = i;
+        while (i < larghezza && !occupata[i]) ++i;
+        if (i >= larghezza) break;
+        if (i - vuoto_da == 1 && !numero_prima(dati, vuoto_da)) continue;  // a blank between words
+        std::size_t scelta = vuoto_da;
+        for (std::size_t p = vuoto_da; p <= i; ++p) {
+            const auto costo = [&](std::size_t q) { return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1); };
+            if (costo(p) < costo(scelta)) scelta = p;
+        }
+        inizi.push_back(static_cast<std::int32_t>(scelta + 1));
+    }
+    return inizi;
+}
+
+std::vector<std::string> celle_riga(std::string_view riga, const std::vector<std::int32_t>& inizi) {
+    const std::vector<std::string> c = caratteri(riga);
+    std::vector<std::string> celle(inizi.size());
+    std::size_t cella = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        // a word stays in the cell where it starts
+        const bool inizio_parola = c[i] != " " && (i == 0 || c[i - 1] == " ");
+        if (inizio_parola || c[i] == " ")
+            while (cella + 1 < inizi.size() && static_cast<std::size_t>(inizi[cella + 1]) <= i + 1) ++cella;
+        celle[cella] += c[i];
     }
     return celle;
 }
@@ -149,7 +251,8 @@ cartella_excel cartella_tabelle() {
         if (!tabella_nel_tabulato(i)) continue;
         const ttabella_tabulato& t = indice_tabelle[i];
         const int foglio = cartella.aggiungi_foglio(t.titolo.str());
-        formatta_intestazione_excel(cartella, foglio, t, colonne_foglio, 10);
+        const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
+        formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
@@ -159,8 +262,9 @@ cartella_excel cartella_tabelle() {
                 cartella.scrivi_cella(senza_segno(linea), r, 1);
                 continue;
             }
-            const std::vector<std::string> celle = celle_riga_tabella(linea, t.colonne);
-            for (int l = 1; l <= colonne_foglio; ++l) cartella.scrivi_cella(celle[l - 1], r, l);
+            const std::vector<std::string> celle = celle_riga(linea, inizi);
+            for (std::size_t l = 0; l < celle.size(); ++l)
+                cartella.scrivi_cella(celle[l], r, static_cast<int>(l) + 1);
         }
     }
     return cartella;
@@ -256,9 +360,9 @@ void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
 
     cella(g, 1, 'A') = "coefficienti";
     cella(g, 1, 'F') = "ventilatore:" + v.nome;
-    cella(g, 2, 'A') = "H";
+    cella(g, 2, 'A') = "P";
     if (rendimento) cella(g, 2, 'B') = "R%";
-    cella(g, 2, 'F') = "equazione ventilatore H-Q";
+    cella(g, 2, 'F') = "equazione ventilatore P-Q";
     cella(g, 3, 'F') = testo_equazione_ventilatore(codice, 0, 0);
     if (rendimento) {
         cella(g, 4, 'F') = "equazione ventilatore REND%-Q";
@@ -268,7 +372,7 @@ void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
 
     coefficienti(g, 'A', v.pressione, 14);
     if (rendimento) coefficienti(g, 'B', v.rendimento, 14);
-    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend%]"});
+    titoli_colonne(g, {"Q[mc/h]", "P[Pa]", "rend%]"});  // fan pressure in Pa
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/tabelle_tabulato.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 #include "platform/core/cartella_excel.h"
@@ -19,13 +20,22 @@ namespace idraven {
 // --- The workbook of the listing tables -------------------------------------------------
 
 // The cells of a table row: for each column l (1..11) whose start colonne[l] is set, the
-// characters from that start, as many as the width in force (the distance to the next
-// greater start, else the width of the cell before); a lone start takes the rest of the
-// line. A first "&", "%" or "$" is dropped first.
+// characters from that start up to the next greater start; the last start takes the rest
+// of the line. A first "&", "%" or "$" is dropped first.
 std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore<std::int32_t, 12>& colonne);
 
+// Where the cells of a table start (1-based characters of its lines), from its rows as
+// they are written: a new cell in each blank gap between the runs of characters that some
+// row fills, so that no number or word of a row is ever split or joined to the next; in the
+// gap, where no word of the column and unit lines is split, at a start of the entry when
+// one is there. A table without rows: the starts of its entry.
+std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& tabella);
+// The cells of a line at those starts, each word in the cell where it starts (a title word
+// that runs over the next start stays whole). A first "&", "%" or "$" is dropped first.
+std::vector<std::string> celle_riga(std::string_view riga, const std::vector<std::int32_t>& inizi);
+
 // The workbook of the tables entered in indice_tabelle: each one (up to 30) on a sheet
-// named after its key, title, column names, units and rows, cut at the column starts;
+// named after its key, title, column names, units and rows, cut at inizi_celle_tabella;
 // entries outside the stored listing are skipped. No table: one empty sheet.
 cartella_excel cartella_tabelle();
 

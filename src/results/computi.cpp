@@ -296,11 +296,12 @@ void report_dettagli_componenti() {
         const auto codici =
             codici_usati(num_rami, num_tubi, [](std::int32_t b) { return rami[b].tubazione; });
         // the cells of the archive rows
-        imposta_colonne_elenco(1, 6, 14, 21, 28, 35, 42, 49, 79);
+        const std::vector<std::uint16_t> inizi = inizi_campi_tubi();
+        imposta_colonne_elenco(inizi[0], inizi[1], inizi[2], inizi[3], inizi[4], inizi[5], inizi[6], inizi[7],
+                               inizi[8]);
         scrivi_scheda("dettaglitubi", codici, riga_archivio_tubi, [](stringa& t, stringa& c, stringa& u) {
             t = "DETTAGLI  TUBAZIONI";
-            c = "  cod  Tubo     D int   D est   spess   peso    SERIE            ";
-            u = "                mm      mm      mm      kg/m                     ";
+            titoli_campi_tubi(c, u);
         });
     }
     riga_separatore_tabulato();

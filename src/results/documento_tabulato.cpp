@@ -17,8 +17,10 @@ const char* const avviso_word_non_installato = " WORD non installato!";
 
 namespace {
 
+// Titles in the rows' size: a bold line of the same monospaced font keeps its columns over
+// the rows below it.
 constexpr double dimensione_testo = 10;
-constexpr double dimensione_titolo = 12;
+constexpr double dimensione_titolo = dimensione_testo;
 
 // Runs the action when the scope ends.
 template <class Azione>

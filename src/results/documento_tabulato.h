@@ -21,7 +21,7 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia = {}
 
 // Writes righe_visore as a Word document: the logo (logo.jpg of cartella_archivi, when
 // there is one), each non-empty line a paragraph in Courier New size 10 ("%" lines without
-// the mark, bold size 12), then the captures cartella_progetti/disegno1.jpg ..
+// the mark, bold in the same size, so that title lines stand over their columns), then the captures cartella_progetti/disegno1.jpg ..
 // disegno<n>.jpg. The file is the project file with ".docx" in place of its extension
 // (asked when the project has no file; cancelled: nothing is written); it is written
 // through a temporary file and opened with the desktop's default application. A file that
@@ -33,7 +33,7 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
 
 // Line i of righe_visore.
 stringa riga_visore(int i);
-// The text as a paragraph of its own in bold size 12, then back to plain size 10.
+// The text as a paragraph of its own in bold size 10, then back to plain.
 void word_scrivi_titolo(documento_word& documento, const std::string& testo);
 // Ends n paragraphs.
 void word_nuovi_paragrafi(documento_word& documento, int n);

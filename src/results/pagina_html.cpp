@@ -10,6 +10,7 @@
 #include "base/testo.h"
 #include "base/utilita.h"
 #include "cad/schema_dxf.h"
+#include "results/cartella_tabulato.h"
 #include "results/schermate.h"
 
 namespace idraven {
@@ -79,32 +80,37 @@ public:
         riga("</font></pre>");
     }
 
+    // The table's lines cut where the workbook cuts them; a column empty in every line is
+    // left out at the right.
     void tabella(const ttabella_tabulato& t) {
-        std::vector<int> inizi;
-        for (int k = 1; k <= 12 && t.colonne[k] != 0; ++k) inizi.push_back(t.colonne[k]);
+        const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         const stringa titolo = togli_percento(togli_percento(righe_visore[t.riga_intestazione]));
         riga("<H2>" + testo_html(titolo.str()) + "</H2>");
         riga("<table border=\"1\" width=\"80%\" >");
         int ultima = t.ultima_riga;
         if (t.righe_valide != 0) ultima = std::min<int>(ultima, t.prima_riga + t.righe_valide - 1);
         ultima = std::min<int>(ultima, num_righe_visore);
-        for (int j = std::max<int>(t.riga_colonne, 1); j <= ultima && !inizi.empty(); ++j) {
-            std::string s = righe_visore[j].str();
+        struct riga_tabella {
+            std::vector<std::string> celle;
+            bool testata;
+        };
+        std::vector<riga_tabella> righe_tabella;
+        std::size_t usate = 0;
+        for (int j = std::max<int>(t.riga_colonne, 1); j <= ultima; ++j) {
+            const std::string& s = righe_visore[j].str();
             if (s.empty() || s == "noprint") continue;
-            if (s[0] == '%') s.erase(0, 1);
-            const bool testata = j == t.riga_colonne || j == t.riga_unita;
-            const std::string apri = testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">";
-            const std::string chiudi = testata ? "</th>" : "</td>";
+            riga_tabella r{celle_riga(s, inizi), j == t.riga_colonne || j == t.riga_unita};
+            for (std::size_t k = 0; k < r.celle.size(); ++k)
+                if (r.celle[k].find_first_not_of(' ') != std::string::npos) usate = std::max(usate, k + 1);
+            righe_tabella.push_back(std::move(r));
+        }
+        for (const riga_tabella& r : righe_tabella) {
+            const std::string apri = r.testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">";
+            const std::string chiudi = r.testata ? "</th>" : "</td>";
             riga("<tr>");
-            // A lone start takes the rest of the line.
-            const std::size_t celle = inizi.size() == 1 ? 1 : inizi.size() - 1;
-            for (std::size_t k = 0; k < celle; ++k) {
-                const int da = std::max(inizi[k], 1);
-                const std::size_t n = inizi.size() == 1
-                                          ? std::string::npos
-                                          : static_cast<std::size_t>(std::max(inizi[k + 1] - da, 0));
+            for (std::size_t k = 0; k < usate; ++k) {
                 riga(apri);
-                riga(testo_html(utf8_copia(s, static_cast<std::size_t>(da), n)));
+                riga(testo_html(r.celle[k]));
                 riga(chiudi);
             }
             riga("</tr>");

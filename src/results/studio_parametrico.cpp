@@ -75,9 +75,13 @@ std::optional<double> numero_dopo(const std::string& riga, std::size_t chiave) {
     return leggi_reale(togli_spazi(std::string_view(riga).substr(chiave)));
 }
 
+// A case's cell: its flow and the whole pipe name (15 characters) fit; three cases a line.
+constexpr std::size_t larghezza_cella_caso = 24;
+constexpr int casi_per_riga = 3;
+
 std::string cella(const std::string& valore) {
     std::string s = valore;
-    if (s.size() < 16) s.append(16 - s.size(), ' ');
+    if (s.size() < larghezza_cella_caso) s.append(larghezza_cella_caso - s.size(), ' ');
     return s;
 }
 
@@ -348,7 +352,8 @@ void report_parametri_casi() {
 
 void report_studio_parametrico(int n, const std::string& riga_file, const std::string& riga_condizione) {
     int f = 1;
-    for (; f + 3 <= n; f += 4) report_casi_parametrici(riga_file, riga_condizione, f, f + 3);
+    for (; f + casi_per_riga - 1 <= n; f += casi_per_riga)
+        report_casi_parametrici(riga_file, riga_condizione, f, f + casi_per_riga - 1);
     if (f <= n) report_casi_parametrici(riga_file, riga_condizione, f, n);
     scrivi_riga_tabulato("CTUBI[€]=costo complessivo tubazioni CTA=costo annuo tubazioni");
     scrivi_riga_tabulato("CE=costo energia CTot=CTA+CE");
@@ -371,13 +376,13 @@ void report_casi_parametrici(const std::string& riga_file, const std::string& ri
         if (!riga_condizione.empty()) scrivi_riga_tabulato(riga_condizione);
     }
     riga("Caso....", [](int c) { return cella(str_intero(c, 5)); });
-    riga("ramo....", [](int) { return std::string("....Q....D......"); });
-    riga("        ", [](int) { return std::string("....mc/h........"); });
+    riga("ramo....", [](int) { return cella("....Q... tubo"); });
+    riga("        ", [](int) { return cella("....mc/h"); });
     const std::int32_t rami_report = std::min<std::int32_t>(num_rami, max_rami_studio);
     for (std::int32_t j = 1; j <= rami_report; ++j)
         riga(str_intero(j, 4) + "....", [&](int c) {
             return cella(parte_sinistra(str_reale(s.portate_casi[c][j], 8, 3), 8) + " " +
-                         parte_sinistra(nome_tubo(s.tubi_casi[c][j]).str(), 7));
+                         parte_sinistra(nome_tubo(s.tubi_casi[c][j]).str(), 15));
         });
     scrivi_riga_tabulato("");
     if (tipo_report == 2) riga("X=       ", [&](int c) { return cella_reale(s.parametri_caso[c].x, 7, 3); });

@@ -38,6 +38,26 @@ bool oltre_10(const std::string& stampata) {
     return v && *v > 10;
 }
 
+// A title line on the fields of a row: each text right-aligned in its width, left-aligned
+// in the width -w when it is negative.
+std::string riga_titoli(std::initializer_list<std::pair<int, std::string_view>> campi) {
+    std::string r;
+    for (const auto& [w, t] : campi)
+        r += w < 0 ? utf8_riempi_destra(utf8_sinistra(t, static_cast<std::size_t>(-w)), static_cast<std::size_t>(-w))
+                   : utf8_riempi_sinistra(utf8_sinistra(t, static_cast<std::size_t>(w)), static_cast<std::size_t>(w));
+    return r;
+}
+
+// The title lines of the heating branch rows (riga_rami_riscaldamento): branch 5, flow 8,
+// pipe 15, length 6, k 6, loss 7 and a blank, velocity 5.
+void titoli_rami_riscaldamento(stringa& colonne, stringa& unita_riga) {
+    const std::string etichetta = unita_pressione_colonna(unita_pressione_corrente, 0).str();
+    colonne = riga_titoli({{-5, " ramo"}, {8, "Q"}, {-15, "  tubazione"}, {6, "L"}, {6, "k"}, {7, "Pt"}, {1, ""},
+                           {5, "vel"}});
+    unita_riga = riga_titoli({{-5, ""}, {8, "mc/h"}, {-15, ""}, {6, "m"}, {6, ""}, {7, etichetta}, {1, ""},
+                              {5, "m/s"}});
+}
+
 // The velocity cell of a division whose divisor is zero.
 const std::string velocita_indefinita = "  ----";
 
@@ -68,9 +88,7 @@ void intestazione_rami_gas(stringa& titolo, stringa& colonne, stringa& unita_rig
 
 void intestazione_rami_nominale(stringa& titolo, stringa& colonne, stringa& unita_riga) {
     titolo = "Perdite di carico rami calcolo nominale";
-    colonne = " ramo Q       tubazione      L       k       Pt      vel     ";
-    unita_riga = "      mc/h                   m               " + unita_pressione_colonna(unita(), 8).str() +
-                 "m/s      ";
+    titoli_rami_riscaldamento(colonne, unita_riga);
 }
 
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
@@ -83,8 +101,7 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
         colonne = "ramo  Q      tubazione      L      Leq    Ptot   vel      formula";
         unita_riga = "      L/m                   m              " + etichetta + "m/s      calcolo";
     } else if (rete_riscaldamento()) {
-        colonne = "ramo Q      tubazione         L      k    Pt     vel     ";
-        unita_riga = "      mc/h                   m               " + etichetta + "m/s      ";
+        titoli_rami_riscaldamento(colonne, unita_riga);
     } else if (rete_aria_compressa()) {
         colonne = "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ";
         unita_riga = "     mc/h                 m       m     m      " + etichetta + "  m/s";

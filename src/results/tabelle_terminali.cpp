@@ -146,7 +146,10 @@ void riga_radiatori_dettagli(std::uint16_t i, stringa& riga) {
     std::string scarto = " 0";
     if (u.potenza != 0) {
         const double s = (u.emissione - u.potenza) / u.potenza * 100;
-        scarto = (s > 0 ? "  +" : s < 0 ? "   " : "") + str_reale(s, 4, 1);
+        // the sign joined to its number, right-aligned like the columns before
+        std::string valore = str_reale(s, 1, 1);
+        if (s > 0) valore = "+" + valore;
+        scarto = utf8_riempi_sinistra(valore, 7);
     }
     riga = campo(str_intero(u.ramo, 5), 6) + campo(str_reale(1000 * portata_ramo_utenza(u), 6, 0), 7) +
            campo(str_reale(u.temperatura_ingresso, 6, 1), 7) +

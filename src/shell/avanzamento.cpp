@@ -8,13 +8,18 @@ namespace idraven {
 
 namespace {
 avanzamento_calcolo* finestra_installata = nullptr;
+bool finestra_aperta = false;  // closed once, whoever closes it first
 }
 
-void installa_avanzamento_calcolo(avanzamento_calcolo* finestra) { finestra_installata = finestra; }
+void installa_avanzamento_calcolo(avanzamento_calcolo* finestra) {
+    finestra_installata = finestra;
+    finestra_aperta = false;
+}
 
 void apri_finestra_avanzamento() {
     if (modo_batch != 0 || !finestra_installata) return;
     finestra_installata->apri();
+    finestra_aperta = true;
 }
 
 void avanza_barra_calcolo(int posizione) {
@@ -23,7 +28,8 @@ void avanza_barra_calcolo(int posizione) {
 }
 
 void chiudi_finestra_avanzamento() {
-    if (!finestra_installata) return;
+    if (!finestra_installata || !finestra_aperta) return;
+    finestra_aperta = false;
     finestra_installata->chiudi();
 }
 

@@ -310,7 +310,8 @@ TEST_F(AvvioUnita, LeggeUnitaECoefficientiDistribuiti) {
     coefficienti_hw.riempi(0);
     avvio_programma(1024, 768, cartella.percorso());
     EXPECT_TRUE(ui->registro.empty());
-    const std::uint8_t attesi[] = {1, 3, 3, 3, 3, 5, 3};
+    // heating in kPa: its small losses keep their figures
+    const std::uint8_t attesi[] = {1, 3, 2, 3, 3, 5, 3};
     for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], attesi[g - 1]) << g;
     const std::uint16_t c[] = {100, 120, 140, 150};
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(coefficienti_hw[k], c[k - 1]) << k;

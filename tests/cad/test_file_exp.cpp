@@ -142,13 +142,13 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
         " 3",
         "NODI",
         "   3",
-        "   0.0,   0.0,",
-        " 120.5,   0.0,",
-        " 120.5,  80.0,",
+        " 0.000, 0.000,",
+        "120.500, 0.000,",
+        "120.500,80.000,",
         "RAMI",
         "   2",
-        "   1,   2,  12.5,   0.5, 0.057,   0," + nome,
-        "   2,   3,   4.0,   0.5, 0.018,   0," + nome,
+        "   1,   2,12.500, 0.500, 5.654,   0," + nome,  // losses in kPa, heating's unit
+        "   2,   3, 4.000, 0.500, 1.809,   0," + nome,
         "UTENZE",
         "   1",
         "radiatore  sala,   3,   2,",
@@ -183,7 +183,7 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[2].valvola = 3;
     rami[1].portata = rami[2].portata = 0;
     ASSERT_TRUE(scrivi_file_exp());
-    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "  12.5", "   0.0", "", "   5",
+    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "12.500", " 0.000", "", "   5",
                                                              nome_tubo(tubo_cu18).str()}));
     EXPECT_EQ(campi(scritto()[9])[5], "   0");
     EXPECT_TRUE(ramo_con_rubinetto(1));
@@ -199,7 +199,7 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[2].valvola = 0;
     ASSERT_TRUE(scrivi_file_exp());
     EXPECT_TRUE(campi(scritto()[8])[4].starts_with("UC=")) << scritto()[8];
-    EXPECT_EQ(scritto()[9].substr(0, 28), "   2,   3,   4.0,   0.0,,   ");
+    EXPECT_EQ(scritto()[9].substr(0, 28), "   2,   3, 4.000, 0.000,,   ");
 
     const string40 nome_archivio = tubi[tubo_cu18].nome;
     tubi[tubo_cu18].nome = "Cu 18,1";
@@ -261,8 +261,8 @@ TEST_F(FileExp, RighePompe) {
     ASSERT_EQ(r.size(), 20u);
     EXPECT_EQ(r[13], "POMPE");
     EXPECT_EQ(r[14], "   2");
-    EXPECT_EQ(r[15], "   1,   1,   4.0,  28.0,");  // 30 - 0.5 * 2^2
-    EXPECT_EQ(r[16], "   2,   1,   0.5,  29.9,");  // 30 - 0.5 * 0.5^2 = 29.875
+    EXPECT_EQ(r[15], "   1,   1, 4.000,28.000,");  // 30 - 0.5 * 2^2
+    EXPECT_EQ(r[16], "   2,   1, 0.500,29.875,");  // 30 - 0.5 * 0.5^2
     EXPECT_EQ(r[17], "ingressi");
 }
 
@@ -320,7 +320,7 @@ TEST_F(FileExp, EsempiCalcolati) {
             const auto c = campi(r[rami_da + i - 1]);
             ASSERT_EQ(c.size(), i == serranda ? 8u : 7u) << r[rami_da + i - 1];
             EXPECT_EQ(std::stoi(c[0]), rami[i].nodo_iniz);
-            EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 1));
+            EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 3));  // the decimals the schema prints
             if (i == serranda) {
                 EXPECT_EQ(c[5], "  70");
             }
@@ -362,13 +362,15 @@ TEST_F(FileExp, NomeDelFile) {
 }
 
 TEST(FormatoExp, NumeriInLarghezzaFissaConVirgola) {
-    EXPECT_EQ(testo_reale_exp(3.14159), "   3.1");
-    EXPECT_EQ(testo_reale_exp(-1234567.25), "-1234567.3");
+    // the decimals the double-line schema prints
+    EXPECT_EQ(testo_reale_exp(3.14159), " 3.142");
+    EXPECT_EQ(testo_reale_exp(0.276), " 0.276");
+    EXPECT_EQ(testo_reale_exp(-1234567.25), "-1234567.250");
     EXPECT_EQ(testo_intero_exp(7), "   7");
     std::string r;
     aggiungi_intero_exp(r, 12);
     aggiungi_reale_exp(r, 0.25);
-    EXPECT_EQ(r, "  12,   0.3,");
+    EXPECT_EQ(r, "  12, 0.250,");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
@@ -695,7 +696,11 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(contiene(righe, "discontinuità"));
     EXPECT_TRUE(contiene(righe, "progr....codice....des............    Num"));
     EXPECT_TRUE(contiene(righe, std::string(39, '-')));
-    EXPECT_TRUE(contiene(righe, "---Perdite in Pascal---"));
+    // the heading names the unit of the values: metres of water in a heating network
+    EXPECT_TRUE(contiene(righe, "---Perdite in mH2O---"));
+    for (const auto& s : righe)
+        if (s.rfind("Totali      :", 0) == 0)
+            EXPECT_NEAR(std::stod(s.substr(13, 7)), std::fabs(perdite_ramo_complete(r).totale) / 9810, 0.001);
     bool radiatore = false, valvole = false;
     for (const auto& s : righe) {
         radiatore = radiatore || s.rfind("radiatore codice=", 0) == 0;

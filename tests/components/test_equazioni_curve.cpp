@@ -116,7 +116,7 @@ TEST_F(Equazioni, Ventilatore) {
     v.pressione[3] = -0.0000125;
     ventilatori[9] = v;
     EXPECT_EQ(testo_equazione_ventilatore(9, 0, 1).str(),
-              " H[m]=+850.00000-0.050000Q-1.250E-05Q^2-0.000000Q^3-0.000000Q^4");
+              " P[Pa]=+850.00000-0.050000Q-1.250E-05Q^2-0.000000Q^3-0.000000Q^4");
     EXPECT_EQ(testo_equazione_ventilatore(9, 3, 1).str(), "");  // no efficiency curve
     ventilatori[9].rendimento[1] = 20;
     ventilatori[9].rendimento[2] = 0.04;

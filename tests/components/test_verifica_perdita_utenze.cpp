@@ -89,8 +89,9 @@ TEST_F(VerificaPerditaUtenze, PercorsiVerificatiENo) {
     EXPECT_EQ(righe_tabulato[u1].str().substr(48), " Verificato    ");
     // "  Non verificato" in 15: a leading blank goes, not the last letter
     EXPECT_EQ(righe_tabulato[u2].str().substr(48), " Non verificato");
-    EXPECT_EQ(righe_tabulato[u2 + 1].str(), "ramo    diam    perdita ");
-    EXPECT_EQ(righe_tabulato[u2 + 2].str().substr(0, 16), "1       " + cella(nome_tubo(61).str(), 8));
+    EXPECT_EQ(righe_tabulato[u2 + 1].str(), "ramo    diam            perdita ");
+    // the whole pipe name, then a blank before the loss
+    EXPECT_EQ(righe_tabulato[u2 + 2].str().substr(0, 24), "1       " + cella(nome_tubo(61).str(), 15) + " ");
     EXPECT_EQ(righe_tabulato[u2 + 3].str().substr(0, 8), "2       ");
 }
 

@@ -159,7 +159,7 @@ TEST_F(DialogoOutput, AttivazioneTestiNessunaSceltaEControlliDxfNascosti) {
     for (QAbstractButton* b : f->scelte_output->buttons()) voci.push_back(b->text());
     EXPECT_EQ(voci,
               (std::vector<QString>{"risultati in formato WORD con annessi schemi della rete selezionati",
-                                    "prospetti in un file Excel", "schemi in un file dxf compatibile Autocad",
+                                    "prospetti in un file Excel", "schemi in un file DXF",
                                     "pagina web con annessi schemi grafici selezionati"}));
     EXPECT_EQ(f->scelte_output->checkedId(), -1);
     EXPECT_EQ(f->scelte_etichette->checkedId(), -1);

@@ -188,7 +188,7 @@ protected:
 // The row of the table with starts 1, 7, 57, 72: node, pipe, flow and what follows.
 std::string riga_nodi(const std::string& nodo, const std::string& tubo, const std::string& portata,
                       const std::string& resto) {
-    return utf8_riempi_sinistra(nodo, 6) + utf8_riempi_destra(tubo, 50) + utf8_riempi_sinistra(portata, 15) +
+    return utf8_riempi_sinistra(nodo, 5) + " " + utf8_riempi_destra(tubo, 50) + utf8_riempi_sinistra(portata, 15) +
            resto;
 }
 
@@ -202,10 +202,10 @@ TEST(CelleRigaTabella, TaglioAgliInizi) {
     const std::string linea = riga_nodi("12", "Acciaio DN 20", "1.500", "  0.25 fine oltre 15 caratteri");
     const auto c = celle_riga_tabella(linea, quattro);
     ASSERT_EQ(c.size(), 11u);
-    EXPECT_EQ(c[0], "    12");
+    EXPECT_EQ(c[0], "   12 ");
     EXPECT_EQ(c[1], utf8_riempi_destra("Acciaio DN 20", 50));
     EXPECT_EQ(c[2], "          1.500");
-    EXPECT_EQ(c[3], "  0.25 fine olt");  // from character 72, 15 at most
+    EXPECT_EQ(c[3], "  0.25 fine oltre 15 caratteri");  // the last start: the rest of the line
     EXPECT_EQ(c[4], "");
 
     // marks: "%" "&" "$" dropped, "@" "#" kept
@@ -251,7 +251,8 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_EQ(c.nome_foglio(2), "report2 (2)");
     EXPECT_EQ(c.nome_foglio(3), "Portate_ rami _l_s___");
 
-    // title whole without its mark, column and unit rows, rows cut at the starts
+    // title whole without its mark, column and unit rows, rows cut in the gaps between their
+    // fields at the starts of the entry (a blank between words cuts nothing)
     EXPECT_EQ(c.cella(1, 1, 1).testo, "Pressioni ai nodi");
     EXPECT_EQ(c.cella(1, 2, 1).testo, "Nodo  ");
     EXPECT_EQ(c.cella(1, 2, 2).testo, "Tubo");
@@ -263,7 +264,8 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_EQ(c.cella(1, 4, 4).numero, 0.25);
     EXPECT_EQ(c.cella(1, 5, 2).testo, utf8_riempi_destra("1/2\"", 50));
     EXPECT_EQ(c.cella(1, 5, 3).numero, -0.75);
-    EXPECT_EQ(c.cella(1, 6, 1).testo, "@Il ca");
+    EXPECT_EQ(c.cella(1, 6, 1).testo, "@Il calcolo");  // a word stays whole
+    EXPECT_EQ(c.cella(1, 6, 2).testo, " iterativo non converge");
     EXPECT_EQ(c.cella(1, 7, 1).genere, tipo::vuoto);  // the table ends at its last line
     EXPECT_EQ(c.larghezza(1, 1), 9);
     EXPECT_EQ(c.larghezza(1, 2), 75);
@@ -271,8 +273,8 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_FALSE(c.larghezza(1, 4));
     EXPECT_EQ(c.cella(2, 1, 1).testo, "Velocità");
     EXPECT_EQ(c.cella(2, 4, 2).testo, " x");
-    // a width of 80 or more keeps the default
-    EXPECT_EQ(c.larghezza(3, 1), 9);
+    // a table whose rows fill one field: one cell, the default width
+    EXPECT_FALSE(c.larghezza(3, 1));
     EXPECT_FALSE(c.larghezza(3, 2));
     // the capped entry ends at the last stored line
     EXPECT_EQ(c.cella(3, 4, 1).numero, 12.5);
@@ -362,7 +364,9 @@ TEST_F(CartellaTabulato, ReteGenericaCalcolata) {
         EXPECT_EQ(c.cella(i, 1, 1).testo, righe_visore[t.riga_intestazione].str().substr(1)) << i;
         const int ultima = t.ultima_riga - t.riga_intestazione + 1;
         if (ultima < 4) continue;  // a table without rows
-        const auto celle = celle_riga_tabella(righe_visore[t.ultima_riga].str(), t.colonne);
+        const auto inizi = inizi_celle_tabella(t);
+        auto celle = celle_riga(righe_visore[t.ultima_riga].str(), inizi);
+        celle.resize(std::max<std::size_t>(celle.size(), 11));
         for (int k = 1; k <= 11; ++k) {
             const valore_cella_excel v = c.cella(i, ultima, k);
             if (v.genere == tipo::numero)
@@ -488,6 +492,10 @@ TEST_F(FoglioComponente, Ventilatore) {
     const cartella_excel c = cartella_componente(2, 1);
     EXPECT_EQ(c.cella(1, 1, 6).testo, "ventilatore:Assiale 400");
     EXPECT_EQ(c.cella(1, 2, 2).testo, "R%");
+    // the fan's pressure is in Pa
+    EXPECT_EQ(c.cella(1, 9, 2).testo, "P[Pa]");
+    EXPECT_EQ(c.cella(1, 2, 6).testo, "equazione ventilatore P-Q");
+    EXPECT_EQ(c.cella(1, 3, 6).testo.substr(0, 7), " P[Pa]=");
     EXPECT_EQ(c.cella(1, 4, 6).testo, "equazione ventilatore REND%-Q");
     for (int r = 10; r <= 20; ++r) {
         const double q = 1000 + (r - 10) * 200.0;

@@ -257,7 +257,8 @@ TEST_F(ConfrontoProgetti, CartellaExcelUnComputoPerFile) {
     for (int f = 1; f <= cartella.numero_fogli(); ++f) {
         if (!cartella.nome_foglio(f).starts_with("computotubi")) continue;
         std::string tubi;
-        for (int r = 1; r <= 30; ++r) tubi += cartella.cella(f, r, 2).testo + "|";
+        for (int r = 1; r <= 30; ++r)
+            for (int k = 1; k <= 12; ++k) tubi += cartella.cella(f, r, k).testo + "|";
         tubi_fogli.push_back(tubi);
     }
     ASSERT_EQ(tubi_fogli.size(), 2u);

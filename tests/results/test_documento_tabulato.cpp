@@ -201,11 +201,11 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
         bool grassetto;
         int dimensione;
     };
-    const atteso righe[] = {{"RAPPORTO SUGLI ERRORI", true, 24},
+    const atteso righe[] = {{"RAPPORTO SUGLI ERRORI", true, 20},
                             {"@Il calcolo iterativo non converge", false, 20},
                             {"    Q=  1.500 l/s", false, 20},
                             {"<ESC>=Uscita & Vasp>Vmax", false, 20},
-                            {"%", true, 24}};
+                            {"%", true, 20}};
     for (int k = 0; k < 5; ++k) {
         const paragrafo& p = d.paragrafi[k + 1];
         EXPECT_EQ(p.testo, righe[k].testo);

@@ -187,7 +187,9 @@ TEST_F(PaginaHtml, CelleTagliateAgliInizi) {
     EXPECT_EQ(*(riga_dati + 1), riga.substr(0, 6));
     EXPECT_EQ(*(riga_dati + 4), riga.substr(6, 50));
     EXPECT_EQ(*(riga_dati + 7), riga.substr(56, 15));
-    EXPECT_EQ(*(riga_dati + 9), "</tr>");
+    // the text after the last start is a cell of its own, not lost
+    EXPECT_EQ(*(riga_dati + 10), riga.substr(71));
+    EXPECT_EQ(*(riga_dati + 12), "</tr>");
 }
 
 TEST_F(PaginaHtml, SenzaTabelleUnSoloBloccoPre) {

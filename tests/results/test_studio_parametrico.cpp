@@ -160,7 +160,7 @@ TEST_F(StudioParametrico, BisezioneDiXFinoAllaPortataAssegnata) {
     EXPECT_DOUBLE_EQ(s.parametri_caso[1].x, 30.46875);
     // the last pass stays in the case
     EXPECT_NEAR(s.portate_casi[1][2], q2, 1e-9);
-    EXPECT_TRUE(contiene(righe, "X=        30.469         ")) << ::testing::PrintToString(righe);
+    EXPECT_TRUE(contiene(righe, "X=        30.469                 ")) << ::testing::PrintToString(righe);
     EXPECT_TRUE(contiene(righe, "Condizione :  Q[2] =" + str_reale(q2, 8, 3) + " agendo su X"));
 
     griglia_studio[4] = "0";
@@ -210,13 +210,16 @@ TEST_F(StudioParametrico, ReportInGruppiDiQuattroECostiAmmortizzati) {
     EXPECT_EQ(che_iniziano(righe, "%report calcolo parametrico").size(), 1u);
     const auto casi = che_iniziano(righe, "Caso....");
     ASSERT_EQ(casi.size(), 2u);
-    EXPECT_EQ(casi[0], "Caso....    1               2               3               4           ");
-    EXPECT_EQ(casi[1], "Caso....    5               6           ");
+    // three cases a line, each pipe name whole
+    EXPECT_EQ(casi[0], "Caso....    1                       2                       3                   ");
+    EXPECT_EQ(casi[1], "Caso....    4                       5                       6                   ");
     ASSERT_EQ(che_iniziano(righe, "   2....").size(), 2u);
-    EXPECT_EQ(che_iniziano(righe, "   2....").back().substr(8, 32),
-              str_reale(s.portate_casi[5][2], 8, 3) + " " + nome_tubo(s.tubi_casi[5][2]).str().substr(0, 7) +
-                  str_reale(s.portate_casi[6][2], 8, 3) + " " +
-                  nome_tubo(s.tubi_casi[6][2]).str().substr(0, 7));
+    const auto nome = [&](int c) {
+        return utf8_riempi_destra(nome_tubo(s.tubi_casi[c][2]).str(), 15);
+    };
+    EXPECT_EQ(che_iniziano(righe, "   2....").back().substr(8, 48),
+              str_reale(s.portate_casi[4][2], 8, 3) + " " + nome(4) + str_reale(s.portate_casi[5][2], 8, 3) + " " +
+                  nome(5));
     EXPECT_TRUE(contiene(righe, "caso=6"));
     // a network without pumps: CE = Wel * cost * hours / 1000, by hand
     const double wel = s.potenza_tubi_caso[1];

@@ -164,7 +164,10 @@ const char* const u_generica = "     mc/h                     m           bar   
 const char* const c_generica = "ramo Q      tubazione         L      k    Pt     vel     ";
 const char* const c_componenti = "ramo  Q......Pdis...Pcon...Pval...Pdet...Put....Ptot...vel....";
 const char* const u_componenti_bar = "      mc/h   bar     \"      \"      \"    \"      \"      m/sec ";
-const char* const u_componenti_bar8 = "        mc/h   bar     \"      \"      \"    \"      \"      m/sec ";
+// heating ships in kPa; its branch titles stand over the fields of the rows
+const char* const u_componenti_kpa8 = "        mc/h   Kpa     \"      \"      \"    \"      \"      m/sec ";
+const char* const c_riscaldamento = " ramo       Q  tubazione         L     k     Pt   vel";
+const char* const u_riscaldamento = "         mc/h                    m          kpa   m/s";
 const char* const c_valvole = "RAMO..Q.......perdita...Valvola...............................m......K";
 const char* const c_fancoil = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
 const char* const u_fancoil = "..          L/h    watt   C      C                              ";
@@ -180,13 +183,10 @@ const tipo_atteso tipi[] = {
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 3}},
      {"valvole1", "utenzegen", "portatenominali"}},
     {"tipo_radiatori.rete",
-     {{"report1", 1, "Perdite di carico rami calcolo nominale",
-       " ramo Q       tubazione      L       k       Pt      vel     ",
-       "      mc/h                   m               bar     m/s      ", 12},
-      {"report2", 1, "Perdite di carico rami", c_generica,
-       "      mc/h                   m               bar    m/s      ", 12},
-      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar8, 12},
-      {"valvole1", 1, "VALVOLE", c_valvole, "......mc/h....bar", 6},
+     {{"report1", 1, "Perdite di carico rami calcolo nominale", c_riscaldamento, u_riscaldamento, 12},
+      {"report2", 1, "Perdite di carico rami", c_riscaldamento, u_riscaldamento, 12},
+      {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 12},
+      {"valvole1", 1, "VALVOLE", c_valvole, "......mc/h....kpa", 6},
       {"reportradiatori", 1, "RADIATORI calcolo nominale",
        "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ",
        "..          L/h   watt  el    °C    °C             ver                ", 6},
@@ -195,12 +195,12 @@ const tipo_atteso tipi[] = {
        "..    L/h    C      C      C      C      C             w                        ", 6}},
      {"carichi"}},
     {"tipo_fancoil.rete",
-     {{"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar8, 10},
+     {{"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 10},
       {"reportfancoil", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
       {"reportfancoil2", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
       {"reportperditefancoil", 1, "Perdite ventilconvettori",
        "ramo..fancoil                       Q       perdita",
-       "ramo..fancoil                       mc/h    bar", 6}},
+       "ramo..fancoil                       mc/h    Kpa", 6}},
      {"carichi"}},
     {"tipo_antincendio.rete",
      {{"report1", 1, "Perdite di carico rami",
@@ -458,8 +458,10 @@ TEST_F(TabelleCalcolate, Radiatori) {
             if (cella_numero(*nom, j, 1) != ramo) continue;
             const double ft = cella_numero(*nom, j, 3);
             const std::string scarto = cella(riga(*det, i), *det, 10);
-            EXPECT_TRUE(scarto.starts_with("  +")) << scarto;
-            EXPECT_NEAR(numero(scarto.substr(3)), (cella_numero(*det, i, 8) - ft) / ft * 100,
+            // the sign joined to the number, so that a spreadsheet reads it as one
+            const std::string segnato = scarto.substr(std::min(scarto.find_first_not_of(' '), scarto.size()));
+            EXPECT_TRUE(segnato.starts_with("+")) << scarto;
+            EXPECT_NEAR(numero(segnato.substr(1)), (cella_numero(*det, i, 8) - ft) / ft * 100,
                         0.05 + 50 / ft);  // Emiss to 1 W
         }
         int codice = 0;
@@ -482,14 +484,14 @@ TEST_F(TabelleCalcolate, Radiatori) {
     EXPECT_NEAR(valore("Temperatura di ritorno [C]:"),
                 valore("Temperatura di mandata [C]:") - valore("Emissione totale    [watt]:") / (qp * 1163),
                 0.06);
-    // thermostatic valves (exponent 0: K is a Kv): loss in bar (Q / Kv)^2
+    // thermostatic valves (exponent 0: K is a Kv): loss (Q / Kv)^2 bar, shown in kPa
     const ttabella_tabulato* v = voce("valvole1");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->righe_valide, 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(riga(*v, i));
         const double q = cella_numero(*v, i, 1), kv = cella_numero(*v, i, 5);
-        EXPECT_NEAR(cella_numero(*v, i, 2), (q / kv) * (q / kv), 0.0015);
+        EXPECT_NEAR(cella_numero(*v, i, 2), 100 * (q / kv) * (q / kv), 0.15);
     }
 }
 

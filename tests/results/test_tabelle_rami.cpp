@@ -297,8 +297,9 @@ TEST_F(TabelleRami, Riscaldamento) {
     auto r = righe();
     ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[3], "%Perdite di carico rami calcolo nominale");
-    EXPECT_EQ(r[4], "% ramo Q       tubazione      L       k       Pt      vel     ");
-    EXPECT_EQ(r[5], "%      mc/h                   m               bar     m/s      ");
+    // the titles right-aligned over the numbers of the fields
+    EXPECT_EQ(r[4], "% ramo       Q  tubazione         L     k     Pt   vel");
+    EXPECT_EQ(r[5], "%         mc/h                    m          bar   m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
     const int starts[] = {1, 6, 14, 29, 35, 41, 49, 54};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
@@ -320,8 +321,8 @@ TEST_F(TabelleRami, Riscaldamento) {
     r = righe();
     EXPECT_EQ(r[1], "%----- Calcolo  reale----------");
     EXPECT_EQ(r[3], "%Perdite di carico rami");
-    EXPECT_EQ(r[4], "%ramo Q      tubazione         L      k    Pt     vel     ");
-    EXPECT_EQ(r[5], "%      mc/h                   m               bar    m/s      ");
+    EXPECT_EQ(r[4], "% ramo       Q  tubazione         L     k     Pt   vel");
+    EXPECT_EQ(r[5], "%         mc/h                    m          bar   m/s");
 }
 
 // Fire fighting: flows in L/min without sign, the Hazen-Williams loss of EN 12845, the mark

@@ -51,7 +51,7 @@ Tdialogo_output::Tdialogo_output(QWidget* parent) : QDialog(parent) {
     RadioGroup2->setObjectName("RadioGroup2");
     scelte_output =
         voci_gruppo(RadioGroup2, {"risultati in formato WORD con annessi schemi della rete selezionati",
-                                  "prospetti in un file Excel", "schemi in un file dxf compatibile Autocad",
+                                  "prospetti in un file Excel", "schemi in un file DXF",
                                   "pagina web con annessi schemi grafici selezionati"});
     Label2 = new QLabel(this);
     RadioGroup1 = new QGroupBox(this);

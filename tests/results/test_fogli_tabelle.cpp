@@ -1,0 +1,167 @@
+// The workbook of the listing tables against the listing, row by row, for a network of
+// each kind: every number of a row is a number cell of its own with the listing's value,
+// no word or number is cut between two cells, and the title and unit lines keep their
+// words whole. The HTML page's cells are cut at the same places.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/modello_rete.h"
+#include "base/orologio.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "calc/calcola_rete.h"
+#include "input/disegno.h"
+#include "results/cartella_tabulato.h"
+#include "shell/avanzamento.h"
+#include "support/ambiente_test.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+using tipo = valore_cella_excel::tipo;
+
+namespace {
+
+std::vector<std::string> parole(std::string_view s) {
+    std::vector<std::string> p;
+    std::istringstream in{std::string(s)};
+    for (std::string w; in >> w;) p.push_back(w);
+    return p;
+}
+
+std::string senza_segno(std::string s) {
+    if (!s.empty() && (s[0] == '%' || s[0] == '&' || s[0] == '$')) s.erase(0, 1);
+    return s;
+}
+
+// One word of a sheet row: the text, and the number when the cell is a number cell.
+struct parola_cella {
+    std::string testo;
+    std::optional<double> numero;
+    int colonna = 0;
+};
+
+std::vector<parola_cella> parole_riga(const cartella_excel& c, int foglio, int riga) {
+    std::vector<parola_cella> p;
+    for (int k = 1; k <= 40; ++k) {
+        const valore_cella_excel v = c.cella(foglio, riga, k);
+        if (v.genere == tipo::numero) {
+            p.push_back({"", v.numero, k});
+        } else if (v.genere == tipo::testo) {
+            for (const std::string& w : parole(v.testo)) p.push_back({w, std::nullopt, k});
+        }
+    }
+    return p;
+}
+
+// The listing line against the cells of its sheet row: the same words in the same order,
+// each number of the listing a number cell holding it, unless it is a word of a text cell
+// that holds other words; a text cell holds no numbers alone.
+void confronta_riga(const cartella_excel& c, int foglio, int riga, const std::string& linea, bool titoli,
+                    const std::string& dove) {
+    const std::vector<std::string> attese = parole(senza_segno(linea));
+    const std::vector<parola_cella> lette = parole_riga(c, foglio, riga);
+    ASSERT_EQ(lette.size(), attese.size()) << dove << " riga " << riga << ": \"" << linea << "\"";
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        const std::optional<double> numero = numero_cella_excel(attese[i]);
+        // a number may be a word of a name ("PE 100 SDR 11"): a text cell with a word
+        bool in_un_nome = false;
+        for (const parola_cella& p : lette)
+            if (p.colonna == lette[i].colonna && !p.numero && !numero_cella_excel(p.testo)) in_un_nome = true;
+        if (numero && !titoli && !(in_un_nome && !lette[i].numero)) {
+            ASSERT_TRUE(lette[i].numero.has_value())
+                << dove << " riga " << riga << " \"" << attese[i] << "\" in una cella di testo: \"" << linea
+                << "\"";
+            EXPECT_DOUBLE_EQ(*lette[i].numero, *numero) << dove << " riga " << riga;
+        } else if (lette[i].numero) {
+            EXPECT_EQ(numero, lette[i].numero) << dove << " riga " << riga;
+        } else {
+            EXPECT_EQ(lette[i].testo, attese[i]) << dove << " riga " << riga << ": \"" << linea << "\"";
+        }
+    }
+}
+
+class FogliTabelle : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void TearDown() override {
+        nuovo_progetto();
+        azzera_disegno();
+        num_righe_visore = 0;
+        svuota_indice_tabelle();
+    }
+};
+
+class FogliTabelleTipi : public FogliTabelle, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FogliTabelleTipi, OgniCellaComeIlTabulato) {
+    test::ui_registrata registrata;
+    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    modo_batch = 0;
+    stop_calcolo = 0;
+    calcola_rete((fs::path(IDRAVEN_FIXTURES) / GetParam()).string(), 1);
+    libera_orologio();
+    ASSERT_GE(num_tabelle, 1);
+
+    const cartella_excel c = cartella_tabelle();
+    int foglio = 0;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+        if (!tabella_nel_tabulato(i)) continue;
+        ++foglio;
+        const ttabella_tabulato& t = indice_tabelle[i];
+        const std::string dove = std::string(GetParam()) + " foglio " + t.titolo.str();
+        const int ultima = ultima_riga_tabella(i);
+        for (int k = t.riga_intestazione + 1; k <= ultima; ++k) {
+            const std::string& linea = righe_visore[k].str();
+            const bool titoli = k == t.riga_colonne || k == t.riga_unita || (!linea.empty() && linea[0] == '%');
+            confronta_riga(c, foglio, k - t.riga_intestazione + 1, linea, titoli, dove);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,
+                         ::testing::Values("tipo_acquedotto.rete", "tipo_aeraulica.rete", "tipo_antincendio.rete",
+                                           "tipo_aria_compressa.rete", "tipo_fancoil.rete",
+                                           "tipo_fognature.rete", "tipo_gas_bassa.rete", "tipo_gas_media.rete",
+                                           "tipo_generico.rete", "tipo_idrosanitaria.rete",
+                                           "tipo_irrigazione.rete", "tipo_radiatori.rete", "tipo_scarichi.rete"));
+
+// The progress window is closed when the listing is shown at the end of the calculation.
+class avanzamento_registrato : public avanzamento_calcolo {
+public:
+    bool aperta = false;
+    void apri() override { aperta = true; }
+    void posiziona(int) override {}
+    void chiudi() override { aperta = false; }
+};
+
+class visore_registrato : public test::interfaccia_registrata {
+public:
+    const avanzamento_registrato* finestra = nullptr;
+    std::vector<bool> aperta_al_visore;
+    void mostra_visore(int modo) override {
+        aperta_al_visore.push_back(finestra->aperta);
+        test::interfaccia_registrata::mostra_visore(modo);
+    }
+};
+
+TEST_F(FogliTabelle, FinestraDiAvanzamentoChiusaAlTabulato) {
+    avanzamento_registrato finestra;
+    visore_registrato ui;
+    ui.finestra = &finestra;
+    installa_interfaccia(&ui);
+    installa_avanzamento_calcolo(&finestra);
+    modo_batch = 0;
+    stop_calcolo = 0;
+    calcola_rete((fs::path(IDRAVEN_FIXTURES) / "tipo_generico.rete").string(), 1);
+    installa_avanzamento_calcolo(nullptr);
+    installa_interfaccia(nullptr);
+    ASSERT_FALSE(ui.aperta_al_visore.empty());
+    for (bool aperta : ui.aperta_al_visore) EXPECT_FALSE(aperta);
+    EXPECT_FALSE(finestra.aperta);
+}
+
+}  // namespace
