@@ -30,7 +30,7 @@ constexpr std::uint8_t tipi_tasti_visore[] = {1, 2, 4, 5, 7, 8, 10, 12, 20, 88};
 constexpr std::string_view tasti_comuni = "ESC=Uscita T=testi G=geometria Q=portate D=Diametri L=Lunghezze";
 constexpr std::string_view tasti_comuni_zone =
     "ESC=Uscita T=testi G=geometria Q1.. Q2..=portate D=Diametri L=Lunghezze";
-constexpr std::string_view tasti_zoom = "+=zoom+ -=zoom- E=errori F10=stampa ";
+constexpr std::string_view tasti_zoom = "+=zoom+ -=zoom- Inizio=adatta E=errori F10=stampa ";
 
 // Puts the network kind back however the print ends.
 class ripristino_tipo_rete {

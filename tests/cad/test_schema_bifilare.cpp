@@ -346,6 +346,8 @@ TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
         const auto progetto = cartella.percorso() / voce.path().filename();
         std::filesystem::copy_file(voce.path(), progetto, std::filesystem::copy_options::overwrite_existing);
         calcola_rete(progetto.string(), 1);
+        // the parametric examples are calculated inside their study, whose script gives X..W
+        if (voce.path().filename().string().starts_with("parametrico")) continue;
         file_progetto = progetto.string();
         ui_->svuota();
         if (!scrivi_file_exp()) {

@@ -252,7 +252,7 @@ TEST_F(PressioniNodi, TastiDelVisorePerOgniTipo) {
     const std::vector<std::string> attese = {
         "%Comune a tutte le tipologie",
         "<ESC>=Uscita T=testi G=geometria Q=portate D=Diametri L=Lunghezze",
-        "+=zoom+ -=zoom- E=errori F10=stampa ",
+        "+=zoom+ -=zoom- Inizio=adatta E=errori F10=stampa ",
         "%Rete  Gas bassa/media pressione bassa pressione",
         "H=perdite V=velocità S=discontinuità ?+click=help testi",
         "%      Idrosanitaria norma UNI 806",

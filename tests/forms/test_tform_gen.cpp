@@ -122,7 +122,7 @@ TEST_F(FormDatiGenerali, ValoriScrittiControllatiAllaChiusura) {
 // pressure is in bar too.
 TEST_F(FormDatiGenerali, ValvolaDiSicurezzaEPressioneMinimaInBar) {
     apri(3);
-    EXPECT_EQ(cella(11, 0), "[11] pressione scarico valv sicur [bar] =");
+    EXPECT_EQ(cella(11, 0), "[11] PRESSIONE SCARICO VALV SICUR [bar] =");
     dati_generali.pressione_valvola_sicurezza = 3;
     scrivi(11, "30");
     if (const char* schermata = std::getenv("IDRAVEN_SCHERMATA_DATI_GENERALI")) {
@@ -130,10 +130,14 @@ TEST_F(FormDatiGenerali, ValvolaDiSicurezzaEPressioneMinimaInBar) {
         form->grab().save(QString::fromLocal8Bit(schermata));
     }
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_TRUE(rilasciata());
+    EXPECT_FALSE(rilasciata());
     EXPECT_DOUBLE_EQ(dati_generali.pressione_valvola_sicurezza, 3.0);
-    EXPECT_EQ(ui->messaggi("informazione"),
-              std::vector<std::string>{"VALORE INTRODOTTO(30) MAGGIORE DI:10!"});
+    EXPECT_EQ(ui->messaggi("errore"),
+              std::vector<std::string>{
+                  "PRESSIONE SCARICO VALV SICUR [bar]: VALORE INTRODOTTO(30) MAGGIORE DI:10! valori ammessi da 0 a 10"});
+    scrivi(11, "3");
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(rilasciata());
 
     apri(8);
     EXPECT_EQ(cella(3, 0), "[ 3] pressione minima agli erogatori    [bar]");
