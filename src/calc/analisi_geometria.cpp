@@ -27,6 +27,7 @@
 #include "calc/zone_comandi.h"
 #include "input/analisi_testi.h"
 #include "input/utenze_testo.h"
+#include "input/valori_comandi.h"
 #include "results/rapporti_casi.h"
 #include "shell/avanzamento.h"
 
@@ -80,6 +81,8 @@ void azzera_stato_topologia() {
 
 void esame_comandi_grafici() {
     scrivi_riga_tabulato("%Esame comandi  input grafico...");
+    // the texts and users bind to the drawing through one index of it
+    const passata_indice_disegno indice;
     analizza_testi_generali();
     num_utenze_testo = 0;
     esamina_totali_antincendio();

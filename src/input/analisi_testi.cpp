@@ -612,6 +612,7 @@ void analizza_testi(int modo) {
     if (num_testi == 0) return;
     if (modo == 1) utenze_testo_piene_segnalate = false;
     const passata_tubo_default tubo_default(modo != 1);
+    const passata_indice_disegno indice;
     riga_separatore_tabulato();
     if (tabulato_esteso == 1)
         scrivi_riga_tabulato(modo == 1 ? "%Analisi testi generali input grafico"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -254,7 +255,7 @@ void propaga_colonna_tabella(std::int32_t ramo, double valore) {
     }
 }
 
-std::int32_t cerca_nodo_distanza(double x, double y) {
+std::int32_t cerca_nodo_distanza_scansione(double x, double y) {
     if (num_nodi < 1) return 0;
     std::int32_t migliore = 0;
     double minima = std::numeric_limits<double>::infinity();
@@ -307,28 +308,346 @@ double distanza_punto_mediano(double x1, double y1, double x2, double y2, double
     return std::hypot(px - (x1 + x2) / 2, py - (y1 + y2) / 2);
 }
 
-std::int32_t cerca_ramo_vicino(double x0, double y0) {
+namespace {
+
+// Whether branch k can bind the point, and its distance.
+bool ramo_candidato(std::int32_t k, double x0, double y0, double& d) {
+    const tramo& r = rami[k];
+    const double x1 = coordinata_nodo_x(r.nodo_iniz);
+    const double y1 = coordinata_nodo_y(r.nodo_iniz);
+    const double x2 = coordinata_nodo_x(r.nodo_fin);
+    const double y2 = coordinata_nodo_y(r.nodo_fin);
+    if (!nel_intervallo_x(x0, x1, x2) && !nel_intervallo_y(y0, y1, y2)) return false;
+    d = 0;
+    double xf = 0;
+    double yf = 0;
+    piede_perpendicolare(d, xf, yf, x1, y1, x2, y2, x0, y0);
+    return nel_intervallo_x(xf, x1, x2) && nel_intervallo_y(yf, y1, y2);
+}
+
+}  // namespace
+
+std::int32_t cerca_ramo_vicino_scansione(double x0, double y0) {
     if (num_rami < 1) return 0;
     std::int32_t migliore = 0;
     double minima = 0;
     for (std::int32_t k = 1; k <= num_rami; ++k) {
-        const tramo& r = rami[k];
-        const double x1 = coordinata_nodo_x(r.nodo_iniz);
-        const double y1 = coordinata_nodo_y(r.nodo_iniz);
-        const double x2 = coordinata_nodo_x(r.nodo_fin);
-        const double y2 = coordinata_nodo_y(r.nodo_fin);
-        if (!nel_intervallo_x(x0, x1, x2) && !nel_intervallo_y(y0, y1, y2)) continue;
         double d = 0;
-        double xf = 0;
-        double yf = 0;
-        piede_perpendicolare(d, xf, yf, x1, y1, x2, y2, x0, y0);
-        if (!nel_intervallo_x(xf, x1, x2) || !nel_intervallo_y(yf, y1, y2)) continue;
+        if (!ramo_candidato(k, x0, y0, d)) continue;
         if (d == 0) return k;
         if (migliore == 0 || d < minima) {
             migliore = k;
             minima = d;
         }
     }
+    return migliore;
+}
+
+// --- Spatial index of the drawing for the binding look-ups ----------------------------
+//
+// A uniform grid of cells over the nodes and one over the branches, searched ring by ring
+// around the point until no unseen entry can come nearer than the best one found; the
+// candidates and their distances are computed as in the scans, so the answers are the same.
+// Networks or points where that bound cannot be relied on (coordinates not finite or huge,
+// near-degenerate slopes, points far outside the drawing) use the scans.
+
+namespace {
+
+constexpr double limite_coordinate = 1e100;
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
+
+struct griglia_punti {
+    bool valida = false;
+    double x0 = 0;
+    double y0 = 0;
+    double lato = 1;
+    double scala = 0;  // largest coordinate magnitude
+    double x_min = 0;
+    double x_max = 0;
+    double y_min = 0;
+    double y_max = 0;
+    std::int32_t nx = 1;
+    std::int32_t ny = 1;
+    std::vector<std::uint32_t> inizio;  // cell c holds voci[inizio[c] .. inizio[c+1])
+    std::vector<std::int32_t> voci;
+    std::vector<std::int32_t> sempre;  // entries looked at by every query
+    std::vector<std::uint32_t> visto;
+    std::uint32_t turno = 0;
+
+    std::int32_t colonna(double x) const {
+        const double c = std::floor((x - x0) / lato);
+        return static_cast<std::int32_t>(std::clamp(c, 0.0, static_cast<double>(nx - 1)));
+    }
+    std::int32_t riga(double y) const {
+        const double c = std::floor((y - y0) / lato);
+        return static_cast<std::int32_t>(std::clamp(c, 0.0, static_cast<double>(ny - 1)));
+    }
+    // whether the point is finite and near enough to the grid to be searched in it
+    bool raggiungibile(double x, double y) const {
+        if (!valida || !std::isfinite(x) || !std::isfinite(y)) return false;
+        const double ampiezza = std::max(x_max - x_min, y_max - y_min) + lato;
+        return x >= x_min - ampiezza && x <= x_max + ampiezza && y >= y_min - ampiezza &&
+               y <= y_max + ampiezza;
+    }
+};
+
+struct scatola {
+    double x1, y1, x2, y2;
+};
+
+// Lays the grid over the boxes (entry i has box i, its number numeri[i]).
+void costruisci_griglia(griglia_punti& g, const std::vector<scatola>& scatole,
+                        const std::vector<std::int32_t>& numeri, std::int32_t massimo, double scala) {
+    g = griglia_punti{};
+    if (scatole.empty()) return;
+    double xa = scatole[0].x1, xb = scatole[0].x2, ya = scatole[0].y1, yb = scatole[0].y2;
+    for (const scatola& s : scatole) {
+        xa = std::min(xa, s.x1);
+        xb = std::max(xb, s.x2);
+        ya = std::min(ya, s.y1);
+        yb = std::max(yb, s.y2);
+    }
+    const double w = xb - xa;
+    const double h = yb - ya;
+    if (!std::isfinite(w) || !std::isfinite(h)) return;
+    const double n = static_cast<double>(scatole.size());
+    double lato = 0;
+    if (w > 0 && h > 0)
+        lato = std::sqrt(w * h / n);
+    else
+        lato = std::max(w, h) / n;
+    lato = std::max(lato, std::max(w, h) / 2048);
+    if (!(lato > 0) || !std::isfinite(lato)) lato = 1;
+    g.x0 = xa;
+    g.y0 = ya;
+    g.lato = lato;
+    g.scala = scala;
+    g.x_min = xa;
+    g.x_max = xb;
+    g.y_min = ya;
+    g.y_max = yb;
+    g.nx = static_cast<std::int32_t>(std::min(std::floor(w / lato) + 1, 4096.0));
+    g.ny = static_cast<std::int32_t>(std::min(std::floor(h / lato) + 1, 4096.0));
+    const std::size_t celle = static_cast<std::size_t>(g.nx) * static_cast<std::size_t>(g.ny);
+    // one cell more on every side against the rounding of the cell of a coordinate
+    struct campo {
+        std::int32_t c1, c2, r1, r2;
+    };
+    std::vector<campo> campi(scatole.size());
+    std::vector<std::uint32_t> conta(celle + 1, 0);
+    for (std::size_t i = 0; i < scatole.size(); ++i) {
+        const scatola& s = scatole[i];
+        campo c{std::max(g.colonna(s.x1) - 1, 0), std::min(g.colonna(s.x2) + 1, g.nx - 1),
+                std::max(g.riga(s.y1) - 1, 0), std::min(g.riga(s.y2) + 1, g.ny - 1)};
+        const long long area = static_cast<long long>(c.c2 - c.c1 + 1) * (c.r2 - c.r1 + 1);
+        if (area > 256) {
+            g.sempre.push_back(numeri[i]);
+            c.c1 = 1;
+            c.c2 = 0;  // in no cell
+        } else {
+            for (std::int32_t r = c.r1; r <= c.r2; ++r)
+                for (std::int32_t k = c.c1; k <= c.c2; ++k)
+                    ++conta[static_cast<std::size_t>(r) * g.nx + k + 1];
+        }
+        campi[i] = c;
+    }
+    for (std::size_t c = 1; c <= celle; ++c) conta[c] += conta[c - 1];
+    g.inizio = conta;
+    g.voci.resize(conta[celle]);
+    for (std::size_t i = 0; i < scatole.size(); ++i) {
+        const campo& c = campi[i];
+        for (std::int32_t r = c.r1; r <= c.r2; ++r)
+            for (std::int32_t k = c.c1; k <= c.c2; ++k)
+                g.voci[conta[static_cast<std::size_t>(r) * g.nx + k]++] = numeri[i];
+    }
+    g.visto.assign(static_cast<std::size_t>(massimo) + 1, 0);
+    g.valida = true;
+}
+
+// Visits the cells ring by ring from the point's cell; esamina(numero) looks at an entry,
+// basta(raggio) tells whether no entry outside the rings up to raggio can win. Entries are
+// looked at once each.
+template <class Esamina, class Basta>
+void cerca_anelli(griglia_punti& g, double x, double y, Esamina esamina, Basta basta) {
+    if (++g.turno == 0) {
+        std::fill(g.visto.begin(), g.visto.end(), 0);
+        g.turno = 1;
+    }
+    auto guarda = [&](std::int32_t numero) {
+        if (g.visto[static_cast<std::size_t>(numero)] == g.turno) return;
+        g.visto[static_cast<std::size_t>(numero)] = g.turno;
+        esamina(numero);
+    };
+    for (const std::int32_t numero : g.sempre) guarda(numero);
+    const std::int32_t cx = g.colonna(x);
+    const std::int32_t cy = g.riga(y);
+    auto cella = [&](std::int32_t k, std::int32_t r) {
+        if (k < 0 || k >= g.nx || r < 0 || r >= g.ny) return;
+        const std::size_t c = static_cast<std::size_t>(r) * g.nx + k;
+        for (std::uint32_t i = g.inizio[c]; i < g.inizio[c + 1]; ++i) guarda(g.voci[i]);
+    };
+    for (std::int32_t raggio = 0;; ++raggio) {
+        if (raggio == 0) {
+            cella(cx, cy);
+        } else {
+            for (std::int32_t k = cx - raggio; k <= cx + raggio; ++k) {
+                cella(k, cy - raggio);
+                cella(k, cy + raggio);
+            }
+            for (std::int32_t r = cy - raggio + 1; r <= cy + raggio - 1; ++r) {
+                cella(cx - raggio, r);
+                cella(cx + raggio, r);
+            }
+        }
+        const bool tutta =
+            cx - raggio <= 0 && cx + raggio >= g.nx - 1 && cy - raggio <= 0 && cy + raggio >= g.ny - 1;
+        if (tutta || basta(raggio)) return;
+    }
+}
+
+griglia_punti griglia_nodi;
+griglia_punti griglia_rami;
+std::int32_t nodi_indicizzati = -1;
+std::int32_t rami_indicizzati = -1;
+int passate_indice = 0;
+
+bool coordinata_ordinaria(double v) { return std::isfinite(v) && std::fabs(v) <= limite_coordinate; }
+
+void costruisci_indice_disegno() {
+    griglia_nodi = griglia_punti{};
+    griglia_rami = griglia_punti{};
+    nodi_indicizzati = num_nodi;
+    rami_indicizzati = num_rami;
+    // nodes
+    {
+        std::vector<scatola> scatole;
+        std::vector<std::int32_t> numeri;
+        double scala = 0;
+        bool ordinari = true;
+        for (std::int32_t i = 1; i <= num_nodi && ordinari; ++i) {
+            const double x = nodi[i].x;
+            const double y = nodi[i].y;
+            ordinari = coordinata_ordinaria(x) && coordinata_ordinaria(y);
+            scala = std::max({scala, std::fabs(x), std::fabs(y)});
+            scatole.push_back({x, y, x, y});
+            numeri.push_back(i);
+        }
+        if (ordinari) costruisci_griglia(griglia_nodi, scatole, numeri, num_nodi, scala);
+    }
+    // branches: each box is widened by the tolerance of the ranges and by a bound of the
+    // rounding of the foot of the perpendicular
+    {
+        std::vector<scatola> scatole;
+        std::vector<std::int32_t> numeri;
+        double scala = 0;
+        bool ordinari = true;
+        for (std::int32_t k = 1; k <= num_rami && ordinari; ++k) {
+            const tramo& r = rami[k];
+            const double x1 = coordinata_nodo_x(r.nodo_iniz);
+            const double y1 = coordinata_nodo_y(r.nodo_iniz);
+            const double x2 = coordinata_nodo_x(r.nodo_fin);
+            const double y2 = coordinata_nodo_y(r.nodo_fin);
+            ordinari = coordinata_ordinaria(x1) && coordinata_ordinaria(y1) && coordinata_ordinaria(x2) &&
+                       coordinata_ordinaria(y2);
+            scala = std::max({scala, std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
+            if (ordinari && x1 != x2 && y1 != y2) {
+                const double m = std::fabs((y2 - y1) / (x2 - x1));
+                ordinari = m >= 1e-100 && m <= 1e100;
+            }
+            scatole.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+            numeri.push_back(k);
+        }
+        if (ordinari) {
+            // the bound of the rounding holds for points up to 6 times the scale
+            for (std::size_t i = 0; i < scatole.size(); ++i) {
+                const tramo& r = rami[numeri[i]];
+                const double x1 = coordinata_nodo_x(r.nodo_iniz);
+                const double y1 = coordinata_nodo_y(r.nodo_iniz);
+                const double x2 = coordinata_nodo_x(r.nodo_fin);
+                const double y2 = coordinata_nodo_y(r.nodo_fin);
+                double pendenza = 0;
+                if (x1 != x2 && y1 != y2) {
+                    const double m = std::fabs((y2 - y1) / (x2 - x1));
+                    pendenza = m + 1 / m;
+                }
+                const double margine =
+                    tolleranza_intervallo + 64 * epsilon * (6 * scala + 1) * (2 + pendenza);
+                scatola& s = scatole[i];
+                s.x1 -= margine;
+                s.y1 -= margine;
+                s.x2 += margine;
+                s.y2 += margine;
+            }
+            costruisci_griglia(griglia_rami, scatole, numeri, num_rami, scala);
+        }
+    }
+}
+
+bool indice_attuale() {
+    if (passate_indice == 0) return false;
+    if (nodi_indicizzati != num_nodi || rami_indicizzati != num_rami) costruisci_indice_disegno();
+    return true;
+}
+
+}  // namespace
+
+passata_indice_disegno::passata_indice_disegno() {
+    if (passate_indice++ == 0) costruisci_indice_disegno();
+}
+
+passata_indice_disegno::~passata_indice_disegno() {
+    if (--passate_indice == 0) {
+        griglia_nodi = griglia_punti{};
+        griglia_rami = griglia_punti{};
+        nodi_indicizzati = -1;
+        rami_indicizzati = -1;
+    }
+}
+
+std::int32_t cerca_nodo_distanza(double x, double y) {
+    if (!indice_attuale() || num_nodi < 1) return cerca_nodo_distanza_scansione(x, y);
+    griglia_punti& g = griglia_nodi;
+    if (!g.raggiungibile(x, y)) return cerca_nodo_distanza_scansione(x, y);
+    std::int32_t migliore = 0;
+    double minima = std::numeric_limits<double>::infinity();
+    cerca_anelli(
+        g, x, y,
+        [&](std::int32_t i) {
+            const double d = std::hypot(nodi[i].x - x, nodi[i].y - y);
+            if (migliore == 0 || d < minima || (d == minima && i < migliore)) {
+                minima = d;
+                migliore = i;
+            }
+        },
+        [&](std::int32_t raggio) {
+            // a node outside the rings is at least (raggio - 1) cells away
+            return migliore != 0 && minima < (raggio - 1) * g.lato * (1 - 1e-12);
+        });
+    return migliore;
+}
+
+std::int32_t cerca_ramo_vicino(double x0, double y0) {
+    if (!indice_attuale() || num_rami < 1) return cerca_ramo_vicino_scansione(x0, y0);
+    griglia_punti& g = griglia_rami;
+    if (!g.raggiungibile(x0, y0) || std::max(std::fabs(x0), std::fabs(y0)) > 5 * g.scala + 1)
+        return cerca_ramo_vicino_scansione(x0, y0);
+    const double errore = 64 * epsilon * (6 * g.scala + 1);
+    std::int32_t migliore = 0;
+    double minima = 0;
+    cerca_anelli(
+        g, x0, y0,
+        [&](std::int32_t k) {
+            double d = 0;
+            if (!ramo_candidato(k, x0, y0, d)) return;
+            if (migliore == 0 || d < minima || (d == minima && k < migliore)) {
+                migliore = k;
+                minima = d;
+            }
+        },
+        [&](std::int32_t raggio) {
+            // a branch outside the rings has its widened box at least raggio - 1 cells away
+            return migliore != 0 && minima < (raggio - 1) * g.lato * (1 - 1e-12) - errore;
+        });
     return migliore;
 }
 

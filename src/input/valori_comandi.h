@@ -91,6 +91,20 @@ std::int32_t cerca_nodo_distanza(double x, double y);
 // y range holds the point; on equal distances the lowest number; a point on a branch binds
 // at once; 0 when none qualifies.
 std::int32_t cerca_ramo_vicino(double x, double y);
+// The same answers by a plain scan of every node and branch; the two above use them outside
+// a passata_indice_disegno and where their index cannot answer exactly.
+std::int32_t cerca_nodo_distanza_scansione(double x, double y);
+std::int32_t cerca_ramo_vicino_scansione(double x, double y);
+// While one lives, cerca_nodo_distanza and cerca_ramo_vicino search a grid of the nodes and
+// branches built at its start (and again when the number of nodes or branches changes). The
+// nodes' coordinates and the branches' ends must not change while it lives.
+class passata_indice_disegno {
+public:
+    passata_indice_disegno();
+    ~passata_indice_disegno();
+    passata_indice_disegno(const passata_indice_disegno&) = delete;
+    passata_indice_disegno& operator=(const passata_indice_disegno&) = delete;
+};
 // 0 when the network has fewer than 2 branches, else cerca_ramo_vicino.
 std::int32_t cerca_ramo_punto(double x, double y);
 // The branch and the user (mode 1) or inlet entry (mode 0) bound to the point.
