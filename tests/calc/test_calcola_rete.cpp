@@ -108,7 +108,7 @@ TEST_F(CalcolaRete, IntestazioneDelTabulato) {
     const auto righe = calcola(test::cartella_eseguibile() / "esempi" / "esempio_idro.rete");
     ASSERT_GE(righe.size(), 2u);
     EXPECT_EQ(righe[0], "%Tabulato di calcolo 12/12/2026 10:30:00 utente:");
-    EXPECT_EQ(righe[1], "%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string());
+    EXPECT_EQ(righe[1], stringa("%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string()).str());
 }
 
 // The examples the program ships: every one is calculated as the direct run does and must end

@@ -14,6 +14,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "calc/acquedotto.h"
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
@@ -129,8 +130,8 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     ASSERT_FALSE(righe.empty());
     EXPECT_EQ(righe[0], "%-------> REPORT CONFRONTI    <------------");
-    EXPECT_EQ(righe[1], "%file=" + f1);
-    EXPECT_EQ(righe[righe_file_confronto[1]], "%file=" + f3);
+    EXPECT_EQ(righe[1], stringa("%file=" + f1).str());
+    EXPECT_EQ(righe[righe_file_confronto[1]], stringa("%file=" + f3).str());
     EXPECT_TRUE(contiene(righe, "file=1 " + f1));
     EXPECT_TRUE(contiene(righe, "file=2 " + f3));
     EXPECT_TRUE(
@@ -167,7 +168,7 @@ TEST_F(ConfrontoProgetti, DemoStessaGeometriaITreEsempi) {
     for (int k = 1; k <= 3; ++k) {
         const std::string nome = esempio(("confronto_" + std::to_string(k) + ".rete").c_str());
         EXPECT_TRUE(contiene(righe, "file=" + std::to_string(k) + " " + nome)) << k;
-        EXPECT_TRUE(contiene(righe, "%file=" + nome)) << k;
+        EXPECT_TRUE(contiene(righe, stringa("%file=" + nome).str())) << k;
     }
     EXPECT_TRUE(
         std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));

@@ -15,6 +15,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "calc/calcola_rete.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
@@ -125,7 +126,8 @@ TEST_F(StudioParametrico, SenzaCasiNienteCalcoliSoloLeRigheFisse) {
     EXPECT_EQ(
         righe,
         (std::vector<std::string>{
-            "assegnazione parametri in funzione di dati ingresso variabili", "FILE=" + rete_studio,
+            "assegnazione parametri in funzione di dati ingresso variabili",
+            stringa("FILE=" + rete_studio).str(),  // as the listing cuts it
             "CTUBI[€]=costo complessivo tubazioni CTA=costo annuo tubazioni", "CE=costo energia CTot=CTA+CE",
             "WEL=potenza elettrica tubazioni", "pompa: H=prevalenza[m]  W=potenza ren%=rendimento"}));
 }
