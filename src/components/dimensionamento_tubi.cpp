@@ -444,8 +444,11 @@ void tabella_perdite_darcy() {
                             inizi[10], 0, 0);
     scrivi_riga_tabulato(colonne);
     scrivi_riga_tabulato(unita);
+    // two-pipe heating: the supply drawn and its mirrored return
+    const double tratti = rete_due_tubi() ? 2 : 1;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t k = rami[b].tubazione;
+        const double lunghezza = rami[b].lunghezza * tratti;
         double d = 0;
         double scabrezza = 0;
         if (aria) {
@@ -479,13 +482,13 @@ void tabella_perdite_darcy() {
                     calcola_attrito();
                     f = fattore_attrito;
                 }
-                dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
+                dp = f * lunghezza / (d / 1000) * densita * v * v / 2;
             }
         }
         std::string riga = campo(str_intero(b, 4), 6);
         riga += campo(aria ? str_reale(q, 8, 0) : str_reale(q, 8, 3), 7);
         riga += campo(str_reale(d, 6, 1), 8);
-        riga += campo(str_reale(rami[b].lunghezza, 6, 1), 7);
+        riga += campo(str_reale(lunghezza, 6, 1), 7);
         riga += campo(" " + str_reale(v, 4, 1), 7);
         riga += campo("  " + str_reale(e_d * 1000, 6, 2), 7);
         riga += campo(str_reale(re, 10, 0), 10);
@@ -495,6 +498,7 @@ void tabella_perdite_darcy() {
     }
     scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");
     scrivi_riga_tabulato("f=coefficiente di attrito,DP=perdita di carico unitaria");
+    if (tratti == 2) scrivi_riga_tabulato("L=lunghezza di mandata + ritorno (il doppio del ramo disegnato)");
 }
 
 std::int16_t tubo_grafico = 0;

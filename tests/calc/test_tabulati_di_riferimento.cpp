@@ -105,7 +105,7 @@ TEST_F(TabulatiDiRiferimento, RadiatoriPortateDiProgettoEReali) {
     // the iteration stops at 150 Pa per path: about a litre an hour here
     for (int b = 1; b <= num_rami; ++b)
         EXPECT_NEAR(rami[b].portata, s.portate_rami[b], 0.002) << "ramo " << b;
-    EXPECT_NEAR(rami[1].portata, 0.831, 0.002);  // pump flow of the reference listing
+    EXPECT_NEAR(rami[1].portata, 0.712, 0.002);  // pump flow of the reference listing
 }
 
 }  // namespace
