@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -58,6 +59,13 @@ const caso casi[] = {
     // a line that touches nothing, beside the sanitary and the aqueduct network
     {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
     {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},
+    // the ring of the general-data example with two pipes and two users drawn apart: from a
+    // junction of their own (no inlet), or from an end that becomes an inlet of its own
+    {"malformato_parte_senza_ingresso.rete", "", "@parte di rete senza ingresso, rami 9 10: calcolo non eseguito",
+     "$[  1] parte di rete senza ingresso, rami 9 10: calcolo non eseguito"},
+    {"malformato_parte_con_ingresso_proprio.rete", "",
+     "@parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito",
+     "$[  1] parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito"},
     // a user text far from its terminal node: it falls on a junction no branch ends at
     {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo",
      "$[  1] utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo"},
@@ -146,12 +154,14 @@ TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
     if (*GetParam().riga) EXPECT_TRUE(contiene(righe, GetParam().riga));
     if (!*GetParam().messaggio) EXPECT_TRUE(viewer_aperto());
     // a network that was not calculated lists no figures of one
-    if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite)) {
+    const bool parte_staccata = std::string_view(GetParam().riga).starts_with("@parte ");
+    if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite) || parte_staccata) {
         EXPECT_FALSE(contiene(righe, "%Dimensionamento tubazioni"));
         for (const auto& r : righe) EXPECT_FALSE(r.starts_with("%Progetto tubazioni")) << r;
         EXPECT_FALSE(contiene(righe, "%Perdite di carico rami"));
         EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
         EXPECT_EQ(righe.back().rfind("[  1] ", 0), 0u) << "the error report ends the listing";
+        for (const auto& r : righe) EXPECT_EQ(r.find("iterazione="), std::string::npos) << r;
     }
 }
 
