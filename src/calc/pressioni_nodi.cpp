@@ -120,7 +120,8 @@ std::string cifre_valore(double x) {
 
 std::string cella_valore(double x) { return a_destra_in(cifre_valore(x), larghezza_valore); }
 
-// The head of the first user at each node, in m (NaN where no user stands).
+// The head of the first user at each node, in m (NaN where no user stands), gathered when
+// the table's header is written.
 std::vector<double> carichi_utenze;
 
 void raccogli_carichi_utenze() {
@@ -167,7 +168,6 @@ void calcola_pressioni_nodi() {
         const bool a_monte = (q > 0) == iniziale;
         pressioni_nodi[n] = a_monte ? h + l : h - l;
     }
-    raccogli_carichi_utenze();
     const bool carichi = utenze_con_carico();
     std::uint16_t c[7] = {1, 0, 0, 0, 0, 0, 0};
     const int campi = carichi ? 5 : 4;
@@ -183,6 +183,7 @@ void calcola_pressioni_nodi() {
 
 void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni ai nodi";
+    raccogli_carichi_utenze();  // the rows of this table read them
     const bool carichi = utenze_con_carico();
     std::string u = etichetta_unita_pressione();
     if (rete_gas_media()) u += "(A)";  // the gas calculation's pressures are absolute
