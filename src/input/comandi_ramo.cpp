@@ -360,9 +360,10 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
         nome = nome_disc_rete(c).str();
     }
-    if (rete_scarichi())  // the note first: a long name is what the line cuts
-        risposta_comando = "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" + str_intero(n, 3) +
-                           " (esclusa dal calcolo scarichi) " + nome;
+    if (rete_scarichi())  // the note first: the name is cut to keep the echo within the listing
+        risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
+                                             str_intero(n, 3) + " (esclusa dal calcolo scarichi) " + nome,
+                                         65);
     else
         risposta_comando =
             "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
