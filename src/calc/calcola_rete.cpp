@@ -449,6 +449,7 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     calcolo_convergente = 0;
+    iterazioni_cross = 0;  // a calculation refused before its iteration ran none
     caso_non_convergente = false;
     utenze_non_servite = 0;
     azzera_parametri_testi();  // the drawing's own "X=" texts set them again

@@ -170,6 +170,12 @@ TEST_P(ProgettiMalformati, InModoBatchIlRiepilogoLoDice) {
     fine_pulita(righe, true);
     EXPECT_FALSE(viewer_aperto());
     if (*GetParam().riepilogo) EXPECT_TRUE(contiene(righe, GetParam().riepilogo));
+    // a network refused before the iteration is not said not to converge
+    const std::string_view riga = GetParam().riga;
+    if (riga == nessun_percorso || riga.starts_with("@parte "))
+        EXPECT_FALSE(contiene(righe, "@Il procedimento di calcolo iterativo non converge!"));
+    if (riga.starts_with("@parte "))  // the generic kind has a verdict line
+        EXPECT_TRUE(contiene(righe, "@calcolo non eseguito: cause negli errori elencati sotto"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),
