@@ -353,12 +353,14 @@ std::vector<std::int32_t> parti_rete() {
     return parte;
 }
 
-// Pipes and users drawn apart from the network: a part that touches no inlet has nothing to
-// feed it, and a part with an inlet of its own would get paths that run from one part's
-// inlet to the other part's users. Either way the iteration would solve paths that are not
-// there: every part but the largest fed one is named by its branches in a red line and
-// nothing is calculated. A lone branch is the connection check's (its own error line). Air
-// networks build their own paths.
+// Pipes and users drawn apart from the network: users in a part that touches no inlet have
+// nothing to feed them, and a part with an inlet of its own would get paths that run from
+// one part's inlet to the other part's users. Either way the iteration would solve paths
+// that are not there: each such part (every fed part but the largest, every part with a
+// user and no inlet) is named by its branches in a red line and nothing is calculated.
+// Pipes apart with neither inlet nor user carry no flow and stay in the listing as drawn; a
+// lone branch is the connection check's (its own error line). Air networks build their own
+// paths.
 bool parti_staccate() {
     if (rete_aeraulica() || num_nodi < 1) return false;
     const std::vector<std::int32_t> parte = parti_rete();
@@ -373,6 +375,11 @@ bool parti_staccate() {
         if (a < 1 || a > num_nodi || rami[b].nodo_fin < 1 || rami[b].nodo_fin > num_nodi) continue;
         rami_parte[static_cast<std::size_t>(parte[static_cast<std::size_t>(a)])].push_back(b);
     }
+    std::vector<std::uint8_t> con_utenze(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t u = 1; u <= std::min<std::int32_t>(num_utenze, max_utenze); ++u) {
+        const std::int32_t n = utenze[u].nodo;
+        if (n >= 1 && n <= num_nodi) con_utenze[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
+    }
     // the network proper: the largest part with an inlet
     std::int32_t principale = 0;
     for (std::int32_t p = 1; p <= num_nodi; ++p)
@@ -384,6 +391,7 @@ bool parti_staccate() {
     for (std::int32_t p = 1; p <= num_nodi; ++p) {
         const auto& elenco = rami_parte[static_cast<std::size_t>(p)];
         if (p == principale || elenco.size() < 2) continue;
+        if (!alimentata[static_cast<std::size_t>(p)] && !con_utenze[static_cast<std::size_t>(p)]) continue;
         const std::string testa = alimentata[static_cast<std::size_t>(p)]
                                       ? "parte staccata con un suo ingresso, rami"
                                       : "parte di rete senza ingresso, rami";

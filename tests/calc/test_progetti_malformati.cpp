@@ -16,6 +16,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
+#include "calc/calcolo_cross.h"
 #include "input/disegno.h"
 #include "shell/avanzamento.h"
 #include "shell/fishino.h"
@@ -186,5 +187,40 @@ INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),
                              std::erase_if(n, [](char c) { return c == '_'; });
                              return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// Two pipes drawn apart from the ring, with neither inlet nor user: they carry no flow, the
+// ring is calculated as without them and nothing is refused.
+TEST(PartiStaccate, TubiSenzaUtenzeNeIngressoNonCambianoLaRete) {
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    test::ui_registrata ui;
+    const auto calcola = [](const char* nome) {
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        calcola_rete((std::filesystem::path(IDRAVEN_FIXTURES) / nome).string(), 1);
+        std::vector<double> portate;
+        for (int b = 1; b <= num_rami; ++b) portate.push_back(rami[b].portata);
+        return portate;
+    };
+    const std::vector<double> anello = calcola("cross_pressione_generale.rete");
+    const std::vector<double> con_tubi = calcola("tubi_staccati_senza_utenze.rete");
+    const auto righe = test::righe_visore_scritte();
+    for (const auto& r : righe) EXPECT_FALSE(r.starts_with("@parte ")) << r;
+    EXPECT_EQ(calcolo_convergente, 1);
+    ASSERT_EQ(anello.size(), 8u);
+    ASSERT_EQ(con_tubi.size(), 10u);
+    for (std::size_t b = 0; b < 8; ++b) EXPECT_NEAR(con_tubi[b], anello[b], 1e-6) << "ramo " << b + 1;
+    EXPECT_EQ(con_tubi[8], 0);
+    EXPECT_EQ(con_tubi[9], 0);
+    libera_orologio();
+    nuovo_progetto();
+    azzera_disegno();
+}
 
 }  // namespace
