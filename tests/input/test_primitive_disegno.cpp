@@ -379,11 +379,11 @@ TEST_F(PrimitiveDisegno, RigaDataOraNelleViste) {
     EXPECT_EQ(con(vista, "testo"),
               std::vector<std::string>{
                   "testo 10,9 Data/ora:05/03/2024 14:07:09 file=/progetti/rete1.rete videata=portate"});
-    // the line cleared for the title, which fits at 14 points
+    // the title's place cleared (70 characters of 8 pixels), the title fits at 14 points
     const auto ha = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
-    EXPECT_TRUE(ha(vista.chiamate, "rettangolo 10,9 1004,25"));
+    EXPECT_TRUE(ha(vista.chiamate, "rettangolo 10,9 570,25"));
     EXPECT_EQ(con(vista, "carattere").back(), "carattere courier new 14 #0000FF");
     EXPECT_EQ(con(stampante, "testo"),
               std::vector<std::string>{"testo 5,15 Data/ora:05/03/2024 14:07:09 file=....videata=portate"});
