@@ -731,6 +731,8 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     const auto progetti = cartella_progetti, esempi = cartella_esempi, archivi = cartella_archivi;
     cartella_progetti = cartella.percorso();
     cartella_esempi = cartella.percorso();
+    const std::string progetto = file_progetto;
+    file_progetto = "/progetti/tipo_antincendio.rete";  // the pictures carry its name
     installa_cattura_schermo([](int, int, int w, int h) { return immagine_rgb(w, h, 0x336699); });
     numero_immagini_progetto = 7;
     schermata_presente.riempi(0);
@@ -763,6 +765,7 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     installa_cattura_schermo(nullptr);
     cartella_progetti = progetti;
     cartella_esempi = esempi;
+    file_progetto = progetto;
 }
 
 TEST_F(VistaComandi, StampaF10) {
