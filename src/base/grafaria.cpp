@@ -248,10 +248,16 @@ void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const 
     mostra_finestra_grafico();
 }
 
+std::filesystem::path file_immagine_progetto(int n) {
+    const std::string progetto = std::filesystem::path(file_progetto).stem().string();
+    const std::string nome = "disegno" + std::to_string(n) + ".jpg";
+    return cartella_progetti / (progetto.empty() ? nome : progetto + "_" + nome);
+}
+
 std::filesystem::path aggiungi_immagine_progetto() {
     const auto n = controlla_intervallo<std::uint16_t>(numero_immagini_progetto + 1LL, 1, 65535);
-    const std::filesystem::path file = cartella_progetti / ("disegno" + std::to_string(n) + ".jpg");
-    salva_schermata_jpg(file.string());
+    const std::filesystem::path file = file_immagine_progetto(n);
+    salva_immagine_documento_jpg(file);
     numero_immagini_progetto = n;
     if (n < 10) schermata_presente[n] = 1;
     ui().messaggio(tipo_messaggio::informazione, "schermata=" + std::to_string(n) + " file=" + file.string());

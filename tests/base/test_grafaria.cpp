@@ -237,6 +237,8 @@ TEST_F(Grafaria, ImmaginiDelProgetto) {
     cartella_archivi = "/archivi";
     numero_immagini_progetto = 0;
     schermata_presente.riempi(0);
+    const std::string progetto_salvato = file_progetto;
+    file_progetto.clear();  // a project without a file: the pictures' plain names
     std::vector<std::string> richieste;
     installa_cattura_schermo([&](int x, int y, int w, int h) {
         richieste.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
@@ -267,6 +269,28 @@ TEST_F(Grafaria, ImmaginiDelProgetto) {
     cartella_progetti = progetti / "manca";
     EXPECT_THROW(aggiungi_immagine_progetto(), errore_file);
     EXPECT_EQ(numero_immagini_progetto, 2);
+    cartella_progetti = progetti.percorso();
+
+    // Named after the project; the window in front that draws itself for a document gives
+    // its drawing, one that does not leaves the screen captured.
+    file_progetto = "/altrove/impianto nord.rete";
+    bool disegna = true;
+    installa_disegno_documento([&]() -> std::optional<immagine_rgb> {
+        if (!disegna) return std::nullopt;
+        return immagine_rgb(240, 120, 0xFF0000);
+    });
+    richieste.clear();
+    EXPECT_EQ(aggiungi_immagine_progetto(), progetti / "impianto nord_disegno3.jpg");
+    EXPECT_TRUE(richieste.empty());
+    const immagine_rgb disegno = leggi_file_jpeg(progetti / "impianto nord_disegno3.jpg");
+    EXPECT_EQ(disegno.larghezza, 240);
+    EXPECT_EQ(disegno.altezza, 120);
+    disegna = false;
+    EXPECT_EQ(aggiungi_immagine_progetto(), progetti / "impianto nord_disegno4.jpg");
+    EXPECT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(leggi_file_jpeg(progetti / "impianto nord_disegno4.jpg").larghezza, 1280);
+    installa_disegno_documento({});
+    file_progetto = progetto_salvato;
 
     installa_cattura_schermo({});
     cartella_progetti = progetti_salvata;

@@ -263,7 +263,9 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
                                   [](const std::string& s) { return s.ends_with(" montante2"); });
             ASSERT_NE(p, c.end());
             EXPECT_NE(std::find(c.begin(), p, "penna #FF00FF 8 0"), p);
-            EXPECT_TRUE(contiene(c, "sposta 936,122")) << "row 4 at 0.915 W, 0.16 H";
+            // row 4 at 0.16 H; at 0.915 W its longest text ("derivazione", 88 pixels) would
+            // reach the view's edge, so the column stands 16 pixels inside it
+            EXPECT_TRUE(contiene(c, "sposta 920,122")) << "row 4 at 1024 - 88 - 16, 0.16 H";
         }
         if (k.vista == 2 && std::string(k.progetto) == "tipo_idrosanitaria.rete") {
             bool uc = false;
@@ -729,6 +731,8 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     const auto progetti = cartella_progetti, esempi = cartella_esempi, archivi = cartella_archivi;
     cartella_progetti = cartella.percorso();
     cartella_esempi = cartella.percorso();
+    const std::string progetto = file_progetto;
+    file_progetto = "/progetti/tipo_antincendio.rete";  // the pictures carry its name
     installa_cattura_schermo([](int, int, int w, int h) { return immagine_rgb(w, h, 0x336699); });
     numero_immagini_progetto = 7;
     schermata_presente.riempi(0);
@@ -737,10 +741,10 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     EXPECT_EQ(schermata_presente[9], 1);
     cattura_schermata_vista();
     EXPECT_EQ(numero_immagini_progetto, 10);
-    EXPECT_TRUE(std::filesystem::exists(cartella / "disegno10.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(cartella / "tipo_antincendio_disegno10.jpg"));
     EXPECT_EQ(ui_->messaggi("informazione").back(),
-              "schermata=10 file=" + (cartella / "disegno10.jpg").string());
-    const immagine_rgb letta = leggi_file_jpeg(cartella / "disegno10.jpg");
+              "schermata=10 file=" + (cartella / "tipo_antincendio_disegno10.jpg").string());
+    const immagine_rgb letta = leggi_file_jpeg(cartella / "tipo_antincendio_disegno10.jpg");
     EXPECT_EQ(letta.larghezza, 1024);
     EXPECT_GT(letta.altezza, 0);
     // Esc in the all-examples run
@@ -761,6 +765,7 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     installa_cattura_schermo(nullptr);
     cartella_progetti = progetti;
     cartella_esempi = esempi;
+    file_progetto = progetto;
 }
 
 TEST_F(VistaComandi, StampaF10) {
