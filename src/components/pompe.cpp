@@ -499,8 +499,11 @@ void disegna_grafico_pompa() {
         imposta_colore_penna(1);
         const double h = prevalenza_gruppo_pompe(q);
         disegna_simbolo(1, q, h);
-        legenda.push_back({"punto di lavoro Q=" + numero(q) + " mc/h H=" + numero(h) + " m", 1, 1});
-        if (caso_calcolo == 4 && rete_antincendio()) {
+        const bool due_casi = caso_calcolo == 4 && rete_antincendio();
+        legenda.push_back({std::string(due_casi ? "punto di lavoro +favoriti Q=" : "punto di lavoro Q=") +
+                               numero(q) + " mc/h H=" + numero(h) + " m",
+                           1, 1});
+        if (due_casi) {
             auto curva_impianto = [](double x) {
                 return curva_impianto_h0 + (curva_impianto_h - curva_impianto_h0) * (x / curva_impianto_q) *
                                                (x / curva_impianto_q);

@@ -284,6 +284,11 @@ TEST_F(GraficiPompe, AntincendioDueCasiCurveImpiantoENpshDisponibile) {
     EXPECT_TRUE(scritto("=-favoriti"));
     EXPECT_TRUE(scritto("punti Npsh di lavoro pompa"));
     EXPECT_TRUE(scritto("NPSHa"));
+    // the legend names both working points with their values and both system curves
+    for (const char* voce : {"punto di lavoro +favoriti Q=30 mc/h H=21 m", "curva impianto +favoriti",
+                             "punto di lavoro -favoriti Q=15 mc/h H=27.75 m", "curva impianto -favoriti"})
+        EXPECT_TRUE(scritto(voce)) << voce;
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
     // head and efficiency points of both cases, NPSH points of both
     EXPECT_EQ(cerchi(), 6);
     // system curves: one blue for the most favoured case, one red for the least
