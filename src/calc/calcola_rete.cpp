@@ -467,6 +467,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // what an earlier calculation, case or study left
     num_comandi_serie = 0;
     num_punti_lavoro = 0;
+    punto_richiesto_pompa = {};
     zona_corrente = 0;
     unita_pressione_corrente = 0;  // bar: the kinds without a unit group keep it
     azzera_potenza_sollevamento();

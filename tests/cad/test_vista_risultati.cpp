@@ -125,9 +125,17 @@ protected:
         ASSERT_GT(num_rami, 0) << nome;
         ui_->svuota();
     }
-    // The view opened on a 1024 x 768 screen with the view given, then redrawn afresh.
-    const std::vector<std::string>& vista(int codice) {
+    // The view opened on a 1024 x 768 screen (it opens fitted to the network), then
+    // brought to the drawing's own scale and origin, so a world point is its pixel.
+    static void apri_alla_scala_del_disegno() {
         vai_attivazione(1024, 768, true);
+        origine_x = origine_y = 0;
+        scala_zoom_vista = 1;
+        fattore_zoom_vista = 1;
+    }
+    // The view opened at the drawing's scale with the view given, then redrawn afresh.
+    const std::vector<std::string>& vista(int codice) {
+        apri_alla_scala_del_disegno();
         tela.chiamate.clear();
         cambia_vista(codice);
         return tela.chiamate;
@@ -470,7 +478,7 @@ protected:
         return !tela.chiamate.empty();
     }
     void apri() {
-        vai_attivazione(1024, 768, true);
+        apri_alla_scala_del_disegno();
         tela.chiamate.clear();
     }
     static void rete_tre_rami() {
@@ -554,6 +562,60 @@ TEST_F(VistaComandi, TastiSenzaEffettoPerTipoDiRete) {
     EXPECT_EQ(vista_corrente, 13) << "L leaves the users view";
 }
 
+// A network drawn far from the editor's origin: the view opens on all of it, every branch
+// drawn from end to end inside the view, below the title band; a dialog of the view leaves
+// the view where it was.
+TEST_F(VistaComandi, SiApreSullaReteIntera) {
+    imposta_rete_generica();
+    const double dx = 80000, dy = -45000;
+    nodo(1, dx, dy);
+    nodo(2, dx + 3000, dy);
+    nodo(3, dx + 3000, dy + 1800);
+    nodo(4, dx + 200, dy + 1800);
+    ramo(1, 1, 2, 2);
+    ramo(2, 2, 3, 1);
+    ramo(3, 3, 4, 1);
+    tela.chiamate.clear();
+    vai_attivazione(1024, 768, true);
+    const double W = 1024, H = 768;
+    auto dentro = [&](double x, double y) {
+        const double sx = (x - origine_x) * scala_zoom_vista, sy = (y - origine_y) * scala_zoom_vista;
+        return sx >= 0.04 * W && sx <= 0.96 * W && sy >= 0.09 * H && sy <= 0.96 * H;
+    };
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(dentro(nodi[n].x, nodi[n].y)) << "node " << n;
+    // each branch drawn: a stroke from one end's pixel to the other's (within the arrow's
+    // rounding)
+    const auto& c = tela.chiamate;
+    auto schermo = [](int n) {
+        return std::pair<double, double>{(nodi[n].x - origine_x) * scala_zoom_vista,
+                                         (nodi[n].y - origine_y) * scala_zoom_vista};
+    };
+    for (int b = 1; b <= 3; ++b) {
+        const auto [xa, ya] = schermo(rami[b].nodo_iniz);
+        const auto [xb, yb] = schermo(rami[b].nodo_fin);
+        bool trovato = false;
+        for (std::size_t i = 0; i + 1 < c.size() && !trovato; ++i) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(c[i].c_str(), "sposta %d,%d", &x1, &y1) != 2) continue;
+            if (std::sscanf(c[i + 1].c_str(), "linea %d,%d", &x2, &y2) != 2) continue;
+            trovato = std::fabs(x1 - xa) <= 2 && std::fabs(y1 - ya) <= 2 && std::fabs(x2 - xb) <= 2 &&
+                      std::fabs(y2 - yb) <= 2;
+            if (trovato)
+                for (int v : {x1, x2}) EXPECT_TRUE(v >= 0 && v < W);
+        }
+        EXPECT_TRUE(trovato) << "branch " << b;
+    }
+    // the view fills the window one way or the other
+    EXPECT_TRUE(3000 * scala_zoom_vista > 0.8 * W || 1800 * scala_zoom_vista > 0.75 * H);
+    // back from a dialog: origin and zoom as they were
+    const std::int32_t ox = origine_x, oy = origine_y;
+    const double scala = scala_zoom_vista;
+    riattiva_vista();
+    EXPECT_EQ(origine_x, ox);
+    EXPECT_EQ(origine_y, oy);
+    EXPECT_EQ(scala_zoom_vista, scala);
+}
+
 TEST_F(VistaComandi, RicercaRamoSpostaLOrigine) {
     imposta_rete_generica();
     rete_tre_rami();
@@ -567,11 +629,12 @@ TEST_F(VistaComandi, RicercaRamoSpostaLOrigine) {
         origine_x = origine_y = 77;
         ui_->testi.push_back(std::string(k.ramo));
         tela.chiamate.clear();
-        // the activation after the dialog puts the origin back to 0 first
+        // the activation after the dialog keeps the view where it was: the coordinate the
+        // branch does not set stays
         vista_iniziale = 0;
         EXPECT_TRUE(cerca_ramo_vista());
-        EXPECT_EQ(origine_x, k.ox == 77 ? 0 : k.ox) << k.ramo;
-        EXPECT_EQ(origine_y, k.oy == 77 ? 0 : k.oy) << k.ramo;
+        EXPECT_EQ(origine_x, k.ox) << k.ramo;
+        EXPECT_EQ(origine_y, k.oy) << k.ramo;
     }
     nodo(4, 950, 400);  // branch 3 from 750 to 950
     ui_->testi.push_back(std::string("3"));

@@ -147,10 +147,11 @@ TEST_F(Finestra8, GraficoABarreInFinestraModale) {
     EXPECT_EQ(timer, (std::vector<bool>{false, true}));
     ASSERT_FALSE(vista.isNull());
     // The last bar, hatched blue, reaches near the top: 34 on an axis to 35.
-    // Axis 10..35: origin (64, 742), slot 49, bar 33 wide from 1240, round(24 x 29.68) = 712 high.
+    // Axis 10..35: origin (64, 742), 670 high below a band of 72, slot 48, bar 32 wide
+    // from 1216, round(24 x 26.8) = 643 high.
     int blu = 0;
-    for (int y = 742 - 712 + 2; y < 740; ++y)
-        for (int x = 1242; x < 1271; ++x)
+    for (int y = 742 - 643 + 2; y < 740; ++y)
+        for (int x = 1218; x < 1246; ++x)
             if ((vista.pixel(x, y) & 0xFFFFFF) == 0x0000FF) ++blu;
     EXPECT_GT(blu, 500);
 }

@@ -85,8 +85,10 @@ void TForm8::inizia(int SW, int SH) {
 void TForm8::disponi(int SW, int SH) {
     QSize cornice = frameGeometry().size() - geometry().size();
     move(0, 0);
-    resize(SW - cornice.width(), SH - cornice.height());
-    if (tela_.size() != QSize(SW, SH)) tela_ = QImage(SW, SH, QImage::Format_RGB32);
+    // the chart is drawn on the window's inside: nothing of it goes under the frame
+    const int W = std::max(SW - cornice.width(), 1), H = std::max(SH - cornice.height(), 1);
+    resize(W, H);
+    if (tela_.size() != QSize(W, H)) tela_ = QImage(W, H, QImage::Format_RGB32);
     spessore_penna_grafico = 2;
 
     const int bh = arrotonda(0.04 * SH);
