@@ -75,6 +75,21 @@ void punta_freccia(double xp, double yp, double dx, double dy, double lunghezza,
     tela().pennello(colori::bianco, stile_pennello::vuoto);
 }
 
+// One row of the y axes' titles, measured once for each preparation of the device.
+double riga_titoli_misurata = 0;
+double riga_titolo_y() {
+    if (riga_titoli_misurata <= 0)
+        riga_titoli_misurata = altezza_testo_grafico(punti_etichette) + 0.3 * area_grafico.carattere;
+    return riga_titoli_misurata;
+}
+
+// The top of the plot: a band of five characters above it; with several y axes a row more
+// for the title of each axis after the first, and the first axis' title clear of the plot.
+int cima_area(const tarea_grafico& a) {
+    if (numero_assi_y <= 1) return a.vh - 5 * a.carattere;
+    return arrotonda(a.vh - 5.4 * a.carattere - (numero_assi_y - 1) * riga_titolo_y());
+}
+
 // Step 6 of the axes: the x axis (axis mode 1 only) and the y axis, in device pixels.
 void disegna_linee_assi() {
     tarea_grafico& a = area_grafico;
@@ -120,7 +135,13 @@ void disegna_linee_assi() {
         const double lunga = (i % 2 == 0 && i < n) ? 1.3 * h : 0.85 * h;
         traccia_segmento(xa, y, xa - lunga, y);
     }
-    scrivi_testo_grafico(a.titolo_y.str(), xa - 5 * c, punta);
+    // with several y axes each title has a row of its own above the arrowheads, so that titles
+    // wider than the axes' spacing do not run into each other; the first axis' title then
+    // stands right of its arrowhead
+    const bool piu_assi = numero_assi_y > 1;
+    const double x_titolo = (piu_assi && a.modo_assi == 1) ? xa + 1.2 * c : xa - 5 * c;
+    const double y_titolo = punta + (piu_assi ? 0.4 * c : 0.0) + (a.modo_assi - 1) * riga_titolo_y();
+    scrivi_testo_grafico(a.titolo_y.str(), x_titolo, y_titolo);
 }
 
 // Decimals that write the step exactly (a 1-2-5 step: at most a few).
@@ -210,9 +231,10 @@ void prepara_dispositivo_grafico() {
     a.tacca = 0.6 * a.carattere;
     a.x0 = numero_assi_y * 6 * a.carattere;
     a.y0 = arrotonda(0.12 * a.altezza);
-    a.cima = a.vh - 5 * a.carattere;
     tela().penna(colore_codice(colore_penna_grafico), spessore_penna_grafico, stile_penna::continua);
     tela().pennello(colori::bianco, stile_pennello::vuoto);
+    riga_titoli_misurata = 0;
+    a.cima = cima_area(a);
     tela().carattere(carattere_grafico, 8, false, false, colori::nero);
 }
 
@@ -234,7 +256,7 @@ void imposta_area_grafico(double xmin, double xmax, double ymin, double ymax) {
     a.tacca = 0.6 * a.carattere;
     a.x0 = numero_assi_y * 6 * a.carattere;
     a.y0 = arrotonda(0.12 * a.altezza);
-    a.cima = a.vh - 5 * a.carattere;
+    a.cima = cima_area(a);
     imposta_finestra_grafico(xmin, xmax, ymin, ymax);
 }
 
@@ -312,7 +334,9 @@ void scrivi_titolo_grafico(std::string_view testo) {
     const std::uint8_t salvata = scala_attiva;
     scala_attiva = 0;
     const tarea_grafico& a = area_grafico;
-    scrivi_testo_grafico(testo, a.x0 + 5.0 * a.carattere, a.y0 - 2.5 * a.carattere);
+    // on the row below the x axis' labels
+    scrivi_testo_grafico(testo, a.x0 + 5.0 * a.carattere,
+                         a.y0 - 1.55 * a.carattere - altezza_testo_grafico(punti_etichette));
     scala_attiva = salvata;
 }
 

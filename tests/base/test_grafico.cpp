@@ -281,7 +281,7 @@ TEST_F(Grafico, SecondoAsseY) {
     EXPECT_EQ(area_grafico.ymax, 85);
     EXPECT_EQ(finestra.chiamate[0], "penna #FF0000 2 0");
     EXPECT_EQ(finestra.chiamate[1], "sposta 78,787");
-    EXPECT_EQ(finestra.chiamate[2], "linea 78,39");
+    EXPECT_EQ(finestra.chiamate[2], "linea 78,64");
     EXPECT_EQ(con(finestra, "testo").back(), "testo 13,39  REND");
     EXPECT_EQ(con(finestra, "testo").size(), 17u + 1u);  // labels 0..80, the title
 }
@@ -298,11 +298,12 @@ TEST_F(Grafico, TestiConMarcheDiStile) {
                   "carattere times new roman 10 #0000FF", "testo 0,910  blu", "penna #000000 2 0",
                   "carattere times new roman 10 #FF0000", "testo 0,910  rosso", "penna #000000 2 0",
                   "carattere times new roman 10 #000000", "testo 0,910  nero", "penna #000000 2 0"}));
-    // The title: 5 characters right of x0 and 2.5 below y0 (910 - 90.5), scala_attiva kept.
+    // The title: 5 characters right of x0, on the row below the x labels (1.55 characters and
+    // a text height below y0), scala_attiva kept.
     finestra.chiamate.clear();
     scala_attiva = 1;
     scrivi_titolo_grafico("pompa");
-    EXPECT_EQ(con(finestra, "testo")[0], "testo 143,820  pompa");
+    EXPECT_EQ(con(finestra, "testo")[0], "testo 143,823  pompa");
     EXPECT_EQ(scala_attiva, 1);
 }
 

@@ -215,9 +215,10 @@ TEST_F(GraficiPompe, PuntoRichiestoGrigliaELegenda) {
         EXPECT_TRUE(scritto(voce)) << voce;
     // Head axis: Q 5..50 -> 5..52.5 by 2.5; H 5..29.75 (the duty inside) x 0.95 / 1.05 ->
     // 2.5..32.5 by 2.5. Three y axes: x0 = 18 c = 234, vw = 1203, sx = 969 / 47.5 = 20.4;
-    // y0 = 123, cima = 845, sy = 722 / 30. The duty at x = 234 + 7 x 20.4 = 376.8, y =
-    // 910 - (123 + 21.5 x 24.0667) = 269.6; the diamond round(1280 / 120) = 11 to a corner.
-    const std::string rombo = "poligono 377,259 388,270 377,281 366,270";
+    // y0 = 123, cima = 910 - 5.4 c - 2 rows of the axes' titles (16 + 0.3 c) = 800, sy =
+    // 677 / 30. The duty at x = 234 + 7 x 20.4 = 376.8, y = 910 - (123 + 21.5 x 22.5667) =
+    // 301.8; the diamond round(1280 / 120) = 11 to a corner.
+    const std::string rombo = "poligono 377,291 388,302 377,313 366,302";
     const auto& c = finestra.chiamate;
     const auto dove = std::find(c.begin(), c.end(), rombo);
     ASSERT_NE(dove, c.end());

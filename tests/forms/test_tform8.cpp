@@ -196,10 +196,11 @@ TEST_F(Finestra8, CatturaAggiuntaAlleImmaginiDelProgetto) {
                                       0xFF0000, 4))
                 << x;
         }
-        // no button of the window: the page ends below the chart's x axis and its labels
+        // no button of the window: the page ends below the chart's x axis, its labels and the
+        // title's row
         scala_attiva = 0;
         const int sotto_asse = static_cast<int>((punto_dispositivo(0, area_grafico.y0).y + 12) * 3.75);
-        EXPECT_LT(im.altezza - sotto_asse, 0.12 * im.altezza);
+        EXPECT_LT(im.altezza - sotto_asse, 0.13 * im.altezza);
         EXPECT_EQ(numero_immagini_progetto, 1);
         EXPECT_EQ(ui->messaggi("informazione"),
                   std::vector<std::string>{"schermata=1 file=" + file.string()});
