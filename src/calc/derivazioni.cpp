@@ -248,6 +248,7 @@ void azzera_montanti() {
         m.ramo.riempi(0);
         m.nodo.riempi(0);
     }
+    sottoreti_modificate();
     const std::int32_t n_rami = std::min<std::int32_t>(num_rami, max_rami);
     for (std::int32_t r = 1; r <= n_rami; ++r) {
         rami[r].in_montante = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -53,6 +54,7 @@ std::string elenco_numeri(const char* titolo, const vettore<std::uint16_t, trete
 }  // namespace
 
 void trete::azzera() {
+    sottoreti_modificate();
     nr = 0;
     nn = 0;
     nd = 0;
@@ -76,6 +78,7 @@ void trete::addramo(std::int32_t nramo) {
         insieme_pieno("rami", max_rami_set);
         return;
     }
+    sottoreti_modificate();
     ++nr;
     ramo[nr] = static_cast<std::uint16_t>(nramo);
     if (marca_montanti == 1) rami[nramo].in_montante = 1;
@@ -83,6 +86,7 @@ void trete::addramo(std::int32_t nramo) {
 }
 
 void trete::addnodo(std::int32_t nnodo) {
+    sottoreti_modificate();
     if (nn >= posti_lista) {
         insieme_pieno("nodi", max_nodi_set);
         return;
@@ -256,8 +260,8 @@ void azzera_sottoreti() {
 namespace {
 
 // The last set of insiemi[1..n] whose branches hold the branch.
-void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
-                     std::uint16_t& indice) {
+void ultimo_con_ramo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
+                               std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -271,8 +275,8 @@ void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std
 }
 
 // The first set of insiemi[1..n] whose nodes hold the node.
-void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
-                    std::uint16_t& indice) {
+void primo_con_nodo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
+                              std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -286,7 +290,141 @@ void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std:
     }
 }
 
+// Every change of a set's lists or counts through its members.
+std::uint64_t versione_sottoreti = 1;
+int passate_indice_sottoreti = 0;
+
+// The answers of the two scans above for every branch and node number at once, for one family
+// of sets (derivations, risers or loops) as it stood at one version and count.
+struct indice_insiemi {
+    struct voce {
+        std::uint32_t turno = 0;  // the build that wrote it; older ones mean none
+        std::uint16_t indice = 0;
+        std::uint16_t posizione = 0;
+    };
+    std::uint64_t versione = 0;
+    int n = -1;
+    bool valido = false;
+    std::uint32_t turno = 0;
+    std::vector<voce> per_ramo;
+    std::vector<voce> per_nodo;
+
+    void costruisci(const tinsieme_reti& insiemi, int quanti) {
+        versione = versione_sottoreti;
+        n = quanti;
+        valido = true;
+        if (per_ramo.empty()) {
+            per_ramo.resize(static_cast<std::size_t>(std::max(max_rami, max_nodi)) + 1);
+            per_nodo.resize(per_ramo.size());
+        }
+        if (++turno == 0) {
+            std::fill(per_ramo.begin(), per_ramo.end(), voce{});
+            std::fill(per_nodo.begin(), per_nodo.end(), voce{});
+            turno = 1;
+        }
+        const int m = std::min(quanti, max_sottoreti);
+        // branches: the later set wins, within a set the first position
+        for (int i = 1; i <= m && valido; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = t.nr; k >= 1; --k) {
+                const std::uint16_t r = t.ramo[k];
+                if (r >= per_ramo.size()) {
+                    valido = false;
+                    break;
+                }
+                per_ramo[r] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
+        // nodes: the earlier set wins, within a set the first position
+        for (int i = m; i >= 1 && valido; --i) {
+            const trete& t = insiemi[i];
+            for (int k = t.nodi_memorizzati(); k >= 1; --k) {
+                const std::uint16_t v = t.nodo[k];
+                if (v >= per_nodo.size()) {
+                    valido = false;
+                    break;
+                }
+                per_nodo[v] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
+    }
+
+    // Whether the index answers for the sets as they are now (built again when they changed).
+    bool pronto(const tinsieme_reti& insiemi, int quanti) {
+        if (passate_indice_sottoreti == 0) return false;
+        if (versione != versione_sottoreti || n != quanti) costruisci(insiemi, quanti);
+        return valido;
+    }
+
+    static void leggi(const std::vector<voce>& tabella, std::uint32_t turno, std::int32_t numero,
+                      std::uint16_t& posizione, std::uint16_t& indice) {
+        posizione = 0;
+        indice = 0;
+        if (numero < 0 || static_cast<std::size_t>(numero) >= tabella.size()) return;
+        const voce& v = tabella[static_cast<std::size_t>(numero)];
+        if (v.turno != turno) return;
+        posizione = v.posizione;
+        indice = v.indice;
+    }
+};
+
+indice_insiemi indice_derivazioni;
+indice_insiemi indice_montanti;
+indice_insiemi indice_maglie;
+
+indice_insiemi* indice_di(const tinsieme_reti& insiemi) {
+    if (&insiemi == &derivazioni) return &indice_derivazioni;
+    if (&insiemi == &montanti) return &indice_montanti;
+    if (&insiemi == &maglie) return &indice_maglie;
+    return nullptr;
+}
+
+void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
+                     std::uint16_t& indice) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n)) return ultimo_con_ramo_scansione(insiemi, n, ramo, posizione, indice);
+    indice_insiemi::leggi(x->per_ramo, x->turno, ramo, posizione, indice);
+}
+
+void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
+                    std::uint16_t& indice) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n)) return primo_con_nodo_scansione(insiemi, n, nodo, posizione, indice);
+    indice_insiemi::leggi(x->per_nodo, x->turno, nodo, posizione, indice);
+}
+
 }  // namespace
+
+void sottoreti_modificate() { ++versione_sottoreti; }
+
+passata_indice_sottoreti::passata_indice_sottoreti() {
+    ++passate_indice_sottoreti;
+    sottoreti_modificate();
+}
+
+passata_indice_sottoreti::~passata_indice_sottoreti() {
+    if (--passate_indice_sottoreti == 0) sottoreti_modificate();
+}
+
+void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+    ultimo_con_ramo_scansione(derivazioni, num_derivazioni, ramo, posizione, derivazione);
+}
+
+void cerca_montante_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante) {
+    ultimo_con_ramo_scansione(montanti, num_montanti, ramo, posizione, montante);
+}
+
+void cerca_maglia_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia) {
+    ultimo_con_ramo_scansione(maglie, num_maglie, ramo, posizione, maglia);
+}
+
+void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+    primo_con_nodo_scansione(derivazioni, num_derivazioni, nodo, posizione, derivazione);
+}
+
+void cerca_maglia_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia) {
+    primo_con_nodo_scansione(maglie, num_maglie, nodo, posizione, maglia);
+}
 
 void cerca_derivazione_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione) {
     ultimo_con_ramo(derivazioni, num_derivazioni, ramo, posizione, derivazione);
