@@ -413,7 +413,7 @@ void costruisci_griglia(griglia_punti& g, const std::vector<scatola>& scatole,
     const double n = static_cast<double>(scatole.size());
     double lato = 0;
     if (w > 0 && h > 0)
-        lato = std::sqrt(w * h / n);
+        lato = std::sqrt(w * h / n) / 2;  // about four cells an entry: fewer candidates a query
     else
         lato = std::max(w, h) / n;
     lato = std::max(lato, std::max(w, h) / 2048);
