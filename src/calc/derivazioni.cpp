@@ -238,7 +238,8 @@ void orienta_derivazione_chiusa(std::int32_t n) {
 }
 
 void azzera_montanti() {
-    for (int i = 1; i <= max_sottoreti; ++i) {
+    // the risers beyond toccati() hold the reset state already
+    for (int i = 1; i <= montanti.toccati(); ++i) {
         trete& m = montanti[i];
         m.nr = 0;
         m.nn = 0;

@@ -240,14 +240,10 @@ void crea_sottoreti() {
 
 void azzera_sottoreti() {
     // a set never allocated is empty already
-    const bool allocati = derivazioni.allocato() || reti_ingresso.allocato() || maglie.allocato() ||
-                          montanti.allocato() || montanti2.allocato();
-    for (int i = 1; allocati && i <= max_sottoreti; ++i) {
-        derivazioni[i].azzera();
-        reti_ingresso[i].azzera();
-        maglie[i].azzera();
-        montanti[i].azzera();
-        montanti2[i].azzera();
+    // a set never reached for writing since the last reset holds its reset state already
+    for (tinsieme_reti* insiemi : {&derivazioni, &reti_ingresso, &maglie, &montanti, &montanti2}) {
+        for (int i = 1; i <= insiemi->toccati(); ++i) (*insiemi)[i].azzera();
+        insiemi->dimentica_toccati();
     }
     num_maglie = 0;
     num_montanti2 = 0;

@@ -100,6 +100,39 @@ TEST(Sottoreti, AzzeraSottoretiTranneLaRiserva) {
     reti_riserva[5].nr = 0;
 }
 
+// The resets empty every set written since the last one, through whatever member or field.
+TEST(Sottoreti, AzzeramentiDegliInsiemiScritti) {
+    alloca_modello();
+    crea_sottoreti();
+    azzera_sottoreti();
+    EXPECT_EQ(derivazioni.toccati(), 0);
+    derivazioni[700].ramo[3] = 9;
+    derivazioni[700].tipo = 2;
+    maglie[5].addramo(4);
+    montanti[1200].nodo[500] = 1;
+    montanti2[1500].chiusa = true;
+    reti_ingresso[2].piniziale = 7;
+    azzera_sottoreti();
+    EXPECT_EQ(derivazioni[700].ramo[3], 0);
+    EXPECT_EQ(derivazioni[700].tipo, 0);
+    EXPECT_EQ(maglie[5].nr, 0);
+    EXPECT_EQ(maglie[5].ramo[1], 0);
+    EXPECT_EQ(montanti[1200].nodo[500], 0);
+    EXPECT_FALSE(montanti2[1500].chiusa);
+    EXPECT_EQ(reti_ingresso[2].piniziale, 0);
+    azzera_sottoreti();
+    EXPECT_EQ(montanti.toccati(), 0);
+    montanti[30].nr = 5;
+    montanti[30].ramo[5] = 3;
+    montanti[30].nodofinale = 8;
+    azzera_montanti();
+    marca_montanti = 0;
+    EXPECT_EQ(montanti[30].nr, 0);
+    EXPECT_EQ(montanti[30].ramo[5], 0);
+    EXPECT_EQ(montanti[30].nodofinale, 0);
+    azzera_sottoreti();
+}
+
 namespace {
 
 // Random derivations, risers and loops made through the sets' members: branches repeated
