@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,10 @@ struct indice_insiemi {
     std::uint32_t turno = 0;
     std::vector<voce> per_ramo;
     std::vector<voce> per_nodo;
+    // every set holding each node, in order, with the node's first position in it: the sets
+    // of node v are tutti[inizio[v] .. inizio[v + 1])
+    std::vector<std::uint32_t> inizio;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> tutti;
 
     void costruisci(const tinsieme_reti& insiemi, int quanti) {
         versione = versione_sottoreti;
@@ -343,11 +348,38 @@ struct indice_insiemi {
                 per_nodo[v] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
             }
         }
+        if (!valido) return;
+        // every set of each node: counted, then laid out in set order (a set once a node)
+        inizio.assign(per_nodo.size() + 1, 0);
+        std::vector<std::uint16_t> ultimo(per_nodo.size(), 0);
+        for (int i = 1; i <= m; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = 1; k <= t.nodi_memorizzati(); ++k) {
+                const std::uint16_t v = t.nodo[k];
+                if (ultimo[v] == i) continue;
+                ultimo[v] = static_cast<std::uint16_t>(i);
+                ++inizio[v + 1];
+            }
+        }
+        for (std::size_t v = 1; v < inizio.size(); ++v) inizio[v] += inizio[v - 1];
+        tutti.assign(inizio.back(), {});
+        std::vector<std::uint32_t> posto(inizio.begin(), inizio.end() - 1);
+        std::fill(ultimo.begin(), ultimo.end(), 0);
+        for (int i = 1; i <= m; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = 1; k <= t.nodi_memorizzati(); ++k) {
+                const std::uint16_t v = t.nodo[k];
+                if (ultimo[v] == i) continue;
+                ultimo[v] = static_cast<std::uint16_t>(i);
+                tutti[posto[v]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
     }
 
     // Whether the index answers for the sets as they are now (built again when they changed).
     bool pronto(const tinsieme_reti& insiemi, int quanti) {
         if (passate_indice_sottoreti == 0) return false;
+        quanti = std::clamp(quanti, 0, max_sottoreti);
         if (versione != versione_sottoreti || n != quanti) costruisci(insiemi, quanti);
         return valido;
     }
@@ -366,11 +398,13 @@ struct indice_insiemi {
 
 indice_insiemi indice_derivazioni;
 indice_insiemi indice_montanti;
+indice_insiemi indice_montanti2;
 indice_insiemi indice_maglie;
 
 indice_insiemi* indice_di(const tinsieme_reti& insiemi) {
     if (&insiemi == &derivazioni) return &indice_derivazioni;
     if (&insiemi == &montanti) return &indice_montanti;
+    if (&insiemi == &montanti2) return &indice_montanti2;
     if (&insiemi == &maglie) return &indice_maglie;
     return nullptr;
 }
@@ -390,6 +424,17 @@ void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std:
 }
 
 }  // namespace
+
+bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                             const std::function<bool(int, std::uint16_t)>& trovato) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n)) return false;
+    if (nodo < 0 || static_cast<std::size_t>(nodo) + 1 >= x->inizio.size()) return true;
+    const std::size_t v = static_cast<std::size_t>(nodo);
+    for (std::uint32_t j = x->inizio[v]; j < x->inizio[v + 1]; ++j)
+        if (trovato(x->tutti[j].first, x->tutti[j].second)) break;
+    return true;
+}
 
 void sottoreti_modificate() { ++versione_sottoreti; }
 

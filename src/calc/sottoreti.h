@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/vettore.h"
 
@@ -141,6 +142,12 @@ void cerca_derivazione_nodo(std::int32_t nodo, std::uint16_t& posizione, std::ui
 // exit node of the sub-network that holds the loop.
 void cerca_maglia_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia,
                        std::uint16_t& uscita);
+// While a passata_indice_sottoreti lives, calls trovato(set, position of the node in it) for
+// each set of insiemi[1..n] (derivations, risers, riser groups or loops) that holds the node,
+// in set order, until it answers true, and returns true; otherwise returns false at once and
+// the caller scans.
+bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                             const std::function<bool(int, std::uint16_t)>& trovato);
 // The same answers by a plain scan of the sets (cerca_maglia_nodo_scansione without the exit).
 void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione);
 void cerca_montante_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "base/errori.h"
 #include "base/modello_rete.h"
@@ -176,6 +178,18 @@ void confronta_ricerche(const char* quando) {
         cerca_maglia_nodo_scansione(v, ps, is);
         EXPECT_EQ(p, ps) << quando << " maglia del nodo " << v;
         EXPECT_EQ(i, is) << quando << " maglia del nodo " << v;
+        // every riser and riser group holding the node, in order, with its first position
+        for (const tinsieme_reti* insiemi : {&montanti, &montanti2}) {
+            const int n = insiemi == &montanti ? num_montanti : num_montanti2;
+            std::vector<std::pair<int, int>> elenco, scansione;
+            EXPECT_TRUE(scorri_insiemi_con_nodo(*insiemi, n, v, [&](int j, std::uint16_t k) {
+                elenco.emplace_back(j, k);
+                return false;
+            }));
+            for (int j = 1; j <= n; ++j)
+                if (const int k = (*insiemi)[j].cercapsznodo(v); k > 0) scansione.emplace_back(j, k);
+            EXPECT_EQ(elenco, scansione) << quando << " montanti del nodo " << v;
+        }
     }
 }
 
@@ -192,6 +206,7 @@ TEST(Sottoreti, IndiceComeLaScansione) {
         riempi_insiemi(caso, derivazioni, num_derivazioni);
         riempi_insiemi(caso, montanti, num_montanti);
         riempi_insiemi(caso, maglie, num_maglie);
+        riempi_insiemi(caso, montanti2, num_montanti2);
         const passata_indice_sottoreti indice;
         confronta_ricerche("prima");
         derivazioni[1].addramonodo(7, 7);
