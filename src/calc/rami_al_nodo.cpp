@@ -25,7 +25,8 @@ void costruisci_tabella_rami_nodo() {
     for (std::int32_t r = 1; r <= num_rami; ++r) {
         const tramo& b = rami[r];
         if (b.nodo_iniz >= 1 && b.nodo_iniz <= nodi_tabella) aggiungi(b.nodo_iniz, r, 1);
-        if (b.nodo_fin != b.nodo_iniz && b.nodo_fin >= 1 && b.nodo_fin <= nodi_tabella) aggiungi(b.nodo_fin, r, 0);
+        if (b.nodo_fin != b.nodo_iniz && b.nodo_fin >= 1 && b.nodo_fin <= nodi_tabella)
+            aggiungi(b.nodo_fin, r, 0);
     }
 }
 

@@ -257,8 +257,8 @@ void azzera_sottoreti() {
 namespace {
 
 // The last set of insiemi[1..n] whose branches hold the branch.
-void ultimo_con_ramo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
-                               std::uint16_t& indice) {
+void ultimo_con_ramo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t ramo,
+                               std::uint16_t& posizione, std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -272,8 +272,8 @@ void ultimo_con_ramo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t
 }
 
 // The first set of insiemi[1..n] whose nodes hold the node.
-void primo_con_nodo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
-                              std::uint16_t& indice) {
+void primo_con_nodo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                              std::uint16_t& posizione, std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -412,14 +412,16 @@ indice_insiemi* indice_di(const tinsieme_reti& insiemi) {
 void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
                      std::uint16_t& indice) {
     indice_insiemi* x = indice_di(insiemi);
-    if (x == nullptr || !x->pronto(insiemi, n)) return ultimo_con_ramo_scansione(insiemi, n, ramo, posizione, indice);
+    if (x == nullptr || !x->pronto(insiemi, n))
+        return ultimo_con_ramo_scansione(insiemi, n, ramo, posizione, indice);
     indice_insiemi::leggi(x->per_ramo, x->turno, ramo, posizione, indice);
 }
 
 void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
                     std::uint16_t& indice) {
     indice_insiemi* x = indice_di(insiemi);
-    if (x == nullptr || !x->pronto(insiemi, n)) return primo_con_nodo_scansione(insiemi, n, nodo, posizione, indice);
+    if (x == nullptr || !x->pronto(insiemi, n))
+        return primo_con_nodo_scansione(insiemi, n, nodo, posizione, indice);
     indice_insiemi::leggi(x->per_nodo, x->turno, nodo, posizione, indice);
 }
 
@@ -447,7 +449,8 @@ passata_indice_sottoreti::~passata_indice_sottoreti() {
     if (--passate_indice_sottoreti == 0) sottoreti_modificate();
 }
 
-void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione) {
     ultimo_con_ramo_scansione(derivazioni, num_derivazioni, ramo, posizione, derivazione);
 }
 
@@ -459,7 +462,8 @@ void cerca_maglia_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, st
     ultimo_con_ramo_scansione(maglie, num_maglie, ramo, posizione, maglia);
 }
 
-void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& derivazione) {
+void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione) {
     primo_con_nodo_scansione(derivazioni, num_derivazioni, nodo, posizione, derivazione);
 }
 

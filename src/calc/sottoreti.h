@@ -149,10 +149,12 @@ void cerca_maglia_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_
 bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
                              const std::function<bool(int, std::uint16_t)>& trovato);
 // The same answers by a plain scan of the sets (cerca_maglia_nodo_scansione without the exit).
-void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione);
+void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione);
 void cerca_montante_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante);
 void cerca_maglia_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia);
-void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& derivazione);
+void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione);
 void cerca_maglia_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia);
 bool derivazione_con_nodo(std::int32_t nodo);
 bool maglie_con_ramo(std::int32_t ramo);

@@ -191,12 +191,15 @@ bool tubo_della_serie(std::int32_t codice, int serie) {
 
 namespace {
 
-bool stessi_bit(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool stessi_bit(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Every field of the two records alike, bit for bit.
 bool stesso_tubo(const ttubo& a, const ttubo& b) {
     return a.serie == b.serie && stessi_bit(a.diametro_interno, b.diametro_interno) &&
-           stessi_bit(a.diametro_esterno, b.diametro_esterno) && stessi_bit(a.costo, b.costo) && a.nome == b.nome;
+           stessi_bit(a.diametro_esterno, b.diametro_esterno) && stessi_bit(a.costo, b.costo) &&
+           a.nome == b.nome;
 }
 
 }  // namespace

@@ -242,7 +242,8 @@ std::vector<std::int32_t> rami_per_estremo() {
     std::int32_t massimo = 0;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
-        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso || r.nodo_fin > massimo_ammesso)
+        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
+            r.nodo_fin > massimo_ammesso)
             return {};
         massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
     }
@@ -260,11 +261,13 @@ std::vector<std::int32_t> rami_per_estremo() {
 bool controlla_collegamenti() {
     bool ok = true;
     // a branch is connected when another branch meets one of its ends
-    const std::vector<std::int32_t> conteggio = num_rami > 0 ? rami_per_estremo() : std::vector<std::int32_t>{};
+    const std::vector<std::int32_t> conteggio =
+        num_rami > 0 ? rami_per_estremo() : std::vector<std::int32_t>{};
     const auto collegato = [&](std::int32_t i) {
         if (conteggio.empty()) return ramo_collegato(static_cast<std::int16_t>(i));
         const tramo& r = rami[i];
-        return conteggio[static_cast<std::size_t>(r.nodo_iniz)] > 1 || conteggio[static_cast<std::size_t>(r.nodo_fin)] > 1;
+        return conteggio[static_cast<std::size_t>(r.nodo_iniz)] > 1 ||
+               conteggio[static_cast<std::size_t>(r.nodo_fin)] > 1;
     };
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (collegato(i)) continue;

@@ -373,8 +373,8 @@ void esamina_utenze_gas() {
         if (np && valore_parola_chiave_nodo(t, "N=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, portata_da_potenza_gas(valore),
-                                  valore, 0);
+            registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
+                                  portata_da_potenza_gas(valore), valore, 0);
         }
         if (!nota_scritta) {
             scrivi_riga_tabulato("%Esame utenze gas bassa pressione");

@@ -524,7 +524,8 @@ void costruisci_rami_dei_nodi() {
     std::int32_t massimo = 0;
     for (std::int32_t k = 1; k <= num_rami; ++k) {
         const tramo& r = rami[k];
-        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso || r.nodo_fin > massimo_ammesso)
+        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
+            r.nodo_fin > massimo_ammesso)
             return;
         massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
     }
@@ -684,8 +685,9 @@ std::int32_t ramo_per_nodo_testo(int lato, std::int32_t nodo) {
     if (num_rami < 1) return 0;
     if (!indice_attuale() || primo_ramo_fin.empty()) return ramo_per_nodo(lato, nodo);
     const std::vector<std::int32_t>& primo = lato == 1 ? primo_ramo_fin : primo_ramo_iniz;
-    const std::int32_t k =
-        nodo >= 0 && static_cast<std::size_t>(nodo) < primo.size() ? primo[static_cast<std::size_t>(nodo)] : 0;
+    const std::int32_t k = nodo >= 0 && static_cast<std::size_t>(nodo) < primo.size()
+                               ? primo[static_cast<std::size_t>(nodo)]
+                               : 0;
     return k > 0 ? k : num_rami + 1;
 }
 

@@ -155,7 +155,8 @@ void riempi_insiemi(std::mt19937& caso, tinsieme_reti& insiemi, std::uint16_t& q
 
 // Every look-up the same as the scan, for numbers in and around the tables' range.
 void confronta_ricerche(const char* quando) {
-    for (const std::int32_t v : {-1, 0, 1, 2, 3, 5, 8, 13, 21, 30, 34, 45, 55, 59, 60, 61, 4999, 5000, 5001, 70000}) {
+    for (const std::int32_t v :
+         {-1, 0, 1, 2, 3, 5, 8, 13, 21, 30, 34, 45, 55, 59, 60, 61, 4999, 5000, 5001, 70000}) {
         std::uint16_t p = 9, i = 9, ps = 8, is = 8;
         cerca_derivazione_ramo(v, p, i);
         cerca_derivazione_ramo_scansione(v, ps, is);

@@ -452,7 +452,8 @@ TEST_F(UtenzeRete, PercorsiLegatiAlleUtenze) {
         num_utenze = 0;
         num_percorsi = 0;
         const int n = 20 + static_cast<int>(caso() % 200);
-        for (int j = 1; j <= n; ++j) utenza(j, static_cast<int>(caso() % 40), 0, 1, static_cast<int>(caso() % 5));
+        for (int j = 1; j <= n; ++j)
+            utenza(j, static_cast<int>(caso() % 40), 0, 1, static_cast<int>(caso() % 5));
         for (int p = 1; p <= n; ++p) percorso(p, static_cast<int>(caso() % 45) - 2, caso() % 6 == 0 ? 1 : 0);
         std::vector<std::pair<int, int>> scansione;
         for (int p = 1; p <= n; ++p) {
