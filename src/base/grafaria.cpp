@@ -164,9 +164,30 @@ void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const
     }
 }
 
+namespace {
+
+// The fewest decimals, at most 3, that write every abscissa as it is (hours of a few
+// minutes need them; whole hours none).
+int decimali_ascisse(const tdati_grafico_xy& d) {
+    for (int decimali = 0; decimali < 3; ++decimali) {
+        const double scala = std::pow(10.0, decimali);
+        bool esatti = true;
+        for (int i = 1; i <= d.n && esatti; ++i) {
+            const double v = d.ascisse[i] * scala;
+            esatti = std::fabs(v - std::round(v)) <= 1e-6 * std::max(1.0, std::fabs(v));
+        }
+        if (esatti) return decimali;
+    }
+    return 3;
+}
+
+}  // namespace
+
 // Laid out on the current device, W x H, in device pixels from the top-left corner; the
 // plot layer takes them as pixels above its bottom margin (y = vh - Y). On the printer the
-// fixed pixel sizes (pen widths, offsets of the value labels) grow with the page.
+// fixed pixel sizes (pen widths, offsets of the value labels) grow with the page. A band
+// at the top holds the y label and the value over the highest bar; the value axis ends
+// left of the right edge by what the last bar's value needs.
 void disegna_grafico_xy() {
     const tdati_grafico_xy& d = dati_grafico_xy;
     const tarea_grafico& a = area_grafico;
@@ -181,18 +202,35 @@ void disegna_grafico_xy() {
     imposta_colore_penna(0);
     const int ml = arrotonda(0.05 * W);
     const int mb = arrotonda(0.275 * H);
-    const double pw = W - ml;
-    const double ph = H - mb;
+    const int mt = arrotonda(0.07 * H);
+    const double ph = H - mb - mt;
     const double intervallo = d.massimo - d.minimo;
-    const double k = intervallo > 0 && std::isfinite(intervallo) ? ph / intervallo : 0;
+    const double k = intervallo > 0 && std::isfinite(intervallo) && ph > 0 ? ph / intervallo : 0;
     const double oy = H - mb;
+
+    // the slot of a bar, and the axis' length that keeps the last bar's value inside
+    double pw = W - ml - arrotonda(0.02 * W);
+    int u = 0, larga = 0;
+    for (int prova = 0; prova < 4; ++prova) {
+        u = arrotonda(pw / (d.n + 1));
+        larga = arrotonda(0.67 * u);
+        if (d.n < 1) break;
+        const double centro = ml + static_cast<double>(d.n) * u + larga / 2.0;
+        const double fine = std::max(centro - 15 * kp + larghezza_testo_grafico(str_reale(d.valori[d.n], 5, 2), 12),
+                                     ml + static_cast<double>(d.n) * u + larga);
+        if (fine <= W - 2) break;
+        pw -= (fine - (W - 2)) * (d.n + 1) / static_cast<double>(d.n) + 1;
+    }
 
     imposta_spessore_penna(arrotonda(4 * kp));
     traccia_segmento(ml, Y(oy), ml, Y(oy - ph));
     traccia_segmento(ml, Y(oy), ml + pw, Y(oy));
 
-    const int alto14 = altezza_testo_grafico(14);
-    scrivi_testo_carattere(d.titolo.str(), ml, Y(oy + arrotonda(1.25 * alto14)), 14, colori::nero);
+    // the abscissas under the bars, then the title and the x label on the line below them
+    const int alto12 = altezza_testo_grafico(12);
+    const double riga_ascisse = oy + arrotonda(H / 70);
+    const double riga_titoli = riga_ascisse + alto12 + arrotonda(H / 200);
+    scrivi_testo_carattere(d.titolo.str(), ml, Y(riga_titoli), 14, colori::nero);
 
     imposta_spessore_penna(arrotonda(kp));
     const int alto8 = altezza_testo_grafico(8);
@@ -204,16 +242,14 @@ void disegna_grafico_xy() {
         // for the margin starts at the device's edge)
         std::string etichetta = str_reale(d.minimo + i * d.passo, 6, 2);
         etichetta.erase(0, etichetta.find_first_not_of(' '));
-        const int larga = larghezza_testo_grafico(etichetta, 8);
-        scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga), Y(y - alto8 / 2.0), 8,
-                               colori::nero);
+        const int larga_etichetta = larghezza_testo_grafico(etichetta, 8);
+        scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga_etichetta), Y(y - alto8 / 2.0),
+                               8, colori::nero);
     }
 
-    const int alto12 = altezza_testo_grafico(12);
     scrivi_testo_carattere(d.etichetta_y.str(), ml + alto12, Y(alto12), 12, colori::nero);
 
-    const int u = arrotonda(pw / (d.n + 1));
-    const int larga = arrotonda(0.67 * u);
+    const int decimali = decimali_ascisse(d);
     for (int i = 1; i <= d.n; ++i) {
         const double sinistra = ml + static_cast<double>(i) * u;
         const double centro = sinistra + larga / 2.0;
@@ -221,17 +257,17 @@ void disegna_grafico_xy() {
         if (alta != 0)
             disegna_barra(sinistra, Y(oy - alta), sinistra + larga, Y(oy), colori::blu,
                           stile_pennello::diagonale_incrociato);
-        const std::string ascissa = str_reale(d.ascisse[i], 3, 0);
-        scrivi_testo_carattere(ascissa, centro - larghezza_testo_grafico(ascissa, 12) / 2.0,
-                               Y(oy + arrotonda(H / 70)), 12, i == 1 ? colori::nero : colori::blu);
+        const std::string ascissa = str_reale(d.ascisse[i], 3, decimali);
+        scrivi_testo_carattere(ascissa, centro - larghezza_testo_grafico(ascissa, 12) / 2.0, Y(riga_ascisse), 12,
+                               i == 1 ? colori::nero : colori::blu);
         scrivi_testo_carattere(str_reale(d.valori[i], 5, 2), centro - 15 * kp, Y(oy - alta - 25 * kp), 12,
                                colori::rosso);
     }
 
     const int carattere = larghezza_testo_grafico("0", 12);
     const double lunga = static_cast<double>(d.etichetta_x.lunghezza());
-    scrivi_testo_carattere(d.etichetta_x.str(), ml + pw - (lunga + 2) * carattere, Y(oy + 3.0 * carattere),
-                           12, colori::nero);
+    scrivi_testo_carattere(d.etichetta_x.str(), ml + pw - (lunga + 2) * carattere, Y(riga_titoli), 12,
+                           colori::nero);
 }
 
 void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
@@ -248,10 +284,16 @@ void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const 
     mostra_finestra_grafico();
 }
 
+std::filesystem::path file_immagine_progetto(int n) {
+    const std::string progetto = std::filesystem::path(file_progetto).stem().string();
+    const std::string nome = "disegno" + std::to_string(n) + ".jpg";
+    return cartella_progetti / (progetto.empty() ? nome : progetto + "_" + nome);
+}
+
 std::filesystem::path aggiungi_immagine_progetto() {
     const auto n = controlla_intervallo<std::uint16_t>(numero_immagini_progetto + 1LL, 1, 65535);
-    const std::filesystem::path file = cartella_progetti / ("disegno" + std::to_string(n) + ".jpg");
-    salva_schermata_jpg(file.string());
+    const std::filesystem::path file = file_immagine_progetto(n);
+    salva_immagine_documento_jpg(file);
     numero_immagini_progetto = n;
     if (n < 10) schermata_presente[n] = 1;
     ui().messaggio(tipo_messaggio::informazione, "schermata=" + std::to_string(n) + " file=" + file.string());

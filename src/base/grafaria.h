@@ -86,9 +86,15 @@ void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const
                         double minimo, double massimo);
 void disegna_grafico_xy();
 
-// "aggiungi alle immagini progetto": captures the screen as the project's next picture,
-// "disegno" + number + ".jpg" in the projects folder, and shows "schermata=" + number +
-// " file=" + file name. The counter moves on only when the picture is saved.
+// The file of project picture n in the projects folder: the project's name (its file's
+// name without folder and extension) + "_disegno" + n + ".jpg", or "disegno" + n + ".jpg"
+// for a project without a file, so that projects do not replace each other's pictures.
+std::filesystem::path file_immagine_progetto(int n);
+
+// "aggiungi alle immagini progetto" and the capture key: the project's next picture,
+// file_immagine_progetto of the next number, drawn by the window in front for the
+// document (the screen captured when it has no such drawing), and shows "schermata=" +
+// number + " file=" + file name. The counter moves on only when the picture is saved.
 std::filesystem::path aggiungi_immagine_progetto();
 
 void azzera_marca_rami();  // tramo.marcato := 0 for branches 1..num_rami

@@ -1,5 +1,6 @@
 #include "base/grafico.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -101,9 +102,11 @@ void disegna_linee_assi() {
         scrivi_testo_grafico(titolo, a.vw - (static_cast<double>(utf8_lunghezza(titolo)) + 2) * c,
                              a.y0 - h - 1.25 * c);
     }
+    // the axis goes on two characters past its top tick to its arrowhead's tip
     const double xa = a.x0 - (a.modo_assi - 1) * 6 * c;
-    traccia_segmento(xa, a.y0, xa, a.vh);
-    punta_freccia(xa, a.vh, 0, 1, c, 2 * c);
+    const double punta = a.cima + 2 * c;
+    traccia_segmento(xa, a.y0, xa, punta);
+    punta_freccia(xa, punta, 0, 1, c, 2 * c);
     const int n = numero_tacche(a.ymin, a.ymax, a.passo_y);
     const double alta = altezza_testo_grafico(punti_etichette);
     for (int i = 0; i <= n; ++i) {
@@ -117,7 +120,7 @@ void disegna_linee_assi() {
         const double lunga = (i % 2 == 0 && i < n) ? 1.3 * h : 0.85 * h;
         traccia_segmento(xa, y, xa - lunga, y);
     }
-    scrivi_testo_grafico(a.titolo_y.str(), xa - 5 * c, a.vh - c);
+    scrivi_testo_grafico(a.titolo_y.str(), xa - 5 * c, punta);
 }
 
 // Decimals that write the step exactly (a 1-2-5 step: at most a few).
@@ -207,6 +210,7 @@ void prepara_dispositivo_grafico() {
     a.tacca = 0.6 * a.carattere;
     a.x0 = numero_assi_y * 6 * a.carattere;
     a.y0 = arrotonda(0.12 * a.altezza);
+    a.cima = a.vh - 5 * a.carattere;
     tela().penna(colore_codice(colore_penna_grafico), spessore_penna_grafico, stile_penna::continua);
     tela().pennello(colori::bianco, stile_pennello::vuoto);
     tela().carattere(carattere_grafico, 8, false, false, colori::nero);
@@ -220,7 +224,7 @@ void imposta_finestra_grafico(double xmin, double xmax, double ymin, double ymax
     a.ymax = ymax;
     if (xmax - xmin > 0 && ymax - ymin > 0) {
         a.sx = (a.vw - a.x0) / (xmax - xmin);
-        a.sy = (a.vh - a.y0) / (ymax - ymin);
+        a.sy = std::max(a.cima - a.y0, 1) / (ymax - ymin);
     }
 }
 
@@ -230,6 +234,7 @@ void imposta_area_grafico(double xmin, double xmax, double ymin, double ymax) {
     a.tacca = 0.6 * a.carattere;
     a.x0 = numero_assi_y * 6 * a.carattere;
     a.y0 = arrotonda(0.12 * a.altezza);
+    a.cima = a.vh - 5 * a.carattere;
     imposta_finestra_grafico(xmin, xmax, ymin, ymax);
 }
 
@@ -324,6 +329,70 @@ void disegna_simbolo(std::int16_t tipo, double x, double y) {
         traccia_segmento(x, y - s / 2, x, y + s / 2);
         traccia_segmento(x - s / 2, y, x + s / 2, y);
     }
+}
+
+void disegna_rombo(double x, double y) {
+    const punto_grafico p = punto_dispositivo(x, y);
+    const int r = arrotonda(area_grafico.larghezza / 120.0);
+    tela().pennello(colori::bianco, stile_pennello::vuoto);
+    tela().poligono({{p.x, a_pixel(double(p.y) - r)},
+                     {a_pixel(double(p.x) + r), p.y},
+                     {p.x, a_pixel(double(p.y) + r)},
+                     {a_pixel(double(p.x) - r), p.y}});
+}
+
+void disegna_griglia_grafico() {
+    const tarea_grafico& a = area_grafico;
+    const std::uint8_t salvata = scala_attiva;
+    scala_attiva = 0;
+    tela().penna(colori::argento, 1, stile_penna::continua);
+    const int nx = numero_tacche(a.xmin, a.xmax, a.passo_x);
+    for (int i = 1; i <= nx; ++i) {
+        const double x = a.x0 + i * a.passo_x * a.sx;
+        if (x <= a.vw) traccia_segmento(x, a.y0, x, a.cima);
+    }
+    const int ny = numero_tacche(a.ymin, a.ymax, a.passo_y);
+    for (int i = 1; i <= ny; ++i) {
+        const double y = a.y0 + i * a.passo_y * a.sy;
+        if (y <= a.cima + 0.5) traccia_segmento(a.x0, y, a.vw, y);
+    }
+    imposta_colore_penna(colore_penna_grafico);
+    scala_attiva = salvata;
+}
+
+void disegna_legenda_grafico(const std::vector<tvoce_legenda>& voci) {
+    const tarea_grafico& a = area_grafico;
+    const std::uint8_t salvata = scala_attiva;
+    const std::int16_t penna_salvata = colore_penna_grafico;
+    scala_attiva = 0;
+    const double c = a.carattere;
+    const double alta = altezza_testo_grafico(punti_etichette);
+    const double inizio = a.x0 + 2 * c;
+    const int r = arrotonda(a.larghezza / 160.0);
+    double x = inizio;
+    double cima_riga = 0.4 * c;  // device pixels from the top
+    for (const tvoce_legenda& v : voci) {
+        const double larga = 3 * c + larghezza_testo_grafico(" " + v.testo, punti_etichette);
+        if (x > inizio && x + larga > a.vw) {
+            x = inizio;
+            cima_riga += alta + 0.3 * c;
+        }
+        const double mezzo = a.vh - (cima_riga + alta / 2);
+        imposta_colore_penna(v.colore);
+        if (v.simbolo == 0) {
+            traccia_segmento(x, mezzo, x + 2.5 * c, mezzo);
+        } else if (v.simbolo == 6) {
+            disegna_rombo(x + 1.25 * c, mezzo);
+        } else {
+            const punto_grafico p = punto_dispositivo(x + 1.25 * c, mezzo);
+            tela().pennello(colori::bianco, stile_pennello::vuoto);
+            tela().ellisse(p.x - r, p.y - r, p.x + r, p.y + r);
+        }
+        scrivi_testo_carattere(" " + v.testo, x + 2.5 * c, a.vh - cima_riga, punti_etichette, colori::nero);
+        x += larga + 2 * c;
+    }
+    imposta_colore_penna(penna_salvata);
+    scala_attiva = salvata;
 }
 
 void passo_asse(double& a, double& b, double& passo) {

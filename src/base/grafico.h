@@ -41,6 +41,8 @@ struct tarea_grafico {
     int margine_basso = 0;   // round(H / 9) on the window, round(H / 10) on the printer
     int vw = 0;              // drawable width, round(0.95 W - right margin)
     int vh = 0;              // drawable height, H - bottom margin
+    int cima = 0;            // top of the plot area above the bottom margin, vh - 5 c: the band
+                             // above holds the axes' arrowheads and titles and the legend
     int x0 = 0;              // left edge of the plot area, numero_assi_y x 6 c
     int y0 = 0;              // baseline of the plot area above the bottom margin, round(0.12 H)
     double tacca = 0;        // tick unit h = 0.6 c
@@ -92,6 +94,24 @@ void scrivi_testo_grafico(std::string_view testo, double x, double y);
 void scrivi_titolo_grafico(std::string_view testo);
 // Marker kinds: 1 circle, 2 square, 3 cross, 4 circle and cross, 5 square and cross.
 void disegna_simbolo(std::int16_t tipo, double x, double y);
+// A diamond of round(W / 120) pixels from its centre to each corner around the point (under
+// scala_attiva), outlined with the current pen and left empty.
+void disegna_rombo(double x, double y);
+
+// A light grid over the plot area of the axes last drawn: a silver line of width 1 at every
+// tick of the x axis and of the current y axis; the pen colour code stays as it was.
+void disegna_griglia_grafico();
+
+// One entry of a chart's legend: a short stroke of the curve's colour, or its marker (1
+// circle, 6 diamond), then the text.
+struct tvoce_legenda {
+    std::string testo;
+    std::int16_t colore = 0;
+    std::int16_t simbolo = 0;  // 0: a stroke
+};
+// The legend in the band above the plot area, right of the y axis: the entries in a row,
+// a further row when the next entry would pass the x axis' end.
+void disegna_legenda_grafico(const std::vector<tvoce_legenda>& voci);
 
 // The step of an axis from a to b, and the ends rounded outwards to multiples of it.
 void passo_asse(double& a, double& b, double& passo);

@@ -104,6 +104,7 @@ static void azzera_stato_esecuzione() {
     num_punti_lavoro = 0;
     npsh_disponibile = 0;
     npsh_richiesto = 0;
+    punto_richiesto_pompa = {};
     num_nodi_esterni = 0;
     serbatoi_presenti = 0;
     tastiera_attiva = 1;

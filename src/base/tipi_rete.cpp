@@ -19,6 +19,7 @@ bool rete_idrosanitaria() { return tipo() == 2 || tipo() == 16; }
 bool rete_radiatori() { return tipo() == 3 || (tipo() == 4 && dati_generali.tipo_terminali == 1); }
 bool rete_riscaldamento() { return tipo() == 3 || tipo() == 4 || tipo() == 5; }
 bool rete_fancoil() { return tipo() == 5; }
+bool rete_due_tubi() { return rete_riscaldamento() && !(tipo() == 4 && dati_generali.monotubo == 1); }
 bool rete_generica() { return tipo() == 7 || tipo() == 77; }
 bool rete_piscina() { return tipo() == 77; }
 bool rete_antincendio() { return tipo() == 8; }

@@ -16,6 +16,10 @@ bool rete_idrosanitaria();
 bool rete_radiatori();
 bool rete_riscaldamento();
 bool rete_fancoil();
+// Two-pipe heating (radiators other than a one-pipe loop, fan-coils): the drawing holds the
+// supply only and the return is taken as its mirror, with the same lengths, pipes and
+// fittings.
+bool rete_due_tubi();
 bool rete_generica();
 bool rete_piscina();
 bool rete_antincendio();

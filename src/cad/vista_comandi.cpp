@@ -101,17 +101,20 @@ void vai_attivazione(int W, int H, bool nuova_mostra) {
     dispositivo_disegno = 2;
     stampa_bianco_nero = 1;
     vista_attiva = 1;
-    if (nuova_mostra) {
-        fattore_zoom_vista = 1;
-        scala_zoom_vista = 1;
-    }
     modo_testo_multiplo = 0;
     copie_testo_multiplo = 0;
     larghezza_pulsante = 7;
     didascalia_vista = "file=" + file_progetto;
     vista_corrente = static_cast<std::uint16_t>(vista_iniziale == 0 ? 1 : vista_iniziale);
-    origine_x = 0;
-    origine_y = 0;
+    // A new showing opens on the whole network fitted to the view, wherever the editor
+    // drew it; a return from a dialog keeps the view where the user left it.
+    if (nuova_mostra) {
+        fattore_zoom_vista = 1;
+        scala_zoom_vista = 1;
+        origine_x = 0;
+        origine_y = 0;
+        adatta_vista_rete(W, H);
+    }
     passo_vista_x = W / 10;
     passo_vista_y = H / 10;
     disegna_vista(2);

@@ -16,9 +16,9 @@ extern std::int32_t contatore_esempi;  // number of the last "esempio" capture
 extern std::function<void()> chiudi_vista;
 extern std::function<void(bool aiuto)> cursore_vista;
 
-// Activation on a screen of W x H pixels: a new showing (the zoom back to 1), or the view
-// active again after one of its own dialogs (the zoom kept). Origin and overlay are reset
-// and the view redrawn either way.
+// Activation on a screen of W x H pixels: a new showing (the whole network fitted to the
+// view), or the view active again after one of its own dialogs (origin and zoom kept). The
+// overlay is reset and the view redrawn either way.
 void vai_attivazione(int W, int H, bool nuova_mostra);
 // The same screen as the last activation, after a dialog of the view.
 void riattiva_vista();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -425,6 +428,94 @@ void adatta_vista_rete(int W, int H) {
     origine_y = intero(ymin - alto / scala - (((H - alto - margine) / scala) - basso) / 2);
     scala_zoom_vista = scala;
     fattore_zoom_vista = 1;
+}
+
+namespace {
+
+// Extent of the calculated nodes; false without nodes.
+bool estensione_nodi(double& xmin, double& xmax, double& ymin, double& ymax) {
+    bool primo = true;
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
+        const double x = nodi[n].x, y = nodi[n].y;
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        xmin = primo ? x : std::min(xmin, x);
+        xmax = primo ? x : std::max(xmax, x);
+        ymin = primo ? y : std::min(ymin, y);
+        ymax = primo ? y : std::max(ymax, y);
+        primo = false;
+    }
+    return !primo;
+}
+
+// The width a document drawing W pixels wide leaves to the network: the legend's column
+// at the right is kept clear in the views that have one.
+int larghezza_rete_documento(int W) {
+    const bool legenda = vista_corrente <= 1 || vista_corrente == 4 || vista_corrente == 30 || vista_corrente == 122;
+    return legenda ? W - W / 6 : W;
+}
+
+}  // namespace
+
+int altezza_vista_documento(int W) {
+    const int minima = static_cast<int>(0.55 * W), massima = static_cast<int>(1.45 * W);
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (!estensione_nodi(xmin, xmax, ymin, ymax)) return minima;
+    // as adatta_vista_rete lays it out: 0.88 W across, the titles' 0.1 H and a 0.06 W margin
+    const double largo = std::max(xmax - xmin, 1.0), alto = std::max(ymax - ymin, 1.0);
+    const double H = (0.88 * larghezza_rete_documento(W) * alto / largo + 0.06 * W) / 0.9;
+    return static_cast<int>(std::clamp(std::ceil(H), static_cast<double>(minima), static_cast<double>(massima)));
+}
+
+void disegna_vista_documento(dispositivo_grafico& d, int W, int H) {
+    // everything the drawing reads or moves, put back afterwards
+    struct stato_vista {
+        std::int32_t ox = origine_x, oy = origine_y, lv = larghezza_video, av = altezza_video;
+        double scala = scala_zoom_vista, fattore = fattore_zoom_vista;
+        std::int16_t ls = larghezza_schermo, as = altezza_schermo;
+        std::uint16_t dispositivo = dispositivo_disegno, vista = vista_corrente;
+        std::uint16_t ramo = ramo_cercato, nodo = nodo_cercato, maglia = maglia_cercata,
+                      percorso = percorso_cercato;
+        std::string didascalia = didascalia_vista;
+        std::vector<std::uint8_t> marche;
+        stato_vista() {
+            for (std::int32_t i = 1; i <= num_rami && i <= max_linee; ++i) marche.push_back(linee_marcate[i]);
+        }
+        void marca() const {
+            for (std::size_t i = 0; i < marche.size(); ++i) linee_marcate[static_cast<std::int32_t>(i) + 1] = marche[i];
+        }
+        ~stato_vista() {
+            imposta_tela_dispositivo(2, nullptr);
+            origine_x = ox;
+            origine_y = oy;
+            larghezza_video = lv;
+            altezza_video = av;
+            scala_zoom_vista = scala;
+            fattore_zoom_vista = fattore;
+            larghezza_schermo = ls;
+            altezza_schermo = as;
+            dispositivo_disegno = dispositivo;
+            vista_corrente = vista;
+            ramo_cercato = ramo;
+            nodo_cercato = nodo;
+            maglia_cercata = maglia;
+            percorso_cercato = percorso;
+            didascalia_vista = didascalia;
+            marca();
+        }
+    } stato;
+    larghezza_video = W;
+    altezza_video = H;
+    imposta_schermo(W, H);
+    adatta_vista_rete(larghezza_rete_documento(W), H);
+    // the title line names the project file without its folder
+    std::filesystem::path file(file_progetto);
+    if (!file_progetto.empty()) file_progetto = file.filename().string();
+    struct nome_intero {
+        std::string nome;
+        ~nome_intero() { file_progetto = nome; }
+    } dopo{file.string()};
+    imposta_tela_dispositivo(2, &d);
+    disegna_vista(2);
 }
 
 void zoom_al_centro_vista(int W, int H, double scala_prima) {

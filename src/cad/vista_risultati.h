@@ -98,6 +98,15 @@ void senza_zoom_vista(int dispositivo, const std::function<void()>& azione);
 // band of its titles; the zoom counter starts again from there. Nothing changes without nodes.
 void adatta_vista_rete(int W, int H);
 
+// The view drawn for a document on a device of W x H pixels (its own canvas, a window's
+// drawing at print resolution): the current overlay, searches and marks with the whole
+// network fitted, as the view draws it on a screen of that size. The view's zoom, origin,
+// marks and caption are as they were afterwards; device 2 is left unset.
+void disegna_vista_documento(dispositivo_grafico& d, int W, int H);
+// The height of that drawing W pixels wide: the network's proportions with the titles'
+// band and the margins, between 0.55 W and 1.45 W (an A4 page's text holds 1.5 W).
+int altezza_vista_documento(int W);
+
 // After a zoom from scala_prima to scala_zoom_vista: the origin moved so the point at the
 // centre of a W x H view stays there.
 void zoom_al_centro_vista(int W, int H, double scala_prima);

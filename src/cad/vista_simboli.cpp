@@ -1,5 +1,6 @@
 #include "cad/vista_simboli.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -47,10 +48,18 @@ void legenda(const std::vector<riga_legenda>& righe, bool spessore_per_riga = fa
     senza_zoom_vista(2, [&] {
         dispositivo_grafico& d = tela_dispositivo(2);
         const int W = larghezza_schermo, H = altezza_schermo;
-        const int x = tronca(0.915 * W);
+        // whole within the view and below the title line
+        d.carattere("courier new", 10, false, false, colori::nero);
+        int larga = W / 30;
+        for (const riga_legenda& r : righe) larga = std::max(larga, d.larghezza_testo(r.testo));
+        const int x = std::min(tronca(0.915 * W), W - larga - 16);
+        // rows 0.04 H apart, on a low view far enough apart for the line and its text
+        const double passo = std::max(0.04 * H, d.altezza_testo("D") + 12.0);
+        d.carattere("courier new", 14, false, false, colori::nero);
+        const int sotto_titolo = H / 80 + d.altezza_testo("D") + 4;
         for (std::size_t k = 0; k < righe.size(); ++k) {
             const int i = static_cast<int>(k) + 1;
-            const int y = tronca(0.04 * i * H);
+            const int y = std::max(tronca(passo * i), sotto_titolo + tronca(passo * (i - 1)));
             d.penna(righe[k].c, spessore_per_riga ? i : 8, stile_penna::continua);
             d.sposta_a(x, y);
             d.linea_a(x + W / 30, y);

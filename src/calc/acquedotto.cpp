@@ -309,9 +309,10 @@ void istogramma_domanda_acquedotto() {
         ++n;
         valori[n] = domanda_oraria[h];
         ore[n] = h;
-        if (n == 1 || valori[n] < minimo) minimo = valori[n];
+        if (valori[n] < minimo) minimo = valori[n];
         if (n == 1 || valori[n] > massimo) massimo = valori[n];
     }
+    // bars from 0 %: their heights compare as the demands do
     mostra_grafico_xy("istogramma curva domanda acquedotto in %", "periodo", "%", valori, ore, n, minimo,
                       massimo);
 }

@@ -1,6 +1,8 @@
 #include "calc/calcola_rete.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -322,6 +324,97 @@ bool ingressi_senza_carico() {
     return mancano;
 }
 
+// The connected parts of the network: for each node the smallest node of its part (0 for a
+// node no branch touches).
+std::vector<std::int32_t> parti_rete() {
+    std::vector<std::int32_t> capo(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) capo[static_cast<std::size_t>(n)] = n;
+    const auto radice = [&capo](std::int32_t n) {
+        while (capo[static_cast<std::size_t>(n)] != n) {
+            capo[static_cast<std::size_t>(n)] = capo[static_cast<std::size_t>(capo[static_cast<std::size_t>(n)])];
+            n = capo[static_cast<std::size_t>(n)];
+        }
+        return n;
+    };
+    const auto valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
+    std::vector<std::uint8_t> toccato(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t a = rami[b].nodo_iniz;
+        const std::int32_t c = rami[b].nodo_fin;
+        if (!valido(a) || !valido(c)) continue;
+        toccato[static_cast<std::size_t>(a)] = toccato[static_cast<std::size_t>(c)] = 1;
+        const std::int32_t ra = radice(a);
+        const std::int32_t rc = radice(c);
+        if (ra != rc) capo[static_cast<std::size_t>(std::max(ra, rc))] = std::min(ra, rc);
+    }
+    std::vector<std::int32_t> parte(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n)
+        if (toccato[static_cast<std::size_t>(n)]) parte[static_cast<std::size_t>(n)] = radice(n);
+    return parte;
+}
+
+// Pipes and users drawn apart from the network: users in a part that touches no inlet have
+// nothing to feed them, and a part with an inlet of its own would get paths that run from
+// one part's inlet to the other part's users. Either way the iteration would solve paths
+// that are not there: each such part (every fed part but the largest, every part with a
+// user and no inlet) is named by its branches in a red line and nothing is calculated.
+// Pipes apart with neither inlet nor user carry no flow and stay in the listing as drawn; a
+// lone branch is the connection check's (its own error line). Air networks build their own
+// paths.
+bool parti_staccate() {
+    if (rete_aeraulica() || num_nodi < 1) return false;
+    const std::vector<std::int32_t> parte = parti_rete();
+    std::vector<std::uint8_t> alimentata(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
+        const std::int32_t n = reti_ingresso[i].nodoiniz;
+        if (n >= 1 && n <= num_nodi) alimentata[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
+    }
+    std::vector<std::vector<std::int32_t>> rami_parte(static_cast<std::size_t>(num_nodi) + 1);
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const std::int32_t a = rami[b].nodo_iniz;
+        if (a < 1 || a > num_nodi || rami[b].nodo_fin < 1 || rami[b].nodo_fin > num_nodi) continue;
+        rami_parte[static_cast<std::size_t>(parte[static_cast<std::size_t>(a)])].push_back(b);
+    }
+    std::vector<std::uint8_t> con_utenze(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t u = 1; u <= std::min<std::int32_t>(num_utenze, max_utenze); ++u) {
+        const std::int32_t n = utenze[u].nodo;
+        if (n >= 1 && n <= num_nodi) con_utenze[static_cast<std::size_t>(parte[static_cast<std::size_t>(n)])] = 1;
+    }
+    // the network proper: the largest part with an inlet
+    std::int32_t principale = 0;
+    for (std::int32_t p = 1; p <= num_nodi; ++p)
+        if (alimentata[static_cast<std::size_t>(p)] &&
+            (principale == 0 || rami_parte[static_cast<std::size_t>(p)].size() >
+                                    rami_parte[static_cast<std::size_t>(principale)].size()))
+            principale = p;
+    bool trovate = false;
+    for (std::int32_t p = 1; p <= num_nodi; ++p) {
+        const auto& elenco = rami_parte[static_cast<std::size_t>(p)];
+        if (p == principale || elenco.size() < 2) continue;
+        if (!alimentata[static_cast<std::size_t>(p)] && !con_utenze[static_cast<std::size_t>(p)]) continue;
+        const std::string testa = alimentata[static_cast<std::size_t>(p)]
+                                      ? "parte staccata con un suo ingresso, rami"
+                                      : "parte di rete senza ingresso, rami";
+        const std::string coda = ": calcolo non eseguito";
+        std::string nomi;
+        std::size_t scritti = 0;
+        for (const std::int32_t b : elenco) {
+            const std::string voce = " " + str_intero(b);
+            // whole in the listing and in the batch summary's error lines ("$[  1] ")
+            if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
+            nomi += voce;
+            ++scritti;
+        }
+        if (scritti < elenco.size()) nomi += " ...";
+        const std::string riga = testa + nomi + coda;
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        trovate = true;
+    }
+    if (trovate) stampa_errori_calcolo();
+    return trovate;
+}
+
 // A user that no branch takes (its text on a junction, or far from any terminal node)
 // would be left out of every figure without a word: each is named in a red line.
 void segnala_utenze_senza_ramo() {
@@ -364,6 +457,7 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     calcolo_convergente = 0;
+    iterazioni_cross = 0;  // a calculation refused before its iteration ran none
     caso_non_convergente = false;
     utenze_non_servite = 0;
     azzera_parametri_testi();  // the drawing's own "X=" texts set them again
@@ -373,6 +467,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // what an earlier calculation, case or study left
     num_comandi_serie = 0;
     num_punti_lavoro = 0;
+    punto_richiesto_pompa = {};
     zona_corrente = 0;
     unita_pressione_corrente = 0;  // bar: the kinds without a unit group keep it
     azzera_potenza_sollevamento();
@@ -422,7 +517,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();  // in batch runs its summary
         return;
     }
-    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone()) {
+    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate()) {
         mostra_risultato();
         return;
     }

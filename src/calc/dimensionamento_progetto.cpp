@@ -266,7 +266,10 @@ void riepilogo_calcolo() {
     if (!rete_gas_bassa()) tempo += " numero iterazioni=" + str_intero(iterazioni_cross, 4);
     scrivi_riga_corta(tempo);
     if (!senza_iterazione)
-        scrivi_riga_corta(calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
+        // a calculation refused before its iteration names its cause in the errors below
+        scrivi_riga_corta(calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0
+                              ? "@calcolo non eseguito: cause negli errori elencati sotto"
+                          : calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
                           : utenze_non_servite > 0
                               ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
                               : "il procedimento di calcolo iterativo=OK!");

@@ -23,7 +23,7 @@ void prepara_portate_ingresso(int n, const vettore<double, 24>& tempi, const vet
 void disegna_portate_ingresso() {
     if (dispositivo_disegno <= 2) dispositivo_disegno = 1;
     const tdati_portate_ingresso& d = dati_portate_ingresso;
-    disegna_assi_grafico("t[sec]", "q[mc/h]", 1, d.xmin, d.ymin, d.xmax, d.ymax);
+    disegna_assi_grafico("t[h]", "q[mc/h]", 1, d.xmin, d.ymin, d.xmax, d.ymax);
     traccia_serie_24(d.n, d.tempi, d.portate, true, true, 0, 1);
 }
 

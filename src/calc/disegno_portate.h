@@ -8,7 +8,7 @@ namespace idraven {
 
 struct tdati_portate_ingresso {
     int n = 0;                      // points in use, at most 24
-    vettore<double, 24> tempi{};    // s
+    vettore<double, 24> tempi{};    // h
     vettore<double, 24> portate{};  // m3/h
     double xmin = 0, xmax = 0;      // the time range of the axes
     double ymin = 0, ymax = 0;      // the flow range of the axes
@@ -19,7 +19,7 @@ extern tdati_portate_ingresso dati_portate_ingresso;
 void prepara_portate_ingresso(int n, const vettore<double, 24>& tempi, const vettore<double, 24>& portate,
                               double xmin, double xmax, double ymin, double ymax);
 
-// The painter: axes "t[sec]" and "q[mc/h]" over the buffer's ranges, then its points joined
+// The painter: axes "t[h]" and "q[mc/h]" over the buffer's ranges, then its points joined
 // and marked, in pen 1. On the chart window it selects the drawing device 1; while the chart
 // is printed the printer stays selected.
 void disegna_portate_ingresso();

@@ -242,7 +242,7 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     vettore<double, 24> tempi{}, valori{};
     double minimo = 0, massimo = 0;
     for (int s = 1; s <= passi; ++s) {
-        tempi[s] = static_cast<double>(s) * passo_tempo_effettivo();
+        tempi[s] = static_cast<double>(s) * passo_tempo_effettivo() / 3600;
         valori[s] = tipo == 1 ? std::fabs(storia_serbatoi[s][indice].portata) : portate_ingressi[s][indice];
         if (s == 1 || valori[s] < minimo) minimo = valori[s];
         if (s == 1 || valori[s] > massimo) massimo = valori[s];
@@ -252,7 +252,8 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     else
         imposta_didascalia_grafico("Grafico ingresso=" + str_intero(indice, 3) +
                                    " nodo=" + str_intero(reti_ingresso[indice].nodoiniz));
-    prepara_portate_ingresso(passi, tempi, valori, 0, static_cast<double>(passi) * passo_tempo_effettivo(),
+    // times in hours
+    prepara_portate_ingresso(passi, tempi, valori, 0, static_cast<double>(passi) * passo_tempo_effettivo() / 3600,
                              minimo, massimo);
     numero_assi_y = 1;
     procedura_grafico = disegna_portate_ingresso;
@@ -266,12 +267,12 @@ void grafico_quote_serbatoio(std::int32_t utente) {
     vettore<double, 24> tempi{}, livelli{};
     double minimo = 0, massimo = 0;
     for (int i = 0; i <= passi; ++i) {
-        tempi[i + 1] = static_cast<double>(i) * passo_tempo_effettivo();
+        tempi[i + 1] = static_cast<double>(i) * passo_tempo_effettivo() / 3600;  // h
         livelli[i + 1] = storia_serbatoi[i + 1][utente].livello;
         if (i == 0 || livelli[i + 1] < minimo) minimo = livelli[i + 1];
         if (i == 0 || livelli[i + 1] > massimo) massimo = livelli[i + 1];
     }
-    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "sec", "m", livelli,
+    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "t[h]", "quota[m]", livelli,
                       tempi, passi + 1, minimo, massimo);
 }
 

@@ -49,9 +49,9 @@ void memorizza_portate_ingressi(int passo);
 // totals.
 void report_serbatoi_sorgenti(std::uint8_t ignorato = 0);
 
-// Flow chart over time of tank user `indice` (tipo 1) or of inlet `indice` (tipo 0).
+// Flow chart over time (hours) of tank user `indice` (tipo 1) or of inlet `indice` (tipo 0).
 void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo);
-// Level chart over time of tank user `utente`.
+// Level chart over time (hours) of tank user `utente`.
 void grafico_quote_serbatoio(std::int32_t utente);
 
 // Lists "percorso= ... ramo= ... ripetuto" for a branch met twice in one path, at most 10

@@ -22,10 +22,6 @@ namespace idraven {
 
 namespace {
 
-std::string colonna(std::string_view s, std::size_t larghezza) {
-    return utf8_sinistra(utf8_riempi_destra(s, larghezza), larghezza);
-}
-
 constexpr std::uint8_t tipi_tasti_visore[] = {1, 2, 4, 5, 7, 8, 10, 12, 20, 88};
 constexpr std::string_view tasti_comuni = "ESC=Uscita T=testi G=geometria Q=portate D=Diametri L=Lunghezze";
 constexpr std::string_view tasti_comuni_zone =
@@ -85,11 +81,70 @@ std::int32_t ingresso_del_nodo(std::int16_t nodo) {
     return 0;
 }
 
+namespace {
+
+// The kinds whose users carry a head of their own ("H=" of the user command, a tank's level):
+// the head the calculation holds at the user's outlet.
+bool utenze_con_carico() {
+    return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_irrigatori();
+}
+
+// Fields of the node table: node, elevation, the user's head (only in the kinds above), head,
+// pressure. Numbers stand right-aligned in their fields, titles over them.
+constexpr std::size_t larghezza_nodo = 8;
+constexpr std::size_t larghezza_valore = 10;
+
+std::string a_destra_in(std::string_view s, std::size_t w) {
+    return utf8_riempi_sinistra(s, w);
+}
+
+// A figure with at least three significant figures: three decimals from 1 up to 1000, fewer
+// above (four or more figures), more below 1; a value that rounds to nothing at six decimals
+// is 0.
+std::string cifre_valore(double x) {
+    if (!std::isfinite(x)) return "----";
+    const double a = std::fabs(x);
+    int decimali = 3;
+    if (a < 5e-7)
+        return str_reale(0.0, 1, 3);
+    if (a < 1)
+        decimali = std::min(6, 2 - static_cast<int>(std::floor(std::log10(a))));
+    else if (a >= 100000)
+        decimali = 0;
+    else if (a >= 10000)
+        decimali = 1;
+    else if (a >= 1000)
+        decimali = 2;
+    return str_reale(x, 1, decimali);
+}
+
+std::string cella_valore(double x) { return a_destra_in(cifre_valore(x), larghezza_valore); }
+
+// The head of the first user at each node, in m (NaN where no user stands), gathered when
+// the table's header is written.
+std::vector<double> carichi_utenze;
+
+void raccogli_carichi_utenze() {
+    carichi_utenze.assign(static_cast<std::size_t>(num_nodi) + 1, std::nan(""));
+    for (std::int32_t u = std::min<std::int32_t>(num_utenze, max_utenze); u >= 1; --u) {
+        const std::int32_t n = utenze[u].nodo;
+        if (n >= 1 && n <= num_nodi) carichi_utenze[static_cast<std::size_t>(n)] = utenze[u].quota;
+    }
+}
+
+double carico_utenza_nodo(std::uint16_t i) {
+    if (carichi_utenze.size() != static_cast<std::size_t>(num_nodi) + 1) raccogli_carichi_utenze();
+    return carichi_utenze[i];
+}
+
+}  // namespace
+
 void calcola_pressioni_nodi() {
     if (rete_aeraulica()) return;
     // The inlet heads first, in Pa: a neighbour visited before its inlet never reads the
-    // head in m the solver keeps there.
-    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+    // head in m the solver keeps there. Medium-pressure gas has its supply pressure (bar)
+    // at the inlet from its own calculation.
+    for (std::int32_t n = 1; n <= num_nodi && !rete_gas_media(); ++n) {
         const std::int32_t i = ingresso_del_nodo(static_cast<std::int16_t>(n));
         if (i != 0) pressioni_nodi[n] = reti_ingresso[i].piniziale * 9810;
     }
@@ -113,17 +168,35 @@ void calcola_pressioni_nodi() {
         const bool a_monte = (q > 0) == iniziale;
         pressioni_nodi[n] = a_monte ? h + l : h - l;
     }
-    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49);
+    const bool carichi = utenze_con_carico();
+    std::uint16_t c[7] = {1, 0, 0, 0, 0, 0, 0};
+    const int campi = carichi ? 5 : 4;
+    c[1] = static_cast<std::uint16_t>(1 + larghezza_nodo);
+    for (int k = 2; k <= campi; ++k) c[k] = static_cast<std::uint16_t>(c[k - 1] + larghezza_valore);
+    imposta_colonne_elenco(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     scrivi_tabella("nodi", static_cast<std::uint16_t>(num_nodi), riga_pressioni_nodi,
                    intestazione_pressioni_nodi);
     scrivi_riga_tabulato("QG= quota geometrica QP=pressione totale");
+    scrivi_riga_tabulato("QG: quota del nodo (testo @; 0 dove manca) QP-QG: pressione al nodo");
+    if (carichi) scrivi_riga_tabulato("Hrich: carico richiesto all'utenza (H= del suo comando)");
 }
 
 void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni ai nodi";
-    colonne = "Nodo....Qg......QP......QP-QG";
-    const std::string u = colonna(etichetta_unita_pressione(), 6) + "  ";
-    unita = "        m       " + u + u;
+    raccogli_carichi_utenze();  // the rows of this table read them
+    const bool carichi = utenze_con_carico();
+    std::string u = etichetta_unita_pressione();
+    if (rete_gas_media()) u += "(A)";  // the gas calculation's pressures are absolute
+    std::string c = a_destra_in("Nodo", larghezza_nodo - 2) + "  " + a_destra_in("QG", larghezza_valore);
+    std::string m = std::string(larghezza_nodo, ' ') + a_destra_in("m", larghezza_valore);
+    if (carichi) {
+        c += a_destra_in("Hrich", larghezza_valore);
+        m += a_destra_in("m", larghezza_valore);
+    }
+    c += a_destra_in("QP", larghezza_valore) + a_destra_in("QP-QG", larghezza_valore);
+    m += a_destra_in(u, larghezza_valore) + a_destra_in(u, larghezza_valore);
+    colonne = c;
+    unita = m;
 }
 
 void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
@@ -131,11 +204,16 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
     if (i < 1 || i > num_nodi) return;
     double p = pressioni_nodi[i];
     if (rete_gas_media()) p *= 100000;
-    // the elevation of the node: the solution keeps an inlet's head in its quota
-    const double quota =
-        ingresso_del_nodo(static_cast<std::int16_t>(i)) != 0 ? nodi[i].quota_testo : nodi[i].quota;
-    riga = colonna("  " + colonna(str_intero(i, 4), 6), 8) + colonna(str_reale(quota, 6, 3), 8) +
-           colonna(testo_pressione(p).str(), 8) + colonna(testo_pressione(p - quota * 9810).str(), 8);
+    // the node's own elevation: at a user the calculation holds the user's head in quota, at
+    // an inlet the inlet's head
+    const double quota = nodi[i].quota_testo;
+    std::string r = a_destra_in(str_intero(i, 4), larghezza_nodo - 2) + "  " + cella_valore(quota);
+    if (utenze_con_carico()) {
+        const double h = carico_utenza_nodo(i);
+        r += std::isnan(h) ? std::string(larghezza_valore, ' ') : cella_valore(h);
+    }
+    r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * 9810));
+    riga = r;
 }
 
 bool controlla_pompe_o_pressione() {

@@ -339,7 +339,30 @@ void verifica_perdita_utenze() {
     chiudi();
 }
 
+namespace {
+
+// The pump's duty for its chart: the slot whose branch lies on the most unfavourable
+// circuit (the only slot in use when none does), its branch's design flow and that
+// circuit's loss.
+void registra_punto_richiesto_pompa(const tpercorso& percorso, double perdita) {
+    std::int32_t ramo = 0;
+    for (int s = 1; s <= num_slot_pompe && ramo == 0; ++s) {
+        const std::int32_t b = dati_generali.rami_pompe[s];
+        if (dati_generali.codici_pompe[s] == 0 || b < 1 || b > num_rami) continue;
+        for (int i = 1; i <= percorso.num_rami; ++i)
+            if (percorso.rami[i] == b) ramo = b;
+    }
+    if (ramo == 0 && num_pompe_presenti() == 1)
+        for (int s = 1; s <= num_slot_pompe; ++s)
+            if (dati_generali.codici_pompe[s] != 0) ramo = dati_generali.rami_pompe[s];
+    if (ramo < 1 || ramo > num_rami) return;
+    punto_richiesto_pompa = {ramo, std::fabs(rami[ramo].portata), perdita / 9810};
+}
+
+}  // namespace
+
 void esame_circuito_sfavorito() {
+    punto_richiesto_pompa = {};
     if (rete_gas() || rete_scarichi() || dati_generali.metodo_calcolo == 2) return;
     const bool aria = rete_aeraulica();
     double massima = 0;
@@ -378,6 +401,7 @@ void esame_circuito_sfavorito() {
                              campo(nome, 15) + testo_pressione(perdite_peggiore[i - 1]).str());
     }
     scrivi_riga_tabulato("       Massima caduta[" + unita + "]:" + testo_pressione(massima).str());
+    if (!aria) registra_punto_richiesto_pompa(percorso, massima);
     if (dati_generali.pompa_giri_variabili != 1) return;
     scrivi_riga_tabulato("esame pompa a giri variabili");
     const std::int32_t ramo_pompa = dati_generali.rami_pompe[1];
@@ -444,8 +468,11 @@ void tabella_perdite_darcy() {
                             inizi[10], 0, 0);
     scrivi_riga_tabulato(colonne);
     scrivi_riga_tabulato(unita);
+    // two-pipe heating: the supply drawn and its mirrored return
+    const double tratti = rete_due_tubi() ? 2 : 1;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t k = rami[b].tubazione;
+        const double lunghezza = rami[b].lunghezza * tratti;
         double d = 0;
         double scabrezza = 0;
         if (aria) {
@@ -479,13 +506,13 @@ void tabella_perdite_darcy() {
                     calcola_attrito();
                     f = fattore_attrito;
                 }
-                dp = f * rami[b].lunghezza / (d / 1000) * densita * v * v / 2;
+                dp = f * lunghezza / (d / 1000) * densita * v * v / 2;
             }
         }
         std::string riga = campo(str_intero(b, 4), 6);
         riga += campo(aria ? str_reale(q, 8, 0) : str_reale(q, 8, 3), 7);
         riga += campo(str_reale(d, 6, 1), 8);
-        riga += campo(str_reale(rami[b].lunghezza, 6, 1), 7);
+        riga += campo(str_reale(lunghezza, 6, 1), 7);
         riga += campo(" " + str_reale(v, 4, 1), 7);
         riga += campo("  " + str_reale(e_d * 1000, 6, 2), 7);
         riga += campo(str_reale(re, 10, 0), 10);
@@ -495,6 +522,7 @@ void tabella_perdite_darcy() {
     }
     scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");
     scrivi_riga_tabulato("f=coefficiente di attrito,DP=perdita di carico unitaria");
+    if (tratti == 2) scrivi_riga_tabulato("L=lunghezza di mandata + ritorno (il doppio del ramo disegnato)");
 }
 
 std::int16_t tubo_grafico = 0;

@@ -116,7 +116,7 @@ void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t nume
 
 bool esiste_disc_rete(std::int32_t codice) {
     if (codice < 1) return false;
-    if (rete_aeraulica()) return codice <= num_accidentalita;
+    if (rete_aeraulica() && !rete_scarichi()) return codice <= num_accidentalita;  // drainage: pipes
     if (rete_antincendio()) return codice <= 7;
     if (rete_gas()) {
         const std::int32_t g = codice_gas(codice);

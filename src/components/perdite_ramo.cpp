@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tipi_rete.h"
 #include "base/vettore.h"
 #include "components/canali.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
+#include "components/discontinuita.h"
 #include "components/discontinuita_rami.h"
 #include "components/erogatori.h"
 #include "components/fancoil.h"
@@ -72,6 +74,35 @@ std::int32_t codice_terminale(std::int32_t ramo) {
     return u > 0 ? utenze[u].codice : 0;
 }
 
+// Keywords of the fittings the water of a two-pipe circuit crosses once, supply and return
+// alike: RAD (the radiator) and CAL (the boiler).
+constexpr int parola_radiatore = 8;
+constexpr int parola_caldaia = 10;
+
+// Sum of the K of the branch's fittings that the return does not repeat.
+double k_attraversamenti(const tramo& r, std::int32_t ramo) {
+    const double d = tubo_corrente.diametro_interno;
+    if (d <= 0) return 0;
+    double k = 0;
+    for (int s = 1; s <= num_slot_discontinuita; ++s) {
+        const std::int32_t c = r.codici_disc[s];
+        if (c >= 1 && (c == codici_disc_parole[parola_radiatore] || c == codici_disc_parole[parola_caldaia]))
+            k += r.numeri_disc[s] * k_disc(c, ramo, d);
+    }
+    return k;
+}
+
+// Two-pipe heating: the return mirrors the drawn supply, so the pipe's friction and its
+// fittings count twice; the crossings of the radiator and of the boiler, the valve, the
+// lockshield and the terminal count once.
+void aggiungi_ritorno(tidraulica_ramo& d, const tramo& r, std::int32_t ramo, std::int32_t codice, double q) {
+    carica_tubo(codice);
+    const double k_una_volta = k_attraversamenti(r, ramo);
+    const double una_volta = k_una_volta > 0 ? perdita_concentrata_ramo(codice, ramo, k_una_volta, q) : 0;
+    d.distribuita *= 2;
+    d.concentrata = 2 * d.concentrata - una_volta;
+}
+
 }  // namespace
 
 tidraulica_ramo perdite_ramo_complete(std::int32_t ramo) {
@@ -83,6 +114,7 @@ tidraulica_ramo perdite_ramo_complete(std::int32_t ramo) {
     const std::int32_t codice = r.tubazione;
     const std::int32_t terminale = codice_terminale(ramo);
     idraulica_ramo(ramo, codice, q, r.lunghezza, d.velocita, d.distribuita, d.concentrata);
+    if (rete_due_tubi()) aggiungi_ritorno(d, r, ramo, codice, q);
 
     if (rete_gas()) {
         // fittings and extra length as equivalent lengths, counted here only

@@ -39,6 +39,7 @@ double curva_impianto_h0 = 0;
 
 double npsh_disponibile = 0;
 double npsh_richiesto = 0;
+tpunto_richiesto_pompa punto_richiesto_pompa;
 
 namespace {
 
@@ -422,6 +423,11 @@ void disegna_grafico_pompa() {
             if (num_punti_lavoro >= 2) q2 = 0.06 * punti_lavoro_q[2];
         }
     }
+    // the duty the network asks of this pump, when the calculation found one
+    const tpunto_richiesto_pompa& richiesto = punto_richiesto_pompa;
+    const bool con_richiesto = !da_archivio && rete_riscaldamento() && richiesto.ramo != 0 &&
+                               richiesto.ramo == oggetto_grafico2 && richiesto.portata > 0 &&
+                               std::isfinite(richiesto.prevalenza) && richiesto.prevalenza > 0;
 
     numero_assi_y = 1;
     std::string titolo = p.nome + " cod." + std::to_string(codice);
@@ -457,6 +463,13 @@ void disegna_grafico_pompa() {
             hb *= n;
         }
     }
+    // the duty inside the window, whatever the curve's ranges
+    if (con_richiesto) {
+        qa = std::min(qa, richiesto.portata);
+        qb = std::max(qb, richiesto.portata);
+        ha = std::min(ha, richiesto.prevalenza);
+        hb = std::max(hb, richiesto.prevalenza);
+    }
     ha *= 0.95;
     hb *= 1.05;
 
@@ -464,13 +477,33 @@ void disegna_grafico_pompa() {
         return da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x);
     };
     disegna_assi_grafico("mc/h", "m h2o", 0, qa, ha, qb, hb);
+    disegna_griglia_grafico();
     traccia_funzione(prevalenza, 0, qa, qb);
+
+    // the legend names each curve and point drawn, with the points' values
+    auto numero = [](double v) { return formatta_etichetta_asse(std::round(v * 1000) / 1000, 0.001); };
+    std::vector<tvoce_legenda> legenda{{"prevalenza [m h2o]", 0, 0}};
+    if (p.con_rendimento) legenda.push_back({"rendimento [%]", 4, 0});
+    if (p.con_npsh) legenda.push_back({"NPSH pompa [m]", 1, 0});
+
+    if (con_richiesto) {
+        imposta_colore_penna(2);
+        scala_attiva = 1;
+        disegna_rombo(richiesto.portata, richiesto.prevalenza);
+        legenda.push_back({"punto richiesto Q=" + numero(richiesto.portata) +
+                               " mc/h H=" + numero(richiesto.prevalenza) + " m",
+                           2, 6});
+    }
 
     if (!da_archivio && q > 0) {
         imposta_colore_penna(1);
         const double h = prevalenza_gruppo_pompe(q);
         disegna_simbolo(1, q, h);
-        if (caso_calcolo == 4 && rete_antincendio()) {
+        const bool due_casi = caso_calcolo == 4 && rete_antincendio();
+        legenda.push_back({std::string(due_casi ? "punto di lavoro +favoriti Q=" : "punto di lavoro Q=") +
+                               numero(q) + " mc/h H=" + numero(h) + " m",
+                           1, 1});
+        if (due_casi) {
             auto curva_impianto = [](double x) {
                 return curva_impianto_h0 + (curva_impianto_h - curva_impianto_h0) * (x / curva_impianto_q) *
                                                (x / curva_impianto_q);
@@ -480,6 +513,7 @@ void disegna_grafico_pompa() {
             scala_attiva = 1;
             scrivi_testo_grafico("=+favoriti", 1.05 * q, h);
             traccia_funzione(curva_impianto, 1, qa, qb);
+            legenda.push_back({"curva impianto +favoriti", 1, 0});
             if (q2 > 0) {
                 imposta_colore_penna(4);
                 const double h2 = prevalenza_gruppo_pompe(q2);
@@ -488,6 +522,9 @@ void disegna_grafico_pompa() {
                 curva_impianto_q = q2;
                 curva_impianto_h = h2;
                 traccia_funzione(curva_impianto, 4, qa, qb);
+                legenda.push_back({"punto di lavoro -favoriti Q=" + numero(q2) + " mc/h H=" + numero(h2) + " m",
+                                   4, 1});
+                legenda.push_back({"curva impianto -favoriti", 4, 0});
             }
         }
     }
@@ -571,6 +608,7 @@ void disegna_grafico_pompa() {
     }
 
     scala_attiva = 0;
+    disegna_legenda_grafico(legenda);
     imposta_colore_penna(0);
     scrivi_titolo_grafico(titolo);
 }

@@ -54,6 +54,17 @@ extern double curva_impianto_h0;
 extern double npsh_disponibile;  // Pa
 extern double npsh_richiesto;    // Pa
 
+// The duty a heating network asks of its pump, as the calculation's critical-circuit exam
+// found it: the flow of the pump's branch at the users' design flows (m3/h) and the loss of
+// the most unfavourable circuit at those flows (m). Branch 0 when the last calculation
+// found none; the pump chart of that branch marks it beside the working point.
+struct tpunto_richiesto_pompa {
+    std::int32_t ramo = 0;
+    double portata = 0;    // m3/h
+    double prevalenza = 0;  // m
+};
+extern tpunto_richiesto_pompa punto_richiesto_pompa;
+
 // --- Archive ------------------------------------------------------------------------
 
 // Reads pompe.txt (31 lines a pump). A missing file is fatal; pumps beyond 250 are not

@@ -339,6 +339,8 @@ void aggiungi_immagine_testo(const std::string& t) {
 }
 
 // "DISC=" / "DIS=": code, count (0 counts as 1) and the two parameters of a duct fitting.
+// Building drainage is laid in pipes: its fittings are water fittings, kept on the branch
+// though its sizing (by discharge units) takes none, as the echo says.
 void fitting_testo(const std::string& t, std::int32_t ramo, double codice, double numero, double primo,
                    double secondo) {
     if (!(codice >= 1) || ramo == 0) return;
@@ -351,15 +353,20 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
         return;
     }
     std::string nome;
-    if (rete_aeraulica()) {
+    if (rete_aeraulica() && !rete_scarichi()) {
         assegna_accid_ramo(ramo, c, static_cast<std::int32_t>(n), primo, secondo);
         nome = nome_accidentalita(c);
     } else {
         assegna_disc_ramo(ramo, c, static_cast<std::int32_t>(n));
         nome = nome_disc_rete(c).str();
     }
-    risposta_comando =
-        "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
+    if (rete_scarichi())  // the note first: the name is cut to keep the echo within the listing
+        risposta_comando = utf8_sinistra("ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " N=" +
+                                             str_intero(n, 3) + " (esclusa dal calcolo scarichi) " + nome,
+                                         65);
+    else
+        risposta_comando =
+            "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
 }
 
 void esamina_testi_ramo(const std::string& t, double x, double y) {

@@ -105,8 +105,8 @@ bool scelta_discontinuita() {
     if (rete_gas()) return scegli_codice_comando(30, 8, "DIS=");
     if (rete_aria_compressa()) return scegli_codice_comando(37, 8, "DIS=");
     if (rete_antincendio()) return scegli_codice_comando(31, 8, "DIS=");
-    // drainage keeps the duct fittings its branches are read with (its sizing takes none)
-    if (rete_aeraulica()) return scegli_codice_comando(20, num_accidentalita, "DIS=");
+    // building drainage is laid in pipes: its fittings are the water fittings
+    if (rete_di_canali()) return scegli_codice_comando(20, num_accidentalita, "DIS=");
     return scegli_codice_comando(42, num_discontinuita, "DIS=");
 }
 

@@ -1,5 +1,6 @@
 #include "input/primitive_disegno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -296,6 +297,22 @@ void scrivi_data_ora_vista(std::string_view videata, int dispositivo) {
         file_progetto.empty()
             ? "Data/ora:" + quando + " file=....videata=" + std::string(videata)
             : "Data/ora:" + quando + " file=" + file_progetto + " videata=" + std::string(videata);
+    if (!stampante(dispositivo)) {
+        // its place cleared (a title written over another leaves nothing of it), and on a
+        // narrow view a smaller font, down to 10 points, keeps it whole
+        dispositivo_grafico& d = tela_dispositivo(dispositivo);
+        d.carattere(carattere_disegno, punti, false, false, colori::blu);
+        const stato_tela s = stato(dispositivo);
+        d.penna(colori::bianco, 1, stile_penna::continua);
+        d.pennello(colori::bianco, stile_pennello::pieno);
+        d.rettangolo(x, y, std::min(x + d.larghezza_testo(testo), larghezza_schermo - 2 * x),
+                     y + d.altezza_testo(testo));
+        imposta_penna_dispositivo(dispositivo, s.penna, s.spessore);
+        for (; punti > 10; --punti) {
+            d.carattere(carattere_disegno, punti, false, false, colori::blu);
+            if (d.larghezza_testo(testo) <= larghezza_schermo - 2 * x) break;
+        }
+    }
     scrivi_testo_dispositivo(x, y, punti, colori::blu, testo, dispositivo);
 }
 

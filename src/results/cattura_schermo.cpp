@@ -10,6 +10,7 @@ namespace idraven {
 namespace {
 
 tcattura_rettangolo cattura_installata;
+tdisegno_documento disegno_installato;
 
 }  // namespace
 
@@ -38,6 +39,18 @@ immagine_rgb cattura_schermo_bitmap() {
 void salva_schermata_jpg(const std::string& file) {
     if (file.empty()) return;
     scrivi_file_jpeg(file, cattura_schermo_bitmap());
+}
+
+void installa_disegno_documento(tdisegno_documento disegno) { disegno_installato = std::move(disegno); }
+
+void salva_immagine_documento_jpg(const std::filesystem::path& file) {
+    if (disegno_installato) {
+        if (const std::optional<immagine_rgb> disegno = disegno_installato()) {
+            scrivi_file_jpeg(file, *disegno);
+            return;
+        }
+    }
+    salva_schermata_jpg(file.string());
 }
 
 }  // namespace idraven

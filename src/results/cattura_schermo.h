@@ -2,7 +2,9 @@
 // above the task bar, saved as a JPEG file.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/jpeg.h"
@@ -21,5 +23,15 @@ immagine_rgb cattura_schermo_bitmap();
 // An empty name does nothing; otherwise the capture saved as a JPEG file of that name
 // (errore_file when it cannot be written).
 void salva_schermata_jpg(const std::string& file);
+
+// The picture of the window in front drawn for a document: what it shows, drawn afresh
+// off the screen at print resolution (the result view its whole network, the chart window
+// its chart alone); nothing when that window has no such drawing. The Qt layer installs it.
+using tdisegno_documento = std::function<std::optional<immagine_rgb>()>;
+void installa_disegno_documento(tdisegno_documento disegno);
+// A picture for the project's documents, saved as a JPEG file of that name: the drawing
+// of the window in front when it has one, the screen capture otherwise (errore_file when
+// it cannot be written).
+void salva_immagine_documento_jpg(const std::filesystem::path& file);
 
 }  // namespace idraven

@@ -35,6 +35,9 @@ std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra
 
 std::string a_80(std::string_view s) { return campo(s, 80); }
 
+// Two-pipe heating: each drawn pipe is laid twice, supply and mirrored return.
+double tratti_tubazioni() { return rete_due_tubi() ? 2 : 1; }
+
 // Entries of the pipe bill: as many as the pipe archive holds codes.
 constexpr std::size_t max_voci_computo = max_tubi;
 
@@ -64,7 +67,7 @@ void intestazione_computo_tubazioni(stringa& titolo, stringa& colonne, stringa& 
         colonne = "COD       TUBAZIONE                              L        ";
         unita = "..                                               m        ";
     } else {
-        titolo = "Computo tubazioni";
+        titolo = rete_due_tubi() ? "Computo tubazioni mandata + ritorno" : "Computo tubazioni";
         colonne = "COD       TUBAZIONE                              L         Peso";
         unita = "..                                               m         Kg";
     }
@@ -191,7 +194,7 @@ void report_computo_tubazioni() {
             voci_computo.push_back(chiave);
             voce = &voci_computo.back();
         }
-        voce->lunghezza += r.lunghezza;
+        voce->lunghezza += r.lunghezza * tratti_tubazioni();
     }
     ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.codice; });
     if (sanitaria) ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.serie; });
@@ -200,7 +203,8 @@ void report_computo_tubazioni() {
         scrivi_tabella("computotubi", static_cast<std::uint16_t>(voci_computo.size()), riga_computo_tubazioni,
                        intestazione_computo_tubazioni);
     }
-    if (!sanitaria) scrivi_riga_tabulato("peso totale=" + str_reale(peso_totale_rete(), 7, 1) + " kg");
+    if (!sanitaria)
+        scrivi_riga_tabulato("peso totale=" + str_reale(peso_totale_rete() * tratti_tubazioni(), 7, 1) + " kg");
     voci_computo.clear();
 }
 
@@ -371,7 +375,7 @@ double volume_acqua_impianto() {
         const double d = tubo_corrente.diametro_interno / 1000;
         volume += r.lunghezza * std::numbers::pi * d * d / 4;
     }
-    return volume * 1000;
+    return volume * 1000 * tratti_tubazioni();
 }
 
 void report_volume_acqua() {
@@ -395,6 +399,7 @@ void report_volume_acqua() {
     const double caldaia = dati_generali.volume_caldaia;
     riga_separatore_tabulato();
     scrivi_riga_tabulato(a_80("%CALCOLO   VOLUME ACQUA IMPIANTO"));
+    if (rete_due_tubi()) scrivi_riga_tabulato("tubazioni di mandata + ritorno");
     scrivi_riga_tabulato("TUBAZIONI      litri:" + str_reale(vt, 10, 3));
     if (riscaldamento) {
         scrivi_riga_tabulato("CORPI TERMICI  litri:" + str_reale(ve, 10, 3));

@@ -230,9 +230,8 @@ void riepilogo_riscaldamento() {
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));
     riga("Volume acqua caldaia[litri]                    :" + str_reale(d.volume_caldaia, 7, 3));
-    // a two-pipe circuit's return is a network of its own: what is not drawn is not counted
-    if (!(d.tipo_rete == 4 && d.monotubo == 1))
-        riga("ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati");
+    // a two-pipe circuit is drawn as its supply; the return is its mirror
+    if (rete_due_tubi()) riga("ritorno uguale alla mandata disegnata: perdite, computo e acqua dei tubi x 2");
 }
 
 void riepilogo_pompe_antincendio() {

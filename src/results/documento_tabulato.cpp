@@ -5,6 +5,7 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
+#include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
@@ -85,7 +86,7 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
     }
     for (int i = 1; i <= n; ++i)
         documento.aggiungi_immagine(
-            risolvi_file_dati(cartella_progetti, "disegno" + std::to_string(i) + ".jpg"));
+            risolvi_file_dati(cartella_progetti, file_immagine_progetto(i).filename().string()));
 
     try {
         documento.salva(*file);

@@ -21,8 +21,8 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia = {}
 
 // Writes righe_visore as a Word document: the logo (logo.jpg of cartella_archivi, when
 // there is one), each non-empty line a paragraph in Courier New size 10 ("%" lines without
-// the mark, bold in the same size, so that title lines stand over their columns), then the captures cartella_progetti/disegno1.jpg ..
-// disegno<n>.jpg. The file is the project file with ".docx" in place of its extension
+// the mark, bold in the same size, so that title lines stand over their columns), then the
+// project's pictures 1..n (file_immagine_progetto) as wide as the text. The file is the project file with ".docx" in place of its extension
 // (asked when the project has no file; cancelled: nothing is written); it is written
 // through a temporary file and opened with the desktop's default application. A file that
 // cannot be written, or nothing to open it, gives the message " WORD non installato!". A

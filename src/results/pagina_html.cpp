@@ -1,8 +1,12 @@
 #include "results/pagina_html.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/file_dati.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabelle_tabulato.h"
@@ -41,13 +45,13 @@ std::string testo_html(std::string_view testo) {
 
 namespace {
 
-// A local file as a file URL: every byte but the unreserved ones and "/" percent-encoded.
-std::string url_file(const std::filesystem::path& percorso) {
+// A file name as a relative URL: every byte but the unreserved ones percent-encoded.
+std::string url_relativo(const std::string& nome) {
     static const char* const cifre = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : std::filesystem::absolute(percorso).lexically_normal().string()) {
+    std::string url;
+    for (unsigned char c : nome) {
         const bool libero = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
+                            c == '-' || c == '_' || c == '.' || c == '~';
         if (libero) {
             url += static_cast<char>(c);
         } else {
@@ -127,20 +131,24 @@ bool tabella_valida(const ttabella_tabulato& t) {
 
 }  // namespace
 
-std::vector<std::string> righe_pagina_html(const std::string& titolo) {
+std::string nome_immagine_pagina(const std::string& progetto, int k) {
+    return progetto + "_disegno" + std::to_string(k) + ".jpg";
+}
+
+std::vector<std::string> righe_pagina_html(const std::string& progetto) {
     pagina p;
-    p.riga("<html lang=\"ita\">");
+    p.riga("<!DOCTYPE html>");
+    p.riga("<html lang=\"it\">");
     p.riga("<head>");
-    p.riga("<meta http-equiv=\"Content-Language\" content=\"it\">");
-    p.riga("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-    p.riga("<title>tabulato calcolo</title>");
-    p.riga("</head> ");
-    p.riga("<style> ");
-    p.riga("H1 {font: 16 pt TIMES NEW ROMAN}");
-    p.riga("P {font: 14 pt COURIER NEW}");
+    p.riga("<meta charset=\"utf-8\">");
+    p.riga("<title>" + testo_html(progetto) + "</title>");
+    p.riga("<style>");
+    p.riga("H1 {font: 16pt \"Times New Roman\", serif}");
+    p.riga("P {font: 14pt \"Courier New\", monospace}");
     p.riga("</style>");
-    p.riga("<BODY style=\"background-image: url(ch35.jpg);\" alink=\"#ff0000\">");
-    p.riga("<H1>" + testo_html(titolo) + "</H1>");
+    p.riga("</head>");
+    p.riga("<BODY style=\"background-image: url(ch35.jpg);\">");
+    p.riga("<H1>" + testo_html(progetto) + "</H1>");
 
     int prossima = 1;
     bool tabelle = false;
@@ -155,10 +163,11 @@ std::vector<std::string> righe_pagina_html(const std::string& titolo) {
     }
     if (tabelle || num_righe_visore >= 1) p.blocco_pre(prossima, num_righe_visore);
 
+    // the pictures beside the page, as wide as the window at most
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
         const std::string numero = std::to_string(k);
-        p.riga("<IMG SRC=\"" + testo_html(url_file(cartella_progetti / ("disegno" + numero + ".jpg"))) +
-               "\" BORDER=\"5\" >");
+        p.riga("<IMG SRC=\"" + testo_html(url_relativo(nome_immagine_pagina(progetto, k))) +
+               "\" BORDER=\"5\" alt=\"immagine " + numero + "\" style=\"max-width: 100%; height: auto\">");
         p.riga("<p>immagine:" + numero + "</p>");
     }
     p.riga("</body>");
@@ -166,11 +175,28 @@ std::vector<std::string> righe_pagina_html(const std::string& titolo) {
     return std::move(p.righe);
 }
 
+void copia_immagini_pagina(const std::filesystem::path& file) {
+    const std::string progetto = file.stem().string();
+    for (int k = 1; k <= numero_immagini_progetto; ++k) {
+        const std::filesystem::path origine =
+            risolvi_file_dati(cartella_progetti, file_immagine_progetto(k).filename().string());
+        const std::filesystem::path copia = file.parent_path() / nome_immagine_pagina(progetto, k);
+        std::error_code e;
+        if (!std::filesystem::is_regular_file(origine, e)) continue;  // listed, shown as missing
+        if (std::filesystem::equivalent(origine, copia, e)) continue;
+        std::ifstream in(origine, std::ios::binary);
+        const std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) throw errore_file("Impossibile leggere il file " + origine.string());
+        scrivi_file_sostituendo(copia, dati);
+    }
+}
+
 void scrivi_pagina_html(const std::filesystem::path& file) {
     stop_calcolo = 0;
     std::string contenuto;
-    for (const auto& r : righe_pagina_html(file.string())) contenuto += r + "\n";
+    for (const auto& r : righe_pagina_html(file.stem().string())) contenuto += r + "\n";
     scrivi_file_sostituendo(file, contenuto);
+    copia_immagini_pagina(file);
     ui().messaggio(tipo_messaggio::informazione, "scritto il file=" + file.string());
     apri_url_explorer(file.string());
 }

@@ -12,14 +12,25 @@ namespace idraven {
 // The text with & < > " replaced by their entities, for page text and attribute values.
 std::string testo_html(std::string_view testo);
 
-// The lines of the page (without line ends): the head titled with `titolo`, the listing
-// righe_visore 1..num_righe_visore with the tables of indice_tabelle, and the pictures
-// 1..numero_immagini_progetto of cartella_progetti as file URLs. Index entries that lie
-// outside the stored lines are skipped.
-std::vector<std::string> righe_pagina_html(const std::string& titolo);
+// The lines of the page (without line ends), a valid HTML page in Italian titled with the
+// project's name `progetto`: the listing righe_visore 1..num_righe_visore with the tables
+// of indice_tabelle, then the pictures 1..numero_immagini_progetto by their names beside
+// the page (nome_immagine_pagina), linked relatively. Index entries that lie outside the
+// stored lines are skipped.
+std::vector<std::string> righe_pagina_html(const std::string& progetto);
 
-// Writes the page (UTF-8, a temporary file renamed over the old one; errore_file when it
-// cannot be written), shows "scritto il file=" + name and opens it with apri_url_explorer.
+// The name of the page's picture k beside it: progetto + "_disegno" + k + ".jpg".
+std::string nome_immagine_pagina(const std::string& progetto, int k);
+
+// Copies the project's pictures 1..numero_immagini_progetto (file_immagine_progetto) beside
+// the page, named after it (nome_immagine_pagina of its name without extension); a picture
+// that does not exist is passed over (the page shows it missing), one that cannot be read
+// or written raises errore_file.
+void copia_immagini_pagina(const std::filesystem::path& file);
+
+// Writes the page named after its file (UTF-8, a temporary file renamed over the old one;
+// errore_file when it cannot be written) and its pictures beside it, shows "scritto il
+// file=" + name and opens it with apri_url_explorer.
 void scrivi_pagina_html(const std::filesystem::path& file);
 
 // Collects the screen pictures (raccogli_schermate), then writes the page named after the

@@ -332,6 +332,7 @@ void report_calcolo_rami(std::uint8_t nominale) {
     const bool aria = rete_aeraulica();
     if (!aria && selettore > 1 && selettore != 22 && !rete_antincendio() && !rete_idrosanitaria())
         stampa_note_tabella(104);
+    if (rete_due_tubi()) scrivi_riga_tabulato("Pt: mandata + ritorno, speculare alla mandata");
     if (selettore == 22) stampa_note_tabella(97);
     if (aria) stampa_note_tabella(71);
     if (rete_antincendio()) stampa_note_tabella(101);

@@ -146,6 +146,7 @@ void report_componenti_perdite(std::uint8_t nominale) {
     scrivi_tabella("reportrami", static_cast<std::uint16_t>(num_rami), riga_componenti_perdite,
                    intestazione_componenti_perdite);
     stampa_note_tabella(137);
+    if (rete_due_tubi()) scrivi_riga_tabulato("Pdis, Pcon: mandata + ritorno speculare");
 }
 
 }  // namespace idraven

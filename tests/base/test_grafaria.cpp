@@ -2,6 +2,7 @@
 // the recording device (window and printer page), and the pictures added to the project.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -96,44 +97,64 @@ TEST_F(Grafaria, GraficoABarreDi24Valori) {
     EXPECT_EQ(dati_grafico_xy.massimo, 25);
     EXPECT_EQ(dati_grafico_xy.numero_passi, 10);
 
-    // W 1280, H 1024: ml = 64, mb = round(281.6) = 282, pw = 1216, ph = 742, origin
-    // (64, 742), k = 742 / 25 = 29.68. Axes 4 wide, then pen 1.
+    // W 1280, H 1024: ml = 64, mb = round(281.6) = 282, a top band mt = round(71.68) = 72,
+    // ph = 670, origin (64, 742), k = 670 / 25 = 26.8; the axis round(0.02 W) = 26 short of
+    // the right edge: pw = 1190. Axes 4 wide, then pen 1.
     EXPECT_TRUE(contiene(finestra, "penna #000000 4 0"));
     const auto tratti = con(finestra, "linea");
-    EXPECT_EQ(tratti[0], "linea 64,0");
-    EXPECT_EQ(tratti[1], "linea 1280,742");
-    // Title 1.25 text heights (16) below the axis, font 14.
-    EXPECT_TRUE(contiene(finestra, "testo 64,762 istogramma"));
-    // Ticks 26 (W / 50) long at heights round(i x 74.2); each label with 2 decimals, its
+    EXPECT_EQ(tratti[0], "linea 64,72");
+    EXPECT_EQ(tratti[1], "linea 1254,742");
+    // Under the axis the abscissas, 15 (H / 70) below it; one text height (16) and
+    // round(H / 200) = 5 lower the title (font 14) and the x label.
+    EXPECT_TRUE(contiene(finestra, "testo 64,778 istogramma"));
+    // Ticks 26 (W / 50) long at heights round(i x 67); each label with 2 decimals, its
     // middle (half a text height, 8, below its top) at its tick, ending 1/8 tick left of
     // the tick (64 - 26 - 3.25), or from the device's edge when wider than that.
     EXPECT_TRUE(contiene(finestra, "linea 38,742"));
-    EXPECT_TRUE(contiene(finestra, "linea 38,668"));
-    EXPECT_TRUE(contiene(finestra, "linea 38,74"));  // i = 9: 742 - 668
+    EXPECT_TRUE(contiene(finestra, "linea 38,675"));
+    EXPECT_TRUE(contiene(finestra, "linea 38,139"));  // i = 9: 742 - 603
     EXPECT_TRUE(contiene(finestra, "testo 3,734 0.00"));
-    EXPECT_TRUE(contiene(finestra, "testo 3,660 2.50"));
-    EXPECT_TRUE(contiene(finestra, "testo 0,66 22.50"));
-    EXPECT_EQ(con(finestra, "testo 0,-8 25.00").size(), 0u);  // no label on the top tick
-    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));         // y label at (ml + 16, 16)
-    // Slots round(1216 / 25) = 49 wide, bars round(0.67 x 49) = 33 wide from 64 + 49 i,
-    // round(i x 29.68) high, hatched blue.
+    EXPECT_TRUE(contiene(finestra, "testo 3,667 2.50"));
+    EXPECT_TRUE(contiene(finestra, "testo 0,131 22.50"));
+    for (const auto& t : con(finestra, "testo")) EXPECT_EQ(t.find("25.00"), std::string::npos) << t;  // top tick
+    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));  // y label at (ml + 16, 16)
+    // Slots round(1190 / 25) = 48 wide, bars round(0.67 x 48) = 32 wide from 64 + 48 i,
+    // round(i x 26.8) high, hatched blue.
     const auto barre = con(finestra, "rettangolo");
     ASSERT_EQ(barre.size(), 24u);
-    EXPECT_EQ(barre[0], "rettangolo 113,712 146,742");
-    EXPECT_EQ(barre[11], "rettangolo 652,386 685,742");  // 12 x 29.68 = 356.16
-    EXPECT_EQ(barre[23], "rettangolo 1240,30 1273,742");
+    EXPECT_EQ(barre[0], "rettangolo 112,715 144,742");
+    EXPECT_EQ(barre[11], "rettangolo 640,420 672,742");  // 12 x 26.8 = 321.6
+    EXPECT_EQ(barre[23], "rettangolo 1216,99 1248,742");
     EXPECT_EQ(con(finestra, "pennello #0000FF 7").size(), 24u);
-    // Under bar 1 (black) and bar 24 (blue) the abscissa, centred, 15 (H / 70) below the
-    // axis; over each bar the value in red, 15 left of the centre and 25 above the top.
-    EXPECT_TRUE(contiene(finestra, "testo 118,757   1"));
-    EXPECT_TRUE(contiene(finestra, "testo 1245,757  24"));
-    EXPECT_TRUE(contiene(finestra, "testo 115,687  1.00"));
-    EXPECT_TRUE(contiene(finestra, "testo 1242,5 24.00"));
+    // Under bar 1 (black) and bar 24 (blue) the abscissa, centred; over each bar the value
+    // in red, 15 left of the centre and 25 above the top.
+    EXPECT_TRUE(contiene(finestra, "testo 116,757   1"));
+    EXPECT_TRUE(contiene(finestra, "testo 1220,757  24"));
+    EXPECT_TRUE(contiene(finestra, "testo 113,690  1.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 1217,74 24.00"));
     EXPECT_EQ(con(finestra, "carattere times new roman 12 #0000FF").size(), 23u);
     EXPECT_EQ(con(finestra, "carattere times new roman 12 #FF0000").size(), 24u);
-    // x label at the right end, (3 + 2) characters of 8 to the left, 3 below the axis.
-    EXPECT_EQ(finestra.chiamate.back(), "testo 1240,766 ora");
+    // x label at the right end of the axis, (3 + 2) characters of 8 to its left.
+    EXPECT_EQ(finestra.chiamate.back(), "testo 1214,778 ora");
     EXPECT_TRUE(stampante.chiamate.empty());
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
+}
+
+// Wide values over the last bar and a long series: the axis shortens so the last value
+// stays inside the device; every primitive lies inside it.
+TEST_F(Grafaria, GraficoABarreTuttoDentroIlDisegno) {
+    vettore<double, 24> valori{}, ascisse{};
+    for (int i = 1; i <= 24; ++i) {
+        valori[i] = 99000 + i;
+        ascisse[i] = i;
+    }
+    mostra_grafico_xy("larghi", "ora", "%", valori, ascisse, 24, 0, 99024);
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
+    const std::string ultimo = con(finestra, "rettangolo")[23];
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(ultimo.c_str(), "rettangolo %d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
+    EXPECT_LT(x2, 1280);
+    EXPECT_GT(y1, 0);
 }
 
 TEST_F(Grafaria, GraficoABarreSullaStampante) {
@@ -146,9 +167,11 @@ TEST_F(Grafaria, GraficoABarreSullaStampante) {
     EXPECT_EQ(con(stampante, "rettangolo").size(), 24u);
     EXPECT_TRUE(contiene(stampante, "penna #000000 11 0"));
     EXPECT_TRUE(contiene(stampante, "penna #000000 3 0"));
-    // ml = round(175.4) = 175, mb = 682, origin (175, 1798), slot round(3333 / 25) = 133.
-    EXPECT_EQ(con(stampante, "rettangolo")[0].rfind("rettangolo 308,", 0), 0u);
-    EXPECT_EQ(con(stampante, "linea")[1], "linea 3508,1798");
+    // ml = round(175.4) = 175, mb = 682, origin (175, 1798), pw = 3508 - 175 - 70 = 3263,
+    // slot round(3263 / 25) = 131.
+    EXPECT_EQ(con(stampante, "rettangolo")[0].rfind("rettangolo 306,", 0), 0u);
+    EXPECT_EQ(con(stampante, "linea")[1], "linea 3438,1798");
+    EXPECT_EQ(test::fuori_dal_disegno(stampante), std::vector<std::string>{});
 }
 
 TEST_F(Grafaria, GraficoABarreSenzaIntervalloEOltre24) {
@@ -237,6 +260,8 @@ TEST_F(Grafaria, ImmaginiDelProgetto) {
     cartella_archivi = "/archivi";
     numero_immagini_progetto = 0;
     schermata_presente.riempi(0);
+    const std::string progetto_salvato = file_progetto;
+    file_progetto.clear();  // a project without a file: the pictures' plain names
     std::vector<std::string> richieste;
     installa_cattura_schermo([&](int x, int y, int w, int h) {
         richieste.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
@@ -267,6 +292,28 @@ TEST_F(Grafaria, ImmaginiDelProgetto) {
     cartella_progetti = progetti / "manca";
     EXPECT_THROW(aggiungi_immagine_progetto(), errore_file);
     EXPECT_EQ(numero_immagini_progetto, 2);
+    cartella_progetti = progetti.percorso();
+
+    // Named after the project; the window in front that draws itself for a document gives
+    // its drawing, one that does not leaves the screen captured.
+    file_progetto = "/altrove/impianto nord.rete";
+    bool disegna = true;
+    installa_disegno_documento([&]() -> std::optional<immagine_rgb> {
+        if (!disegna) return std::nullopt;
+        return immagine_rgb(240, 120, 0xFF0000);
+    });
+    richieste.clear();
+    EXPECT_EQ(aggiungi_immagine_progetto(), progetti / "impianto nord_disegno3.jpg");
+    EXPECT_TRUE(richieste.empty());
+    const immagine_rgb disegno = leggi_file_jpeg(progetti / "impianto nord_disegno3.jpg");
+    EXPECT_EQ(disegno.larghezza, 240);
+    EXPECT_EQ(disegno.altezza, 120);
+    disegna = false;
+    EXPECT_EQ(aggiungi_immagine_progetto(), progetti / "impianto nord_disegno4.jpg");
+    EXPECT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(leggi_file_jpeg(progetti / "impianto nord_disegno4.jpg").larghezza, 1280);
+    installa_disegno_documento({});
+    file_progetto = progetto_salvato;
 
     installa_cattura_schermo({});
     cartella_progetti = progetti_salvata;

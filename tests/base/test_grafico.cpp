@@ -73,6 +73,7 @@ TEST_F(Grafico, PreparazioneDelDispositivo) {
     EXPECT_EQ(a.vh, 910);
     EXPECT_EQ(a.x0, 78);
     EXPECT_EQ(a.y0, 123);
+    EXPECT_EQ(a.cima, 845);  // vh - 5 c: the band for arrowheads, titles and legend
     EXPECT_EQ(scala_attiva, 0);
 
     // Printer page 3508 x 2480: c = round(35.08) = 35, bottom margin round(248) = 248,
@@ -95,13 +96,13 @@ TEST_F(Grafico, PreparazioneDelDispositivo) {
 }
 
 TEST_F(Grafico, DalMondoAiPixel) {
-    // World 0..110 x 0..55 over x0..vw = 78..1203 and y0..vh = 123..910:
-    // sx = 1125 / 110, sy = 787 / 55.
+    // World 0..110 x 0..55 over x0..vw = 78..1203 and y0..cima = 123..845 (vh less the
+    // top band of 5 c): sx = 1125 / 110, sy = 722 / 55.
     imposta_area_grafico(0, 110, 0, 55);
     scala_attiva = 1;
     EXPECT_EQ(punto_dispositivo(0, 0), (punto_grafico{78, 787}));
-    EXPECT_EQ(punto_dispositivo(110, 55), (punto_grafico{1203, 0}));
-    EXPECT_EQ(punto_dispositivo(22, 11), (punto_grafico{303, 630}));  // 910 - (157.4 + 123) = 629.6
+    EXPECT_EQ(punto_dispositivo(110, 55), (punto_grafico{1203, 65}));
+    EXPECT_EQ(punto_dispositivo(22, 11), (punto_grafico{303, 643}));  // 910 - (144.4 + 123) = 642.6
     // Device pixels counted upwards from the bottom margin line.
     scala_attiva = 0;
     EXPECT_EQ(punto_dispositivo(100, 200), (punto_grafico{100, 710}));
@@ -186,20 +187,22 @@ TEST_F(Grafico, AssiConTaccheEdEtichette) {
     EXPECT_EQ(finestra.chiamate[2], "linea 1203,787");
     EXPECT_EQ(con(finestra, "poligono")[0], "poligono 1203,787 1184,774 1184,800");
     // x labels 0..90 (the tick of 100 lies beyond vw - 9 c = 1086), the x title at
-    // (vw - 6 c, h + 1.25 c below the baseline), the y labels 0..7, the y title one
-    // character below the top; every label at its tick (EtichetteAlleLoroTacche).
+    // (vw - 6 c, h + 1.25 c below the baseline), the y labels 0..7, the y title beside the
+    // arrowhead's tip; every label at its tick (EtichetteAlleLoroTacche).
     const auto testi = con(finestra, "testo");
     EXPECT_EQ(testi[0], "testo 66,803  0");  // "0" centred under x0 = 78, 1.25 c below
     EXPECT_EQ(testi[9].substr(testi[9].find("  ")), "  90");
     EXPECT_EQ(testi[10], "testo 1125,811  mc/h");
     EXPECT_EQ(testi[11], "testo 45,779  0");  // its middle at the baseline 787
     EXPECT_EQ(testi[25].substr(testi[25].find("  ")), "  7");
-    EXPECT_EQ(testi[26], "testo 13,13  m h2o");
+    EXPECT_EQ(testi[26], "testo 13,39  m h2o");  // beside the arrowhead's tip
     EXPECT_EQ(testi.size(), 27u);
     // After a text the pen is black: the ticks are black.
     EXPECT_EQ(finestra.chiamate.back(), "penna #000000 2 0");
-    // The y axis line from the baseline up to vh (device 0), with its arrowhead.
-    EXPECT_EQ(con(finestra, "poligono")[1], "poligono 78,0 65,13 91,13");
+    // The y axis line from the baseline up two characters past its top tick (device 65),
+    // with its arrowhead: the whole frame inside the device.
+    EXPECT_EQ(con(finestra, "poligono")[1], "poligono 78,39 65,52 91,52");
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
 }
 
 TEST_F(Grafico, IntervalliNulliEGrandiHannoUnAsse) {
@@ -264,6 +267,8 @@ TEST_F(Grafico, EtichetteAlleLoroTacche) {
     // 0.025, the top tick of each without a label
     EXPECT_EQ(sull_asse_x, 12);
     EXPECT_EQ(sugli_assi_y, 21 + 15 + 15);
+    // three y axes with their arrowheads and titles: all of it inside the device
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
 }
 
 TEST_F(Grafico, SecondoAsseY) {
@@ -276,8 +281,8 @@ TEST_F(Grafico, SecondoAsseY) {
     EXPECT_EQ(area_grafico.ymax, 85);
     EXPECT_EQ(finestra.chiamate[0], "penna #FF0000 2 0");
     EXPECT_EQ(finestra.chiamate[1], "sposta 78,787");
-    EXPECT_EQ(finestra.chiamate[2], "linea 78,0");
-    EXPECT_EQ(con(finestra, "testo").back(), "testo 13,13  REND");
+    EXPECT_EQ(finestra.chiamate[2], "linea 78,39");
+    EXPECT_EQ(con(finestra, "testo").back(), "testo 13,39  REND");
     EXPECT_EQ(con(finestra, "testo").size(), 17u + 1u);  // labels 0..80, the title
 }
 

@@ -147,8 +147,9 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
         "120.500,80.000,",
         "RAMI",
         "   2",
-        "   1,   2,12.500, 0.500, 5.654,   0," + nome,  // losses in kPa, heating's unit
-        "   2,   3, 4.000, 0.500, 1.809,   0," + nome,
+        // losses in kPa, heating's unit, of the drawn supply and its return
+        "   1,   2,12.500, 0.500, 11.31,   0," + nome,
+        "   2,   3, 4.000, 0.500, 3.619,   0," + nome,
         "UTENZE",
         "   1",
         "radiatore  sala,   3,   2,",
@@ -161,13 +162,14 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
     EXPECT_EQ(scritto(), attese);
     EXPECT_TRUE(ui_->registro.empty());
 
-    // the two losses against Darcy-Weisbach and Colebrook in the unit of the heating networks
+    // the two losses against Darcy-Weisbach and Colebrook in the unit of the heating networks,
+    // supply and return of a two-pipe plant
     const ttubo& t = tubi[tubo_cu18];
     const double e = serie_tubi[t.serie].rugosita;
     const std::string unita = etichetta_unita_pressione();
     for (int i = 1; i <= 2; ++i) {
         const double atteso =
-            in_unita(perdita_darcy(0.5, rami[i].lunghezza, t.diametro_interno, e, 998.2, 1.004), unita);
+            in_unita(perdita_darcy(0.5, 2 * rami[i].lunghezza, t.diametro_interno, e, 998.2, 1.004), unita);
         EXPECT_NEAR(std::stod(campi(scritto()[7 + i])[4]), atteso, 0.01 * atteso + 0.0005)
             << i << " " << unita;
     }

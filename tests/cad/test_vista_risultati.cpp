@@ -125,9 +125,17 @@ protected:
         ASSERT_GT(num_rami, 0) << nome;
         ui_->svuota();
     }
-    // The view opened on a 1024 x 768 screen with the view given, then redrawn afresh.
-    const std::vector<std::string>& vista(int codice) {
+    // The view opened on a 1024 x 768 screen (it opens fitted to the network), then
+    // brought to the drawing's own scale and origin, so a world point is its pixel.
+    static void apri_alla_scala_del_disegno() {
         vai_attivazione(1024, 768, true);
+        origine_x = origine_y = 0;
+        scala_zoom_vista = 1;
+        fattore_zoom_vista = 1;
+    }
+    // The view opened at the drawing's scale with the view given, then redrawn afresh.
+    const std::vector<std::string>& vista(int codice) {
+        apri_alla_scala_del_disegno();
         tela.chiamate.clear();
         cambia_vista(codice);
         return tela.chiamate;
@@ -263,7 +271,9 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
                                   [](const std::string& s) { return s.ends_with(" montante2"); });
             ASSERT_NE(p, c.end());
             EXPECT_NE(std::find(c.begin(), p, "penna #FF00FF 8 0"), p);
-            EXPECT_TRUE(contiene(c, "sposta 936,122")) << "row 4 at 0.915 W, 0.16 H";
+            // row 4 at 0.16 H; at 0.915 W its longest text ("derivazione", 88 pixels) would
+            // reach the view's edge, so the column stands 16 pixels inside it
+            EXPECT_TRUE(contiene(c, "sposta 920,122")) << "row 4 at 1024 - 88 - 16, 0.16 H";
         }
         if (k.vista == 2 && std::string(k.progetto) == "tipo_idrosanitaria.rete") {
             bool uc = false;
@@ -468,7 +478,7 @@ protected:
         return !tela.chiamate.empty();
     }
     void apri() {
-        vai_attivazione(1024, 768, true);
+        apri_alla_scala_del_disegno();
         tela.chiamate.clear();
     }
     static void rete_tre_rami() {
@@ -552,6 +562,60 @@ TEST_F(VistaComandi, TastiSenzaEffettoPerTipoDiRete) {
     EXPECT_EQ(vista_corrente, 13) << "L leaves the users view";
 }
 
+// A network drawn far from the editor's origin: the view opens on all of it, every branch
+// drawn from end to end inside the view, below the title band; a dialog of the view leaves
+// the view where it was.
+TEST_F(VistaComandi, SiApreSullaReteIntera) {
+    imposta_rete_generica();
+    const double dx = 80000, dy = -45000;
+    nodo(1, dx, dy);
+    nodo(2, dx + 3000, dy);
+    nodo(3, dx + 3000, dy + 1800);
+    nodo(4, dx + 200, dy + 1800);
+    ramo(1, 1, 2, 2);
+    ramo(2, 2, 3, 1);
+    ramo(3, 3, 4, 1);
+    tela.chiamate.clear();
+    vai_attivazione(1024, 768, true);
+    const double W = 1024, H = 768;
+    auto dentro = [&](double x, double y) {
+        const double sx = (x - origine_x) * scala_zoom_vista, sy = (y - origine_y) * scala_zoom_vista;
+        return sx >= 0.04 * W && sx <= 0.96 * W && sy >= 0.09 * H && sy <= 0.96 * H;
+    };
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(dentro(nodi[n].x, nodi[n].y)) << "node " << n;
+    // each branch drawn: a stroke from one end's pixel to the other's (within the arrow's
+    // rounding)
+    const auto& c = tela.chiamate;
+    auto schermo = [](int n) {
+        return std::pair<double, double>{(nodi[n].x - origine_x) * scala_zoom_vista,
+                                         (nodi[n].y - origine_y) * scala_zoom_vista};
+    };
+    for (int b = 1; b <= 3; ++b) {
+        const auto [xa, ya] = schermo(rami[b].nodo_iniz);
+        const auto [xb, yb] = schermo(rami[b].nodo_fin);
+        bool trovato = false;
+        for (std::size_t i = 0; i + 1 < c.size() && !trovato; ++i) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(c[i].c_str(), "sposta %d,%d", &x1, &y1) != 2) continue;
+            if (std::sscanf(c[i + 1].c_str(), "linea %d,%d", &x2, &y2) != 2) continue;
+            trovato = std::fabs(x1 - xa) <= 2 && std::fabs(y1 - ya) <= 2 && std::fabs(x2 - xb) <= 2 &&
+                      std::fabs(y2 - yb) <= 2;
+            if (trovato)
+                for (int v : {x1, x2}) EXPECT_TRUE(v >= 0 && v < W);
+        }
+        EXPECT_TRUE(trovato) << "branch " << b;
+    }
+    // the view fills the window one way or the other
+    EXPECT_TRUE(3000 * scala_zoom_vista > 0.8 * W || 1800 * scala_zoom_vista > 0.75 * H);
+    // back from a dialog: origin and zoom as they were
+    const std::int32_t ox = origine_x, oy = origine_y;
+    const double scala = scala_zoom_vista;
+    riattiva_vista();
+    EXPECT_EQ(origine_x, ox);
+    EXPECT_EQ(origine_y, oy);
+    EXPECT_EQ(scala_zoom_vista, scala);
+}
+
 TEST_F(VistaComandi, RicercaRamoSpostaLOrigine) {
     imposta_rete_generica();
     rete_tre_rami();
@@ -565,11 +629,12 @@ TEST_F(VistaComandi, RicercaRamoSpostaLOrigine) {
         origine_x = origine_y = 77;
         ui_->testi.push_back(std::string(k.ramo));
         tela.chiamate.clear();
-        // the activation after the dialog puts the origin back to 0 first
+        // the activation after the dialog keeps the view where it was: the coordinate the
+        // branch does not set stays
         vista_iniziale = 0;
         EXPECT_TRUE(cerca_ramo_vista());
-        EXPECT_EQ(origine_x, k.ox == 77 ? 0 : k.ox) << k.ramo;
-        EXPECT_EQ(origine_y, k.oy == 77 ? 0 : k.oy) << k.ramo;
+        EXPECT_EQ(origine_x, k.ox) << k.ramo;
+        EXPECT_EQ(origine_y, k.oy) << k.ramo;
     }
     nodo(4, 950, 400);  // branch 3 from 750 to 950
     ui_->testi.push_back(std::string("3"));
@@ -729,6 +794,8 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     const auto progetti = cartella_progetti, esempi = cartella_esempi, archivi = cartella_archivi;
     cartella_progetti = cartella.percorso();
     cartella_esempi = cartella.percorso();
+    const std::string progetto = file_progetto;
+    file_progetto = "/progetti/tipo_antincendio.rete";  // the pictures carry its name
     installa_cattura_schermo([](int, int, int w, int h) { return immagine_rgb(w, h, 0x336699); });
     numero_immagini_progetto = 7;
     schermata_presente.riempi(0);
@@ -737,10 +804,10 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     EXPECT_EQ(schermata_presente[9], 1);
     cattura_schermata_vista();
     EXPECT_EQ(numero_immagini_progetto, 10);
-    EXPECT_TRUE(std::filesystem::exists(cartella / "disegno10.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(cartella / "tipo_antincendio_disegno10.jpg"));
     EXPECT_EQ(ui_->messaggi("informazione").back(),
-              "schermata=10 file=" + (cartella / "disegno10.jpg").string());
-    const immagine_rgb letta = leggi_file_jpeg(cartella / "disegno10.jpg");
+              "schermata=10 file=" + (cartella / "tipo_antincendio_disegno10.jpg").string());
+    const immagine_rgb letta = leggi_file_jpeg(cartella / "tipo_antincendio_disegno10.jpg");
     EXPECT_EQ(letta.larghezza, 1024);
     EXPECT_GT(letta.altezza, 0);
     // Esc in the all-examples run
@@ -761,6 +828,7 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     installa_cattura_schermo(nullptr);
     cartella_progetti = progetti;
     cartella_esempi = esempi;
+    file_progetto = progetto;
 }
 
 TEST_F(VistaComandi, StampaF10) {

@@ -375,6 +375,7 @@ TEST_F(Acquedotto, GraficoCurvaDomanda) {
 }
 
 // The histogram stops before the first hour of zero demand; a first hour of zero is empty.
+// Its value axis starts at 0 %, so the bars' heights compare as the demands do.
 TEST_F(Acquedotto, IstogrammaDomanda) {
     domanda({10, 30, 20, 0, 50});
     istogramma_domanda_acquedotto();
@@ -384,6 +385,11 @@ TEST_F(Acquedotto, IstogrammaDomanda) {
     ASSERT_EQ(dati_grafico_xy.n, 3);
     EXPECT_EQ(dati_grafico_xy.valori[2], 30);
     EXPECT_EQ(dati_grafico_xy.ascisse[3], 3);
+    EXPECT_EQ(dati_grafico_xy.minimo, 0);
+    EXPECT_EQ(dati_grafico_xy.massimo, 32.5);  // 30 rounded up by its step of 2.5
+    domanda({22, 30, 25});
+    istogramma_domanda_acquedotto();
+    EXPECT_EQ(dati_grafico_xy.minimo, 0);
     domanda({0, 30});
     istogramma_domanda_acquedotto();
     EXPECT_EQ(dati_grafico_xy.n, 0);

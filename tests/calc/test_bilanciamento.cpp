@@ -172,9 +172,10 @@ protected:
         c.secondo_valore = secondo;
     }
 
-    // Pa of the pipe of branch b at its flow magnitude.
+    // Pa of the pipes of branch b at its flow magnitude: the drawn supply and its return,
+    // which a two-pipe plant does not draw.
     static double tubo(int b) {
-        return perdita_unitaria_tubo(rami[b].tubazione, std::fabs(rami[b].portata)) * rami[b].lunghezza;
+        return 2 * perdita_unitaria_tubo(rami[b].tubazione, std::fabs(rami[b].portata)) * rami[b].lunghezza;
     }
     // Pa of a valve of that Kv at the flow of branch b.
     static double valvola(int b, double kv) {
@@ -296,12 +297,13 @@ TEST_F(Bilanciamento, GlobaleRadiatoriStessaPerditaDelCircuitoIndice) {
     EXPECT_EQ(righe_visore_scritte(), prima);
 }
 
-// Two circuits of 10 kPa and 6 kPa: the first is the index, the second burns 4 kPa more.
+// Two circuits of 10 kPa and 6 kPa, supply and return: the first is the index, the second
+// burns 4 kPa more.
 TEST_F(Bilanciamento, DifferenzeDaPerditeDeiPercorsi) {
     linea(0, 0, 100, 0);
     linea(0, 100, 100, 100);
     costruisci({{1, 1, 0.2}, {1, 1, -0.2}});
-    const double unitaria = perdita_unitaria_tubo(1, 0.2);
+    const double unitaria = 2 * perdita_unitaria_tubo(1, 0.2);
     rami[1].lunghezza = 10000 / unitaria;
     rami[2].lunghezza = 6000 / unitaria;
     num_circuiti = 2;

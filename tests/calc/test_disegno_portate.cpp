@@ -19,11 +19,11 @@ class DisegnoPortate : public ::testing::Test {
 protected:
     void SetUp() override {
         vettore<double, 24> t{}, q{};
-        for (int s = 1; s <= 3; ++s) t[s] = 600.0 * s;
+        for (int s = 1; s <= 3; ++s) t[s] = 0.25 * s;  // h
         q[1] = 4.5;
         q[2] = -1.5;  // an inlet that takes water back keeps its sign
         q[3] = 2.0;
-        prepara_portate_ingresso(3, t, q, 0, 1800, -1.5, 4.5);
+        prepara_portate_ingresso(3, t, q, 0, 0.75, -1.5, 4.5);
         procedura_grafico = disegna_portate_ingresso;
         spessore_penna_grafico = 2;
     }
@@ -57,17 +57,17 @@ TEST_F(DisegnoPortate, AssiEPuntiCongiuntiSullaFinestra) {
     ridisegna_grafico();
 
     EXPECT_EQ(dispositivo_disegno, 1);
-    EXPECT_EQ(area_grafico.titolo_x.str(), "t[sec]");
+    EXPECT_EQ(area_grafico.titolo_x.str(), "t[h]");
     EXPECT_EQ(area_grafico.titolo_y.str(), "q[mc/h]");
     EXPECT_LE(area_grafico.xmin, 0);
-    EXPECT_GE(area_grafico.xmax, 1800);
+    EXPECT_GE(area_grafico.xmax, 0.75);
     EXPECT_LE(area_grafico.ymin, -1.5);
     EXPECT_GE(area_grafico.ymax, 4.5);
     // pen 1 is blue; the three points are joined by two segments
     EXPECT_TRUE(contiene(finestra, "penna #0000FF 2 0"));
-    EXPECT_TRUE(contiene(finestra, "sposta " + punto(600, 4.5)));
-    EXPECT_TRUE(contiene(finestra, "linea " + punto(1200, -1.5)));
-    EXPECT_TRUE(contiene(finestra, "linea " + punto(1800, 2.0)));
+    EXPECT_TRUE(contiene(finestra, "sposta " + punto(0.25, 4.5)));
+    EXPECT_TRUE(contiene(finestra, "linea " + punto(0.5, -1.5)));
+    EXPECT_TRUE(contiene(finestra, "linea " + punto(0.75, 2.0)));
 }
 
 TEST_F(DisegnoPortate, InStampaResteSullaStampante) {
@@ -78,7 +78,7 @@ TEST_F(DisegnoPortate, InStampaResteSullaStampante) {
     ridisegna_grafico();
     EXPECT_EQ(dispositivo_disegno, 3);
     EXPECT_TRUE(finestra.chiamate.empty());
-    EXPECT_TRUE(contiene(stampante, "linea " + punto(1800, 2.0)));
+    EXPECT_TRUE(contiene(stampante, "linea " + punto(0.75, 2.0)));
 }
 
 TEST_F(DisegnoPortate, PiuDi24PuntiRifiutati) {

@@ -28,23 +28,13 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/righe_mascherate.h"
 #include "support/rete_disegnata.h"
 
 namespace fs = std::filesystem;
 using namespace idraven;
 
 namespace {
-
-const char* const mascherate[] = {
-    "%Tabulato di calcolo", "DATA:", "data e dimensione file=", "%file=", "File :", "%Tempo di calcolo="};
-
-std::string mascherata(const std::string& riga) {
-    for (const char* m : mascherate) {
-        const auto p = riga.find(m);
-        if (p != std::string::npos) return riga.substr(0, p + std::string(m).size()) + " ***";
-    }
-    return riga;
-}
 
 struct impronta {
     std::uint64_t tabulato = 0;
@@ -107,8 +97,8 @@ protected:
         std::ofstream uscita;
         if (const char* d = std::getenv("IDRAVEN_TABULATI")) uscita.open(fs::path(d) / (nome + ".txt"));
         for (const auto& r : test::righe_visore_scritte()) {
-            fnv(i.tabulato, mascherata(r));
-            if (uscita) uscita << mascherata(r) << '\n';
+            fnv(i.tabulato, test::riga_mascherata(r));
+            if (uscita) uscita << test::riga_mascherata(r) << '\n';
         }
         i.righe = num_righe_visore;
         for (int b = 1; b <= num_rami; ++b) fnv(i.portate, tutto(rami[b].portata));

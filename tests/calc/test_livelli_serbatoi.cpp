@@ -365,7 +365,18 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     grafico_quote_serbatoio(u);
     EXPECT_EQ(dati_grafico_xy.titolo.str(), "nodo=  2 quote serbatoio");
     ASSERT_EQ(dati_grafico_xy.n, 3);
-    EXPECT_EQ(dati_grafico_xy.ascisse[3], 120);
+    EXPECT_DOUBLE_EQ(dati_grafico_xy.ascisse[3], 120.0 / 3600);  // hours
+    // the time under each bar in hours, each axis labelled with its unit
+    auto scritto = [this](const std::string& testo) {
+        for (const auto& c : finestra.chiamate)
+            if (c.rfind("testo ", 0) == 0 && c.size() >= testo.size() &&
+                c.compare(c.size() - testo.size(), testo.size(), testo) == 0)
+                return true;
+        return false;
+    };
+    for (const char* t : {" 0.000", " 0.017", " 0.033", " t[h]", " quota[m]"}) EXPECT_TRUE(scritto(t)) << t;
+    EXPECT_FALSE(scritto("120")) << "no seconds";
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[1], 1);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[2], 1.06);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[3], 1.03);
@@ -374,7 +385,9 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_EQ(mostrate.back(), "Grafico Portate nodo=  2");
     ASSERT_EQ(dati_portate_ingresso.n, 2);
     EXPECT_EQ(dati_portate_ingresso.portate[2], 18);
-    EXPECT_EQ(dati_portate_ingresso.xmax, 120);
+    EXPECT_DOUBLE_EQ(dati_portate_ingresso.xmax, 120.0 / 3600);
+    EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[2], 120.0 / 3600);
+    EXPECT_EQ(area_grafico.titolo_x.str(), "t[h]");
     grafico_ingresso_serbatoio(1, 0);
     EXPECT_EQ(mostrate.back(), "Grafico ingresso=  1 nodo=1");
     EXPECT_EQ(dati_portate_ingresso.portate[2], -18);

@@ -9,6 +9,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
+#include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
@@ -72,14 +73,24 @@ protected:
 
 // Inlet 1 at 20 m; 1 -> 2 carries 5 with 1000 Pa; branch 2 is drawn 3 -> 2 and carries the
 // flow from 2 to 3 (negative) with 500 Pa; node 4 hangs on a branch without flow and stands
-// at node 3's head.
+// at node 3's head. Node 4 is a user at elevation 10 ("@10") whose command asks H=25: the
+// solution holds 25 in the node's quota, the table shows the elevation, the user's head in
+// its own column and the pressure as head less elevation. Heads in m of water.
 TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
+    const std::uint8_t gruppo = gruppo_unita_pressione();
+    const std::uint8_t voce_salvata = unita_gruppi[gruppo];
+    unita_gruppi[gruppo] = 5;  // mH2O
     ramo(1, 2, 5, 1000);
     ramo(3, 2, -5, -500);
     ramo(3, 4, 0, 0);
     ingresso(1, 20);
-    for (int n = 1; n <= 4; ++n) nodi[n].quota = nodi[n].quota_testo = n;
+    for (int n = 1; n <= 3; ++n) nodi[n].quota = nodi[n].quota_testo = n;
+    nodi[4].quota_testo = 10;
+    nodi[4].quota = 25;
     nodi[1].quota = 20;  // the solution leaves the inlet's head there: the table shows the elevation
+    num_utenze = 1;
+    utenze[1].nodo = 4;
+    utenze[1].quota = 25;
     costruisci_tabella_rami_nodo();
     calcola_pressioni_nodi();
     EXPECT_DOUBLE_EQ(pressioni_nodi[1], 196200);
@@ -88,19 +99,51 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     EXPECT_DOUBLE_EQ(pressioni_nodi[4], 194700);
 
     const auto r = righe();
-    ASSERT_EQ(r.size(), 9u);
+    unita_gruppi[gruppo] = voce_salvata;
+    ASSERT_EQ(r.size(), 11u);
     EXPECT_EQ(r[1], "%Pressioni ai nodi");
-    EXPECT_EQ(r[2], "%Nodo....Qg......QP......QP-QG");
-    auto cella = [](const std::string& s) { return (s + "        ").substr(0, 8); };
-    const std::string u = (etichetta_unita_pressione() + "      ").substr(0, 6) + "  ";
-    EXPECT_EQ(r[3], "%        m       " + u + u);
-    EXPECT_EQ(r[4], "     1   1.000  " + cella(testo_pressione(196200).str()) +
-                        cella(testo_pressione(196200 - 9810).str()));
-    EXPECT_EQ(r[7], "     4   4.000  " + cella(testo_pressione(194700).str()) +
-                        cella(testo_pressione(194700 - 4 * 9810).str()));
+    // titles right-aligned over their numbers, from the same widths
+    EXPECT_EQ(r[2], "%  Nodo          QG     Hrich        QP     QP-QG");
+    EXPECT_EQ(r[3], "%                 m         m      mH2O      mH2O");
+    // 196200 Pa = 20.000 m, 195200 Pa = 19.898 m, 194700 Pa = 19.847 m
+    EXPECT_EQ(r[4], "     1       1.000              20.000    19.000");
+    EXPECT_EQ(r[5], "     2       2.000              19.898    17.898");
+    EXPECT_EQ(r[7], "     4      10.000    25.000    19.847     9.847");
     EXPECT_EQ(r[8], "QG= quota geometrica QP=pressione totale");
+    EXPECT_EQ(r[10].substr(0, 6), "Hrich:");
+    for (const auto& riga : r) EXPECT_LE(riga.size(), 80u) << riga;
     ASSERT_GE(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[num_tabelle].titolo.str(), "nodi");
+}
+
+// Every figure keeps three significant figures, in the kinds without users' heads too (no
+// Hrich column); a medium-pressure gas inlet shows the supply pressure its calculation set.
+TEST_F(PressioniNodi, TreCifreSignificativeEIngressoGasMedia) {
+    dati_generali.tipo_rete = 1;
+    const std::uint8_t classe = classe_pressione_gas;
+    classe_pressione_gas = 1;
+    const std::uint8_t gruppo = gruppo_unita_pressione();
+    const std::uint8_t voce_salvata = unita_gruppi[gruppo];
+    unita_gruppi[gruppo] = 3;  // bar
+    ramo(1, 2, 10, 0.1);
+    ramo(2, 3, 10, 0.1);
+    ingresso(1, 0);
+    pressioni_nodi[1] = 5.013;  // bar (A), from the gas calculation
+    pressioni_nodi[2] = 0.0123;
+    pressioni_nodi[3] = 0.000456;
+    nodi[2].quota_testo = 0.04;
+    costruisci_tabella_rami_nodo();
+    calcola_pressioni_nodi();
+    const auto r = righe();
+    unita_gruppi[gruppo] = voce_salvata;
+    classe_pressione_gas = classe;
+    ASSERT_GE(r.size(), 7u);
+    EXPECT_EQ(r[2], "%  Nodo          QG        QP     QP-QG");
+    EXPECT_EQ(r[3], "%                 m    bar(A)    bar(A)");
+    EXPECT_EQ(r[4], "     1       0.000     5.013     5.013");
+    // 0.0123 - 0.04 x 9810 / 1e5 = 0.008376
+    EXPECT_EQ(r[5], "     2      0.0400    0.0123   0.00838");
+    EXPECT_EQ(r[6], "     3       0.000  0.000456  0.000456");
 }
 
 TEST_F(PressioniNodi, OrdineDiVisitaEValoriDellaSoluzione) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -15,6 +16,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
+#include "calc/calcolo_cross.h"
 #include "input/disegno.h"
 #include "shell/avanzamento.h"
 #include "shell/fishino.h"
@@ -58,6 +60,13 @@ const caso casi[] = {
     // a line that touches nothing, beside the sanitary and the aqueduct network
     {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
     {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},
+    // the ring of the general-data example with two pipes and two users drawn apart: from a
+    // junction of their own (no inlet), or from an end that becomes an inlet of its own
+    {"malformato_parte_senza_ingresso.rete", "", "@parte di rete senza ingresso, rami 9 10: calcolo non eseguito",
+     "$[  1] parte di rete senza ingresso, rami 9 10: calcolo non eseguito"},
+    {"malformato_parte_con_ingresso_proprio.rete", "",
+     "@parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito",
+     "$[  1] parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito"},
     // a user text far from its terminal node: it falls on a junction no branch ends at
     {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo",
      "$[  1] utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo"},
@@ -146,12 +155,14 @@ TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
     if (*GetParam().riga) EXPECT_TRUE(contiene(righe, GetParam().riga));
     if (!*GetParam().messaggio) EXPECT_TRUE(viewer_aperto());
     // a network that was not calculated lists no figures of one
-    if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite)) {
+    const bool parte_staccata = std::string_view(GetParam().riga).starts_with("@parte ");
+    if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite) || parte_staccata) {
         EXPECT_FALSE(contiene(righe, "%Dimensionamento tubazioni"));
         for (const auto& r : righe) EXPECT_FALSE(r.starts_with("%Progetto tubazioni")) << r;
         EXPECT_FALSE(contiene(righe, "%Perdite di carico rami"));
         EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
         EXPECT_EQ(righe.back().rfind("[  1] ", 0), 0u) << "the error report ends the listing";
+        for (const auto& r : righe) EXPECT_EQ(r.find("iterazione="), std::string::npos) << r;
     }
 }
 
@@ -160,6 +171,12 @@ TEST_P(ProgettiMalformati, InModoBatchIlRiepilogoLoDice) {
     fine_pulita(righe, true);
     EXPECT_FALSE(viewer_aperto());
     if (*GetParam().riepilogo) EXPECT_TRUE(contiene(righe, GetParam().riepilogo));
+    // a network refused before the iteration is not said not to converge
+    const std::string_view riga = GetParam().riga;
+    if (riga == nessun_percorso || riga.starts_with("@parte "))
+        EXPECT_FALSE(contiene(righe, "@Il procedimento di calcolo iterativo non converge!"));
+    if (riga.starts_with("@parte "))  // the generic kind has a verdict line
+        EXPECT_TRUE(contiene(righe, "@calcolo non eseguito: cause negli errori elencati sotto"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),
@@ -170,5 +187,40 @@ INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),
                              std::erase_if(n, [](char c) { return c == '_'; });
                              return n;
                          });
+
+}  // namespace
+
+namespace {
+
+// Two pipes drawn apart from the ring, with neither inlet nor user: they carry no flow, the
+// ring is calculated as without them and nothing is refused.
+TEST(PartiStaccate, TubiSenzaUtenzeNeIngressoNonCambianoLaRete) {
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
+    test::ui_registrata ui;
+    const auto calcola = [](const char* nome) {
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        num_righe_visore = 0;
+        calcola_rete((std::filesystem::path(IDRAVEN_FIXTURES) / nome).string(), 1);
+        std::vector<double> portate;
+        for (int b = 1; b <= num_rami; ++b) portate.push_back(rami[b].portata);
+        return portate;
+    };
+    const std::vector<double> anello = calcola("cross_pressione_generale.rete");
+    const std::vector<double> con_tubi = calcola("tubi_staccati_senza_utenze.rete");
+    const auto righe = test::righe_visore_scritte();
+    for (const auto& r : righe) EXPECT_FALSE(r.starts_with("@parte ")) << r;
+    EXPECT_EQ(calcolo_convergente, 1);
+    ASSERT_EQ(anello.size(), 8u);
+    ASSERT_EQ(con_tubi.size(), 10u);
+    for (std::size_t b = 0; b < 8; ++b) EXPECT_NEAR(con_tubi[b], anello[b], 1e-6) << "ramo " << b + 1;
+    EXPECT_EQ(con_tubi[8], 0);
+    EXPECT_EQ(con_tubi[9], 0);
+    libera_orologio();
+    nuovo_progetto();
+    azzera_disegno();
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Node elevations from "@" texts: a calculated project gives its junction the elevation of
-// the text, a user's own elevation and the inlet head still win at their nodes, and the
-// node table's pressure is the head less the elevation.
+// the text; the solution holds a user's head and the inlet head at their nodes, while the
+// node table shows every node's own elevation, the user's head in a column of its own, and
+// the pressure as the head less the elevation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,8 +66,9 @@ std::vector<std::string> riga_nodo(const std::vector<std::string>& righe, std::i
 
 }  // namespace
 
-// Inlet at 72 m -> junction "@58" -> two users with their own elevations (QH=6,55.3 and
-// QH=4,60.3); the first user's node also carries "@50", which its user's 55.3 overrides.
+// Inlet at 72 m -> junction "@58" -> two users with their heads (QH=6,55.3 and QH=4,60.3);
+// the first user's node stands at "@50": the calculation holds 55.3 m at its outlet, the
+// table shows 50 as its elevation.
 TEST_F(QuoteNodi, QuotaDaTestoAlNodoEPressioneDiCaricoMenoQuota) {
     calcola_rete(std::string(IDRAVEN_FIXTURES) + "/quota_nodo_testo.rete", 1);
     const auto righe = test::righe_visore_scritte();
@@ -97,11 +99,24 @@ TEST_F(QuoteNodi, QuotaDaTestoAlNodoEPressioneDiCaricoMenoQuota) {
     ASSERT_LT(tabella + 2, righe.end());
     ASSERT_NE((tabella + 2)->find("bar"), std::string::npos) << *(tabella + 2);
     const auto campi = riga_nodo(righe, diramazione);
-    ASSERT_EQ(campi.size(), 4u);
+    ASSERT_EQ(campi.size(), 4u);  // no user here: the column of the users' heads is blank
     EXPECT_EQ(campi[1], "58.000");
     EXPECT_NEAR(std::stod(campi[2]), carico_bar, 0.005);
     EXPECT_NEAR(std::stod(campi[3]), carico_bar - quota_bar, 0.005);
+    // node, elevation, the user's head, head, pressure: the head from the independent solver
     const auto campi_utenza = riga_nodo(righe, utenza);
-    ASSERT_GE(campi_utenza.size(), 3u);
-    EXPECT_EQ(campi_utenza[1], "55.300");
+    ASSERT_EQ(campi_utenza.size(), 5u);
+    EXPECT_EQ(campi_utenza[1], "50.000");
+    EXPECT_EQ(campi_utenza[2], "55.300");
+    const double carico_utenza_bar = s.carichi[utenza] / 1e5;
+    EXPECT_NEAR(std::stod(campi_utenza[3]), carico_utenza_bar, 0.005);
+    EXPECT_NEAR(std::stod(campi_utenza[4]), carico_utenza_bar - 50.0 * 9810 / 1e5, 0.005);
+    // the other user has no "@": its elevation is 0, as at any node without one
+    const std::int32_t altra = nodo_in(x0 + 300, y0 - 250);
+    ASSERT_GT(altra, 0);
+    const auto campi_altra = riga_nodo(righe, altra);
+    ASSERT_EQ(campi_altra.size(), 5u);
+    EXPECT_EQ(campi_altra[1], "0.000");
+    EXPECT_EQ(campi_altra[2], "60.300");
+    EXPECT_EQ(campi_altra[3], campi_altra[4]);
 }

@@ -21,23 +21,12 @@
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/righe_mascherate.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
-
-const char* const mascherate[] = {
-    "%Tabulato di calcolo", "DATA:", "data e dimensione file=", "%file=", "File :", "%Tempo di calcolo="};
-
-// A line whose content depends on the machine keeps only its opening words.
-std::string mascherata(const std::string& riga) {
-    for (const char* m : mascherate) {
-        const auto p = riga.find(m);
-        if (p != std::string::npos) return riga.substr(0, p + std::string(m).size()) + " ***";
-    }
-    return riga;
-}
 
 std::vector<std::string> leggi_righe(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
@@ -67,7 +56,7 @@ TEST_P(TabulatiDiRiferimento, TabulatoIntero) {
     ui_->svuota();
     calcola_rete((test::cartella_eseguibile() / "esempi" / (nome + ".rete")).string(), 1);
     std::vector<std::string> righe;
-    for (const auto& r : test::righe_visore_scritte()) righe.push_back(mascherata(r));
+    for (const auto& r : test::righe_visore_scritte()) righe.push_back(test::riga_mascherata(r));
     ASSERT_GT(righe.size(), 20u);
 
     const auto riferimento = std::filesystem::path(IDRAVEN_FIXTURES) / ("golden_" + nome + ".txt");
@@ -116,7 +105,7 @@ TEST_F(TabulatiDiRiferimento, RadiatoriPortateDiProgettoEReali) {
     // the iteration stops at 150 Pa per path: about a litre an hour here
     for (int b = 1; b <= num_rami; ++b)
         EXPECT_NEAR(rami[b].portata, s.portate_rami[b], 0.002) << "ramo " << b;
-    EXPECT_NEAR(rami[1].portata, 0.831, 0.002);  // pump flow of the reference listing
+    EXPECT_NEAR(rami[1].portata, 0.712, 0.002);  // pump flow of the reference listing
 }
 
 }  // namespace

@@ -69,11 +69,11 @@ private:
     std::int16_t s_num_percorsi = num_percorsi;
 };
 
-// Each branch: 10 m of 26.6 mm at 2 m3/h, 5314 Pa (see test_perdite_ramo), and a valve
-// Kv 5: (2/5)^2 bar = 16 000 Pa; 21 314 Pa a branch. Path 2 (two branches, 42 628 Pa)
-// wins. H = 42 628 / 9810 = 4.345 m; on H = 30 r^2 - 0.01 Q^2 at Q = 2:
-// r^2 = 4.385 / 30, r = 0.382: about 38 %. The pump head at 2 m3/h is held at qmin 5:
-// 30 - 0.25 = 29.75 m.
+// Each branch: 10 m of 26.6 mm at 2 m3/h, 5314 Pa (see test_perdite_ramo) on the supply and
+// as much on the return of this two-pipe plant, and a valve Kv 5: (2/5)^2 bar = 16 000 Pa;
+// 26 628 Pa a branch. Path 2 (two branches, 53 256 Pa) wins. H = 53 256 / 9810 = 5.429 m;
+// on H = 30 r^2 - 0.01 Q^2 at Q = 2: r^2 = 5.469 / 30, r = 0.427: about 43 %. The pump
+// head at 2 m3/h is held at qmin 5: 30 - 0.25 = 29.75 m.
 TEST_F(CircuitoSfavorito, PercorsoPeggioreEGiriPompa) {
     pompe[1] = pompa_quadratica();
     num_pompe = 1;
@@ -86,10 +86,11 @@ TEST_F(CircuitoSfavorito, PercorsoPeggioreEGiriPompa) {
     EXPECT_TRUE(inizia("     2     2.000 DN20 prova"));
     EXPECT_TRUE(inizia("       Massima caduta["));
     EXPECT_TRUE(inizia("esame pompa a giri variabili"));
-    EXPECT_TRUE(inizia("portata nominale circuito=  2.000 [mc/h] prevalenza nominale=  4.34"));
+    EXPECT_TRUE(inizia("portata nominale circuito=  2.000 [mc/h] prevalenza nominale=  5.42") ||
+                inizia("portata nominale circuito=  2.000 [mc/h] prevalenza nominale=  5.43"));
     EXPECT_TRUE(inizia("prevalenza pompa alla portata nominale= 29.750 [m]"));
-    EXPECT_GE(riduzione_giri_pompa, 36);
-    EXPECT_LE(riduzione_giri_pompa, 40);
+    EXPECT_GE(riduzione_giri_pompa, 41);
+    EXPECT_LE(riduzione_giri_pompa, 45);
     EXPECT_EQ(dati_generali.velocita_pompe[1], riduzione_giri_pompa);
 }
 

@@ -3,7 +3,9 @@
 // launchers of the chart window with the painters installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,7 @@ protected:
         num_punti_lavoro = 0;
         caso_calcolo = 3;
         rami[1] = tramo{};
+        punto_richiesto_pompa = {};
         AmbientePompe::TearDown();
     }
 
@@ -101,9 +104,14 @@ protected:
             if (t.find(testo) != std::string::npos) return true;
         return false;
     }
+    // Circle markers in the plot area (the legend's stand in the band above it, 5 c = 65
+    // pixels high).
     int cerchi() const {
         int n = 0;
-        for (const auto& c : finestra.chiamate) n += c.rfind("ellisse", 0) == 0;
+        for (const auto& c : finestra.chiamate) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(c.c_str(), "ellisse %d,%d %d,%d", &x1, &y1, &x2, &y2) == 4 && y1 > 65) ++n;
+        }
         return n;
     }
 };
@@ -190,6 +198,70 @@ TEST_F(GraficiPompe, PompaDiRetePuntoDiLavoroEVelocita) {
     ASSERT_EQ(curve("#000000").size(), 1u);
 }
 
+// A heating pump at its working point (20 m3/h, 26 m) with the duty the network asks (12
+// m3/h, 24 m): a light grid under the curves, the duty as a green diamond at its place on
+// the head scale, and a legend naming each curve and point with its values.
+TEST_F(GraficiPompe, PuntoRichiestoGrigliaELegenda) {
+    pompa_completa();
+    dati_generali.tipo_rete = 3;
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    num_rami = 1;
+    rami[1].portata = 20;
+    punto_richiesto_pompa = {1, 12, 24};
+    mostra_grafico_pompa(1, 1, 0);
+    for (const char* voce : {"prevalenza [m h2o]", "rendimento [%]", "NPSH pompa [m]",
+                             "punto richiesto Q=12 mc/h H=24 m", "punto di lavoro Q=20 mc/h H=26 m"})
+        EXPECT_TRUE(scritto(voce)) << voce;
+    // Head axis: Q 5..50 -> 5..52.5 by 2.5; H 5..29.75 (the duty inside) x 0.95 / 1.05 ->
+    // 2.5..32.5 by 2.5. Three y axes: x0 = 18 c = 234, vw = 1203, sx = 969 / 47.5 = 20.4;
+    // y0 = 123, cima = 845, sy = 722 / 30. The duty at x = 234 + 7 x 20.4 = 376.8, y =
+    // 910 - (123 + 21.5 x 24.0667) = 269.6; the diamond round(1280 / 120) = 11 to a corner.
+    const std::string rombo = "poligono 377,259 388,270 377,281 366,270";
+    const auto& c = finestra.chiamate;
+    const auto dove = std::find(c.begin(), c.end(), rombo);
+    ASSERT_NE(dove, c.end());
+    auto penna = std::find_if(std::make_reverse_iterator(dove), c.rend(),
+                              [](const std::string& s) { return s.rfind("penna ", 0) == 0; });
+    ASSERT_NE(penna, c.rend());
+    EXPECT_EQ(*penna, "penna #008000 2 0");
+    // the legend's diamond, the only other polygon of four corners, in the band above the
+    // plot (the arrowheads have three)
+    std::vector<std::string> rombi;
+    for (const auto& s : c)
+        if (s.rfind("poligono", 0) == 0 && std::count(s.begin(), s.end(), ',') == 4) rombi.push_back(s);
+    ASSERT_EQ(rombi.size(), 2u);
+    int xl = 0, yl = 0;
+    ASSERT_EQ(std::sscanf(rombi[1].c_str(), "poligono %d,%d", &xl, &yl), 2);
+    EXPECT_LT(yl, 65);
+    // the grid: silver hairlines within the plot area, drawn before the head curve
+    int griglia = 0;
+    for (const auto& t : tratti())
+        if (t.colore == "#C0C0C0") {
+            ++griglia;
+            for (const auto& [x, y] : t.punti) {
+                EXPECT_TRUE(x >= 234 && x <= 1203) << x;
+                EXPECT_TRUE(y >= 65 && y <= 787) << y;
+            }
+        }
+    EXPECT_EQ(griglia, 19 + 12);  // x ticks 1..19, y ticks 1..12
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
+    // the working point marked on the head curve as before
+    EXPECT_EQ(cerchi(), 3);
+
+    // no duty for another branch, nor in a network kind without the critical-circuit exam
+    punto_richiesto_pompa.ramo = 2;
+    finestra.chiamate.clear();
+    mostra_grafico_pompa(1, 1, 0);
+    EXPECT_FALSE(scritto("punto richiesto"));
+    punto_richiesto_pompa.ramo = 1;
+    dati_generali.tipo_rete = 7;
+    finestra.chiamate.clear();
+    mostra_grafico_pompa(1, 1, 0);
+    EXPECT_FALSE(scritto("punto richiesto"));
+    EXPECT_TRUE(scritto("punto di lavoro Q=20 mc/h H=26 m"));
+}
+
 TEST_F(GraficiPompe, AntincendioDueCasiCurveImpiantoENpshDisponibile) {
     pompa_completa();
     dati_generali.tipo_rete = 8;
@@ -212,6 +284,11 @@ TEST_F(GraficiPompe, AntincendioDueCasiCurveImpiantoENpshDisponibile) {
     EXPECT_TRUE(scritto("=-favoriti"));
     EXPECT_TRUE(scritto("punti Npsh di lavoro pompa"));
     EXPECT_TRUE(scritto("NPSHa"));
+    // the legend names both working points with their values and both system curves
+    for (const char* voce : {"punto di lavoro +favoriti Q=30 mc/h H=21 m", "curva impianto +favoriti",
+                             "punto di lavoro -favoriti Q=15 mc/h H=27.75 m", "curva impianto -favoriti"})
+        EXPECT_TRUE(scritto(voce)) << voce;
+    EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
     // head and efficiency points of both cases, NPSH points of both
     EXPECT_EQ(cerchi(), 6);
     // system curves: one blue for the most favoured case, one red for the least

@@ -104,9 +104,11 @@ TEST_F(PerditeRamo, RiscaldamentoOgniComponente) {
     EXPECT_NEAR(d.velocita, 0.9997, 0.0005);
     // Re = 0.9997 x 0.0266 / 1.004e-6 = 26 486, e/D = 0.001692;
     // f = 0.0055 (1 + (20000 e/D + 1e6 / Re)^(1/3)) = 0.0055 (1 + 71.59^(1/3)) = 0.02834
-    // (Colebrook gives 0.0288: within 2 %); J = f / D x 498.8 = 531.4 Pa/m
-    EXPECT_NEAR(d.distribuita, 5314, 10);
-    EXPECT_NEAR(d.concentrata, 1.5 * 498.8, 0.5);
+    // (Colebrook gives 0.0288: within 2 %); J = f / D x 498.8 = 531.4 Pa/m. A two-pipe
+    // plant's return mirrors the drawn supply: the pipe and its bends lose twice, the valve
+    // and the lockshield once.
+    EXPECT_NEAR(d.distribuita, 2 * 5314, 20);
+    EXPECT_NEAR(d.concentrata, 2 * 1.5 * 498.8, 1);
     EXPECT_NEAR(d.valvola, 0.4 * 0.4 * 100000, 1e-6);               // (2 / 5)^2 bar
     EXPECT_NEAR(d.detentore_o_aggiunta, 0.5 * 0.5 * 100000, 1e-6);  // Kv 4 at position 2
     EXPECT_EQ(d.terminale, 0);
@@ -115,6 +117,33 @@ TEST_F(PerditeRamo, RiscaldamentoOgniComponente) {
     EXPECT_NEAR(d.leq, 1.41, 0.01);
     EXPECT_EQ(rami[1].perdita, d.totale);
     EXPECT_EQ(calcola_perdita_ramo(1), d.totale);
+}
+
+// Pipe and fittings count twice only where the return is not drawn: two-pipe radiators (3,
+// and 4 without the one-pipe flag) and fan-coils; a one-pipe loop and other kinds once. The
+// radiator crossing (RAD) is crossed once in every kind.
+TEST_F(PerditeRamo, RitornoSpeculareSoloNeiDueTubi) {
+    const vettore<std::int32_t, 17> parole = codici_disc_parole;
+    codici_disc_parole[8] = 2;  // RAD
+    discontinuita[2] = tdiscontinuita{"attraversamento radiatore", 3, {}, {}};
+    num_discontinuita = 2;
+    metti_fitting(1, 1, 1, 2);  // two bends of K 0.75
+    metti_fitting(1, 2, 2, 1);
+    struct caso {
+        std::uint8_t tipo, monotubo;
+        double volte;
+    };
+    for (const caso& c : {caso{3, 0, 2}, caso{4, 0, 2}, caso{5, 0, 2}, caso{4, 1, 1}, caso{7, 0, 1}}) {
+        SCOPED_TRACE(int(c.tipo) * 10 + c.monotubo);
+        dati_generali.tipo_rete = c.tipo;
+        dati_generali.monotubo = c.monotubo;
+        const tidraulica_ramo d = perdite_ramo_complete(1);
+        EXPECT_NEAR(d.distribuita, c.volte * 5314, 10 * c.volte);
+        EXPECT_NEAR(d.concentrata, (c.volte * 1.5 + 3) * 498.8, 1);
+        EXPECT_NEAR(d.totale, d.distribuita + d.concentrata, 1e-6);
+    }
+    dati_generali.monotubo = 0;
+    codici_disc_parole = parole;
 }
 
 TEST_F(PerditeRamo, PortataNegativaStessaMisuraSegnoOpposto) {

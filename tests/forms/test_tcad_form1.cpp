@@ -104,16 +104,18 @@ TEST_F(FormVista, TastiPanoramicaERotella) {
     tasto(Qt::Key_Q);
     EXPECT_EQ(vista_corrente, 2);
     // the arrows pan through the editor's key route
+    const std::int32_t x0 = origine_x, y0 = origine_y;
     tasto(Qt::Key_Right);
-    EXPECT_EQ(origine_x, passo_vista_x);
+    EXPECT_EQ(origine_x, x0 + passo_vista_x);
     // the wheel turned down pans down, opposite to the editor
     Tcad_form1& f = Tcad_form1::istanza();
     QWheelEvent giu(QPointF(100, 100), f.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&f, &giu);
-    EXPECT_EQ(origine_y, passo_vista_y);
+    EXPECT_EQ(origine_y, y0 + passo_vista_y);
+    const double scala = scala_zoom_vista;
     tasto(Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_DOUBLE_EQ(scala_zoom_vista, 1.1);
+    EXPECT_DOUBLE_EQ(scala_zoom_vista, scala * 1.1);
 }
 
 TEST_F(FormVista, StampaF10SuPdf) {

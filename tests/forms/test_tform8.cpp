@@ -17,6 +17,7 @@
 #include "base/forms/tform8.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
+#include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "cad/supercad.h"
 #include "platform/core/jpeg.h"
@@ -44,13 +45,6 @@ bool colore_vicino(const QImage& im, punto_grafico p, QRgb colore, int d = 2) {
         for (int x = p.x - d; x <= p.x + d; ++x)
             if (im.rect().contains(x, y) && (im.pixel(x, y) & 0xFFFFFF) == colore) return true;
     return false;
-}
-
-int pixel_non_bianchi(const immagine_rgb& im) {
-    int n = 0;
-    for (std::size_t i = 0; i + 2 < im.pixel.size(); i += 3)
-        if (im.pixel[i] < 200 || im.pixel[i + 1] < 200 || im.pixel[i + 2] < 200) ++n;
-    return n;
 }
 
 class Finestra8 : public ::testing::Test {
@@ -153,10 +147,11 @@ TEST_F(Finestra8, GraficoABarreInFinestraModale) {
     EXPECT_EQ(timer, (std::vector<bool>{false, true}));
     ASSERT_FALSE(vista.isNull());
     // The last bar, hatched blue, reaches near the top: 34 on an axis to 35.
-    // Axis 10..35: origin (64, 742), slot 49, bar 33 wide from 1240, round(24 x 29.68) = 712 high.
+    // Axis 10..35: origin (64, 742), 670 high below a band of 72, slot 48, bar 32 wide
+    // from 1216, round(24 x 26.8) = 643 high.
     int blu = 0;
-    for (int y = 742 - 712 + 2; y < 740; ++y)
-        for (int x = 1242; x < 1271; ++x)
+    for (int y = 742 - 643 + 2; y < 740; ++y)
+        for (int x = 1218; x < 1246; ++x)
             if ((vista.pixel(x, y) & 0xFFFFFF) == 0x0000FF) ++blu;
     EXPECT_GT(blu, 500);
 }
@@ -166,37 +161,57 @@ TEST_F(Finestra8, CatturaAggiuntaAlleImmaginiDelProgetto) {
     test::cartella_temporanea progetti;
     const auto progetti_salvata = cartella_progetti;
     const auto archivi_salvata = cartella_archivi;
-    const int w_salvata = larghezza_schermo, h_salvata = altezza_schermo;
+    const std::string progetto_salvato = file_progetto;
     cartella_progetti = progetti.percorso();
-    QScreen* s = QGuiApplication::primaryScreen();
-    ASSERT_NE(s, nullptr);
-    const QSize schermo = s->size();
-    imposta_schermo(schermo.width(), schermo.height());
+    file_progetto = (progetti / "alfa.rete").string();
     installa_cattura_schermo_qt();
     {
         TForm8 f;
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         QApplication::processEvents();
+        const QImage finestra = f.tela();
         f.BitBtn2->click();
-        // The picture is the next one, in the projects folder, decoded back with the
-        // size of the screen area.
-        const auto file = progetti / "disegno1.jpg";
+        // The picture is the next one of the project, in the projects folder: the chart
+        // alone drawn afresh for a window of 616 x 462 at print resolution, with a margin.
+        const auto file = progetti / "alfa_disegno1.jpg";
         ASSERT_TRUE(std::filesystem::exists(file));
         const immagine_rgb im = leggi_file_jpeg(file);
-        EXPECT_EQ(im.larghezza, schermo.width());
-        EXPECT_EQ(im.altezza,
-                  static_cast<int>(0.93 * schermo.height()) - static_cast<int>(0.042 * schermo.height()));
-        EXPECT_GT(pixel_non_bianchi(im), 500);  // the chart is in it
+        EXPECT_EQ(im.larghezza, 2400);
+        EXPECT_GT(im.altezza, 1200);
+        EXPECT_LT(im.altezza, 486 * 3.75);
+        // the red line from (1, 1) to (9, 9) of the chart laid out on 640 x 480
+        int rossi = 0;
+        for (std::size_t i = 0; i + 2 < im.pixel.size(); i += 3)
+            rossi += im.pixel[i] > 200 && im.pixel[i + 1] < 60 && im.pixel[i + 2] < 60;
+        EXPECT_GT(rossi, 2000);
+        // drawn again, the layout it was drawn with
+        const QImage disegno = f.immagine_documento();
+        EXPECT_EQ(area_grafico.larghezza, 616);
+        EXPECT_EQ(area_grafico.altezza, 462);
+        scala_attiva = 1;
+        for (double x : {2.0, 5.0, 8.0}) {
+            const punto_grafico p = punto_dispositivo(x, x);
+            EXPECT_TRUE(colore_vicino(disegno, {static_cast<int>((p.x + 12) * 3.75), static_cast<int>((p.y + 12) * 3.75)},
+                                      0xFF0000, 4))
+                << x;
+        }
+        // no button of the window: the page ends below the chart's x axis and its labels
+        scala_attiva = 0;
+        const int sotto_asse = static_cast<int>((punto_dispositivo(0, area_grafico.y0).y + 12) * 3.75);
+        EXPECT_LT(im.altezza - sotto_asse, 0.12 * im.altezza);
         EXPECT_EQ(numero_immagini_progetto, 1);
         EXPECT_EQ(ui->messaggi("informazione"),
                   std::vector<std::string>{"schermata=1 file=" + file.string()});
-        // At the activation after the message the button offers the next number.
+        // The window shows its chart as before; after the message the button offers the
+        // next number.
+        EXPECT_TRUE(f.tela() == finestra);
         EXPECT_EQ(f.BitBtn2->text(), "aggiungi alle immagini progetto posizione= 2");
         EXPECT_EQ(cartella_archivi, archivi_salvata);
         f.close();
     }
     installa_cattura_schermo({});
-    imposta_schermo(w_salvata, h_salvata);
+    installa_disegno_documento({});
+    file_progetto = progetto_salvato;
     cartella_progetti = progetti_salvata;
 }

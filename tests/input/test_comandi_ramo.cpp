@@ -17,6 +17,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/accidentalita.h"
 #include "components/canali.h"
 #include "components/discontinuita.h"
 #include "components/pompe.h"
@@ -396,6 +397,31 @@ TEST_F(ComandiRamo, RaccordiPerCodiceESerieAValle) {
                   "@[  6] codice tubazione inesistente=>T=9999 !",
               }));
     num_discontinuita = disc_prima;
+}
+
+// Building drainage is laid in pipes: DIS= names a water fitting, is checked against the
+// water fittings archive (not the duct fittings) and is kept on the branch as a pipe fitting
+// without duct parameters; its echo says the drainage sizing does not take it.
+TEST_F(ComandiRamo, RaccordiDegliScarichiSonoDiTubazioni) {
+    dati_generali.tipo_rete = 12;
+    const auto disc_prima = num_discontinuita;
+    const auto accid_prima = num_accidentalita;
+    num_discontinuita = 37;
+    num_accidentalita = 10;
+    discontinuita[22].nome = "Gomito 90";
+    testo("DIS=22,2,0.5,1");  // beyond the duct fittings, within the water ones
+    testo("DIS=38,1", 150, 30);  // beyond the water fittings
+    analizza_testi_specifici();
+    EXPECT_EQ(rami[1].codici_disc[1], 22);
+    EXPECT_EQ(rami[1].numeri_disc[1], 2);
+    EXPECT_EQ(rami[1].param1_disc[1], 0);  // no duct parameters on a pipe fitting
+    EXPECT_EQ(rami[2].codici_disc[1], 0);
+    const auto r = riscontri();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[0], "ramo=   1 DIS= 22 N=  2 (esclusa dal calcolo scarichi) Gomito 90");
+    EXPECT_EQ(r[2], "@[  2] codice discontinuità inesistente=DIS=38,1 !");
+    num_discontinuita = disc_prima;
+    num_accidentalita = accid_prima;
 }
 
 TEST_F(ComandiRamo, CanaleDiBypass) {

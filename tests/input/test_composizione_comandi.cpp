@@ -178,6 +178,8 @@ TEST_F(ComposizioneComandi, DiscontinuitaConNumeroEParametri) {
         {1, 2, 0, 0, true, "DIS=5,2", "30"},        {8, 1, 0, 0, true, "DIS=5,1", "31"},
         {99, 0, 0, 0, true, "DIS=5", "37"},         {10, 2, 0.5, 1.25, true, "DIS=5,2,0.5,1.25", "20"},
         {10, 2, 0.5, 0, true, "DIS=5,2,0.5", "20"}, {10, 12, 0, 0, true, "DIS=5,12", "20"},
+        // building drainage is laid in pipes: the water fittings, no duct parameters
+        {12, 2, 0.5, 1.25, true, "DIS=5,2", "42"},
     };
     for (const auto& c : casi) {
         ui->svuota();

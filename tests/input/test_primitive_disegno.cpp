@@ -376,13 +376,28 @@ TEST_F(PrimitiveDisegno, RigaDataOraNelleViste) {
     scrivi_data_ora_vista("portate", 2);
     file_progetto.clear();
     scrivi_data_ora_vista("portate", 4);
-    libera_orologio();
     EXPECT_EQ(con(vista, "testo"),
               std::vector<std::string>{
                   "testo 10,9 Data/ora:05/03/2024 14:07:09 file=/progetti/rete1.rete videata=portate"});
-    EXPECT_EQ(con(vista, "carattere"), std::vector<std::string>{"carattere courier new 14 #0000FF"});
+    // the title's place cleared (70 characters of 8 pixels), the title fits at 14 points
+    const auto ha = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    EXPECT_TRUE(ha(vista.chiamate, "rettangolo 10,9 570,25"));
+    EXPECT_EQ(con(vista, "carattere").back(), "carattere courier new 14 #0000FF");
     EXPECT_EQ(con(stampante, "testo"),
               std::vector<std::string>{"testo 5,15 Data/ora:05/03/2024 14:07:09 file=....videata=portate"});
+    EXPECT_TRUE(con(stampante, "rettangolo").empty());
+
+    // on a narrow view the font goes down to 10 points, no further
+    imposta_schermo(400, 300);
+    vista.chiamate.clear();
+    scrivi_data_ora_vista("portate", 2);
+    EXPECT_EQ(con(vista, "carattere").back(), "carattere courier new 10 #0000FF");
+    libera_orologio();
+    EXPECT_EQ(con(vista, "testo"),
+              std::vector<std::string>{"testo 4,3 Data/ora:05/03/2024 14:07:09 file=....videata=portate"});
+    imposta_schermo(1024, 768);
 }
 
 TEST_F(PrimitiveDisegno, CorniceDellEtichettaDiNodo) {

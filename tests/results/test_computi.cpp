@@ -289,7 +289,9 @@ TEST_F(Computi, VasoDiEspansione) {
         SCOPED_TRACE(k.h);
         SCOPED_TRACE(k.p);
         SetUp();
-        dati_generali.tipo_rete = 3;
+        // a one-pipe loop: its drawn pipes are all its pipes
+        dati_generali.tipo_rete = 4;
+        dati_generali.monotubo = 1;
         dati_generali.tipo_terminali = 1;
         dati_generali.volume_caldaia = 50;
         dati_generali.pressione_alimentazione = k.h;
@@ -358,11 +360,13 @@ TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
     EXPECT_TRUE(scritta("    2...Prova 900                                   5"));
     EXPECT_EQ(righe_tabella("dettaglicorpitermici").size(), 2u);
     EXPECT_EQ(titolo_tabulato, "DETTAGLI RADIATORI");
-    // 18 x 0.25 + 5 x 0.4 = 6.5 L in the radiators, 3.698 L in the pipe
+    // 18 x 0.25 + 5 x 0.4 = 6.5 L in the radiators, 3.698 L in the drawn pipe and as much in
+    // its return
     EXPECT_TRUE(scritta("CORPI TERMICI  litri:     6.500"));
-    // the vessel takes them, the pipe and the boiler: V = e C / (1 - pa / (pf + pa)) at H = 0
+    EXPECT_TRUE(scritta("TUBAZIONI      litri:     7.397"));
+    // the vessel takes them, the pipes and the boiler: V = e C / (1 - pa / (pf + pa)) at H = 0
     const double vaso =
-        0.035 * (6.5 + litri(10, 21.7) + dati_generali.volume_caldaia) / (1 - 1.01325 / (2.5 + 1.01325));
+        0.035 * (6.5 + 2 * litri(10, 21.7) + dati_generali.volume_caldaia) / (1 - 1.01325 / (2.5 + 1.01325));
     EXPECT_NEAR(numero(righe_visore_scritte().back(), 32, 10), vaso, 1e-3 * vaso);
 
     SetUp();

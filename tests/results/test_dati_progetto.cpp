@@ -230,7 +230,7 @@ TEST_F(DatiProgetto, RiscaldamentoPompeGiriEValvolaDiSicurezzaInBar) {
         "Pressione taratura valvola sicurezza[bar]      :  2.500",
         "Volume acqua caldaia[litri]                    :  0.000",
         // a two-pipe circuit (kind 4 without the one-pipe flag) says how its return counts
-        "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati",
+        "ritorno uguale alla mandata disegnata: perdite, computo e acqua dei tubi x 2",
         variabili};
     EXPECT_GE(sequenza(r, coda), 0);
 

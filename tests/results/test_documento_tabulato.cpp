@@ -182,7 +182,7 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
     const std::string logo = immagine(c_ / "archivi" / "logo.jpg", 40, 20);
     std::vector<std::string> catture;
     for (int i = 1; i <= 3; ++i)
-        catture.push_back(immagine(c_ / "progetti" / ("disegno" + std::to_string(i) + ".jpg"), 100 * i, 50));
+        catture.push_back(immagine(c_ / "progetti" / ("prova_disegno" + std::to_string(i) + ".jpg"), 100 * i, 50));
     listing({"%RAPPORTO SUGLI ERRORI", "", "@Il calcolo iterativo non converge", "    Q=  1.500 l/s",
              "<ESC>=Uscita & Vasp>Vmax", "%", ""});
     std::vector<std::string> didascalie;
@@ -223,7 +223,7 @@ TEST_F(DocumentoTabulato, TabulatoVuotoSoloImmagini) {
         SCOPED_TRACE(con_logo);
         std::filesystem::remove(c_ / "archivi" / "LOGO.JPG");
         const std::string logo = con_logo ? immagine(c_ / "archivi" / "LOGO.JPG", 30, 30) : "";
-        const std::string cattura = immagine(c_ / "progetti" / "disegno1.jpg", 64, 48);
+        const std::string cattura = immagine(c_ / "progetti" / "prova_disegno1.jpg", 64, 48);
         listing({"", "", ""});
         scrivi_documento_word(1);
         const docx d(docx_progetto());
@@ -278,7 +278,7 @@ TEST_F(DocumentoTabulato, NonScrittoONonApertoUnMessaggio) {
 TEST_F(DocumentoTabulato, CatturaMancanteInterrompeENonToccaIlVecchio) {
     std::filesystem::path vecchio = docx_progetto();
     std::ofstream(vecchio) << "vecchio";
-    immagine(c_ / "progetti" / "disegno1.jpg", 10, 10);
+    immagine(c_ / "progetti" / "prova_disegno1.jpg", 10, 10);
     listing({"riga"});
     std::vector<std::string> didascalie;
     EXPECT_THROW(scrivi_documento_word(2, [&](const std::string& t) { didascalie.push_back(t); }),
@@ -296,7 +296,7 @@ TEST_F(DocumentoTabulato, EsportaDopoLaVistaConTutteLeCatture) {
         if (nome == "Tcad_form1") {
             ++numero_immagini_progetto;
             catture.push_back(
-                immagine(c_ / "progetti" / ("disegno" + std::to_string(numero_immagini_progetto) + ".jpg"),
+                immagine(c_ / "progetti" / ("prova_disegno" + std::to_string(numero_immagini_progetto) + ".jpg"),
                          50 * numero_immagini_progetto, 40));
         }
         return true;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
+#include "platform/core/jpeg.h"
 #include "results/pagina_html.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -49,18 +52,18 @@ std::string riga_celle(std::initializer_list<const char*> celle, const char* seg
 }
 
 const std::vector<std::string> scheletro = {
-    "<html lang=\"ita\">",
+    "<!DOCTYPE html>",
+    "<html lang=\"it\">",
     "<head>",
-    "<meta http-equiv=\"Content-Language\" content=\"it\">",
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
-    "<title>tabulato calcolo</title>",
-    "</head> ",
-    "<style> ",
-    "H1 {font: 16 pt TIMES NEW ROMAN}",
-    "P {font: 14 pt COURIER NEW}",
+    "<meta charset=\"utf-8\">",
+    "<title>prova</title>",
+    "<style>",
+    "H1 {font: 16pt \"Times New Roman\", serif}",
+    "P {font: 14pt \"Courier New\", monospace}",
     "</style>",
-    "<BODY style=\"background-image: url(ch35.jpg);\" alink=\"#ff0000\">",
-    "<H1>prova.htm</H1>",
+    "</head>",
+    "<BODY style=\"background-image: url(ch35.jpg);\">",
+    "<H1>prova</H1>",
 };
 
 class PaginaHtml : public ::testing::Test {
@@ -117,7 +120,7 @@ TEST_F(PaginaHtml, ListaDiOttoRigheConUnaTabella) {
              riga_celle({"2", "11.0", "2.400", "0.8", "0.7", "\"b\""})});
     tabella(3, 6, 8, {1, 9, 17, 25, 33, 41, 49});
 
-    const auto pagina = righe_pagina_html("prova.htm");
+    const auto pagina = righe_pagina_html("prova");
     ASSERT_GE(pagina.size(), 12u);
     EXPECT_EQ(std::vector<std::string>(pagina.begin(), pagina.begin() + 12), scheletro);
 
@@ -155,7 +158,7 @@ TEST_F(PaginaHtml, LimiteRigheEDueTabelleConsecutive) {
     tabella(1, 4, 10, {1, 7, 13}).righe_valide = 5;
     tabella(11, 14, 15, {1, 7, 13});
 
-    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto c = corpo(righe_pagina_html("prova"));
     auto conta = [&](const std::string& s) { return std::count(c.begin(), c.end(), s); };
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(conta("r" + std::to_string(i) + "    "), 1) << i;
     EXPECT_EQ(conta("r6    "), 0);
@@ -179,7 +182,7 @@ TEST_F(PaginaHtml, CelleTagliateAgliInizi) {
     riga.replace(71, 3, "fin");
     listing({"%T", "%c", "%u", riga});
     tabella(1, 4, 4, {1, 7, 57, 72});
-    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto c = corpo(righe_pagina_html("prova"));
     const auto tr = std::find(c.begin(), c.end(), "<tr>");
     ASSERT_NE(tr, c.end());
     const auto riga_dati = std::find(tr + 1, c.end(), "<td ALIGN=\"center\">");
@@ -194,40 +197,92 @@ TEST_F(PaginaHtml, CelleTagliateAgliInizi) {
 
 TEST_F(PaginaHtml, SenzaTabelleUnSoloBloccoPre) {
     listing({"%TITOLO", "", "riga semplice", "@rossa"});
-    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto c = corpo(righe_pagina_html("prova"));
     EXPECT_EQ(c, (std::vector<std::string>{"<pre><font size=\"3\">", "<b>TITOLO</b>", "riga semplice",
                                            "@rossa", "</font></pre>"}));
     // An empty listing has no block at all.
     num_righe_visore = 0;
-    EXPECT_TRUE(corpo(righe_pagina_html("prova.htm")).empty());
+    EXPECT_TRUE(corpo(righe_pagina_html("prova")).empty());
 }
 
 TEST_F(PaginaHtml, VociDellIndiceFuoriDalTabulatoSaltate) {
     listing({"testo", "altro"});
     tabella(40, 43, 50, {1, 5, 9});  // stale: left by an earlier, longer listing
-    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto c = corpo(righe_pagina_html("prova"));
     EXPECT_EQ(c, (std::vector<std::string>{"<pre><font size=\"3\">", "testo", "altro", "</font></pre>"}));
 }
 
-TEST_F(PaginaHtml, ImmaginiConPercorsoLungoIntere) {
-    std::string cartella = "/tmp/";
-    while (cartella.size() < 119) cartella += 'p';
-    cartella += '/';
-    ASSERT_EQ(cartella.size(), 120u);
-    cartella_progetti = cartella;
+TEST_F(PaginaHtml, ImmaginiAccantoConNomiRelativi) {
     numero_immagini_progetto = 3;
-    const auto c = corpo(righe_pagina_html("prova.htm"));
+    const auto c = corpo(righe_pagina_html("prova"));
     ASSERT_EQ(c.size(), 6u);
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(c[2 * (k - 1)],
-                  "<IMG SRC=\"file://" + cartella + "disegno" + std::to_string(k) + ".jpg\" BORDER=\"5\" >");
-        EXPECT_EQ(c[2 * (k - 1) + 1], "<p>immagine:" + std::to_string(k) + "</p>");
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(c[2 * (k - 1)], "<IMG SRC=\"prova_disegno" + n + ".jpg\" BORDER=\"5\" alt=\"immagine " + n +
+                                      "\" style=\"max-width: 100%; height: auto\">");
+        EXPECT_EQ(c[2 * (k - 1) + 1], "<p>immagine:" + n + "</p>");
     }
-    // Characters that would end the attribute or the URL are encoded.
-    cartella_progetti = "/tmp/a \"b\"&c/";
+    // Characters that would end the attribute or the URL are encoded; the title is the
+    // name as it stands, escaped.
     numero_immagini_progetto = 1;
-    EXPECT_EQ(corpo(righe_pagina_html("prova.htm"))[0],
-              "<IMG SRC=\"file:///tmp/a%20%22b%22%26c/disegno1.jpg\" BORDER=\"5\" >");
+    const auto p = righe_pagina_html("a \"b\"&c");
+    EXPECT_EQ(p[4], "<title>a &quot;b&quot;&amp;c</title>");
+    EXPECT_EQ(corpo(p)[0],
+              "<IMG SRC=\"a%20%22b%22%26c_disegno1.jpg\" BORDER=\"5\" alt=\"immagine 1\" style=\"max-width: 100%; "
+              "height: auto\">");
+}
+
+// Each page carries its own project's pictures, copied beside it under its name: a later
+// project's page replaces nothing of an earlier one's.
+TEST_F(PaginaHtml, DueProgettiNonCondividonoLeImmagini) {
+    test::cartella_temporanea cartella;
+    std::filesystem::create_directory(cartella / "progetti");
+    std::filesystem::create_directory(cartella / "pagine");
+    cartella_progetti = cartella / "progetti";
+    listing({"riga"});
+    const auto jpeg = [](const std::filesystem::path& f, std::uint32_t colore) {
+        scrivi_file_jpeg(f, immagine_rgb(20, 10, colore));
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto leggi = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    file_progetto = (cartella / "alfa.rete").string();
+    numero_immagini_progetto = 2;
+    const std::string a1 = jpeg(cartella_progetti / "alfa_disegno1.jpg", 0xFF0000);
+    const std::string a2 = jpeg(cartella_progetti / "alfa_disegno2.jpg", 0x00FF00);
+    scrivi_pagina_html(cartella / "pagine" / "alfa.htm");
+
+    file_progetto = (cartella / "beta.rete").string();
+    numero_immagini_progetto = 1;
+    const std::string b1 = jpeg(cartella_progetti / "beta_disegno1.jpg", 0x0000FF);
+    scrivi_pagina_html(cartella / "pagine" / "beta.htm");
+
+    EXPECT_EQ(leggi(cartella / "pagine" / "alfa_disegno1.jpg"), a1);
+    EXPECT_EQ(leggi(cartella / "pagine" / "alfa_disegno2.jpg"), a2);
+    EXPECT_EQ(leggi(cartella / "pagine" / "beta_disegno1.jpg"), b1);
+    const std::string alfa = leggi(cartella / "pagine" / "alfa.htm");
+    const std::string beta = leggi(cartella / "pagine" / "beta.htm");
+    EXPECT_NE(alfa.find("<html lang=\"it\">"), std::string::npos);
+    EXPECT_NE(alfa.find("<title>alfa</title>"), std::string::npos);
+    EXPECT_NE(alfa.find("<IMG SRC=\"alfa_disegno2.jpg\""), std::string::npos);
+    EXPECT_NE(beta.find("<title>beta</title>"), std::string::npos);
+    EXPECT_NE(beta.find("<IMG SRC=\"beta_disegno1.jpg\""), std::string::npos);
+    for (const std::string& pagina : {alfa, beta}) {
+        EXPECT_EQ(pagina.find("file:"), std::string::npos);
+        EXPECT_EQ(pagina.find(cartella.percorso().string()), std::string::npos);
+    }
+
+    // A page in the projects folder has its pictures there already; a picture that is gone
+    // is listed all the same, the browser shows it missing.
+    numero_immagini_progetto = 2;
+    scrivi_pagina_html(cartella_progetti / "beta.htm");
+    EXPECT_EQ(leggi(cartella_progetti / "beta_disegno1.jpg"), b1);
+    EXPECT_FALSE(std::filesystem::exists(cartella_progetti / "beta_disegno2.jpg"));
+    EXPECT_NE(leggi(cartella_progetti / "beta.htm").find("<IMG SRC=\"beta_disegno2.jpg\""), std::string::npos);
 }
 
 TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
@@ -235,7 +290,7 @@ TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
     listing({"riga <1>"});
     const auto file = cartella / "prova.htm";
     scrivi_pagina_html(file);
-    const auto righe = righe_pagina_html(file.string());
+    const auto righe = righe_pagina_html("prova");
     std::string atteso;
     for (const auto& r : righe) atteso += r + "\n";
     EXPECT_EQ(cartella.leggi("prova.htm"), atteso);

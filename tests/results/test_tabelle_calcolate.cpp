@@ -734,7 +734,7 @@ const riepilogo_atteso riepiloghi[] = {
      {"Altezza max impianto[m]                        :  0.000",
       "Pressione taratura valvola sicurezza[bar]      :  3.000",
       "Volume acqua caldaia[litri]                    :  0.000",
-      "ritorno: solo se disegnato; perdite, pompa, computo e acqua dei rami disegnati"},
+      "ritorno uguale alla mandata disegnata: perdite, computo e acqua dei tubi x 2"},
      {}},
     // sanitary: no unit line, the numbered UNI 806 series; sized by load units, no pressure
     // checked

@@ -295,7 +295,7 @@ TEST_F(TabelleRami, Riscaldamento) {
     calcolo_reale = 0;
     report_calcolo_rami(1);
     auto r = righe();
-    ASSERT_EQ(r.size(), 8u);
+    ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[3], "%Perdite di carico rami calcolo nominale");
     // the titles right-aligned over the numbers of the fields
     EXPECT_EQ(r[4], "% ramo       Q  tubazione         L     k     Pt   vel");
@@ -310,11 +310,13 @@ TEST_F(TabelleRami, Riscaldamento) {
     EXPECT_EQ(c[2], "  DN25         ");
     EXPECT_EQ(c[3], " 12.50");
     EXPECT_EQ(c[4], " 0.000");
-    const double pt = perdita_colebrook_bar(0.85, 27.3, 12.5);
+    // a two-pipe plant: the drawn supply and its return
+    const double pt = 2 * perdita_colebrook_bar(0.85, 27.3, 12.5);
     EXPECT_NEAR(*leggi_reale(c[5]), pt, 0.01 * pt + 0.0005);
     EXPECT_EQ(c[6], "0.403");  // 353.677 x 0.85 / 27.3^2
     EXPECT_EQ(r[7], std::string("   2 ") + "   0.000" + "  DN20         " + " 4.000" + " 0.000" +
                         std::string(13, ' '));
+    EXPECT_EQ(r[8], "Pt: mandata + ritorno, speculare alla mandata");
 
     num_righe_visore = 0;
     report_calcolo_rami(0);

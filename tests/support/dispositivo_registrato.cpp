@@ -63,4 +63,34 @@ void dispositivo_registrato::immagine(int x, int y, const std::string& nome, ori
                        (origine == origine_immagine::file ? " file" : " risorsa") + b);
 }
 
+std::vector<std::string> fuori_dal_disegno(const dispositivo_registrato& d) {
+    const int W = d.larghezza(), H = d.altezza();
+    auto dentro = [&](long x, long y) { return x >= 0 && x <= W && y >= 0 && y <= H; };
+    std::vector<std::string> fuori;
+    for (const std::string& c : d.chiamate) {
+        const auto spazio = c.find(' ');
+        if (spazio == std::string::npos) continue;
+        const std::string tipo = c.substr(0, spazio);
+        bool ok = true;
+        if (tipo == "testo") {
+            int x = 0, y = 0, n = 0;
+            if (std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &n) < 2) continue;
+            const long larga = static_cast<long>(utf8_lunghezza(c.substr(static_cast<std::size_t>(n)))) * 8;
+            ok = dentro(x, y) && dentro(x + larga, y + 16);
+        } else if (tipo == "sposta" || tipo == "linea" || tipo == "rettangolo" || tipo == "ellisse" ||
+                   tipo == "poligono") {
+            std::size_t i = spazio + 1;
+            while (ok && i < c.size()) {
+                int x = 0, y = 0, n = 0;
+                if (std::sscanf(c.c_str() + i, "%d,%d%n", &x, &y, &n) < 2) break;
+                ok = dentro(x, y);
+                i += static_cast<std::size_t>(n);
+                while (i < c.size() && c[i] == ' ') ++i;
+            }
+        }
+        if (!ok) fuori.push_back(c);
+    }
+    return fuori;
+}
+
 }  // namespace idraven::test

@@ -38,4 +38,9 @@ private:
     int larghezza_, altezza_;
 };
 
+// The recorded calls that draw outside the device's surface: points of moves, lines,
+// rectangles, ellipses and polygons outside 0..W x 0..H, texts whose box (8 pixels a
+// character, 16 high, from the top-left corner given) passes an edge.
+std::vector<std::string> fuori_dal_disegno(const dispositivo_registrato& d);
+
 }  // namespace idraven::test

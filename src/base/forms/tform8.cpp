@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "base/errori.h"
@@ -84,8 +85,10 @@ void TForm8::inizia(int SW, int SH) {
 void TForm8::disponi(int SW, int SH) {
     QSize cornice = frameGeometry().size() - geometry().size();
     move(0, 0);
-    resize(SW - cornice.width(), SH - cornice.height());
-    if (tela_.size() != QSize(SW, SH)) tela_ = QImage(SW, SH, QImage::Format_RGB32);
+    // the chart is drawn on the window's inside: nothing of it goes under the frame
+    const int W = std::max(SW - cornice.width(), 1), H = std::max(SH - cornice.height(), 1);
+    resize(W, H);
+    if (tela_.size() != QSize(W, H)) tela_ = QImage(W, H, QImage::Format_RGB32);
     spessore_penna_grafico = 2;
 
     const int bh = arrotonda(0.04 * SH);
@@ -112,6 +115,43 @@ void TForm8::ridisegna() {
     }
     setWindowTitle(QString::fromStdString(didascalia_grafico));
     update();
+}
+
+QImage TForm8::immagine_documento() {
+    constexpr int W = 616, H = 462, margine = 12;
+    constexpr double fattore = static_cast<double>(larghezza_immagine_documento) / (W + 2 * margine);
+    QImage pagina(larghezza_immagine_documento, static_cast<int>((H + 2 * margine) * fattore),
+                  QImage::Format_RGB32);
+    pagina.setDotsPerMeterX(3780);
+    pagina.setDotsPerMeterY(3780);
+    pagina.fill(Qt::white);
+    struct ripristino {
+        std::uint16_t dispositivo = dispositivo_disegno;
+        int spessore = spessore_penna_grafico;
+        ~ripristino() {
+            dispositivo_disegno = dispositivo;
+            spessore_penna_grafico = spessore;
+        }
+    } dopo;
+    {
+        dispositivo_immagine_fine_qt d(pagina, fattore, margine);
+        su_dispositivo su(tela_finestra_grafico, d);
+        if (dispositivo_disegno > 2) dispositivo_disegno = 2;
+        spessore_penna_grafico = 2;
+        ridisegna_grafico();
+    }
+    // the band the window keeps for its buttons left out: the page ends a margin below the
+    // chart
+    int ultima = pagina.height() - 1;
+    const auto bianca = [&](int y) {
+        const QRgb* riga = reinterpret_cast<const QRgb*>(pagina.constScanLine(y));
+        for (int x = 0; x < pagina.width(); ++x)
+            if ((riga[x] & 0xFFFFFF) != 0xFFFFFF) return false;
+        return true;
+    };
+    while (ultima > 0 && bianca(ultima)) --ultima;
+    const int alta = std::min(pagina.height(), ultima + 1 + static_cast<int>(margine * fattore));
+    return alta < pagina.height() ? pagina.copy(0, 0, pagina.width(), std::max(alta, 1)) : pagina;
 }
 
 void TForm8::chiudi() { close(); }

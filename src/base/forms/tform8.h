@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <QImage>
 
+#include "platform/qt/cattura_schermo_qt.h"
+
 class QPrinter;
 class QPushButton;
 
 namespace idraven {
 
-class TForm8 : public QDialog {
+class TForm8 : public QDialog, public finestra_con_disegno_documento {
     Q_OBJECT
 
 public:
@@ -36,6 +38,11 @@ public:
     void nuovostampa();
 
     const QImage& tela() const { return tela_; }
+
+    // The chart alone (no buttons, nor the band below it kept for them) on a white page:
+    // drawn for a window of 616 x 462 pixels with a margin of 12 all round (its 8-point
+    // labels stay 8 points on a page's text width), at 3.75 times that resolution.
+    QImage immagine_documento() override;
 
     QPushButton* BitBtn1;  // "&Uscita"
     QPushButton* BitBtn2;  // "aggiungi alle immagini progetto posizione=" and the next number

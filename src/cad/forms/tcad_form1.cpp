@@ -180,6 +180,28 @@ void Tcad_form1::termina_stampa(int d) {
     stampante_ = nullptr;
 }
 
+QImage Tcad_form1::immagine_documento() {
+    constexpr int fattore = 3;
+    constexpr int W = larghezza_immagine_documento / fattore;
+    const int H = altezza_vista_documento(W);
+    QImage pagina(W * fattore, H * fattore, QImage::Format_RGB32);
+    pagina.setDotsPerMeterX(3780);
+    pagina.setDotsPerMeterY(3780);
+    pagina.fill(Qt::white);
+    // a drawing of the view under way goes on on its canvas afterwards
+    struct ripristino {
+        dispositivo_grafico* in_uso;
+        ~ripristino() {
+            if (in_uso) imposta_tela_dispositivo(2, in_uso);
+        }
+    } dopo{dispositivo_};
+    {
+        dispositivo_immagine_fine_qt d(pagina, fattore);
+        disegna_vista_documento(d, W, H);
+    }
+    return pagina;
+}
+
 void Tcad_form1::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/qt/cattura_schermo_qt.h"
+
 class QMenu;
 class QPrinter;
 
@@ -14,7 +16,7 @@ namespace idraven {
 
 class dispositivo_grafico;
 
-class Tcad_form1 : public QDialog {
+class Tcad_form1 : public QDialog, public finestra_con_disegno_documento {
     Q_OBJECT
 
 public:
@@ -37,6 +39,12 @@ public:
 
     const QImage& tela() const { return tela_; }
     QMenu* PopupMenu1;
+
+    // The view as it is now (overlay, searches, marks) with the whole network fitted on a
+    // white page: drawn for a window 800 pixels wide (its 10-point texts stay 8 points
+    // on a page's text width), at three times that resolution. The view on the screen
+    // keeps its zoom and origin.
+    QImage immagine_documento() override;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

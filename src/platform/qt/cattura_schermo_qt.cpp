@@ -52,8 +52,24 @@ immagine_rgb cattura(int x, int y, int w, int h) {
     return risultato;
 }
 
+std::optional<immagine_rgb> disegno_davanti() {
+    auto* finestra = dynamic_cast<finestra_con_disegno_documento*>(finestra_davanti());
+    if (!finestra) return std::nullopt;
+    const QImage disegno = finestra->immagine_documento().convertToFormat(QImage::Format_RGB888);
+    if (disegno.isNull()) return std::nullopt;
+    const int w = disegno.width(), h = disegno.height();
+    immagine_rgb risultato(w, h);
+    for (int riga = 0; riga < h; ++riga)
+        std::memcpy(risultato.pixel.data() + static_cast<std::size_t>(riga) * w * 3, disegno.constScanLine(riga),
+                    static_cast<std::size_t>(w) * 3);
+    return risultato;
+}
+
 }  // namespace
 
-void installa_cattura_schermo_qt() { installa_cattura_schermo(cattura); }
+void installa_cattura_schermo_qt() {
+    installa_cattura_schermo(cattura);
+    installa_disegno_documento(disegno_davanti);
+}
 
 }  // namespace idraven

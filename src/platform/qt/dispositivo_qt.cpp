@@ -108,6 +108,35 @@ void dispositivo_qt::imposta_stato() {
 
 dispositivo_immagine_qt::dispositivo_immagine_qt(QImage& immagine) : dispositivo_qt(a_32_bit(immagine)) {}
 
+dispositivo_immagine_fine_qt::dispositivo_immagine_fine_qt(QImage& immagine, double fattore, int margine)
+    : dispositivo_immagine_qt(immagine),
+      fattore_(std::isfinite(fattore) && fattore > 0 ? fattore : 1),
+      margine_(std::max(margine, 0)),
+      larghezza_(std::max(static_cast<int>(std::lround(immagine.width() / fattore_)) - 2 * margine_, 0)),
+      altezza_(std::max(static_cast<int>(std::lround(immagine.height() / fattore_)) - 2 * margine_, 0)) {
+    imposta_scala();
+}
+
+void dispositivo_immagine_fine_qt::imposta_scala() {
+    pittore().setRenderHint(QPainter::SmoothPixmapTransform);
+    pittore().setRenderHint(QPainter::TextAntialiasing);
+    pittore().scale(fattore_, fattore_);
+    pittore().translate(margine_, margine_);
+}
+
+int dispositivo_immagine_fine_qt::larghezza() const { return larghezza_; }
+int dispositivo_immagine_fine_qt::altezza() const { return altezza_; }
+
+// The fill starts at the picture's pixel under the drawing's point; the painter opened
+// again after it takes the scale back.
+void dispositivo_immagine_fine_qt::riempi(int x, int y, colore c, modo_riempimento modo) {
+    const double px = std::floor((x + margine_ + 0.5) * fattore_), py = std::floor((y + margine_ + 0.5) * fattore_);
+    if (!(std::abs(px) < limite_box && std::abs(py) < limite_box)) return;
+    dispositivo_immagine_qt::riempi(static_cast<int>(px), static_cast<int>(py), c, modo);
+    pittore().resetTransform();
+    imposta_scala();
+}
+
 int dispositivo_qt::larghezza() const { return destinazione_ ? destinazione_->width() : 0; }
 int dispositivo_qt::altezza() const { return destinazione_ ? destinazione_->height() : 0; }
 

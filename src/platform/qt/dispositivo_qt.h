@@ -50,8 +50,11 @@ public:
     int larghezza_testo(const std::string& testo) const override;
     int altezza_testo(const std::string& testo) const override;
 
-private:
+protected:
+    QPainter& pittore() { return *pittore_; }
     void imposta_stato();
+
+private:
 
     QPaintDevice* destinazione_;
     QImage* immagine_ = nullptr;  // the target when it is a picture
@@ -68,6 +71,29 @@ private:
 class dispositivo_immagine_qt : public dispositivo_qt {
 public:
     explicit dispositivo_immagine_qt(QImage& immagine);
+};
+
+// The device on a picture `fattore` times finer than the drawing: the drawing sees a surface
+// of the picture's size divided by the factor, and its coordinates, pens, fonts and pictures
+// are all enlarged by it, so that a drawing laid out for a window comes out at print
+// resolution. The picture is to have 96 dots per inch, the resolution the drawing's fonts
+// are measured at. A margin (in the drawing's pixels) leaves a white border all round: the
+// drawing's surface is that much smaller and starts inside it.
+class dispositivo_immagine_fine_qt : public dispositivo_immagine_qt {
+public:
+    dispositivo_immagine_fine_qt(QImage& immagine, double fattore, int margine = 0);
+
+    int larghezza() const override;
+    int altezza() const override;
+    void riempi(int x, int y, colore c, modo_riempimento modo) override;
+
+private:
+    void imposta_scala();
+
+    double fattore_;
+    int margine_;
+    int larghezza_;
+    int altezza_;
 };
 
 }  // namespace idraven
