@@ -98,6 +98,8 @@ void esame_comandi_grafici() {
 }
 
 void analizza_geometria() {
+    // the derivations, risers and loops are looked up through one index of them
+    const passata_indice_sottoreti indice_sottoreti;
     azzera_stato_topologia();
     stop_calcolo = 0;
     num_log_errori = 0;

@@ -52,6 +52,8 @@ double carico_ingresso(const tpercorso& pc) {
 valutazione valuta_percorso(std::int32_t p) {
     tpercorso& pc = percorsi[p];
     const bool aria = rete_aeraulica();
+    const bool compressa = rete_aria_compressa();
+    const bool antincendio = rete_antincendio();
     const bool aperto = pc.chiuso == 0;
     double hw = 0, s = 0, hp_tot = 0, hn = 0, h = 0;
     pc.h_pompe = 0;
@@ -68,11 +70,11 @@ valutazione valuta_percorso(std::int32_t p) {
         double d = q != 0 ? std::fabs(h / std::fabs(q)) : 0;
         if ((o == 0 && q > 0) || (o == 1 && q < 0)) h = -h;
         double hp = 0;
-        if (!rete_aria_compressa()) {
+        if (!compressa) {
             double pendenza = 0;
             prevalenza_pompa_ramo(b, hp, pendenza);
             // the slope is per m3/h; fire flows are in L/min
-            if (rete_antincendio()) pendenza *= 0.06;
+            if (antincendio) pendenza *= 0.06;
             if (q != 0) d += 2 * pendenza;
             if (o == 0) hp = -hp;
             hp_tot += hp;
@@ -264,7 +266,7 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
     bool trovata = false;
     double q = q_ramo;
     for (int i = 1; i <= num_slot_pompe; ++i) {
-        if (pompe_impianto[i].nome == "nessuna" || dati_generali.rami_pompe[i] != ramo) continue;
+        if (dati_generali.rami_pompe[i] != ramo || pompe_impianto[i].nome == "nessuna") continue;
         // the curves take m3/h: fire flows are converted before the range is applied
         q = rete_antincendio() ? q_ramo * 0.06 : q_ramo;
         double testa = 0;

@@ -238,7 +238,8 @@ void orienta_derivazione_chiusa(std::int32_t n) {
 }
 
 void azzera_montanti() {
-    for (int i = 1; i <= max_sottoreti; ++i) {
+    // the risers beyond toccati() hold the reset state already
+    for (int i = 1; i <= montanti.toccati(); ++i) {
         trete& m = montanti[i];
         m.nr = 0;
         m.nn = 0;
@@ -248,6 +249,7 @@ void azzera_montanti() {
         m.ramo.riempi(0);
         m.nodo.riempi(0);
     }
+    sottoreti_modificate();
     const std::int32_t n_rami = std::min<std::int32_t>(num_rami, max_rami);
     for (std::int32_t r = 1; r <= n_rami; ++r) {
         rami[r].in_montante = 0;

@@ -208,7 +208,7 @@ void crea_percorso_bypass() {
 
 void cerca_rami_bypass() {
     num_derivazioni = 0;
-    for (int i = 1; i <= max_sottoreti; ++i) derivazioni[i].azzera();
+    for (int i = 1; i <= derivazioni.toccati(); ++i) derivazioni[i].azzera();  // the rest are empty
     for (std::int32_t r = 1; r <= num_rami && r < max_rami; ++r) rami[r].in_derivazione = 0;
     for (int p = 1; p <= max_percorsi; ++p) percorsi[p].attivo = 1;
 

@@ -327,9 +327,16 @@ void percorso_montanti(std::uint8_t traccia, std::uint8_t tipo, std::int32_t nod
     std::vector<bool> usato(static_cast<std::size_t>(conto) + 1, false);
     std::int32_t n = nodo;
     for (int passo = 1; passo <= max_montanti_seguiti; ++passo) {
+        // the first riser not yet followed that holds the node
         int trovato = 0;
         std::uint16_t q = 0;
-        for (int i = 1; i <= conto && trovato == 0; ++i) {
+        const bool indicizzato = scorri_insiemi_con_nodo(insiemi, conto, n, [&](int i, std::uint16_t k) {
+            if (usato[static_cast<std::size_t>(i)]) return false;
+            trovato = i;
+            q = k;
+            return true;
+        });
+        for (int i = 1; !indicizzato && i <= conto && trovato == 0; ++i) {
             if (usato[static_cast<std::size_t>(i)]) continue;
             q = insiemi[i].cercapsznodo(n);
             if (q > 0) trovato = i;

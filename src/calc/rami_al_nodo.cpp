@@ -11,17 +11,22 @@ std::uint8_t includi_derivazioni_chiuse = 0;
 void costruisci_tabella_rami_nodo() {
     const std::int32_t nodi_tabella = num_nodi < max_nodi ? num_nodi : max_nodi;
     // nodes beyond this network keep nothing of an earlier, larger one
-    for (std::int32_t j = nodi_tabella + 1; j <= max_nodi; ++j) tabella_rami_nodo[j] = trami_nodo{};
-    for (std::int32_t j = 1; j <= nodi_tabella; ++j) {
+    for (std::int32_t j = 1; j <= max_nodi; ++j) tabella_rami_nodo[j] = trami_nodo{};
+    if (nodi_tabella < 1) return;
+    // one walk over the branches in their order: each end that is a node of the table takes
+    // the branch while the node has room (a branch from a node to itself once, as a start)
+    const auto aggiungi = [](std::int32_t j, std::int32_t r, std::uint8_t lato) {
         trami_nodo& t = tabella_rami_nodo[j];
-        t = trami_nodo{};
-        for (std::int32_t r = 1; r <= num_rami && t.num < max_rami_per_nodo; ++r) {
-            const tramo& b = rami[r];
-            if (b.nodo_iniz != j && b.nodo_fin != j) continue;
-            ++t.num;
-            t.rami[t.num] = static_cast<std::uint16_t>(r);
-            t.lato[t.num] = b.nodo_iniz == j ? 1 : 0;
-        }
+        if (t.num >= max_rami_per_nodo) return;
+        ++t.num;
+        t.rami[t.num] = static_cast<std::uint16_t>(r);
+        t.lato[t.num] = lato;
+    };
+    for (std::int32_t r = 1; r <= num_rami; ++r) {
+        const tramo& b = rami[r];
+        if (b.nodo_iniz >= 1 && b.nodo_iniz <= nodi_tabella) aggiungi(b.nodo_iniz, r, 1);
+        if (b.nodo_fin != b.nodo_iniz && b.nodo_fin >= 1 && b.nodo_fin <= nodi_tabella)
+            aggiungi(b.nodo_fin, r, 0);
     }
 }
 

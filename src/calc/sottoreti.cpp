@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -53,6 +55,7 @@ std::string elenco_numeri(const char* titolo, const vettore<std::uint16_t, trete
 }  // namespace
 
 void trete::azzera() {
+    sottoreti_modificate();
     nr = 0;
     nn = 0;
     nd = 0;
@@ -76,6 +79,7 @@ void trete::addramo(std::int32_t nramo) {
         insieme_pieno("rami", max_rami_set);
         return;
     }
+    sottoreti_modificate();
     ++nr;
     ramo[nr] = static_cast<std::uint16_t>(nramo);
     if (marca_montanti == 1) rami[nramo].in_montante = 1;
@@ -83,6 +87,7 @@ void trete::addramo(std::int32_t nramo) {
 }
 
 void trete::addnodo(std::int32_t nnodo) {
+    sottoreti_modificate();
     if (nn >= posti_lista) {
         insieme_pieno("nodi", max_nodi_set);
         return;
@@ -236,14 +241,10 @@ void crea_sottoreti() {
 
 void azzera_sottoreti() {
     // a set never allocated is empty already
-    const bool allocati = derivazioni.allocato() || reti_ingresso.allocato() || maglie.allocato() ||
-                          montanti.allocato() || montanti2.allocato();
-    for (int i = 1; allocati && i <= max_sottoreti; ++i) {
-        derivazioni[i].azzera();
-        reti_ingresso[i].azzera();
-        maglie[i].azzera();
-        montanti[i].azzera();
-        montanti2[i].azzera();
+    // a set never reached for writing since the last reset holds its reset state already
+    for (tinsieme_reti* insiemi : {&derivazioni, &reti_ingresso, &maglie, &montanti, &montanti2}) {
+        for (int i = 1; i <= insiemi->toccati(); ++i) (*insiemi)[i].azzera();
+        insiemi->dimentica_toccati();
     }
     num_maglie = 0;
     num_montanti2 = 0;
@@ -256,8 +257,8 @@ void azzera_sottoreti() {
 namespace {
 
 // The last set of insiemi[1..n] whose branches hold the branch.
-void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
-                     std::uint16_t& indice) {
+void ultimo_con_ramo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t ramo,
+                               std::uint16_t& posizione, std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -271,8 +272,8 @@ void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std
 }
 
 // The first set of insiemi[1..n] whose nodes hold the node.
-void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
-                    std::uint16_t& indice) {
+void primo_con_nodo_scansione(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                              std::uint16_t& posizione, std::uint16_t& indice) {
     posizione = 0;
     indice = 0;
     n = std::min(n, max_sottoreti);
@@ -286,7 +287,189 @@ void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std:
     }
 }
 
+// Every change of a set's lists or counts through its members.
+std::uint64_t versione_sottoreti = 1;
+int passate_indice_sottoreti = 0;
+
+// The answers of the two scans above for every branch and node number at once, for one family
+// of sets (derivations, risers or loops) as it stood at one version and count.
+struct indice_insiemi {
+    struct voce {
+        std::uint32_t turno = 0;  // the build that wrote it; older ones mean none
+        std::uint16_t indice = 0;
+        std::uint16_t posizione = 0;
+    };
+    std::uint64_t versione = 0;
+    int n = -1;
+    bool valido = false;
+    std::uint32_t turno = 0;
+    std::vector<voce> per_ramo;
+    std::vector<voce> per_nodo;
+    // every set holding each node, in order, with the node's first position in it: the sets
+    // of node v are tutti[inizio[v] .. inizio[v + 1])
+    std::vector<std::uint32_t> inizio;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> tutti;
+
+    void costruisci(const tinsieme_reti& insiemi, int quanti) {
+        versione = versione_sottoreti;
+        n = quanti;
+        valido = true;
+        if (per_ramo.empty()) {
+            per_ramo.resize(static_cast<std::size_t>(std::max(max_rami, max_nodi)) + 1);
+            per_nodo.resize(per_ramo.size());
+        }
+        if (++turno == 0) {
+            std::fill(per_ramo.begin(), per_ramo.end(), voce{});
+            std::fill(per_nodo.begin(), per_nodo.end(), voce{});
+            turno = 1;
+        }
+        const int m = std::min(quanti, max_sottoreti);
+        // branches: the later set wins, within a set the first position
+        for (int i = 1; i <= m && valido; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = t.nr; k >= 1; --k) {
+                const std::uint16_t r = t.ramo[k];
+                if (r >= per_ramo.size()) {
+                    valido = false;
+                    break;
+                }
+                per_ramo[r] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
+        // nodes: the earlier set wins, within a set the first position
+        for (int i = m; i >= 1 && valido; --i) {
+            const trete& t = insiemi[i];
+            for (int k = t.nodi_memorizzati(); k >= 1; --k) {
+                const std::uint16_t v = t.nodo[k];
+                if (v >= per_nodo.size()) {
+                    valido = false;
+                    break;
+                }
+                per_nodo[v] = {turno, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
+        if (!valido) return;
+        // every set of each node: counted, then laid out in set order (a set once a node)
+        inizio.assign(per_nodo.size() + 1, 0);
+        std::vector<std::uint16_t> ultimo(per_nodo.size(), 0);
+        for (int i = 1; i <= m; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = 1; k <= t.nodi_memorizzati(); ++k) {
+                const std::uint16_t v = t.nodo[k];
+                if (ultimo[v] == i) continue;
+                ultimo[v] = static_cast<std::uint16_t>(i);
+                ++inizio[v + 1];
+            }
+        }
+        for (std::size_t v = 1; v < inizio.size(); ++v) inizio[v] += inizio[v - 1];
+        tutti.assign(inizio.back(), {});
+        std::vector<std::uint32_t> posto(inizio.begin(), inizio.end() - 1);
+        std::fill(ultimo.begin(), ultimo.end(), 0);
+        for (int i = 1; i <= m; ++i) {
+            const trete& t = insiemi[i];
+            for (int k = 1; k <= t.nodi_memorizzati(); ++k) {
+                const std::uint16_t v = t.nodo[k];
+                if (ultimo[v] == i) continue;
+                ultimo[v] = static_cast<std::uint16_t>(i);
+                tutti[posto[v]++] = {static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(k)};
+            }
+        }
+    }
+
+    // Whether the index answers for the sets as they are now (built again when they changed).
+    bool pronto(const tinsieme_reti& insiemi, int quanti) {
+        if (passate_indice_sottoreti == 0) return false;
+        quanti = std::clamp(quanti, 0, max_sottoreti);
+        if (versione != versione_sottoreti || n != quanti) costruisci(insiemi, quanti);
+        return valido;
+    }
+
+    static void leggi(const std::vector<voce>& tabella, std::uint32_t turno, std::int32_t numero,
+                      std::uint16_t& posizione, std::uint16_t& indice) {
+        posizione = 0;
+        indice = 0;
+        if (numero < 0 || static_cast<std::size_t>(numero) >= tabella.size()) return;
+        const voce& v = tabella[static_cast<std::size_t>(numero)];
+        if (v.turno != turno) return;
+        posizione = v.posizione;
+        indice = v.indice;
+    }
+};
+
+indice_insiemi indice_derivazioni;
+indice_insiemi indice_montanti;
+indice_insiemi indice_montanti2;
+indice_insiemi indice_maglie;
+
+indice_insiemi* indice_di(const tinsieme_reti& insiemi) {
+    if (&insiemi == &derivazioni) return &indice_derivazioni;
+    if (&insiemi == &montanti) return &indice_montanti;
+    if (&insiemi == &montanti2) return &indice_montanti2;
+    if (&insiemi == &maglie) return &indice_maglie;
+    return nullptr;
+}
+
+void ultimo_con_ramo(const tinsieme_reti& insiemi, int n, std::int32_t ramo, std::uint16_t& posizione,
+                     std::uint16_t& indice) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n))
+        return ultimo_con_ramo_scansione(insiemi, n, ramo, posizione, indice);
+    indice_insiemi::leggi(x->per_ramo, x->turno, ramo, posizione, indice);
+}
+
+void primo_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo, std::uint16_t& posizione,
+                    std::uint16_t& indice) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n))
+        return primo_con_nodo_scansione(insiemi, n, nodo, posizione, indice);
+    indice_insiemi::leggi(x->per_nodo, x->turno, nodo, posizione, indice);
+}
+
 }  // namespace
+
+bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                             const std::function<bool(int, std::uint16_t)>& trovato) {
+    indice_insiemi* x = indice_di(insiemi);
+    if (x == nullptr || !x->pronto(insiemi, n)) return false;
+    if (nodo < 0 || static_cast<std::size_t>(nodo) + 1 >= x->inizio.size()) return true;
+    const std::size_t v = static_cast<std::size_t>(nodo);
+    for (std::uint32_t j = x->inizio[v]; j < x->inizio[v + 1]; ++j)
+        if (trovato(x->tutti[j].first, x->tutti[j].second)) break;
+    return true;
+}
+
+void sottoreti_modificate() { ++versione_sottoreti; }
+
+passata_indice_sottoreti::passata_indice_sottoreti() {
+    ++passate_indice_sottoreti;
+    sottoreti_modificate();
+}
+
+passata_indice_sottoreti::~passata_indice_sottoreti() {
+    if (--passate_indice_sottoreti == 0) sottoreti_modificate();
+}
+
+void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione) {
+    ultimo_con_ramo_scansione(derivazioni, num_derivazioni, ramo, posizione, derivazione);
+}
+
+void cerca_montante_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante) {
+    ultimo_con_ramo_scansione(montanti, num_montanti, ramo, posizione, montante);
+}
+
+void cerca_maglia_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia) {
+    ultimo_con_ramo_scansione(maglie, num_maglie, ramo, posizione, maglia);
+}
+
+void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione) {
+    primo_con_nodo_scansione(derivazioni, num_derivazioni, nodo, posizione, derivazione);
+}
+
+void cerca_maglia_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia) {
+    primo_con_nodo_scansione(maglie, num_maglie, nodo, posizione, maglia);
+}
 
 void cerca_derivazione_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione) {
     ultimo_con_ramo(derivazioni, num_derivazioni, ramo, posizione, derivazione);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/vettore.h"
 
@@ -72,7 +73,24 @@ public:
 };
 
 constexpr int max_sottoreti = 1500;
-using tinsieme_reti = vettore_globale<trete, max_sottoreti>;
+
+// The sets of one family. Every set beyond toccati() has not been reached for writing since
+// the last azzera_sottoreti, and so still holds what azzera left in it.
+class tinsieme_reti : public vettore_globale<trete, max_sottoreti> {
+public:
+    trete& operator[](long long i) {
+        trete& t = vettore_globale::operator[](i);
+        if (i > toccati_) toccati_ = static_cast<int>(i);
+        return t;
+    }
+    const trete& operator[](long long i) const { return vettore_globale::operator[](i); }
+    int toccati() const { return toccati_; }
+    // After every set up to toccati() has been emptied.
+    void dimentica_toccati() { toccati_ = 0; }
+
+private:
+    int toccati_ = 0;
+};
 
 extern tinsieme_reti derivazioni;
 extern tinsieme_reti reti_ingresso;
@@ -98,6 +116,21 @@ void crea_sottoreti();
 // Empties every set but those of reti_riserva, and zeroes the counters.
 void azzera_sottoreti();
 
+// Called after a change of a set's lists or counts made outside its members (the members
+// call it themselves): the look-ups below then read the sets again.
+void sottoreti_modificate();
+// While one lives, the look-ups below answer from a table of every branch and node of the
+// derivations, risers and loops, built at the first look-up and again after any change made
+// through the members of trete (or announced with sottoreti_modificate). Outside, and for
+// lists written directly, they scan the sets.
+class passata_indice_sottoreti {
+public:
+    passata_indice_sottoreti();
+    ~passata_indice_sottoreti();
+    passata_indice_sottoreti(const passata_indice_sottoreti&) = delete;
+    passata_indice_sottoreti& operator=(const passata_indice_sottoreti&) = delete;
+};
+
 // The last derivation, riser or loop whose branches hold the branch, with the branch's
 // position in it; both 0 when none.
 void cerca_derivazione_ramo(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& derivazione);
@@ -109,6 +142,20 @@ void cerca_derivazione_nodo(std::int32_t nodo, std::uint16_t& posizione, std::ui
 // exit node of the sub-network that holds the loop.
 void cerca_maglia_nodo(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia,
                        std::uint16_t& uscita);
+// While a passata_indice_sottoreti lives, calls trovato(set, position of the node in it) for
+// each set of insiemi[1..n] (derivations, risers, riser groups or loops) that holds the node,
+// in set order, until it answers true, and returns true; otherwise returns false at once and
+// the caller scans.
+bool scorri_insiemi_con_nodo(const tinsieme_reti& insiemi, int n, std::int32_t nodo,
+                             const std::function<bool(int, std::uint16_t)>& trovato);
+// The same answers by a plain scan of the sets (cerca_maglia_nodo_scansione without the exit).
+void cerca_derivazione_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione);
+void cerca_montante_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& montante);
+void cerca_maglia_ramo_scansione(std::int32_t ramo, std::uint16_t& posizione, std::uint16_t& maglia);
+void cerca_derivazione_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione,
+                                      std::uint16_t& derivazione);
+void cerca_maglia_nodo_scansione(std::int32_t nodo, std::uint16_t& posizione, std::uint16_t& maglia);
 bool derivazione_con_nodo(std::int32_t nodo);
 bool maglie_con_ramo(std::int32_t ramo);
 // The node when it is the feed node of the current inlet (1..20), otherwise 0.

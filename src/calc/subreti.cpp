@@ -336,7 +336,7 @@ void cerca_subreti_montanti(std::uint8_t traccia) {
     interrotto = false;
     const std::int32_t n_rami = std::min<std::int32_t>(num_rami, max_rami);
     for (std::int32_t r = 1; r <= n_rami; ++r) rami[r].in_montante2 = 0;
-    for (int i = 1; i <= max_sottoreti; ++i) montanti2[i].azzera();
+    for (int i = 1; i <= montanti2.toccati(); ++i) montanti2[i].azzera();  // the rest are empty
     azzera_marche_visita();
     num_montanti2 = 0;
 

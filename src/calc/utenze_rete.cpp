@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -171,11 +172,17 @@ void elimina_utenze_ripetute(std::uint8_t stampa) {
 void assegna_utenze_percorsi(std::uint8_t /*traccia*/) {
     const std::int32_t np = std::min<std::int32_t>(num_percorsi, max_percorsi);
     for (std::int32_t p = 1; p <= np; ++p) percorsi[p].attivo = 1;
-    for (std::int32_t j = 1; j <= num_utenze; ++j) {
-        const tutenza& u = utenze[j];
-        for (std::int32_t p = 1; p <= np; ++p) {
-            tpercorso& q = percorsi[p];
-            if (q.chiuso == 1 || q.nodo_finale != u.nodo) continue;
+    // each open path takes the users of its end node in their order: the last one is its
+    // user, the last active or inactive one its state
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> utenze_del_nodo;
+    for (std::int32_t j = 1; j <= num_utenze; ++j) utenze_del_nodo[utenze[j].nodo].push_back(j);
+    for (std::int32_t p = 1; p <= np; ++p) {
+        tpercorso& q = percorsi[p];
+        if (q.chiuso == 1) continue;
+        const auto i = utenze_del_nodo.find(q.nodo_finale);
+        if (i == utenze_del_nodo.end()) continue;
+        for (const std::int32_t j : i->second) {
+            const tutenza& u = utenze[j];
             q.utenza = static_cast<std::int16_t>(j);
             if (u.stato == 1) q.attivo = 1;
             if (u.stato == 2) q.attivo = 0;

@@ -171,7 +171,7 @@ double calcola_perdita_ramo(std::int32_t ramo) {
     const double q = std::fabs(r.portata);
     double pompe_ramo = 0;
     for (int i = 1; i <= num_slot_pompe; ++i) {
-        if (pompe_impianto[i].nome == "nessuna" || dati_generali.rami_pompe[i] != ramo) continue;
+        if (dati_generali.rami_pompe[i] != ramo || pompe_impianto[i].nome == "nessuna") continue;
         if (rete_aeraulica()) {
             ventilatore_corrente = ventilatori_impianto[i];
             pompe_ramo += pressione_ventilatore(q);

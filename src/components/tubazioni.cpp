@@ -1,5 +1,7 @@
 #include "components/tubazioni.h"
 
+#include <bit>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -187,7 +189,27 @@ bool tubo_della_serie(std::int32_t codice, int serie) {
     return serie != 0 && tubo_in_archivio(codice) && tubi[codice].serie == serie;
 }
 
-void carica_tubo(std::int32_t codice) { tubo_corrente = tubo_in_archivio(codice) ? tubi[codice] : ttubo{}; }
+namespace {
+
+bool stessi_bit(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Every field of the two records alike, bit for bit.
+bool stesso_tubo(const ttubo& a, const ttubo& b) {
+    return a.serie == b.serie && stessi_bit(a.diametro_interno, b.diametro_interno) &&
+           stessi_bit(a.diametro_esterno, b.diametro_esterno) && stessi_bit(a.costo, b.costo) &&
+           a.nome == b.nome;
+}
+
+}  // namespace
+
+void carica_tubo(std::int32_t codice) {
+    // a branch's losses load its pipe several times: a record already in place is not copied
+    static const ttubo vuoto{};
+    const ttubo& t = tubo_in_archivio(codice) ? tubi[codice] : vuoto;
+    if (!stesso_tubo(tubo_corrente, t)) tubo_corrente = t;
+}
 
 testo<15> nome_tubo(std::int32_t codice) {
     carica_tubo(codice);

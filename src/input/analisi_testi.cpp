@@ -51,12 +51,23 @@ bool utenze_testo_piene_segnalate = false;
 
 stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
 
+// A byte as maiuscolo turns it (a..z only).
+char lettera_maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 bool inizia_con(const std::string& s, std::string_view chiave) {
     return !chiave.empty() && s.size() >= chiave.size() && s.compare(0, chiave.size(), chiave) == 0;
 }
 
 // The upper-cased text and, when it begins with the upper-cased key, the rest after it.
 bool confronta_chiave(std::string_view testo, std::string_view chiave, std::string& resto) {
+    // Most texts differ from the key in their first bytes: refused without copies. A key of up
+    // to 80 bytes is its own cut, so a differing byte within it (or a shorter text) settles it.
+    if (chiave.empty()) return false;
+    if (chiave.size() <= stringa::capacita) {
+        if (testo.size() < chiave.size()) return false;
+        for (std::size_t b = 0; b < chiave.size(); ++b)
+            if (lettera_maiuscola(testo[b]) != lettera_maiuscola(chiave[b])) return false;
+    }
     const std::string t = maiuscola(testo).str();
     const std::string k = maiuscola(chiave).str();
     if (!inizia_con(t, k)) return false;

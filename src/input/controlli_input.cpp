@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -232,10 +233,44 @@ bool controlla_lunghezze() {
     return ok;
 }
 
+namespace {
+
+// For each node number 0..the highest end, the branches that meet it (a branch from a node to
+// itself once); empty when an end lies outside 0..1,000,000.
+std::vector<std::int32_t> rami_per_estremo() {
+    constexpr std::int32_t massimo_ammesso = 1000000;
+    std::int32_t massimo = 0;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const tramo& r = rami[i];
+        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
+            r.nodo_fin > massimo_ammesso)
+            return {};
+        massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
+    }
+    std::vector<std::int32_t> conteggio(static_cast<std::size_t>(massimo) + 1, 0);
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        const tramo& r = rami[i];
+        ++conteggio[static_cast<std::size_t>(r.nodo_iniz)];
+        if (r.nodo_fin != r.nodo_iniz) ++conteggio[static_cast<std::size_t>(r.nodo_fin)];
+    }
+    return conteggio;
+}
+
+}  // namespace
+
 bool controlla_collegamenti() {
     bool ok = true;
+    // a branch is connected when another branch meets one of its ends
+    const std::vector<std::int32_t> conteggio =
+        num_rami > 0 ? rami_per_estremo() : std::vector<std::int32_t>{};
+    const auto collegato = [&](std::int32_t i) {
+        if (conteggio.empty()) return ramo_collegato(static_cast<std::int16_t>(i));
+        const tramo& r = rami[i];
+        return conteggio[static_cast<std::size_t>(r.nodo_iniz)] > 1 ||
+               conteggio[static_cast<std::size_t>(r.nodo_fin)] > 1;
+    };
     for (std::int32_t i = 1; i <= num_rami; ++i) {
-        if (ramo_collegato(static_cast<std::int16_t>(i))) continue;
+        if (collegato(i)) continue;
         ok = false;
         errori_rami[i] = 4;
         segnala_errore_rete(0, "Ramo:" + str_intero(i, 4) + " non collegato!");

@@ -189,7 +189,7 @@ std::uint8_t stato_da_testo(const std::string& t) {
 
 void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint16_t codice,
                              std::int32_t nodo, double quota, double portata) {
-    registra_utenza_testo(tipo, codice, nodo, ramo_per_nodo(1, nodo), stato_da_testo(t), quota, portata,
+    registra_utenza_testo(tipo, codice, nodo, ramo_per_nodo_testo(1, nodo), stato_da_testo(t), quota, portata,
                           portata, 0);
 }
 
@@ -200,7 +200,7 @@ void crea_utenza_generica(const std::string& t, std::uint16_t tipo, std::int32_t
         s = std::trunc(s);
     }
     const std::uint8_t stato = finisce_con(t, "NO") ? 2 : 1;
-    registra_utenza_testo(tipo, 0, nodo, ramo_per_nodo(1, nodo), stato, h, q, q, s);
+    registra_utenza_testo(tipo, 0, nodo, ramo_per_nodo_testo(1, nodo), stato, h, q, q, s);
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.codice = con_codice && s > 0 ? troncato16(s) : 0;
     u.codice_utente = con_codice && s > 0 ? troncato_con_segno16(s) : 0;
@@ -223,7 +223,7 @@ bool registra_utenza_calore(const std::string& t) {
     if (nodo == 0 || !apri_utenza(t)) return false;
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.nodo = static_cast<std::uint16_t>(nodo);
-    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
     u.elementi_da_progetto = 1;
     u.riservato = 0;
     verifica_nodo(1, nodo);
@@ -253,7 +253,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     carica_bocchetta(u.codice);
     u.portata = q > 0 ? q : bocchetta_corrente.qnom;
     verifica_nodo(modo, nodo);
-    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(modo, nodo));
+    u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(modo, nodo));
     imposta_rete_aeraulica();
     u.tipo_utenza = modo == 1 ? 1 : 2;
 }
@@ -356,7 +356,7 @@ void esamina_utenze_gas() {
                                               y_testo_corrente)) {
             imposta_rete_gas_media();
             classe_pressione_gas = 1;
-            const std::int32_t ramo = ramo_per_nodo(1, nodo);
+            const std::int32_t ramo = ramo_per_nodo_testo(1, nodo);
             ramo_trovato = static_cast<std::uint16_t>(ramo);
             registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
             verifica_nodo(1, nodo);
@@ -366,15 +366,15 @@ void esamina_utenze_gas() {
             classe_pressione_gas = 0;
             tutenza_testo& u = utenze_testo[num_utenze_testo];
             u.nodo = static_cast<std::uint16_t>(nodo);
-            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
             u.portata = valore;
             u.potenza = valore;
         }
         if (np && valore_parola_chiave_nodo(t, "N=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
-            registra_utenza_testo(1, 1, nodo, ramo_per_nodo(1, nodo), 1, 0, portata_da_potenza_gas(valore),
-                                  valore, 0);
+            registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
+                                  portata_da_potenza_gas(valore), valore, 0);
         }
         if (!nota_scritta) {
             scrivi_riga_tabulato("%Esame utenze gas bassa pressione");
@@ -393,7 +393,7 @@ void esamina_utenze_idro() {
         std::int32_t nodo = 0;
         if (!valore_parola_chiave_nodo(t, "UC=", valore, nodo, x_testo_corrente, y_testo_corrente)) continue;
         imposta_rete_idrosanitaria();
-        registra_utenza_testo(1, 1, nodo, ramo_per_nodo(1, nodo), 1, 0, valore, valore, 0);
+        registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, valore, valore, 0);
         verifica_nodo(1, nodo);
     }
 }
@@ -566,7 +566,7 @@ void esamina_utenze_aria_compressa() {
         if (valore_parola_chiave_nodo(t, "QA=", q, nodo, x_testo_corrente, y_testo_corrente)) {
             tutenza_testo& u = utenze_testo[num_utenze_testo];
             u.nodo = static_cast<std::uint16_t>(nodo);
-            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo(1, nodo));
+            u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));
             u.portata = q;
             u.potenza = q;
             const double denominatore = 0.0093 * dati_generali.pressione_gas + 0.0091;

@@ -413,7 +413,7 @@ void costruisci_griglia(griglia_punti& g, const std::vector<scatola>& scatole,
     const double n = static_cast<double>(scatole.size());
     double lato = 0;
     if (w > 0 && h > 0)
-        lato = std::sqrt(w * h / n);
+        lato = std::sqrt(w * h / n) / 2;  // about four cells an entry: fewer candidates a query
     else
         lato = std::max(w, h) / n;
     lato = std::max(lato, std::max(w, h) / 2048);
@@ -507,17 +507,45 @@ void cerca_anelli(griglia_punti& g, double x, double y, Esamina esamina, Basta b
 
 griglia_punti griglia_nodi;
 griglia_punti griglia_rami;
+// The first branch ending (primo_ramo_fin) and starting (primo_ramo_iniz) at each node number
+// 0..the highest end, 0 when none; both empty when an end lies outside 0..1,000,000.
+std::vector<std::int32_t> primo_ramo_fin;
+std::vector<std::int32_t> primo_ramo_iniz;
 std::int32_t nodi_indicizzati = -1;
 std::int32_t rami_indicizzati = -1;
 int passate_indice = 0;
 
 bool coordinata_ordinaria(double v) { return std::isfinite(v) && std::fabs(v) <= limite_coordinate; }
 
+void costruisci_rami_dei_nodi() {
+    primo_ramo_fin.clear();
+    primo_ramo_iniz.clear();
+    constexpr std::int32_t massimo_ammesso = 1000000;
+    std::int32_t massimo = 0;
+    for (std::int32_t k = 1; k <= num_rami; ++k) {
+        const tramo& r = rami[k];
+        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
+            r.nodo_fin > massimo_ammesso)
+            return;
+        massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
+    }
+    std::vector<std::int32_t> fin(static_cast<std::size_t>(massimo) + 1, 0);
+    std::vector<std::int32_t> iniz(fin.size(), 0);
+    for (std::int32_t k = num_rami; k >= 1; --k) {
+        const tramo& r = rami[k];
+        fin[static_cast<std::size_t>(r.nodo_fin)] = k;
+        iniz[static_cast<std::size_t>(r.nodo_iniz)] = k;
+    }
+    primo_ramo_fin = std::move(fin);
+    primo_ramo_iniz = std::move(iniz);
+}
+
 void costruisci_indice_disegno() {
     griglia_nodi = griglia_punti{};
     griglia_rami = griglia_punti{};
     nodi_indicizzati = num_nodi;
     rami_indicizzati = num_rami;
+    costruisci_rami_dei_nodi();
     // nodes
     {
         std::vector<scatola> scatole;
@@ -599,6 +627,8 @@ passata_indice_disegno::~passata_indice_disegno() {
     if (--passate_indice == 0) {
         griglia_nodi = griglia_punti{};
         griglia_rami = griglia_punti{};
+        primo_ramo_fin.clear();
+        primo_ramo_iniz.clear();
         nodi_indicizzati = -1;
         rami_indicizzati = -1;
     }
@@ -651,13 +681,23 @@ std::int32_t cerca_ramo_vicino(double x0, double y0) {
     return migliore;
 }
 
+std::int32_t ramo_per_nodo_testo(int lato, std::int32_t nodo) {
+    if (num_rami < 1) return 0;
+    if (!indice_attuale() || primo_ramo_fin.empty()) return ramo_per_nodo(lato, nodo);
+    const std::vector<std::int32_t>& primo = lato == 1 ? primo_ramo_fin : primo_ramo_iniz;
+    const std::int32_t k = nodo >= 0 && static_cast<std::size_t>(nodo) < primo.size()
+                               ? primo[static_cast<std::size_t>(nodo)]
+                               : 0;
+    return k > 0 ? k : num_rami + 1;
+}
+
 std::int32_t cerca_ramo_punto(double x, double y) { return num_rami < 2 ? 0 : cerca_ramo_vicino(x, y); }
 
 void cerca_utenza_nodo_testo(int modo, std::int32_t& ramo, std::int32_t& utenza, double x, double y) {
     ramo = 0;
     utenza = 0;
     const std::int32_t n = cerca_nodo_distanza(x, y);
-    ramo = ramo_per_nodo(modo, n);
+    ramo = ramo_per_nodo_testo(modo, n);
     if (dati_generali.utenze_su_ramo_vicino == 1) ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
     std::int32_t primo = 1;
     std::int32_t ultimo = num_utenze;

@@ -105,6 +105,9 @@ public:
     passata_indice_disegno(const passata_indice_disegno&) = delete;
     passata_indice_disegno& operator=(const passata_indice_disegno&) = delete;
 };
+// ramo_per_nodo, answered from a table of the branch ends while a passata_indice_disegno
+// lives.
+std::int32_t ramo_per_nodo_testo(int lato, std::int32_t nodo);
 // 0 when the network has fewer than 2 branches, else cerca_ramo_vicino.
 std::int32_t cerca_ramo_punto(double x, double y);
 // The branch and the user (mode 1) or inlet entry (mode 0) bound to the point.

@@ -1,6 +1,7 @@
 // The grid of the drawing's nodes and branches against the plain scans: the nearest node
 // and the nearest branch of every point must be the very same, ties and special cases
-// included, on random networks and on the shipped and generated ones.
+// included, on random networks and on the shipped and generated ones; so must the tables of
+// the branch ends (branches of a node, unconnected branches, first branch at a node).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,10 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "calc/pressioni_nodi.h"
+#include "calc/rami_al_nodo.h"
+#include "components/dimensionamento_rami.h"
+#include "input/controlli_input.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
@@ -58,6 +63,44 @@ protected:
             EXPECT_EQ(n, nodi_scansione[i]) << rete << ": nodo di " << p.x << "," << p.y;
             EXPECT_EQ(r, rami_scansione[i]) << rete << ": ramo di " << p.x << "," << p.y;
         }
+    }
+
+    // The tables the analysis keeps of the branch ends against plain scans of the branches:
+    // the branches of each node (at most 8, in branch order, with their side), the branches
+    // that share no node with another, the first branch ending and starting at each node.
+    static void confronta_tabelle(const std::string& rete, bool con_indice = true) {
+        costruisci_tabella_rami_nodo();
+        int diversi = 0;
+        for (std::int32_t j = 1; j <= std::min(num_nodi, max_nodi) && diversi < 5; ++j) {
+            trami_nodo atteso{};
+            for (std::int32_t r = 1; r <= num_rami && atteso.num < max_rami_per_nodo; ++r) {
+                if (rami[r].nodo_iniz != j && rami[r].nodo_fin != j) continue;
+                ++atteso.num;
+                atteso.rami[atteso.num] = static_cast<std::uint16_t>(r);
+                atteso.lato[atteso.num] = rami[r].nodo_iniz == j ? 1 : 0;
+            }
+            const trami_nodo& t = tabella_rami_nodo[j];
+            bool uguale = t.num == atteso.num;
+            for (int i = 1; i <= max_rami_per_nodo; ++i)
+                uguale = uguale && t.rami[i] == atteso.rami[i] && t.lato[i] == atteso.lato[i];
+            if (!uguale) ++diversi;
+            EXPECT_TRUE(uguale) << rete << ": rami del nodo " << j;
+        }
+        for (std::int32_t r = 1; r <= num_rami; ++r) errori_rami[r] = 0;
+        bool tutti = true;
+        std::vector<bool> collegato(static_cast<std::size_t>(num_rami) + 1);
+        for (std::int32_t r = 1; r <= num_rami; ++r) {
+            collegato[r] = ramo_collegato(static_cast<std::int16_t>(r));
+            tutti = tutti && collegato[r];
+        }
+        EXPECT_EQ(controlla_collegamenti(), tutti) << rete;
+        for (std::int32_t r = 1; r <= num_rami; ++r)
+            EXPECT_EQ(errori_rami[r] == 4, !collegato[r]) << rete << ": ramo " << r;
+        if (!con_indice) return;
+        const passata_indice_disegno indice;
+        for (std::int32_t n = -1; n <= num_nodi + 1; ++n)
+            for (const int lato : {0, 1})
+                EXPECT_EQ(ramo_per_nodo_testo(lato, n), ramo_per_nodo(lato, n)) << rete << ": nodo " << n;
     }
 
     static void nodo(double x, double y) {
@@ -136,6 +179,7 @@ TEST_F(IndiceDisegno, RetiCasualiComeLaScansione) {
         }
         std::vector<punto> punti = punti_della_rete(caso);
         confronta(punti, "casuale " + std::to_string(prova));
+        confronta_tabelle("casuale " + std::to_string(prova));
     }
 }
 
@@ -158,10 +202,19 @@ TEST_F(IndiceDisegno, CasiParticolariComeLaScansione) {
     ramo(3, 4);  // zero length
     ramo(1, 3);
     confronta(punti, "piccola");
+    confronta_tabelle("piccola");
     nodo(20, 0);
     nodo(20 + 1e-120, 1);  // a slope the grid leaves to the scan
     ramo(5, 6);
     confronta(punti, "quasi verticale");
+    ramo(6, 0);   // an end left at 0
+    ramo(9, 2);   // an end beyond the nodes
+    ramo(7, 7);   // from a node to itself
+    ramo(-4, 7);  // an end below 0: the connection check scans
+    confronta_tabelle("estremi fuori dai nodi", false);
+    --num_rami;
+    confronta_tabelle("estremi fuori dai nodi, tutti positivi", false);
+    num_rami -= 3;
     num_rami = 4;
     num_nodi = 4;
     nodo(nan, 3);
@@ -187,10 +240,12 @@ TEST_F(IndiceDisegno, RetiDegliEsempiComeLaScansione) {
         costruisci_rete();
         if (num_rami > 0) ++costruite;
         confronta(punti_della_rete(caso), e.filename().string());
+        confronta_tabelle(e.filename().string());
     }
     EXPECT_GT(costruite, 50);
     test::disegna_edificio(33);
     costruisci_rete();
     ASSERT_GT(num_rami, 1000);
     confronta(punti_della_rete(caso), "edificio generato");
+    confronta_tabelle("edificio generato");
 }

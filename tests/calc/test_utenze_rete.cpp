@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -443,6 +444,33 @@ TEST_F(UtenzeRete, PercorsiLegatiAlleUtenze) {
         SCOPED_TRACE(p);
         EXPECT_EQ(percorsi[p].utenza, attesi[p - 1].utenza);
         EXPECT_EQ(percorsi[p].attivo, attesi[p - 1].attivo);
+    }
+
+    // random users and paths against the look at every user for every path
+    std::mt19937 caso(48);
+    for (int prova = 0; prova < 5; ++prova) {
+        num_utenze = 0;
+        num_percorsi = 0;
+        const int n = 20 + static_cast<int>(caso() % 200);
+        for (int j = 1; j <= n; ++j)
+            utenza(j, static_cast<int>(caso() % 40), 0, 1, static_cast<int>(caso() % 5));
+        for (int p = 1; p <= n; ++p) percorso(p, static_cast<int>(caso() % 45) - 2, caso() % 6 == 0 ? 1 : 0);
+        std::vector<std::pair<int, int>> scansione;
+        for (int p = 1; p <= n; ++p) {
+            int u = percorsi[p].utenza, a = 1;
+            for (int j = 1; j <= n; ++j) {
+                if (percorsi[p].chiuso == 1 || percorsi[p].nodo_finale != utenze[j].nodo) continue;
+                u = j;
+                if (utenze[j].stato == 1) a = 1;
+                if (utenze[j].stato == 2) a = 0;
+            }
+            scansione.emplace_back(u, a);
+        }
+        assegna_utenze_percorsi(0);
+        for (int p = 1; p <= n; ++p) {
+            EXPECT_EQ(percorsi[p].utenza, scansione[p - 1].first) << prova << " percorso " << p;
+            EXPECT_EQ(percorsi[p].attivo, scansione[p - 1].second) << prova << " percorso " << p;
+        }
     }
 }
 

@@ -189,6 +189,22 @@ TEST_F(Tubazioni, TuboCorrenteENomi) {
     EXPECT_EQ(nome_tubo(0), std::string(15, ' '));
     EXPECT_TRUE(tubo_corrente.nome.vuoto());
     EXPECT_EQ(nome_tubo(5), "Rame 22x1      ");
+
+    // loaded again, the record is the archive's whatever changed since on either side: the
+    // current record, the archive's record, a zero turned negative
+    carica_tubo(5);
+    tubo_corrente.diametro_interno = 99;
+    carica_tubo(5);
+    EXPECT_EQ(tubo_corrente.diametro_interno, 20);
+    tubi[5].nome = "Rame 22x1,5";
+    carica_tubo(5);
+    EXPECT_EQ(tubo_corrente.nome, "Rame 22x1,5");
+    tubi[5].costo = -0.0;
+    carica_tubo(5);
+    EXPECT_TRUE(std::signbit(tubo_corrente.costo));
+    tubo_corrente.nome = "altro";
+    carica_tubo(0);
+    EXPECT_TRUE(tubo_corrente.nome.vuoto());
 }
 
 TEST_F(Tubazioni, MassaPesoECostoDellaRete) {

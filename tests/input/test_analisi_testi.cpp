@@ -471,10 +471,11 @@ TEST_F(AnalisiTesti, LetturaDeiValoriDopoLaChiave) {
         double valore;
     };
     const caso casi[] = {
-        {"pam=350", "PAM=", true, 350}, {"PAM=350", "pam=", true, 350}, {"PAM=12 , 5", "PAM=", true, 12},
-        {"PAM=0", "PAM=", false, 0},    {"PAM=-3", "PAM=", false, -3},  {"PAM=2X", "PAM=", true, 8},
-        {"PAM=X", "PAM=", true, 4},     {"PAM=2.5Y", "PAM=", false, 0}, {"XPAM=3", "PAM=", false, -1},
-        {"PAM=3", "", false, -1},       {"PA", "PAM=", false, -1},
+        {"pam=350", "PAM=", true, 350},    {"PAM=350", "pam=", true, 350}, {"PAM=12 , 5", "PAM=", true, 12},
+        {"PAM=0", "PAM=", false, 0},       {"PAM=-3", "PAM=", false, -3},  {"PAM=2X", "PAM=", true, 8},
+        {"PAM=X", "PAM=", true, 4},        {"PAM=2.5Y", "PAM=", false, 0}, {"XPAM=3", "PAM=", false, -1},
+        {"PAM=3", "", false, -1},          {"PA", "PAM=", false, -1},      {"pAm=7", "PAM=", true, 7},
+        {"P\u00c0M=3", "PAM=", false, -1}, {"PAM=", "PAM=", false, 0},     {"\u00e0PAM=3", "PAM=", false, -1},
     };
     for (const auto& c : casi) {
         double v = -1;
