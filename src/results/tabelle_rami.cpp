@@ -61,6 +61,8 @@ bool ramo_valido_tabella(std::uint16_t i) { return i >= 1 && i <= num_rami; }
 constexpr int cifre_portata = 4;
 constexpr int cifre_pressione = 4;
 constexpr int cifre_misura = 3;
+// room for a small loss with its three figures (0.000266) after two blanks
+constexpr int larghezza_pressione = 10;
 
 std::string etichetta_pressione() { return unita_pressione_colonna(unita(), 0).str(); }
 
@@ -70,35 +72,35 @@ campo_tabella campo_tubazione(int larghezza = 16) { return {larghezza, "tubazion
 campi_tabella campi_gas() {
     campi_tabella c{campo_ramo(),      {9, "Q", "mc/h"},   campo_tubazione(),
                     {8, "L", "m"},     {8, "Leq", "m"},    {8, "Ltot", "m"},
-                    {9, "Ptot", etichetta_pressione()},    {8, "vel", "m/s"}};
-    if (classe_pressione_gas == 1) c.push_back({9, "Pmedia", "bar(A)"});
+                    {larghezza_pressione, "Ptot", etichetta_pressione()},    {8, "vel", "m/s"}};
+    if (classe_pressione_gas == 1) c.push_back({8, "Pmedia", "bar(A)"});  // a title line, with its mark, in 80
     return c;
 }
 
 campi_tabella campi_riscaldamento() {
     return {campo_ramo(), {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {9, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
+            {larghezza_pressione, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_aeraulica() {
     return {campo_ramo(),  {8, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {7, "kb", ""}, {9, "Ptot", "Pa"}, {8, "vel", "m/s"}};
+            {7, "kb", ""}, {larghezza_pressione, "Ptot", "Pa"}, {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_antincendio() {
     return {campo_ramo(),         {9, "Q", "L/m"},   campo_tubazione(), {8, "L", "m"}, {8, "Leq", "m"},
-            {9, "Ptot", etichetta_pressione()},      {8, "vel", "m/s"}, {6, "", "", 1},
+            {larghezza_pressione, "Ptot", etichetta_pressione()},      {8, "vel", "m/s"}, {6, "", "", 1},
             {10, "formula", "calcolo", 1}};
 }
 
 campi_tabella campi_generica() {
     return {campo_ramo(), {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {9, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
+            {larghezza_pressione, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_aria_compressa() {
     return {campo_ramo(),   {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {8, "Leq", "m"},
-            {8, "Ltot", "m"}, {9, "Ptot", etichetta_pressione()}, {8, "vel", "m/s"}};
+            {8, "Ltot", "m"}, {larghezza_pressione, "Ptot", etichetta_pressione()}, {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_idrosanitaria() {
@@ -187,14 +189,14 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     if (classe_pressione_gas != 1) {
-        c.testo_destra(cella_pressione(perdita_ramo_tubo(i), 9));
+        c.testo_destra(cella_pressione(perdita_ramo_tubo(i), larghezza_pressione));
         c.numero(velocita_tubo(r.tubazione, r.portata), cifre_misura);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         // the loss law takes the flow's size; the printed flow keeps its sign
         const double perdita =
             perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
-        c.testo_destra(cella_pressione(perdita, 9));
+        c.testo_destra(cella_pressione(perdita, larghezza_pressione));
         carica_tubo(r.tubazione);
         const double di = tubo_corrente.diametro_interno;
         if (pm != 0 && di != 0)
@@ -213,7 +215,7 @@ void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
     if (r.portata != 0) {
-        c.testo_destra(cella_pressione(d.totale, 9));
+        c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
         if (r.lunghezza != 0) c.numero(d.velocita, cifre_misura);
     }
     riga = c.str();
@@ -225,7 +227,7 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_aeraulica());
     c.intero(i).numero(r.portata, cifre_misura).testo(nome_canale(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_accidentali_ramo(i), cifre_misura);
-    c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_pressione(d.totale, 9));
+    c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_pressione(d.totale, larghezza_pressione));
     c.numero(d.velocita, cifre_misura);
     riga = c.str();
 }
@@ -237,7 +239,7 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_antincendio());
     c.intero(i).numero(q, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
-    c.testo_destra(cella_pressione(d.totale, 9));
+    c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
     if (r.portata != 0) {
         const double di = diametro_interno_ramo(i);
         const double vel = di != 0 ? q * 21.231 / (di * di) : 0;
@@ -256,7 +258,7 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_generica());
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
-    c.testo_destra(cella_pressione(std::fabs(d.totale), 9));
+    c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
     bool veloce = false;
     if (r.portata != 0) {
         const double di = diametro_interno_ramo(i);
@@ -280,7 +282,7 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     bool veloce = false;
     if (r.portata != 0) {
-        c.testo_destra(cella_pressione(std::fabs(d.totale), 9));
+        c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
         const double di = diametro_interno_ramo(i);
         const double p = dati_generali.pressione_gas;  // supply pressure, bar
         if (di != 0 && p == 0) {

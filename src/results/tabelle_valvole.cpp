@@ -82,7 +82,7 @@ void report_valvole_rami() {
 // The fields of a row: branch, real and nominal flow, families, factor, corrected flow,
 // pipe and length.
 campi_tabella campi_portate_nominali() {
-    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"}, {6, "fam"}, {7, "Fc"}, {9, "Qc", "mc/h"},
+    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"}, {6, "fam"}, {8, "Fc"}, {9, "Qc", "mc/h"},
             {17, "tubazione", "", 2}, {8, "L", "m"}};
 }
 
@@ -102,7 +102,7 @@ void riga_portate_nominali(std::uint16_t i, stringa& riga) {
     const double fc = coeff_contemporaneita(famiglie);
     const campi_tabella c = campi_portate_nominali();
     riga = utf8_riempi_sinistra(str_intero(i), 4) + cifre_in_campo(r.portata, 9, 4) + cifre_in_campo(qn, 9, 4) +
-           utf8_riempi_sinistra(str_intero(famiglie), 6) + cifre_in_campo(fc, 7, 3) +
+           utf8_riempi_sinistra(str_intero(famiglie), 6) + cifre_in_campo(fc, 8, 3) +
            cifre_in_campo(qn * fc, 9, 4) + cella_testo(c[6], nome_tubo(r.tubazione).str()) +
            cifre_in_campo(r.lunghezza, 8, 3);
 }

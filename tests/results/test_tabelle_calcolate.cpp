@@ -160,14 +160,14 @@ struct tipo_atteso {
     std::vector<const char*> assenti;  // keys that must not be in the index
 };
 
-const char* const u_generica = "         mc/h                       m             bar     m/s";
-const char* const c_generica = "ramo        Q  tubazione            L      k       Pt     vel";
+const char* const u_generica = "         mc/h                       m              bar     m/s";
+const char* const c_generica = "ramo        Q  tubazione            L      k        Pt     vel";
 const char* const c_componenti = " ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel";
 const char* const u_componenti_bar = "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
 // heating ships in kPa; its branch titles stand over the fields of the rows
 const char* const u_componenti_kpa8 = "          mc/h      Kpa      Kpa      Kpa      Kpa      Kpa      Kpa   m/sec";
-const char* const c_riscaldamento = "ramo        Q  tubazione            L      k       Pt     vel";
-const char* const u_riscaldamento = "         mc/h                       m             kpa     m/s";
+const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
+const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
 const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";
 const char* const c_fancoil = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
 const char* const u_fancoil = "..          L/h    watt   C      C                              ";
@@ -204,26 +204,26 @@ const tipo_atteso tipi[] = {
      {"carichi"}},
     {"tipo_antincendio.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq     Ptot     vel       formula",
-       "          L/m                       m       m      bar     m/s       calcolo", 12},
+       "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
+       "          L/m                       m       m       bar     m/s       calcolo", 12},
       {"report2", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq     Ptot     vel       formula",
-       "          L/m                       m       m      bar     m/s       calcolo", 12},
+       "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
+       "          L/m                       m       m       bar     m/s       calcolo", 12},
       {"calcoloidranti", 1, "Pressioni e portate alle utenze",
        "Ute...Nodo..Q......Q......H geom....P......P......verif..stato",
        "              L/m    mc/h   m        bar    mH2O", 2}},
      {"carichi", "valvole1", "reportrami"}},
     {"tipo_gas_bassa.rete",
      {{"report2", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel",
-       "         mc/h                       m       m       m       Pa     m/s", 13},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m        Pa     m/s", 13},
       {"carichi", 1, "Potenze termiche/portate  UTENZE", "Utenza  nome utenza          NODO   POTENZA",
        "                                    KW     ", 6}},
      {"report1", "valvole1", "reportrami"}},
     {"tipo_gas_media.rete",
      {{"report2", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel   Pmedia",
-       "         mc/h                       m       m       m      bar     m/s   bar(A)", 7}},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel  Pmedia",
+       "         mc/h                       m       m       m       bar     m/s  bar(A)", 7}},
      {"report1", "valvole1", "reportrami", "carichi"}},
     {"tipo_idrosanitaria.rete",
      {{"report2", 1, "Dimensionamento tubazioni",
@@ -234,11 +234,11 @@ const tipo_atteso tipi[] = {
      {"report1", "valvole1", "reportrami"}},
     {"tipo_aeraulica.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo       Q  tubazione            L      k     kb     Ptot     vel",
-       "        mc/h                       m                     Pa     m/s", 10},
+       "ramo       Q  tubazione            L      k     kb      Ptot     vel",
+       "        mc/h                       m                      Pa     m/s", 10},
       {"report2", 1, "Perdite di carico rami",
-       "ramo       Q  tubazione            L      k     kb     Ptot     vel",
-       "        mc/h                       m                     Pa     m/s", 10},
+       "ramo       Q  tubazione            L      k     kb      Ptot     vel",
+       "        mc/h                       m                      Pa     m/s", 10},
       {"reportperditediffusori", 1, "Perdite Bocchette",
        "ramo..cod...bocchetta           Qnom...Qcalc..H......   lancio rumore",
        "..                              mc/h   mc/h   Pa        m      db", 6},
@@ -247,25 +247,25 @@ const tipo_atteso tipi[] = {
      {"carichi", "valvole1"}},
     {"tipo_aria_compressa.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel",
-       "         mc/h                       m       m       m      bar     m/s", 10},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m       bar     m/s", 10},
       {"report2", 1, "Perdite di carico rami",
-       "ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel",
-       "         mc/h                       m       m       m      bar     m/s", 10},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m       bar     m/s", 10},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 10},
       {"utenzeac", 1, "Pressioni e portate alle utenze aria compressa",
        "utenza..Nodo....ramo....Q.......Q.......P.......", "                        mc/h    L/min   bar", 4}},
      {"carichi", "valvole1"}},
     {"tipo_acquedotto.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica,
-       "         mc/h                       m            mh2o     m/s", 12},
+       "         mc/h                       m             mh2o     m/s", 12},
       {"report2", 1, "Perdite di carico rami", c_generica,
-       "         mc/h                       m            mh2o     m/s", 12},
+       "         mc/h                       m             mh2o     m/s", 12},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti,
        "          mc/h     mH2O     mH2O     mH2O     mH2O     mH2O     mH2O   m/sec", 12},
       {"portatenominali", 1, "PORTATE NOMINALI E REALI",
-       "ramo       Qr       Qn   fam     Fc       Qc  tubazione             L",
-       "         mc/h     mc/h                  mc/h                        m", 12}},
+       "ramo       Qr       Qn   fam      Fc       Qc  tubazione             L",
+       "         mc/h     mc/h                   mc/h                        m", 12}},
      {"carichi"}},
     {"tipo_irrigazione.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},

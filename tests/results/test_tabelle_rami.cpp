@@ -179,13 +179,13 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
     EXPECT_EQ(r[3], separatore);
     EXPECT_EQ(r[4], "%Perdite di carico rami");
     // every title ends where its numbers end
-    EXPECT_EQ(r[5], "%ramo        Q  tubazione            L      k       Pt     vel");
-    EXPECT_EQ(r[6], "%         mc/h                       m             bar     m/s");
+    EXPECT_EQ(r[5], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[6], "%         mc/h                       m              bar     m/s");
 
     ASSERT_EQ(num_tabelle, 1);
     const ttabella_tabulato& e = indice_tabelle[1];
     controlla_voce(e, "report1", "Perdite di carico rami", 3);
-    const int starts[] = {1, 5, 14, 30, 38, 45, 54, 62};
+    const int starts[] = {1, 5, 14, 30, 38, 45, 55, 63};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
     EXPECT_EQ(e.colonne[9], 0);
 
@@ -209,7 +209,7 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
         EXPECT_EQ(c[3], casi[i].l);
         EXPECT_EQ(c[4], "   0.00");
         EXPECT_EQ(c[6], casi[i].vel);
-        EXPECT_EQ(r[7 + i].size(), 61u);  // no " ?" below 10 m/s
+        EXPECT_EQ(r[7 + i].size(), 62u);  // no " ?" below 10 m/s
         const double pt = *leggi_reale(c[5]);
         const double indipendente = perdita_colebrook_bar(casi[i].portata, casi[i].d, casi[i].lunghezza);
         EXPECT_NEAR(indipendente, hand_bar[i], 0.0005);
@@ -235,15 +235,15 @@ TEST_F(TabelleRami, RigheGenericheLimite) {
     const auto r = righe();
     const std::string r1 = righe_visore[e.prima_riga].str();
     EXPECT_EQ(celle(r1, e)[6], "    12.3");
-    EXPECT_EQ(r1.substr(61), " ?");
+    EXPECT_EQ(r1.substr(62), " ?");
     const std::string r2 = righe_visore[e.prima_riga + 1].str();
     EXPECT_EQ(celle(r2, e)[6], "    10.0");
-    EXPECT_EQ(r2.size(), 61u);
+    EXPECT_EQ(r2.size(), 62u);
     const std::string r3 = righe_visore[e.prima_riga + 2].str();
-    EXPECT_EQ(r3, std::string("   3") + "    0.000" + "  DN20          " + "    5.00" + "   0.00" + "    0.000");
+    EXPECT_EQ(r3, std::string("   3") + "    0.000" + "  DN20          " + "    5.00" + "   0.00" + "     0.000");
     EXPECT_EQ(rami[3].perdita, 0);
     const std::string r4 = righe_visore[e.prima_riga + 3].str();
-    EXPECT_EQ(r4.size(), 53u);  // no diameter: no velocity
+    EXPECT_EQ(r4.size(), 54u);  // no diameter: no velocity
 }
 
 // The real table: title, the comparison with the flows saved by the nominal one, and
@@ -298,10 +298,10 @@ TEST_F(TabelleRami, Riscaldamento) {
     ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[3], "%Perdite di carico rami calcolo nominale");
     // the titles right-aligned over the numbers of the fields
-    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k       Pt     vel");
-    EXPECT_EQ(r[5], "%         mc/h                       m             bar     m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m              bar     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
-    const int starts[] = {1, 5, 14, 30, 38, 45, 54, 62};
+    const int starts[] = {1, 5, 14, 30, 38, 45, 55, 63};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
     const auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 7u);
@@ -320,8 +320,8 @@ TEST_F(TabelleRami, Riscaldamento) {
     r = righe();
     EXPECT_EQ(r[1], "%----- Calcolo  reale----------");
     EXPECT_EQ(r[3], "%Perdite di carico rami");
-    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k       Pt     vel");
-    EXPECT_EQ(r[5], "%         mc/h                       m             bar     m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m              bar     m/s");
 }
 
 // Fire fighting: flows in L/min without sign, the Hazen-Williams loss of EN 12845, the mark
@@ -338,10 +338,10 @@ TEST_F(TabelleRami, Antincendio) {
     ramo(8, 203, 0);
     report_calcolo_rami(0);
     const auto r = righe();
-    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq     Ptot     vel       formula");
-    EXPECT_EQ(r[5], "%          L/m                       m       m      bar     m/s       calcolo");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq      Ptot     vel       formula");
+    EXPECT_EQ(r[5], "%          L/m                       m       m       bar     m/s       calcolo");
     const ttabella_tabulato& e = indice_tabelle[1];
-    const int starts[] = {1, 5, 14, 30, 38, 46, 55, 63, 69, 79};
+    const int starts[] = {1, 5, 14, 30, 38, 46, 56, 64, 70, 80};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
 
     auto c = celle(r[6], e);
@@ -360,8 +360,8 @@ TEST_F(TabelleRami, Antincendio) {
     c = celle(r[7], e);
     EXPECT_EQ(c[6], "    22.7");
     EXPECT_EQ(c[7], " v>10 ");
-    EXPECT_EQ(r[8].substr(54, 8), "        ");  // no diameter
-    EXPECT_EQ(r[9].size(), 54u);                // no flow: the row ends after Ptot
+    EXPECT_EQ(r[8].substr(55, 8), "        ");  // no diameter
+    EXPECT_EQ(r[9].size(), 55u);                // no flow: the row ends after Ptot
 }
 
 // Air ducts: Pa with one decimal whatever the unit, the duct name, velocity from the
@@ -374,8 +374,8 @@ TEST_F(TabelleRami, AeraulicaEScarichi) {
     ramo(12, 1, 1000);
     report_calcolo_rami(0);
     auto r = righe();
-    EXPECT_EQ(r[4], "%ramo       Q  tubazione            L      k     kb     Ptot     vel");
-    EXPECT_EQ(r[5], "%        mc/h                       m                     Pa     m/s");
+    EXPECT_EQ(r[4], "%ramo       Q  tubazione            L      k     kb      Ptot     vel");
+    EXPECT_EQ(r[5], "%        mc/h                       m                      Pa     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 8u);
@@ -395,7 +395,7 @@ TEST_F(TabelleRami, AeraulicaEScarichi) {
     r = righe();
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[1], separatore);  // the table's own separator: no title before it
-    EXPECT_EQ(r[3], "%ramo       Q  tubazione            L      k     kb     Ptot     vel");
+    EXPECT_EQ(r[3], "%ramo       Q  tubazione            L      k     kb      Ptot     vel");
     EXPECT_EQ(r[6], separatore);
 }
 
@@ -447,8 +447,8 @@ TEST_F(TabelleRami, Gas) {
     report_calcolo_rami(0);
     auto r = righe();
     ASSERT_EQ(r.size(), 7u);
-    EXPECT_EQ(r[3], "%ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel");
-    EXPECT_EQ(r[4], "%         mc/h                       m       m       m      bar     m/s");
+    EXPECT_EQ(r[3], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel");
+    EXPECT_EQ(r[4], "%         mc/h                       m       m       m       bar     m/s");
     EXPECT_EQ(r[5].substr(0, 53), std::string("   1") + "    5.000" + "  DN25          " + "    10.0" +
                                       "    0.00" + "    10.0");
 
@@ -462,15 +462,15 @@ TEST_F(TabelleRami, Gas) {
     pressioni_nodi[5] = pressioni_nodi[6] = 0;
     report_calcolo_rami(0);
     r = righe();
-    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel   Pmedia");
-    EXPECT_EQ(r[5], "%         mc/h                       m       m       m      bar     m/s   bar(A)");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel  Pmedia");
+    EXPECT_EQ(r[5], "%         mc/h                       m       m       m       bar     m/s  bar(A)");
     const ttabella_tabulato& e = indice_tabelle[1];
     const auto avanti = celle(r[6], e), indietro = celle(r[7], e), senza = celle(r[8], e);
     ASSERT_EQ(avanti.size(), 9u);
     EXPECT_EQ(indietro[6], avanti[6]);
     EXPECT_GT(*leggi_reale(avanti[6]), 0);
     EXPECT_EQ(avanti[7], "    6.33");  // 20 x 353.85 / (1.5 x 27.3^2)
-    EXPECT_EQ(avanti[8], "    1.500");
+    EXPECT_EQ(avanti[8], "   1.500");
     EXPECT_EQ(senza[7], "    ----");
     EXPECT_EQ(r[10], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
     EXPECT_EQ(r[14], "   1     0.000     20.00  DN25           ");
@@ -484,16 +484,16 @@ TEST_F(TabelleRami, AriaCompressa) {
     ramo(10, 201, 0);
     report_calcolo_rami(0);
     auto r = righe();
-    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot     Ptot     vel");
-    EXPECT_EQ(r[5], "%         mc/h                       m       m       m      bar     m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m       m       m       bar     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
-    EXPECT_EQ(e.colonne[9], 71);
+    EXPECT_EQ(e.colonne[9], 72);
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[1], "   -60.00");
     EXPECT_EQ(c[5], "    10.0");
     EXPECT_EQ(c[7], "    11.7");
-    EXPECT_EQ(r[6].substr(70), " ?");
+    EXPECT_EQ(r[6].substr(71), " ?");
     EXPECT_EQ(r[7], std::string("   2") + "    0.000" + "  DN20          " + "    10.0" + "    0.00" + "    10.0");
 
     prepara(99);

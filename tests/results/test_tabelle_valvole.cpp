@@ -200,8 +200,8 @@ TEST_F(TabelleValvole, PortateNominaliFamiglieFattoreEPortataReale) {
     const auto& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "portatenominali");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%PORTATE NOMINALI E REALI");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%ramo       Qr       Qn   fam     Fc       Qc  tubazione             L");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%         mc/h     mc/h                  mc/h                        m");
+    EXPECT_EQ(riga_visore(e.riga_colonne), "%ramo       Qr       Qn   fam      Fc       Qc  tubazione             L");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%         mc/h     mc/h                   mc/h                        m");
     ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 5);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
