@@ -169,7 +169,7 @@ TEST_F(TabelleTerminali, RadiatoriNominali) {
 }
 
 // Real radiator rows: ((60 - 20) / 50)^1.3 = 0.7482; the deviation of the emission from
-// the design power with its sign, " 0" without design power.
+// the design power with its sign, "0" without design power.
 TEST_F(TabelleTerminali, RadiatoriDettagli) {
     calcolo_reale = 1;
     rami[2].portata = 0.086;
@@ -182,11 +182,11 @@ TEST_F(TabelleTerminali, RadiatoriDettagli) {
     a.emissione = 1100;
     a.potenza = 1000;
     EXPECT_EQ(riga(riga_radiatori_dettagli, 1),
-              "    2     86   75.0  65.0    60.0    20   10.0   1.00    1100   0.75   +10.0");
+              "    2   86.0   75.0   65.0   60.0   20.0   10.0   1.00   1100  0.748    +10.0");
     a.emissione = 950;
-    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(69), "   -5.0");
+    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(68), "    -5.00");
     a.potenza = 0;
-    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(69), " 0     ");
+    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(68), "        0");
     a.stato = 2;
     EXPECT_EQ(riga(riga_radiatori_dettagli, 1), std::string(60, ' '));
 }
@@ -300,7 +300,7 @@ TEST_F(TabelleTerminali, Bocchette) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(righe_visore[t->riga_intestazione].str(), "%Perdite Bocchette");
         EXPECT_EQ(righe_visore[t->prima_riga].str(),
-                  "  2     1   Griglia 300x150        250   -200   400.0   10.0   34.0");
+                  "   2    1  Griglia 300x150         250   -200     400   10.00    34.0");
         EXPECT_EQ(righe_visore[t->prima_riga + 1].str(), std::string(60, ' '));
     }
     EXPECT_EQ(ultima_utenza_del_nodo(2), 1);
