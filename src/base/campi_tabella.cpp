@@ -49,12 +49,14 @@ int decimali_significativi(double x, int cifre) {
     return std::max(cifre - 1, 2 - e);
 }
 
-std::string cifre_in_campo(double x, int w, int cifre) {
+std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     if (w < 2) return std::string(static_cast<std::size_t>(std::max(w, 0)), ' ');
     const int spazio = w - 1;  // the first character is the blank before the number
     if (!std::isfinite(x)) return a_destra(std::string(static_cast<std::size_t>(spazio), '*'), w);
     const double a = std::fabs(x);
-    const int d = decimali_significativi(x, cifre);
+    // a zero shows the decimals asked for, when asked
+    const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
+                                               : std::max(decimali_significativi(x, cifre), decimali_minimi);
     // never fewer decimals than those of the first significant digit of a value below 1
     const int d_minimo = a > 0 && a < 1 ? -esponente(a) : 0;
     for (int k = d; k >= d_minimo; --k) {
@@ -66,6 +68,11 @@ std::string cifre_in_campo(double x, int w, int cifre) {
         if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
     }
     return a_destra(std::string(static_cast<std::size_t>(spazio), '*'), w);
+}
+
+std::string cifre_in_larghezza(double x, int w, int cifre, int decimali_minimi) {
+    if (w < 1) return std::string();
+    return cifre_in_campo(x, w + 1, cifre, decimali_minimi).substr(1);
 }
 
 std::string riga_titoli_campi(const campi_tabella& campi, bool unita) {

@@ -17,8 +17,13 @@ int decimali_significativi(double x, int cifre);
 // x right-aligned in exactly w characters, the first of which is always a blank, with the
 // decimals of decimali_significativi. A value too wide drops decimals (never below its
 // first significant digit), then takes the form 1.23E+07; one that still does not fit is
-// w - 1 "*". Never wider than w.
-std::string cifre_in_campo(double x, int w, int cifre = 3);
+// w - 1 "*". Never wider than w. decimali_minimi keeps at least that many decimals where
+// they fit (a value printed with fixed decimals keeps them, and gains more when small).
+std::string cifre_in_campo(double x, int w, int cifre = 3, int decimali_minimi = 0);
+
+// cifre_in_campo without its leading blank: x right-aligned in exactly w characters, where
+// a fixed-decimals text of width w stood.
+std::string cifre_in_larghezza(double x, int w, int cifre = 3, int decimali_minimi = 0);
 
 // One field of a table row: its width, its title and unit words, and how its text stands:
 // a number right-aligned (rientro < 0), a text left-aligned after rientro blanks.

@@ -46,6 +46,12 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         EXPECT_EQ(t[0], ' ');  // never runs into the field before
         EXPECT_EQ(t, c.atteso);
     }
+    // where fixed decimals stood: they stay, and a small value gains more
+    EXPECT_EQ(cifre_in_larghezza(22.936, 6, 3, 3), "22.936");
+    EXPECT_EQ(cifre_in_larghezza(0.09, 6, 3, 3), "0.0900");
+    EXPECT_EQ(cifre_in_larghezza(2.5, 7, 3, 1), "   2.50");
+    EXPECT_EQ(cifre_in_larghezza(0, 6, 3, 1), "   0.0");
+    EXPECT_EQ(cifre_in_larghezza(1234.5678, 6, 3, 3), "1234.6");  // never wider than its place
     EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::quiet_NaN(), 6, 3), " *****");
     EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::infinity(), 6, 3), " *****");
 }
