@@ -76,6 +76,11 @@ campi_tabella campi_bocchette() {
             {7, "Qcalc", "mc/h"}, {8, "H", "Pa"},       {8, "lancio", "m"},       {8, "rumore", "db"}};
 }
 
+// The fields of the fan-coil loss rows.
+campi_tabella campi_perdite_fancoil() {
+    return {{4, "ramo"}, {32, "fancoil", "", 2}, {9, "Q", "mc/h"}, {10, "perdita", etichetta_unita_pressione()}};
+}
+
 }  // namespace
 
 void intestazione_radiatori_dettagli(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -98,8 +103,8 @@ void intestazione_perdite_terminali(stringa& titolo, stringa& colonne, stringa& 
         return;
     }
     titolo = rete_fancoil() ? stringa("Perdite ventilconvettori") : titolo_calcolo("");
-    colonne = "ramo..fancoil                       Q       perdita";
-    unita = "ramo..fancoil                       mc/h    " + etichetta_unita_pressione();
+    colonne = riga_titoli_campi(campi_perdite_fancoil(), false);
+    unita = riga_titoli_campi(campi_perdite_fancoil(), true);
 }
 
 // --- Rows -----------------------------------------------------------------------------------
@@ -183,9 +188,10 @@ void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
         riga = riga_vuota;
         return;
     }
-    riga = campo(str_intero(u.ramo, 4), 6) + campo(nome_fancoil(u.codice).str(), 30) +
-           campo(testo_valore_breve(q), 10) +
-           campo(testo_pressione(perdita_terminale(u.codice, std::fabs(q))).str(), 10);
+    const campi_tabella c = campi_perdite_fancoil();
+    riga = utf8_riempi_sinistra(str_intero(u.ramo), 4) + cella_testo(c[1], nome_fancoil(u.codice).str()) +
+           cifre_in_campo(q, 9, 4) +
+           cifre_in_campo(converti_pressione(perdita_terminale(u.codice, std::fabs(q))), 10, 4);
 }
 
 void riga_bocchette(std::uint16_t i, stringa& riga) {
@@ -256,7 +262,7 @@ void report_corpi_termici(std::uint8_t nominale) {
 }
 
 void report_perdite_fancoil() {
-    imposta_colonne_elenco(1, 7, 37, 47, 57);
+    imposta_colonne_campi(campi_perdite_fancoil());
     scrivi_tabella("reportperditefancoil", static_cast<std::uint16_t>(num_utenze), riga_perdite_fancoil,
                    intestazione_perdite_terminali);
     riga_separatore_tabulato();

@@ -166,7 +166,7 @@ int cifre_significative(std::string t) {
 }
 
 // The result tables of the branches, their loss components and friction, valves, nominal
-// flows, radiators and diffusers, for a
+// flows, radiators, fan coils and diffusers, for a
 // network of each kind: each title and unit word stands over one column of the rows (it
 // overlaps one run of characters that the rows fill, and the column titles each their own),
 // and each number of the rows shows at least three significant figures unless it is a
@@ -176,7 +176,7 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
     modo_batch = 0;
     stop_calcolo = 0;
     calcola_rete((fs::path(IDRAVEN_FIXTURES) / GetParam()).string(), 1);
-    const std::set<std::string> chiavi = {"report1",          "report2",  "reportrami",       "valvole1",
+    const std::set<std::string> chiavi = {"report1",          "report2",  "reportrami",       "valvole1", "reportperditefancoil",
                                          "portatenominali",  "darcy",    "reportradiatori2", "reportperditediffusori"};
     int tabelle = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {

@@ -270,14 +270,15 @@ TEST_F(TabelleTerminali, PerditeVentilconvettori) {
     utenza(3, 7, 3, 4);  // a code the archive does not hold
     report_perdite_fancoil();
     const auto righe = righe_visore_scritte();
-    EXPECT_EQ(riga_che_inizia("%ramo..fancoil                       mc/h"),
-              "%ramo..fancoil                       mc/h    mH2O");
     const auto* t = tabella("reportperditefancoil");
     ASSERT_NE(t, nullptr);
+    // each title and unit ends where its figures end
+    EXPECT_EQ(righe_visore[t->riga_colonne].str(), "%ramo  fancoil                               Q   perdita");
+    EXPECT_EQ(righe_visore[t->riga_unita].str(), "%                                         mc/h      mH2O");
     const std::string r = righe_visore[t->prima_riga].str();
     EXPECT_EQ(r.substr(0, 36), "   1  Prova FC                      ");
-    EXPECT_NEAR(std::stod(r.substr(36, 10)), -0.5, 1e-9);
-    EXPECT_NEAR(std::stod(r.substr(46, 10)), 25, 0.01);
+    EXPECT_EQ(r.substr(36, 9), "   -0.500");
+    EXPECT_NEAR(std::stod(r.substr(45, 10)), 25, 0.01);
     // blank rows: the user without unit, the code outside the archive
     EXPECT_EQ(righe_visore[t->prima_riga + 1].str(), std::string(60, ' '));
     EXPECT_EQ(righe_visore[t->prima_riga + 2].str(), std::string(60, ' '));
