@@ -56,7 +56,7 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     const double a = std::fabs(x);
     // a zero shows the decimals asked for, when asked
     const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
-                                               : std::max(decimali_significativi(x, cifre), decimali_minimi);
+                                                : std::max(decimali_significativi(x, cifre), decimali_minimi);
     // never fewer decimals than those of the first significant digit of a value below 1
     const int d_minimo = a > 0 && a < 1 ? -esponente(a) : 0;
     for (int k = d; k >= d_minimo; --k) {
@@ -92,10 +92,9 @@ std::string riga_titoli_campi(const campi_tabella& campi, bool unita) {
 
 std::string cella_testo(const campo_tabella& c, std::string_view t) {
     const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
-    return utf8_riempi_destra(utf8_sinistra(std::string(static_cast<std::size_t>(std::max(c.rientro, 0)), ' ') +
-                                                std::string(t),
-                                            w),
-                              w);
+    return utf8_riempi_destra(
+        utf8_sinistra(std::string(static_cast<std::size_t>(std::max(c.rientro, 0)), ' ') + std::string(t), w),
+        w);
 }
 
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {

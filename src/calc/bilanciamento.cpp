@@ -129,8 +129,8 @@ void riga_bilanciamenti(std::uint16_t i, stringa& riga) {
            colonna(" " + nome_detentore(v).str(), 25) +
            colonna(testo_pressione(circuiti_differenza[i]).str(), 7) +
            colonna(testo_pressione(circuiti_perdita[i]).str(), 7) +
-           colonna(cifre_in_larghezza(kv_detentore_posizione(v, p, q), 7, 3, 3), 8) + colonna(regolazione(v, p), 10) +
-           colonna(str_reale(apertura_detentore_ramo(b), 3, 0), 6);
+           colonna(cifre_in_larghezza(kv_detentore_posizione(v, p, q), 7, 3, 3), 8) +
+           colonna(regolazione(v, p), 10) + colonna(str_reale(apertura_detentore_ramo(b), 3, 0), 6);
 }
 
 void intestazione_bilanciamenti_aria(stringa& titolo, stringa& colonne, stringa& unita) {

@@ -433,10 +433,17 @@ void tabella_perdite_darcy() {
         }
         return campo(r, 70);
     };
-    const std::string colonne = titoli({{"ramo", 0}, {"Q", 0}, {"Di", 0}, {"L", 0}, {"vel", 0}, {"Rug", 0},
-                                        {"Reynolds", 0}, {"f", 0}, {"Dp", 0}});
-    const std::string unita = titoli({{"", 0}, {"mc/h", 0}, {"mm", 0}, {"m", 0}, {"m/s", 0}, {"rel", 0},
-                                      {"", 0}, {"", 0}, {"Pa", 0}});
+    const std::string colonne = titoli({{"ramo", 0},
+                                        {"Q", 0},
+                                        {"Di", 0},
+                                        {"L", 0},
+                                        {"vel", 0},
+                                        {"Rug", 0},
+                                        {"Reynolds", 0},
+                                        {"f", 0},
+                                        {"Dp", 0}});
+    const std::string unita = titoli(
+        {{"", 0}, {"mc/h", 0}, {"mm", 0}, {"m", 0}, {"m/s", 0}, {"rel", 0}, {"", 0}, {"", 0}, {"Pa", 0}});
     vettore<std::uint16_t, 12> inizi{};
     inizi[1] = 1;
     for (int k = 0; k < 9; ++k) inizi[k + 2] = static_cast<std::uint16_t>(inizi[k + 1] + larghezze[k]);

@@ -163,10 +163,12 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
 
     std::string r = campo(str_intero(i, 4) + "  ", 6) + campo(str_intero(nodo, 3), 6);
     if (antincendio) {
-        r += campo(cifre_in_larghezza(q, 6, 3, 1), 7) + campo(cifre_in_larghezza(q / litri_minuto_per_mc_ora, 6, 3, 3), 7);
+        r += campo(cifre_in_larghezza(q, 6, 3, 1), 7) +
+             campo(cifre_in_larghezza(q / litri_minuto_per_mc_ora, 6, 3, 3), 7);
         portata_totale_erogatori += q;
     } else {
-        r += campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 7) + campo(cifre_in_larghezza(q, 7, 3, 3), 7);
+        r += campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 7) +
+             campo(cifre_in_larghezza(q, 7, 3, 3), 7);
     }
     r += campo(str_reale(u.quota, 5, 1), 10);
     if (antincendio) {
@@ -204,8 +206,8 @@ void riga_irrigatori(std::uint16_t i, stringa& riga) {
     const double q = portata_nodo(nodo);
 
     std::string r = campo(str_intero(u.comando, 4), 7) + campo(str_intero(nodo, 6), 7) +
-                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 3), 7) + campo(cifre_in_larghezza(q, 7, 3, 3), 7) +
-                    campo(str_reale(u.quota, 6, 2), 7);
+                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 3), 7) +
+                    campo(cifre_in_larghezza(q, 7, 3, 3), 7) + campo(str_reale(u.quota, 6, 2), 7);
     if (codice_in_archivio(u.codice, num_irrigatori)) {
         const tirrigatore& g = irrigatori[u.codice];
         const double p = g.perdita(q);

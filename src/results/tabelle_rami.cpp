@@ -70,42 +70,62 @@ campo_tabella campo_ramo() { return {4, "ramo", "", -1}; }
 campo_tabella campo_tubazione(int larghezza = 16) { return {larghezza, "tubazione", "", 2}; }
 
 campi_tabella campi_gas() {
-    campi_tabella c{campo_ramo(),      {9, "Q", "mc/h"},   campo_tubazione(),
-                    {8, "L", "m"},     {8, "Leq", "m"},    {8, "Ltot", "m"},
-                    {larghezza_pressione, "Ptot", etichetta_pressione()},    {8, "vel", "m/s"}};
-    if (classe_pressione_gas == 1) c.push_back({8, "Pmedia", "bar(A)"});  // a title line, with its mark, in 80
+    campi_tabella c{campo_ramo(),
+                    {9, "Q", "mc/h"},
+                    campo_tubazione(),
+                    {8, "L", "m"},
+                    {8, "Leq", "m"},
+                    {8, "Ltot", "m"},
+                    {larghezza_pressione, "Ptot", etichetta_pressione()},
+                    {8, "vel", "m/s"}};
+    if (classe_pressione_gas == 1)
+        c.push_back({8, "Pmedia", "bar(A)"});  // a title line, with its mark, in 80
     return c;
 }
 
 campi_tabella campi_riscaldamento() {
-    return {campo_ramo(), {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {larghezza_pressione, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
+    return {campo_ramo(),     {9, "Q", "mc/h"}, campo_tubazione(),
+            {8, "L", "m"},    {7, "k", ""},     {larghezza_pressione, "Pt", etichetta_pressione()},
+            {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_aeraulica() {
-    return {campo_ramo(),  {8, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {7, "kb", ""}, {larghezza_pressione, "Ptot", "Pa"}, {8, "vel", "m/s"}};
+    return {campo_ramo(),
+            {8, "Q", "mc/h"},
+            campo_tubazione(),
+            {8, "L", "m"},
+            {7, "k", ""},
+            {7, "kb", ""},
+            {larghezza_pressione, "Ptot", "Pa"},
+            {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_antincendio() {
-    return {campo_ramo(),         {9, "Q", "L/m"},   campo_tubazione(), {8, "L", "m"}, {8, "Leq", "m"},
-            {larghezza_pressione, "Ptot", etichetta_pressione()},      {8, "vel", "m/s"}, {6, "", "", 1},
-            {10, "formula", "calcolo", 1}};
+    return {campo_ramo(),      {9, "Q", "L/m"}, campo_tubazione(),
+            {8, "L", "m"},     {8, "Leq", "m"}, {larghezza_pressione, "Ptot", etichetta_pressione()},
+            {8, "vel", "m/s"}, {6, "", "", 1},  {10, "formula", "calcolo", 1}};
 }
 
 campi_tabella campi_generica() {
-    return {campo_ramo(), {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {7, "k", ""},
-            {larghezza_pressione, "Pt", etichetta_pressione()}, {8, "vel", "m/s"}};
+    return {campo_ramo(),     {9, "Q", "mc/h"}, campo_tubazione(),
+            {8, "L", "m"},    {7, "k", ""},     {larghezza_pressione, "Pt", etichetta_pressione()},
+            {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_aria_compressa() {
-    return {campo_ramo(),   {9, "Q", "mc/h"}, campo_tubazione(), {8, "L", "m"}, {8, "Leq", "m"},
-            {8, "Ltot", "m"}, {larghezza_pressione, "Ptot", etichetta_pressione()}, {8, "vel", "m/s"}};
+    return {campo_ramo(),
+            {9, "Q", "mc/h"},
+            campo_tubazione(),
+            {8, "L", "m"},
+            {8, "Leq", "m"},
+            {8, "Ltot", "m"},
+            {larghezza_pressione, "Ptot", etichetta_pressione()},
+            {8, "vel", "m/s"}};
 }
 
 campi_tabella campi_idrosanitaria() {
-    return {campo_ramo(),     campo_tubazione(34), {8, "L", "m"}, {8, "UC", ""},
-            {8, "UC", "max"}, {8, "L", "max"}};
+    return {campo_ramo(),  campo_tubazione(34), {8, "L", "m"},
+            {8, "UC", ""}, {8, "UC", "max"},    {8, "L", "max"}};
 }
 
 // The fields of the branch table of the current kind.
@@ -288,7 +308,8 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
         if (di != 0 && p == 0) {
             c.testo_destra(velocita_indefinita);
         } else if (di != 0) {
-            const std::string vel = cifre_in_campo(std::fabs(r.portata * 353 / (di * di * p)), 8, cifre_misura);
+            const std::string vel =
+                cifre_in_campo(std::fabs(r.portata * 353 / (di * di * p)), 8, cifre_misura);
             c.testo_destra(vel);
             veloce = oltre_10(vel);
         }
@@ -340,7 +361,10 @@ void confronto_portate_nominali_reali() {
         const tramo& r = rami[i];
         const std::string nome = aria ? nome_canale(r.tubazione).str() : nome_tubo(r.tubazione).str();
         riga_campi c(campi);
-        c.intero(i).numero(r.portata_nominale_salvata, cifre_portata).numero(r.portata, cifre_portata).testo(nome);
+        c.intero(i)
+            .numero(r.portata_nominale_salvata, cifre_portata)
+            .numero(r.portata, cifre_portata)
+            .testo(nome);
         scrivi_riga_tabulato(c.str());
     }
 }

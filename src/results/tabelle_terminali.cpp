@@ -66,19 +66,21 @@ namespace {
 
 // The fields of the radiator detail rows; the title lines stand over them.
 campi_tabella campi_radiatori_dettagli() {
-    return {{5, "ramo"}, {7, "Q", "L/h"}, {7, "Tin", "C"}, {7, "Tu", "C"},     {7, "Tm", "C"},       {7, "Tam", "C"},
-            {7, "DT", "C"},  {7, "Fco"},      {7, "Emiss", "w"}, {7, "Fem"}, {9, "scarto%"}};
+    return {{5, "ramo"},       {7, "Q", "L/h"}, {7, "Tin", "C"}, {7, "Tu", "C"},
+            {7, "Tm", "C"},    {7, "Tam", "C"}, {7, "DT", "C"},  {7, "Fco"},
+            {7, "Emiss", "w"}, {7, "Fem"},      {9, "scarto%"}};
 }
 
 // The fields of the diffuser loss rows.
 campi_tabella campi_bocchette() {
-    return {{4, "ramo"},          {5, "cod"},           {22, "bocchetta", "", 2}, {7, "Qnom", "mc/h"},
-            {7, "Qcalc", "mc/h"}, {8, "H", "Pa"},       {8, "lancio", "m"},       {8, "rumore", "db"}};
+    return {{4, "ramo"},          {5, "cod"},     {22, "bocchetta", "", 2}, {7, "Qnom", "mc/h"},
+            {7, "Qcalc", "mc/h"}, {8, "H", "Pa"}, {8, "lancio", "m"},       {8, "rumore", "db"}};
 }
 
 // The fields of the fan-coil loss rows.
 campi_tabella campi_perdite_fancoil() {
-    return {{4, "ramo"}, {32, "fancoil", "", 2}, {9, "Q", "mc/h"}, {10, "perdita", etichetta_unita_pressione()}};
+    return {
+        {4, "ramo"}, {32, "fancoil", "", 2}, {9, "Q", "mc/h"}, {10, "perdita", etichetta_unita_pressione()}};
 }
 
 }  // namespace
@@ -171,7 +173,8 @@ void riga_radiatori_dettagli(std::uint16_t i, stringa& riga) {
         // the sign joined to its number
         scarto = cifre_in_campo(s, 8, 3);
         const std::size_t cifra = scarto.find_first_not_of(' ');
-        if (leggi_reale(scarto).value_or(0) > 0) scarto = scarto.substr(0, cifra) + "+" + scarto.substr(cifra);
+        if (leggi_reale(scarto).value_or(0) > 0)
+            scarto = scarto.substr(0, cifra) + "+" + scarto.substr(cifra);
     }
     riga = utf8_riempi_sinistra(str_intero(u.ramo), 5) + cifre_in_campo(1000 * portata_ramo_utenza(u), 7, 3) +
            cifre_in_campo(u.temperatura_ingresso, 7, 3) + cifre_in_campo(u.temperatura_uscita, 7, 3) +
@@ -208,7 +211,8 @@ void riga_bocchette(std::uint16_t i, stringa& riga) {
     const campi_tabella c = campi_bocchette();
     riga = utf8_riempi_sinistra(str_intero(u.ramo), 4) + utf8_riempi_sinistra(str_intero(u.codice), 5) +
            cella_testo(c[2], nome) + cifre_in_campo(qnom, 7, 3) + cifre_in_campo(q, 7, 3) +
-           cifre_in_campo(perdita_bocchetta(u.codice, aq), 8, 3) + cifre_in_campo(lancio_bocchetta(u.codice, aq), 8, 3) +
+           cifre_in_campo(perdita_bocchetta(u.codice, aq), 8, 3) +
+           cifre_in_campo(lancio_bocchetta(u.codice, aq), 8, 3) +
            cifre_in_campo(rumore_bocchetta(u.codice, aq), 8, 3);
 }
 

@@ -43,8 +43,12 @@ int prossima_voce_indice() { return num_tabelle < max_tabelle ? num_tabelle + 1 
 
 // The fields of a valve row: branch, flow, loss, description, m and K.
 campi_tabella campi_valvole() {
-    return {{4, "RAMO"}, {9, "Q", "mc/h"}, {10, "perdita", unita_pressione_colonna(unita_celle(), 0).str()},
-            {37, "Valvola", "", 2}, {8, "m"}, {8, "K"}};
+    return {{4, "RAMO"},
+            {9, "Q", "mc/h"},
+            {10, "perdita", unita_pressione_colonna(unita_celle(), 0).str()},
+            {37, "Valvola", "", 2},
+            {8, "m"},
+            {8, "K"}};
 }
 
 void intestazione_valvole(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -82,8 +86,8 @@ void report_valvole_rami() {
 // The fields of a row: branch, real and nominal flow, families, factor, corrected flow,
 // pipe and length.
 campi_tabella campi_portate_nominali() {
-    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"}, {6, "fam"}, {8, "Fc"}, {9, "Qc", "mc/h"},
-            {17, "tubazione", "", 2}, {8, "L", "m"}};
+    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"},        {6, "fam"},
+            {8, "Fc"},   {9, "Qc", "mc/h"}, {17, "tubazione", "", 2}, {8, "L", "m"}};
 }
 
 void intestazione_portate_nominali(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -101,10 +105,10 @@ void riga_portate_nominali(std::uint16_t i, stringa& riga) {
     const long long famiglie = static_cast<long long>(std::fabs(qn) / 0.36 + 1e-9);
     const double fc = coeff_contemporaneita(famiglie);
     const campi_tabella c = campi_portate_nominali();
-    riga = utf8_riempi_sinistra(str_intero(i), 4) + cifre_in_campo(r.portata, 9, 4) + cifre_in_campo(qn, 9, 4) +
-           utf8_riempi_sinistra(str_intero(famiglie), 6) + cifre_in_campo(fc, 8, 3) +
-           cifre_in_campo(qn * fc, 9, 4) + cella_testo(c[6], nome_tubo(r.tubazione).str()) +
-           cifre_in_campo(r.lunghezza, 8, 3);
+    riga = utf8_riempi_sinistra(str_intero(i), 4) + cifre_in_campo(r.portata, 9, 4) +
+           cifre_in_campo(qn, 9, 4) + utf8_riempi_sinistra(str_intero(famiglie), 6) +
+           cifre_in_campo(fc, 8, 3) + cifre_in_campo(qn * fc, 9, 4) +
+           cella_testo(c[6], nome_tubo(r.tubazione).str()) + cifre_in_campo(r.lunghezza, 8, 3);
 }
 
 void report_portate_nominali() {
@@ -124,8 +128,8 @@ void report_portate_nominali() {
 campi_tabella campi_componenti_perdite() {
     // air and drainage cells are in Pa whatever the unit of the group
     const std::string u = rete_aeraulica() ? std::string("Pa") : etichetta_unita_pressione();
-    return {{5, "ramo"}, {9, "Q", "mc/h"}, {9, "Pdis", u}, {9, "Pcon", u}, {9, "Pval", u},
-            {9, "Pdet", u},  {9, "Put", u},     {9, "Ptot", u}, {8, "vel", "m/sec"}};
+    return {{5, "ramo"},    {9, "Q", "mc/h"}, {9, "Pdis", u}, {9, "Pcon", u},     {9, "Pval", u},
+            {9, "Pdet", u}, {9, "Put", u},    {9, "Ptot", u}, {8, "vel", "m/sec"}};
 }
 
 void intestazione_componenti_perdite(stringa& titolo, stringa& colonne, stringa& unita) {

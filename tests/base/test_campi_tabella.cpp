@@ -19,15 +19,15 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         const char* atteso;
     };
     const caso casi[] = {
-        {0.503, 8, 3, "   0.503"},    // not 0.50
-        {0.0276, 8, 3, "  0.0276"},   // not 0.03
-        {0.004123, 8, 4, " 0.00412"}, // below 1 three figures, whatever the count asked
+        {0.503, 8, 3, "   0.503"},     // not 0.50
+        {0.0276, 8, 3, "  0.0276"},    // not 0.03
+        {0.004123, 8, 4, " 0.00412"},  // below 1 three figures, whatever the count asked
         {12.86, 8, 3, "    12.9"},
         {12.86, 8, 4, "   12.86"},
-        {600, 8, 3, "     600"},     // large values keep their integer digits
+        {600, 8, 3, "     600"},  // large values keep their integer digits
         {123456, 8, 3, "  123456"},
         {-2, 9, 4, "   -2.000"},
-        {9.9996, 8, 3, "   10.00"},   // rounds up into the next decade: still three figures
+        {9.9996, 8, 3, "   10.00"},  // rounds up into the next decade: still three figures
         {0, 7, 3, "   0.00"},
         {-0.0001, 7, 1, " -1E-04"},
         // too wide: decimals go first, never past the first significant digit
@@ -62,7 +62,8 @@ TEST(CampiTabella, TitoliSuiCampiDelleRighe) {
     EXPECT_EQ(riga_titoli_campi(c, true), "         mc/h                     m/s");
     EXPECT_EQ(cella_testo(c[2], "DN25 33,7x2,6 troppo lungo"), "  DN25 33,7x2,6 ");
     // each title ends where the figures of its field end
-    const std::string riga = "   1" + cifre_in_campo(3, 9, 4) + cella_testo(c[2], "DN25") + cifre_in_campo(1.42, 8, 3);
+    const std::string riga =
+        "   1" + cifre_in_campo(3, 9, 4) + cella_testo(c[2], "DN25") + cifre_in_campo(1.42, 8, 3);
     EXPECT_EQ(riga, "   1    3.000  DN25              1.42");
     const auto inizi = inizi_campi(c);
     EXPECT_EQ(inizi, (std::vector<std::uint16_t>{1, 5, 14, 30, 38}));

@@ -176,8 +176,15 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
     modo_batch = 0;
     stop_calcolo = 0;
     calcola_rete((fs::path(IDRAVEN_FIXTURES) / GetParam()).string(), 1);
-    const std::set<std::string> chiavi = {"report1",          "report2",  "reportrami",       "valvole1", "reportperditefancoil",
-                                         "portatenominali",  "darcy",    "reportradiatori2", "reportperditediffusori"};
+    const std::set<std::string> chiavi = {"report1",
+                                          "report2",
+                                          "reportrami",
+                                          "valvole1",
+                                          "reportperditefancoil",
+                                          "portatenominali",
+                                          "darcy",
+                                          "reportradiatori2",
+                                          "reportperditediffusori"};
     int tabelle = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
         if (!tabella_nel_tabulato(i) || !chiavi.contains(indice_tabelle[i].titolo.str())) continue;
@@ -212,8 +219,8 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                 for (std::size_t c = 0; c < colonne.size(); ++c)
                     if (colonne[c].first <= a && colonne[c].second >= da) sotto.push_back(c);
                 if (sotto.empty() && campo_vuoto(da)) continue;
-                EXPECT_EQ(sotto.size(), 1u) << GetParam() << " " << t.titolo.str() << ": \"" << parola
-                                            << "\" in \"" << linea << "\"";
+                EXPECT_EQ(sotto.size(), 1u)
+                    << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" in \"" << linea << "\"";
                 if (riga_titoli == t.riga_colonne && sotto.size() == 1)
                     EXPECT_TRUE(usate.insert(sotto[0]).second)
                         << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" shares a column";
@@ -223,7 +230,8 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
             for (const std::string& w : parole(r)) {
                 const std::optional<double> v = leggi_reale(w);
                 if (!v || *v == 0 || w.find('.') == std::string::npos) continue;
-                EXPECT_GE(cifre_significative(w), 3) << GetParam() << " " << t.titolo.str() << ": \"" << r << "\"";
+                EXPECT_GE(cifre_significative(w), 3)
+                    << GetParam() << " " << t.titolo.str() << ": \"" << r << "\"";
             }
     }
     if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete")

@@ -162,10 +162,13 @@ struct tipo_atteso {
 
 const char* const u_generica = "         mc/h                       m              bar     m/s";
 const char* const c_generica = "ramo        Q  tubazione            L      k        Pt     vel";
-const char* const c_componenti = " ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel";
-const char* const u_componenti_bar = "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
+const char* const c_componenti =
+    " ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel";
+const char* const u_componenti_bar =
+    "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
 // heating ships in kPa; its branch titles stand over the fields of the rows
-const char* const u_componenti_kpa8 = "          mc/h      Kpa      Kpa      Kpa      Kpa      Kpa      Kpa   m/sec";
+const char* const u_componenti_kpa8 =
+    "          mc/h      Kpa      Kpa      Kpa      Kpa      Kpa      Kpa   m/sec";
 const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
 const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
 const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";

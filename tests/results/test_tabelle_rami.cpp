@@ -240,7 +240,8 @@ TEST_F(TabelleRami, RigheGenericheLimite) {
     EXPECT_EQ(celle(r2, e)[6], "    10.0");
     EXPECT_EQ(r2.size(), 62u);
     const std::string r3 = righe_visore[e.prima_riga + 2].str();
-    EXPECT_EQ(r3, std::string("   3") + "    0.000" + "  DN20          " + "    5.00" + "   0.00" + "     0.000");
+    EXPECT_EQ(r3,
+              std::string("   3") + "    0.000" + "  DN20          " + "    5.00" + "   0.00" + "     0.000");
     EXPECT_EQ(rami[3].perdita, 0);
     const std::string r4 = righe_visore[e.prima_riga + 3].str();
     EXPECT_EQ(r4.size(), 54u);  // no diameter: no velocity
@@ -449,8 +450,8 @@ TEST_F(TabelleRami, Gas) {
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[3], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel");
     EXPECT_EQ(r[4], "%         mc/h                       m       m       m       bar     m/s");
-    EXPECT_EQ(r[5].substr(0, 53), std::string("   1") + "    5.000" + "  DN25          " + "    10.0" +
-                                      "    0.00" + "    10.0");
+    EXPECT_EQ(r[5].substr(0, 53),
+              std::string("   1") + "    5.000" + "  DN25          " + "    10.0" + "    0.00" + "    10.0");
 
     prepara(1);
     classe_pressione_gas = 1;
@@ -494,7 +495,8 @@ TEST_F(TabelleRami, AriaCompressa) {
     EXPECT_EQ(c[5], "    10.0");
     EXPECT_EQ(c[7], "    11.7");
     EXPECT_EQ(r[6].substr(71), " ?");
-    EXPECT_EQ(r[7], std::string("   2") + "    0.000" + "  DN20          " + "    10.0" + "    0.00" + "    10.0");
+    EXPECT_EQ(r[7],
+              std::string("   2") + "    0.000" + "  DN20          " + "    10.0" + "    0.00" + "    10.0");
 
     prepara(99);
     dati_generali.pressione_gas = 0;

@@ -273,7 +273,8 @@ TEST_F(TabelleTerminali, PerditeVentilconvettori) {
     const auto* t = tabella("reportperditefancoil");
     ASSERT_NE(t, nullptr);
     // each title and unit ends where its figures end
-    EXPECT_EQ(righe_visore[t->riga_colonne].str(), "%ramo  fancoil                               Q   perdita");
+    EXPECT_EQ(righe_visore[t->riga_colonne].str(),
+              "%ramo  fancoil                               Q   perdita");
     EXPECT_EQ(righe_visore[t->riga_unita].str(), "%                                         mc/h      mH2O");
     const std::string r = righe_visore[t->prima_riga].str();
     EXPECT_EQ(r.substr(0, 36), "   1  Prova FC                      ");

@@ -121,9 +121,9 @@ TEST_F(TabelleValvole, TreRamiConValvolaSuCentoventiNellUnitaDiVisualizzazione) 
     ASSERT_EQ(valvolame[1].m, 0);
     ASSERT_DOUBLE_EQ(valvolame[1].k, 0.5);
     const caso_valvole casi[] = {
-        {7, 4, 3, "0.160", "bar"},    // generic users in bar
-        {4, 3, 4, "1631", "mmH2O"},   // heating in mm of water: 16000 / 9.81 = 1631.0
-        {10, 1, 4, "16000", "Pa"},  // air ducts: always Pa, whatever the group's unit
+        {7, 4, 3, "0.160", "bar"},   // generic users in bar
+        {4, 3, 4, "1631", "mmH2O"},  // heating in mm of water: 16000 / 9.81 = 1631.0
+        {10, 1, 4, "16000", "Pa"},   // air ducts: always Pa, whatever the group's unit
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(int(c.tipo));
@@ -144,7 +144,8 @@ TEST_F(TabelleValvole, TreRamiConValvolaSuCentoventiNellUnitaDiVisualizzazione) 
         EXPECT_EQ(riga_visore(e.riga_colonne),
                   "%RAMO        Q   perdita  Valvola                                   m       K");
         // the unit ends where the loss figures end
-        const std::string u = "%         mc/h" + std::string(10 - std::string(c.etichetta).size(), ' ') + c.etichetta;
+        const std::string u =
+            "%         mc/h" + std::string(10 - std::string(c.etichetta).size(), ' ') + c.etichetta;
         EXPECT_EQ(riga_visore(e.riga_unita), u);
         ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 3);
         EXPECT_EQ(e.ultima_riga, num_righe_visore);
@@ -200,8 +201,10 @@ TEST_F(TabelleValvole, PortateNominaliFamiglieFattoreEPortataReale) {
     const auto& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "portatenominali");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%PORTATE NOMINALI E REALI");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%ramo       Qr       Qn   fam      Fc       Qc  tubazione             L");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%         mc/h     mc/h                   mc/h                        m");
+    EXPECT_EQ(riga_visore(e.riga_colonne),
+              "%ramo       Qr       Qn   fam      Fc       Qc  tubazione             L");
+    EXPECT_EQ(riga_visore(e.riga_unita),
+              "%         mc/h     mc/h                   mc/h                        m");
     ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 5);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
