@@ -14,8 +14,9 @@ namespace {
 // The power of ten of the first significant digit of a (> 0).
 int esponente(double a) {
     int e = static_cast<int>(std::floor(std::log10(a)));
-    // log10 may land just below an exact power of ten
+    // log10 may land just beside an exact power of ten
     if (std::pow(10.0, e + 1) <= a) ++e;
+    if (std::pow(10.0, e) > a) --e;
     return e;
 }
 
