@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -124,12 +125,12 @@ void riga_bilanciamenti(std::uint16_t i, stringa& riga) {
     const double p = circuiti_posizione[i];
     const double q = std::fabs(rami[b].portata);
     rami[b].posizione_detentore = p;
-    riga = colonna(str_intero(b, 4), 7) + colonna(str_reale(q, 6, 3), 7) +
+    riga = colonna(str_intero(b, 4), 7) + colonna(cifre_in_larghezza(q, 6, 3, 3), 7) +
            colonna(" " + nome_detentore(v).str(), 25) +
            colonna(testo_pressione(circuiti_differenza[i]).str(), 7) +
            colonna(testo_pressione(circuiti_perdita[i]).str(), 7) +
-           colonna(str_reale(kv_detentore_posizione(v, p, q), 7, 3), 8) + colonna(regolazione(v, p), 10) +
-           colonna(str_reale(apertura_detentore_ramo(b), 3, 0), 6);
+           colonna(cifre_in_larghezza(kv_detentore_posizione(v, p, q), 7, 3, 3), 8) +
+           colonna(regolazione(v, p), 10) + colonna(str_reale(apertura_detentore_ramo(b), 3, 0), 6);
 }
 
 void intestazione_bilanciamenti_aria(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -143,11 +144,11 @@ void riga_bilanciamenti_aria(std::uint16_t i, stringa& riga) {
     if (i < 1 || i > num_circuiti) return;
     const std::int32_t b = circuiti_ramo[i];
     const double q = std::fabs(rami[b].portata);
-    riga = colonna(str_intero(b, 4), 7) + colonna(str_reale(q, 6, 3), 7) +
-           colonna(str_reale(circuiti_differenza[i], 7, 1), 7) +
-           colonna(str_reale(circuiti_perdita[i], 7, 1), 7) +
-           colonna(str_reale(velocita_canale(rami[b].tubazione, q), 6, 3), 7) +
-           colonna(str_reale(rami[b].leq_aggiunta, 6, 1), 7);
+    riga = colonna(str_intero(b, 4), 7) + colonna(cifre_in_larghezza(q, 6, 3, 3), 7) +
+           colonna(cifre_in_larghezza(circuiti_differenza[i], 7, 3, 1), 7) +
+           colonna(cifre_in_larghezza(circuiti_perdita[i], 7, 3, 1), 7) +
+           colonna(cifre_in_larghezza(velocita_canale(rami[b].tubazione, q), 6, 3, 3), 7) +
+           colonna(cifre_in_larghezza(rami[b].leq_aggiunta, 6, 3, 1), 7);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
@@ -443,7 +444,7 @@ void tabella_perdite_darcy() {
                              : "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
     // The fields of a row: branch, flow, inner diameter, length, velocity, relative roughness,
     // Reynolds, friction factor, loss. Titles stand right-aligned over the numbers.
-    constexpr int larghezze[] = {6, 7, 8, 7, 7, 7, 10, 7, 8};
+    constexpr int larghezze[] = {6, 7, 8, 7, 7, 8, 10, 8, 8};
     const auto titoli = [&](std::initializer_list<std::pair<std::string_view, int>> testi) {
         std::string r;
         int k = 0;
@@ -456,10 +457,17 @@ void tabella_perdite_darcy() {
         }
         return campo(r, 70);
     };
-    const std::string colonne = titoli({{"ramo", 0}, {"Q", 0}, {"Di", 2}, {"L", 1}, {"vel", 2}, {"Rug", 0},
-                                        {"Reynolds", 0}, {"f", 0}, {"Dp", 0}});
-    const std::string unita = titoli({{"", 0}, {"mc/h", 0}, {"mm", 2}, {"m", 1}, {"m/s", 2}, {"rel", 0},
-                                      {"", 0}, {"", 0}, {"Pa", 0}});
+    const std::string colonne = titoli({{"ramo", 0},
+                                        {"Q", 0},
+                                        {"Di", 0},
+                                        {"L", 0},
+                                        {"vel", 0},
+                                        {"Rug", 0},
+                                        {"Reynolds", 0},
+                                        {"f", 0},
+                                        {"Dp", 0}});
+    const std::string unita = titoli(
+        {{"", 0}, {"mc/h", 0}, {"mm", 0}, {"m", 0}, {"m/s", 0}, {"rel", 0}, {"", 0}, {"", 0}, {"Pa", 0}});
     vettore<std::uint16_t, 12> inizi{};
     inizi[1] = 1;
     for (int k = 0; k < 9; ++k) inizi[k + 2] = static_cast<std::uint16_t>(inizi[k + 1] + larghezze[k]);
@@ -509,15 +517,16 @@ void tabella_perdite_darcy() {
                 dp = f * lunghezza / (d / 1000) * densita * v * v / 2;
             }
         }
+        // every figure right-aligned in its field with at least three significant figures
         std::string riga = campo(str_intero(b, 4), 6);
-        riga += campo(aria ? str_reale(q, 8, 0) : str_reale(q, 8, 3), 7);
-        riga += campo(str_reale(d, 6, 1), 8);
-        riga += campo(str_reale(lunghezza, 6, 1), 7);
-        riga += campo(" " + str_reale(v, 4, 1), 7);
-        riga += campo("  " + str_reale(e_d * 1000, 6, 2), 7);
+        riga += cifre_in_campo(q, 7, 4);
+        riga += cifre_in_campo(d, 8, 4);
+        riga += cifre_in_campo(lunghezza, 7, 3);
+        riga += cifre_in_campo(v, 7, 3);
+        riga += cifre_in_campo(e_d * 1000, 8, 3);
         riga += campo(str_reale(re, 10, 0), 10);
-        riga += campo(q == 0 ? std::string{} : " " + str_reale(f, 7, 4), 7);
-        riga += campo(aria ? str_reale(dp, 7, 1) : str_reale(dp, 8, 0), 8);
+        riga += q == 0 ? std::string(8, ' ') : cifre_in_campo(f, 8, 3);
+        riga += cifre_in_campo(dp, 8, 3);
         scrivi_riga_tabulato(riga);
     }
     scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
@@ -92,12 +93,12 @@ void riga_computo_tubazioni(std::uint16_t k, stringa& riga) {
     } else if (rete_aeraulica()) {
         carica_canale(v.codice);
         r += campo(nome_canale(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
-             str_reale(massa_canale_metro(v.codice) * v.lunghezza, 10, 2) +
-             str_reale(perimetro_canale(v.codice) * v.lunghezza, 10, 1);
+             cifre_in_larghezza(massa_canale_metro(v.codice) * v.lunghezza, 10, 3, 2) +
+             cifre_in_larghezza(perimetro_canale(v.codice) * v.lunghezza, 10, 3, 1);
     } else {
         carica_tubo(v.codice);
         r += campo(nome_tubo(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
-             str_reale(massa_tubo_metro(v.codice) * v.lunghezza, 10, 2);
+             cifre_in_larghezza(massa_tubo_metro(v.codice) * v.lunghezza, 10, 3, 2);
     }
     riga = r;
 }

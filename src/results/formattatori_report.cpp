@@ -28,24 +28,22 @@ stringa testo_valore_cifre(int a, int b, double x) { return testo_valore_larghez
 
 stringa testo_pressione_unita(std::uint8_t u, double p) {
     if (rete_aeraulica()) return stringa(valore_in_caratteri(str_reale(p, 6, 1), 10));
-    double v = p;  // Pa, also for a code outside 0..4
+    return testo_valore_larghezza(7, valore_unita_pressione(u, p));
+}
+
+double valore_unita_pressione(std::uint8_t u, double p) {
     switch (u) {
         case 0:
-            v = p / 100000;
-            break;
+            return p / 100000;
         case 1:
-            v = p / 1000;
-            break;
+            return p / 1000;
         case 3:
-            v = p / 9810;
-            break;
+            return p / 9810;
         case 4:
-            v = p / 9.81;
-            break;
+            return p / 9.81;
         default:
-            break;
+            return p;  // Pa, also for a code outside 0..4
     }
-    return testo_valore_larghezza(7, v);
 }
 
 stringa unita_pressione_colonna(std::uint8_t u, int w) {

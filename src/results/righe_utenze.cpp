@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/testo.h"
@@ -91,7 +92,7 @@ void riga_carichi_gas(std::uint16_t i, stringa& riga) {
     const double pci = pci_fluido(dati_generali.fluido);
     double p = u.portata_utenza;
     if (pci > 0) p = p * pci / 3600.0;
-    std::string ultima = campo(str_reale(p, 7, 1), 13);
+    std::string ultima = campo(cifre_in_larghezza(p, 7, 3, 1), 13);
     if (u.potenza > 0) ultima = utf8_sinistra(" Q=" + str_reale(u.portata_utenza, 7, 1) + " mc/h", 13);
     riga = campo(str_intero(i, 5), 8) + campo(nome_utenza(i), 21) + campo(str_intero(u.ramo, 5), 7) + ultima;
 }
@@ -162,10 +163,12 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
 
     std::string r = campo(str_intero(i, 4) + "  ", 6) + campo(str_intero(nodo, 3), 6);
     if (antincendio) {
-        r += campo(str_reale(q, 6, 1), 7) + campo(str_reale(q / litri_minuto_per_mc_ora, 6, 3), 7);
+        r += campo(cifre_in_larghezza(q, 6, 3, 1), 7) +
+             campo(cifre_in_larghezza(q / litri_minuto_per_mc_ora, 6, 3, 3), 7);
         portata_totale_erogatori += q;
     } else {
-        r += campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 7) + campo(str_reale(q, 7, 3), 7);
+        r += campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 7) +
+             campo(cifre_in_larghezza(q, 7, 3, 3), 7);
     }
     r += campo(str_reale(u.quota, 5, 1), 10);
     if (antincendio) {
@@ -177,7 +180,7 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
             // the minimum outlet pressure is in bar
             const double bar = p / pascal_per_bar;
             const bool verificato = bar >= dati_generali.pressione_minima_erogatori;
-            r += campo(str_reale(bar, 6, 3), 7) + str_reale(metri, 6, 3) +
+            r += campo(cifre_in_larghezza(bar, 6, 3, 3), 7) + cifre_in_larghezza(metri, 6, 3, 3) +
                  campo(verificato ? " SI" : " NO", 5);
             if (!verificato) ++num_idranti_non_verificati;
         } else {
@@ -203,13 +206,14 @@ void riga_irrigatori(std::uint16_t i, stringa& riga) {
     const double q = portata_nodo(nodo);
 
     std::string r = campo(str_intero(u.comando, 4), 7) + campo(str_intero(nodo, 6), 7) +
-                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 3), 7) + campo(str_reale(q, 7, 3), 7) +
-                    campo(str_reale(u.quota, 6, 2), 7);
+                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 3), 7) +
+                    campo(cifre_in_larghezza(q, 7, 3, 3), 7) + campo(str_reale(u.quota, 6, 2), 7);
     if (codice_in_archivio(u.codice, num_irrigatori)) {
         const tirrigatore& g = irrigatori[u.codice];
         const double p = g.perdita(q);
-        r += campo(str_reale(p / pascal_per_bar, 7, 3), 7) + campo(str_reale(p / pascal_per_metro, 7, 3), 7) +
-             campo(str_reale(g.lancio(q), 6, 2), 7);
+        r += campo(cifre_in_larghezza(p / pascal_per_bar, 7, 3, 3), 7) +
+             campo(cifre_in_larghezza(p / pascal_per_metro, 7, 3, 3), 7) +
+             campo(cifre_in_larghezza(g.lancio(q), 6, 3, 2), 7);
     } else {
         r += campo(non_calcolabile(7), 7) + campo(non_calcolabile(7), 7) + campo(non_calcolabile(6), 7);
     }
@@ -227,12 +231,13 @@ void riga_utenze_generiche(std::uint16_t i, stringa& riga) {
     const double q = portata_nodo(nodo);
 
     std::string r = campo(str_intero(u.comando, 4), 8) + campo(str_intero(u.codice, 3), 8) +
-                    campo(str_intero(nodo, 6), 8) + campo(str_reale(q, 7, 3), 8) +
-                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 8) +
+                    campo(str_intero(nodo, 6), 8) + campo(cifre_in_larghezza(q, 7, 3, 3), 8) +
+                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 8) +
                     campo(str_reale(u.quota, 6, 2), 8);
     if (codice_in_archivio(u.codice, num_generici)) {
         const double p = generici[u.codice].perdita(q);
-        r += campo(str_reale(p / pascal_per_metro, 7, 3), 8) + campo(str_reale(p / pascal_per_bar, 6, 3), 8);
+        r += campo(cifre_in_larghezza(p / pascal_per_metro, 7, 3, 3), 8) +
+             campo(cifre_in_larghezza(p / pascal_per_bar, 6, 3, 3), 8);
     } else {
         r += campo(non_calcolabile(7), 8) + campo(non_calcolabile(6), 8);
     }
@@ -247,12 +252,12 @@ void riga_utenze_aria_compressa(std::uint16_t i, stringa& riga) {
     const double q = portata_ramo_utenza(u);
     const double d = u.fattore_correttivo;  // nozzle size of the user's command
     std::string r = campo(str_intero(i, 3), 8) + campo(str_intero(u.nodo, 4), 8) +
-                    campo(str_intero(u.ramo, 4), 8) + campo(str_reale(q, 6, 3), 8) +
-                    campo(str_reale(q * litri_minuto_per_mc_ora, 6, 1), 8);
+                    campo(str_intero(u.ramo, 4), 8) + campo(cifre_in_larghezza(q, 6, 3, 3), 8) +
+                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 8);
     if (d != 0) {
         // the pressure follows the magnitude of the flow, whatever the drawn direction
         const double p = ((std::fabs(q) / 60.0) / (d * d) - 0.0091) / 0.0093;
-        r += campo(str_reale(p, 6, 3), 8);
+        r += campo(cifre_in_larghezza(p, 6, 3, 3), 8);
     } else {
         r += campo(non_calcolabile(6), 8);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
@@ -38,30 +39,10 @@ bool oltre_10(const std::string& stampata) {
     return v && *v > 10;
 }
 
-// A title line on the fields of a row: each text right-aligned in its width, left-aligned
-// in the width -w when it is negative.
-std::string riga_titoli(std::initializer_list<std::pair<int, std::string_view>> campi) {
-    std::string r;
-    for (const auto& [w, t] : campi)
-        r += w < 0 ? utf8_riempi_destra(utf8_sinistra(t, static_cast<std::size_t>(-w)), static_cast<std::size_t>(-w))
-                   : utf8_riempi_sinistra(utf8_sinistra(t, static_cast<std::size_t>(w)), static_cast<std::size_t>(w));
-    return r;
-}
-
-// The title lines of the heating branch rows (riga_rami_riscaldamento): branch 5, flow 8,
-// pipe 15, length 6, k 6, loss 7 and a blank, velocity 5.
-void titoli_rami_riscaldamento(stringa& colonne, stringa& unita_riga) {
-    const std::string etichetta = unita_pressione_colonna(unita_pressione_corrente, 0).str();
-    colonne = riga_titoli({{-5, " ramo"}, {8, "Q"}, {-15, "  tubazione"}, {6, "L"}, {6, "k"}, {7, "Pt"}, {1, ""},
-                           {5, "vel"}});
-    unita_riga = riga_titoli({{-5, ""}, {8, "mc/h"}, {-15, ""}, {6, "m"}, {6, ""}, {7, etichetta}, {1, ""},
-                              {5, "m/s"}});
-}
+std::uint8_t unita() { return unita_pressione_corrente; }
 
 // The velocity cell of a division whose divisor is zero.
-const std::string velocita_indefinita = "  ----";
-
-std::uint8_t unita() { return unita_pressione_corrente; }
+const std::string velocita_indefinita = "----";
 
 // Losses and velocity of a branch through the loss service of its kind; the total is kept
 // in perdita also for a branch without flow (whose loss is 0).
@@ -73,45 +54,146 @@ tidraulica_ramo perdite_aggiornate(std::int32_t i) {
 
 bool ramo_valido_tabella(std::uint16_t i) { return i >= 1 && i <= num_rami; }
 
+// --- The fields of each table: the rows and their title lines are built from them ---------
+
+// Flows and pressures keep four significant figures from 1 up (three below), lengths,
+// coefficients and velocities three.
+constexpr int cifre_portata = 4;
+constexpr int cifre_pressione = 4;
+constexpr int cifre_misura = 3;
+// room for a small loss with its three figures (0.000266) after two blanks
+constexpr int larghezza_pressione = 10;
+
+std::string etichetta_pressione() { return unita_pressione_colonna(unita(), 0).str(); }
+
+campo_tabella campo_ramo() { return {4, "ramo", "", -1}; }
+campo_tabella campo_tubazione(int larghezza = 16) { return {larghezza, "tubazione", "", 2}; }
+
+campi_tabella campi_gas() {
+    campi_tabella c{campo_ramo(),
+                    {9, "Q", "mc/h"},
+                    campo_tubazione(),
+                    {8, "L", "m"},
+                    {8, "Leq", "m"},
+                    {8, "Ltot", "m"},
+                    {larghezza_pressione, "Ptot", etichetta_pressione()},
+                    {8, "vel", "m/s"}};
+    if (classe_pressione_gas == 1)
+        c.push_back({8, "Pmedia", "bar(A)"});  // a title line, with its mark, in 80
+    return c;
+}
+
+campi_tabella campi_riscaldamento() {
+    return {campo_ramo(),     {9, "Q", "mc/h"}, campo_tubazione(),
+            {8, "L", "m"},    {7, "k", ""},     {larghezza_pressione, "Pt", etichetta_pressione()},
+            {8, "vel", "m/s"}};
+}
+
+campi_tabella campi_aeraulica() {
+    return {campo_ramo(),
+            {8, "Q", "mc/h"},
+            campo_tubazione(),
+            {8, "L", "m"},
+            {7, "k", ""},
+            {7, "kb", ""},
+            {larghezza_pressione, "Ptot", "Pa"},
+            {8, "vel", "m/s"}};
+}
+
+campi_tabella campi_antincendio() {
+    return {campo_ramo(),      {9, "Q", "L/m"}, campo_tubazione(),
+            {8, "L", "m"},     {8, "Leq", "m"}, {larghezza_pressione, "Ptot", etichetta_pressione()},
+            {8, "vel", "m/s"}, {6, "", "", 1},  {10, "formula", "calcolo", 1}};
+}
+
+campi_tabella campi_generica() {
+    return {campo_ramo(),     {9, "Q", "mc/h"}, campo_tubazione(),
+            {8, "L", "m"},    {7, "k", ""},     {larghezza_pressione, "Pt", etichetta_pressione()},
+            {8, "vel", "m/s"}};
+}
+
+campi_tabella campi_aria_compressa() {
+    return {campo_ramo(),
+            {9, "Q", "mc/h"},
+            campo_tubazione(),
+            {8, "L", "m"},
+            {8, "Leq", "m"},
+            {8, "Ltot", "m"},
+            {larghezza_pressione, "Ptot", etichetta_pressione()},
+            {8, "vel", "m/s"}};
+}
+
+campi_tabella campi_idrosanitaria() {
+    return {campo_ramo(),  campo_tubazione(34), {8, "L", "m"},
+            {8, "UC", ""}, {8, "UC", "max"},    {8, "L", "max"}};
+}
+
+// The fields of the branch table of the current kind.
+campi_tabella campi_rami() {
+    if (rete_gas()) return campi_gas();
+    if (rete_aeraulica()) return campi_aeraulica();
+    if (rete_antincendio()) return campi_antincendio();
+    if (rete_riscaldamento()) return campi_riscaldamento();
+    if (rete_aria_compressa()) return campi_aria_compressa();
+    if (rete_idrosanitaria()) return campi_idrosanitaria();
+    return campi_generica();
+}
+
+// A row under its fields: each cell takes the width of field k in turn.
+class riga_campi {
+public:
+    explicit riga_campi(campi_tabella campi) : campi_(std::move(campi)) {}
+    riga_campi& numero(double x, int cifre) { return testo_destra(cifre_in_campo(x, larghezza(), cifre)); }
+    riga_campi& intero(long long n) { return testo_destra(str_intero(n)); }
+    riga_campi& testo_destra(std::string_view t) {
+        const auto w = static_cast<std::size_t>(larghezza());
+        s_ += utf8_riempi_sinistra(utf8_destra(t, w), w);
+        ++k_;
+        return *this;
+    }
+    riga_campi& testo(std::string_view t) {
+        s_ += cella_testo(campi_.at(k_), t);
+        ++k_;
+        return *this;
+    }
+    riga_campi& vuoto() { return testo(""); }
+    const std::string& str() const { return s_; }
+
+private:
+    int larghezza() const { return campi_.at(k_).larghezza; }
+    campi_tabella campi_;
+    std::size_t k_ = 0;
+    std::string s_;
+};
+
+// p (Pa) in the display unit, in a field of width w.
+std::string cella_pressione(double p, int w) {
+    if (rete_aeraulica()) return cifre_in_campo(p, w, cifre_misura);
+    return cifre_in_campo(valore_unita_pressione(unita(), p), w, cifre_pressione);
+}
+
+void titoli_da_campi(const campi_tabella& campi, stringa& colonne, stringa& unita_riga) {
+    colonne = riga_titoli_campi(campi, false);
+    unita_riga = riga_titoli_campi(campi, true);
+}
+
 }  // namespace
 
 // --- Header procedures ---------------------------------------------------------------------
 
 void intestazione_rami_gas(stringa& titolo, stringa& colonne, stringa& unita_riga) {
-    const bool media = classe_pressione_gas == 1;
     titolo = "Perdite di carico rami";
-    colonne = std::string("ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     ") +
-              (media ? "Pmedia" : "");
-    unita_riga = "        mc/h                   m       m       m       " +
-                 unita_pressione_colonna(unita(), 8).str() + (media ? "m/s     bar(A)" : "m/s     ");
+    titoli_da_campi(campi_gas(), colonne, unita_riga);
 }
 
 void intestazione_rami_nominale(stringa& titolo, stringa& colonne, stringa& unita_riga) {
     titolo = "Perdite di carico rami calcolo nominale";
-    titoli_rami_riscaldamento(colonne, unita_riga);
+    titoli_da_campi(campi_riscaldamento(), colonne, unita_riga);
 }
 
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
     titolo = rete_idrosanitaria() ? "Dimensionamento tubazioni" : "Perdite di carico rami";
-    const std::string etichetta = unita_pressione_colonna(unita(), 7).str();
-    if (rete_aeraulica()) {
-        colonne = "ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....";
-        unita_riga = "      mc/h                  m                       Pa      m/s      ";
-    } else if (rete_antincendio()) {
-        colonne = "ramo  Q      tubazione      L      Leq    Ptot   vel      formula";
-        unita_riga = "      L/m                   m              " + etichetta + "m/s      calcolo";
-    } else if (rete_riscaldamento()) {
-        titoli_rami_riscaldamento(colonne, unita_riga);
-    } else if (rete_aria_compressa()) {
-        colonne = "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ";
-        unita_riga = "     mc/h                 m       m     m      " + etichetta + "  m/s";
-    } else if (rete_idrosanitaria()) {
-        colonne = "ramo..tubazione                          L        UC     UC     L";
-        unita_riga = "                                         m               max    max";
-    } else {
-        colonne = "ramo Q      tubazione         L      k    Pt     vel     ";
-        unita_riga = "     mc/h                     m           " + etichetta + "m/s      ";
-    }
+    titoli_da_campi(campi_rami(), colonne, unita_riga);
 }
 
 // --- Row procedures ------------------------------------------------------------------------
@@ -123,93 +205,91 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     }
     const tramo& r = rami[i];
     const double leq = somma_k_ramo(i);
-    std::string s = cella_n(str_intero(i, 3), 8) + cella_n(str_reale(r.portata, 7, 1), 8) +
-                    cella_n(" " + nome_tubo(r.tubazione).str(), 15) +
-                    cella_n(str_reale(r.lunghezza, 6, 1), 8) + cella_n(str_reale(leq, 5, 2), 8) +
-                    cella_n(str_reale(r.lunghezza + leq, 6, 1), 8);
+    riga_campi c(campi_gas());
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     if (classe_pressione_gas != 1) {
-        s += cella_n(testo_pressione_unita(unita(), perdita_ramo_tubo(i)).str(), 8);
-        s += cella_n(" " + str_reale(velocita_tubo(r.tubazione, r.portata), 6, 1), 8);
+        c.testo_destra(cella_pressione(perdita_ramo_tubo(i), larghezza_pressione));
+        c.numero(velocita_tubo(r.tubazione, r.portata), cifre_misura);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         // the loss law takes the flow's size; the printed flow keeps its sign
         const double perdita =
             perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
-        s += testo_pressione_unita(unita(), perdita).str();
+        c.testo_destra(cella_pressione(perdita, larghezza_pressione));
         carica_tubo(r.tubazione);
         const double di = tubo_corrente.diametro_interno;
-        const std::string vel =
-            pm != 0 && di != 0 ? str_reale(r.portata * 353.85 / (pm * di * di), 6, 1) : velocita_indefinita;
-        s += cella_n(" " + vel, 8) + cella_n(str_reale(pm, 6, 3), 8);
+        if (pm != 0 && di != 0)
+            c.numero(r.portata * 353.85 / (pm * di * di), cifre_misura);
+        else
+            c.testo_destra(velocita_indefinita);
+        c.numero(pm, cifre_pressione);
     }
-    riga = s;
+    riga = c.str();
 }
 
 void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
-    std::string s = cella_n(" " + str_intero(i, 3), 5) + testo_valore_cifre(4, 3, r.portata).str() +
-                    cella_n("  " + nome_tubo(r.tubazione).str(), 15) +
-                    testo_valore_cifre(4, 1, r.lunghezza).str() +
-                    testo_valore_cifre(4, 1, somma_k_ramo(i)).str();
-    if (r.portata == 0) {
-        s += spazi(13);
-    } else {
-        s += cella_n(testo_pressione_unita(unita(), d.totale).str(), 8);
-        if (r.lunghezza != 0) s += testo_valore_cifre(1, 1, d.velocita).str();
+    riga_campi c(campi_riscaldamento());
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
+    if (r.portata != 0) {
+        c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
+        if (r.lunghezza != 0) c.numero(d.velocita, cifre_misura);
     }
-    riga = s;
+    riga = c.str();
 }
 
 void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
-    riga = cella_n(" " + str_intero(i, 3), 6) + cella_n(str_reale(r.portata, 6, 0), 8) +
-           cella_n("  " + nome_canale(r.tubazione).str(), 14) + cella_n(str_reale(r.lunghezza, 5, 1), 8) +
-           cella_n(str_reale(somma_k_accidentali_ramo(i), 5, 2), 8) +
-           cella_n(str_reale(r.leq_aggiunta, 5, 2), 8) +
-           cella_n(testo_pressione_unita(unita(), d.totale).str(), 8) +
-           cella_n(str_reale(d.velocita, 4, 1), 8);
+    riga_campi c(campi_aeraulica());
+    c.intero(i).numero(r.portata, cifre_misura).testo(nome_canale(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(somma_k_accidentali_ramo(i), cifre_misura);
+    c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_pressione(d.totale, larghezza_pressione));
+    c.numero(d.velocita, cifre_misura);
+    riga = c.str();
 }
 
 void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
     const double q = std::fabs(r.portata);
-    std::string s = cella_n(str_intero(i, 3), 6) + cella_n(testo_valore_larghezza(6, q).str(), 7) +
-                    cella_n("  " + nome_tubo(r.tubazione).str(), 15) +
-                    cella_n(str_reale(r.lunghezza, 6, 1), 7) +
-                    cella_n(str_reale(r.lunghezza + somma_k_ramo(i), 6, 1), 7) +
-                    cella_n(testo_pressione_unita(unita(), d.totale).str(), 7);
-    if (r.portata == 0) {
-        s += spazi(23);
-    } else {
+    riga_campi c(campi_antincendio());
+    c.intero(i).numero(q, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
+    c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
+    if (r.portata != 0) {
         const double di = diametro_interno_ramo(i);
         const double vel = di != 0 ? q * 21.231 / (di * di) : 0;
-        s += di != 0 ? cella_n(str_reale(vel, 6, 1), 7) : spazi(7);
-        s += vel > 10 ? " v>10 " : spazi(6);
-        s += cella_n(nome_classe_materiale(r.classe_hw).str(), 10);
+        if (di != 0)
+            c.numero(vel, cifre_misura);
+        else
+            c.vuoto();
+        c.testo(vel > 10 ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
     }
-    riga = s;
+    riga = c.str();
 }
 
 void riga_rami_generica(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
-    std::string s = cella_n(str_intero(i, 3), 5) + cella_n(testo_valore_larghezza(7, r.portata).str(), 7) +
-                    cella_n("  " + nome_tubo(r.tubazione).str(), 15) +
-                    cella_n(str_reale(r.lunghezza, 6, 1), 7) + cella_n(str_reale(somma_k_ramo(i), 6, 1), 7) +
-                    cella_n(testo_pressione_unita(unita(), std::fabs(d.totale)).str(), 7);
-    std::string vel;
-    if (r.portata == 0) {
-        s += spazi(7);
-    } else {
+    riga_campi c(campi_generica());
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
+    c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
+    bool veloce = false;
+    if (r.portata != 0) {
         const double di = diametro_interno_ramo(i);
-        vel = di != 0 ? str_reale(std::fabs(r.portata * 353 / (di * di)), 6, 1) : "";
-        s += cella_n(vel, 7);
+        if (di != 0) {
+            const std::string vel = cifre_in_campo(std::fabs(r.portata * 353 / (di * di)), 8, cifre_misura);
+            c.testo_destra(vel);
+            veloce = oltre_10(vel);
+        }
     }
-    s = utf8_sinistra(s, 80);
-    if (!vel.empty() && oltre_10(vel)) s += " ?";
+    std::string s = utf8_sinistra(c.str(), 80);
+    if (veloce) s += " ?";
     riga = s;
 }
 
@@ -217,28 +297,25 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
     const double leq = somma_k_ramo(i);
-    std::string s = cella_n(str_intero(i, 3), 5) + cella_n(testo_valore_larghezza(7, r.portata).str(), 7) +
-                    cella_n("  " + nome_tubo(r.tubazione).str(), 15) +
-                    cella_n(str_reale(r.lunghezza, 6, 1), 7) + cella_n(str_reale(leq, 6, 1), 7) +
-                    cella_n(str_reale(r.lunghezza + leq, 5, 1), 7);
-    std::string vel;
-    if (r.portata == 0) {
-        s += spazi(14);
-    } else {
-        s += cella_n(testo_pressione_unita(unita(), std::fabs(d.totale)).str(), 7);
+    riga_campi c(campi_aria_compressa());
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
+    bool veloce = false;
+    if (r.portata != 0) {
+        c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
         const double di = diametro_interno_ramo(i);
         const double p = dati_generali.pressione_gas;  // supply pressure, bar
-        if (di == 0)
-            s += spazi(7);
-        else if (p == 0)
-            s += cella_n(velocita_indefinita, 7);
-        else {
-            vel = str_reale(std::fabs(r.portata * 353 / (di * di * p)), 6, 1);
-            s += cella_n(vel, 7);
+        if (di != 0 && p == 0) {
+            c.testo_destra(velocita_indefinita);
+        } else if (di != 0) {
+            const std::string vel =
+                cifre_in_campo(std::fabs(r.portata * 353 / (di * di * p)), 8, cifre_misura);
+            c.testo_destra(vel);
+            veloce = oltre_10(vel);
         }
     }
-    s = utf8_sinistra(s, 80);
-    if (!vel.empty() && oltre_10(vel)) s += " ?";
+    std::string s = utf8_sinistra(c.str(), 80);
+    if (veloce) s += " ?";
     riga = s;
 }
 
@@ -257,10 +334,12 @@ void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
         if (r.tubazione >= 1 && r.tubazione <= colonne_prospetto(q) && r.tubazione <= 15)
             diametro = prospetti_uni806[q].dn[r.tubazione].str();
     }
-    riga = cella_n(str_intero(i, 3), 6) + cella_n(cella_n(nome, 20) + " D=" + cella_n(diametro, 10), 30) +
-           cella_n(str_reale(r.lunghezza, 6, 1), 10) + cella_n(str_reale(r.portata, 6, 0), 10) +
-           cella_n(str_intero(r.unita_carico, 6), 10) +
-           (r.leq_aggiunta > 0 ? cella_n(str_reale(r.leq_aggiunta, 6, 1), 10) : spazi(10));
+    riga_campi c(campi_idrosanitaria());
+    c.intero(i).testo(cella_n(nome, 20) + " D=" + diametro).numero(r.lunghezza, cifre_misura);
+    // the load units are whole numbers
+    c.testo_destra(str_reale(r.portata, 0, 0)).intero(r.unita_carico);
+    if (r.leq_aggiunta > 0) c.numero(r.leq_aggiunta, cifre_misura);
+    riga = c.str();
 }
 
 // --- The table ------------------------------------------------------------------------------
@@ -271,18 +350,22 @@ void salva_portate_nominali() {
 
 void confronto_portate_nominali_reali() {
     if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) return;
+    const bool aria = rete_aeraulica();
+    const std::string u = rete_antincendio() ? "L/min" : "mc/h";
+    const campi_tabella campi{campo_ramo(), {10, "Qn", u}, {10, "Qr", u}, campo_tubazione(17)};
     scrivi_riga_tabulato("%Confronto portate nominali e reali [QN=nominale QR=reale]");
     scrivi_riga_tabulato("Qn=portate di input QR=portate derivanti dal calcolo");
-    scrivi_riga_tabulato("ramo....Qn........Qr........tubazione");
-    scrivi_riga_tabulato(rete_antincendio() ? "ramo....L/min.....L/min........" : "ramo....mc/h......mc/h");
-    const bool aria = rete_aeraulica();
-    const int decimali = aria || rete_gas_media() ? 0 : 3;
+    scrivi_riga_tabulato(riga_titoli_campi(campi, false));
+    scrivi_riga_tabulato(riga_titoli_campi(campi, true));
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
         const std::string nome = aria ? nome_canale(r.tubazione).str() : nome_tubo(r.tubazione).str();
-        scrivi_riga_tabulato(cella_n(" " + str_intero(i, 4), 8) +
-                             cella_n(str_reale(r.portata_nominale_salvata, 8, decimali), 10) +
-                             cella_n(str_reale(r.portata, 8, decimali), 10) + cella_n(nome, 15));
+        riga_campi c(campi);
+        c.intero(i)
+            .numero(r.portata_nominale_salvata, cifre_portata)
+            .numero(r.portata, cifre_portata)
+            .testo(nome);
+        scrivi_riga_tabulato(c.str());
     }
 }
 
@@ -299,32 +382,23 @@ void report_calcolo_rami(std::uint8_t nominale) {
     else if (!rete_idrosanitaria() && !rete_scarichi() && !rete_gas_bassa())
         scrivi_riga_tabulato("%----- Calcolo  reale----------");
 
-    // Column starts where the cells of the rows start; the last one ends the last cell.
+    // Column starts where the fields of the rows start.
     const auto n = static_cast<std::uint16_t>(num_rami);
+    imposta_colonne_campi(campi_rami());
     if (rete_gas()) {
-        if (classe_pressione_gas == 1)
-            imposta_colonne_elenco(1, 9, 17, 32, 40, 48, 56, 63, 71, 79);  // Ptot in 7
-        else
-            imposta_colonne_elenco(1, 9, 17, 32, 40, 48, 56, 64, 72);
         scrivi_tabella(chiave, n, riga_rami_gas, intestazione_rami_gas);
     } else if (rete_riscaldamento()) {
-        imposta_colonne_elenco(1, 6, 14, 29, 35, 41, 49, 54);
         scrivi_tabella(chiave, n, riga_rami_riscaldamento,
                        nom ? intestazione_rami_nominale : intestazione_rami);
     } else if (rete_aeraulica()) {
-        imposta_colonne_elenco(1, 7, 15, 29, 37, 45, 53, 61, 69);
         scrivi_tabella(chiave, n, riga_rami_aeraulica, intestazione_rami);
     } else if (rete_idrosanitaria()) {
-        imposta_colonne_elenco(1, 7, 37, 47, 57, 67, 77);
         scrivi_tabella(chiave, n, riga_rami_idrosanitaria, intestazione_rami);
     } else if (rete_antincendio()) {
-        imposta_colonne_elenco(1, 7, 14, 29, 36, 43, 50, 57, 63, 73);
         scrivi_tabella(chiave, n, riga_rami_antincendio, intestazione_rami);
     } else if (rete_generica() || rete_irrigatori() || rete_acquedotto()) {
-        imposta_colonne_elenco(1, 6, 13, 28, 35, 42, 49, 56);
         scrivi_tabella(chiave, n, riga_rami_generica, intestazione_rami);
     } else if (rete_aria_compressa()) {
-        imposta_colonne_elenco(1, 6, 13, 28, 35, 42, 49, 56, 63);
         scrivi_tabella(chiave, n, riga_rami_aria_compressa, intestazione_rami);
     }
 

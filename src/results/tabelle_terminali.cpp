@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -61,10 +62,33 @@ void intestazione_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
     unita = "..          L/h   watt  el    °C    °C             ver                ";
 }
 
+namespace {
+
+// The fields of the radiator detail rows; the title lines stand over them.
+campi_tabella campi_radiatori_dettagli() {
+    return {{5, "ramo"},       {7, "Q", "L/h"}, {7, "Tin", "C"}, {7, "Tu", "C"},
+            {7, "Tm", "C"},    {7, "Tam", "C"}, {7, "DT", "C"},  {7, "Fco"},
+            {7, "Emiss", "w"}, {7, "Fem"},      {9, "scarto%"}};
+}
+
+// The fields of the diffuser loss rows.
+campi_tabella campi_bocchette() {
+    return {{4, "ramo"},          {5, "cod"},     {22, "bocchetta", "", 2}, {7, "Qnom", "mc/h"},
+            {7, "Qcalc", "mc/h"}, {8, "H", "Pa"}, {8, "lancio", "m"},       {8, "rumore", "db"}};
+}
+
+// The fields of the fan-coil loss rows.
+campi_tabella campi_perdite_fancoil() {
+    return {
+        {4, "ramo"}, {32, "fancoil", "", 2}, {9, "Q", "mc/h"}, {10, "perdita", etichetta_unita_pressione()}};
+}
+
+}  // namespace
+
 void intestazione_radiatori_dettagli(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = titolo_calcolo("RADIATORI-dettagli");
-    colonne = "ramo  Q      Tin    Tu     Tm     Tam    DT     Fco    Emiss Fem    scarto%";
-    unita = "..    L/h    C      C      C      C      C             w                        ";
+    colonne = riga_titoli_campi(campi_radiatori_dettagli(), false);
+    unita = riga_titoli_campi(campi_radiatori_dettagli(), true);
 }
 
 void intestazione_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -76,13 +100,13 @@ void intestazione_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
 void intestazione_perdite_terminali(stringa& titolo, stringa& colonne, stringa& unita) {
     if (rete_aeraulica()) {
         titolo = "Perdite Bocchette";
-        colonne = "ramo..cod...bocchetta           Qnom...Qcalc..H......   lancio rumore";
-        unita = "..                              mc/h   mc/h   Pa        m      db";
+        colonne = riga_titoli_campi(campi_bocchette(), false);
+        unita = riga_titoli_campi(campi_bocchette(), true);
         return;
     }
     titolo = rete_fancoil() ? stringa("Perdite ventilconvettori") : titolo_calcolo("");
-    colonne = "ramo..fancoil                       Q       perdita";
-    unita = "ramo..fancoil                       mc/h    " + etichetta_unita_pressione();
+    colonne = riga_titoli_campi(campi_perdite_fancoil(), false);
+    unita = riga_titoli_campi(campi_perdite_fancoil(), true);
 }
 
 // --- Rows -----------------------------------------------------------------------------------
@@ -143,21 +167,21 @@ void riga_radiatori_dettagli(std::uint16_t i, stringa& riga) {
         u.codice >= 1 && u.codice <= num_radiatori ? archivio_radiatori[u.codice].esponente : 0.0;
     const double base = (u.temperatura_media - u.temperatura_ambiente) / 50;
     const double fem = base > 0 ? potenza(base, esponente) : 0.0;
-    std::string scarto = " 0";
+    std::string scarto = "0";
     if (u.potenza != 0) {
         const double s = (u.emissione - u.potenza) / u.potenza * 100;
-        // the sign joined to its number, right-aligned like the columns before
-        std::string valore = str_reale(s, 1, 1);
-        if (s > 0) valore = "+" + valore;
-        scarto = utf8_riempi_sinistra(valore, 7);
+        // the sign joined to its number
+        scarto = cifre_in_campo(s, 8, 3);
+        const std::size_t cifra = scarto.find_first_not_of(' ');
+        if (leggi_reale(scarto).value_or(0) > 0)
+            scarto = scarto.substr(0, cifra) + "+" + scarto.substr(cifra);
     }
-    riga = campo(str_intero(u.ramo, 5), 6) + campo(str_reale(1000 * portata_ramo_utenza(u), 6, 0), 7) +
-           campo(str_reale(u.temperatura_ingresso, 6, 1), 7) +
-           campo(str_reale(u.temperatura_uscita, 5, 1), 7) + campo(str_reale(u.temperatura_media, 6, 1), 7) +
-           campo(str_reale(u.temperatura_ambiente, 5, 0), 7) +
-           campo(str_reale(u.temperatura_ingresso - u.temperatura_uscita, 5, 1), 7) +
-           campo(str_reale(u.fattore_correttivo, 5, 2), 7) + campo(str_reale(u.emissione, 6, 0), 7) +
-           campo(str_reale(fem, 6, 2), 7) + campo(scarto, 7);
+    riga = utf8_riempi_sinistra(str_intero(u.ramo), 5) + cifre_in_campo(1000 * portata_ramo_utenza(u), 7, 3) +
+           cifre_in_campo(u.temperatura_ingresso, 7, 3) + cifre_in_campo(u.temperatura_uscita, 7, 3) +
+           cifre_in_campo(u.temperatura_media, 7, 3) + cifre_in_campo(u.temperatura_ambiente, 7, 3) +
+           cifre_in_campo(u.temperatura_ingresso - u.temperatura_uscita, 7, 3) +
+           cifre_in_campo(u.fattore_correttivo, 7, 3) + cifre_in_campo(u.emissione, 7, 3) +
+           cifre_in_campo(fem, 7, 3) + utf8_riempi_sinistra(scarto, 9);
 }
 
 void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
@@ -167,9 +191,10 @@ void riga_perdite_fancoil(std::uint16_t i, stringa& riga) {
         riga = riga_vuota;
         return;
     }
-    riga = campo(str_intero(u.ramo, 4), 6) + campo(nome_fancoil(u.codice).str(), 30) +
-           campo(testo_valore_breve(q), 10) +
-           campo(testo_pressione(perdita_terminale(u.codice, std::fabs(q))).str(), 10);
+    const campi_tabella c = campi_perdite_fancoil();
+    riga = utf8_riempi_sinistra(str_intero(u.ramo), 4) + cella_testo(c[1], nome_fancoil(u.codice).str()) +
+           cifre_in_campo(q, 9, 4) +
+           cifre_in_campo(converti_pressione(perdita_terminale(u.codice, std::fabs(q))), 10, 4);
 }
 
 void riga_bocchette(std::uint16_t i, stringa& riga) {
@@ -183,11 +208,12 @@ void riga_bocchette(std::uint16_t i, stringa& riga) {
     carica_bocchetta(u.codice);
     const double qnom = bocchetta_corrente.qnom;
     const std::string nome = bocchetta_corrente.nome.str();
-    riga = campo(str_intero(u.ramo, 3), 6) + campo(str_intero(u.codice, 3), 6) + campo(nome, 20) +
-           campo(str_reale(qnom, 6, 0), 7) + campo(str_reale(q, 6, 0), 7) +
-           campo(str_reale(perdita_bocchetta(u.codice, aq), 7, 1), 7) +
-           campo(str_reale(lancio_bocchetta(u.codice, aq), 7, 1), 7) +
-           campo(str_reale(rumore_bocchetta(u.codice, aq), 7, 1), 7);
+    const campi_tabella c = campi_bocchette();
+    riga = utf8_riempi_sinistra(str_intero(u.ramo), 4) + utf8_riempi_sinistra(str_intero(u.codice), 5) +
+           cella_testo(c[2], nome) + cifre_in_campo(qnom, 7, 3) + cifre_in_campo(q, 7, 3) +
+           cifre_in_campo(perdita_bocchetta(u.codice, aq), 8, 3) +
+           cifre_in_campo(lancio_bocchetta(u.codice, aq), 8, 3) +
+           cifre_in_campo(rumore_bocchetta(u.codice, aq), 8, 3);
 }
 
 // --- Reports --------------------------------------------------------------------------------
@@ -206,7 +232,7 @@ void report_emissione_corpi_termici(std::uint8_t nominale, double& totale, std::
         imposta_colonne_elenco(1, 7, 13, 19, 25, 31, 37, 42, 47, 52, 57, 80);
         scrivi_tabella("reportradiatori", n, riga_corpi_termici, intestazione_radiatori);
     } else if (tipo == 1) {
-        imposta_colonne_elenco(1, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77);
+        imposta_colonne_campi(campi_radiatori_dettagli());
         scrivi_tabella("reportradiatori2", n, riga_radiatori_dettagli, intestazione_radiatori_dettagli);
     } else if (tipo == 2) {
         imposta_colonne_elenco(1, 7, 13, 20, 27, 34, 41, 65);
@@ -240,7 +266,7 @@ void report_corpi_termici(std::uint8_t nominale) {
 }
 
 void report_perdite_fancoil() {
-    imposta_colonne_elenco(1, 7, 37, 47, 57);
+    imposta_colonne_campi(campi_perdite_fancoil());
     scrivi_tabella("reportperditefancoil", static_cast<std::uint16_t>(num_utenze), riga_perdite_fancoil,
                    intestazione_perdite_terminali);
     riga_separatore_tabulato();
@@ -248,7 +274,7 @@ void report_perdite_fancoil() {
 
 void report_bocchette() {
     titolo_tabulato = "DETTAGLI bocchette";
-    imposta_colonne_elenco(1, 7, 13, 33, 40, 47, 54, 61, 68);
+    imposta_colonne_campi(campi_bocchette());
     scrivi_tabella("reportperditediffusori", static_cast<std::uint16_t>(num_utenze), riga_bocchette,
                    intestazione_perdite_terminali);
 }

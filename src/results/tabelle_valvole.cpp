@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -28,6 +29,9 @@ std::string cella(std::string_view s, std::size_t n) { return utf8_riempi_destra
 // The unit of the pressure cells: air and drainage losses are always printed in Pa.
 std::uint8_t unita_celle() { return rete_aeraulica() ? 2 : unita_pressione_corrente; }
 
+// p (Pa) in the unit of the pressure cells.
+double valore_unita_celle(double p) { return valore_unita_pressione(unita_celle(), p); }
+
 bool ramo_in_tabella(std::uint16_t i) { return i >= 1 && i <= num_rami; }
 
 // The entry the next registration fills (the last one again when the index is full).
@@ -37,11 +41,22 @@ int prossima_voce_indice() { return num_tabelle < max_tabelle ? num_tabelle + 1 
 
 // --- Valves --------------------------------------------------------------------------------
 
+// The fields of a valve row: branch, flow, loss, description, m and K.
+campi_tabella campi_valvole() {
+    return {{4, "RAMO"},
+            {9, "Q", "mc/h"},
+            {10, "perdita", unita_pressione_colonna(unita_celle(), 0).str()},
+            {37, "Valvola", "", 2},
+            {8, "m"},
+            {8, "K"}};
+}
+
 void intestazione_valvole(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "VALVOLE";
-    colonne = "RAMO..Q.......perdita...Valvola...............................m......K";
+    const campi_tabella campi = campi_valvole();
+    colonne = riga_titoli_campi(campi, false);
     // the label of the unit the loss cells are printed in
-    unita = "......mc/h...." + unita_pressione_colonna(unita_celle(), 0);
+    unita = riga_titoli_campi(campi, true);
 }
 
 void riga_valvole(std::uint16_t i, stringa& riga) {
@@ -49,9 +64,10 @@ void riga_valvole(std::uint16_t i, stringa& riga) {
     if (!ramo_in_tabella(i) || rami[i].valvola <= 0) return;
     const tramo& r = rami[i];
     const tvalvola v = r.valvola <= num_valvole ? valvolame[r.valvola] : tvalvola{};
-    riga = cella(str_intero(i, 3), 6) + str_reale(r.portata, 8, 3) +
-           cella(testo_pressione_unita(unita_celle(), perdita_valvola(r.valvola, r.portata)).str(), 10) +
-           cella(v.descrizione.str(), 35) + cella(str_reale(v.m, 7, 2), 7) + cella(str_reale(v.k, 7, 1), 7);
+    const campi_tabella c = campi_valvole();
+    riga = cifre_in_campo(i, 4, 1) + cifre_in_campo(r.portata, 9, 4) +
+           cifre_in_campo(valore_unita_celle(perdita_valvola(r.valvola, r.portata)), 10, 4) +
+           cella_testo(c[3], v.descrizione.str()) + cifre_in_campo(v.m, 8, 3) + cifre_in_campo(v.k, 8, 3);
 }
 
 void report_valvole_rami() {
@@ -60,18 +76,24 @@ void report_valvole_rami() {
         if (rami[i].valvola > 0) ++con_valvola;
     if (con_valvola == 0 || rete_gas() || rete_idrosanitaria() || rete_scarichi() || rete_fognature()) return;
     scegli_unita_pressione();
-    // the starts of the row cells: number, Q, loss, description (35), m and K (7 each)
-    imposta_colonne_elenco(1, 7, 15, 25, 60, 67, 74);
+    imposta_colonne_campi(campi_valvole());
     indice_tabelle[prossima_voce_indice()].righe_valide = static_cast<std::uint16_t>(con_valvola);
     scrivi_tabella("valvole1", static_cast<std::uint16_t>(num_rami), riga_valvole, intestazione_valvole);
 }
 
 // --- Nominal and real flows ------------------------------------------------------------------
 
+// The fields of a row: branch, real and nominal flow, families, factor, corrected flow,
+// pipe and length.
+campi_tabella campi_portate_nominali() {
+    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"},        {6, "fam"},
+            {8, "Fc"},   {9, "Qc", "mc/h"}, {17, "tubazione", "", 2}, {8, "L", "m"}};
+}
+
 void intestazione_portate_nominali(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "PORTATE NOMINALI E REALI";
-    colonne = "ramo   Qr     Qn     fam    Fc    Qc     tubazione      L";
-    unita = "       mc/h   mc/h                                      m ";
+    colonne = riga_titoli_campi(campi_portate_nominali(), false);
+    unita = riga_titoli_campi(campi_portate_nominali(), true);
 }
 
 void riga_portate_nominali(std::uint16_t i, stringa& riga) {
@@ -82,15 +104,15 @@ void riga_portate_nominali(std::uint16_t i, stringa& riga) {
     // a family draws 0.36 m3/h; the guard keeps an exact multiple from falling one short
     const long long famiglie = static_cast<long long>(std::fabs(qn) / 0.36 + 1e-9);
     const double fc = coeff_contemporaneita(famiglie);
-    riga = cella(str_intero(i, 3), 7) + cella(str_reale(r.portata, 6, 3), 7) + cella(str_reale(qn, 6, 3), 7) +
-           cella(str_intero(famiglie, 6), 7) + cella(str_reale(fc, 6, 3), 7) +
-           cella(str_reale(qn * fc, 6, 3), 7) + utf8_sinistra("  " + nome_tubo(r.tubazione).str(), 15) +
-           cella(str_reale(r.lunghezza, 6, 1), 7);
+    const campi_tabella c = campi_portate_nominali();
+    riga = utf8_riempi_sinistra(str_intero(i), 4) + cifre_in_campo(r.portata, 9, 4) +
+           cifre_in_campo(qn, 9, 4) + utf8_riempi_sinistra(str_intero(famiglie), 6) +
+           cifre_in_campo(fc, 8, 3) + cifre_in_campo(qn * fc, 9, 4) +
+           cella_testo(c[6], nome_tubo(r.tubazione).str()) + cifre_in_campo(r.lunghezza, 8, 3);
 }
 
 void report_portate_nominali() {
-    // the starts of the row cells, the last closing the length
-    imposta_colonne_elenco(1, 8, 15, 22, 29, 36, 43, 58, 65);
+    imposta_colonne_campi(campi_portate_nominali());
     scrivi_tabella("portatenominali", static_cast<std::uint16_t>(num_rami), riga_portate_nominali,
                    intestazione_portate_nominali);
     scrivi_riga_tabulato("Qr=portata risultante dal calcolo");
@@ -102,14 +124,18 @@ void report_portate_nominali() {
 
 // --- Loss components -------------------------------------------------------------------------
 
+// The fields of a row: branch, flow, the six loss components and the velocity.
+campi_tabella campi_componenti_perdite() {
+    // air and drainage cells are in Pa whatever the unit of the group
+    const std::string u = rete_aeraulica() ? std::string("Pa") : etichetta_unita_pressione();
+    return {{5, "ramo"},    {9, "Q", "mc/h"}, {9, "Pdis", u}, {9, "Pcon", u},     {9, "Pval", u},
+            {9, "Pdet", u}, {9, "Put", u},    {9, "Ptot", u}, {8, "vel", "m/sec"}};
+}
+
 void intestazione_componenti_perdite(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = rete_aeraulica() ? "DETTAGLI PERDITE CANALI " : "DETTAGLI PERDITE TUBAZIONI ";
-    colonne = "ramo  Q......Pdis...Pcon...Pval...Pdet...Put....Ptot...vel....";
-    const bool largo = rete_aeraulica() || rete_antincendio() || rete_riscaldamento();
-    // air and drainage cells are in Pa whatever the unit of the group
-    const std::string etichetta = rete_aeraulica() ? std::string("Pa") : etichetta_unita_pressione();
-    unita = std::string(largo ? "        mc/h   " : "      mc/h   ") + cella(etichetta, 5) +
-            "   \"      \"      \"    \"      \"      m/sec ";
+    colonne = riga_titoli_campi(campi_componenti_perdite(), false);
+    unita = riga_titoli_campi(campi_componenti_perdite(), true);
 }
 
 void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
@@ -119,30 +145,29 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     const tidraulica_ramo d = perdite_ramo_complete(i);
     if (r.portata == 0) {
         rami[i].perdita = 0;  // no flow, no loss
-        riga = cella(str_intero(i, 5), 60);
+        riga = cella(utf8_riempi_sinistra(str_intero(i), 5), 60);
         return;
     }
-    std::string s = str_intero(i, 5) + testo_valore_larghezza(7, std::fabs(r.portata)).str();
+    std::string s = utf8_riempi_sinistra(str_intero(i), 5) + cifre_in_campo(std::fabs(r.portata), 9, 4);
     const double componenti[6] = {d.distribuita,          d.concentrata, d.valvola,
                                   d.detentore_o_aggiunta, d.terminale,   d.totale};
     if (rete_aeraulica()) {
         for (int k = 0; k < 6; ++k) {
             const double x = k == 5 ? std::fabs(componenti[k]) : componenti[k];
-            s += k == 4 && x == 0 ? std::string(7, ' ') : str_reale(x, 7, 1);
+            s += k == 4 && x == 0 ? std::string(9, ' ') : cifre_in_campo(x, 9, 3);
         }
     } else if (rete_generica() || rete_aria_compressa() || rete_acquedotto() || rete_irrigatori() ||
                rete_riscaldamento() || rete_gas_media() || rete_antincendio()) {
-        for (double x : componenti) s += testo_pressione_unita(unita_pressione_corrente, std::fabs(x)).str();
+        for (double x : componenti) s += cifre_in_campo(valore_unita_celle(std::fabs(x)), 9, 4);
     }
-    if (r.lunghezza != 0) s += testo_valore_7(d.velocita);
+    if (r.lunghezza != 0) s += cifre_in_campo(d.velocita, 8, 3);
     riga = s;
 }
 
 void report_componenti_perdite(std::uint8_t nominale) {
     calcolo_reale = nominale != 0 ? 1 : 0;
     scegli_unita_pressione();
-    // the starts of the row cells: number (5), Q and the seven figures (7 each)
-    imposta_colonne_elenco(1, 6, 13, 20, 27, 34, 41, 48, 55, 62);
+    imposta_colonne_campi(campi_componenti_perdite());
     scrivi_tabella("reportrami", static_cast<std::uint16_t>(num_rami), riga_componenti_perdite,
                    intestazione_componenti_perdite);
     stampa_note_tabella(137);

@@ -460,8 +460,8 @@ TEST_F(Bilanciamento, AriaCoefficientiEAnelloDiBypass) {
     EXPECT_NEAR(totale_percorso(1), totale_percorso(2), 0.01 * prima2);
     EXPECT_EQ(conta("Bilanciamento massima prevalenza=" + str_reale(prima2, 7, 1)), 1);
     EXPECT_EQ(conta("%Ramo   Q      Hdif   HBIL   vel    kb"), 1);
-    EXPECT_EQ(conta_inizio("   2   300.000"), 1);
-    EXPECT_EQ(conta_inizio("   3   600.000"), 1);
+    EXPECT_EQ(conta_inizio("   2   300.00"), 1);  // within its cell
+    EXPECT_EQ(conta_inizio("   3   600.00"), 1);
     EXPECT_EQ(conta_inizio("   4 "), 0);
     nessun_valore_invalido();
 }

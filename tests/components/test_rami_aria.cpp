@@ -63,10 +63,10 @@ TEST_F(RamiAria, TabellaDarcyCanaleRettangolare44) {
     const double d = std::atof(a.substr(13, 8).c_str());
     EXPECT_GT(d, 200);
     EXPECT_LT(d, 300);
-    EXPECT_NEAR(std::atof(a.substr(35, 7).c_str()), 100 / d, 0.006);
+    EXPECT_NEAR(std::atof(a.substr(35, 8).c_str()), 100 / d, 0.0006);
     const std::string b = righe_tabulato[r2].str();
-    EXPECT_EQ(b.substr(13, 8), "2300.0  ");
-    EXPECT_EQ(b.substr(35, 7), "   0.09");  // 200 / 2300 = 0.087
+    EXPECT_EQ(b.substr(13, 8), "    2300");
+    EXPECT_EQ(b.substr(35, 8), "  0.0870");  // 200 / 2300 = 0.087
 
     // the velocity shown is the one in the rectangle, 1000 / 3600 / 0.06 = 4.63 m/s; the
     // loss over the 10 m is the duct's own (the hydraulic-diameter method, Dh 240 mm at
@@ -75,7 +75,7 @@ TEST_F(RamiAria, TabellaDarcyCanaleRettangolare44) {
     const double v = 1000 / 3600.0 / 0.06;
     const double riferimento =
         colebrook(v * 0.24 / viscosita_20(), 0.1e-3 / 0.24) / 0.24 * densita_20() * v * v / 2 * 10;
-    const double dp = std::atof(a.substr(59).c_str());
+    const double dp = std::atof(a.substr(61).c_str());
     EXPECT_NEAR(dp, riferimento, 0.02 * riferimento);
     EXPECT_NEAR(dp, perdita_unitaria_canale(44, 1000) * 10, 0.051);
 }

@@ -49,16 +49,16 @@ TEST_F(TabellaDarcy, AntincendioInLitriAlMinuto) {
     const int i = riga_che_inizia("   1  ");
     ASSERT_GE(i, 0);
     const std::string r = righe_tabulato[i].str();
-    EXPECT_EQ(r.substr(0, 6 + 7 + 8 + 7 + 7 + 7 + 10),
-              "   1    6.000  26.6    10.0   3.0     1.69     79777");
-    const double f = std::atof(r.substr(52, 7).c_str());
+    EXPECT_EQ(r.substr(0, 6 + 7 + 8 + 7 + 7 + 8 + 10),
+              "   1    6.000   26.60   10.0   3.00    1.69     79777");
+    const double f = std::atof(r.substr(53, 8).c_str());
     EXPECT_NEAR(f, 0.02525, 0.00005);
-    const double dp = std::atof(r.substr(59).c_str());
+    const double dp = std::atof(r.substr(61).c_str());
     EXPECT_NEAR(dp, 0.025254 * 1.6913e6, 60);
     // a branch with no flow: no friction factor, no loss
     const int j = riga_che_inizia("   2  ");
     ASSERT_GE(j, 0);
-    EXPECT_EQ(righe_tabulato[j].str().substr(52, 7), "       ");
+    EXPECT_EQ(righe_tabulato[j].str().substr(53, 8), "        ");
     EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,DP=perdita di carico unitaria"), 0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(TabellaDarcy, StessaPerditaDelCalcolo) {
         SCOPED_TRACE(b);
         const int i = riga_che_inizia("   " + std::to_string(b) + "  ");
         ASSERT_GE(i, 0);
-        const double dp = std::atof(righe_tabulato[i].str().substr(59).c_str());
+        const double dp = std::atof(righe_tabulato[i].str().substr(61).c_str());
         const double calcolo = perdita_unitaria_tubo(casi[b - 1].tubo, casi[b - 1].q) * 10;
         EXPECT_NEAR(dp, calcolo, 0.5 + 1e-6 * calcolo);
     }

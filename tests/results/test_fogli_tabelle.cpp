@@ -4,10 +4,12 @@
 // words whole. The HTML page's cells are cut at the same places.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
@@ -120,6 +122,120 @@ TEST_P(FogliTabelleTipi, OgniCellaComeIlTabulato) {
             confronta_riga(c, foglio, k - t.riga_intestazione + 1, linea, titoli, dove);
         }
     }
+}
+
+// The runs of characters that the rows of a table fill, [first, last] positions; a single
+// blank does not part a run ("PE 125x11,4" is one name).
+std::vector<std::pair<int, int>> colonne_righe(const std::vector<std::string>& righe) {
+    std::vector<bool> piena;
+    for (const std::string& r : righe) {
+        if (piena.size() < r.size()) piena.resize(r.size(), false);
+        for (std::size_t k = 0; k < r.size(); ++k)
+            if (r[k] != ' ') piena[k] = true;
+    }
+    std::vector<std::pair<int, int>> tratti;
+    for (int k = 0; k < static_cast<int>(piena.size()); ++k) {
+        if (!piena[k]) continue;
+        if (!tratti.empty() && tratti.back().second >= k - 2)
+            tratti.back().second = k;
+        else
+            tratti.push_back({k, k});
+    }
+    return tratti;
+}
+
+// The words of a line with their first and last positions.
+std::vector<std::pair<int, int>> posizioni_parole(const std::string& s) {
+    std::vector<std::pair<int, int>> p;
+    for (int k = 0; k < static_cast<int>(s.size()); ++k) {
+        if (s[k] == ' ') continue;
+        int fine = k;
+        while (fine + 1 < static_cast<int>(s.size()) && s[fine + 1] != ' ') ++fine;
+        p.push_back({k, fine});
+        k = fine;
+    }
+    return p;
+}
+
+// The significant figures of a number as printed ("0.0276" 3, "12.9" 3, "600" 3).
+int cifre_significative(std::string t) {
+    if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
+    std::erase(t, '.');
+    const std::size_t primo = t.find_first_not_of('0');
+    return primo == std::string::npos ? 0 : static_cast<int>(t.size() - primo);
+}
+
+// The result tables of the branches, their loss components and friction, valves, nominal
+// flows, radiators, fan coils and diffusers, for a
+// network of each kind: each title and unit word stands over one column of the rows (it
+// overlaps one run of characters that the rows fill, and the column titles each their own),
+// and each number of the rows shows at least three significant figures unless it is a
+// whole number (a count, or a value printed without decimals) or zero.
+TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
+    test::ui_registrata registrata;
+    modo_batch = 0;
+    stop_calcolo = 0;
+    calcola_rete((fs::path(IDRAVEN_FIXTURES) / GetParam()).string(), 1);
+    const std::set<std::string> chiavi = {"report1",
+                                          "report2",
+                                          "reportrami",
+                                          "valvole1",
+                                          "reportperditefancoil",
+                                          "portatenominali",
+                                          "darcy",
+                                          "reportradiatori2",
+                                          "reportperditediffusori"};
+    int tabelle = 0;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+        if (!tabella_nel_tabulato(i) || !chiavi.contains(indice_tabelle[i].titolo.str())) continue;
+        ++tabelle;
+        const ttabella_tabulato& t = indice_tabelle[i];
+        std::vector<std::string> righe;
+        for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) righe.push_back(righe_visore[k].str());
+        const auto colonne = colonne_righe(righe);
+        if (colonne.size() <= 1) continue;  // rows of branch numbers alone
+        // a title over a field that every row leaves blank (no terminal loss in any row)
+        const auto campo_vuoto = [&](int da) {
+            int inizio = 0, fine = 0;
+            for (int c = 1; c <= 12 && t.colonne[c] > 0; ++c) {
+                if (t.colonne[c] - 1 > da) {
+                    fine = t.colonne[c] - 1;
+                    break;
+                }
+                inizio = t.colonne[c] - 1;
+            }
+            if (fine <= inizio) return false;
+            for (const std::string& r : righe)
+                for (int k = inizio; k < fine && k < static_cast<int>(r.size()); ++k)
+                    if (r[k] != ' ') return false;
+            return true;
+        };
+        for (const int riga_titoli : {t.riga_colonne, t.riga_unita}) {
+            const std::string linea = senza_segno(righe_visore[riga_titoli].str());
+            std::set<std::size_t> usate;
+            for (const auto& [da, a] : posizioni_parole(linea)) {
+                const std::string parola = linea.substr(da, a - da + 1);
+                std::vector<std::size_t> sotto;
+                for (std::size_t c = 0; c < colonne.size(); ++c)
+                    if (colonne[c].first <= a && colonne[c].second >= da) sotto.push_back(c);
+                if (sotto.empty() && campo_vuoto(da)) continue;
+                EXPECT_EQ(sotto.size(), 1u)
+                    << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" in \"" << linea << "\"";
+                if (riga_titoli == t.riga_colonne && sotto.size() == 1)
+                    EXPECT_TRUE(usate.insert(sotto[0]).second)
+                        << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" shares a column";
+            }
+        }
+        for (const std::string& r : righe)
+            for (const std::string& w : parole(r)) {
+                const std::optional<double> v = leggi_reale(w);
+                if (!v || *v == 0 || w.find('.') == std::string::npos) continue;
+                EXPECT_GE(cifre_significative(w), 3)
+                    << GetParam() << " " << t.titolo.str() << ": \"" << r << "\"";
+            }
+    }
+    if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete")
+        EXPECT_GE(tabelle, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,

@@ -160,15 +160,18 @@ struct tipo_atteso {
     std::vector<const char*> assenti;  // keys that must not be in the index
 };
 
-const char* const u_generica = "     mc/h                     m           bar    m/s      ";
-const char* const c_generica = "ramo Q      tubazione         L      k    Pt     vel     ";
-const char* const c_componenti = "ramo  Q......Pdis...Pcon...Pval...Pdet...Put....Ptot...vel....";
-const char* const u_componenti_bar = "      mc/h   bar     \"      \"      \"    \"      \"      m/sec ";
+const char* const u_generica = "         mc/h                       m              bar     m/s";
+const char* const c_generica = "ramo        Q  tubazione            L      k        Pt     vel";
+const char* const c_componenti =
+    " ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel";
+const char* const u_componenti_bar =
+    "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
 // heating ships in kPa; its branch titles stand over the fields of the rows
-const char* const u_componenti_kpa8 = "        mc/h   Kpa     \"      \"      \"    \"      \"      m/sec ";
-const char* const c_riscaldamento = " ramo       Q  tubazione         L     k     Pt   vel";
-const char* const u_riscaldamento = "         mc/h                    m          kpa   m/s";
-const char* const c_valvole = "RAMO..Q.......perdita...Valvola...............................m......K";
+const char* const u_componenti_kpa8 =
+    "          mc/h      Kpa      Kpa      Kpa      Kpa      Kpa      Kpa   m/sec";
+const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
+const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
+const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";
 const char* const c_fancoil = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
 const char* const u_fancoil = "..          L/h    watt   C      C                              ";
 
@@ -186,86 +189,86 @@ const tipo_atteso tipi[] = {
      {{"report1", 1, "Perdite di carico rami calcolo nominale", c_riscaldamento, u_riscaldamento, 12},
       {"report2", 1, "Perdite di carico rami", c_riscaldamento, u_riscaldamento, 12},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 12},
-      {"valvole1", 1, "VALVOLE", c_valvole, "......mc/h....kpa", 6},
+      {"valvole1", 1, "VALVOLE", c_valvole, "         mc/h       kpa", 6},
       {"reportradiatori", 1, "RADIATORI calcolo nominale",
        "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ",
        "..          L/h   watt  el    °C    °C             ver                ", 6},
       {"reportradiatori2", 1, "RADIATORI-dettagli calcolo reale",
-       "ramo  Q      Tin    Tu     Tm     Tam    DT     Fco    Emiss Fem    scarto%",
-       "..    L/h    C      C      C      C      C             w                        ", 6}},
+       " ramo      Q    Tin     Tu     Tm    Tam     DT    Fco  Emiss    Fem  scarto%",
+       "         L/h      C      C      C      C      C             w", 6}},
      {"carichi"}},
     {"tipo_fancoil.rete",
      {{"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 10},
       {"reportfancoil", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
       {"reportfancoil2", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
       {"reportperditefancoil", 1, "Perdite ventilconvettori",
-       "ramo..fancoil                       Q       perdita",
-       "ramo..fancoil                       mc/h    Kpa", 6}},
+       "ramo  fancoil                               Q   perdita",
+       "                                         mc/h       Kpa", 6}},
      {"carichi"}},
     {"tipo_antincendio.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo  Q      tubazione      L      Leq    Ptot   vel      formula",
-       "      L/m                   m              bar    m/s      calcolo", 12},
+       "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
+       "          L/m                       m       m       bar     m/s       calcolo", 12},
       {"report2", 1, "Perdite di carico rami",
-       "ramo  Q      tubazione      L      Leq    Ptot   vel      formula",
-       "      L/m                   m              bar    m/s      calcolo", 12},
+       "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
+       "          L/m                       m       m       bar     m/s       calcolo", 12},
       {"calcoloidranti", 1, "Pressioni e portate alle utenze",
        "Ute...Nodo..Q......Q......H geom....P......P......verif..stato",
        "              L/m    mc/h   m        bar    mH2O", 2}},
      {"carichi", "valvole1", "reportrami"}},
     {"tipo_gas_bassa.rete",
      {{"report2", 1, "Perdite di carico rami",
-       "ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     ",
-       "        mc/h                   m       m       m       Pa      m/s     ", 13},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m        Pa     m/s", 13},
       {"carichi", 1, "Potenze termiche/portate  UTENZE", "Utenza  nome utenza          NODO   POTENZA",
        "                                    KW     ", 6}},
      {"report1", "valvole1", "reportrami"}},
     {"tipo_gas_media.rete",
      {{"report2", 1, "Perdite di carico rami",
-       "ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     Pmedia",
-       "        mc/h                   m       m       m       bar     m/s     bar(A)", 7}},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel  Pmedia",
+       "         mc/h                       m       m       m       bar     m/s  bar(A)", 7}},
      {"report1", "valvole1", "reportrami", "carichi"}},
     {"tipo_idrosanitaria.rete",
      {{"report2", 1, "Dimensionamento tubazioni",
-       "ramo..tubazione                          L        UC     UC     L",
-       "                                         m               max    max", 18},
+       "ramo  tubazione                              L      UC      UC       L",
+       "                                             m             max     max", 18},
       {"carichi", 1, "Unità di carico delle utenze", "UTENZA                   RAMO      UNITA     ",
        ".                                  CARICO    ", 8}},
      {"report1", "valvole1", "reportrami"}},
     {"tipo_aeraulica.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....",
-       "      mc/h                  m                       Pa      m/s      ", 10},
+       "ramo       Q  tubazione            L      k     kb      Ptot     vel",
+       "        mc/h                       m                      Pa     m/s", 10},
       {"report2", 1, "Perdite di carico rami",
-       "ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....",
-       "      mc/h                  m                       Pa      m/s      ", 10},
+       "ramo       Q  tubazione            L      k     kb      Ptot     vel",
+       "        mc/h                       m                      Pa     m/s", 10},
       {"reportperditediffusori", 1, "Perdite Bocchette",
-       "ramo..cod...bocchetta           Qnom...Qcalc..H......   lancio rumore",
-       "..                              mc/h   mc/h   Pa        m      db", 6},
+       "ramo  cod  bocchetta              Qnom  Qcalc       H  lancio  rumore",
+       "                                  mc/h   mc/h      Pa       m      db", 6},
       {"reportrami", 1, "DETTAGLI PERDITE CANALI ", c_componenti,
-       "        mc/h   Pa      \"      \"      \"    \"      \"      m/sec ", 10}},
+       "          mc/h       Pa       Pa       Pa       Pa       Pa       Pa   m/sec", 10}},
      {"carichi", "valvole1"}},
     {"tipo_aria_compressa.rete",
      {{"report1", 1, "Perdite di carico rami",
-       "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ",
-       "     mc/h                 m       m     m      bar      m/s", 10},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m       bar     m/s", 10},
       {"report2", 1, "Perdite di carico rami",
-       "ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ",
-       "     mc/h                 m       m     m      bar      m/s", 10},
+       "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
+       "         mc/h                       m       m       m       bar     m/s", 10},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 10},
       {"utenzeac", 1, "Pressioni e portate alle utenze aria compressa",
        "utenza..Nodo....ramo....Q.......Q.......P.......", "                        mc/h    L/min   bar", 4}},
      {"carichi", "valvole1"}},
     {"tipo_acquedotto.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica,
-       "     mc/h                     m           mh2o   m/s      ", 12},
+       "         mc/h                       m             mh2o     m/s", 12},
       {"report2", 1, "Perdite di carico rami", c_generica,
-       "     mc/h                     m           mh2o   m/s      ", 12},
+       "         mc/h                       m             mh2o     m/s", 12},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti,
-       "      mc/h   mH2O    \"      \"      \"    \"      \"      m/sec ", 12},
+       "          mc/h     mH2O     mH2O     mH2O     mH2O     mH2O     mH2O   m/sec", 12},
       {"portatenominali", 1, "PORTATE NOMINALI E REALI",
-       "ramo   Qr     Qn     fam    Fc    Qc     tubazione      L",
-       "       mc/h   mc/h                                      m ", 12}},
+       "ramo       Qr       Qn   fam      Fc       Qc  tubazione             L",
+       "         mc/h     mc/h                   mc/h                        m", 12}},
      {"carichi"}},
     {"tipo_irrigazione.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},
@@ -383,7 +386,7 @@ TEST_F(TabelleCalcolate, AlberoGenerico) {
     // nominal: the user flows by continuity, velocity and loss by hand
     const ttabella_tabulato* n = voce("report1");
     ASSERT_NE(n, nullptr);
-    const char* q_nominale[] = {"  3.000", "  1.000", "  2.000"};
+    const char* q_nominale[] = {"    3.000", "    1.000", "    2.000"};
     const double pt_bar[] = {0.252, 0.050, 0.897};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
@@ -411,7 +414,7 @@ TEST_F(TabelleCalcolate, AlberoGenerico) {
         const double mano = perdita_colebrook(q, di[i], l[i]) / 1e5;
         EXPECT_NEAR(cella_numero(*c, i, 2), mano, 0.02 * mano);
         EXPECT_NEAR(cella_numero(*c, i, 8), velocita(q, di[i]), 0.006);
-        for (int k = 3; k <= 6; ++k) EXPECT_EQ(cella(riga(*c, i), *c, k), "  0.000");
+        for (int k = 3; k <= 6; ++k) EXPECT_EQ(cella(riga(*c, i), *c, k), "    0.000");
         EXPECT_EQ(cella(riga(*c, i), *c, 7), cella(riga(*c, i), *c, 2));
     }
     // both paths spend the inlet head: 4.415 bar
@@ -530,7 +533,7 @@ TEST_F(TabelleCalcolate, Antincendio) {
         if (q == 0) continue;
         const double d = di_ramo(i + 1);
         EXPECT_NEAR(cella_numero(*r, i, 6), q / 60000 / (M_PI * d * d / 4e6), 0.06);
-        EXPECT_EQ(cella(riga(*r, i), *r, 8), "acciaio   ");
+        EXPECT_EQ(cella(riga(*r, i), *r, 8), " acciaio  ");
         const double hw =
             6.05e5 * std::pow(q, 1.85) / (std::pow(120, 1.85) * std::pow(d, 4.87)) * cella_numero(*r, i, 4);
         EXPECT_NEAR(std::fabs(cella_numero(*r, i, 5)), hw, 0.03 * hw + 0.0006);
@@ -592,7 +595,7 @@ TEST_F(TabelleCalcolate, Idrosanitaria) {
     EXPECT_EQ(somma, 102);
     EXPECT_EQ(cella_numero(*r, 0, 3), somma);
     EXPECT_EQ(cella_numero(*r, 0, 4), massimo);
-    EXPECT_EQ(cella(riga(*r, 0), *r, 1), "Acciaio zincato      D=32     ");
+    EXPECT_EQ(cella(riga(*r, 0), *r, 1), "  Acciaio zincato      D=32       ");
 }
 
 // Air: duct velocity from the flow and the round duct's diameter; each diffuser passes its
@@ -886,12 +889,12 @@ TEST_F(TabelleCalcolate, AlberoGenericoRamoAlContrario) {
     const ttabella_tabulato* c = voce("reportrami");
     ASSERT_TRUE(n && r && c);
     ASSERT_EQ(n->ultima_riga - n->prima_riga + 1, 4);
-    EXPECT_EQ(cella(riga(*n, 2), *n, 1), " -2.000");
-    EXPECT_EQ(cella(riga(*n, 3), *n, 1), "  2.000");
+    EXPECT_EQ(cella(riga(*n, 2), *n, 1), "   -2.000");
+    EXPECT_EQ(cella(riga(*n, 3), *n, 1), "    2.000");
     const double mano = perdita_colebrook(2, 16.1, 5) / 1e5;
     for (int i : {2, 3}) {
         SCOPED_TRACE(riga(*n, i));
-        EXPECT_EQ(cella(riga(*n, i), *n, 6), "   2.7 ");
+        EXPECT_EQ(cella(riga(*n, i), *n, 6), "    2.72");
         EXPECT_NEAR(cella_numero(*n, i, 5), mano, 0.01 * mano);
     }
     const std::array<double, 3> q = portate_albero(0);

@@ -178,13 +178,14 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
     EXPECT_EQ(r[2], "%----- Calcolo  nominale----------");
     EXPECT_EQ(r[3], separatore);
     EXPECT_EQ(r[4], "%Perdite di carico rami");
-    EXPECT_EQ(r[5], "%ramo Q      tubazione         L      k    Pt     vel     ");
-    EXPECT_EQ(r[6], "%     mc/h                     m           bar    m/s      ");
+    // every title ends where its numbers end
+    EXPECT_EQ(r[5], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[6], "%         mc/h                       m              bar     m/s");
 
     ASSERT_EQ(num_tabelle, 1);
     const ttabella_tabulato& e = indice_tabelle[1];
     controlla_voce(e, "report1", "Perdite di carico rami", 3);
-    const int starts[] = {1, 6, 13, 28, 35, 42, 49, 56};
+    const int starts[] = {1, 5, 14, 30, 38, 45, 55, 63};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
     EXPECT_EQ(e.colonne[9], 0);
 
@@ -193,9 +194,9 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
         double d, lunghezza, portata;
     };
     const atteso casi[] = {
-        {"  1  ", "  3.000", "  DN25         ", "  20.0 ", "   1.4 ", 27.3, 20, 3},
-        {"  2  ", "  1.000", "  DN20         ", "  10.0 ", "   0.7 ", 21.7, 10, 1},
-        {"  3  ", " -2.000", "  DN15         ", "  10.0 ", "   2.7 ", 16.1, 10, 2},
+        {"   1", "    3.000", "  DN25          ", "    20.0", "    1.42", 27.3, 20, 3},
+        {"   2", "    1.000", "  DN20          ", "    10.0", "   0.750", 21.7, 10, 1},
+        {"   3", "   -2.000", "  DN15          ", "    10.0", "    2.72", 16.1, 10, 2},
     };
     const double hand_bar[] = {0.252, 0.050, 0.897};
     for (int i = 0; i < 3; ++i) {
@@ -206,9 +207,9 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
         EXPECT_EQ(c[1], casi[i].q);
         EXPECT_EQ(c[2], casi[i].tubo);
         EXPECT_EQ(c[3], casi[i].l);
-        EXPECT_EQ(c[4], "   0.0 ");
+        EXPECT_EQ(c[4], "   0.00");
         EXPECT_EQ(c[6], casi[i].vel);
-        EXPECT_EQ(r[7 + i].size(), 55u);  // no " ?" below 10 m/s
+        EXPECT_EQ(r[7 + i].size(), 62u);  // no " ?" below 10 m/s
         const double pt = *leggi_reale(c[5]);
         const double indipendente = perdita_colebrook_bar(casi[i].portata, casi[i].d, casi[i].lunghezza);
         EXPECT_NEAR(indipendente, hand_bar[i], 0.0005);
@@ -233,17 +234,17 @@ TEST_F(TabelleRami, RigheGenericheLimite) {
     const ttabella_tabulato& e = indice_tabelle[num_tabelle];
     const auto r = righe();
     const std::string r1 = righe_visore[e.prima_riga].str();
-    EXPECT_EQ(celle(r1, e)[6], "  12.3 ");
-    EXPECT_EQ(r1.substr(55), " ?");
+    EXPECT_EQ(celle(r1, e)[6], "    12.3");
+    EXPECT_EQ(r1.substr(62), " ?");
     const std::string r2 = righe_visore[e.prima_riga + 1].str();
-    EXPECT_EQ(celle(r2, e)[6], "  10.0 ");
-    EXPECT_EQ(r2.size(), 55u);
+    EXPECT_EQ(celle(r2, e)[6], "    10.0");
+    EXPECT_EQ(r2.size(), 62u);
     const std::string r3 = righe_visore[e.prima_riga + 2].str();
-    EXPECT_EQ(r3, std::string("  3  ") + "  0.000" + "  DN20         " + "   5.0 " + "   0.0 " + "  0.000" +
-                      "       ");
+    EXPECT_EQ(r3,
+              std::string("   3") + "    0.000" + "  DN20          " + "    5.00" + "   0.00" + "     0.000");
     EXPECT_EQ(rami[3].perdita, 0);
     const std::string r4 = righe_visore[e.prima_riga + 3].str();
-    EXPECT_EQ(r4.substr(48), "       ");  // no diameter: no velocity
+    EXPECT_EQ(r4.size(), 54u);  // no diameter: no velocity
 }
 
 // The real table: title, the comparison with the flows saved by the nominal one, and
@@ -266,10 +267,10 @@ TEST_F(TabelleRami, RealeEConfrontoPortate) {
     EXPECT_EQ(r[8], separatore);
     EXPECT_EQ(r[9], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
     EXPECT_EQ(r[10], "Qn=portate di input QR=portate derivanti dal calcolo");
-    EXPECT_EQ(r[11], "ramo....Qn........Qr........tubazione");
-    EXPECT_EQ(r[12], "ramo....mc/h......mc/h");
-    EXPECT_EQ(r[13], "    1      3.000     2.750  DN25           ");
-    EXPECT_EQ(r[14], "    2     -1.500    -1.500  DN20           ");
+    EXPECT_EQ(r[11], "ramo        Qn        Qr  tubazione");
+    EXPECT_EQ(r[12], "          mc/h      mc/h");
+    EXPECT_EQ(r[13], "   1     3.000     2.750  DN25           ");
+    EXPECT_EQ(r[14], "   2    -1.500    -1.500  DN20           ");
 }
 
 // No branch: the table is its separator and three header lines, the comparison its four
@@ -280,7 +281,7 @@ TEST_F(TabelleRami, SenzaRami) {
     ASSERT_EQ(r.size(), 11u);
     EXPECT_EQ(r[2], separatore);
     EXPECT_EQ(r[6], separatore);
-    EXPECT_EQ(r[10], "ramo....mc/h......mc/h");
+    EXPECT_EQ(r[10], "          mc/h      mc/h");
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.prima_riga, 7);
     EXPECT_EQ(e.ultima_riga, 6);
@@ -298,24 +299,23 @@ TEST_F(TabelleRami, Riscaldamento) {
     ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[3], "%Perdite di carico rami calcolo nominale");
     // the titles right-aligned over the numbers of the fields
-    EXPECT_EQ(r[4], "% ramo       Q  tubazione         L     k     Pt   vel");
-    EXPECT_EQ(r[5], "%         mc/h                    m          bar   m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m              bar     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
-    const int starts[] = {1, 6, 14, 29, 35, 41, 49, 54};
+    const int starts[] = {1, 5, 14, 30, 38, 45, 55, 63};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
     const auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 7u);
-    EXPECT_EQ(c[0], "   1 ");
-    EXPECT_EQ(c[1], "   0.850");
-    EXPECT_EQ(c[2], "  DN25         ");
-    EXPECT_EQ(c[3], " 12.50");
-    EXPECT_EQ(c[4], " 0.000");
+    EXPECT_EQ(c[0], "   1");
+    EXPECT_EQ(c[1], "    0.850");
+    EXPECT_EQ(c[2], "  DN25          ");
+    EXPECT_EQ(c[3], "    12.5");
+    EXPECT_EQ(c[4], "   0.00");
     // a two-pipe plant: the drawn supply and its return
     const double pt = 2 * perdita_colebrook_bar(0.85, 27.3, 12.5);
     EXPECT_NEAR(*leggi_reale(c[5]), pt, 0.01 * pt + 0.0005);
-    EXPECT_EQ(c[6], "0.403");  // 353.677 x 0.85 / 27.3^2
-    EXPECT_EQ(r[7], std::string("   2 ") + "   0.000" + "  DN20         " + " 4.000" + " 0.000" +
-                        std::string(13, ' '));
+    EXPECT_EQ(c[6], "   0.403");  // 353.677 x 0.85 / 27.3^2
+    EXPECT_EQ(r[7], std::string("   2") + "    0.000" + "  DN20          " + "    4.00" + "   0.00");
     EXPECT_EQ(r[8], "Pt: mandata + ritorno, speculare alla mandata");
 
     num_righe_visore = 0;
@@ -323,8 +323,8 @@ TEST_F(TabelleRami, Riscaldamento) {
     r = righe();
     EXPECT_EQ(r[1], "%----- Calcolo  reale----------");
     EXPECT_EQ(r[3], "%Perdite di carico rami");
-    EXPECT_EQ(r[4], "% ramo       Q  tubazione         L     k     Pt   vel");
-    EXPECT_EQ(r[5], "%         mc/h                    m          bar   m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L      k        Pt     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m              bar     m/s");
 }
 
 // Fire fighting: flows in L/min without sign, the Hazen-Williams loss of EN 12845, the mark
@@ -341,31 +341,30 @@ TEST_F(TabelleRami, Antincendio) {
     ramo(8, 203, 0);
     report_calcolo_rami(0);
     const auto r = righe();
-    EXPECT_EQ(r[4], "%ramo  Q      tubazione      L      Leq    Ptot   vel      formula");
-    EXPECT_EQ(r[5], "%      L/m                   m              bar    m/s      calcolo");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq      Ptot     vel       formula");
+    EXPECT_EQ(r[5], "%          L/m                       m       m       bar     m/s       calcolo");
     const ttabella_tabulato& e = indice_tabelle[1];
-    const int starts[] = {1, 7, 14, 29, 36, 43, 50, 57, 63, 73};
+    const int starts[] = {1, 5, 14, 30, 38, 46, 56, 64, 70, 80};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
 
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 9u);
-    EXPECT_EQ(c[0], "  1   ");
-    EXPECT_EQ(c[1], " 300.0 ");
-    EXPECT_EQ(c[3], "  10.0 ");
-    EXPECT_EQ(c[4], "  10.0 ");
+    EXPECT_EQ(c[0], "   1");
+    EXPECT_EQ(c[1], "    300.0");
+    EXPECT_EQ(c[3], "    10.0");
+    EXPECT_EQ(c[4], "    10.0");
     // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, steel series of class 3 here: C 140
     const double p = 6.05e5 * std::pow(300.0, 1.85) / (std::pow(140.0, 1.85) * std::pow(53.0, 4.87)) * 10;
     EXPECT_NEAR(*leggi_reale(c[5]), -p, 0.0006);
-    EXPECT_EQ(c[6], "   2.3 ");  // 300 x 21.231 / 53^2
+    EXPECT_EQ(c[6], "    2.27");  // 300 x 21.231 / 53^2
     EXPECT_EQ(c[7], "      ");
-    EXPECT_EQ(c[8], "inox,rame ");
+    EXPECT_EQ(c[8], " inox,rame");
 
     c = celle(r[7], e);
-    EXPECT_EQ(c[6], "  22.7 ");
+    EXPECT_EQ(c[6], "    22.7");
     EXPECT_EQ(c[7], " v>10 ");
-    EXPECT_EQ(r[8].substr(49, 7), "       ");  // no diameter
-    EXPECT_EQ(r[9].size(), 72u);               // no flow: blanks after Ptot
-    EXPECT_EQ(r[9].substr(49), std::string(23, ' '));
+    EXPECT_EQ(r[8].substr(55, 8), "        ");  // no diameter
+    EXPECT_EQ(r[9].size(), 55u);                // no flow: the row ends after Ptot
 }
 
 // Air ducts: Pa with one decimal whatever the unit, the duct name, velocity from the
@@ -378,20 +377,20 @@ TEST_F(TabelleRami, AeraulicaEScarichi) {
     ramo(12, 1, 1000);
     report_calcolo_rami(0);
     auto r = righe();
-    EXPECT_EQ(r[4], "%ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....");
-    EXPECT_EQ(r[5], "%      mc/h                  m                       Pa      m/s      ");
+    EXPECT_EQ(r[4], "%ramo       Q  tubazione            L      k     kb      Ptot     vel");
+    EXPECT_EQ(r[5], "%        mc/h                       m                      Pa     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 8u);
-    EXPECT_EQ(c[0], "   1  ");
-    EXPECT_EQ(c[1], "  1000  ");
-    EXPECT_EQ(c[2], "  D=200       ");
-    EXPECT_EQ(c[3], " 12.0   ");
-    EXPECT_EQ(c[6], str_reale(rami[1].perdita, 6, 1) + "  ");
+    EXPECT_EQ(c[0], "   1");
+    EXPECT_EQ(c[1], "    1000");
+    EXPECT_EQ(c[2], "  D=200         ");
+    EXPECT_EQ(c[3], "    12.0");
+    EXPECT_NEAR(*leggi_reale(c[6]), rami[1].perdita, 0.05);
     EXPECT_GT(rami[1].perdita, 0);
-    EXPECT_EQ(c[7], " 8.8    ");  // 1000 / 3600 / (pi 0.2^2 / 4) = 8.84 m/s
+    EXPECT_EQ(c[7], "    8.84");  // 1000 / 3600 / (pi 0.2^2 / 4) = 8.84 m/s
     EXPECT_EQ(r[8], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    EXPECT_EQ(r[12], "    1          0      1000  D=200          ");
+    EXPECT_EQ(r[12], "   1     0.000      1000  D=200          ");
 
     prepara(12);
     ramo(12, 1, 1000);
@@ -399,7 +398,7 @@ TEST_F(TabelleRami, AeraulicaEScarichi) {
     r = righe();
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[1], separatore);  // the table's own separator: no title before it
-    EXPECT_EQ(r[3], "%ramo..Q.......tubazione     L.......k.......kb......Ptot....vel....");
+    EXPECT_EQ(r[3], "%ramo       Q  tubazione            L      k     kb      Ptot     vel");
     EXPECT_EQ(r[6], separatore);
 }
 
@@ -413,8 +412,8 @@ TEST_F(TabelleRami, Idrosanitaria) {
     auto r = righe();
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[2], "%Dimensionamento tubazioni");
-    EXPECT_EQ(r[3], "%ramo..tubazione                          L        UC     UC     L");
-    EXPECT_EQ(r[4], "%                                         m               max    max");
+    EXPECT_EQ(r[3], "%ramo  tubazione                              L      UC      UC       L");
+    EXPECT_EQ(r[4], "%                                             m             max     max");
     EXPECT_EQ(r[5], std::string(60, ' '));
     EXPECT_EQ(r[6], separatore);
 
@@ -429,18 +428,18 @@ TEST_F(TabelleRami, Idrosanitaria) {
     report_calcolo_rami(0);
     r = righe();
     const ttabella_tabulato& e = indice_tabelle[1];
-    const int starts[] = {1, 7, 37, 47, 57, 67, 77};
+    const int starts[] = {1, 5, 39, 47, 55, 63, 71};
     for (int k = 0; k < 7; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);
     auto c = celle(r[5], e);
     ASSERT_EQ(c.size(), 6u);
-    EXPECT_EQ(c[1], "acciaio zincato      D=DN20   ");
-    EXPECT_EQ(c[2], "   6.0    ");
-    EXPECT_EQ(c[3], "     4    ");
-    EXPECT_EQ(c[4], "     2    ");
-    EXPECT_EQ(c[5], "  15.0    ");
+    EXPECT_EQ(c[1], "  acciaio zincato      D=DN20     ");
+    EXPECT_EQ(c[2], "    6.00");
+    EXPECT_EQ(c[3], "       4");
+    EXPECT_EQ(c[4], "       2");
+    EXPECT_EQ(c[5], "    15.0");
     c = celle(r[6], e);
-    EXPECT_EQ(c[1], "acciaio zincato      D=----   ");
-    EXPECT_EQ(c[5], "          ");
+    EXPECT_EQ(c[1], "  acciaio zincato      D=----     ");
+    EXPECT_EQ(r[6].size(), 62u);  // no largest length
 }
 
 // Gas: the low-pressure header and no real title or comparison; at medium pressure a flow
@@ -451,10 +450,10 @@ TEST_F(TabelleRami, Gas) {
     report_calcolo_rami(0);
     auto r = righe();
     ASSERT_EQ(r.size(), 7u);
-    EXPECT_EQ(r[3], "%ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     ");
-    EXPECT_EQ(r[4], "%        mc/h                   m       m       m       bar     m/s     ");
-    EXPECT_EQ(r[5].substr(0, 55), std::string("  1     ") + "    5.0 " + " DN25          " + "  10.0  " +
-                                      " 0.00   " + "  10.0  ");
+    EXPECT_EQ(r[3], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel");
+    EXPECT_EQ(r[4], "%         mc/h                       m       m       m       bar     m/s");
+    EXPECT_EQ(r[5].substr(0, 53),
+              std::string("   1") + "    5.000" + "  DN25          " + "    10.0" + "    0.00" + "    10.0");
 
     prepara(1);
     classe_pressione_gas = 1;
@@ -466,18 +465,18 @@ TEST_F(TabelleRami, Gas) {
     pressioni_nodi[5] = pressioni_nodi[6] = 0;
     report_calcolo_rami(0);
     r = righe();
-    EXPECT_EQ(r[4], "%ramo    Q       tubazione      L       Leq     Ltot    Ptot    vel     Pmedia");
-    EXPECT_EQ(r[5], "%        mc/h                   m       m       m       bar     m/s     bar(A)");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel  Pmedia");
+    EXPECT_EQ(r[5], "%         mc/h                       m       m       m       bar     m/s  bar(A)");
     const ttabella_tabulato& e = indice_tabelle[1];
     const auto avanti = celle(r[6], e), indietro = celle(r[7], e), senza = celle(r[8], e);
     ASSERT_EQ(avanti.size(), 9u);
     EXPECT_EQ(indietro[6], avanti[6]);
     EXPECT_GT(*leggi_reale(avanti[6]), 0);
-    EXPECT_EQ(avanti[7], "    6.3 ");  // 20 x 353.85 / (1.5 x 27.3^2)
-    EXPECT_EQ(avanti[8], " 1.500  ");
-    EXPECT_EQ(senza[7], "   ---- ");
+    EXPECT_EQ(avanti[7], "    6.33");  // 20 x 353.85 / (1.5 x 27.3^2)
+    EXPECT_EQ(avanti[8], "   1.500");
+    EXPECT_EQ(senza[7], "    ----");
     EXPECT_EQ(r[10], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    EXPECT_EQ(r[14], "    1          0        20  DN25           ");
+    EXPECT_EQ(r[14], "   1     0.000     20.00  DN25           ");
 }
 
 // Compressed air: Ltot, the velocity at the supply pressure and "----" without it.
@@ -488,24 +487,24 @@ TEST_F(TabelleRami, AriaCompressa) {
     ramo(10, 201, 0);
     report_calcolo_rami(0);
     auto r = righe();
-    EXPECT_EQ(r[4], "%ramo.Q.....tubazione      L      Leq    Ltot   Ptot     vel     ");
-    EXPECT_EQ(r[5], "%     mc/h                 m       m     m      bar      m/s");
+    EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel");
+    EXPECT_EQ(r[5], "%         mc/h                       m       m       m       bar     m/s");
     const ttabella_tabulato& e = indice_tabelle[1];
-    EXPECT_EQ(e.colonne[9], 63);
+    EXPECT_EQ(e.colonne[9], 72);
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 8u);
-    EXPECT_EQ(c[1], " -60.00");
-    EXPECT_EQ(c[5], " 10.0  ");
-    EXPECT_EQ(c[7], "  11.7 ");
-    EXPECT_EQ(r[6].substr(62), " ?");
-    EXPECT_EQ(r[7], std::string("  2  ") + "  0.000" + "  DN20         " + "  10.0 " + "   0.0 " + " 10.0  " +
-                        std::string(14, ' '));
+    EXPECT_EQ(c[1], "   -60.00");
+    EXPECT_EQ(c[5], "    10.0");
+    EXPECT_EQ(c[7], "    11.7");
+    EXPECT_EQ(r[6].substr(71), " ?");
+    EXPECT_EQ(r[7],
+              std::string("   2") + "    0.000" + "  DN20          " + "    10.0" + "    0.00" + "    10.0");
 
     prepara(99);
     dati_generali.pressione_gas = 0;
     ramo(10, 200, 6);
     report_calcolo_rami(0);
-    EXPECT_EQ(celle(righe()[6], indice_tabelle[1])[7], "  ---- ");
+    EXPECT_EQ(celle(righe()[6], indice_tabelle[1])[7], "    ----");
 }
 
 // Sewers write no branch table; the note pages follow the table in their order.

@@ -169,7 +169,7 @@ TEST_F(TabelleTerminali, RadiatoriNominali) {
 }
 
 // Real radiator rows: ((60 - 20) / 50)^1.3 = 0.7482; the deviation of the emission from
-// the design power with its sign, " 0" without design power.
+// the design power with its sign, "0" without design power.
 TEST_F(TabelleTerminali, RadiatoriDettagli) {
     calcolo_reale = 1;
     rami[2].portata = 0.086;
@@ -182,11 +182,11 @@ TEST_F(TabelleTerminali, RadiatoriDettagli) {
     a.emissione = 1100;
     a.potenza = 1000;
     EXPECT_EQ(riga(riga_radiatori_dettagli, 1),
-              "    2     86   75.0  65.0    60.0    20   10.0   1.00    1100   0.75   +10.0");
+              "    2   86.0   75.0   65.0   60.0   20.0   10.0   1.00   1100  0.748    +10.0");
     a.emissione = 950;
-    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(69), "   -5.0");
+    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(68), "    -5.00");
     a.potenza = 0;
-    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(69), " 0     ");
+    EXPECT_EQ(riga(riga_radiatori_dettagli, 1).substr(68), "        0");
     a.stato = 2;
     EXPECT_EQ(riga(riga_radiatori_dettagli, 1), std::string(60, ' '));
 }
@@ -270,14 +270,16 @@ TEST_F(TabelleTerminali, PerditeVentilconvettori) {
     utenza(3, 7, 3, 4);  // a code the archive does not hold
     report_perdite_fancoil();
     const auto righe = righe_visore_scritte();
-    EXPECT_EQ(riga_che_inizia("%ramo..fancoil                       mc/h"),
-              "%ramo..fancoil                       mc/h    mH2O");
     const auto* t = tabella("reportperditefancoil");
     ASSERT_NE(t, nullptr);
+    // each title and unit ends where its figures end
+    EXPECT_EQ(righe_visore[t->riga_colonne].str(),
+              "%ramo  fancoil                               Q   perdita");
+    EXPECT_EQ(righe_visore[t->riga_unita].str(), "%                                         mc/h      mH2O");
     const std::string r = righe_visore[t->prima_riga].str();
     EXPECT_EQ(r.substr(0, 36), "   1  Prova FC                      ");
-    EXPECT_NEAR(std::stod(r.substr(36, 10)), -0.5, 1e-9);
-    EXPECT_NEAR(std::stod(r.substr(46, 10)), 25, 0.01);
+    EXPECT_EQ(r.substr(36, 9), "   -0.500");
+    EXPECT_NEAR(std::stod(r.substr(45, 10)), 25, 0.01);
     // blank rows: the user without unit, the code outside the archive
     EXPECT_EQ(righe_visore[t->prima_riga + 1].str(), std::string(60, ' '));
     EXPECT_EQ(righe_visore[t->prima_riga + 2].str(), std::string(60, ' '));
@@ -300,7 +302,7 @@ TEST_F(TabelleTerminali, Bocchette) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(righe_visore[t->riga_intestazione].str(), "%Perdite Bocchette");
         EXPECT_EQ(righe_visore[t->prima_riga].str(),
-                  "  2     1   Griglia 300x150        250   -200   400.0   10.0   34.0");
+                  "   2    1  Griglia 300x150         250   -200     400   10.00    34.0");
         EXPECT_EQ(righe_visore[t->prima_riga + 1].str(), std::string(60, ' '));
     }
     EXPECT_EQ(ultima_utenza_del_nodo(2), 1);

@@ -168,7 +168,8 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     using v = std::vector<std::string>;
     EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.3", "2.250", "22.936", "SI", "attiva"}));
     EXPECT_EQ(celle(righe[1], e), (v{"3", "6", "40.0", "2.400", "1.0", "0.250", "2.548", "NO", "attiva"}));
-    EXPECT_EQ(celle(righe[2], e), (v{"4", "7", "24.0", "1.440", "0.0", "0.090", "0.917", "NO", "attiva"}));
+    // a small pressure keeps three significant figures
+    EXPECT_EQ(celle(righe[2], e), (v{"4", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attiva"}));
     EXPECT_EQ(celle(righe[3], e), (v{"7", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attiva"}));
     EXPECT_EQ(num_idranti_non_verificati, 2);
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 194);
@@ -502,7 +503,7 @@ TEST_F(TabelleUtenze, CarichiGasESanitari) {
     fluidi[3].pci = 0;  // not a fuel: the flow as it is
     report_carichi_utenze();
     EXPECT_EQ(righe_tabella(indice_tabelle[1])[0],
-              std::string("    1   ") + "caldaia              " + "    4  " + "    2.5      ");
+              std::string("    1   ") + "caldaia              " + "    4  " + "   2.50      ");
 
     num_tabelle = 0;
     num_righe_visore = 0;

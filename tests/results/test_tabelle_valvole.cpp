@@ -121,9 +121,9 @@ TEST_F(TabelleValvole, TreRamiConValvolaSuCentoventiNellUnitaDiVisualizzazione) 
     ASSERT_EQ(valvolame[1].m, 0);
     ASSERT_DOUBLE_EQ(valvolame[1].k, 0.5);
     const caso_valvole casi[] = {
-        {7, 4, 3, "0.160", "bar"},    // generic users in bar
-        {4, 3, 4, "1631", "mmH2O"},   // heating in mm of water: 16000 / 9.81 = 1631.0
-        {10, 1, 4, "16000.0", "Pa"},  // air ducts: always Pa, whatever the group's unit
+        {7, 4, 3, "0.160", "bar"},   // generic users in bar
+        {4, 3, 4, "1631", "mmH2O"},  // heating in mm of water: 16000 / 9.81 = 1631.0
+        {10, 1, 4, "16000", "Pa"},   // air ducts: always Pa, whatever the group's unit
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(int(c.tipo));
@@ -142,12 +142,15 @@ TEST_F(TabelleValvole, TreRamiConValvolaSuCentoventiNellUnitaDiVisualizzazione) 
         EXPECT_EQ(e.righe_valide, 3);
         EXPECT_EQ(riga_visore(e.riga_intestazione), "%VALVOLE");
         EXPECT_EQ(riga_visore(e.riga_colonne),
-                  "%RAMO..Q.......perdita...Valvola...............................m......K");
-        EXPECT_EQ(riga_visore(e.riga_unita), std::string("%......mc/h....") + c.etichetta);
+                  "%RAMO        Q   perdita  Valvola                                   m       K");
+        // the unit ends where the loss figures end
+        const std::string u =
+            "%         mc/h" + std::string(10 - std::string(c.etichetta).size(), ' ') + c.etichetta;
+        EXPECT_EQ(riga_visore(e.riga_unita), u);
         ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 3);
         EXPECT_EQ(e.ultima_riga, num_righe_visore);
         const std::vector<std::string> attese = {
-            "10", "0.200", c.perdita, "Termostatica squadra 3/8\" Kv 2K", "0.00", "0.5"};
+            "10", "0.200", c.perdita, "Termostatica squadra 3/8\" Kv 2K", "0.00", "0.500"};
         EXPECT_EQ(celle(e.prima_riga, e), attese);
         EXPECT_EQ(celle(e.prima_riga + 2, e)[0], "120");
         TearDown();
@@ -183,7 +186,7 @@ TEST_F(TabelleValvole, PortateNominaliFamiglieFattoreEPortataReale) {
     // a family draws 0.36 m3/h; Fc interpolated in the simultaneity table (2 families 0.677,
     // 10 families 0.192)
     const caso casi[] = {
-        {0.80, "2", "0.677", "0.542"},   {0.70, "1", "1.000", "0.700"},
+        {0.80, "2", "0.677", "0.542"},   {0.70, "1", "1.00", "0.700"},
         {3.70, "10", "0.192", "0.710"},  {0.72, "2", "0.677", "0.487"},  // exactly two families
         {-0.80, "2", "0.677", "-0.542"},
     };
@@ -198,8 +201,10 @@ TEST_F(TabelleValvole, PortateNominaliFamiglieFattoreEPortataReale) {
     const auto& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "portatenominali");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%PORTATE NOMINALI E REALI");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%ramo   Qr     Qn     fam    Fc    Qc     tubazione      L");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%       mc/h   mc/h                                      m ");
+    EXPECT_EQ(riga_visore(e.riga_colonne),
+              "%ramo       Qr       Qn   fam      Fc       Qc  tubazione             L");
+    EXPECT_EQ(riga_visore(e.riga_unita),
+              "%         mc/h     mc/h                   mc/h                        m");
     ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 5);
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
@@ -243,9 +248,10 @@ TEST_F(TabelleValvole, ComponentiPerditeControDarcyWeisbachColebrook) {
     const auto& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "reportrami");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%DETTAGLI PERDITE TUBAZIONI ");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%ramo  Q......Pdis...Pcon...Pval...Pdet...Put....Ptot...vel....");
+    EXPECT_EQ(riga_visore(e.riga_colonne),
+              "% ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel");
     EXPECT_EQ(riga_visore(e.riga_unita),
-              "%      mc/h   bar     \"      \"      \"    \"      \"      m/sec ");
+              "%          mc/h      bar      bar      bar      bar      bar      bar   m/sec");
     ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 3);
 
     struct atteso {
@@ -288,11 +294,11 @@ TEST_F(TabelleValvole, IntestazioneComponentiPerTipoDiRete) {
         const char *titolo, *unita;
     };
     const caso casi[] = {
-        {7, 4, 5, "%DETTAGLI PERDITE TUBAZIONI ", "%      mc/h   mH2O "},
-        {4, 3, 4, "%DETTAGLI PERDITE TUBAZIONI ", "%        mc/h   mmH2O"},
-        {8, 5, 3, "%DETTAGLI PERDITE TUBAZIONI ", "%        mc/h   bar  "},
-        {10, 1, 4, "%DETTAGLI PERDITE CANALI ", "%        mc/h   Pa   "},  // cells in Pa
-        {12, 1, 3, "%DETTAGLI PERDITE CANALI ", "%        mc/h   Pa   "},
+        {7, 4, 5, "%DETTAGLI PERDITE TUBAZIONI ", "mH2O"},
+        {4, 3, 4, "%DETTAGLI PERDITE TUBAZIONI ", "mmH2O"},
+        {8, 5, 3, "%DETTAGLI PERDITE TUBAZIONI ", "bar"},
+        {10, 1, 4, "%DETTAGLI PERDITE CANALI ", "Pa"},  // cells in Pa
+        {12, 1, 3, "%DETTAGLI PERDITE CANALI ", "Pa"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(int(c.tipo));
@@ -303,8 +309,10 @@ TEST_F(TabelleValvole, IntestazioneComponentiPerTipoDiRete) {
         report_componenti_perdite(0);
         ASSERT_EQ(num_tabelle, 1);
         EXPECT_EQ(riga_visore(indice_tabelle[1].riga_intestazione), c.titolo);
-        EXPECT_EQ(riga_visore(indice_tabelle[1].riga_unita),
-                  std::string(c.unita) + "   \"      \"      \"    \"      \"      m/sec ");
+        // every loss column carries the unit, right-aligned over its figures
+        std::string u = "%          mc/h";
+        for (int k = 0; k < 6; ++k) u += std::string(9 - std::string(c.unita).size(), ' ') + c.unita;
+        EXPECT_EQ(riga_visore(indice_tabelle[1].riga_unita), u + "   m/sec");
         TearDown();
     }
 }
@@ -353,7 +361,7 @@ TEST_F(TabelleValvoleCalcolo, ValvoleEPerditeDiUnEsempioCalcolatoDueVolte) {
     for (int i = 1; i <= num_rami; ++i) con_valvola += rami[i].valvola > 0;
     EXPECT_EQ(e->righe_valide, con_valvola);
     ASSERT_EQ(e->ultima_riga - e->prima_riga + 1, con_valvola);
-    EXPECT_EQ(riga_visore(e->riga_unita), "%......mc/h....bar");
+    EXPECT_EQ(riga_visore(e->riga_unita), "%         mc/h       bar");
     for (int n = e->prima_riga; n <= e->ultima_riga; ++n) {
         const auto c = celle(n, *e);
         const int i = std::stoi(c[0]);

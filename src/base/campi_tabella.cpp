@@ -1,0 +1,119 @@
+#include "base/campi_tabella.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/formato_numeri.h"
+#include "base/tabelle_tabulato.h"
+#include "base/testo.h"
+
+namespace idraven {
+
+namespace {
+
+// The power of ten of the first significant digit of a (> 0).
+int esponente(double a) {
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    // log10 may land just beside an exact power of ten
+    if (std::pow(10.0, e + 1) <= a) ++e;
+    if (std::pow(10.0, e) > a) --e;
+    return e;
+}
+
+std::string a_destra(const std::string& t, int w) {
+    return std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+}
+
+// x as m.mmE+ee with `decimali` decimals of the mantissa.
+std::string forma_esponenziale(double x, int decimali) {
+    const double a = std::fabs(x);
+    int e = esponente(a);
+    double m = x / std::pow(10.0, e);
+    std::string mantissa = str_reale(m, 0, decimali);
+    // a mantissa that rounds up to 10 moves to the next power
+    if (std::fabs(*leggi_reale(mantissa)) >= 10) {
+        ++e;
+        m = x / std::pow(10.0, e);
+        mantissa = str_reale(m, 0, decimali);
+    }
+    const std::string cifre_e = str_intero(std::abs(e));
+    return mantissa + "E" + (e < 0 ? "-" : "+") + (cifre_e.size() < 2 ? "0" : "") + cifre_e;
+}
+
+}  // namespace
+
+int decimali_significativi(double x, int cifre) {
+    const double a = std::fabs(x);
+    if (a == 0 || !std::isfinite(a)) return std::max(0, cifre - 1);
+    const int e = esponente(a);
+    if (e >= 0) return std::max(0, cifre - 1 - e);
+    return std::max(cifre - 1, 2 - e);
+}
+
+std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
+    if (w < 2) return std::string(static_cast<std::size_t>(std::max(w, 0)), ' ');
+    const int spazio = w - 1;  // the first character is the blank before the number
+    if (!std::isfinite(x)) return a_destra(std::string(static_cast<std::size_t>(spazio), '*'), w);
+    const double a = std::fabs(x);
+    // a zero shows the decimals asked for, when asked
+    const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
+                                                : std::max(decimali_significativi(x, cifre), decimali_minimi);
+    // never fewer decimals than those of the first significant digit of a value below 1
+    const int d_minimo = a > 0 && a < 1 ? -esponente(a) : 0;
+    for (int k = d; k >= d_minimo; --k) {
+        const std::string t = str_reale(x, 0, k);
+        if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
+    }
+    for (int k = 2; k >= 0; --k) {
+        const std::string t = forma_esponenziale(x, k);
+        if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
+    }
+    return a_destra(std::string(static_cast<std::size_t>(spazio), '*'), w);
+}
+
+std::string cifre_in_larghezza(double x, int w, int cifre, int decimali_minimi) {
+    if (w < 1) return std::string();
+    return cifre_in_campo(x, w + 1, cifre, decimali_minimi).substr(1);
+}
+
+std::string riga_titoli_campi(const campi_tabella& campi, bool unita) {
+    std::string r;
+    for (const campo_tabella& c : campi) {
+        const std::string& t = unita ? c.unita : c.titolo;
+        const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
+        if (c.rientro >= 0)
+            r += cella_testo(c, t);
+        else
+            r += utf8_riempi_sinistra(utf8_sinistra(t, w), w);
+    }
+    // no trailing blanks
+    const std::size_t fine = r.find_last_not_of(' ');
+    return fine == std::string::npos ? std::string() : r.substr(0, fine + 1);
+}
+
+std::string cella_testo(const campo_tabella& c, std::string_view t) {
+    const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
+    return utf8_riempi_destra(
+        utf8_sinistra(std::string(static_cast<std::size_t>(std::max(c.rientro, 0)), ' ') + std::string(t), w),
+        w);
+}
+
+std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {
+    std::vector<std::uint16_t> inizi;
+    int inizio = 1;
+    for (const campo_tabella& c : campi) {
+        if (inizi.size() == 12) return inizi;
+        inizi.push_back(static_cast<std::uint16_t>(inizio));
+        inizio += c.larghezza;
+    }
+    if (inizi.size() < 12) inizi.push_back(static_cast<std::uint16_t>(inizio));  // the end of the last
+    return inizi;
+}
+
+void imposta_colonne_campi(const campi_tabella& campi) {
+    std::vector<std::uint16_t> i = inizi_campi(campi);
+    i.resize(12, 0);
+    imposta_colonne_elenco(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10], i[11]);
+}
+
+}  // namespace idraven

@@ -1,0 +1,53 @@
+// The cells of the listing tables: numbers that keep their significant figures within the
+// width of their field, and title lines built from the same fields as the rows.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace idraven {
+
+// The decimals that give x at least `cifre` significant figures (3 at least below 1:
+// 0.503, 0.0276); cifre - 1 for 0.
+int decimali_significativi(double x, int cifre);
+
+// x right-aligned in exactly w characters, the first of which is always a blank, with the
+// decimals of decimali_significativi. A value too wide drops decimals (never below its
+// first significant digit), then takes the form 1.23E+07; one that still does not fit is
+// w - 1 "*". Never wider than w. decimali_minimi keeps at least that many decimals where
+// they fit (a value printed with fixed decimals keeps them, and gains more when small).
+std::string cifre_in_campo(double x, int w, int cifre = 3, int decimali_minimi = 0);
+
+// cifre_in_campo without its leading blank: x right-aligned in exactly w characters, where
+// a fixed-decimals text of width w stood.
+std::string cifre_in_larghezza(double x, int w, int cifre = 3, int decimali_minimi = 0);
+
+// One field of a table row: its width, its title and unit words, and how its text stands:
+// a number right-aligned (rientro < 0), a text left-aligned after rientro blanks.
+struct campo_tabella {
+    int larghezza = 0;
+    std::string titolo;
+    std::string unita;
+    int rientro = -1;
+};
+
+using campi_tabella = std::vector<campo_tabella>;
+
+// The title line (unita false) or unit line (unita true) of the fields: each word stands
+// where the field's text stands, a number's title ending where the number ends.
+std::string riga_titoli_campi(const campi_tabella& campi, bool unita);
+
+// A text cell of field c: rientro blanks, then t, padded and cut to the field's width.
+std::string cella_testo(const campo_tabella& c, std::string_view t);
+
+// The 1-based start of each field and the end of the last, for the workbook's column cuts
+// (at most 12).
+std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi);
+
+// Registers the fields' starts as the column starts of the next table.
+void imposta_colonne_campi(const campi_tabella& campi);
+
+}  // namespace idraven

@@ -1,0 +1,72 @@
+// Table cells: figures that keep three significant figures within their field, and title
+// lines that stand over the fields of the rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "base/campi_tabella.h"
+
+using namespace idraven;
+
+namespace {
+
+TEST(CampiTabella, CifreSignificativeNelCampo) {
+    struct caso {
+        double x;
+        int w, cifre;
+        const char* atteso;
+    };
+    const caso casi[] = {
+        {0.503, 8, 3, "   0.503"},     // not 0.50
+        {0.0276, 8, 3, "  0.0276"},    // not 0.03
+        {0.004123, 8, 4, " 0.00412"},  // below 1 three figures, whatever the count asked
+        {12.86, 8, 3, "    12.9"},
+        {12.86, 8, 4, "   12.86"},
+        {600, 8, 3, "     600"},  // large values keep their integer digits
+        {123456, 8, 3, "  123456"},
+        {-2, 9, 4, "   -2.000"},
+        {9.9996, 8, 3, "   10.00"},  // rounds up into the next decade: still three figures
+        {0, 7, 3, "   0.00"},
+        {-0.0001, 7, 1, " -1E-04"},
+        // too wide: decimals go first, never past the first significant digit
+        {12345.678, 6, 4, " 12346"},
+        {0.000266, 7, 3, " 0.0003"},
+        // then the exponent form, then stars
+        {1.23e9, 8, 3, " 1.2E+09"},
+        {1.23e9, 9, 3, " 1.23E+09"},
+        {1e-9, 7, 3, "  1E-09"},
+        {1e12, 5, 3, " ****"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.x);
+        const std::string t = cifre_in_campo(c.x, c.w, c.cifre);
+        EXPECT_EQ(t.size(), static_cast<std::size_t>(c.w));
+        EXPECT_EQ(t[0], ' ');  // never runs into the field before
+        EXPECT_EQ(t, c.atteso);
+    }
+    // where fixed decimals stood: they stay, and a small value gains more
+    EXPECT_EQ(cifre_in_larghezza(22.936, 6, 3, 3), "22.936");
+    EXPECT_EQ(cifre_in_larghezza(0.09, 6, 3, 3), "0.0900");
+    EXPECT_EQ(cifre_in_larghezza(2.5, 7, 3, 1), "   2.50");
+    EXPECT_EQ(cifre_in_larghezza(0, 6, 3, 1), "   0.0");
+    EXPECT_EQ(cifre_in_larghezza(1234.5678, 6, 3, 3), "1234.6");  // never wider than its place
+    EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::quiet_NaN(), 6, 3), " *****");
+    EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::infinity(), 6, 3), " *****");
+}
+
+TEST(CampiTabella, TitoliSuiCampiDelleRighe) {
+    const campi_tabella c{{4, "ramo"}, {9, "Q", "mc/h"}, {16, "tubazione", "", 2}, {8, "vel", "m/s"}};
+    EXPECT_EQ(riga_titoli_campi(c, false), "ramo        Q  tubazione          vel");
+    EXPECT_EQ(riga_titoli_campi(c, true), "         mc/h                     m/s");
+    EXPECT_EQ(cella_testo(c[2], "DN25 33,7x2,6 troppo lungo"), "  DN25 33,7x2,6 ");
+    // each title ends where the figures of its field end
+    const std::string riga =
+        "   1" + cifre_in_campo(3, 9, 4) + cella_testo(c[2], "DN25") + cifre_in_campo(1.42, 8, 3);
+    EXPECT_EQ(riga, "   1    3.000  DN25              1.42");
+    const auto inizi = inizi_campi(c);
+    EXPECT_EQ(inizi, (std::vector<std::uint16_t>{1, 5, 14, 30, 38}));
+}
+
+}  // namespace
