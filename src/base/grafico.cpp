@@ -6,7 +6,6 @@
 
 #include "base/colori.h"
 #include "base/formato_numeri.h"
-#include "cad/supercad.h"
 
 namespace idraven {
 

@@ -29,8 +29,6 @@ namespace idraven {
 
 std::int32_t vista_attiva = 0;
 std::uint8_t tastiera_attiva = 1;
-std::int32_t impostazione_cad = 0;
-std::uint16_t dispositivo_disegno = 0;
 tscala_stampa scala_stampa;
 stringa immagine_scelta;
 std::uint16_t larghezza_pulsante = 0;
