@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "base/dialoghi_file.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -22,7 +23,6 @@
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
-#include "shell/dialoghi_file.h"
 #include "shell/elencoprogetti.h"
 
 namespace idraven {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/avanzamento.h"
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
-#include "shell/avanzamento.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"

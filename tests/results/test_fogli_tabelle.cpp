@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "base/avanzamento.h"
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
@@ -15,7 +16,6 @@
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
-#include "shell/avanzamento.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 

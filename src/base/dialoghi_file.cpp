@@ -1,4 +1,4 @@
-#include "shell/dialoghi_file.h"
+#include "base/dialoghi_file.h"
 
 #include <optional>
 
