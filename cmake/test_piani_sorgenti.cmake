@@ -33,7 +33,6 @@ set(eccezioni
   "cad/griglia_sprinkler.cpp>editors/listform.h"
   "cad/input_dalgrafico.cpp>editors/listform.h"
   "cad/supercad.cpp>editors/listform.h"
-  "cad/supercad.cpp>shell/elencoprogetti.h"
   "calc/analisi_geometria.cpp>results/rapporti_casi.h"
   "calc/calcola_rete.cpp>results/computi.h"
   "calc/calcola_rete.cpp>results/dati_progetto.h"
@@ -98,7 +97,6 @@ set(eccezioni
   "input/editazione_entita_cad.cpp>cad/supercad.h"
   "input/file_rete.cpp>cad/supercad.h"
   "input/file_rete.cpp>calc/casi_calcolo.h"
-  "input/file_rete.cpp>shell/elencoprogetti.h"
   "input/forms/tmiagriglia.cpp>cad/supercad.h"
   "input/primitive_disegno.cpp>cad/nuovocad.h"
   "input/primitive_disegno.cpp>cad/supercad.h"
@@ -121,7 +119,6 @@ set(eccezioni
   "results/dialogo_tabulato.cpp>cad/tasti_vista.h"
   "results/forms/tvreport.cpp>cad/nuovocad.h"
   "results/pagina_html.cpp>cad/schema_dxf.h"
-  "results/riserva_piezometrica.cpp>cad/supercad.h"
   "results/schermate.cpp>cad/schema_dxf.h"
 )
 

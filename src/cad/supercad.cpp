@@ -23,7 +23,6 @@
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
-#include "shell/elencoprogetti.h"
 
 namespace idraven {
 
@@ -589,7 +588,7 @@ void uscita_da_supercad() {
     if (!nome.ends_with(".rete")) nome += ".rete";
     scrivi_file_rete(nome);
     file_progetto = nome;
-    aggiungi_progetto_recente(nome);
+    segnala_progetto_recente(nome);
 }
 
 bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richiesta, std::string_view unita,

@@ -22,7 +22,6 @@
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
 #include "input/valori_comandi.h"
-#include "shell/elencoprogetti.h"
 
 namespace idraven {
 
@@ -673,7 +672,7 @@ void salva_disegno() {
     if (!nome.ends_with(".rete")) nome += ".rete";
     scrivi_file_rete(nome);
     file_progetto = nome;
-    aggiungi_progetto_recente(nome);
+    segnala_progetto_recente(nome);
 }
 
 // --- Readers -----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "shell/registro_sottosistemi_shell.h"
 
 #include "base/avvio_programma.h"
+#include "base/dialoghi_file.h"
 #include "base/registro_sottosistemi.h"
 #include "cad/registro_cad.h"
 #include "calc/registro_calcolo.h"
@@ -9,6 +10,7 @@
 #include "input/registro_input.h"
 #include "results/registro_risultati.h"
 #include "shell/browser_unit.h"
+#include "shell/elencoprogetti.h"
 #include "shell/fishino.h"
 
 namespace idraven {
@@ -28,6 +30,7 @@ void registra_sottosistemi() {
         if (!animazione_avvio) animazione_avvio = std::make_unique<TANIMAZIONE>();
     });
     registra_operazione(fase_registro::stato_esecuzione, [] { pagina_assoluta = 0; });
+    installa_progetti_recenti(aggiungi_progetto_recente);
 }
 
 }  // namespace idraven
