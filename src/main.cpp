@@ -19,6 +19,7 @@
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
 #include "shell/forms/tsplashscreen.h"
+#include "shell/registro_sottosistemi_shell.h"
 
 int main(int argc, char** argv) {
     // Without a display the windows cannot exist: one line and a plain exit.
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     idraven::Tutil_form finestra_testo;
     idraven::installa_finestra_avanzamento();
     idraven::installa_finestra_pagina();
+    idraven::registra_sottosistemi();
 
     QSize schermo = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1024, 768);
     if (!idraven::esegui_protetto(

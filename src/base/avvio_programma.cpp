@@ -5,28 +5,11 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/registro_sottosistemi.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
-#include "calc/acquedotto.h"
-#include "calc/assegnazioni_rami.h"
-#include "calc/prospetti_uni806.h"
-#include "calc/sottoreti.h"
-#include "components/accidentalita.h"
-#include "components/canali.h"
-#include "components/detentori.h"
-#include "components/diffusori.h"
-#include "components/discontinuita.h"
-#include "components/erogatori.h"
-#include "components/fancoil.h"
-#include "components/fluidi.h"
-#include "components/pompe.h"
-#include "components/radiatori.h"
-#include "components/tubazioni.h"
-#include "components/valvole.h"
-#include "components/ventilatori.h"
-#include "shell/fishino.h"
 
 namespace idraven {
 
@@ -102,55 +85,27 @@ std::string etichetta_opzione(int k) {
     return righe_stringhe[riga].str();
 }
 
-const std::vector<riga_caricamento>& tabella_caricamento() {
+void registra_base() {
     using r = riga_caricamento;
-    static const std::vector<riga_caricamento> righe = {
+    registra_righe_caricamento({
         {1, "progetti.txt", r::sistema, se_manca::lettore, leggi_progetti_txt},
         {2, "STRINGHE.txt", r::sistema, se_manca::fatale_fine, leggi_stringhe},
         {3, "opzioni.txt", r::archivi, se_manca::fatale_fine, leggi_opzioni},
-        {4, "discontinuita.txt", r::archivi, se_manca::fatale_fine,
-         [](const std::filesystem::path&) { leggi_discontinuita(); }},
-        {5, "concentrate_antincendio.txt", r::sistema, se_manca::fatale_fine, leggi_concentrate_antincendio},
-        {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
         {7, "diametri2.txt", r::archivi, se_manca::fatale_fine, leggi_diametri2},
-        {8, "fluidi.txt", r::archivi, se_manca::fatale_fine, leggi_fluidi},
-        {9, "concval.txt", r::archivi, se_manca::fatale_fine, leggi_concval},
-        {10, "concentrate_gas.txt", r::sistema, se_manca::fatale_fine,
-         [](const std::filesystem::path& p) { leggi_concentrate_gas(p, 1); }},
-        {11, "concentrate_gpl.txt", r::sistema, se_manca::fatale_fine,
-         [](const std::filesystem::path& p) { leggi_concentrate_gas(p, 2); }},
-        {12, "conc_ariacompressa.txt", r::sistema, se_manca::fatale_continua, leggi_conc_ariacompressa},
-        {13, "serietubi.txt", r::archivi, se_manca::fatale_fine, leggi_serietubi},
-        {14, "tubazioni_nuovo.txt", r::archivi, se_manca::fatale_fine, leggi_tubazioni},
-        {15, "pompe.txt", r::archivi, se_manca::fatale_fine, leggi_pompe},
-        {16, "detentori.txt", r::archivi, se_manca::fatale_fine, leggi_detentori},
-        {17, "radiatori.txt", r::archivi, se_manca::fatale_fine, leggi_radiatori},
-        {18, "valvolame.txt", r::archivi, se_manca::fatale_fine, leggi_valvolame},
-        {19, "idranti.txt", r::archivi, se_manca::fatale_fine, leggi_idranti},
-        {20, "irrigatori.txt", r::archivi, se_manca::fatale_fine, leggi_irrigatori},
-        {21, "utenze_generiche.txt", r::archivi, se_manca::fatale_fine, leggi_utenze_generiche},
-        {22, "fancoil.txt", r::archivi, se_manca::fatale_fine, leggi_fancoil},
         {23, "unitascarico2.txt", r::archivi, se_manca::lettore, leggi_unitascarico2},
-        {24, "ventilatori.txt", r::archivi, se_manca::fatale_fine, leggi_ventilatori},
-        {25, "accidentalita.txt", r::archivi, se_manca::fatale_fine, leggi_accidentalita},
-        {26, "diffusori.txt", r::archivi, se_manca::fatale_fine, leggi_diffusori},
-        {27, "wcanali.txt", r::sistema, se_manca::fatale_fine, leggi_wcanali},
         {28, "kantincendio.txt", r::archivi, se_manca::lettore, leggi_kantincendio},
         {29, "detentori_serie.txt", r::archivi, se_manca::fatale_fine, leggi_detentori_serie},
         {30, "valvole_serie.txt", r::archivi, se_manca::fatale_fine, leggi_valvole_serie},
         {31, "uni806.txt", r::sistema, se_manca::fatale_fine, leggi_uni806},
-        {32, "prospetto1.txt", r::sistema, se_manca::lettore,
-         [](const std::filesystem::path&) { leggi_prospetti_uni806(); }},
-        {33, "acquedotto.txt", r::archivi, se_manca::avviso, leggi_acquedotto},
-        {34, "domanda_acquedotto.txt", r::archivi, se_manca::avviso, leggi_domanda_acquedotto},
         {35, "parole_chiave.txt", r::sistema, se_manca::fatale_fine, leggi_parole_chiave},
         {36, "parole_chiave_spiegazioni.txt", r::sistema, se_manca::fatale_fine, leggi_spiegazioni_comandi},
         {37, "unita_pressione.txt", r::sistema, se_manca::lettore, leggi_unita_pressione},
         {38, "opzioni_tutte.txt", r::archivi_base, se_manca::lettore,
          [](const std::filesystem::path&) { leggi_opzioni_tutte(); }},
-    };
-    return righe;
+    });
 }
+
+const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
 
 void carica_archivi_avvio() {
     for (const auto& riga : tabella_caricamento()) {
@@ -187,11 +142,9 @@ void avvio_programma(int larghezza, int altezza, const std::filesystem::path& ca
     scala_y = altezza / 480.0;
     imposta_cartelle(cartella_programma);
     alloca_modello();
-    if (!animazione_avvio) animazione_avvio = std::make_unique<TANIMAZIONE>();
-    crea_erogatori();
-    crea_sottoreti();
+    esegui_fase(fase_registro::avvio);
     carica_archivi_avvio();
-    imposta_parametri_griglia();
+    esegui_fase(fase_registro::avvio_dopo_archivi);
     nuovo_progetto();
     inizio_sessione = adesso();
     stampa_storia = 0;

@@ -51,8 +51,10 @@ struct riga_caricamento {
     std::function<void(const std::filesystem::path&)> leggi;
 };
 
-// The load table in its order: the rows whose readers exist.
+// The load table in its order: the rows whose readers exist, registered by their subsystems.
 const std::vector<riga_caricamento>& tabella_caricamento();
+// Registers the base's own rows of the load table.
+void registra_base();
 void carica_archivi_avvio();
 
 // Screen size in pixels and the program's folder (where the executable lies).

@@ -5,6 +5,8 @@
 
 namespace idraven {
 
+std::uint16_t dispositivo_disegno = 0;
+
 void dispositivo_grafico::arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) {
     if (!std::isfinite(inizio) || !std::isfinite(ampiezza) || ampiezza == 0) return;
     if (ampiezza > 360) ampiezza = 360;

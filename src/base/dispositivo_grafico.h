@@ -25,6 +25,7 @@
 // A DXF y axis points upwards: the writer flips y (Y = altezza - y).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -117,5 +118,9 @@ public:
     int larghezza_testo(const std::string&) const override { return 0; }
     int altezza_testo(const std::string&) const override { return 0; }
 };
+
+// Where drawing goes: 1 the drawing editor, 2 the result view, above 2 the printer; the
+// chart window draws on its own canvas below 3 and on the printer page above 2.
+extern std::uint16_t dispositivo_disegno;
 
 }  // namespace idraven

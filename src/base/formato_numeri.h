@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/testo.h"
+
 namespace idraven {
 
 // Pascal Str(x:w:d): fixed point with d decimals, right-aligned in at least w characters
@@ -19,6 +21,14 @@ std::string str_reale_esponenziale(double x, int w);
 
 // Pascal Str(n:w): the integer right-aligned in at least w characters.
 std::string str_intero(long long n, int w = 0);
+
+// A number text in at most n characters without losing a digit: the leading blanks go
+// first; a number that still does not fit becomes n "*".
+std::string valore_in_caratteri(std::string_view testo, std::size_t n);
+
+// x right-aligned in at least w characters with 3 decimals when |x| < 10, 2 below 100, 1
+// below 1000 and none from 1000 on; at most 10 characters (valore_in_caratteri).
+stringa testo_valore_larghezza(int w, double x);
 
 // Strict reading of a number: the whole field (blanks around it aside) must be one.
 // "," is the decimal point only when virgola_decimale is true.

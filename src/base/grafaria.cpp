@@ -12,8 +12,6 @@
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
-#include "cad/supercad.h"
-#include "results/cattura_schermo.h"
 
 namespace idraven {
 
@@ -34,6 +32,12 @@ namespace {
 std::function<void()> finestra_grafico;
 std::function<void(bool)> timer_principali;
 
+// Installed at start-up, possibly before this unit's statics are built: a function-local one.
+std::function<void(const std::string&)>& salva_schermata() {
+    static std::function<void(const std::string&)> salva;
+    return salva;
+}
+
 // A chart whose painter draws nothing yet: the window shows no stale picture.
 void grafico_vuoto() {}
 
@@ -50,6 +54,9 @@ int arrotonda(double v) {
 
 void installa_finestra_grafico(std::function<void()> mostra) { finestra_grafico = std::move(mostra); }
 void installa_timer_principali(std::function<void(bool)> abilita) { timer_principali = std::move(abilita); }
+void installa_salva_schermata(std::function<void(const std::string&)> salva) {
+    salva_schermata() = std::move(salva);
+}
 
 void mostra_finestra_grafico() {
     if (finestra_grafico) finestra_grafico();
@@ -293,7 +300,7 @@ std::filesystem::path file_immagine_progetto(int n) {
 std::filesystem::path aggiungi_immagine_progetto() {
     const auto n = controlla_intervallo<std::uint16_t>(numero_immagini_progetto + 1LL, 1, 65535);
     const std::filesystem::path file = file_immagine_progetto(n);
-    salva_immagine_documento_jpg(file);
+    if (salva_schermata()) salva_schermata()(file.string());
     numero_immagini_progetto = n;
     if (n < 10) schermata_presente[n] = 1;
     ui().messaggio(tipo_messaggio::informazione, "schermata=" + std::to_string(n) + " file=" + file.string());

@@ -48,6 +48,8 @@ extern tpittori_grafico pittori_grafico;
 // them at start-up; without them charts are drawn nowhere.
 void installa_finestra_grafico(std::function<void()> mostra);
 void installa_timer_principali(std::function<void(bool attivi)> abilita);
+// How a picture of the screen is saved as a JPEG file; the results install it at start-up.
+void installa_salva_schermata(std::function<void(const std::string& file)> salva);
 // Shows the chart window with the current painter. A launcher sets procedura_grafico
 // (and the globals its painter reads, and the caption), then calls it.
 void mostra_finestra_grafico();

@@ -7,7 +7,6 @@
 
 #include "base/colori.h"
 #include "base/formato_numeri.h"
-#include "cad/supercad.h"
 
 namespace idraven {
 

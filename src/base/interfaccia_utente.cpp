@@ -38,4 +38,11 @@ interfaccia_utente& ui() { return *corrente; }
 
 void installa_interfaccia(interfaccia_utente* nuova) { corrente = nuova ? nuova : &silenziosa; }
 
+std::string pagina_browser;
+
+bool apri_pagina_browser(const std::string& pagina) {
+    pagina_browser = pagina;
+    return ui().mostra_form("Tmiobrowser");
+}
+
 }  // namespace idraven

@@ -73,4 +73,9 @@ interfaccia_utente& ui();
 // Installs an interface (not owned); nullptr goes back to the silent one.
 void installa_interfaccia(interfaccia_utente* nuova);
 
+extern std::string pagina_browser;  // the page or address the documentation browser shows
+// Stores the page and shows the documentation browser Tmiobrowser modally; false when
+// the browser is not available.
+bool apri_pagina_browser(const std::string& pagina);
+
 }  // namespace idraven

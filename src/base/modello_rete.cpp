@@ -6,32 +6,11 @@
 
 #include "base/grafaria.h"
 #include "base/opzioni.h"
+#include "base/registro_sottosistemi.h"
 #include "base/rtf_out.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
-#include "cad/biblio2.h"
-#include "cad/supercad.h"
-#include "calc/acquedotto.h"
-#include "calc/calcola_rete.h"
-#include "calc/casi_calcolo.h"
-#include "calc/flussi_aria.h"
-#include "calc/geometria_rete.h"
-#include "calc/sottoreti.h"
-#include "calc/subreti.h"
-#include "components/dimensionamento_rami.h"
-#include "components/dimensionamento_tubi.h"
-#include "components/perdite_ramo.h"
-#include "components/pompe.h"
-#include "components/pompe_rete.h"
-#include "editors/listform.h"
-#include "input/analisi_testi.h"
-#include "input/controlli_input.h"
-#include "input/disegno.h"
-#include "input/utenze_testo.h"
-#include "input/valori_comandi.h"
-#include "results/rapporto_errori.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 
@@ -77,38 +56,16 @@ void alloca_modello() {
     rami_usati.alloca();
     nodi.alloca();
     pressioni_nodi.alloca();
-    alloca_disegno();
-    portate_zone.alloca_al_primo_uso();
-    perdite_zone.alloca_al_primo_uso();
-    velocita_zone.alloca_al_primo_uso();
-    tubi_confronto.alloca_al_primo_uso();
-    // The engine's topology sets are part of the model's allocation.
-    crea_sottoreti();
+    esegui_fase(fase_registro::allocazione);
 }
 
 // Run state of the engine, the views and the exports.
 static void azzera_stato_esecuzione() {
-    azzera_flag_comandi();
-    zona_corrente = 0;
-    ora_domanda = 0;
-    num_subreti = 0;
-    pagina_assoluta = 0;
+    esegui_fase(fase_registro::stato_esecuzione);
     num_log_errori = 0;
-    num_errori_rapporto = 0;
     numero_immagini_progetto = 0;
     schermata_presente.riempi(0);
-    vista_attiva = 0;
-    indice_preselezionato = 0;
-    esempi_in_corso = 0;
-    messaggi_analisi = 0;
-    num_punti_lavoro = 0;
-    npsh_disponibile = 0;
-    npsh_richiesto = 0;
-    punto_richiesto_pompa = {};
-    num_nodi_esterni = 0;
     serbatoi_presenti = 0;
-    tastiera_attiva = 1;
-    riduzione_giri_pompa = 1;
     velocita_max_aspirazione = 3.0;
     velocita_max_mandata = 3.5;
 }
@@ -127,19 +84,17 @@ void nuovo_progetto() {
     // 1
     azzera_stato_esecuzione();
     // 2
-    errori_rami.riempi(0);
-    nodi_visitati.riempi(0);
-    for (int i = 1; i <= max_testi; ++i) testi_stato[i] = 0;
+    esegui_fase(fase_registro::tabelle_lavoro);
     for (int i = 1; i <= max_nodi; ++i) pressioni_nodi[i] = 0;
     indice_tabelle.riempi(ttabella_tabulato{});
     // 3
     num_nodi = 0;
     num_rami = 0;
     classe_pressione_gas = 0;
-    num_zone = 0;
+    esegui_fase(fase_registro::contatori);
     // 4
     azzera_dati_generali();
-    caso_calcolo = 3;
+    esegui_fase(fase_registro::caso_calcolo);
     // 5
     azzera_marca_rami();
     temperatura_mandata_utenze = dati_generali.temperatura_mandata;
@@ -147,7 +102,7 @@ void nuovo_progetto() {
     num_percorsi = 0;
     num_utenze = 0;
     num_nomi_utenze = 0;
-    azzera_utenze_testo();
+    esegui_fase(fase_registro::utenze);
     // 7
     for (int i = 1; i <= max_rami; ++i) {
         azzera_ramo(i);
@@ -160,21 +115,15 @@ void nuovo_progetto() {
     // 9
     for (int i = 1; i <= max_nodi; ++i) nodi[i] = tnodo{};
     // 11
-    azzera_pompe_rete();
-    ramo_bypass = 0;
+    esegui_fase(fase_registro::pompe);
     svuota_percorsi();
     num_tabelle = 0;
     stop_calcolo = 0;
-    sottrai_pompe_ramo = 1;
     // 12
     azzera_parametri_input();
-    azzera_parametri_testi();
     // 13: a parametric-study case reaches the network through the reset
+    esegui_fase(fase_registro::parametri);
     if (studio_corrente.in_studio) {
-        parametri_xyzw[1] = studio_corrente.x;
-        parametri_xyzw[2] = studio_corrente.y;
-        parametri_xyzw[3] = studio_corrente.z;
-        parametri_xyzw[4] = studio_corrente.w;
         ramo_bloccato_studio = studio_corrente.ramo_bloccato;
         valore_studio = studio_corrente.v;
         // a number beyond the capacity names no branch
@@ -182,9 +131,7 @@ void nuovo_progetto() {
             rami[ramo_bloccato_studio].bloccato = 1;
     }
     // 14
-    azzera_sottoreti();
-    caso_piu_favorito = 0;
-    caso_meno_favorito = 0;
+    esegui_fase(fase_registro::sottoreti);
 }
 
 void azzera_ramo(int i) {
@@ -233,17 +180,6 @@ void azzera_nodi_rami() {
     for (int i = 1; i <= max_rami; ++i) {
         rami[i].nodo_iniz = 0;
         rami[i].nodo_fin = 0;
-    }
-}
-
-void azzera_pompe_rete() {
-    for (int i = 1; i <= num_slot_pompe; ++i) {
-        pompe_impianto[i].nome = "nessuna";
-        dati_generali.codici_pompe[i] = 0;
-        dati_generali.rami_pompe[i] = 0;
-        dati_generali.pompe_in_parallelo[i] = 0;
-        dati_generali.numero_pompe[i] = 0;
-        dati_generali.velocita_pompe[i] = 100;
     }
 }
 

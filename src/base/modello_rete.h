@@ -288,7 +288,6 @@ void azzera_percorso(int i);
 void svuota_percorso(int i);
 void svuota_percorsi();
 void azzera_nodi_rami();
-void azzera_pompe_rete();
 
 // Queries.
 bool ramo_valido(long long i);

@@ -10,8 +10,6 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "cad/supercad.h"
-#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -19,6 +17,7 @@ vettore<double, 120> opzioni;
 vettore<double, 18> parametri_input;
 vettore<std::uint8_t, 2> interruttori_input;
 stringa directory_lavoro;
+std::int32_t impostazione_cad = 0;
 vettore<std::uint8_t, 2, 0> opzioni_programma;
 vettore<std::int32_t, 17> codici_disc_parole;
 vettore<vettore<double, 4>, 17> codici_diametri;
@@ -41,7 +40,6 @@ constexpr int numero_opzioni = 120;
 constexpr int riga_directory_lavoro = 76;
 constexpr int prima_opzione_disc = 36;
 constexpr int opzione_tolleranza = 56;
-constexpr int righe_codici_diametri = 17;
 constexpr int righe_uni806 = 8;
 constexpr int numero_parole_chiave = 135;
 constexpr int numero_serie = 50;
@@ -209,15 +207,6 @@ void scrivi_opzioni_tutte() {
     });
 }
 
-void leggi_codici_diametri(const std::filesystem::path& percorso) {
-    leggi_file_completo(percorso, [] {
-        for (int i = 1; i <= righe_codici_diametri; ++i) {
-            estrai_valori(4, leggi_stringa().str());
-            for (int j = 1; j <= 4; ++j) codici_diametri[i][j] = valori_estratti[j];
-        }
-    });
-}
-
 void scrivi_codici_diametri(const std::filesystem::path& percorso) {
     scrivi_archivio(percorso, [] {
         for (int i = 1; i <= righe_codici_diametri; ++i) {
@@ -265,16 +254,6 @@ void leggi_detentori_serie(const std::filesystem::path& percorso) {
 
 void scrivi_detentori_serie(const std::filesystem::path& percorso) {
     scrivi_serie(percorso, serie_detentori);
-}
-
-void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
-    leggi_file_completo(percorso, [] {
-        for (int i = 1; i <= 7; ++i) {
-            estrai_valori(12, leggi_stringa().str());
-            for (int j = 1; j <= 12; ++j) leq_conc_antincendio[i][j] = valori_estratti[j];
-        }
-        for (int i = 1; i <= 7; ++i) nomi_conc_antincendio[i] = leggi_stringa();
-    });
 }
 
 void leggi_uni806(const std::filesystem::path& percorso) {

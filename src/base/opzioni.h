@@ -14,6 +14,7 @@ extern vettore<double, 120> opzioni;         // option k at position k
 extern vettore<double, 18> parametri_input;  // value 16: snap tolerance of the network building
 extern vettore<std::uint8_t, 2> interruttori_input;
 extern stringa directory_lavoro;  // the work folder: line 76 of opzioni.txt
+extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
 
 // The software switches of opzioni_tutte.txt: [0] quick help of the drawing editor
 // (0 = shown), [1] on-screen keyboard (1 = on), [2] documentation from the web (1 = web).
@@ -23,6 +24,7 @@ extern vettore<std::uint8_t, 2, 0> opzioni_programma;
 extern vettore<std::int32_t, 17> codici_disc_parole;
 
 // 17 rows of 4 values: diameter, minimum, maximum, pipe code.
+constexpr int righe_codici_diametri = 17;  // lines of codici_diametri.txt
 extern vettore<vettore<double, 4>, 17> codici_diametri;
 
 // The inch-size table of diametri2.txt (13 rows used).
@@ -75,7 +77,6 @@ void scrivi_opzioni_tutte();
 
 // Readers and writers of the small tables. Every reader ends the program when its file is
 // missing, or shorter than its format where it has one (fatal message with the name).
-void leggi_codici_diametri(const std::filesystem::path& percorso);  // 17 lines "a,b,c,d"
 void scrivi_codici_diametri(const std::filesystem::path& percorso);
 void leggi_diametri2(const std::filesystem::path& percorso);  // 13 names, then 13 x 2 reals
 void scrivi_diametri2(const std::filesystem::path& percorso);
@@ -83,7 +84,6 @@ void leggi_valvole_serie(const std::filesystem::path& percorso);  // the non-emp
 void scrivi_valvole_serie(const std::filesystem::path& percorso);
 void leggi_detentori_serie(const std::filesystem::path& percorso);
 void scrivi_detentori_serie(const std::filesystem::path& percorso);
-void leggi_concentrate_antincendio(const std::filesystem::path& percorso);  // 7 x 12 values, 7 names
 void leggi_uni806(const std::filesystem::path& percorso);                   // 8 lines
 void leggi_parole_chiave(const std::filesystem::path& percorso);            // 135 lines
 void leggi_spiegazioni_comandi(const std::filesystem::path& percorso);      // heading + 135 lines

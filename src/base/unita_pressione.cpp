@@ -10,7 +10,6 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/tipi_rete.h"
-#include "cad/nuovocad.h"
 
 namespace idraven {
 
@@ -121,6 +120,12 @@ double converti_pressione(double p) {
         default:
             return 0;
     }
+}
+
+string10 formatta_valore_schema(double x) {
+    if (std::fabs(x) < 0.0001) return {};
+    if (rete_idrosanitaria()) return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));
+    return string10(testo_valore_larghezza(6, x));
 }
 
 string10 testo_pressione(double p) { return formatta_valore_schema(converti_pressione(p)); }

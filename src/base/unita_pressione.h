@@ -48,6 +48,10 @@ void scegli_unita_pressione();
 // scegli_unita_pressione, then p (Pa) in the current unit: bar p/100000, kPa p/1000, Pa p,
 // mH2O p/9810, mmH2O p/9.81; 0 for a code outside 0..4.
 double converti_pressione(double p);
+// The label of a value on the network drawings: x in 6 characters with its decimals by size
+// (testo_valore_larghezza); in sanitary networks "UC=" and x rounded to a whole number in 3
+// characters; empty when |x| < 0.0001. At most 10 characters, never a cut number.
+string10 formatta_valore_schema(double x);
 // converti_pressione of p as a drawing label (formatta_valore_schema).
 string10 testo_pressione(double p);
 // scegli_unita_pressione, then "bar", "Kpa", "Pascal", "mH2O" or "mmH2O"; "" for another code.

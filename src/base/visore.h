@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/rtf.h"
@@ -62,5 +63,12 @@ void mostra_visore_ridotto();
 // Copies lines 1..num_righe_pagina of righe_tabulato into righe_visore and shows the
 // viewer. The caller sets tabulato_secondario and num_righe_visore. The title is not used.
 void copia_tabulato_su_visore(std::string_view titolo);
+
+// The name (without folder) of the help document last chosen; empty when none. While the
+// examples run the viewer shows it in place of the listing.
+extern std::string file_help;
+
+// The view the result view opens with; 0 means 1.
+extern std::int32_t vista_iniziale;
 
 }  // namespace idraven

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/dialoghi_file.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -23,7 +24,6 @@
 #include "input/file_rete.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
-#include "shell/dialoghi_file.h"
 
 namespace idraven {
 

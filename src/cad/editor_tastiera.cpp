@@ -1,6 +1,7 @@
 #include "cad/editor_tastiera.h"
 
 #include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
@@ -8,7 +9,6 @@
 #include "cad/editor_mouse.h"
 #include "cad/supercad.h"
 #include "input/vista.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "base/dialoghi_file.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -22,15 +23,11 @@
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
-#include "shell/dialoghi_file.h"
-#include "shell/elencoprogetti.h"
 
 namespace idraven {
 
 std::int32_t vista_attiva = 0;
 std::uint8_t tastiera_attiva = 1;
-std::int32_t impostazione_cad = 0;
-std::uint16_t dispositivo_disegno = 0;
 tscala_stampa scala_stampa;
 stringa immagine_scelta;
 std::uint16_t larghezza_pulsante = 0;
@@ -591,7 +588,7 @@ void uscita_da_supercad() {
     if (!nome.ends_with(".rete")) nome += ".rete";
     scrivi_file_rete(nome);
     file_progetto = nome;
-    aggiungi_progetto_recente(nome);
+    segnala_progetto_recente(nome);
 }
 
 bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richiesta, std::string_view unita,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/dispositivo_grafico.h"
+#include "base/opzioni.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -13,10 +15,6 @@ namespace idraven {
 
 extern std::int32_t vista_attiva;      // 2 editor, 1 result view last activated, 0 after a new project
 extern std::uint8_t tastiera_attiva;   // 1: the editor's keyboard commands act
-extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
-// Where drawing goes: 1 the drawing editor, 2 the result view, above 2 the printer; the
-// chart window draws on its own canvas below 3 and on the printer page above 2.
-extern std::uint16_t dispositivo_disegno;
 
 // Printer pixels per screen pixel (page width / screen width, page height / screen
 // height), set by the printer set-up of a print.

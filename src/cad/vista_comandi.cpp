@@ -38,7 +38,6 @@
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/avanzamento.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -29,7 +30,6 @@
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "results/rapporti_casi.h"
-#include "shell/avanzamento.h"
 
 namespace idraven {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/avanzamento.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -51,7 +52,6 @@
 #include "results/tabelle_utenze.h"
 #include "results/tabelle_valvole.h"
 #include "results/tempi_sorgenti.h"
-#include "shell/avanzamento.h"
 #include "shell/fishino.h"
 
 namespace idraven {

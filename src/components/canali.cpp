@@ -12,10 +12,10 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "calc/proprieta_aria_acqua.h"
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
+#include "components/proprieta_aria_acqua.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 

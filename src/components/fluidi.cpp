@@ -9,7 +9,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "calc/proprieta_aria_acqua.h"
+#include "components/proprieta_aria_acqua.h"
 
 namespace idraven {
 

@@ -5,9 +5,9 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "components/equazioni_curve.h"
 #include "components/perdite_ramo.h"
 #include "components/valvole.h"
-#include "results/equazioni_curve.h"
 
 namespace idraven {
 
@@ -271,6 +271,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     dati_generali.prevalenza_pompe[slot] = h;
     dati_generali.rendimento_pompe[slot] = eta;
     dati_generali.potenza_pompe[slot] = assorbita;
+}
+
+void azzera_pompe_rete() {
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        pompe_impianto[i].nome = "nessuna";
+        dati_generali.codici_pompe[i] = 0;
+        dati_generali.rami_pompe[i] = 0;
+        dati_generali.pompe_in_parallelo[i] = 0;
+        dati_generali.numero_pompe[i] = 0;
+        dati_generali.velocita_pompe[i] = 100;
+    }
 }
 
 }  // namespace idraven

@@ -31,6 +31,8 @@ double da_lmin_a_mch(double q);
 // code outside the archive leaves its slot empty ("nessuna"). Nothing for gas, sanitary
 // and drainage networks.
 void carica_pompe_impianto();
+// No pump in the plant: the slots and the general data's pump fields back to their defaults.
+void azzera_pompe_rete();
 // The "Esame dati" report of every loaded slot on a branch; nominale 1 the nominal working
 // point, 0 the real one. Returns true.
 bool rapporto_pompe(int nominale);

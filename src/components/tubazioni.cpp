@@ -16,7 +16,6 @@
 #include "components/canali.h"
 #include "components/discontinuita.h"
 #include "components/perdite_ramo.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 
@@ -346,6 +345,21 @@ void mostra_archivio_serie() {
     tipo_elenco_archivio = 1;
     scrivi_tabella("serietubi", static_cast<std::uint16_t>(num_serie_tubi), riga_archivio_serie,
                    intestazione_archivio_serie);
+}
+
+string20 nome_classe_materiale(int classe) {
+    switch (classe) {
+        case 1:
+            return "ghisa";
+        case 2:
+            return "acciaio";
+        case 3:
+            return "inox,rame";
+        case 4:
+            return "plastica";
+        default:
+            return string20();
+    }
 }
 
 }  // namespace idraven

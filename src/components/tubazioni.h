@@ -99,4 +99,8 @@ void mostra_archivio_serie();
 void riga_archivio_serie(std::uint16_t i, stringa& riga);
 void intestazione_archivio_serie(stringa& titolo, stringa& colonne, stringa& unita);
 
+// The material class of a pipe series: 1 "ghisa", 2 "acciaio", 3 "inox,rame", 4 "plastica";
+// "" for any other class.
+string20 nome_classe_materiale(int classe);
+
 }  // namespace idraven

@@ -4,7 +4,7 @@
 #include "base/opzioni.h"
 #include "base/testo.h"
 #include "base/utilita.h"
-#include "calc/proprieta_aria_acqua.h"
+#include "components/proprieta_aria_acqua.h"
 
 namespace idraven {
 

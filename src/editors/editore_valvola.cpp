@@ -5,7 +5,7 @@
 #include "base/formato_numeri.h"
 #include "base/opzioni.h"
 #include "base/utilita.h"
-#include "calc/proprieta_aria_acqua.h"
+#include "components/proprieta_aria_acqua.h"
 
 namespace idraven {
 

@@ -18,7 +18,6 @@
 #include "components/erogatori.h"
 #include "components/tubazioni.h"
 #include "editors/editori_archivi.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
@@ -21,8 +22,6 @@
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
 #include "input/valori_comandi.h"
-#include "shell/dialoghi_file.h"
-#include "shell/elencoprogetti.h"
 
 namespace idraven {
 
@@ -673,7 +672,7 @@ void salva_disegno() {
     if (!nome.ends_with(".rete")) nome += ".rete";
     scrivi_file_rete(nome);
     file_progetto = nome;
-    aggiungi_progetto_recente(nome);
+    segnala_progetto_recente(nome);
 }
 
 // --- Readers -----------------------------------------------------------------------------------

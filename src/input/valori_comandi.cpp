@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
@@ -752,6 +754,27 @@ void estrai_parole(int n, std::string_view testo) {
     cursore_valori = 1;
     for (int i = 1; i <= n; ++i) parole_estratte[i] = "";
     for (int i = 1; i <= n; ++i) leggi_parola_lista(testo, parole_estratte[i]);
+}
+
+using archivio::leggi_stringa;
+
+void leggi_codici_diametri(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= righe_codici_diametri; ++i) {
+            estrai_valori(4, leggi_stringa().str());
+            for (int j = 1; j <= 4; ++j) codici_diametri[i][j] = valori_estratti[j];
+        }
+    });
+}
+
+void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
+    leggi_file_completo(percorso, [] {
+        for (int i = 1; i <= 7; ++i) {
+            estrai_valori(12, leggi_stringa().str());
+            for (int j = 1; j <= 12; ++j) leq_conc_antincendio[i][j] = valori_estratti[j];
+        }
+        for (int i = 1; i <= 7; ++i) nomi_conc_antincendio[i] = leggi_stringa();
+    });
 }
 
 }  // namespace idraven

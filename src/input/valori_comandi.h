@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "base/testo.h"
@@ -136,5 +137,10 @@ inline constexpr double tolleranza_intervallo = 1e-6;
 void leggi_parola_lista(std::string_view testo, string20& parola);
 // parole_estratte[1..n] := the words of the text separated by ";", from its start.
 void estrai_parole(int n, std::string_view testo);
+
+// The two small tables whose values are read as command values (estrai_valori): the program
+// ends when the file is missing or shorter than its format (fatal message with the name).
+void leggi_codici_diametri(const std::filesystem::path& percorso);  // 17 lines "a,b,c,d"
+void leggi_concentrate_antincendio(const std::filesystem::path& percorso);  // 7 x 12 values, 7 names
 
 }  // namespace idraven

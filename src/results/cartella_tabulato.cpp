@@ -12,10 +12,10 @@
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "components/equazioni_curve.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
-#include "results/equazioni_curve.h"
 
 namespace idraven {
 

@@ -20,12 +20,12 @@
 #include "components/canali.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
+#include "components/equazioni_curve.h"
 #include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
-#include "results/equazioni_curve.h"
 
 namespace idraven {
 

@@ -7,21 +7,6 @@
 
 namespace idraven {
 
-std::string valore_in_caratteri(std::string_view testo, std::size_t n) {
-    const std::size_t lunghezza = utf8_lunghezza(testo);
-    if (lunghezza <= n) return std::string(testo);
-    const std::size_t in_piu = lunghezza - n;
-    if (utf8_sinistra(testo, in_piu).find_first_not_of(' ') == std::string::npos)
-        return utf8_destra(testo, n);
-    return std::string(n, '*');
-}
-
-stringa testo_valore_larghezza(int w, double x) {
-    const double a = std::fabs(x);
-    const int decimali = a < 10 ? 3 : a < 100 ? 2 : a < 1000 ? 1 : 0;
-    return stringa(valore_in_caratteri(str_reale(x, w, decimali), 10));
-}
-
 std::uint8_t calcolo_reale = 0;
 
 stringa testo_valore_cifre(int a, int b, double x) { return testo_valore_larghezza(a + b + 1, x); }
@@ -57,21 +42,6 @@ stringa unita_pressione_colonna(std::uint8_t u, int w) {
 stringa titolo_calcolo(std::string_view t) {
     if (!rete_riscaldamento()) return stringa();
     return stringa(std::string(t) + (calcolo_reale != 0 ? " calcolo reale" : " calcolo nominale"));
-}
-
-string20 nome_classe_materiale(int classe) {
-    switch (classe) {
-        case 1:
-            return "ghisa";
-        case 2:
-            return "acciaio";
-        case 3:
-            return "inox,rame";
-        case 4:
-            return "plastica";
-        default:
-            return string20();
-    }
 }
 
 }  // namespace idraven

@@ -5,17 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/formato_numeri.h"
 #include "base/testo.h"
+#include "components/tubazioni.h"
 
 namespace idraven {
-
-// A number text in at most n characters without losing a digit: the leading blanks go
-// first; a number that still does not fit becomes n "*".
-std::string valore_in_caratteri(std::string_view testo, std::size_t n);
-
-// x right-aligned in at least w characters with 3 decimals when |x| < 10, 2 below 100, 1
-// below 1000 and none from 1000 on; at most 10 characters (valore_in_caratteri).
-stringa testo_valore_larghezza(int w, double x);
 
 // 1 while the tables of the real calculation are written, 0 for the nominal ones.
 extern std::uint8_t calcolo_reale;
@@ -37,9 +31,5 @@ stringa unita_pressione_colonna(std::uint8_t u, int w);
 // Heating networks: t + " calcolo reale" or t + " calcolo nominale" after calcolo_reale;
 // "" for every other kind.
 stringa titolo_calcolo(std::string_view t);
-
-// The material class of a pipe series: 1 "ghisa", 2 "acciaio", 3 "inox,rame", 4 "plastica";
-// "" for any other class.
-string20 nome_classe_materiale(int classe);
 
 }  // namespace idraven

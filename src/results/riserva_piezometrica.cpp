@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/dispositivo_grafico.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "cad/supercad.h"
 #include "calc/calcolo_cross.h"
 #include "components/dimensionamento_rami.h"
 

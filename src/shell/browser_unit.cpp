@@ -8,7 +8,6 @@
 namespace idraven {
 
 std::uint8_t pagina_assoluta = 0;
-std::string pagina_browser;
 
 std::string indirizzo_documentazione(const std::string& pagina) {
     if (pagina_assoluta == 1) return pagina;
@@ -16,11 +15,6 @@ std::string indirizzo_documentazione(const std::string& pagina) {
     const std::string nome = barra == std::string::npos ? pagina : pagina.substr(barra + 1);
     if (opzioni_programma[2] == 1) return indirizzo_sito() + "documentazione_idraven/" + nome;
     return (cartella_documentazione / nome).string();
-}
-
-bool apri_pagina_browser(const std::string& pagina) {
-    pagina_browser = pagina;
-    return ui().mostra_form("Tmiobrowser");
 }
 
 }  // namespace idraven

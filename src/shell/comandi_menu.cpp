@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -43,7 +44,6 @@
 #include "results/pagina_html.h"
 #include "shell/apri_url.h"
 #include "shell/browser_unit.h"
-#include "shell/dialoghi_file.h"
 #include "shell/documentazione.h"
 #include "shell/elencoprogetti.h"
 #include "shell/flusso_progetto.h"

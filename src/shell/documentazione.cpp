@@ -10,7 +10,6 @@
 
 namespace idraven {
 
-std::string file_help;
 int pagina_rapido = 1;
 int pagina_guida = 1;
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/visore.h"
+
 namespace idraven {
 
-// The name (without folder) of the help document last chosen; empty when none.
-extern std::string file_help;
 
 // The help document of a help code (a file of cartella_documentazione); codes outside the
 // table give "helpgener_" + code + ".rtf".

@@ -1,6 +1,7 @@
 #include "shell/flusso_progetto.h"
 
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -9,7 +10,6 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/dati_generali_tipo.h"
-#include "shell/dialoghi_file.h"
 #include "shell/esempi.h"
 #include "shell/scelta_tipo_rete.h"
 

@@ -7,10 +7,10 @@
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "calc/proprieta_aria_acqua.h"
 #include "components/canali.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
+#include "components/proprieta_aria_acqua.h"
 #include "tools/perdite_comuni.h"
 
 namespace idraven {

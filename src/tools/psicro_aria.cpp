@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calc/proprieta_aria_acqua.h"
+#include "components/proprieta_aria_acqua.h"
 
 namespace idraven {
 

@@ -11,6 +11,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "cad/supercad.h"
+#include "input/valori_comandi.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 

@@ -14,6 +14,7 @@
 #include "base/tabulato.h"
 #include "calc/file_utente.h"
 #include "components/discontinuita.h"
+#include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/avanzamento.h"
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
@@ -18,7 +19,6 @@
 #include "calc/calcola_rete.h"
 #include "calc/calcolo_cross.h"
 #include "input/disegno.h"
-#include "shell/avanzamento.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"

@@ -13,6 +13,7 @@
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
 #include "base/tipi_rete.h"
+#include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 
 using namespace idraven;

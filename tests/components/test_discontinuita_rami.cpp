@@ -8,6 +8,7 @@
 #include "ambiente_discontinuita.h"
 #include "base/errori.h"
 #include "base/tipi_rete.h"
+#include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
 
 using namespace idraven;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ambiente_pompe.h"
+#include "components/equazioni_curve.h"
 #include "components/fancoil.h"
-#include "results/equazioni_curve.h"
 
 using namespace idraven;
 

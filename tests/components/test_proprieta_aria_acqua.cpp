@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "base/opzioni.h"
-#include "calc/proprieta_aria_acqua.h"
 #include "components/canali.h"
+#include "components/proprieta_aria_acqua.h"
 #include "stato_componenti.h"
 
 using namespace idraven;

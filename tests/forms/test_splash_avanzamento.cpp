@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include "base/avanzamento.h"
 #include "base/tabulato.h"
-#include "shell/avanzamento.h"
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tsplashscreen.h"
 

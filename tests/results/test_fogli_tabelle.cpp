@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/avanzamento.h"
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
@@ -17,7 +18,6 @@
 #include "calc/calcola_rete.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
-#include "shell/avanzamento.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/avanzamento.h"
 #include "base/tabulato.h"
-#include "shell/avanzamento.h"
 #include "shell/fishino.h"
 #include "support/dispositivo_registrato.h"
 

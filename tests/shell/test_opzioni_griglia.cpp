@@ -7,11 +7,11 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/opzioni.h"
 #include "base/testo.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
-#include "shell/dialoghi_file.h"
 #include "shell/opzioni_griglia.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"

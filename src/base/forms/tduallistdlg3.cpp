@@ -19,7 +19,6 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

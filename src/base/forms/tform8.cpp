@@ -16,7 +16,6 @@
 #include "base/grafaria.h"
 #include "base/grafico.h"
 #include "base/schermo.h"
-#include "cad/supercad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"

@@ -22,12 +22,10 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/visore.h"
-#include "cad/nuovocad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 #include "platform/qt/testo_ricco_qt.h"
-#include "shell/documentazione.h"
 
 namespace idraven {
 

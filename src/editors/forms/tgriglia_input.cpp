@@ -14,6 +14,7 @@
 
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "editors/curve_interpolazione.h"
@@ -21,7 +22,6 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -11,9 +11,9 @@
 #include <QRadioButton>
 
 #include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -13,10 +13,10 @@
 #include <QToolButton>
 
 #include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
 #include "base/utilita.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

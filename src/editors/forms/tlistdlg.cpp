@@ -18,11 +18,11 @@
 #include <limits>
 
 #include "base/cartelle.h"
+#include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "editors/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

@@ -18,7 +18,6 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
-#include "shell/browser_unit.h"
 
 namespace idraven {
 

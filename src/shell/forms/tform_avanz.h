@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "shell/avanzamento.h"
+#include "base/avanzamento.h"
 
 class QProgressBar;
 

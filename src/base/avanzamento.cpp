@@ -1,4 +1,4 @@
-#include "shell/avanzamento.h"
+#include "base/avanzamento.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace idraven {
@@ -18,5 +19,10 @@ void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t&
 // empty becomes its file name. ok := the dialog's answer; nome is set only on confirmation.
 void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::string& nome_proposto,
                             std::string& nome);
+
+// A project file just read or saved goes to the main window's list of recent projects. The
+// shell installs the list's recorder at start-up; without it nothing is recorded.
+void installa_progetti_recenti(std::function<void(const std::string& nome_file)> aggiungi);
+void segnala_progetto_recente(const std::string& nome_file);
 
 }  // namespace idraven

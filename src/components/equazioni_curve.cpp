@@ -1,4 +1,4 @@
-#include "results/equazioni_curve.h"
+#include "components/equazioni_curve.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "shell/dialoghi_file.h"
+#include "base/dialoghi_file.h"
 
 #include <optional>
 
@@ -61,6 +61,24 @@ void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::str
     if (!scelto) return;
     nome = *scelto;
     ok = 1;
+}
+
+namespace {
+
+// Installed at start-up, possibly before this unit's statics are built: a function-local one.
+std::function<void(const std::string&)>& aggiungi_recente() {
+    static std::function<void(const std::string&)> aggiungi;
+    return aggiungi;
+}
+
+}  // namespace
+
+void installa_progetti_recenti(std::function<void(const std::string&)> aggiungi) {
+    aggiungi_recente() = std::move(aggiungi);
+}
+
+void segnala_progetto_recente(const std::string& nome_file) {
+    if (aggiungi_recente()) aggiungi_recente()(nome_file);
 }
 
 }  // namespace idraven

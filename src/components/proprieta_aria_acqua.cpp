@@ -1,4 +1,4 @@
-#include "calc/proprieta_aria_acqua.h"
+#include "components/proprieta_aria_acqua.h"
 
 #include <array>
 

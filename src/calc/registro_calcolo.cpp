@@ -1,0 +1,53 @@
+#include "calc/registro_calcolo.h"
+
+#include "base/avvio_programma.h"
+#include "base/registro_sottosistemi.h"
+#include "calc/acquedotto.h"
+#include "calc/assegnazioni_rami.h"
+#include "calc/calcola_rete.h"
+#include "calc/casi_calcolo.h"
+#include "calc/flussi_aria.h"
+#include "calc/geometria_rete.h"
+#include "calc/prospetti_uni806.h"
+#include "calc/sottoreti.h"
+#include "calc/subreti.h"
+
+namespace idraven {
+
+void registra_calcolo() {
+    using r = riga_caricamento;
+    registra_righe_caricamento({
+        {32, "prospetto1.txt", r::sistema, se_manca::lettore,
+         [](const std::filesystem::path&) { leggi_prospetti_uni806(); }},
+        {33, "acquedotto.txt", r::archivi, se_manca::avviso, leggi_acquedotto},
+        {34, "domanda_acquedotto.txt", r::archivi, se_manca::avviso, leggi_domanda_acquedotto},
+    });
+    registra_operazione(fase_registro::allocazione, [] {
+        portate_zone.alloca_al_primo_uso();
+        perdite_zone.alloca_al_primo_uso();
+        velocita_zone.alloca_al_primo_uso();
+        tubi_confronto.alloca_al_primo_uso();
+        // the engine's topology sets are part of the model's allocation
+        crea_sottoreti();
+    });
+    registra_operazione(fase_registro::avvio, [] { crea_sottoreti(); });
+    registra_operazione(fase_registro::avvio_dopo_archivi, [] { imposta_parametri_griglia(); });
+    registra_operazione(fase_registro::stato_esecuzione, [] {
+        zona_corrente = 0;
+        ora_domanda = 0;
+        num_subreti = 0;
+        messaggi_analisi = 0;
+        num_punti_lavoro = 0;
+    });
+    registra_operazione(fase_registro::tabelle_lavoro, [] { nodi_visitati.riempi(0); });
+    registra_operazione(fase_registro::contatori, [] { num_zone = 0; });
+    registra_operazione(fase_registro::caso_calcolo, [] { caso_calcolo = 3; });
+    registra_operazione(fase_registro::pompe, [] { ramo_bypass = 0; });
+    registra_operazione(fase_registro::sottoreti, [] {
+        azzera_sottoreti();
+        caso_piu_favorito = 0;
+        caso_meno_favorito = 0;
+    });
+}
+
+}  // namespace idraven

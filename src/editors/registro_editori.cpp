@@ -1,0 +1,12 @@
+#include "editors/registro_editori.h"
+
+#include "base/registro_sottosistemi.h"
+#include "editors/listform.h"
+
+namespace idraven {
+
+void registra_editori() {
+    registra_operazione(fase_registro::stato_esecuzione, [] { indice_preselezionato = 0; });
+}
+
+}  // namespace idraven
