@@ -148,6 +148,41 @@ void riga_quote_ingressi(std::uint16_t k, stringa& riga) {
 
 // --- Outlets ----------------------------------------------------------------------------
 
+campi_tabella campi_idranti() {
+    if (rete_antincendio())
+        return {{6, "Ute"},      {6, "Nodo"},        {8, "Q", "L/m"},       {8, "Q", "mc/h"},
+                {8, "Hgeom", "m"}, {8, "P", "bar"}, {8, "P", "mH2O"},      {7, "verif", "", 2},
+                {14, "stato", "", 1}, {5, "zona"}};
+    return {{6, rete_generica() ? "Utenza" : "Ute"}, {6, "Nodo"}, {8, "Q", "L/m"}, {8, "Q", "mc/h"},
+            {8, "Hgeom", "m"}};
+}
+
+campi_tabella campi_irrigatori() {
+    return {{6, "IRR"},          {7, "Nodo"},        {8, "Q", "L/min"}, {8, "Q", "mc/h"}, {8, "Hgeo", "m"},
+            {8, "P", "Bar"},     {8, "P", "mH2O"},   {8, "Lancio", "m"}, {6, "zona"}};
+}
+
+campi_tabella campi_utenze_generiche() {
+    return {{7, "utenza"},      {8, "codice", "utenza"}, {7, "Nodo"},     {9, "Q", "mc/h"},
+            {9, "Q", "L/min"},  {9, "Hgeo", "m"},        {9, "P", "mH2O"}, {9, "P", "bar"}};
+}
+
+campi_tabella campi_utenze_aria_compressa() {
+    return {{7, "utenza"}, {7, "Nodo"}, {7, "ramo"}, {9, "Q", "mc/h"}, {9, "Q", "L/min"}, {9, "P", "bar"}};
+}
+
+namespace {
+
+// A whole number right-aligned in its field.
+std::string intero_in_campo(std::int32_t n, const campo_tabella& c) {
+    return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c.larghezza));
+}
+
+// A value that cannot be worked out, right-aligned in its field.
+std::string non_calcolabile_in(const campo_tabella& c) { return non_calcolabile(c.larghezza); }
+
+}  // namespace
+
 void riga_idranti(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!utente_valido(i)) return;
@@ -160,17 +195,18 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
     const std::int32_t nodo = nodo_da_elencare(u);
     if (nodo == 0) return;
     const double q = portata_nodo(nodo);
+    const campi_tabella c = campi_idranti();
 
-    std::string r = campo(str_intero(i, 4) + "  ", 6) + campo(str_intero(nodo, 3), 6);
+    std::string r = intero_in_campo(i, c[0]) + intero_in_campo(nodo, c[1]);
     if (antincendio) {
-        r += campo(cifre_in_larghezza(q, 6, 3, 1), 7) +
-             campo(cifre_in_larghezza(q / litri_minuto_per_mc_ora, 6, 3, 3), 7);
+        r += cifre_in_campo(q, c[2].larghezza, 3, 1) +
+             cifre_in_campo(q / litri_minuto_per_mc_ora, c[3].larghezza, 3, 3);
         portata_totale_erogatori += q;
     } else {
-        r += campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 7) +
-             campo(cifre_in_larghezza(q, 7, 3, 3), 7);
+        r += cifre_in_campo(q * litri_minuto_per_mc_ora, c[2].larghezza, 3, 1) +
+             cifre_in_campo(q, c[3].larghezza, 3, 3);
     }
-    r += campo(str_reale(u.quota, 5, 1), 10);
+    r += cifre_in_campo(u.quota, c[4].larghezza, 3, 1);
     if (antincendio) {
         std::string stato;
         testo_stato_utenza(i, stato);
@@ -180,17 +216,15 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
             // the minimum outlet pressure is in bar
             const double bar = p / pascal_per_bar;
             const bool verificato = bar >= dati_generali.pressione_minima_erogatori;
-            r += campo(cifre_in_larghezza(bar, 6, 3, 3), 7) + cifre_in_larghezza(metri, 6, 3, 3) +
-                 campo(verificato ? " SI" : " NO", 5);
+            r += cifre_in_campo(bar, c[5].larghezza, 3, 3) + cifre_in_campo(metri, c[6].larghezza, 3, 3) +
+                 cella_testo(c[7], verificato ? "SI" : "NO");
             if (!verificato) ++num_idranti_non_verificati;
         } else {
             // no outlet record: no pressure to show and nothing to verify
-            r += campo(non_calcolabile(6), 7) + non_calcolabile(6) + campo(" ?", 5);
+            r += non_calcolabile_in(c[5]) + non_calcolabile_in(c[6]) + cella_testo(c[7], "?");
         }
-        r += campo(stato, 14);
-        if (u.zona != 0) r += campo("  " + str_intero(u.zona, 2), 4);
-    } else {
-        r += std::string(20, ' ') + std::string(20, ' ');
+        r += cella_testo(c[8], stato);
+        if (u.zona != 0) r += intero_in_campo(u.zona, c[9]);
     }
     riga = r;
 }
@@ -204,20 +238,21 @@ void riga_irrigatori(std::uint16_t i, stringa& riga) {
     const std::int32_t nodo = nodo_da_elencare(u);
     if (nodo == 0) return;
     const double q = portata_nodo(nodo);
+    const campi_tabella c = campi_irrigatori();
 
-    std::string r = campo(str_intero(u.comando, 4), 7) + campo(str_intero(nodo, 6), 7) +
-                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 3), 7) +
-                    campo(cifre_in_larghezza(q, 7, 3, 3), 7) + campo(str_reale(u.quota, 6, 2), 7);
+    std::string r = intero_in_campo(u.comando, c[0]) + intero_in_campo(nodo, c[1]) +
+                    cifre_in_campo(q * litri_minuto_per_mc_ora, c[2].larghezza, 3, 3) +
+                    cifre_in_campo(q, c[3].larghezza, 3, 3) + cifre_in_campo(u.quota, c[4].larghezza, 3, 2);
     if (codice_in_archivio(u.codice, num_irrigatori)) {
         const tirrigatore& g = irrigatori[u.codice];
         const double p = g.perdita(q);
-        r += campo(cifre_in_larghezza(p / pascal_per_bar, 7, 3, 3), 7) +
-             campo(cifre_in_larghezza(p / pascal_per_metro, 7, 3, 3), 7) +
-             campo(cifre_in_larghezza(g.lancio(q), 6, 3, 2), 7);
+        r += cifre_in_campo(p / pascal_per_bar, c[5].larghezza, 3, 3) +
+             cifre_in_campo(p / pascal_per_metro, c[6].larghezza, 3, 3) +
+             cifre_in_campo(g.lancio(q), c[7].larghezza, 3, 2);
     } else {
-        r += campo(non_calcolabile(7), 7) + campo(non_calcolabile(7), 7) + campo(non_calcolabile(6), 7);
+        r += non_calcolabile_in(c[5]) + non_calcolabile_in(c[6]) + non_calcolabile_in(c[7]);
     }
-    r += campo("  " + str_intero(u.zona, 2), 7);
+    r += intero_in_campo(u.zona, c[8]);
     riga = r;
 }
 
@@ -229,17 +264,18 @@ void riga_utenze_generiche(std::uint16_t i, stringa& riga) {
     const std::int32_t nodo = nodo_da_elencare(u);
     if (nodo == 0) return;
     const double q = portata_nodo(nodo);
+    const campi_tabella c = campi_utenze_generiche();
 
-    std::string r = campo(str_intero(u.comando, 4), 8) + campo(str_intero(u.codice, 3), 8) +
-                    campo(str_intero(nodo, 6), 8) + campo(cifre_in_larghezza(q, 7, 3, 3), 8) +
-                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 8) +
-                    campo(str_reale(u.quota, 6, 2), 8);
+    std::string r = intero_in_campo(u.comando, c[0]) + intero_in_campo(u.codice, c[1]) +
+                    intero_in_campo(nodo, c[2]) + cifre_in_campo(q, c[3].larghezza, 3, 3) +
+                    cifre_in_campo(q * litri_minuto_per_mc_ora, c[4].larghezza, 3, 1) +
+                    cifre_in_campo(u.quota, c[5].larghezza, 3, 2);
     if (codice_in_archivio(u.codice, num_generici)) {
         const double p = generici[u.codice].perdita(q);
-        r += campo(cifre_in_larghezza(p / pascal_per_metro, 7, 3, 3), 8) +
-             campo(cifre_in_larghezza(p / pascal_per_bar, 6, 3, 3), 8);
+        r += cifre_in_campo(p / pascal_per_metro, c[6].larghezza, 3, 3) +
+             cifre_in_campo(p / pascal_per_bar, c[7].larghezza, 3, 3);
     } else {
-        r += campo(non_calcolabile(7), 8) + campo(non_calcolabile(6), 8);
+        r += non_calcolabile_in(c[6]) + non_calcolabile_in(c[7]);
     }
     riga = r;
 }
@@ -251,15 +287,16 @@ void riga_utenze_aria_compressa(std::uint16_t i, stringa& riga) {
     if (u.nodo == 0) return;
     const double q = portata_ramo_utenza(u);
     const double d = u.fattore_correttivo;  // nozzle size of the user's command
-    std::string r = campo(str_intero(i, 3), 8) + campo(str_intero(u.nodo, 4), 8) +
-                    campo(str_intero(u.ramo, 4), 8) + campo(cifre_in_larghezza(q, 6, 3, 3), 8) +
-                    campo(cifre_in_larghezza(q * litri_minuto_per_mc_ora, 6, 3, 1), 8);
+    const campi_tabella c = campi_utenze_aria_compressa();
+    std::string r = intero_in_campo(i, c[0]) + intero_in_campo(u.nodo, c[1]) + intero_in_campo(u.ramo, c[2]) +
+                    cifre_in_campo(q, c[3].larghezza, 3, 3) +
+                    cifre_in_campo(q * litri_minuto_per_mc_ora, c[4].larghezza, 3, 1);
     if (d != 0) {
         // the pressure follows the magnitude of the flow, whatever the drawn direction
         const double p = ((std::fabs(q) / 60.0) / (d * d) - 0.0091) / 0.0093;
-        r += campo(cifre_in_larghezza(p, 6, 3, 3), 8);
+        r += cifre_in_campo(p, c[5].larghezza, 3, 3);
     } else {
-        r += campo(non_calcolabile(6), 8);
+        r += non_calcolabile_in(c[5]);
     }
     riga = r;
 }

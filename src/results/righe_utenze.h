@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 
 namespace idraven {
@@ -35,5 +36,12 @@ void riga_idranti(std::uint16_t i, stringa& riga);
 void riga_irrigatori(std::uint16_t i, stringa& riga);
 void riga_utenze_generiche(std::uint16_t i, stringa& riga);
 void riga_utenze_aria_compressa(std::uint16_t i, stringa& riga);
+
+// The fields of the outlet rows, their title lines and column starts. The hydrant fields
+// depend on the network kind (fire fighting has pressures, state and zone).
+campi_tabella campi_idranti();
+campi_tabella campi_irrigatori();
+campi_tabella campi_utenze_generiche();
+campi_tabella campi_utenze_aria_compressa();
 
 }  // namespace idraven

@@ -56,13 +56,20 @@ std::int32_t ultima_utenza_del_nodo(std::int32_t k) {
 
 // --- Headers --------------------------------------------------------------------------------
 
-void intestazione_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
-    titolo = titolo_calcolo("RADIATORI");
-    colonne = "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ";
-    unita = "..          L/h   watt  el    °C    °C             ver                ";
+namespace {
+
+// The fields of the nominal radiator rows.
+campi_tabella campi_radiatori() {
+    return {{4, "prog"},      {5, "ramo"},     {7, "Q", "L/h"},  {7, "FT", "watt"},
+            {5, "num", "el"}, {6, "dt", "°C"}, {6, "Tam", "°C"}, {6, "Fco"},
+            {5, "GDE"},       {6, "prog", "ver", 2},             {22, "modello", "", 1}};
 }
 
-namespace {
+// The fields of the fan-coil rows.
+campi_tabella campi_fancoil() {
+    return {{5, "prog"},        {5, "ramo"},     {8, "Q", "L/h"},       {8, "Emiss", "watt"},
+            {7, "Tu", "C"},     {7, "Tamb", "C"}, {26, "tipo", "", 2}};
+}
 
 // The fields of the radiator detail rows; the title lines stand over them.
 campi_tabella campi_radiatori_dettagli() {
@@ -91,10 +98,16 @@ void intestazione_radiatori_dettagli(stringa& titolo, stringa& colonne, stringa&
     unita = riga_titoli_campi(campi_radiatori_dettagli(), true);
 }
 
+void intestazione_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
+    titolo = titolo_calcolo("RADIATORI");
+    colonne = riga_titoli_campi(campi_radiatori(), false);
+    unita = riga_titoli_campi(campi_radiatori(), true);
+}
+
 void intestazione_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Ventilconvettori caso invernale";
-    colonne = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
-    unita = "..          L/h    watt   C      C                              ";
+    colonne = riga_titoli_campi(campi_fancoil(), false);
+    unita = riga_titoli_campi(campi_fancoil(), true);
 }
 
 void intestazione_perdite_terminali(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -117,27 +130,37 @@ void riga_corpi_termici(std::uint16_t i, stringa& riga) {
         riga = riga_vuota;
         return;
     }
-    std::string r = campo(str_intero(i, 3), 6) + campo(str_intero(u.ramo, 3), 6);
+    const auto intero = [](std::int32_t n, const campo_tabella& c) {
+        return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c.larghezza));
+    };
+    const auto trattini = [](const campo_tabella& c) {
+        return utf8_riempi_sinistra("----", static_cast<std::size_t>(c.larghezza));
+    };
+    std::string r;
     if (dati_generali.tipo_terminali == 1) {
         if (u.elementi_da_progetto == 1 && !(u.potenza > 0)) {
             riga = "";
             return;
         }
+        const campi_tabella c = campi_radiatori();
         const double salto = dati_generali.salto_termico;
-        r += campo(salto != 0 ? str_reale(u.potenza / (salto * 1.163), 6, 1) : "----", 6);
-        r += campo(u.potenza != 0 ? str_reale(u.potenza, 5, 0) : "-------", 6);
-        r += campo(str_intero(u.numero_elementi, 3), 6);
-        r += campo(str_reale(u.salto_termico, 5, 1), 6);
-        r += campo(str_reale(u.temperatura_ambiente, 5, 1), 5);
-        r += campo(str_reale(u.fattore_correttivo, 5, 2), 5);
-        r += campo(str_intero(u.percentuale, 5), 5);
-        r += campo(u.elementi_da_progetto == 1 ? " P" : " V", 5);
-        r += campo(u.codice <= num_radiatori ? nome_radiatore(u.codice).str() : std::string(), 23);
+        r = intero(i, c[0]) + intero(u.ramo, c[1]);
+        r += salto != 0 ? cifre_in_campo(u.potenza / (salto * 1.163), c[2].larghezza, 3, 1) : trattini(c[2]);
+        r += u.potenza != 0 ? cifre_in_campo(u.potenza, c[3].larghezza, 3) : trattini(c[3]);
+        r += intero(u.numero_elementi, c[4]);
+        r += cifre_in_campo(u.salto_termico, c[5].larghezza, 3, 1);
+        r += cifre_in_campo(u.temperatura_ambiente, c[6].larghezza, 3, 1);
+        r += cifre_in_campo(u.fattore_correttivo, c[7].larghezza, 3, 2);
+        r += intero(u.percentuale, c[8]);
+        r += cella_testo(c[9], u.elementi_da_progetto == 1 ? "P" : "V");
+        r += cella_testo(c[10], u.codice <= num_radiatori ? nome_radiatore(u.codice).str() : std::string());
     } else if (dati_generali.tipo_terminali == 2) {
         if (!fancoil_in_archivio(u.codice)) {
             riga = riga_vuota;
             return;
         }
+        const campi_tabella c = campi_fancoil();
+        r = intero(i, c[0]) + intero(u.ramo, c[1]);
         carica_fancoil(u.codice);
         const double f = calcolo_reale == 0 ? fancoil_corrente.qnom : 1000 * portata_ramo_utenza(u);
         const double ta =
@@ -148,11 +171,11 @@ void riga_corpi_termici(std::uint16_t i, stringa& riga) {
         resa_uscita_fancoil(u.codice, w, t_uscita, std::fabs(f) / 1000, dati_generali.temperatura_mandata,
                             ta);
         u.temperatura_uscita = t_uscita;
-        r += campo(str_reale(f, 6, 0), 7);
-        r += campo(str_reale(w, 5, 0), 7);
-        r += campo(str_reale(u.temperatura_uscita, 4, 1), 7);
-        r += campo(str_reale(u.temperatura_ambiente, 4, 1), 7);
-        r += campo(nome_fancoil(u.codice).str(), 24);
+        r += cifre_in_campo(f, c[2].larghezza, 3);
+        r += cifre_in_campo(w, c[3].larghezza, 3);
+        r += cifre_in_campo(u.temperatura_uscita, c[4].larghezza, 3, 1);
+        r += cifre_in_campo(u.temperatura_ambiente, c[5].larghezza, 3, 1);
+        r += cella_testo(c[6], nome_fancoil(u.codice).str());
     }
     riga = r;
 }
@@ -229,13 +252,13 @@ void report_emissione_corpi_termici(std::uint8_t nominale, double& totale, std::
     const auto n = static_cast<std::uint16_t>(num_utenze);
     // column starts as the rows lay their cells out
     if (tipo == 1 && calcolo_reale == 0) {
-        imposta_colonne_elenco(1, 7, 13, 19, 25, 31, 37, 42, 47, 52, 57, 80);
+        imposta_colonne_campi(campi_radiatori());
         scrivi_tabella("reportradiatori", n, riga_corpi_termici, intestazione_radiatori);
     } else if (tipo == 1) {
         imposta_colonne_campi(campi_radiatori_dettagli());
         scrivi_tabella("reportradiatori2", n, riga_radiatori_dettagli, intestazione_radiatori_dettagli);
     } else if (tipo == 2) {
-        imposta_colonne_elenco(1, 7, 13, 20, 27, 34, 41, 65);
+        imposta_colonne_campi(campi_fancoil());
         scrivi_tabella(calcolo_reale == 0 ? "reportfancoil" : "reportfancoil2", n, riga_corpi_termici,
                        intestazione_fancoil);
     }

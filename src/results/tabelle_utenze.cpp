@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -112,21 +113,15 @@ void report_carichi_utenze() {
 void intestazione_idranti(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni e portate alle utenze";
     if (zona_corrente > 0) titolo += " zona " + str_intero(zona_corrente, 1);
-    colonne = "Ute...Nodo..Q......Q......H geom....P......P......verif..stato";
-    unita.svuota();
-    if (rete_generica()) {
-        colonne = "Utenza..Nodo..Q......Q......H geom..";
-        unita = "              L/m    mc/h   m       ";
-    } else if (rete_antincendio()) {
-        unita = "              L/m    mc/h   m        bar    mH2O";
-    }
+    colonne = riga_titoli_campi(campi_idranti(), false);
+    unita = riga_titoli_campi(campi_idranti(), true);
 }
 
 void report_idranti() {
     portata_totale_erogatori = 0;
     azzera_nodi_visitati();
     num_idranti_non_verificati = 0;
-    imposta_colonne_elenco(1, 7, 13, 20, 27, 37, 44, 50, 55, 69, 73);
+    imposta_colonne_campi(campi_idranti());
     const bool registrata = tabulato_secondario != 0;
     scrivi_tabella_ordinata("calcoloidranti", righe_utenze(), riga_idranti, intestazione_idranti);
     correggi_voce_tabella(registrata);
@@ -142,13 +137,13 @@ void report_idranti() {
 
 void intestazione_irrigatori_utenze(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni e portate agli irrigatori";
-    colonne = "IRR....Nodo...Q......Q......H geo..P......P......Lancio.zona";
-    unita = "              L/min   mc/h    m    Bar    mH2O   m           ";
+    colonne = riga_titoli_campi(campi_irrigatori(), false);
+    unita = riga_titoli_campi(campi_irrigatori(), true);
 }
 
 void report_irrigatori() {
     azzera_nodi_visitati();
-    imposta_colonne_elenco(1, 8, 15, 22, 29, 36, 43, 50, 57, 64);
+    imposta_colonne_campi(campi_irrigatori());
     tipo_elenco_archivio = 5;
     const bool registrata = tabulato_secondario != 0;
     scrivi_tabella_ordinata("videoirrigatori", righe_utenze(), riga_irrigatori,
@@ -158,14 +153,14 @@ void report_irrigatori() {
 
 void intestazione_utenze_generiche(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni e portate alle utenze generiche";
-    colonne = "utenza..codice..Nodo....Q.......Q.......H geo...P.......P.......";
-    unita = "        utenza          mc/h    L/min   m       mH2O    bar";
+    colonne = riga_titoli_campi(campi_utenze_generiche(), false);
+    unita = riga_titoli_campi(campi_utenze_generiche(), true);
 }
 
 void report_utenze_generiche() {
     if (conta_utenze_con_codice() < 1) return;
     azzera_nodi_visitati();
-    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 57, 65);
+    imposta_colonne_campi(campi_utenze_generiche());
     const bool registrata = tabulato_secondario != 0;
     scrivi_tabella_ordinata("utenzegen", righe_utenze(), riga_utenze_generiche,
                             intestazione_utenze_generiche);
@@ -174,13 +169,13 @@ void report_utenze_generiche() {
 
 void intestazione_utenze_aria_compressa(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Pressioni e portate alle utenze aria compressa";
-    colonne = "utenza..Nodo....ramo....Q.......Q.......P.......";
-    unita = "                        mc/h    L/min   bar";
+    colonne = riga_titoli_campi(campi_utenze_aria_compressa(), false);
+    unita = riga_titoli_campi(campi_utenze_aria_compressa(), true);
 }
 
 void report_utenze_aria_compressa() {
     azzera_nodi_visitati();
-    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49);
+    imposta_colonne_campi(campi_utenze_aria_compressa());
     const bool registrata = tabulato_secondario != 0;
     scrivi_tabella_ordinata("utenzeac", righe_utenze(), riga_utenze_aria_compressa,
                             intestazione_utenze_aria_compressa);

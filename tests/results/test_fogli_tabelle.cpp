@@ -157,6 +157,13 @@ std::vector<std::pair<int, int>> posizioni_parole(const std::string& s) {
     return p;
 }
 
+// One byte per character: the continuation bytes of UTF-8 dropped, so that positions are
+// the columns a reader sees ("°C").
+std::string un_byte_per_carattere(std::string s) {
+    std::erase_if(s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
+    return s;
+}
+
 // The significant figures of a number as printed ("0.0276" 3, "12.9" 3, "600" 3).
 int cifre_significative(std::string t) {
     if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
@@ -166,7 +173,7 @@ int cifre_significative(std::string t) {
 }
 
 // The result tables of the branches, their loss components and friction, valves, nominal
-// flows, radiators, fan coils and diffusers, for a
+// flows, radiators, fan coils, diffusers and outlets, for a
 // network of each kind: each title and unit word stands over one column of the rows (it
 // overlaps one run of characters that the rows fill, and the column titles each their own),
 // and each number of the rows shows at least three significant figures unless it is a
@@ -184,14 +191,22 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                                           "portatenominali",
                                           "darcy",
                                           "reportradiatori2",
-                                          "reportperditediffusori"};
+                                          "reportperditediffusori",
+                                          "reportradiatori",
+                                          "reportfancoil",
+                                          "reportfancoil2",
+                                          "calcoloidranti",
+                                          "videoirrigatori",
+                                          "utenzegen",
+                                          "utenzeac"};
     int tabelle = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
         if (!tabella_nel_tabulato(i) || !chiavi.contains(indice_tabelle[i].titolo.str())) continue;
         ++tabelle;
         const ttabella_tabulato& t = indice_tabelle[i];
         std::vector<std::string> righe;
-        for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) righe.push_back(righe_visore[k].str());
+        for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k)
+            righe.push_back(un_byte_per_carattere(righe_visore[k].str()));
         const auto colonne = colonne_righe(righe);
         if (colonne.size() <= 1) continue;  // rows of branch numbers alone
         // a title over a field that every row leaves blank (no terminal loss in any row)
@@ -211,7 +226,7 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
             return true;
         };
         for (const int riga_titoli : {t.riga_colonne, t.riga_unita}) {
-            const std::string linea = senza_segno(righe_visore[riga_titoli].str());
+            const std::string linea = un_byte_per_carattere(senza_segno(righe_visore[riga_titoli].str()));
             std::set<std::size_t> usate;
             for (const auto& [da, a] : posizioni_parole(linea)) {
                 const std::string parola = linea.substr(da, a - da + 1);

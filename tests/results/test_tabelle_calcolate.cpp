@@ -172,8 +172,8 @@ const char* const u_componenti_kpa8 =
 const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
 const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
 const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";
-const char* const c_fancoil = "prog..ramo..Q......Emiss..Tu.....Tamb...tipo                    ";
-const char* const u_fancoil = "..          L/h    watt   C      C                              ";
+const char* const c_fancoil = " prog ramo       Q   Emiss     Tu   Tamb  tipo";
+const char* const u_fancoil = "               L/h    watt      C      C";
 
 const tipo_atteso tipi[] = {
     {"tipo_generico.rete",
@@ -191,8 +191,8 @@ const tipo_atteso tipi[] = {
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 12},
       {"valvole1", 1, "VALVOLE", c_valvole, "         mc/h       kpa", 6},
       {"reportradiatori", 1, "RADIATORI calcolo nominale",
-       "prog..ramo..Q.....FT....num...dt....Tam..Fco..GDE..prog..modello     ",
-       "..          L/h   watt  el    °C    °C             ver                ", 6},
+       "prog ramo      Q     FT  num    dt   Tam   Fco  GDE  prog modello",
+       "             L/h   watt   el    °C    °C             ver", 6},
       {"reportradiatori2", 1, "RADIATORI-dettagli calcolo reale",
        " ramo      Q    Tin     Tu     Tm    Tam     DT    Fco  Emiss    Fem  scarto%",
        "         L/h      C      C      C      C      C             w", 6}},
@@ -213,8 +213,8 @@ const tipo_atteso tipi[] = {
        "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
        "          L/m                       m       m       bar     m/s       calcolo", 12},
       {"calcoloidranti", 1, "Pressioni e portate alle utenze",
-       "Ute...Nodo..Q......Q......H geom....P......P......verif..stato",
-       "              L/m    mc/h   m        bar    mH2O", 2}},
+       "   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato         zona",
+       "                 L/m    mc/h       m     bar    mH2O", 2}},
      {"carichi", "valvole1", "reportrami"}},
     {"tipo_gas_bassa.rete",
      {{"report2", 1, "Perdite di carico rami",
@@ -257,7 +257,7 @@ const tipo_atteso tipi[] = {
        "         mc/h                       m       m       m       bar     m/s", 10},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 10},
       {"utenzeac", 1, "Pressioni e portate alle utenze aria compressa",
-       "utenza..Nodo....ramo....Q.......Q.......P.......", "                        mc/h    L/min   bar", 4}},
+       " utenza   Nodo   ramo        Q        Q        P", "                          mc/h    L/min      bar", 4}},
      {"carichi", "valvole1"}},
     {"tipo_acquedotto.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica,
@@ -274,8 +274,8 @@ const tipo_atteso tipi[] = {
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},
       {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 11},
       {"videoirrigatori", 1, "Pressioni e portate agli irrigatori",
-       "IRR....Nodo...Q......Q......H geo..P......P......Lancio.zona",
-       "              L/min   mc/h    m    Bar    mH2O   m           ", 6}},
+       "   IRR   Nodo       Q       Q    Hgeo       P       P  Lancio  zona",
+       "                L/min    mc/h       m     Bar    mH2O       m", 6}},
      {"carichi"}},
     // sewers: no branch table
     {"tipo_fognature.rete", {}, {"report1", "report2"}},
@@ -550,7 +550,7 @@ TEST_F(TabelleCalcolate, Antincendio) {
         const double p = (q / k) * (q / k);
         EXPECT_NEAR(cella_numero(*u, i, 5), p, 0.003);
         EXPECT_NEAR(cella_numero(*u, i, 6), p * 1e5 / 9810, 0.03);
-        EXPECT_EQ(cella(riga(*u, i), *u, 7), p * 1e5 / 9810 > 2.0 ? " SI  " : " NO  ");
+        EXPECT_EQ(cella(riga(*u, i), *u, 7), p * 1e5 / 9810 > 2.0 ? "  SI   " : "  NO   ");
     }
     EXPECT_NEAR(valore_dopo("calcolo con utenze meno favorite portata totale[L/m]="), totale, 0.11);
     EXPECT_NEAR(totale, cella_numero(*r, 0, 1), 0.11);  // all of it through the supply branch
@@ -861,9 +861,9 @@ TEST_F(TabelleCalcolate, AlberoGenericoConTerminali) {
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(righe_visore[u->riga_intestazione].str(), "%Pressioni e portate alle utenze generiche");
     EXPECT_EQ(righe_visore[u->riga_colonne].str(),
-              "%utenza..codice..Nodo....Q.......Q.......H geo...P.......P.......");
+              "% utenza  codice   Nodo        Q        Q     Hgeo        P        P");
     EXPECT_EQ(righe_visore[u->riga_unita].str(),
-              "%        utenza          mc/h    L/min   m       mH2O    bar");
+              "%         utenza            mc/h    L/min        m     mH2O      bar");
     ASSERT_EQ(u->ultima_riga - u->prima_riga + 1, 2);
     EXPECT_EQ(u->ultima_riga, num_righe_visore);
     for (int i = 0; i < 2; ++i) {

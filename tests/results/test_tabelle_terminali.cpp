@@ -138,7 +138,7 @@ TEST_F(TabelleTerminali, RadiatoriNominali) {
     a.salto_termico = 10;
     a.temperatura_ambiente = 20;
     EXPECT_EQ(riga(riga_corpi_termici, 1),
-              "  1     4     86.0 1000   9    10.0  20.0 1.00  100 P   Prova 600              ");
+              "   1    4   86.0   1000    9  10.0  20.0  1.00  100  P    Prova 600            ");
 
     struct caso {
         const char* nome;
@@ -149,8 +149,8 @@ TEST_F(TabelleTerminali, RadiatoriNominali) {
         std::string attesa;  // the cells Q and FT, or the whole row
     };
     const std::vector<caso> casi = {
-        {"potenza data 0", 0, 0, 4, 10, "   0.0------"},
-        {"salto 0", 1000, 1, 4, 0, "----   1000 "},
+        {"potenza data 0", 0, 0, 4, 10, "   0.0   ---- "},
+        {"salto 0", 1000, 1, 4, 0, "  ----   1000 "},
         {"da progettare senza potenza", 0, 1, 4, 10, ""},
         {"senza ramo", 1000, 1, 0, 10, std::string(60, ' ')},
     };
@@ -164,7 +164,7 @@ TEST_F(TabelleTerminali, RadiatoriNominali) {
         if (k.attesa.empty() || k.attesa.size() == 60)
             EXPECT_EQ(r, k.attesa);
         else
-            EXPECT_EQ(r.substr(12, 12), k.attesa);
+            EXPECT_EQ(r.substr(10, 14), k.attesa);
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(TabelleTerminali, TemperaturaDiRitornoEVentilconvettori) {
         const auto* t = tabella("reportfancoil2");
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(righe_visore[t->prima_riga].str(),
-                  "  1     1     -500  5000  66.4   25.0   Prova FC                ");
+                  "    1    1    -500    5000   66.4   25.0  Prova FC                ");
         EXPECT_NEAR(utenze[1].temperatura_uscita, 75 - 5000 / (1162 * 0.5), 1e-9);
     }
 }
@@ -254,8 +254,8 @@ TEST_F(TabelleTerminali, VentilconvettoriNominali) {
     ASSERT_NE(tabella("reportfancoil"), nullptr);
     EXPECT_EQ(riga_che_inizia("Emissione totale[watt]:"), "Emissione totale[watt]:  5500");
     EXPECT_EQ(riga_che_inizia("Temperatura"), "");
-    EXPECT_EQ(riga_che_inizia("  1     1    "),
-              "  1     1      400  5500  63.2   20.0   Prova FC                ");
+    EXPECT_EQ(riga_che_inizia("    1    1 "),
+              "    1    1     400    5500   63.2   20.0  Prova FC                ");
 }
 
 // Fan-coil losses: k Q^n = 0.0001 x 500^2 = 25 m of water at 0.5 m3/h, shown in the unit

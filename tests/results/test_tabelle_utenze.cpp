@@ -158,16 +158,17 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "calcoloidranti");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%Pressioni e portate alle utenze");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%Ute...Nodo..Q......Q......H geom....P......P......verif..stato");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%              L/m    mc/h   m        bar    mH2O");
+    EXPECT_EQ(riga_visore(e.riga_colonne),
+              "%   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato         zona");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%                 L/m    mc/h       m     bar    mH2O");
     EXPECT_EQ(e.num_colonne, 10);
 
     // rows in decreasing user flow; the entry ends at the last row written
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 4u);
     using v = std::vector<std::string>;
-    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.3", "2.250", "22.936", "SI", "attiva"}));
-    EXPECT_EQ(celle(righe[1], e), (v{"3", "6", "40.0", "2.400", "1.0", "0.250", "2.548", "NO", "attiva"}));
+    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.34", "2.250", "22.936", "SI", "attiva"}));
+    EXPECT_EQ(celle(righe[1], e), (v{"3", "6", "40.0", "2.400", "1.00", "0.250", "2.548", "NO", "attiva"}));
     // a small pressure keeps three significant figures
     EXPECT_EQ(celle(righe[2], e), (v{"4", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attiva"}));
     EXPECT_EQ(celle(righe[3], e), (v{"7", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attiva"}));
@@ -232,13 +233,13 @@ TEST_F(TabelleUtenze, IdrantiRetiGenericheSenzaPressioni) {
     utenza(1, 5, 1, 1.2, 0, 2, 3.21);  // the state does not filter outside fire fighting
     report_idranti();
     const ttabella_tabulato& e = indice_tabelle[1];
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%Utenza..Nodo..Q......Q......H geom..");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%              L/m    mc/h   m       ");
+    EXPECT_EQ(riga_visore(e.riga_colonne), "%Utenza  Nodo       Q       Q   Hgeom");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%                 L/m    mc/h       m");
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 1u);
     // 1.2 m3/h x 16.667 = 20.0004 L/min
     EXPECT_EQ(righe[0],
-              std::string("   1  ") + "  5   " + "  20.0 " + "  1.200" + "  3.2     " + std::string(40, ' '));
+              std::string("     1") + "     5" + "    20.0" + "   1.200" + "    3.21");
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 0);
     // no fire network: no hydrant lines
     EXPECT_EQ(riga_visore(e.ultima_riga + 1), "calcolo con utenze tutte  portata totale[L/m]=     0.0");
@@ -262,8 +263,8 @@ TEST_F(TabelleUtenze, IrrigatoriLeggiDiPressioneELancio) {
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "videoirrigatori");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%Pressioni e portate agli irrigatori");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%IRR....Nodo...Q......Q......H geo..P......P......Lancio.zona");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%              L/min   mc/h    m    Bar    mH2O   m           ");
+    EXPECT_EQ(riga_visore(e.riga_colonne), "%   IRR   Nodo       Q       Q    Hgeo       P       P  Lancio  zona");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%                L/min    mc/h       m     Bar    mH2O       m");
     EXPECT_EQ(e.num_colonne, 10);
     EXPECT_EQ(tipo_elenco_archivio, 5);
     const auto righe = righe_tabella(e);
@@ -289,8 +290,8 @@ TEST_F(TabelleUtenze, UtenzeGenericheConCodiceENessunaTabellaSenza) {
     ASSERT_EQ(num_tabelle, 1);
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(riga_visore(e.riga_colonne),
-              "%utenza..codice..Nodo....Q.......Q.......H geo...P.......P.......");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%        utenza          mc/h    L/min   m       mH2O    bar");
+              "% utenza  codice   Nodo        Q        Q     Hgeo        P        P");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%         utenza            mc/h    L/min        m     mH2O      bar");
     EXPECT_EQ(e.num_colonne, 10);
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 1u);
@@ -381,7 +382,7 @@ TEST_F(TabelleUtenze, AriaCompressaPressioneDalModuloDellaPortata) {
     report_utenze_aria_compressa();
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "utenzeac");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%utenza..Nodo....ramo....Q.......Q.......P.......");
+    EXPECT_EQ(riga_visore(e.riga_colonne), "% utenza   Nodo   ramo        Q        Q        P");
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 3u);
     using v = std::vector<std::string>;
