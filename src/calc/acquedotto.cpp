@@ -23,9 +23,7 @@
 
 namespace idraven {
 
-std::int16_t ora_domanda = 0;
 ttabella_acquedotto tabella_acquedotto;
-vettore<std::int32_t, 24> domanda_oraria;
 std::int16_t ore_domanda = 0;
 vettore<double, 24> x_grafico{};
 vettore<double, 24> y_grafico{};

@@ -10,10 +10,9 @@
 #include "base/testo.h"
 #include "base/vettore.h"
 #include "calc/casi_calcolo.h"
+#include "components/erogatori.h"
 
 namespace idraven {
-
-extern std::int16_t ora_domanda;  // hour of the demand curve being computed, 0 none
 
 // Number of families and simultaneity coefficient (per mille), records 1..100.
 struct ttabella_acquedotto {
@@ -21,7 +20,6 @@ struct ttabella_acquedotto {
     vettore<std::uint16_t, 100, 0> coefficiente{};
 };
 extern ttabella_acquedotto tabella_acquedotto;
-extern vettore<std::int32_t, 24> domanda_oraria;  // % of the maximum, hours 1..24
 
 // Hours computed by the last demand calculation: the last hour whose demand is above 0.
 extern std::int16_t ore_domanda;

@@ -5,14 +5,9 @@
 #include <cstdint>
 
 #include "base/vettore.h"
+#include "input/comandi_ramo.h"
 
 namespace idraven {
-
-// Kinds of the balance records in comandi_rete: ">MB=" (valore the column series,
-// secondo_valore the derivation series) and ">B=" (valore the series). The series commands
-// keep kinds 2, 3 and 4.
-inline constexpr std::int16_t comando_bilancia_colonne = 5;
-inline constexpr std::int16_t comando_bilancia_a_valle = 6;
 
 // The circuits of one balancing run, numbered 1..num_circuiti, emptied at the start of
 // every run.

@@ -242,25 +242,6 @@ void controlla_quote_iniziali() {
 
 bool riscaldamento_senza_pompe() { return rete_riscaldamento() && num_pompe_presenti() == 0; }
 
-double max_quota_iniziale_percorsi() {
-    double massimo = 0;
-    for (int k = 1; k <= num_percorsi; ++k)
-        if (percorsi[k].quota_iniziale > massimo) massimo = percorsi[k].quota_iniziale;
-    return massimo;
-}
-
-bool ramo_collegato(std::int16_t i) {
-    const tramo& r = rami[i];
-    for (std::int32_t j = 1; j <= num_rami; ++j) {
-        if (j == i) continue;
-        const tramo& a = rami[j];
-        if (a.nodo_iniz == r.nodo_iniz || a.nodo_iniz == r.nodo_fin || a.nodo_fin == r.nodo_iniz ||
-            a.nodo_fin == r.nodo_fin)
-            return true;
-    }
-    return false;
-}
-
 double pressione_media_ramo(std::int16_t i) {
     const tramo& r = rami[i];
     return (pressioni_nodi[r.nodo_iniz] + pressioni_nodi[r.nodo_fin]) / 2;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "base/testo.h"
+#include "components/pompe.h"
+#include "input/controlli_input.h"
 
 namespace idraven {
 
@@ -29,12 +31,6 @@ void controlla_quote_iniziali();
 // A heating network without pumps.
 bool riscaldamento_senza_pompe();
 
-// The largest initial head (m) over the paths 1..num_percorsi, from 0: 0 when there is no
-// path or none is positive.
-double max_quota_iniziale_percorsi();
-
-// True when another branch of the network shares a node (either end) with branch i.
-bool ramo_collegato(std::int16_t i);
 // The mean head (Pa) of the two end nodes of branch i.
 double pressione_media_ramo(std::int16_t i);
 // Users with a terminal code of at least 1, by state 1, 2, 3 and 4.

@@ -113,17 +113,6 @@ double diametro_collettore(int indice) {
     return indice >= 1 && indice <= num_diametri_collettore ? diametri_collettore[indice - 1] : 0;
 }
 
-int orientazione_ramo(std::int32_t ramo) {
-    const tramo& r = rami[ramo];
-    const tnodo& a = nodi[r.nodo_iniz];
-    const tnodo& b = nodi[r.nodo_fin];
-    const double dx = std::fabs(b.x - a.x);
-    const double dy = std::fabs(b.y - a.y);
-    if (dy > 0 && dx <= 0.3 * dy) return orientazione_colonna;
-    if (dx > 0 || dy > 0) return orientazione_collettore;
-    return orientazione_nessuna;
-}
-
 void dimensiona_scarichi() {
     analizza_testi_generali();
     analizza_testi_specifici();

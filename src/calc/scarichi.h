@@ -8,12 +8,9 @@
 
 #include "base/testo.h"
 #include "base/vettore.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
-
-inline constexpr int orientazione_nessuna = 4;
-inline constexpr int orientazione_colonna = 5;     // stack
-inline constexpr int orientazione_collettore = 6;  // collector
 
 // The drainage pipes of the archive that the collector sizing tries, in ascending diameter.
 inline constexpr std::int32_t primo_tubo_scarico = 635;
@@ -31,11 +28,6 @@ double diametro_collettore(int indice);
 // Roughness [m] and kinematic viscosity of water [m2/s] of the drainage capacities.
 inline constexpr double scabrezza_scarichi = 0.001;
 inline constexpr double viscosita_scarichi = 1.31e-6;
-
-// From the absolute differences dx, dy of the end nodes' coordinates: a stack when dy > 0
-// and dx <= 0.3 dy (vertical included), a collector otherwise (horizontal included), no
-// orientation when both are 0.
-int orientazione_ramo(std::int32_t ramo);
 
 // The whole drainage calculation: the general and specific texts, the drainage chains from
 // every appliance, the discharge units of the branches and the sizing table.

@@ -14,7 +14,7 @@
 #include "base/utilita.h"
 #include "base/visore.h"
 #include "cad/griglia_sprinkler.h"
-#include "calc/rami_al_nodo.h"
+#include "components/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/canali.h"
 #include "components/discontinuita_rami.h"

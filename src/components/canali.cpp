@@ -8,6 +8,7 @@
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
+#include "base/linee_marcate.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -17,7 +18,6 @@
 #include "components/perdite_tubi.h"
 #include "components/proprieta_aria_acqua.h"
 #include "components/tubazioni.h"
-#include "input/disegno.h"
 
 namespace idraven {
 

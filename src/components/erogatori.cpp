@@ -9,11 +9,13 @@
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
-#include "calc/acquedotto.h"
 #include "components/celle_archivi.h"
 #include "editors/listform.h"
 
 namespace idraven {
+
+std::int16_t ora_domanda = 0;
+vettore<std::int32_t, 24> domanda_oraria;
 
 vettore<tidrante, max_erogatori> idranti;
 vettore<tgenerico, max_erogatori> generici;

@@ -111,4 +111,9 @@ void disegna_grafico_idrante();
 void disegna_grafico_generico();
 void disegna_grafico_irrigatore();
 
+// The water-supply demand curve: the hour being computed (0 none) and the demand of each
+// hour, % of the maximum, hours 1..24.
+extern std::int16_t ora_domanda;
+extern vettore<std::int32_t, 24> domanda_oraria;
+
 }  // namespace idraven

@@ -18,7 +18,6 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/casi_calcolo.h"
-#include "calc/pressioni_nodi.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/ventilatori.h"
@@ -644,6 +643,13 @@ bool verifica_codici_pompe() {
         ok = false;
     }
     return ok;
+}
+
+double max_quota_iniziale_percorsi() {
+    double massimo = 0;
+    for (int k = 1; k <= num_percorsi; ++k)
+        if (percorsi[k].quota_iniziale > massimo) massimo = percorsi[k].quota_iniziale;
+    return massimo;
 }
 
 }  // namespace idraven

@@ -138,4 +138,8 @@ void installa_riga_principale(std::function<void(std::string_view)> scrivi);
 // batch mode.
 void scrivi_riga_principale(std::string_view testo);
 
+// The largest initial head (m) over the paths 1..num_percorsi, from 0: 0 when there is no
+// path or none is positive.
+double max_quota_iniziale_percorsi();
+
 }  // namespace idraven

@@ -14,7 +14,7 @@
 #include "base/utilita.h"
 #include "cad/biblio2.h"
 #include "cad/supercad.h"
-#include "calc/assegnazioni_rami.h"
+#include "input/assegnazioni_rami.h"
 #include "calc/calcola_rete.h"
 #include "calc/casi_calcolo.h"
 #include "components/canali.h"

@@ -10,7 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/testo.h"
 #include "base/utilita.h"
-#include "calc/assegnazioni_rami.h"
+#include "input/assegnazioni_rami.h"
 #include "calc/sottoreti.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"

@@ -7,6 +7,12 @@
 
 namespace idraven {
 
+// Kinds of the balance records in comandi_rete: ">MB=" (valore the column series,
+// secondo_valore the derivation series) and ">B=" (valore the series). The series commands
+// keep kinds 2, 3 and 4.
+inline constexpr std::int16_t comando_bilancia_colonne = 5;
+inline constexpr std::int16_t comando_bilancia_a_valle = 6;
+
 // The duct of the bypass branch of an air network, given by a "BYP=" text; 0 (none) until a
 // text of the current analysis gives it.
 extern std::uint16_t canale_bypass;

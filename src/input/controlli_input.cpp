@@ -15,7 +15,6 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
-#include "calc/pressioni_nodi.h"
 #include "calc/sottoreti.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
@@ -396,6 +395,18 @@ bool controlla_valori_comandi() {
     }
     if (!validi) scrivi_riga_rossa("valori non ammessi nei testi o nei dati generali: calcolo non eseguito");
     return validi;
+}
+
+bool ramo_collegato(std::int16_t i) {
+    const tramo& r = rami[i];
+    for (std::int32_t j = 1; j <= num_rami; ++j) {
+        if (j == i) continue;
+        const tramo& a = rami[j];
+        if (a.nodo_iniz == r.nodo_iniz || a.nodo_iniz == r.nodo_fin || a.nodo_fin == r.nodo_iniz ||
+            a.nodo_fin == r.nodo_fin)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace idraven

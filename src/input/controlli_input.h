@@ -44,4 +44,7 @@ bool controlla_valori_comandi();
 // The error report at the end of the listing.
 void stampa_errori_calcolo();
 
+// True when another branch of the network shares a node (either end) with branch i.
+bool ramo_collegato(std::int16_t i);
+
 }  // namespace idraven

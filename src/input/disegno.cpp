@@ -6,7 +6,6 @@ vettore_globale<double, max_linee> linee_x1;
 vettore_globale<double, max_linee> linee_y1;
 vettore_globale<double, max_linee> linee_x2;
 vettore_globale<double, max_linee> linee_y2;
-vettore_globale<std::uint8_t, max_linee> linee_marcate;
 vettore_globale<std::uint8_t, max_linee> linee_tipo_cad;
 std::uint16_t num_linee = 0;
 

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "base/linee_marcate.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
 
-constexpr int max_linee = 5000;
 constexpr int max_testi = 5000;
 constexpr int max_immagini = 50;
 constexpr int max_aree = 10;
@@ -35,7 +35,6 @@ extern vettore_globale<double, max_linee> linee_x1;
 extern vettore_globale<double, max_linee> linee_y1;
 extern vettore_globale<double, max_linee> linee_x2;
 extern vettore_globale<double, max_linee> linee_y2;
-extern vettore_globale<std::uint8_t, max_linee> linee_marcate;   // 1 = selected (also zone and view marks)
 extern vettore_globale<std::uint8_t, max_linee> linee_tipo_cad;  // attribute 1..7 of an old drawing, else 1
 extern std::uint16_t num_linee;
 

@@ -13,13 +13,23 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
-#include "calc/scarichi.h"
+#include "components/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/dimensionamento_rami.h"
 #include "input/analisi_testi.h"
 
 namespace idraven {
+
+int orientazione_ramo(std::int32_t ramo) {
+    const tramo& r = rami[ramo];
+    const tnodo& a = nodi[r.nodo_iniz];
+    const tnodo& b = nodi[r.nodo_fin];
+    const double dx = std::fabs(b.x - a.x);
+    const double dy = std::fabs(b.y - a.y);
+    if (dy > 0 && dx <= 0.3 * dy) return orientazione_colonna;
+    if (dx > 0 || dy > 0) return orientazione_collettore;
+    return orientazione_nessuna;
+}
 
 vettore<double, 4> parametri_xyzw;
 vettore<double, 4> parametri_abcd;

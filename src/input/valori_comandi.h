@@ -10,6 +10,16 @@
 
 namespace idraven {
 
+// Orientation of a drainage branch.
+inline constexpr int orientazione_nessuna = 4;
+inline constexpr int orientazione_colonna = 5;     // stack
+inline constexpr int orientazione_collettore = 6;  // collector
+
+// From the absolute differences dx, dy of the end nodes' coordinates: a stack when dy > 0
+// and dx <= 0.3 dy (vertical included), a collector otherwise (horizontal included), no
+// orientation when both are 0.
+int orientazione_ramo(std::int32_t ramo);
+
 // The parameters X, Y, Z, W of the text language, in this order; defined when above 0.
 extern vettore<double, 4> parametri_xyzw;
 // The parameters A, B, C, D, set by the parametric study.

@@ -1,4 +1,4 @@
-#include "calc/rami_al_nodo.h"
+#include "components/rami_al_nodo.h"
 
 #include "base/modello_rete.h"
 

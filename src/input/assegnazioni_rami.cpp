@@ -1,4 +1,4 @@
-#include "calc/assegnazioni_rami.h"
+#include "input/assegnazioni_rami.h"
 
 #include <algorithm>
 #include <cmath>
