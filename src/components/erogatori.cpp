@@ -11,7 +11,7 @@
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
 #include "components/celle_archivi.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 
 namespace idraven {
 
