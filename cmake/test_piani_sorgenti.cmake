@@ -26,7 +26,6 @@ set(eccezioni
   "cad/forms/collegamenti_dialoghi_cad.cpp>shell/forms/collegamenti_forms.h"
   "cad/forms/collegamenti_editor_cad.cpp>shell/forms/collegamenti_forms.h"
   "cad/forms/collegamenti_vista_cad.cpp>shell/forms/collegamenti_forms.h"
-  "cad/forms/timageform.cpp>shell/forms/tviewform.h"
   "calc/analisi_geometria.cpp>results/rapporti_casi.h"
   "calc/calcola_rete.cpp>results/computi.h"
   "calc/calcola_rete.cpp>results/dati_progetto.h"
