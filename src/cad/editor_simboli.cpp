@@ -7,11 +7,11 @@
 #include "base/schermo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "cad/nuovocad.h"
 #include "cad/supercad.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 
 namespace idraven {

@@ -13,29 +13,16 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "cad/biblio2.h"
 #include "cad/vista_comandi.h"
 #include "calc/calcola_rete.h"
 #include "calc/dimensionamento_progetto.h"
 #include "components/erogatori.h"
-#include "editors/listform.h"
+#include "components/listform.h"
+#include "input/biblio2.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 
 namespace idraven {
-
-std::uint16_t num_bocchette_mandata = 0;
-std::uint16_t num_bocchette_ripresa = 0;
-
-void conta_bocchette() {
-    num_bocchette_mandata = 0;
-    num_bocchette_ripresa = 0;
-    const std::int32_t n = num_utenze < max_utenze ? num_utenze : max_utenze;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (utenze[i].tipo_utenza == 1) ++num_bocchette_mandata;
-        if (utenze[i].tipo_utenza == 2) ++num_bocchette_ripresa;
-    }
-}
 
 tparametri_griglia parametri_griglia;
 

@@ -1,5 +1,5 @@
-// The sprinkler grid builder, the drawing helpers it shares with the editor's trial grid,
-// the run of all the example projects and the counts of the air terminals among the users.
+// The sprinkler grid builder, the drawing helpers it shares with the editor's trial grid
+// and the run of all the example projects.
 #pragma once
 
 #include <array>
@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "components/conta_bocchette.h"
+
 namespace idraven {
-
-extern std::uint16_t num_bocchette_mandata;  // users of kind 1, supply terminals
-extern std::uint16_t num_bocchette_ripresa;  // users of kind 2, return terminals
-
-// Counts the users 1..num_utenze of kind 1 and of kind 2.
-void conta_bocchette();
 
 // The builder's twelve inputs, one per row of its grid.
 struct tparametri_griglia {

@@ -1,12 +1,17 @@
 #include "cad/registro_cad.h"
 
 #include "base/registro_sottosistemi.h"
-#include "cad/biblio2.h"
+#include "cad/input_dalgrafico.h"
+#include "cad/schema_dxf.h"
 #include "cad/supercad.h"
+#include "input/biblio2.h"
+#include "input/comandi_testo.h"
 
 namespace idraven {
 
 void registra_cad() {
+    installa_chiedi_dati_elemento(chiedi_dati_elemento);
+    installa_scrivi_schema_dxf(scrivi_schema_dxf);
     registra_operazione(fase_registro::stato_esecuzione, [] {
         vista_attiva = 0;
         esempi_in_corso = 0;

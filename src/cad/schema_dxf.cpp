@@ -16,7 +16,6 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
-#include "cad/nuovocad.h"
 #include "cad/supercad.h"
 #include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
@@ -26,6 +25,7 @@
 #include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 #include "input/valori_comandi.h"
 #include "input/vista.h"
@@ -33,8 +33,6 @@
 #include "results/formattatori_report.h"
 
 namespace idraven {
-
-vettore<std::uint8_t, 10> dxf_etichette{};
 
 namespace {
 

@@ -13,17 +13,15 @@
 #include "base/testo.h"
 #include "base/vettore.h"
 #include "platform/core/file_sicuro.h"
+#include "results/schermate.h"
 
 namespace idraven {
 
 // The writer also reads the settings of the output choice: dxf_piu_favorito and
 // dxf_meno_favorito (fire case 4: the flows and losses of the most, else of the least
 // favoured case), dxf_cornice and dxf_rapporto_larghezza (results/dialogo_tabulato.h), and
-// zona_scelta (cad/nuovocad.h).
+// zona_scelta (input/nuovocad.h).
 
-// Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;
-// 7..10 unused.
-extern vettore<std::uint8_t, 10> dxf_etichette;
 
 // The label of branch i in the current vista_corrente (1 number, 2 flow, 3 loss, 4 pipe,
 // 5 length, 22 angle, 30 velocity, 44 slope, 159 discharge units, 221/222 flow and 331/332

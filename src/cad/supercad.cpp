@@ -15,7 +15,7 @@
 #include "base/utilita.h"
 #include "cad/comandi_dati.h"
 #include "cad/editor_simboli.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/editazione_entita_cad.h"

@@ -10,7 +10,6 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/editor_simboli.h"
-#include "cad/nuovocad.h"
 #include "cad/supercad.h"
 #include "cad/vista_risultati.h"
 #include "calc/geometria_rete.h"
@@ -18,6 +17,7 @@
 #include "components/detentori.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
+#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 

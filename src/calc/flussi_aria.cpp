@@ -9,7 +9,6 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "cad/griglia_sprinkler.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/calcolo_cross.h"
 #include "calc/catene_ingresso.h"
@@ -17,6 +16,7 @@
 #include "calc/percorsi.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
+#include "components/conta_bocchette.h"
 #include "input/analisi_testi.h"
 #include "input/comandi_ramo.h"
 

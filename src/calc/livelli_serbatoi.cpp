@@ -13,11 +13,11 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
-#include "cad/griglia_sprinkler.h"
 #include "calc/disegno_portate.h"
 #include "calc/geometria_rete.h"
 #include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/conta_bocchette.h"
 #include "components/dimensionamento_rami.h"
 
 namespace idraven {

@@ -13,10 +13,10 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/visore.h"
-#include "cad/tasti_vista.h"
 #include "calc/geometria_rete.h"
 #include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "calc/tasti_vista.h"
 
 namespace idraven {
 

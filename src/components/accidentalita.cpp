@@ -13,10 +13,10 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "cad/griglia_sprinkler.h"
 #include "components/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/canali.h"
+#include "components/conta_bocchette.h"
 #include "components/discontinuita_rami.h"
 
 namespace idraven {

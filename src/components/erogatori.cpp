@@ -10,7 +10,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 
 namespace idraven {
 

@@ -13,7 +13,7 @@
 #include "base/visore.h"
 #include "components/celle_archivi.h"
 #include "components/erogatori.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 
 namespace idraven {
 

@@ -66,55 +66,6 @@ bool teditore_archivio::campo_reale_intero(std::string_view nome, const std::str
     return true;
 }
 
-std::string testo_limite(double x) {
-    std::string s = togli_spazi(str_reale(x, 0, 6));
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
-
-namespace {
-
-std::string senza_spazi_esterni(std::string_view t) {
-    const auto a = t.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    return std::string(t.substr(a, t.find_last_not_of(" \t") - a + 1));
-}
-
-}  // namespace
-
-std::string testo_valori_ammessi(double minimo, double massimo, bool intero) {
-    return std::string(intero ? "numeri interi" : "valori ammessi") + " da " + testo_limite(minimo) + " a " +
-           testo_limite(massimo);
-}
-
-std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
-                                     double massimo, std::string& messaggio, bool intero,
-                                     bool virgola_decimale) {
-    const std::string nome = senza_spazi_esterni(campo);
-    const std::string t = senza_spazi_esterni(testo);
-    const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);
-    if (t.empty()) {
-        messaggio = nome + ": valore mancante! " + ammessi;
-        return std::nullopt;
-    }
-    const auto v = leggi_reale(t, virgola_decimale);
-    if (!v || !std::isfinite(*v)) {
-        messaggio = nome + ": valore non numerico (" + t + ")! " + ammessi +
-                    (virgola_decimale ? "" : ", con il punto decimale");
-        return std::nullopt;
-    }
-    if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {
-        messaggio = nome + ": valore " + t + " fuori dai limiti! " + ammessi;
-        return std::nullopt;
-    }
-    messaggio.clear();
-    return v;
-}
-
 std::string testo_reale_editore(double x, int w, int d, int blank) {
     std::string t = str_reale(x, w, d);
     for (int i = 0; i < blank && !t.empty() && t.front() == ' '; ++i) t.erase(0, 1);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/valori_ammessi.h"
+
 namespace idraven {
 
 // Keys of the numeric boxes: the digits, "." and Backspace pass; any other key is refused
@@ -19,21 +21,6 @@ inline constexpr char32_t tasto_backspace = 8;
 
 // A typed real: "," is refused by the boxes, so only "." is read; blanks around it aside.
 bool testo_vuoto(std::string_view testo);
-
-// A limit as the messages write it: at most 6 decimals, trailing zeros removed.
-std::string testo_limite(double x);
-
-// "valori ammessi da 0.5 a 1000" ("numeri interi da 1 a 1000" for whole numbers), the limits
-// without trailing zeros.
-std::string testo_valori_ammessi(double minimo, double massimo, bool intero = false);
-
-// A typed value of a field against its range. The number when it reads (strictly, "," as
-// the decimal point only when asked) and lies in minimo..massimo (a whole number when
-// asked); else nothing, and messaggio names the field, what is wrong and the range. An
-// empty text is refused as missing.
-std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
-                                     double massimo, std::string& messaggio, bool intero = false,
-                                     bool virgola_decimale = false);
 
 // The state of a record editor between the form and the archive.
 class teditore_archivio {

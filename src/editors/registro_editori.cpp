@@ -1,7 +1,7 @@
 #include "editors/registro_editori.h"
 
 #include "base/registro_sottosistemi.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 
 namespace idraven {
 

@@ -22,16 +22,16 @@
 #include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/fluidi.h"
+#include "components/listform.h"
 #include "components/pompe.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "components/ventilatori.h"
-#include "editors/listform.h"
+#include "editors/progetti_recenti.h"
 #include "input/comandi_testo.h"
 #include "input/file_rete.h"
 #include "results/riserva_piezometrica.h"
-#include "shell/elencoprogetti.h"
 
 namespace idraven {
 

@@ -8,7 +8,7 @@
 #include "base/tabelle_tabulato.h"
 #include "calc/file_utente.h"
 #include "results/pagina_html.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 
 namespace idraven {
 

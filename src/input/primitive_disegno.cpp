@@ -13,13 +13,13 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tipi_rete.h"
-#include "cad/nuovocad.h"
 #include "cad/supercad.h"
 #include "calc/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "input/nuovocad.h"
 #include "input/vista.h"
 
 namespace idraven {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/tipi_rete.h"
-#include "cad/nuovocad.h"
-#include "cad/tasti_vista.h"
 #include "calc/casi_calcolo.h"
+#include "calc/tasti_vista.h"
+#include "input/nuovocad.h"
 #include "results/cartella_tabulato.h"
 #include "results/documento_tabulato.h"
 #include "results/pagina_html.h"

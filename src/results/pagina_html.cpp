@@ -13,7 +13,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
-#include "cad/schema_dxf.h"
+#include "platform/core/file_sicuro.h"
 #include "results/cartella_tabulato.h"
 #include "results/schermate.h"
 

@@ -1,15 +1,31 @@
 #include "results/schermate.h"
 
 #include <string>
+#include <utility>
 
 #include "base/cartelle.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
-#include "cad/schema_dxf.h"
 #include "calc/verifica_percorsi.h"
 
 namespace idraven {
+
+vettore<std::uint8_t, 10> dxf_etichette{};
+
+namespace {
+
+// Installed at start-up, possibly before this unit's statics are built: a function-local one.
+std::function<void(const std::filesystem::path&, int)>& scrivi_schema() {
+    static std::function<void(const std::filesystem::path&, int)> scrivi;
+    return scrivi;
+}
+
+}  // namespace
+
+void installa_scrivi_schema_dxf(std::function<void(const std::filesystem::path&, int)> scrivi) {
+    scrivi_schema() = std::move(scrivi);
+}
 
 std::uint16_t raccogli_schermate() {
     ui().mostra_form("Tcad_form1");
@@ -50,7 +66,7 @@ void esporta_dxf(int etichette) {
             break;
     }
     ui().messaggio(tipo_messaggio::informazione, "scrittura file DXF=" + nome->string());
-    scrivi_schema_dxf(*nome, 1);
+    if (scrivi_schema()) scrivi_schema()(*nome, 1);
 }
 
 }  // namespace idraven

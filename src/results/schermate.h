@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+
+#include "base/vettore.h"
 
 namespace idraven {
 
@@ -22,5 +25,13 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
 // carico,pressione nodi", any other none), shows "scrittura file DXF=" + name and writes
 // the scheme (scrivi_schema_dxf, mode 1).
 void esporta_dxf(int etichette);
+
+// Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;
+// 7..10 unused.
+extern vettore<std::uint8_t, 10> dxf_etichette;
+
+// The writer of the DXF scheme (file, mode), installed at start-up by the drawing editor;
+// without it esporta_dxf writes nothing.
+void installa_scrivi_schema_dxf(std::function<void(const std::filesystem::path& file, int modo)> scrivi);
 
 }  // namespace idraven

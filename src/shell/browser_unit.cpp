@@ -3,7 +3,7 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/opzioni.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 
 namespace idraven {
 

@@ -22,8 +22,6 @@
 
 namespace idraven {
 
-tprogetti_recenti progetti_recenti;
-
 namespace {
 
 const char* const nome_file_recenti = "recenti.txt";

@@ -19,7 +19,7 @@
 #include "calc/calcola_rete.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 #include "shell/http.h"
 
 namespace idraven {

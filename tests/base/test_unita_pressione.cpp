@@ -12,7 +12,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
-#include "cad/nuovocad.h"
+#include "input/nuovocad.h"
 #include "results/formattatori_report.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"

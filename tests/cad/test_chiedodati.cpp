@@ -12,8 +12,8 @@
 #include "cad/supercad.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
+#include "components/listform.h"
 #include "components/radiatori.h"
-#include "editors/listform.h"
 #include "input/comandi_testo.h"
 #include "support/interfaccia_registrata.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/modello_rete.h"
-#include "cad/tasti_vista.h"
 #include "calc/casi_calcolo.h"
+#include "calc/tasti_vista.h"
 
 using namespace idraven;
 

@@ -15,6 +15,7 @@
 #include "components/detentori.h"
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
+#include "components/listform.h"
 #include "components/radiatori.h"
 #include "components/stato_componenti.h"
 #include "components/valvole.h"
@@ -23,7 +24,6 @@
 #include "editors/editore_fluido.h"
 #include "editors/editore_radiatore.h"
 #include "editors/editore_valvola.h"
-#include "editors/listform.h"
 
 using namespace idraven;
 

@@ -14,9 +14,9 @@
 
 #include "base/cartelle.h"
 #include "cad/forms/timageform.h"
+#include "cad/forms/tviewform.h"
 #include "cad/supercad.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/forms/tviewform.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 

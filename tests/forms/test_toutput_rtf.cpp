@@ -25,7 +25,7 @@
 #include "base/rtf_out.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
-#include "cad/nuovocad.h"
+#include "input/nuovocad.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/documentazione.h"
 #include "support/cartella_temporanea.h"

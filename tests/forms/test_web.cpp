@@ -27,7 +27,7 @@
 #include "base/cartelle.h"
 #include "platform/qt/http_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 #include "shell/comandi_menu.h"
 #include "shell/forms/tform17.h"
 #include "shell/forms/tform_elenco.h"

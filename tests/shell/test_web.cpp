@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/cartelle.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 #include "shell/http.h"
 #include "shell/web.h"
 #include "support/cartella_temporanea.h"

@@ -15,7 +15,7 @@
 
 #include "base/schermo.h"
 #include "cad/input_dalgrafico.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"

@@ -14,10 +14,10 @@
 #include "base/cartelle.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "cad/forms/tviewform.h"
 #include "cad/supercad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "shell/forms/tviewform.h"
 
 namespace idraven {
 

@@ -20,7 +20,7 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 

@@ -21,7 +21,7 @@
 #include "base/errori.h"
 #include "calc/acquedotto.h"
 #include "calc/verifica_percorsi.h"
-#include "editors/listform.h"
+#include "components/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/http_qt.h"
 #include "results/forms/tdialogo_output.h"

@@ -23,7 +23,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
-#include "cad/nuovocad.h"
+#include "input/nuovocad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/file_ese.h"

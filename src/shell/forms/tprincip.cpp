@@ -34,7 +34,7 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 #include "shell/attivita.h"
 #include "shell/browser_unit.h"
 #include "shell/elencoprogetti.h"

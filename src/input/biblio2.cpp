@@ -1,4 +1,4 @@
-#include "cad/biblio2.h"
+#include "input/biblio2.h"
 
 namespace idraven {
 

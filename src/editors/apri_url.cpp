@@ -1,4 +1,4 @@
-#include "shell/apri_url.h"
+#include "editors/apri_url.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "editors/listform.h"
+#include "components/listform.h"
 
 namespace idraven {
 

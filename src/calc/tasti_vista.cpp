@@ -1,4 +1,4 @@
-#include "cad/tasti_vista.h"
+#include "calc/tasti_vista.h"
 
 #include "base/tipi_rete.h"
 #include "calc/casi_calcolo.h"

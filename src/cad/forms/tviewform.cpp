@@ -1,4 +1,4 @@
-#include "shell/forms/tviewform.h"
+#include "cad/forms/tviewform.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,0 +1,7 @@
+#include "editors/progetti_recenti.h"
+
+namespace idraven {
+
+tprogetti_recenti progetti_recenti;
+
+}  // namespace idraven
