@@ -15,7 +15,7 @@
 #include "cad/supercad.h"
 #include "calc/assegnazioni_rami.h"
 #include "calc/bilanciamento.h"
-#include "calc/casi_calcolo.h"
+#include "base/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"

@@ -15,7 +15,7 @@
 #include "cad/nuovocad.h"
 #include "cad/vista_comandi.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "input/primitive_disegno.h"

@@ -17,7 +17,7 @@
 #include "cad/biblio2.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/vista_comandi.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"

@@ -6,7 +6,7 @@
 
 #include "base/modello_rete.h"
 #include "cad/tasti_vista.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 
 using namespace idraven;
 

@@ -16,7 +16,7 @@
 #include "cad/forms/tcad_form1.h"
 #include "cad/nuovocad.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/vista.h"
 #include "platform/core/jpeg.h"
 #include "platform/qt/cattura_schermo_qt.h"

@@ -15,7 +15,7 @@
 #include "cad/forms/tcad_form1.h"
 #include "cad/nuovocad.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
 #include "platform/qt/dispositivo_qt.h"

@@ -17,7 +17,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/nuovocad.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
