@@ -6,6 +6,8 @@
 
 namespace idraven {
 
+std::uint8_t animazione_abilitata = 1;
+
 namespace {
 avanzamento_calcolo* finestra_installata = nullptr;
 bool finestra_aperta = false;  // closed once, whoever closes it first

@@ -3,6 +3,8 @@
 // milestones and closes it at the end.
 #pragma once
 
+#include <cstdint>
+
 namespace idraven {
 
 class avanzamento_calcolo {
@@ -21,5 +23,8 @@ void installa_avanzamento_calcolo(avanzamento_calcolo* finestra);
 void apri_finestra_avanzamento();
 void avanza_barra_calcolo(int posizione);  // posizione is held in 0..100
 void chiudi_finestra_avanzamento();
+
+// 0 while a calculation runs: the start-screen animation's timer ticks do nothing.
+extern std::uint8_t animazione_abilitata;
 
 }  // namespace idraven

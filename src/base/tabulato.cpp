@@ -25,8 +25,15 @@ vettore<stringa, 100> messaggi;
 std::uint16_t num_messaggi = 0;
 
 std::uint8_t stop_calcolo = 0;
+std::uint8_t messaggi_analisi = 0;
+std::uint8_t tabulato_esteso = 0;
 
 namespace {
+
+std::function<void(const std::string&, std::uint8_t)>& calcolo_rete_installato() {
+    static std::function<void(const std::string&, std::uint8_t)> calcolo;
+    return calcolo;
+}
 
 std::int64_t inizio_cronometro = 0;
 
@@ -40,6 +47,14 @@ void aggiungi_riga(trighe_tabulato& righe, std::uint16_t& conta, std::string_vie
 }
 
 }  // namespace
+
+void installa_calcolo_rete(std::function<void(const std::string&, std::uint8_t)> calcolo) {
+    calcolo_rete_installato() = std::move(calcolo);
+}
+
+void esegui_calcolo_rete(const std::string& file, std::uint8_t modo) {
+    if (calcolo_rete_installato()) calcolo_rete_installato()(file, modo);
+}
 
 void scrivi_riga_tabulato(std::string_view riga) {
     stringa linea(riga);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,13 @@ extern vettore<stringa, 100> messaggi;
 extern std::uint16_t num_messaggi;  // requests, stored or not
 
 extern std::uint8_t stop_calcolo;
+extern std::uint8_t messaggi_analisi;  // 1: extra progress lines of the header and the analysis
+extern std::uint8_t tabulato_esteso;   // 1 extended results listing, 0 reduced
+
+// The calculation of a project file (modo as calcola_rete), set by the calculation driver at
+// registration, for the floors below it that run calculations.
+void installa_calcolo_rete(std::function<void(const std::string& file, std::uint8_t modo)> calcolo);
+void esegui_calcolo_rete(const std::string& file, std::uint8_t modo);
 
 void scrivi_riga_tabulato(std::string_view riga);
 void scrivi_riga_tabulato_testo(std::string_view testo);

@@ -9,7 +9,6 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
-#include "calc/calcola_rete.h"
 #include "calc/calcolo_cross.h"
 #include "calc/casi_calcolo.h"
 #include "calc/catene_ingresso.h"

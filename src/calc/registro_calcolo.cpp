@@ -4,7 +4,7 @@
 #include "base/registro_sottosistemi.h"
 #include "calc/acquedotto.h"
 #include "calc/assegnazioni_rami.h"
-#include "calc/calcola_rete.h"
+#include "base/tabulato.h"
 #include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"

@@ -17,7 +17,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
-#include "calc/casi_calcolo.h"
+#include "base/casi_calcolo.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/ventilatori.h"

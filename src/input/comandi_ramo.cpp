@@ -13,7 +13,7 @@
 #include "base/utilita.h"
 #include "cad/supercad.h"
 #include "input/assegnazioni_rami.h"
-#include "calc/casi_calcolo.h"
+#include "base/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"

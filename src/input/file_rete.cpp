@@ -18,7 +18,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "base/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
 #include "input/valori_comandi.h"

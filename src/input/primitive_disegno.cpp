@@ -14,7 +14,7 @@
 #include "base/schermo.h"
 #include "base/tipi_rete.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "base/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"

@@ -12,7 +12,6 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "calc/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"

@@ -11,7 +11,6 @@
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "calc/acquedotto.h"
-#include "calc/calcola_rete.h"
 #include "components/pompe_rete.h"
 #include "results/computi.h"
 
@@ -64,7 +63,7 @@ void svuota_nomi_confronto() {
 
 void calcola_file_confronto(int k, const std::string& file) {
     modo_batch = 1;
-    calcola_rete(file, 1);
+    esegui_calcolo_rete(file, 1);
     memorizza_portate_confronto(k, file);
     modo_batch = 0;
     tabulato_su_secondario();  // the file's report lines from line 1, a clean index
@@ -175,13 +174,13 @@ void confronta_rami_bloccati(int flag) {
     const std::string file2 = nomi_confronto[2].str();
 
     modo_batch = 1;
-    calcola_rete(file1, 1);
+    esegui_calcolo_rete(file1, 1);
     num_rami_confronto = num_rami;
     memorizza_portate_confronto(1, file1);
     copia_nodi_confronto();
 
     modo_batch = 1;
-    calcola_rete(file2, 1);
+    esegui_calcolo_rete(file2, 1);
     tabulato_su_secondario();
     modo_batch = 0;
 

@@ -12,7 +12,6 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "calc/calcola_rete.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 #include "input/righe_progetto.h"
@@ -240,7 +239,7 @@ bool esegui_caso_parametrico(const std::string& file, int k) {
     modo_batch = 1;
     studio_corrente = s.parametri_caso[k];
     studio_corrente.in_studio = 1;
-    calcola_rete(file, 1);
+    esegui_calcolo_rete(file, 1);
     modo_batch = 0;
     ++calcoli_studio;
     if (num_rami > max_rami_studio) {

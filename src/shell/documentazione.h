@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/visore.h"
+#include "calc/driver/dimensionamento_progetto.h"
 
 namespace idraven {
 
@@ -30,11 +31,5 @@ std::string immagine_pagina_guida(int pagina);
 
 // The sprinkler-builder help: its text lines and its two pictures (in cartella_immagini).
 std::vector<std::string> righe_aiuto_sprinkler();
-
-// The formulas of the gas loss laws, as listing lines.
-void stampa_formule_perdite_gas();
-// The equivalent lengths of the gas fittings, natural gas then LPG; registra 1 enters both
-// tables in the table index.
-void stampa_lunghezze_equivalenti_gas(std::uint8_t registra);
 
 }  // namespace idraven

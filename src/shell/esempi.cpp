@@ -9,7 +9,7 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "shell/flusso_progetto.h"
 
 namespace idraven {

@@ -8,7 +8,6 @@ namespace idraven {
 std::unique_ptr<TANIMAZIONE> animazione_avvio;
 std::int32_t passo_animazione = 0;
 std::uint8_t verso_animazione = 0;
-std::uint8_t animazione_abilitata = 1;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/avanzamento.h"
 #include "base/dispositivo_grafico.h"
 
 namespace idraven {
@@ -50,8 +51,6 @@ extern std::unique_ptr<TANIMAZIONE> animazione_avvio;
 
 extern std::int32_t passo_animazione;  // 0..20; the level percent is 5 times it
 extern std::uint8_t verso_animazione;  // 1 while the step rises, 0 while it falls
-// 0 while a calculation runs: the animation timer's ticks do nothing.
-extern std::uint8_t animazione_abilitata;
 
 // One tick of the animation timer: a frame of the scene over (x0, y0, w, h), then the
 // step moves one place toward 20 or 0 and turns there. Does nothing while the animation

@@ -5,7 +5,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"

@@ -4,6 +4,7 @@
 #include "base/dialoghi_file.h"
 #include "base/registro_sottosistemi.h"
 #include "cad/registro_cad.h"
+#include "calc/driver/registro_driver.h"
 #include "calc/registro_calcolo.h"
 #include "components/registro_componenti.h"
 #include "editors/registro_editori.h"
@@ -23,6 +24,7 @@ void registra_sottosistemi() {
     registra_componenti();
     registra_input();
     registra_calcolo();
+    registra_driver_calcolo();
     registra_risultati();
     registra_cad();
     registra_editori();

@@ -16,7 +16,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/testo.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
 #include "editors/apri_url.h"

@@ -11,7 +11,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/dimensionamento_tubi.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"

@@ -7,7 +7,7 @@
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
 #include "calc/acquedotto.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"

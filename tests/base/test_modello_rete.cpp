@@ -11,7 +11,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/perdite_ramo.h"

@@ -14,7 +14,7 @@
 #include "base/tabulato.h"
 #include "cad/vista_comandi.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "input/nuovocad.h"

@@ -12,7 +12,7 @@
 #include "base/modello_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/file_exp.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"

@@ -16,7 +16,7 @@
 #include "base/tabulato.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/vista_comandi.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/biblio2.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"

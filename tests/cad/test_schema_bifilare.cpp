@@ -15,7 +15,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/file_exp.h"
 #include "cad/schema_bifilare.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"

@@ -6,6 +6,7 @@
 
 #include "base/modello_rete.h"
 #include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/tasti_vista.h"
 
 using namespace idraven;

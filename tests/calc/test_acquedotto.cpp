@@ -18,7 +18,7 @@
 #include "cad/supercad.h"
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"

@@ -17,7 +17,7 @@
 #include "base/testo.h"
 #include "base/unita_pressione.h"
 #include "calc/bilanciamento.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/sottoreti.h"
 #include "components/canali.h"

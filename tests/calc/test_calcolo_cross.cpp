@@ -11,7 +11,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"

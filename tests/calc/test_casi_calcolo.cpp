@@ -12,7 +12,7 @@
 #include "calc/acquedotto.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"

@@ -15,7 +15,7 @@
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"

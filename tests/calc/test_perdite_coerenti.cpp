@@ -13,7 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"

@@ -11,7 +11,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/rami_al_nodo.h"

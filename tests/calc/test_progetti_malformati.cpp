@@ -16,7 +16,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/calcolo_cross.h"
 #include "input/disegno.h"
 #include "shell/fishino.h"

@@ -22,7 +22,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/fluidi.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"

@@ -11,8 +11,8 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/calcola_rete.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/derivazioni.h"
 #include "calc/geometria_rete.h"
 #include "calc/rami_al_nodo.h"

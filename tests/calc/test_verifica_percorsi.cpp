@@ -15,7 +15,7 @@
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/note_tabelle.h"
 #include "calc/portate_utenze.h"

@@ -7,7 +7,7 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"

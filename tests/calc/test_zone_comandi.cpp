@@ -13,7 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/sottoreti.h"
 #include "calc/zone_comandi.h"
 #include "components/erogatori.h"

@@ -13,7 +13,7 @@
 #include "base/grafaria.h"
 #include "base/grafico.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "support/dispositivo_registrato.h"
 
 using namespace idraven;

@@ -16,7 +16,7 @@
 #include "cad/supercad.h"
 #include "cad/vista_comandi.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/nuovocad.h"
 #include "input/vista.h"
 #include "platform/qt/interfaccia_qt.h"

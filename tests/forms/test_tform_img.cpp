@@ -17,7 +17,7 @@
 #include "cad/forms/tform_img.h"
 #include "cad/schema_bifilare.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "platform/qt/risorse_qt.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"

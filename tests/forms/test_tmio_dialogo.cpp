@@ -28,7 +28,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "cad/forms/tform_input.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"

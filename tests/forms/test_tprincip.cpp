@@ -24,7 +24,7 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/vista.h"
 #include "shell/fishino.h"
 #include "shell/forms/tprincip.h"

@@ -14,7 +14,7 @@
 #include "base/orologio.h"
 #include "cad/forms/tcad_form1.h"
 #include "cad/vista_risultati.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"

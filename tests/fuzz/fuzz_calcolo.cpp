@@ -9,7 +9,7 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/sottoreti.h"
 #include "fuzz_comune.h"
 

@@ -14,7 +14,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/elencoprogetti.h"

@@ -16,7 +16,7 @@
 #include "base/schermo.h"
 #include "base/tasti_virtuali.h"
 #include "cad/supercad.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"

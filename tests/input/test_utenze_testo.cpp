@@ -10,7 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"

@@ -16,7 +16,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/equazioni_curve.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"

@@ -16,7 +16,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/acquedotto.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "results/cartella_tabulato.h"

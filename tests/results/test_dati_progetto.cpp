@@ -16,7 +16,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/livelli_serbatoi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"

@@ -18,7 +18,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
 #include "results/documento_tabulato.h"

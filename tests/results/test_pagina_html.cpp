@@ -17,7 +17,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
 #include "results/pagina_html.h"

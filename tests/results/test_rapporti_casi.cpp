@@ -14,7 +14,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "components/erogatori.h"
 #include "components/pompe.h"
 #include "input/costruzione_rete.h"

@@ -16,7 +16,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"

@@ -17,7 +17,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/erogatori.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"

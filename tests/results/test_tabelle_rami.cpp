@@ -15,7 +15,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/prospetti_uni806.h"
 #include "components/canali.h"
 #include "components/fluidi.h"

@@ -16,7 +16,7 @@
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"

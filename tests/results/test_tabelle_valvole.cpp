@@ -15,7 +15,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/unita_pressione.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/fluidi.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"

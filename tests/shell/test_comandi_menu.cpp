@@ -11,7 +11,7 @@
 #include "base/cartelle.h"
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "components/erogatori.h"
 #include "components/listform.h"
 #include "components/pompe.h"

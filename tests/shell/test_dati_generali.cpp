@@ -13,7 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
-#include "calc/casi_calcolo.h"
+#include "calc/driver/casi_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/tubazioni.h"
 #include "shell/browser_unit.h"

@@ -18,7 +18,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "input/costruzione_rete.h"

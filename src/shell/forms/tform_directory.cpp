@@ -15,7 +15,7 @@
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/opzioni.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/elencoprogetti.h"

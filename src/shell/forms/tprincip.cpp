@@ -27,7 +27,7 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 #include "components/pompe.h"
 #include "input/vista.h"
 #include "platform/qt/caratteri_qt.h"

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace idraven {
+#include "base/tabulato.h"
 
-extern std::uint8_t messaggi_analisi;  // 1: extra progress lines of the header and the analysis
-extern std::uint8_t tabulato_esteso;   // 1 extended results listing, 0 reduced
+namespace idraven {
 
 // Calculates a project: modo 1 reads the file first, any other value calculates the
 // drawing in memory. Builds the network, analyses it, runs the sequence of its kind, writes

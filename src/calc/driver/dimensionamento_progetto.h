@@ -27,5 +27,10 @@ void controlla_quote_pompe();
 void riepilogo_calcolo();
 // The text cut to 80 characters as a listing line.
 void scrivi_riga_corta(std::string_view testo);
+// The formulas of the gas loss laws, as listing lines.
+void stampa_formule_perdite_gas();
+// The equivalent lengths of the gas fittings, natural gas then LPG; registra 1 enters both
+// tables in the table index.
+void stampa_lunghezze_equivalenti_gas(std::uint8_t registra);
 
 }  // namespace idraven

@@ -1,4 +1,4 @@
-#include "calc/calcola_rete.h"
+#include "calc/driver/calcola_rete.h"
 
 #include <algorithm>
 #include <string>
@@ -18,8 +18,8 @@
 #include "calc/analisi_geometria.h"
 #include "calc/bilanciamento.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
-#include "calc/dimensionamento_progetto.h"
+#include "calc/driver/casi_calcolo.h"
+#include "calc/driver/dimensionamento_progetto.h"
 #include "calc/file_utente.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
@@ -52,12 +52,8 @@
 #include "results/tabelle_utenze.h"
 #include "results/tabelle_valvole.h"
 #include "results/tempi_sorgenti.h"
-#include "shell/fishino.h"
 
 namespace idraven {
-
-std::uint8_t messaggi_analisi = 0;
-std::uint8_t tabulato_esteso = 0;
 
 bool intestazione_tabulato(const std::string& file) {
     nuovo_progetto();

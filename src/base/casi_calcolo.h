@@ -1,0 +1,47 @@
+// Calculation cases, zones, their commands and the pump working points.
+#pragma once
+
+#include <cstdint>
+
+#include "base/modello_rete.h"
+#include "base/vettore.h"
+
+namespace idraven {
+
+extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 active users, 4 both
+extern std::uint8_t caso_piu_favorito;
+extern std::uint8_t caso_meno_favorito;
+extern std::int32_t num_zone;
+
+// A zone, downstream or balance command of a drawing text: its position, its branch, its
+// kind (1 ">ZO=", 2 ">SV=", 3 ">ST=", 4 ">T=", 5 ">MB=", 6 ">B=") and its values.
+struct tcomando_zona {
+    double x = 0;
+    double y = 0;
+    std::int16_t secondo_valore = 0;
+    std::int16_t ramo = 0;
+    std::int16_t tipo = 0;
+    std::int16_t valore = 0;
+};
+using tcomando_rete = tcomando_zona;
+inline constexpr int max_comandi_zona = 50;
+// Zones (num_zone) and downstream or balance commands (num_comandi_serie): two tables, both
+// emptied at the start of every text analysis.
+extern vettore<tcomando_zona, max_comandi_zona> comandi_zona;
+extern vettore<tcomando_rete, max_comandi_zona> comandi_rete;
+extern std::int32_t num_comandi_serie;
+void azzera_comandi_zona_rete();
+extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
+// The last case's iteration did not converge: it stopped the calculation, and its flows are
+// printed in no table.
+extern bool caso_non_convergente;
+extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
+extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
+extern vettore<double, 4> punti_lavoro_h;  // head of each point, m
+
+// The branch flows (signed) of each zone or fire case: slot z zone z, slots 1 and 2 the most
+// and the least favoured fire case; portate_zone[slot][ramo]. Allocated by alloca_modello.
+inline constexpr int max_slot_zone = 24;
+extern vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
+
+}  // namespace idraven
