@@ -1,5 +1,6 @@
 #include "calc/analisi_geometria.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/avanzamento.h"
@@ -26,9 +27,9 @@
 #include "calc/utenze_rete.h"
 #include "calc/zone_comandi.h"
 #include "input/analisi_testi.h"
+#include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
-#include "results/rapporti_casi.h"
 
 namespace idraven {
 
@@ -217,6 +218,35 @@ void allinea_nomi_utenze() {
             if (j == i || utenze[j].nodo != b) continue;
             scambia_nomi_utenze(i, j);
             break;
+        }
+    }
+}
+
+void esamina_erogatori_aree() {
+    if (num_aree == 0) return;
+    riga_separatore_tabulato();
+    scrivi_riga_tabulato("%Esame erogatori compresi nelle aree rettangolari");
+    for (int i = 1; i <= num_aree; ++i) {
+        const tarea& a = aree[i];
+        std::int32_t esaminato = -1;  // node of the user examined just before, none yet
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            tutenza& ut = utenze[u];
+            if (ut.nodo == esaminato) continue;
+            esaminato = ut.nodo;
+            if (!nodo_valido(ut.nodo)) continue;
+            const double x = nodi[ut.nodo].x;
+            const double y = nodi[ut.nodo].y;
+            // corners in either order: a rectangle drawn from any corner holds the same nodes
+            if (x < std::min(a.x1, a.x2) || x > std::max(a.x1, a.x2) || y < std::min(a.y1, a.y2) ||
+                y > std::max(a.y1, a.y2))
+                continue;
+            if (a.tipo == 2) {
+                ut.stato = 4;
+                scrivi_riga_tabulato("nodo=" + str_intero(ut.nodo, 4) + " -favorito");
+            } else if (a.tipo == 1) {
+                ut.stato = 3;
+                scrivi_riga_tabulato("nodo=" + str_intero(ut.nodo, 4) + " +favorito");
+            }
         }
     }
 }

@@ -22,5 +22,8 @@ void riassunto_geometria_ingresso(std::uint16_t ingresso);
 // Puts each label on the first other user standing at its node.
 void allinea_nomi_utenze();
 void scambia_nomi_utenze(std::int32_t a, std::int32_t b);
+// Fire networks: the users whose node lies inside a rectangle area get state 3 (area kind 1,
+// most favoured) or 4 (kind 2, least favoured), each with a listing line.
+void esamina_erogatori_aree();
 
 }  // namespace idraven

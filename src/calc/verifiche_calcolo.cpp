@@ -15,7 +15,6 @@
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/tubazioni.h"
-#include "results/computi.h"
 
 namespace idraven {
 
@@ -218,6 +217,20 @@ void volume_acqua_rete() {
     if (!rete_antincendio()) return;
     scrivi_riga_tabulato("portata erogata totale      =" + str_reale(d, 8, 1) + " L/min");
     scrivi_riga_tabulato("portata erogata totale      =" + str_reale(d * 0.06, 8, 1) + " mc/h");
+}
+
+double tratti_tubazioni() { return rete_due_tubi() ? 2 : 1; }
+
+double volume_acqua_impianto() {
+    double volume = 0;  // m3
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const tramo& r = rami[b];
+        if (!(r.lunghezza > 0)) continue;
+        carica_tubo(r.tubazione);
+        const double d = tubo_corrente.diametro_interno / 1000;
+        volume += r.lunghezza * std::numbers::pi * d * d / 4;
+    }
+    return volume * 1000 * tratti_tubazioni();
 }
 
 }  // namespace idraven

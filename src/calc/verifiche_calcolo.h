@@ -49,4 +49,10 @@ double portata_erogata_totale();
 // the kinds that carry water to be delivered.
 void volume_acqua_rete();
 
+// Two-pipe heating: each drawn pipe is laid twice, supply and mirrored return.
+double tratti_tubazioni();
+// Water content of the pipes, litres: sum of L * pi * Di^2 / 4 over the branches (twice in
+// two-pipe heating).
+double volume_acqua_impianto();
+
 }  // namespace idraven

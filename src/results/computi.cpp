@@ -17,6 +17,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "calc/prospetti_uni806.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/canali.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
@@ -36,8 +37,6 @@ std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra
 
 std::string a_80(std::string_view s) { return campo(s, 80); }
 
-// Two-pipe heating: each drawn pipe is laid twice, supply and mirrored return.
-double tratti_tubazioni() { return rete_due_tubi() ? 2 : 1; }
 
 // Entries of the pipe bill: as many as the pipe archive holds codes.
 constexpr std::size_t max_voci_computo = max_tubi;
@@ -365,18 +364,6 @@ void report_dettagli_componenti() {
                 });
         }
     }
-}
-
-double volume_acqua_impianto() {
-    double volume = 0;  // m3
-    for (std::int32_t b = 1; b <= num_rami; ++b) {
-        const tramo& r = rami[b];
-        if (!(r.lunghezza > 0)) continue;
-        carica_tubo(r.tubazione);
-        const double d = tubo_corrente.diametro_interno / 1000;
-        volume += r.lunghezza * std::numbers::pi * d * d / 4;
-    }
-    return volume * 1000 * tratti_tubazioni();
 }
 
 void report_volume_acqua() {

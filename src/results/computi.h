@@ -16,8 +16,6 @@ inline constexpr double atmosfera_metri_acqua = 10.33;
 // boiler).
 void report_computi();
 
-// Water content of the pipes, litres: sum of L * pi * Di^2 / 4 over the branches.
-double volume_acqua_impianto();
 
 // --- Sections of the bill ---------------------------------------------------------------
 

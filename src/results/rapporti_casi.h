@@ -22,8 +22,4 @@ double portata_utenza_caso(int caso, std::int32_t nodo);
 // totals (slots 1 and 2).
 void report_confronto_favoriti();
 
-// Fire networks: the users whose node lies inside a rectangle area get state 3 (area kind 1,
-// most favoured) or 4 (kind 2, least favoured), each with a listing line.
-void esamina_erogatori_aree();
-
 }  // namespace idraven

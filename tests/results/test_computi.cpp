@@ -32,6 +32,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "calc/verifiche_calcolo.h"
 #include "results/computi.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_terminali.h"

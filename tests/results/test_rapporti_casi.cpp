@@ -19,6 +19,7 @@
 #include "components/pompe.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "calc/analisi_geometria.h"
 #include "results/rapporti_casi.h"
 #include "rete_anello_erogatori.h"
 #include "support/rete_disegnata.h"
