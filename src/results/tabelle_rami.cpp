@@ -106,11 +106,8 @@ campi_tabella campi_antincendio() {
             {8, "vel", "m/s"}, {6, "", "", 1},  {10, "formula", "calcolo", 1}};
 }
 
-campi_tabella campi_generica() {
-    return {campo_ramo(),     {9, "Q", "mc/h"}, campo_tubazione(),
-            {8, "L", "m"},    {7, "k", ""},     {larghezza_pressione, "Pt", etichetta_pressione()},
-            {8, "vel", "m/s"}};
-}
+// Generic users, pools, irrigation and aqueducts: the heating table's fields.
+campi_tabella campi_generica() { return campi_riscaldamento(); }
 
 campi_tabella campi_aria_compressa() {
     return {campo_ramo(),
