@@ -21,6 +21,7 @@ std::uint8_t modo_uscita = 0;
 
 vettore<stringa, 300> log_errori;
 std::uint16_t num_log_errori = 0;
+std::uint16_t num_errori_rapporto = 0;
 vettore<stringa, 100> messaggi;
 std::uint16_t num_messaggi = 0;
 

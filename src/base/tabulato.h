@@ -52,6 +52,7 @@ extern std::uint8_t modo_uscita;          // 4 while a report is assembled
 
 extern vettore<stringa, 300> log_errori;
 extern std::uint16_t num_log_errori;
+extern std::uint16_t num_errori_rapporto;  // lines of log_errori the error report takes
 extern vettore<stringa, 100> messaggi;
 extern std::uint16_t num_messaggi;  // requests, stored or not
 

@@ -12,6 +12,10 @@ namespace idraven {
 void registra_cad() {
     installa_chiedi_dati_elemento(chiedi_dati_elemento);
     installa_scrivi_schema_dxf(scrivi_schema_dxf);
+    installa_torna_a_inserimento_cad([] {
+        imposta_modo_ins();
+        imposta_comando_ramo();
+    });
     registra_operazione(fase_registro::stato_esecuzione, [] {
         vista_attiva = 0;
         esempi_in_corso = 0;

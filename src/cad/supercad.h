@@ -1,4 +1,5 @@
-// State of the drawing editor shared with the rest of the program.
+// State of the drawing editor shared with the rest of the program; the part that the network
+// input reads and writes is in input/stato_editor.h.
 #pragma once
 
 #include <cstdint>
@@ -10,61 +11,17 @@
 #include "base/opzioni.h"
 #include "base/testo.h"
 #include "base/vettore.h"
+#include "input/stato_editor.h"
 
 namespace idraven {
 
 extern std::int32_t vista_attiva;      // 2 editor, 1 result view last activated, 0 after a new project
-extern std::uint8_t tastiera_attiva;   // 1: the editor's keyboard commands act
 
-// Printer pixels per screen pixel (page width / screen width, page height / screen
-// height), set by the printer set-up of a print.
-struct tscala_stampa {
-    double x = 1;
-    double y = 1;
-};
-extern tscala_stampa scala_stampa;
-
-// The picture file (name without folder) last chosen in the picture picker; empty when the
-// user left it without confirming. "BMP=" texts add this picture.
-extern stringa immagine_scelta;
-
-// Width in pixels of the editor's command buttons (the command panel at the right).
-extern std::uint16_t larghezza_pulsante;
-
-// World to device: x - origine_x (y - origine_y), on the printer (dispositivo_disegno above
-// 2) first multiplied by scala_stampa and truncated; truncated toward zero. A result outside
-// the 32-bit range is a range violation.
-std::int32_t converti_x_video(double x);
-std::int32_t converti_y_video(double y);
-
-// Edit mode and current command.
-extern std::uint8_t modo_cad;           // 0 INS, 1 CANC, 2 EDIT
-extern std::uint8_t comando_cad;        // 0 line, 1 text, 3 data command, 4 picture, 5 rectangle
-extern std::uint16_t comando_pulsante;  // button of the current command (red), 0 none
-extern std::uint8_t piano_corrente;     // text layer / input-field group of the nearest-text search
 // The text the user placed last (0 none): it is drawn whatever the layer, so that a text
 // just placed never seems lost; a change of layer, a deletion or a new drawing forget it.
 extern std::uint16_t testo_appena_inserito;
 // The first layer that shows a text (2..5 by its command word, else 6, the layer of all).
 int piano_del_testo(std::string_view testo);
-extern std::uint8_t inserimento_file;  // 1: the next left click merges a .rete file
-
-// Offset of the pending copy or move: an item goes to (x + spostamento_x, y - spostamento_y).
-extern std::int32_t spostamento_x;
-extern std::int32_t spostamento_y;
-
-// The pending selection operations.
-enum operazione_cad : int {
-    copia_linee = 1,
-    sposta_linee = 2,
-    cancella_linee = 3,
-    copia_testi = 4,
-    sposta_testi = 5,
-    cancella_testi = 6,
-    selezione_attiva = 7,  // clicks toggle the selection of lines or texts
-};
-extern vettore<std::uint8_t, 7> operazioni_cad_in_corso;
-
 // The editor form repaints its buttons and status when the state above changes; it
 // installs this at start-up (nothing is called while it is empty).
 extern std::function<void()> aggiorna_editor_cad;
@@ -76,26 +33,6 @@ void evidenzia_comando_cad();
 // Reset of the editor state: pending operations, offset, marks of every line and text,
 // insert mode with the line command, no button selected.
 void azzera_stato_cad();
-
-// --- Entry of a command's value (the composed text goes to testo_comando) ----------------
-
-// The name of the command being composed, for the editor's status line.
-extern string40 descrizione_comando;
-
-// Numeric entry: the input box captioned prompt + " " + unit proposes the current value. The
-// answer, upper-cased, gives testo_comando := prefix + answer. With a unit the answer must be
-// a number, a number followed by a parameter letter ("2X") or the letter alone; otherwise
-// "valore non numerico!" is shown and testo_comando emptied. Without a unit any text goes.
-// False when cancelled or refused.
-bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richiesta, std::string_view unita,
-                              std::string_view valore_corrente);
-// Archive entry: the chooser of the list kind with that many rows; testo_comando := prefix
-// (cut to 10 characters) + the row chosen, by list kind: the diameter word for kind 80, the
-// count of the chooser's number box after a comma for the fitting and valve lists, the
-// count and the two parameters for air-duct fittings (20), the pump connection (7). In
-// insert mode the command fields are emptied first; in edit mode the chooser opens on the
-// code of the first field. False when nothing was chosen or composed.
-bool scegli_codice_comando(int tipo_elenco, int righe, std::string_view prefisso);
 
 // --- The drawing editor (Tcad_form) ------------------------------------------------------
 
@@ -156,6 +93,8 @@ void legenda_mouse_cad(std::int32_t x, std::int32_t y);
 // column of 23 buttons.
 int larghezza_pulsanti_cad(int W);
 void disponi_pulsanti_cad(int W, int H);
+// Set-up of the drawing editor on activation.
+void imposta_barra_comandi();
 // Activation for a project: layout, command bar, reset, the per-kind data buttons,
 // vista_attiva 2, the drawing redrawn.
 void iniziadisegno2(int W, int H);
@@ -195,9 +134,5 @@ void cambia_piano_cad(int piano);
 void premi_pulsante_cad(int numero);
 // Exit button: the save of the project; a cancelled save dialog empties file_progetto.
 void uscita_da_supercad();
-
-// True when the last character is X, Y, Z or W (upper case) and either the first character
-// is a digit or the text is that letter alone (a parameter value such as "2X").
-bool termina_con_xyzw(std::string_view testo);
 
 }  // namespace idraven

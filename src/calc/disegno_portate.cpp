@@ -1,7 +1,6 @@
 #include "calc/disegno_portate.h"
 
 #include "base/grafico.h"
-#include "cad/supercad.h"
 
 namespace idraven {
 

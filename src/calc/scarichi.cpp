@@ -19,7 +19,6 @@
 #include "calc/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
-#include "results/dati_progetto.h"
 
 namespace idraven {
 
@@ -113,13 +112,27 @@ double diametro_collettore(int indice) {
     return indice >= 1 && indice <= num_diametri_collettore ? diametri_collettore[indice - 1] : 0;
 }
 
+namespace {
+
+std::function<void()>& report_parametri() {
+    static std::function<void()> report;
+    return report;
+}
+
+}  // namespace
+
+void installa_report_parametri_scarichi(std::function<void()> report) { report_parametri() = std::move(report); }
+
 void dimensiona_scarichi() {
     analizza_testi_generali();
     analizza_testi_specifici();
     num_percorsi = 0;
     percorsi_scarichi(0);
     if (stop_calcolo != 0) return;
-    report_parametri_progetto(0);
+    if (report_parametri())
+        report_parametri()();
+    else
+        scrivi_riga_rossa("parametri di progetto non disponibili");
     somma_unita_scarico(0);
     report_tubazioni_scarico();
     rami_con_wc.clear();  // the marks hold for this sizing only

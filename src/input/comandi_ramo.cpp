@@ -11,7 +11,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "input/assegnazioni_rami.h"
 #include "base/casi_calcolo.h"
 #include "calc/sottoreti.h"

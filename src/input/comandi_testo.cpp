@@ -10,7 +10,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/visore.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
 #include "components/detentori.h"

@@ -13,7 +13,6 @@
 #include "input/analisi_testi.h"
 #include "input/disegno.h"
 #include "input/editazione_entita_cad.h"
-#include "results/rapporto_errori.h"
 
 namespace idraven {
 

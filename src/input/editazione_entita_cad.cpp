@@ -12,10 +12,10 @@
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "base/vettore.h"
-#include "cad/supercad.h"
 #include "input/comandi_testo.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "input/stato_editor.h"
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 
@@ -68,9 +68,7 @@ bool aree_nei_limiti(double fattore, double dx, double dy) {
 }
 
 void fine_operazione_selezione() {
-    imposta_modo_ins();
-    imposta_comando_ramo();
-    evidenzia_comando_cad();
+    torna_a_inserimento_cad();
 }
 
 int conta_marcate(const vettore_globale<std::uint8_t, max_linee>& marche, int n) {
@@ -361,8 +359,7 @@ void cancella_linee_marcate() {
     }
     num_linee = static_cast<std::uint16_t>(k);
     azzera_marche_linee();
-    imposta_modo_ins();
-    imposta_comando_ramo();
+    fine_operazione_selezione();
 }
 
 void cancella_testi_marcati() {
@@ -473,21 +470,6 @@ void scala_disegno(int cosa, double fattore) {
         immagini_disegno[i].y = intero_32(std::trunc(immagini_disegno[i].y * fattore));
     }
     for (int i = 1; i <= num_aree; ++i) trasforma_area(aree[i], fattore, 0, 0);
-}
-
-void imposta_barra_comandi() {
-    rami_costruiti = 0;
-    nodi_costruiti = 0;
-    altezza_riga_comandi = 23;
-    altezza_video = altezza_schermo;
-    altezza_pulsante = static_cast<std::int32_t>(std::trunc(altezza_video / 23.0 - 1));
-    azzera_stato_cad();
-    comando_pulsante = 3;
-    piano_corrente = 1;
-    origine_x = 0;
-    origine_y = 0;
-    passo_vista_x = larghezza_video / 40;
-    passo_vista_y = altezza_video / 40;
 }
 
 }  // namespace idraven

@@ -77,7 +77,4 @@ void trasla_disegno_percento(double dy_percento, double dx_percento);
 // message says why, when an area would leave 0..65535.
 void scala_disegno(int cosa, double fattore);
 
-// Set-up of the drawing editor on activation.
-void imposta_barra_comandi();
-
 }  // namespace idraven

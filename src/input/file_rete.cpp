@@ -17,7 +17,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "base/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"

@@ -13,7 +13,7 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tipi_rete.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "base/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/perdite_tubi.h"

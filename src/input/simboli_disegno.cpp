@@ -6,7 +6,7 @@
 #include "base/colori.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "input/disegno.h"
 #include "input/primitive_disegno.h"
 #include "input/valori_comandi.h"

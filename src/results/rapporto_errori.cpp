@@ -6,8 +6,6 @@
 
 namespace idraven {
 
-std::uint16_t num_errori_rapporto = 0;
-
 void report_errori() {
     if (num_errori_rapporto < 1) return;
     // only lines the log holds now: a count beyond it names no error

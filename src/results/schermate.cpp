@@ -49,6 +49,10 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
 }
 
 void esporta_dxf(int etichette) {
+    if (!scrivi_schema()) {
+        ui().messaggio(tipo_messaggio::errore, "esportazione DXF non disponibile: nessun file scritto");
+        return;
+    }
     const auto nome = nome_file_uscita(".DXF", "disegno dxf|*.DXF");
     if (!nome) return;
     dxf_etichette.riempi(0);
@@ -66,7 +70,7 @@ void esporta_dxf(int etichette) {
             break;
     }
     ui().messaggio(tipo_messaggio::informazione, "scrittura file DXF=" + nome->string());
-    if (scrivi_schema()) scrivi_schema()(*nome, 1);
+    scrivi_schema()(*nome, 1);
 }
 
 }  // namespace idraven

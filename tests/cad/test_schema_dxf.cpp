@@ -640,4 +640,22 @@ TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
     EXPECT_EQ(cartella.numero_voci(), 0u);
 }
 
+TEST(SchemaDxfSenzaScrittore, LoDiceENonAnnunciaLaScrittura) {
+    test::ui_registrata ui;
+    test::cartella_temporanea cartella;
+    struct ripristina {
+        ~ripristina() { installa_scrivi_schema_dxf(scrivi_schema_dxf); }
+    } dopo;
+    installa_scrivi_schema_dxf(nullptr);
+    const std::string salvato = file_progetto;
+    file_progetto = (cartella / "progetto.rete").string();
+    esporta_dxf(0);
+    file_progetto = salvato;
+    ASSERT_EQ(ui->registro.size(), 1u);
+    EXPECT_EQ(ui->registro[0].tipo, "errore");
+    EXPECT_NE(ui->registro[0].testo.find("DXF non disponibile"), std::string::npos);
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+    EXPECT_EQ(cartella.numero_voci(), 0u);
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "results/dati_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
@@ -404,6 +405,28 @@ TEST_F(Scarichi, MinimiConWc) {
         }
         EXPECT_TRUE(test::righe_rosse_scritte().empty());
     }
+}
+
+// The project's parameters precede the sizing table; without their writer a red line
+// stands in their place and the table still follows.
+TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
+    edificio_tre_piani();
+    const std::string variabili = "assegnazione parametri in funzione di dati ingresso variabili";
+    calcola();
+    const int tabella = prima_riga("%Tubazioni di scarico");
+    ASSERT_GT(prima_riga(variabili), 0);
+    EXPECT_LT(prima_riga(variabili), tabella);
+    EXPECT_TRUE(test::righe_rosse_scritte().empty());
+
+    struct ripristina {
+        ~ripristina() { installa_report_parametri_scarichi([] { report_parametri_progetto(0); }); }
+    } dopo;
+    installa_report_parametri_scarichi(nullptr);
+    calcola();
+    EXPECT_EQ(prima_riga(variabili), 0);
+    const int rossa = prima_riga("@parametri di progetto non disponibili");
+    ASSERT_GT(rossa, 0);
+    EXPECT_LT(rossa, prima_riga("%Tubazioni di scarico"));
 }
 
 TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {

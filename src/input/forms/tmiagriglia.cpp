@@ -19,7 +19,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/testo.h"
-#include "cad/supercad.h"
+#include "input/stato_editor.h"
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "platform/qt/caratteri_qt.h"
