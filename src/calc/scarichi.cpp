@@ -121,7 +121,9 @@ std::function<void()>& report_parametri() {
 
 }  // namespace
 
-void installa_report_parametri_scarichi(std::function<void()> report) { report_parametri() = std::move(report); }
+void installa_report_parametri_scarichi(std::function<void()> report) {
+    report_parametri() = std::move(report);
+}
 
 void dimensiona_scarichi() {
     analizza_testi_generali();

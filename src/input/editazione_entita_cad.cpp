@@ -67,9 +67,7 @@ bool aree_nei_limiti(double fattore, double dx, double dy) {
     return true;
 }
 
-void fine_operazione_selezione() {
-    torna_a_inserimento_cad();
-}
+void fine_operazione_selezione() { torna_a_inserimento_cad(); }
 
 int conta_marcate(const vettore_globale<std::uint8_t, max_linee>& marche, int n) {
     int c = 0;

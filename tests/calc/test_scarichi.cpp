@@ -419,7 +419,9 @@ TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
     EXPECT_TRUE(test::righe_rosse_scritte().empty());
 
     struct ripristina {
-        ~ripristina() { installa_report_parametri_scarichi([] { report_parametri_progetto(0); }); }
+        ~ripristina() {
+            installa_report_parametri_scarichi([] { report_parametri_progetto(0); });
+        }
     } dopo;
     installa_report_parametri_scarichi(nullptr);
     calcola();
