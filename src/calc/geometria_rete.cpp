@@ -8,7 +8,6 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/catene_ingresso.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "components/diffusori.h"
@@ -19,12 +18,10 @@
 namespace idraven {
 
 vettore<std::uint8_t, 5000> nodi_visitati;
-vettore<std::uint8_t, 5000> rami_visitati;
 vettore<std::uint16_t, 5000> rami_entranti;
 vettore<std::uint16_t, 5000> rami_uscenti;
 vettore<std::uint16_t, max_ingressi> nodo_ingresso;
 vettore<std::uint16_t, max_ingressi> ramo_ingresso;
-std::int32_t num_ingressi = 0;
 vettore<std::uint16_t, 5000> nodi_uscita;
 std::int32_t num_nodi_uscita = 0;
 vettore<tpunto_triplo, max_punti_tripli> punti_tripli;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vettore.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 
@@ -19,12 +20,10 @@ struct tpunto_triplo {
 };
 
 extern vettore<std::uint8_t, 5000> nodi_visitati;   // scratch marks of the walks
-extern vettore<std::uint8_t, 5000> rami_visitati;   // scratch marks of the walks, per branch
 extern vettore<std::uint16_t, 5000> rami_entranti;  // branches ending at each node
 extern vettore<std::uint16_t, 5000> rami_uscenti;   // branches starting at each node
 extern vettore<std::uint16_t, max_ingressi> nodo_ingresso;
 extern vettore<std::uint16_t, max_ingressi> ramo_ingresso;
-extern std::int32_t num_ingressi;  // inlets found by the geometry pass (at most 20)
 extern vettore<std::uint16_t, 5000> nodi_uscita;
 extern std::int32_t num_nodi_uscita;
 extern vettore<tpunto_triplo, max_punti_tripli> punti_tripli;

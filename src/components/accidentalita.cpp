@@ -14,10 +14,10 @@
 #include "base/utilita.h"
 #include "base/visore.h"
 #include "components/rami_al_nodo.h"
-#include "calc/sottoreti.h"
 #include "components/canali.h"
 #include "components/conta_bocchette.h"
 #include "components/discontinuita_rami.h"
+#include "components/insiemi_rete.h"
 
 namespace idraven {
 

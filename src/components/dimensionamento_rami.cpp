@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -10,12 +11,12 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/vettore.h"
-#include "calc/geometria_rete.h"
-#include "calc/sottoreti.h"
 #include "components/canali.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/fancoil.h"
+#include "components/insiemi_rete.h"
 #include "components/radiatori.h"
+#include "components/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 
@@ -43,6 +44,20 @@ std::int32_t prima_utenza_al_nodo(std::int32_t nodo) {
 int rami_del_percorso(const tpercorso& p) { return std::clamp<int>(p.num_rami, 0, max_rami_percorso); }
 
 }  // namespace
+
+void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
+    if (ramo == 0) return;
+    const double c = std::trunc(codice);
+    if (!(c > 0)) return;
+    if (c > std::numeric_limits<std::int32_t>::max())
+        segnala_indice_fuori(std::numeric_limits<long long>::max(), 1,
+                             std::numeric_limits<std::int32_t>::max());
+    tramo& r = rami[ramo];
+    r.diametro_fisso = 1;
+    r.serie_default = 0;
+    r.serie = 0;
+    r.tubazione = static_cast<std::int32_t>(c);
+}
 
 void dimensiona_ramo(std::int32_t ramo, bool report) {
     if (!ramo_valido(ramo)) return;

@@ -1,4 +1,4 @@
-// Branch sizing, circuit terminals and path queries.
+// Branch sizing, the pipe command, circuit terminals and path queries.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,10 @@
 namespace idraven {
 
 extern std::int32_t num_nodi_esterni;  // end nodes plus inlets
+
+// The pipe command: nothing for branch 0 or a code that truncates to 0 or less; otherwise the
+// branch takes the pipe (truncated), as imposed by a command and outside every series.
+void assegna_tubazione_ramo(std::int32_t ramo, double codice);
 
 // Chooses the pipe (the duct in air networks) of one branch by the project's criterion and
 // calculation method; with `report` set writes one listing line. Nothing happens for

@@ -7,6 +7,8 @@ namespace idraven {
 vettore<trami_nodo, 5000> tabella_rami_nodo;
 vettore<std::uint16_t, 10> rami_nodo{};
 std::uint8_t includi_derivazioni_chiuse = 0;
+std::int32_t num_ingressi = 0;
+vettore<std::uint8_t, 5000> rami_visitati;
 
 void costruisci_tabella_rami_nodo() {
     const std::int32_t nodi_tabella = num_nodi < max_nodi ? num_nodi : max_nodi;

@@ -1,5 +1,5 @@
-// The branches of every node, as the geometry pass tables them, and the filtered look-up of
-// the branches that meet at a node.
+// The branches of every node, as the geometry pass tables them, the filtered look-up of the
+// branches that meet at a node, the inlets the pass counts and the branch marks of the walks.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,8 @@ extern vettore<std::uint16_t, 10> rami_nodo;
 // 1: branches of closed derivations are listed; 0: they are not. Kept from one analysis to
 // the next.
 extern std::uint8_t includi_derivazioni_chiuse;
+extern std::int32_t num_ingressi;                 // inlets found by the geometry pass (at most 20)
+extern vettore<std::uint8_t, 5000> rami_visitati;  // scratch marks of the walks, per branch
 
 // Rebuilds the table of nodes 1..num_nodi from branches 1..num_rami: each branch whose
 // start or end is the node, in branch order, while fewer than 8 are stored.

@@ -53,20 +53,6 @@ void imposta_parametri_griglia() {
                       fuori);
 }
 
-void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
-    if (ramo == 0) return;
-    const double c = std::trunc(codice);
-    if (!(c > 0)) return;
-    if (c > std::numeric_limits<std::int32_t>::max())
-        segnala_indice_fuori(std::numeric_limits<long long>::max(), 1,
-                             std::numeric_limits<std::int32_t>::max());
-    tramo& r = rami[ramo];
-    r.diametro_fisso = 1;
-    r.serie_default = 0;
-    r.serie = 0;
-    r.tubazione = static_cast<std::int32_t>(c);
-}
-
 void assegna_tubazione_tipo_ramo(std::int32_t ramo, int tipo, double codice) {
     if (ramo == 0 || !(codice >= 1)) return;
     assegna_tubazione_ramo(ramo, codice);

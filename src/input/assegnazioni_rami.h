@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/vettore.h"
+#include "components/dimensionamento_rami.h"  // assegna_tubazione_ramo
 
 namespace idraven {
 
@@ -17,9 +18,6 @@ extern vettore<std::uint16_t, 12> codici_tubo_diametri;
 // outside 0..65535 is held at the nearest end, and one warning names the options so held.
 void imposta_parametri_griglia();
 
-// The pipe command: nothing for branch 0 or a code that truncates to 0 or less; otherwise the
-// branch takes the pipe (truncated), as imposed by a command and outside every series.
-void assegna_tubazione_ramo(std::int32_t ramo, double codice);
 // The pipe command of a designation kind (1 "T=", 2 "R=", 3 "TR=", 4 "O="): nothing for
 // branch 0 or a code below 1; otherwise the pipe command, and the branch's `detentore` holds
 // the kind (the section shape of sewer branches).

@@ -11,7 +11,7 @@
 #include "base/testo.h"
 #include "base/utilita.h"
 #include "input/assegnazioni_rami.h"
-#include "calc/sottoreti.h"
+#include "components/insiemi_rete.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"

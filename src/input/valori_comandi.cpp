@@ -12,10 +12,9 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "calc/geometria_rete.h"
 #include "components/rami_al_nodo.h"
-#include "calc/sottoreti.h"
 #include "components/dimensionamento_rami.h"
+#include "components/insiemi_rete.h"
 #include "input/analisi_testi.h"
 
 namespace idraven {
