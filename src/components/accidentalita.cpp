@@ -807,7 +807,12 @@ std::string testo_parametri(int tipo, double p1, double p2) {
 
 // The fields of the listed fittings of air ducts: the parameters are one text.
 campi_tabella campi_discselez() {
-    return {{4, "prog"}, {5, "ramo"}, {4, "cod"}, {4, "num"}, {25, "parametri", "", 2}, {7, "k"},
+    return {{4, "prog"},
+            {5, "ramo"},
+            {4, "cod"},
+            {4, "num"},
+            {25, "parametri", "", 2},
+            {7, "k"},
             {31, "descrizione", "", 2}};
 }
 
@@ -825,7 +830,8 @@ void riga_discselez(std::uint16_t n, stringa& riga) {
     };
     const std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
                           cella_testo(c[4], testo_parametri(d.codice, d.par1, d.par2)) +
-                          cifre_in_campo(k, c[5].larghezza, 3, 2) + cella_testo(c[6], nome_accidentalita(d.codice));
+                          cifre_in_campo(k, c[5].larghezza, 3, 2) +
+                          cella_testo(c[6], nome_accidentalita(d.codice));
     riga = utf8_sinistra(s, 80);
 }
 

@@ -174,7 +174,8 @@ void descrivi_detentore(std::int32_t n) {
     const int ultima = std::clamp<int>(d.posizioni, 0, 10);
     for (int i = 1; i <= ultima; ++i)
         scrivi_riga_tabulato(utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
-                             cella_testo(c[1], d.etichette[i].str()) + cifre_in_campo(d.kv[i], c[2].larghezza, 3, 3));
+                             cella_testo(c[1], d.etichette[i].str()) +
+                             cifre_in_campo(d.kv[i], c[2].larghezza, 3, 3));
 }
 
 double curva_detentore_posizione(double q) {

@@ -208,8 +208,10 @@ campi_tabella campi_archivio_generici() {
 }
 
 campi_tabella campi_archivio_irrigatori() {
-    return {{4, "cod"}, {22, "descrizione", "", 2}, {8, "Qnom", "mc/h"}, {8, "Hnom", "bar"},
-            {8, "Kw"},  {8, "EW"},                  {8, "KL"},           {8, "EL"}};
+    return {{4, "cod"},          {22, "descrizione", "", 2},
+            {8, "Qnom", "mc/h"}, {8, "Hnom", "bar"},
+            {8, "Kw"},           {8, "EW"},
+            {8, "KL"},           {8, "EL"}};
 }
 
 void intestazione_archivio_idranti(stringa& titolo, stringa& colonne, stringa& unita) {

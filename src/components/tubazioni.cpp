@@ -262,9 +262,8 @@ void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unit
 }
 
 campi_tabella campi_archivio_tubi() {
-    return {{4, "cod"},           {18, "tubo", "", 2},      {7, "Dint", "mm"},
-            {8, "Dest", "mm"},   {7, "spess", "mm"},       {7, "peso", "kg/m"},
-            {8, "costo", "euro/m"}, {21, "serie", "", 2}};
+    return {{4, "cod"},         {18, "tubo", "", 2}, {7, "Dint", "mm"},      {8, "Dest", "mm"},
+            {7, "spess", "mm"}, {7, "peso", "kg/m"}, {8, "costo", "euro/m"}, {21, "serie", "", 2}};
 }
 
 void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
@@ -279,9 +278,10 @@ void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
         return cifre_in_campo(x, c[k].larghezza, 3, decimali);
     };
     riga = utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
-           cella_testo(c[1], t.nome.str()) + numero(t.diametro_interno, 2, 1) + numero(t.diametro_esterno, 3, 2) +
-           numero((t.diametro_esterno - t.diametro_interno) / 2, 4, 2) + numero(massa_tubo_metro(i), 5, 2) +
-           numero(t.costo, 6, 2) + cella_testo(c[7], nome_serie_tubi(t.serie).str());
+           cella_testo(c[1], t.nome.str()) + numero(t.diametro_interno, 2, 1) +
+           numero(t.diametro_esterno, 3, 2) + numero((t.diametro_esterno - t.diametro_interno) / 2, 4, 2) +
+           numero(massa_tubo_metro(i), 5, 2) + numero(t.costo, 6, 2) +
+           cella_testo(c[7], nome_serie_tubi(t.serie).str());
 }
 
 void mostra_archivio_tubi() {

@@ -41,7 +41,6 @@ double perdita_legge(const tvalvola& v, double q) {
     return rapporto * rapporto * 100000;
 }
 
-
 void intestazione_serie(std::string_view titolo, std::int32_t n, stringa& t, stringa& colonne,
                         stringa& unita) {
     t = std::string(titolo) + str_intero(n, 3);
@@ -153,8 +152,8 @@ stringa descrizione_serie_valvola(std::int32_t n) {
 }
 
 campi_tabella campi_archivio_valvole() {
-    return {{4, "cod"},  {34, "descrizione", "", 2}, {6, "serie"},       {9, "K(KV)"},
-            {7, "m"},    {7, "Dmin", "mm"},          {7, "Dmax", "mm"}, {5, "GDE", "%"}};
+    return {{4, "cod"}, {34, "descrizione", "", 2}, {6, "serie"},      {9, "K(KV)"},
+            {7, "m"},   {7, "Dmin", "mm"},          {7, "Dmax", "mm"}, {5, "GDE", "%"}};
 }
 
 void intestazione_archivio_valvole(stringa& titolo, stringa& colonne, stringa& unita) {

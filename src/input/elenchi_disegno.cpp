@@ -98,12 +98,13 @@ void stampa_analisi_input() {
         scrivi_riga_tabulato(riga_titoli_campi(c, false));
         scrivi_riga_tabulato(riga_titoli_campi(c, true));
         for (int i = 1; i <= num_linee; ++i)
-            scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(linee_x1[i], c[1].larghezza, 3, 1) +
-                                 cifre_in_campo(linee_y1[i], c[2].larghezza, 3, 1) +
-                                 cifre_in_campo(linee_x2[i], c[3].larghezza, 3, 1) +
-                                 cifre_in_campo(linee_y2[i], c[4].larghezza, 3, 1) +
-                                 cifre_in_campo(lunghezze[static_cast<std::size_t>(i)], c[5].larghezza, 3, 1) +
-                                 (linee_marcate[i] == 1 ? "  selezionato" : ""));
+            scrivi_riga_tabulato(
+                intero_campo(i, c[0]) + cifre_in_campo(linee_x1[i], c[1].larghezza, 3, 1) +
+                cifre_in_campo(linee_y1[i], c[2].larghezza, 3, 1) +
+                cifre_in_campo(linee_x2[i], c[3].larghezza, 3, 1) +
+                cifre_in_campo(linee_y2[i], c[4].larghezza, 3, 1) +
+                cifre_in_campo(lunghezze[static_cast<std::size_t>(i)], c[5].larghezza, 3, 1) +
+                (linee_marcate[i] == 1 ? "  selezionato" : ""));
     }
     if (num_testi > 0) {
         scrivi_riga_tabulato("%Testi ");
@@ -111,7 +112,8 @@ void stampa_analisi_input() {
         scrivi_riga_tabulato(riga_titoli_campi(c, false));
         for (int i = 1; i <= num_testi; ++i)
             scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(testi_x[i], c[1].larghezza, 3) +
-                                 cifre_in_campo(testi_y[i], c[2].larghezza, 3) + cella_testo(c[3], testi[i].str()));
+                                 cifre_in_campo(testi_y[i], c[2].larghezza, 3) +
+                                 cella_testo(c[3], testi[i].str()));
     }
     if (num_immagini > 0) {
         scrivi_riga_tabulato("%Immagini ");
@@ -119,7 +121,8 @@ void stampa_analisi_input() {
         scrivi_riga_tabulato(riga_titoli_campi(c, false));
         // the file name whole after its indent
         for (int i = 1; i <= num_immagini; ++i)
-            scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(immagini_disegno[i].x, c[1].larghezza, 3, 1) +
+            scrivi_riga_tabulato(intero_campo(i, c[0]) +
+                                 cifre_in_campo(immagini_disegno[i].x, c[1].larghezza, 3, 1) +
                                  cifre_in_campo(immagini_disegno[i].y, c[2].larghezza, 3, 1) + "   " +
                                  immagini_disegno[i].nome.str());
     }
@@ -130,7 +133,8 @@ void stampa_analisi_input() {
         for (int i = 1; i <= num_aree; ++i) {
             const tarea& a = aree[i];
             scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(a.x1, c[1].larghezza, 3) +
-                                 cifre_in_campo(a.y1, c[2].larghezza, 3) + cifre_in_campo(a.x2, c[3].larghezza, 3) +
+                                 cifre_in_campo(a.y1, c[2].larghezza, 3) +
+                                 cifre_in_campo(a.x2, c[3].larghezza, 3) +
                                  cifre_in_campo(a.y2, c[4].larghezza, 3) +
                                  std::string(static_cast<std::size_t>(c[5].rientro), ' ') +
                                  nome_tipo_area(a.tipo, "+ fav", "- fav", 0));
@@ -154,8 +158,8 @@ void stampa_testi_disegno() {
     const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
     scrivi_riga_tabulato(riga_titoli_campi(c, false));
     for (int i = 1; i <= num_testi; ++i)
-        scrivi_riga_tabulato(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) +
-                             "  " + categoria_testo_elenco(testi[i].str()).str());
+        scrivi_riga_tabulato(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
+                             categoria_testo_elenco(testi[i].str()).str());
     if (num_aree > 0) {
         scrivi_riga_tabulato("%Aree rettangolari");
         for (int i = 1; i <= num_aree; ++i) {

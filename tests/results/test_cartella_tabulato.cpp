@@ -104,13 +104,13 @@ std::vector<std::vector<std::string>> leggi_csv(const fs::path& file) {
 bool converti_csv(const fs::path& file, const fs::path& dove, bool come_mostrate = false) {
     if (!programma_presente("soffice")) return false;
     fs::create_directories(dove);
-    const std::string comando =
-        "HOME='" + dove.string() +
-        "' soffice --headless --convert-to "
-        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true," +
-        (come_mostrate ? "true" : "false") + ",false,false,-1' "
-        "--outdir '" +
-        dove.string() + "' '" + file.string() + "' >/dev/null 2>&1";
+    const std::string comando = "HOME='" + dove.string() +
+                                "' soffice --headless --convert-to "
+                                "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true," +
+                                (come_mostrate ? "true" : "false") +
+                                ",false,false,-1' "
+                                "--outdir '" +
+                                dove.string() + "' '" + file.string() + "' >/dev/null 2>&1";
     return std::system(comando.c_str()) == 0;
 }
 

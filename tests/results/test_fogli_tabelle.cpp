@@ -263,11 +263,12 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,
-                         ::testing::Values("tipo_acquedotto.rete", "tipo_aeraulica.rete", "tipo_antincendio.rete",
-                                           "tipo_aria_compressa.rete", "tipo_fancoil.rete",
-                                           "tipo_fognature.rete", "tipo_gas_bassa.rete", "tipo_gas_media.rete",
-                                           "tipo_generico.rete", "tipo_idrosanitaria.rete",
-                                           "tipo_irrigazione.rete", "tipo_radiatori.rete", "tipo_scarichi.rete",
+                         ::testing::Values("tipo_acquedotto.rete", "tipo_aeraulica.rete",
+                                           "tipo_antincendio.rete", "tipo_aria_compressa.rete",
+                                           "tipo_fancoil.rete", "tipo_fognature.rete", "tipo_gas_bassa.rete",
+                                           "tipo_gas_media.rete", "tipo_generico.rete",
+                                           "tipo_idrosanitaria.rete", "tipo_irrigazione.rete",
+                                           "tipo_radiatori.rete", "tipo_scarichi.rete",
                                            // duct fittings and coded generic users
                                            "tipo_aeraulica_raccordi.rete", "tipo_generico_terminali.rete"));
 
