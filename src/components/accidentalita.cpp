@@ -1,9 +1,11 @@
 #include "components/accidentalita.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -788,25 +790,30 @@ void stampa_accidentalita() {
 
 namespace {
 
+// The geometric parameters of a fitting kind as "name=value" pairs parted by a blank,
+// values with three significant figures; empty when both are 0.
 std::string testo_parametri(int tipo, double p1, double p2) {
-    if (p1 == 0 && p2 == 0) return std::string(20, ' ');
-    auto v = [](double x) { return str_reale(x, 4, 2); };
-    std::string s;
-    if (tipo >= 1 && tipo <= 10)
-        s = "V3/V1=" + v(p1);
-    else if (tipo == 11)
-        s = "A3/A2=" + v(p1) + "V3/V1=" + v(p2);
-    else if (tipo == 12)
-        s = "V2/V1=" + v(p1);
-    else if (tipo == 19 || tipo == 24 || tipo == 25 || (tipo >= 29 && tipo <= 33))
-        s = "R/D=" + v(p1);
-    else if (tipo == 21)
-        s = "R/W=" + v(p1) + "H/W=" + v(p2);
-    else if (tipo_tee(tipo))
-        s = "m2/m3=" + v(p1) + "A3/A2=" + v(p2);
-    else if (tipo == 76)
-        s = "angolo=" + v(p1);
-    return cella(s, 20);
+    if (p1 == 0 && p2 == 0) return "";
+    auto v = [](double x) { return str_reale(x, 0, std::max(2, decimali_significativi(x, 3))); };
+    if (tipo >= 1 && tipo <= 10) return "V3/V1=" + v(p1);
+    if (tipo == 11) return "A3/A2=" + v(p1) + " V3/V1=" + v(p2);
+    if (tipo == 12) return "V2/V1=" + v(p1);
+    if (tipo == 19 || tipo == 24 || tipo == 25 || (tipo >= 29 && tipo <= 33)) return "R/D=" + v(p1);
+    if (tipo == 21) return "R/W=" + v(p1) + " H/W=" + v(p2);
+    if (tipo_tee(tipo)) return "m2/m3=" + v(p1) + " A3/A2=" + v(p2);
+    if (tipo == 76) return "angolo=" + v(p1);
+    return "";
+}
+
+// The fields of the listed fittings of air ducts: the parameters are one text.
+campi_tabella campi_discselez() {
+    return {{4, "prog"},
+            {5, "ramo"},
+            {4, "cod"},
+            {4, "num"},
+            {25, "parametri", "", 2},
+            {7, "k"},
+            {31, "descrizione", "", 2}};
 }
 
 void riga_discselez(std::uint16_t n, stringa& riga) {
@@ -817,17 +824,21 @@ void riga_discselez(std::uint16_t n, stringa& riga) {
     }
     double k = 0;
     k_accidentalita_ramo(d.codice, d.ramo, k);
-    const std::string s = cella(str_intero(n, 4), 6) + cella(str_intero(d.ramo, 4), 6) +
-                          cella(str_intero(d.codice, 4), 5) + cella(str_intero(d.numero, 4), 5) +
-                          testo_parametri(d.codice, d.par1, d.par2) + cella(str_reale(k, 5, 2), 5) + "  " +
-                          utf8_sinistra(nome_accidentalita(d.codice), 40);
+    const campi_tabella c = campi_discselez();
+    const auto intero = [&c](std::int32_t v, std::size_t i) {
+        return utf8_riempi_sinistra(str_intero(v), static_cast<std::size_t>(c[i].larghezza));
+    };
+    const std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
+                          cella_testo(c[4], testo_parametri(d.codice, d.par1, d.par2)) +
+                          cifre_in_campo(k, c[5].larghezza, 3, 2) +
+                          cella_testo(c[6], nome_accidentalita(d.codice));
     riga = utf8_sinistra(s, 80);
 }
 
 void intestazione_discselez(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "DISCONTINUITA SELEZIONATE:";
-    colonne = "PROG..RAMO..COD...NUM...parametri..........k....Descrizione    ";
-    unita = std::string(60, ' ');
+    colonne = riga_titoli_campi(campi_discselez(), false);
+    unita = riga_titoli_campi(campi_discselez(), true);
 }
 
 struct rilascio_lista {
@@ -840,8 +851,7 @@ void elenca_discselez() {
     rilascio_lista rilascio;
     prepara_disc_selezionate();
     if (num_disc_selezionate == 0) return;
-    // the starts of the cells as the rows lay them out: the parameter text is one cell
-    imposta_colonne_elenco(1, 7, 13, 18, 23, 43, 48, 81);
+    imposta_colonne_campi(campi_discselez());
     scrivi_tabella("discselez", static_cast<std::uint16_t>(num_disc_selezionate), riga_discselez,
                    intestazione_discselez);
 }

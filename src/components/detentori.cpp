@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -167,11 +168,14 @@ void descrivi_detentore(std::int32_t n) {
     scrivi_riga_tabulato("DETENTORE =" + d.descrizione + " Serie=" + str_intero(d.serie, 2));
     scrivi_riga_tabulato("Diametro minimo[mm]=" + str_reale(d.dmin, 5, 1) + " max=" +
                          str_reale(d.dmax, 5, 1) + " numero posizioni=" + str_intero(d.posizioni, 2));
-    scrivi_riga_tabulato("Posizione  descrizione   KV");
+    // the positions' table: title and rows on the same fields; KV keeps its three decimals
+    const campi_tabella c{{9, "posizione"}, {14, "descrizione", "", 2}, {9, "KV"}};
+    scrivi_riga_tabulato(riga_titoli_campi(c, false));
     const int ultima = std::clamp<int>(d.posizioni, 0, 10);
     for (int i = 1; i <= ultima; ++i)
-        scrivi_riga_tabulato(cella("  " + str_intero(i, 2), 12) + cella(d.etichette[i].str(), 12) +
-                             cella_numero(str_reale(d.kv[i], 6, 3), 8));
+        scrivi_riga_tabulato(utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
+                             cella_testo(c[1], d.etichette[i].str()) +
+                             cifre_in_campo(d.kv[i], c[2].larghezza, 3, 3));
 }
 
 double curva_detentore_posizione(double q) {

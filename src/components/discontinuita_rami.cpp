@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
@@ -64,34 +65,37 @@ std::string descrizione_disc(std::int32_t codice) {
     return nome_disc_archivio(codice);
 }
 
+// The fields of the listed fittings: the loss is an equivalent length where the kind
+// measures it so, and fire networks add the series factor.
+campi_tabella campi_selezconc() {
+    const bool lunghezza = rete_antincendio() || rete_gas() || rete_aria_compressa();
+    campi_tabella c{{5, "prog"}, {6, "ramo"}, {5, "cod"}, {5, "num"}, {8, "Diam", "mm"}};
+    c.push_back(lunghezza ? campo_tabella{8, "Leq", "m"} : campo_tabella{8, "k"});
+    if (rete_antincendio()) c.push_back({7, "fcor"});
+    c.push_back({27, "descrizione", "", 2});
+    return c;
+}
+
 std::string riga_selezconc(std::uint16_t n) {
     const tdisc_selezionata& d = disc_selezionate[n - 1];
     if (d.codice == 0) return std::string(60, ' ');
+    const campi_tabella c = campi_selezconc();
+    const auto intero = [&c](std::int32_t v, std::size_t k) {
+        return utf8_riempi_sinistra(str_intero(v), static_cast<std::size_t>(c[k].larghezza));
+    };
     const double D = diametro_ramo_disc(d.ramo);
-    std::string s = utf8_riempi_destra(str_intero(n, 4), 6) + utf8_riempi_destra(str_intero(d.ramo, 4), 6) +
-                    utf8_riempi_destra(str_intero(d.codice, 4), 6) +
-                    utf8_riempi_destra(str_intero(d.numero, 4), 6) +
-                    utf8_riempi_destra(str_reale(D, 5, 1), 6) +
-                    cella(str_reale(d.numero * k_disc(d.codice, d.ramo, D), 5, 2), 8);
-    s += rete_antincendio() ? utf8_riempi_destra(str_reale(fattore_serie_antincendio(d.ramo), 4, 2), 6)
-                            : std::string(6, ' ');
-    s += cella(descrizione_disc(d.codice), 25);
+    std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
+                    cifre_in_campo(D, c[4].larghezza, 3, 1) +
+                    cifre_in_campo(d.numero * k_disc(d.codice, d.ramo, D), c[5].larghezza, 3, 2);
+    if (rete_antincendio()) s += cifre_in_campo(fattore_serie_antincendio(d.ramo), c[6].larghezza, 3, 2);
+    s += cella_testo(c.back(), descrizione_disc(d.codice));
     return utf8_sinistra(s, 80);
 }
 
 void intestazione_selezconc(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "DISCONTINUITA SELEZIONATE:";
-    const std::string sotto_diametro = std::string(24, ' ') + "mm";
-    if (rete_antincendio()) {
-        colonne = "PROG..RAMO..COD...NUM...Diam..Leq...fcor..Descrizione    ";
-        unita = utf8_riempi_destra(sotto_diametro, 30) + "m";
-    } else if (rete_gas() || rete_aria_compressa()) {
-        colonne = "PROG..RAMO..COD...NUM...Diam..Leq...Descrizione    ";
-        unita = utf8_riempi_destra(sotto_diametro, 30) + "m";
-    } else {
-        colonne = "PROG..RAMO..COD...NUM...Diam..k.....Descrizione    ";
-        unita = sotto_diametro;
-    }
+    colonne = riga_titoli_campi(campi_selezconc(), false);
+    unita = riga_titoli_campi(campi_selezconc(), true);
 }
 
 // Releases the list when the listing ends, however it ends.
@@ -180,8 +184,7 @@ void elenca_selezconc() {
     rilascio_lista rilascio;
     prepara_disc_selezionate();
     if (num_disc_selezionate == 0) return;
-    // the starts of the cells as the rows lay them out
-    imposta_colonne_elenco(1, 7, 13, 19, 25, 31, 39, 45, 70);
+    imposta_colonne_campi(campi_selezconc());
     scrivi_tabella(
         "selezconc", static_cast<std::uint16_t>(num_disc_selezionate),
         [](std::uint16_t n, stringa& riga) { riga = riga_selezconc(n); }, intestazione_selezconc);

@@ -55,8 +55,6 @@ std::int16_t ultimo_con_descrizione(const vettore<T, max_erogatori>& v) {
     return n;
 }
 
-std::string cella_valore(double x) { return cella_numero(str_reale(x, 8, 1), 8); }
-
 bool erogatore_scelto() { return indice_scelto >= 1 && indice_scelto <= max_erogatori; }
 
 // Pressure (m of water) against flow from half to one and a half times the nominal flow,
@@ -201,31 +199,56 @@ void scrivi_irrigatori(const std::filesystem::path& percorso) {
     });
 }
 
+campi_tabella campi_archivio_idranti() {
+    return {{4, "cod"}, {32, "descrizione", "", 2}, {9, "Qnom", "L/min"}, {9, "K"}};
+}
+
+campi_tabella campi_archivio_generici() {
+    return {{4, "cod"}, {36, "descrizione", "", 2}, {9, "Qnom", "mc/h"}, {9, "K"}};
+}
+
+campi_tabella campi_archivio_irrigatori() {
+    return {{4, "cod"},          {22, "descrizione", "", 2},
+            {8, "Qnom", "mc/h"}, {8, "Hnom", "bar"},
+            {8, "Kw"},           {8, "EW"},
+            {8, "KL"},           {8, "EL"}};
+}
+
 void intestazione_archivio_idranti(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO IDRANTI  numero:" + str_intero(num_idranti, 3);
-    colonne = "cod...Descrizione                      Qnom....K....";
-    unita = "                                       L/MIN   ";
+    colonne = riga_titoli_campi(campi_archivio_idranti(), false);
+    unita = riga_titoli_campi(campi_archivio_idranti(), true);
 }
 
 void intestazione_archivio_generici(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO utenze generiche  numero:" + str_intero(num_generici, 3);
-    colonne = "cod..Descrizione                       Qnom.......    K    ";
-    unita = "                                       mc/h   ";
+    colonne = riga_titoli_campi(campi_archivio_generici(), false);
+    unita = riga_titoli_campi(campi_archivio_generici(), true);
 }
 
 void intestazione_irrigatori(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "Dettagli Irrigatori";
-    colonne = "cod...Descrizione         Qnom....Hnom....Kw......EW......KL......EL ";
-    unita = "                          mc/h    bar";
+    colonne = riga_titoli_campi(campi_archivio_irrigatori(), false);
+    unita = riga_titoli_campi(campi_archivio_irrigatori(), true);
 }
+
+namespace {
+
+// Code, description, nominal flow and K of an outlet row; the stored decimal stays.
+std::string riga_qnom_k(const campi_tabella& c, std::uint16_t n, const tidrante& e) {
+    return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c[0].larghezza)) +
+           cella_testo(c[1], e.des.str()) + cifre_in_campo(e.qnom, c[2].larghezza, 3, 1) +
+           cifre_in_campo(e.k, c[3].larghezza, 3, 1);
+}
+
+}  // namespace
 
 void riga_archivio_idranti(std::uint16_t n, stringa& riga) {
     if (n > num_idranti) {
         riga = std::string(60, ' ');
         return;
     }
-    const tidrante& e = idranti[n];
-    riga = str_intero(n, 3) + "   " + cella(e.des.str(), 30) + cella_valore(e.qnom) + cella_valore(e.k);
+    riga = riga_qnom_k(campi_archivio_idranti(), n, idranti[n]);
 }
 
 void riga_archivio_generici(std::uint16_t n, stringa& riga) {
@@ -233,8 +256,7 @@ void riga_archivio_generici(std::uint16_t n, stringa& riga) {
         riga = std::string(60, ' ');
         return;
     }
-    const tgenerico& e = generici[n];
-    riga = cella(str_intero(n, 3), 5) + cella(e.des.str(), 34) + cella_valore(e.qnom) + cella_valore(e.k);
+    riga = riga_qnom_k(campi_archivio_generici(), n, generici[n]);
 }
 
 void riga_archivio_irrigatori(std::uint16_t n, stringa& riga) {
@@ -243,20 +265,18 @@ void riga_archivio_irrigatori(std::uint16_t n, stringa& riga) {
         return;
     }
     const tirrigatore& e = irrigatori[n];
-    auto coefficiente = [](double x, std::size_t larghezza) {
-        return cella(cella_numero(str_reale(x, 6, 3), 7), larghezza);
-    };
-    riga = cella(str_intero(n, 3), 6) + cella(e.des.str(), 20) +
-           primi_caratteri_numero(str_reale(e.qnom, 8, 3), 7) + " " +
-           cella_numero(str_reale(e.perdita(e.qnom) / 100000, 7, 3), 8) + coefficiente(e.aq, 8) +
-           coefficiente(e.bq, 8) + coefficiente(e.al, 8) + coefficiente(e.bl, 8);
+    const campi_tabella c = campi_archivio_irrigatori();
+    // three decimals as stored, more for small values
+    const auto numero = [&c](double x, std::size_t k) { return cifre_in_campo(x, c[k].larghezza, 3, 3); };
+    riga = utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c[0].larghezza)) +
+           cella_testo(c[1], e.des.str()) + numero(e.qnom, 2) + numero(e.perdita(e.qnom) / 100000, 3) +
+           numero(e.aq, 4) + numero(e.bq, 5) + numero(e.al, 6) + numero(e.bl, 7);
 }
 
 void mostra_archivio_idranti() {
     azzera_tabulato(0);
     if (num_idranti < 1) return;
-    // the cells of the rows: code, description, nominal flow, K
-    imposta_colonne_elenco(1, 7, 37, 45);
+    imposta_colonne_campi(campi_archivio_idranti());
     tipo_elenco_archivio = 4;
     scrivi_tabella("idrantiarch", static_cast<std::uint16_t>(num_idranti), riga_archivio_idranti,
                    intestazione_archivio_idranti);
@@ -264,7 +284,7 @@ void mostra_archivio_idranti() {
 
 void mostra_archivio_generici() {
     azzera_tabulato(0);
-    imposta_colonne_elenco(1, 6, 40, 48);
+    imposta_colonne_campi(campi_archivio_generici());
     tipo_elenco_archivio = 15;
     scrivi_tabella("genericoarch", static_cast<std::uint16_t>(num_generici), riga_archivio_generici,
                    intestazione_archivio_generici);

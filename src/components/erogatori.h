@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -91,6 +92,10 @@ void scrivi_irrigatori(const std::filesystem::path& percorso);
 // The listings "idrantiarch" and "genericoarch" in the pager.
 void mostra_archivio_idranti();
 void mostra_archivio_generici();
+// The fields of the outlet archive rows: their column and unit lines and cell starts.
+campi_tabella campi_archivio_idranti();
+campi_tabella campi_archivio_generici();
+campi_tabella campi_archivio_irrigatori();
 void riga_archivio_idranti(std::uint16_t n, stringa& riga);
 void riga_archivio_generici(std::uint16_t n, stringa& riga);
 void riga_archivio_irrigatori(std::uint16_t n, stringa& riga);

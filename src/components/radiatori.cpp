@@ -176,10 +176,15 @@ std::string testo_misura_radiatore(std::int16_t valore) {
     return str_intero(valore, valore >= 1000 ? 4 : valore >= 100 ? 3 : 2);
 }
 
+campi_tabella campi_archivio_radiatori() {
+    return {{4, "cod"}, {22, "modello", "", 2}, {7, "E50", "watt"}, {18, "AltxLarxProfxInt", "mm", 2},
+            {7, "m"},   {7, "massa", "h2o"},    {7, "peso", "kg"},  {6, "tipo", "", 2}};
+}
+
 void intestazione_archivio_radiatori(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO radiatori      numero radiatori:" + str_intero(num_radiatori, 3);
-    colonne = "cod   MODELLO               E50  AltxLarxProfxInt m    massa PESO tipo        ";
-    unita = "                            Watt mm                    h2o    KG               ";
+    colonne = riga_titoli_campi(campi_archivio_radiatori(), false);
+    unita = riga_titoli_campi(campi_archivio_radiatori(), true);
 }
 
 void riga_archivio_radiatori(std::uint16_t i, stringa& riga) {
@@ -188,20 +193,21 @@ void riga_archivio_radiatori(std::uint16_t i, stringa& riga) {
         return;
     }
     const tradiatore& r = archivio_radiatori[i];
-    const std::string misure =
-        " " + testo_misura_radiatore(r.altezza) + "x" + testo_misura_radiatore(r.larghezza) + "x" +
-        testo_misura_radiatore(r.profondita) + "x" + testo_misura_radiatore(r.interasse);
-    riga = cella(str_intero(i, 3), 5) +
-           cella(descrizione_breve_radiatore(static_cast<std::int16_t>(i)).str(), 20) +
-           cella_numero(str_reale(r.e50, 5, 0), 5) + cella(misure, 17) +
-           cella_numero(str_reale(r.esponente, 5, 2), 6) + cella_numero(str_reale(r.acqua, 6, 2), 6) +
-           cella_numero(str_reale(r.peso, 6, 2), 6) + cella(" " + nome_materiale(r.materiale), 6);
+    const campi_tabella c = campi_archivio_radiatori();
+    const std::string misure = testo_misura_radiatore(r.altezza) + "x" + testo_misura_radiatore(r.larghezza) +
+                               "x" + testo_misura_radiatore(r.profondita) + "x" +
+                               testo_misura_radiatore(r.interasse);
+    // the stored decimals stay, small values gain figures
+    riga = utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
+           cella_testo(c[1], descrizione_breve_radiatore(static_cast<std::int16_t>(i)).str()) +
+           cifre_in_campo(r.e50, c[2].larghezza, 3) + cella_testo(c[3], misure) +
+           cifre_in_campo(r.esponente, c[4].larghezza, 3, 2) + cifre_in_campo(r.acqua, c[5].larghezza, 3, 2) +
+           cifre_in_campo(r.peso, c[6].larghezza, 3, 2) + cella_testo(c[7], nome_materiale(r.materiale));
 }
 
 void mostra_archivio_radiatori() {
     azzera_tabulato(0);
-    // the cells of the rows: code, model, output, dimensions, exponent, water, weight, material
-    imposta_colonne_elenco(1, 6, 26, 31, 48, 54, 60, 66);
+    imposta_colonne_campi(campi_archivio_radiatori());
     tipo_elenco_archivio = 12;
     scrivi_tabella("radiatori", static_cast<std::uint16_t>(num_radiatori > 65535 ? 65535 : num_radiatori),
                    riga_archivio_radiatori, intestazione_archivio_radiatori);

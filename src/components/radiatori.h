@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -75,6 +76,8 @@ void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t
 // A dimension in 4 characters from 1000, 3 from 100 to 999, 2 below 100 (wider: whole).
 std::string testo_misura_radiatore(std::int16_t valore);
 
+// The fields of riga_archivio_radiatori: its column and unit lines and cell starts.
+campi_tabella campi_archivio_radiatori();
 // The archive listing "radiatori" in the pager.
 void mostra_archivio_radiatori();
 void riga_archivio_radiatori(std::uint16_t i, stringa& riga);

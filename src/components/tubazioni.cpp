@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -256,44 +257,13 @@ double costo_totale_rete() {
 
 void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "               ARCHIVIO TUBI      numero TUBI:" + str_intero(num_tubi, 3);
-    titoli_campi_tubi(colonne, unita);
+    colonne = riga_titoli_campi(campi_archivio_tubi(), false);
+    unita = riga_titoli_campi(campi_archivio_tubi(), true);
 }
 
-namespace {
-
-// The fields of a row of the pipe table: code, name (the whole name and a blank), inner and
-// outer diameter, thickness, mass, cost, series; its title lines use the same widths.
-constexpr std::size_t campi_tubi[] = {4, 16, 7, 7, 7, 7, 7, 25};
-
-// A number right-aligned in w characters with a blank before it: fewer decimals when it
-// does not fit, stars only when not even the whole number fits.
-std::string numero_campo(double x, std::size_t w, int decimali) {
-    std::string t;
-    for (int d = decimali; d >= 0; --d) {
-        t = str_reale(x, 1, d);
-        if (t.size() < w) return utf8_riempi_sinistra(t, w);
-    }
-    return " " + std::string(w - 1, '*');
-}
-
-std::string riga_campi_tubi(std::initializer_list<std::string_view> testi) {
-    std::string r;
-    std::size_t k = 0;
-    for (std::string_view t : testi) r += cella(t, campi_tubi[k++]);
-    return r;
-}
-
-}  // namespace
-
-std::vector<std::uint16_t> inizi_campi_tubi() {
-    std::vector<std::uint16_t> inizi{1};
-    for (std::size_t w : campi_tubi) inizi.push_back(static_cast<std::uint16_t>(inizi.back() + w));
-    return inizi;
-}
-
-void titoli_campi_tubi(stringa& colonne, stringa& unita) {
-    colonne = riga_campi_tubi({"cod", "tubo", "  D int", "  D est", "  spess", "   peso", "  costo", " serie"});
-    unita = riga_campi_tubi({"", "", "     mm", "     mm", "     mm", "   kg/m", " euro/m", ""});
+campi_tabella campi_archivio_tubi() {
+    return {{4, "cod"},         {18, "tubo", "", 2}, {7, "Dint", "mm"},      {8, "Dest", "mm"},
+            {7, "spess", "mm"}, {7, "peso", "kg/m"}, {8, "costo", "euro/m"}, {21, "serie", "", 2}};
 }
 
 void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
@@ -302,18 +272,21 @@ void riga_archivio_tubi(std::uint16_t i, stringa& riga) {
         return;
     }
     const ttubo t = tubi[i];
-    const double massa = massa_tubo_metro(i);
-    riga = riga_campi_tubi({str_intero(i, 3), t.nome.str(), numero_campo(t.diametro_interno, 7, 1),
-                            numero_campo(t.diametro_esterno, 7, 2),
-                            numero_campo((t.diametro_esterno - t.diametro_interno) / 2, 7, 2),
-                            numero_campo(massa, 7, 2), numero_campo(t.costo, 7, 2),
-                            " " + nome_serie_tubi(t.serie).str()});
+    const campi_tabella c = campi_archivio_tubi();
+    // the stored decimals stay, small values gain figures
+    const auto numero = [&c](double x, std::size_t k, int decimali) {
+        return cifre_in_campo(x, c[k].larghezza, 3, decimali);
+    };
+    riga = utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
+           cella_testo(c[1], t.nome.str()) + numero(t.diametro_interno, 2, 1) +
+           numero(t.diametro_esterno, 3, 2) + numero((t.diametro_esterno - t.diametro_interno) / 2, 4, 2) +
+           numero(massa_tubo_metro(i), 5, 2) + numero(t.costo, 6, 2) +
+           cella_testo(c[7], nome_serie_tubi(t.serie).str());
 }
 
 void mostra_archivio_tubi() {
     azzera_tabulato(0);
-    const std::vector<std::uint16_t> c = inizi_campi_tubi();
-    imposta_colonne_elenco(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]);
+    imposta_colonne_campi(campi_archivio_tubi());
     tipo_elenco_archivio = 1;
     scrivi_tabella("tubazioni", static_cast<std::uint16_t>(num_tubi), riga_archivio_tubi,
                    intestazione_archivio_tubi);

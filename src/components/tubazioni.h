@@ -7,6 +7,7 @@
 #include <vector>
 #include <filesystem>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -90,10 +91,8 @@ double costo_totale_rete();
 // The archive listings "tubazioni" and "serietubi" in the pager.
 void mostra_archivio_tubi();
 void riga_archivio_tubi(std::uint16_t i, stringa& riga);
-// The starts of the fields of riga_archivio_tubi (the last one closes the series) and its
-// column and unit lines, built on the same widths.
-std::vector<std::uint16_t> inizi_campi_tubi();
-void titoli_campi_tubi(stringa& colonne, stringa& unita);
+// The fields of riga_archivio_tubi: its column and unit lines and cell starts.
+campi_tabella campi_archivio_tubi();
 void intestazione_archivio_tubi(stringa& titolo, stringa& colonne, stringa& unita);
 void mostra_archivio_serie();
 void riga_archivio_serie(std::uint16_t i, stringa& riga);

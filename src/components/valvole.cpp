@@ -41,8 +41,6 @@ double perdita_legge(const tvalvola& v, double q) {
     return rapporto * rapporto * 100000;
 }
 
-std::string diametro_valvola(double d) { return cella_numero(str_reale(d, 6, d <= 100 ? 1 : 0), 6); }
-
 void intestazione_serie(std::string_view titolo, std::int32_t n, stringa& t, stringa& colonne,
                         stringa& unita) {
     t = std::string(titolo) + str_intero(n, 3);
@@ -153,10 +151,15 @@ stringa descrizione_serie_valvola(std::int32_t n) {
     return stringa(serie_valvola_corrente.nome + serie_valvola_corrente.testo);
 }
 
+campi_tabella campi_archivio_valvole() {
+    return {{4, "cod"}, {34, "descrizione", "", 2}, {6, "serie"},      {9, "K(KV)"},
+            {7, "m"},   {7, "Dmin", "mm"},          {7, "Dmax", "mm"}, {5, "GDE", "%"}};
+}
+
 void intestazione_archivio_valvole(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO VALVOLE  numero:" + str_intero(num_valvole, 3);
-    colonne = "cod..DESCR                         SE....K(KV)...m.....Dmin..Dmax..GDE";
-    unita = "                                   RIE                 mm    mm    %    ";
+    colonne = riga_titoli_campi(campi_archivio_valvole(), false);
+    unita = riga_titoli_campi(campi_archivio_valvole(), true);
 }
 
 void riga_archivio_valvole(std::uint16_t i, stringa& riga) {
@@ -166,17 +169,23 @@ void riga_archivio_valvole(std::uint16_t i, stringa& riga) {
     }
     carica_valvola(i);
     const tvalvola& v = valvola_corrente;
-    riga = cella(str_intero(i, 3), 5) + cella(v.descrizione.str(), 33) +
-           cella_numero(str_intero(v.serie, 3), 4) + primi_caratteri_numero(str_reale(v.k, 9, 2), 8) +
-           cella_numero(str_reale(v.m, 5, 2), 6) + diametro_valvola(v.dmin) + diametro_valvola(v.dmax) +
-           cella(str_intero(v.gde, 4), 6);
+    const campi_tabella c = campi_archivio_valvole();
+    const auto intero = [&c](std::int32_t n, std::size_t k) {
+        return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c[k].larghezza));
+    };
+    // the stored decimals stay (one for a diameter up to 100 mm), small values gain figures
+    const auto diametro = [&c](double d, std::size_t k) {
+        return cifre_in_campo(d, c[k].larghezza, 3, d <= 100 ? 1 : 0);
+    };
+    riga = intero(i, 0) + cella_testo(c[1], v.descrizione.str()) + intero(v.serie, 2) +
+           cifre_in_campo(v.k, c[3].larghezza, 3, 2) + cifre_in_campo(v.m, c[4].larghezza, 3, 2) +
+           diametro(v.dmin, 5) + diametro(v.dmax, 6) + intero(v.gde, 7);
 }
 
 void mostra_archivio_valvole() {
     azzera_tabulato(0);
     if (num_valvole < 1) return;
-    // the cells of the rows: code, description, series, K, exponent, diameters, opening
-    imposta_colonne_elenco(1, 6, 39, 43, 51, 57, 63, 69);
+    imposta_colonne_campi(campi_archivio_valvole());
     tipo_elenco_archivio = 8;
     scrivi_tabella("valvolearch", static_cast<std::uint16_t>(num_valvole), riga_archivio_valvole,
                    intestazione_archivio_valvole);

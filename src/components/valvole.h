@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -68,6 +69,8 @@ stringa descrizione_serie_valvola(std::int32_t n);  // always empty
 
 // The listings "valvolearch", "valvoleserie" and "detentoriserie" in the pager.
 void mostra_archivio_valvole();
+// The fields of riga_archivio_valvole: its column and unit lines and cell starts.
+campi_tabella campi_archivio_valvole();
 void riga_archivio_valvole(std::uint16_t i, stringa& riga);
 void intestazione_archivio_valvole(stringa& titolo, stringa& colonne, stringa& unita);
 void mostra_serie_valvole();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -18,6 +19,11 @@ namespace {
 // Padded with blanks or cut to n characters.
 std::string cella(std::string_view testo, std::size_t n) {
     return utf8_riempi_destra(utf8_sinistra(testo, n), n);
+}
+
+// A whole number right-aligned in its field.
+std::string intero_campo(std::int32_t n, const campo_tabella& c) {
+    return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c.larghezza));
 }
 
 std::string maiuscole(std::string_view testo) { return maiuscolo(stringa(testo)).str(); }
@@ -88,37 +94,50 @@ void stampa_analisi_input() {
             if (l >= 1 && l <= num_linee) lunghezze[static_cast<std::size_t>(l)] = *v;
         }
         scrivi_riga_tabulato("%Rami");
-        scrivi_riga_tabulato("ramo.....X1.....Y1.....X2.....Y2......L[m]");
+        const campi_tabella c{{6, "ramo"}, {9, "X1"}, {9, "Y1"}, {9, "X2"}, {9, "Y2"}, {9, "L", "m"}};
+        scrivi_riga_tabulato(riga_titoli_campi(c, false));
+        scrivi_riga_tabulato(riga_titoli_campi(c, true));
         for (int i = 1; i <= num_linee; ++i)
-            scrivi_riga_tabulato(" " + str_intero(i, 5) + " " + str_reale(linee_x1[i], 7, 1) +
-                                 str_reale(linee_y1[i], 7, 1) + str_reale(linee_x2[i], 7, 1) +
-                                 str_reale(linee_y2[i], 7, 1) +
-                                 str_reale(lunghezze[static_cast<std::size_t>(i)], 5, 1) +
-                                 (linee_marcate[i] == 1 ? " selezionato" : ""));
+            scrivi_riga_tabulato(
+                intero_campo(i, c[0]) + cifre_in_campo(linee_x1[i], c[1].larghezza, 3, 1) +
+                cifre_in_campo(linee_y1[i], c[2].larghezza, 3, 1) +
+                cifre_in_campo(linee_x2[i], c[3].larghezza, 3, 1) +
+                cifre_in_campo(linee_y2[i], c[4].larghezza, 3, 1) +
+                cifre_in_campo(lunghezze[static_cast<std::size_t>(i)], c[5].larghezza, 3, 1) +
+                (linee_marcate[i] == 1 ? "  selezionato" : ""));
     }
     if (num_testi > 0) {
         scrivi_riga_tabulato("%Testi ");
-        scrivi_riga_tabulato("prog..X.....Y.....testo");
+        const campi_tabella c{{4, "prog"}, {7, "X"}, {7, "Y"}, {62, "testo", "", 2}};
+        scrivi_riga_tabulato(riga_titoli_campi(c, false));
         for (int i = 1; i <= num_testi; ++i)
-            scrivi_riga_tabulato(str_intero(i, 4) + str_reale(testi_x[i], 5, 0) +
-                                 str_reale(testi_y[i], 6, 0) + "   " + cella(testi[i].str(), 60));
+            scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(testi_x[i], c[1].larghezza, 3) +
+                                 cifre_in_campo(testi_y[i], c[2].larghezza, 3) +
+                                 cella_testo(c[3], testi[i].str()));
     }
     if (num_immagini > 0) {
         scrivi_riga_tabulato("%Immagini ");
-        scrivi_riga_tabulato("progr.....X.......Y..........immagine");
+        const campi_tabella c{{7, "progr"}, {9, "X"}, {9, "Y"}, {40, "immagine", "", 3}};
+        scrivi_riga_tabulato(riga_titoli_campi(c, false));
+        // the file name whole after its indent
         for (int i = 1; i <= num_immagini; ++i)
-            scrivi_riga_tabulato("  " + str_intero(i, 5) + str_reale(immagini_disegno[i].x, 8, 1) +
-                                 str_reale(immagini_disegno[i].y, 8, 1) + "   " +
+            scrivi_riga_tabulato(intero_campo(i, c[0]) +
+                                 cifre_in_campo(immagini_disegno[i].x, c[1].larghezza, 3, 1) +
+                                 cifre_in_campo(immagini_disegno[i].y, c[2].larghezza, 3, 1) + "   " +
                                  immagini_disegno[i].nome.str());
     }
     if (num_aree > 0) {
         scrivi_riga_tabulato("%aree rettangolari");
-        scrivi_riga_tabulato("rett.....X1.....Y1.....X2.....Y2....tipo");
+        const campi_tabella c{{4, "rett"}, {8, "X1"}, {8, "Y1"}, {8, "X2"}, {8, "Y2"}, {8, "tipo", "", 2}};
+        scrivi_riga_tabulato(riga_titoli_campi(c, false));
         for (int i = 1; i <= num_aree; ++i) {
             const tarea& a = aree[i];
-            scrivi_riga_tabulato(str_intero(i, 2) + str_reale(a.x1, 8, 0) + str_reale(a.y1, 8, 0) +
-                                 str_reale(a.x2, 8, 0) + str_reale(a.y2, 8, 0) +
-                                 nome_tipo_area(a.tipo, " + fav", " - fav", 6));
+            scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(a.x1, c[1].larghezza, 3) +
+                                 cifre_in_campo(a.y1, c[2].larghezza, 3) +
+                                 cifre_in_campo(a.x2, c[3].larghezza, 3) +
+                                 cifre_in_campo(a.y2, c[4].larghezza, 3) +
+                                 std::string(static_cast<std::size_t>(c[5].rientro), ' ') +
+                                 nome_tipo_area(a.tipo, "+ fav", "- fav", 0));
         }
     }
     num_rami = num_linee;
@@ -135,9 +154,11 @@ void stampa_analisi_input() {
 void stampa_testi_disegno() {
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%Testi ambiente grafico=" + str_intero(num_testi, 4));
-    scrivi_riga_tabulato("progr..testo..............tipo");
+    // the kind whole after its indent
+    const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
+    scrivi_riga_tabulato(riga_titoli_campi(c, false));
     for (int i = 1; i <= num_testi; ++i)
-        scrivi_riga_tabulato(cella(str_intero(i, 4), 7) + cella(maiuscole(testi[i].str()), 20) +
+        scrivi_riga_tabulato(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
                              categoria_testo_elenco(testi[i].str()).str());
     if (num_aree > 0) {
         scrivi_riga_tabulato("%Aree rettangolari");

@@ -180,6 +180,16 @@ bool numero_prima(const std::vector<std::vector<std::string>>& righe, std::size_
     return false;
 }
 
+// The number format that shows a number cell's decimals as the text has them ("0.000" for
+// " 0.700"); "" for a text, a whole number or a number without decimals.
+std::string formato_decimali(std::string_view cella) {
+    if (!numero_cella_excel(cella)) return "";
+    const std::size_t fine = cella.find_last_not_of(' ');
+    const std::size_t punto = cella.find('.');
+    if (punto == std::string_view::npos || fine == std::string_view::npos || fine <= punto) return "";
+    return "0." + std::string(fine - punto, '0');
+}
+
 }  // namespace
 
 std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
@@ -208,6 +218,30 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
             if (static_cast<std::size_t>(t.colonne[l]) == i + 1) return true;
         return false;
     };
+    // Whether character i lies inside a declared field, past its start, in a run of words
+    // (parted by single blanks) that begins with a word that is no number in some row: a
+    // name, whose words stay in one cell.
+    const auto dentro_campo_testo = [&](std::size_t i) {
+        for (int l = 1; l <= 12 && t.colonne[l] > 0; ++l) {
+            const auto inizio = static_cast<std::size_t>(t.colonne[l]) - 1;
+            const std::size_t fine = l < 12 && t.colonne[l + 1] > t.colonne[l]
+                                         ? static_cast<std::size_t>(t.colonne[l + 1]) - 1
+                                         : larghezza;
+            if (i <= inizio || i >= fine) continue;
+            for (const auto& c : dati) {
+                if (i == 0 || vuoto(c, i - 1)) continue;
+                // the first word of the run of words that reaches i
+                std::size_t k = i;
+                while (k > inizio && !(vuoto(c, k - 1) && (k - 1 == inizio || vuoto(c, k - 2)))) --k;
+                while (k < i && vuoto(c, k)) ++k;
+                std::string parola;
+                for (; k < i && !vuoto(c, k); ++k) parola += c[k];
+                if (!parola.empty() && !numero_cella_excel(parola)) return true;
+            }
+            return false;
+        }
+        return false;
+    };
     // Between two runs of characters that some row fills, a blank gap: the next cell starts
     // in it where no title word is split, at a start of the table's entry when one is there,
     // else right after the run before (numbers are right-aligned in their fields).
@@ -218,7 +252,9 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
         const std::size_t vuoto_da = i;
         while (i < larghezza && !occupata[i]) ++i;
         if (i >= larghezza) break;
-        if (i - vuoto_da == 1 && !numero_prima(dati, vuoto_da)) continue;  // a blank between words
+        // a blank between words; after a number it parts a cell, unless it stands inside a
+        // text field that the table declares (a name such as "Rame EN 1057 R250")
+        if (i - vuoto_da == 1 && (!numero_prima(dati, vuoto_da) || dentro_campo_testo(vuoto_da))) continue;
         std::size_t scelta = vuoto_da;
         for (std::size_t p = vuoto_da; p <= i; ++p) {
             const auto costo = [&](std::size_t q) { return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1); };
@@ -263,8 +299,17 @@ cartella_excel cartella_tabelle() {
                 continue;
             }
             const std::vector<std::string> celle = celle_riga(linea, inizi);
-            for (std::size_t l = 0; l < celle.size(); ++l)
-                cartella.scrivi_cella(celle[l], r, static_cast<int>(l) + 1);
+            for (std::size_t l = 0; l < celle.size(); ++l) {
+                const int colonna = static_cast<int>(l) + 1;
+                cartella.scrivi_cella(celle[l], r, colonna);
+                // a number shows the decimals of the listing ("1.30", "0.700")
+                const std::string formato = formato_decimali(celle[l]);
+                if (!formato.empty()) {
+                    stile_cella_excel stile;
+                    stile.formato_numero = formato;
+                    cartella.stile_intervallo(foglio, r, colonna, colonna, stile);
+                }
+            }
         }
     }
     return cartella;

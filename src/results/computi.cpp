@@ -128,6 +128,12 @@ void scrivi_scheda(std::string_view chiave, const std::vector<std::int32_t>& cod
         intestazione);
 }
 
+// The column and unit lines of the fields of a sheet.
+void titoli_campi(const campi_tabella& campi, stringa& colonne, stringa& unita) {
+    colonne = riga_titoli_campi(campi, false);
+    unita = riga_titoli_campi(campi, true);
+}
+
 // Terminal codes of the kind and their archive size: 0 for kinds without terminals.
 std::int32_t num_codici_terminali() {
     if (rete_radiatori()) return num_radiatori;
@@ -299,13 +305,10 @@ void report_dettagli_componenti() {
     if (!aria) {
         const auto codici =
             codici_usati(num_rami, num_tubi, [](std::int32_t b) { return rami[b].tubazione; });
-        // the cells of the archive rows
-        const std::vector<std::uint16_t> inizi = inizi_campi_tubi();
-        imposta_colonne_elenco(inizi[0], inizi[1], inizi[2], inizi[3], inizi[4], inizi[5], inizi[6], inizi[7],
-                               inizi[8]);
+        imposta_colonne_campi(campi_archivio_tubi());
         scrivi_scheda("dettaglitubi", codici, riga_archivio_tubi, [](stringa& t, stringa& c, stringa& u) {
             t = "DETTAGLI  TUBAZIONI";
-            titoli_campi_tubi(c, u);
+            titoli_campi(campi_archivio_tubi(), c, u);
         });
     }
     riga_separatore_tabulato();
@@ -315,37 +318,38 @@ void report_dettagli_componenti() {
         codici_usati(num_utenze, n, [](std::int32_t u) { return utenze[u].codice; });
     if (rete_radiatori()) {
         titolo_tabulato = "Dettagli corpi termici";
-        imposta_colonne_elenco(1, 6, 26, 31, 48, 54, 60, 66, 72);
+        imposta_colonne_campi(campi_archivio_radiatori());
         scrivi_scheda("dettaglicorpitermici", codici_terminali, riga_archivio_radiatori,
                       [](stringa& t, stringa& c, stringa& u) {
                           t = "DETTAGLI RADIATORI";
                           titolo_tabulato = t;
-                          c = "cod..MODELLO.............E50..AltxLarxProfxInt m     massa PESO  tipo";
-                          u = "                         watt mm                     h2o   KG       ";
+                          titoli_campi(campi_archivio_radiatori(), c, u);
                       });
     } else if (rete_antincendio()) {
-        imposta_colonne_elenco(1, 7, 37, 45, 53);
+        imposta_colonne_campi(campi_archivio_idranti());
         scrivi_scheda("dettagliidranti", codici_terminali, riga_archivio_idranti,
                       [](stringa& t, stringa& c, stringa& u) {
                           t = "Dettagli idranti ";
-                          c = "cod  DESCR                             Qnom    K";
-                          u = std::string(60, ' ');
+                          titoli_campi(campi_archivio_idranti(), c, u);
                       });
     }
     if (rete_riscaldamento()) report_dettagli_detentori();
     if (rete_generica() || rete_acquedotto()) {
         if (conta_utenze_con_codice() < 1) return;
-        imposta_colonne_elenco(1, 6, 40, 48, 56);
+        imposta_colonne_campi(campi_archivio_generici());
         scrivi_scheda("dettagligeneriche", codici_terminali, riga_archivio_generici,
                       [](stringa& t, stringa& c, stringa& u) {
                           t = "Dettagli utenze generiche";
-                          c = "cod  Descr                             Qnom    KV       ";
-                          u = "                                       L/min            ";
+                          // the sheet's own words over the archive's fields
+                          campi_tabella campi = campi_archivio_generici();
+                          campi[2].unita = "L/min";
+                          campi[3].titolo = "KV";
+                          titoli_campi(campi, c, u);
                       });
         scrivi_riga_tabulato("DP= [Q/k]^2");
     }
     if (rete_irrigatori()) {
-        imposta_colonne_elenco(1, 7, 27, 35, 43, 51, 59, 67, 75);
+        imposta_colonne_campi(campi_archivio_irrigatori());
         scrivi_scheda("dettagliirrigatori", codici_terminali, riga_archivio_irrigatori,
                       intestazione_irrigatori);
         scrivi_riga_tabulato("HW[bar]= Kw Q^EW  lancio[m]=KL Q^EL ");
@@ -354,13 +358,12 @@ void report_dettagli_componenti() {
         const auto valvole =
             codici_usati(num_rami, num_valvole, [](std::int32_t b) { return rami[b].valvola; });
         if (!valvole.empty()) {
-            imposta_colonne_elenco(1, 6, 39, 43, 51, 57, 63, 69, 75);
+            imposta_colonne_campi(campi_archivio_valvole());
             scrivi_scheda(
                 "dettaglivalvole", valvole, riga_archivio_valvole, [](stringa& t, stringa& c, stringa& u) {
                     t = "DETTAGLI  VALVOLE  ";
                     titolo_tabulato = t;
-                    c = "cod  DESCR                              SE  K(KV)   m     Dmin Dmax GDE...";
-                    u = "..                                      RIE               mm    mm   %    ";
+                    titoli_campi(campi_archivio_valvole(), c, u);
                 });
         }
     }

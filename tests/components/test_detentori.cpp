@@ -141,10 +141,10 @@ TEST_F(Detentori, StampaDatiModello) {
     EXPECT_EQ(righe_da(1), (std::vector<std::string>{
                                "DETENTORE =prova 1-2-4 Serie= 1",
                                "Diametro minimo[mm]= 10.0 max= 20.0 numero posizioni= 3",
-                               "Posizione  descrizione   KV",
-                               "   1        1            1.000  ",
-                               "   2        meta'        2.000  ",
-                               "   3        3            4.000  ",
+                               "posizione  descrizione        KV",
+                               "        1  1               1.000",
+                               "        2  meta'           2.000",
+                               "        3  3               4.000",
                            }));
     num_righe_tabulato = 0;
     descrivi_detentore(0);

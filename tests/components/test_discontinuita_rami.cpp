@@ -123,21 +123,18 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAcqua) {
     auto scritte = righe_tabulato_scritte();
     ASSERT_EQ(scritte.size(), 5u);
     EXPECT_EQ(scritte[0], "%DISCONTINUITA SELEZIONATE:");
-    EXPECT_EQ(scritte[1], "%PROG..RAMO..COD...NUM...Diam..k.....Descrizione    ");
-    EXPECT_EQ(scritte[2], "%" + std::string(24, ' ') + "mm");
+    // each title over its column, k with three figures
+    EXPECT_EQ(scritte[1], "% prog  ramo  cod  num    Diam       k  descrizione");
+    EXPECT_EQ(scritte[2], "%" + std::string(27, ' ') + "mm");
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
-                                   "   1     1     3     2  "
-                                   " 27.3  0.60   "
-                                   "      "
+                                   "    1     1    3    2    27.3   0.600  "
                                    " Curva larga" +
                                        std::string(13, ' '),
-                                   "   2     2     7     3  "
-                                   " 16.1  6.30   "
-                                   "      "
+                                   "    2     2    7    3    16.1    6.30  "
                                    " Gomito 90°" +
                                        std::string(14, ' '),
                                }));
-    const std::uint16_t colonne[] = {1, 7, 13, 19, 25, 31, 39, 45, 70, 0, 0, 0};
+    const std::uint16_t colonne[] = {1, 6, 12, 17, 22, 30, 38, 65, 0, 0, 0, 0};
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(colonne_tabella[i], colonne[i - 1]) << i;
     EXPECT_EQ(num_disc_selezionate, 0);  // released after the listing
     EXPECT_TRUE(disc_selezionate.empty());
@@ -156,17 +153,13 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     elenca_selezconc();
     auto scritte = righe_tabulato_scritte();
     ASSERT_EQ(scritte.size(), 5u);
-    EXPECT_EQ(scritte[1], "%PROG..RAMO..COD...NUM...Diam..Leq...fcor..Descrizione    ");
-    EXPECT_EQ(scritte[2], "%" + std::string(24, ' ') + "mm    m");
+    EXPECT_EQ(scritte[1], "% prog  ramo  cod  num    Diam     Leq   fcor  descrizione");
+    EXPECT_EQ(scritte[2], "%" + std::string(27, ' ') + "mm       m");
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
-                                   "   1     1     2     2  "
-                                   " 53.0  3.00   "
-                                   "1.00  "
+                                   "    1     1    2    2    53.0    3.00   1.00  "
                                    "Gomito 90° filettato" +
                                        std::string(5, ' '),
-                                   "   2     2     4     1  "
-                                   " 53.0  4.38   "
-                                   "1.51  "
+                                   "    2     2    4    1    53.0    4.38   1.51  "
                                    "Tee flusso deviato" +
                                        std::string(7, ' '),
                                }));
@@ -183,11 +176,9 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     elenca_selezconc();
     scritte = righe_tabulato_scritte();
     ASSERT_EQ(scritte.size(), 4u);
-    EXPECT_EQ(scritte[1], "%PROG..RAMO..COD...NUM...Diam..Leq...Descrizione    ");
+    EXPECT_EQ(scritte[1], "% prog  ramo  cod  num    Diam     Leq  descrizione");
     EXPECT_EQ(scritte[3],
-              "   1     1     1     2  "
-              " 22.5  2.20   "
-              "      "
+              "    1     1    1    2    22.5    2.20  "
               "Gomito" +
                   std::string(19, ' '));
 
@@ -203,14 +194,10 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     assegna_disc_ramo(1, 28, 1);
     elenca_selezconc();
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
-                                   "   1     1     2     1  "
-                                   " 40.0  1.00   "
-                                   "      "
+                                   "    1     1    2    1    40.0    1.00  "
                                    "Curva 90°" +
                                        std::string(16, ' '),
-                                   "   2     1    28     1  "
-                                   " 40.0  0.00   "
-                                   "      "
+                                   "    2     1   28    1    40.0    0.00  "
                                    "Saracinesca" +
                                        std::string(14, ' '),
                                }));
@@ -229,7 +216,7 @@ TEST_F(SlotDiscontinuita, ElencoVuotoNonMostraNullaNelCalcoloSiAccodaAlTabulato)
     EXPECT_EQ(num_righe_tabulato, 0);
     EXPECT_EQ(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[1].titolo, "selezconc");
-    EXPECT_EQ(righe_visore[indice_tabelle[1].prima_riga].str().substr(0, 12), "   1     1  ");
+    EXPECT_EQ(righe_visore[indice_tabelle[1].prima_riga].str().substr(0, 12), "    1     1 ");
     EXPECT_TRUE(ui->registro.empty());
 }
 

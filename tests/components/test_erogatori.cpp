@@ -166,7 +166,9 @@ TEST_F(Erogatori, ElenchiETabellaIrrigatori) {
     mostra_archivio_idranti();
     EXPECT_EQ(tipo_elenco_archivio, 4);
     EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO IDRANTI  numero:  1");
-    EXPECT_EQ(riga_tabella(1), "  1   Idrante UNI 45 lancia 12 mm   " + std::string("   120.0") + "    85.0");
+    EXPECT_EQ(righe_tabulato[2], "% cod  descrizione                        Qnom        K");
+    EXPECT_EQ(righe_tabulato[3], "%" + std::string(40, ' ') + "L/min");
+    EXPECT_EQ(riga_tabella(1), "   1  Idrante UNI 45 lancia 12 mm       120.0     85.0");
 
     generici[1].des = "Vasca da bagno";
     generici[1].qnom = 0.72;
@@ -175,8 +177,9 @@ TEST_F(Erogatori, ElenchiETabellaIrrigatori) {
     mostra_archivio_generici();
     EXPECT_EQ(tipo_elenco_archivio, 15);
     EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO utenze generiche  numero:  1");
-    EXPECT_EQ(riga_tabella(1), "  1  Vasca da bagno" + std::string(20, ' ') + "     0.7" + "     1.2");
-    EXPECT_EQ(colonne_tabella[3], 40);
+    // the stored 0.72 whole, with three figures
+    EXPECT_EQ(riga_tabella(1), "   1  Vasca da bagno" + std::string(20, ' ') + "    0.720     1.20");
+    EXPECT_EQ(colonne_tabella[3], 41);
 
     irrigatori[1] = irrigatore_prova();
     num_irrigatori = 1;
@@ -185,8 +188,10 @@ TEST_F(Erogatori, ElenchiETabellaIrrigatori) {
     EXPECT_EQ(titolo, "Dettagli Irrigatori");  // no count
     riga_archivio_irrigatori(1, riga);
     // nominal pressure 2.5 x 1.44^2 = 5.184 bar
-    EXPECT_EQ(riga, std::string("  1   ") + "Irrigatore dinamico " + "   1.44 " + "  5.184 " + " 2.500  " +
-                        " 2.000  " + " 4.000  " + " 0.500  ");
+    EXPECT_EQ(colonne, " cod  descrizione             Qnom    Hnom      Kw      EW      KL      EL");
+    EXPECT_EQ(unita, std::string(30, ' ') + "mc/h     bar");
+    EXPECT_EQ(riga, std::string("   1  ") + "Irrigatore dinamico " + "   1.440" + "   5.184" + "   2.500" +
+                        "   2.000" + "   4.000" + "   0.500");
     riga_archivio_irrigatori(2, riga);
     EXPECT_EQ(riga, std::string(60, ' '));
 }

@@ -219,9 +219,14 @@ TEST_F(Radiatori, NomiEElenco) {
     mostra_archivio_radiatori();
     EXPECT_EQ(tipo_elenco_archivio, 12);
     EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO radiatori      numero radiatori:  2");
-    EXPECT_EQ(riga_tabella(2), std::string("  2  ") + "Ghisa 4 colonne 680 " + "  121" + " 735x60x140x1680 " +
-                                   " 1.30 " + "  0.80" + "  6.90" + " Gh   ");
-    EXPECT_EQ(riga_tabella(1).substr(65), "      ");  // material 0: no kind
-    EXPECT_EQ(colonne_tabella[3], 26);
-    EXPECT_EQ(colonne_tabella[8], 66);
+    EXPECT_EQ(righe_tabulato[2],
+              "% cod  modello                 E50  AltxLarxProfxInt      m  massa   peso  tipo");
+    EXPECT_EQ(righe_tabulato[3],
+              "%" + std::string(29, ' ') + "watt  mm" + std::string(25, ' ') + "h2o     kg");
+    // the stored decimals kept, three figures at least (0.8 litres: 0.800)
+    EXPECT_EQ(riga_tabella(2), std::string("   2") + "  Ghisa 4 colonne 680 " + "    121" +
+                                   "  735x60x140x1680 " + "   1.30" + "  0.800" + "   6.90" + "  Gh  ");
+    EXPECT_EQ(riga_tabella(1).substr(72), "      ");  // material 0: no kind
+    EXPECT_EQ(colonne_tabella[3], 27);
+    EXPECT_EQ(colonne_tabella[8], 73);
 }

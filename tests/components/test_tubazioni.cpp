@@ -259,23 +259,20 @@ TEST_F(Tubazioni, ElencoTubi) {
     EXPECT_EQ(tipo_elenco_archivio, 1);
     ASSERT_EQ(num_righe_tabulato, 5);
     EXPECT_EQ(righe_tabulato[1], "%               ARCHIVIO TUBI      numero TUBI:  2");
-    EXPECT_EQ(righe_tabulato[2].lunghezza(), 80u);
-    // the title lines on the fields of the rows
-    EXPECT_EQ(righe_tabulato[2].str().substr(0, 56),
-              "%cod tubo              D int  D est  spess   peso  costo");
-    EXPECT_EQ(righe_tabulato[3].str().substr(0, 56),
-              "%                         mm     mm     mm   kg/m euro/m");
+    // the title lines on the fields of the rows, each word over its column
+    EXPECT_EQ(righe_tabulato[2], "% cod  tubo               Dint    Dest  spess   peso   costo  serie");
+    EXPECT_EQ(righe_tabulato[3], "%" + std::string(27, ' ') + "mm      mm     mm   kg/m  euro/m");
     EXPECT_EQ(riga_tabella(1),
-              "  1 DN25               27.3  33.70   3.20   2.41   8.50 ACCIAIO SENZA SALDATURA ");
-    // fields of 7 characters, a blank before each number; a number that does not fit
-    // loses decimals, never a figure, and never runs into its neighbour
+              "   1  DN25               27.3   33.70   3.20   2.41    8.50  ACCIAIO SENZA SALDA");
+    // a blank before each number; a number that does not fit loses decimals, never a
+    // figure, and never runs into its neighbour
     const std::string grande = riga_tabella(2);
-    EXPECT_EQ(grande.substr(4, 16), "PE100 SDR11 d 12");
-    EXPECT_EQ(grande.substr(20, 7), "  981.8");
-    EXPECT_EQ(grande.substr(27, 7), " 1200.0");
-    EXPECT_EQ(grande.substr(34, 7), " 109.10");
-    EXPECT_EQ(grande.substr(48, 7), "  12346");  // 12345.67
-    const int inizi[] = {1, 5, 21, 28, 35, 42, 49, 56, 81, 0};
+    EXPECT_EQ(grande.substr(6, 16), "PE100 SDR11 d 12");
+    EXPECT_EQ(grande.substr(22, 7), "  981.8");
+    EXPECT_EQ(grande.substr(29, 8), " 1200.00");
+    EXPECT_EQ(grande.substr(37, 7), " 109.10");
+    EXPECT_EQ(grande.substr(51, 8), " 12345.7");  // 12345.67
+    const int inizi[] = {1, 5, 23, 30, 38, 45, 52, 60, 81, 0};
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(colonne_tabella[k], inizi[k - 1]) << k;
 }
 

@@ -104,16 +104,19 @@ TEST_F(Valvole, ElencoArchivio) {
     mostra_archivio_valvole();
     EXPECT_EQ(tipo_elenco_archivio, 8);
     EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO VALVOLE  numero:  2");
-    EXPECT_EQ(righe_tabulato[2], "%cod..DESCR                         SE....K(KV)...m.....Dmin..Dmax..GDE");
-    // code 5, description 33, series 4, K the first 8 of Str(:9:2), m 6, dmin and dmax 6
-    // (one decimal up to 100), GDE 6
-    EXPECT_EQ(riga_tabella(1), "  1  Valvola a sfera" + std::string(18, ' ') + "  3 " + "     1.5" +
-                                   " 0.00 " + "  12.0" + "   160" + "  40  ");
-    EXPECT_EQ(riga_tabella(2).substr(38, 4 + 8), " 12 123456.7");
-    EXPECT_EQ(riga_tabella(2).substr(56, 12), " 100.0   101");
+    // each title over its field: code 4, description 34, series 6, K 9, m 7, dmin and dmax 7
+    // (one decimal up to 100), GDE 5; K and m keep their two decimals and show three figures
+    EXPECT_EQ(righe_tabulato[2],
+              "% cod  descrizione                      serie    K(KV)      m   Dmin   Dmax  GDE");
+    EXPECT_EQ(righe_tabulato[3], "%" + std::string(65, ' ') + "mm     mm    %");
+    EXPECT_EQ(riga_tabella(1), "   1  Valvola a sfera" + std::string(17, ' ') + "     3" + "     1.50" +
+                                   "   0.00" + "   12.0" + "    160" + "   40");
+    // a K too wide for two decimals keeps its whole figures and rounds the last decimal
+    EXPECT_EQ(riga_tabella(2).substr(38, 6 + 9), "    12 123456.8");
+    EXPECT_EQ(riga_tabella(2).substr(60, 14), "  100.0    101");
     EXPECT_EQ(colonne_tabella[3], 39);  // the starts follow the cells of the rows
-    EXPECT_EQ(colonne_tabella[8], 69);
-    EXPECT_EQ(colonne_tabella[9], 0);
+    EXPECT_EQ(colonne_tabella[8], 75);
+    EXPECT_EQ(colonne_tabella[9], 80);
 
     num_valvole = 0;
     mostra_archivio_valvole();

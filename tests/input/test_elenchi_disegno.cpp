@@ -93,17 +93,19 @@ TEST_F(ElenchiDisegno, AnalisiInputGrafico) {
                               "%ANALISI INPUT GRAFICO",
                               "Rami :    2 Testi:  3 immagini:  0 zone rettangolari:  1",
                               "%Rami",
-                              "ramo.....X1.....Y1.....X2.....Y2......L[m]",
-                              "     1   100.0  100.0  400.0  100.0 12.5",
-                              "     2   250.0  300.0  250.0  140.0  0.0",
+                              // each title over its column, values with three figures
+                              "  ramo       X1       Y1       X2       Y2        L",
+                              std::string(50, ' ') + "m",
+                              "     1    100.0    100.0    400.0    100.0     12.5",
+                              "     2    250.0    300.0    250.0    140.0      0.0",
                               "%Testi ",
-                              "prog..X.....Y.....testo",
-                              "   1  380    95   " + a60("12.5"),
-                              "   2  250   102   " + a60("QH=1.5"),
-                              "   3  260   220   " + a60("T=5"),
+                              "prog      X      Y  testo",
+                              "   1    380   95.0  " + a60("12.5"),
+                              "   2    250    102  " + a60("QH=1.5"),
+                              "   3    260    220  " + a60("T=5"),
                               "%aree rettangolari",
-                              "rett.....X1.....Y1.....X2.....Y2....tipo",
-                              " 1      50      60     450     350 + fav",
+                              "rett      X1      Y1      X2      Y2  tipo",
+                              "   1    50.0    60.0     450     350  + fav",
                               "Area effettiva delle entità grafiche",
                               "minimo valore  x=   100 minimo  valore y=    95",
                               "massimo valore x=   400 massimo valore y=   300",
@@ -120,12 +122,12 @@ TEST_F(ElenchiDisegno, AnalisiInputGrafico) {
     stampa_analisi_input();
     const auto righe = tabulato();
     EXPECT_EQ(righe[1], "Rami :    2 Testi:  3 immagini:  1 zone rettangolari:  2");
-    EXPECT_EQ(righe[5], "     2   250.0  300.0  250.0  140.0  0.0 selezionato");
-    EXPECT_EQ(righe[11], "%Immagini ");
-    EXPECT_EQ(righe[12], "progr.....X.......Y..........immagine");
-    EXPECT_EQ(righe[13], "      1   120.0    80.0   POMPA.BMP");
-    EXPECT_EQ(righe[16], " 1      50      60     450     350 - fav");
-    EXPECT_EQ(righe[17], " 2       0       0      10      10     5");
+    EXPECT_EQ(righe[6], "     2    250.0    300.0    250.0    140.0      0.0  selezionato");
+    EXPECT_EQ(righe[12], "%Immagini ");
+    EXPECT_EQ(righe[13], "  progr        X        Y   immagine");
+    EXPECT_EQ(righe[14], "      1    120.0     80.0   POMPA.BMP");
+    EXPECT_EQ(righe[17], "   1    50.0    60.0     450     350  - fav");
+    EXPECT_EQ(righe[18], "   2    0.00    0.00    10.0    10.0  5");
 }
 
 TEST_F(ElenchiDisegno, TestiDelCalcolo) {
@@ -133,10 +135,10 @@ TEST_F(ElenchiDisegno, TestiDelCalcolo) {
     EXPECT_EQ(tabulato(), (std::vector<std::string>{
                               std::string(72, '-'),
                               "%Testi ambiente grafico=   3",
-                              "progr..testo..............tipo",
-                              "   1   12.5                lunghezza",
-                              "   2   QH=1.5              utenza",
-                              "   3   T=5                 dimensionamento tubi",
+                              "progr  testo                 tipo",
+                              "    1  12.5                  lunghezza",
+                              "    2  QH=1.5                utenza",
+                              "    3  T=5                   dimensionamento tubi",
                               "%Aree rettangolari",
                               "rett=  1 x1=  50.0 y1=  60.0 x2= 450.0 y2= 350.0 tipo=+fav",
                           }));

@@ -99,16 +99,18 @@ std::vector<std::vector<std::string>> leggi_csv(const fs::path& file) {
 }
 
 // Every sheet of the .xlsx as CSV through the office suite, headless; false when it is
-// not installed. Files: <nome>-<foglio>.csv in `dove`.
-bool converti_csv(const fs::path& file, const fs::path& dove) {
+// not installed. Files: <nome>-<foglio>.csv in `dove`; numbers by value, or as the sheet
+// shows them.
+bool converti_csv(const fs::path& file, const fs::path& dove, bool come_mostrate = false) {
     if (!programma_presente("soffice")) return false;
     fs::create_directories(dove);
-    const std::string comando =
-        "HOME='" + dove.string() +
-        "' soffice --headless --convert-to "
-        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1' "
-        "--outdir '" +
-        dove.string() + "' '" + file.string() + "' >/dev/null 2>&1";
+    const std::string comando = "HOME='" + dove.string() +
+                                "' soffice --headless --convert-to "
+                                "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true," +
+                                (come_mostrate ? "true" : "false") +
+                                ",false,false,-1' "
+                                "--outdir '" +
+                                dove.string() + "' '" + file.string() + "' >/dev/null 2>&1";
     return std::system(comando.c_str()) == 0;
 }
 
@@ -278,6 +280,35 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_FALSE(c.larghezza(3, 2));
     // the capped entry ends at the last stored line
     EXPECT_EQ(c.cella(3, 4, 1).numero, 12.5);
+}
+
+// A number shows the decimals of the listing in the office suite, and a name with a number
+// among its words stays whole in the cell of its field.
+TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
+    tabella("dettagli",
+            {"%Dettagli", "%  cod    peso  serie", "%         kg/m", "    1   0.700  Rame EN 1057 R250",
+             "   12    1.30  PE 100", "    3      12  Acciaio"},
+            {1, 6, 14, 30});
+    const cartella_excel c = cartella_tabelle();
+    EXPECT_EQ(c.cella(1, 4, 2).numero, 0.7);
+    EXPECT_EQ(c.cella(1, 4, 3).testo, "  Rame EN 1057 R250");
+    EXPECT_EQ(c.cella(1, 5, 3).testo, "  PE 100");
+    EXPECT_EQ(c.cella(1, 5, 4).genere, tipo::vuoto);
+
+    const fs::path file = cartella / "cifre.xlsx";
+    ASSERT_TRUE(scrivi_excel_tabelle(file));
+    if (!converti_csv(file, cartella / "csv", true)) GTEST_SKIP() << "soffice not installed";
+    const auto righe = leggi_csv(cartella / "csv" / "cifre-dettagli.csv");
+    ASSERT_GE(righe.size(), 6u);
+    const auto campo = [&](std::size_t r, std::size_t k) {
+        std::string s = k < righe[r].size() ? righe[r][k] : "";
+        s.erase(0, s.find_first_not_of(' '));
+        return s;
+    };
+    EXPECT_EQ(campo(3, 1), "0.700");
+    EXPECT_EQ(campo(4, 1), "1.30");
+    EXPECT_EQ(campo(5, 1), "12");
+    EXPECT_EQ(campo(4, 0), "12");
 }
 
 TEST_F(CartellaTabulato, NessunaTabellaETrentaTabelle) {

@@ -173,7 +173,8 @@ int cifre_significative(std::string t) {
 }
 
 // The result tables of the branches, their loss components and friction, valves, nominal
-// flows, radiators, fan coils, diffusers and outlets, for a
+// flows, radiators, fan coils, diffusers and outlets, and the archive records and fittings
+// that the network uses, for a
 // network of each kind: each title and unit word stands over one column of the rows (it
 // overlaps one run of characters that the rows fill, and the column titles each their own),
 // and each number of the rows shows at least three significant figures unless it is a
@@ -198,7 +199,15 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                                           "calcoloidranti",
                                           "videoirrigatori",
                                           "utenzegen",
-                                          "utenzeac"};
+                                          "utenzeac",
+                                          "dettaglitubi",
+                                          "dettaglicorpitermici",
+                                          "dettagliidranti",
+                                          "dettagligeneriche",
+                                          "dettagliirrigatori",
+                                          "dettaglivalvole",
+                                          "selezconc",
+                                          "discselez"};
     int tabelle = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
         if (!tabella_nel_tabulato(i) || !chiavi.contains(indice_tabelle[i].titolo.str())) continue;
@@ -254,11 +263,14 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,
-                         ::testing::Values("tipo_acquedotto.rete", "tipo_aeraulica.rete", "tipo_antincendio.rete",
-                                           "tipo_aria_compressa.rete", "tipo_fancoil.rete",
-                                           "tipo_fognature.rete", "tipo_gas_bassa.rete", "tipo_gas_media.rete",
-                                           "tipo_generico.rete", "tipo_idrosanitaria.rete",
-                                           "tipo_irrigazione.rete", "tipo_radiatori.rete", "tipo_scarichi.rete"));
+                         ::testing::Values("tipo_acquedotto.rete", "tipo_aeraulica.rete",
+                                           "tipo_antincendio.rete", "tipo_aria_compressa.rete",
+                                           "tipo_fancoil.rete", "tipo_fognature.rete", "tipo_gas_bassa.rete",
+                                           "tipo_gas_media.rete", "tipo_generico.rete",
+                                           "tipo_idrosanitaria.rete", "tipo_irrigazione.rete",
+                                           "tipo_radiatori.rete", "tipo_scarichi.rete",
+                                           // duct fittings and coded generic users
+                                           "tipo_aeraulica_raccordi.rete", "tipo_generico_terminali.rete"));
 
 // The progress window is closed when the listing is shown at the end of the calculation.
 class avanzamento_registrato : public avanzamento_calcolo {
