@@ -340,9 +340,8 @@ void report_dettagli_componenti() {
         scrivi_scheda("dettagligeneriche", codici_terminali, riga_archivio_generici,
                       [](stringa& t, stringa& c, stringa& u) {
                           t = "Dettagli utenze generiche";
-                          // the sheet's own words over the archive's fields
+                          // the archive stores m3/h and m3/h per bar^0.5
                           campi_tabella campi = campi_archivio_generici();
-                          campi[2].unita = "L/min";
                           campi[3].titolo = "KV";
                           titoli_campi(campi, c, u);
                       });

@@ -272,6 +272,31 @@ INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,
                                            // duct fittings and coded generic users
                                            "tipo_aeraulica_raccordi.rete", "tipo_generico_terminali.rete"));
 
+// The generic users' archive holds m3/h (the flows of generic networks): the details sheet
+// says so over its Qnom column.
+TEST_F(FogliTabelle, UtenzeGenericheInMetriCubiOra) {
+    test::ui_registrata registrata;
+    modo_batch = 0;
+    stop_calcolo = 0;
+    calcola_rete((fs::path(IDRAVEN_FIXTURES) / "tipo_generico_terminali.rete").string(), 1);
+    bool trovata = false;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+        if (indice_tabelle[i].titolo.str() != "dettagligeneriche") continue;
+        trovata = true;
+        const ttabella_tabulato& t = indice_tabelle[i];
+        const std::string colonne = righe_visore[t.riga_colonne].str();
+        const std::string unita = righe_visore[t.riga_unita].str();
+        const auto q = colonne.find("Qnom");
+        ASSERT_NE(q, std::string::npos) << colonne;
+        const auto mc = unita.find("mc/h");
+        ASSERT_NE(mc, std::string::npos) << unita;
+        EXPECT_LE(mc, q + 4) << colonne << "\n" << unita;
+        EXPECT_GE(mc + 4, q) << colonne << "\n" << unita;
+        EXPECT_EQ(unita.find("L/min"), std::string::npos) << unita;
+    }
+    EXPECT_TRUE(trovata);
+}
+
 // The progress window is closed when the listing is shown at the end of the calculation.
 class avanzamento_registrato : public avanzamento_calcolo {
 public:
