@@ -23,16 +23,11 @@ set(piani
 
 # Includes that still climb, each by file and header; the list only shrinks.
 set(eccezioni
-  "cad/forms/collegamenti_dialoghi_cad.cpp>shell/forms/collegamenti_forms.h"
-  "cad/forms/collegamenti_editor_cad.cpp>shell/forms/collegamenti_forms.h"
-  "cad/forms/collegamenti_vista_cad.cpp>shell/forms/collegamenti_forms.h"
   "calc/disegno_portate.cpp>cad/supercad.h"
   "calc/scarichi.cpp>results/dati_progetto.h"
   "components/accidentalita.cpp>calc/sottoreti.h"
   "components/dimensionamento_rami.cpp>calc/geometria_rete.h"
   "components/dimensionamento_rami.cpp>calc/sottoreti.h"
-  "editors/forms/collegamenti_editori.cpp>shell/forms/collegamenti_forms.h"
-  "editors/forms/collegamenti_tabelle.cpp>shell/forms/collegamenti_forms.h"
   "input/analisi_testi.cpp>cad/supercad.h"
   "input/comandi_gruppi.cpp>calc/sottoreti.h"
   "input/comandi_ramo.cpp>cad/supercad.h"
@@ -50,11 +45,6 @@ set(eccezioni
   "input/utenze_testo.cpp>calc/sottoreti.h"
   "input/valori_comandi.cpp>calc/geometria_rete.h"
   "input/valori_comandi.cpp>calc/sottoreti.h"
-  "platform/qt/informazioni_sistema_qt.cpp>shell/forms/tprincip.h"
-  "platform/qt/interfaccia_qt.cpp>results/forms/tdialogo_output.h"
-  "platform/qt/interfaccia_qt.cpp>results/forms/tmio_dialogo.h"
-  "platform/qt/interfaccia_qt.cpp>shell/forms/collegamenti_forms.h"
-  "platform/qt/interfaccia_qt.cpp>shell/forms/tprincip.h"
 )
 
 if(NOT SORGENTI OR NOT IS_DIRECTORY "${SORGENTI}")
