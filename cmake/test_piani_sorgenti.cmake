@@ -21,18 +21,8 @@ set(piani
   "shell"
   "tools")
 
-# Includes that still climb, each by file and header; the list only shrinks.
+# Includes allowed to climb, each by file and header: none. An entry that no longer exists fails.
 set(eccezioni
-  "cad/forms/collegamenti_dialoghi_cad.cpp>shell/forms/collegamenti_forms.h"
-  "cad/forms/collegamenti_editor_cad.cpp>shell/forms/collegamenti_forms.h"
-  "cad/forms/collegamenti_vista_cad.cpp>shell/forms/collegamenti_forms.h"
-  "editors/forms/collegamenti_editori.cpp>shell/forms/collegamenti_forms.h"
-  "editors/forms/collegamenti_tabelle.cpp>shell/forms/collegamenti_forms.h"
-  "platform/qt/informazioni_sistema_qt.cpp>shell/forms/tprincip.h"
-  "platform/qt/interfaccia_qt.cpp>results/forms/tdialogo_output.h"
-  "platform/qt/interfaccia_qt.cpp>results/forms/tmio_dialogo.h"
-  "platform/qt/interfaccia_qt.cpp>shell/forms/collegamenti_forms.h"
-  "platform/qt/interfaccia_qt.cpp>shell/forms/tprincip.h"
 )
 
 if(NOT SORGENTI OR NOT IS_DIRECTORY "${SORGENTI}")

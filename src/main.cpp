@@ -16,6 +16,7 @@
 #include "platform/qt/avvio_qt.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "shell/forms/collegamenti_forms.h"
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
 #include "shell/forms/tsplashscreen.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
 
     idraven::interfaccia_qt interfaccia;
     idraven::installa_interfaccia(&interfaccia);
+    idraven::registra_forms();
+    idraven::registra_forms_strumenti();
 
     std::filesystem::path cartella_programma =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());

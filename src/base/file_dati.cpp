@@ -45,4 +45,10 @@ std::filesystem::path risolvi_file_dati(const std::filesystem::path& cartella, s
     return risultato;
 }
 
+bool file_presente(const std::filesystem::path& percorso) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec);
+}
+
 }  // namespace idraven

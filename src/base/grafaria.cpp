@@ -12,6 +12,7 @@
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 
 namespace idraven {
 
@@ -40,15 +41,6 @@ std::function<void(const std::string&)>& salva_schermata() {
 
 // A chart whose painter draws nothing yet: the window shows no stale picture.
 void grafico_vuoto() {}
-
-// To the nearest whole number, halves away from zero, held in the 32-bit range.
-int arrotonda(double v) {
-    if (std::isnan(v)) return 0;
-    const double r = std::round(v);
-    if (r <= -2147483648.0) return -2147483647 - 1;
-    if (r >= 2147483647.0) return 2147483647;
-    return static_cast<int>(r);
-}
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "base/colori.h"
 #include "base/formato_numeri.h"
+#include "base/utilita.h"
 
 namespace idraven {
 
@@ -19,19 +19,6 @@ dispositivo_grafico& tela() { return *corrente; }
 
 constexpr const char* carattere_grafico = "times new roman";
 constexpr int punti_etichette = 10;  // the size of a plain text of scrivi_testo_grafico
-
-// Rounded to the nearest whole pixel, halves away from zero, held in the 32-bit range.
-int a_pixel(double v) {
-    if (std::isnan(v)) return 0;
-    const double r = std::round(v);
-    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<int>(r);
-}
-
-int arrotonda(double v) { return a_pixel(v); }
 
 // trunc(q), taking a quotient within rounding error of a whole number as that number.
 double tronca_quoziente(double q) {
@@ -262,8 +249,8 @@ void imposta_area_grafico(double xmin, double xmax, double ymin, double ymax) {
 punto_grafico punto_dispositivo(double x, double y) {
     const tarea_grafico& a = area_grafico;
     if (scala_attiva == 1)
-        return {a_pixel((x - a.xmin) * a.sx + a.x0), a_pixel(a.vh - ((y - a.ymin) * a.sy + a.y0))};
-    return {a_pixel(x), a_pixel(a.vh - y)};
+        return {arrotonda((x - a.xmin) * a.sx + a.x0), arrotonda(a.vh - ((y - a.ymin) * a.sy + a.y0))};
+    return {arrotonda(x), arrotonda(a.vh - y)};
 }
 
 void sposta_penna(double x, double y) {
@@ -295,8 +282,8 @@ void disegna_cerchio(int r, double x, double y) {
     const punto_grafico p = punto_dispositivo(x, y);
     const tarea_grafico& a = area_grafico;
     if (p.x < 10 || p.x > a.larghezza || p.y < 0 || p.y > a.altezza - 50) return;
-    tela().ellisse(a_pixel(double(p.x) - r), a_pixel(double(p.y) - r), a_pixel(double(p.x) + r),
-                   a_pixel(double(p.y) + r));
+    tela().ellisse(arrotonda(double(p.x) - r), arrotonda(double(p.y) - r), arrotonda(double(p.x) + r),
+                   arrotonda(double(p.y) + r));
 }
 
 void imposta_colore_penna(std::int16_t codice) {
@@ -358,10 +345,10 @@ void disegna_rombo(double x, double y) {
     const punto_grafico p = punto_dispositivo(x, y);
     const int r = arrotonda(area_grafico.larghezza / 120.0);
     tela().pennello(colori::bianco, stile_pennello::vuoto);
-    tela().poligono({{p.x, a_pixel(double(p.y) - r)},
-                     {a_pixel(double(p.x) + r), p.y},
-                     {p.x, a_pixel(double(p.y) + r)},
-                     {a_pixel(double(p.x) - r), p.y}});
+    tela().poligono({{p.x, arrotonda(double(p.y) - r)},
+                     {arrotonda(double(p.x) + r), p.y},
+                     {p.x, arrotonda(double(p.y) + r)},
+                     {arrotonda(double(p.x) - r), p.y}});
 }
 
 void disegna_griglia_grafico() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <system_error>
 
 namespace idraven {
 
@@ -103,5 +104,17 @@ std::string testo_ora_breve(const data_ora& t) {
 }
 
 std::string testo_data_ora_breve(const data_ora& t) { return testo_data_breve(t) + " " + testo_ora_breve(t); }
+
+std::optional<data_ora> data_ultima_modifica(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto quando = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(quando)));
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    return da_tm(locale, 0);
+}
 
 }  // namespace idraven

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace idraven {
@@ -28,5 +30,8 @@ std::tm come_tm(const data_ora& t);
 std::string testo_data_breve(const data_ora& t);      // dd/mm/yyyy
 std::string testo_ora_breve(const data_ora& t);       // hh:mm:ss
 std::string testo_data_ora_breve(const data_ora& t);  // dd/mm/yyyy hh:mm:ss
+
+// The local date and time of a file's last change; none when it cannot be read.
+std::optional<data_ora> data_ultima_modifica(const std::filesystem::path& file);
 
 }  // namespace idraven

@@ -39,12 +39,6 @@ namespace {
 constexpr int righe_kantincendio = 4;
 constexpr int caratteri_riga_valore = 20;
 
-bool file_presente(const std::filesystem::path& percorso) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(
-        risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec);
-}
-
 void avvisa_file_mancante(const std::filesystem::path& percorso) {
     ui().messaggio(tipo_messaggio::informazione, " il file =" + percorso.string() + " non esiste!");
 }
@@ -104,22 +98,24 @@ void scegli_unita_pressione() {
     if (codice >= 0) unita_pressione_corrente = static_cast<std::uint8_t>(codice);
 }
 
-double converti_pressione(double p) {
-    scegli_unita_pressione();
-    switch (unita_pressione_corrente) {
+double valore_unita_pressione(std::uint8_t u, double p) {
+    switch (u) {
         case 0:
             return p / 100000;
         case 1:
             return p / 1000;
-        case 2:
-            return p;
         case 3:
             return p / 9810;
         case 4:
             return p / 9.81;
         default:
-            return 0;
+            return p;  // Pa, also for a code outside 0..4
     }
+}
+
+double converti_pressione(double p) {
+    scegli_unita_pressione();
+    return unita_pressione_corrente <= 4 ? valore_unita_pressione(unita_pressione_corrente, p) : 0;
 }
 
 string10 formatta_valore_schema(double x) {

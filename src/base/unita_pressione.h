@@ -45,6 +45,8 @@ std::string nome_voce_unita(int voce);
 // unita_pressione_corrente := the unit of the current kind's group. Sanitary networks, the
 // kinds without a group and a group whose item is outside 1..5 keep the unit as it is.
 void scegli_unita_pressione();
+// p (Pa) in unit u (0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O; Pa for any other code).
+double valore_unita_pressione(std::uint8_t u, double p);
 // scegli_unita_pressione, then p (Pa) in the current unit: bar p/100000, kPa p/1000, Pa p,
 // mH2O p/9810, mmH2O p/9.81; 0 for a code outside 0..4.
 double converti_pressione(double p);

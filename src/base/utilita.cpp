@@ -190,6 +190,14 @@ double log_decimale(double x) {
 
 double logaritmo10(double x) { return log_decimale(x); }
 
+int arrotonda(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = std::round(v);
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    if (r >= 2147483647.0) return 2147483647;
+    return static_cast<int>(r);
+}
+
 double massimo_vettore(const vettore<double, 24>& v, std::int32_t n) {
     double massimo = v[1];
     for (std::int32_t i = 2; i <= n; ++i)

@@ -74,6 +74,8 @@ double log_decimale(double x);
 double logaritmo10(double x);
 // The largest of v[1..n] (v[1] when n <= 1).
 double massimo_vettore(const vettore<double, 24>& v, std::int32_t n);
+// To the nearest whole number, halves away from zero, held in the 32-bit range; NaN is 0.
+int arrotonda(double v);
 
 // --- Input --------------------------------------------------------------------------
 

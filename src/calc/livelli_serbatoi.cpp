@@ -1,9 +1,7 @@
 #include "calc/livelli_serbatoi.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <system_error>
 
 #include "base/formato_numeri.h"
@@ -326,21 +324,9 @@ void testo_data_file(const std::filesystem::path& file, std::string& testo) {
     testo.clear();
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
-    const auto quando = std::filesystem::last_write_time(file, ec);
-    if (ec) return;
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            std::chrono::file_clock::to_sys(quando)));
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    data_ora d;
-    d.anno = locale.tm_year + 1900;
-    d.mese = locale.tm_mon + 1;
-    d.giorno = locale.tm_mday;
-    d.ore = locale.tm_hour;
-    d.minuti = locale.tm_min;
-    d.secondi = locale.tm_sec;
-    testo = testo_data_ora_breve(d);
+    const std::optional<data_ora> quando = data_ultima_modifica(file);
+    if (!quando) return;
+    testo = testo_data_ora_breve(*quando);
     const auto dimensione = std::filesystem::file_size(file, ec);
     if (!ec && dimensione > 0) testo += " dimensione=" + str_intero(static_cast<long long>(dimensione), 7);
 }

@@ -187,19 +187,24 @@ double perdita_unitaria_canale(std::int32_t codice, double q) {
     // a rectangular duct loses as the round duct of its equivalent diameter (equal friction
     // at equal flow) carrying the same flow, at that round duct's own velocity
     const double D = diametro_equivalente_canale(codice);
-    double e_d = 0;
-    if (D > 0) e_d = rugosita / (D * 1000);
-    // a loss per metre is a size: the flow's sign is the caller's
-    const double v = D > 0 ? 277.77 * std::fabs(q) / (0.785398 * D * D) : 0;
     if (viscosita <= 0) {
         aggiungi_messaggio("viscosita=0!");
         stop_calcolo = 1;
         return 0;
     }
+    if (D <= 0) {
+        reynolds = 0;
+        return 0;
+    }
+    // a loss per metre is a size: the flow's sign is the caller's
+    return perdita_darcy_canale(D, rugosita / (D * 1000), q, densita);
+}
+
+double perdita_darcy_canale(double D, double e_d, double q, double densita_fluido) {
+    const double v = 277.77 * std::fabs(q) / (0.785398 * D * D);
     reynolds = v * D / (1000 * viscosita);
     if (reynolds > 0) fattore_attrito = attrito_colebrook(reynolds, e_d);
-    if (D == 0) return 0;
-    return 500 * densita * fattore_attrito * v * v / D;
+    return 500 * densita_fluido * fattore_attrito * v * v / D;
 }
 
 double perdita_concentrata_canale(std::int32_t codice, std::int32_t ramo, double q) {

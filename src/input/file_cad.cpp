@@ -37,12 +37,6 @@ struct cad_letto {
     std::vector<testo_cad> testi;
 };
 
-bool esiste(const std::filesystem::path& nome) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(risolvi_file_dati(nome.parent_path(), nome.filename().string()),
-                                            ec);
-}
-
 // The first n values of the next line, or the line is refused.
 std::vector<double> valori_riga(lettore_righe_progetto& l, std::size_t n) {
     std::vector<double> v;
@@ -101,7 +95,7 @@ cad_letto analizza_cad(std::vector<std::string> righe) {
 
 // The .cad read whole, or nothing after its message.
 std::optional<cad_letto> leggi_cad(const std::filesystem::path& nome) {
-    if (!esiste(nome)) {
+    if (!file_presente(nome)) {
         ui().messaggio(tipo_messaggio::errore, "il file:" + nome.string() + " non esiste!");
         return std::nullopt;
     }
@@ -176,7 +170,7 @@ void leggi_dati_tit(lettore_righe_progetto& l, tdati_generali& d) {
 // The general data of a .tit file over those in memory; nothing when it is missing (found
 // true) or not readable (found true, after its message).
 std::optional<tdati_generali> analizza_tit(const std::filesystem::path& nome, bool& trovato) {
-    trovato = esiste(nome);
+    trovato = file_presente(nome);
     if (!trovato) return std::nullopt;
     std::optional<std::vector<std::string>> righe = leggi_righe_file(nome);
     if (!righe) {

@@ -16,21 +16,6 @@ stringa testo_pressione_unita(std::uint8_t u, double p) {
     return testo_valore_larghezza(7, valore_unita_pressione(u, p));
 }
 
-double valore_unita_pressione(std::uint8_t u, double p) {
-    switch (u) {
-        case 0:
-            return p / 100000;
-        case 1:
-            return p / 1000;
-        case 3:
-            return p / 9810;
-        case 4:
-            return p / 9.81;
-        default:
-            return p;  // Pa, also for a code outside 0..4
-    }
-}
-
 stringa unita_pressione_colonna(std::uint8_t u, int w) {
     static const char* const etichette[] = {"bar", "kpa", "Pa", "mh2o", "mmH2O"};
     const std::string etichetta = u <= 4 ? etichette[u] : "";

@@ -7,6 +7,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/testo.h"
+#include "base/unita_pressione.h"
 #include "components/tubazioni.h"
 
 namespace idraven {
@@ -20,9 +21,6 @@ stringa testo_valore_cifre(int a, int b, double x);
 // p (Pa) in unit u (0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O) through testo_valore_larghezza(7);
 // air-duct and building-drainage networks always Pa with 1 decimal in 6 characters.
 stringa testo_pressione_unita(std::uint8_t u, double p);
-
-// p (Pa) in unit u (0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O; Pa for any other code).
-double valore_unita_pressione(std::uint8_t u, double p);
 
 // The label of unit u ("bar", "kpa", "Pa", "mh2o", "mmH2O"): w > 1 padded (or cut) to w,
 // w = 1 in brackets, w = 0 alone.

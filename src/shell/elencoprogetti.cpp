@@ -1,9 +1,7 @@
 #include "shell/elencoprogetti.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -183,17 +181,9 @@ namespace {
 
 // The date of the file's last change as the system writes it (dd/mm/yyyy).
 std::string data_file(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto t = std::filesystem::last_write_time(file, ec);
-    if (ec) return std::string(10, ' ');
-    const std::time_t secondi = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
-    std::tm tm{};
-    localtime_r(&secondi, &tm);
-    data_ora d;
-    d.anno = tm.tm_year + 1900;
-    d.mese = tm.tm_mon + 1;
-    d.giorno = tm.tm_mday;
-    return utf8_sinistra(testo_data_breve(d), 10);
+    const std::optional<data_ora> quando = data_ultima_modifica(file);
+    if (!quando) return std::string(10, ' ');
+    return utf8_sinistra(testo_data_breve(*quando), 10);
 }
 
 }  // namespace

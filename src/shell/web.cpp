@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -374,22 +372,8 @@ namespace {
 
 // The date and time a file was last written, "dd/mm/yyyy hh:mm:ss" local time.
 std::string data_file(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto quando = std::filesystem::last_write_time(file, ec);
-    if (ec) return "?";
-    const auto sistema = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-        std::chrono::file_clock::to_sys(quando));
-    const std::time_t t = std::chrono::system_clock::to_time_t(sistema);
-    std::tm locale{};
-    localtime_r(&t, &locale);
-    data_ora d;
-    d.anno = locale.tm_year + 1900;
-    d.mese = locale.tm_mon + 1;
-    d.giorno = locale.tm_mday;
-    d.ore = locale.tm_hour;
-    d.minuti = locale.tm_min;
-    d.secondi = locale.tm_sec;
-    return testo_data_ora_breve(d);
+    const std::optional<data_ora> quando = data_ultima_modifica(file);
+    return quando ? testo_data_ora_breve(*quando) : "?";
 }
 
 }  // namespace

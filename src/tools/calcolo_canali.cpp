@@ -129,12 +129,9 @@ double perdita_unitaria_calcolatore(std::int32_t codice, double q) {
     if (D <= 0) return 0;
     const double e = calcolatore_canali.rugosita / (D * 1000);
     rugosita_relativa = e;
-    // the round duct of the equivalent diameter carries the same flow at its own velocity
-    const double v = 277.77 * std::fabs(q) / (0.785398 * D * D);
     if (viscosita <= 0) return 0;
-    reynolds = v * D / (1000 * viscosita);
-    if (reynolds > 0) fattore_attrito = attrito_colebrook(reynolds, e);
-    return 500 * calcolatore_canali.densita_aria * fattore_attrito * v * v / D;
+    // the round duct of the equivalent diameter carries the same flow at its own velocity
+    return perdita_darcy_canale(D, e, q, calcolatore_canali.densita_aria);
 }
 
 tperdite_canale perdite_canale_calcolatore(std::int32_t codice, double q) {

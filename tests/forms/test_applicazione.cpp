@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "base/vettore.h"
 #include "platform/qt/avvio_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/registro_forms_qt.h"
+#include "shell/forms/tprincip.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -79,4 +82,39 @@ TEST(Applicazione, SenzaDisplayUnaRigaEUscitaOrdinata) {
             EXPECT_EQ(righe.size(), 1);
         }
     }
+}
+
+// At start-up every group of forms is in the registry of the interface: one form of each
+// group opens by name, and so do the core's windows; an unknown name opens nothing.
+TEST(Applicazione, FormDiOgniGruppoRegistratiPerNome) {
+    for (const char* nome :
+         {"mostra_piezometrica", "grafici_pompe_rete", "grafico_domanda_acquedotto", "Tmio_dialogo",
+          "Tdialogo_output", "Tcad_form", "Tchiedodati", "Tcad_form1", "Timmettonodi", "Tgriglia_input",
+          "TForm_progetti", "Tmiobrowser", "Tnews", "Tform_psicro", "TTITH2O"}) {
+        const auto form = forms_registrati().find(nome);
+        ASSERT_NE(form, forms_registrati().end()) << nome;
+        EXPECT_NE(form->second, nullptr) << nome;
+    }
+    test::ui_registrata ui;
+    interfaccia_qt qt;
+    EXPECT_FALSE(qt.mostra_form("Tnessuna_form"));
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+}
+
+// The lines and the title the program gives the main window reach the open one; with no
+// main window they go nowhere, without a fault.
+TEST(Applicazione, RigheETitoloNellaFinestraPrincipale) {
+    interfaccia_qt qt;
+    qt.riga_pannello_principale("nessuna finestra");
+    qt.titolo_finestra_principale("nessuna finestra");
+    {
+        Tprincip w;
+        w.disponi_finestra_principale(1024, 768);
+        w.RichEdit1->clear();
+        qt.riga_pannello_principale("calcolo eseguito: rete.rete");
+        qt.titolo_finestra_principale("PROGRAMMA  IDRAVEN  rete.rete");
+        EXPECT_EQ(w.RichEdit1->toPlainText(), "calcolo eseguito: rete.rete");
+        EXPECT_EQ(w.windowTitle(), "PROGRAMMA  IDRAVEN  rete.rete");
+    }
+    qt.riga_pannello_principale("finestra chiusa");
 }

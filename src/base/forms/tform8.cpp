@@ -16,6 +16,7 @@
 #include "base/grafaria.h"
 #include "base/grafico.h"
 #include "base/schermo.h"
+#include "base/utilita.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -23,8 +24,6 @@
 namespace idraven {
 
 namespace {
-
-int arrotonda(double v) { return static_cast<int>(std::lround(v)); }
 
 // For the length of a drawing, the plot layer draws on this device.
 class su_dispositivo {

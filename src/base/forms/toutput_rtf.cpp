@@ -21,6 +21,7 @@
 #include "base/rtf_out.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/utilita.h"
 #include "base/visore.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -30,8 +31,6 @@
 namespace idraven {
 
 namespace {
-
-int arrotonda(double x) { return static_cast<int>(std::lround(x)); }
 
 // The viewer's text area as the run model fills it.
 class area_testo_qt : public area_visore {

@@ -1,8 +1,9 @@
+#include "cad/forms/collegamenti_dialoghi_cad.h"
+
 #include "cad/forms/tchiedodati.h"
 #include "cad/forms/tform_img.h"
 #include "cad/forms/tform_input.h"
 #include "cad/forms/timageform.h"
-#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 
@@ -10,12 +11,11 @@ void registra_forms_dialoghi_cad(mappa_form& forms) {
     forms["Tchiedodati"] = apri_tchiedodati;
     forms["TImageForm"] = apri_timageform;
     forms["TForm_img"] = apri_tform_img;
-}
-
-std::optional<std::string> chiedi_testo_qt(const std::string& titolo, const std::string& richiesta,
-                                           const std::string& proposta) {
-    (void)richiesta;  // the dialog shows its caption only
-    return chiedi_testo_tform_input(titolo, proposta);
+    installa_chiedi_testo_qt(
+        [](const std::string& titolo, const std::string& richiesta, const std::string& proposta) {
+            (void)richiesta;  // the dialog shows its caption only
+            return chiedi_testo_tform_input(titolo, proposta);
+        });
 }
 
 }  // namespace idraven

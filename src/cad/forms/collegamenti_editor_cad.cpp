@@ -1,5 +1,6 @@
+#include "cad/forms/collegamenti_editor_cad.h"
+
 #include "cad/forms/tcad_form.h"
-#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 

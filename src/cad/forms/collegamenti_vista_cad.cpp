@@ -1,6 +1,7 @@
+#include "cad/forms/collegamenti_vista_cad.h"
+
 #include "cad/forms/tcad_form1.h"
 #include "cad/forms/tcostruisco.h"
-#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 

@@ -1,11 +1,11 @@
-// The archive editors as named forms: the curve editor and the record editors.
+#include "editors/forms/collegamenti_editori.h"
+
 #include "editors/forms/tgriglia_input.h"
 #include "editors/forms/tingrdisc.h"
 #include "editors/forms/tingrflu.h"
 #include "editors/forms/tinputdetent.h"
 #include "editors/forms/tinputradiat.h"
 #include "editors/forms/tinpvalv.h"
-#include "shell/forms/collegamenti_forms.h"
 
 namespace idraven {
 

@@ -12,16 +12,11 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
-#include <QToolButton>
+#include <algorithm>
 #include <fstream>
 
-#include "base/schermo.h"
 #include "base/utilita.h"
-#include "platform/qt/caratteri_qt.h"
-#include "shell/forms/tprincip.h"
 
 namespace idraven {
 
@@ -110,25 +105,6 @@ fatti_sistema raccogli_fatti_sistema(QScreen* schermo) {
     for (const std::string& punto : montaggi_reali(montaggi, massimo_dischi_informazioni))
         f.dischi.push_back(spazio(punto));
     return f;
-}
-
-void mostra_informazioni_sistema(Tprincip& w) {
-    w.RichEdit2->clear();
-    w.RichEdit2->show();
-    w.RichEdit2->raise();
-    w.RichEdit1->hide();
-    QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-    const int SW = s ? s->size().width() : larghezza_schermo;
-    w.BitBtn12->setText("esci da info sistema");
-    QFont carattere = carattere_qt("courier new", dimensione_font_schermo());
-    carattere.setBold(true);
-    w.BitBtn12->setFont(carattere);
-    w.BitBtn12->setGeometry(static_cast<int>(0.35 * SW), w.SpeedButton1->y() + 10,
-                            static_cast<int>(0.25 * SW), w.BitBtn12->height());
-    w.BitBtn12->show();
-    w.BitBtn12->raise();
-    for (const std::string& riga : righe_informazioni_sistema(raccogli_fatti_sistema(s)))
-        w.RichEdit2->append(QString::fromStdString(riga));
 }
 
 }  // namespace idraven

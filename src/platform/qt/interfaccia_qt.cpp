@@ -19,28 +19,17 @@
 #include <vector>
 
 #include "base/errori.h"
-#include "calc/acquedotto.h"
-#include "calc/verifica_percorsi.h"
 #include "components/listform.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/http_qt.h"
-#include "results/forms/tdialogo_output.h"
-#include "results/forms/tmio_dialogo.h"
+#include "platform/qt/registro_forms_qt.h"
 #include "results/riserva_piezometrica.h"
-#include "shell/forms/collegamenti_forms.h"
-#include "shell/forms/tprincip.h"
 
 namespace idraven {
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-Tprincip* finestra_principale() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<Tprincip*>(w)) return p;
-    return nullptr;
-}
 
 // The path chooser of the piezometric line: the entries that are not empty under their
 // caption; one click chooses and closes, the exit button chooses nothing (and says so in
@@ -172,48 +161,23 @@ int interfaccia_qt::scegli_da_lista(int tipo_elenco) {
     if (tipo_elenco == tipo_elenco_percorsi) return scegli_percorso_piezometrica();
     return scegli_da_lista_qt(tipo_elenco);
 }
-void interfaccia_qt::mostra_tabulato() {
-    void apri_paginatore_tabulato();  // base/forms/tduallistdlg3.h
-    apri_paginatore_tabulato();
-}
-void interfaccia_qt::mostra_visore(int modo) {
-    void apri_toutput_rtf(int modo);  // the result viewer (base/forms/toutput_rtf.h)
-    apri_toutput_rtf(modo);
-}
+void interfaccia_qt::mostra_tabulato() { mostra_tabulato_qt(); }
+void interfaccia_qt::mostra_visore(int modo) { mostra_visore_qt(modo); }
 bool interfaccia_qt::mostra_form(const std::string& nome) {
-    static const mappa_form forms = [] {
-        mappa_form f = {
-            {"Tmio_dialogo", apri_tmio_dialogo},
-            {"Tdialogo_output", apri_tdialogo_output},
-            {"mostra_piezometrica", mostra_piezometrica},
-            {"grafici_pompe_rete", grafici_pompe_rete},
-            {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
-        };
-        registra_forms_editor_cad(f);
-        registra_forms_dialoghi_cad(f);
-        registra_forms_vista_cad(f);
-        registra_forms_tabelle(f);
-        registra_forms_editori(f);
-        registra_forms_psicro(f);
-        registra_forms_perdite(f);
-        registra_forms_shell(f);
-        registra_forms_documentazione(f);
-        registra_forms_web(f);
-        return f;
-    }();
+    const mappa_form& forms = forms_registrati();
     const auto form = forms.find(nome);
-    if (form == forms.end()) return false;
+    if (form == forms.end() || !form->second) return false;
     form->second();
     return true;
 }
 void interfaccia_qt::segnale_acustico() { QApplication::beep(); }
 
 void interfaccia_qt::riga_pannello_principale(const std::string& testo) {
-    if (Tprincip* p = finestra_principale()) p->RichEdit1->append(q(testo));
+    if (QTextEdit* pannello = trova_finestra_principale_qt().pannello) pannello->append(q(testo));
 }
 
 void interfaccia_qt::titolo_finestra_principale(const std::string& testo) {
-    if (Tprincip* p = finestra_principale()) p->setWindowTitle(q(testo));
+    if (QWidget* finestra = trova_finestra_principale_qt().finestra) finestra->setWindowTitle(q(testo));
 }
 
 QUrl indirizzo_da_aprire(const std::string& percorso) {

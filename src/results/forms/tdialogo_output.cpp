@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "base/schermo.h"
+#include "base/utilita.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/dialogo_tabulato.h"
@@ -23,8 +24,6 @@
 namespace idraven {
 
 namespace {
-
-int arrotonda(double x) { return static_cast<int>(std::lround(x)); }
 
 // A radio group of the design: a box of exclusive items numbered from 0.
 QButtonGroup* voci_gruppo(QGroupBox* box, std::initializer_list<const char*> voci) {

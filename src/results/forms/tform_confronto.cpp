@@ -14,18 +14,13 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
+#include "base/utilita.h"
 #include "calc/acquedotto.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
 
 namespace idraven {
-
-namespace {
-
-int arrotonda(double x) { return static_cast<int>(std::lround(x)); }
-
-}  // namespace
 
 Tform_confronto::Tform_confronto(QWidget* parent) : QDialog(parent) {
     setObjectName("Tform_confronto");

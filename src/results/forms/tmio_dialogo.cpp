@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "base/schermo.h"
+#include "base/utilita.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/dialogo_serbatoi.h"
@@ -21,8 +22,6 @@
 namespace idraven {
 
 namespace {
-
-int arrotonda(double x) { return static_cast<int>(std::lround(x)); }
 
 void riempi(QListWidget* lista, const std::vector<std::string>& voci) {
     lista->clear();

@@ -23,6 +23,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "input/nuovocad.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -32,8 +33,6 @@
 namespace idraven {
 
 namespace {
-
-int arrotonda(double x) { return static_cast<int>(std::lround(x)); }
 
 const char* const preset_studi[] = {"parametri",      "parametrico con pompa", "parametrico bloccato",
                                     "parametri QAss", "parametri qass pompa",  "parametri W+",

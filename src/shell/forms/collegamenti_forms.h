@@ -1,33 +1,29 @@
 // Where each group of forms makes itself known: the forms it shows by name
-// (interfaccia_utente::mostra_form). Each group keeps its own definitions beside its forms.
+// (interfaccia_utente::mostra_form) and the entry points of the Qt interface it provides,
+// all in the registry of platform/qt. Each group keeps its own definitions beside its forms.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
+#include "cad/forms/collegamenti_dialoghi_cad.h"
+#include "cad/forms/collegamenti_editor_cad.h"
+#include "cad/forms/collegamenti_vista_cad.h"
+#include "editors/forms/collegamenti_editori.h"
+#include "editors/forms/collegamenti_tabelle.h"
+#include "platform/qt/registro_forms_qt.h"
 
 namespace idraven {
 
-using mappa_form = std::map<std::string, void (*)()>;
-
-// Named forms of each group (called once, when the first form is asked for).
-void registra_forms_editor_cad(mappa_form& forms);      // cad/forms/collegamenti_editor_cad.cpp
-void registra_forms_dialoghi_cad(mappa_form& forms);    // cad/forms/collegamenti_dialoghi_cad.cpp
-void registra_forms_vista_cad(mappa_form& forms);       // cad/forms/collegamenti_vista_cad.cpp
-void registra_forms_tabelle(mappa_form& forms);         // editors/forms/collegamenti_tabelle.cpp
-void registra_forms_editori(mappa_form& forms);         // editors/forms/collegamenti_editori.cpp
+// Named forms of each group above the editors (the shell's group also installs the main
+// window, trova_finestra_principale_qt).
 void registra_forms_psicro(mappa_form& forms);          // tools/forms/collegamenti_psicro.cpp
 void registra_forms_perdite(mappa_form& forms);         // tools/forms/collegamenti_perdite.cpp
 void registra_forms_shell(mappa_form& forms);           // shell/forms/collegamenti_shell.cpp
 void registra_forms_documentazione(mappa_form& forms);  // shell/forms/collegamenti_documentazione.cpp
 void registra_forms_web(mappa_form& forms);             // shell/forms/collegamenti_web.cpp
 
-// The text input box of the Qt interface (interfaccia_utente::chiedi_testo).
-std::optional<std::string> chiedi_testo_qt(
-    const std::string& titolo, const std::string& richiesta,
-    const std::string& proposta);  // cad/forms/collegamenti_dialoghi_cad.cpp
-// The universal chooser of the Qt interface for every list kind but the path list
-// (interfaccia_utente::scegli_da_lista).
-int scegli_da_lista_qt(int tipo_elenco);  // editors/forms/collegamenti_tabelle.cpp
+// Every group up to the shell's own, with the viewers of the listing and the results and
+// the main window, in the registry (once at start-up, before any form is asked for).
+void registra_forms();  // shell/forms/collegamenti_forms.cpp
+// The tools' groups, which sit above the shell.
+void registra_forms_strumenti();  // tools/forms/collegamenti_strumenti.cpp
 
 }  // namespace idraven

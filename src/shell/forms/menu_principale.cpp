@@ -28,7 +28,6 @@
 #include "editors/griglia_input.h"
 #include "input/comandi_testo.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/informazioni_sistema_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
 #include "results/forms/tform_confronto.h"

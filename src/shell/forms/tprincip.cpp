@@ -32,6 +32,7 @@
 #include "input/vista.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/informazioni_sistema_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 #include "editors/apri_url.h"
@@ -472,6 +473,25 @@ void Tprincip::VAi_a_prova() {
 
 void Tprincip::BitBtn1Click() {
     if (mostra_form_o_avviso("TForm_GUIDA")) inizia();
+}
+
+void mostra_informazioni_sistema(Tprincip& w) {
+    w.RichEdit2->clear();
+    w.RichEdit2->show();
+    w.RichEdit2->raise();
+    w.RichEdit1->hide();
+    QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    const int SW = s ? s->size().width() : larghezza_schermo;
+    w.BitBtn12->setText("esci da info sistema");
+    QFont carattere = carattere_qt("courier new", dimensione_font_schermo());
+    carattere.setBold(true);
+    w.BitBtn12->setFont(carattere);
+    w.BitBtn12->setGeometry(static_cast<int>(0.35 * SW), w.SpeedButton1->y() + 10,
+                            static_cast<int>(0.25 * SW), w.BitBtn12->height());
+    w.BitBtn12->show();
+    w.BitBtn12->raise();
+    for (const std::string& riga : righe_informazioni_sistema(raccogli_fatti_sistema(s)))
+        w.RichEdit2->append(QString::fromStdString(riga));
 }
 
 }  // namespace idraven

@@ -116,4 +116,8 @@ private:
     QImage tela_;
 };
 
+// INFO > "Informazioni sistema": the page in the main window's second text box, with its
+// exit button; both stay until that button hides them.
+void mostra_informazioni_sistema(Tprincip& finestra);
+
 }  // namespace idraven
