@@ -190,6 +190,31 @@ std::string formato_decimali(std::string_view cella) {
     return "0." + std::string(fine - punto, '0');
 }
 
+// The title and unit cells over a column whose rows are all numbers stand at the right of
+// their cells, over the numbers, as in the listing.
+void allinea_titoli_numeri(cartella_excel& cartella, int foglio, const ttabella_tabulato& t,
+                           const std::vector<std::int32_t>& inizi, int ultima) {
+    std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
+    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
+        const std::string_view s = righe_visore[k].vista();
+        if (s.empty() || s.front() == '%' || s.front() == '@' || s == "noprint") continue;
+        const std::vector<std::string> celle = celle_riga(s, inizi);
+        for (std::size_t l = 0; l < celle.size(); ++l) {
+            if (celle[l].find_first_not_of(' ') == std::string::npos) continue;
+            ++(numero_cella_excel(celle[l]) ? numeri : testi)[l];
+        }
+    }
+    stile_cella_excel stile{carattere_intestazione, 10, true, -1, ""};
+    stile.a_destra = true;
+    for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
+        if (k <= t.riga_intestazione || k > t.riga_intestazione + 2) continue;
+        const int r = k - t.riga_intestazione + 1;
+        for (std::size_t l = 0; l < inizi.size(); ++l)
+            if (numeri[l] > 0 && testi[l] == 0)
+                cartella.stile_intervallo(foglio, r, static_cast<int>(l) + 1, static_cast<int>(l) + 1, stile);
+    }
+}
+
 }  // namespace
 
 std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
@@ -198,10 +223,12 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
     for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
         const std::string& s = righe_visore[k].str();
         // red lines are messages that run across the columns
-        if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint") dati.push_back(caratteri(s));
+        if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint")
+            dati.push_back(caratteri(s));
     }
     for (int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)})
-        if (k > t.riga_intestazione && k >= 1 && k <= num_righe_visore) titoli.push_back(caratteri(righe_visore[k].vista()));
+        if (k > t.riga_intestazione && k >= 1 && k <= num_righe_visore)
+            titoli.push_back(caratteri(righe_visore[k].vista()));
     std::vector<std::int32_t> inizi{1};
     if (dati.empty()) {
         for (int l = 2; l <= 12 && t.colonne[l] > t.colonne[l - 1]; ++l) inizi.push_back(t.colonne[l]);
@@ -257,7 +284,9 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
         if (i - vuoto_da == 1 && (!numero_prima(dati, vuoto_da) || dentro_campo_testo(vuoto_da))) continue;
         std::size_t scelta = vuoto_da;
         for (std::size_t p = vuoto_da; p <= i; ++p) {
-            const auto costo = [&](std::size_t q) { return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1); };
+            const auto costo = [&](std::size_t q) {
+                return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1);
+            };
             if (costo(p) < costo(scelta)) scelta = p;
         }
         inizi.push_back(static_cast<std::int32_t>(scelta + 1));
@@ -290,6 +319,7 @@ cartella_excel cartella_tabelle() {
         const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
+        allinea_titoli_numeri(cartella, foglio, t, inizi, ultima);
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
             ++r;

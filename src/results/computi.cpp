@@ -1,5 +1,6 @@
 #include "results/computi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -37,7 +38,6 @@ std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra
 
 std::string a_80(std::string_view s) { return campo(s, 80); }
 
-
 // Entries of the pipe bill: as many as the pipe archive holds codes.
 constexpr std::size_t max_voci_computo = max_tubi;
 
@@ -57,20 +57,27 @@ void ordina_per_scambio(std::vector<tvoce_computo>& v, Chiave chiave) {
             if (chiave(v[k]) < chiave(v[j])) std::swap(v[j], v[k]);
 }
 
+// The fields of the pipe bill: code, name, total length and, except in sanitary networks,
+// the weight; ducts also give their outer surface. The name keeps its place at column 11.
+campi_tabella campi_computo_tubazioni() {
+    if (rete_aeraulica())
+        return {
+            {4, "COD", ""}, {41, "Canale", "", 6}, {10, "L", "m"}, {10, "peso", "kg"}, {10, "Sest", "mq"}};
+    campi_tabella c = {{4, "COD", ""}, {41, "TUBAZIONE", "", 6}, {10, "L", "m"}};
+    if (!rete_idrosanitaria()) c.push_back({10, "Peso", "kg"});
+    return c;
+}
+
 void intestazione_computo_tubazioni(stringa& titolo, stringa& colonne, stringa& unita) {
-    if (rete_aeraulica()) {
+    if (rete_aeraulica())
         titolo = "Computo canali";
-        colonne = "COD       Canale                                 L         peso      Sest ";
-        unita = "                                                 m         kg        mq ";
-    } else if (rete_idrosanitaria()) {
+    else if (rete_due_tubi())
+        titolo = "Computo tubazioni mandata + ritorno";
+    else
         titolo = "Computo tubazioni";
-        colonne = "COD       TUBAZIONE                              L        ";
-        unita = "..                                               m        ";
-    } else {
-        titolo = rete_due_tubi() ? "Computo tubazioni mandata + ritorno" : "Computo tubazioni";
-        colonne = "COD       TUBAZIONE                              L         Peso";
-        unita = "..                                               m         Kg";
-    }
+    const campi_tabella c = campi_computo_tubazioni();
+    colonne = riga_titoli_campi(c, false);
+    unita = riga_titoli_campi(c, true);
 }
 
 void riga_computo_tubazioni(std::uint16_t k, stringa& riga) {
@@ -79,27 +86,50 @@ void riga_computo_tubazioni(std::uint16_t k, stringa& riga) {
         riga = "";
         return;
     }
-    std::string r = str_intero(v.codice, 4) + "      ";
+    const campi_tabella c = campi_computo_tubazioni();
+    std::string nome;
     if (rete_idrosanitaria()) {
         const int serie = v.serie != 0 ? v.serie : dati_generali.serie_progetto;
-        std::string nome;
         if (serie >= 1 && serie <= 8) {
             const std::string etichetta =
                 v.codice >= 1 && v.codice <= 15 ? prospetti_uni806[serie].dn[v.codice].str() : std::string();
-            nome = utf8_sinistra(etichetta, 10) + nomi_serie_uni806[serie].str();
+            // a blank parts the label from the series name ("15 Acciaio zincato")
+            nome = utf8_sinistra(etichetta, 10);
+            if (!nome.empty()) nome += ' ';
+            nome += nomi_serie_uni806[serie].str();
         }
-        r += campo(nome, 35) + str_reale(v.lunghezza, 10, 3);
     } else if (rete_aeraulica()) {
         carica_canale(v.codice);
-        r += campo(nome_canale(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
-             cifre_in_larghezza(massa_canale_metro(v.codice) * v.lunghezza, 10, 3, 2) +
-             cifre_in_larghezza(perimetro_canale(v.codice) * v.lunghezza, 10, 3, 1);
+        nome = nome_canale(v.codice).str();
     } else {
         carica_tubo(v.codice);
-        r += campo(nome_tubo(v.codice).str(), 35) + str_reale(v.lunghezza, 10, 3) +
-             cifre_in_larghezza(massa_tubo_metro(v.codice) * v.lunghezza, 10, 3, 2);
+        nome = nome_tubo(v.codice).str();
     }
+    std::string r = utf8_riempi_sinistra(str_intero(v.codice), static_cast<std::size_t>(c[0].larghezza)) +
+                    cella_testo(c[1], nome) + cifre_in_campo(v.lunghezza, c[2].larghezza, 3, 3);
+    if (rete_aeraulica())
+        r += cifre_in_campo(massa_canale_metro(v.codice) * v.lunghezza, c[3].larghezza, 3, 2) +
+             cifre_in_campo(perimetro_canale(v.codice) * v.lunghezza, c[4].larghezza, 3, 1);
+    else if (!rete_idrosanitaria())
+        r += cifre_in_campo(massa_tubo_metro(v.codice) * v.lunghezza, c[3].larghezza, 3, 2);
     riga = r;
+}
+
+// The fields of a bill by archive code: the code, the name and how many of it.
+campi_tabella campi_computo_codici(int larghezza_codice, const char* codice, const char* nome,
+                                   const char* numero) {
+    return {{larghezza_codice, codice, ""}, {37, nome, "", 2}, {10, numero, ""}};
+}
+
+// The column line of a bill by archive code (its counts have no unit).
+void scrivi_titoli_computo(const campi_tabella& c) {
+    scrivi_riga_tabulato("%" + riga_titoli_campi(c, false));
+}
+
+// A row of a bill by archive code: the code, the name and the count, whole.
+void scrivi_riga_computo(const campi_tabella& c, std::int32_t codice, std::string_view nome, double numero) {
+    scrivi_riga_tabulato(utf8_riempi_sinistra(str_intero(codice), static_cast<std::size_t>(c[0].larghezza)) +
+                         cella_testo(c[1], nome) + str_reale(numero, c[2].larghezza, 0));
 }
 
 // Codes used, ascending and once each, of the values given for 1..n.
@@ -205,12 +235,15 @@ void report_computo_tubazioni() {
     ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.codice; });
     if (sanitaria) ordina_per_scambio(voci_computo, [](const tvoce_computo& v) { return v.serie; });
     if (!voci_computo.empty()) {
-        imposta_colonne_elenco(1, 11, 46, 56, 66);
+        imposta_colonne_campi(campi_computo_tubazioni());
         scrivi_tabella("computotubi", static_cast<std::uint16_t>(voci_computo.size()), riga_computo_tubazioni,
                        intestazione_computo_tubazioni);
     }
-    if (!sanitaria)
-        scrivi_riga_tabulato("peso totale=" + str_reale(peso_totale_rete() * tratti_tubazioni(), 7, 1) + " kg");
+    if (!sanitaria) {
+        const double peso = peso_totale_rete() * tratti_tubazioni();
+        scrivi_riga_tabulato(
+            "peso totale=" + str_reale(peso, 7, std::max(1, decimali_significativi(peso, 3))) + " kg");
+    }
     voci_computo.clear();
 }
 
@@ -218,7 +251,8 @@ void report_computo_valvole() {
     if (rete_aeraulica() || rete_gas() || rete_scarichi() || !rami_con_valvola()) return;
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%Computo           valvole");
-    scrivi_riga_tabulato("%COD       Valvola                     ");
+    const campi_tabella campi = campi_computo_codici(8, "COD", "Valvola", "numero");
+    scrivi_titoli_computo(campi);
     std::vector<double> totali(static_cast<std::size_t>(num_valvole > 0 ? num_valvole : 0) + 1, 0.0);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t c = rami[b].valvola;
@@ -226,9 +260,7 @@ void report_computo_valvole() {
     }
     for (std::int32_t c = 1; c <= num_valvole; ++c) {
         const double n = totali[static_cast<std::size_t>(c)];
-        if (n > 0)
-            scrivi_riga_tabulato(str_intero(c, 8) + "  " + campo(descrizione_valvola(c).str(), 35) +
-                                 str_reale(n, 10, 0));
+        if (n > 0) scrivi_riga_computo(campi, c, descrizione_valvola(c).str(), n);
     }
 }
 
@@ -236,7 +268,8 @@ void report_computo_detentori() {
     if (!rete_riscaldamento() || !rami_con_detentore()) return;
     riga_separatore_tabulato();
     scrivi_riga_tabulato("%COMPUTO           detentori");
-    scrivi_riga_tabulato("COD       Detentore                          numero   ");
+    const campi_tabella campi = campi_computo_codici(8, "COD", "Detentore", "numero");
+    scrivi_titoli_computo(campi);
     std::vector<std::int32_t> numeri(static_cast<std::size_t>(num_detentori > 0 ? num_detentori : 0) + 1, 0);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t c = rami[b].detentore;
@@ -244,9 +277,7 @@ void report_computo_detentori() {
     }
     for (std::int32_t i = 1; i <= num_detentori; ++i) {
         const std::int32_t n = numeri[static_cast<std::size_t>(i)];
-        if (n > 0)
-            scrivi_riga_tabulato(str_intero(i, 8) + "  " + campo(nome_detentore(i).str(), 35) +
-                                 str_intero(n, 10));
+        if (n > 0) scrivi_riga_computo(campi, i, nome_detentore(i).str(), n);
     }
 }
 
@@ -267,8 +298,9 @@ void report_computo_terminali() {
         scrivi_riga_tabulato("%Computo    irrigatori");
     else
         scrivi_riga_tabulato("%Computo    utenze generiche");
-    scrivi_riga_tabulato(rete_radiatori() ? "codice    tipo                               elementi"
-                                          : "codice    tipo                               numero  ");
+    const campi_tabella campi =
+        campi_computo_codici(6, "codice", "tipo", rete_radiatori() ? "elementi" : "numero");
+    scrivi_titoli_computo(campi);
     std::vector<double> totali(static_cast<std::size_t>(n) + 1, 0.0);
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
@@ -278,9 +310,7 @@ void report_computo_terminali() {
     }
     for (std::int32_t c = 1; c <= n; ++c) {
         const double tot = totali[static_cast<std::size_t>(c)];
-        if (tot > 0)
-            scrivi_riga_tabulato(str_intero(c, 5) + "..." + campo(nome_terminale(c), 35) +
-                                 str_reale(tot, 10, 0));
+        if (tot > 0) scrivi_riga_computo(campi, c, nome_terminale(c), tot);
     }
     if (rete_fancoil()) report_equazioni_fancoil(totali);
 }
@@ -358,12 +388,12 @@ void report_dettagli_componenti() {
             codici_usati(num_rami, num_valvole, [](std::int32_t b) { return rami[b].valvola; });
         if (!valvole.empty()) {
             imposta_colonne_campi(campi_archivio_valvole());
-            scrivi_scheda(
-                "dettaglivalvole", valvole, riga_archivio_valvole, [](stringa& t, stringa& c, stringa& u) {
-                    t = "DETTAGLI  VALVOLE  ";
-                    titolo_tabulato = t;
-                    titoli_campi(campi_archivio_valvole(), c, u);
-                });
+            scrivi_scheda("dettaglivalvole", valvole, riga_archivio_valvole,
+                          [](stringa& t, stringa& c, stringa& u) {
+                              t = "DETTAGLI  VALVOLE  ";
+                              titolo_tabulato = t;
+                              titoli_campi(campi_archivio_valvole(), c, u);
+                          });
         }
     }
 }

@@ -190,8 +190,8 @@ protected:
 // The row of the table with starts 1, 7, 57, 72: node, pipe, flow and what follows.
 std::string riga_nodi(const std::string& nodo, const std::string& tubo, const std::string& portata,
                       const std::string& resto) {
-    return utf8_riempi_sinistra(nodo, 5) + " " + utf8_riempi_destra(tubo, 50) + utf8_riempi_sinistra(portata, 15) +
-           resto;
+    return utf8_riempi_sinistra(nodo, 5) + " " + utf8_riempi_destra(tubo, 50) +
+           utf8_riempi_sinistra(portata, 15) + resto;
 }
 
 }  // namespace
@@ -294,9 +294,22 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(c.cella(1, 4, 3).testo, "  Rame EN 1057 R250");
     EXPECT_EQ(c.cella(1, 5, 3).testo, "  PE 100");
     EXPECT_EQ(c.cella(1, 5, 4).genere, tipo::vuoto);
+    // the titles and units over numbers stand at the right, over the numbers; a name's not
+    const auto a_destra = [&](int r, int k) {
+        return c.stile(1, r, k).value_or(stile_cella_excel{}).a_destra;
+    };
+    EXPECT_TRUE(a_destra(2, 1));
+    EXPECT_TRUE(a_destra(2, 2));
+    EXPECT_TRUE(a_destra(3, 2));
+    EXPECT_FALSE(a_destra(2, 3));
+    EXPECT_FALSE(a_destra(4, 2));
 
     const fs::path file = cartella / "cifre.xlsx";
     ASSERT_TRUE(scrivi_excel_tabelle(file));
+    parti_ben_formate(file, cartella / "x");
+    std::ifstream stili(cartella / "x/xl/styles.xml");
+    const std::string xml((std::istreambuf_iterator<char>(stili)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("horizontal=\"right\""), std::string::npos);
     if (!converti_csv(file, cartella / "csv", true)) GTEST_SKIP() << "soffice not installed";
     const auto righe = leggi_csv(cartella / "csv" / "cifre-dettagli.csv");
     ASSERT_GE(righe.size(), 6u);

@@ -197,6 +197,38 @@ TEST_F(Computi, TubazioniInOrdineDiCodiceConPesiEVolume) {
     EXPECT_EQ(righe_tabella("dettaglitubi").size(), 3u);
 }
 
+// Short pipes keep three significant figures in the bill and in its total weight: 5 cm of
+// DN15 weigh about 0.0605 kg (EN 10255, 1.21 kg/m), 3 m about 3.63 kg.
+TEST_F(Computi, PezziCortiConTreCifre) {
+    const auto cifre = [](std::string t) {
+        std::erase(t, ' ');
+        std::erase(t, '.');
+        const std::size_t primo = t.find_first_not_of('0');
+        return primo == std::string::npos ? 0 : static_cast<int>(t.size() - primo);
+    };
+    struct caso {
+        double lunghezza, peso;
+    };
+    for (const caso& k : {caso{0.05, 0.0605}, caso{3, 3.63}}) {
+        SCOPED_TRACE(k.lunghezza);
+        SetUp();
+        rete({{k.lunghezza, 200}});
+        report_computo_tubazioni();
+        const auto righe = righe_tabella("computotubi");
+        ASSERT_EQ(righe.size(), 1u);
+        const std::string l = righe[0].substr(45, 10), peso = righe[0].substr(55, 10);
+        EXPECT_NEAR(std::stod(l), k.lunghezza, 1e-9);
+        EXPECT_NEAR(std::stod(peso), k.peso, 0.01 * k.peso);
+        EXPECT_GE(cifre(l), 3) << l;
+        EXPECT_GE(cifre(peso), 3) << peso;
+        const auto ultima = righe_visore_scritte().back();
+        ASSERT_TRUE(ultima.starts_with("peso totale=")) << ultima;
+        const std::string totale = ultima.substr(12, ultima.size() - 15);
+        EXPECT_NEAR(std::stod(totale), k.peso, 0.01 * k.peso);
+        EXPECT_GE(cifre(totale), 3) << ultima;
+    }
+}
+
 // More pipe codes than the former 1400 entries: each keeps its own length, and codes
 // above 1400 appear in the pipe sheet.
 TEST_F(Computi, OgniCodiceHaLaSuaVoceFinoANumTubi) {
@@ -245,12 +277,14 @@ TEST_F(Computi, IdrosanitariaPerSerieEIndiceRidotto) {
     report_computo_tubazioni();
     const auto righe = righe_tabella("computotubi");
     ASSERT_EQ(righe.size(), 3u);
-    EXPECT_EQ(righe[0], "   9      PE9multistrato                          7.000");
+    EXPECT_EQ(righe[0], "   9      PE9 multistrato                         7.000");
     // by code 1, 4, 9; the series pass swaps 9 to the front and 1 behind 4
-    EXPECT_EQ(righe[1], "   4      Cu4rame                                 2.000");
-    EXPECT_EQ(righe[2], "   1      Cu1rame                                 7.000");
+    EXPECT_EQ(righe[1], "   4      Cu4 rame                                2.000");
+    EXPECT_EQ(righe[2], "   1      Cu1 rame                                7.000");
     for (const auto& r : righe_visore_scritte()) EXPECT_FALSE(r.starts_with("peso totale="));
-    EXPECT_TRUE(scritta("%COD       TUBAZIONE                              L        "));
+    // the titles stand over their columns once the "%" of a heading is dropped
+    EXPECT_TRUE(scritta("% COD      TUBAZIONE                                   L"));
+    EXPECT_TRUE(scritta("%                                                      m"));
 }
 
 // Water content and expansion vessel of a heating plant: 100 m of DN20, boiler 50 L. The
@@ -330,6 +364,7 @@ TEST_F(Computi, ValvoleEDetentori) {
     rami[3].valvola = 2;
     report_computi();
     EXPECT_TRUE(scritta("%Computo           valvole"));
+    EXPECT_TRUE(scritta("%     COD  Valvola                                numero"));
     EXPECT_TRUE(scritta("       2  Saracinesca 3/4                             2"));
     EXPECT_FALSE(scritta("%COMPUTO           detentori"));
     EXPECT_TRUE(scritta("nessun detentore"));
@@ -357,8 +392,9 @@ TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
     utenza(4, 0, 7);  // no radiator
     report_computi();
     EXPECT_TRUE(scritta("%computo Radiatori"));
-    EXPECT_TRUE(scritta("    1...Prova 600                                  18"));
-    EXPECT_TRUE(scritta("    2...Prova 900                                   5"));
+    EXPECT_TRUE(scritta("%codice  tipo                                 elementi"));
+    EXPECT_TRUE(scritta("     1  Prova 600                                  18"));
+    EXPECT_TRUE(scritta("     2  Prova 900                                   5"));
     EXPECT_EQ(righe_tabella("dettaglicorpitermici").size(), 2u);
     EXPECT_EQ(titolo_tabulato, "DETTAGLI RADIATORI");
     // 18 x 0.25 + 5 x 0.4 = 6.5 L in the radiators, 3.698 L in the drawn pipe and as much in
@@ -381,7 +417,7 @@ TEST_F(Computi, CorpiTermiciEAcquaContenuta) {
     for (int u = 1; u <= 3; ++u) utenza(u, 1);
     report_computi();
     EXPECT_TRUE(scritta("%Computo    fancoil"));
-    EXPECT_TRUE(scritta("    1...Prova FC                                    3"));
+    EXPECT_TRUE(scritta("     1  Prova FC                                    3"));
     EXPECT_TRUE(scritta("%Equazioni fancoil"));
     EXPECT_TRUE(scritta("codice fancoil=  1"));
     EXPECT_TRUE(scritta("CORPI TERMICI  litri:     1.650"));
@@ -407,9 +443,9 @@ TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
     report_computo_terminali();
     EXPECT_EQ(righe_visore_scritte(),
               (std::vector<std::string>{std::string(72, '-'), "%Computo    erogatori antincendio",
-                                        "codice    tipo                               numero  ",
-                                        "    1...Prova catena                                3",
-                                        "    2...Prova ramo                                  2"}));
+                                        "%codice  tipo                                   numero",
+                                        "     1  Prova catena                                3",
+                                        "     2  Prova ramo                                  2"}));
     archivi.ripristina();
 
     // radiators of 10 elements in the chain, 6 at the exits: 42 elements, 10.5 L at 0.25 L
@@ -425,7 +461,7 @@ TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
     num_righe_visore = 0;
     report_computo_terminali();
     report_volume_acqua();
-    EXPECT_TRUE(scritta("    1...Prova 600                                  42"));
+    EXPECT_TRUE(scritta("     1  Prova 600                                  42"));
     EXPECT_TRUE(scritta("CORPI TERMICI  litri:    10.500"));
     azzera_disegno();
     azzera_stato_topologia();
@@ -451,7 +487,7 @@ TEST_F(Computi, Canali) {
     EXPECT_NEAR(numero(righe[0], 56, 10), 92.16, 0.01 * 92.16);
     EXPECT_EQ(righe[0].substr(65), "      14.4");
     EXPECT_TRUE(scritta("%Computo canali"));
-    EXPECT_TRUE(scritta("    1...Griglia 300x150                             2"));
+    EXPECT_TRUE(scritta("     1  Griglia 300x150                             2"));
     EXPECT_EQ(tabella("dettaglitubi"), nullptr);
     for (const auto& r : righe_visore_scritte()) {
         EXPECT_FALSE(r.starts_with("TUBAZIONI      litri:"));

@@ -4,6 +4,7 @@
 // words whole. The HTML page's cells are cut at the same places.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -74,9 +75,8 @@ void confronta_riga(const cartella_excel& c, int foglio, int riga, const std::st
         for (const parola_cella& p : lette)
             if (p.colonna == lette[i].colonna && !p.numero && !numero_cella_excel(p.testo)) in_un_nome = true;
         if (numero && !titoli && !(in_un_nome && !lette[i].numero)) {
-            ASSERT_TRUE(lette[i].numero.has_value())
-                << dove << " riga " << riga << " \"" << attese[i] << "\" in una cella di testo: \"" << linea
-                << "\"";
+            ASSERT_TRUE(lette[i].numero.has_value()) << dove << " riga " << riga << " \"" << attese[i]
+                                                     << "\" in una cella di testo: \"" << linea << "\"";
             EXPECT_DOUBLE_EQ(*lette[i].numero, *numero) << dove << " riga " << riga;
         } else if (lette[i].numero) {
             EXPECT_EQ(numero, lette[i].numero) << dove << " riga " << riga;
@@ -118,7 +118,8 @@ TEST_P(FogliTabelleTipi, OgniCellaComeIlTabulato) {
         const int ultima = ultima_riga_tabella(i);
         for (int k = t.riga_intestazione + 1; k <= ultima; ++k) {
             const std::string& linea = righe_visore[k].str();
-            const bool titoli = k == t.riga_colonne || k == t.riga_unita || (!linea.empty() && linea[0] == '%');
+            const bool titoli =
+                k == t.riga_colonne || k == t.riga_unita || (!linea.empty() && linea[0] == '%');
             confronta_riga(c, foglio, k - t.riga_intestazione + 1, linea, titoli, dove);
         }
     }
@@ -172,6 +173,32 @@ int cifre_significative(std::string t) {
     return primo == std::string::npos ? 0 : static_cast<int>(t.size() - primo);
 }
 
+// The column line (first) and the unit lines of a table over its rows: each word stands
+// over one column of the rows (it overlaps one run of characters that the rows fill), unless
+// campo_vuoto says that the rows leave its field blank, and the column titles each over
+// their own column.
+void titoli_sulle_colonne(const std::string& dove, const std::vector<std::string>& titoli,
+                          const std::vector<std::string>& righe,
+                          const std::function<bool(int)>& campo_vuoto) {
+    const auto colonne = colonne_righe(righe);
+    for (std::size_t l = 0; l < titoli.size(); ++l) {
+        const std::string linea = un_byte_per_carattere(senza_segno(titoli[l]));
+        std::set<std::size_t> usate;
+        for (const auto& [da, a] : posizioni_parole(linea)) {
+            const std::string parola = linea.substr(da, a - da + 1);
+            std::vector<std::size_t> sotto;
+            for (std::size_t c = 0; c < colonne.size(); ++c)
+                if (colonne[c].first <= a && colonne[c].second >= da) sotto.push_back(c);
+            if (sotto.empty() && campo_vuoto(da)) continue;
+            EXPECT_EQ(sotto.size(), 1u) << dove << ": \"" << parola << "\" in \"" << linea << "\"";
+            if (l == 0 && sotto.size() == 1) {
+                EXPECT_TRUE(usate.insert(sotto[0]).second)
+                    << dove << ": \"" << parola << "\" shares a column";
+            }
+        }
+    }
+}
+
 // The result tables of the branches, their loss components and friction, valves, nominal
 // flows, radiators, fan coils, diffusers and outlets, and the archive records and fittings
 // that the network uses, for a
@@ -206,6 +233,7 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                                           "dettagligeneriche",
                                           "dettagliirrigatori",
                                           "dettaglivalvole",
+                                          "computotubi",
                                           "selezconc",
                                           "discselez"};
     int tabelle = 0;
@@ -216,8 +244,7 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
         std::vector<std::string> righe;
         for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k)
             righe.push_back(un_byte_per_carattere(righe_visore[k].str()));
-        const auto colonne = colonne_righe(righe);
-        if (colonne.size() <= 1) continue;  // rows of branch numbers alone
+        if (colonne_righe(righe).size() <= 1) continue;  // rows of branch numbers alone
         // a title over a field that every row leaves blank (no terminal loss in any row)
         const auto campo_vuoto = [&](int da) {
             int inizio = 0, fine = 0;
@@ -234,22 +261,9 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                     if (r[k] != ' ') return false;
             return true;
         };
-        for (const int riga_titoli : {t.riga_colonne, t.riga_unita}) {
-            const std::string linea = un_byte_per_carattere(senza_segno(righe_visore[riga_titoli].str()));
-            std::set<std::size_t> usate;
-            for (const auto& [da, a] : posizioni_parole(linea)) {
-                const std::string parola = linea.substr(da, a - da + 1);
-                std::vector<std::size_t> sotto;
-                for (std::size_t c = 0; c < colonne.size(); ++c)
-                    if (colonne[c].first <= a && colonne[c].second >= da) sotto.push_back(c);
-                if (sotto.empty() && campo_vuoto(da)) continue;
-                EXPECT_EQ(sotto.size(), 1u)
-                    << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" in \"" << linea << "\"";
-                if (riga_titoli == t.riga_colonne && sotto.size() == 1)
-                    EXPECT_TRUE(usate.insert(sotto[0]).second)
-                        << GetParam() << " " << t.titolo.str() << ": \"" << parola << "\" shares a column";
-            }
-        }
+        titoli_sulle_colonne(std::string(GetParam()) + " " + t.titolo.str(),
+                             {righe_visore[t.riga_colonne].str(), righe_visore[t.riga_unita].str()}, righe,
+                             campo_vuoto);
         for (const std::string& r : righe)
             for (const std::string& w : parole(r)) {
                 const std::optional<double> v = leggi_reale(w);
@@ -260,6 +274,48 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
     }
     if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete")
         EXPECT_GE(tabelle, 1);
+}
+
+// The bills of valves, lockshield valves and terminals, plain lines of the listing: each
+// column title over its column of the rows, every row a code, a name and a whole count.
+TEST_P(FogliTabelleTipi, ComputiTitoliSulleColonne) {
+    test::ui_registrata registrata;
+    modo_batch = 0;
+    stop_calcolo = 0;
+    calcola_rete((fs::path(IDRAVEN_FIXTURES) / GetParam()).string(), 1);
+    const std::set<std::string> intestazioni = {
+        "%Computo           valvole",   "%COMPUTO           detentori",     "%computo Radiatori",
+        "%Computo    fancoil",          "%Computo    bocchette aria",       "%Computo    irrigatori",
+        "%Computo    utenze generiche", "%Computo    erogatori antincendio"};
+    int computi = 0;
+    for (int k = 1; k < num_righe_visore; ++k) {
+        if (!intestazioni.contains(righe_visore[k].str())) continue;
+        std::vector<std::string> righe;
+        for (int r = k + 2; r <= num_righe_visore; ++r) {
+            const std::string& s = righe_visore[r].str();
+            if (s.empty() || s[0] == '-' || s[0] == '%') break;
+            righe.push_back(un_byte_per_carattere(s));
+        }
+        if (righe.empty()) continue;
+        ++computi;
+        const std::string dove = std::string(GetParam()) + " " + righe_visore[k].str();
+        titoli_sulle_colonne(dove, {righe_visore[k + 1].str()}, righe, [](int) { return false; });
+        for (const std::string& r : righe) {
+            const std::vector<std::string> p = parole(r);
+            ASSERT_GE(p.size(), 3u) << dove << ": \"" << r << "\"";
+            EXPECT_EQ(p.front().find_first_not_of("0123456789"), std::string::npos)
+                << dove << ": \"" << r << "\"";
+            EXPECT_EQ(p.back().find_first_not_of("0123456789"), std::string::npos)
+                << dove << ": \"" << r << "\"";
+        }
+    }
+    const std::set<std::string> con_computi = {"tipo_aeraulica.rete",         "tipo_antincendio.rete",
+                                               "tipo_fancoil.rete",           "tipo_irrigazione.rete",
+                                               "tipo_radiatori.rete",         "tipo_aeraulica_raccordi.rete",
+                                               "tipo_generico_terminali.rete"};
+    if (con_computi.contains(GetParam())) {
+        EXPECT_GE(computi, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipi, FogliTabelleTipi,

@@ -362,6 +362,13 @@ void cartella_excel::stile_intervallo(int n, int riga, int prima, int ultima,
     }
 }
 
+std::optional<stile_cella_excel> cartella_excel::stile(int n, int riga, int colonna) const {
+    const foglio& f = foglio_n(n);
+    const auto it = f.stili.find({riga, colonna});
+    if (it == f.stili.end()) return std::nullopt;
+    return it->second;
+}
+
 void cartella_excel::larghezza_colonna(int n, int colonna, double larghezza) {
     controlla_cella(1, colonna);
     foglio_n(n).larghezze[colonna] = larghezza;
@@ -401,6 +408,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     format_set_bg_color(f, static_cast<lxw_color_t>(s.sfondo));
                 }
                 if (!s.formato_numero.empty()) format_set_num_format(f, s.formato_numero.c_str());
+                if (s.a_destra) format_set_align(f, LXW_ALIGN_RIGHT);
                 formati.emplace_back(s, f);
                 return f;
             };

@@ -21,6 +21,7 @@ struct stile_cella_excel {
     bool grassetto = false;      // bold
     std::int32_t sfondo = -1;    // solid fill 0xRRGGBB; -1 none
     std::string formato_numero;  // "0.0" ...; "" general
+    bool a_destra = false;       // the text right-aligned in its cell
     bool operator==(const stile_cella_excel&) const = default;
 };
 
@@ -64,6 +65,8 @@ public:
     // Styles cells prima..ultima of the row (columns from 1), whether written or not.
     void stile_intervallo(int foglio, int riga, int prima_colonna, int ultima_colonna,
                           const stile_cella_excel& stile);
+    // The style given to a cell, if any.
+    std::optional<stile_cella_excel> stile(int foglio, int riga, int colonna) const;
     // Width of a column in characters of the default font.
     void larghezza_colonna(int foglio, int colonna, double larghezza);
     std::optional<double> larghezza(int foglio, int colonna) const;
