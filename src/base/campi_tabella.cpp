@@ -93,9 +93,24 @@ std::string riga_titoli_campi(const campi_tabella& campi, bool unita) {
 
 std::string cella_testo(const campo_tabella& c, std::string_view t) {
     const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
-    return utf8_riempi_destra(
-        utf8_sinistra(std::string(static_cast<std::size_t>(std::max(c.rientro, 0)), ' ') + std::string(t), w),
-        w);
+    const auto rientro = static_cast<std::size_t>(std::max(c.rientro, 0));
+    const std::string intero = std::string(rientro, ' ') + std::string(t);
+    std::string cella = utf8_sinistra(intero, w);
+    if (cella.size() < intero.size() && intero[cella.size()] != ' ') {
+        // a word cut short that holds a figure would read as another name or size ("DN12"
+        // for "DN125", "r/d=2-"), and a stub of one to three characters reads as nothing:
+        // the cut goes back to the blank before it, unless that word is the first
+        const std::size_t blank = cella.find_last_of(' ');
+        if (blank != std::string::npos && blank >= rientro && blank + 1 < cella.size()) {
+            const std::size_t fine = intero.find(' ', cella.size());
+            const std::string_view parola =
+                std::string_view(intero).substr(blank + 1, fine == std::string::npos ? std::string::npos : fine - blank - 1);
+            const bool cifre = std::any_of(parola.begin(), parola.end(),
+                                           [](char ch) { return ch >= '0' && ch <= '9'; });
+            if (blank > rientro && (cifre || utf8_lunghezza(cella.substr(blank + 1)) < 4)) cella.resize(blank);
+        }
+    }
+    return utf8_riempi_destra(cella, w);
 }
 
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {

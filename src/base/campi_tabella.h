@@ -40,7 +40,9 @@ using campi_tabella = std::vector<campo_tabella>;
 // where the field's text stands, a number's title ending where the number ends.
 std::string riga_titoli_campi(const campi_tabella& campi, bool unita);
 
-// A text cell of field c: rientro blanks, then t, padded and cut to the field's width.
+// A text cell of field c: rientro blanks, then t, padded and cut to the field's width. A cut
+// inside a word holding a figure, or one leaving less than 4 of its characters, goes back
+// to the last whole word (unless it is the first word).
 std::string cella_testo(const campo_tabella& c, std::string_view t);
 
 // The 1-based start of each field and the end of the last, for the workbook's column cuts

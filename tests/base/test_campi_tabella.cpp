@@ -61,6 +61,16 @@ TEST(CampiTabella, TitoliSuiCampiDelleRighe) {
     EXPECT_EQ(riga_titoli_campi(c, false), "ramo        Q  tubazione          vel");
     EXPECT_EQ(riga_titoli_campi(c, true), "         mc/h                     m/s");
     EXPECT_EQ(cella_testo(c[2], "DN25 33,7x2,6 troppo lungo"), "  DN25 33,7x2,6 ");
+    // a cut never leaves part of a word holding a figure ("DN12" would read as another
+    // pipe), nor a stub of a word
+    EXPECT_EQ(cella_testo(c[2], "PE 100 DN125x11,4"), "  PE 100        ");
+    EXPECT_EQ(cella_testo(c[2], "Rame EN 1057 R250"), "  Rame EN 1057  ");
+    EXPECT_EQ(cella_testo(c[2], "Rame EN 1057 semiduro"), "  Rame EN 1057  ");
+    // a long word without figures is cut inside it; so is a first word
+    EXPECT_EQ(cella_testo(c[2], "Attraversamento radiatore"), "  Attraversament");
+    EXPECT_EQ(cella_testo(c[2], "Tubo semiduro ricotto"), "  Tubo semiduro ");
+    EXPECT_EQ(cella_testo(c[2], "Tubo già saldato"), "  Tubo già salda");
+    EXPECT_EQ(cella_testo(c[2], "DN125x11,4x1000"), "  DN125x11,4x100");
     // each title ends where the figures of its field end
     const std::string riga =
         "   1" + cifre_in_campo(3, 9, 4) + cella_testo(c[2], "DN25") + cifre_in_campo(1.42, 8, 3);

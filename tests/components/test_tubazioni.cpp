@@ -267,7 +267,8 @@ TEST_F(Tubazioni, ElencoTubi) {
     // a blank before each number; a number that does not fit loses decimals, never a
     // figure, and never runs into its neighbour
     const std::string grande = riga_tabella(2);
-    EXPECT_EQ(grande.substr(6, 16), "PE100 SDR11 d 12");
+    // a name cut at its last whole word: "d 12" would read as another diameter
+    EXPECT_EQ(grande.substr(6, 16), "PE100 SDR11 d   ");
     EXPECT_EQ(grande.substr(22, 7), "  981.8");
     EXPECT_EQ(grande.substr(29, 8), " 1200.00");
     EXPECT_EQ(grande.substr(37, 7), " 109.10");
