@@ -403,33 +403,6 @@ void disegna_vista(int d) {
     disegna_immagini(2);
 }
 
-void adatta_vista_rete(int W, int H) {
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    bool primo = true;
-    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
-        const double x = nodi[n].x, y = nodi[n].y;
-        if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        xmin = primo ? x : std::min(xmin, x);
-        xmax = primo ? x : std::max(xmax, x);
-        ymin = primo ? y : std::min(ymin, y);
-        ymax = primo ? y : std::max(ymax, y);
-        primo = false;
-    }
-    if (primo || W < 20 || H < 20) return;
-    // a margin for the labels, a band at the top for the titles
-    const double margine = 0.06 * W, alto = 0.1 * H;
-    const double largo = std::max(xmax - xmin, 1.0), basso = std::max(ymax - ymin, 1.0);
-    double scala = std::min((W - 2 * margine) / largo, (H - alto - margine) / basso);
-    scala = std::clamp(scala, 0.01, 50.0);
-    const auto intero = [](double v) {
-        return static_cast<std::int32_t>(std::clamp(std::round(v), -1e9, 1e9));
-    };
-    origine_x = intero(xmin - (W / scala - largo) / 2);
-    origine_y = intero(ymin - alto / scala - (((H - alto - margine) / scala) - basso) / 2);
-    scala_zoom_vista = scala;
-    fattore_zoom_vista = 1;
-}
-
 namespace {
 
 // Extent of the calculated nodes; false without nodes.
@@ -446,6 +419,27 @@ bool estensione_nodi(double& xmin, double& xmax, double& ymin, double& ymax) {
     }
     return !primo;
 }
+
+}  // namespace
+
+void adatta_vista_rete(int W, int H) {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (!estensione_nodi(xmin, xmax, ymin, ymax) || W < 20 || H < 20) return;
+    // a margin for the labels, a band at the top for the titles
+    const double margine = 0.06 * W, alto = 0.1 * H;
+    const double largo = std::max(xmax - xmin, 1.0), basso = std::max(ymax - ymin, 1.0);
+    double scala = std::min((W - 2 * margine) / largo, (H - alto - margine) / basso);
+    scala = std::clamp(scala, 0.01, 50.0);
+    const auto intero = [](double v) {
+        return static_cast<std::int32_t>(std::clamp(std::round(v), -1e9, 1e9));
+    };
+    origine_x = intero(xmin - (W / scala - largo) / 2);
+    origine_y = intero(ymin - alto / scala - (((H - alto - margine) / scala) - basso) / 2);
+    scala_zoom_vista = scala;
+    fattore_zoom_vista = 1;
+}
+
+namespace {
 
 // The width a document drawing W pixels wide leaves to the network: the legend's column
 // at the right is kept clear in the views that have one.

@@ -237,15 +237,8 @@ namespace {
 // For each node number 0..the highest end, the branches that meet it (a branch from a node to
 // itself once); empty when an end lies outside 0..1,000,000.
 std::vector<std::int32_t> rami_per_estremo() {
-    constexpr std::int32_t massimo_ammesso = 1000000;
-    std::int32_t massimo = 0;
-    for (std::int32_t i = 1; i <= num_rami; ++i) {
-        const tramo& r = rami[i];
-        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
-            r.nodo_fin > massimo_ammesso)
-            return {};
-        massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
-    }
+    const std::int32_t massimo = estremo_massimo_rami();
+    if (massimo < 0) return {};
     std::vector<std::int32_t> conteggio(static_cast<std::size_t>(massimo) + 1, 0);
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];

@@ -531,15 +531,8 @@ bool coordinata_ordinaria(double v) { return std::isfinite(v) && std::fabs(v) <=
 void costruisci_rami_dei_nodi() {
     primo_ramo_fin.clear();
     primo_ramo_iniz.clear();
-    constexpr std::int32_t massimo_ammesso = 1000000;
-    std::int32_t massimo = 0;
-    for (std::int32_t k = 1; k <= num_rami; ++k) {
-        const tramo& r = rami[k];
-        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
-            r.nodo_fin > massimo_ammesso)
-            return;
-        massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
-    }
+    const std::int32_t massimo = estremo_massimo_rami();
+    if (massimo < 0) return;
     std::vector<std::int32_t> fin(static_cast<std::size_t>(massimo) + 1, 0);
     std::vector<std::int32_t> iniz(fin.size(), 0);
     for (std::int32_t k = num_rami; k >= 1; --k) {
@@ -784,6 +777,19 @@ void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
         }
         for (int i = 1; i <= 7; ++i) nomi_conc_antincendio[i] = leggi_stringa();
     });
+}
+
+std::int32_t estremo_massimo_rami() {
+    constexpr std::int32_t massimo_ammesso = 1000000;
+    std::int32_t massimo = 0;
+    for (std::int32_t k = 1; k <= num_rami; ++k) {
+        const tramo& r = rami[k];
+        if (r.nodo_iniz < 0 || r.nodo_fin < 0 || r.nodo_iniz > massimo_ammesso ||
+            r.nodo_fin > massimo_ammesso)
+            return -1;
+        massimo = std::max({massimo, r.nodo_iniz, r.nodo_fin});
+    }
+    return massimo;
 }
 
 }  // namespace idraven

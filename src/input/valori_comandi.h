@@ -148,6 +148,10 @@ void leggi_parola_lista(std::string_view testo, string20& parola);
 // parole_estratte[1..n] := the words of the text separated by ";", from its start.
 void estrai_parole(int n, std::string_view testo);
 
+// The highest node number at the ends of the branches (0 without branches); -1 when an end
+// lies outside 0..1,000,000, too far for a table indexed by node number.
+std::int32_t estremo_massimo_rami();
+
 // The two small tables whose values are read as command values (estrai_valori): the program
 // ends when the file is missing or shorter than its format (fatal message with the name).
 void leggi_codici_diametri(const std::filesystem::path& percorso);  // 17 lines "a,b,c,d"

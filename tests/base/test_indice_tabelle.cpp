@@ -18,6 +18,7 @@
 #include "results/dati_pompa.h"
 #include "results/pagina_html.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 
@@ -62,20 +63,11 @@ void controlla_entro_tabulato() {
     }
 }
 
-class IndiceTabelle : public ::testing::Test {
+class IndiceTabelle : public test::calcolo_orologio_fisso<> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
     void TearDown() override {
-        libera_orologio();
-        modo_batch = 0;
         tabulato_secondario = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        calcolo_orologio_fisso::TearDown();
     }
     static std::string esempio(const char* nome) {
         return (test::cartella_eseguibile() / "esempi" / nome).string();

@@ -31,6 +31,7 @@
 #include "input/valori_comandi.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
@@ -39,20 +40,8 @@ using namespace idraven;
 
 namespace {
 
-class CalcolaRete : public ::testing::Test {
+class CalcolaRete : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
-    }
 
     // Calculates a file as the direct run does; the listing it leaves.
     std::vector<std::string> calcola(const std::filesystem::path& file) {

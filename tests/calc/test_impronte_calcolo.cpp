@@ -26,6 +26,7 @@
 #include "input/file_rete.h"
 #include "reti_generate.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/righe_mascherate.h"
@@ -71,19 +72,8 @@ bool riscrivi() {
     return s && std::string(s) == "1";
 }
 
-class ImpronteCalcolo : public ::testing::Test {
+class ImpronteCalcolo : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
-    }
 
     // Calculates a copy of the project (the tests never write beside the executable).
     impronta calcola(const std::string& nome, const fs::path& progetto) {

@@ -16,6 +16,7 @@
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -23,19 +24,8 @@ using namespace idraven;
 
 namespace {
 
-class PerditeCoerenti : public ::testing::Test {
+class PerditeCoerenti : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
-    }
     // The rows after the last line that starts with `titolo` (the real calculation's table)
     // and its two heading lines: the first number of a row keys the row's numbers.
     static std::map<int, std::vector<double>> tabella(const std::vector<std::string>& righe,

@@ -20,6 +20,7 @@
 #include "input/disegno.h"
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -27,20 +28,8 @@ using namespace idraven;
 
 namespace {
 
-class QuoteNodi : public ::testing::Test {
+class QuoteNodi : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
-    }
 
     test::ui_registrata ui_;
 };

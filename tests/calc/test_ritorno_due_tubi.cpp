@@ -28,6 +28,7 @@
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
@@ -54,19 +55,8 @@ double numero_dopo(const std::vector<std::string>& righe, const std::string& chi
     return std::nan("");
 }
 
-class RitornoDueTubi : public ::testing::Test {
+class RitornoDueTubi : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
-    }
 
     // Calculates the fixture, as drawn (two-pipe) or with the kind and the flag of a
     // one-pipe loop, from a copy in a temporary folder.

@@ -20,6 +20,7 @@
 #include "shell/fishino.h"
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
 #include "support/righe_mascherate.h"
 #include "support/rete_disegnata.h"
@@ -35,19 +36,8 @@ std::vector<std::string> leggi_righe(const std::filesystem::path& file) {
     return r;
 }
 
-class TabulatiDiRiferimento : public ::testing::TestWithParam<const char*> {
+class TabulatiDiRiferimento : public test::calcolo_orologio_fisso<::testing::TestWithParam<const char*>> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
-    }
     test::ui_registrata ui_;
 };
 

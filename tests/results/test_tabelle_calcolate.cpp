@@ -26,6 +26,7 @@
 #include "results/tabelle_utenze.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -42,20 +43,8 @@ std::filesystem::path fixture(const std::string& nome) {
 // A header line as the listing holds it: the "%" mark, the whole line cut to 80 characters.
 std::string intestazione(const std::string& testo) { return ("%" + testo).substr(0, 80); }
 
-class TabelleCalcolate : public ::testing::Test {
+class TabelleCalcolate : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
-    }
 
     std::vector<std::string> calcola(const std::string& nome) {
         ui_->svuota();

@@ -22,6 +22,7 @@
 #include "results/formattatori_report.h"
 #include "results/tabelle_valvole.h"
 #include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
@@ -319,19 +320,8 @@ TEST_F(TabelleValvole, IntestazioneComponentiPerTipoDiRete) {
 
 // --- In the calculation listing ----------------------------------------------------------
 
-class TabelleValvoleCalcolo : public ::testing::Test {
+class TabelleValvoleCalcolo : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-    }
-    void TearDown() override {
-        libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
-    }
     // The lines of the entry with that key, from its title to its last row.
     static std::vector<std::string> tabella(const std::string& chiave) {
         for (int t = 1; t <= num_tabelle; ++t)
