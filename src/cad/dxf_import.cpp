@@ -77,22 +77,6 @@ private:
     std::vector<std::string> rimesse_;
 };
 
-// A group value: lines are read until one is the code or the code after one blank, at most
-// 20 lines; the next line is the value (the 21st line when the code was not found).
-std::string leggi_gruppo_dxf(lettore_righe_dxf& file, std::string_view codice) {
-    const std::string con_spazio = " " + std::string(codice);
-    for (int i = 1; i <= 20; ++i) {
-        const auto riga = file.leggi();
-        if (!riga) return {};
-        if (*riga == codice || *riga == con_spazio) break;
-    }
-    return file.leggi().value_or(std::string{});
-}
-
-double valore_gruppo(lettore_righe_dxf& file, std::string_view codice) {
-    return leggi_numero_dxf(leggi_gruppo_dxf(file, codice));
-}
-
 std::string_view senza_spazi(std::string_view riga) {
     const auto inizio = riga.find_first_not_of(" \t");
     if (inizio == std::string_view::npos) return {};
@@ -255,20 +239,10 @@ std::string testo_mtext_semplice(std::string_view t) {
     return std::string(senza_spazi(r));
 }
 
-// The text of a TEXT (code 1) or MTEXT (codes 3, then 1, without formatting) entity: its
-// remaining groups up to its code 0, which is left to the scan.
-std::string testo_entita(lettore_righe_dxf& file, bool mtext) {
-    std::string parti, finale;
-    leggi_coppie_entita(file, [&](gruppo_dxf& g) {
-        if (g.codice == 1) {
-            finale = std::move(g.valore);
-        } else if (g.codice == 3 && mtext && parti.size() < 4 * byte_massimi_riga) {
-            parti += g.valore;
-        }
-    });
-    std::string t = parti + finale;
-    if (mtext) t = testo_mtext_semplice(t);
-    return utf8_sinistra(t, 60);
+// A whole-number group (flags, colour): a value beyond a 16-bit group counts as 0.
+int intero_dxf(std::string_view valore) {
+    const double v = leggi_numero_dxf(valore);
+    return v >= -32768 && v <= 65535 ? static_cast<int>(v) : 0;
 }
 
 bool coordinata_valida(double v) { return std::fabs(v) <= limite_coordinata_dxf; }
@@ -322,6 +296,17 @@ struct conteggio_entita {
     int importate = 0;
     int segmenti = 0;  // polylines: the lines they gave
     int archi = 0;     // polylines: arc segments taken as straight lines
+    int nascoste = 0;  // on a layer that is off or frozen
+    int origine = 0;   // texts at (0,0)
+};
+
+// A layer of the file that is off (negative colour) or frozen (flag 1), and the entities on
+// it that were left out.
+struct piano_nascosto {
+    std::string nome;
+    bool spento = false;
+    bool congelato = false;
+    int escluse = 0;
 };
 
 struct vertice_dxf {
@@ -337,15 +322,18 @@ public:
     void leggi();
 
     int righe_lette = 0;
-    int linee_ignorate = 0;                         // beyond the store's capacity
-    int testi_ignorati = 0;                         // beyond the store's capacity
-    int entita_fuori_scala = 0;                     // a coordinate beyond limite_coordinata_dxf
-    std::map<std::string, conteggio_entita> lette;  // the kinds the import reads
-    std::map<std::string, int> ignorate;            // the other kinds
+    int linee_ignorate = 0;                                // beyond the store's capacity
+    int testi_ignorati = 0;                                // beyond the store's capacity
+    int entita_fuori_scala = 0;                            // a coordinate beyond limite_coordinata_dxf
+    std::map<std::string, conteggio_entita> lette;         // the kinds the import reads
+    std::map<std::string, int> ignorate;                   // the other kinds
+    std::map<std::string, piano_nascosto> piani_nascosti;  // by upper-case name
 
 private:
     enum class esito { aggiunta, nulla, fuori_scala, piena };
     esito aggiungi_linea(double x1, double y1, double x2, double y2);
+    bool su_piano_nascosto(const std::string& piano, conteggio_entita& c);
+    void piano();
     void linea();
     void testo(bool mtext);
     void polilinea_leggera();
@@ -367,25 +355,70 @@ importazione_dxf::esito importazione_dxf::aggiungi_linea(double x1, double y1, d
     return esito::aggiunta;
 }
 
+bool importazione_dxf::su_piano_nascosto(const std::string& piano, conteggio_entita& c) {
+    const auto it = piani_nascosti.find(nome_maiuscolo(piano));
+    if (it == piani_nascosti.end()) return false;
+    ++it->second.escluse;
+    ++c.nascoste;
+    return true;
+}
+
+// A LAYER of the layer table: its name (2), colour (62, negative when off) and flags (70).
+void importazione_dxf::piano() {
+    piano_nascosto p;
+    leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
+        if (g.codice == 2) p.nome = std::string(senza_spazi(g.valore));
+        if (g.codice == 62) p.spento = intero_dxf(g.valore) < 0;
+        if (g.codice == 70) p.congelato = (intero_dxf(g.valore) & 1) != 0;
+    });
+    if (!p.nome.empty() && (p.spento || p.congelato)) piani_nascosti[nome_maiuscolo(p.nome)] = p;
+}
+
 void importazione_dxf::linea() {
     conteggio_entita& c = lette["LINE"];
     ++c.trovate;
-    const double x1 = valore_gruppo(file_, "10");
-    const double y1 = valore_gruppo(file_, "20");
-    const double x2 = valore_gruppo(file_, "11");
-    const double y2 = valore_gruppo(file_, "21");
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string piano = "0";
+    leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
+        if (g.codice == 8) piano = g.valore;
+        if (g.codice == 10) x1 = leggi_numero_dxf(g.valore);
+        if (g.codice == 20) y1 = leggi_numero_dxf(g.valore);
+        if (g.codice == 11) x2 = leggi_numero_dxf(g.valore);
+        if (g.codice == 21) y2 = leggi_numero_dxf(g.valore);
+    });
+    if (su_piano_nascosto(piano, c)) return;
     const esito e = aggiungi_linea(x1, y1, x2, y2);
     if (e == esito::aggiunta) ++c.importate;
     if (e == esito::fuori_scala) ++entita_fuori_scala;
 }
 
+// TEXT: its text is group 1; MTEXT: groups 3, then 1, without formatting. Both cut to 60.
 void importazione_dxf::testo(bool mtext) {
     conteggio_entita& c = lette[mtext ? "MTEXT" : "TEXT"];
     ++c.trovate;
-    const double x = valore_gruppo(file_, "10");
-    const double y = valore_gruppo(file_, "20");
-    if (x == 0 && y == 0) return;
-    const std::string t = testo_entita(file_, mtext);
+    double x = 0, y = 0;
+    std::string piano = "0", parti, finale;
+    leggi_coppie_entita(file_, [&](gruppo_dxf& g) {
+        if (g.codice == 8) {
+            piano = g.valore;
+        } else if (g.codice == 10) {
+            x = leggi_numero_dxf(g.valore);
+        } else if (g.codice == 20) {
+            y = leggi_numero_dxf(g.valore);
+        } else if (g.codice == 1) {
+            finale = std::move(g.valore);
+        } else if (g.codice == 3 && mtext && parti.size() < 4 * byte_massimi_riga) {
+            parti += g.valore;
+        }
+    });
+    if (su_piano_nascosto(piano, c)) return;
+    if (x == 0 && y == 0) {
+        ++c.origine;
+        return;
+    }
+    std::string t = parti + finale;
+    if (mtext) t = testo_mtext_semplice(t);
+    t = utf8_sinistra(t, 60);
     if (!coordinata_valida(x) || !coordinata_valida(y)) {
         ++entita_fuori_scala;
     } else if (num_testi >= max_testi) {
@@ -423,17 +456,21 @@ void importazione_dxf::polilinea_leggera() {
     ++c.trovate;
     std::vector<vertice_dxf> v;
     int bandiere = 0;
+    std::string piano = "0";
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
-        if (g.codice == 10) {
+        if (g.codice == 8) {
+            piano = g.valore;
+        } else if (g.codice == 10) {
             v.push_back({leggi_numero_dxf(g.valore), 0, false});
         } else if (g.codice == 20 && !v.empty()) {
             v.back().y = leggi_numero_dxf(g.valore);
         } else if (g.codice == 42 && !v.empty()) {
             v.back().arco = leggi_numero_dxf(g.valore) != 0;
         } else if (g.codice == 70) {
-            bandiere = static_cast<int>(leggi_numero_dxf(g.valore));
+            bandiere = intero_dxf(g.valore);
         }
     });
+    if (su_piano_nascosto(piano, c)) return;
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
@@ -443,8 +480,10 @@ void importazione_dxf::polilinea() {
     conteggio_entita& c = lette["POLYLINE"];
     ++c.trovate;
     int bandiere = 0;
+    std::string piano = "0";
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
-        if (g.codice == 70) bandiere = static_cast<int>(leggi_numero_dxf(g.valore));
+        if (g.codice == 8) piano = g.valore;
+        if (g.codice == 70) bandiere = intero_dxf(g.valore);
     });
     std::vector<vertice_dxf> v;
     while (auto g = leggi_coppia(file_)) {
@@ -460,43 +499,46 @@ void importazione_dxf::polilinea() {
             if (h.codice == 10) w.x = leggi_numero_dxf(h.valore);
             if (h.codice == 20) w.y = leggi_numero_dxf(h.valore);
             if (h.codice == 42) w.arco = leggi_numero_dxf(h.valore) != 0;
-            if (h.codice == 70) bandiere_vertice = static_cast<int>(leggi_numero_dxf(h.valore));
+            if (h.codice == 70) bandiere_vertice = intero_dxf(h.valore);
         });
         if ((bandiere_vertice & 16) == 0) v.push_back(w);
     }
-    if ((bandiere & (16 | 64)) != 0) return;
+    if ((bandiere & (16 | 64)) != 0 || su_piano_nascosto(piano, c)) return;
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
-// The scan: a line after a code 0 line names an entity or a section mark. Entities are
-// read in the ENTITIES section only (the blocks hold definitions, not the plan).
+// The scan, group by group: a group 0 names an entity or a section mark; a line out of step
+// with the groups is skipped. Layers are read in the TABLES section, entities in the
+// ENTITIES section only (the blocks hold definitions, not the plan).
 void importazione_dxf::leggi() {
-    bool dopo_codice_zero = false;
     std::string sezione;
-    while (auto riga = file_.leggi()) {
-        ++righe_lette;
-        const bool entita = dopo_codice_zero;
-        const auto codice = codice_gruppo(*riga);
-        dopo_codice_zero = codice == 0;
-        // a number names nothing: the "0" before it was the value of a group
-        if (!entita || codice) continue;
-        const std::string nome = nome_maiuscolo(*riga);
+    for (;;) {
+        auto g = leggi_coppia(file_);
+        if (!g) {
+            if (!file_.leggi()) break;
+            ++righe_lette;
+            continue;
+        }
+        righe_lette += 2;
+        if (g->codice != 0) continue;
+        const std::string nome = nome_maiuscolo(g->valore);
         if (nome == "SECTION") {
             sezione.clear();
-            if (auto g = leggi_coppia(file_)) {
-                if (g->codice == 2)
-                    sezione = nome_maiuscolo(g->valore);
+            if (auto h = leggi_coppia(file_)) {
+                if (h->codice == 2)
+                    sezione = nome_maiuscolo(h->valore);
                 else
-                    rimetti_coppia(file_, std::move(*g));
+                    rimetti_coppia(file_, std::move(*h));
             }
             continue;
         }
         if (nome == "ENDSEC") {
             sezione.clear();
+        } else if (sezione == "TABLES" && nome == "LAYER") {
+            piano();
+        } else if (sezione != "ENTITIES") {
             continue;
-        }
-        if (sezione != "ENTITIES") continue;
-        if (nome == "LINE") {
+        } else if (nome == "LINE") {
             linea();
         } else if (nome == "TEXT" || nome == "MTEXT") {
             testo(nome == "MTEXT");
@@ -561,9 +603,24 @@ void elenca_entita(const importazione_dxf& imp) {
             if (c.archi > 0) riga += " (" + str_intero(c.archi) + " archi resi diritti)";
         }
         scrivi_riga_tabulato(riga);
+        // why the others were left out, under the kind
+        std::string perche;
+        if (c.nascoste > 0) perche += " " + str_intero(c.nascoste) + " su piani spenti o congelati";
+        if (c.origine > 0) perche += (perche.empty() ? " " : ", ") + str_intero(c.origine) + " nel punto 0,0";
+        if (!perche.empty()) scrivi_riga_tabulato(nome("") + "escluse:" + perche);
     }
     for (const auto& [tipo, n] : imp.ignorate)
         scrivi_riga_tabulato(nome(tipo) + "trovate:" + str_intero(n, 4) + " importate:   0 (tipo non letto)");
+    bool titolo = false;
+    for (const auto& [chiave, p] : imp.piani_nascosti) {
+        if (p.escluse == 0) continue;
+        if (!titolo) scrivi_riga_tabulato("%entità non importate perché su piani non visibili:");
+        titolo = true;
+        const char* stato = p.spento && p.congelato ? "spento e congelato"
+                            : p.spento              ? "spento"
+                                                    : "congelato";
+        scrivi_riga_tabulato("piano " + p.nome + " (" + stato + "):" + str_intero(p.escluse, 5) + " entità");
+    }
 }
 
 // The added lines' ends rounded to whole units; a line that this leaves without length is
@@ -590,6 +647,20 @@ int arrotonda_linee_aggiunte(int linee_prima) {
 std::string numero_esteso(double v) { return togli_spazi(str_reale(v, 0, 3)); }
 
 }  // namespace
+
+std::string cifra_breve(double v) {
+    if (v != 0 && std::fabs(v) < 0.001) {
+        char buffer[400];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        return std::string(buffer, r.ptr);
+    }
+    std::string t = numero_esteso(v);
+    while (t.ends_with('0')) t.pop_back();
+    if (t.ends_with('.')) t.pop_back();
+    return t == "-0" ? "0" : t;
+}
+
+namespace {}  // namespace
 
 double leggi_numero_dxf(std::string_view riga) {
     std::string numero;
@@ -638,18 +709,18 @@ double leggi_numero_dxf(std::string_view riga) {
     return valore;
 }
 
-bool scala_disegno_dxf(double fattore) {
+bool scala_disegno_dxf(double fattore, int linee_prima, int testi_prima) {
     bool entro = fattore > 0 && std::isfinite(fattore);
     auto controlla = [&](double v) {
         if (!(std::fabs(v * fattore) <= coordinata_massima)) entro = false;
     };
-    for (int i = 1; entro && i <= num_linee; ++i) {
+    for (int i = linee_prima + 1; entro && i <= num_linee; ++i) {
         controlla(linee_x1[i]);
         controlla(linee_y1[i]);
         controlla(linee_x2[i]);
         controlla(linee_y2[i]);
     }
-    for (int i = 1; entro && i <= num_testi; ++i) {
+    for (int i = testi_prima + 1; entro && i <= num_testi; ++i) {
         controlla(testi_x[i]);
         controlla(testi_y[i]);
     }
@@ -659,17 +730,44 @@ bool scala_disegno_dxf(double fattore) {
             "entro i limiti delle coordinate; il disegno non è stato modificato");
         return false;
     }
-    for (int i = 1; i <= num_linee; ++i) {
+    for (int i = linee_prima + 1; i <= num_linee; ++i) {
         linee_x1[i] *= fattore;
         linee_y1[i] *= fattore;
         linee_x2[i] *= fattore;
         linee_y2[i] *= fattore;
     }
-    for (int i = 1; i <= num_testi; ++i) {
+    for (int i = testi_prima + 1; i <= num_testi; ++i) {
         testi_x[i] *= fattore;
         testi_y[i] *= fattore;
     }
     return true;
+}
+
+double fattore_scala_proposto(double larghezza, double altezza) {
+    double adatta = std::numeric_limits<double>::infinity();
+    if (larghezza > 0) adatta = std::min(adatta, larghezza_schermo / larghezza);
+    if (altezza > 0) adatta = std::min(adatta, altezza_schermo / altezza);
+    if (!std::isfinite(adatta) || !(adatta > 0)) return 1;
+    const int esponente = static_cast<int>(std::floor(std::log10(adatta)));
+    // read back from its text, so that the factor is the decimal it is shown as
+    auto fattore = [esponente](int cifra) {
+        const std::string t = std::to_string(cifra) + "e" + std::to_string(esponente);
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    for (const int m : {5, 2}) {
+        if (fattore(m) <= adatta) return fattore(m);
+    }
+    return fattore(1);
+}
+
+std::string domanda_scala_dxf(double larghezza, double altezza, double fattore) {
+    return "immetti il fattore moltiplicativo (se minore di 1 riduci le dimensioni originarie, maggiore di 1 "
+           "aumenti).\nIl disegno dxf misura " +
+           cifra_breve(larghezza) + " x " + cifra_breve(altezza) + " unità del disegno; con il fattore " +
+           cifra_breve(fattore) + " misurerà " + cifra_breve(larghezza * fattore) + " x " +
+           cifra_breve(altezza * fattore) + ".";
 }
 
 void leggi_file_dxf(const std::filesystem::path& nome) {
@@ -823,11 +921,14 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     }
 
     // The scale of the whole drawing, then the added line ends rounded to whole units.
-    const std::string richiesta =
+    const std::string titolo =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
         "aumenti)";
-    if (const auto risposta = ui().chiedi_testo(richiesta, richiesta, "")) {
-        if (const auto fattore = leggi_reale(*risposta, true)) scala_disegno_dxf(*fattore);
+    const double proposto = fattore_scala_proposto(max_x, max_y);
+    if (const auto risposta =
+            ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto))) {
+        if (const auto fattore = leggi_reale(*risposta, true))
+            scala_disegno_dxf(*fattore, linee_prima, testi_prima);
     }
     if (const int tolte = arrotonda_linee_aggiunte(linee_prima); tolte > 0)
         scrivi_riga_tabulato("%! " + str_intero(tolte) +

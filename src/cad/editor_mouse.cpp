@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -719,7 +720,9 @@ void vaidxfimport() {
     std::uint8_t ok = 0;
     chiedi_file_da_leggere(2, nome, ok);
     if (ok) {
-        file_progetto = nome;
+        // the drawing keeps its project's name: saving never proposes the plan's file; a drawing
+        // without a name is named after the plan, as a project
+        if (file_progetto.empty()) file_progetto = std::filesystem::path(nome).stem().string() + ".rete";
         leggi_file_dxf(nome);
     }
     tastiera_attiva = 1;

@@ -155,7 +155,7 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
         "testo[   2] x1= 189.300 y1= 137.980 testo=L=2,5",
         "testo[   3] x1=1239.800 y1= 357.980 testo=QH=1,5;più",
         stringa("%lettura file dxf=" + file.string()).str(),  // cut as the listing cuts it
-        "TROVATE LINEE TESTO:  28",
+        "TROVATE LINEE TESTO:  20",
         "TESTI        :   3",
         "RAMI LETTI        :   2",
         "minimo x=     0.000 massimo x=  1489.300",
@@ -164,6 +164,7 @@ TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
         "%entità del file dxf per tipo:",
         "LINE        trovate:   3 importate:   2",
         "TEXT        trovate:   3 importate:   2",
+        "            escluse: 1 nel punto 0,0",
         "MTEXT       trovate:   1 importate:   1",
         "%! Ho trovato e corretto   1 lunghezze con la virgola anzichè il punto decimale",
         "il disegno dxf occupa la frazione orizzontale =68.8 dello schermo",
@@ -199,33 +200,46 @@ TEST_F(ImportaDxf, ScalaPrimaDiArrotondare) {
     EXPECT_TRUE(contiene_riga("%! 1 linee più corte di un'unità dopo la scala: non importate"));
 }
 
-// The scale multiplies every line and text of the drawing, those there before included.
-TEST_F(ImportaDxf, FattoreDiScalaSuTuttoIlDisegno) {
-    num_linee = 1;
-    linee_x1[1] = 40;
-    linee_y1[1] = 60;
-    linee_x2[1] = 80;
-    linee_y2[1] = 60;
+// The scale applies to what the import brings: the network drawn before stays as drawn.
+// (Scaling the whole drawing saved (200,300)-(600,300) as 20000,29924,60000,29924.)
+TEST_F(ImportaDxf, FattoreDiScalaSoloSulDisegnoImportato) {
+    const double rete[2][4] = {{200, 300, 600, 300}, {600, 300, 600, 500}};
+    num_linee = 2;
+    for (int i = 1; i <= 2; ++i) {
+        linee_x1[i] = rete[i - 1][0];
+        linee_y1[i] = rete[i - 1][1];
+        linee_x2[i] = rete[i - 1][2];
+        linee_y2[i] = rete[i - 1][3];
+    }
     num_testi = 1;
-    testi_x[1] = 50;
-    testi_y[1] = 70;
-    testi[1] = "vecchio";
+    testi_x[1] = 400;
+    testi_y[1] = 290;
+    testi[1] = "QH=1.5";
     importa(file_dxf(linea_dxf(100, 0, 300, 0) + testo_dxf(200, 20, "nuovo")), "0,5");
-    ASSERT_EQ(num_linee, 2);
+    ASSERT_EQ(num_linee, 3);
     ASSERT_EQ(num_testi, 2);
-    // the old drawing halved
-    EXPECT_DOUBLE_EQ(linee_x1[1], 20);
-    EXPECT_DOUBLE_EQ(linee_y1[1], 30);
-    EXPECT_DOUBLE_EQ(linee_x2[1], 40);
-    EXPECT_DOUBLE_EQ(testi_x[1], 25);
-    EXPECT_DOUBLE_EQ(testi_y[1], 35);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(linee_x1[i], rete[i - 1][0]) << i;
+        EXPECT_DOUBLE_EQ(linee_y1[i], rete[i - 1][1]) << i;
+        EXPECT_DOUBLE_EQ(linee_x2[i], rete[i - 1][2]) << i;
+        EXPECT_DOUBLE_EQ(linee_y2[i], rete[i - 1][3]) << i;
+    }
+    EXPECT_DOUBLE_EQ(testi_x[1], 400);
+    EXPECT_DOUBLE_EQ(testi_y[1], 290);
+    EXPECT_EQ(testi[1], "QH=1.5");
     // the added items: moved by -100 in x, ymax 20: y := 22 - y, halved
-    EXPECT_DOUBLE_EQ(linee_x1[2], 0);
-    EXPECT_DOUBLE_EQ(linee_y1[2], 11);
-    EXPECT_DOUBLE_EQ(linee_x2[2], 100);
+    EXPECT_DOUBLE_EQ(linee_x1[3], 0);
+    EXPECT_DOUBLE_EQ(linee_y1[3], 11);
+    EXPECT_DOUBLE_EQ(linee_x2[3], 100);
     EXPECT_DOUBLE_EQ(testi_x[2], 50);
     EXPECT_DOUBLE_EQ(testi_y[2], 1);
     EXPECT_TRUE(ui_->messaggi("errore").empty());
+
+    // a factor that the old drawing could not take is no reason to refuse the plan's
+    linee_x1[1] = 9e8;
+    EXPECT_TRUE(scala_disegno_dxf(10, 2, 1));
+    EXPECT_DOUBLE_EQ(linee_x1[1], 9e8);
+    EXPECT_DOUBLE_EQ(linee_x2[3], 1000);
 }
 
 // A factor not above 0, or one that takes a coordinate beyond what a project file holds
@@ -248,8 +262,8 @@ TEST_F(ImportaDxf, FattoreRifiutatoNonCambiaNulla) {
         EXPECT_EQ(ui_->messaggi("errore").size(), c.messaggio ? 1u : 0u) << c.risposta.value_or("annullato");
     }
     // at the edge of the range: 550 * 1818181 is still within 1E9, one more is not
-    EXPECT_FALSE(scala_disegno_dxf(1818182));
-    EXPECT_TRUE(scala_disegno_dxf(1818181));
+    EXPECT_FALSE(scala_disegno_dxf(1818182, 0, 0));
+    EXPECT_TRUE(scala_disegno_dxf(1818181, 0, 0));
     EXPECT_DOUBLE_EQ(linee_y1[1], 550.0 * 1818181);
 }
 
@@ -342,6 +356,76 @@ TEST_F(ImportaDxf, PiantaDiUnProgrammaCad) {
     EXPECT_TRUE(ui_->messaggi("errore").empty());
 }
 
+// The plan of pianta_georiferita.dxf's kind written by the library in R12, R2000, R2013 and
+// R2018 (pianta_attributi_*.dxf, from the generator script): its entities on layer "10" with
+// colour 10, a linetype, a lineweight, an extension dictionary, true colour and
+// transparency, so that their group 10 comes 26 lines after the entity name and value lines
+// "10" stand before it; entities on a layer that is off and on one that is frozen; a text at
+// (0,0). The expected drawing was worked out from the script's coordinates: x 0..10 and
+// y 0..6 m from the georeferenced origin, y := 6.6 - y, times 100.
+TEST_F(ImportaDxf, PiantaConAttributiInQuattroVersioni) {
+    for (const char* versione : {"r12", "r2000", "r2013", "r2018"}) {
+        SCOPED_TRACE(versione);
+        azzera_disegno();
+        num_righe_visore = 0;
+        ui_->svuota();
+        ui_->testi.push_back("100");
+        leggi_file_dxf(fixtures / ("pianta_attributi_" + std::string(versione) + ".dxf"));
+        const bool r12 = std::string(versione) == "r12";
+        const double attese[4][4] = {
+            {0, 660, 1000, 660}, {1000, 660, 1000, 60}, {0, 60, 400, 60}, {400, 60, 400, 360}};
+        ASSERT_EQ(num_linee, 4);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_DOUBLE_EQ(linee_x1[i], attese[i - 1][0]) << i;
+            EXPECT_DOUBLE_EQ(linee_y1[i], attese[i - 1][1]) << i;
+            EXPECT_DOUBLE_EQ(linee_x2[i], attese[i - 1][2]) << i;
+            EXPECT_DOUBLE_EQ(linee_y2[i], attese[i - 1][3]) << i;
+        }
+        ASSERT_EQ(num_testi, r12 ? 1 : 2);
+        if (!r12) {
+            EXPECT_EQ(testi[1], "QH=1.5");
+            EXPECT_NEAR(testi_x[1], 500, 1e-6);
+            EXPECT_NEAR(testi_y[1], 360, 1e-6);
+        }
+        EXPECT_EQ(testi[num_testi], "DN 50");
+        EXPECT_NEAR(testi_x[num_testi], 200, 1e-6);
+        EXPECT_NEAR(testi_y[num_testi], 610, 1e-6);
+        // the box proposed the factor that fits 10 x 6 on 1024 x 768
+        EXPECT_EQ(ui_->proposta_testo, "100");
+        for (const char* riga : {
+                 "minimo x=     0.000 massimo x=    10.000",
+                 "minimo y=     0.000 massimo y=     6.000",
+                 "LINE        trovate:   4 importate:   2",
+                 "            escluse: 2 su piani spenti o congelati",
+                 "TEXT        trovate:   3 importate:   1",
+                 "            escluse: 1 su piani spenti o congelati, 1 nel punto 0,0",
+                 "%entità non importate perché su piani non visibili:",
+                 "piano CONGELATO (congelato):    2 entità",
+                 "piano SPENTO (spento):    1 entità",
+             })
+            EXPECT_TRUE(contiene_riga(riga)) << riga;
+        EXPECT_TRUE(contiene_riga(r12 ? "POLYLINE    trovate:   1 importate:   1 in   2 segmenti"
+                                      : "LWPOLYLINE  trovate:   1 importate:   1 in   2 segmenti"));
+        EXPECT_TRUE(ui_->messaggi("errore").empty());
+    }
+}
+
+// A layer both off and frozen, named in another case by its entities; a layer that is on.
+TEST_F(ImportaDxf, PianiSpentiECongelati) {
+    const std::string tabelle = gruppo(0, "SECTION") + gruppo(2, "TABLES") + gruppo(0, "TABLE") +
+                                gruppo(2, "LAYER") + gruppo(0, "LAYER") + gruppo(2, "Muri") +
+                                gruppo(70, "1") + gruppo(62, "-3") + gruppo(0, "LAYER") + gruppo(2, "Tubi") +
+                                gruppo(70, "0") + gruppo(62, "5") + gruppo(0, "ENDTAB") + gruppo(0, "ENDSEC");
+    std::string su_muri = linea_dxf(0, 0, 10, 0);
+    su_muri.replace(su_muri.find("\n0\n"), 3, "\nMURI\n");
+    importa(tabelle + file_dxf(su_muri + linea_dxf(0, 0, 0, 10)));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x1[1], 0);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 0);
+    EXPECT_TRUE(contiene_riga("piano Muri (spento e congelato):    1 entità"));
+    EXPECT_FALSE(riga_che_inizia("piano Tubi"));
+}
+
 // MTEXT formatting codes, one per case.
 TEST_F(ImportaDxf, CodiciDiFormatoMtext) {
     const struct {
@@ -429,12 +513,9 @@ TEST_F(ImportaDxf, SoloTestiNessunaFiguraMaScalaChiesta) {
     EXPECT_EQ(ui_->registro[0], (test::interazione{"input", richiesta_scala}));
 }
 
-// A group code written with two leading blanks is not matched: the 21st line read is the value.
-TEST_F(ImportaDxf, CodiceConDueSpaziNonRiconosciuto) {
-    std::string e = "  0\nLINE\n";
-    for (int i = 0; i < 20; ++i) e += "  10\n";
-    e += "42\n 20\n1\n 11\n50\n 21\n1\n";
-    importa(file_dxf(e));
+// Group codes are read as numbers however they are padded ("10", " 10", "  10").
+TEST_F(ImportaDxf, CodiceConSpaziDavanti) {
+    importa(file_dxf("  0\nLINE\n10\n42\n  20\n1\n   11\n50\n 21\n1\n"));
     ASSERT_EQ(num_linee, 1);
     EXPECT_DOUBLE_EQ(linee_x1[1], 0);
     EXPECT_DOUBLE_EQ(linee_x2[1], 8);
@@ -552,6 +633,22 @@ TEST_F(ImportaDxf, FileDanneggiati) {
     EXPECT_EQ(num_linee, 1);
     EXPECT_TRUE(contiene_riga("LWPOLYLINE  trovate:   1 importate:   0 in   0 segmenti"));
     EXPECT_TRUE(contiene_riga("POLYLINE    trovate:   1 importate:   0 in   0 segmenti"));
+
+    // flags beyond a 16-bit group are no flags: the polylines stay open
+    azzera_disegno();
+    num_righe_visore = 0;
+    const std::string vertici = gruppo(10, "0") + gruppo(20, "0") + gruppo(10, "10") + gruppo(20, "0") +
+                                gruppo(10, "10") + gruppo(20, "10");
+    auto vertice = [](const char* x, const char* y, const char* bandiere) {
+        return gruppo(0, "VERTEX") + gruppo(10, x) + gruppo(20, y) + gruppo(70, bandiere);
+    };
+    importa(file_dxf(gruppo(0, "LWPOLYLINE") + gruppo(70, "3e9") + vertici + gruppo(0, "LWPOLYLINE") +
+                     gruppo(70, "-1e+20") + vertici + gruppo(0, "POLYLINE") + gruppo(70, "-1e+20") +
+                     vertice("0", "0", "1e300") + vertice("5", "0", "-3e9") + vertice("5", "5", "0") +
+                     gruppo(0, "SEQEND")));
+    EXPECT_TRUE(contiene_riga("LWPOLYLINE  trovate:   2 importate:   2 in   4 segmenti"));
+    EXPECT_TRUE(contiene_riga("POLYLINE    trovate:   1 importate:   1 in   2 segmenti"));
+    EXPECT_EQ(num_linee, 6);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ void registra_forms_dialoghi_cad(mappa_form& forms) {
     forms["TForm_img"] = apri_tform_img;
     installa_chiedi_testo_qt(
         [](const std::string& titolo, const std::string& richiesta, const std::string& proposta) {
-            (void)richiesta;  // the dialog shows its caption only
-            return chiedi_testo_tform_input(titolo, proposta);
+            return chiedi_testo_tform_input(titolo, proposta, richiesta);
         });
 }
 

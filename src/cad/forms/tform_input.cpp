@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace idraven {
 stringa titolo_input;
 stringa testo_input;
 std::uint8_t input_annullato = 0;
+std::string domanda_input;
 
 namespace {
 
@@ -31,6 +33,11 @@ QString q(const stringa& s) { return QString::fromStdString(s.str()); }
 Tform_input::Tform_input(QWidget* parent) : QDialog(parent) {
     setObjectName("Tform_input");
     setAttribute(Qt::WA_DeleteOnClose);
+
+    Domanda = new QLabel(this);
+    Domanda->setFont(carattere_qt("verdana", 11));
+    Domanda->setWordWrap(true);
+    Domanda->hide();
 
     Edit1 = new QLineEdit(this);
     Edit1->setFont(carattere_qt("verdana", 20));
@@ -56,6 +63,8 @@ void Tform_input::showEvent(QShowEvent* evento) {
 void Tform_input::inizia() {
     input_annullato = 0;
     setWindowTitle(q(titolo_input));
+    Domanda->setText(QString::fromStdString(domanda_input));
+    Domanda->setVisible(!domanda_input.empty());
     Edit1->setText(q(testo_input));
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize schermo = s ? s->size() : QSize(larghezza_schermo, altezza_schermo);
@@ -64,12 +73,14 @@ void Tform_input::inizia() {
 }
 
 void Tform_input::disponi(int W, int H) {
-    setFixedSize(static_cast<int>(0.385 * W), static_cast<int>(0.18 * H));
-    move(50, 50);
     const int largo = static_cast<int>(0.375 * W);
     const int alto = static_cast<int>(0.06 * H);
-    Edit1->setGeometry(5, 10, largo, alto);
-    const int cima = 10 + alto + 3;
+    const int alto_domanda = Domanda->isVisibleTo(this) ? Domanda->heightForWidth(largo) + 6 : 0;
+    setFixedSize(static_cast<int>(0.385 * W), static_cast<int>(0.18 * H) + alto_domanda);
+    move(50, 50);
+    if (alto_domanda > 0) Domanda->setGeometry(5, 10, largo, alto_domanda - 6);
+    Edit1->setGeometry(5, 10 + alto_domanda, largo, alto);
+    const int cima = 10 + alto_domanda + alto + 3;
     const int largo_bottone = largo / 2;
     btnok->setGeometry(5, cima, largo_bottone, alto);
     BitBtn2->setGeometry(5 + largo - largo_bottone, cima, largo_bottone, alto);
@@ -103,9 +114,11 @@ void Tform_input::done(int esito) {
 
 stringa Tform_input::risposta() { return ultima_risposta; }
 
-std::optional<std::string> chiedi_testo_tform_input(const std::string& titolo, const std::string& proposta) {
+std::optional<std::string> chiedi_testo_tform_input(const std::string& titolo, const std::string& proposta,
+                                                    const std::string& richiesta) {
     titolo_input = titolo;
     testo_input = proposta;
+    domanda_input = richiesta == titolo ? std::string() : richiesta;
     opzioni_programma[1] = 0;
     ultima_risposta.svuota();
     QPointer<Tform_input> form = new Tform_input();
