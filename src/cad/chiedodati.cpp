@@ -31,8 +31,9 @@ constexpr riga_elemento valore(const char* etichetta, double minimo, double mass
                                bool obbligatorio = false, bool intero = false) {
     return {etichetta, rl::nessuna, 0, minimo, massimo, intero, obbligatorio};
 }
-constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
-    return {etichetta, rl::archivio, tipo_elenco};
+// An archive row; "obbligatorio" when the command begins with the record's code.
+constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco, bool obbligatorio = false) {
+    return {etichetta, rl::archivio, tipo_elenco, 0, 0, false, obbligatorio};
 }
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
 
@@ -55,8 +56,9 @@ const forma_elemento forma_radiatore_ft = {
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
     4,
-    {valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), archivio("    RADIATORE", elenco_radiatori),
-     valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
+    {archivio("    RADIATORE", elenco_radiatori, richiesto),
+     valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), valore("FATTORE CORREZIONE", 0, 10),
+     valore("TEMPERATURA AMBIENTE", 0, 50)},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
@@ -72,30 +74,30 @@ const forma_elemento forma_gas_media = {
     2, {valore("Q=[stmc/h]", 0, portata_max, richiesto), valore("P [bar]", 0, 100, richiesto)}, nullptr};
 const forma_elemento forma_idrante = {
     3,
-    {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max),
+    {archivio("    IDRANTE", elenco_idranti, richiesto), valore("QUOTA  [m]", quota_min, quota_max),
      stato("Stato[attivo,non attivo +fav -fav]")},
     "utenze  idranti/sprinklers"};
-const forma_elemento forma_sprinkler = {
-    3,
-    {archivio("    SPRINKLER", elenco_idranti), valore("QUOTA  [m]", quota_min, quota_max), stato("ATTIVO")},
-    "utenze  idranti/sprinklers"};
+const forma_elemento forma_sprinkler = {3,
+                                        {archivio("    SPRINKLER", elenco_idranti, richiesto),
+                                         valore("QUOTA  [m]", quota_min, quota_max), stato("ATTIVO")},
+                                        "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
     {valore("numero famiglie", 0, 1000000, richiesto, true), valore("QUOTA nodo   [m]", quota_min, quota_max),
      archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
-const forma_elemento forma_irrigatore = {
-    2,
-    {archivio("    codice irrigatore=", elenco_irrigatori), valore("quota [m]", quota_min, quota_max)},
-    "utenze  irrigatori"};
-const forma_elemento forma_mandata = {
-    2,
-    {archivio("    BOCCHETTA mandata", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
-    "utenze  bocchette mandata"};
-const forma_elemento forma_ripresa = {
-    2,
-    {archivio("    BOCCHETTA RIPRESA", elenco_diffusori), valore("PORTATA     [MC/H]", 0, portata_max)},
-    "utenze  bocchette ripresa"};
+const forma_elemento forma_irrigatore = {2,
+                                         {archivio("    codice irrigatore=", elenco_irrigatori, richiesto),
+                                          valore("quota [m]", quota_min, quota_max)},
+                                         "utenze  irrigatori"};
+const forma_elemento forma_mandata = {2,
+                                      {archivio("    BOCCHETTA mandata", elenco_diffusori, richiesto),
+                                       valore("PORTATA     [MC/H]", 0, portata_max)},
+                                      "utenze  bocchette mandata"};
+const forma_elemento forma_ripresa = {2,
+                                      {archivio("    BOCCHETTA RIPRESA", elenco_diffusori, richiesto),
+                                       valore("PORTATA     [MC/H]", 0, portata_max)},
+                                      "utenze  bocchette ripresa"};
 const forma_elemento forma_iterazioni = {2,
                                          {valore("iterazioni", 1, 1000000, richiesto, true),
                                           valore("passo temporale in secondi", 0, 1000000, richiesto)},
@@ -277,15 +279,24 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
     switch (tipo) {
         case 1:
         case 2: {
-            if (!testo_numerico(r1)) return esito;
             const bool n3 = testo_numerico(r3), n4 = testo_numerico(r4);
-            // no radiator: no code, or 0 when a later field follows (never a bare comma)
-            std::string c = codice_riga(2);
-            if (c.empty() && (n3 || n4)) c = "0";
-            t = (tipo == 1 ? "FT=" : "VER=") + r1;
-            if (!c.empty()) t += "," + c;
-            f[0] = r1;
-            f[1] = c;
+            if (tipo == 1) {
+                if (!testo_numerico(r1)) return esito;
+                // no radiator: no code, or 0 when a later field follows (never a bare comma)
+                std::string c = codice_riga(2);
+                if (c.empty() && (n3 || n4)) c = "0";
+                t = "FT=" + r1;
+                if (!c.empty()) t += "," + c;
+                f[0] = r1;
+                f[1] = c;
+            } else {
+                // the model, then the sections, as the calculation reads them
+                const std::string c = codice_riga(1);
+                if (c.empty() || !testo_numerico(r2)) return esito;
+                t = "VER=" + c + "," + r2;
+                f[0] = c;
+                f[1] = r2;
+            }
             if (n3 || n4) {
                 f[2] = n3 ? r3 : "0";
                 t += "," + f[2].str();
@@ -396,7 +407,14 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
                        " non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un clic sulla riga li propone)";
             continue;
         }
-        if (e.lista != rl::nessuna) continue;
+        if (e.lista == rl::archivio) {
+            // the record the command begins with: chosen now, or the one the field codes
+            const long long c = codice_scelto != 0 ? codice_scelto : codice_campo(campo(r));
+            if (!e.obbligatorio || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
+            std::string nome = togli_spazi_esterni(e.etichetta);
+            if (nome.ends_with('=')) nome.pop_back();
+            return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";
+        }
         if (t.empty() && !e.obbligatorio) continue;
         std::string messaggio;
         if (!valore_ammesso(e.etichetta, t, e.minimo, e.massimo, messaggio, e.intero)) return messaggio;

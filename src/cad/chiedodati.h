@@ -76,7 +76,8 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
                                           std::uint8_t tipo_rete, double portata_nominale);
 
 // The check of "conferma": every value row that is filled must be a number (with the
-// decimal point) in its range, a required row must be filled, and a status typed must be one
+// decimal point) in its range, a required row must be filled, a required archive row must
+// name a record (codice_scelto, else the code of its field), and a status typed must be one
 // the command takes. Empty when the cells are acceptable; else the message naming the
 // field and its range, and in riga the row (1-based) to correct.
 std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga);

@@ -106,7 +106,7 @@ const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // radiators
     {{{"FT=", h_radiatori, "radiatore_bitbtn", NO, 1, "utenze radiatori"},
-      {"VER=", "NUMERO ELEMENTI,CODICE RADIATORE,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA", "radiatore_bitbtn",
+      {"VER=", "CODICE RADIATORE,NUMERO ELEMENTI,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA", "radiatore_bitbtn",
        NO, 2, "utenze radiatori"},
       {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},

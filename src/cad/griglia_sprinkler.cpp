@@ -82,6 +82,22 @@ std::string riga_griglia(int riga) {
 
 void errore_griglia(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
 
+bool nomina_sprinkler(long long n) {
+    return maiuscolo(stringa(descrizione_erogatore(n))).str().find("SPRINKLER") != std::string::npos;
+}
+
+// Why the outlet code cannot head the grid, or empty: it must be in the archive and, when the
+// archive has sprinklers, be one of them.
+std::string controlla_codice_sprinkler(long long codice) {
+    const int n = std::min<int>(num_idranti, max_erogatori);
+    if (codice < 1 || codice > n)
+        return "l'erogatore " + std::to_string(codice) + " non è nell'archivio (codici da 1 a " +
+               std::to_string(n) + ")! Un clic sulla riga apre l'elenco.";
+    if (nomina_sprinkler(codice) || !nomina_sprinkler(codice_primo_sprinkler())) return {};
+    return "l'erogatore " + std::to_string(codice) + " (" + descrizione_erogatore(codice) +
+           ") non è uno sprinkler! Un clic sulla riga apre l'elenco.";
+}
+
 }  // namespace
 
 bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
@@ -116,6 +132,10 @@ bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
     p.pressione_iniziale = v[8];
     p.codice_pompa = static_cast<std::uint16_t>(v[9]);
     p.codice_sprinkler = static_cast<std::uint16_t>(v[10]);
+    if (const std::string rifiuto = controlla_codice_sprinkler(p.codice_sprinkler); !rifiuto.empty()) {
+        errore_griglia(riga_griglia(riga_codice_sprinkler) + ": " + rifiuto);
+        return false;
+    }
     p.quota_sprinkler = std::trunc(v[11]);
     parametri_griglia = p;
     return true;
@@ -164,7 +184,13 @@ bool aggiungi_testo_disegno(std::string_view testo, double x, double y) {
 }
 
 bool aggiungi_testo_lunghezza(double lunghezza, double x1, double y1, double x2, double y2) {
-    std::string t = togli_spazi(str_reale(lunghezza, 4, 1));
+    // one decimal, or as many as the length has, up to millimetres (2.25, never 2.3)
+    std::string t;
+    for (int decimali = 1; decimali <= 3; ++decimali) {
+        t = togli_spazi(str_reale(lunghezza, 4, decimali));
+        const std::optional<double> letto = leggi_reale(t);
+        if (letto && std::fabs(*letto - lunghezza) < 1e-9) break;
+    }
     if (t.size() > 10) t.resize(10);
     return aggiungi_testo_disegno(t, (x1 + x2) / 2, (y1 + y2) / 2);
 }

@@ -102,7 +102,10 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         // no radiator chosen: no bare comma; 0 holds the place of a later field
         {1, {"900", "", "", ""}, {}, 0, 4, "FT=900"},
         {1, {"900", "", "0.9", ""}, {}, 0, 4, "FT=900,0,0.9"},
-        {2, {"12", "", "1.1", ""}, {"", "3"}, 0, 4, "VER=12,3,1.1"},
+        // by sections: the model first, as the calculation reads it; none chosen: nothing
+        {2, {"", "12", "1.1", ""}, {"3"}, 0, 4, "VER=3,12,1.1"},
+        {2, {"Piastra", "7", "", ""}, {}, 40, 4, "VER=40,7"},
+        {2, {"", "7", "", "20"}, {}, 0, 4, ""},
         // generic user: an empty elevation before a user code is written 0
         {3, {"2", "1.5", "lavabo", ""}, {"2", "1.5", "4"}, 0, 7, "QH=2,1.5,4"},
         {3, {"2", "", "lavabo", ""}, {"", "", "4"}, 0, 7, "QH=2,0,4"},
@@ -150,7 +153,8 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
     }
 }
 
-TEST(ComposizioneElemento, ValoriRifiutatiNominanoCampoELimiti) {
+TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
+    codice_scelto = 2;  // a radiator and a hydrant of the archives
     struct caso {
         std::uint16_t tipo;
         celle_elemento celle;
@@ -176,8 +180,8 @@ TEST(ComposizioneElemento, ValoriRifiutatiNominanoCampoELimiti) {
          4,
          "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
         {2,
-         {"12.5", "", "", ""},
-         1,
+         {"Piastra", "12.5", "", ""},
+         2,
          "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
         {6,
@@ -207,6 +211,46 @@ TEST(ComposizioneElemento, ValoriRifiutatiNominanoCampoELimiti) {
     }
 }
 
+// A command that begins with an archive code needs the record: none chosen and none in the
+// field is refused naming the row (it composed "IDR=,0,SI" and "SPR=,0").
+TEST_F(DatiElemento, ElementoDArchivioObbligatorio) {
+    const struct {
+        std::uint16_t tipo;
+        const char* campo;  // the code the field holds
+        const char* messaggio;
+    } casi[] = {
+        {6, "", "IDRANTE: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {7, "", "SPRINKLER: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {7, "3", "SPRINKLER: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {2, "", "RADIATORE: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {9, "0", "codice irrigatore: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {17, "", "BOCCHETTA mandata: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {18, "x",
+         "BOCCHETTA RIPRESA: nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco"},
+        {7, "2", ""},  // the code of the field, 2 of 2 outlets
+    };
+    for (const auto& c : casi) {
+        campi(c.campo);
+        int riga = -1;
+        const celle_elemento celle = {"", "2", "SI", ""};
+        EXPECT_EQ(controlla_dati_elemento(c.tipo, celle, riga), c.messaggio) << c.tipo;
+        EXPECT_EQ(riga, *c.messaggio ? 1 : 0) << c.tipo;
+        // through "conferma": an error box, nothing composed
+        ui.svuota();
+        testo_comando = "prima";
+        EXPECT_EQ(conferma_dati_elemento(c.tipo, celle, riga), !*c.messaggio) << c.tipo;
+        if (*c.messaggio) {
+            EXPECT_EQ(ui.messaggi("errore"), std::vector<std::string>{c.messaggio});
+            EXPECT_EQ(testo_comando, "prima");
+        }
+    }
+    // a record chosen in this showing
+    campi("");
+    codice_scelto = 2;
+    int riga = -1;
+    EXPECT_EQ(controlla_dati_elemento(6, {"UNI 45", "", "SI", ""}, riga), "");
+}
+
 TEST(ComposizioneElemento, CampiDopoLaComposizione) {
     // the fields follow the text's places, so a second edit starts from the same values
     comando_elemento e = componi_comando_elemento(1, {"1500", "", "", "20"}, {"", "5"}, 7, 4, 0);
@@ -234,6 +278,10 @@ TEST_F(DatiElemento, PrecompilazioneDaiCampiDelComando) {
     celle_elemento c = inizia_dati_elemento(1);
     EXPECT_EQ(c, (celle_elemento{"1500", "Piastra 600/2", "", "20"}));
     EXPECT_EQ(descrizione_comando, "utenze  radiatore FT/VER");
+
+    // by sections: the model first, as in the text
+    campi("7", "12");
+    EXPECT_EQ(inizia_dati_elemento(2), (celle_elemento{"Piastra 600/2", "12", "", ""}));
 
     campi("2", "3.5", "-fav");
     EXPECT_EQ(inizia_dati_elemento(6), (celle_elemento{"UNI 45 lancia 12 mm", "3.5", "-fav", ""}));

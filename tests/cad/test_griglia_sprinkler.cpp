@@ -58,7 +58,7 @@ std::string testo_di(const std::string& campi) {
 
 celle_parametri_griglia predefinite() {
     celle_parametri_griglia c;
-    for (int i = 0; i < righe_parametri_griglia; ++i) c[i] = predefiniti_parametri_griglia[i];
+    for (int i = 0; i < righe_parametri_griglia; ++i) c[i] = predefinito_parametro_griglia(i + 1);
     return c;
 }
 
@@ -126,11 +126,11 @@ TEST_F(GrigliaSprinkler, PredefinitiConteggiLunghezzeTestiENome) {
     std::vector<std::string> testi;
     for (const auto& t : con_prefisso(righe, "testo=")) testi.push_back(testo_di(t));
     const std::vector<std::string> attesi = {
-        "15.0",   "8.0",        "8.0",      "16.0",                                    // inlet, collectors
-        "2.0",    "4.0",        "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // verticals xl, xr
-        "2.0",    "4.0",        "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // rows
-        "2.0",    "4.0",        "4.0",      "2.0",                                     //
-        "H=25.0", "TSPR=1,5.0", "TDER=D25", "TAN=D32", "Tin=D50"};
+        "15.0",   "8.0",         "8.0",      "16.0",                                    // inlet, collectors
+        "2.0",    "4.0",         "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // verticals xl, xr
+        "2.0",    "4.0",         "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // rows
+        "2.0",    "4.0",         "4.0",      "2.0",                                     //
+        "H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"};
     EXPECT_EQ(testi, attesi);
     EXPECT_EQ(righe[0], "ANTINCENDIO") << "kind line of the fire networks";
     EXPECT_EQ(file_progetto, (cartella_ / "pred.rete").string());
@@ -151,27 +151,27 @@ TEST_F(GrigliaSprinkler, AnelliFileEComandi) {
          "spr_3X3X2.rete",
          41,
          {"15.0", "8.0", "8.0", "8.0", "8.0"},
-         {"H=25.0", "TSPR=1,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
         {{{7, "3"}},
          "spr_3X3X3.rete",
          60,
-         {"15.0", "2.7", "5.3", "2.7", "5.3", "5.3", "5.3", "5.3"},
-         {"H=25.0", "TSPR=1,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"15.0", "2.667", "5.333", "2.667", "5.333", "5.333", "5.333", "5.333"},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
         {{{2, "0"}},
          "spr_3X0X1.rete",
          6,
          {"15.0", "8.0", "8.0", "16.0", "2.0", "2.0"},
-         {"H=25.0", "TSPR=1,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
         {{{9, "0"}, {10, "2"}, {12, "7.9"}},
          "spr_3X3X1.rete",
          24,
          {"15.0"},
-         {"P=  2", "TSPR=1,7.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"P=  2", "TSPR=17,7.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
         {{{9, "5"}},
          "spr_3X3X1.rete",
          24,
          {"15.0"},
-         {"H= 5.0", "TSPR=1,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H= 5.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -187,16 +187,24 @@ TEST_F(GrigliaSprinkler, AnelliFileEComandi) {
         EXPECT_EQ(std::vector<std::string>(testi.begin() + c.linee, testi.end()), c.comandi);
     }
     // two rings: the rows of each block split s = L / 2
-    costruisci(
-        [] {
-            auto c = predefinite();
-            c[6] = "2";
-            return c;
-        }(),
-        "due.rete");
+    auto predefinite_con = [](int riga, const char* valore) {
+        auto c = predefinite();
+        c[riga - 1] = valore;
+        return c;
+    };
+    costruisci(predefinite_con(7, "2"), "due.rete");
     // rows start after inlet 1, collectors 2 + 2, verticals 3 x 4
     const int primo = 1 + 4 + 12 + 1;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(testi[primo + i].str(), (i == 0 || i == 3) ? "1.0" : "2.0") << i;
+
+    // a spacing of 4.5 m: the edge branches of a row are 2.25 m, as the spacing gives
+    // (written "2.3", a row of 13.6 m for 13.5)
+    costruisci(predefinite_con(3, "4.5"), "quattro_e_mezzo.rete");
+    // rows start after inlet 1, collectors 2 + 1, verticals 2 x 4
+    const int prima_fila = 1 + 3 + 8 + 1;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(testi[prima_fila + i].str(), (i == 0 || i == 3) ? "2.25" : "4.5") << i;
+    EXPECT_EQ(testi[2].str(), "9.0");  // the collector's half, (3 + 1) x 4.5 / 2
 }
 
 // Every refused input: a message naming the row or the count, and the project in memory
@@ -208,9 +216,23 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         const char* nel_messaggio;
     };
     const caso casi[] = {
-        {3, "abc", "riga 3"}, {4, "4,5", "riga 4"}, {1, "70000", "riga 1"}, {10, "-1", "riga 10"},
-        {1, "0", "riga 1"},   {7, "0", "riga 7"},   {7, "4", "riga 7"},     {5, "0", "riga 5"},
-        {5, "64", "riga 5"},  {1, "4000", "rami"},  {12, "", "riga 12"},    {9, "1e999", "riga 9"},
+        {3, "abc", "riga 3"},
+        {4, "4,5", "riga 4"},
+        {1, "70000", "riga 1"},
+        {10, "-1", "riga 10"},
+        {1, "0", "riga 1"},
+        {7, "0", "riga 7"},
+        {7, "4", "riga 7"},
+        {5, "0", "riga 5"},
+        {5, "64", "riga 5"},
+        {1, "4000", "rami"},
+        {12, "", "riga 12"},
+        {9, "1e999", "riga 9"},
+        // a hose reel typed as the sprinkler, a code outside the archive
+        {11, "1",
+         "riga 11 (codice sprinkler): l'erogatore 1 (Naspo DN25 30 m lancia 6 mm) non è uno sprinkler!"},
+        {11, "0", "riga 11 (codice sprinkler): l'erogatore 0 non è nell'archivio"},
+        {11, "999", "riga 11 (codice sprinkler): l'erogatore 999 non è nell'archivio"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.riga) + "=" + c.valore);

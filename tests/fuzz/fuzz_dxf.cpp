@@ -1,6 +1,6 @@
-// Fuzz target of the DXF import: any bytes as a DXF file appended to a small drawing and
-// scaled by the factor the box answers. The store stays within its capacities and every
-// coordinate stays a finite number.
+// Fuzz target of the DXF import: any bytes as a DXF file appended to a small drawing, the
+// plan scaled by the factor the box answers. The store stays within its capacities, every
+// coordinate stays a finite number and the drawing there before stays as drawn.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -59,5 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     leggi_file_dxf(file);
     fuzz::verifica_disegno();
     verifica_coordinate();
+    // the drawing there before stays as drawn
+    if (num_linee < 1 || num_testi < 1 || linee_x1[1] != 10 || linee_y1[1] != 20 || linee_x2[1] != 300 ||
+        linee_y2[1] != 20 || testi_x[1] != 50 || testi_y[1] != 30)
+        std::abort();
     return 0;
 }

@@ -1,0 +1,161 @@
+// Every command of every element kind composed through the element-data dialog and read back
+// by the calculation's interpreter: the values it reads are the ones typed, in their places.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "cad/chiedodati.h"
+#include "calc/sottoreti.h"
+#include "components/diffusori.h"
+#include "components/erogatori.h"
+#include "components/radiatori.h"
+#include "input/analisi_testi.h"
+#include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "input/utenze_testo.h"
+#include "support/esame_utenze.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+
+namespace {
+
+// One row of three branches, nodes at x = 0, 100, 200, 300; the command at the end node.
+class DialogoEInterprete : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alloca_modello();
+        crea_sottoreti();
+        azzera_sottoreti();
+        crea_erogatori();
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        for (int i = 0; i <= 3; ++i) {
+            ++num_nodi;
+            nodi[num_nodi].x = 100.0 * i;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            ++num_rami;
+            rami[num_rami].nodo_iniz = i;
+            rami[num_rami].nodo_fin = i + 1;
+        }
+        num_derivazioni = 1;
+        trete& d = derivazioni[1];
+        d.nn = 4;
+        d.nr = 3;
+        for (int j = 1; j <= 4; ++j) d.nodo[j] = static_cast<std::uint16_t>(j);
+        for (int j = 1; j <= 3; ++j) d.ramo[j] = static_cast<std::uint16_t>(j);
+        d.nodoiniz = 1;
+        d.nodofinale = 4;
+        salvati_ = {num_radiatori, num_idranti, num_irrigatori, num_bocchette};
+        radiatore_ = archivio_radiatori[40];
+        num_radiatori = 40;
+        archivio_radiatori[40].e50 = 145;  // W per section at 50 K
+        num_idranti = 2;
+        idranti[2].qnom = 57;
+        num_irrigatori = 1;
+        irrigatori[1].qnom = 1.5;
+        num_bocchette = 3;
+        bocchette[3].qnom = 250;
+    }
+    void TearDown() override {
+        archivio_radiatori[40] = radiatore_;
+        num_radiatori = salvati_[0];
+        num_idranti = static_cast<std::int16_t>(salvati_[1]);
+        num_irrigatori = static_cast<std::int16_t>(salvati_[2]);
+        num_bocchette = static_cast<std::int16_t>(salvati_[3]);
+        codice_scelto = 0;
+        azzera_campi_comando();
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        azzera_sottoreti();
+        azzera_disegno();
+        dati_generali.tipo_rete = 12;
+        nuovo_progetto();
+    }
+
+    test::ui_registrata ui_;
+    std::array<std::int32_t, 4> salvati_{};
+    tradiatore radiatore_;
+};
+
+// What the interpreter recorded of one user command.
+struct letto {
+    int codice;
+    int elementi;
+    double potenza, portata, quota, fattore, ambiente;
+    int stato;
+};
+
+}  // namespace
+
+TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
+    struct caso {
+        std::uint16_t tipo;
+        celle_elemento celle;
+        std::uint16_t codice;  // the record chosen in the dialog
+        const char* testo;     // the command composed
+        letto atteso;
+    };
+    const caso casi[] = {
+        // 7 sections of radiator 40: 7 x 145 W (read the other way round: radiator 7 with 40)
+        {2, {"Piastra", "7", "0.9", "18"}, 40, "VER=40,7,0.9,18", {40, 7, 1015, 0, 0, 0.9, 18, 1}},
+        {2, {"Piastra", "12", "", ""}, 40, "VER=40,12", {40, 12, 1740, 0, 0, 1, 0, 1}},
+        {1, {"1500", "Piastra", "0.9", "20"}, 40, "FT=1500,40,0.9,20", {40, 0, 1500, 0, 0, 0.9, 20, 1}},
+        {3, {"2", "1.5", "", ""}, 0, "QH=2,1.5", {0, 0, 0, 2, 1.5, 0, 0, 1}},
+        {4, {"10", "3", "5", ""}, 0, "SER=10,3,5", {0, 0, 0, 10, 3, 0, 0, 1}},
+        {5, {"5", "0.5", "", ""}, 0, "QP=5,0.5", {1, 0, 0, 5, 0.5, 0, 0, 1}},
+        {6, {"UNI 45", "3.5", "NO", ""}, 2, "IDR=2,3.5,NO", {2, 0, 0, 57, 3.5, 0, 0, 2}},  // 2: not active
+        {7, {"K57", "4", "SI", ""}, 2, "SPR=2,4,SI", {2, 0, 0, 57, 4, 0, 0, 1}},
+        {9, {"statico", "1.5", "", ""}, 1, "IRR=1,1.5", {1, 0, 0, 1.5, 1.5, 0, 0, 1}},
+        {17, {"anemostato", "100", "", ""}, 3, "BO=3,100", {3, 0, 0, 100, 0, 0, 0, 1}},
+        {18, {"griglia", "80", "", ""}, 3, "BR=3,80", {3, 0, 0, 80, 0, 0, 0, 1}},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        azzera_campi_comando();
+        dati_generali.tipo_rete = 7;
+        codice_scelto = c.codice;
+        int riga = 0;
+        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
+        EXPECT_EQ(testo_comando, c.testo);
+        ++num_testi;
+        testi[num_testi] = testo_comando;
+        testi_x[num_testi] = 300;
+        testi_y[num_testi] = 10;
+        test::esamina_tutte_le_utenze();
+        ASSERT_EQ(num_utenze_testo, 1);
+        const tutenza_testo& u = utenze_testo[1];
+        const letto& a = c.atteso;
+        EXPECT_EQ(u.nodo, 4);
+        EXPECT_EQ(u.codice, a.codice);
+        EXPECT_EQ(u.numero_elementi, a.elementi);
+        EXPECT_DOUBLE_EQ(u.potenza, a.potenza);
+        EXPECT_DOUBLE_EQ(u.portata, a.portata);
+        EXPECT_DOUBLE_EQ(u.quota, a.quota);
+        EXPECT_DOUBLE_EQ(u.fattore, a.fattore);
+        EXPECT_DOUBLE_EQ(u.temperatura_ambiente, a.ambiente);
+        EXPECT_EQ(u.stato, a.stato);
+
+        // editing the text again shows the value typed in its row (the second row of FT= is
+        // the radiator's name)
+        dividi_campi_comando(testo_comando.str());
+        if (c.tipo != 1) EXPECT_EQ(inizia_dati_elemento(c.tipo)[1], c.celle[1]);
+    }
+
+    // the step count of variable levels: iterations, then the time step
+    azzera_disegno();
+    int riga = 0;
+    ASSERT_TRUE(conferma_dati_elemento(91, {"100", "60", "", ""}, riga));
+    EXPECT_EQ(testo_comando, "ITER=100,60");
+    ++num_testi;
+    testi[num_testi] = testo_comando;
+    esamina_testi_generali(1, testo_comando.str());
+    EXPECT_EQ(dati_generali.passi_quote_variabili, 100);
+    EXPECT_EQ(dati_generali.passo_tempo_quote, 60);
+}
