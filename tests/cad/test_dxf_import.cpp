@@ -513,12 +513,22 @@ TEST_F(ImportaDxf, SoloTestiNessunaFiguraMaScalaChiesta) {
     EXPECT_EQ(ui_->registro[0], (test::interazione{"input", richiesta_scala}));
 }
 
-// Group codes are read as numbers however they are padded ("10", " 10", "  10").
+// Group codes are read as numbers however they are padded ("10", " 10", "  10"); a value
+// line "10" before the coordinates (a handle, a layer, a colour) is a value, never the code.
 TEST_F(ImportaDxf, CodiceConSpaziDavanti) {
     importa(file_dxf("  0\nLINE\n10\n42\n  20\n1\n   11\n50\n 21\n1\n"));
     ASSERT_EQ(num_linee, 1);
     EXPECT_DOUBLE_EQ(linee_x1[1], 0);
     EXPECT_DOUBLE_EQ(linee_x2[1], 8);
+
+    for (const int codice : {5, 8, 62}) {
+        azzera_disegno();
+        importa(file_dxf(gruppo(0, "LINE") + gruppo(codice, "10") + gruppo(10, "100") + gruppo(20, "0") +
+                         gruppo(11, "300") + gruppo(21, "0") + linea_dxf(100, 50, 100, 0)));
+        ASSERT_EQ(num_linee, 2) << codice;
+        EXPECT_DOUBLE_EQ(linee_x1[1], 0) << codice;
+        EXPECT_DOUBLE_EQ(linee_x2[1], 200) << codice;
+    }
 }
 
 // 6000 lines give 5000, with one listing line for the lines ignored.
