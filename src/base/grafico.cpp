@@ -122,10 +122,10 @@ void disegna_linee_assi() {
         traccia_segmento(xa, y, xa - lunga, y);
     }
     // with several y axes each title has a row of its own above the arrowheads, so that titles
-    // wider than the axes' spacing do not run into each other; the first axis' title then
-    // stands right of its arrowhead
+    // wider than the axes' spacing do not run into each other; the first axis' title stands
+    // right of its arrowhead, clear of it
     const bool piu_assi = numero_assi_y > 1;
-    const double x_titolo = (piu_assi && a.modo_assi == 1) ? xa + 1.2 * c : xa - 5 * c;
+    const double x_titolo = a.modo_assi == 1 ? xa + 1.2 * c : xa - 5 * c;
     const double y_titolo = punta + (piu_assi ? 0.4 * c : 0.0) + (a.modo_assi - 1) * riga_titolo_y();
     scrivi_testo_grafico(a.titolo_y.str(), x_titolo, y_titolo);
 }

@@ -38,6 +38,7 @@ const char* pagina_aiuto_tipo_rete() {
     if (rete_antincendio()) return "comandi_antincendio.htm";
     if (rete_generica()) return "comandi_generica.htm";
     if (rete_riscaldamento()) return "comandi_riscaldamento.htm";
+    if (rete_idrosanitaria()) return "comandi_idrosanitaria.htm";
     return "";
 }
 

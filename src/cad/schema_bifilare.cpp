@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "base/tasti_virtuali.h"
 #include "base/testo.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "cad/file_exp.h"
 #include "cad/formato_exp.h"
@@ -833,12 +834,14 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
 
     pittore_rete(d);
 
-    const char* titolo = modo_etichette == 1   ? "portate in mc/h   "
-                         : modo_etichette == 2 ? "lunghezze in m    "
-                         : modo_etichette == 4 ? "diametri tubazioni"
-                         : modo_etichette == 5 ? "perdite di carico "
-                                               : nullptr;
-    if (titolo) {
+    // each title with the unit of the values shown: fire networks give flows in L/min, the
+    // losses are in the project's pressure unit
+    const std::string titolo = modo_etichette == 1 ? (tipo_rete == 8 ? "portate in L/min" : "portate in mc/h")
+                               : modo_etichette == 2 ? "lunghezze in m"
+                               : modo_etichette == 4 ? "diametri tubazioni"
+                               : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
+                                                     : std::string();
+    if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
         d.scrivi_testo(d.larghezza() / 2, 10, titolo);
     }

@@ -211,7 +211,11 @@ void dispositivo_dxf::testo_dxf(double x, double y, long long altezza, long long
 }
 
 std::string dispositivo_dxf::contenuto() const {
-    return "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n" + entita_ + "ENDSEC\r\n0\r\nEOF\r\n";
+    // The header states the units: drawing units are plain numbers ($INSUNITS 0, unitless);
+    // lengths in metres are those of the branches' labels.
+    return "0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$INSUNITS\r\n70\r\n0\r\n0\r\nENDSEC\r\n"
+           "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n" +
+           entita_ + "ENDSEC\r\n0\r\nEOF\r\n";
 }
 
 void dispositivo_dxf::carattere(const std::string&, int punti, bool, bool, colore) {
@@ -245,6 +249,80 @@ void dispositivo_dxf::scrivi_testo(int x, int y, const std::string& testo) {
 int dispositivo_dxf::larghezza_testo(const std::string& testo) const {
     return static_cast<int>(utf8_lunghezza(testo)) * punti_ * 6 / 10;
 }
+
+namespace {
+
+// A box in DXF coordinates (for a shaft: its two ends).
+struct riquadro_dxf {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The box around a text of height h turned by `gradi`, its characters taken one height wide
+// (wider than most fonts draw them, so the box holds the text).
+riquadro_dxf riquadro_testo(double x, double y, double h, double gradi, std::string_view testo) {
+    const double a = gradi * 0.017453292519943295;
+    const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
+    riquadro_dxf r{x, y, x, y};
+    for (const auto& [u, v] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
+        const double px = x + u * std::cos(a) - v * std::sin(a), py = y + u * std::sin(a) + v * std::cos(a);
+        r = {std::min(r.x1, px), std::min(r.y1, py), std::max(r.x2, px), std::max(r.y2, py)};
+    }
+    return r;
+}
+
+bool si_coprono(const riquadro_dxf& a, const riquadro_dxf& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// Whether the segment crosses the inside of the box (Liang-Barsky clipping).
+bool asta_nel_riquadro(const riquadro_dxf& s, const riquadro_dxf& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - r.x1, r.x2 - s.x1, s.y1 - r.y1, r.y2 - s.y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// Where a node's pressure text goes: above or below the node, to its left or right, at the
+// first place that covers nothing already written; else where it covers least.
+std::pair<double, double> posto_pressione_nodo(double x, double y, double h, std::string_view testo,
+                                               const std::vector<riquadro_dxf>& occupati,
+                                               const std::vector<riquadro_dxf>& aste) {
+    const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
+    const double scosta = std::max(1.0, std::trunc(h / 2));
+    const std::pair<double, double> posti[] = {{x + scosta, y + scosta},
+                                               {x + scosta, y - scosta - h},
+                                               {x - scosta - w, y + scosta},
+                                               {x - scosta - w, y - scosta - h}};
+    std::pair<double, double> migliore = posti[0];
+    std::size_t meno = static_cast<std::size_t>(-1);
+    for (const auto& [px, py] : posti) {
+        const riquadro_dxf r{std::trunc(px), std::trunc(py), std::trunc(px) + w, std::trunc(py) + h};
+        std::size_t coperti = 0;
+        for (const auto& o : occupati) coperti += si_coprono(r, o) ? 1 : 0;
+        for (const auto& a : aste) coperti += asta_nel_riquadro(a, r) ? 1 : 0;
+        if (coperti < meno) {
+            meno = coperti;
+            migliore = {std::trunc(px), std::trunc(py)};
+        }
+        if (coperti == 0) break;
+    }
+    return migliore;
+}
+
+}  // namespace
 
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
@@ -295,6 +373,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     dispositivo_disegno = 2;
     origine_x = 0;
     origine_y = 0;
+    std::vector<riquadro_dxf> occupati;
+    std::vector<riquadro_dxf> aste;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         // the ends along the shown flow: a negative flow runs from the second node
         const auto vista_prima = vista_corrente;
@@ -319,7 +399,9 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         std::vector<std::string> righe{"R=" + std::to_string(i)};
         auto etichetta = [&](const char* prefisso, std::uint16_t vista) {
             vista_corrente = vista;
-            righe.push_back(prefisso + etichetta_ramo(i).str());
+            std::string t = etichetta_ramo(i).str();
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            righe.push_back(prefisso + t);
         };
         if (dxf_etichette[2]) etichetta("D=", 4);
         if (dxf_etichette[3]) etichetta("L=", 5);
@@ -343,37 +425,50 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
             const double x = std::trunc(xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1));
             const double y = std::trunc(ym - std::cos(r * 6.28 / 360) * s * (j - 1));
             f.testo_dxf(x, y, static_cast<long long>(h), r, righe[j - 1]);
+            occupati.push_back(riquadro_testo(x, y, h, static_cast<double>(r), righe[j - 1]));
         }
+        aste.push_back({x1, y1, x2, y2});
     }
     dispositivo_disegno = dispositivo_salvato;
 
     if (dxf_etichette[6] != 0) {
+        // Each node's pressure beside its node where it covers no branch label, no shaft and
+        // no other pressure: a number written against a label would read as part of it.
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             double p = pressioni_nodi[n];
             if (rete_gas_media()) p *= 100000;
-            f.testo_dxf(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), static_cast<long long>(h), 0,
-                        etichetta_pressione_nodo(p));
+            const std::string t = etichetta_pressione_nodo(p);
+            const auto [x, y] = posto_pressione_nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), h,
+                                                     t, occupati, aste);
+            f.testo_dxf(x, y, static_cast<long long>(h), 0, t);
+            occupati.push_back(riquadro_testo(x, y, h, 0, t));
         }
     }
 
     const double h2 = std::trunc(1.35 * h);
     const double s2 = std::trunc(1.35 * h2);
+    // The legend names the labels this file holds, and the project by its name alone.
     std::vector<std::string> legenda{"Legenda",
-                                     "File=" + file_progetto,
-                                     utf8_sinistra(testo_data_breve(adesso()), 40),
-                                     "H=perdite in :" + etichetta_unita_pressione(),
-                                     rete_antincendio() ? "Q=portata in L/min" : "Q=portata in mc/h",
-                                     "L=lunghezze in m"};
+                                     "File=" + std::filesystem::path(file_progetto).filename().string(),
+                                     utf8_sinistra(testo_data_breve(adesso()), 40), "R=numero del ramo"};
+    if (dxf_etichette[2]) legenda.emplace_back("D=diametro");
+    if (dxf_etichette[3]) legenda.emplace_back("L=lunghezze in m");
+    if (dxf_etichette[4])
+        legenda.emplace_back(rete_antincendio() ? "Q=portata in L/min" : "Q=portata in mc/h");
+    if (dxf_etichette[5]) legenda.push_back("H=perdite in " + etichetta_unita_pressione());
+    if (dxf_etichette[6]) legenda.push_back("pressioni ai nodi in " + etichetta_unita_pressione());
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
+    legenda.emplace_back("coordinate in unità di disegno");
 
     // The legend's box below everything drawn, two rows apart, at its left edge; its rows
     // inside the box and the box as wide as the longest row.
     dispositivo_dxf::riquadro disegno;
     if (!f.estensione(disegno)) disegno = {0, 0, 0, 0};
     std::size_t caratteri = 35;
-    for (const auto& r : legenda) caratteri = std::max(caratteri, std::min<std::size_t>(utf8_lunghezza(r), 80) + 2);
+    for (const auto& r : legenda)
+        caratteri = std::max(caratteri, std::min<std::size_t>(utf8_lunghezza(r), 80) + 2);
     const double sinistra = std::trunc(disegno.xmin);
     const double alto = std::floor(disegno.ymin) - 2 * s2;
     const double basso = alto - (static_cast<double>(legenda.size()) + 0.5) * s2;

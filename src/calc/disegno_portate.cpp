@@ -1,5 +1,6 @@
 #include "calc/disegno_portate.h"
 
+#include "base/grafaria.h"
 #include "base/grafico.h"
 
 namespace idraven {
@@ -24,6 +25,8 @@ void disegna_portate_ingresso() {
     const tdati_portate_ingresso& d = dati_portate_ingresso;
     disegna_assi_grafico("t[h]", "q[mc/h]", 1, d.xmin, d.ymin, d.xmax, d.ymax);
     traccia_serie_24(d.n, d.tempi, d.portate, true, true, 0, 1);
+    // the chart says which inlet or node it shows, on screen and in a saved picture
+    scrivi_titolo_grafico(didascalia_grafico);
 }
 
 }  // namespace idraven

@@ -250,9 +250,12 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     else
         imposta_didascalia_grafico("Grafico ingresso=" + str_intero(indice, 3) +
                                    " nodo=" + str_intero(reti_ingresso[indice].nodoiniz));
+    // from zero: a change of a few per cent does not fill the chart's height
+    minimo = std::min(minimo, 0.0);
+    massimo = std::max(massimo, 0.0);
     // times in hours
-    prepara_portate_ingresso(passi, tempi, valori, 0, static_cast<double>(passi) * passo_tempo_effettivo() / 3600,
-                             minimo, massimo);
+    prepara_portate_ingresso(passi, tempi, valori, 0,
+                             static_cast<double>(passi) * passo_tempo_effettivo() / 3600, minimo, massimo);
     numero_assi_y = 1;
     procedura_grafico = disegna_portate_ingresso;
     mostra_finestra_grafico();
@@ -270,8 +273,9 @@ void grafico_quote_serbatoio(std::int32_t utente) {
         if (i == 0 || livelli[i + 1] < minimo) minimo = livelli[i + 1];
         if (i == 0 || livelli[i + 1] > massimo) massimo = livelli[i + 1];
     }
-    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "t[h]", "quota[m]", livelli,
-                      tempi, passi + 1, minimo, massimo);
+    // bars from zero: their heights compare as the levels do
+    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "t[h]", "quota[m]",
+                      livelli, tempi, passi + 1, std::min(minimo, 0.0), std::max(massimo, 0.0));
 }
 
 void controlla_rami_ripetuti() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cartelle.h"
+#include "base/casi_calcolo.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -17,7 +18,6 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
-#include "base/casi_calcolo.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/ventilatori.h"
@@ -431,13 +431,21 @@ void disegna_grafico_pompa() {
     numero_assi_y = 1;
     std::string titolo = p.nome + " cod." + std::to_string(codice);
     if (!da_archivio && giri > 0) titolo += " giri%=" + str_intero(giri, 3);
+    // the caption names the curves drawn: "prevalenza", "prevalenza e rendimento",
+    // "prevalenza, rendimento e NPSH"
+    std::vector<std::string> curve{"prevalenza"};
     if (p.con_rendimento || p.con_potenza) {
-        titolo += ": prevalenza e rendimento";
+        curve.emplace_back("rendimento");
         ++numero_assi_y;
     }
     if (p.con_npsh) {
-        titolo += ": prevalenza ,rendimento npsh";
+        curve.emplace_back("NPSH");
         ++numero_assi_y;
+    }
+    if (curve.size() > 1) {
+        titolo += ": " + curve[0];
+        for (std::size_t k = 1; k < curve.size(); ++k)
+            titolo += (k + 1 == curve.size() ? " e " : ", ") + curve[k];
     }
     titolo = utf8_sinistra(titolo, 80);
 
@@ -521,8 +529,8 @@ void disegna_grafico_pompa() {
                 curva_impianto_q = q2;
                 curva_impianto_h = h2;
                 traccia_funzione(curva_impianto, 4, qa, qb);
-                legenda.push_back({"punto di lavoro -favoriti Q=" + numero(q2) + " mc/h H=" + numero(h2) + " m",
-                                   4, 1});
+                legenda.push_back(
+                    {"punto di lavoro -favoriti Q=" + numero(q2) + " mc/h H=" + numero(h2) + " m", 4, 1});
                 legenda.push_back({"curva impianto -favoriti", 4, 0});
             }
         }

@@ -188,14 +188,14 @@ TEST_F(Grafico, AssiConTaccheEdEtichette) {
     EXPECT_EQ(con(finestra, "poligono")[0], "poligono 1203,787 1184,774 1184,800");
     // x labels 0..90 (the tick of 100 lies beyond vw - 9 c = 1086), the x title at
     // (vw - 6 c, h + 1.25 c below the baseline), the y labels 0..7, the y title beside the
-    // arrowhead's tip; every label at its tick (EtichetteAlleLoroTacche).
+    // arrowhead, clear of it; every label at its tick (EtichetteAlleLoroTacche).
     const auto testi = con(finestra, "testo");
     EXPECT_EQ(testi[0], "testo 66,803  0");  // "0" centred under x0 = 78, 1.25 c below
     EXPECT_EQ(testi[9].substr(testi[9].find("  ")), "  90");
     EXPECT_EQ(testi[10], "testo 1125,811  mc/h");
     EXPECT_EQ(testi[11], "testo 45,779  0");  // its middle at the baseline 787
     EXPECT_EQ(testi[25].substr(testi[25].find("  ")), "  7");
-    EXPECT_EQ(testi[26], "testo 13,39  m h2o");  // beside the arrowhead's tip
+    EXPECT_EQ(testi[26], "testo 94,39  m h2o");  // right of the arrowhead (x 65..91), clear of it
     EXPECT_EQ(testi.size(), 27u);
     // After a text the pen is black: the ticks are black.
     EXPECT_EQ(finestra.chiamate.back(), "penna #000000 2 0");

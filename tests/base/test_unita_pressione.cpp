@@ -81,7 +81,7 @@ TEST_F(UnitaPressione, GruppoDiOgniTipoDiRete) {
 }
 
 TEST_F(UnitaPressione, DallaVoceAlCodice) {
-    // item of the list "Pascal", "Kpa", "Bar", "mmH2O", "mH2O" -> 0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O
+    // item of the list "Pascal", "kPa", "Bar", "mmH2O", "mH2O" -> 0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O
     const int attesi[] = {-1, 2, 1, 0, 4, 3, -1};
     for (int voce = 0; voce <= 6; ++voce) EXPECT_EQ(codice_unita_da_voce(voce), attesi[voce]) << voce;
     EXPECT_EQ(nome_voce_unita(1), "Pascal");
@@ -99,13 +99,13 @@ TEST_F(UnitaPressione, ConversioniEtichetteDiOgniGruppo) {
     };
     const caso casi[] = {
         {10, 0, 98100, "Pascal"},  // group 1
-        {1, 1, 98.1, "Kpa"},       // group 2
+        {1, 1, 98.1, "kPa"},       // group 2
         {4, 0, 0.981, "bar"},      // group 3
         {77, 0, 10000, "mmH2O"},   // group 4: 9.81 Pa per mm of water
         {8, 0, 10, "mH2O"},        // group 5: 9810 Pa per metre of water
         {20, 0, 0.981, "bar"},     // group 6
         {88, 0, 10, "mH2O"},       // group 7
-        {99, 0, 98.1, "Kpa"},      // compressed air: group 2
+        {99, 0, 98.1, "kPa"},      // compressed air: group 2
     };
     for (const caso& c : casi) {
         imposta_rete(c.tipo, c.classe_gas);
@@ -127,12 +127,12 @@ TEST_F(UnitaPressione, ReteSenzaGruppoOVoceNonValidaTengonoLUnita) {
     imposta_rete(2);  // sanitary: bar at start
     EXPECT_EQ(etichetta_unita_pressione(), "bar");
     imposta_rete(3);  // heating sets kPa ...
-    EXPECT_EQ(etichetta_unita_pressione(), "Kpa");
+    EXPECT_EQ(etichetta_unita_pressione(), "kPa");
     imposta_rete(2);  // ... and the sanitary network keeps it
     EXPECT_DOUBLE_EQ(converti_pressione(2500), 2.5);
     for (std::uint8_t tipo : {30, 11, 13, 20, 88}) {  // no group, item 0, item 9
         imposta_rete(tipo);
-        EXPECT_EQ(etichetta_unita_pressione(), "Kpa") << int(tipo);
+        EXPECT_EQ(etichetta_unita_pressione(), "kPa") << int(tipo);
     }
     unita_pressione_corrente = 7;  // no unit
     imposta_rete(2);

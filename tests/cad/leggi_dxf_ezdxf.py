@@ -27,8 +27,9 @@ def verifica(cosa, valore, atteso):
 # nodes (0, 1732), (3000, 1732), (2000, 0) on the screen; ymax = 1732; width 3000 -> h = 20
 h, ymax = 20, 1732
 verifica("linee", len(linee), 2 * 8 + 4)
-verifica("testi", len(testi), 2 * 3 + 6)
+verifica("testi", len(testi), 2 * 3 + 7)
 verifica("testi vuoti", [t.dxf.insert for t in testi if not t.dxf.text], [])
+verifica("unità del disegno dichiarate", doc.header.get("$INSUNITS"), 0)
 
 
 def punta(x1, y1, x2, y2):

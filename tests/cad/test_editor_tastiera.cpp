@@ -168,7 +168,8 @@ TEST_F(EditorTastiera, F10PerTipoDiRete) {
     struct caso {
         int tipo;
         const char* pagina;
-    } casi[] = {{1, "comandi_gas.htm"},           {2, ""},
+    } casi[] = {{1, "comandi_gas.htm"},           {2, "comandi_idrosanitaria.htm"},
+                {16, "comandi_idrosanitaria.htm"},
                 {3, "comandi_riscaldamento.htm"}, {4, "comandi_riscaldamento.htm"},
                 {5, "comandi_riscaldamento.htm"}, {7, "comandi_generica.htm"},
                 {77, "comandi_generica.htm"},     {8, "comandi_antincendio.htm"},

@@ -48,7 +48,7 @@ double perdita_darcy(double q, double l, double d_mm, double e_micron, double rh
 // Pa in the display unit named.
 double in_unita(double pa, const std::string& unita) {
     if (unita == "bar") return pa / 100000;
-    if (unita == "Kpa") return pa / 1000;
+    if (unita == "kPa") return pa / 1000;
     if (unita == "mH2O") return pa / 9810;
     if (unita == "mmH2O") return pa / 9.81;
     return pa;

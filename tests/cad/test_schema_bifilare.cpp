@@ -13,6 +13,7 @@
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
 #include "base/tasti_virtuali.h"
+#include "base/unita_pressione.h"
 #include "cad/file_exp.h"
 #include "cad/schema_bifilare.h"
 #include "calc/driver/calcola_rete.h"
@@ -183,7 +184,7 @@ TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
     EXPECT_TRUE(contiene(c, "linea 383,100"));
     // Labels: flows with 3 decimals at the middle of the second edge line; legend title.
     EXPECT_TRUE(contiene(c, "testo 185,96 120.500"));
-    EXPECT_EQ(c.back(), "testo 500,10 portate in mc/h   ");
+    EXPECT_EQ(c.back(), "testo 500,10 portate in L/min");  // a fire network's flows
     // The inlet's first node has no 30-pixel setback; the user's node neither.
     EXPECT_DOUBLE_EQ(s.rami[1].x1a, 100);
     EXPECT_DOUBLE_EQ(s.rami[2].y2a, 300);
@@ -197,7 +198,7 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     test::dispositivo_registrato d(1300, 700);
     s.disegna_schema(d);
     EXPECT_TRUE(contiene(d.chiamate, "testo 185,96  10.000"));
-    EXPECT_EQ(d.chiamate.back(), "testo 650,10 lunghezze in m    ");
+    EXPECT_EQ(d.chiamate.back(), "testo 650,10 lunghezze in m");
 
     const struct {
         int tasto;
@@ -220,6 +221,11 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
         s.sposta_sx(t, 1300, 700);
         EXPECT_EQ(s.modo_etichette, modo);
     }
+    // the losses' title carries the project's pressure unit
+    test::dispositivo_registrato dh(1300, 700);
+    s.disegna_schema(dh);
+    EXPECT_EQ(dh.chiamate.back(), "testo 650,10 perdite di carico in " + etichetta_unita_pressione());
+    EXPECT_FALSE(etichetta_unita_pressione().empty());
     EXPECT_EQ(s.sposta_sx(tasto::esc, 1300, 700), esito_tasto_schema::chiudi);
     EXPECT_EQ(s.sposta_sx('S', 1300, 700), esito_tasto_schema::stampa);
 }

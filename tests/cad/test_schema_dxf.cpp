@@ -17,6 +17,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/dxf_import.h"
@@ -79,11 +80,19 @@ struct entita {
     double numero(int codice) const { return std::stod(valore(codice)); }
 };
 
-// The entities between "ENTITIES" and "ENDSEC"; checks the frame of the file.
+// The entities between "ENTITIES" and "ENDSEC"; checks the frame of the file: a header that
+// states the drawing's units (unitless), then the entities.
 std::vector<entita> entita_file(const std::filesystem::path& file) {
-    const auto c = leggi_coppie(file);
-    EXPECT_GE(c.size(), 5u);
-    if (c.size() < 5) return {};
+    auto c = leggi_coppie(file);
+    EXPECT_GE(c.size(), 11u);
+    if (c.size() < 11) return {};
+    const std::vector<coppia> intestazione{
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$INSUNITS"}, {70, "0"}, {0, "ENDSEC"}};
+    for (std::size_t k = 0; k < intestazione.size(); ++k) {
+        EXPECT_EQ(c[k].codice, intestazione[k].codice);
+        EXPECT_EQ(c[k].valore, intestazione[k].valore);
+    }
+    c.erase(c.begin(), c.begin() + 5);
     EXPECT_EQ(c[0].codice, 0);
     EXPECT_EQ(c[0].valore, "SECTION");
     EXPECT_EQ(c[1].codice, 2);
@@ -112,9 +121,11 @@ std::vector<entita> del_tipo(const std::vector<entita>& e, const std::string& ti
 void verifica_legenda_e_testi(const std::vector<entita>& e) {
     const auto linee = del_tipo(e, "LINE");
     const auto testi = del_tipo(e, "TEXT");
-    for (const auto& t : testi) EXPECT_NE(t.valore(1), "") << "testo vuoto a " << t.valore(10) << "," << t.valore(20);
+    for (const auto& t : testi)
+        EXPECT_NE(t.valore(1), "") << "testo vuoto a " << t.valore(10) << "," << t.valore(20);
     ASSERT_GE(linee.size(), 4u);
-    const auto inizio = std::find_if(testi.begin(), testi.end(), [](const entita& t) { return t.valore(1) == "Legenda"; });
+    const auto inizio =
+        std::find_if(testi.begin(), testi.end(), [](const entita& t) { return t.valore(1) == "Legenda"; });
     ASSERT_NE(inizio, testi.end());
     double bx1 = 1e18, bx2 = -1e18, by1 = 1e18, by2 = -1e18;
     for (std::size_t k = linee.size() - 4; k < linee.size(); ++k)
@@ -131,8 +142,9 @@ void verifica_legenda_e_testi(const std::vector<entita>& e) {
         // the lowest corner of the text turned by its rotation
         const double a = t->numero(50) * 3.141592653589793 / 180, h = t->numero(40);
         const double w = static_cast<double>(t->valore(1).size()) * h;
-        alto_disegno = std::min({alto_disegno, t->numero(20), t->numero(20) + w * std::sin(a),
-                                 t->numero(20) + h * std::cos(a), t->numero(20) + w * std::sin(a) + h * std::cos(a)});
+        alto_disegno =
+            std::min({alto_disegno, t->numero(20), t->numero(20) + w * std::sin(a),
+                      t->numero(20) + h * std::cos(a), t->numero(20) + w * std::sin(a) + h * std::cos(a)});
     }
     EXPECT_LT(by2, alto_disegno) << "legenda sopra il disegno";
     for (auto t = inizio; t != testi.end(); ++t) {
@@ -213,6 +225,66 @@ protected:
     test::ui_registrata ui_;
 };
 
+// Node pressures (the last TEXT entities before the legend, one a node, node n at pressure
+// n bar) beside their nodes, rotation 0, with their unit; none covers a branch label, a shaft
+// or another pressure, whose figures it would run into. Text boxes are taken 0.8 of a height
+// wide a character; the shafts are the first LINE of each branch's block of `linee_ramo`.
+void verifica_pressioni_ai_nodi(const std::vector<entita>& e,
+                                const std::vector<std::pair<double, double>>& nodi_dxf, double h,
+                                std::size_t linee_ramo = 8) {
+    const auto linee = del_tipo(e, "LINE");
+    const auto testi = del_tipo(e, "TEXT");
+    const auto legenda =
+        std::find_if(testi.begin(), testi.end(), [](const entita& t) { return t.valore(1) == "Legenda"; });
+    ASSERT_NE(legenda, testi.end());
+    const std::size_t fine = static_cast<std::size_t>(legenda - testi.begin());
+    ASSERT_GE(fine, nodi_dxf.size());
+    const std::size_t prima = fine - nodi_dxf.size();
+    const std::size_t rami = (linee.size() - 4) / linee_ramo;
+    const std::string unita = " " + etichetta_unita_pressione();
+    ASSERT_FALSE(unita == " ");
+    struct scatola {
+        double x1, y1, x2, y2;
+    };
+    auto scatola_testo = [&](const entita& t) {
+        const double w = static_cast<double>(utf8_lunghezza(t.valore(1))) * h * 0.8;
+        const double a = t.numero(50) * 3.141592653589793 / 180, x = t.numero(10), y = t.numero(20);
+        scatola b{x, y, x, y};
+        for (const auto& [u, v] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
+            const double px = x + u * std::cos(a) - v * std::sin(a),
+                         py = y + u * std::sin(a) + v * std::cos(a);
+            b = {std::min(b.x1, px), std::min(b.y1, py), std::max(b.x2, px), std::max(b.y2, py)};
+        }
+        return b;
+    };
+    auto coprono = [](const scatola& a, const scatola& b) {
+        return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    };
+    for (std::size_t n = prima; n < fine; ++n) {
+        SCOPED_TRACE(n - prima + 1);
+        EXPECT_EQ(testi[n].valore(50), "0");
+        EXPECT_EQ(testi[n].valore(1),
+                  etichetta_pressione_nodo(100000.0 * static_cast<double>(n - prima + 1)));
+        EXPECT_TRUE(testi[n].valore(1).ends_with(unita)) << testi[n].valore(1);
+        const auto b = scatola_testo(testi[n]);
+        const auto [nx, ny] = nodi_dxf[n - prima];
+        EXPECT_LE(std::max({b.x1 - nx, nx - b.x2, 0.0}), h) << "lontano dal nodo";
+        EXPECT_LE(std::max({b.y1 - ny, ny - b.y2, 0.0}), h) << "lontano dal nodo";
+        for (std::size_t k = 0; k < fine; ++k)
+            if (k != n) {
+                EXPECT_FALSE(coprono(b, scatola_testo(testi[k]))) << testi[k].valore(1);
+            }
+        for (std::size_t r = 0; r < rami; ++r) {
+            const auto& l = linee[linee_ramo * r];
+            for (double t = 0; t <= 1; t += 0.01) {
+                const double px = l.numero(10) + t * (l.numero(11) - l.numero(10));
+                const double py = l.numero(20) + t * (l.numero(21) - l.numero(20));
+                EXPECT_FALSE(px > b.x1 && px < b.x2 && py > b.y1 && py < b.y2) << "sull'asta " << r + 1;
+            }
+        }
+    }
+}
+
 TEST(CoordinataDxf, TreDecimaliAlmenoSetteCaratteriTagliataADieci) {
     EXPECT_EQ(coordinata_dxf(1.5), "  1.500");
     EXPECT_EQ(coordinata_dxf(1234567.891), "1234567.89");
@@ -261,7 +333,7 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     const auto linee = del_tipo(e, "LINE");
     const auto testi = del_tipo(e, "TEXT");
     ASSERT_EQ(linee.size(), 4u * 4 + 4);
-    ASSERT_EQ(testi.size(), 4u + 6);  // the number rows alone: no empty rows
+    ASSERT_EQ(testi.size(), 4u + 5);  // the number rows alone: no empty rows
     for (const auto& l : linee) {
         EXPECT_EQ(l.valore(8), "0");
         EXPECT_EQ(l.valore(31), "0");
@@ -297,15 +369,12 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     verifica_legenda_e_testi(e);
     EXPECT_EQ(linee[16].numero(10), 0);
     EXPECT_LT(linee[16].numero(20), 0);
-    const std::vector<std::string> legenda{"Legenda",           "File=/progetti/prova.rete", "12/12/2026",
-                                           "H=perdite in :",  // followed by the unit of the project
-                                           "Q=portata in mc/h", "L=lunghezze in m"};
-    for (int k = 0; k < 6; ++k) {
+    // Only the labels the file holds, the project by its name alone.
+    const std::vector<std::string> legenda{"Legenda", "File=prova.rete", "12/12/2026", "R=numero del ramo",
+                                           "coordinate in unit\xE0 di disegno"};
+    for (int k = 0; k < 5; ++k) {
         const auto& t = testi[4 + k];
-        if (k != 3)
-            EXPECT_EQ(t.valore(1), legenda[k]);
-        else
-            EXPECT_TRUE(t.valore(1).starts_with(legenda[k]));
+        EXPECT_EQ(t.valore(1), legenda[k]);
         EXPECT_EQ(t.valore(40), "27");
         EXPECT_EQ(t.valore(50), "0");
         EXPECT_EQ(t.numero(10), 27);
@@ -329,20 +398,29 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     EXPECT_EQ(linee[4].numero(11), 1620);
     EXPECT_EQ(linee[5].numero(21), 1633);
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 2 + 4 + 6);
+    ASSERT_EQ(testi.size(), 4u * 2 + 4 + 7);
     EXPECT_TRUE(testi[1].valore(1).starts_with("HW="));
-    // Node pressures at the nodes, flipped, rotation 0, with their unit.
-    EXPECT_EQ(testi[8].numero(10), 0);
-    EXPECT_EQ(testi[8].numero(20), 1732);
-    EXPECT_EQ(testi[11].numero(10), 1000);
-    EXPECT_EQ(testi[11].numero(20), 0);
-    const std::string unita = " " + etichetta_unita_pressione();
-    ASSERT_FALSE(unita == " ");
-    for (int n = 8; n < 12; ++n) {
-        EXPECT_EQ(testi[n].valore(50), "0");
-        EXPECT_EQ(testi[n].valore(1), etichetta_pressione_nodo(100000.0 * (n - 7)));
-        EXPECT_TRUE(testi[n].valore(1).ends_with(unita)) << testi[n].valore(1);
-    }
+    verifica_pressioni_ai_nodi(e, {{0, 1732}, {3000, 1732}, {3000, 732}, {1000, 0}}, 20);
+    verifica_legenda_e_testi(e);
+}
+
+// A junction with short branches: a pressure written at its node, running right, would read
+// as part of the short branch's label ("R=2" followed by "2.000 bar"); it goes where it is clear.
+TEST_F(SchemaDxf, PressioniAlleGiunzioniLontaneDalleEtichette) {
+    nodo(1, 0, 200);
+    nodo(2, 2800, 200);
+    nodo(3, 3000, 200);
+    nodo(4, 2800, 0);
+    ramo(1, 1, 2, 5);
+    ramo(2, 2, 3, 5);
+    ramo(3, 2, 4, 5);
+    dxf_etichette[1] = dxf_etichette[6] = 1;
+    for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+    test::cartella_temporanea cartella;
+    scrivi_schema_dxf(cartella / "g.DXF", 1);
+    const auto e = entita_file(cartella / "g.DXF");
+    ASSERT_EQ(del_tipo(e, "TEXT").size(), 3u + 4 + 6);
+    verifica_pressioni_ai_nodi(e, {{0, 0}, {2800, 0}, {3000, 0}, {2800, 200}}, 20, 4);
     verifica_legenda_e_testi(e);
 }
 
@@ -354,8 +432,11 @@ TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
         double pascal;
         const char* atteso;
     };
-    const caso casi[] = {{0, 250000, "2.500 bar"}, {1, 150000, "150 Kpa"}, {2, 0, "0 Pascal"},
-                         {3, 98100, "10 mH2O"}, {4, -98.1, "-10 mmH2O"}};
+    const caso casi[] = {{0, 250000, "2.500 bar"},
+                         {1, 150000, "150 kPa"},
+                         {2, 0, "0 Pascal"},
+                         {3, 98100, "10 mH2O"},
+                         {4, -98.1, "-10 mmH2O"}};
     const auto gruppi = unita_gruppi;
     const auto unita = unita_pressione_corrente;
     for (const bool sanitaria : {false, true}) {
@@ -401,13 +482,13 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
         scrivi_schema_dxf(cartella / "f.DXF", 1);
         const auto e = entita_file(cartella / "f.DXF");
         const auto testi = del_tipo(e, "TEXT");
-        ASSERT_EQ(testi.size(), 4u * 3 + 7);
+        ASSERT_EQ(testi.size(), 4u * 3 + 8);
         EXPECT_EQ(testi[1].valore(1), c.portata);
         vista_corrente = 331;
         const std::string nulla = "HW=" + etichetta_ramo(1).str();
         EXPECT_EQ(testi[2].valore(1) == nulla, c.perdita_nulla) << testi[2].valore(1);
         EXPECT_EQ(testi[12 + 4].valore(1), "Q=portata in L/min");
-        EXPECT_EQ(testi.back().valore(1), c.legenda);
+        EXPECT_EQ(testi[testi.size() - 2].valore(1), c.legenda);
         verifica_legenda_e_testi(e);
     }
     dxf_meno_favorito = 0;
@@ -420,10 +501,10 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     scrivi_schema_dxf(cartella / "f.DXF", 1);
     const auto e = entita_file(cartella / "f.DXF");
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 3 + 7);
+    ASSERT_EQ(testi.size(), 4u * 3 + 8);
     EXPECT_EQ(testi[1].valore(1), "Q=7");
     verifica_legenda_e_testi(e);
-    EXPECT_EQ(testi.back().valore(1), "Zona=2");
+    EXPECT_EQ(testi[testi.size() - 2].valore(1), "Zona=2");
 }
 
 // A riser alone: no width, the height gives the text height.
@@ -434,7 +515,7 @@ TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     test::cartella_temporanea cartella;
     scrivi_schema_dxf(cartella / "m.DXF", 1);
     auto testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
-    ASSERT_EQ(testi.size(), 1u + 6);
+    ASSERT_EQ(testi.size(), 1u + 5);
     EXPECT_EQ(testi[0].valore(40), "6");  // 900 / 150
     EXPECT_EQ(testi[0].valore(50), "90");
     // A single point: height 1.
@@ -442,7 +523,7 @@ TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     num_nodi = 1;
     scrivi_schema_dxf(cartella / "m.DXF", 1);
     testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
-    ASSERT_EQ(testi.size(), 6u);
+    ASSERT_EQ(testi.size(), 5u);
     EXPECT_EQ(testi[0].valore(40), "1");
 }
 
@@ -590,7 +671,7 @@ TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
 
     const auto e = entita_file(file);
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_EQ(testi.size(), static_cast<std::size_t>(2 * num_rami + num_nodi + 6));
+    ASSERT_EQ(testi.size(), static_cast<std::size_t>(2 * num_rami + num_nodi + 7));
     int con_perdita = 0;
     for (int i = 1; i <= num_rami; ++i) {
         const auto* t = &testi[static_cast<std::size_t>(2 * (i - 1))];
@@ -608,7 +689,7 @@ TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
 
     // No label item: number only, no node pressures.
     esporta_dxf(-1);
-    EXPECT_EQ(del_tipo(entita_file(file), "TEXT").size(), static_cast<std::size_t>(num_rami + 6));
+    EXPECT_EQ(del_tipo(entita_file(file), "TEXT").size(), static_cast<std::size_t>(num_rami + 5));
 
     const std::string python = python_ezdxf();
     if (python.empty()) GTEST_SKIP() << "python3-ezdxf non installato";

@@ -380,6 +380,8 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[1], 1);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[2], 1.06);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[3], 1.03);
+    // bars from zero: a change of 6 % stays a change of 6 % of the bars' height
+    EXPECT_EQ(dati_grafico_xy.minimo, 0);
 
     grafico_ingresso_serbatoio(u, 1);
     EXPECT_EQ(mostrate.back(), "Grafico Portate nodo=  2");
@@ -388,10 +390,15 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.xmax, 120.0 / 3600);
     EXPECT_DOUBLE_EQ(dati_portate_ingresso.tempi[2], 120.0 / 3600);
     EXPECT_EQ(area_grafico.titolo_x.str(), "t[h]");
+    EXPECT_EQ(dati_portate_ingresso.ymin, 0);  // the axis from zero
+    // the chart itself says what it shows, so a saved picture does too
+    EXPECT_TRUE(scritto("Grafico Portate nodo=  2"));
     grafico_ingresso_serbatoio(1, 0);
     EXPECT_EQ(mostrate.back(), "Grafico ingresso=  1 nodo=1");
+    EXPECT_TRUE(scritto("Grafico ingresso=  1 nodo=1"));
     EXPECT_EQ(dati_portate_ingresso.portate[2], -18);
     EXPECT_EQ(dati_portate_ingresso.ymin, -18);
+    EXPECT_EQ(dati_portate_ingresso.ymax, 36);
 
     dati_generali.passi_quote_variabili = 30;
     inizia_storia_serbatoi();

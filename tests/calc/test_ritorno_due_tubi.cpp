@@ -119,7 +119,7 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         // pump head needed: the worse of the two circuits, supply and return
         const double comune = perdita_a_mano(1, c.volte) + perdita_a_mano(2, c.volte);
         const double critico = comune + std::max(perdita_a_mano(3, c.volte), perdita_a_mano(4, c.volte));
-        EXPECT_NEAR(numero_dopo(righe, "Massima caduta[Kpa]:") * 1000, critico, 0.003 * critico);
+        EXPECT_NEAR(numero_dopo(righe, "Massima caduta[kPa]:") * 1000, critico, 0.003 * critico);
 
         // the bill: 22 m drawn, every length laid `volte` times, the heading says so
         double metri = 0;

@@ -123,7 +123,7 @@ TEST_F(GraficiPompe, PompaDellArchivio) {
     mostra_grafico_pompa(1, 0, 1);
     EXPECT_EQ(didascalia_grafico, "GRAFICO POMPA");
     EXPECT_EQ(numero_assi_y, 3);
-    EXPECT_TRUE(scritto("ARGINE 65-160 cod.1: prevalenza e rendimento: prevalenza ,rendimento npsh"));
+    EXPECT_TRUE(scritto("ARGINE 65-160 cod.1: prevalenza, rendimento e NPSH"));
     EXPECT_TRUE(scritto("REND %"));
     EXPECT_TRUE(scritto("NPSH[m]"));
     // the head in black, falling from left to right across the whole range (26 samples)
@@ -192,7 +192,7 @@ TEST_F(GraficiPompe, PompaDiRetePuntoDiLavoroEVelocita) {
     mostra_grafico_pompa(1, 1, 0);
     EXPECT_EQ(posizione_pompa_grafico, 2);
     EXPECT_EQ(pompa_in_calcolo, 2);
-    EXPECT_TRUE(scritto("ARGINE 65-160 cod.1 giri%= 80: prevalenza e rendimento"));
+    EXPECT_TRUE(scritto("ARGINE 65-160 cod.1 giri%= 80: prevalenza, rendimento e NPSH"));
     // markers on the head, the efficiency and the NPSH curves
     EXPECT_EQ(cerchi(), 3);
     ASSERT_EQ(curve("#000000").size(), 1u);

@@ -169,8 +169,8 @@ TEST_F(DialogoOutput, AttivazioneTestiNessunaSceltaEControlliDxfNascosti) {
     EXPECT_EQ(f->SpinEdit1->value(), 1);
     // even in a fire network of case 4 with zones, nothing of the DXF before its item
     for (QWidget* w :
-         std::initializer_list<QWidget*>{f->Label4, f->SpinEdit2, f->RadioButton3, f->RadioButton1,
-                                         f->RadioButton2, f->Label3, f->SpinEdit1})
+         std::initializer_list<QWidget*>{f->Label2, f->RadioGroup1, f->Label4, f->SpinEdit2, f->RadioButton3,
+                                         f->RadioButton1, f->RadioButton2, f->Label3, f->SpinEdit1})
         EXPECT_TRUE(w->isHidden()) << w->metaObject()->className();
     // each case switch says the case it chooses
     EXPECT_EQ(f->RadioButton1->text(), "+favorito");
@@ -228,6 +228,8 @@ TEST_F(DialogoOutput, ControlliDiOgniVoceEDiOgniRete) {
         scegli(f->scelte_output, c.voce == 2 ? 0 : 2);
         scegli(f->scelte_output, c.voce);
         EXPECT_EQ(f->scelte_output->checkedId(), c.voce);
+        EXPECT_EQ(!f->Label2->isHidden(), c.dxf);
+        EXPECT_EQ(!f->RadioGroup1->isHidden(), c.dxf);
         EXPECT_EQ(!f->Label4->isHidden(), c.dxf);
         EXPECT_EQ(!f->SpinEdit2->isHidden(), c.dxf);
         EXPECT_EQ(!f->RadioButton3->isHidden(), c.dxf);

@@ -92,7 +92,7 @@ TEST_F(FormUnita, DisposizionePerDueSchermi) {
     EXPECT_EQ(form->ListBox1->item(6)->text(), "irrigatori");
     QStringList unita;
     for (int i = 0; i < 5; ++i) unita << form->voci_RadioGroup1->button(i)->text();
-    EXPECT_EQ(unita, QStringList({"Pascal", "Kpa", "Bar", "mmH2O", "mH2O"}));
+    EXPECT_EQ(unita, QStringList({"Pascal", "kPa", "bar", "mmH2O", "mH2O"}));
 }
 
 TEST_F(FormUnita, SceltaDelGruppoEDellUnita) {
@@ -110,7 +110,7 @@ TEST_F(FormUnita, SceltaDelGruppoEDellUnita) {
     EXPECT_EQ(form->indice_unita(), 2);  // Bar
     form->voci_RadioGroup1->button(1)->click();
     EXPECT_EQ(unita_gruppi[3], 2);
-    EXPECT_EQ(righe_memo()[2], "riscaldamento       Kpa       ");
+    EXPECT_EQ(righe_memo()[2], "riscaldamento       kPa       ");
 
     clicca_gruppo(6);
     EXPECT_EQ(form->indice_unita(), 4);  // mH2O

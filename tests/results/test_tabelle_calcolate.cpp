@@ -157,7 +157,7 @@ const char* const u_componenti_bar =
     "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
 // heating ships in kPa; its branch titles stand over the fields of the rows
 const char* const u_componenti_kpa8 =
-    "          mc/h      Kpa      Kpa      Kpa      Kpa      Kpa      Kpa   m/sec";
+    "          mc/h      kPa      kPa      kPa      kPa      kPa      kPa   m/sec";
 const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
 const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
 const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";
@@ -192,7 +192,7 @@ const tipo_atteso tipi[] = {
       {"reportfancoil2", 1, "Ventilconvettori caso invernale", c_fancoil, u_fancoil, 6},
       {"reportperditefancoil", 1, "Perdite ventilconvettori",
        "ramo  fancoil                               Q   perdita",
-       "                                         mc/h       Kpa", 6}},
+       "                                         mc/h       kPa", 6}},
      {"carichi"}},
     {"tipo_antincendio.rete",
      {{"report1", 1, "Perdite di carico rami",

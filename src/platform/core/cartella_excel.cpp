@@ -422,6 +422,8 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     riuscito = false;
                     break;
                 }
+                // printed, each sheet fits the page's width (as many pages down as it needs)
+                worksheet_fit_to_pages(ws, 1, 0);
                 for (const auto& [c, w] : f.larghezze)
                     riuscito = riuscito && worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1),
                                                                 static_cast<lxw_col_t>(c - 1), w,

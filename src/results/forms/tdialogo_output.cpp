@@ -170,6 +170,9 @@ int Tdialogo_output::voce_scelta(const QButtonGroup* gruppo) { return gruppo->ch
 
 void Tdialogo_output::vai_scelta2() {
     const controlli_output c = controlli_scelta_output(voce_scelta(scelte_output));
+    // the DXF heading and its label choice belong to the DXF item alone
+    Label2->setVisible(c.rapporto);
+    RadioGroup1->setVisible(c.rapporto);
     Label4->setVisible(c.rapporto);
     SpinEdit2->setVisible(c.rapporto);
     RadioButton3->setVisible(c.cornice);
