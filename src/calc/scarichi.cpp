@@ -17,6 +17,7 @@
 #include "calc/catene_ingresso.h"
 #include "calc/note_tabelle.h"
 #include "calc/rami_al_nodo.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 
@@ -373,7 +374,8 @@ void report_tubazioni_scarico() {
         while (!riga.empty() && riga.back() == ' ') riga.pop_back();
         scrivi_riga_tabulato(riga);
     }
-    for (const std::string& a : avvisi) scrivi_riga_rossa(a);
+    // a pipe that does not carry its flow, or one left unverified, is a failed check
+    for (const std::string& a : avvisi) segnala_verifica_fallita(a);
     stampa_note_tabella(1);
 }
 

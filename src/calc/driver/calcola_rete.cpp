@@ -36,6 +36,7 @@
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
+#include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
 #include "input/controlli_input.h"
@@ -349,6 +350,47 @@ std::vector<std::int32_t> parti_rete() {
     return parte;
 }
 
+// The branches of a list named in a red line that ends with `coda`, as many as the listing
+// and the batch summary's error lines ("$[  1] ") hold whole, then " ..." for the rest.
+std::string riga_con_rami(const std::string& testa, const std::vector<std::int32_t>& elenco,
+                          const std::string& coda) {
+    std::string nomi;
+    std::size_t scritti = 0;
+    for (const std::int32_t b : elenco) {
+        const std::string voce = " " + str_intero(b);
+        if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
+        nomi += voce;
+        ++scritti;
+    }
+    if (scritti < elenco.size()) nomi += " ...";
+    return testa + nomi + coda;
+}
+
+// Medium-pressure gas flows are those of the declared loads, carried path by path from the
+// supply: a loop's split would need balancing by the squared-pressure law, which the path
+// walk cannot give. A looped medium-pressure network is refused, naming its first loop's
+// branches, before anything is calculated.
+bool gas_media_con_maglie() {
+    if (!rete_gas_media()) return false;
+    std::vector<std::int32_t> anello;
+    for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
+        const tpercorso& c = percorsi[p];
+        if (c.chiuso != 1) continue;
+        for (int k = 1; k <= std::min<int>(c.num_rami, max_rami_percorso); ++k)
+            if (c.rami[k] >= 1 && c.rami[k] <= num_rami) anello.push_back(c.rami[k]);
+    }
+    if (anello.empty() && num_maglie > 0)
+        for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
+    if (anello.empty()) return false;
+    std::sort(anello.begin(), anello.end());
+    const std::string riga =
+        riga_con_rami("gas media pressione con maglia, rami", anello, ": calcolo non eseguito");
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    stampa_errori_calcolo();
+    return true;
+}
+
 // Pipes and users drawn apart from the network: users in a part that touches no inlet have
 // nothing to feed them, and a part with an inlet of its own would get paths that run from
 // one part's inlet to the other part's users. Either way the iteration would solve paths
@@ -391,18 +433,7 @@ bool parti_staccate() {
         const std::string testa = alimentata[static_cast<std::size_t>(p)]
                                       ? "parte staccata con un suo ingresso, rami"
                                       : "parte di rete senza ingresso, rami";
-        const std::string coda = ": calcolo non eseguito";
-        std::string nomi;
-        std::size_t scritti = 0;
-        for (const std::int32_t b : elenco) {
-            const std::string voce = " " + str_intero(b);
-            // whole in the listing and in the batch summary's error lines ("$[  1] ")
-            if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
-            nomi += voce;
-            ++scritti;
-        }
-        if (scritti < elenco.size()) nomi += " ...";
-        const std::string riga = testa + nomi + coda;
+        const std::string riga = riga_con_rami(testa, elenco, ": calcolo non eseguito");
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         trovate = true;
@@ -444,6 +475,8 @@ void righe_finali() {
         scrivi_riga_tabulato(verdetto_calcolo());
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
+    } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
+        scrivi_riga_tabulato(v);
     }
     mostra_risultato();
 }
@@ -456,6 +489,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     iterazioni_cross = 0;  // a calculation refused before its iteration ran none
     caso_non_convergente = false;
     utenze_non_servite = 0;
+    verifiche_fallite = 0;
     azzera_parametri_testi();  // the drawing's own "X=" texts set them again
     animazione_abilitata = 0;
     avvia_cronometro();
@@ -510,10 +544,16 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
     if (rete_scarichi()) {
+        // a drainage check that failed is named in the error report and the verdict
+        if (verifiche_fallite > 0) {
+            stampa_errori_calcolo();
+            scrivi_riga_tabulato(verdetto_verifiche());
+        }
         mostra_risultato();  // in batch runs its summary
         return;
     }
-    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate()) {
+    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
+        gas_media_con_maglie()) {
         mostra_risultato();
         return;
     }
