@@ -32,6 +32,7 @@
 #include "calc/zone_comandi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/detentori.h"
 #include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
@@ -111,10 +112,26 @@ void preparazione_per_tipo() {
     }
 }
 
+// The pump of a heating network overcomes the most unfavourable circuit with its lockshield
+// fully open: the circuits are examined after the balancing has chosen the lockshields,
+// each of them fully open for the examination, then back at its setting.
+void circuito_sfavorito_detentori_aperti() {
+    std::vector<std::pair<std::int32_t, double>> posizioni;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        tramo& r = rami[b];
+        if (r.detentore <= 0) continue;
+        posizioni.emplace_back(b, r.posizione_detentore);
+        carica_detentore(r.detentore);
+        r.posizione_detentore = detentore_corrente.posizioni;
+    }
+    esame_circuito_sfavorito();
+    for (const auto& [b, p] : posizioni) rami[b].posizione_detentore = p;
+}
+
 // Steps 20-28; false when the calculation must end there.
 bool blocco_progetto() {
     if (dati_generali.fluido < 1) dati_generali.fluido = 3;
-    if (rete_aeraulica() || rete_riscaldamento()) esame_circuito_sfavorito();
+    if (rete_aeraulica()) esame_circuito_sfavorito();
     if (caso_calcolo > 4) caso_calcolo = 3;
     report_parametri_progetto(0);
     report_carichi_utenze();
@@ -133,6 +150,7 @@ bool blocco_progetto() {
         bilancia_colonne();
         bilancia_a_valle();
         esegui_bilanciamento_globale();
+        circuito_sfavorito_detentori_aperti();
     }
     if (rete_aeraulica() && dati_generali.bilanciamento_globale == 1) esegui_bilanciamento_globale();
     return true;
@@ -438,6 +456,9 @@ bool parti_staccate() {
         registra_errore(riga);
         trovate = true;
     }
+    // a return drawn as a network of its own is the commonest such part in heating
+    if (trovate && rete_riscaldamento())
+        scrivi_riga_tabulato("riscaldamento: il ritorno non si disegna, il calcolo lo conta come la mandata");
     if (trovate) stampa_errori_calcolo();
     return trovate;
 }
