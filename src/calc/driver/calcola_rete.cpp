@@ -1,12 +1,15 @@
 #include "calc/driver/calcola_rete.h"
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/avanzamento.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/linee_marcate.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
@@ -42,6 +45,7 @@
 #include "components/pompe_rete.h"
 #include "input/controlli_input.h"
 #include "input/costruzione_rete.h"
+#include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
 #include "input/valori_comandi.h"
@@ -73,6 +77,41 @@ bool leggi_rete_da_calcolare(const std::string& file) {
 }
 
 namespace {
+
+// The count a project file declares on its "chiave=N" line among its first lines, 0 when none.
+long long dichiarati_nel_file(const std::string& file, std::string_view chiave) {
+    std::ifstream f(file, std::ios::binary);
+    std::string riga;
+    for (int n = 0; n < 6 && std::getline(f, riga); ++n) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (!riga.starts_with(chiave)) continue;
+        long long v = 0;
+        const auto r = std::from_chars(riga.data() + chiave.size(), riga.data() + riga.size(), v);
+        return r.ec == std::errc() ? v : 0;
+    }
+    return 0;
+}
+
+// A project file with more lines or texts than the drawing holds is read up to the capacity:
+// the network left is not the drawn one. One red line says which capacity, and nothing is
+// calculated.
+bool file_oltre_la_capacita(const std::string& file) {
+    struct voce {
+        const char* chiave;
+        const char* nome;
+        long long capacita;
+    };
+    for (const voce& v : {voce{"rami=", "linee", max_linee}, voce{"testi=", "testi", max_testi}}) {
+        const long long dichiarati = dichiarati_nel_file(file, v.chiave);
+        if (dichiarati <= v.capacita) continue;
+        const std::string riga = "il file ha " + str_intero(dichiarati) + " " + v.nome +
+                                 ", il disegno ne tiene " + str_intero(v.capacita) + ": calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        return true;
+    }
+    return false;
+}
 
 // The way out of every calculation, early or not.
 struct fine_calcolo {
@@ -533,6 +572,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         ui().messaggio(tipo_messaggio::informazione, "errore nella lettura del file");
         return;
     }
+    if (modo == 1 && file_oltre_la_capacita(file)) {
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     costruisci_rete();
     if (num_rami < 1) {
         ui().messaggio(tipo_messaggio::informazione, "nessun ramo della rete!");
@@ -571,6 +615,14 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
             scrivi_riga_tabulato(verdetto_verifiche());
         }
         mostra_risultato();  // in batch runs its summary
+        return;
+    }
+    // an analysis stopped at a capacity (a full topology table) leaves the network partly
+    // analysed: its red line names the capacity, and nothing is calculated on it
+    if (stop_calcolo == 1 && !rete_aeraulica()) {
+        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
+        stampa_errori_calcolo();
+        mostra_risultato();
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
