@@ -10,6 +10,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/calcolo_cross.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 
@@ -53,21 +54,43 @@ std::vector<passo_percorso> catena_gas(std::int32_t p) {
     return passi;
 }
 
-// The inlet node and the user node of a walked path (0 when none).
-std::int32_t nodo_ingresso(const std::vector<passo_percorso>& passi) {
-    for (std::size_t k = passi.size() - 1; k >= 1; --k)
-        if (passi[k].ramo != 0) return passi[k].monte;
-    return 0;
-}
+// The user node of a walked path (0 when none).
 std::int32_t nodo_utenza(const std::vector<passo_percorso>& passi) {
     for (std::size_t k = 1; k < passi.size(); ++k)
         if (passi[k].ramo != 0) return passi[k].valle;
     return 0;
 }
 
+// The nodes whose pressure this calculation gave (pressioni_nodi of the others is not its own).
+std::vector<std::uint8_t> nodi_raggiunti;
+
+bool raggiunto(std::int32_t n) {
+    return nodo_valido(n) && static_cast<std::size_t>(n) < nodi_raggiunti.size() &&
+           nodi_raggiunti[static_cast<std::size_t>(n)] != 0;
+}
 double pressione_nodo(std::int32_t n) { return nodo_valido(n) ? pressioni_nodi[n] : 0; }
 void imposta_pressione_nodo(std::int32_t n, double p) {
-    if (nodo_valido(n)) pressioni_nodi[n] = p;
+    if (!nodo_valido(n)) return;
+    pressioni_nodi[n] = p;
+    if (static_cast<std::size_t>(n) < nodi_raggiunti.size()) nodi_raggiunti[static_cast<std::size_t>(n)] = 1;
+}
+
+// A branch without flow (a stub without a station) has the same pressure at both ends: the
+// node it leads to takes the pressure of the node the walk reached.
+void pressioni_rami_senza_portata() {
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            if (rami[b].portata != 0) continue;
+            const std::int32_t a = rami[b].nodo_iniz, c = rami[b].nodo_fin;
+            if (raggiunto(a) == raggiunto(c)) continue;
+            if (raggiunto(a))
+                imposta_pressione_nodo(c, pressione_nodo(a));
+            else
+                imposta_pressione_nodo(a, pressione_nodo(c));
+            cambiato = true;
+        }
+    }
 }
 
 // The node pressures of the final flows, from the supply down every path: the squared-
@@ -178,12 +201,19 @@ void iterazione_gas_media(std::int16_t /*limite*/) {
     std::vector<std::vector<passo_percorso>> catene(static_cast<std::size_t>(num_percorsi) + 1);
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (percorso_gas(p)) catene[p] = catena_gas(p);
+    // every figure is of this calculation: the nodes start with no pressure
+    nodi_raggiunti.assign(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) pressioni_nodi[n] = 0;
     pressioni_dalla_fornitura(catene, p1);
+    pressioni_rami_senza_portata();
     iterazioni_cross = 1;
-    // then every station against the pressure it requires
+    // then every station, once, against the pressure it requires
+    std::vector<std::uint8_t> verificata(static_cast<std::size_t>(num_utenze) + 1, 0);
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (catene[p].empty()) continue;
         const std::int32_t u = percorsi[p].utenza;
+        if (verificata[static_cast<std::size_t>(u)] != 0) continue;
+        verificata[static_cast<std::size_t>(u)] = 1;
         const std::int32_t n = nodo_utenza(catene[p]);
         const double richiesta = pressione_assoluta_utenza(u);
         const double arriva = pressione_nodo(n);
@@ -192,8 +222,7 @@ void iterazione_gas_media(std::int16_t /*limite*/) {
         const std::string riga = "utenza" + str_intero(u, 4) + " nodo" + str_intero(n, 5) + " pressione=" +
                                  str_reale(arriva, 1, 3) + " < richiesta=" + str_reale(richiesta, 1, 3) +
                                  " bar(A)";
-        scrivi_riga_rossa(riga);
-        registra_errore(riga);
+        segnala_verifica_fallita(riga);
     }
 }
 
@@ -207,15 +236,20 @@ void verifica_gas_media() {
         // pin is the pressure where the flow enters the branch
         std::int32_t n_in = r.nodo_iniz, n_fin = r.nodo_fin;
         if (r.portata < 0) std::swap(n_in, n_fin);
-        const double pin = pressione_nodo(n_in);
-        const double pfin = pressione_nodo(n_fin);
-        const double pm = (pin + pfin) / 2;
-        const double d1 = pin * pin - pfin * pfin;
-        const double kl = perdita_ramo_gas_media(b, r.tubazione, r.portata, pm) * 2 * pm;
-        const std::string riga = cella(str_intero(b, 5)) + cella(str_reale(std::fabs(r.portata), 7, 3)) +
-                                 cella(str_reale(pin, 7, 3)) + cella(str_reale(pfin, 7, 3)) +
-                                 cella(str_reale(d1, 7, 3)) + cella(str_reale(kl, 7, 3)) +
-                                 cella(str_reale(kl - d1, 7, 3));
+        std::string riga = cella(str_intero(b, 5)) + cella(str_reale(std::fabs(r.portata), 7, 3));
+        if (raggiunto(n_in) && raggiunto(n_fin)) {
+            const double pin = pressione_nodo(n_in);
+            const double pfin = pressione_nodo(n_fin);
+            const double pm = (pin + pfin) / 2;
+            const double d1 = pin * pin - pfin * pfin;
+            const double kl = perdita_ramo_gas_media(b, r.tubazione, r.portata, pm) * 2 * pm;
+            riga += cella(str_reale(pin, 7, 3)) + cella(str_reale(pfin, 7, 3)) + cella(str_reale(d1, 7, 3)) +
+                    cella(str_reale(kl, 7, 3)) + cella(str_reale(kl - d1, 7, 3));
+        } else {
+            // a branch the supply does not reach has no pressure of this calculation
+            riga +=
+                cella("   ----") + cella("   ----") + cella("   ----") + cella("   ----") + cella("   ----");
+        }
         scrivi_riga_tabulato(utf8_sinistra(riga, 80));
     }
     scrivi_riga_tabulato("D1=P1^2-p2^2  KL = k x L x Q^1,82/D^4,82");

@@ -27,16 +27,20 @@ void dimensiona_gas_media();
 void dimensiona_ramo_gas_media(std::int32_t ramo);
 
 // The node pressures (bar absolute) of the declared loads: each station draws its load, the
-// pressures follow from the supply down every path by the squared-pressure law. Each station
-// that gets less than the pressure it requires is named in a red line and logged, and counted
-// in stazioni_sotto_pressione (closing line of verifica_gas_media). iterazioni_cross is 1.
+// pressures follow from the supply down every path by the squared-pressure law (a branch
+// without flow passes its pressure on); every other node is left without one. Each station
+// that gets less than the pressure it requires is named once in a red line, fails a check of
+// the calculation, and is counted in stazioni_sotto_pressione (closing line of
+// verifica_gas_media). iterazioni_cross is 1.
 void iterazione_gas_media(std::int16_t limite);
 extern int stazioni_sotto_pressione;
 
 // Branch loss (bar) of the medium-pressure law at |q| and mean pressure pm (bar absolute).
 double perdita_ramo_gas_media(std::int32_t ramo, std::int32_t codice, double q, double pm);
 
-// The listing table of P1^2 - P2^2 against K L Q^1.82 / D^4.82 x 2, branch by branch.
+// The listing table of P1^2 - P2^2 against K L Q^1.82 / D^4.82 x 2, branch by branch, from
+// the pressures of the last iterazione_gas_media; a branch with an end it did not reach shows
+// "----".
 void verifica_gas_media();
 
 }  // namespace idraven

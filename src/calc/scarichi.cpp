@@ -17,6 +17,7 @@
 #include "calc/catene_ingresso.h"
 #include "calc/note_tabelle.h"
 #include "calc/rami_al_nodo.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 
@@ -50,11 +51,15 @@ constexpr int passi_colonna = 30;
 
 // EN 12056-2 (System I, whose discharge units and 50 % filling the sizing uses): a stack or a
 // branch drain with WCs is at least DN 90, whose pipes have an inner diameter of at least
-// 79 mm (Table 1). A user text gives only its discharge units: a user with at least a WC's
-// (the smallest of the archive's "WC" records, 2.0 by the standard's Table 2) is taken to
-// have one.
-constexpr double dn_minimo_wc = 90;
-constexpr double diametro_interno_minimo_wc = 79;  // mm
+// 79 mm (Table 1), for at most two WCs; with more it is at least DN 100, 96 mm inside. A
+// user text gives only its discharge units: a user with at least a WC's (the smallest of the
+// archive's "WC" records, 2.0 by the standard's Table 2) is taken to have one.
+constexpr int wc_massimi_dn90 = 2;
+
+// The smallest nominal diameter and inner diameter (mm) a pipe carrying `wc` WCs may have
+// (0 without WCs).
+double dn_minimo_wc(int wc) { return wc == 0 ? 0 : wc <= wc_massimi_dn90 ? 90 : 100; }
+double diametro_interno_minimo_wc(int wc) { return wc == 0 ? 0 : wc <= wc_massimi_dn90 ? 79 : 96; }
 
 double unita_wc() {
     double minimo = 0;
@@ -67,12 +72,13 @@ double unita_wc() {
     return minimo > 0 ? minimo : 2.0;
 }
 
-// Branches that carry the discharge of a user with a WC, down its drainage chain.
-std::vector<bool> rami_con_wc;
+// The WCs whose discharge each branch carries, down their drainage chains.
+std::vector<int> rami_con_wc;
 
-bool ramo_con_wc(std::int32_t ramo) {
-    return ramo >= 1 && static_cast<std::size_t>(ramo) < rami_con_wc.size() &&
-           rami_con_wc[static_cast<std::size_t>(ramo)];
+int wc_ramo(std::int32_t ramo) {
+    return ramo >= 1 && static_cast<std::size_t>(ramo) < rami_con_wc.size()
+               ? rami_con_wc[static_cast<std::size_t>(ramo)]
+               : 0;
 }
 
 // A cell: the text padded with blanks or cut to n characters.
@@ -160,7 +166,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
             if (voce.first == 0) voce = {p, j};
         }
     }
-    rami_con_wc.assign(static_cast<std::size_t>(num_rami) + 1, false);
+    rami_con_wc.assign(static_cast<std::size_t>(num_rami) + 1, 0);
     const double wc = unita_wc();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
@@ -177,7 +183,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
             if (b < 1 || b > num_rami) continue;
             rami[b].portata += t.portata_utenza;
             rami[b].perdita += t.fattore_correttivo;
-            if (t.portata_utenza >= wc) rami_con_wc[static_cast<std::size_t>(b)] = true;
+            if (t.portata_utenza >= wc) ++rami_con_wc[static_cast<std::size_t>(b)];
         }
     }
 }
@@ -226,7 +232,7 @@ bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, d
     const double richiesta = portata_totale_scarico(ramo);
     const double riempimento = dati_generali.riempimento;
     const double pendenza = pendenza_ramo(ramo);
-    const bool con_wc = ramo_con_wc(ramo);
+    const double minimo_wc = diametro_interno_minimo_wc(wc_ramo(ramo));
     std::int32_t piu_grande = 0;
     codice = 0;
     v = 0;
@@ -238,7 +244,7 @@ bool dimensiona_collettore(std::int32_t ramo, std::int32_t& codice, double& v, d
         double qc = 0;
         double vc = 0;
         portata_riempimento(c, riempimento, pendenza, qc, vc);
-        if (con_wc && tubi[c].diametro_interno < diametro_interno_minimo_wc) {
+        if (tubi[c].diametro_interno < minimo_wc) {
             // big enough for the flow, not for a WC
             if (qc >= richiesta && da_minimo) *da_minimo = true;
             continue;
@@ -264,6 +270,7 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
     // Down the stack to its foot: at each node the last stack branch leaving it downstream.
     double unita = rami[ramo].portata;
     qc = rami[ramo].perdita;
+    int wc = wc_ramo(ramo);
     std::int32_t nodo = rami[ramo].nodo_fin;
     for (int passo = 1; passo <= passi_colonna && nodo != 0; ++passo) {
         std::uint16_t n = 0;
@@ -278,6 +285,7 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
         if (scelto == 0) break;
         unita = rami[scelto].portata;
         qc = rami[scelto].perdita;
+        wc = wc_ramo(scelto);
         nodo = rami[scelto].nodo_fin;
     }
     q = portata_scarico(unita, qc);
@@ -290,9 +298,11 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
     const bool sufficiente = indice != 0;
     if (!sufficiente) indice = num_diametri_colonna;
     if (da_minimo) *da_minimo = false;
-    if (ramo_con_wc(ramo))
-        for (int i = 1; i <= num_diametri_colonna && diametro_colonna(indice) < dn_minimo_wc; ++i)
-            if (diametro_colonna(i) >= dn_minimo_wc) {
+    // the WCs the stack carries at its foot, as its flow
+    const double minimo_wc = dn_minimo_wc(wc);
+    if (minimo_wc > 0)
+        for (int i = 1; i <= num_diametri_colonna && diametro_colonna(indice) < minimo_wc; ++i)
+            if (diametro_colonna(i) >= minimo_wc) {
                 indice = i;
                 if (da_minimo) *da_minimo = true;
             }
@@ -315,6 +325,7 @@ void report_tubazioni_scarico() {
 
     const double riempimento = dati_generali.riempimento;
     std::vector<std::string> avvisi;
+    std::vector<std::string> sostituiti;
     if (!(riempimento > 0 && riempimento <= 100))
         avvisi.push_back("riempimento tubi" + str_reale(riempimento, 4, 0) +
                          " % fuori campo (oltre 0 e fino a 100): collettori non verificati");
@@ -337,17 +348,35 @@ void report_tubazioni_scarico() {
             double v = 0;
             double q = 0;
             bool minimo = false;
-            const bool sufficiente = dimensiona_collettore(b, codice, v, q, &minimo);
+            // a pipe the user assigned is kept and verified
+            const bool assegnato = r.diametro_fisso == 1 && tubo_in_archivio(r.tubazione);
+            bool sufficiente = false;
+            if (assegnato) {
+                codice = r.tubazione;
+                portata_riempimento(codice, riempimento, pendenza, q, v);
+                sufficiente = q >= qt;
+            } else {
+                sufficiente = dimensiona_collettore(b, codice, v, q, &minimo);
+            }
             riga += cella(codice != 0 ? tubi[codice].nome.str() : "", 7);
             riga += cella(str_reale(pendenza, 4, 1), 7);
             riga += cella(str_reale(riempimento, 3, 0), 7);
             riga += cella(codice != 0 ? "<" + str_reale(v, 4, 2) : "", 7);
-            riga += cella(minimo ? "     min" : "", 10);
+            riga += cella(assegnato ? "      T=" : minimo ? "     min" : "", 10);
             if (codice != 0) riga += str_reale(q, 7, 3);
+            const int wc = wc_ramo(b);
             if (codice == 0)
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun tubo di scarico in archivio (codici " +
                                  str_intero(primo_tubo_scarico) + "-" + str_intero(ultimo_tubo_scarico) +
                                  ")");
+            else if (assegnato && !sufficiente)
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": il tubo assegnato " +
+                                 tubi[codice].nome.str() + " porta " + str_reale(q, 1, 3) +
+                                 " < Qt=" + str_reale(qt, 1, 3) + " L/s");
+            else if (assegnato && tubi[codice].diametro_interno < diametro_interno_minimo_wc(wc))
+                avvisi.push_back("ramo" + str_intero(b, 4) + ": il tubo assegnato " +
+                                 tubi[codice].nome.str() + " è sotto il DN" +
+                                 str_reale(dn_minimo_wc(wc), 1, 0) + " di " + str_intero(wc) + " WC");
             else if (!sufficiente)
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun collettore porta Qt=" +
                                  str_reale(qt, 7, 3) + " L/s; assegnato " + tubi[codice].nome.str());
@@ -358,7 +387,14 @@ void report_tubazioni_scarico() {
             double qc = 0;
             double q = 0;
             bool minimo = false;
+            const std::int32_t assegnato =
+                r.diametro_fisso == 1 && tubo_in_archivio(r.tubazione) ? r.tubazione : 0;
             const bool sufficiente = dimensiona_colonna(b, tabella, diametro, qc, q, &minimo);
+            // stacks take the diameters of their capacity table: an assigned pipe is not kept
+            if (assegnato != 0)
+                sostituiti.push_back("ramo" + str_intero(b, 4) + ": colonna dimensionata D" +
+                                     utf8_sinistra(diametro, 3) + ", il tubo assegnato " +
+                                     tubi[assegnato].nome.str() + " non è usato");
             riga += cella(diametro, 7);
             riga += vuota7 + vuota7 + vuota7;
             riga += cella(str_reale(tabella, 4, 0) + (minimo ? " min" : ""), 10);
@@ -373,8 +409,13 @@ void report_tubazioni_scarico() {
         while (!riga.empty() && riga.back() == ' ') riga.pop_back();
         scrivi_riga_tabulato(riga);
     }
-    for (const std::string& a : avvisi) scrivi_riga_rossa(a);
+    for (const std::string& a : sostituiti) scrivi_riga_tabulato(a);
+    // a pipe that does not carry its flow, or one left unverified, is a failed check
+    for (const std::string& a : avvisi) segnala_verifica_fallita(a);
     stampa_note_tabella(1);
+    if (std::any_of(rami_con_wc.begin(), rami_con_wc.end(), [](int n) { return n > 0; }))
+        scrivi_riga_tabulato("min: con WC almeno DN 90, fino a " + str_intero(wc_massimi_dn90) +
+                             " WC; con più WC almeno DN 100");
 }
 
 testo<10> etichetta_scarico_ramo(std::int32_t ramo) {

@@ -1,5 +1,6 @@
 #include "calc/verifiche_calcolo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/tubazioni.h"
+#include "input/utenze_testo.h"
 
 namespace idraven {
 
@@ -105,14 +107,53 @@ void verifica_velocita_nominali() {
 }
 
 int utenze_non_servite = 0;
+int verifiche_fallite = 0;
+
+void segnala_verifica_fallita(const std::string& riga) {
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    ++verifiche_fallite;
+}
 
 std::string verdetto_calcolo() {
     if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";
     if (utenze_non_servite > 0)
         return "@Il calcolo converge ma la rete non serve tutte le utenze (" + str_intero(utenze_non_servite) +
                " non servite)";
+    if (verifiche_fallite > 0)
+        return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
+               " verifiche non superate: vedi report errori";
     return "%Il calcolo iterativo è OK";
 }
+
+std::string verdetto_verifiche() {
+    if (verifiche_fallite == 0) return {};
+    return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+}
+
+namespace {
+
+// The flow a generic or aqueduct user asks (its text's, m3/h), 0 when it asks none.
+double portata_richiesta(std::int32_t u) {
+    if (!rete_generica() && !rete_acquedotto()) return 0;
+    const tutenza& x = utenze[u];
+    if (x.tipo_utenza != 10 && x.tipo_utenza != 20) return 0;
+    if (x.comando < 1 || x.comando > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo)) return 0;
+    return utenze_testo[x.comando].portata;
+}
+
+// A user that delivers less than half the flow it asks is named with the share it gets and
+// fails the check.
+void segnala_servita_in_parte(std::int32_t u, double q) {
+    constexpr double quota_minima = 0.5;
+    const double richiesta = portata_richiesta(u);
+    if (!(richiesta > 0) || q >= quota_minima * richiesta) return;
+    segnala_verifica_fallita("utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
+                             " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) + " (" +
+                             str_reale(100 * q / richiesta, 1, 0) + "%): servita in parte");
+}
+
+}  // namespace
 
 int segnala_utenze_non_servite() {
     utenze_non_servite = 0;
@@ -126,7 +167,10 @@ int segnala_utenze_non_servite() {
         // the flow an outlet gives follows from the head reaching it: no flow, or a reversed
         // one, means the head there is below the one the user asks
         const double q = portata_erogatore(u);
-        if (q > 0) continue;
+        if (q > 0) {
+            segnala_servita_in_parte(u, q);
+            continue;
+        }
         std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) + " portata=" +
                            str_reale(q, 1, 3);
         riga += ": utenza non servita";

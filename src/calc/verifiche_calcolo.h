@@ -34,10 +34,22 @@ extern std::function<void(std::uint8_t mostra, std::int32_t percorso)> verifica_
 // fixed levels): each active outlet with no flow or a reversed one (the head reaching it is
 // below the one it asks) gets a red line naming it and enters the error report; the count of them.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
+// A generic or aqueduct user served with less than half the flow its text asks is named with
+// its share and fails a check (verifiche_fallite).
 int segnala_utenze_non_servite();
 extern int utenze_non_servite;
-// The closing verdict of an iterated calculation: converged and serving every user, or why not.
+// The checks of the calculation that failed (outlets or stations below their pressure,
+// drainage pipes that carry less than their flow, gas losses above the allowed one...): each
+// one is named by segnala_verifica_fallita in a red line that enters the error report, and is
+// counted here (0 at the start of each calculation) for the closing verdict.
+extern int verifiche_fallite;
+void segnala_verifica_fallita(const std::string& riga);
+// The closing verdict of an iterated calculation: converged, serving every user and passing
+// every check, or why not.
 std::string verdetto_calcolo();
+// The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
+// check failed, else empty (they close without a verdict line).
+std::string verdetto_verifiche();
 void stampa_portate_negative();
 
 // The flow the users deliver, counted once per node (the first user at the node); in fire

@@ -303,7 +303,8 @@ std::string campo(std::string t, std::size_t w) {
 
 }  // namespace
 
-void verifica_perdita_utenze() {
+std::vector<perdita_non_verificata> verifica_perdita_utenze() {
+    std::vector<perdita_non_verificata> non_verificate;
     imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
     const std::uint16_t tabella = registra_tabella("verificaperdita", 0);
     riga_separatore_tabulato();
@@ -319,8 +320,9 @@ void verifica_perdita_utenze() {
         if (percorso.num_rami == 0) continue;
         const double perdita = perdita_percorso_gas(p);
         const std::int32_t nodo = p <= num_utenze ? utenze[p].nodo : 0;
-        const std::string esito =
-            dati_generali.perdita_ammessa > perdita ? " Verificato" : "  Non verificato";
+        const bool verificato = dati_generali.perdita_ammessa > perdita;
+        const std::string esito = verificato ? " Verificato" : "  Non verificato";
+        if (!verificato) non_verificate.push_back({p, perdita});
         scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
                              campo(str_intero(nodo), 8) + campo("", 8) +
                              campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
@@ -330,7 +332,7 @@ void verifica_perdita_utenze() {
             // a branch without a pipe of the archive ends the report
             if (b < 1 || b > num_rami || !tubo_in_archivio(rami[b].tubazione)) {
                 chiudi();
-                return;
+                return non_verificate;
             }
             // the whole pipe name and a blank before the loss
             scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 15) + " " +
@@ -338,6 +340,7 @@ void verifica_perdita_utenze() {
         }
     }
     chiudi();
+    return non_verificate;
 }
 
 namespace {

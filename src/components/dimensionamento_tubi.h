@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace idraven {
 
@@ -57,8 +58,13 @@ std::int32_t conta_rami_da_dimensionare();
 
 // Gas networks: the report "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE", each path's loss
 // (its branches by equivalent length, the extra length counted once) against the allowed
-// loss, and its branches; it ends at a branch without a pipe of the archive.
-void verifica_perdita_utenze();
+// loss, and its branches; it ends at a branch without a pipe of the archive. The paths
+// whose loss is not below the allowed one, for the calculation's verdict.
+struct perdita_non_verificata {
+    std::int32_t percorso = 0;
+    double perdita = 0;  // Pa
+};
+std::vector<perdita_non_verificata> verifica_perdita_utenze();
 
 // The most unfavoured circuit: the path of largest branch-loss sum and its branches; with a
 // variable-speed pump the speed of slot 1 that meets that loss at its branch's flow.

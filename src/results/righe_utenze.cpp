@@ -22,6 +22,7 @@ namespace idraven {
 
 double portata_totale_erogatori = 0;
 std::uint16_t num_idranti_non_verificati = 0;
+std::vector<idrante_non_verificato> idranti_non_verificati;
 
 namespace {
 
@@ -218,7 +219,10 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
             const bool verificato = bar >= dati_generali.pressione_minima_erogatori;
             r += cifre_in_campo(bar, c[5].larghezza, 3, 3) + cifre_in_campo(metri, c[6].larghezza, 3, 3) +
                  cella_testo(c[7], verificato ? "SI" : "NO");
-            if (!verificato) ++num_idranti_non_verificati;
+            if (!verificato) {
+                ++num_idranti_non_verificati;
+                idranti_non_verificati.push_back({i, bar});
+            }
         } else {
             // no outlet record: no pressure to show and nothing to verify
             r += non_calcolabile_in(c[5]) + non_calcolabile_in(c[6]) + cella_testo(c[7], "?");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/testo.h"
@@ -14,6 +15,12 @@ namespace idraven {
 extern double portata_totale_erogatori;
 // Outlets listed by the hydrant table whose pressure is below pressione_minima_erogatori.
 extern std::uint16_t num_idranti_non_verificati;
+// Those outlets, in table order: the user and its pressure (bar).
+struct idrante_non_verificato {
+    std::uint16_t utenza = 0;
+    double pressione = 0;
+};
+extern std::vector<idrante_non_verificato> idranti_non_verificati;
 // Fire-fighting networks give the minimum outlet pressure in bar, 0 up to this.
 inline constexpr double pressione_minima_erogatori_massima = 20;  // bar
 

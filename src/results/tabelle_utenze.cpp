@@ -17,6 +17,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/note_tabelle.h"
 #include "calc/verifica_percorsi.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "results/righe_utenze.h"
 
@@ -121,11 +122,18 @@ void report_idranti() {
     portata_totale_erogatori = 0;
     azzera_nodi_visitati();
     num_idranti_non_verificati = 0;
+    idranti_non_verificati.clear();
     imposta_colonne_campi(campi_idranti());
     const bool registrata = tabulato_secondario != 0;
     scrivi_tabella_ordinata("calcoloidranti", righe_utenze(), riga_idranti, intestazione_idranti);
     correggi_voce_tabella(registrata);
     stampa_idranti_non_verificati(static_cast<std::int16_t>(num_idranti_non_verificati));
+    // each outlet below the minimum is a failed check of the calculation
+    for (const idrante_non_verificato& x : idranti_non_verificati)
+        segnala_verifica_fallita(
+            "utenza" + str_intero(x.utenza, 4) + " nodo" + str_intero(utenze[x.utenza].nodo, 5) +
+            " pressione=" + str_reale(x.pressione, 1, 3) +
+            " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) + " bar");
     std::string caso = " tutte ";
     if (caso_piu_favorito != 0)
         caso = " più favorite ";

@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/vista_comandi.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "input/biblio2.h"
 #include "input/costruzione_rete.h"
@@ -350,8 +351,16 @@ TEST_F(GrigliaSprinkler, CalcoloConvergeERipetibile) {
         celle[6] = anelli;
         const auto prima = costruisci(celle, "a.rete");
         const auto tabulato = test::righe_visore_scritte();
-        EXPECT_TRUE(contiene(tabulato, "%Il calcolo iterativo è OK"));
-        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_EQ(calcolo_convergente, 1);
+        // the default grid leaves its farthest sprinklers a little under the minimum pressure:
+        // each is named, and the verdict counts them
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_FALSE(rosse.empty());
+        for (std::size_t i = 0; i + 1 < rosse.size(); ++i)
+            EXPECT_TRUE(rosse[i].starts_with("@utenza") && rosse[i].ends_with(" < minima=1.730 bar"))
+                << rosse[i];
+        EXPECT_EQ(rosse.back(), "@Il calcolo converge ma " + std::to_string(rosse.size() - 1) +
+                                    " verifiche non superate: vedi report errori");
         // the users the sprinkler command gives, and the inlet carries their flows
         ASSERT_GT(num_utenze, 0);
         double somma = 0;
@@ -411,7 +420,9 @@ TEST_F(GrigliaSprinkler, TuttiGliEsempiInOrdine) {
         if (r.starts_with("progressivo:")) EXPECT_EQ(j % 2, 0u) << r;
         if (r.starts_with("progressivo:") || r.starts_with("Esame della rete:[")) ++j;
     }
-    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    // only the verdicts of the examples whose outlets fail their check
+    for (const auto& r : test::righe_rosse_scritte())
+        EXPECT_TRUE(r.starts_with("@verifiche non superate: ")) << r;
     EXPECT_EQ(modo_batch, 0);
     EXPECT_EQ(esempi_in_corso, 0);
     EXPECT_EQ(esecuzione_esempi, 1);

@@ -104,7 +104,8 @@ TEST_F(CalcolaRete, IntestazioneDelTabulato) {
 // as its kind ends, without a red line it does not intend, and again with the same listing.
 struct esempio {
     const char* file;
-    bool iterativo;  // the kind writes the convergence, line-count and time lines
+    bool iterativo;   // the kind writes the convergence, line-count and time lines
+    int fallite = 0;  // checks the example does not pass, each named in a red line
 };
 const esempio esempi[] = {
     {"esempio_gas_bassa_pressione.rete", false},
@@ -120,7 +121,8 @@ const esempio esempi[] = {
     {"magliatopiualbero.rete", true},
     {"piscina_ex.rete", true},
     {"semplice_idranti_rett.rete", true},
-    {"sprinkler_semplice.rete", true},
+    // its nine sprinklers get 0.99-1.16 bar against the project's minimum of 2 bar
+    {"sprinkler_semplice.rete", true, 9},
     {"esempio_mandata.rete", true},
     {"esempio_aspirazione.rete", true},
     {"esempio_acquedotti_senza.rete", true},
@@ -137,10 +139,19 @@ TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
     const auto prima = calcola(file);
     ASSERT_GT(prima.size(), 20u);
     EXPECT_TRUE(viewer_aperto());
-    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    const int fallite = GetParam().fallite;
+    if (fallite == 0) {
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    } else {
+        // each failed check named, and the verdict says how many
+        EXPECT_EQ(test::righe_rosse_scritte().size(), static_cast<std::size_t>(fallite) + 1);
+        EXPECT_EQ(num_log_errori, fallite);
+        EXPECT_TRUE(contiene(prima, "@Il calcolo converge ma " + str_intero(fallite) +
+                                        " verifiche non superate: vedi report errori"));
+    }
     EXPECT_TRUE(contiene(prima, "%-----------Computi-----------"));
     if (GetParam().iterativo) {
-        EXPECT_TRUE(contiene(prima, "%Il calcolo iterativo è OK"));
+        EXPECT_EQ(contiene(prima, "%Il calcolo iterativo è OK"), fallite == 0);
         EXPECT_TRUE(inizia_con(prima, "%numero linee tabulato="));
         EXPECT_TRUE(inizia_con(prima, "%Tempo di calcolo="));
     } else {
@@ -172,9 +183,10 @@ TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
     const auto riepilogo = test::righe_visore_scritte();
     EXPECT_FALSE(viewer_aperto());
     EXPECT_TRUE(inizia_con(riepilogo, "Esame della rete:["));
-    EXPECT_EQ(contiene(riepilogo, "il procedimento di calcolo iterativo=OK!"), GetParam().iterativo);
-    EXPECT_FALSE(inizia_con(riepilogo, "@"));
-    EXPECT_FALSE(inizia_con(riepilogo, "$"));
+    EXPECT_EQ(contiene(riepilogo, "il procedimento di calcolo iterativo=OK!"),
+              GetParam().iterativo && fallite == 0);
+    EXPECT_EQ(inizia_con(riepilogo, "@"), fallite > 0);
+    EXPECT_EQ(inizia_con(riepilogo, "$"), fallite > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, EsempiCalcolati, ::testing::ValuesIn(esempi),
@@ -552,7 +564,8 @@ TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
     EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{"@utenza   1 nodo    5 pressione=4.479 < richiesta=4.513 bar(A)",
-                                        "@1 utenze sotto la pressione richiesta: la rete non le serve"}));
+                                        "@1 utenze sotto la pressione richiesta: la rete non le serve",
+                                        "@verifiche non superate: 1, vedi report errori"}));
     EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  1"));
 }
 

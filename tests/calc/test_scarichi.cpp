@@ -3,6 +3,7 @@
 // drawn three-storey building, the warnings, repeatability and the result-view labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -405,6 +406,91 @@ TEST_F(Scarichi, MinimiConWc) {
         }
         EXPECT_TRUE(test::righe_rosse_scritte().empty());
     }
+}
+
+// EN 12056-2 System I: a pipe with WCs is at least DN 90 (79 mm inside) for at most two of
+// them, DN 100 (96 mm inside) beyond. Three WC users (2.0 units each) along one branch drain
+// into a stack: the lengths with one and two WCs keep the DN 90 pipe, the one with three
+// and the stack take DN 100, and the table says the rule.
+TEST_F(Scarichi, OltreDueWcDn100) {
+    linea(-900, 300, -600, 300);
+    linea(-600, 300, -300, 300);
+    linea(-300, 300, 0, 300);
+    linea(0, 300, 0, 0);
+    for (const double x : {-900.0, -600.0, -300.0}) testo_disegno("US=2", x, 305);
+    const std::vector<std::string> righe = calcola();
+    const std::int32_t tratti[] = {ramo_tra(-900, 300, -600, 300), ramo_tra(-600, 300, -300, 300),
+                                   ramo_tra(-300, 300, 0, 300)};
+    const std::int32_t colonna = ramo_tra(0, 300, 0, 0);
+    for (const std::int32_t b : tratti) ASSERT_GT(b, 0);
+    ASSERT_GT(colonna, 0);
+    for (int i = 0; i < 2; ++i) {
+        const double di = tubi[rami[tratti[i]].tubazione].diametro_interno;
+        EXPECT_GE(di, 79) << i + 1 << " WC";
+        EXPECT_LT(di, 96) << i + 1 << " WC";
+    }
+    // 0.5 sqrt(6) = 1.22 L/s: the flow alone takes a 90x3 drain and a 70 mm stack
+    EXPECT_GE(portata_meta(84.0, 1), 0.5 * std::sqrt(6.0));
+    EXPECT_GE(tubi[rami[tratti[2]].tubazione].diametro_interno, 96);
+    EXPECT_EQ(riga_ramo(tratti[2]).substr(62, 8), "     min");
+    EXPECT_EQ(diametro_colonna(rami[colonna].tubazione), 100);
+    EXPECT_EQ(riga_ramo(colonna).substr(62), "   1 min");
+    EXPECT_NE(std::find(righe.begin(), righe.end(),
+                        "min: con WC almeno DN 90, fino a 2 WC; con più WC almeno DN 100"),
+              righe.end());
+    EXPECT_TRUE(test::righe_rosse_scritte().empty());
+}
+
+// A pipe assigned with "T=" to a collector is kept and verified against the flow: a large one
+// carries it, marked "T=" in the table; one too small is named in a red line. On a stack, whose
+// diameters are those of the capacity table, a line says the assigned pipe is not used.
+TEST_F(Scarichi, TuboAssegnatoVerificato) {
+    struct caso {
+        std::int32_t codice;
+        bool porta;
+    };
+    for (const caso c : {caso{ultimo_tubo_scarico, true}, caso{primo_tubo_scarico, false}}) {
+        SCOPED_TRACE(c.codice);
+        azzera_disegno();
+        linea(0, 300, 0, 0);
+        linea(0, 0, 500, 0);
+        testo_disegno("US=1.5", 0, 305);  // 0.61 L/s, no WC
+        testo_disegno(("T=" + std::to_string(c.codice)).c_str(), 250, 5);
+        calcola();
+        const std::int32_t collettore = ramo_tra(0, 0, 500, 0);
+        ASSERT_GT(collettore, 0);
+        EXPECT_EQ(rami[collettore].tubazione, c.codice);
+        const std::string riga = riga_ramo(collettore);
+        EXPECT_EQ(riga.substr(62, 8), "      T=") << riga;
+        double q = 0, v = 0;
+        portata_riempimento(c.codice, 50, 1, q, v);
+        EXPECT_EQ(q >= 0.5 * std::sqrt(1.5), c.porta);
+        const std::vector<std::string> rosse = test::righe_rosse_scritte();
+        if (c.porta) {
+            EXPECT_TRUE(rosse.empty()) << testing::PrintToString(rosse);
+        } else {
+            ASSERT_EQ(rosse.size(), 1u);
+            EXPECT_TRUE(rosse[0].starts_with(
+                "@ramo" + std::string(4 - std::to_string(collettore).size(), ' ') +
+                std::to_string(collettore) + ": il tubo assegnato " + tubi[c.codice].nome.str() + " porta "))
+                << rosse[0];
+        }
+    }
+    azzera_disegno();
+    linea(0, 300, 0, 0);
+    linea(0, 0, 500, 0);
+    testo_disegno("US=1.5", 0, 305);
+    testo_disegno("T=640", 12, 150);
+    const std::vector<std::string> righe = calcola();
+    const std::int32_t colonna = ramo_tra(0, 300, 0, 0);
+    ASSERT_GT(colonna, 0);
+    const std::string inizio = "ramo" + std::string(4 - std::to_string(colonna).size(), ' ') +
+                               std::to_string(colonna) + ": colonna dimensionata D";
+    EXPECT_NE(std::find_if(
+                  righe.begin(), righe.end(),
+                  [&](const std::string& r) { return r.starts_with(inizio) && r.ends_with(" non è usato"); }),
+              righe.end())
+        << testing::PrintToString(righe);
 }
 
 // The project's parameters precede the sizing table; without their writer a red line

@@ -134,6 +134,7 @@ struct esempio_atteso {
     int utenze;
     int maglie;
     int ingressi;
+    int fallite = 0;  // checks it does not pass, each named in a red line and logged
 };
 
 const esempio_atteso esempi_attesi[] = {
@@ -154,7 +155,7 @@ const esempio_atteso esempi_attesi[] = {
     {"irrigazione.rete", 88, 6, 0, 1},
     {"irrigatori_semplice.rete", 88, 6, 0, 1},
     {"semplice_idranti_rett.rete", 8, 5, 1, 1},
-    {"sprinkler_semplice.rete", 8, 9, 0, 1},
+    {"sprinkler_semplice.rete", 8, 9, 0, 1, 9},  // sprinklers at 0.99-1.16 bar, minimum 2 bar
     {"esempio_mandata.rete", 10, 6, 0, 1},
     {"esempio_aspirazione.rete", 10, 4, 0, 4},  // return grilles are inlets of the duct network
     {"fognature_2.rete", 12, 12, 0, 6},         // every fixture branch starts a chain
@@ -171,7 +172,7 @@ const esempio_atteso esempi_attesi[] = {
     {"aaa_risc4.rete", 4, 9, 0, 1},
     {"aaa_risc5.rete", 4, 9, 0, 1},
     {"aaa_risc6.rete", 4, 9, 0, 1},
-    {"antincendio_1.rete", 8, 18, 3, 1},
+    {"antincendio_1.rete", 8, 18, 3, 1, 4},  // four outlets at 1.68-1.96 bar, minimum 2 bar
     {"irrigatori_verifica.rete", 88, 6, 1, 1},
     {"esempio_antincendio_npsh.rete", 8, 4, 0, 1},
     {"idranti_tre_maglie_errato.rete", 8, 4, 3, 1},
@@ -442,11 +443,13 @@ TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
                     inizia(riga, "DATA:"))
                     riga.clear();
         }
-        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
-        EXPECT_EQ(num_log_errori, 0);
+        // a failed check is named and logged, and the verdict counts it
+        EXPECT_EQ(test::righe_rosse_scritte().size(), static_cast<std::size_t>(e.fallite + (e.fallite > 0)));
+        EXPECT_EQ(num_log_errori, e.fallite);
         if (iterativa(e.tipo))
-            EXPECT_NE(std::find(righe[0].begin(), righe[0].end(), "%Il calcolo iterativo è OK"),
-                      righe[0].end());
+            EXPECT_EQ(
+                std::find(righe[0].begin(), righe[0].end(), "%Il calcolo iterativo è OK") != righe[0].end(),
+                e.fallite == 0);
         ASSERT_EQ(righe[0].size(), righe[1].size());
         for (std::size_t i = 0; i < righe[0].size(); ++i) EXPECT_EQ(righe[0][i], righe[1][i]) << "riga " << i;
         if (e.tipo != 2 && e.tipo != 12) controlla_continuita();
@@ -479,13 +482,16 @@ TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
         const auto righe = test::righe_visore_scritte();
         for (const char* tipo : {"informazione", "errore", "avvertimento"})
             EXPECT_EQ(ui_->messaggi(tipo), std::vector<std::string>{}) << tipo;
-        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
         ASSERT_FALSE(righe.empty());
         EXPECT_TRUE(inizia(righe[1], "Esame della rete:[")) << righe[1];
-        for (const auto& r : righe) EXPECT_FALSE(inizia(r, "$[")) << r;
+        const auto errori =
+            std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return inizia(r, "$["); });
+        EXPECT_EQ(errori, e.fallite);
+        if (e.fallite == 0) EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
         if (iterativa(e.tipo))
-            EXPECT_NE(std::find(righe.begin(), righe.end(), "il procedimento di calcolo iterativo=OK!"),
-                      righe.end());
+            EXPECT_EQ(std::find(righe.begin(), righe.end(), "il procedimento di calcolo iterativo=OK!") !=
+                          righe.end(),
+                      e.fallite == 0);
     }
 }
 

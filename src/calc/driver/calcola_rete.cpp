@@ -1,12 +1,15 @@
 #include "calc/driver/calcola_rete.h"
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/avanzamento.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/linee_marcate.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
@@ -32,14 +35,17 @@
 #include "calc/zone_comandi.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
+#include "components/detentori.h"
 #include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
+#include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
 #include "input/controlli_input.h"
 #include "input/costruzione_rete.h"
+#include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
 #include "input/valori_comandi.h"
@@ -71,6 +77,41 @@ bool leggi_rete_da_calcolare(const std::string& file) {
 }
 
 namespace {
+
+// The count a project file declares on its "chiave=N" line among its first lines, 0 when none.
+long long dichiarati_nel_file(const std::string& file, std::string_view chiave) {
+    std::ifstream f(file, std::ios::binary);
+    std::string riga;
+    for (int n = 0; n < 6 && std::getline(f, riga); ++n) {
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (!riga.starts_with(chiave)) continue;
+        long long v = 0;
+        const auto r = std::from_chars(riga.data() + chiave.size(), riga.data() + riga.size(), v);
+        return r.ec == std::errc() ? v : 0;
+    }
+    return 0;
+}
+
+// A project file with more lines or texts than the drawing holds is read up to the capacity:
+// the network left is not the drawn one. One red line says which capacity, and nothing is
+// calculated.
+bool file_oltre_la_capacita(const std::string& file) {
+    struct voce {
+        const char* chiave;
+        const char* nome;
+        long long capacita;
+    };
+    for (const voce& v : {voce{"rami=", "linee", max_linee}, voce{"testi=", "testi", max_testi}}) {
+        const long long dichiarati = dichiarati_nel_file(file, v.chiave);
+        if (dichiarati <= v.capacita) continue;
+        const std::string riga = "il file ha " + str_intero(dichiarati) + " " + v.nome +
+                                 ", il disegno ne tiene " + str_intero(v.capacita) + ": calcolo non eseguito";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        return true;
+    }
+    return false;
+}
 
 // The way out of every calculation, early or not.
 struct fine_calcolo {
@@ -110,10 +151,26 @@ void preparazione_per_tipo() {
     }
 }
 
+// The pump of a heating network overcomes the most unfavourable circuit with its lockshield
+// fully open: the circuits are examined after the balancing has chosen the lockshields,
+// each of them fully open for the examination, then back at its setting.
+void circuito_sfavorito_detentori_aperti() {
+    std::vector<std::pair<std::int32_t, double>> posizioni;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        tramo& r = rami[b];
+        if (r.detentore <= 0) continue;
+        posizioni.emplace_back(b, r.posizione_detentore);
+        carica_detentore(r.detentore);
+        r.posizione_detentore = detentore_corrente.posizioni;
+    }
+    esame_circuito_sfavorito();
+    for (const auto& [b, p] : posizioni) rami[b].posizione_detentore = p;
+}
+
 // Steps 20-28; false when the calculation must end there.
 bool blocco_progetto() {
     if (dati_generali.fluido < 1) dati_generali.fluido = 3;
-    if (rete_aeraulica() || rete_riscaldamento()) esame_circuito_sfavorito();
+    if (rete_aeraulica()) esame_circuito_sfavorito();
     if (caso_calcolo > 4) caso_calcolo = 3;
     report_parametri_progetto(0);
     report_carichi_utenze();
@@ -132,6 +189,7 @@ bool blocco_progetto() {
         bilancia_colonne();
         bilancia_a_valle();
         esegui_bilanciamento_globale();
+        circuito_sfavorito_detentori_aperti();
     }
     if (rete_aeraulica() && dati_generali.bilanciamento_globale == 1) esegui_bilanciamento_globale();
     return true;
@@ -349,6 +407,47 @@ std::vector<std::int32_t> parti_rete() {
     return parte;
 }
 
+// The branches of a list named in a red line that ends with `coda`, as many as the listing
+// and the batch summary's error lines ("$[  1] ") hold whole, then " ..." for the rest.
+std::string riga_con_rami(const std::string& testa, const std::vector<std::int32_t>& elenco,
+                          const std::string& coda) {
+    std::string nomi;
+    std::size_t scritti = 0;
+    for (const std::int32_t b : elenco) {
+        const std::string voce = " " + str_intero(b);
+        if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
+        nomi += voce;
+        ++scritti;
+    }
+    if (scritti < elenco.size()) nomi += " ...";
+    return testa + nomi + coda;
+}
+
+// Medium-pressure gas flows are those of the declared loads, carried path by path from the
+// supply: a loop's split would need balancing by the squared-pressure law, which the path
+// walk cannot give. A looped medium-pressure network is refused, naming its first loop's
+// branches, before anything is calculated.
+bool gas_media_con_maglie() {
+    if (!rete_gas_media()) return false;
+    std::vector<std::int32_t> anello;
+    for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
+        const tpercorso& c = percorsi[p];
+        if (c.chiuso != 1) continue;
+        for (int k = 1; k <= std::min<int>(c.num_rami, max_rami_percorso); ++k)
+            if (c.rami[k] >= 1 && c.rami[k] <= num_rami) anello.push_back(c.rami[k]);
+    }
+    if (anello.empty() && num_maglie > 0)
+        for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
+    if (anello.empty()) return false;
+    std::sort(anello.begin(), anello.end());
+    const std::string riga =
+        riga_con_rami("gas media pressione con maglia, rami", anello, ": calcolo non eseguito");
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    stampa_errori_calcolo();
+    return true;
+}
+
 // Pipes and users drawn apart from the network: users in a part that touches no inlet have
 // nothing to feed them, and a part with an inlet of its own would get paths that run from
 // one part's inlet to the other part's users. Either way the iteration would solve paths
@@ -391,22 +490,14 @@ bool parti_staccate() {
         const std::string testa = alimentata[static_cast<std::size_t>(p)]
                                       ? "parte staccata con un suo ingresso, rami"
                                       : "parte di rete senza ingresso, rami";
-        const std::string coda = ": calcolo non eseguito";
-        std::string nomi;
-        std::size_t scritti = 0;
-        for (const std::int32_t b : elenco) {
-            const std::string voce = " " + str_intero(b);
-            // whole in the listing and in the batch summary's error lines ("$[  1] ")
-            if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
-            nomi += voce;
-            ++scritti;
-        }
-        if (scritti < elenco.size()) nomi += " ...";
-        const std::string riga = testa + nomi + coda;
+        const std::string riga = riga_con_rami(testa, elenco, ": calcolo non eseguito");
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         trovate = true;
     }
+    // a return drawn as a network of its own is the commonest such part in heating
+    if (trovate && rete_riscaldamento())
+        scrivi_riga_tabulato("riscaldamento: il ritorno non si disegna, il calcolo lo conta come la mandata");
     if (trovate) stampa_errori_calcolo();
     return trovate;
 }
@@ -444,6 +535,8 @@ void righe_finali() {
         scrivi_riga_tabulato(verdetto_calcolo());
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
+    } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
+        scrivi_riga_tabulato(v);
     }
     mostra_risultato();
 }
@@ -456,6 +549,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     iterazioni_cross = 0;  // a calculation refused before its iteration ran none
     caso_non_convergente = false;
     utenze_non_servite = 0;
+    verifiche_fallite = 0;
     azzera_parametri_testi();  // the drawing's own "X=" texts set them again
     animazione_abilitata = 0;
     avvia_cronometro();
@@ -476,6 +570,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     }
     if (modo == 1 && !leggi_rete_da_calcolare(file)) {
         ui().messaggio(tipo_messaggio::informazione, "errore nella lettura del file");
+        return;
+    }
+    if (modo == 1 && file_oltre_la_capacita(file)) {
+        stampa_errori_calcolo();
+        mostra_risultato();
         return;
     }
     costruisci_rete();
@@ -510,10 +609,24 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
     if (rete_scarichi()) {
+        // a drainage check that failed is named in the error report and the verdict
+        if (verifiche_fallite > 0) {
+            stampa_errori_calcolo();
+            scrivi_riga_tabulato(verdetto_verifiche());
+        }
         mostra_risultato();  // in batch runs its summary
         return;
     }
-    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate()) {
+    // an analysis stopped at a capacity (a full topology table) leaves the network partly
+    // analysed: its red line names the capacity, and nothing is calculated on it
+    if (stop_calcolo == 1 && !rete_aeraulica()) {
+        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
+    if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
+        gas_media_con_maglie()) {
         mostra_risultato();
         return;
     }

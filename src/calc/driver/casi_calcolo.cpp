@@ -133,6 +133,8 @@ void calcolo_a_zone() {
         // the zone's own active paths: an earlier zone's count would end the run early or never
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 350);
+        if (calcolo_convergente != 1 && stop_calcolo == 0)
+            segnala_verifica_fallita("zona" + str_intero(z, 3) + ": calcolo iterativo non convergente");
         report_calcolo_rami(0);
         report_irrigatori();
         volume_acqua_rete();
@@ -162,6 +164,9 @@ void calcolo_quote_variabili() {
         assegna_carichi_nodi(false);
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 500);
+        if (calcolo_convergente != 1 && stop_calcolo == 0)
+            segnala_verifica_fallita("quote variabili passo" + str_intero(j, 3) +
+                                     ": calcolo iterativo non convergente");
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0);
         aggiorna_quote_serbatoi(1);

@@ -45,7 +45,6 @@ namespace {
 
 constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
 constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
-constexpr double perdita_progetto_gas = 200;     // Pa/m, the loss of the gas sequence
 
 // The text padded with blanks or cut to n characters.
 std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
@@ -122,8 +121,8 @@ void dimensiona_tubazioni() {
 }
 
 void calcolo_rete_gas() {
-    // the sequence sizes at losses of its own; the project keeps the one it was given, so
-    // that a second calculation (and the saved project) is the same as the first
+    // the medium-pressure sizing sizes at gradients of its own; the project keeps the loss it
+    // was given, so that a second calculation (and the saved project) is the same as the first
     const double perdita_progetto = dati_generali.perdita_ammessa;
     controlla_lunghezze();
     imposta_gas();
@@ -134,7 +133,9 @@ void calcolo_rete_gas() {
         dimensiona_gas_media();
         iterazione_gas_media(400);
     }
-    dati_generali.perdita_ammessa = perdita_progetto_gas;
+    // the medium-pressure sizing works at each path's own gradient; the low-pressure sizing
+    // and its check at the drop the user allows
+    dati_generali.perdita_ammessa = perdita_progetto;
     if (media)
         assegna_valvole_utenze();
     else
@@ -144,7 +145,15 @@ void calcolo_rete_gas() {
     report_carichi_utenze();
     if (media) calcola_pressioni_nodi();
     elenca_selezconc();
-    if (!media) verifica_perdita_utenze();
+    if (!media)
+        for (const perdita_non_verificata& x : verifica_perdita_utenze()) {
+            const std::int32_t u = percorsi[x.percorso].utenza;
+            const std::int32_t nodo = u >= 1 && u <= num_utenze ? utenze[u].nodo : 0;
+            segnala_verifica_fallita(
+                "percorso" + str_intero(x.percorso, 4) + " utenza" + str_intero(u, 4) + " nodo" +
+                str_intero(nodo, 5) + " perdita=" + str_reale(x.perdita, 1, 3) +
+                " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
+        }
     stampa_formule_perdite_gas();
     stampa_lunghezze_equivalenti_gas(1);
     dati_generali.perdita_ammessa = perdita_progetto;
@@ -267,12 +276,16 @@ void riepilogo_calcolo() {
     scrivi_riga_corta(tempo);
     if (!senza_iterazione)
         // a calculation refused before its iteration names its cause in the errors below
-        scrivi_riga_corta(calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0
-                              ? "@calcolo non eseguito: cause negli errori elencati sotto"
-                          : calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
-                          : utenze_non_servite > 0
-                              ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
-                              : "il procedimento di calcolo iterativo=OK!");
+        scrivi_riga_corta(
+            calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0
+                ? "@calcolo non eseguito: cause negli errori elencati sotto"
+            : calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
+            : utenze_non_servite > 0
+                ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
+            : verifiche_fallite > 0 ? "@verifiche non superate: " + str_intero(verifiche_fallite)
+                                    : "il procedimento di calcolo iterativo=OK!");
+    else if (verifiche_fallite > 0)
+        scrivi_riga_corta(verdetto_verifiche());
 
     scrivi_riga_corta("testi inseriti(escluse le lunghezze)");
     std::array<std::string, 3> righe;
