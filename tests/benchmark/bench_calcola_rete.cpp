@@ -184,24 +184,32 @@ void analisi(benchmark::State& stato, const fs::path& file) {
     conta_rete(stato);
 }
 
-// A calculation that does not converge is no time of this road: the benchmark fails.
-bool convergente(benchmark::State& stato) {
-    if (calcolo_convergente == 1) return true;
-    stato.SkipWithError("calcolo iterativo non convergente");
-    return false;
+// A calculation that does not converge is no time of this road: the benchmark fails. The
+// whole road is judged by its listing (kinds without the iteration have no such line).
+bool convergente(benchmark::State& stato, bool listato) {
+    bool riuscito = calcolo_convergente == 1;
+    if (listato) {
+        riuscito = true;
+        for (int i = 1; i <= num_righe_visore && riuscito; ++i) {
+            const std::string r = righe_visore[i].str();
+            riuscito = !(r.starts_with("@") && r.find("non converg") != std::string::npos);
+        }
+    }
+    if (!riuscito) stato.SkipWithError("calcolo iterativo non convergente");
+    return riuscito;
 }
 
 void intera_strada(benchmark::State& stato, const fs::path& file) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-    bool riuscito = true;
     for (auto _ : stato) {
+        iterazioni_cross = 0;  // kinds without the iteration leave it so
         calcola_intera(file, ui);
         benchmark::DoNotOptimize(num_righe_visore);
-        if (!(riuscito = convergente(stato))) break;
     }
-    if (riuscito) {
+    // every run calculates the same: the listing of the last one is judged, out of the timing
+    if (convergente(stato, true)) {
         stato.counters["iterazioni"] = iterazioni_cross;
         conta_rete(stato);
         quote_stadi(stato, file, ui);
@@ -253,7 +261,7 @@ void BM_cross_distretti(benchmark::State& stato) {
         calcolo_cross(0, 0, 500);
         iterazioni += iterazioni_cross;
         benchmark::DoNotOptimize(rami[1].portata);
-        if (!convergente(stato)) break;
+        if (!convergente(stato, false)) break;
     }
     modo_batch = 0;
     libera_orologio();
