@@ -1,5 +1,6 @@
 #include "calc/calcolo_cross.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,9 +38,17 @@ std::vector<double> carico;
 std::vector<std::uint8_t> carico_fisso;
 
 struct valutazione {
-    double r = 0;  // residual, Pa
-    double s = 0;  // derivative sum
+    double r = 0;      // residual, Pa
+    double scala = 0;  // the path's losses: branch losses, pump heads, terminal loss (Pa)
 };
+
+// The terminal loss (Pa) of path p at its user's current flow; 0 when `conta` is false.
+double perdita_terminale(std::int32_t p, bool conta) {
+    double hu = 0, rapporto = 0, q = 0;
+    std::int32_t u = 0;
+    if (conta) perdita_utenza_percorso(p, hu, rapporto, 0, u, q);
+    return hu;
+}
 
 // Head (Pa) at the inlet end of an open path, the datum of its equation.
 double carico_ingresso(const tpercorso& pc) {
@@ -48,14 +57,14 @@ double carico_ingresso(const tpercorso& pc) {
 }
 
 // The branch pass of path p at the current flows: signed losses (stored in the branches),
-// pump heads, terminal loss, node heads of an open path; fills hw, h_pompe, h_utenza.
+// pump heads, terminal loss, node heads of an open path; fills hw, h_pompe, h_utenza. The
+// final pass of a run, which the listing reads.
 valutazione valuta_percorso(std::int32_t p) {
     tpercorso& pc = percorsi[p];
     const bool aria = rete_aeraulica();
     const bool compressa = rete_aria_compressa();
-    const bool antincendio = rete_antincendio();
     const bool aperto = pc.chiuso == 0;
-    double hw = 0, s = 0, hp_tot = 0, hn = 0, h = 0;
+    double hw = 0, hp_tot = 0, hn = 0, h = 0, scala = 0;
     pc.h_pompe = 0;
     catena_percorso catena(pc);
     bool primo = true;
@@ -67,15 +76,11 @@ valutazione valuta_percorso(std::int32_t p) {
         tramo& r = rami[b];
         const double q = r.portata;
         h = perdita_ramo_calcolo(b);
-        double d = q != 0 ? std::fabs(h / std::fabs(q)) : 0;
         if ((o == 0 && q > 0) || (o == 1 && q < 0)) h = -h;
         double hp = 0;
         if (!compressa) {
             double pendenza = 0;
             prevalenza_pompa_ramo(b, hp, pendenza);
-            // the slope is per m3/h; fire flows are in L/min
-            if (antincendio) pendenza *= 0.06;
-            if (q != 0) d += 2 * pendenza;
             if (o == 0) hp = -hp;
             hp_tot += hp;
         }
@@ -93,51 +98,18 @@ valutazione valuta_percorso(std::int32_t p) {
         primo = false;
         r.perdita = h;
         hw += h;
-        s += d;
+        scala += std::fabs(h) + std::fabs(hp);
     }
     // air suction paths run against the flow: their fan head turns with the user-end branch
     if (aria && h < 0) hp_tot = -hp_tot;
-    double hu = 0, dhu = 0;
-    if (aperto || aria) {
-        std::int32_t u = 0;
-        double q = 0;
-        perdita_utenza_percorso(p, hu, dhu, 0, u, q);
-    }
+    const double hu = perdita_terminale(p, aperto || aria);
     pc.h_utenza = hu;
     valutazione v;
-    if (aperto && !aria) {
-        v.r = altezza_statica_percorso(p) - hw - hu + hp_tot;
-        s += dhu;
-    } else {
-        v.r = -hw - hu + hp_tot;
-    }
-    v.s = s;
+    v.r = (aperto && !aria ? altezza_statica_percorso(p) : 0) - hw - hu + hp_tot;
+    v.scala = scala + std::fabs(hu);
     pc.h_pompe = hp_tot;
     pc.hw = hw;
     return v;
-}
-
-double correzione(const valutazione& v) {
-    double dq = 0;
-    if (std::fabs(v.s) > 1 / std::exp(10.0) && v.s != 0) dq = 0.15 * v.r / v.s;
-    if (rete_generica() && v.s != 0) dq = 0.25 * v.r / v.s;
-    if (rete_aeraulica() && v.s != 0) dq = 0.5 * v.r / v.s;
-    if (rete_aria_compressa() && v.s != 0) dq = 0.25 * v.r / v.s;
-    if (rete_antincendio()) {
-        if (dq > 30) dq = 30;
-        if (dq < -30) dq = -30;
-    }
-    return dq;
-}
-
-void correggi_percorso(std::int32_t p, double dq) {
-    tpercorso& pc = percorsi[p];
-    for (int k = 1; k <= pc.num_rami; ++k) {
-        const std::int32_t b = pc.rami[k];
-        if (b < 1 || b > num_rami) continue;
-        rami[b].portata += orientazione[k] == 1 ? dq : -dq;
-    }
-    if (pc.chiuso == 0) aggiungi_portata_utenza_nodo(p, pc.nodo_finale, dq);
 }
 
 // Heads of the inlet ends: fixed for the whole run; every other node starts at 0.
@@ -189,14 +161,257 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
     for (std::int32_t n = 1; n <= num_nodi; ++n)
         if (!carico_fisso[n]) carico[n] = 0;
     bool tutti = true;
-    const double tolleranza = tolleranza_percorsi();
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (bloccati[p] || percorsi[p].attivo == 0) continue;
         const valutazione v = valuta_percorso(p);
-        if (!(std::fabs(v.r) < tolleranza)) tutti = false;
+        if (!(std::fabs(v.r) <= tolleranza_percorso(v.scala))) tutti = false;
     }
     for (std::int32_t n = 1; n <= num_nodi; ++n) pressioni_nodi[n] = carico[n];
     return tutti;
+}
+
+// --- Newton on the path corrections -----------------------------------------------------
+//
+// Every active path p has its equation r_p = 0 (valuta_percorso) and its correction dq_p,
+// added to each of its branches along its walk and, for an open path, to the user at its end.
+// The corrections of one iteration are solved together from the joint derivatives:
+//   J dq = r,  J_pq = sum over the branches b of p and q of s_pb s_qb dphi_b/dq
+//                     + the terminal slope of the user both end at,
+// phi_b being the branch's head drop along its drawn direction (loss less pump head) and s_pb
+// +1 where the path walks b along its drawing, -1 against. J is symmetric and positive: it is
+// solved by conjugate gradients, preconditioned by its diagonal (the slope sums of the paths,
+// the divisors of the path-by-path correction), without forming it.
+
+// The flow unit of the kind per m3/h.
+double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
+
+struct passo_ramo {
+    std::int32_t ramo = 0;  // index into the run's branch list
+    double segno = 0;       // +1 along the drawn direction
+};
+
+struct sistema_percorsi {
+    std::vector<std::int32_t> percorsi;  // the solved paths
+    std::vector<std::size_t> inizio;     // the steps of path i: passi[inizio[i] .. inizio[i + 1])
+    std::vector<passo_ramo> passi;
+    std::vector<std::int32_t> rami;     // the branches the paths walk
+    std::vector<int> gruppo;            // per path: its end user's group, -1 none
+    std::vector<std::int32_t> utenze;   // per group: the user the corrections go to
+    std::vector<std::int32_t> modello;  // per group: a path ending there
+    // at the current flows
+    std::vector<double> hs, hp, pendenza;     // per branch: signed loss, pump head, derivative
+    std::vector<double> r, scala, terminale;  // per path: residual and loss sum; per group slope
+};
+
+sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& bloccati) {
+    sistema_percorsi s;
+    std::vector<int> locale(static_cast<std::size_t>(num_rami) + 1, -1);
+    std::vector<int> gruppo_nodo(static_cast<std::size_t>(num_nodi) + 1, -1);
+    std::size_t passi = 0;
+    for (std::int32_t p = 1; p <= num_percorsi; ++p)
+        if (!bloccati[p] && percorsi[p].attivo != 0) {
+            passi += static_cast<std::size_t>(std::max<int>(percorsi[p].num_rami, 0));
+            s.percorsi.push_back(p);
+        }
+    s.passi.reserve(passi);
+    s.inizio.reserve(s.percorsi.size() + 1);
+    s.gruppo.reserve(s.percorsi.size());
+    for (const std::int32_t p : s.percorsi) {
+        tpercorso& pc = percorsi[p];
+        s.inizio.push_back(s.passi.size());
+        catena_percorso catena(pc);
+        for (int k = pc.num_rami; k >= 1; --k) {
+            const std::int32_t b = pc.rami[k];
+            if (b < 1 || b > num_rami) continue;
+            orientazione[k] = catena.orienta(k, orientazione[k]);
+            if (locale[b] < 0) {
+                locale[b] = static_cast<int>(s.rami.size());
+                s.rami.push_back(b);
+            }
+            s.passi.push_back({locale[b], orientazione[k] == 1 ? 1.0 : -1.0});
+        }
+        const std::int32_t primo = pc.rami[1];
+        if (primo >= 1 && primo <= num_rami)
+            pc.nodo_iniziale = static_cast<std::int16_t>(rami[primo].nodo_iniz);
+        int g = -1;
+        const std::int32_t n = pc.nodo_finale;
+        const std::int32_t u = pc.chiuso == 0 && n >= 1 && n <= num_nodi ? cerca_utenza_nodo(n) : 0;
+        if (u > 0) {
+            if (gruppo_nodo[n] < 0) {
+                gruppo_nodo[n] = static_cast<int>(s.utenze.size());
+                s.utenze.push_back(u);
+                s.modello.push_back(p);
+            }
+            g = gruppo_nodo[n];
+        }
+        s.gruppo.push_back(g);
+    }
+    s.inizio.push_back(s.passi.size());
+    return s;
+}
+
+// Signed loss and pump head of branch b at flow q (its flow is left at q).
+void perdita_e_pompa(std::int32_t b, double q, double& hs, double& hp, double& pendenza) {
+    rami[b].portata = q;
+    const double h = perdita_ramo_calcolo(b);
+    hs = q < 0 ? -h : h;
+    hp = 0;
+    pendenza = 0;
+    if (!rete_aria_compressa()) prevalenza_pompa_ramo(b, hp, pendenza);
+}
+
+// Residuals (and, with `derivate`, the slopes) of every solved path at the current flows.
+void valuta_sistema(sistema_percorsi& s, bool derivate) {
+    const std::size_t nr = s.rami.size();
+    s.hs.assign(nr, 0);
+    s.hp.assign(nr, 0);
+    s.pendenza.assign(nr, 0);
+    const double unita = unita_portata();
+    for (std::size_t i = 0; i < nr; ++i) {
+        const std::int32_t b = s.rami[i];
+        const double q = rami[b].portata;
+        double pendenza_pompa = 0;
+        if (derivate) {
+            const double d = 1e-4 * std::fabs(q) + 1e-6 * unita;
+            double h1 = 0, h2 = 0, p1 = 0, p2 = 0, x = 0;
+            perdita_e_pompa(b, q + d, h1, p1, x);
+            perdita_e_pompa(b, q - d, h2, p2, x);
+            s.pendenza[i] = (h1 - h2) / (2 * d);
+        }
+        perdita_e_pompa(b, q, s.hs[i], s.hp[i], pendenza_pompa);
+        if (derivate && s.hp[i] != 0) {
+            // the curve's slope is per m3/h (fans: per 10 m3/h)
+            if (rete_antincendio()) pendenza_pompa *= 0.06;
+            if (rete_aeraulica()) pendenza_pompa /= 10;
+            s.pendenza[i] += std::fabs(pendenza_pompa);
+        }
+        rami[b].portata = q;
+    }
+    const bool aria = rete_aeraulica();
+    const std::size_t n = s.percorsi.size();
+    s.r.assign(n, 0);
+    s.scala.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t p = s.percorsi[i];
+        const bool aperto = percorsi[p].chiuso == 0;
+        double hw = 0, pompe = 0, scala = 0, ultimo = 0;
+        for (std::size_t k = s.inizio[i]; k < s.inizio[i + 1]; ++k) {
+            const passo_ramo& st = s.passi[k];
+            ultimo = st.segno * s.hs[st.ramo];
+            hw += ultimo;
+            pompe += st.segno * s.hp[st.ramo];
+            scala += std::fabs(s.hs[st.ramo]) + std::fabs(s.hp[st.ramo]);
+        }
+        // air suction paths run against the flow: their fan head turns with the user-end branch
+        if (aria && ultimo < 0) pompe = -pompe;
+        const double hu = perdita_terminale(p, aperto || aria);
+        const double statica = aperto && !aria ? altezza_statica_percorso(p) : 0;
+        s.r[i] = statica - hw - hu + pompe;
+        s.scala[i] = scala + std::fabs(hu);
+    }
+    if (!derivate) return;
+    s.terminale.assign(s.utenze.size(), 0);
+    const double d0 = 1e-6 * unita;
+    for (std::size_t g = 0; g < s.utenze.size(); ++g) {
+        double& q = utenze[s.utenze[g]].portata_utenza;
+        const double salvata = q;
+        const double d = 1e-4 * std::fabs(salvata) + d0;
+        q = salvata + d;
+        const double h1 = perdita_terminale(s.modello[g], true);
+        q = salvata - d;
+        const double h2 = perdita_terminale(s.modello[g], true);
+        q = salvata;
+        // an outlet drawing backwards is taken with the slope of its forward law
+        s.terminale[g] = std::fabs(h1 - h2) / (2 * d);
+    }
+}
+
+// y = J x.
+void prodotto(const sistema_percorsi& s, const std::vector<double>& x, std::vector<double>& y,
+              std::vector<double>& per_ramo, std::vector<double>& per_gruppo) {
+    const std::size_t n = s.percorsi.size();
+    per_ramo.assign(s.rami.size(), 0);
+    per_gruppo.assign(s.utenze.size(), 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = s.inizio[i]; k < s.inizio[i + 1]; ++k)
+            per_ramo[s.passi[k].ramo] += s.passi[k].segno * x[i];
+        if (s.gruppo[i] >= 0) per_gruppo[s.gruppo[i]] += x[i];
+    }
+    for (std::size_t b = 0; b < per_ramo.size(); ++b) per_ramo[b] *= s.pendenza[b];
+    for (std::size_t g = 0; g < per_gruppo.size(); ++g) per_gruppo[g] *= s.terminale[g];
+    y.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        double v = 0;
+        for (std::size_t k = s.inizio[i]; k < s.inizio[i + 1]; ++k)
+            v += s.passi[k].segno * per_ramo[s.passi[k].ramo];
+        if (s.gruppo[i] >= 0) v += per_gruppo[s.gruppo[i]];
+        y[i] = v;
+    }
+}
+
+// The corrections of every path together: J x = r by preconditioned conjugate gradients, to a
+// residual far below what a path may keep (`trascurabile`, Pa). A path without slope (no law on
+// any of its branches nor at its end) gets no correction, as path by path. Paths that depend on
+// one another (two open paths to a user without law, through the two sides of a loop that is
+// a path too) make J singular: the rounding of r then has no solution, and the corrections
+// kept are those of the smallest residual met.
+std::vector<double> correzioni_congiunte(const sistema_percorsi& s, double trascurabile) {
+    const std::size_t n = s.percorsi.size();
+    std::vector<double> diagonale(n, 0);
+    double massimo = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double d = 0;
+        for (std::size_t k = s.inizio[i]; k < s.inizio[i + 1]; ++k) d += s.pendenza[s.passi[k].ramo];
+        if (s.gruppo[i] >= 0) d += s.terminale[s.gruppo[i]];
+        diagonale[i] = d;
+        massimo = std::max(massimo, d);
+    }
+    std::vector<double> x(n, 0), res(n, 0), z(n, 0), dir(n, 0), jd, per_ramo, per_gruppo;
+    double norma0 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool libero = diagonale[i] > 1 / std::exp(10.0) && diagonale[i] > 1e-12 * massimo;
+        diagonale[i] = libero ? 1 / diagonale[i] : 0;
+        res[i] = libero ? s.r[i] : 0;
+        norma0 += res[i] * res[i];
+    }
+    const double obiettivo = std::max(1e-16 * norma0, trascurabile * trascurabile);
+    if (norma0 <= obiettivo) return x;
+    std::vector<double> migliore = x;
+    double norma_migliore = norma0;
+    double rz = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        z[i] = diagonale[i] * res[i];
+        dir[i] = z[i];
+        rz += res[i] * z[i];
+    }
+    const int massime = static_cast<int>(std::min<std::size_t>(4 * n + 20, 2000));
+    for (int k = 0; k < massime; ++k) {
+        prodotto(s, dir, jd, per_ramo, per_gruppo);
+        double dj = 0;
+        for (std::size_t i = 0; i < n; ++i) dj += dir[i] * jd[i];
+        if (!(dj > 0)) break;
+        const double alfa = rz / dj;
+        double norma = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            x[i] += alfa * dir[i];
+            if (diagonale[i] != 0) res[i] -= alfa * jd[i];
+            norma += res[i] * res[i];
+        }
+        if (norma < norma_migliore) {
+            norma_migliore = norma;
+            migliore = x;
+        }
+        if (norma <= obiettivo) break;
+        double rz_nuovo = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            z[i] = diagonale[i] * res[i];
+            rz_nuovo += res[i] * z[i];
+        }
+        const double beta = rz_nuovo / rz;
+        rz = rz_nuovo;
+        for (std::size_t i = 0; i < n; ++i) dir[i] = z[i] + beta * dir[i];
+    }
+    return migliore;
 }
 
 }  // namespace
@@ -235,6 +450,8 @@ std::uint8_t catena_percorso::orienta(int k, std::uint8_t precedente) {
 }
 
 double tolleranza_percorsi() { return rete_aeraulica() ? 0.3 : 150.0; }
+
+double tolleranza_percorso(double perdite) { return 1e-3 * std::fabs(perdite) + 0.01; }
 
 double altezza_statica_percorso(std::int32_t p) {
     const tpercorso& pc = percorsi[p];
@@ -411,46 +628,96 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     for (std::int32_t p = 1; p <= num_percorsi; ++p)
         if (bloccati[p] && percorsi[p].attivo != 0 && num_equazioni > 0) --num_equazioni;
 
-    const double tolleranza = tolleranza_percorsi();
+    sistema_percorsi sistema = costruisci_sistema(bloccati);
+    const std::size_t n = sistema.percorsi.size();
+    const double soglia = 1e-4 * unita_portata();
+    std::vector<double> salvate_rami(sistema.rami.size()), salvate_utenze(sistema.utenze.size());
+    const auto salva = [&] {
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) salvate_rami[b] = rami[sistema.rami[b]].portata;
+        for (std::size_t g = 0; g < sistema.utenze.size(); ++g)
+            salvate_utenze[g] = utenze[sistema.utenze[g]].portata_utenza;
+    };
+    const auto ripristina = [&] {
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) rami[sistema.rami[b]].portata = salvate_rami[b];
+        for (std::size_t g = 0; g < sistema.utenze.size(); ++g)
+            utenze[sistema.utenze[g]].portata_utenza = salvate_utenze[g];
+    };
+    const auto applica = [&](const std::vector<double>& x, double t) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const double dq = t * x[i];
+            for (std::size_t k = sistema.inizio[i]; k < sistema.inizio[i + 1]; ++k)
+                rami[sistema.rami[sistema.passi[k].ramo]].portata += sistema.passi[k].segno * dq;
+            if (sistema.gruppo[i] >= 0) utenze[sistema.utenze[sistema.gruppo[i]]].portata_utenza += dq;
+            percorsi[sistema.percorsi[i]].dq = dq;
+        }
+    };
+    const auto scarto = [&] {
+        double m = 0;
+        for (double r : sistema.r) m += r * r;
+        return m;
+    };
+
     std::uint16_t it = 0;
     std::uint16_t ok = 0;
-    bool finale_valutata = false;
-    bool finale_ok = false;
-    bool continua = true;
-    while (continua) {
+    bool arrivato = false;
+    std::vector<double> variazione_rami, variazione_utenze;
+    while (true) {
         ++it;
-        double somma = 0;
+        valuta_sistema(sistema, true);
         ok = 0;
-        for (std::int32_t p = 1; p <= num_percorsi; ++p) {
-            if (bloccati[p] || percorsi[p].attivo == 0) continue;
-            const valutazione v = valuta_percorso(p);
-            const double dq = correzione(v);
-            percorsi[p].dq = dq;
-            somma += std::fabs(dq);
-            if (std::fabs(v.r) < tolleranza) ++ok;
-            correggi_percorso(p, dq);
-            if (stop_calcolo == 1) break;
-            const std::int32_t primo = percorsi[p].rami[1];
-            if (primo >= 1 && primo <= num_rami)
-                percorsi[p].nodo_iniziale = static_cast<std::int16_t>(rami[primo].nodo_iniz);
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::fabs(sistema.r[i]) <= tolleranza_percorso(sistema.scala[i])) ++ok;
+        const double m0 = scarto();
+        double trascurabile = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double t = tolleranza_percorso(sistema.scala[i]);
+            if (i == 0 || t < trascurabile) trascurabile = t;
         }
-        const double e = num_equazioni > 0 ? somma / num_equazioni : 0;
+        const std::vector<double> x = correzioni_congiunte(sistema, 1e-4 * trascurabile);
+        // the change each branch and each user would take: within 0.1 % of its flow (or a
+        // ten-thousandth of a m3/h)
+        variazione_rami.assign(sistema.rami.size(), 0);
+        variazione_utenze.assign(sistema.utenze.size(), 0);
+        double somma = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = sistema.inizio[i]; k < sistema.inizio[i + 1]; ++k)
+                variazione_rami[sistema.passi[k].ramo] += sistema.passi[k].segno * x[i];
+            if (sistema.gruppo[i] >= 0) variazione_utenze[sistema.gruppo[i]] += x[i];
+            somma += std::fabs(x[i]);
+        }
+        bool fermi = true;
+        for (std::size_t b = 0; b < sistema.rami.size() && fermi; ++b)
+            fermi = std::fabs(variazione_rami[b]) <= 1e-3 * std::fabs(rami[sistema.rami[b]].portata) + soglia;
+        for (std::size_t g = 0; g < sistema.utenze.size() && fermi; ++g)
+            fermi = std::fabs(variazione_utenze[g]) <=
+                    1e-3 * std::fabs(utenze[sistema.utenze[g]].portata_utenza) + soglia;
+        const double e = n > 0 ? somma / static_cast<double>(n) : 0;
         storia_errori[it] = e;
         scrivi_riga_tabulato("iterazione=  " + str_intero(it, 3) + "      errore medio=" +
                              str_reale(e, 6, 3) + " percorsi ok=" + str_intero(ok, 4));
-        continua = ok < num_equazioni && it <= iterazioni_cross && stop_calcolo != 1;
-        finale_valutata = false;
-        if (!continua && stop_calcolo != 1 && ok >= num_equazioni) {
-            // the corrections of this iteration moved every flow: the end is claimed only
-            // when every path still balances at the final flows
-            finale_ok = valutazione_finale(bloccati);
-            finale_valutata = true;
-            if (!finale_ok && it <= iterazioni_cross) continua = true;
+        if (stop_calcolo == 1) break;
+        if (ok >= n && fermi) {
+            applica(x, 1);
+            arrivato = true;
+            break;
         }
+        if (it > iterazioni_cross) break;
+        // the whole step, halved while the residuals do not fall; where no part of it makes them
+        // fall (a law with a corner), the whole step
+        salva();
+        double t = 1;
+        bool migliora = false;
+        for (int k = 0; k < 12 && !migliora; ++k, t /= 2) {
+            applica(x, t);
+            valuta_sistema(sistema, false);
+            migliora = scarto() < m0;
+            if (!migliora) ripristina();
+        }
+        if (!migliora) applica(x, 1);
     }
-    if (!finale_valutata) finale_ok = valutazione_finale(bloccati);
+    const bool finale_ok = valutazione_finale(bloccati);
 
-    calcolo_convergente = ok >= num_equazioni && finale_ok && stop_calcolo != 1 ? 1 : 0;
+    calcolo_convergente = arrivato && finale_ok && stop_calcolo != 1 ? 1 : 0;
     iterazioni_cross = it;
     stampa_storia_iterazioni(stampa);
     stampa_incrementi_portata();

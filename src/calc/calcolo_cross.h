@@ -38,17 +38,24 @@ private:
     bool primo_ = true;
 };
 
-// Residual tolerance of a path equation: 150 Pa, 0.3 in air networks.
+// The residual the verification table accepts on a path equation: 150 Pa, 0.3 in air networks.
 double tolleranza_percorsi();
+// The residual (Pa) the iteration leaves on a path equation: a thousandth of the path's losses
+// (branch losses, pump heads and terminal loss, Pa), at least 0.01 Pa.
+double tolleranza_percorso(double perdite);
 // The static head (Pa) that drives open path p: the inlet head less the end elevation; the
 // supply pressure in compressed-air networks; none in heating and air networks.
 double altezza_statica_percorso(std::int32_t p);
 
-// Solves the branch flows from the flows the assignment put on them. `stampa` 1 writes the
-// end-of-run summary; `ignorato` has no effect; `limite` is the iteration limit (at most
-// 599: the history holds 600 iterations). At most limite + 1 iterations run. On return the
-// branch flows and losses, the path sums (hw, h_pompe, h_utenza, dq), the end users' flows
-// and the node heads (Pa, pressioni_nodi) all belong to the final flows.
+// Solves the branch flows from the flows the assignment put on them: Newton's method on the
+// path corrections, every path corrected in one step from the joint derivatives of the path
+// equations. It ends when every path equation is within tolleranza_percorso and the next step
+// would move no branch or user flow by more than 0.1 % of it (0.0001 m3/h near zero).
+// `stampa` 1 writes the end-of-run summary; `ignorato` has no effect; `limite` is the
+// iteration limit (at most 599: the history holds 600 iterations). At most limite + 1
+// iterations run. On return the branch flows and losses, the path sums (hw, h_pompe,
+// h_utenza, dq: the last correction), the end users' flows and the node heads (Pa,
+// pressioni_nodi) all belong to the final flows.
 void calcolo_cross(std::uint8_t stampa, std::uint8_t ignorato, std::uint16_t limite);
 
 // Absolute loss (Pa) of the branch at its flow, as the iteration counts it; 0 for network

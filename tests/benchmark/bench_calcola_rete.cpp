@@ -20,7 +20,9 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/reti_generate.h"
 #include "calc/sottoreti.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
@@ -29,8 +31,6 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
-#include "calc/reti_generate.h"
-#include "calc/calcolo_cross.h"
 
 namespace fs = std::filesystem;
 using namespace idraven;
@@ -184,16 +184,36 @@ void analisi(benchmark::State& stato, const fs::path& file) {
     conta_rete(stato);
 }
 
+// A calculation that does not converge is no time of this road: the benchmark fails. The
+// whole road is judged by its listing (kinds without the iteration have no such line).
+bool convergente(benchmark::State& stato, bool listato) {
+    bool riuscito = calcolo_convergente == 1;
+    if (listato) {
+        riuscito = true;
+        for (int i = 1; i <= num_righe_visore && riuscito; ++i) {
+            const std::string r = righe_visore[i].str();
+            riuscito = !(r.starts_with("@") && r.find("non converg") != std::string::npos);
+        }
+    }
+    if (!riuscito) stato.SkipWithError("calcolo iterativo non convergente");
+    return riuscito;
+}
+
 void intera_strada(benchmark::State& stato, const fs::path& file) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
     for (auto _ : stato) {
+        iterazioni_cross = 0;  // kinds without the iteration leave it so
         calcola_intera(file, ui);
         benchmark::DoNotOptimize(num_righe_visore);
     }
-    conta_rete(stato);
-    quote_stadi(stato, file, ui);
+    // every run calculates the same: the listing of the last one is judged, out of the timing
+    if (convergente(stato, true)) {
+        stato.counters["iterazioni"] = iterazioni_cross;
+        conta_rete(stato);
+        quote_stadi(stato, file, ui);
+    }
     libera_orologio();
 }
 
@@ -224,8 +244,10 @@ BENCHMARK(BM_calcola_rete_edificio_serie)->Arg(10)->Arg(33)->Arg(100)->Unit(benc
 
 // The chains of 1, 2, 4 and 8 meshed districts: the whole road, and the Hardy Cross iteration
 // alone, run again from the flows the road left on its paths (counters: iterations and the
-// time of one).
-void BM_calcola_rete_distretti(benchmark::State& s) { intera_strada(s, file_distretti(static_cast<int>(s.range(0)))); }
+// time of one). A run that does not converge fails the benchmark.
+void BM_calcola_rete_distretti(benchmark::State& s) {
+    intera_strada(s, file_distretti(static_cast<int>(s.range(0))));
+}
 BENCHMARK(BM_calcola_rete_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_cross_distretti(benchmark::State& stato) {
@@ -239,6 +261,7 @@ void BM_cross_distretti(benchmark::State& stato) {
         calcolo_cross(0, 0, 500);
         iterazioni += iterazioni_cross;
         benchmark::DoNotOptimize(rami[1].portata);
+        if (!convergente(stato, false)) break;
     }
     modo_batch = 0;
     libera_orologio();

@@ -192,6 +192,11 @@ void una_soluzione(benchmark::State& stato, void (*rete)()) {
         calcolo_cross(0, 0, 500);
         iterazioni = iterazioni_cross;
         benchmark::DoNotOptimize(rami[1].portata);
+        if (calcolo_convergente != 1) {
+            // a calculation that does not converge is no time of the iteration
+            stato.SkipWithError("calcolo iterativo non convergente");
+            break;
+        }
     }
     stato.counters["iterazioni"] = iterazioni;
     stato.counters["rami"] = num_rami;

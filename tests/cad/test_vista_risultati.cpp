@@ -455,16 +455,21 @@ TEST_F(VistaRisultati, ValvoleAlCentroDelRamoESimboliDiscontinuita) {
     EXPECT_EQ(con_prefisso(s, "immagine 50,90").size(), 0u);
 }
 
-// Node values: pressures in the unit, elevations from the "@" texts.
+// Node values: pressures in the unit, elevations from the "@" texts. A free outlet's node is
+// at zero pressure and shows no value.
 TEST_F(VistaRisultati, ValoriAiNodi) {
     calcola("tipo_generico.rete");
     const auto& c = vista(14);
+    int scritti = 0;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::string valore = testo_pressione(pressioni_nodi[n]).str();
+        if (valore.empty()) continue;
+        ++scritti;
         const std::string atteso = "testo " + std::to_string(static_cast<int>(nodi[n].x)) + "," +
-                                   std::to_string(static_cast<int>(nodi[n].y) + 10) + " " +
-                                   testo_pressione(pressioni_nodi[n]).str();
+                                   std::to_string(static_cast<int>(nodi[n].y) + 10) + " " + valore;
         EXPECT_TRUE(contiene(c, atteso)) << atteso;
     }
+    EXPECT_GT(scritti, 0);
 }
 
 // --- Commands ------------------------------------------------------------------------------

@@ -357,7 +357,6 @@ problema_rete problema_dal_modello() {
         r.perdita = [b](double q) { return perdita_libreria(b, q); };
         if (pompe_sul_ramo(b)) r.pompa = [b](double q) { return pompa_libreria(b, q); };
         p.rami.push_back(r);
-        p.portate_iniziali.push_back(rami[b].portata);
     }
 
     // the user each active open path ends at: the first one standing at its end node
@@ -419,10 +418,12 @@ double attrito_darcy(double re, double e_d) {
     const double f0 = 64 / 2000.0, d0 = -64 / (2000.0 * 2000.0);
     const double f1 = attrito_turbolento(4000, e_d);
     const double passo = 1e-3;
-    const double d1 = (attrito_turbolento(4000 + passo, e_d) - attrito_turbolento(4000 - passo, e_d)) / (2 * passo);
+    const double d1 =
+        (attrito_turbolento(4000 + passo, e_d) - attrito_turbolento(4000 - passo, e_d)) / (2 * passo);
     const double t = (re - 2000) / h;
     const double t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * f0 + (t3 - 2 * t2 + t) * h * d0 + (-2 * t3 + 3 * t2) * f1 + (t3 - t2) * h * d1;
+    return (2 * t3 - 3 * t2 + 1) * f0 + (t3 - 2 * t2 + t) * h * d0 + (-2 * t3 + 3 * t2) * f1 +
+           (t3 - t2) * h * d1;
 }
 
 double perdita_darcy(double q, double d_mm, double lunghezza, double e_d, double densita, double viscosita) {

@@ -38,7 +38,8 @@
 //      fixed heads: the start node of each inlet with piniziale x 9810 (the last inlet of a
 //        node wins, as the iteration's head propagation does); 0 in heating and air
 //        networks; pressione_gas x 100000 in compressed-air networks.
-//    The flows the model holds are the starting point. Blocked branches are not treated
+//    The solve starts from 1 % of a flow unit on every branch, not from the flows the engine
+//    found: nothing of its iteration enters the solution. Blocked branches are not treated
 //    apart. The model is left as it was (solve, then compare with the engine's figures).
 //
 // Comparing with the Hardy Cross results: soluzione_rete::portate_rami[b] against

@@ -18,6 +18,7 @@
 #include "calc/verifica_idraulica.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
+#include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
@@ -405,8 +406,9 @@ TEST_F(CalcoloCross, PompaDiRilancioNellAnello) {
     verifica_righe_ok();
 }
 
-// Fire networks move a path by at most 30 L/min an iteration.
-TEST_F(CalcoloCross, AntincendioCorrezioneLimitata) {
+// A fire outlet far below what the inlet gives reaches its flow in a few whole steps, and the
+// flow balances its path on the same laws (found here by halving).
+TEST_F(CalcoloCross, AntincendioLontanoDallaSoluzione) {
     prepara(8);
     idranti[1].k = 100;  // L/min at 1 bar
     num_idranti = 1;
@@ -418,11 +420,18 @@ TEST_F(CalcoloCross, AntincendioCorrezioneLimitata) {
     assegna_portate_utenze();
     assegna_quote_utenze_percorsi();
     num_equazioni = conta_percorsi_attivi();
-    calcolo_cross(1, 0, 0);
-    EXPECT_EQ(iterazioni_cross, 1);
-    EXPECT_DOUBLE_EQ(percorsi[1].dq, 30);
-    EXPECT_DOUBLE_EQ(rami[1].portata, 40);
-    EXPECT_DOUBLE_EQ(utenze[u].portata_utenza, 40);
+    calcolo_cross(1, 0, 500);
+    EXPECT_EQ(calcolo_convergente, 1);
+    EXPECT_LE(iterazioni_cross, 10);
+    const double q = rami[1].portata;
+    EXPECT_DOUBLE_EQ(utenze[u].portata_utenza, q);
+    const double atteso = bisezione(
+        [](double x) {
+            rami[1].portata = x;
+            return 50 * 9810 - std::fabs(calcola_perdita_ramo_semplice(1)) - idranti[1].perdita(x);
+        },
+        10, 2000);
+    EXPECT_NEAR(q, atteso, 0.001 * atteso);
 }
 
 // A path whose derivative sum is zero (no pipe, no outlet law) is never corrected; a limit of

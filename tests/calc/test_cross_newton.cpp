@@ -184,20 +184,36 @@ protected:
     }
 
     // The tolerances of the comparison, in the kind's flow unit.
-    static double tolleranza_portata() { return rete_antincendio() ? 0.01 / 0.06 : 0.01; }
+    static double tolleranza_portata() { return rete_antincendio() ? 0.001 / 0.06 : 0.001; }
     static constexpr double tolleranza_carico = 0.05 * 9810;
 
     // The Newton solution of the model the run left, against the run's figures.
     static void confronta_con_newton() {
         const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
         ASSERT_TRUE(s.convergente) << s.messaggio;
-        const double tq = tolleranza_portata();
+        // 0.5 % of the flow, or 0.001 m3/h
+        const auto tq = [](double q) { return std::max(tolleranza_portata(), 0.005 * std::fabs(q)); };
         for (int b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq) << "ramo " << b;
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq) << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
+                << "utenza " << u;
         for (int n = 1; n <= num_nodi; ++n)
             EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], tolleranza_carico) << "nodo " << n;
+    }
+
+    // The model the run left, its pipes under the test tree's own Darcy law.
+    static test::problema_rete problema_darcy() {
+        test::problema_rete p = test::problema_dal_modello();
+        for (int b = 1; b <= num_rami; ++b) {
+            const double d = tubi[rami[b].tubazione].diametro_interno;
+            const double l = rami[b].lunghezza;
+            const double e_d = serie_tubi[1].rugosita / (d * 1000);
+            p.rami[b - 1].perdita = [=](double q) {
+                return test::perdita_darcy(q, d, l, e_d, densita, viscosita);
+            };
+        }
+        return p;
     }
 
     // Continuity at every node that is not an inlet, the inlets' flow against the users',
@@ -231,7 +247,9 @@ protected:
             EXPECT_TRUE(r.ends_with(" OK")) << r;
         }
         // the heating table has no state column
-        if (!rete_riscaldamento()) EXPECT_GT(righe_percorsi, 0);
+        if (!rete_riscaldamento()) {
+            EXPECT_GT(righe_percorsi, 0);
+        }
     }
 
 private:
@@ -444,15 +462,21 @@ namespace {
 // A square grid of n x n nodes 100 units apart, its lines drawn rightwards and upwards, fed
 // at one corner; a service branch from each of the three other corners to a user held at
 // 0 m (no outlet law: the flows follow from the pipes alone).
-rete_disegnata griglia(int n, double lunghezza, double servizio, double h) {
+// The inlet line (10 m of DN40) and the DN40 pipes of an n x n grid of nodes 100 units apart.
+rete_disegnata maglie_griglia(int n, double lunghezza) {
     rete_disegnata r;
-    const double lato = 100.0 * (n - 1);
     r.linee.push_back({-100, 0, 0, 0, 10, 2});
     for (int j = 0; j < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
             r.linee.push_back({100.0 * i, 100.0 * j, 100.0 * (i + 1), 100.0 * j, lunghezza, 2});
             r.linee.push_back({100.0 * j, 100.0 * i, 100.0 * j, 100.0 * (i + 1), lunghezza, 2});
         }
+    return r;
+}
+
+rete_disegnata griglia(int n, double lunghezza, double servizio, double h) {
+    rete_disegnata r = maglie_griglia(n, lunghezza);
+    const double lato = 100.0 * (n - 1);
     r.linee.push_back({lato, lato, lato + 100, lato, servizio, 1});
     r.linee.push_back({lato, 0, lato + 100, 0, servizio, 1});
     r.linee.push_back({0, lato, -100, lato, servizio, 1});
@@ -473,7 +497,8 @@ TEST_F(CrossNewton, GriglieNellaTransizioneLaminareTurbolenta) {
         const char* nome;
         rete_disegnata rete;
     };
-    const caso casi[] = {{"griglia 4x4", griglia(4, 50, 300, 0.15)}, {"griglia 10x10", griglia(10, 20, 100, 0.05)}};
+    const caso casi[] = {{"griglia 4x4", griglia(4, 50, 300, 0.15)},
+                         {"griglia 10x10", griglia(10, 20, 100, 0.05)}};
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
         const esito e = calcola(c.rete);
@@ -488,20 +513,79 @@ TEST_F(CrossNewton, GriglieNellaTransizioneLaminareTurbolenta) {
         }
         EXPECT_TRUE(in_transizione);
         calcola_pressioni_nodi();  // grid nodes on no open path
-        test::problema_rete p = test::problema_dal_modello();
-        for (int b = 1; b <= num_rami; ++b) {
-            const double d = tubi[rami[b].tubazione].diametro_interno;
-            const double l = rami[b].lunghezza;
-            const double e_d = serie_tubi[1].rugosita / (d * 1000);
-            p.rami[b - 1].perdita = [=](double q) { return test::perdita_darcy(q, d, l, e_d, densita, viscosita); };
-        }
+        test::problema_rete p = problema_darcy();
         const test::soluzione_rete s = test::risolvi_newton(p);
         ASSERT_TRUE(s.convergente) << s.messaggio;
-        // near the laminar range a loss hardly moves with the flow, and the iteration closes each
-        // path to 150 Pa: flows agree as far as their losses do, heads to 0.1 m
+        // flows within 0.5 % (or 0.001 m3/h), heads within 1 cm
         for (int b = 1; b <= num_rami; ++b)
-            EXPECT_NEAR(p.rami[b - 1].perdita(rami[b].portata), p.rami[b - 1].perdita(s.portate_rami[b]), 300)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b],
+                        std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
                 << "ramo " << b;
-        for (int n = 1; n <= num_nodi; ++n) EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], 981) << "nodo " << n;
+        for (int n = 1; n <= num_nodi; ++n)
+            EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], 98.1) << "nodo " << n;
+    }
+}
+
+namespace {
+
+// A square grid of n x n nodes 100 units apart, DN40 pipes of `lunghezza` m drawn rightwards
+// and upwards, fed at one corner from an inlet at `h` m through 10 m of DN40; from every grid
+// node a DN25 service branch of `servizio` m to a user at `quota` m with the outlet law of
+// code 1 (K = 2 m3/h at 1 bar).
+rete_disegnata griglia_utenze(int n, double lunghezza, double servizio, double h, double quota) {
+    rete_disegnata r = maglie_griglia(n, lunghezza);
+    r.testi.push_back({"H=" + std::to_string(h), -100, 0});
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const double x = 100.0 * i + 40, y = 100.0 * j + 40;
+            r.linee.push_back({100.0 * i, 100.0 * j, x, y, servizio, 1});
+            r.testi.push_back({"QH=1," + std::to_string(quota) + ",1", x, y});
+        }
+    return r;
+}
+
+}  // namespace
+
+// Meshed grids of K-law users against the exact solution of the same network written with the
+// test tree's own laws (Darcy pipes, K outlets), solved node by node from a neutral start:
+// every flow within 0.5 % (or 0.001 m3/h). On the marginal grid the far users get a few
+// hundredths of a m3/h, and each of them is served.
+TEST_F(CrossNewton, GriglieDiUtenzeComeLaSoluzioneEsatta) {
+    struct caso {
+        const char* nome;
+        rete_disegnata rete;
+    };
+    const caso casi[] = {{"griglia 4x4", griglia_utenze(4, 50, 300, 10, 0)},
+                         {"griglia 10x10", griglia_utenze(10, 50, 300, 10, 0)},
+                         {"griglia 10x10 al limite", griglia_utenze(10, 50, 300, 10.8, 10)}};
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.rete);
+        EXPECT_TRUE(e.convergente);
+        test::problema_rete p = problema_darcy();
+        int erogatori = 0;
+        for (int u = 1; u <= num_utenze; ++u) {
+            auto& ut = p.utenze[u - 1];
+            ASSERT_TRUE(ut.legge) << "utenza " << u;
+            ++erogatori;
+            ut.quota = utenze[u].quota * 9810;
+            ut.domanda = 0.01;
+            ut.legge = [](double q) { return q * std::fabs(q) / 4 * 100000; };
+        }
+        ASSERT_EQ(erogatori, static_cast<int>(c.rete.testi.size()) - 1);
+        const test::soluzione_rete s = test::risolvi_newton(p);
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const auto vicino = [](double a, double b) {
+            return std::fabs(a - b) <= std::max(0.001, 0.005 * std::fabs(b));
+        };
+        double minima = 1e9;
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_PRED2(vicino, rami[b].portata, s.portate_rami[b]) << "ramo " << b;
+        for (int u = 1; u <= num_utenze; ++u) {
+            EXPECT_PRED2(vicino, utenze[u].portata_utenza, s.portate_utenze[u]) << "utenza " << u;
+            minima = std::min(minima, s.portate_utenze[u]);
+        }
+        EXPECT_GT(minima, 0);
+        EXPECT_EQ(segnala_utenze_non_servite(), 0);
     }
 }

@@ -1,0 +1,69 @@
+// The generated aqueducts of the speed benchmarks, calculated through the whole road: each one
+// converges in a few iterations, serves every user, and its flows are those of the node-link
+// Newton solver of the test tree on the same model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
+#include "calc/driver/calcola_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
+#include "reti_generate.h"
+#include "solutore_newton.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+namespace fs = std::filesystem;
+using namespace idraven;
+
+namespace {
+
+class RetiGenerate : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+TEST_F(RetiGenerate, AcquedottiConvergonoEServonoOgniUtenza) {
+    struct caso {
+        const char* nome;
+        int distretti, lato;
+    };
+    // the 4 x 6 chain ended with 15 users not served, the 1 x 10 one after 498 iterations with 15
+    // not served, the 2 x 10 one at the iteration limit
+    for (const caso c :
+         {caso{"acquedotto_4x6", 4, 6}, caso{"distretti_1", 1, 10}, caso{"distretti_2", 2, 10}}) {
+        SCOPED_TRACE(c.nome);
+        test::disegna_acquedotto(c.distretti, c.lato);
+        const fs::path file = cartella_ / (std::string(c.nome) + ".rete");
+        scrivi_file_rete(file);
+        ui_->svuota();
+        nuovo_progetto();
+        azzera_disegno();
+        calcola_rete(file.string(), 1);
+        EXPECT_EQ(calcolo_convergente, 1);
+        EXPECT_LE(iterazioni_cross, 20);
+        for (int i = 1; i <= num_righe_visore; ++i)
+            EXPECT_FALSE(righe_visore[i].str().starts_with("@")) << righe_visore[i].str();
+
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        const auto tolleranza = [](double q) { return std::max(0.001, 0.005 * std::fabs(q)); };
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tolleranza(s.portate_rami[b])) << "ramo " << b;
+        for (int u = 1; u <= num_utenze; ++u) {
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tolleranza(s.portate_utenze[u]))
+                << "utenza " << u;
+            EXPECT_GT(utenze[u].portata_utenza, 0) << "utenza " << u;
+        }
+    }
+}
+
+}  // namespace
