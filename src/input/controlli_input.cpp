@@ -120,9 +120,19 @@ constexpr campo_valori campi_comandi[] = {
     {"PAL=", {intervallo{0, 99999}}, 1, false, true},
     {"HIMP=", {intervallo{0, 999}}, 1, false, true},
     {"ALT=", {intervallo{-1000, 9000}}, 1, false, true},
-    {"TPEN=", {intervallo{0.5, 8}}, 1, false, true},   // drainage slope, %
-    {"FRE=", {intervallo{0.5, 1.2}}, 1, false, true},  // drainage frequency coefficient
-    {"RIE=", {intervallo{1, 100}}, 1, false, true},    // drainage filling, %
+    {"TPEN=", {intervallo{0.5, 8}}, 1, false, true},           // drainage slope, %
+    {"FRE=", {intervallo{0.5, 1.2}}, 1, false, true},          // drainage frequency coefficient
+    {"RIE=", {intervallo{1, 100}}, 1, false, true},            // drainage filling, %
+    {"MODO=", {intervallo{0, 4}}},                             // calculation case
+    {"ITER=", {intervallo{0, 255}, intervallo{0, 65535}}, 2},  // steps, s
+    {"TTAB=", {intervallo{0, 255}}, 1, false, true},
+    {"BIL=", {intervallo{0, 32767}}, 1, false, true},   // lockshield series
+    {"VU=", {intervallo{0, 32767}}, 1, false, true},    // valve series
+    {"FLU=", {intervallo{0, 32767}}, 1, false, true},   // fluid code
+    {"TUBI=", {intervallo{0, 32767}}, 1, false, true},  // pipe series
+    {"LT=", {intervallo{0, 100000}}},                   // every branch's length, m
+    {"TL=", {intervallo{0, 100000}}},
+    {"TT=", {intervallo{0, 65535}}},  // pipe code
 };
 constexpr campo_valori campo_lunghezza{"", {intervallo{0, 100000}}};  // a plain number: branch length, m
 constexpr campo_valori campo_libero{"", {qualsiasi}};

@@ -106,6 +106,7 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {radiatori, "\n75.00\n", "\n1e8\n",
          "@dato generale temperatura mandata=100000000.000 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
+        {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 0..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
