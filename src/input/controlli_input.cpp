@@ -62,7 +62,7 @@ void segna_nessun_ingresso() {
 
 // The ranges of the values a command carries, field by field (a field beyond those listed
 // takes the last range). Every field of these commands must be a number; the users whose
-// state may follow their values ("NO", "+FAV", "-") may end with that word. Any other number
+// state may follow their values ("NO", "+FAV", "-") may end with it. Any other number
 // of a text only needs to be finite and within valore_massimo.
 struct intervallo {
     double minimo;
@@ -137,12 +137,6 @@ constexpr campo_valori campi_comandi[] = {
 constexpr campo_valori campo_lunghezza{"", {intervallo{0, 100000}}};  // a plain number: branch length, m
 constexpr campo_valori campo_libero{"", {qualsiasi}};
 
-bool parola_di_stato(std::string_view campo) {
-    for (const char* w : {"NO", "SI", "+FAV", "-FAV", "+", "-"})
-        if (campo == w) return true;
-    return false;
-}
-
 // X, Y, Z, W as the study gave them and the drawing's own texts set them.
 double parametri_visti[4] = {};
 
@@ -212,6 +206,7 @@ bool valori_testo_validi(std::uint16_t n) {
     std::string resto;
     if (t.empty() || !campo_del_testo(t, campo, resto)) return true;
     const bool rigido = !campo.chiave.empty();
+    if (campo.stato) resto = std::string(senza_stato_finale(maiuscole(resto)));
     std::vector<std::string> campi;
     for (std::size_t inizio = 0;;) {
         const std::size_t fine = resto.find_first_of(",;", inizio);
@@ -234,9 +229,6 @@ bool valori_testo_validi(std::uint16_t n) {
                                              : "valore non numerico o parametro non definito";
         } else if (!rigido) {
             continue;  // a word among the values of a command that takes words
-        } else if (v.genere == genere_campo::parola && campo.stato && i > 0 && i + 1 == campi.size() &&
-                   parola_di_stato(maiuscole(campi[i]))) {
-            continue;
         } else {
             errore = v.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
         }

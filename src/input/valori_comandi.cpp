@@ -153,6 +153,17 @@ campo_letto leggi_campo(std::string_view campo, double (*parametro)(char)) {
     return {numerico ? genere_campo::malformato : genere_campo::parola, 0};
 }
 
+std::string_view senza_stato_finale(std::string_view valori) {
+    for (const std::string_view w : {"+FAV", "-FAV", "NO", "SI", "+", "-"}) {
+        if (valori.size() <= w.size() || !valori.ends_with(w)) continue;
+        valori.remove_suffix(w.size());
+        while (!valori.empty() && valori.back() == ' ') valori.remove_suffix(1);
+        if (!valori.empty() && valori.back() == ',') valori.remove_suffix(1);
+        return valori;
+    }
+    return valori;
+}
+
 double valore_con_moltiplicatore(std::string_view testo) {
     valore_comando = 0;
     const std::string t = maiuscolo(stringa(testo)).str();

@@ -59,6 +59,11 @@ struct campo_letto {
 // parametro gives the value of a parameter letter (upper case), -999 for a letter that is none.
 campo_letto leggi_campo(std::string_view campo, double (*parametro)(char));
 
+// The values of a user text without the state that may close them, written apart or right
+// after the last value ("NO", "SI", "+FAV", "-FAV", "+", "-"; upper case), and the comma
+// before it: "10,1.2-" and "10,1.2,-" give "10,1.2". A text that is only a state is kept.
+std::string_view senza_stato_finale(std::string_view valori);
+
 // One field of a value list: a number, a parameter letter alone, or a number followed by a
 // defined parameter letter, which multiplies it ("2.5X" with X = 4 gives 10). A letter whose
 // parameter is not above 0 is not replaced, and the field then reads as 0.

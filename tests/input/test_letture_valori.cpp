@@ -172,3 +172,14 @@ TEST_F(LettureValori, CampoNumeroParolaOMalformato) {
         EXPECT_EQ(valore_con_moltiplicatore(campo), 0) << campo;
     }
 }
+
+// The state closing a user text, apart or right after its last value, is not part of that value.
+TEST_F(LettureValori, StatoFinaleTolto) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"IDR=10,1.2-", "IDR=10,1.2"},   {"IDR=3,2.5,NO", "IDR=3,2.5"},
+        {"IDR=3,2.5,+FAV", "IDR=3,2.5"}, {"SPR=2,0,-", "SPR=2,0"},
+        {"QH=20,35NO", "QH=20,35"},      {"IDR=3,-2", "IDR=3,-2"},
+        {"QH=20,35", "QH=20,35"},        {"NO", "NO"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(senza_stato_finale(testo), atteso) << testo;
+}
