@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -129,38 +130,49 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
             ut.salto_termico = dati_generali.salto_termico;
             ut.temperatura_ingresso = t;
             if (t == 0) continue;
-            if (modo == 1) {
-                if (ut.elementi_da_progetto == 1 && ut.potenza > 0) {
-                    std::uint16_t n =
-                        static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0));
-                    elementi_radiatore(ut.codice, n, ut.potenza, t, ut.temperatura_ambiente, ut.salto_termico,
-                                       ut.fattore_correttivo);
-                    ut.numero_elementi = controlla_intervallo<std::int16_t>(n, 0, 32767);
-                    // the emission is that of the sections chosen, at least the power asked
-                    double w = ut.potenza;
-                    potenza_radiatore(ut.codice, w, n, t, ut.temperatura_ambiente, ut.salto_termico,
-                                      ut.fattore_correttivo);
+            // a radiator that can give nothing at these temperatures is named, and the
+            // calculation goes on without it
+            try {
+                if (modo == 1) {
+                    if (ut.elementi_da_progetto == 1 && ut.potenza > 0) {
+                        std::uint16_t n =
+                            static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0));
+                        elementi_radiatore(ut.codice, n, ut.potenza, t, ut.temperatura_ambiente,
+                                           ut.salto_termico, ut.fattore_correttivo);
+                        ut.numero_elementi = controlla_intervallo<std::int16_t>(n, 0, 32767);
+                        // the emission is that of the sections chosen, at least the power asked
+                        double w = ut.potenza;
+                        potenza_radiatore(ut.codice, w, n, t, ut.temperatura_ambiente, ut.salto_termico,
+                                          ut.fattore_correttivo);
+                        ut.emissione = w;
+                        totale += w;
+                    } else if (ut.elementi_da_progetto == 0 && ut.numero_elementi != 0) {
+                        double w = 0;
+                        potenza_radiatore(ut.codice, w, static_cast<std::uint16_t>(ut.numero_elementi), t,
+                                          ut.temperatura_ambiente, ut.salto_termico, ut.fattore_correttivo);
+                        ut.potenza = w;
+                        ut.emissione = w;
+                        totale += w;
+                    }
+                } else if (modo == 0) {
+                    const double q = ramo_valido(ut.ramo) ? rami[ut.ramo].portata : 0.0;
+                    double t_media = 0, w = 0, t_uscita = t;
+                    verifica_radiatore_monotubo(
+                        ut.codice, static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0)),
+                        t_media, w, apertura, q, ut.temperatura_ambiente, t, ut.fattore_correttivo, t_uscita);
                     ut.emissione = w;
+                    ut.temperatura_media = t_media;
+                    ut.temperatura_uscita = t_uscita;
                     totale += w;
-                } else if (ut.elementi_da_progetto == 0 && ut.numero_elementi != 0) {
-                    double w = 0;
-                    potenza_radiatore(ut.codice, w, static_cast<std::uint16_t>(ut.numero_elementi), t,
-                                      ut.temperatura_ambiente, ut.salto_termico, ut.fattore_correttivo);
-                    ut.potenza = w;
-                    ut.emissione = w;
-                    totale += w;
+                    t = t_uscita;
                 }
-            } else if (modo == 0) {
-                const double q = ramo_valido(ut.ramo) ? rami[ut.ramo].portata : 0.0;
-                double t_media = 0, w = 0, t_uscita = t;
-                verifica_radiatore_monotubo(
-                    ut.codice, static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0)),
-                    t_media, w, apertura, q, ut.temperatura_ambiente, t, ut.fattore_correttivo, t_uscita);
-                ut.emissione = w;
-                ut.temperatura_media = t_media;
-                ut.temperatura_uscita = t_uscita;
-                totale += w;
-                t = t_uscita;
+            } catch (const errore_intervallo&) {
+                const std::string riga = "utenza" + str_intero(u, 4) + " nodo" + str_intero(ut.nodo, 5) +
+                                         " radiatore cod=" + str_intero(ut.codice) + " senza resa: acqua " +
+                                         str_reale(t, 0, 1) + " C ambiente " +
+                                         str_reale(ut.temperatura_ambiente, 0, 1) + " C";
+                scrivi_riga_rossa(riga);
+                registra_errore(riga);
             }
         }
         if (ultima != 0 && utenze[ultima].tipo_utenza == 2) {

@@ -196,7 +196,11 @@ double perdita_terminale(std::int32_t codice, double q) {
         const double kv = dati_generali.altitudine;
         return (q / kv) * (q / kv) * 100000;
     }
-    if (rete_acquedotto() || rete_generica()) return generici[codice].perdita(q);  // 1..50
+    if (rete_acquedotto() || rete_generica()) {
+        // the input check refuses a user code outside the archive
+        if (codice < 1 || codice > max_erogatori) return 0;
+        return generici[codice].perdita(q);
+    }
     if (rete_aeraulica()) {
         if (codice < 1 || codice > num_bocchette) return 0;
         return perdita_bocchetta(codice, q);

@@ -177,7 +177,6 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
             reti_ingresso[ingresso].piniziale = v;
             reti_ingresso[ingresso].piniziale_data = true;
             pressioni_nodi[nodo] = v;
-            if (ingresso == 1) dati_generali.pressione_alimentazione = v;
             risposta_comando =
                 "pressione iniziale ingresso " + str_intero(ingresso, 3) + "=" + str_reale(v, 5, 1) + " mH2O";
         } else {

@@ -1,6 +1,7 @@
 #include "input/controlli_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "components/rami_al_nodo.h"
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
+#include "input/file_rete.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -58,25 +60,88 @@ void segna_nessun_ingresso() {
     testi_stato[num_testi] = 5;
 }
 
-// The range of the values a command carries; any other number of a text only needs to be
-// finite and within valore_massimo.
-struct campo_valori {
-    std::string_view chiave;
+// The ranges of the values a command carries, field by field (a field beyond those listed
+// takes the last range). Every field of these commands must be a number; the users whose
+// state may follow their values ("NO", "+FAV", "-") may end with it. Any other number
+// of a text only needs to be finite and within valore_massimo.
+struct intervallo {
     double minimo;
     double massimo;
 };
 constexpr double valore_massimo = 1e9;
-constexpr campo_valori campi_comandi[] = {
-    {"H=", -1000, 2000},  // head at an inlet, m
-    {"UC=", 0, 100000},   // load units of a sanitary user
-    {"@", -1000, 10000},  // node elevation, m
+constexpr intervallo qualsiasi{-valore_massimo, valore_massimo};
+constexpr intervallo quota{-1000, 10000};      // m
+constexpr intervallo portata{0, 1000000};      // flow or power of a user
+constexpr intervallo codice_erogatore{0, 50};  // the 50 entries of the outlet archives
+constexpr intervallo codice{0, 65535};
+constexpr intervallo ambiente{0, 40};  // room temperature, °C
+struct campo_valori {
+    std::string_view chiave;
+    std::array<intervallo, 4> campi;
+    int num_campi = 1;
+    bool stato = false;  // a state word may close the values
+    // read by the list reader, which takes digits, "-" and "." only: a number it would read
+    // otherwise ("1E8", "+3", "2X") is refused
+    bool lista = false;
 };
-constexpr campo_valori campo_lunghezza{"", 0, 100000};  // a plain number: branch length, m
+constexpr campo_valori campi_comandi[] = {
+    {"H=", {intervallo{-1000, 2000}}},                     // head at an inlet, m
+    {"UC=", {intervallo{0, 100000}}},                      // load units of a sanitary user
+    {"@", {quota}},                                        // node elevation, m
+    {"QH=", {portata, quota, codice_erogatore}, 3, true},  // generic user Q, H, code
+    {"FAM=", {portata, quota, codice_erogatore}, 3, true},
+    {"SER=", {qualsiasi, quota, intervallo{0, 1000000}}, 3, true},  // tank: Q, level, surface
+    {"IDR=", {codice_erogatore, quota}, 2, true},
+    {"SPR=", {codice_erogatore, quota}, 2, true},
+    {"IRR=", {codice_erogatore, quota}, 2, true},
+    {"TSPR=", {codice_erogatore, quota}, 2},
+    {"TIDR=", {codice_erogatore, quota}, 2},
+    {"TIRR=", {codice_erogatore, quota}, 2},
+    {"QT=", {portata, codice_erogatore, quota}, 3},
+    {"QP=", {portata, intervallo{0, 100000}}, 2},
+    {"Q=", {portata}},
+    {"N=", {portata}},
+    {"US=", {intervallo{0, 100000}}},
+    {"QC=", {intervallo{0, 100000}}},
+    {"QA=", {portata}},
+    {"BO=", {codice, portata}, 2},
+    {"BR=", {codice, portata}, 2},
+    {"FT=", {intervallo{0, 1000000}, codice, intervallo{0, 10}, ambiente}, 4},  // W, code, factor, °C
+    {"VER=", {codice, intervallo{0, 10000}, intervallo{0, 10}, ambiente}, 4},   // code, sections, ...
+    {"FCH=", {codice}},
+    {"TMA=", {intervallo{30, 99}}, 1, false, true},     // supply temperature, °C
+    {"TAM=", {intervallo{0, 30}}, 1, false, true},      // room temperature, °C
+    {"DT=", {intervallo{3, 30}}, 1, false, true},       // temperature drop, K
+    {"TES=", {intervallo{-60, 50}}, 1, false, true},    // outside temperature, °C
+    {"HMAX=", {intervallo{0, 10000}}, 1, false, true},  // highest point of the plant, m; air: duct height, mm
+    {"VCA=", {intervallo{0, 99999}}, 1, false, true},   // boiler water, litres
+    {"PTA=", {intervallo{0, 100}}, 1, false, true},     // safety valve, m H2O
+    {"PAM=", {intervallo{0, 9999}}, 1, false, true},
+    {"PAL=", {intervallo{0, 99999}}, 1, false, true},
+    {"HIMP=", {intervallo{0, 999}}, 1, false, true},
+    {"ALT=", {intervallo{-1000, 9000}}, 1, false, true},
+    {"TPEN=", {intervallo{0.5, 8}}, 1, false, true},           // drainage slope, %
+    {"FRE=", {intervallo{0.5, 1.2}}, 1, false, true},          // drainage frequency coefficient
+    {"RIE=", {intervallo{1, 100}}, 1, false, true},            // drainage filling, %
+    {"MODO=", {intervallo{0, 4}}},                             // calculation case
+    {"ITER=", {intervallo{0, 255}, intervallo{0, 65535}}, 2},  // steps, s
+    {"TTAB=", {intervallo{0, 255}}, 1, false, true},
+    {"BIL=", {intervallo{0, 32767}}, 1, false, true},   // lockshield series
+    {"VU=", {intervallo{0, 32767}}, 1, false, true},    // valve series
+    {"FLU=", {intervallo{0, 32767}}, 1, false, true},   // fluid code
+    {"TUBI=", {intervallo{0, 32767}}, 1, false, true},  // pipe series
+    {"LT=", {intervallo{0, 100000}}},                   // every branch's length, m
+    {"TL=", {intervallo{0, 100000}}},
+    {"TT=", {intervallo{0, 65535}}},  // pipe code
+};
+constexpr campo_valori campo_lunghezza{"", {intervallo{0, 100000}}};  // a plain number: branch length, m
+constexpr campo_valori campo_libero{"", {qualsiasi}};
 
 // X, Y, Z, W as the study gave them and the drawing's own texts set them.
 double parametri_visti[4] = {};
 
-// The value of parameter X, Y, Z or W; -999 for any other letter.
+// The value of parameter X, Y, Z, W (as seen in the texts) or A, B, C, D; -999 for any other
+// letter.
 double parametro(char lettera) {
     switch (lettera) {
         case 'X':
@@ -87,6 +152,11 @@ double parametro(char lettera) {
             return parametri_visti[2];
         case 'W':
             return parametri_visti[3];
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+            return valore_parametro(lettera);
         default:
             return -999;
     }
@@ -104,33 +174,9 @@ std::string senza_spazi(std::string_view s) {
     return std::string(s.substr(a, b - a));
 }
 
-// The number a field of a command holds: nothing for a word; the value (NaN for a text that
-// names no finite number) for a number, a trailing parameter letter being its factor.
-std::optional<double> numero_campo(const std::string& campo) {
-    const std::string m = maiuscole(campo);
-    for (const char* w : {"NAN", "+NAN", "-NAN", "INF", "+INF", "-INF", "INFINITY", "+INFINITY", "-INFINITY"})
-        if (m == w) return std::nan("");
-    // a parameter letter alone, or after its factor, stands for a number only when defined
-    if (m.size() == 1 && parametro(m[0]) != -999) {
-        const double p = parametro(m[0]);
-        return p > 0 ? p : std::nan("");
-    }
-    if (m.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(m[0])) || m[0] == '-' || m[0] == '+' || m[0] == '.'))
-        return std::nullopt;
-    char* fine = nullptr;
-    const double v = std::strtod(m.c_str(), &fine);
-    if (fine == m.c_str()) return std::nullopt;
-    if (fine + 1 == m.c_str() + m.size() && parametro(m.back()) != -999) {
-        const double fattore = parametro(m.back());
-        return fattore > 0 ? v * fattore : std::nan("");
-    }
-    return v;
-}
-
 std::string testo_limite(double v) { return str_reale(v, 1, v == std::trunc(v) ? 0 : 3); }
 
-// The command range of text t, and the part of it that holds the values; false when the text
+// The command of text t, and the part of it that holds the values; false when the text
 // carries no value (a name, a keyword, a number inside words).
 bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& resto) {
     const std::string m = maiuscole(t);
@@ -140,44 +186,56 @@ bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& res
             resto = t.substr(c.chiave.size());
             return true;
         }
-    campo = {"", -valore_massimo, valore_massimo};
+    campo = campo_libero;
     if (const std::size_t uguale = m.find('='); uguale != std::string::npos) {
         resto = t.substr(uguale + 1);
         return true;
     }
-    // a plain number (with its parameter letter) is a branch length
-    const auto v = numero_campo(t);
-    if (!v || (t.size() == 1 && std::isnan(*v))) return false;  // a lone letter may be a mark
-    if (!std::isnan(*v)) {
-        char* fine = nullptr;
-        std::strtod(m.c_str(), &fine);
-        const bool lettera = *fine != 0 && fine[1] == 0 && parametro(*fine) != -999;
-        if (*fine != 0 && !lettera) return false;
-    }
+    // a plain number (with its parameter letter) is a branch length; a lone letter may be a mark
+    const campo_letto v = leggi_campo(t, parametro);
+    if (v.genere != genere_campo::numero || (t.size() == 1 && std::isnan(v.valore))) return false;
     campo = campo_lunghezza;
     resto = t;
     return true;
 }
 
-// Text n: every numeric field finite and within the range of its command.
+// Text n: every numeric field a number, finite and within the range of its command.
 bool valori_testo_validi(std::uint16_t n) {
     const std::string t = senza_spazi(testi[n].str());
     campo_valori campo{};
     std::string resto;
     if (t.empty() || !campo_del_testo(t, campo, resto)) return true;
-    std::size_t inizio = 0;
-    while (inizio <= resto.size()) {
-        std::size_t fine = resto.find_first_of(",;", inizio);
-        if (fine == std::string::npos) fine = resto.size();
-        const auto v = numero_campo(senza_spazi(std::string_view(resto).substr(inizio, fine - inizio)));
+    const bool rigido = !campo.chiave.empty();
+    if (campo.stato) resto = std::string(senza_stato_finale(maiuscole(resto)));
+    std::vector<std::string> campi;
+    for (std::size_t inizio = 0;;) {
+        const std::size_t fine = resto.find_first_of(",;", inizio);
+        campi.push_back(senza_spazi(std::string_view(resto).substr(inizio, fine - inizio)));
+        if (fine == std::string::npos) break;
         inizio = fine + 1;
-        if (!v || (std::isfinite(*v) && *v >= campo.minimo && *v <= campo.massimo)) continue;
+    }
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        const campo_letto v = leggi_campo(campi[i], parametro);
+        const intervallo& limiti = campo.campi[std::min<std::size_t>(i, campo.num_campi - 1)];
+        std::string errore;
+        const bool da_lista =
+            campi[i].size() == 1 || campi[i].find_first_not_of("-.0123456789") == std::string::npos;
+        if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
+            errore = "numero non valido";
+        } else if (v.genere == genere_campo::numero) {
+            if (std::isfinite(v.valore) && v.valore >= limiti.minimo && v.valore <= limiti.massimo) continue;
+            errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(limiti.minimo) +
+                                                   ".." + testo_limite(limiti.massimo)
+                                             : "valore non numerico o parametro non definito";
+        } else if (!rigido) {
+            continue;  // a word among the values of a command that takes words
+        } else {
+            errore = v.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
+        }
         std::string riga;
-        if (const std::int32_t linea = linea_del_testo(n); linea > 0) riga = "linea" + str_intero(linea, 5) + " ";
-        riga += std::isfinite(*v) ? "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." +
-                                        testo_limite(campo.massimo)
-                                  : "valore non numerico o parametro non definito";
-        segnala_errore_testo(n, riga + ": " + t);
+        if (const std::int32_t linea = linea_del_testo(n); linea > 0)
+            riga = "linea" + str_intero(linea, 5) + " ";
+        segnala_errore_testo(n, riga + errore + ": " + t);
         return false;
     }
     return true;
@@ -190,23 +248,47 @@ struct dato_generale {
     double minimo;
     double massimo;
 };
-// Fields whose meaning changes with the kind only need to be finite and within valore_massimo.
+// Fields whose meaning changes with the kind have the ranges of the heating form in heating
+// networks (where they are temperatures, heights and volumes); elsewhere physical bounds, or
+// only finite and within valore_massimo.
 constexpr dato_generale dati_con_limiti[] = {
     {"perdita ammessa", &tdati_generali::perdita_ammessa, 0, 100000},
     {"pressione alimentazione", &tdati_generali::pressione_alimentazione, -1000, 1000000},
     {"pressione gas", &tdati_generali::pressione_gas, 0, 100000},
     {"diametro minimo", &tdati_generali::diametro_minimo, 0, valore_massimo},
-    {"pressione valvola sicurezza", &tdati_generali::pressione_valvola_sicurezza, -valore_massimo, valore_massimo},
-    {"temperatura aria", &tdati_generali::temperatura_aria, -valore_massimo, valore_massimo},
+    {"pressione valvola sicurezza", &tdati_generali::pressione_valvola_sicurezza, -valore_massimo,
+     valore_massimo},
+    {"temperatura aria", &tdati_generali::temperatura_aria, -100, 1000},
     {"altitudine", &tdati_generali::altitudine, -1000, 9000},
-    {"temperatura mandata", &tdati_generali::temperatura_mandata, -valore_massimo, valore_massimo},
-    {"temperatura esterna", &tdati_generali::temperatura_esterna, -valore_massimo, valore_massimo},
+    {"temperatura mandata", &tdati_generali::temperatura_mandata, -100, 1000},
+    {"temperatura esterna", &tdati_generali::temperatura_esterna, -100, 100},
     {"volume caldaia", &tdati_generali::volume_caldaia, 0, valore_massimo},
-    {"pressione minima erogatori", &tdati_generali::pressione_minima_erogatori, -valore_massimo, valore_massimo},
+    {"pressione minima erogatori", &tdati_generali::pressione_minima_erogatori, -valore_massimo,
+     valore_massimo},
     {"salto termico", &tdati_generali::salto_termico, -valore_massimo, valore_massimo},
-    {"temperatura ambiente", &tdati_generali::temperatura_ambiente, -valore_massimo, valore_massimo},
+    {"temperatura ambiente", &tdati_generali::temperatura_ambiente, -100, 1000},
     {"riempimento", &tdati_generali::riempimento, -valore_massimo, valore_massimo},
 };
+constexpr dato_generale dati_riscaldamento[] = {
+    {"temperatura mandata", &tdati_generali::temperatura_mandata, 30, 99},
+    {"salto termico", &tdati_generali::salto_termico, 3, 30},
+    {"temperatura ambiente", &tdati_generali::temperatura_ambiente, 0, 30},
+    {"altezza max impianto", &tdati_generali::pressione_alimentazione, 0, 99},
+    {"volume caldaia", &tdati_generali::volume_caldaia, 0, 99999},
+    {"pressione valvola sicurezza", &tdati_generali::pressione_valvola_sicurezza, 0, 100},
+};
+
+bool dato_nei_limiti(const dato_generale& d) {
+    const double v = dati_generali.*d.campo;
+    if (std::isfinite(v) && v >= d.minimo && v <= d.massimo) return true;
+    const std::string riga = std::string("dato generale ") + d.nome +
+                             (std::isfinite(v) ? "=" + str_reale(v, 1, 3) + " fuori dai limiti " +
+                                                     testo_limite(d.minimo) + ".." + testo_limite(d.massimo)
+                                               : " non numerico");
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    return false;
+}
 
 }  // namespace
 
@@ -368,20 +450,23 @@ bool controlla_valori_comandi() {
         const std::string t = maiuscole(senza_spazi(testi[n].str()));
         const auto k = std::string_view("XYZW").find(t.empty() ? ' ' : t[0]);
         if (t.size() < 3 || t[1] != '=' || k == std::string_view::npos) continue;
-        const auto v = numero_campo(t.substr(2));
+        const campo_letto v = leggi_campo(t.substr(2), parametro);
         // a nominal-diameter word defines it too
-        parametri_visti[k] = v ? (std::isfinite(*v) ? *v : 0) : 1;
+        parametri_visti[k] = v.genere != genere_campo::numero ? 1 : std::isfinite(v.valore) ? v.valore : 0;
     }
     bool validi = true;
     for (std::uint16_t n = 1; n <= num_testi; ++n)
         if (!valori_testo_validi(n)) validi = false;
-    for (const dato_generale& d : dati_con_limiti) {
-        const double v = dati_generali.*d.campo;
-        if (std::isfinite(v) && v >= d.minimo && v <= d.massimo) continue;
-        const std::string riga = std::string("dato generale ") + d.nome +
-                                 (std::isfinite(v) ? "=" + str_reale(v, 1, 3) + " fuori dai limiti " +
-                                                         testo_limite(d.minimo) + ".." + testo_limite(d.massimo)
-                                                   : " non numerico");
+    const auto proprio_del_riscaldamento = [](const dato_generale& d) {
+        return std::any_of(std::begin(dati_riscaldamento), std::end(dati_riscaldamento),
+                           [&](const dato_generale& r) { return r.campo == d.campo; });
+    };
+    for (const dato_generale& d : dati_con_limiti)
+        if (!(rete_riscaldamento() && proprio_del_riscaldamento(d)) && !dato_nei_limiti(d)) validi = false;
+    if (rete_riscaldamento())
+        for (const dato_generale& d : dati_riscaldamento)
+            if (!dato_nei_limiti(d)) validi = false;
+    for (const std::string& riga : dati_generali_non_letti) {
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         validi = false;

@@ -1,5 +1,7 @@
 #include "input/disegno.h"
 
+#include "input/file_rete.h"
+
 namespace idraven {
 
 vettore_globale<double, max_linee> linee_x1;
@@ -46,6 +48,7 @@ void alloca_disegno() {
 }
 
 void azzera_disegno() {
+    dati_generali_non_letti.clear();
     for (int i = 1; i <= max_linee; ++i) {
         linee_x1[i] = 0;
         linee_y1[i] = 0;

@@ -27,6 +27,7 @@ namespace idraven {
 
 tfile_testo_archivi file_disegno;
 std::int32_t unione_dx = 0;
+std::vector<std::string> dati_generali_non_letti;
 std::int32_t unione_dy = 0;
 
 namespace {
@@ -77,6 +78,7 @@ struct progetto_letto {
     std::uint16_t caso = 0;
     // general-data lines that held no valid value: their fields took the default
     std::vector<std::size_t> righe_predefinite;
+    std::vector<std::string> testi_predefiniti;  // a line each of them, for the calculation
     // the lines with text after the general data, and the first of them (1-based)
     std::size_t righe_oltre_la_fine = 0, prima_riga_oltre_la_fine = 0;
 };
@@ -209,6 +211,8 @@ void leggi_dati_generali(lettore_righe_progetto& l, progetto_letto& p) {
         } catch (const errore_formato_progetto& e) {
             if (e.incompleto()) throw;
             p.righe_predefinite.push_back(e.riga());
+            p.testi_predefiniti.push_back("dato generale alla riga " + std::to_string(e.riga()) +
+                                          " del file non valido: " + std::string(l.riga(e.riga())));
             return predefinito;
         }
     };
@@ -689,6 +693,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     avvisa_predefiniti(nome, p->righe_predefinite);
     avvisa_righe_oltre_la_fine(nome, *p);
     dati_generali = p->dati;
+    dati_generali_non_letti = p->testi_predefiniti;
     caso_calcolo = p->caso;
     azzera_parametri_testi();
     num_linee = 0;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file_testo_archivi.h"
 
@@ -18,6 +19,10 @@ extern tfile_testo_archivi file_disegno;
 // reads.
 extern std::int32_t unione_dx;
 extern std::int32_t unione_dy;
+// The general-data lines of the project last read that held no value and took the default,
+// a message naming each; the calculation refuses to run on them. Cleared with the drawing
+// and by the general data form.
+extern std::vector<std::string> dati_generali_non_letti;
 
 // Results of leggi_file_rete: read, missing, not a readable project (nothing changed).
 inline constexpr std::uint8_t rete_letta = 1;

@@ -53,6 +53,10 @@ public:
     // The lines not yet taken, and the next of them without taking it (empty at the end).
     std::size_t righe_restanti() const { return righe_.size() - prossima_; }
     std::string_view successiva() const { return finito() ? std::string_view() : righe_[prossima_]; }
+    // Line n (1-based) as read; empty outside the file.
+    std::string_view riga(std::size_t n) const {
+        return n >= 1 && n <= righe_.size() ? std::string_view(righe_[n - 1]) : std::string_view();
+    }
 
     // The next line, whole; past the end the file is incomplete.
     const std::string& prossima();

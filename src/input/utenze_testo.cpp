@@ -319,7 +319,10 @@ void esamina_utenze_antincendio() {
         double valore = 0;
         double quota = 0;
         std::int32_t nodo = 0;
-        if (!valore_utenza_parola_chiave(t, chiave, valore, nodo, quota, x_testo_corrente, y_testo_corrente))
+        // the values without the state at the end, which crea_utenza_antincendio reads
+        const std::string valori(senza_stato_finale(t));
+        if (!valore_utenza_parola_chiave(valori, chiave, valore, nodo, quota, x_testo_corrente,
+                                         y_testo_corrente))
             continue;
         if (idr) imposta_rete_antincendio();
         if (irr) imposta_rete_irrigatori();
@@ -519,7 +522,9 @@ void esamina_utenze_generiche() {
         std::int32_t nodo = 0;
         const double x = x_testo_corrente;
         const double y = y_testo_corrente;
-        if (tre_valori_utenza_parola_chiave(t, "QH=", q, nodo, s, h, x, y)) {
+        // the values without the "NO" at the end, which crea_utenza_generica reads
+        const std::string valori(senza_stato_finale(t));
+        if (tre_valori_utenza_parola_chiave(valori, "QH=", q, nodo, s, h, x, y)) {
             if (verifica_nodo(1, nodo)) {
                 consuma(n);
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
@@ -527,7 +532,7 @@ void esamina_utenze_generiche() {
                 --num_utenze_testo;
             }
         }
-        if (tre_valori_utenza_parola_chiave(t, "FAM=", q, nodo, s, h, x, y)) {
+        if (tre_valori_utenza_parola_chiave(valori, "FAM=", q, nodo, s, h, x, y)) {
             consuma(n);
             if (verifica_nodo(1, nodo)) {
                 imposta_rete_acquedotto();
@@ -536,7 +541,7 @@ void esamina_utenze_generiche() {
                 --num_utenze_testo;
             }
         }
-        if (tre_valori_utenza_parola_chiave(t, "SER=", q, nodo, s, h, x, y)) {
+        if (tre_valori_utenza_parola_chiave(valori, "SER=", q, nodo, s, h, x, y)) {
             consuma(n);
             imposta_rete_generica();
             serbatoi_presenti = 1;

@@ -12,9 +12,9 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "components/rami_al_nodo.h"
 #include "components/dimensionamento_rami.h"
 #include "components/insiemi_rete.h"
+#include "components/rami_al_nodo.h"
 #include "input/analisi_testi.h"
 
 namespace idraven {
@@ -127,19 +127,51 @@ double valore_parametro_xyzw(char lettera) {
     }
 }
 
+campo_letto leggi_campo(std::string_view campo, double (*parametro)(char)) {
+    std::size_t a = 0, b = campo.size();
+    while (a < b && campo[a] == ' ') ++a;
+    while (b > a && campo[b - 1] == ' ') --b;
+    const std::string m = maiuscolo(stringa(campo.substr(a, b - a))).str();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const char* w : {"NAN", "+NAN", "-NAN", "INF", "+INF", "-INF", "INFINITY", "+INFINITY", "-INFINITY"})
+        if (m == w) return {genere_campo::numero, nan};
+    if (m.empty()) return {};
+    const auto fattore = [&](char c) {
+        const double p = parametro(c);
+        return p > 0 ? p : nan;
+    };
+    if (m.size() == 1 && parametro(m[0]) != nessun_parametro) return {genere_campo::numero, fattore(m[0])};
+    if (const auto v = leggi_reale(m)) return {genere_campo::numero, *v};
+    if (m.size() > 1 && parametro(m.back()) != nessun_parametro)
+        if (const auto v = leggi_reale(std::string_view(m).substr(0, m.size() - 1)))
+            return {genere_campo::numero, *v * fattore(m.back())};
+    // a sign or a point before a digit or a point begins a number as a digit does
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < m.size() && i < 2 && (m[i] == '+' || m[i] == '-' || m[i] == '.')) ++i;
+    const bool numerico = i < m.size() && (cifra(m[i]) || (i > 0 && m[i] == '.'));
+    return {numerico ? genere_campo::malformato : genere_campo::parola, 0};
+}
+
+std::string_view senza_stato_finale(std::string_view valori) {
+    for (const std::string_view w : {"+FAV", "-FAV", "NO", "SI", "+", "-"}) {
+        if (valori.size() <= w.size() || !valori.ends_with(w)) continue;
+        valori.remove_suffix(w.size());
+        while (!valori.empty() && valori.back() == ' ') valori.remove_suffix(1);
+        if (!valori.empty() && valori.back() == ',') valori.remove_suffix(1);
+        return valori;
+    }
+    return valori;
+}
+
 double valore_con_moltiplicatore(std::string_view testo) {
     valore_comando = 0;
-    stringa t = maiuscolo(stringa(testo));
-    if (t.vuoto()) return 0;
-    double q = valore_parametro(t.str().back());
+    const std::string t = maiuscolo(stringa(testo)).str();
+    if (t.empty()) return 0;
+    const double q = valore_parametro(t.back());
     valore_comando = q > 0 ? q : 1;
-    if (q > 0) {
-        if (t.str().size() == 1) return q;
-        auto numero = leggi_reale(std::string_view(t.str()).substr(0, t.str().size() - 1));
-        return numero ? *numero * q : 0;
-    }
-    auto numero = leggi_reale(t.str());
-    return numero ? *numero * valore_comando : 0;
+    const campo_letto c = leggi_campo(t, valore_parametro);
+    return c.genere == genere_campo::numero && std::isfinite(c.valore) ? c.valore : 0;
 }
 
 void estrai_valori(int n, std::string_view testo) {

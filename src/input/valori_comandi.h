@@ -45,6 +45,25 @@ double valore_parametro(char lettera);
 // The same over X, Y, Z, W only.
 double valore_parametro_xyzw(char lettera);
 
+// What one field of a command's value list holds, as the input check and the interpreter both
+// read it: a number (a plain number; a parameter letter alone; a number followed by a
+// parameter letter, its factor; NaN or INF, and a parameter not above 0, give a value that is
+// not finite), a word (it does not begin as a number does: letters, "+FAV", "-", an empty
+// field), or a malformed number (it begins as one and does not end as one: "40M", "4O",
+// "40.5.3", "1E1O", "4 5").
+enum class genere_campo { numero, parola, malformato };
+struct campo_letto {
+    genere_campo genere = genere_campo::parola;
+    double valore = 0;
+};
+// parametro gives the value of a parameter letter (upper case), -999 for a letter that is none.
+campo_letto leggi_campo(std::string_view campo, double (*parametro)(char));
+
+// The values of a user text without the state that may close them, written apart or right
+// after the last value ("NO", "SI", "+FAV", "-FAV", "+", "-"; upper case), and the comma
+// before it: "10,1.2-" and "10,1.2,-" give "10,1.2". A text that is only a state is kept.
+std::string_view senza_stato_finale(std::string_view valori);
+
 // One field of a value list: a number, a parameter letter alone, or a number followed by a
 // defined parameter letter, which multiplies it ("2.5X" with X = 4 gives 10). A letter whose
 // parameter is not above 0 is not replaced, and the field then reads as 0.

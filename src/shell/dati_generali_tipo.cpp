@@ -13,6 +13,7 @@
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
 #include "components/tubazioni.h"
+#include "input/file_rete.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
 #include "results/righe_utenze.h"
@@ -768,7 +769,10 @@ bool griglia_generali::chiudi() {
         default:
             break;
     }
-    if (rifiuti_.empty()) return true;
+    if (rifiuti_.empty()) {
+        dati_generali_non_letti.clear();  // the general data as the user has now seen and accepted them
+        return true;
+    }
     d = prima;
     velocita_max_aspirazione = aspirazione;
     velocita_max_mandata = mandata;

@@ -430,10 +430,22 @@ TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     EXPECT_TRUE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
 }
 
-// The ring of esempio_cross with its inlet head given only in the general data: the inlet
-// takes it, and the flows are those of the example with its "H=45" text.
+// The ring of esempio_cross with its inlet head given only in the general data, in a kind
+// whose form shows that head: the inlet takes it, and the flows are those of the example with
+// its "H=45" text.
 TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
-    calcola(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete");
+    const auto leggi = [](const std::filesystem::path& file) {
+        std::ifstream f(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    test::cartella_temporanea cartella;
+    cartella.scrivi(
+        "esempio.rete",
+        "IRRIGATORI" + leggi(test::cartella_eseguibile() / "esempi" / "esempio_cross.rete").substr(8));
+    cartella.scrivi(
+        "generale.rete",
+        "IRRIGATORI" + leggi(std::string(IDRAVEN_FIXTURES) + "/cross_pressione_generale.rete").substr(8));
+    calcola(cartella / "esempio.rete");
     std::vector<double> attese;
     for (int b = 1; b <= num_rami; ++b) attese.push_back(rami[b].portata);
     for (const std::uint8_t batch : {0, 1}) {
@@ -441,7 +453,7 @@ TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
         modo_batch = batch;
         tabulato_su_secondario();
         num_righe_visore = 0;
-        const auto righe = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_pressione_generale.rete");
+        const auto righe = calcola(cartella / "generale.rete");
         EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
         EXPECT_DOUBLE_EQ(reti_ingresso[1].piniziale, 45);
         EXPECT_EQ(calcolo_convergente, 1);

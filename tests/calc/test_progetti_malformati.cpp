@@ -208,7 +208,7 @@ TEST(PartiStaccate, TubiSenzaUtenzeNeIngressoNonCambianoLaRete) {
         for (int b = 1; b <= num_rami; ++b) portate.push_back(rami[b].portata);
         return portate;
     };
-    const std::vector<double> anello = calcola("cross_pressione_generale.rete");
+    const std::vector<double> anello = calcola("../../../data/esempi/esempio_cross.rete");
     const std::vector<double> con_tubi = calcola("tubi_staccati_senza_utenze.rete");
     const auto righe = test::righe_visore_scritte();
     for (const auto& r : righe) EXPECT_FALSE(r.starts_with("@parte ")) << r;

@@ -185,12 +185,13 @@ TEST_F(ComandiRamo, PompeEValvole) {
 TEST_F(ComandiRamo, PressioneAllIngressoEQuota) {
     num_ingressi = 1;
     reti_ingresso[1].nodoiniz = 1;
+    dati_generali.pressione_alimentazione = 7;
     const auto altrove = testo("H=30", 290, 5);  // node 4
     testo("H=30", 5, 5);                         // node 1, inlet 1
     testo("@12.5", 195, 5);                      // node 3
     analizza_testi_specifici();
     EXPECT_DOUBLE_EQ(reti_ingresso[1].piniziale, 30);
-    EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 30);
+    EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 7);  // the inlet's own, not the project's
     EXPECT_EQ(testi_stato[altrove], 3);
     EXPECT_DOUBLE_EQ(nodi[3].quota_testo, 12.5);
     EXPECT_EQ(nodi[3].quota, 0);

@@ -1,6 +1,8 @@
 // Number lists, parameter expressions and the parameter lines of the study listings.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/tabulato.h"
 #include "input/valori_comandi.h"
 
@@ -131,4 +133,53 @@ TEST_F(LettureValori, RigaParametri) {
     ASSERT_EQ(num_righe_tabulato, 1);
     EXPECT_EQ(righe_tabulato[1], std::string(72, '-'));
     num_righe_tabulato = 0;
+}
+
+// One field as the input check and the interpreter both read it: a letter typed for a digit,
+// a second point or a blank inside a number make it malformed, never a number read from its
+// beginning; the interpreter reads what is not a number as 0 and the check names it.
+TEST_F(LettureValori, CampoNumeroParolaOMalformato) {
+    parametri_xyzw[1] = 4;  // X
+    struct caso {
+        const char* campo;
+        genere_campo genere;
+        double valore;  // of a number
+    };
+    const caso casi[] = {
+        {"40", genere_campo::numero, 40},        {" 2.5 ", genere_campo::numero, 2.5},
+        {"-.5", genere_campo::numero, -0.5},     {"1E1", genere_campo::numero, 10},
+        {"2.5X", genere_campo::numero, 10},      {"X", genere_campo::numero, 4},
+        {"40M", genere_campo::malformato, 0},    {"4O", genere_campo::malformato, 0},
+        {"40.5.3", genere_campo::malformato, 0}, {"1E1O", genere_campo::malformato, 0},
+        {"4 5", genere_campo::malformato, 0},    {"2O", genere_campo::malformato, 0},
+        {"-1x5", genere_campo::malformato, 0},   {"abc", genere_campo::parola, 0},
+        {"l5", genere_campo::parola, 0},         {"", genere_campo::parola, 0},
+        {"+FAV", genere_campo::parola, 0},       {"-", genere_campo::parola, 0},
+    };
+    for (const caso& c : casi) {
+        const campo_letto l = leggi_campo(c.campo, valore_parametro);
+        EXPECT_EQ(l.genere, c.genere) << c.campo;
+        if (c.genere == genere_campo::numero) {
+            EXPECT_DOUBLE_EQ(l.valore, c.valore) << c.campo;
+        }
+        EXPECT_DOUBLE_EQ(valore_con_moltiplicatore(c.campo), l.valore) << c.campo;
+    }
+    // not finite: the check names it, the interpreter reads 0
+    for (const char* campo : {"NAN", "inf", "Y", "3Y"}) {
+        const campo_letto l = leggi_campo(campo, valore_parametro);
+        EXPECT_EQ(l.genere, genere_campo::numero) << campo;
+        EXPECT_FALSE(std::isfinite(l.valore)) << campo;
+        EXPECT_EQ(valore_con_moltiplicatore(campo), 0) << campo;
+    }
+}
+
+// The state closing a user text, apart or right after its last value, is not part of that value.
+TEST_F(LettureValori, StatoFinaleTolto) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"IDR=10,1.2-", "IDR=10,1.2"},   {"IDR=3,2.5,NO", "IDR=3,2.5"},
+        {"IDR=3,2.5,+FAV", "IDR=3,2.5"}, {"SPR=2,0,-", "SPR=2,0"},
+        {"QH=20,35NO", "QH=20,35"},      {"IDR=3,-2", "IDR=3,-2"},
+        {"QH=20,35", "QH=20,35"},        {"NO", "NO"},
+    };
+    for (const auto& [testo, atteso] : casi) EXPECT_EQ(senza_stato_finale(testo), atteso) << testo;
 }

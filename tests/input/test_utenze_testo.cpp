@@ -112,6 +112,8 @@ TEST_F(UtenzeTesto, UnCasoPerTipoDiRete) {
         {"SPR=2,0,-", 8, 11, 2, 4, 57, 0},     // least favoured sprinkler
         {"IDR=2,1,NO", 8, 10, 2, 2, 57, 1},    // not active
         {"IDR=1,1,+FAV", 8, 10, 1, 3, 120, 1},
+        {"IDR=1,1.2-", 8, 10, 1, 4, 120, 1.2},  // the state right after the value: H is 1.2, not 0
+        {"QH=3,2.5NO", 12, 10, 0, 2, 3, 2.5},   // no kind of its own
         {"IRR=1,3", 88, 12, 1, 1, 1.5, 3},
         {"QP=5,20", 1, 1, 1, 1, 5, 20},  // medium-pressure gas: P is the quota
         {"UC=3", 2, 1, 1, 1, 3, 0},

@@ -709,10 +709,11 @@ struct riepilogo_atteso {
 };
 
 const riepilogo_atteso riepiloghi[] = {
+    // the general datum: the drawing's H=45 is its inlet's own head, not the project's
     {"tipo_generico.rete",
      {"unità di misura delle pressioni:bar",
       "Serie tubi di default nel progetto:Acciaio s.s. EN 10216-1/EN 10220",
-      "Pressione alimentazione[mH2O] : 45.000", "perdita di carico unitaria ammessa=  350.00 Pa",
+      "Pressione alimentazione[mH2O] :  0.000", "perdita di carico unitaria ammessa=  350.00 Pa",
       "Fluido:Acqua 10°C a Viscosità[cst]:   1.3 massa volumica[kg/mc]: 999.7",
       "formula calcolo perdite di carico DARCY-WEISBACH",
       "assegnazione parametri in funzione di dati ingresso variabili"},

@@ -167,6 +167,13 @@ void circuito_sfavorito_detentori_aperti() {
     for (const auto& [b, p] : posizioni) rami[b].posizione_detentore = p;
 }
 
+// Some inlet carries a head above 0: its own, or the one ingressi_senza_carico gave it.
+bool ingressi_con_carico() {
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
+        if (reti_ingresso[i].piniziale > 0) return true;
+    return false;
+}
+
 // Steps 20-28; false when the calculation must end there.
 bool blocco_progetto() {
     if (dati_generali.fluido < 1) dati_generali.fluido = 3;
@@ -179,7 +186,7 @@ bool blocco_progetto() {
     else
         elenca_selezconc();
     avanza_barra_calcolo(50);
-    if (!rete_aria_compressa() && controlla_pompe_o_pressione()) return false;
+    if (!rete_aria_compressa() && !ingressi_con_carico() && controlla_pompe_o_pressione()) return false;
     if (rete_antincendio()) {
         riepilogo_utenze();
         report_casi_favoriti(caso_calcolo);
@@ -338,10 +345,24 @@ bool troppe_zone() {
     return true;
 }
 
-// In the kinds whose inlet heads drive the flows, an inlet without its own "H=" takes the
-// supply head of the general data; with neither, and no pump to lift the water, the network
-// would be solved from 0 m and every user reversed: each such inlet is named in a red line
-// and nothing is calculated.
+// In the kinds whose inlet heads drive the flows each inlet's head is its own: its "H=" text;
+// else, when its chain starts with a pump, the level of the tank the pump lifts from (the
+// reference level, 0 m); else the supply head of the general data where the kind's form
+// shows it; else, with a pump further on, 0 m. An inlet with none of these would be solved
+// from 0 m and every user reversed: it is named in a red line and nothing is calculated.
+// The listing says which head each inlet takes and where it comes from.
+bool pompa_sul_ramo(std::int32_t ramo) {
+    for (int k = 1; k <= num_slot_pompe; ++k)
+        if (dati_generali.codici_pompe[k] != 0 && dati_generali.rami_pompe[k] == ramo) return true;
+    return false;
+}
+
+bool pompa_in_partenza(const trete& ingresso) {
+    for (int k = 1; k <= std::min<int>(ingresso.nr, trete::max_rami_set); ++k)
+        if (pompa_sul_ramo(ingresso.ramo[k])) return true;
+    return false;
+}
+
 bool pompa_a_valle(const trete& ingresso) {
     if (ingresso.nr < 1) return false;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
@@ -353,26 +374,38 @@ bool pompa_a_valle(const trete& ingresso) {
     return false;
 }
 
+// The kinds whose general data form shows the supply head.
+bool carico_generale_nel_modulo() { return rete_antincendio() || rete_acquedotto() || rete_irrigatori(); }
+
 bool ingressi_senza_carico() {
     if (!rete_generica() && !rete_acquedotto() && !rete_antincendio() && !rete_irrigatori()) return false;
-    const double generale = dati_generali.pressione_alimentazione;
+    const double generale = carico_generale_nel_modulo() ? dati_generali.pressione_alimentazione : 0;
     bool mancano = false;
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
         trete& r = reti_ingresso[i];
-        if (r.piniziale_data) continue;
-        if (generale > 0) {
+        std::string origine;
+        if (r.piniziale_data) {
+            origine = "H= del testo dell'ingresso";
+        } else if (pompa_in_partenza(r)) {
+            r.piniziale = 0;
+            origine = "livello serbatoio, pompa in partenza";
+        } else if (generale > 0) {
             r.piniziale = generale;
-            if (r.nodoiniz >= 1 && r.nodoiniz <= num_nodi) pressioni_nodi[r.nodoiniz] = generale;
+            origine = "pressione alimentazione dati generali";
+        } else if (pompa_a_valle(r)) {
+            r.piniziale = 0;
+            origine = "quota di riferimento, pompa a valle";
+        } else {
+            const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
+                                     " senza H= nè pressione alimentazione: calcolo non eseguito";
+            scrivi_riga_rossa(riga);
+            registra_errore(riga);
+            mancano = true;
             continue;
         }
-        // a pump on a path from the inlet lifts from it: a tank at the reference level is a
-        // sound 0 m
-        if (pompa_a_valle(r)) continue;
-        const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
-                                 " senza H= nè pressione alimentazione: calcolo non eseguito";
-        scrivi_riga_rossa(riga);
-        registra_errore(riga);
-        mancano = true;
+        if (r.nodoiniz >= 1 && r.nodoiniz <= num_nodi) pressioni_nodi[r.nodoiniz] = r.piniziale;
+        scrivi_riga_tabulato("ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
+                             " carico=" + str_reale(r.piniziale, 8, 2) + " m: " + origine);
     }
     if (mancano) stampa_errori_calcolo();
     return mancano;
