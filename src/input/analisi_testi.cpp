@@ -516,7 +516,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     if (valore_parola_chiave(t, "PAL=", v)) {
         d.pressione_gas = v;
         consuma(n);
-        risposta_comando = "   Pressione alimentazione relativa[KPa]=" + str_reale(v, 7, 0);
+        risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
     }
     if (inizia_con(t, "RET=")) area_da_testo(t, t.substr(4));
     if (valore_parola_chiave(t, "PAM=", v)) {
@@ -601,7 +601,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             d.pressione_alimentazione = v;
             risposta_comando = "   Pressione alimentazione [m H2O]=" + str_reale(v, 7, 0);
         } else {
-            risposta_comando = "   Pressione alimentazione relativa[KPa]=" + str_reale(v, 7, 0);
+            risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
         }
     }
     if (inizia_con(t, "ZONA=T")) {

@@ -1,5 +1,6 @@
 #include "input/stato_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -74,7 +75,13 @@ bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richie
         const bool lettera_sola = valore.size() == 1 && termina_con_xyzw(valore);
         const std::string numero = termina_con_xyzw(valore) ? valore.substr(0, valore.size() - 1) : valore;
         if (!lettera_sola && !leggi_reale(numero)) {
-            mostra_errore("valore non numerico!");
+            // the comma separates a command's fields: a decimal comma gets the point shown
+            std::string col_punto = numero;
+            std::replace(col_punto.begin(), col_punto.end(), ',', '.');
+            mostra_errore(numero.find(',') != std::string::npos && leggi_reale(col_punto)
+                              ? "valore non numerico! Il separatore decimale è il punto: " + col_punto +
+                                    ", non " + numero
+                              : std::string("valore non numerico!"));
             testo_comando.svuota();
             return false;
         }

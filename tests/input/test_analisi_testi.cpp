@@ -123,7 +123,7 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     // 2.5 written without decimals rounds half away from zero
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
                                "<PAM=350>      Perdita ammissibile[PA/M]=350.000",
-                               "<PAL=2.5>         Pressione alimentazione relativa[KPa]=      3",
+                               "<PAL=2.5>         Pressione alimentazione relativa[kPa]=      3",
                            }));
 
     // low-pressure gas: the loss per metre is a loss in Pa; fire networks: PAL= is also

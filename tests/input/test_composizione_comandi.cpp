@@ -100,7 +100,11 @@ TEST_F(ComposizioneComandi, ValoreDigitato) {
         const bool rifiutato = !c.ok && c.risposta;
         EXPECT_EQ(ui->messaggi("errore").size(), rifiutato ? 1u : 0u) << c.codice;
         if (rifiutato) {
-            EXPECT_EQ(ui->messaggi("errore")[0], "valore non numerico!");
+            // a decimal comma is told where the point goes
+            EXPECT_EQ(ui->messaggi("errore")[0],
+                      std::string(c.risposta) == "2,5"
+                          ? "valore non numerico! Il separatore decimale è il punto: 2.5, non 2,5"
+                          : "valore non numerico!");
         }
     }
     EXPECT_EQ(descrizione_comando, "lunghezza tutti i rami");

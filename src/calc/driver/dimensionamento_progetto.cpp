@@ -313,10 +313,10 @@ void stampa_formule_perdite_gas() {
     scrivi_riga_tabulato("d*=(d/1.22) (22/v)^-0.2  densità fittizia");
     scrivi_riga_tabulato("K renouardt=2320000 d*");
     scrivi_riga_tabulato("d=densità kg/mc  v=viscosità cinematica [cst]  Q[Stmc/h] D[mm] L[m]");
-    scrivi_riga_tabulato("reti gas in bassa pressione(fino a p<=5 kpa)");
+    scrivi_riga_tabulato("reti gas in bassa pressione(fino a p<=5 kPa)");
     scrivi_riga_tabulato("K =2320000 d*");
     scrivi_riga_tabulato("DP[Pa]=k x L x  Q^1.82/D^4.82  ");
-    scrivi_riga_tabulato("reti gas in media pressione(fino a p<=400 kpa)");
+    scrivi_riga_tabulato("reti gas in media pressione(fino a p<=400 kPa)");
     scrivi_riga_tabulato("K =26,071 d*");
     scrivi_riga_tabulato("P1^2-P2^2=[ K x L x Q^1.82/D^4.82]");
     scrivi_riga_tabulato(" P1,P2[bar]");
