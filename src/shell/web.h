@@ -75,9 +75,21 @@ extern int versione_massima;
 std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo);
 // GET of the update list into testo_aggiornamenti; false (and an empty text) on failure.
 bool leggi_elenco_aggiornamenti();
-// Works through testo_aggiornamenti: modo 0 lists the entries, modo 1 applies each one.
-// Lines go to scrivi ("%" bold italic, "&" red). Answers the number of entries.
+// Works through testo_aggiornamenti: modo 0 lists the entries, modo 1 applies them. An
+// update is applied whole or not at all: every file is downloaded (an archive read back by
+// its reader) before any replaces its old one; versione_massima is the version reached, 0
+// when nothing was applied. Lines go to scrivi ("%" bold italic, "&" red). Answers the
+// number of entries.
 int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)>& scrivi);
+// What the last execution did.
+struct esito_aggiornamento {
+    int aggiornati = 0;    // files put in place
+    int non_riusciti = 0;  // entries that failed
+    bool applicato = false;
+};
+extern esito_aggiornamento esito_ultimo_aggiornamento;
+// The closing message of the last execution.
+std::string messaggio_esito_aggiornamento();
 // Downloads "idraven/" + nome into cartella (or the folder of the keyword when empty),
 // over the file of that name whatever the case of its letters. didascalia receives the
 // progress captions. False after "Errore di connessione internet" and the reason; motivo

@@ -1,0 +1,135 @@
+// Downloads that never leave a file that is not what the site meant: encodings not asked
+// for, bodies whose end cannot be checked, archives that their reader does not read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "components/radiatori.h"
+#include "fixture_web.h"
+#include "shell/web.h"
+
+using namespace idraven;
+using namespace idraven::test_web;
+
+namespace {
+
+// The first bytes of a gzip stream, then filler: what a compressing server sends.
+std::string compresso(std::size_t n) {
+    std::string s("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    s.resize(n, '\xa7');
+    return s;
+}
+
+const std::string gzip = "Content-Encoding: gzip\r\n";
+
+}  // namespace
+
+// Transport: an answer in an encoding that was not asked for, a body that ends only because
+// the connection closed and a chunked body without its last chunk are refused; whole
+// answers (declared length, finished chunks, identity named) are kept.
+TEST_F(Web, CorpoAccettatoSoloIntegroEInCodificaRichiesta) {
+    const std::string testo = "riga uno\r\nriga due\r\n";
+    struct caso {
+        const char* percorso;
+        server::rotta rotta;
+        const char* errore;  // "" when accepted
+    };
+    const caso casi[] = {
+        {"/gzip",
+         {200, compresso(4000), server::modo_risposta::normale, 0, -1, gzip},
+         "risposta in una codifica non richiesta (gzip)"},
+        {"/gzip_pezzi",
+         {200, compresso(4000), server::modo_risposta::chunked, 0, -1, gzip},
+         "codifica non richiesta"},
+        {"/chiusura", {200, testo, server::modo_risposta::chiusura}, "risposta senza lunghezza dichiarata"},
+        {"/pezzi_tronchi", {200, testo, server::modo_risposta::chunked_tronco}, "?"},
+        {"/intero", {200, testo}, ""},
+        {"/pezzi", {200, testo, server::modo_risposta::chunked}, ""},
+        {"/identita",
+         {200, testo, server::modo_risposta::normale, 0, -1, "Content-Encoding: identity\r\n"},
+         ""},
+    };
+    const fs::path file = tmp.percorso() / "pompe.txt";
+    const std::string vecchio(47350, 'p');
+    const limiti_http lim{3000, 1000, 1 << 20};
+    for (const caso& k : casi) {
+        srv.imposta(k.percorso, k.rotta);
+        scrivi(file, vecchio);
+        const risposta_http s = http().scarica(url(k.percorso), "a", file, lim);
+        const risposta_http l = http().leggi(url(k.percorso), "a", lim);
+        if (*k.errore == '\0') {
+            EXPECT_TRUE(s.successo()) << k.percorso << ": " << s.errore;
+            EXPECT_EQ(leggi(file), testo) << k.percorso;
+            EXPECT_EQ(l.corpo, testo) << k.percorso;
+            continue;
+        }
+        EXPECT_FALSE(s.successo()) << k.percorso;
+        EXPECT_FALSE(l.successo()) << k.percorso;
+        EXPECT_TRUE(l.corpo.empty()) << k.percorso;
+        EXPECT_EQ(leggi(file), vecchio) << k.percorso;
+        if (*k.errore != '?') {
+            EXPECT_NE(s.errore.find(k.errore), std::string::npos) << k.percorso << ": " << s.errore;
+        }
+        EXPECT_FALSE(s.errore.empty()) << k.percorso;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.percorso()), fs::directory_iterator()), 6);
+}
+
+// An update file and a web example answered with gzip: the archive and the examples folder
+// stay as they were.
+TEST_F(Web, RispostaCompressaNonScriveArchivioNeEsempio) {
+    const std::string vecchio(47350, 'p');
+    scrivi(cartella_archivi / "pompe.txt", vecchio);
+    srv.imposta("/idraven/pompe.txt", {200, compresso(1043656), server::modo_risposta::normale, 0, -1, gzip});
+    std::string motivo;
+    EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "pompe.txt", {}, {}, &motivo));
+    EXPECT_NE(motivo.find("codifica non richiesta (gzip)"), std::string::npos) << motivo;
+    EXPECT_EQ(leggi(cartella_archivi / "pompe.txt"), vecchio);
+
+    srv.imposta("/idraven/nuoviesempi/nuovo_web.txt",
+                {200, compresso(1 << 19), server::modo_risposta::chunked, 0, -1, gzip});
+    EXPECT_FALSE(carica_esempio_web("nuovo_web"));
+    EXPECT_FALSE(fs::exists(cartella_esempi / "nuovo_web.rete"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_esempi), fs::directory_iterator()), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+}
+
+// An archive is read back by its own reader before it replaces the old one: a body cut at
+// the close, and a whole answer whose content stops in the middle of a record, leave the
+// radiators archive and the radiators in memory as they were; a sound file replaces both.
+TEST_F(Web, ArchivioScaricatoRilettoDalSuoLettore) {
+    const std::string intero = leggi(test::cartella_eseguibile() / "archivi" / "radiatori.txt");
+    ASSERT_GT(intero.size(), 3000u);
+    // the installed archive less its last record: the one in use
+    std::size_t fine = intero.size() - 1;
+    for (int righe = 0; righe < 11; ++righe) fine = intero.rfind('\n', fine - 1);
+    const std::string vecchio = intero.substr(0, fine + 1);
+    scrivi(cartella_archivi / "radiatori.txt", vecchio);
+    const auto riga =
+        std::find_if(tabella_caricamento().begin(), tabella_caricamento().end(),
+                     [](const riga_caricamento& r) { return std::string(r.file) == "radiatori.txt"; });
+    ASSERT_NE(riga, tabella_caricamento().end());
+    riga->leggi(cartella_archivi / "radiatori.txt");
+    const int in_uso = num_radiatori;
+
+    // cut after 1,500 bytes: the middle of a record
+    const std::string tronco = intero.substr(0, 1500);
+    for (const server::rotta& r :
+         {server::rotta{200, tronco, server::modo_risposta::chiusura}, server::rotta{200, tronco}}) {
+        srv.imposta("/idraven/radiatori.txt", r);
+        std::string motivo;
+        EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}, {}, &motivo));
+        EXPECT_FALSE(motivo.empty());
+        EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), vecchio);
+        EXPECT_EQ(num_radiatori, in_uso);
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+    }
+    srv.imposta("/idraven/radiatori.txt", {200, intero});
+    EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}));
+    EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), intero);
+    EXPECT_EQ(num_radiatori, in_uso + 1);
+}
