@@ -29,26 +29,30 @@ constexpr const char* nessun_canale = "nessuna tubazione secondo i criteri asseg
 bool leggi_caselle_canali(const tcaselle_canali& c, bool progetto) {
     tcalcolatore_canali letto = calcolatore_canali;
     double quota = quota_aria;
-    // air of the property formulas, the altitude table, positive flow, length and allowable
-    // value, no negative roughness or k
-    constexpr double senza_limite = std::numeric_limits<double>::max();
+    // air of the property formulas, the altitude range, positive flow, length and allowable
+    // value, no negative roughness or k, each below a physical bound, so that every figure of
+    // the page stays finite
     const tintervallo_casella aria{-50, 60};
     const tintervallo_casella quote{-250, 3000};
-    const tintervallo_casella positivo{0, senza_limite, true};
-    const tintervallo_casella non_negativo{0, senza_limite};
+    const tintervallo_casella portata{0, massimo_portata_casella, true};
+    const tintervallo_casella ammissibile{0, massimo_ammissibile_casella, true};
+    const tintervallo_casella k{0, massimo_k_casella};
+    const tintervallo_casella lunghezza{0, massimo_lunghezza_casella, true};
+    const tintervallo_casella rugosita{0, massimo_rugosita_casella};
     const tintervallo_casella percento{0, 100, true};
     if (!leggi_casella_intervallo(etichetta_temperatura_aria, c.temperatura, letto.temperatura, aria) ||
         !leggi_casella_intervallo(etichetta_quota_canali, c.quota, quota, quote) ||
-        !leggi_casella_intervallo(etichetta_portata_canali, c.portata, letto.portata, positivo) ||
-        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, positivo) ||
-        !leggi_casella_intervallo(etichetta_k_canali, c.k, letto.k, non_negativo) ||
-        !leggi_casella_intervallo(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza, positivo) ||
-        !leggi_casella_intervallo(etichetta_rugosita_canali, c.rugosita, letto.rugosita, non_negativo) ||
+        !leggi_casella_intervallo(etichetta_portata_canali, c.portata, letto.portata, portata) ||
+        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, ammissibile) ||
+        !leggi_casella_intervallo(etichetta_k_canali, c.k, letto.k, k) ||
+        !leggi_casella_intervallo(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza, lunghezza) ||
+        !leggi_casella_intervallo(etichetta_rugosita_canali, c.rugosita, letto.rugosita, rugosita) ||
         (progetto &&
          !leggi_casella_intervallo(etichetta_tolleranza_canali, c.tolleranza, letto.tolleranza, percento)))
         return false;
     const double t = letto.temperatura;
-    const double viscosita_t = viscosita_aria(t) / 1000000;
+    // the viscosity formula is the sea-level one: the kinematic viscosity goes as 1 / pressure
+    const double viscosita_t = viscosita_aria(t) / 1000000 * 760 / pressione_atmosferica_quota(quota);
     quota_aria = quota;
     letto.densita_aria = densita_aria(t);
     calcolatore_canali = letto;

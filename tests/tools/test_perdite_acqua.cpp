@@ -240,13 +240,13 @@ TEST_F(CalcolatoreTubi, ErroriSenzaPagina) {
         {"acqua a -300 C", 6, 61, true, con([](tcaselle_tubi& c) { c.temperatura = "-300"; }),
          fuori("temperatura acqua['C]", "-300", "da 0 a 100"), "errore"},
         {"portata negativa", 6, 61, false, con([](tcaselle_tubi& c) { c.portata = "-1"; }),
-         fuori("portata mc/h", "-1", "maggiore di 0"), "errore"},
+         fuori("portata mc/h", "-1", "da 0 (escluso) a 10000000"), "errore"},
         {"k negativo", 6, 61, false, con([](tcaselle_tubi& c) { c.k = "-2"; }),
-         fuori("k(perdite concentrate)", "-2", "non negativo"), "errore"},
+         fuori("k(perdite concentrate)", "-2", "da 0 a 10000"), "errore"},
         {"lunghezza negativa", 6, 61, true, con([](tcaselle_tubi& c) { c.lunghezza = "-5"; }),
-         fuori("LUNGHEZZA[M]", "-5", "maggiore di 0"), "errore"},
+         fuori("LUNGHEZZA[M]", "-5", "da 0 (escluso) a 100000"), "errore"},
         {"ammissibile nullo", 6, 61, true, con([](tcaselle_tubi& c) { c.ammissibile = "0"; }),
-         fuori("PERD AMM [PA/M]", "0", "maggiore di 0"), "errore"},
+         fuori("PERD AMM [PA/M]", "0", "da 0 (escluso) a 1000000"), "errore"},
         {"serie 0", 0, 61, true, esempio(), "serie<1!", "informazione"},
         {"serie senza tubi", 41, 61, true, esempio(), "limiti non trovati!", "informazione"},
         {"nessun tubo", 6, 61, true, stretta, "nessuna tubazione secondo i criteri assegnati!",
@@ -348,7 +348,7 @@ TEST_F(CalcolatoreTubi, UnaPortataNullaDopoUnCalcolo) {
     EXPECT_EQ(
         ui->messaggi("errore"),
         std::vector<std::string>{"valore fuori intervallo nel campo \"portata mc/h\": 0; intervallo ammesso: "
-                                 "maggiore di 0. Nessun calcolo eseguito."});
+                                 "da 0 (escluso) a 10000000. Nessun calcolo eseguito."});
     EXPECT_EQ(num_righe_pagina, 0);
 }
 
