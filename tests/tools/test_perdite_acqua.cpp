@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/grafaria.h"
@@ -392,4 +393,31 @@ TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
     dati_generali.tipo_rete = 2;
     EXPECT_EQ(perdita_mostrata, perdita_unitaria_tubo(61, 1));
     EXPECT_NE(perdita_mostrata, gas);
+}
+
+// Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused
+// with its range named; at the bounds the page holds only finite figures.
+TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
+    scegli_tubo_calcolatore(61);
+    for (const auto& [portata, lunghezza, campo] :
+         {std::tuple{"1e200", "10", "portata mc/h"}, std::tuple{"1", "1e308", "LUNGHEZZA[M]"}}) {
+        tcaselle_tubi c = esempio();
+        c.portata = portata;
+        c.lunghezza = lunghezza;
+        ui->svuota();
+        num_righe_pagina = 0;
+        EXPECT_FALSE(verifica_tubo(c));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        EXPECT_EQ(num_righe_pagina, 0);
+    }
+    tcaselle_tubi c = esempio();
+    c.portata = "10000000";
+    c.lunghezza = "100000";
+    c.k = "10000";
+    ASSERT_TRUE(verifica_tubo(c));
+    for (int i = 1; i <= num_righe_pagina; ++i) {
+        const std::string r = righe_tabulato[i].str();
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -381,4 +382,32 @@ TEST_F(CalcolatoreCanali, ElencoEImpostazione) {
     imposta_criterio_canali(criterio_canali_recupero);
     EXPECT_EQ(calcolatore_canali.ammissibile, 7);
     EXPECT_EQ(etichetta_criterio_canali(criterio_canali_recupero), nullptr);
+}
+
+// Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused
+// with its range named; at the bounds the page holds only finite figures.
+TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
+    scegli_canale_calcolatore(14);
+    for (const auto& [portata, lunghezza, campo] :
+         {std::tuple{"1e200", "10", "portata mc/h"}, std::tuple{"1", "1e308", "LUNGHEZZA[M]"}}) {
+        tcaselle_canali c = esempio();
+        c.portata = portata;
+        c.lunghezza = lunghezza;
+        ui->svuota();
+        num_righe_pagina = 0;
+        EXPECT_FALSE(verifica_canale(c));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        EXPECT_EQ(num_righe_pagina, 0);
+    }
+    tcaselle_canali c = esempio();
+    c.portata = "10000000";
+    c.lunghezza = "100000";
+    c.k = "10000";
+    c.rugosita = "100000";
+    ASSERT_TRUE(verifica_canale(c));
+    for (int i = 1; i <= num_righe_pagina; ++i) {
+        const std::string r = righe_tabulato[i].str();
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+    }
 }

@@ -318,3 +318,31 @@ TEST_F(PsicroSaturazione, AltezzaDalPulsanteConLAtmosferaStandard) {
     quota_psicro.reset();
     cartella_archivi_base = archivi;
 }
+
+// Flows and powers have physical upper bounds: 1e300 kg/h and loads of 1e308 W are refused
+// naming the field and its range, not taken for a zero sum.
+TEST_F(PsicroSaturazione, PortateEPotenzeConLimiteSuperiore) {
+    test::ui_registrata ui;
+    struct caso {
+        int processo;
+        std::vector<std::string> campi;
+        const char* campo;
+    };
+    const caso casi[] = {
+        {1, {"30", "80", "1e300", "-10", "90", "1000"}, "campo 3"},
+        {5, {"30", "80", "1e300", "10", "0.2"}, "campo 3"},
+        {6, {"27", "50", "32", "60", "0.25", "1e308", "10", "1e308"}, "campo 6"},
+        {7, {"21", "60", "-5", "90", "0.2", "1e308", "1e308", "0", "39", "65"}, "campo 6"},
+    };
+    for (const caso& k : casi) {
+        SCOPED_TRACE(k.processo);
+        ui->svuota();
+        processo_psicro = static_cast<std::uint8_t>(k.processo);
+        calcola_processo_psicro(campi_di(k.campi));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+        const std::string e = ui->messaggi("errore")[0];
+        EXPECT_NE(e.find(std::string("\"") + k.campo + "\""), std::string::npos) << e;
+        EXPECT_EQ(e.find("nulla"), std::string::npos) << e;
+        EXPECT_EQ(righe_psicro.back(), "@ " + e);
+    }
+}
