@@ -411,6 +411,115 @@ std::optional<voce_pronta> prepara_aggiornamento(const voce_aggiornamento& v, in
     return p;
 }
 
+// SHA-256 of the bytes, lower-case hex: the digest the data folders' manifest records.
+std::string sha256(std::string_view dati) {
+    static constexpr std::uint32_t k[64] = {
+        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+    std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    std::string m(dati);
+    const std::uint64_t bit = static_cast<std::uint64_t>(m.size()) * 8;
+    m += static_cast<char>(0x80);
+    while (m.size() % 64 != 56) m += '\0';
+    for (int i = 7; i >= 0; --i) m += static_cast<char>((bit >> (8 * i)) & 0xff);
+    auto ruota = [](std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
+    for (std::size_t blocco = 0; blocco < m.size(); blocco += 64) {
+        std::uint32_t w[64];
+        for (int i = 0; i < 16; ++i) {
+            w[i] = 0;
+            for (int j = 0; j < 4; ++j)
+                w[i] = (w[i] << 8) | static_cast<unsigned char>(m[blocco + 4 * i + j]);
+        }
+        for (int i = 16; i < 64; ++i) {
+            const std::uint32_t s0 = ruota(w[i - 15], 7) ^ ruota(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const std::uint32_t s1 = ruota(w[i - 2], 17) ^ ruota(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+        for (int i = 0; i < 64; ++i) {
+            const std::uint32_t t1 =
+                hh + (ruota(e, 6) ^ ruota(e, 11) ^ ruota(e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i];
+            const std::uint32_t t2 =
+                (ruota(a, 2) ^ ruota(a, 13) ^ ruota(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
+        }
+        const std::uint32_t v[8] = {a, b, c, d, e, f, g, hh};
+        for (int i = 0; i < 8; ++i) h[i] += v[i];
+    }
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string esadecimale;
+    for (std::uint32_t x : h)
+        for (int i = 28; i >= 0; i -= 4) esadecimale += cifre[(x >> i) & 0xf];
+    return esadecimale;
+}
+
+// The program's records of its data files, "<sha256> <path from the program's folder>" a
+// line: the manifest of the copies the installation made, and the files updates put in place.
+const char* const manifesto_dati = ".dati_copiati";
+const char* const registro_aggiornamenti = ".aggiornamenti_scaricati";
+
+std::string percorso_relativo(const std::filesystem::path& file) {
+    return file.lexically_relative(cartella_programma_web()).generic_string();
+}
+
+// True when the file is recorded (by the installation or an update) and its content is no
+// longer any recorded one: the user changed it.
+bool modificato_dall_utente(const std::filesystem::path& file) {
+    bool letto = false;
+    const std::string contenuto = leggi_tutto(file, letto);
+    if (!letto) return false;
+    const std::string cercato = percorso_relativo(file), impronta = sha256(contenuto);
+    bool registrato = false;
+    for (const char* nome : {manifesto_dati, registro_aggiornamenti}) {
+        bool presente = false;
+        std::istringstream righe(leggi_tutto(cartella_programma_web() / nome, presente));
+        std::string riga;
+        while (std::getline(righe, riga)) {
+            const auto spazio = riga.find(' ');
+            if (spazio == std::string::npos || riga.substr(spazio + 1) != cercato) continue;
+            if (riga.substr(0, spazio) == impronta) return false;
+            registrato = true;
+        }
+    }
+    return registrato;
+}
+
+// Records the content of files put in place by an update.
+void registra_aggiornati(const std::vector<std::filesystem::path>& file) {
+    bool presente = false;
+    const std::filesystem::path registro = cartella_programma_web() / registro_aggiornamenti;
+    std::string righe = leggi_tutto(registro, presente);
+    for (const std::filesystem::path& f : file) {
+        bool letto = false;
+        const std::string contenuto = leggi_tutto(f, letto);
+        if (letto) righe += sha256(contenuto) + " " + percorso_relativo(f) + "\n";
+    }
+    scrivi_file_sicuro(registro, righe);
+}
+
+// A copy of an edited file beside it, under a name no file has.
+bool copia_modificato(const std::filesystem::path& file, std::filesystem::path& copia) {
+    copia = file.string() + ".modificato";
+    for (int n = 2; std::filesystem::exists(copia); ++n)
+        copia = file.string() + ".modificato" + std::to_string(n);
+    std::error_code ec;
+    return std::filesystem::copy_file(file, copia, ec) && !ec;
+}
+
 // Puts one prepared entry in place; false after a red line.
 bool applica_aggiornamento(const voce_pronta& p, const std::function<void(const std::string&)>& scrivi) {
     const std::string posizione = p.file.destinazione.string();
@@ -490,13 +599,42 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
     }
     // applied whole or not at all: every file arrived before any replaces its old one
     esito_aggiornamento& esito = esito_ultimo_aggiornamento;
-    if (falliti == 0 && !pronte.empty()) {
-        for (const voce_pronta& p : pronte) {
-            if (applica_aggiornamento(p, scrivi))
-                ++esito.aggiornati;
-            else
-                ++esito.non_riusciti;
+    // files the user changed since they were installed: replaced only when the user agrees,
+    // with a copy kept beside them
+    std::vector<std::filesystem::path> modificati;
+    for (const voce_pronta& p : pronte)
+        if (modificato_dall_utente(p.file.destinazione)) modificati.push_back(p.file.destinazione);
+    if (falliti == 0 && !modificati.empty()) {
+        std::string elenco;
+        for (const auto& f : modificati) elenco += "\n" + f.string();
+        if (!ui().domanda_si_no("l'aggiornamento sostituisce file modificati dopo l'installazione:" + elenco +
+                                "\nne resta una copia (.modificato) accanto a ciascuno. Procedo?")) {
+            scrivi("&aggiornamento annullato: file modificati non sostituiti");
+            for (const voce_pronta& p : pronte) scarta(p.file);
+            esito.annullato = true;
+            pronte.clear();
         }
+    }
+    for (std::size_t i = 0; !esito.annullato && falliti == 0 && i < modificati.size(); ++i) {
+        std::filesystem::path copia;
+        if (copia_modificato(modificati[i], copia)) {
+            scrivi("copia del file modificato: " + copia.string());
+        } else {
+            scrivi("&impossibile copiare il file modificato " + modificati[i].string());
+            ++falliti;
+        }
+    }
+    if (falliti == 0 && !pronte.empty()) {
+        std::vector<std::filesystem::path> aggiornati;
+        for (const voce_pronta& p : pronte) {
+            if (applica_aggiornamento(p, scrivi)) {
+                ++esito.aggiornati;
+                aggiornati.push_back(p.file.destinazione);
+            } else {
+                ++esito.non_riusciti;
+            }
+        }
+        registra_aggiornati(aggiornati);
         esito.applicato = esito.non_riusciti == 0;
     } else {
         for (const voce_pronta& p : pronte) scarta(p.file);
@@ -526,6 +664,10 @@ std::string messaggio_esito_aggiornamento() {
     if (e.applicato)
         return "il programma è stato aggiornato alla versione=" + str_intero(versione_massima, 3) + " (" +
                conti + ")";
+    if (e.annullato)
+        return "aggiornamento annullato: i file modificati non sono stati sostituiti, la versione resta "
+               "quella "
+               "di prima";
     if (e.aggiornati == 0)
         return "aggiornamento non eseguito (" + conti +
                "): nessun file è stato sostituito, la versione resta quella di prima";

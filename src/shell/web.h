@@ -86,6 +86,7 @@ struct esito_aggiornamento {
     int aggiornati = 0;    // files put in place
     int non_riusciti = 0;  // entries that failed
     bool applicato = false;
+    bool annullato = false;  // the user kept the files they had changed
 };
 extern esito_aggiornamento esito_ultimo_aggiornamento;
 // The closing message of the last execution.

@@ -407,6 +407,7 @@ TEST_F(Web, AggiornamentoSulFileEsistenteQualunqueMaiuscole) {
     for (const caso& k : {caso{"fluidi.txt", "fluidi.txt"}, caso{"FLUIDI.TXT", "fluidi.txt"},
                           caso{"fluidi.txt", "Fluidi.TXT"}}) {
         for (const auto& f : fs::directory_iterator(cartella_archivi)) fs::remove(f.path());
+        fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");  // else "vecchio" reads as the user's edit
         scrivi(cartella_archivi / k.su_disco, "vecchio");
         srv.imposta("/idraven/aggiornamenti_idraven.txt",
                     {200, std::string("FILE=") + k.elencato +

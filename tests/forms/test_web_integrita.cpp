@@ -2,6 +2,7 @@
 // for, bodies whose end cannot be checked, archives that their reader does not read.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "base/cartelle.h"
 #include "components/radiatori.h"
 #include "fixture_web.h"
+#include "shell/forms/tform17.h"
 #include "shell/web.h"
 
 using namespace idraven;
@@ -132,4 +134,81 @@ TEST_F(Web, ArchivioScaricatoRilettoDalSuoLettore) {
     EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}));
     EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), intero);
     EXPECT_EQ(num_radiatori, in_uso + 1);
+}
+
+namespace {
+
+std::string impronta(const std::string& contenuto) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(contenuto), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+}  // namespace
+
+// An archive the user changed after the installation (its content no longer the one the
+// installation's manifest records) is replaced only when the user agrees, and a copy of it
+// stays beside it; an archive as installed is replaced without a question.
+TEST_F(Web, ArchivioModificatoDallUtenteCopiatoEChiesto) {
+    const std::string installato = leggi(test::cartella_eseguibile() / "archivi" / "pompe.txt");
+    ASSERT_FALSE(installato.empty());
+    const std::string nuovo = "Z" + installato;  // the first pump renamed
+    const std::string mio = "Y" + installato;    // the user's own name for it
+    scrivi(tmp.percorso() / ".dati_copiati", impronta(installato) + " archivi/pompe.txt\n");
+    srv.imposta(
+        "/idraven/aggiornamenti_idraven.txt",
+        {200, "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=4\r\n"});
+    srv.imposta("/idraven/pompe.txt", {200, nuovo});
+    const fs::path pompe = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+
+    // the user says no: nothing replaced, no version
+    scrivi(pompe, mio);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    ASSERT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_NE(ui->messaggi("domanda")[0].find(pompe.string()), std::string::npos)
+        << ui->messaggi("domanda")[0];
+    EXPECT_EQ(leggi(pompe), mio);
+    EXPECT_FALSE(fs::exists(versione));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+
+    // the user says yes: the new archive in place, the user's kept beside it
+    ui->svuota();
+    ui->risposte_si_no.push_back(true);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_EQ(leggi(pompe), nuovo);
+    EXPECT_EQ(leggi(cartella_archivi / "pompe.txt.modificato"), mio);
+    EXPECT_EQ(leggi(versione), " 4\n");
+
+    // the archive as the last update left it: replaced with no question and no copy
+    ui->svuota();
+    fs::remove(cartella_archivi / "pompe.txt.modificato");
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(pompe), nuovo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+
+    // the archive as installed (the manifest's digest): no question either
+    ui->svuota();
+    fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+    scrivi(pompe, installato);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(pompe), nuovo);
 }
