@@ -150,19 +150,25 @@ std::string indirizzo_news(long indice) {
     return indirizzo_sito() + "php/vedo_news_singola_text.php?indice=" + std::to_string(indice);
 }
 
-bool carica_elenco_news(std::vector<notizia>& news) {
+bool carica_elenco_news(std::vector<notizia>& news, std::string* motivo) {
     news.clear();
     const risposta_http r =
         richiesta_web(indirizzo_sito() + "php/vedo_news_tutte_text.php", agente_blog, limite_testo_web);
-    if (!r.successo()) return false;
+    if (!r.successo()) {
+        if (motivo) *motivo = r.errore;
+        return false;
+    }
     news = analizza_news(r.corpo);
     return true;
 }
 
-bool leggi_news(long indice, std::string& testo) {
+bool leggi_news(long indice, std::string& testo, std::string* motivo) {
     testo.clear();
     const risposta_http r = richiesta_web(indirizzo_news(indice), agente_blog, limite_testo_web);
-    if (!r.successo()) return false;
+    if (!r.successo()) {
+        if (motivo) *motivo = r.errore;
+        return false;
+    }
     testo = testo_web(r.corpo);
     return true;
 }

@@ -54,10 +54,11 @@ std::vector<notizia> analizza_news(std::string_view risposta);
 std::string riga_news(const notizia& n);
 // The address of one news: site + "php/vedo_news_singola_text.php?indice=" + number.
 std::string indirizzo_news(long indice);
-// GET of the news list: the news, or false and no news on failure.
-bool carica_elenco_news(std::vector<notizia>& news);
-// GET of one news: its text, or false.
-bool leggi_news(long indice, std::string& testo);
+// GET of the news list: the news, or false and no news on failure (the reason in motivo
+// when given).
+bool carica_elenco_news(std::vector<notizia>& news, std::string* motivo = nullptr);
+// GET of one news: its text, or false (the reason in motivo when given).
+bool leggi_news(long indice, std::string& testo, std::string* motivo = nullptr);
 // The comment page of the site.
 std::string indirizzo_commento();
 

@@ -239,13 +239,14 @@ TEST_F(Web, BlogElencoOrdinatoENotiziaSulClic) {
     EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(), "testo della prima");
     // a news that does not answer
     form.clic_riga(2);
-    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione!");
+    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione!\nil server risponde HTTP 404");
     EXPECT_TRUE(form.RichEdit1->toPlainText().isEmpty());
 
     srv.imposta("/php/vedo_news_tutte_text.php", {500, "guasto"});
-    form.carica_elenco_news();
+    EXPECT_FALSE(form.carica_elenco_news());
     EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione! impossibile accedere al BLOG");
+    EXPECT_EQ(ui->messaggi("informazione").back(),
+              "nessuna connessione! impossibile accedere al BLOG\nil server risponde HTTP 500");
 }
 
 TEST_F(Web, AggiornamentiElencoEdEsecuzione) {

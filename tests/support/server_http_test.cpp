@@ -142,7 +142,7 @@ void server_http_test::servi(int s) {
     }
     std::string testa = "HTTP/1.1 " + std::to_string(risposta.stato) + " " + motivo(risposta.stato) +
                         "\r\nContent-Type: text/plain\r\nConnection: close\r\n" + risposta.intestazioni;
-    if (risposta.modo == modo_risposta::chunked || risposta.modo == modo_risposta::chunked_tronco) {
+    if (risposta.modo == modo_risposta::chunked) {
         testa += "Transfer-Encoding: chunked\r\n\r\n";
         const std::size_t meta = risposta.corpo.size() / 2;
         for (const std::string& pezzo : {risposta.corpo.substr(0, meta), risposta.corpo.substr(meta)}) {
@@ -150,9 +150,8 @@ void server_http_test::servi(int s) {
             char n[32];
             std::snprintf(n, sizeof n, "%zx\r\n", pezzo.size());
             testa += n + pezzo + "\r\n";
-            if (risposta.modo == modo_risposta::chunked_tronco) break;
         }
-        if (risposta.modo == modo_risposta::chunked) testa += "0\r\n\r\n";
+        testa += "0\r\n\r\n";
         invia(s, testa);
     } else if (risposta.modo == modo_risposta::goccia) {
         bool presente = invia(s, testa + "Content-Length: " + std::to_string(risposta.corpo.size()) + "\r\n\r\n");

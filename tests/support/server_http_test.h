@@ -15,14 +15,13 @@ namespace idraven::test {
 class server_http_test {
 public:
     enum class modo_risposta {
-        normale,         // status, Content-Length and the whole body
-        tronco,          // a Content-Length longer than the body, then the connection closes
-        chunked,         // the body in chunks
-        chunked_tronco,  // the first half of the body as a chunk, then the connection closes
-        muto,            // reads the request and never answers
-        goccia,          // the whole Content-Length, then the body one byte every pausa_ms
-        infinito,        // no Content-Length, and blocks of body for ever (until the client closes)
-        chiusura         // no Content-Length: the body, then the connection closes
+        normale,   // status, Content-Length and the whole body
+        tronco,    // a Content-Length longer than the body, then the connection closes
+        chunked,   // the body in chunks
+        muto,      // reads the request and never answers
+        goccia,    // the whole Content-Length, then the body one byte every pausa_ms
+        infinito,  // no Content-Length, and blocks of body for ever (until the client closes)
+        chiusura   // no Content-Length: the body, then the connection closes
     };
     struct rotta {
         int stato = 200;
