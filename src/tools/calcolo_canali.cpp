@@ -236,9 +236,12 @@ bool progetta_canali(const tcaselle_canali& caselle) {
     const tperdite_canale p = perdite_canale_calcolatore(scelto, c.portata);
     carica_canale(scelto);
     riga_pagina_perdite(utf8_sinistra("TUBAZIONE selezionata =" + nome_canale(scelto).str(), 38));
-    riga_pagina_perdite("DIAMETRO INTERNO:[mm] " + valore(canale_corrente.lato_a, 0));
-    riga_pagina_perdite("TEMPERATURA ACQUA[C] " + valore(c.temperatura, 1));
-    riga_pagina_perdite("ACQUA VISCOSITA        [CST] " + valore(viscosita * 1000000, 4));
+    if (canale_corrente.lato_b == 0)
+        riga_pagina_perdite("DIAMETRO INTERNO:[mm] " + valore(canale_corrente.lato_a, 0));
+    else
+        riga_pagina_perdite("DIAMETRO equivalente[MM] :" + valore(diametro_equivalente_canale(scelto), 0));
+    riga_pagina_perdite("TEMPERATURA ARIA[C] " + valore(c.temperatura, 1));
+    riga_pagina_perdite("ARIA VISCOSITA         [CST] " + valore(viscosita * 1000000, 4));
     riga_pagina_perdite("MASSA VOLUMICA [kg/mc] " + valore(c.densita_aria, 1));
     riga_pagina_perdite("PORTATA [mc/h] " + valore(c.portata, 1));
     riga_pagina_perdite("VELOCITA[m/s]=" + valore(p.velocita, 3));

@@ -190,7 +190,8 @@ TEST_F(CalcolatoreCanali, CriterioVelocitaConIValoriIniziali) {
     ASSERT_EQ(r.size(), 18u);
     EXPECT_EQ(r[0], "TUBAZIONE selezionata =D=1600");
     EXPECT_EQ(r[1], "DIAMETRO INTERNO:[mm]       1600");
-    EXPECT_EQ(r[2], "TEMPERATURA ACQUA[C]       20.0");
+    EXPECT_EQ(r[2], "TEMPERATURA ARIA[C]       20.0");
+    EXPECT_EQ(r[3].substr(0, 29), "ARIA VISCOSITA         [CST] ");
     EXPECT_EQ(r[6], "VELOCITA[m/s]=     0.829");
     EXPECT_EQ(r[8], "k(perdite concentrate) =      0.00");
     EXPECT_EQ(r[11], "RUGOSITA ASSOLUTA[micron]=     250.0");

@@ -36,6 +36,12 @@ bool non_numero(const std::string& r) {
     return false;
 }
 
+// A figure with its decimal point written as the pages write it.
+std::string virgola(std::string t) {
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
 // The default texts of the input form, by process.
 const std::map<int, std::vector<std::string>> predefiniti = {
     {4, {"20", "50"}},
@@ -111,8 +117,8 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoConIPredefiniti) {
         "umidita specifica  :   7,26 g/kg ",
         "Entalpia           :   38,4 kj/kg ",
         "volume specifico   :  0,840 mc/kg",
-        "temperatura bulbo umido :13.78 C",
-        "temperatura rugiada     : 9.27 C",
+        "temperatura bulbo umido :13,78 C",
+        "temperatura rugiada     : 9,27 C",
         "--------------------------------------------",
         "pressione atmosferica di calcolo:  1013,35 mbar",
     };
@@ -203,16 +209,16 @@ TEST_F(PsicroProcessi, MiscelazioneEPortate) {
     esegui(1);
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "E");
     EXPECT_EQ(punti_grafico_psicro[3].etichetta_punto.str(), "M");
-    EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"), "portata volumetrica:8000.0 mc/h");
+    EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"), "portata volumetrica:8000,0 mc/h");
     // mass flows typed: the volume flows written are m vs
     tcampi_psicro c = campi(1);
     c.portata = 1;
     c.testi[2] = "1000";
     esegui(1, c);
     const double vs1 = volume_specifico(27, umidita_specifica(27, 50));
-    EXPECT_EQ(riga_con("portata ponderale  :", "        punto 1"), "portata ponderale  :1000.0 kg/h");
+    EXPECT_EQ(riga_con("portata ponderale  :", "        punto 1"), "portata ponderale  :1000,0 kg/h");
     EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"),
-              "portata volumetrica:" + str_reale(1000 * vs1, 6, 1) + " mc/h");
+              "portata volumetrica:" + virgola(str_reale(1000 * vs1, 6, 1)) + " mc/h");
     // both flows 0: a message, nothing written
     ui_->svuota();
     c = campi(1);
@@ -227,7 +233,7 @@ TEST_F(PsicroProcessi, MiscelazioneEPortate) {
 TEST_F(PsicroProcessi, RigheConVirgolaDecimale) {
     esegui(3);
     EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  3,793 g/kg");
-    EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20.0");
+    EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20,0");
     esegui(2);
     EXPECT_EQ(riga_con("SALTO"), "SALTO ENTALPICO                   :     25,45  kj/kg");
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "I");
