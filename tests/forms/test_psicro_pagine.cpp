@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -100,4 +101,18 @@ TEST_F(PaginePsicro, MiscelaEBatteriaFinoAllaSaturazione) {
         delete grafico;
         delete pagina;
     }
+}
+
+// A field error's long line: the page opens at its start, the field's name in view.
+TEST_F(PaginePsicro, PaginaApertaAllInizioDellaRiga) {
+    processo_psicro = 1;
+    calcola_processo_psicro(campi_di({"30", "80", "1e300", "-10", "90", "1000"}));
+    auto* pagina = new Tvedo_psicro();
+    pagina->inzia(1024, 768);
+    pagina->show();
+    pagina->mostra_righe(righe_psicro);
+    QApplication::processEvents();
+    EXPECT_EQ(pagina->RichEdit1->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(pagina->RichEdit1->textCursor().position(), 0);
+    delete pagina;
 }
