@@ -1,45 +1,19 @@
 #include "components/proprieta_aria_acqua.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 
 #include "base/opzioni.h"
 #include "components/canali.h"
 
 namespace idraven {
 
-namespace {
-
-struct punto_barometrico {
-    double quota;  // m
-    double mmhg;
-};
-
-constexpr std::array<punto_barometrico, 12> tabella_barometrica{{
-    {-250, 782},
-    {0, 760},
-    {250, 738},
-    {500, 717},
-    {750, 697},
-    {1000, 677},
-    {1250, 657},
-    {1500, 639},
-    {1750, 620},
-    {2000, 603},
-    {2500, 569},
-    {3000, 536},
-}};
-
-}  // namespace
-
 double pressione_atmosferica_quota(double quota) {
-    if (quota <= tabella_barometrica.front().quota) return tabella_barometrica.front().mmhg;
-    if (quota >= tabella_barometrica.back().quota) return tabella_barometrica.back().mmhg;
-    for (std::size_t i = 0; i + 1 < tabella_barometrica.size(); ++i) {
-        const punto_barometrico& a = tabella_barometrica[i];
-        const punto_barometrico& b = tabella_barometrica[i + 1];
-        if (quota <= b.quota) return a.mmhg + (b.mmhg - a.mmhg) * (quota - a.quota) / (b.quota - a.quota);
-    }
-    return tabella_barometrica.back().mmhg;
+    // ISO 2533 standard atmosphere, troposphere: p = 101325 (1 - 2.25577e-5 z)^5.25588 Pa
+    constexpr double quota_minima = -250, quota_massima = 3000;
+    constexpr double pascal_per_mmhg = 101325.0 / 760;
+    const double z = std::clamp(quota, quota_minima, quota_massima);
+    return 101325 * std::pow(1 - 2.25577e-5 * z, 5.25588) / pascal_per_mmhg;
 }
 
 double viscosita_aria(double t) { return 13.136 + 0.08906 * t + 0.0000968 * t * t - 2.776e-8 * t * t * t; }

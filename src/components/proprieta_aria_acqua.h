@@ -6,8 +6,8 @@
 
 namespace idraven {
 
-// Atmospheric pressure in mmHg at an altitude in m: linear in a table from -250 m (782)
-// to 3000 m (536), held at the end values beyond it. The one barometric table of the
+// Atmospheric pressure in mmHg at an altitude in m: the ISO 2533 standard atmosphere from
+// -250 m to 3000 m, held at the end values beyond them. The one barometric law of the
 // program.
 double pressione_atmosferica_quota(double quota);
 

@@ -5,19 +5,22 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
+#include "base/avvio_programma.h"
 #include "base/cartelle.h"
-#include "base/file_dati.h"
-#include "base/orologio.h"
 #include "base/errori.h"
+#include "base/file_dati.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
+#include "base/orologio.h"
+#include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/driver/calcola_rete.h"
+#include "editors/apri_url.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
-#include "editors/apri_url.h"
 #include "shell/http.h"
 
 namespace idraven {
@@ -96,13 +99,8 @@ std::filesystem::path cartella_parola(const std::string& parola) {
     return {};
 }
 
-// Appends the lines of nuovo to destinazione (created when missing).
-bool accoda_file(const std::filesystem::path& nuovo, const std::filesystem::path& destinazione) {
-    bool letto = false;
-    const std::string aggiunta = leggi_tutto(nuovo, letto);
-    if (!letto) return false;
-    bool esiste = false;
-    std::string contenuto = leggi_tutto(destinazione, esiste);
+// Appends the lines of aggiunta to contenuto, each ended by a line feed.
+void accoda_righe(std::string& contenuto, const std::string& aggiunta) {
     if (!contenuto.empty() && contenuto.back() != '\n') contenuto += '\n';
     std::istringstream righe(aggiunta);
     std::string riga;
@@ -110,7 +108,6 @@ bool accoda_file(const std::filesystem::path& nuovo, const std::filesystem::path
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
         contenuto += normalizza_riga(riga) + '\n';
     }
-    return scrivi_file_sicuro(destinazione, contenuto);
 }
 
 }  // namespace
@@ -153,19 +150,25 @@ std::string indirizzo_news(long indice) {
     return indirizzo_sito() + "php/vedo_news_singola_text.php?indice=" + std::to_string(indice);
 }
 
-bool carica_elenco_news(std::vector<notizia>& news) {
+bool carica_elenco_news(std::vector<notizia>& news, std::string* motivo) {
     news.clear();
     const risposta_http r =
         richiesta_web(indirizzo_sito() + "php/vedo_news_tutte_text.php", agente_blog, limite_testo_web);
-    if (!r.successo()) return false;
+    if (!r.successo()) {
+        if (motivo) *motivo = r.errore;
+        return false;
+    }
     news = analizza_news(r.corpo);
     return true;
 }
 
-bool leggi_news(long indice, std::string& testo) {
+bool leggi_news(long indice, std::string& testo, std::string* motivo) {
     testo.clear();
     const risposta_http r = richiesta_web(indirizzo_news(indice), agente_blog, limite_testo_web);
-    if (!r.successo()) return false;
+    if (!r.successo()) {
+        if (motivo) *motivo = r.errore;
+        return false;
+    }
     testo = testo_web(r.corpo);
     return true;
 }
@@ -242,6 +245,104 @@ bool leggi_elenco_aggiornamenti() {
 
 std::filesystem::path cartella_programma_web() { return cartella_sistema.parent_path(); }
 
+namespace {
+
+// The reader of an archive that the start-up loads from cartella, nullptr when the file
+// has none.
+const riga_caricamento* riga_archivio(const std::filesystem::path& cartella, const std::string& nome) {
+    if (cartella != cartella_archivi) return nullptr;
+    const std::string cercato = maiuscolo_testo(nome);
+    for (const riga_caricamento& riga : tabella_caricamento())
+        if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
+    return nullptr;
+}
+
+// Runs an archive reader on a file; false, with the reason, when it does not read to its end.
+// A reader's fatal stop ends the reading, not the program.
+bool leggi_con_lettore(const riga_caricamento& riga, const std::filesystem::path& file, std::string& motivo) {
+    struct arresto {};
+    const std::function<void()> termina = termina_programma;
+    const std::uint8_t stop = stop_calcolo;
+    stop_calcolo = 0;
+    termina_programma = [] { throw arresto{}; };
+    bool letto = true;
+    try {
+        riga.leggi(file);
+    } catch (const arresto&) {
+        letto = false;
+    } catch (const std::exception& e) {
+        letto = false;
+        motivo = e.what();
+    }
+    if (stop_calcolo != 0) letto = false;
+    if (!letto && motivo.empty()) motivo = "file incompleto o illeggibile";
+    termina_programma = termina;
+    stop_calcolo = stop;
+    return letto;
+}
+
+// An update file downloaded beside its target, not yet in its place.
+struct file_scaricato {
+    std::filesystem::path provvisorio, destinazione;
+    const riga_caricamento* lettore = nullptr;
+};
+
+// Downloads "idraven/" + nome into a temporary file beside its target in cartella; an archive
+// is read back by its own reader (and the archive in use read again). Nothing on failure,
+// with the reason.
+std::optional<file_scaricato> scarica_provvisorio(const std::string& nome,
+                                                  const std::filesystem::path& cartella,
+                                                  std::string& motivo) {
+    file_scaricato f;
+    f.destinazione = risolvi_file_dati(cartella, nome);
+    f.provvisorio = f.destinazione.parent_path() / ("." + f.destinazione.filename().string() + ".scaricato");
+    const risposta_http r = scarica_url_wininet(agente_download, indirizzo_sito() + "idraven/" + nome,
+                                                f.provvisorio, limite_file_web);
+    if (!r.successo()) {
+        motivo = r.errore;
+        return std::nullopt;
+    }
+    f.lettore = riga_archivio(cartella, nome);
+    if (f.lettore) {
+        std::string perche;
+        const bool letto = leggi_con_lettore(*f.lettore, f.provvisorio, perche);
+        if (std::filesystem::exists(f.destinazione)) {
+            std::string ignora;
+            leggi_con_lettore(*f.lettore, f.destinazione, ignora);
+        }
+        if (!letto) {
+            std::error_code ec;
+            std::filesystem::remove(f.provvisorio, ec);
+            motivo = "il file scaricato non si legge come archivio (" + perche + ")";
+            return std::nullopt;
+        }
+    }
+    return f;
+}
+
+// Puts a downloaded file in its place; an archive is then read again.
+bool sostituisci(const file_scaricato& f, std::string& motivo) {
+    std::error_code ec;
+    std::filesystem::rename(f.provvisorio, f.destinazione, ec);
+    if (ec) {
+        motivo = "impossibile sostituire il file " + f.destinazione.string() + ": " + ec.message();
+        std::filesystem::remove(f.provvisorio, ec);
+        return false;
+    }
+    if (f.lettore) {
+        std::string ignora;
+        leggi_con_lettore(*f.lettore, f.destinazione, ignora);
+    }
+    return true;
+}
+
+void scarta(const file_scaricato& f) {
+    std::error_code ec;
+    std::filesystem::remove(f.provvisorio, ec);
+}
+
+}  // namespace
+
 bool scarica_file_aggiornamento(const std::string& parola, const std::string& nome,
                                 std::filesystem::path cartella,
                                 const std::function<void(const std::string&)>& didascalia,
@@ -259,43 +360,186 @@ bool scarica_file_aggiornamento(const std::string& parola, const std::string& no
     }
     if (cartella.empty()) cartella = cartella_parola(parola);
     mostra("Download file=" + nome);
-    const std::string indirizzo = indirizzo_sito() + "idraven/" + nome;
-    const risposta_http r =
-        scarica_url_wininet(agente_download, indirizzo, risolvi_file_dati(cartella, nome), limite_file_web);
-    if (!r.successo()) {
-        if (motivo) *motivo = r.errore;
-        errore("Errore di connessione internet\n" + r.errore);
+    std::string perche;
+    const std::optional<file_scaricato> f = scarica_provvisorio(nome, cartella, perche);
+    if (!f || !sostituisci(*f, perche)) {
+        if (motivo) *motivo = perche;
+        errore("Errore di connessione internet\n" + perche);
         return false;
     }
-    mostra("decompressione ....=" + indirizzo);
+    mostra("decompressione ....=" + indirizzo_sito() + "idraven/" + nome);
     mostra("download file=" + nome + " completato!");
     return true;
 }
 
+esito_aggiornamento esito_ultimo_aggiornamento;
+
 namespace {
 
-// Applies one entry; true when its file was downloaded and applied.
-bool esegui_aggiornamento(const voce_aggiornamento& v, int conta,
-                          const std::function<void(const std::string&)>& scrivi) {
+// An entry ready to be applied: its file downloaded (and, for an append, the new content of
+// the file it goes into).
+struct voce_pronta {
+    const voce_aggiornamento* voce = nullptr;
+    file_scaricato file;
+    std::filesystem::path accodato;
+    std::string contenuto_accodato;
+};
+
+// Downloads the file of one entry; nothing, after a red line, when it did not arrive whole.
+std::optional<voce_pronta> prepara_aggiornamento(const voce_aggiornamento& v, int conta,
+                                                 const std::function<void(const std::string&)>& scrivi) {
     const std::filesystem::path cartella = cartella_parola(v.cartella);
     const std::string posizione = risolvi_file_dati(cartella, v.file).string();
     scrivi("download file =[" + str_intero(conta, 3) + "]" + v.file + " alla posizione=" + posizione);
     if (v.cartella == "EXE") {
         scrivi("&file di programma non installato (da installare a mano): " + v.file);
-        return false;
+        return std::nullopt;
     }
     std::string motivo;
-    if (!scarica_file_aggiornamento(v.cartella, v.file, cartella, {}, &motivo)) {
+    std::optional<file_scaricato> f = scarica_provvisorio(v.file, cartella, motivo);
+    if (!f) {
         scrivi("&download non riuscito: " + v.file + " (" + motivo + ")");
+        return std::nullopt;
+    }
+    voce_pronta p{&v, *f, {}, {}};
+    if (v.modo == "NUOVO" && !v.append.empty()) {
+        p.accodato = risolvi_file_dati(cartella, v.append);
+        bool letto = false, esiste = false;
+        const std::string aggiunta = leggi_tutto(f->provvisorio, letto);
+        p.contenuto_accodato = leggi_tutto(p.accodato, esiste);
+        if (!letto) {
+            scarta(*f);
+            scrivi("&file scaricato illeggibile: " + v.file);
+            return std::nullopt;
+        }
+        accoda_righe(p.contenuto_accodato, aggiunta);
+    }
+    return p;
+}
+
+// SHA-256 of the bytes, lower-case hex: the digest the data folders' manifest records.
+std::string sha256(std::string_view dati) {
+    static constexpr std::uint32_t k[64] = {
+        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+        0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+        0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+        0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+        0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+        0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+        0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+    std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                          0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    std::string m(dati);
+    const std::uint64_t bit = static_cast<std::uint64_t>(m.size()) * 8;
+    m += static_cast<char>(0x80);
+    while (m.size() % 64 != 56) m += '\0';
+    for (int i = 7; i >= 0; --i) m += static_cast<char>((bit >> (8 * i)) & 0xff);
+    auto ruota = [](std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
+    for (std::size_t blocco = 0; blocco < m.size(); blocco += 64) {
+        std::uint32_t w[64];
+        for (int i = 0; i < 16; ++i) {
+            w[i] = 0;
+            for (int j = 0; j < 4; ++j)
+                w[i] = (w[i] << 8) | static_cast<unsigned char>(m[blocco + 4 * i + j]);
+        }
+        for (int i = 16; i < 64; ++i) {
+            const std::uint32_t s0 = ruota(w[i - 15], 7) ^ ruota(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const std::uint32_t s1 = ruota(w[i - 2], 17) ^ ruota(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+        for (int i = 0; i < 64; ++i) {
+            const std::uint32_t t1 =
+                hh + (ruota(e, 6) ^ ruota(e, 11) ^ ruota(e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i];
+            const std::uint32_t t2 =
+                (ruota(a, 2) ^ ruota(a, 13) ^ ruota(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
+        }
+        const std::uint32_t v[8] = {a, b, c, d, e, f, g, hh};
+        for (int i = 0; i < 8; ++i) h[i] += v[i];
+    }
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string esadecimale;
+    for (std::uint32_t x : h)
+        for (int i = 28; i >= 0; i -= 4) esadecimale += cifre[(x >> i) & 0xf];
+    return esadecimale;
+}
+
+// The program's records of its data files, "<sha256> <path from the program's folder>" a
+// line: the manifest of the copies the installation made, and the files updates put in place.
+const char* const manifesto_dati = ".dati_copiati";
+const char* const registro_aggiornamenti = ".aggiornamenti_scaricati";
+
+std::string percorso_relativo(const std::filesystem::path& file) {
+    return file.lexically_relative(cartella_programma_web()).generic_string();
+}
+
+// True when the file is recorded (by the installation or an update) and its content is no
+// longer any recorded one: the user changed it.
+bool modificato_dall_utente(const std::filesystem::path& file) {
+    bool letto = false;
+    const std::string contenuto = leggi_tutto(file, letto);
+    if (!letto) return false;
+    const std::string cercato = percorso_relativo(file), impronta = sha256(contenuto);
+    bool registrato = false;
+    for (const char* nome : {manifesto_dati, registro_aggiornamenti}) {
+        bool presente = false;
+        std::istringstream righe(leggi_tutto(cartella_programma_web() / nome, presente));
+        std::string riga;
+        while (std::getline(righe, riga)) {
+            const auto spazio = riga.find(' ');
+            if (spazio == std::string::npos || riga.substr(spazio + 1) != cercato) continue;
+            if (riga.substr(0, spazio) == impronta) return false;
+            registrato = true;
+        }
+    }
+    return registrato;
+}
+
+// Records the content of files put in place by an update.
+void registra_aggiornati(const std::vector<std::filesystem::path>& file) {
+    bool presente = false;
+    const std::filesystem::path registro = cartella_programma_web() / registro_aggiornamenti;
+    std::string righe = leggi_tutto(registro, presente);
+    for (const std::filesystem::path& f : file) {
+        bool letto = false;
+        const std::string contenuto = leggi_tutto(f, letto);
+        if (letto) righe += sha256(contenuto) + " " + percorso_relativo(f) + "\n";
+    }
+    scrivi_file_sicuro(registro, righe);
+}
+
+// A copy of an edited file beside it, under a name no file has.
+bool copia_modificato(const std::filesystem::path& file, std::filesystem::path& copia) {
+    copia = file.string() + ".modificato";
+    for (int n = 2; std::filesystem::exists(copia); ++n)
+        copia = file.string() + ".modificato" + std::to_string(n);
+    std::error_code ec;
+    return std::filesystem::copy_file(file, copia, ec) && !ec;
+}
+
+// Puts one prepared entry in place; false after a red line.
+bool applica_aggiornamento(const voce_pronta& p, const std::function<void(const std::string&)>& scrivi) {
+    const std::string posizione = p.file.destinazione.string();
+    std::string motivo;
+    if (!sostituisci(p.file, motivo)) {
+        scrivi("&" + motivo);
         return false;
     }
-    if (v.modo == "ZIP") {
+    if (p.voce->modo == "ZIP") {
         scrivi("archivio scaricato, non decompresso: " + posizione);
-    } else if (v.modo == "NUOVO" && !v.append.empty()) {
-        const std::filesystem::path destinazione = risolvi_file_dati(cartella, v.append);
-        scrivi("Leggo il file =" + posizione + " ed accodo a=" + destinazione.string());
-        if (!accoda_file(posizione, destinazione)) {
-            scrivi("&accodamento non riuscito: " + destinazione.string());
+    } else if (!p.accodato.empty()) {
+        scrivi("Leggo il file =" + posizione + " ed accodo a=" + p.accodato.string());
+        if (!scrivi_file_sicuro(p.accodato, p.contenuto_accodato)) {
+            scrivi("&accodamento non riuscito: " + p.accodato.string());
             return false;
         }
     }
@@ -303,44 +547,137 @@ bool esegui_aggiornamento(const voce_aggiornamento& v, int conta,
     return true;
 }
 
+// The version recorded by the last update applied: nuova_versione.txt, -1 when none.
+int versione_installata() {
+    bool letto = false;
+    const std::string testo = ripulito(leggi_tutto(cartella_programma_web() / "nuova_versione.txt", letto));
+    int v = -1;
+    if (letto) std::from_chars(testo.data(), testo.data() + testo.size(), v);
+    return v;
+}
+
 }  // namespace
 
 int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)>& scrivi) {
     int conta = 0;
     versione_massima = 0;
+    esito_ultimo_aggiornamento = {};
     scrivi(modo == 0 ? "%Aggiornamenti  disponibili" : "&    Esecuzione aggiornamento software");
-    for (const voce_aggiornamento& v : leggi_voci_aggiornamento(testo_aggiornamenti)) {
+    const std::vector<voce_aggiornamento> voci = leggi_voci_aggiornamento(testo_aggiornamenti);
+    std::vector<voce_pronta> pronte;
+    int falliti = 0, versione_elenco = 0;
+    for (const voce_aggiornamento& v : voci) {
         if (!nome_semplice(v.file) || (!v.append.empty() && !nome_semplice(v.append))) {
             scrivi("&nome di file non ammesso: " + v.file + (v.append.empty() ? "" : " / " + v.append));
+            ++falliti;
             continue;
         }
         if (!parola_valida(v.cartella)) {
             scrivi("&cartella non ammessa: " + v.cartella + " (" + v.file + ")");
+            ++falliti;
             continue;
         }
         ++conta;
+        versione_elenco = std::max(versione_elenco, v.versione);
         if (modo == 0) {
-            versione_massima = std::max(versione_massima, v.versione);
             scrivi(" [" + str_intero(conta, 3) + "] file=" + v.file +
                    " versione=" + std::to_string(v.versione) +
                    " posizione=" + risolvi_file_dati(cartella_parola(v.cartella), v.file).string());
             scrivi("contiene=" + v.commento);
             if (!v.append.empty()) scrivi("aggiungo al file =" + v.append);
-        } else if (esegui_aggiornamento(v, conta, scrivi)) {
-            versione_massima = std::max(versione_massima, v.versione);
+        } else if (std::optional<voce_pronta> p = prepara_aggiornamento(v, conta, scrivi)) {
+            pronte.push_back(std::move(*p));
+        } else {
+            ++falliti;
         }
     }
+    if (modo == 0) {
+        versione_massima = versione_elenco;
+        if (conta > 0) {
+            scrivi("%numero aggiornamenti=" + str_intero(conta, 3));
+            scrivi("%versione di aggiornamento=" + str_intero(versione_massima, 2));
+            const int installata = versione_installata();
+            scrivi("%versione attuale software=" + (installata < 0
+                                                        ? std::string("nessun aggiornamento installato")
+                                                        : str_intero(installata, 2)));
+        }
+        return conta;
+    }
+    // applied whole or not at all: every file arrived before any replaces its old one
+    esito_aggiornamento& esito = esito_ultimo_aggiornamento;
+    // files the user changed since they were installed: replaced only when the user agrees,
+    // with a copy kept beside them
+    std::vector<std::filesystem::path> modificati;
+    for (const voce_pronta& p : pronte)
+        if (modificato_dall_utente(p.file.destinazione)) modificati.push_back(p.file.destinazione);
+    if (falliti == 0 && !modificati.empty()) {
+        std::string elenco;
+        for (const auto& f : modificati) elenco += "\n" + f.string();
+        if (!ui().domanda_si_no("l'aggiornamento sostituisce file modificati dopo l'installazione:" + elenco +
+                                "\nne resta una copia (.modificato) accanto a ciascuno. Procedo?")) {
+            scrivi("&aggiornamento annullato: file modificati non sostituiti");
+            for (const voce_pronta& p : pronte) scarta(p.file);
+            esito.annullato = true;
+            pronte.clear();
+        }
+    }
+    for (std::size_t i = 0; !esito.annullato && falliti == 0 && i < modificati.size(); ++i) {
+        std::filesystem::path copia;
+        if (copia_modificato(modificati[i], copia)) {
+            scrivi("copia del file modificato: " + copia.string());
+        } else {
+            scrivi("&impossibile copiare il file modificato " + modificati[i].string());
+            ++falliti;
+        }
+    }
+    if (falliti == 0 && !pronte.empty()) {
+        std::vector<std::filesystem::path> aggiornati;
+        for (const voce_pronta& p : pronte) {
+            if (applica_aggiornamento(p, scrivi)) {
+                ++esito.aggiornati;
+                aggiornati.push_back(p.file.destinazione);
+            } else {
+                ++esito.non_riusciti;
+            }
+        }
+        registra_aggiornati(aggiornati);
+        esito.applicato = esito.non_riusciti == 0;
+    } else {
+        for (const voce_pronta& p : pronte) scarta(p.file);
+        esito.non_riusciti = falliti;
+    }
+    if (esito.applicato) versione_massima = versione_elenco;
     if (conta > 0) {
         scrivi("%numero aggiornamenti=" + str_intero(conta, 3));
-        if (modo == 0) {
-            scrivi("%versione di aggiornamento=" + str_intero(versione_massima, 2));
-            scrivi("%versione attuale software=" + str_intero(versione_massima, 2));
-        } else {
+        scrivi("%file aggiornati=" + str_intero(esito.aggiornati, 3) +
+               "  non riusciti=" + str_intero(esito.non_riusciti, 3));
+        if (esito.applicato) {
             scrivi("%software aggiornato alla versione=" + str_intero(versione_massima, 2));
             scrivi("&aggiornamenti disponibili al riavvio del programma");
+        } else if (esito.aggiornati == 0) {
+            scrivi("&aggiornamento non eseguito: nessun file è stato sostituito");
+        } else {
+            scrivi("&aggiornamento incompleto: versione non registrata");
         }
     }
     return conta;
+}
+
+std::string messaggio_esito_aggiornamento() {
+    const esito_aggiornamento& e = esito_ultimo_aggiornamento;
+    const std::string conti = "file aggiornati=" + std::to_string(e.aggiornati) +
+                              ", non riusciti=" + std::to_string(e.non_riusciti);
+    if (e.applicato)
+        return "il programma è stato aggiornato alla versione=" + str_intero(versione_massima, 3) + " (" +
+               conti + ")";
+    if (e.annullato)
+        return "aggiornamento annullato: i file modificati non sono stati sostituiti, la versione resta "
+               "quella "
+               "di prima";
+    if (e.aggiornati == 0)
+        return "aggiornamento non eseguito (" + conti +
+               "): nessun file è stato sostituito, la versione resta quella di prima";
+    return "aggiornamento incompleto (" + conti + "): la versione non è stata registrata";
 }
 
 void scrivi_nuova_versione(int versione) {

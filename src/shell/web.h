@@ -54,10 +54,11 @@ std::vector<notizia> analizza_news(std::string_view risposta);
 std::string riga_news(const notizia& n);
 // The address of one news: site + "php/vedo_news_singola_text.php?indice=" + number.
 std::string indirizzo_news(long indice);
-// GET of the news list: the news, or false and no news on failure.
-bool carica_elenco_news(std::vector<notizia>& news);
-// GET of one news: its text, or false.
-bool leggi_news(long indice, std::string& testo);
+// GET of the news list: the news, or false and no news on failure (the reason in motivo
+// when given).
+bool carica_elenco_news(std::vector<notizia>& news, std::string* motivo = nullptr);
+// GET of one news: its text, or false (the reason in motivo when given).
+bool leggi_news(long indice, std::string& testo, std::string* motivo = nullptr);
 // The comment page of the site.
 std::string indirizzo_commento();
 
@@ -75,9 +76,22 @@ extern int versione_massima;
 std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo);
 // GET of the update list into testo_aggiornamenti; false (and an empty text) on failure.
 bool leggi_elenco_aggiornamenti();
-// Works through testo_aggiornamenti: modo 0 lists the entries, modo 1 applies each one.
-// Lines go to scrivi ("%" bold italic, "&" red). Answers the number of entries.
+// Works through testo_aggiornamenti: modo 0 lists the entries, modo 1 applies them. An
+// update is applied whole or not at all: every file is downloaded (an archive read back by
+// its reader) before any replaces its old one; versione_massima is the version reached, 0
+// when nothing was applied. Lines go to scrivi ("%" bold italic, "&" red). Answers the
+// number of entries.
 int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)>& scrivi);
+// What the last execution did.
+struct esito_aggiornamento {
+    int aggiornati = 0;    // files put in place
+    int non_riusciti = 0;  // entries that failed
+    bool applicato = false;
+    bool annullato = false;  // the user kept the files they had changed
+};
+extern esito_aggiornamento esito_ultimo_aggiornamento;
+// The closing message of the last execution.
+std::string messaggio_esito_aggiornamento();
 // Downloads "idraven/" + nome into cartella (or the folder of the keyword when empty),
 // over the file of that name whatever the case of its letters. didascalia receives the
 // progress captions. False after "Errore di connessione internet" and the reason; motivo

@@ -29,26 +29,30 @@ constexpr const char* nessun_canale = "nessuna tubazione secondo i criteri asseg
 bool leggi_caselle_canali(const tcaselle_canali& c, bool progetto) {
     tcalcolatore_canali letto = calcolatore_canali;
     double quota = quota_aria;
-    // air of the property formulas, the altitude table, positive flow, length and allowable
-    // value, no negative roughness or k
-    constexpr double senza_limite = std::numeric_limits<double>::max();
+    // air of the property formulas, the altitude range, positive flow, length and allowable
+    // value, no negative roughness or k, each below a physical bound, so that every figure of
+    // the page stays finite
     const tintervallo_casella aria{-50, 60};
     const tintervallo_casella quote{-250, 3000};
-    const tintervallo_casella positivo{0, senza_limite, true};
-    const tintervallo_casella non_negativo{0, senza_limite};
+    const tintervallo_casella portata{0, massimo_portata_casella, true};
+    const tintervallo_casella ammissibile{0, massimo_ammissibile_casella, true};
+    const tintervallo_casella k{0, massimo_k_casella};
+    const tintervallo_casella lunghezza{0, massimo_lunghezza_casella, true};
+    const tintervallo_casella rugosita{0, massimo_rugosita_casella};
     const tintervallo_casella percento{0, 100, true};
     if (!leggi_casella_intervallo(etichetta_temperatura_aria, c.temperatura, letto.temperatura, aria) ||
         !leggi_casella_intervallo(etichetta_quota_canali, c.quota, quota, quote) ||
-        !leggi_casella_intervallo(etichetta_portata_canali, c.portata, letto.portata, positivo) ||
-        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, positivo) ||
-        !leggi_casella_intervallo(etichetta_k_canali, c.k, letto.k, non_negativo) ||
-        !leggi_casella_intervallo(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza, positivo) ||
-        !leggi_casella_intervallo(etichetta_rugosita_canali, c.rugosita, letto.rugosita, non_negativo) ||
+        !leggi_casella_intervallo(etichetta_portata_canali, c.portata, letto.portata, portata) ||
+        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, ammissibile) ||
+        !leggi_casella_intervallo(etichetta_k_canali, c.k, letto.k, k) ||
+        !leggi_casella_intervallo(etichetta_lunghezza_canali, c.lunghezza, letto.lunghezza, lunghezza) ||
+        !leggi_casella_intervallo(etichetta_rugosita_canali, c.rugosita, letto.rugosita, rugosita) ||
         (progetto &&
          !leggi_casella_intervallo(etichetta_tolleranza_canali, c.tolleranza, letto.tolleranza, percento)))
         return false;
     const double t = letto.temperatura;
-    const double viscosita_t = viscosita_aria(t) / 1000000;
+    // the viscosity formula is the sea-level one: the kinematic viscosity goes as 1 / pressure
+    const double viscosita_t = viscosita_aria(t) / 1000000 * 760 / pressione_atmosferica_quota(quota);
     quota_aria = quota;
     letto.densita_aria = densita_aria(t);
     calcolatore_canali = letto;
@@ -232,9 +236,12 @@ bool progetta_canali(const tcaselle_canali& caselle) {
     const tperdite_canale p = perdite_canale_calcolatore(scelto, c.portata);
     carica_canale(scelto);
     riga_pagina_perdite(utf8_sinistra("TUBAZIONE selezionata =" + nome_canale(scelto).str(), 38));
-    riga_pagina_perdite("DIAMETRO INTERNO:[mm] " + valore(canale_corrente.lato_a, 0));
-    riga_pagina_perdite("TEMPERATURA ACQUA[C] " + valore(c.temperatura, 1));
-    riga_pagina_perdite("ACQUA VISCOSITA        [CST] " + valore(viscosita * 1000000, 4));
+    if (canale_corrente.lato_b == 0)
+        riga_pagina_perdite("DIAMETRO INTERNO:[mm] " + valore(canale_corrente.lato_a, 0));
+    else
+        riga_pagina_perdite("DIAMETRO equivalente[MM] :" + valore(diametro_equivalente_canale(scelto), 0));
+    riga_pagina_perdite("TEMPERATURA ARIA[C] " + valore(c.temperatura, 1));
+    riga_pagina_perdite("ARIA VISCOSITA         [CST] " + valore(viscosita * 1000000, 4));
     riga_pagina_perdite("MASSA VOLUMICA [kg/mc] " + valore(c.densita_aria, 1));
     riga_pagina_perdite("PORTATA [mc/h] " + valore(c.portata, 1));
     riga_pagina_perdite("VELOCITA[m/s]=" + valore(p.velocita, 3));

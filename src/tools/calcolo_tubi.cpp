@@ -41,15 +41,18 @@ std::string serie_del_tubo() { return nome_serie_tubi(tubo_corrente.serie).str()
 // and densita. Nothing changes when a box is no number.
 bool leggi_caselle_tubi(const tcaselle_tubi& c) {
     tcalcolatore_tubi letto = calcolatore_tubi;
-    // liquid water of the property tables; positive flow, allowable value and length
+    // liquid water of the property tables; positive flow, allowable value and length, each
+    // below a physical bound, so that every figure of the page stays finite
     const tintervallo_casella acqua{0, 100};
-    const tintervallo_casella positivo{0, std::numeric_limits<double>::max(), true};
-    const tintervallo_casella non_negativo{0, std::numeric_limits<double>::max()};
+    const tintervallo_casella portata{0, massimo_portata_casella, true};
+    const tintervallo_casella ammissibile{0, massimo_ammissibile_casella, true};
+    const tintervallo_casella k{0, massimo_k_casella};
+    const tintervallo_casella lunghezza{0, massimo_lunghezza_casella, true};
     if (!leggi_casella_intervallo(etichetta_temperatura_acqua, c.temperatura, letto.temperatura, acqua) ||
-        !leggi_casella_intervallo(etichetta_portata_tubi, c.portata, letto.portata, positivo) ||
-        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, positivo) ||
-        !leggi_casella_intervallo(etichetta_k_tubi, c.k, letto.k, non_negativo) ||
-        !leggi_casella_intervallo(etichetta_lunghezza_tubi, c.lunghezza, letto.lunghezza, positivo))
+        !leggi_casella_intervallo(etichetta_portata_tubi, c.portata, letto.portata, portata) ||
+        !leggi_casella_intervallo(c.etichetta_ammissibile, c.ammissibile, letto.ammissibile, ammissibile) ||
+        !leggi_casella_intervallo(etichetta_k_tubi, c.k, letto.k, k) ||
+        !leggi_casella_intervallo(etichetta_lunghezza_tubi, c.lunghezza, letto.lunghezza, lunghezza))
         return false;
     calcolatore_tubi = letto;
     imposta_acqua_temperatura(letto.temperatura);

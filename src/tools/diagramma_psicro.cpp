@@ -183,9 +183,26 @@ void disegna_punti_psicro() {
     }
 }
 
-void grafico_psicro_fisso() { apri(-5, 50, 0, 30); }
+namespace {
 
-void grafico_psicro_verifica() { apri(-5, 50, 0, 25); }
+// The fixed axes, widened (in steps of 5) to hold every point of the table with room for its
+// label: no point runs past an axis.
+void apri_fisso(double tmin, double tmax, double xmin, double xmax) {
+    for (int k = 1; k <= 10; ++k) {
+        if (punto_psicro_vuoto(k)) continue;
+        const tpunto_psicro& p = P(k);
+        tmin = std::min(tmin, 5 * std::floor((p.t_punto - 2) / 5));
+        tmax = std::max(tmax, 5 * std::ceil((p.t_punto + 2) / 5));
+        xmax = std::max(xmax, 5 * std::ceil((p.x_punto + 1) / 5));
+    }
+    apri(tmin, tmax, xmin, xmax);
+}
+
+}  // namespace
+
+void grafico_psicro_fisso() { apri_fisso(-5, 50, 0, 30); }
+
+void grafico_psicro_verifica() { apri_fisso(-5, 50, 0, 25); }
 
 void grafico_psicro_punto() {
     // air without vapour has no dew point: the wet-bulb point is then the leftmost

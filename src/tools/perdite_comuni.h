@@ -23,6 +23,15 @@ struct tintervallo_casella {
     bool minimo_escluso = false;
     bool massimo_escluso = false;
 };
+// The physical bounds of the calculators' fields: flows (m3/h or kg/h), lengths (m),
+// allowable losses or velocities, concentrated loss coefficients, roughness (micron), powers (W).
+inline constexpr double massimo_portata_casella = 1e7;
+inline constexpr double massimo_lunghezza_casella = 1e5;
+inline constexpr double massimo_ammissibile_casella = 1e6;
+inline constexpr double massimo_k_casella = 1e4;
+inline constexpr double massimo_rugosita_casella = 1e5;
+inline constexpr double massimo_potenza_casella = 1e9;
+
 // The range in words: "da -50 a 60", "maggiore di 0", "non negativo".
 std::string testo_intervallo(const tintervallo_casella& intervallo);
 // The field's name from its label: blanks squeezed, the closing ":" removed.

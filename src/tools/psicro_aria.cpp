@@ -99,12 +99,43 @@ double temperatura_bulbo_umido(double t, double x) {
     return (basso + alto) / 2;
 }
 
+namespace {
+
+// Enthalpy of the water that condenses out of the air, kJ/kg: liquid from 0 C, ice below.
+double entalpia_condensa(double t) { return t >= 0 ? 4.186 * t : -333.4 + 2.1 * t; }
+
+}  // namespace
+
+double porta_a_saturazione(double& t, double& x) {
+    if (!(x > umidita_saturazione(t))) return 0;
+    const double h = entalpia_aria(t, x);
+    // saturated air at ts and the fog x - xs(ts) together have the enthalpy h: below it at t,
+    // above it where saturation reaches x
+    auto scarto = [&](double ts) {
+        const double xs = umidita_saturazione(ts);
+        return entalpia_aria(ts, xs) + (x - xs) / 1000 * entalpia_condensa(ts) - h;
+    };
+    double basso = t, alto = t;
+    do alto += 5;
+    while (umidita_saturazione(alto) < x && alto < 100);
+    for (int n = 0; n < 60; ++n) {
+        const double m = (basso + alto) / 2;
+        (scarto(m) < 0 ? basso : alto) = m;
+    }
+    const double ts = (basso + alto) / 2;
+    const double xs = umidita_saturazione(ts);
+    const double nebbia = x - xs;
+    t = ts;
+    x = xs;
+    return nebbia;
+}
+
 double curva_umidita_relativa(double t, int phi) { return umidita_specifica(t, phi); }
 
 double pressione_da_quota(double z) { return pressione_atmosferica_quota(z); }
 
 bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi2, double V2, double& tM,
-                        double& phiM, double& hM, double& xM) {
+                        double& phiM, double& hM, double& xM, double* nebbia) {
     const double x1 = umidita_specifica(t1, phi1);
     const double x2 = umidita_specifica(t2, phi2);
     const double vs1 = volume_specifico(t1, x1);
@@ -115,6 +146,8 @@ bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi
     if (m1 + m2 == 0 || !std::isfinite(m1 + m2)) return false;
     xM = (m1 * x1 + m2 * x2) / (m1 + m2);
     tM = (m1 * t1 + m2 * t2) / (m1 + m2);
+    const double fog = porta_a_saturazione(tM, xM);
+    if (nebbia) *nebbia = fog;
     hM = entalpia_aria(tM, xM);
     phiM = umidita_relativa(tM, xM);
     return true;
@@ -132,8 +165,9 @@ void scambio_sensibile(double t1, double phi1, double m, double t2, double& x, d
 void umidifica_con_acqua(double t1, double phi1, double tw, double eff, double& t2, double& x2) {
     const double x1 = umidita_specifica(t1, phi1);
     const double h1 = entalpia_aria(t1, x1);
-    // saturation reached by the humidifier: the water brings its own enthalpy
-    double basso = 0, alto = t1 + 20, ts = 0, hs = 0;
+    // saturation reached by the humidifier along the wet-bulb line, below 0 C too: the water
+    // brings its own enthalpy
+    double basso = temperatura_minima_ricerca, alto = t1 + 20, ts = 0, hs = 0;
     for (int n = 1;; ++n) {
         ts = (basso + alto) / 2;
         const double xs = umidita_saturazione(ts);
@@ -144,7 +178,7 @@ void umidifica_con_acqua(double t1, double phi1, double tw, double eff, double& 
             alto = ts;
         else
             basso = ts;
-        if (std::fabs(diff) < 0.001 || n > 30) break;
+        if (std::fabs(diff) < 0.001 || n > 60) break;
     }
     t2 = t1 - (t1 - ts) * eff / 100;
     // the outlet at t2 on the same enthalpy
@@ -180,11 +214,13 @@ void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x
     x2 = x1 + dx;
 }
 
-void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2) {
+void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2, double* nebbia) {
     t2 = t1 - (1 - BF) * (t1 - tb);
     // a coil at or above the inlet's dew point is dry: it condenses nothing
     const double xs = umidita_saturazione(tb);
     x2 = xs < x1 ? x1 - (1 - BF) * (x1 - xs) : x1;
+    const double fog = porta_a_saturazione(t2, x2);
+    if (nebbia) *nebbia = fog;
 }
 
 void umidifica_fino_a_retta(int modo, double t1, double x1, double tw, double a, double b, double& t,

@@ -47,11 +47,18 @@ double curva_umidita_relativa(double t, int phi);
 // Atmospheric pressure at an altitude in m, mm of mercury.
 double pressione_da_quota(double z);
 
+// Air at (t, x) beyond saturation brought to saturation at its enthalpy: the water above
+// saturation stays in the air as fog (water from 0 C, ice below) with its own enthalpy.
+// Answers the fog, g/kg, with t and x the saturated air; 0, with t and x as they were, for
+// air that is not beyond saturation.
+double porta_a_saturazione(double& t, double& x);
+
 // Adiabatic mixing of two streams given by their volume flows (or two numbers in that
 // ratio): false, with nothing set, when the two mass flows add up to 0. The temperature
-// is the mass-weighted mean.
+// is the mass-weighted mean; a mixture beyond saturation is brought to saturation at its
+// enthalpy, the fog (g/kg) in nebbia when given.
 bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi2, double V2, double& tM,
-                        double& phiM, double& hM, double& xM);
+                        double& phiM, double& hM, double& xM, double* nebbia = nullptr);
 // Heating or cooling at constant specific humidity; Q in kW.
 void scambio_sensibile(double t1, double phi1, double m, double t2, double& x, double& phi2, double& h1,
                        double& h2, double& Q);
@@ -60,8 +67,10 @@ void umidifica_con_acqua(double t1, double phi1, double tw, double eff, double& 
 // Humidification with steam at tv up to the specific humidity x2 (kept as given).
 void umidifica_con_vapore(double t1, double x1, double tv, double& t2, double& x2);
 // Coil at tb with bypass factor BF (0..1); at or above the inlet's dew point the coil is
-// dry and the specific humidity stays.
-void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2);
+// dry and the specific humidity stays. An outlet beyond saturation is brought to saturation
+// at its enthalpy: its fog (g/kg, in nebbia when given) is water the coil takes out.
+void batteria_con_bypass(double t1, double x1, double tb, double BF, double& t2, double& x2,
+                         double* nebbia = nullptr);
 // Humidification (modo 0 water, 1 steam at tw) in steps of 0.05 g/kg until the point meets
 // the line x/1000 = a t + b (or after 101 steps).
 void umidifica_fino_a_retta(int modo, double t1, double x1, double tw, double a, double b, double& t,

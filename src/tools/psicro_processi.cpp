@@ -24,9 +24,15 @@ namespace {
 
 void riga(const std::string& testo) { righe_psicro.push_back(testo); }
 
+// Set when a figure of the page was no finite number: the page then says so.
+bool cifre_non_finite = false;
+
 // Str(x:w:d); a value that is no number shows as dashes.
 std::string numero(double valore, int larghezza, int decimali) {
-    if (!std::isfinite(valore)) return utf8_riempi_sinistra("-----", static_cast<std::size_t>(larghezza));
+    if (!std::isfinite(valore)) {
+        cifre_non_finite = true;
+        return utf8_riempi_sinistra("-----", static_cast<std::size_t>(larghezza));
+    }
     return str_reale(valore, larghezza, decimali);
 }
 
@@ -52,14 +58,17 @@ void non_calcolabile(const std::string& testo) {
 
 constexpr double senza_limite = std::numeric_limits<double>::max();
 // The ranges of the fields: air of the property equations, percentages, liquid water,
-// steam, positive flows, fractions.
+// steam, positive flows, fractions, powers; flows and powers below a physical bound, so
+// that every figure of the page stays finite.
 const tintervallo_casella temperatura_aria{-50, 60};
 const tintervallo_casella percentuale{0, 100};
 const tintervallo_casella temperatura_acqua{0, 100};
 const tintervallo_casella temperatura_vapore{0, 200};
-const tintervallo_casella positivo{0, senza_limite, true};
-const tintervallo_casella non_negativo{0, senza_limite};
+const tintervallo_casella positivo{0, massimo_portata_casella, true};
+const tintervallo_casella non_negativo{0, massimo_portata_casella};
 const tintervallo_casella frazione{0, 1};
+const tintervallo_casella potenza{-massimo_potenza_casella, massimo_potenza_casella};
+// the humidity field before its own range is applied
 const tintervallo_casella qualsiasi{std::numeric_limits<double>::lowest(), senza_limite};
 
 // The fields a process reads, read all before it runs.
@@ -137,6 +146,12 @@ constexpr double temperatura_trascurabile = 0.01;
 // A flow that is no positive finite number cannot be stood behind.
 bool portata_valida(double m) { return std::isfinite(m) && m > 0; }
 
+// The water above saturation that a state carries as fog, g/kg: a line only when there is
+// some.
+void riga_nebbia(double nebbia, const char* nota = "") {
+    if (nebbia > 0) riga_valore_psicro(7, 2, "nebbia             :", std::string(" g/kg") + nota, nebbia);
+}
+
 void punto_grafico(int k, double t, double x, const char* etichetta) {
     punti_grafico_psicro[k].t_punto = t;
     punti_grafico_psicro[k].x_punto = x;
@@ -167,8 +182,8 @@ void proprieta_punto(const lettore& E) {
     righe_punto(t, phi);
     const double twb = temperatura_bulbo_umido(t, x);
     const std::optional<double> td = temperatura_rugiada(t, phi);
-    riga("temperatura bulbo umido :" + numero(twb, 5, 2) + " C");
-    riga("temperatura rugiada     :" + (td ? numero(*td, 5, 2) : std::string("-----")) + " C");
+    riga("temperatura bulbo umido :" + numero_virgola(twb, 5, 2) + " C");
+    riga("temperatura rugiada     :" + (td ? numero_virgola(*td, 5, 2) : std::string("-----")) + " C");
     azzera_punti_grafico();
     punto_grafico(1, t, x, "P");
     if (td) punto_grafico(2, *td, x, "R");
@@ -195,8 +210,9 @@ void miscelazione(const lettore& E) {
         m1 = V1 / vs1;
         m2 = V2 / vs2;
     }
-    double tM = 0, phiM = 0, hM = 0, xM = 0;
-    if (!portata_valida(m1 + m2) || !miscela_adiabatica(t1, phi1, V1, t2, phi2, V2, tM, phiM, hM, xM)) {
+    double tM = 0, phiM = 0, hM = 0, xM = 0, nebbia = 0;
+    if (!portata_valida(m1 + m2) ||
+        !miscela_adiabatica(t1, phi1, V1, t2, phi2, V2, tM, phiM, hM, xM, &nebbia)) {
         non_calcolabile("miscelazione impossibile: la somma delle portate dei due punti è nulla");
         return;
     }
@@ -204,17 +220,18 @@ void miscelazione(const lettore& E) {
     riga("       MISCELAZIONE");
     riga("        punto 1");
     righe_punto(t1, phi1);
-    riga("portata ponderale  :" + numero(m1, 6, 1) + " kg/h");
-    riga("portata volumetrica:" + numero(V1, 6, 1) + " mc/h");
+    riga("portata ponderale  :" + numero_virgola(m1, 6, 1) + " kg/h");
+    riga("portata volumetrica:" + numero_virgola(V1, 6, 1) + " mc/h");
     riga("        punto 2");
     righe_punto(t2, phi2);
-    riga("portata ponderale  :" + numero(m2, 6, 1) + " kg/h");
-    riga("portata volumetrica:" + numero(V2, 6, 1) + " mc/h");
+    riga("portata ponderale  :" + numero_virgola(m2, 6, 1) + " kg/h");
+    riga("portata volumetrica:" + numero_virgola(V2, 6, 1) + " mc/h");
     riga("        punto M");
-    righe_punto(tM, phiM);
+    righe_punto_x(tM, xM);
+    riga_nebbia(nebbia, " (acqua oltre la saturazione)");
     riga("------------------");
-    riga("portata ponderale  :" + numero(m1 + m2, 6, 2) + " kg/h");
-    riga("portata volumetrica:" + numero((m1 + m2) * vM, 6, 2) + " mc/h");
+    riga("portata ponderale  :" + numero_virgola(m1 + m2, 6, 2) + " kg/h");
+    riga("portata volumetrica:" + numero_virgola((m1 + m2) * vM, 6, 2) + " mc/h");
     punto_grafico(1, t1, x1, "E");
     punto_grafico(2, t2, x2, "A");
     punto_grafico(3, tM, xM, "M");
@@ -260,8 +277,8 @@ void umidificazione_acqua(const lettore& E) {
     double t2 = 0, x2 = 0;
     umidifica_con_acqua(t1, phi1, tw, eff, t2, x2);
     riga("    UMIDIFICAZIONE CON ACQUA");
-    riga("temperatura acqua umidificazione:" + numero(tw, 7, 1));
-    riga("Efficienza % umidificazione     :" + numero(eff, 7, 1));
+    riga("temperatura acqua umidificazione:" + numero_virgola(tw, 7, 1));
+    riga("Efficienza % umidificazione     :" + numero_virgola(eff, 7, 1));
     riga("INGRESSO");
     righe_punto_x(t1, x1);
     riga("USCITA");
@@ -297,7 +314,7 @@ void umidificazione_vapore(const lettore& E) {
     double t2 = 0;
     umidifica_con_vapore(t1, x1, tv, t2, x2);
     riga("    UMIDIFICAZIONE CON VAPORE");
-    riga("temperatura vapore:" + numero(tv, 7, 1) + " C");
+    riga("temperatura vapore:" + numero_virgola(tv, 7, 1) + " C");
     riga("INGRESSO");
     righe_punto_x(t1, x1);
     riga("USCITA");
@@ -327,18 +344,18 @@ void raffreddamento_condensazione(const lettore& E) {
         V = F;
         m = V / vs1;
     }
-    double t2 = 0, x2 = 0;
-    batteria_con_bypass(t1, x1, tb, BF, t2, x2);
-    const double phi2 = umidita_relativa(t2, x2);
+    double t2 = 0, x2 = 0, nebbia = 0;
+    batteria_con_bypass(t1, x1, tb, BF, t2, x2, &nebbia);
     riga("    RAFFREDDAMENTO CONDENSATIVO");
-    riga("temperatura batteria:" + numero(tb, 7, 1) + " C");
+    riga("temperatura batteria:" + numero_virgola(tb, 7, 1) + " C");
     riga_risultato_psicro("fattore bypass", " ", 10, 3, BF);
     riga_risultato_psicro("PORTATA VOLUMETRICA", " mc/h", 10, 1, V);
     riga_risultato_psicro("PORTATA PONDERALE", " kg/h", 10, 1, m);
     riga("         INGRESSO");
     righe_punto(t1, phi1);
     riga("         USCITA");
-    righe_punto(t2, phi2);
+    righe_punto_x(t2, x2);
+    riga_nebbia(nebbia, " (compresa nell'acqua condensata)");
     if (x2 == x1) riga("batteria sopra il punto di rugiada dell'aria: batteria secca, nessuna condensa");
     riga_risultato_psicro("Salto di umidità specifica", "g/kg", 7, 3, x1 - x2);
     riga_risultato_psicro("PORTATA ACQUA CONDENSATA", "kg/h", 7, 3, (x1 - x2) * m / 1000);
@@ -353,7 +370,7 @@ void raffreddamento_condensazione(const lettore& E) {
 // blocks of the cycles.
 struct punti_ciclo {
     double xa = 0, ha = 0, va = 0, xe = 0, he = 0, ve = 0;
-    double tM = 0, phiM = 0, hM = 0, xM = 0;
+    double tM = 0, phiM = 0, hM = 0, xM = 0, nebbia = 0;
 };
 
 // The room, outdoor and ratio fields (1 to 5) of every cycle.
@@ -369,7 +386,7 @@ bool miscela_ciclo(double ta, double phia, double te, double phie, double r, pun
     c.xe = umidita_specifica(te, phie);
     c.he = entalpia_aria(te, c.xe);
     c.ve = volume_specifico(te, c.xe);
-    if (!miscela_adiabatica(ta, phia, 1 - r, te, phie, r, c.tM, c.phiM, c.hM, c.xM)) {
+    if (!miscela_adiabatica(ta, phia, 1 - r, te, phie, r, c.tM, c.phiM, c.hM, c.xM, &c.nebbia)) {
         non_calcolabile(
             "miscela dell'aria ambiente con l'aria esterna impossibile: la somma delle portate è nulla "
             "(rapporto aria est/totale)");
@@ -413,8 +430,8 @@ bool portata_carichi(double Q, double dh, double& m) {
 
 void ciclo_estivo(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, tb = 0, Ql = 0;
-    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, tb, temperatura_aria) ||
-        !E(8, Ql, qualsiasi))
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, potenza) || !E(7, tb, temperatura_aria) ||
+        !E(8, Ql, potenza))
         return;
     azzera_punti_grafico();
     if (potenze_nulle(Qs, Ql)) return;
@@ -433,6 +450,7 @@ void ciclo_estivo(const lettore& E) {
     const double hM = entalpia_aria(c.tM, xM);
     const double tM = c.tM;
     blocco_punto("      Punto di miscela", tM, c.phiM);
+    riga_nebbia(c.nebbia);
     punto_grafico(1, ta, c.xa, "A");
     punto_grafico(2, te, c.xe, "E");
     punto_grafico(3, tb, umidita_specifica(tb, 100), "B");
@@ -476,8 +494,10 @@ void ciclo_estivo(const lettore& E) {
         BF = *valore;
         tP = tb + (tM - tb) * BF;
         xP = 1000 * (aC * tP + bC);
+        const double nebbia = porta_a_saturazione(tP, xP);
         hP = entalpia_aria(tP, xP);
         blocco_punto("      Punto uscita batteria:", tP, umidita_relativa(tP, xP));
+        riga_nebbia(nebbia, " (compresa nell'acqua condensata)");
         if (std::fabs(aR) < 1e-12) {
             non_calcolabile(
                 "potenza termica latente nulla: la retta ambiente non raggiunge l'umidità specifica "
@@ -492,6 +512,13 @@ void ciclo_estivo(const lettore& E) {
                             " C): servirebbe un postraffreddamento");
             return;
         }
+    }
+    if (incontro && xC > umidita_saturazione(tC) * (1 + 1e-9)) {
+        non_calcolabile(
+            "l'incontro fra la retta del fattore termico ambiente e quella della batteria (" +
+            numero(tC, 1, 2) + " C, " + numero(xC, 1, 2) +
+            " g/kg) cade oltre la saturazione: l'aria non può uscire dalla batteria in quello stato");
+        return;
     }
     const double hC = entalpia_aria(tC, xC);
     blocco_punto("      Punto immissione in ambiente", tC, umidita_relativa(tC, xC));
@@ -545,6 +572,7 @@ void verifica_estiva(const lettore& E) {
     const double tM = c.tM;
     const double xM = umidita_specifica(tM, c.phiM);
     blocco_punto("      Punto di miscela", tM, c.phiM);
+    riga_nebbia(c.nebbia);
     if (tM - tb < temperatura_trascurabile) {
         non_calcolabile("la temperatura della batteria (" + numero(tb, 1, 1) +
                         " C) non è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) +
@@ -552,10 +580,11 @@ void verifica_estiva(const lettore& E) {
         return;
     }
     // a coil above the mixture's dew point cools it dry
-    double tP = 0, xP = 0;
-    batteria_con_bypass(tM, xM, tb, BF, tP, xP);
+    double tP = 0, xP = 0, nebbia = 0;
+    batteria_con_bypass(tM, xM, tb, BF, tP, xP, &nebbia);
     const double hP = entalpia_aria(tP, xP);
     blocco_punto("      Punto uscita batteria:", tP, umidita_relativa(tP, xP));
+    riga_nebbia(nebbia, " (compresa nell'acqua condensata)");
     const double me = m * r, ma = m * (1 - r);
     const double vP = volume_specifico(tP, xP);
     const double QT = (c.ha - hP) * m / 3.6;
@@ -594,7 +623,7 @@ void inizio_ciclo_invernale(double Qs, double Ql, double r) {
 
 void ciclo_invernale(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, Ql = 0, tpre = 0, tpost = 0, eff = 0;
-    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, Ql, qualsiasi) ||
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, potenza) || !E(7, Ql, potenza) ||
         !E(8, tpre, temperatura_aria) || !E(9, tpost, temperatura_aria) || !E(10, eff, percentuale))
         return;
     efficienza_umidificazione = eff;
@@ -608,6 +637,7 @@ void ciclo_invernale(const lettore& E) {
     blocco_punto("    Ingresso", ta, phia);
     blocco_punto("    Esterno", te, phie);
     blocco_punto("    Miscela", tM, c.phiM);
+    riga_nebbia(c.nebbia);
     punto_grafico(1, ta, c.xa, "A");
     punto_grafico(2, te, c.xe, "E");
     punto_grafico(3, tM, xM, "M");
@@ -668,7 +698,7 @@ void ciclo_invernale(const lettore& E) {
 
 void ciclo_invernale_vapore(const lettore& E) {
     double ta = 0, phia = 0, te = 0, phie = 0, r = 0, Qs = 0, Ql = 0, tH = 0, tv = 0;
-    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, qualsiasi) || !E(7, Ql, qualsiasi) ||
+    if (!leggi_ciclo(E, ta, phia, te, phie, r) || !E(6, Qs, potenza) || !E(7, Ql, potenza) ||
         !E(8, tH, temperatura_aria) || !E(9, tv, temperatura_vapore))
         return;
     punti_ciclo c;
@@ -679,6 +709,7 @@ void ciclo_invernale_vapore(const lettore& E) {
     blocco_punto("    Ingresso", ta, phia);
     blocco_punto("    Esterno", te, phie);
     blocco_punto("    Miscela", tM, c.phiM);
+    riga_nebbia(c.nebbia);
     punto_grafico(1, ta, c.xa, "A");
     punto_grafico(2, te, c.xe, "E");
     punto_grafico(3, tM, xM, "M");
@@ -771,6 +802,7 @@ void blocco_punto(const std::string& titolo, double t, double phi) {
 void calcola_processo_psicro(const tcampi_psicro& campi) {
     righe_psicro.clear();
     rifiutato = false;
+    cifre_non_finite = false;
     const lettore E(campi);
     switch (processo_psicro) {
         case 4:
@@ -807,6 +839,10 @@ void calcola_processo_psicro(const tcampi_psicro& campi) {
             return;
     }
     if (rifiutato || righe_psicro.empty()) return;
+    if (cifre_non_finite)
+        riga(
+            "@ i valori indicati con ----- non sono numeri finiti: i dati portano fuori dal campo delle "
+            "formule");
     riga_trattini_psicro();
     riga("pressione atmosferica di calcolo:" + numero_virgola(pressione_psicro / 100, 9, 2) + " mbar" +
          (quota_psicro ? " (altezza s.l.m." + numero(*quota_psicro, 6, 0) + " m)" : std::string()));
@@ -823,7 +859,7 @@ void converti_altezza_psicro() {
         errore(messaggio_fuori_intervallo("ALTEZZA S.L.M. (metri)", *z, quote));
         return;
     }
-    const double p = pressione_da_quota(*z) * 101335 / 760;
+    const double p = pressione_da_quota(*z) * 101325 / 760;
     // every property from now on at this pressure
     pressione_psicro = p;
     quota_psicro = *z;

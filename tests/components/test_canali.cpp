@@ -32,25 +32,18 @@ TEST_F(Canali, PressioneBarometricaEAria) {
     struct caso {
         double quota, mmhg;
     };
-    // linear between the table points, held at the ends
-    for (caso c : {caso{0, 760},
-                   {2200, 603 - 34 * 200.0 / 500},
-                   {2800, 569 - 33 * 300.0 / 500},
-                   {-400, 782},
-                   {3500, 536},
-                   {-250, 782},
-                   {3000, 536},
-                   {125, 749}})
-        EXPECT_NEAR(pressione_barometrica_quota(c.quota), c.mmhg, 1e-9) << c.quota;
+    // the standard atmosphere (mmHg), held at the ends
+    for (caso c : {caso{0, 760}, {1500, 634.22}, {3000, 525.86}, {-400, 782.80}, {3500, 525.86}})
+        EXPECT_NEAR(pressione_barometrica_quota(c.quota), c.mmhg, 0.01) << c.quota;
 
     quota_aria = 0;
     imposta_aria_temperatura(20);
     EXPECT_NEAR(viscosita, (13.136 + 1.7812 + 0.03872 - 0.000222) * 1e-6, 1e-12);
     EXPECT_NEAR(densita, 760.0 * 353 / 760 / 293, 1e-12);
     EXPECT_NEAR(densita, 1.2048, 1e-4);
-    // 1000 m: 677 mmHg
+    // 1000 m: 674.11 mmHg
     quota_aria = 1000;
-    EXPECT_NEAR(densita_aria_canali(20), 677.0 * 353 / 760 / 293, 1e-12);
+    EXPECT_NEAR(densita_aria_canali(20), 674.11 * 353 / 760 / 293, 1e-5);
     EXPECT_EQ(densita_aria_canali(-273), 0);
 
     dati_generali.altitudine = 0;
@@ -60,7 +53,7 @@ TEST_F(Canali, PressioneBarometricaEAria) {
     dati_generali.altitudine = 1000;
     descrizione_aria();
     EXPECT_EQ(quota_aria, 1000);
-    EXPECT_NEAR(densita, 677.0 * 353 / 760 / 293, 1e-12);
+    EXPECT_NEAR(densita, 674.11 * 353 / 760 / 293, 1e-5);
 }
 
 TEST_F(Canali, TipoENomeDelCanale) {

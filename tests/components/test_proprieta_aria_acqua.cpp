@@ -49,29 +49,21 @@ TEST_F(ProprietaAriaAcqua, AriaEntroPochiPerCentoDelleTabelle) {
     }
     EXPECT_DOUBLE_EQ(viscosita_aria(0), 13.136);
     EXPECT_NEAR(densita_aria(20), 353.0 / 293.0, 1e-12);
-    // at 1000 m the density follows the pressure of the table
+    // at 1000 m the density follows the pressure of the standard atmosphere
     quota_aria = 1000;
-    EXPECT_NEAR(densita_aria(20), 677.0 / 760.0 * 353.0 / 293.0, 1e-12);
+    EXPECT_NEAR(densita_aria(20), atmosfera_standard_mmhg(1000) / 760.0 * 353.0 / 293.0, 1e-4);
 }
 
-TEST_F(ProprietaAriaAcqua, PressioneBarometricaContinuaFinoATremilaMetri) {
-    struct caso {
-        double quota, mmhg;
-    };
-    const caso casi[] = {{-400, 782},   {-250, 782}, {0, 760},      {125, 749},  {2000, 603},
-                         {2200, 589.4}, {2500, 569}, {2800, 549.2}, {3000, 536}, {3500, 536}};
-    for (const caso& c : casi) {
-        EXPECT_NEAR(pressione_atmosferica_quota(c.quota), c.mmhg, 1e-9) << c.quota;
-        EXPECT_DOUBLE_EQ(pressione_barometrica_quota(c.quota), pressione_atmosferica_quota(c.quota));
+TEST_F(ProprietaAriaAcqua, PressioneBarometricaDellAtmosferaStandard) {
+    // ISO 2533 in mbar: 1013.25 at 0 m, 845.6 at 1500 m, 701.1 at 3000 m; held beyond -250 and 3000 m
+    const double casi[][2] = {{0, 1013.25}, {1500, 845.6}, {3000, 701.1}};
+    for (const auto& c : casi) EXPECT_NEAR(pressione_atmosferica_quota(c[0]) * 1.33322, c[1], 0.1) << c[0];
+    for (double h = -250; h <= 3000; h += 125) {
+        EXPECT_NEAR(pressione_atmosferica_quota(h), atmosfera_standard_mmhg(h), 0.01) << h;
+        EXPECT_DOUBLE_EQ(pressione_barometrica_quota(h), pressione_atmosferica_quota(h));
     }
-    // no step anywhere: across 2000 m the table goes on
-    for (double h = -240; h <= 3000; h += 10)
-        EXPECT_LT(std::fabs(pressione_atmosferica_quota(h) - pressione_atmosferica_quota(h - 10)), 1.0) << h;
-    // and it stays within 2 % of the standard atmosphere
-    for (double h = 0; h <= 3000; h += 250)
-        EXPECT_NEAR(pressione_atmosferica_quota(h), atmosfera_standard_mmhg(h),
-                    0.02 * atmosfera_standard_mmhg(h))
-            << h;
+    EXPECT_DOUBLE_EQ(pressione_atmosferica_quota(-400), pressione_atmosferica_quota(-250));
+    EXPECT_DOUBLE_EQ(pressione_atmosferica_quota(3500), pressione_atmosferica_quota(3000));
 }
 
 TEST_F(ProprietaAriaAcqua, RigheDellaTabellaInPollici) {

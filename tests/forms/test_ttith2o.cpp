@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
@@ -115,8 +116,10 @@ TEST_F(FormTubiAcqua, ImpostazioneElenchiECriterio) {
     EXPECT_EQ(form->ListBox1->item(60)->text(), "Acciaio nero EN 10255 serie me  diam=DN25 33,7x3,2  ");
     ASSERT_EQ(form->ListBox2->count(), 42);
     EXPECT_EQ(form->ListBox2->item(7)->text(), QString::fromStdString(serie_tubi[8].nome.str()));
-    // series 8's roughness is shown; the box is not typed into
-    EXPECT_EQ(form->Edit6->text(), "      45.0");
+    // the roughness of the pipe the verification computes with; the box is not typed into
+    ASSERT_GT(calcolatore_tubi.tubo_scelto, 0);
+    EXPECT_EQ(form->Edit6->text().toStdString(),
+              str_reale(serie_tubi[tubi[calcolatore_tubi.tubo_scelto].serie].rugosita, 10, 1));
     EXPECT_TRUE(form->Edit6->isReadOnly());
     EXPECT_EQ(form->criterio(), 1);
     EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");

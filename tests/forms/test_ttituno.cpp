@@ -190,7 +190,8 @@ TEST_F(FormCanaliAria, ErroriConIlFormAperto) {
          "valore fuori intervallo nel campo \"temperatura aria['C]\": -250; intervallo ammesso: da -50 a 60. "
          "Nessun calcolo eseguito."},
         {"lunghezza 0", form->Edit5, "0", form->BitBtn4, "errore",
-         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
+         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: da 0 (escluso) a "
+         "100000. Nessun "
          "calcolo eseguito."},
         {"tolleranza 0", form->Edit7, "0", form->BitBtn4, "errore",
          "valore fuori intervallo nel campo \"tolleranza %\": 0; intervallo ammesso: da 0 (escluso) a 100. "

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +25,10 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "editors/apri_url.h"
+#include "fixture_web.h"
 #include "platform/qt/http_qt.h"
 #include "platform/qt/interfaccia_qt.h"
-#include "editors/apri_url.h"
 #include "shell/comandi_menu.h"
 #include "shell/forms/tform17.h"
 #include "shell/forms/tform_elenco.h"
@@ -41,55 +42,8 @@
 #include "support/server_http_test.h"
 
 using namespace idraven;
-namespace fs = std::filesystem;
-using server = test::server_http_test;
 
-namespace {
-
-std::string leggi(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void scrivi(const fs::path& file, const std::string& testo) {
-    std::ofstream(file, std::ios::binary) << testo;
-}
-
-class Web : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
-    void SetUp() override {
-        installa_http_qt();
-        sito_ = impostazioni_sito().sito;
-        impostazioni_sito().sito = srv.indirizzo();
-        for (const char* sotto : {"sistema", "archivi", "esempi", "immagini", "documentazione"})
-            fs::create_directories(tmp.percorso() / sotto);
-        salvate_ = {cartella_sistema, cartella_archivi, cartella_esempi, cartella_immagini,
-                    cartella_documentazione_base};
-        cartella_sistema = tmp.percorso() / "sistema";
-        cartella_archivi = tmp.percorso() / "archivi";
-        cartella_esempi = tmp.percorso() / "esempi";
-        cartella_immagini = tmp.percorso() / "immagini";
-        cartella_documentazione_base = tmp.percorso() / "documentazione";
-    }
-    void TearDown() override {
-        impostazioni_sito().sito = sito_;
-        cartella_sistema = salvate_[0];
-        cartella_archivi = salvate_[1];
-        cartella_esempi = salvate_[2];
-        cartella_immagini = salvate_[3];
-        cartella_documentazione_base = salvate_[4];
-    }
-    std::string url(const std::string& percorso) const { return srv.indirizzo() + percorso.substr(1); }
-
-    server srv;
-    test::cartella_temporanea tmp;
-    test::ui_registrata ui;
-    std::string sito_;
-    std::vector<fs::path> salvate_;
-};
-
-}  // namespace
+using namespace idraven::test_web;
 
 TEST_F(Web, ClientQtStatoCorpoEAgente) {
     srv.imposta("/ok", {200, "corpo intero"});
@@ -285,13 +239,14 @@ TEST_F(Web, BlogElencoOrdinatoENotiziaSulClic) {
     EXPECT_EQ(form.RichEdit1->toPlainText().toStdString(), "testo della prima");
     // a news that does not answer
     form.clic_riga(2);
-    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione!");
+    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione!\nil server risponde HTTP 404");
     EXPECT_TRUE(form.RichEdit1->toPlainText().isEmpty());
 
     srv.imposta("/php/vedo_news_tutte_text.php", {500, "guasto"});
-    form.carica_elenco_news();
+    EXPECT_FALSE(form.carica_elenco_news());
     EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(ui->messaggi("informazione").back(), "nessuna connessione! impossibile accedere al BLOG");
+    EXPECT_EQ(ui->messaggi("informazione").back(),
+              "nessuna connessione! impossibile accedere al BLOG\nil server risponde HTTP 500");
 }
 
 TEST_F(Web, AggiornamentiElencoEdEsecuzione) {
@@ -314,22 +269,55 @@ TEST_F(Web, AggiornamentiElencoEdEsecuzione) {
     EXPECT_NE(elenco.find("aggiungo al file =tubi.txt"), std::string::npos);
     EXPECT_NE(elenco.find("versione di aggiornamento=10"), std::string::npos);
 
+    // two of four entries fail: the update is applied whole or not at all
+    const fs::path versione = tmp.percorso() / "nuova_versione.txt";
+    scrivi(versione, " 6\n");
     form.esegui_aggiornamenti();
     const std::string esito = form.RichEdit1->toPlainText().toStdString();
-    EXPECT_EQ(leggi(cartella_archivi / "TUBI.TXT"), "PE100 DN90\nPE100 DN110\nPE100 DN125\n");
-    EXPECT_EQ(leggi(cartella_immagini / "foto.zip"), std::string("PK\x03\x04zip", 7));
+    EXPECT_EQ(leggi(cartella_archivi / "TUBI.TXT"), "PE100 DN90");
+    EXPECT_FALSE(fs::exists(cartella_immagini / "foto.zip"));
     EXPECT_FALSE(fs::exists(tmp.percorso() / "IDRAVEN"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_immagini), fs::directory_iterator()), 0);
     EXPECT_NE(esito.find("file di programma non installato"), std::string::npos) << esito;
     EXPECT_NE(esito.find("download non riuscito: manca.txt (il server risponde HTTP 404)"), std::string::npos)
         << esito;
-    EXPECT_NE(esito.find("archivio scaricato, non decompresso"), std::string::npos);
-    EXPECT_NE(esito.find("software aggiornato alla versione= 8"), std::string::npos);
-    EXPECT_EQ(leggi(tmp.percorso() / "nuova_versione.txt"), " 8\n");
-    EXPECT_EQ(ui->messaggi("informazione").back(), "il programma è stato aggiornato alla versione=  8");
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"Errore di connessione internet\nil server risponde HTTP 404"});
+    EXPECT_NE(esito.find("file aggiornati=  0  non riusciti=  2"), std::string::npos) << esito;
+    EXPECT_EQ(esito.find("software aggiornato alla versione"), std::string::npos) << esito;
+    EXPECT_EQ(leggi(versione), " 6\n");
+    // one closing box, no box per failure
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+    ASSERT_EQ(ui->messaggi("avvertimento").size(), 1u);
+    EXPECT_EQ(
+        ui->messaggi("avvertimento")[0],
+        "aggiornamento non eseguito (file aggiornati=0, non riusciti=2): nessun file è stato sostituito, "
+        "la versione resta quella di prima");
     EXPECT_TRUE(form.BitBtn1->isHidden());
     EXPECT_EQ(form.BitBtn2->text().toStdString(), "Uscita");
+
+    // every file arrives: all of them in place, then the version
+    srv.imposta(
+        "/idraven/aggiornamenti_idraven.txt",
+        {200,
+         "FILE=tubi_extra.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=tubi.txt\r\nCOMMENTO=tubi pe100\r\n"
+         "VERSIONEFILE=7\r\n"
+         "FILE=foto.zip\r\nCARTELLA=IMMAGINI\r\nMODO=ZIP\r\nCOMMENTO=figure\r\nVERSIONEFILE=8\r\n"});
+    ui->svuota();
+    TForm17 seconda;
+    seconda.inizia(1024, 768);
+    EXPECT_NE(seconda.RichEdit1->toPlainText().toStdString().find("versione attuale software= 6"),
+              std::string::npos);
+    seconda.esegui_aggiornamenti();
+    const std::string fatto = seconda.RichEdit1->toPlainText().toStdString();
+    EXPECT_EQ(leggi(cartella_archivi / "TUBI.TXT"), "PE100 DN90\nPE100 DN110\nPE100 DN125\n");
+    EXPECT_EQ(leggi(cartella_immagini / "foto.zip"), std::string("PK\x03\x04zip", 7));
+    EXPECT_NE(fatto.find("archivio scaricato, non decompresso"), std::string::npos);
+    EXPECT_NE(fatto.find("software aggiornato alla versione= 8"), std::string::npos) << fatto;
+    EXPECT_EQ(leggi(versione), " 8\n");
+    EXPECT_EQ(ui->messaggi("informazione"),
+              std::vector<std::string>{
+                  "il programma è stato aggiornato alla versione=  8 (file aggiornati=2, non riusciti=0)"});
 }
 
 TEST_F(Web, EsempiDaWebScaricatiECalcolati) {
@@ -410,6 +398,9 @@ TEST_F(Web, ElencoWebAssenteDopoUnDownloadFallito) {
 // Update files are asked for by their listed name and written over the file of that name,
 // whatever the case of its letters.
 TEST_F(Web, AggiornamentoSulFileEsistenteQualunqueMaiuscole) {
+    // a fluids archive its reader reads
+    const std::string nuovo = leggi(test::cartella_eseguibile() / "archivi" / "fluidi.txt");
+    ASSERT_FALSE(nuovo.empty());
     struct caso {
         const char* elencato;  // FILE= of the update list
         const char* su_disco;  // the archive as it is
@@ -417,16 +408,17 @@ TEST_F(Web, AggiornamentoSulFileEsistenteQualunqueMaiuscole) {
     for (const caso& k : {caso{"fluidi.txt", "fluidi.txt"}, caso{"FLUIDI.TXT", "fluidi.txt"},
                           caso{"fluidi.txt", "Fluidi.TXT"}}) {
         for (const auto& f : fs::directory_iterator(cartella_archivi)) fs::remove(f.path());
+        fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");  // else "vecchio" reads as the user's edit
         scrivi(cartella_archivi / k.su_disco, "vecchio");
         srv.imposta("/idraven/aggiornamenti_idraven.txt",
                     {200, std::string("FILE=") + k.elencato +
                               "\r\nCARTELLA=archivi\r\nMODO=NUOVO\r\nCOMMENTO=fluidi\r\nVERSIONEFILE=3\r\n"});
-        srv.imposta(std::string("/idraven/") + k.elencato, {200, "nuovo"});
+        srv.imposta(std::string("/idraven/") + k.elencato, {200, nuovo});
         TForm17 form;
         form.inizia(1024, 768);
         form.esegui_aggiornamenti();
         EXPECT_EQ(srv.richieste().back().percorso, std::string("/idraven/") + k.elencato);
-        EXPECT_EQ(leggi(cartella_archivi / k.su_disco), "nuovo") << k.elencato;
+        EXPECT_EQ(leggi(cartella_archivi / k.su_disco), nuovo) << k.elencato;
         EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1)
             << k.elencato << " " << k.su_disco;
         EXPECT_NE(form.RichEdit1->toPlainText().toStdString().find(

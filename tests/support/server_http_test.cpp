@@ -49,6 +49,10 @@ const char* motivo(int stato) {
     switch (stato) {
         case 200:
             return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
         case 404:
             return "Not Found";
         case 500:
@@ -137,7 +141,7 @@ void server_http_test::servi(int s) {
         return;
     }
     std::string testa = "HTTP/1.1 " + std::to_string(risposta.stato) + " " + motivo(risposta.stato) +
-                        "\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+                        "\r\nContent-Type: text/plain\r\nConnection: close\r\n" + risposta.intestazioni;
     if (risposta.modo == modo_risposta::chunked) {
         testa += "Transfer-Encoding: chunked\r\n\r\n";
         const std::size_t meta = risposta.corpo.size() / 2;
@@ -161,6 +165,8 @@ void server_http_test::servi(int s) {
         timeval attesa{0, 200000};  // a send that blocks looks at fine_ again
         ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &attesa, sizeof attesa);
         while (presente && !fine_) presente = invia(s, blocco, &fine_);
+    } else if (risposta.modo == modo_risposta::chiusura) {
+        invia(s, testa + "\r\n" + risposta.corpo);
     } else {
         const long long lunghezza =
             risposta.lunghezza_dichiarata >= 0

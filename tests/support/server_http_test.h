@@ -15,12 +15,13 @@ namespace idraven::test {
 class server_http_test {
 public:
     enum class modo_risposta {
-        normale,  // status, Content-Length and the whole body
-        tronco,   // a Content-Length longer than the body, then the connection closes
-        chunked,  // the body in chunks
-        muto,     // reads the request and never answers
-        goccia,   // the whole Content-Length, then the body one byte every pausa_ms
-        infinito  // no Content-Length, and blocks of body for ever (until the client closes)
+        normale,   // status, Content-Length and the whole body
+        tronco,    // a Content-Length longer than the body, then the connection closes
+        chunked,   // the body in chunks
+        muto,      // reads the request and never answers
+        goccia,    // the whole Content-Length, then the body one byte every pausa_ms
+        infinito,  // no Content-Length, and blocks of body for ever (until the client closes)
+        chiusura   // no Content-Length: the body, then the connection closes
     };
     struct rotta {
         int stato = 200;
@@ -28,6 +29,7 @@ public:
         modo_risposta modo = modo_risposta::normale;
         int pausa_ms = 0;                       // goccia: the pause before each byte
         long long lunghezza_dichiarata = -1;    // normale: the Content-Length sent, when >= 0
+        std::string intestazioni{};             // further header lines, each ended by CRLF
     };
     struct richiesta {
         std::string percorso;  // path with its query

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/grafaria.h"
@@ -240,13 +241,13 @@ TEST_F(CalcolatoreTubi, ErroriSenzaPagina) {
         {"acqua a -300 C", 6, 61, true, con([](tcaselle_tubi& c) { c.temperatura = "-300"; }),
          fuori("temperatura acqua['C]", "-300", "da 0 a 100"), "errore"},
         {"portata negativa", 6, 61, false, con([](tcaselle_tubi& c) { c.portata = "-1"; }),
-         fuori("portata mc/h", "-1", "maggiore di 0"), "errore"},
+         fuori("portata mc/h", "-1", "da 0 (escluso) a 10000000"), "errore"},
         {"k negativo", 6, 61, false, con([](tcaselle_tubi& c) { c.k = "-2"; }),
-         fuori("k(perdite concentrate)", "-2", "non negativo"), "errore"},
+         fuori("k(perdite concentrate)", "-2", "da 0 a 10000"), "errore"},
         {"lunghezza negativa", 6, 61, true, con([](tcaselle_tubi& c) { c.lunghezza = "-5"; }),
-         fuori("LUNGHEZZA[M]", "-5", "maggiore di 0"), "errore"},
+         fuori("LUNGHEZZA[M]", "-5", "da 0 (escluso) a 100000"), "errore"},
         {"ammissibile nullo", 6, 61, true, con([](tcaselle_tubi& c) { c.ammissibile = "0"; }),
-         fuori("PERD AMM [PA/M]", "0", "maggiore di 0"), "errore"},
+         fuori("PERD AMM [PA/M]", "0", "da 0 (escluso) a 1000000"), "errore"},
         {"serie 0", 0, 61, true, esempio(), "serie<1!", "informazione"},
         {"serie senza tubi", 41, 61, true, esempio(), "limiti non trovati!", "informazione"},
         {"nessun tubo", 6, 61, true, stretta, "nessuna tubazione secondo i criteri assegnati!",
@@ -348,7 +349,7 @@ TEST_F(CalcolatoreTubi, UnaPortataNullaDopoUnCalcolo) {
     EXPECT_EQ(
         ui->messaggi("errore"),
         std::vector<std::string>{"valore fuori intervallo nel campo \"portata mc/h\": 0; intervallo ammesso: "
-                                 "maggiore di 0. Nessun calcolo eseguito."});
+                                 "da 0 (escluso) a 10000000. Nessun calcolo eseguito."});
     EXPECT_EQ(num_righe_pagina, 0);
 }
 
@@ -392,4 +393,31 @@ TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
     dati_generali.tipo_rete = 2;
     EXPECT_EQ(perdita_mostrata, perdita_unitaria_tubo(61, 1));
     EXPECT_NE(perdita_mostrata, gas);
+}
+
+// Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused
+// with its range named; at the bounds the page holds only finite figures.
+TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
+    scegli_tubo_calcolatore(61);
+    for (const auto& [portata, lunghezza, campo] :
+         {std::tuple{"1e200", "10", "portata mc/h"}, std::tuple{"1", "1e308", "LUNGHEZZA[M]"}}) {
+        tcaselle_tubi c = esempio();
+        c.portata = portata;
+        c.lunghezza = lunghezza;
+        ui->svuota();
+        num_righe_pagina = 0;
+        EXPECT_FALSE(verifica_tubo(c));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        EXPECT_EQ(num_righe_pagina, 0);
+    }
+    tcaselle_tubi c = esempio();
+    c.portata = "10000000";
+    c.lunghezza = "100000";
+    c.k = "10000";
+    ASSERT_TRUE(verifica_tubo(c));
+    for (int i = 1; i <= num_righe_pagina; ++i) {
+        const std::string r = righe_tabulato[i].str();
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -132,19 +133,25 @@ TEST_F(CalcolatoreCanali, AriaInQuota) {
     c.k = "2";
     scegli_canale_calcolatore(14);
     ASSERT_TRUE(verifica_canale(c));
-    // 677 mmHg at 1000 m
-    const double rho = 677.0 * 353 / 760 / 293;
-    EXPECT_NEAR(calcolatore_canali.densita_aria, rho, 1e-12);
+    // the standard atmosphere at 1000 m: 898.75 mbar = 674.11 mmHg
+    const double mmhg = 101325 * std::pow(1 - 2.25577e-5 * 1000, 5.25588) / (101325.0 / 760);
+    const double rho = mmhg * 353 / 760 / 293;
+    EXPECT_NEAR(calcolatore_canali.densita_aria, rho, 1e-9);
     EXPECT_EQ(quota_aria, 1000);
+    // the same dynamic viscosity: the kinematic one grows as the density falls
+    const double nu = 14.9608e-6 * 760 / mmhg;
     const std::vector<std::string> r = pagina();
-    EXPECT_EQ(r[3], "t= 20 Viscosità[cst]:   14.96 massa vol[kg/mc]:   1.073");
-    // same Reynolds number (kinematic viscosity), losses in proportion to the density;
-    // the local loss at the velocity of the section
+    EXPECT_EQ(r[3], "t= 20 Viscosità[cst]:   16.86 massa vol[kg/mc]:   1.069");
     const double v = 277.77 * 1000 / (0.785398 * 250 * 250);
+    const double Re = v * 0.25 / nu;
+    // the sea-level 94591 in the ratio of the pressures
+    EXPECT_NEAR(std::stod(r[9].substr(r[9].find(':') + 1)), 94591 * mmhg / 760, 2);
+    // Colebrook-White solved here by fixed-point iteration, e/D 0.001
+    double f = 0.02;
+    for (int n = 0; n < 50; ++n) f = std::pow(-2 * std::log10(0.001 / 3.7 + 2.51 / (Re * std::sqrt(f))), -2);
     const tperdite_canale p = perdite_canale_calcolatore(14, 1000);
-    EXPECT_NEAR(p.distribuita, 17.2032 * rho / (760.0 * 353 / 760 / 293), 0.001);
+    EXPECT_NEAR(p.distribuita, f * 10 / 0.25 * rho * v * v / 2, 0.002 * p.distribuita);
     EXPECT_NEAR(p.concentrata, 0.5 * rho * v * v * 2, 1e-9);
-    EXPECT_EQ(r[9], "NUMERO DI  REYNOLDS      :     94591");
 }
 
 TEST_F(CalcolatoreCanali, CanaleRettangolareComeIlTondoEquivalente) {
@@ -183,7 +190,8 @@ TEST_F(CalcolatoreCanali, CriterioVelocitaConIValoriIniziali) {
     ASSERT_EQ(r.size(), 18u);
     EXPECT_EQ(r[0], "TUBAZIONE selezionata =D=1600");
     EXPECT_EQ(r[1], "DIAMETRO INTERNO:[mm]       1600");
-    EXPECT_EQ(r[2], "TEMPERATURA ACQUA[C]       20.0");
+    EXPECT_EQ(r[2], "TEMPERATURA ARIA[C]       20.0");
+    EXPECT_EQ(r[3].substr(0, 29), "ARIA VISCOSITA         [CST] ");
     EXPECT_EQ(r[6], "VELOCITA[m/s]=     0.829");
     EXPECT_EQ(r[8], "k(perdite concentrate) =      0.00");
     EXPECT_EQ(r[11], "RUGOSITA ASSOLUTA[micron]=     250.0");
@@ -289,10 +297,12 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
          "valore fuori intervallo nel campo \"tolleranza %\": 0; intervallo ammesso: da 0 (escluso) a 100. "
          "Nessun calcolo eseguito."},
         {"lunghezza 0", true, con([](tcaselle_canali& c) { c.lunghezza = "0"; }), "errore",
-         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: maggiore di 0. Nessun "
+         "valore fuori intervallo nel campo \"LUNGHEZZA[M]\": 0; intervallo ammesso: da 0 (escluso) a "
+         "100000. Nessun "
          "calcolo eseguito."},
         {"ammissibile 0", true, con([](tcaselle_canali& c) { c.ammissibile = "0,0"; }), "errore",
-         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: maggiore di 0. "
+         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: da 0 (escluso) a "
+         "1000000. "
          "Nessun "
          "calcolo eseguito."},
         {"aria a -300 C", true, con([](tcaselle_canali& c) { c.temperatura = "-300"; }), "errore",
@@ -302,10 +312,11 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
          "valore fuori intervallo nel campo \"temperatura aria['C]\": 150; intervallo ammesso: da -50 a 60. "
          "Nessun calcolo eseguito."},
         {"portata negativa", false, con([](tcaselle_canali& c) { c.portata = "-6000"; }), "errore",
-         "valore fuori intervallo nel campo \"portata mc/h\": -6000; intervallo ammesso: maggiore di 0. "
+         "valore fuori intervallo nel campo \"portata mc/h\": -6000; intervallo ammesso: da 0 (escluso) a "
+         "10000000. "
          "Nessun calcolo eseguito."},
         {"rugosita negativa", false, con([](tcaselle_canali& c) { c.rugosita = "-250"; }), "errore",
-         "valore fuori intervallo nel campo \"rugosita[micron]\": -250; intervallo ammesso: non negativo. "
+         "valore fuori intervallo nel campo \"rugosita[micron]\": -250; intervallo ammesso: da 0 a 100000. "
          "Nessun calcolo eseguito."},
         {"quota oltre la tabella", false, con([](tcaselle_canali& c) { c.quota = "4000"; }), "errore",
          "valore fuori intervallo nel campo \"altezza SLM [m]\": 4000; intervallo ammesso: da -250 a 3000. "
@@ -372,4 +383,32 @@ TEST_F(CalcolatoreCanali, ElencoEImpostazione) {
     imposta_criterio_canali(criterio_canali_recupero);
     EXPECT_EQ(calcolatore_canali.ammissibile, 7);
     EXPECT_EQ(etichetta_criterio_canali(criterio_canali_recupero), nullptr);
+}
+
+// Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused
+// with its range named; at the bounds the page holds only finite figures.
+TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
+    scegli_canale_calcolatore(14);
+    for (const auto& [portata, lunghezza, campo] :
+         {std::tuple{"1e200", "10", "portata mc/h"}, std::tuple{"1", "1e308", "LUNGHEZZA[M]"}}) {
+        tcaselle_canali c = esempio();
+        c.portata = portata;
+        c.lunghezza = lunghezza;
+        ui->svuota();
+        num_righe_pagina = 0;
+        EXPECT_FALSE(verifica_canale(c));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        EXPECT_EQ(num_righe_pagina, 0);
+    }
+    tcaselle_canali c = esempio();
+    c.portata = "10000000";
+    c.lunghezza = "100000";
+    c.k = "10000";
+    c.rugosita = "100000";
+    ASSERT_TRUE(verifica_canale(c));
+    for (int i = 1; i <= num_righe_pagina; ++i) {
+        const std::string r = righe_tabulato[i].str();
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+    }
 }

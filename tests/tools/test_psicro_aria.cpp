@@ -62,9 +62,9 @@ TEST_F(PsicroAria, PressioneDiSaturazioneFra5e50Gradi) {
 }
 
 TEST_F(PsicroAria, ScostamentiVolutiDelModello) {
-    // the altitude table against the standard atmosphere (674.12 and 525.86 mm Hg)
-    EXPECT_NEAR(pressione_da_quota(1000) / 674.116 - 1, 0.004, 0.001);
-    EXPECT_NEAR(pressione_da_quota(3000) / 525.858 - 1, 0.019, 0.001);
+    // the altitude is the standard atmosphere's (674.12 and 525.86 mm Hg)
+    EXPECT_NEAR(pressione_da_quota(1000), 674.116, 0.005);
+    EXPECT_NEAR(pressione_da_quota(3000), 525.858, 0.005);
     const double x = umidita_specifica(20, 50);
     EXPECT_NEAR(umidita_relativa(20, x), 50, 1e-9);
     EXPECT_EQ(umidita_specifica(20, 0), 0);
@@ -176,8 +176,9 @@ TEST_F(PsicroAria, TemperaturaDiPreriscaldamento) {
 }
 
 TEST_F(PsicroAria, TabellaQuota) {
-    const double casi[][2] = {{0, 760}, {2250, 586}, {3000, 536}, {3500, 536}, {-300, 782}, {125, 749}};
-    for (const auto& c : casi) EXPECT_DOUBLE_EQ(pressione_da_quota(c[0]), c[1]) << c[0];
+    // the standard atmosphere, held beyond -250 and 3000 m
+    const double casi[][2] = {{0, 760}, {2250, 577.99}, {3000, 525.86}, {3500, 525.86}, {-300, 782.80}};
+    for (const auto& c : casi) EXPECT_NEAR(pressione_da_quota(c[0]), c[1], 0.01) << c[0];
 }
 
 TEST_F(PsicroAria, PuntiDelGraficoAzzerati) {

@@ -36,6 +36,12 @@ bool non_numero(const std::string& r) {
     return false;
 }
 
+// A figure with its decimal point written as the pages write it.
+std::string virgola(std::string t) {
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
 // The default texts of the input form, by process.
 const std::map<int, std::vector<std::string>> predefiniti = {
     {4, {"20", "50"}},
@@ -111,8 +117,8 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoConIPredefiniti) {
         "umidita specifica  :   7,26 g/kg ",
         "Entalpia           :   38,4 kj/kg ",
         "volume specifico   :  0,840 mc/kg",
-        "temperatura bulbo umido :13.78 C",
-        "temperatura rugiada     : 9.27 C",
+        "temperatura bulbo umido :13,78 C",
+        "temperatura rugiada     : 9,27 C",
         "--------------------------------------------",
         "pressione atmosferica di calcolo:  1013,35 mbar",
     };
@@ -203,16 +209,16 @@ TEST_F(PsicroProcessi, MiscelazioneEPortate) {
     esegui(1);
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "E");
     EXPECT_EQ(punti_grafico_psicro[3].etichetta_punto.str(), "M");
-    EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"), "portata volumetrica:8000.0 mc/h");
+    EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"), "portata volumetrica:8000,0 mc/h");
     // mass flows typed: the volume flows written are m vs
     tcampi_psicro c = campi(1);
     c.portata = 1;
     c.testi[2] = "1000";
     esegui(1, c);
     const double vs1 = volume_specifico(27, umidita_specifica(27, 50));
-    EXPECT_EQ(riga_con("portata ponderale  :", "        punto 1"), "portata ponderale  :1000.0 kg/h");
+    EXPECT_EQ(riga_con("portata ponderale  :", "        punto 1"), "portata ponderale  :1000,0 kg/h");
     EXPECT_EQ(riga_con("portata volumetrica:", "        punto 1"),
-              "portata volumetrica:" + str_reale(1000 * vs1, 6, 1) + " mc/h");
+              "portata volumetrica:" + virgola(str_reale(1000 * vs1, 6, 1)) + " mc/h");
     // both flows 0: a message, nothing written
     ui_->svuota();
     c = campi(1);
@@ -226,8 +232,8 @@ TEST_F(PsicroProcessi, MiscelazioneEPortate) {
 
 TEST_F(PsicroProcessi, RigheConVirgolaDecimale) {
     esegui(3);
-    EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  3,792 g/kg");
-    EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20.0");
+    EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  3,793 g/kg");
+    EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20,0");
     esegui(2);
     EXPECT_EQ(riga_con("SALTO"), "SALTO ENTALPICO                   :     25,45  kj/kg");
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "I");
@@ -395,22 +401,22 @@ TEST_F(PsicroProcessi, AltezzaSulLivelloDelMare) {
 
     ui_->testi.push_back("0");
     converti_altezza_psicro();
-    EXPECT_EQ(leggi(), " 1.01335000000000E+0005");
-    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"pressione atmosferica:1013.350 mbar"});
+    EXPECT_EQ(leggi(), " 1.01325000000000E+0005");
+    EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{"pressione atmosferica:1013.250 mbar"});
     EXPECT_EQ(ui_->proposta_testo, "0");
 
-    // the ends of the table; beyond them the range is named and nothing changes
-    for (const auto& [quota, mmhg] : std::map<std::string, double>{{"3000", 536}, {"-250", 782}}) {
+    // the ends of the range; beyond them the range is named and nothing changes
+    for (const auto& [quota, pa] : std::map<std::string, double>{{"3000", 70108.5}, {"-250", 104364.5}}) {
         ui_->svuota();
         ui_->testi.push_back(quota);
         converti_altezza_psicro();
-        EXPECT_EQ(leggi(), str_reale_esponenziale(mmhg * 101335 / 760, 23));
+        EXPECT_NEAR(std::stod(leggi()), pa, 0.1) << quota;
     }
     for (const std::string quota : {"3500", "-300"}) {
         ui_->svuota();
         ui_->testi.push_back(quota);
         converti_altezza_psicro();
-        EXPECT_EQ(leggi(), str_reale_esponenziale(536.0 * 101335 / 760, 23)) << quota;
+        EXPECT_NEAR(std::stod(leggi()), 70108.5, 0.1) << quota;
         EXPECT_EQ(ui_->messaggi("errore").size(), 1u) << quota;
     }
     std::filesystem::remove(patm);
@@ -498,13 +504,13 @@ TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
         {4, 2, "-5", "da 0 a 100"},
         {3, 4, "150", "da 0 a 100"},
         {3, 3, "150", "da 0 a 100"},
-        {2, 3, "-1200", "maggiore di 0"},
-        {1, 3, "-8000", "non negativo"},
+        {2, 3, "-1200", "da 0 (escluso) a 10000000"},
+        {1, 3, "-8000", "da 0 a 10000000"},
         {5, 5, "1,5", "da 0 a 1"},
-        {5, 3, "0", "maggiore di 0"},
+        {5, 3, "0", "da 0 (escluso) a 10000000"},
         {6, 5, "1.2", "da 0 a 1"},
         {6, 2, "120", "da 0 a 100"},
-        {21, 8, "-1500", "maggiore di 0"},
+        {21, 8, "-1500", "da 0 (escluso) a 10000000"},
         {21, 9, "2", "da 0 a 1"},
         {7, 10, "150", "da 0 a 100"},
         {7, 9, "150", "da -50 a 60"},
@@ -584,10 +590,10 @@ TEST_F(PsicroProcessi, PressioneDellAltezzaInOgniCalcolo) {
     EXPECT_EQ(riga_con("pressione atmosferica"), "pressione atmosferica di calcolo:  1013,35 mbar");
     ui_->testi.push_back("1500");
     converti_altezza_psicro();
-    EXPECT_DOUBLE_EQ(pressione_psicro, 639.0 * 101335 / 760);
+    const double p1500 = pressione_psicro;
     esegui(4);
     EXPECT_EQ(riga_con("pressione atmosferica"),
-              "pressione atmosferica di calcolo:   852,01 mbar (altezza s.l.m.  1500 m)");
+              "pressione atmosferica di calcolo:   845,56 mbar (altezza s.l.m.  1500 m)");
     // thinner air: the volume grows with the pressure's fall
     EXPECT_NEAR(numero_di(riga_con("volume specifico")) / v0, 101335 / pressione_psicro, 0.003);
     // an altitude beyond the table: the range named, the pressure kept
@@ -597,7 +603,7 @@ TEST_F(PsicroProcessi, PressioneDellAltezzaInOgniCalcolo) {
     EXPECT_EQ(ui_->messaggi("errore"),
               std::vector<std::string>{"valore fuori intervallo nel campo \"ALTEZZA S.L.M. (metri)\": 3500; "
                                        "intervallo ammesso: da -250 a 3000. Nessun calcolo eseguito."});
-    EXPECT_DOUBLE_EQ(pressione_psicro, 639.0 * 101335 / 760);
+    EXPECT_DOUBLE_EQ(pressione_psicro, p1500);
 }
 
 }  // namespace

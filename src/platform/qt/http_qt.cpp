@@ -29,10 +29,18 @@ std::string quantita(std::int64_t byte) {
     return std::to_string(decimi / 10) + "," + std::to_string(decimi % 10) + " MB";
 }
 
+// True when a header value names the identity encoding, or nothing.
+bool codifica_identita(const QByteArray& valore) {
+    const QByteArray v = valore.trimmed().toLower();
+    return v.isEmpty() || v == "identity";
+}
+
 // One GET: each arriving block goes to blocco. Answers once the reply finished, failed,
-// ran out of time (overall or without bytes), grew past its limit, was cancelled through
-// avanzamento, or the event loop was left without it (the program closing): only a
-// finished reply with the whole declared length counts as complete.
+// ran out of time (overall or without bytes), grew past its limit, came in an encoding
+// that was not asked for, was cancelled through avanzamento, or the event loop was left
+// without it (the program closing). Redirects are followed within the same site only. A
+// finished 2xx reply is complete only with its whole declared length or a finished chunked
+// encoding: a body that simply ends when the connection closes cannot be told from a cut one.
 risposta_http esegui_get(const std::string& indirizzo, const std::string& agente, const limiti_http& limiti,
                          const avanzamento_http& avanzamento,
                          const std::function<bool(const QByteArray&)>& blocco) {
@@ -47,10 +55,10 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
     richiesta.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(agente));
     richiesta.setRawHeader("Accept-Encoding", "identity");
     richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::NoLessSafeRedirectPolicy);
+                           QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* risposta = gestore.get(richiesta);
 
-    enum class esito { in_corso, scaduto, inattivo, troppo_grande, scrittura, annullato };
+    enum class esito { in_corso, scaduto, inattivo, troppo_grande, codifica, scrittura, annullato };
     esito fermata = esito::in_corso;
     std::int64_t ricevuti = 0, dichiarati = -1;
     QEventLoop ciclo;
@@ -79,6 +87,7 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
             ferma(esito::annullato);
     });
     QObject::connect(risposta, &QNetworkReply::metaDataChanged, &ciclo, [&] {
+        if (!codifica_identita(risposta->rawHeader("Content-Encoding"))) return ferma(esito::codifica);
         const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
         if (!lunghezza.isValid()) return;
         dichiarati = lunghezza.toLongLong();
@@ -111,6 +120,11 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         case esito::troppo_grande:
             r.errore = "risposta troppo grande (oltre " + chilobyte(limiti.byte_massimi) + "): " + indirizzo;
             break;
+        case esito::codifica:
+            r.errore = "risposta in una codifica non richiesta (" +
+                       risposta->rawHeader("Content-Encoding").trimmed().toStdString() +
+                       "): nulla è stato scritto: " + indirizzo;
+            break;
         case esito::scrittura:
             r.errore = "scrittura non riuscita";
             break;
@@ -121,11 +135,18 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         case esito::in_corso:
             if (!finita)
                 r.errore = "richiesta interrotta dalla chiusura del programma: " + indirizzo;
+            else if (risposta->error() == QNetworkReply::InsecureRedirectError)
+                r.errore = "rinvio verso un altro sito rifiutato (" +
+                           risposta->rawHeader("Location").toStdString() + "): " + indirizzo;
             else if (errore_rete && (r.stato == 0 || r.stato < 400 || r.stato >= 600))
                 r.errore = risposta->errorString().toStdString() + ": " + indirizzo;  // cut after the header
             else if (r.stato < 400 && dichiarati >= 0 && ricevuti != dichiarati)
                 r.errore = "risposta incompleta (" + std::to_string(ricevuti) + " byte di " +
                            std::to_string(dichiarati) + "): " + indirizzo;
+            else if (r.stato >= 200 && r.stato < 300 && dichiarati < 0 &&
+                     !risposta->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+                r.errore = "risposta senza lunghezza dichiarata (" + std::to_string(ricevuti) +
+                           " byte): non si può sapere se è completa: " + indirizzo;
             else
                 r.riuscita = true;
             break;

@@ -7,7 +7,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "base/formato_numeri.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/web.h"
@@ -64,11 +63,12 @@ void TForm17::esegui_aggiornamenti() {
         scrivi_riga_aggiornamento(r);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    scrivi_nuova_versione(versione_massima);
+    const bool applicato = esito_ultimo_aggiornamento.applicato;
+    if (applicato) scrivi_nuova_versione(versione_massima);
     BitBtn2->setText("Uscita");
     BitBtn1->hide();
-    ui().messaggio(tipo_messaggio::informazione,
-                   "il programma è stato aggiornato alla versione=" + str_intero(versione_massima, 3));
+    ui().messaggio(applicato ? tipo_messaggio::informazione : tipo_messaggio::avvertimento,
+                   messaggio_esito_aggiornamento());
 }
 
 void apri_tform17() {

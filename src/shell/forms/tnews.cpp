@@ -33,7 +33,7 @@ Tnews::Tnews(QWidget* parent) : QDialog(parent) {
             protetta([this](QListWidgetItem* voce) { clic_riga(ListBox1->row(voce) + 1); }));
 }
 
-void Tnews::inizia(int larghezza, int altezza) {
+bool Tnews::inizia(int larghezza, int altezza) {
     setGeometry(0, 0, larghezza, altezza);
     const QFont courier = carattere_qt("Courier New", 10);
     Label1->setGeometry(0, 0, larghezza / 2, static_cast<int>(altezza * 0.08));
@@ -50,27 +50,31 @@ void Tnews::inizia(int larghezza, int altezza) {
     BitBtn3->setGeometry(BitBtn2->geometry().right() + 1 + 10, by, bw, bh);
     for (auto* b : {BitBtn1, BitBtn2, BitBtn3}) b->setFont(carattere_qt("Times New Roman", 12));
     setWindowTitle("collegamento con il server ..");
-    carica_elenco_news();
+    const bool letto = carica_elenco_news();
     setWindowTitle(titolo_blog);
+    return letto;
 }
 
-void Tnews::carica_elenco_news() {
+bool Tnews::carica_elenco_news() {
     ListBox1->clear();
     RichEdit1->clear();
-    if (!idraven::carica_elenco_news(news_)) {
-        ui().messaggio(tipo_messaggio::informazione, "nessuna connessione! impossibile accedere al BLOG");
-        return;
+    std::string motivo;
+    if (!idraven::carica_elenco_news(news_, &motivo)) {
+        ui().messaggio(tipo_messaggio::informazione,
+                       "nessuna connessione! impossibile accedere al BLOG\n" + motivo);
+        return false;
     }
     for (const notizia& n : news_) ListBox1->addItem(QString::fromStdString(riga_news(n)));
+    return true;
 }
 
 void Tnews::clic_riga(int k) {
     if (k < 1 || k > static_cast<int>(news_.size())) return;
     RichEdit1->setPlainText("collegamento al server...");
     setWindowTitle("collegamento al server...");
-    std::string testo;
-    const bool letto = leggi_news(news_[static_cast<std::size_t>(k - 1)].indice, testo);
-    if (!letto) ui().messaggio(tipo_messaggio::informazione, "nessuna connessione!");
+    std::string testo, motivo;
+    const bool letto = leggi_news(news_[static_cast<std::size_t>(k - 1)].indice, testo, &motivo);
+    if (!letto) ui().messaggio(tipo_messaggio::informazione, "nessuna connessione!\n" + motivo);
     RichEdit1->setPlainText(QString::fromStdString(testo));
     setWindowTitle(titolo_blog);
 }
@@ -84,8 +88,8 @@ void Tnews::nuovo_commento() {
 void apri_tnews() {
     Tnews form;
     const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-    form.inizia(schermo.width(), schermo.height());
-    form.exec();
+    // a list that could not be read leaves no empty window
+    if (form.inizia(schermo.width(), schermo.height())) form.exec();
 }
 
 }  // namespace idraven

@@ -19,9 +19,10 @@ class Tnews : public QDialog {
 public:
     explicit Tnews(QWidget* parent = nullptr);
 
-    // Layout for a screen of the given size, then the news list.
-    void inizia(int larghezza, int altezza);
-    void carica_elenco_news();
+    // Layout for a screen of the given size, then the news list; false when the list could
+    // not be read (the reason told).
+    bool inizia(int larghezza, int altezza);
+    bool carica_elenco_news();
     // Click on list line k (from 1): the text of that line's news.
     void clic_riga(int k);
     // "&Nuovo commento": the site's comment page in the documentation browser.

@@ -188,6 +188,7 @@ Tpsicro_utils::Tpsicro_utils(QWidget* parent) : QDialog(parent) {
     BitBtn1 = new QPushButton("&USCITA", this);
     for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn1}) b->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { vai_calcolo(); }));
+    connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { stampa(); }));
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { close(); }));
 
     QScreen* s = QGuiApplication::primaryScreen();
@@ -272,6 +273,15 @@ tcampi_psicro Tpsicro_utils::campi() const {
     c.umidita = voci_umidita[1]->isChecked() ? 1 : 0;
     c.portata = voci_portata[1]->isChecked() ? 1 : 0;
     return c;
+}
+
+void Tpsicro_utils::stampa() {
+    if (righe_psicro.empty()) calcola_processo_psicro(campi());
+    Tvedo_psicro pagina(this);
+    pagina.setAttribute(Qt::WA_DeleteOnClose, false);
+    if (scegli_stampante) pagina.scegli_stampante = scegli_stampante;
+    pagina.mostra_righe(righe_psicro);
+    pagina.BitBtn1Click();
 }
 
 void Tpsicro_utils::vai_calcolo() {

@@ -5,8 +5,10 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
+class QPrinter;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,11 @@ public:
     void inizia(int SW, int SH);
     // CALCOLA: the process, its chart, then its results window.
     void vai_calcolo();
+    // STAMPA: the results page of the last calculation (calculated first when there is
+    // none) to the printer chosen.
+    void stampa();
+    // The printer dialog of STAMPA (tests choose a PDF file); false: cancelled.
+    std::function<bool(QPrinter&)> scegli_stampante;
 
     // What the fields and radio groups hold.
     tcampi_psicro campi() const;

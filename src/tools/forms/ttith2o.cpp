@@ -116,7 +116,9 @@ void TTITH2O::inizia(int SW, int SH) {
     ListBox2->clear();
     for (const std::string& riga : elenco_serie_calcolatore()) ListBox2->addItem(q(riga));
     imposta_calcolatore_tubi();
-    Edit6->setText(q(testo_rugosita_serie(calcolatore_tubi.serie_scelta)));
+    // the roughness the verification of the pipe in use computes with
+    scegli_tubo_calcolatore(calcolatore_tubi.tubo_scelto);
+    Edit6->setText(q(testo_rugosita_serie(tubo_corrente.serie)));
     // back to the allowable loss: its label and value when another criterion was checked
     if (criterio() != criterio_perdita_ammissibile) seleziona_criterio(criterio_perdita_ammissibile);
 }

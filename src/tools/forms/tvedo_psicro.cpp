@@ -83,6 +83,9 @@ void Tvedo_psicro::mostra_righe(const std::vector<std::string>& righe) {
         const bool avviso = !righe[i].empty() && righe[i].front() == '@';
         cursore.insertText(QString::fromStdString(righe[i]), avviso ? rosso : normale);
     }
+    // the page opens at its first line and column: a long message shows its start
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->ensureCursorVisible();
 }
 
 void Tvedo_psicro::BitBtn1Click() {

@@ -1,0 +1,266 @@
+// Downloads that never leave a file that is not what the site meant: encodings not asked
+// for, bodies whose end cannot be checked, archives that their reader does not read.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "components/radiatori.h"
+#include "fixture_web.h"
+#include "shell/forms/tform17.h"
+#include "shell/forms/tnews.h"
+#include "shell/web.h"
+
+using namespace idraven;
+using namespace idraven::test_web;
+
+namespace {
+
+// The first bytes of a gzip stream, then filler: what a compressing server sends.
+std::string compresso(std::size_t n) {
+    std::string s("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10);
+    s.resize(n, '\xa7');
+    return s;
+}
+
+const std::string gzip = "Content-Encoding: gzip\r\n";
+
+}  // namespace
+
+// Transport: an answer in an encoding that was not asked for and a body that ends only
+// because the connection closed are refused; whole answers (declared length, finished
+// chunks, identity named) are kept.
+TEST_F(Web, CorpoAccettatoSoloIntegroEInCodificaRichiesta) {
+    const std::string testo = "riga uno\r\nriga due\r\n";
+    struct caso {
+        const char* percorso;
+        server::rotta rotta;
+        const char* errore;  // "" when accepted
+    };
+    const caso casi[] = {
+        {"/gzip",
+         {200, compresso(4000), server::modo_risposta::normale, 0, -1, gzip},
+         "risposta in una codifica non richiesta (gzip)"},
+        {"/gzip_pezzi",
+         {200, compresso(4000), server::modo_risposta::chunked, 0, -1, gzip},
+         "codifica non richiesta"},
+        {"/chiusura", {200, testo, server::modo_risposta::chiusura}, "risposta senza lunghezza dichiarata"},
+        {"/intero", {200, testo}, ""},
+        {"/pezzi", {200, testo, server::modo_risposta::chunked}, ""},
+        {"/identita",
+         {200, testo, server::modo_risposta::normale, 0, -1, "Content-Encoding: identity\r\n"},
+         ""},
+    };
+    const fs::path file = tmp.percorso() / "pompe.txt";
+    const std::string vecchio(47350, 'p');
+    const limiti_http lim{3000, 1000, 1 << 20};
+    for (const caso& k : casi) {
+        srv.imposta(k.percorso, k.rotta);
+        scrivi(file, vecchio);
+        const risposta_http s = http().scarica(url(k.percorso), "a", file, lim);
+        const risposta_http l = http().leggi(url(k.percorso), "a", lim);
+        if (*k.errore == '\0') {
+            EXPECT_TRUE(s.successo()) << k.percorso << ": " << s.errore;
+            EXPECT_EQ(leggi(file), testo) << k.percorso;
+            EXPECT_EQ(l.corpo, testo) << k.percorso;
+            continue;
+        }
+        EXPECT_FALSE(s.successo()) << k.percorso;
+        EXPECT_FALSE(l.successo()) << k.percorso;
+        EXPECT_TRUE(l.corpo.empty()) << k.percorso;
+        EXPECT_EQ(leggi(file), vecchio) << k.percorso;
+        EXPECT_NE(s.errore.find(k.errore), std::string::npos) << k.percorso << ": " << s.errore;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.percorso()), fs::directory_iterator()), 6);
+}
+
+// An update file and a web example answered with gzip: the archive and the examples folder
+// stay as they were.
+TEST_F(Web, RispostaCompressaNonScriveArchivioNeEsempio) {
+    const std::string vecchio(47350, 'p');
+    scrivi(cartella_archivi / "pompe.txt", vecchio);
+    srv.imposta("/idraven/pompe.txt", {200, compresso(1043656), server::modo_risposta::normale, 0, -1, gzip});
+    std::string motivo;
+    EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "pompe.txt", {}, {}, &motivo));
+    EXPECT_NE(motivo.find("codifica non richiesta (gzip)"), std::string::npos) << motivo;
+    EXPECT_EQ(leggi(cartella_archivi / "pompe.txt"), vecchio);
+
+    srv.imposta("/idraven/nuoviesempi/nuovo_web.txt",
+                {200, compresso(1 << 19), server::modo_risposta::chunked, 0, -1, gzip});
+    EXPECT_FALSE(carica_esempio_web("nuovo_web"));
+    EXPECT_FALSE(fs::exists(cartella_esempi / "nuovo_web.rete"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_esempi), fs::directory_iterator()), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+}
+
+// An archive is read back by its own reader before it replaces the old one: a body cut at
+// the close, and a whole answer whose content stops in the middle of a record, leave the
+// radiators archive and the radiators in memory as they were; a sound file replaces both.
+TEST_F(Web, ArchivioScaricatoRilettoDalSuoLettore) {
+    const std::string intero = leggi(test::cartella_eseguibile() / "archivi" / "radiatori.txt");
+    ASSERT_GT(intero.size(), 3000u);
+    // the installed archive less its last record: the one in use
+    std::size_t fine = intero.size() - 1;
+    for (int righe = 0; righe < 11; ++righe) fine = intero.rfind('\n', fine - 1);
+    const std::string vecchio = intero.substr(0, fine + 1);
+    scrivi(cartella_archivi / "radiatori.txt", vecchio);
+    const auto riga =
+        std::find_if(tabella_caricamento().begin(), tabella_caricamento().end(),
+                     [](const riga_caricamento& r) { return std::string(r.file) == "radiatori.txt"; });
+    ASSERT_NE(riga, tabella_caricamento().end());
+    riga->leggi(cartella_archivi / "radiatori.txt");
+    const int in_uso = num_radiatori;
+
+    // cut after 1,500 bytes: the middle of a record
+    const std::string tronco = intero.substr(0, 1500);
+    for (const server::rotta& r :
+         {server::rotta{200, tronco, server::modo_risposta::chiusura}, server::rotta{200, tronco}}) {
+        srv.imposta("/idraven/radiatori.txt", r);
+        std::string motivo;
+        EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}, {}, &motivo));
+        EXPECT_FALSE(motivo.empty());
+        EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), vecchio);
+        EXPECT_EQ(num_radiatori, in_uso);
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+    }
+    srv.imposta("/idraven/radiatori.txt", {200, intero});
+    EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}));
+    EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), intero);
+    EXPECT_EQ(num_radiatori, in_uso + 1);
+}
+
+namespace {
+
+std::string impronta(const std::string& contenuto) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(contenuto), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+}  // namespace
+
+// An archive the user changed after the installation (its content no longer the one the
+// installation's manifest records) is replaced only when the user agrees, and a copy of it
+// stays beside it; an archive as installed is replaced without a question.
+TEST_F(Web, ArchivioModificatoDallUtenteCopiatoEChiesto) {
+    const std::string installato = leggi(test::cartella_eseguibile() / "archivi" / "pompe.txt");
+    ASSERT_FALSE(installato.empty());
+    const std::string nuovo = "Z" + installato;  // the first pump renamed
+    const std::string mio = "Y" + installato;    // the user's own name for it
+    scrivi(tmp.percorso() / ".dati_copiati", impronta(installato) + " archivi/pompe.txt\n");
+    srv.imposta(
+        "/idraven/aggiornamenti_idraven.txt",
+        {200, "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=4\r\n"});
+    srv.imposta("/idraven/pompe.txt", {200, nuovo});
+    const fs::path pompe = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+
+    // the user says no: nothing replaced, no version
+    scrivi(pompe, mio);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    ASSERT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_NE(ui->messaggi("domanda")[0].find(pompe.string()), std::string::npos)
+        << ui->messaggi("domanda")[0];
+    EXPECT_EQ(leggi(pompe), mio);
+    EXPECT_FALSE(fs::exists(versione));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+
+    // the user says yes: the new archive in place, the user's kept beside it
+    ui->svuota();
+    ui->risposte_si_no.push_back(true);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_EQ(leggi(pompe), nuovo);
+    EXPECT_EQ(leggi(cartella_archivi / "pompe.txt.modificato"), mio);
+    EXPECT_EQ(leggi(versione), " 4\n");
+
+    // the archive as the last update left it: replaced with no question and no copy
+    ui->svuota();
+    fs::remove(cartella_archivi / "pompe.txt.modificato");
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(pompe), nuovo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1);
+
+    // the archive as installed (the manifest's digest): no question either
+    ui->svuota();
+    fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+    scrivi(pompe, installato);
+    {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+    }
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(pompe), nuovo);
+}
+
+// The blog says why its list could not be read (a 404, a server that does not answer, an
+// answer too large) and leaves no empty window to open.
+TEST_F(Web, BlogDiceIlMotivoENonApreUnaFinestraVuota) {
+    tempi_richieste_web = {1500, 800};
+    struct caso {
+        server::rotta rotta;
+        const char* motivo;
+    };
+    const caso casi[] = {
+        {{404, "non trovato"}, "il server risponde HTTP 404"},
+        {{200, "", server::modo_risposta::muto}, "il server non invia dati"},
+        {{200, "inizio", server::modo_risposta::normale, 0, 2000000000LL}, "risposta troppo grande"},
+    };
+    for (const caso& k : casi) {
+        srv.imposta("/php/vedo_news_tutte_text.php", k.rotta);
+        ui->svuota();
+        Tnews form;
+        EXPECT_FALSE(form.inizia(1024, 768)) << k.motivo;
+        ASSERT_EQ(ui->messaggi("informazione").size(), 1u);
+        const std::string m = ui->messaggi("informazione")[0];
+        EXPECT_TRUE(m.starts_with("nessuna connessione! impossibile accedere al BLOG\n")) << m;
+        EXPECT_NE(m.find(k.motivo), std::string::npos) << m;
+    }
+    tempi_richieste_web = {};
+}
+
+// Redirects are followed within the site only: one to another host is refused and its body
+// written nowhere; one to another path of the site is followed.
+TEST_F(Web, RinviiSoloDentroIlSito) {
+    server altro;
+    altro.imposta("/pompe.txt", {200, "PREDA"});
+    const std::string fuori = "http://localhost:" + std::to_string(altro.porta()) + "/pompe.txt";
+    srv.imposta("/idraven/pompe.txt",
+                {302, "", server::modo_risposta::normale, 0, -1, "Location: " + fuori + "\r\n"});
+    srv.imposta("/idraven/nuoviesempi/rinviato.txt",
+                {302, "", server::modo_risposta::normale, 0, -1, "Location: " + fuori + "\r\n"});
+    const std::string vecchio(47350, 'p');
+    scrivi(cartella_archivi / "pompe.txt", vecchio);
+    std::string motivo;
+    EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "pompe.txt", {}, {}, &motivo));
+    EXPECT_NE(motivo.find("rinvio verso un altro sito rifiutato (" + fuori + ")"), std::string::npos)
+        << motivo;
+    EXPECT_EQ(leggi(cartella_archivi / "pompe.txt"), vecchio);
+    EXPECT_FALSE(carica_esempio_web("rinviato"));
+    EXPECT_FALSE(fs::exists(cartella_esempi / "rinviato.rete"));
+    EXPECT_TRUE(altro.richieste().empty());
+
+    srv.imposta("/vecchio/elenco.txt", {301, "", server::modo_risposta::normale, 0, -1,
+                                        "Location: " + url("/nuovo/elenco.txt") + "\r\n"});
+    srv.imposta("/nuovo/elenco.txt", {200, "dentro il sito"});
+    const risposta_http r = http().leggi(url("/vecchio/elenco.txt"), "a", limiti_http{3000, 1000, 1 << 20});
+    EXPECT_TRUE(r.successo()) << r.errore;
+    EXPECT_EQ(r.corpo, "dentro il sito");
+}
