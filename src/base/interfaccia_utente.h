@@ -24,6 +24,8 @@ public:
     virtual void messaggio(tipo_messaggio tipo, const std::string& testo) = 0;
     // Modal yes/no question; true for yes.
     virtual bool domanda_si_no(const std::string& testo) = 0;
+    // The same question for a step that destroys something: "No" is the default answer.
+    virtual bool domanda_si_no_predefinito_no(const std::string& testo) { return domanda_si_no(testo); }
     // One-line input box; nothing when cancelled.
     virtual std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string& richiesta,
                                                     const std::string& proposta) = 0;

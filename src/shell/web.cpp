@@ -730,7 +730,8 @@ std::vector<std::string> scarica_elenco_web() {
     if (!r.successo())
         ui().messaggio(tipo_messaggio::avvertimento,
                        "elenco degli esempi non scaricato (" + r.errore +
-                           "): è mostrato l'elenco dell'ultimo scaricamento riuscito, del " + data_file(file));
+                           "): è mostrato l'elenco dell'ultimo scaricamento riuscito, del " +
+                           data_file(file));
     std::istringstream righe(contenuto);
     std::string riga;
     while (std::getline(righe, riga)) {
@@ -745,8 +746,8 @@ bool carica_esempio_web(const std::string& nome) {
         errore("nome di esempio non ammesso: " + nome);
         return false;
     }
-    const risposta_http r =
-        richiesta_web(indirizzo_sito() + "idraven/nuoviesempi/" + nome + ".txt", agente_esempi, limite_file_web);
+    const risposta_http r = richiesta_web(indirizzo_sito() + "idraven/nuoviesempi/" + nome + ".txt",
+                                          agente_esempi, limite_file_web);
     if (!r.successo()) {
         errore("impossibile scaricare l'esempio " + nome + "\n" + r.errore);
         return false;
@@ -755,8 +756,9 @@ bool carica_esempio_web(const std::string& nome) {
     bool esiste = false;
     const std::string attuale = leggi_tutto(file, esiste);
     if (esiste && attuale != r.corpo) {
-        if (!ui().domanda_si_no("nella cartella degli esempi esiste già il progetto " + file.string() +
-                                ", diverso dall'esempio scaricato: lo sostituisco?")) {
+        if (!ui().domanda_si_no_predefinito_no("nella cartella degli esempi esiste già il progetto " +
+                                               file.string() +
+                                               ", diverso dall'esempio scaricato: lo sostituisco?")) {
             ui().messaggio(tipo_messaggio::informazione,
                            "il progetto " + file.string() + " non è stato sostituito");
             return false;

@@ -112,6 +112,11 @@ bool interfaccia_qt::domanda_si_no(const std::string& testo) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool interfaccia_qt::domanda_si_no_predefinito_no(const std::string& testo) {
+    return QMessageBox::question(nullptr, QApplication::applicationDisplayName(), q(testo),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<std::string> interfaccia_qt::chiedi_testo(const std::string& titolo,
                                                         const std::string& richiesta,
                                                         const std::string& proposta) {

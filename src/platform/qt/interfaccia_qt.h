@@ -17,6 +17,7 @@ class interfaccia_qt : public interfaccia_utente {
 public:
     void messaggio(tipo_messaggio tipo, const std::string& testo) override;
     bool domanda_si_no(const std::string& testo) override;
+    bool domanda_si_no_predefinito_no(const std::string& testo) override;
     std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string& richiesta,
                                             const std::string& proposta) override;
     std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo, const std::string& filtro,
