@@ -240,6 +240,12 @@ std::vector<std::string> celle_campi(const riga_caratteri& c, const std::vector<
     return celle;
 }
 
+// The first line of the table's rows: never before its title (an entry without its row
+// lines set reads from the line after its title).
+int prima_riga_dati(const ttabella_tabulato& t) {
+    return std::max<int>({t.prima_riga, t.riga_intestazione + 1, 1});
+}
+
 // The starts of the fields the table's rows are built from: its registered starts while
 // they grow.
 std::vector<std::int32_t> inizi_campi_tabella(const ttabella_tabulato& t) {
@@ -290,7 +296,7 @@ std::string formato_decimali(std::string_view cella) {
 void allinea_titoli_numeri(cartella_excel& cartella, int foglio, const ttabella_tabulato& t,
                            const std::vector<std::int32_t>& inizi, int ultima) {
     std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
-    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
+    for (int k = prima_riga_dati(t); k <= ultima; ++k) {
         const std::string_view s = righe_visore[k].vista();
         if (s.empty() || s.front() == '%' || s.front() == '@' || s == "noprint") continue;
         const std::vector<std::string> celle = celle_linea_tabella(t, s, inizi);
@@ -316,7 +322,7 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
     if (t.colonne_campi) return inizi_campi_tabella(t);
     const int ultima = std::min<int>(t.ultima_riga, num_righe_visore);
     std::vector<riga_caratteri> dati, titoli;
-    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
+    for (int k = prima_riga_dati(t); k <= ultima; ++k) {
         const std::string& s = righe_visore[k].str();
         // red lines are messages that run across the columns
         if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint") dati.emplace_back(s);
