@@ -282,38 +282,12 @@ std::optional<std::pair<std::string, std::string>> numero_esponenziale(std::stri
 }
 
 // The number format that shows a number cell's decimals as the text has them ("0.000" for
-// " 0.700"); "" for a text, a whole number or a number without decimals.
+// " 0.700"); "" for a whole number or a number without decimals.
 std::string formato_decimali(std::string_view cella) {
-    if (!numero_cella_excel(cella)) return "";
     const std::size_t fine = cella.find_last_not_of(' ');
     const std::size_t punto = cella.find('.');
     if (punto == std::string_view::npos || fine == std::string_view::npos || fine <= punto) return "";
     return "0." + std::string(fine - punto, '0');
-}
-
-// The title and unit cells over a column whose rows are all numbers stand at the right of
-// their cells, over the numbers, as in the listing.
-void allinea_titoli_numeri(cartella_excel& cartella, int foglio, const ttabella_tabulato& t,
-                           const std::vector<std::int32_t>& inizi, int ultima) {
-    std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
-    for (int k = prima_riga_dati(t); k <= ultima; ++k) {
-        const std::string_view s = righe_visore[k].vista();
-        if (s.empty() || s.front() == '%' || s.front() == '@' || s == "noprint") continue;
-        const std::vector<std::string> celle = celle_linea_tabella(t, s, inizi);
-        for (std::size_t l = 0; l < celle.size(); ++l) {
-            if (celle[l].find_first_not_of(' ') == std::string::npos) continue;
-            ++(numero_cella_excel(celle[l]) || numero_esponenziale(celle[l]) ? numeri : testi)[l];
-        }
-    }
-    stile_cella_excel stile{carattere_intestazione, 10, true, -1, ""};
-    stile.a_destra = true;
-    for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
-        if (k <= t.riga_intestazione || k > t.riga_intestazione + 2) continue;
-        const int r = k - t.riga_intestazione + 1;
-        for (std::size_t l = 0; l < inizi.size(); ++l)
-            if (numeri[l] > 0 && testi[l] == 0)
-                cartella.stile_intervallo(foglio, r, static_cast<int>(l) + 1, static_cast<int>(l) + 1, stile);
-    }
 }
 
 }  // namespace
@@ -417,7 +391,11 @@ cartella_excel cartella_tabelle() {
         const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
-        allinea_titoli_numeri(cartella, foglio, t, inizi, ultima);
+        const int prima_dati = prima_riga_dati(t);
+        // per column: rows holding a number, rows holding a text
+        std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
+        // title and unit cells that took a number format
+        std::vector<std::pair<int, int>> titoli_numeri;
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
             ++r;
@@ -426,23 +404,46 @@ cartella_excel cartella_tabelle() {
                 cartella.scrivi_cella(senza_segno(linea), r, 1);
                 continue;
             }
+            const bool dati = k >= prima_dati && !linea.empty() && linea.front() != '%' &&
+                              linea.front() != '@' && linea != "noprint";
             const std::vector<std::string> celle = celle_linea_tabella(t, linea, inizi);
             for (std::size_t l = 0; l < celle.size(); ++l) {
                 const int colonna = static_cast<int>(l) + 1;
                 // a number shows the decimals of the listing ("1.30", "0.700")
                 std::string formato;
+                bool numero = false;
                 if (const auto esponenziale = numero_esponenziale(celle[l])) {
                     cartella.scrivi_cella(esponenziale->first, r, colonna);
                     formato = esponenziale->second;
+                    numero = true;
                 } else {
                     cartella.scrivi_cella(celle[l], r, colonna);
-                    formato = formato_decimali(celle[l]);
+                    numero = numero_cella_excel(celle[l]).has_value();
+                    if (numero) formato = formato_decimali(celle[l]);
                 }
                 if (!formato.empty()) {
                     stile_cella_excel stile;
                     stile.formato_numero = formato;
                     cartella.stile_intervallo(foglio, r, colonna, colonna, stile);
+                    if (r <= 3) titoli_numeri.emplace_back(r, colonna);
                 }
+                if (dati && celle[l].find_first_not_of(' ') != std::string::npos)
+                    ++(numero ? numeri : testi)[l];
+            }
+        }
+        // the title and unit cells over a column whose rows are all numbers stand at the
+        // right of their cells, over the numbers, as in the listing
+        stile_cella_excel destra{carattere_intestazione, 10, true, -1, ""};
+        destra.a_destra = true;
+        for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
+            if (k <= t.riga_intestazione || k > t.riga_intestazione + 2 || k > ultima) continue;
+            const int rt = k - t.riga_intestazione + 1;
+            for (std::size_t l = 0; l < inizi.size(); ++l) {
+                const int colonna = static_cast<int>(l) + 1;
+                if (numeri[l] > 0 && testi[l] == 0 &&
+                    std::find(titoli_numeri.begin(), titoli_numeri.end(), std::pair(rt, colonna)) ==
+                        titoli_numeri.end())
+                    cartella.stile_intervallo(foglio, rt, colonna, colonna, destra);
             }
         }
         if (t.troncata) cartella.scrivi_cella(avviso_tabella_troncata, r + 1, 1);
