@@ -64,6 +64,17 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
         const std::string t = str_reale(x, 0, k);
         if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
     }
+    if (a < 1) {
+        // below the field's resolution: rounded to the most decimals that fit, a value
+        // that rounds to nothing (round-off such as 4.4E-16) prints as a zero
+        const int k = spazio - (x < 0 ? 3 : 2);
+        if (k >= 0) {
+            const std::string t = str_reale(x, 0, k);
+            if (t.find_first_of("123456789") == std::string::npos)
+                return cifre_in_campo(0.0, w, cifre, decimali_minimi);
+            if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
+        }
+    }
     for (int k = 2; k >= 0; --k) {
         const std::string t = forma_esponenziale(x, k);
         if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
@@ -129,6 +140,7 @@ void imposta_colonne_campi(const campi_tabella& campi) {
     std::vector<std::uint16_t> i = inizi_campi(campi);
     i.resize(12, 0);
     imposta_colonne_elenco(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10], i[11]);
+    colonne_tabella_campi = true;  // the workbook cuts its cells at these fields
 }
 
 }  // namespace idraven

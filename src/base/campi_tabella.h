@@ -16,8 +16,10 @@ int decimali_significativi(double x, int cifre);
 
 // x right-aligned in exactly w characters, the first of which is always a blank, with the
 // decimals of decimali_significativi. A value too wide drops decimals (never below its
-// first significant digit), then takes the form 1.23E+07; one that still does not fit is
-// w - 1 "*". Never wider than w. decimali_minimi keeps at least that many decimals where
+// first significant digit); a value below 1 whose first significant digit does not fit is
+// rounded to the decimals that fit, and one below that resolution prints as a zero; a
+// large one takes the form 1.23E+07, and one that still does not fit is w - 1 "*". Never
+// wider than w. decimali_minimi keeps at least that many decimals where
 // they fit (a value printed with fixed decimals keeps them, and gains more when small).
 std::string cifre_in_campo(double x, int w, int cifre = 3, int decimali_minimi = 0);
 
@@ -49,7 +51,8 @@ std::string cella_testo(const campo_tabella& c, std::string_view t);
 // (at most 12).
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi);
 
-// Registers the fields' starts as the column starts of the next table.
+// Registers the fields' starts as the column starts of the next table, whose workbook and
+// web page cells are then its fields.
 void imposta_colonne_campi(const campi_tabella& campi);
 
 }  // namespace idraven

@@ -15,6 +15,9 @@ namespace idraven {
 vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
 std::uint16_t num_tabelle = 0;
 vettore<std::uint16_t, 12> colonne_tabella{};
+bool colonne_tabella_campi = false;
+const char* const avviso_tabella_troncata =
+    "TABELLA TRONCATA: le righe seguenti superano il numero massimo di righe del tabulato";
 
 stringa titolo_tabulato;
 std::uint8_t modo_tabulato = 0;
@@ -39,6 +42,21 @@ void copia_colonne(ttabella_tabulato& e) {
         if (colonne_tabella[i] > 0) ultima = i;
     }
     e.num_colonne = static_cast<std::uint16_t>(std::max(0, ultima - 1));
+    e.colonne_campi = colonne_tabella_campi;
+}
+
+// Line numbers of an entry whose title takes line v and whose rows end at line fine, held
+// within the listing's capacity. False when not even its title line is stored.
+bool imposta_righe_voce(ttabella_tabulato& e, int v, int fine) {
+    if (v < 1 || v > righe_massime_tabulato) return false;
+    const auto riga = [](int r) { return static_cast<std::uint16_t>(std::min(r, righe_massime_tabulato)); };
+    e.riga_intestazione = riga(v);
+    e.riga_colonne = riga(v + 1);
+    e.riga_unita = riga(v + 2);
+    e.prima_riga = riga(v + 3);
+    e.troncata = fine > righe_massime_tabulato;
+    e.ultima_riga = riga(fine);
+    return true;
 }
 
 // The builder over the rows in the order given (row numbers 1..n).
@@ -61,13 +79,17 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     scrivi_riga_tabulato("%" + testo_unita);
 
     int ultima_scritta = 0;
+    bool perse = false;  // rows dropped at the listing's capacity
     for (std::uint16_t i : ordine) {
         stringa linea;
         riga(i, linea);
         if (linea.vuoto()) continue;
         const std::uint16_t prima = num_righe_visore;
         scrivi_riga_tabulato(linea.str());
-        if (num_righe_visore != prima) ultima_scritta = num_righe_visore;
+        if (num_righe_visore != prima)
+            ultima_scritta = num_righe_visore;
+        else if (modo_batch == 0)
+            perse = true;
     }
 
     if (voce > 0) {
@@ -75,7 +97,8 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         ttabella_tabulato& e = indice_tabelle[voce];
         int ultima = ultima_scritta > 0 ? ultima_scritta : e.prima_riga - 1;
         if (e.righe_valide > 0) ultima = std::min(ultima, e.riga_unita + static_cast<int>(e.righe_valide));
-        e.ultima_riga = static_cast<std::uint16_t>(ultima);
+        e.ultima_riga = static_cast<std::uint16_t>(std::min(ultima, righe_massime_tabulato));
+        e.troncata = perse;
     } else if (diretta) {
         mostra_tabulato(0);
     }
@@ -88,6 +111,7 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2, std::uint16_t c3
                             std::uint16_t c9, std::uint16_t c10, std::uint16_t c11, std::uint16_t c12) {
     const std::uint16_t c[12] = {c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12};
     for (int i = 1; i <= 12; ++i) colonne_tabella[i] = c[i - 1];
+    colonne_tabella_campi = false;
 }
 
 bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 0; }
@@ -111,17 +135,13 @@ std::uint16_t ultima_riga_tabella(int i) {
 
 std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n) {
     if (modo_batch == 1) return 0;
+    const int v = num_righe_visore + 1;
+    if (v > righe_massime_tabulato) return 0;
     const int voce = prossima_tabella();
     ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
-    const int v = num_righe_visore + 1;
-    e.riga_intestazione = static_cast<std::uint16_t>(v);
-    e.riga_colonne = static_cast<std::uint16_t>(v + 1);
-    e.riga_unita = static_cast<std::uint16_t>(v + 2);
-    e.prima_riga = static_cast<std::uint16_t>(v + 3);
-    e.ultima_riga = static_cast<std::uint16_t>(v + n + 2);
-    if (e.righe_valide > 0 && e.righe_valide < n)
-        e.ultima_riga = static_cast<std::uint16_t>(v + 2 + e.righe_valide);
+    const int righe = e.righe_valide > 0 && e.righe_valide < n ? e.righe_valide : n;
+    imposta_righe_voce(e, v, v + 2 + righe);
     copia_colonne(e);
     return static_cast<std::uint16_t>(voce);
 }
@@ -133,18 +153,16 @@ std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view,
                                       std::uint16_t c9, std::uint16_t c10, std::uint16_t c11,
                                       std::uint16_t c12) {
     if (modo_batch == 1) return 0;
+    const int t = num_righe_visore;
+    if (t < 1) return 0;
     const int voce = prossima_tabella();
     ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
-    const int t = num_righe_visore;
-    e.riga_intestazione = static_cast<std::uint16_t>(t);
-    e.riga_colonne = static_cast<std::uint16_t>(t + 1);
-    e.riga_unita = static_cast<std::uint16_t>(t + 2);
-    e.prima_riga = static_cast<std::uint16_t>(t + 3);
-    e.ultima_riga = static_cast<std::uint16_t>(t + n + 2);
+    imposta_righe_voce(e, t, t + n + 2);
     e.num_colonne = std::min<std::uint16_t>(num_colonne, 12);
     imposta_colonne_elenco(c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12);
     for (int i = 1; i <= 12; ++i) e.colonne[i] = colonne_tabella[i];
+    e.colonne_campi = false;
     return static_cast<std::uint16_t>(voce);
 }
 

@@ -27,6 +27,10 @@ struct ttabella_tabulato {
     std::uint16_t riga_unita = 0;
     std::uint16_t righe_valide = 0;       // row cap, 0 none
     vettore<std::int32_t, 12> colonne{};  // 1-based start of each cell; the first 0 ends the list
+    // colonne are the starts of the fields the rows are built from (and the end of the last)
+    bool colonne_campi = false;
+    // rows lost past the listing's capacity: ultima_riga is the last line it holds
+    bool troncata = false;
 };
 
 constexpr int max_tabelle = 30;
@@ -34,6 +38,11 @@ extern vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
 extern std::uint16_t num_tabelle;
 // Column starts of the next table, copied into its entry when it is registered.
 extern vettore<std::uint16_t, 12> colonne_tabella;
+// Whether colonne_tabella holds the starts of the next table's fields (imposta_colonne_campi).
+extern bool colonne_tabella_campi;
+
+// The notice that ends a table whose rows went past the listing's capacity.
+extern const char* const avviso_tabella_troncata;
 
 // Whether a table written now enters the index: it goes to righe_visore and its lines are
 // really written (not in batch mode).
@@ -62,6 +71,7 @@ extern std::uint8_t modo_tabulato;
 // Which archive the last archive listing showed (1..15 have a help page).
 extern std::uint16_t tipo_elenco_archivio;
 
+// Sets colonne_tabella (and clears colonne_tabella_campi).
 void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2 = 0, std::uint16_t c3 = 0,
                             std::uint16_t c4 = 0, std::uint16_t c5 = 0, std::uint16_t c6 = 0,
                             std::uint16_t c7 = 0, std::uint16_t c8 = 0, std::uint16_t c9 = 0,
@@ -85,7 +95,8 @@ std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n);
 
 // Enters the table about to be written in the index: the next entry, entry 30 again when
 // the index is full. Its title takes line num_righe_visore + 1. The entry's number; 0 and
-// nothing entered in batch mode.
+// nothing entered in batch mode or when the title line is past the listing's capacity. A
+// table whose rows would go past it ends at the last line and is marked troncata.
 std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n);
 // Enters a table whose caller writes its own lines: its title line is already the last
 // line of righe_visore. The three texts are not used. The entry's number; 0 and nothing

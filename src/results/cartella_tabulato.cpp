@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "base/cartelle.h"
 #include "base/errori.h"
@@ -145,101 +148,170 @@ std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore
 
 namespace {
 
-// The characters of a line without its mark, one text each.
-std::vector<std::string> caratteri(std::string_view riga) {
-    std::vector<std::string> c;
-    for (char b : senza_segno(riga)) {
-        if ((static_cast<unsigned char>(b) & 0xC0) == 0x80 && !c.empty())
-            c.back() += b;  // the rest of a character
-        else
-            c.emplace_back(1, b);
+// A line without its mark, read by characters: character i (0-based) is the bytes
+// [inizio(i), inizio(i + 1)); an ASCII line needs no table.
+class riga_caratteri {
+public:
+    explicit riga_caratteri(std::string_view riga) : testo_(riga) {
+        if (!testo_.empty() && (testo_.front() == '&' || testo_.front() == '%' || testo_.front() == '$'))
+            testo_.remove_prefix(1);
+        for (std::size_t b = 0; b < testo_.size(); ++b) {
+            if ((static_cast<unsigned char>(testo_[b]) & 0x80) == 0) continue;
+            for (std::size_t k = 0; k < testo_.size(); ++k)
+                if ((static_cast<unsigned char>(testo_[k]) & 0xC0) != 0x80 || inizi_.empty())
+                    inizi_.push_back(static_cast<std::uint32_t>(k));
+            break;
+        }
+        n_ = inizi_.empty() ? testo_.size() : inizi_.size();
     }
-    return c;
-}
+    std::size_t size() const { return n_; }
+    std::size_t inizio(std::size_t i) const {
+        if (i >= n_) return testo_.size();
+        return inizi_.empty() ? i : inizi_[i];
+    }
+    bool vuoto(std::size_t i) const { return i >= n_ || testo_[inizio(i)] == ' '; }
+    // Characters [a, b).
+    std::string_view tra(std::size_t a, std::size_t b) const {
+        const std::size_t da = inizio(a);
+        return testo_.substr(da, inizio(std::max(a, b)) - da);
+    }
 
-bool vuoto(const std::vector<std::string>& c, std::size_t i) { return i >= c.size() || c[i] == " "; }
+private:
+    std::string_view testo_;
+    std::vector<std::uint32_t> inizi_;
+    std::size_t n_ = 0;
+};
 
-// Words of the line that a cell starting at character i (0-based) would split.
-int parole_divise(const std::vector<std::vector<std::string>>& righe, std::size_t i) {
+// Words of the lines that a cell starting at character i (0-based) would split.
+int parole_divise(const std::vector<riga_caratteri>& righe, std::size_t i) {
     int n = 0;
     for (const auto& c : righe)
-        if (i >= 1 && !vuoto(c, i - 1) && !vuoto(c, i)) ++n;
+        if (i >= 1 && !c.vuoto(i - 1) && !c.vuoto(i)) ++n;
     return n;
 }
 
+// Whether some row has words on both sides of the blank at character i.
+bool parole_accanto(const std::vector<riga_caratteri>& righe, std::size_t i) {
+    for (const auto& c : righe)
+        if (i > 0 && !c.vuoto(i - 1) && !c.vuoto(i + 1)) return true;
+    return false;
+}
+
 // Whether some row has a number that ends right before character i, with a word after it.
-bool numero_prima(const std::vector<std::vector<std::string>>& righe, std::size_t i) {
+bool numero_prima(const std::vector<riga_caratteri>& righe, std::size_t i) {
     for (const auto& c : righe) {
-        if (i == 0 || vuoto(c, i - 1) || vuoto(c, i + 1)) continue;
+        if (i == 0 || c.vuoto(i - 1) || c.vuoto(i + 1)) continue;
         std::size_t a = i;
-        while (a > 0 && !vuoto(c, a - 1)) --a;
-        std::string parola;
-        for (std::size_t k = a; k < i; ++k) parola += c[k];
-        if (numero_cella_excel(parola)) return true;
+        while (a > 0 && !c.vuoto(a - 1)) --a;
+        if (numero_cella_excel(c.tra(a, i))) return true;
     }
     return false;
 }
 
+// The cells of a line at the starts, each word in the cell where it starts.
+std::vector<std::string> celle_parole(const riga_caratteri& c, const std::vector<std::int32_t>& inizi) {
+    std::vector<std::string> celle(inizi.size());
+    if (inizi.empty()) return celle;
+    std::size_t cella = 0, da = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const bool blank = c.vuoto(i);
+        // a word stays in the cell where it starts
+        if (!blank && i > 0 && !c.vuoto(i - 1)) continue;
+        std::size_t nuova = cella;
+        while (nuova + 1 < inizi.size() && static_cast<std::size_t>(inizi[nuova + 1]) <= i + 1) ++nuova;
+        if (nuova == cella) continue;
+        celle[cella] += c.tra(da, i);
+        cella = nuova;
+        da = i;
+    }
+    celle[cella] += c.tra(da, c.size());
+    return celle;
+}
+
+// The cells of a line at the starts of its fields: the characters of each field, the last
+// taking the rest of the line.
+std::vector<std::string> celle_campi(const riga_caratteri& c, const std::vector<std::int32_t>& inizi) {
+    std::vector<std::string> celle(inizi.size());
+    for (std::size_t l = 0; l < inizi.size(); ++l) {
+        const std::size_t da = static_cast<std::size_t>(std::max(inizi[l], 1)) - 1;
+        const std::size_t a = l + 1 < inizi.size() ? static_cast<std::size_t>(inizi[l + 1]) - 1 : c.size();
+        if (da < c.size()) celle[l] = c.tra(da, std::min(a, c.size()));
+    }
+    return celle;
+}
+
+// The first line of the table's rows: never before its title (an entry without its row
+// lines set reads from the line after its title).
+int prima_riga_dati(const ttabella_tabulato& t) {
+    return std::max<int>({t.prima_riga, t.riga_intestazione + 1, 1});
+}
+
+// The starts of the fields the table's rows are built from: its registered starts while
+// they grow.
+std::vector<std::int32_t> inizi_campi_tabella(const ttabella_tabulato& t) {
+    std::vector<std::int32_t> inizi{1};
+    for (int l = 2; l <= 12 && t.colonne[l] > inizi.back(); ++l) inizi.push_back(t.colonne[l]);
+    return inizi;
+}
+
+// A number in the exponent form of the tables ("1.23E+09"): the cell's text as a plain
+// number, with the format that shows it as the listing does. Nothing for any other text.
+std::optional<std::pair<std::string, std::string>> numero_esponenziale(std::string_view cella) {
+    const std::size_t da = cella.find_first_not_of(' ');
+    if (da == std::string_view::npos) return std::nullopt;
+    const std::string_view t = cella.substr(da, cella.find_last_not_of(' ') + 1 - da);
+    const std::size_t e = t.find('E');
+    if (e == std::string_view::npos || e + 2 >= t.size() || (t[e + 1] != '+' && t[e + 1] != '-'))
+        return std::nullopt;
+    const std::optional<double> mantissa = numero_cella_excel(t.substr(0, e));
+    const std::string_view esponente = t.substr(e + 2);
+    if (!mantissa || esponente.empty() || esponente.size() > 3 ||
+        esponente.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const int k = std::stoi(std::string(esponente)) * (t[e + 1] == '-' ? -1 : 1);
+    const double v = *mantissa * std::pow(10.0, k);
+    if (!std::isfinite(v) || std::fabs(v) >= 1e15) return std::nullopt;
+    const std::size_t punto = t.substr(0, e).find('.');
+    const int decimali_mantissa = punto == std::string_view::npos ? 0 : static_cast<int>(e - punto - 1);
+    return std::pair(
+        str_reale(v, 0, std::max(0, decimali_mantissa - k)),
+        "0" +
+            (decimali_mantissa > 0 ? "." + std::string(static_cast<std::size_t>(decimali_mantissa), '0')
+                                   : std::string()) +
+            "E+00");
+}
+
 // The number format that shows a number cell's decimals as the text has them ("0.000" for
-// " 0.700"); "" for a text, a whole number or a number without decimals.
+// " 0.700"); "" for a whole number or a number without decimals.
 std::string formato_decimali(std::string_view cella) {
-    if (!numero_cella_excel(cella)) return "";
     const std::size_t fine = cella.find_last_not_of(' ');
     const std::size_t punto = cella.find('.');
     if (punto == std::string_view::npos || fine == std::string_view::npos || fine <= punto) return "";
     return "0." + std::string(fine - punto, '0');
 }
 
-// The title and unit cells over a column whose rows are all numbers stand at the right of
-// their cells, over the numbers, as in the listing.
-void allinea_titoli_numeri(cartella_excel& cartella, int foglio, const ttabella_tabulato& t,
-                           const std::vector<std::int32_t>& inizi, int ultima) {
-    std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
-    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
-        const std::string_view s = righe_visore[k].vista();
-        if (s.empty() || s.front() == '%' || s.front() == '@' || s == "noprint") continue;
-        const std::vector<std::string> celle = celle_riga(s, inizi);
-        for (std::size_t l = 0; l < celle.size(); ++l) {
-            if (celle[l].find_first_not_of(' ') == std::string::npos) continue;
-            ++(numero_cella_excel(celle[l]) ? numeri : testi)[l];
-        }
-    }
-    stile_cella_excel stile{carattere_intestazione, 10, true, -1, ""};
-    stile.a_destra = true;
-    for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
-        if (k <= t.riga_intestazione || k > t.riga_intestazione + 2) continue;
-        const int r = k - t.riga_intestazione + 1;
-        for (std::size_t l = 0; l < inizi.size(); ++l)
-            if (numeri[l] > 0 && testi[l] == 0)
-                cartella.stile_intervallo(foglio, r, static_cast<int>(l) + 1, static_cast<int>(l) + 1, stile);
-    }
-}
-
 }  // namespace
 
 std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
+    if (t.colonne_campi) return inizi_campi_tabella(t);
     const int ultima = std::min<int>(t.ultima_riga, num_righe_visore);
-    std::vector<std::vector<std::string>> dati, titoli;
-    for (int k = std::max<int>(t.prima_riga, 1); k <= ultima; ++k) {
+    std::vector<riga_caratteri> dati, titoli;
+    for (int k = prima_riga_dati(t); k <= ultima; ++k) {
         const std::string& s = righe_visore[k].str();
         // red lines are messages that run across the columns
-        if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint")
-            dati.push_back(caratteri(s));
+        if (!s.empty() && s.front() != '%' && s.front() != '@' && s != "noprint") dati.emplace_back(s);
     }
     for (int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)})
         if (k > t.riga_intestazione && k >= 1 && k <= num_righe_visore)
-            titoli.push_back(caratteri(righe_visore[k].vista()));
+            titoli.emplace_back(righe_visore[k].vista());
+    if (dati.empty()) return inizi_campi_tabella(t);
     std::vector<std::int32_t> inizi{1};
-    if (dati.empty()) {
-        for (int l = 2; l <= 12 && t.colonne[l] > t.colonne[l - 1]; ++l) inizi.push_back(t.colonne[l]);
-        return inizi;
-    }
     std::size_t larghezza = 0;
     for (const auto& c : dati) larghezza = std::max(larghezza, c.size());
     std::vector<bool> occupata(larghezza, false);
     for (const auto& c : dati)
         for (std::size_t i = 0; i < c.size(); ++i)
-            if (c[i] != " ") occupata[i] = true;
+            if (!c.vuoto(i)) occupata[i] = true;
     const auto registrata = [&](std::size_t i) {
         for (int l = 1; l <= 12 && t.colonne[l] > 0; ++l)
             if (static_cast<std::size_t>(t.colonne[l]) == i + 1) return true;
@@ -256,14 +328,14 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
                                          : larghezza;
             if (i <= inizio || i >= fine) continue;
             for (const auto& c : dati) {
-                if (i == 0 || vuoto(c, i - 1)) continue;
+                if (i == 0 || c.vuoto(i - 1)) continue;
                 // the first word of the run of words that reaches i
                 std::size_t k = i;
-                while (k > inizio && !(vuoto(c, k - 1) && (k - 1 == inizio || vuoto(c, k - 2)))) --k;
-                while (k < i && vuoto(c, k)) ++k;
-                std::string parola;
-                for (; k < i && !vuoto(c, k); ++k) parola += c[k];
-                if (!parola.empty() && !numero_cella_excel(parola)) return true;
+                while (k > inizio && !(c.vuoto(k - 1) && (k - 1 == inizio || c.vuoto(k - 2)))) --k;
+                while (k < i && c.vuoto(k)) ++k;
+                std::size_t fine_parola = k;
+                while (fine_parola < i && !c.vuoto(fine_parola)) ++fine_parola;
+                if (fine_parola > k && !numero_cella_excel(c.tra(k, fine_parola))) return true;
             }
             return false;
         }
@@ -280,32 +352,32 @@ std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
         while (i < larghezza && !occupata[i]) ++i;
         if (i >= larghezza) break;
         // a blank between words; after a number it parts a cell, unless it stands inside a
-        // text field that the table declares (a name such as "Rame EN 1057 R250")
-        if (i - vuoto_da == 1 && (!numero_prima(dati, vuoto_da) || dentro_campo_testo(vuoto_da))) continue;
+        // text field that the table declares (a name such as "Rame EN 1057 R250"); a blank
+        // that no row has words on both sides of parts no words
+        if (i - vuoto_da == 1 && parole_accanto(dati, vuoto_da) &&
+            (!numero_prima(dati, vuoto_da) || dentro_campo_testo(vuoto_da)))
+            continue;
         std::size_t scelta = vuoto_da;
-        for (std::size_t p = vuoto_da; p <= i; ++p) {
-            const auto costo = [&](std::size_t q) {
-                return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1);
-            };
+        const auto costo = [&](std::size_t q) {
+            return std::pair(parole_divise(titoli, q), registrata(q) ? 0 : 1);
+        };
+        for (std::size_t p = vuoto_da; p <= i; ++p)
             if (costo(p) < costo(scelta)) scelta = p;
-        }
         inizi.push_back(static_cast<std::int32_t>(scelta + 1));
     }
     return inizi;
 }
 
 std::vector<std::string> celle_riga(std::string_view riga, const std::vector<std::int32_t>& inizi) {
-    const std::vector<std::string> c = caratteri(riga);
-    std::vector<std::string> celle(inizi.size());
-    std::size_t cella = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        // a word stays in the cell where it starts
-        const bool inizio_parola = c[i] != " " && (i == 0 || c[i - 1] == " ");
-        if (inizio_parola || c[i] == " ")
-            while (cella + 1 < inizi.size() && static_cast<std::size_t>(inizi[cella + 1]) <= i + 1) ++cella;
-        celle[cella] += c[i];
-    }
-    return celle;
+    return celle_parole(riga_caratteri(riga), inizi);
+}
+
+std::vector<std::string> celle_linea_tabella(const ttabella_tabulato& t, std::string_view riga,
+                                             const std::vector<std::int32_t>& inizi) {
+    const riga_caratteri c(riga);
+    // a red line is a message across the fields
+    if (t.colonne_campi && !(!riga.empty() && riga.front() == '@')) return celle_campi(c, inizi);
+    return celle_parole(c, inizi);
 }
 
 cartella_excel cartella_tabelle() {
@@ -319,7 +391,11 @@ cartella_excel cartella_tabelle() {
         const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
-        allinea_titoli_numeri(cartella, foglio, t, inizi, ultima);
+        const int prima_dati = prima_riga_dati(t);
+        // per column: rows holding a number, rows holding a text
+        std::vector<int> numeri(inizi.size(), 0), testi(inizi.size(), 0);
+        // title and unit cells that took a number format
+        std::vector<std::pair<int, int>> titoli_numeri;
         int r = 0;
         for (int k = t.riga_intestazione; k <= ultima; ++k) {
             ++r;
@@ -328,19 +404,49 @@ cartella_excel cartella_tabelle() {
                 cartella.scrivi_cella(senza_segno(linea), r, 1);
                 continue;
             }
-            const std::vector<std::string> celle = celle_riga(linea, inizi);
+            const bool dati = k >= prima_dati && !linea.empty() && linea.front() != '%' &&
+                              linea.front() != '@' && linea != "noprint";
+            const std::vector<std::string> celle = celle_linea_tabella(t, linea, inizi);
             for (std::size_t l = 0; l < celle.size(); ++l) {
                 const int colonna = static_cast<int>(l) + 1;
-                cartella.scrivi_cella(celle[l], r, colonna);
                 // a number shows the decimals of the listing ("1.30", "0.700")
-                const std::string formato = formato_decimali(celle[l]);
+                std::string formato;
+                bool numero = false;
+                if (const auto esponenziale = numero_esponenziale(celle[l])) {
+                    cartella.scrivi_cella(esponenziale->first, r, colonna);
+                    formato = esponenziale->second;
+                    numero = true;
+                } else {
+                    cartella.scrivi_cella(celle[l], r, colonna);
+                    numero = numero_cella_excel(celle[l]).has_value();
+                    if (numero) formato = formato_decimali(celle[l]);
+                }
                 if (!formato.empty()) {
                     stile_cella_excel stile;
                     stile.formato_numero = formato;
                     cartella.stile_intervallo(foglio, r, colonna, colonna, stile);
+                    if (r <= 3) titoli_numeri.emplace_back(r, colonna);
                 }
+                if (dati && celle[l].find_first_not_of(' ') != std::string::npos)
+                    ++(numero ? numeri : testi)[l];
             }
         }
+        // the title and unit cells over a column whose rows are all numbers stand at the
+        // right of their cells, over the numbers, as in the listing
+        stile_cella_excel destra{carattere_intestazione, 10, true, -1, ""};
+        destra.a_destra = true;
+        for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
+            if (k <= t.riga_intestazione || k > t.riga_intestazione + 2 || k > ultima) continue;
+            const int rt = k - t.riga_intestazione + 1;
+            for (std::size_t l = 0; l < inizi.size(); ++l) {
+                const int colonna = static_cast<int>(l) + 1;
+                if (numeri[l] > 0 && testi[l] == 0 &&
+                    std::find(titoli_numeri.begin(), titoli_numeri.end(), std::pair(rt, colonna)) ==
+                        titoli_numeri.end())
+                    cartella.stile_intervallo(foglio, rt, colonna, colonna, destra);
+            }
+        }
+        if (t.troncata) cartella.scrivi_cella(avviso_tabella_troncata, r + 1, 1);
     }
     return cartella;
 }

@@ -24,19 +24,25 @@ namespace idraven {
 // of the line. A first "&", "%" or "$" is dropped first.
 std::vector<std::string> celle_riga_tabella(std::string_view riga, const vettore<std::int32_t, 12>& colonne);
 
-// Where the cells of a table start (1-based characters of its lines), from its rows as
-// they are written: a new cell in each blank gap between the runs of characters that some
-// row fills, so that no number or word of a row is ever split or joined to the next; in the
-// gap, where no word of the column and unit lines is split, at a start of the entry when
-// one is there. A table without rows: the starts of its entry.
+// Where the cells of a table start (1-based characters of its lines). A table built from a
+// list of fields (colonne_campi): the starts of its fields. Any other, from its rows as they
+// are written: a new cell in each blank gap between the runs of characters that some row
+// fills, so that no number or word of a row is ever split or joined to the next; in the gap,
+// where no word of the column and unit lines is split, at a start of the entry when one is
+// there. A table without rows: the starts of its entry.
 std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& tabella);
 // The cells of a line at those starts, each word in the cell where it starts (a title word
 // that runs over the next start stays whole). A first "&", "%" or "$" is dropped first.
 std::vector<std::string> celle_riga(std::string_view riga, const std::vector<std::int32_t>& inizi);
+// The cells of a line of the table: the characters of each field in a table built from
+// fields (a red "@" line, a message across them, by words); celle_riga in any other.
+std::vector<std::string> celle_linea_tabella(const ttabella_tabulato& tabella, std::string_view riga,
+                                             const std::vector<std::int32_t>& inizi);
 
 // The workbook of the tables entered in indice_tabelle: each one (up to 30) on a sheet
 // named after its key, title, column names, units and rows, cut at inizi_celle_tabella;
-// entries outside the stored listing are skipped. No table: one empty sheet.
+// entries outside the stored listing are skipped; a table cut at the listing's capacity
+// ends with a row saying so. No table: one empty sheet.
 cartella_excel cartella_tabelle();
 
 // Writes the workbook of the tables to the file (a relative name on cartella_progetti)

@@ -1,5 +1,6 @@
 #include "results/confronto_progetti.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -47,8 +48,10 @@ void aggiungi_riga_confronto(const stringa& riga) {
     }
 }
 
+// Line r of a file's report as a line of righe_confronto (0 stays 0), held at the last line
+// the listing stores.
 std::uint16_t sposta(std::uint16_t riga, int scarto) {
-    return riga == 0 ? 0 : static_cast<std::uint16_t>(riga + scarto);
+    return riga == 0 ? 0 : static_cast<std::uint16_t>(std::min(riga + scarto, righe_massime_tabulato));
 }
 
 std::string nome_esempio(const char* nome) { return (cartella_esempi / nome).string(); }
@@ -76,10 +79,13 @@ void calcola_file_confronto(int k, const std::string& file) {
 
     righe_file_confronto[k] = num_righe_visore;
     const int scarto = num_righe_confronto;
-    for (std::uint16_t i = 1; i <= num_righe_visore; ++i) aggiungi_riga_confronto(righe_visore[i]);
-    // the file's tables move with its lines
+    for (int i = 1; i <= num_righe_visore; ++i) aggiungi_riga_confronto(righe_visore[i]);
+    // the file's tables move with its lines; one whose title is past the capacity is lost,
+    // one whose rows run past it is cut
     for (int i = 1; i <= num_tabelle && i <= max_tabelle; ++i) {
         ttabella_tabulato e = indice_tabelle[i];
+        if (e.riga_intestazione == 0 || e.riga_intestazione + scarto > righe_massime_tabulato) continue;
+        if (e.ultima_riga + scarto > righe_massime_tabulato) e.troncata = true;
         e.riga_intestazione = sposta(e.riga_intestazione, scarto);
         e.prima_riga = sposta(e.prima_riga, scarto);
         e.ultima_riga = sposta(e.ultima_riga, scarto);
@@ -116,7 +122,7 @@ void confronta_stessa_geometria(int flag) {
     for (int k = 1; k <= i; ++k) calcola_file_confronto(k, nomi_confronto[k].str());
 
     tabulato_su_secondario();
-    for (std::uint16_t r = 1; r <= num_righe_confronto; ++r) righe_visore[r] = righe_confronto[r];
+    for (int r = 1; r <= num_righe_confronto; ++r) righe_visore[r] = righe_confronto[r];
     num_righe_visore = num_righe_confronto;
     for (const ttabella_tabulato& e : tabelle_confronto) {
         if (num_tabelle >= max_tabelle) break;

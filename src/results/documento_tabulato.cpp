@@ -84,9 +84,19 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
             word_nuovi_paragrafi(documento, 1);
         }
     }
-    for (int i = 1; i <= n; ++i)
-        documento.aggiungi_immagine(
-            risolvi_file_dati(cartella_progetti, file_immagine_progetto(i).filename().string()));
+    for (int i = 1; i <= n; ++i) {
+        const std::string nome = file_immagine_progetto(i).filename().string();
+        try {
+            documento.aggiungi_immagine(risolvi_file_dati(cartella_progetti, nome));
+        } catch (const errore_file&) {
+            // the rest of the document is worth more than one picture
+            documento.imposta_grassetto(false);
+            documento.imposta_dimensione(dimensione_testo);
+            documento.scrivi_testo("immagine " + std::to_string(i) + " non inserita: il file " + nome +
+                                   " manca o non è un'immagine JPEG leggibile");
+            word_nuovi_paragrafi(documento, 1);
+        }
+    }
 
     try {
         documento.salva(*file);

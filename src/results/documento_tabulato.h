@@ -26,7 +26,7 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia = {}
 // (asked when the project has no file; cancelled: nothing is written); it is written
 // through a temporary file and opened with the desktop's default application. A file that
 // cannot be written, or nothing to open it, gives the message " WORD non installato!". A
-// capture that cannot be read raises errore_file and nothing is written. `didascalia`,
+// capture that is missing or cannot be read is left out, a line in its place saying so. `didascalia`,
 // when given, receives the captions of the output form ("lancio word..", then "opzioni
 // esportazione").
 void scrivi_documento_word(int n, const std::function<void(const std::string&)>& didascalia = {});

@@ -103,7 +103,7 @@ public:
         for (int j = std::max<int>(t.riga_colonne, 1); j <= ultima; ++j) {
             const std::string& s = righe_visore[j].str();
             if (s.empty() || s == "noprint") continue;
-            riga_tabella r{celle_riga(s, inizi), j == t.riga_colonne || j == t.riga_unita};
+            riga_tabella r{celle_linea_tabella(t, s, inizi), j == t.riga_colonne || j == t.riga_unita};
             for (std::size_t k = 0; k < r.celle.size(); ++k)
                 if (r.celle[k].find_first_not_of(' ') != std::string::npos) usate = std::max(usate, k + 1);
             righe_tabella.push_back(std::move(r));
@@ -120,6 +120,7 @@ public:
             riga("</tr>");
         }
         riga("</table>");
+        if (t.troncata) riga("<p>" + testo_html(avviso_tabella_troncata) + "</p>");
     }
 };
 

@@ -210,11 +210,12 @@ TEST_F(IndiceTabelleTabulato, InBatchIBlocchiNonCorreggonoLeVociEsistenti) {
 TEST_F(IndiceTabelleTabulato, UnTabulatoTroncatoLasciaFuoriLeTabelleOltreLUltimaRiga) {
     for (int i = 0; i < righe_massime_tabulato - 10; ++i) scrivi_riga_tabulato("x");
     tabella("dentro", 20);  // its rows pass the last stored line
-    tabella("fuori", 3);    // wholly past it
-    ASSERT_EQ(num_tabelle, 2);
+    tabella("fuori", 3);    // wholly past it: not entered
+    ASSERT_EQ(num_tabelle, 1);
     EXPECT_EQ(num_righe_visore, righe_massime_tabulato);
 
     EXPECT_TRUE(tabella_nel_tabulato(1));
+    EXPECT_TRUE(indice_tabelle[1].troncata);
     EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato);
     EXPECT_FALSE(tabella_nel_tabulato(2));
     EXPECT_LE(ultima_riga_tabella(2), righe_massime_tabulato);

@@ -126,6 +126,32 @@ TEST_F(TabelleTabulato, LimiteDiRigheEtabellaSenzaRigheScritte) {
     }
 }
 
+// Line numbers at the listing's capacity: a table whose rows would run past it ends at the
+// last line, marked cut (never wrapped to a line near the start, which left it out of the
+// workbook); one whose title would be past it is not entered.
+TEST_F(TabelleTabulato, VoceAllaCapacitaDelTabulato) {
+    tabulato_su_secondario();
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato - 100);
+    ASSERT_EQ(registra_tabella("verificaperdita", 500), 1);
+    const ttabella_tabulato& e = indice_tabelle[1];
+    EXPECT_EQ(e.riga_intestazione, righe_massime_tabulato - 99);
+    EXPECT_EQ(e.prima_riga, righe_massime_tabulato - 96);
+    EXPECT_EQ(e.ultima_riga, righe_massime_tabulato);
+    EXPECT_TRUE(e.troncata);
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato);
+    EXPECT_TRUE(tabella_nel_tabulato(1));
+
+    // rows that fit: not cut
+    num_righe_visore = 10;
+    ASSERT_EQ(registra_tabella("secondo", 5), 2);
+    EXPECT_EQ(indice_tabelle[2].ultima_riga, 18);
+    EXPECT_FALSE(indice_tabelle[2].troncata);
+
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato);
+    EXPECT_EQ(registra_tabella("terzo", 1), 0);
+    EXPECT_EQ(num_tabelle, 2);
+}
+
 TEST_F(TabelleTabulato, TrentunesimaTabellaSovrascriveLaTrentesima) {
     tabulato_su_secondario();
     // each table takes 5 lines: separator, 3 header lines, 1 row

@@ -30,7 +30,11 @@ void prepara_listato() {
         ttabella_tabulato& e = indice_tabelle[++num_tabelle];
         e = ttabella_tabulato{};
         e.titolo = "report" + std::to_string(t % 7);  // repeated keys
+        // the line numbers that registering the table sets
         e.riga_intestazione = static_cast<std::uint16_t>(num_righe_visore + 1);
+        e.riga_colonne = static_cast<std::uint16_t>(num_righe_visore + 2);
+        e.riga_unita = static_cast<std::uint16_t>(num_righe_visore + 3);
+        e.prima_riga = static_cast<std::uint16_t>(num_righe_visore + 4);
         for (int k = 0; k < 9; ++k) e.colonne[k + 1] = inizi[k];
         righe_visore[++num_righe_visore] = "%Tabella " + std::to_string(t);
         righe_visore[++num_righe_visore] =

@@ -7,6 +7,7 @@
 
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
+#include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -72,8 +73,7 @@ void BM_DocumentoWordTabulatoPieno(benchmark::State& stato) {
     file_progetto = (c / "progetti" / "grande.rete").string();
     scrivi_file_jpeg(c / "archivi" / "logo.jpg", immagine_rgb(200, 80, 0x000080));
     for (int i = 1; i <= 3; ++i)
-        scrivi_file_jpeg(c / "progetti" / ("disegno" + std::to_string(i) + ".jpg"),
-                         immagine_rgb(1270, 908, 0xC0C0C0));
+        scrivi_file_jpeg(file_immagine_progetto(i), immagine_rgb(1270, 908, 0xC0C0C0));
     riempi_tabulato();
     ui_senza_apertura ui_bench;
     installa_interfaccia(&ui_bench);

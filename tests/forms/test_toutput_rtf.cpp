@@ -23,6 +23,7 @@
 #include "base/modello_rete.h"
 #include "base/rtf.h"
 #include "base/rtf_out.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "input/nuovocad.h"
@@ -144,7 +145,7 @@ TEST_F(Visore, DisposizionePerDueSchermi) {
         EXPECT_EQ(finestra->RichEdit1->geometry(), QRect(5, 5, c.larghezza_testo, c.altezza_testo));
         EXPECT_EQ(finestra->RichEdit1->font().family(), "Liberation Mono");
         EXPECT_EQ(finestra->RichEdit1->font().pointSize(), 16);
-        EXPECT_FALSE(finestra->RichEdit1->isReadOnly());
+        EXPECT_TRUE(finestra->RichEdit1->isReadOnly());  // what is shown is what is printed
         auto pulsanti = riga_pulsanti();
         int sinistra = 5;
         for (std::size_t i = 0; i < pulsanti.size(); ++i) {
@@ -252,16 +253,88 @@ TEST_F(Visore, TabulatoConStiliERiattivazione) {
     EXPECT_EQ(finestra->RichEdit1->document()->findBlockByNumber(6).charFormat().foreground().color(),
               QColor(Qt::red));
 
-    // after a window opened from the viewer closes, the text is filled again: edits are lost
-    finestra->RichEdit1->append("modifica a mano");
+    // after a window opened from the viewer closes, the text is filled again
     num_rami = 3;
     finestra->DISEGNO();
     EXPECT_EQ(testo_righe(), attese);
+}
 
-    // without the second buffer the text stays empty
-    tabulato_secondario = 0;
-    finestra->inizia(1280, 1024);
-    EXPECT_EQ(finestra->RichEdit1->toPlainText(), "");
+// A window opened from the viewer that writes a listing of its own (the branch report of
+// the result view empties the main listing and sends new lines there): back in the viewer
+// the calculation listing is still shown, printed and saved.
+TEST_F(Visore, TabulatoMostratoAncheDopoUnaFinestraCheLoAzzera) {
+    test::cartella_temporanea cartella;
+    finestra->inizia(1024, 768);
+    const std::vector<std::string> prima = testo_righe();
+    ASSERT_EQ(prima.front(), "CALCOLO RETE IDRICA");
+    ui->azione_form = [](const std::string&) {
+        azzera_tabulato(0);
+        scrivi_riga_tabulato("%RAMO 3");
+        return true;
+    };
+    num_rami = 3;
+    finestra->DISEGNO();
+    EXPECT_EQ(tabulato_secondario, 0);
+    EXPECT_EQ(testo_righe(), prima);
+
+    ui->testi = {(cartella / "relazione.rtf").string()};
+    finestra->vai_salva();
+    const auto letto = carica_rtf(cartella / "relazione.rtf");
+    ASSERT_TRUE(letto);
+    ASSERT_FALSE(letto->paragrafi.empty());
+    EXPECT_EQ(letto->paragrafi.front(), marca_formato(tabulato_di_prova.front()));
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+}
+
+// The listing is read-only: keys typed into it, and a paste, change nothing that is printed
+// or saved; copying still works.
+TEST_F(Visore, TabulatoSoloLettura) {
+    test::cartella_temporanea cartella;
+    finestra->inizia(1024, 768);
+    finestra->show();
+    const QString testo = finestra->RichEdit1->toPlainText();
+    finestra->RichEdit1->setFocus();
+    QTest::keyClicks(finestra->RichEdit1, "abc");
+    QTest::keyClick(finestra->RichEdit1, Qt::Key_Delete);
+    QTest::keyClick(finestra->RichEdit1, Qt::Key_Return);
+    QTest::keyClick(finestra->RichEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(finestra->RichEdit1, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("incollato");
+    finestra->incolla1->trigger();
+    finestra->vai_incolla();
+    QTest::keyClick(finestra->RichEdit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(finestra->RichEdit1->toPlainText(), testo);
+    EXPECT_TRUE(finestra->RichEdit1->isReadOnly());
+    EXPECT_FALSE(finestra->taglia1->isEnabled());
+    EXPECT_FALSE(finestra->incolla1->isEnabled());
+
+    ui->testi = {(cartella / "relazione.rtf").string()};
+    finestra->vai_salva();
+    const auto letto = carica_rtf(cartella / "relazione.rtf");
+    ASSERT_TRUE(letto);
+    std::vector<paragrafo_rtf> attesi;
+    for (const auto& r : tabulato_di_prova)
+        if (!r.empty()) attesi.push_back(r == "@" ? paragrafo_rtf{} : marca_formato(r));
+    EXPECT_EQ(letto->paragrafi, attesi);
+    finestra->hide();
+}
+
+// An empty listing is neither printed nor saved: a message says why, and no dialog opens.
+TEST_F(Visore, TabulatoVuotoNonStampatoNeSalvato) {
+    num_righe_visore = 0;
+    finestra->inizia(1024, 768);
+    int richieste = 0;
+    finestra->scegli_stampante = [&](QPrinter&) {
+        ++richieste;
+        return false;
+    };
+    finestra->vai_stampa();
+    finestra->vai_salva();
+    EXPECT_EQ(richieste, 0);
+    EXPECT_EQ(ui->messaggi("informazione"),
+              (std::vector<std::string>{"il tabulato è vuoto: non c'è niente da stampare",
+                                        "il tabulato è vuoto: non c'è niente da salvare"}));
+    EXPECT_TRUE(ui->messaggi("salva").empty());
 }
 
 TEST_F(Visore, SalvaComeRtf) {
@@ -352,9 +425,10 @@ TEST_F(Visore, MenuTagliaCopiaIncolla) {
     finestra->RichEdit1->setTextCursor(c);
     finestra->copia1->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "CALCOLO RETE IDRICA");
-    finestra->taglia1->trigger();
-    EXPECT_EQ(testo_righe().front(), "");
-    finestra->incolla1->trigger();
+    // the listing is read-only: cutting copies and removes nothing
+    QApplication::clipboard()->clear();
+    finestra->vai_taglia();
+    EXPECT_EQ(QApplication::clipboard()->text(), "CALCOLO RETE IDRICA");
     EXPECT_EQ(testo_righe().front(), "CALCOLO RETE IDRICA");
     finestra->hide();
 }

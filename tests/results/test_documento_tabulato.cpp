@@ -275,18 +275,32 @@ TEST_F(DocumentoTabulato, NonScrittoONonApertoUnMessaggio) {
     EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{" WORD non installato!"});
 }
 
-TEST_F(DocumentoTabulato, CatturaMancanteInterrompeENonToccaIlVecchio) {
-    std::filesystem::path vecchio = docx_progetto();
-    std::ofstream(vecchio) << "vecchio";
-    immagine(c_ / "progetti" / "prova_disegno1.jpg", 10, 10);
+TEST_F(DocumentoTabulato, CatturaMancanteOIlleggibileSaltataConUnaRiga) {
+    // picture 2 is missing and picture 3 is not a JPEG: both are left out, each with a line
+    // in its place, and the document is written over the old one and opened
+    std::ofstream(docx_progetto()) << "vecchio";
+    const std::string prima = immagine(c_ / "progetti" / "prova_disegno1.jpg", 10, 10);
+    std::ofstream(c_ / "progetti" / "prova_disegno3.jpg") << "non un jpeg";
+    const std::string quarta = immagine(c_ / "progetti" / "prova_disegno4.jpg", 20, 10);
     listing({"riga"});
     std::vector<std::string> didascalie;
-    EXPECT_THROW(scrivi_documento_word(2, [&](const std::string& t) { didascalie.push_back(t); }),
-                 errore_file);
+    scrivi_documento_word(4, [&](const std::string& t) { didascalie.push_back(t); });
     EXPECT_EQ(didascalie.back(), "opzioni esportazione");
-    std::ifstream f(vecchio);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "vecchio");
-    EXPECT_TRUE(ui_.aperti.empty());
+    EXPECT_EQ(ui_.aperti, std::vector<std::string>{docx_progetto().string()});
+    const docx d(docx_progetto());
+    controlla_xml(c_, d);
+    ASSERT_EQ(d.paragrafi.size(), 5u);
+    EXPECT_EQ(d.paragrafi[0].testo, "riga");
+    EXPECT_EQ(d.parti.at(d.paragrafi[1].immagine), prima);
+    EXPECT_EQ(d.paragrafi[2].testo,
+              "immagine 2 non inserita: il file prova_disegno2.jpg manca o non è un'immagine JPEG leggibile");
+    EXPECT_EQ(d.paragrafi[3].testo,
+              "immagine 3 non inserita: il file prova_disegno3.jpg manca o non è un'immagine JPEG leggibile");
+    for (int k : {2, 3}) {
+        EXPECT_TRUE(d.paragrafi[k].immagine.empty());
+        EXPECT_FALSE(d.paragrafi[k].grassetto);
+    }
+    EXPECT_EQ(d.parti.at(d.paragrafi[4].immagine), quarta);
 }
 
 TEST_F(DocumentoTabulato, EsportaDopoLaVistaConTutteLeCatture) {

@@ -4,6 +4,8 @@
 // words whole. The HTML page's cells are cut at the same places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -371,6 +374,64 @@ public:
         test::interfaccia_registrata::mostra_visore(modo);
     }
 };
+
+// Every shipped example, calculated: no cell of a table's rows in the workbook holds a
+// number as text (the exponent form) or two numbers, and no table row prints round-off
+// ("-4.4E-16" flows) in place of a zero.
+TEST_F(FogliTabelle, EsempiSpeditiUnNumeroPerCella) {
+    test::cartella_temporanea copia;
+    fs::copy(test::cartella_eseguibile() / "esempi", copia / "esempi", fs::copy_options::recursive);
+    std::vector<fs::path> esempi;
+    for (const auto& f : fs::directory_iterator(copia / "esempi"))
+        if (f.path().extension() == ".rete") esempi.push_back(f.path());
+    std::sort(esempi.begin(), esempi.end());
+    ASSERT_GE(esempi.size(), 100u);
+    const auto esponenziale = [](const std::string& w) {
+        const std::size_t e = w.find('E');
+        return e != std::string::npos && e > 0 && e + 1 < w.size() && (w[e + 1] == '-' || w[e + 1] == '+') &&
+               numero_cella_excel(w.substr(0, e)).has_value();
+    };
+    int tabelle = 0;
+    for (const fs::path& file : esempi) {
+        test::ui_registrata registrata;
+        modo_batch = 0;
+        stop_calcolo = 0;
+        calcola_rete(file.string(), 1);
+        const cartella_excel c = cartella_tabelle();
+        int foglio = 0;
+        for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+            if (!tabella_nel_tabulato(i)) continue;
+            ++foglio;
+            ++tabelle;
+            const ttabella_tabulato& t = indice_tabelle[i];
+            const std::string dove = file.filename().string() + " " + t.titolo.str();
+            for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) {
+                const std::string& linea = righe_visore[k].str();
+                if (linea.empty() || linea[0] == '@' || linea[0] == '%') continue;
+                for (const std::string& w : parole(linea))
+                    EXPECT_FALSE(esponenziale(w) && std::fabs(std::stod(w)) < 1e-9)
+                        << dove << ": \"" << linea << "\"";
+                const int r = k - t.riga_intestazione + 1;
+                for (int l = 1; l <= 40; ++l) {
+                    const valore_cella_excel v = c.cella(foglio, r, l);
+                    if (v.genere != tipo::testo) continue;
+                    const std::vector<std::string> p = parole(v.testo);
+                    const bool tutti_numeri =
+                        !p.empty() && std::all_of(p.begin(), p.end(), [&](const std::string& w) {
+                            return numero_cella_excel(w).has_value() || esponenziale(w);
+                        });
+                    EXPECT_FALSE(tutti_numeri)
+                        << dove << " cella " << l << " \"" << v.testo << "\" in \"" << linea << "\"";
+                }
+            }
+        }
+        nuovo_progetto();
+        azzera_disegno();
+        num_righe_visore = 0;
+        svuota_indice_tabelle();
+    }
+    EXPECT_GE(tabelle, 100);
+}
 
 TEST_F(FogliTabelle, FinestraDiAvanzamentoChiusaAlTabulato) {
     avanzamento_registrato finestra;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <cmath>
 #include <filesystem>
@@ -32,17 +33,42 @@ namespace idraven {
 
 namespace {
 
-// The viewer's text area as the run model fills it.
+// A text document as the run model fills it. Successive lines of one style go in with one
+// insertion, each a block of its own: a long listing is in the area in a fraction of a
+// second.
 class area_testo_qt : public area_visore {
 public:
-    explicit area_testo_qt(QTextEdit& area) : cursore_(area.document()) {
+    explicit area_testo_qt(QTextDocument& documento) : cursore_(&documento) {
         cursore_.movePosition(QTextCursor::End);
         cursore_.beginEditBlock();
     }
-    ~area_testo_qt() override { cursore_.endEditBlock(); }
+    ~area_testo_qt() override {
+        try {
+            scarica();
+        } catch (const std::bad_alloc&) {
+        }
+        cursore_.endEditBlock();
+    }
 
     bool aggiungi_paragrafo(const paragrafo_rtf& paragrafo) override {
         try {
+            if (paragrafo.size() == 1) {
+                const tratto_rtf& t = paragrafo.front();
+                if (!in_attesa_.isEmpty() || righe_in_attesa_ > 0) {
+                    if (stile_uguale(t, stile_)) {
+                        in_attesa_ += QChar::ParagraphSeparator;
+                        aggiungi_testo(t.testo);
+                        ++righe_in_attesa_;
+                        return true;
+                    }
+                    scarica();
+                }
+                stile_ = t;
+                aggiungi_testo(t.testo);
+                righe_in_attesa_ = 1;
+                return true;
+            }
+            scarica();
             aggiungi_paragrafo_qt(cursore_, paragrafo, primo_);
         } catch (const std::bad_alloc&) {
             return false;
@@ -52,8 +78,35 @@ public:
     }
 
 private:
+    static bool stile_uguale(const tratto_rtf& a, const tratto_rtf& b) {
+        return a.carattere == b.carattere && a.punti == b.punti && a.grassetto == b.grassetto &&
+               a.corsivo == b.corsivo && a.tinta == b.tinta;
+    }
+    void aggiungi_testo(const std::string& t) {
+        QString q = QString::fromStdString(t);
+        q.replace('\n', QChar::LineSeparator);
+        q.replace('\r', QChar::LineSeparator);
+        in_attesa_ += q;
+    }
+    // The lines waiting, as blocks in their style.
+    void scarica() {
+        if (righe_in_attesa_ == 0) return;
+        const QTextCharFormat formato = formato_tratto(stile_);
+        if (primo_)
+            cursore_.setBlockCharFormat(formato);
+        else
+            cursore_.insertBlock(cursore_.blockFormat(), formato);
+        cursore_.insertText(in_attesa_, formato);
+        in_attesa_.clear();
+        righe_in_attesa_ = 0;
+        primo_ = false;
+    }
+
     QTextCursor cursore_;
     bool primo_ = true;
+    tratto_rtf stile_;
+    QString in_attesa_;
+    int righe_in_attesa_ = 0;
 };
 
 void imposta_carattere(QWidget* w, int punti) { w->setFont(carattere_qt("Times new roman", punti)); }
@@ -92,6 +145,9 @@ Toutput_rtf::Toutput_rtf(QWidget* parent) : QDialog(parent) {
     taglia1 = PopupMenu1->addAction("taglia");
     copia1 = PopupMenu1->addAction("copia");
     incolla1 = PopupMenu1->addAction("incolla");
+    // the listing is read-only
+    taglia1->setEnabled(false);
+    incolla1->setEnabled(false);
 
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { vai_fine(); }));
     connect(SpeedButton1, &QPushButton::clicked, this, protetta([this] { vai_stampa(); }));
@@ -145,12 +201,11 @@ void Toutput_rtf::inizia(int SW, int SH) {
     const int u = arrotonda(SW / 9.5);
     const int h = arrotonda(SH * 0.0625);
 
-    // 3. the text area
+    // 3. the text area, read-only: what it shows is what is printed and saved
     RichEdit1->setFont(carattere_qt("COURIER NEW", 16));
-    RichEdit1->document()->setDefaultFont(carattere_qt("COURIER NEW", 16));
     RichEdit1->setGeometry(5, 5, arrotonda(0.98 * SW), arrotonda(0.825 * SH));
-    RichEdit1->clear();
-    RichEdit1->setReadOnly(false);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     // 4. the buttons: sizes and fonts
     const bool schermo_1024 = SW == 1024;
@@ -194,10 +249,19 @@ void Toutput_rtf::inizia(int SW, int SH) {
         sinistra += m.b->width() + 1;
     }
 
-    // 7. the listing
-    if (tabulato_secondario == 1) {
-        area_testo_qt area(*RichEdit1);
-        riempi_visore(area);
+    // 7. the stored listing, whatever a window opened from the viewer did to the flag that
+    // sends new lines to it. The text is built in a document of its own, which the area
+    // lays out once it is complete.
+    {
+        auto* documento = new QTextDocument(RichEdit1);
+        documento->setUndoRedoEnabled(false);
+        documento->setDefaultFont(carattere_qt("COURIER NEW", 16));
+        {
+            area_testo_qt area(*documento);
+            riempi_visore(area);
+        }
+        // the area frees the document it replaces, a child of its own
+        RichEdit1->setDocument(documento);
     }
 
     // 8. a help document in place of the listing while examples run
@@ -233,7 +297,18 @@ void Toutput_rtf::riattiva(bool mostrato) {
 
 void Toutput_rtf::vai_fine() { close(); }
 
+namespace {
+
+// Whether the text area holds something to print or save.
+bool testo_presente(const QTextEdit& area) { return !area.document()->toPlainText().trimmed().isEmpty(); }
+
+}  // namespace
+
 void Toutput_rtf::vai_stampa() {
+    if (!testo_presente(*RichEdit1)) {
+        ui().messaggio(tipo_messaggio::informazione, "il tabulato è vuoto: non c'è niente da stampare");
+        return;
+    }
     QPrinter stampante(QPrinter::HighResolution);
     if (scegli_stampante && scegli_stampante(stampante)) stampa_su(stampante);
 }
@@ -244,6 +319,10 @@ void Toutput_rtf::stampa_su(QPrinter& stampante) {
 }
 
 void Toutput_rtf::vai_salva() {
+    if (!testo_presente(*RichEdit1)) {
+        ui().messaggio(tipo_messaggio::informazione, "il tabulato è vuoto: non c'è niente da salvare");
+        return;
+    }
     auto nome = ui().chiedi_file_da_salvare("scrivi il file rtf", "output progetti|*.rtf", "", "");
     if (!nome || nome->empty()) return;
     std::filesystem::path percorso(*nome);
@@ -296,9 +375,10 @@ void Toutput_rtf::SpeedButton8Click() {
 
 void Toutput_rtf::gestisci_menu() { PopupMenu1->popup(QPoint(100, 100)); }
 
-void Toutput_rtf::vai_taglia() { RichEdit1->cut(); }
+// The listing is read-only: cutting copies, pasting changes nothing.
+void Toutput_rtf::vai_taglia() { RichEdit1->copy(); }
 void Toutput_rtf::vai_copia() { RichEdit1->copy(); }
-void Toutput_rtf::vai_incolla() { RichEdit1->paste(); }
+void Toutput_rtf::vai_incolla() {}
 
 void Toutput_rtf::ripristina() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

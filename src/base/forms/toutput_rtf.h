@@ -1,5 +1,5 @@
-// The result viewer: the second listing buffer shown styled over the whole screen, with
-// printing, RTF saving, cut/copy/paste and the buttons that lead on from a calculation.
+// The result viewer: the second listing buffer shown styled and read-only over the whole
+// screen, with printing, RTF saving, copying and the buttons that lead on from a calculation.
 #pragma once
 
 #include <QDialog>
@@ -21,7 +21,7 @@ public:
     explicit Toutput_rtf(QWidget* parent = nullptr);
 
     // Activation: run when the window is shown and again after a window opened from it
-    // closes. Lays the window out for the screen it is on.
+    // closes. Lays the window out for the screen it is on and shows the stored listing.
     void inizia();
     // The activation for a screen of SW x SH pixels.
     void inizia(int SW, int SH);
@@ -30,6 +30,7 @@ public:
 
     // Handlers of the controls.
     void vai_fine();
+    // Printing and saving refuse an empty text with a message.
     void vai_stampa();
     void vai_salva();
     void DISEGNO();

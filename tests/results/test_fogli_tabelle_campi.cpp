@@ -1,0 +1,142 @@
+// The workbook and the web page of a table built from a list of fields: each cell holds
+// one field, numbers as numbers, whatever the rows hold; and a table cut at the listing's
+// capacity says so in both.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/campi_tabella.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "results/cartella_tabulato.h"
+#include "results/pagina_html.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+using tipo = valore_cella_excel::tipo;
+
+namespace {
+
+class FogliTabelleCampi : public ::testing::Test {
+protected:
+    void SetUp() override { azzera(); }
+    void TearDown() override { azzera(); }
+    static void azzera() {
+        num_righe_visore = 0;
+        tabulato_secondario = 0;
+        modo_batch = 0;
+        svuota_indice_tabelle();
+        imposta_colonne_elenco(0);
+    }
+    // The page written for the listing, as one text.
+    static std::string pagina() {
+        test::cartella_temporanea c;
+        scrivi_pagina_html(c / "pagina.html");
+        std::ifstream f(c / "pagina.html");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    test::ui_registrata ui;
+};
+
+const campi_tabella campi_prova = {
+    {5, "ramo", ""}, {9, "Q", "m3/h"}, {9, "dp", "Pa"}, {14, "tubo", "", 1}, {8, "v", "m/s"}};
+
+// Rows: a branch, two figures, a pipe name and a velocity, each in its field. Row 2 holds
+// a value in the exponent form that fills its field and a figure that fills the next one,
+// one blank apart; row 3 a name that fills its whole field, right before the velocity.
+void scrivi_tabella_prova() {
+    struct riga {
+        int ramo;
+        double q, dp;
+        const char* tubo;
+        double v;
+    };
+    static const riga righe[] = {{1, 12.5, 3.4, "DN20", 1.2},
+                                 {2, 1.23456e9, -0.00123, "PE 100 DN25", 0.8},
+                                 {3, 0.75, 120, "Acciaio zincato", 0.45}};
+    imposta_colonne_campi(campi_prova);
+    scrivi_tabella(
+        "reportrami", 3,
+        [](std::uint16_t i, stringa& s) {
+            const riga& r = righe[i - 1];
+            const campi_tabella& c = campi_prova;
+            s = utf8_riempi_sinistra(std::to_string(r.ramo), 5) + cifre_in_campo(r.q, c[1].larghezza) +
+                cifre_in_campo(r.dp, c[2].larghezza) + cella_testo(c[3], r.tubo) +
+                cifre_in_campo(r.v, c[4].larghezza);
+        },
+        [](stringa& t, stringa& c, stringa& u) {
+            t = "RISULTATI RAMI";
+            c = riga_titoli_campi(campi_prova, false);
+            u = riga_titoli_campi(campi_prova, true);
+        });
+}
+
+TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
+    tabulato_su_secondario();
+    scrivi_tabella_prova();
+    ASSERT_EQ(num_tabelle, 1);
+    ASSERT_EQ(righe_visore[6].str(), "    2 1.23E+09 -0.00123 PE 100 DN25     0.800");
+    ASSERT_EQ(righe_visore[7].str(), "    3    0.750      120 Acciaio zinca   0.450");
+
+    const cartella_excel c = cartella_tabelle();
+    struct atteso {
+        int riga;
+        double ramo, q, dp;
+        const char* tubo;
+        double v;
+    };
+    const atteso attesi[] = {{4, 1, 12.5, 3.40, "DN20", 1.20},
+                             {5, 2, 1.23e9, -0.00123, "PE 100 DN25", 0.8},
+                             {6, 3, 0.75, 120, "Acciaio zinca", 0.45}};
+    for (const atteso& a : attesi) {
+        SCOPED_TRACE(a.riga);
+        const double numeri[] = {a.ramo, a.q, a.dp, 0, a.v};
+        for (int k : {1, 2, 3, 5}) {
+            const valore_cella_excel v = c.cella(1, a.riga, k);
+            ASSERT_EQ(v.genere, tipo::numero) << k << " \"" << v.testo << "\"";
+            EXPECT_DOUBLE_EQ(v.numero, numeri[k - 1]) << k;
+        }
+        const valore_cella_excel t = c.cella(1, a.riga, 4);
+        ASSERT_EQ(t.genere, tipo::testo);
+        EXPECT_EQ(t.testo, " " + std::string(a.tubo) + std::string(13 - std::string(a.tubo).size(), ' '));
+    }
+    // the exponent form shows as in the listing
+    EXPECT_EQ(c.stile(1, 5, 2)->formato_numero, "0.00E+00");
+    // titles and units in the cells of their fields
+    EXPECT_EQ(c.cella(1, 2, 2).testo, "        Q");
+    EXPECT_EQ(c.cella(1, 3, 3).testo, "       Pa");
+
+    // the web page cuts the same cells
+    const std::string p = pagina();
+    for (const char* cella : {" 1.23E+09", " -0.00123", " PE 100 DN25  ", "   0.800", " Acciaio zinca"})
+        EXPECT_NE(p.find("\n" + std::string(cella) + "\n"), std::string::npos) << cella;
+}
+
+// A table written when the listing is nearly full: its rows past the capacity are lost,
+// its entry ends at the last line (no wrap of the line numbers), and the workbook and the
+// page say that it is cut.
+TEST_F(FogliTabelleCampi, TabellaTagliataAllaCapacitaDelTabulato) {
+    tabulato_su_secondario();
+    for (int i = 1; i <= righe_massime_tabulato - 6; ++i) righe_visore[i] = "";
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato - 6);
+    scrivi_tabella_prova();
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& e = indice_tabelle[1];
+    EXPECT_EQ(e.riga_intestazione, righe_massime_tabulato - 4);
+    EXPECT_EQ(e.ultima_riga, righe_massime_tabulato);
+    EXPECT_TRUE(e.troncata);
+    EXPECT_TRUE(tabella_nel_tabulato(1));
+
+    const cartella_excel c = cartella_tabelle();
+    EXPECT_EQ(c.cella(1, 1, 1).testo, "RISULTATI RAMI");
+    EXPECT_EQ(c.cella(1, 4, 2).numero, 12.5);
+    EXPECT_EQ(c.cella(1, 6, 1).testo, avviso_tabella_troncata);
+    EXPECT_NE(pagina().find(avviso_tabella_troncata), std::string::npos);
+}
+
+}  // namespace
