@@ -413,8 +413,9 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 return f;
             };
 
-            std::vector<foglio> da_scrivere = fogli_;
-            if (da_scrivere.empty()) da_scrivere.push_back({"Foglio1", {}, {}, {}});
+            // the sheets as they are, never copied; an empty workbook gets one empty sheet
+            const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+            const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
             for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
                 const foglio& f = da_scrivere[i];
                 lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
@@ -438,7 +439,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     const lxw_col_t c = static_cast<lxw_col_t>(k.second - 1);
                     const auto st = f.stili.find(k);
                     lxw_format* fmt = st == f.stili.end() ? nullptr : formato(st->second);
-                    const valore_cella_excel v = da_scrivere.size() == fogli_.size()
+                    const valore_cella_excel v = !fogli_.empty()
                                                      ? cella(static_cast<int>(i + 1), k.first, k.second)
                                                      : valore_cella_excel{};
                     lxw_error e = LXW_NO_ERROR;
