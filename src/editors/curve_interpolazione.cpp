@@ -135,7 +135,7 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna) {
     for (int r = 1; r <= righe; ++r) {
         const std::string& t = g.cella(r, colonna);
         if (vuoto(t)) break;
-        if (auto v = leggi_reale(t)) valori_colonna[++n] = *v;
+        if (auto v = leggi_reale(t, true)) valori_colonna[++n] = *v;
     }
     return n;
 }
@@ -403,7 +403,7 @@ void elabora_curve(const tdati_griglia& g) {
             if (c > 1 && r > estensione[c]) continue;
             const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
             const std::string& t = g.cella(r, c);
-            const auto v = leggi_reale(t);
+            const auto v = leggi_reale(t, true);
             if (!v || !std::isfinite(*v))
                 difetto = l.nome + "=" + t + " non numerico";
             else if (*v < l.minimo || *v > l.massimo)
