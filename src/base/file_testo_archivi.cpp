@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <system_error>
 
 #include "base/cartelle.h"
@@ -43,7 +44,28 @@ std::vector<std::string> dividi_righe(std::string_view dati) {
     return righe;
 }
 
+// What this process last read from or wrote into each file: the content's hash, by path.
+std::map<std::string, std::size_t>& contenuti_noti() {
+    static std::map<std::string, std::size_t> noti;
+    return noti;
+}
+
+std::size_t impronta(std::string_view dati) { return std::hash<std::string_view>{}(dati); }
+
+std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return impronta(dati);
+}
+
 }  // namespace
+
+void ricorda_contenuto_file(const std::filesystem::path& file) {
+    const std::filesystem::path effettivo = trova_su_disco(file);
+    if (const auto i = impronta_su_disco(effettivo)) contenuti_noti()[effettivo.string()] = *i;
+}
 
 std::optional<std::string> file_troppo_grande(const std::filesystem::path& percorso) {
     std::error_code ec;
@@ -65,6 +87,7 @@ std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::
     if (!in) return std::nullopt;
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
+    contenuti_noti()[effettivo.string()] = impronta(dati);
     return dividi_righe(dati);
 }
 
@@ -88,6 +111,7 @@ void tfile_testo_archivi::apri_lettura() {
     if (const auto troppo = file_troppo_grande(effettivo_)) throw errore_file(*troppo);
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) errore("Impossibile leggere il file");
+    contenuti_noti()[effettivo_.string()] = impronta(dati);
     righe_ = dividi_righe(dati);
     prossima_ = 0;
     modo_ = modo_file::lettura;
@@ -96,7 +120,20 @@ void tfile_testo_archivi::apri_lettura() {
 void tfile_testo_archivi::apri_scrittura() {
     abbandona();
     effettivo_ = trova_su_disco(percorso_);
+    // another session of the program changed the file since this one read it: writing the
+    // whole file from memory would undo that change
+    const auto nota = contenuti_noti().find(effettivo_.string());
+    if (nota != contenuti_noti().end()) {
+        const auto attuale = impronta_su_disco(effettivo_);
+        if (attuale && *attuale != nota->second)
+            throw errore_file("Il file " + percorso_.string() +
+                              " è stato cambiato da un'altra sessione del programma dopo che questa lo ha "
+                              "letto: la modifica non è stata scritta, per non cancellare quella dell'altra "
+                              "sessione. Chiudere il programma e riaprirlo per ripetere la modifica sui dati "
+                              "aggiornati.");
+    }
     scrittura_ = std::make_unique<scrittura_sicura>(effettivo_, percorso_.string());
+    scritto_.clear();
     modo_ = modo_file::scrittura;
 }
 
@@ -105,6 +142,8 @@ void tfile_testo_archivi::chiudi() {
         std::unique_ptr<scrittura_sicura> s = std::move(scrittura_);
         modo_ = modo_file::chiuso;
         s->completa();
+        contenuti_noti()[effettivo_.string()] = impronta(scritto_);
+        scritto_.clear();
         return;
     }
     abbandona();
@@ -139,6 +178,7 @@ void tfile_testo_archivi::scrivi_riga(std::string_view riga) {
         if (c == '\n' || c == '\r') c = ' ';
     r += '\n';
     if (std::fwrite(r.data(), 1, r.size(), scrittura_->flusso()) != r.size()) scrittura_->fallita();
+    scritto_ += r;
 }
 
 namespace archivio {

@@ -24,7 +24,9 @@ namespace idraven {
 // past the last line throws errore_fine_file (and closes the file).
 // Writing: lines end with LF and go to a temporary file in the same folder, which replaces
 // the old file only when chiudi completes; until then the old file stays as it was. A file
-// that cannot be created or completed throws errore_file naming it.
+// that cannot be created or completed throws errore_file naming it. A file that changed on
+// disk since this process last read or wrote it (another session of the program on the same
+// folder) is not written: errore_file names it.
 // File names are matched case-insensitively inside their folder.
 class tfile_testo_archivi {
 public:
@@ -69,9 +71,14 @@ private:
     std::vector<std::string> righe_;
     std::size_t prossima_ = 0;
     std::unique_ptr<scrittura_sicura> scrittura_;
+    std::string scritto_;  // the content of the write, to know the file afterwards
 };
 
 extern tfile_testo_archivi file_testo_archivi;
+
+// Takes the file's content on disk as the one this process knows (after writing it by other
+// means than tfile_testo_archivi).
+void ricorda_contenuto_file(const std::filesystem::path& file);
 
 // Every line of a text file, whole, read as tfile_testo_archivi reads them (line ends,
 // Windows-1252). Nothing when the file cannot be read or is larger than
