@@ -61,10 +61,12 @@ foreach(relativo IN LISTS spediti)
       set(da_registrare "${registrato}")
       if(NOT registrato STREQUAL "" AND NOT registrato STREQUAL hash_origine)
         message(NOTICE "Attenzione: ${copia} è stato modificato e non viene sovrascritto, ma la "
-                       "versione distribuita è cambiata: per riprenderla cancellare il file e ricompilare.")
+                       "versione distribuita è cambiata: per riprenderla cancellare il file, che la "
+                       "prossima installazione copia di nuovo.")
       else()
         message(NOTICE "Attenzione: ${copia} è stato modificato e non viene sovrascritto "
-                       "(per riprendere la versione distribuita cancellare il file e ricompilare).")
+                       "(per riprendere la versione distribuita cancellare il file, che la prossima "
+                       "installazione copia di nuovo).")
       endif()
     endif()
   endif()

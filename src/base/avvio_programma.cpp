@@ -1,5 +1,8 @@
 #include "base/avvio_programma.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "base/cartelle.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
@@ -153,6 +156,21 @@ bool riprendi_copia_distribuita(const riga_caricamento& riga, const std::filesys
 
 }  // namespace
 
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+    struct statvfs fs;
+    if (::access(cartella.c_str(), W_OK) != 0 || ::statvfs(cartella.c_str(), &fs) != 0) return false;
+    return (fs.f_flag & ST_RDONLY) == 0 && fs.f_bavail > 0;
+}
+
+void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella) {
+    if (cartella_scrivibile(cartella)) return;
+    ui().messaggio(
+        tipo_messaggio::avvertimento,
+        "La cartella " + cartella.string() +
+            " non si può scrivere (sola lettura o disco pieno): in questa sessione non sarà "
+            "salvato nulla di quanto si cambia negli archivi, nelle opzioni e nelle impostazioni.");
+}
+
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
 
 void carica_archivi_avvio() {
@@ -200,6 +218,7 @@ void avvio_programma(int larghezza, int altezza, const std::filesystem::path& ca
     alloca_modello();
     esegui_fase(fase_registro::avvio);
     carica_archivi_avvio();
+    avvisa_se_cartella_non_scrivibile(cartella_archivi_base);
     esegui_fase(fase_registro::avvio_dopo_archivi);
     nuovo_progetto();
     inizio_sessione = adesso();
