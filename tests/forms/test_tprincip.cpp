@@ -361,7 +361,7 @@ TEST_F(FinestraPrincipale, EsecuzioneDirettaDiUnEsempio) {
     ui->testi.push_back(file.string());
     w.ESECUZIONE_DIRETTA1->trigger();
     EXPECT_EQ(ui->filtro_file, "files |*.rete");
-    EXPECT_EQ(ui->cartella_file, cartella_esempi.string());
+    EXPECT_EQ(ui->cartella_file, cartella_progetti.string());  // where projects are saved
     EXPECT_EQ(ui->messaggi("visore").size(), 1u);
     EXPECT_EQ(file_progetto, file.string());
     bool ok = false;
