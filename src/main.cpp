@@ -16,6 +16,7 @@
 #include "platform/qt/avvio_qt.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "shell/cartella_programma.h"
 #include "shell/forms/collegamenti_forms.h"
 #include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
     idraven::registra_forms();
     idraven::registra_forms_strumenti();
 
-    std::filesystem::path cartella_programma =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    const std::filesystem::path cartella_programma = idraven::cartella_programma_avvio(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
     app.setWindowIcon(
         QIcon(QString::fromStdString((cartella_programma / "immagini" / "reti2.ico").string())));
 

@@ -1,6 +1,10 @@
 #include "base/avvio_programma.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "base/cartelle.h"
+#include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -105,6 +109,68 @@ void registra_base() {
     });
 }
 
+namespace {
+
+// A free name beside the file for setting it aside: "<name>.illeggibile", then ".2", ".3"...
+std::filesystem::path nome_da_parte(const std::filesystem::path& file) {
+    std::filesystem::path p = file;
+    p += ".illeggibile";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n) {
+        p = file;
+        p += ".illeggibile." + std::to_string(n);
+    }
+    return p;
+}
+
+// An archive the program cannot read whole: the user's file is set aside and the shipped
+// copy (kept by the installation in .distribuiti) takes its place; when the folder cannot
+// be written, the shipped copy is read where it lies. False without a shipped copy.
+bool riprendi_copia_distribuita(const riga_caricamento& riga, const std::filesystem::path& percorso,
+                                const std::string& motivo) {
+    const std::filesystem::path distribuito =
+        cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / riga.file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
+    const std::filesystem::path utente =
+        risolvi_file_dati(percorso.parent_path(), percorso.filename().string());
+    const std::filesystem::path da_parte = nome_da_parte(utente);
+    std::string esito;
+    std::filesystem::rename(utente, da_parte, ec);
+    if (!ec) std::filesystem::copy_file(distribuito, percorso, ec);
+    if (!ec) {
+        riga.leggi(percorso);
+        esito = "Il programma parte con la copia distribuita di " + std::string(riga.file) +
+                "; il file modificato è conservato come " + da_parte.string() + ".";
+    } else {
+        if (std::filesystem::exists(da_parte) && !std::filesystem::exists(utente))
+            std::filesystem::rename(da_parte, utente, ec);
+        riga.leggi(distribuito);
+        esito = "Il programma parte con la copia distribuita di " + std::string(riga.file) + " (" +
+                distribuito.string() +
+                "); il file modificato resta com'è, perché la cartella non si può scrivere.";
+    }
+    ui().messaggio(tipo_messaggio::avvertimento, motivo + "\n" + esito);
+    return true;
+}
+
+}  // namespace
+
+bool cartella_scrivibile(const std::filesystem::path& cartella) {
+    struct statvfs fs;
+    if (::access(cartella.c_str(), W_OK) != 0 || ::statvfs(cartella.c_str(), &fs) != 0) return false;
+    return (fs.f_flag & ST_RDONLY) == 0 && fs.f_bavail > 0;
+}
+
+void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella) {
+    if (cartella_scrivibile(cartella)) return;
+    ui().messaggio(
+        tipo_messaggio::avvertimento,
+        "La cartella " + cartella.string() +
+            " non si può scrivere (sola lettura o disco pieno): in questa sessione non sarà "
+            "salvato nulla di quanto si cambia negli archivi, nelle opzioni e nelle impostazioni.");
+}
+
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
 
 void carica_archivi_avvio() {
@@ -130,7 +196,15 @@ void carica_archivi_avvio() {
             case se_manca::lettore:
                 break;
         }
-        riga.leggi(percorso);
+        if (riga.cartella == riga_caricamento::sistema) {
+            riga.leggi(percorso);
+            continue;
+        }
+        try {
+            riga.leggi(percorso);
+        } catch (const errore_archivio_incompleto& e) {
+            if (!riprendi_copia_distribuita(riga, percorso, e.what())) throw;
+        }
     }
 }
 
@@ -144,6 +218,7 @@ void avvio_programma(int larghezza, int altezza, const std::filesystem::path& ca
     alloca_modello();
     esegui_fase(fase_registro::avvio);
     carica_archivi_avvio();
+    avvisa_se_cartella_non_scrivibile(cartella_archivi_base);
     esegui_fase(fase_registro::avvio_dopo_archivi);
     nuovo_progetto();
     inizio_sessione = adesso();

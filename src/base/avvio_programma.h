@@ -56,6 +56,11 @@ const std::vector<riga_caricamento>& tabella_caricamento();
 // Registers the base's own rows of the load table.
 void registra_base();
 void carica_archivi_avvio();
+// False when nothing can be saved in the folder: not writable, on a read-only file system,
+// or on a full disk.
+bool cartella_scrivibile(const std::filesystem::path& cartella);
+// The warning at start that nothing of the session will be saved in that folder.
+void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella);
 
 // Screen size in pixels and the program's folder (where the executable lies).
 void avvio_programma(int larghezza, int altezza, const std::filesystem::path& cartella_programma);

@@ -26,9 +26,12 @@ void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t&
     ok = 0;
     const char* estensione = tipo == 1 ? "cad" : tipo == 2 ? "dxf" : tipo == 3 ? "rete" : nullptr;
     if (!estensione) return;
-    std::optional<std::string> scelto =
-        ui().chiedi_file_da_aprire(std::string("leggi il file ") + estensione,
-                                   std::string("files |*.") + estensione, cartella_esempi.string());
+    // a project opens where projects are saved (the work folder, else the projects folder)
+    const std::string cartella = tipo != 3                  ? cartella_esempi.string()
+                                 : directory_lavoro.vuoto() ? cartella_progetti.string()
+                                                            : directory_lavoro.str();
+    std::optional<std::string> scelto = ui().chiedi_file_da_aprire(
+        std::string("leggi il file ") + estensione, std::string("files |*.") + estensione, cartella);
     if (!scelto) return;
     nome = *scelto;
     ok = 1;

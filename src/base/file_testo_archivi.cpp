@@ -1,14 +1,12 @@
 #include "base/file_testo_archivi.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <system_error>
 
 #include "base/cartelle.h"
@@ -46,15 +44,28 @@ std::vector<std::string> dividi_righe(std::string_view dati) {
     return righe;
 }
 
-mode_t permessi_nuovo_file(const std::filesystem::path& esistente) {
-    struct stat st;
-    if (::stat(esistente.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    mode_t maschera = ::umask(0);
-    ::umask(maschera);
-    return 0666 & ~maschera;
+// What this process last read from or wrote into each file: the content's hash, by path.
+std::map<std::string, std::size_t>& contenuti_noti() {
+    static std::map<std::string, std::size_t> noti;
+    return noti;
+}
+
+std::size_t impronta(std::string_view dati) { return std::hash<std::string_view>{}(dati); }
+
+std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return impronta(dati);
 }
 
 }  // namespace
+
+void ricorda_contenuto_file(const std::filesystem::path& file) {
+    const std::filesystem::path effettivo = trova_su_disco(file);
+    if (const auto i = impronta_su_disco(effettivo)) contenuti_noti()[effettivo.string()] = *i;
+}
 
 std::optional<std::string> file_troppo_grande(const std::filesystem::path& percorso) {
     std::error_code ec;
@@ -76,6 +87,7 @@ std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::
     if (!in) return std::nullopt;
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
+    contenuti_noti()[effettivo.string()] = impronta(dati);
     return dividi_righe(dati);
 }
 
@@ -99,6 +111,7 @@ void tfile_testo_archivi::apri_lettura() {
     if (const auto troppo = file_troppo_grande(effettivo_)) throw errore_file(*troppo);
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) errore("Impossibile leggere il file");
+    contenuti_noti()[effettivo_.string()] = impronta(dati);
     righe_ = dividi_righe(dati);
     prossima_ = 0;
     modo_ = modo_file::lettura;
@@ -106,46 +119,38 @@ void tfile_testo_archivi::apri_lettura() {
 
 void tfile_testo_archivi::apri_scrittura() {
     abbandona();
-    effettivo_ = destinazione_scrittura(trova_su_disco(percorso_));
-    rimuovi_temporanei_rimasti(effettivo_);
-    std::string modello = modello_temporaneo(effettivo_);
-    int fd = ::mkstemp(modello.data());
-    if (fd < 0) errore("Impossibile scrivere il file");
-    ::fchmod(fd, permessi_nuovo_file(effettivo_));
-    uscita_ = ::fdopen(fd, "wb");
-    if (!uscita_) {
-        ::close(fd);
-        ::unlink(modello.c_str());
-        errore("Impossibile scrivere il file");
+    effettivo_ = trova_su_disco(percorso_);
+    // another session of the program changed the file since this one read it: writing the
+    // whole file from memory would undo that change
+    const auto nota = contenuti_noti().find(effettivo_.string());
+    if (nota != contenuti_noti().end()) {
+        const auto attuale = impronta_su_disco(effettivo_);
+        if (attuale && *attuale != nota->second)
+            throw errore_file("Il file " + percorso_.string() +
+                              " è stato cambiato da un'altra sessione del programma dopo che questa lo ha "
+                              "letto: la modifica non è stata scritta, per non cancellare quella dell'altra "
+                              "sessione. Chiudere il programma e riaprirlo per ripetere la modifica sui dati "
+                              "aggiornati.");
     }
-    temporaneo_ = modello;
-    errore_scrittura_ = false;
+    scrittura_ = std::make_unique<scrittura_sicura>(effettivo_, percorso_.string());
+    scritto_.clear();
     modo_ = modo_file::scrittura;
 }
 
 void tfile_testo_archivi::chiudi() {
     if (modo_ == modo_file::scrittura) {
-        bool riuscito = !errore_scrittura_ && std::fflush(uscita_) == 0 && std::ferror(uscita_) == 0 &&
-                        ::fsync(::fileno(uscita_)) == 0;
-        riuscito = std::fclose(uscita_) == 0 && riuscito;
-        uscita_ = nullptr;
-        if (riuscito) riuscito = std::rename(temporaneo_.c_str(), effettivo_.c_str()) == 0;
-        if (!riuscito) ::unlink(temporaneo_.c_str());
-        temporaneo_.clear();
+        std::unique_ptr<scrittura_sicura> s = std::move(scrittura_);
         modo_ = modo_file::chiuso;
-        if (!riuscito) errore("Impossibile scrivere il file");
+        s->completa();
+        contenuti_noti()[effettivo_.string()] = impronta(scritto_);
+        scritto_.clear();
         return;
     }
     abbandona();
 }
 
 void tfile_testo_archivi::abbandona() {
-    if (uscita_) {
-        std::fclose(uscita_);
-        uscita_ = nullptr;
-        ::unlink(temporaneo_.c_str());
-        temporaneo_.clear();
-    }
+    scrittura_.reset();
     righe_.clear();
     prossima_ = 0;
     modo_ = modo_file::chiuso;
@@ -172,7 +177,8 @@ void tfile_testo_archivi::scrivi_riga(std::string_view riga) {
     for (char& c : r)
         if (c == '\n' || c == '\r') c = ' ';
     r += '\n';
-    if (std::fwrite(r.data(), 1, r.size(), uscita_) != r.size()) errore_scrittura_ = true;
+    if (std::fwrite(r.data(), 1, r.size(), scrittura_->flusso()) != r.size()) scrittura_->fallita();
+    scritto_ += r;
 }
 
 namespace archivio {
@@ -301,6 +307,23 @@ bool apri_archivio_in_lettura(const std::filesystem::path& percorso) {
     file_testo_archivi.apri_lettura();
     return true;
 }
+
+namespace {
+
+std::string testo_archivio_incompleto(const std::filesystem::path& percorso, std::size_t riga_record,
+                                      std::size_t righe_file, const std::string& testo_riga) {
+    std::string dove = togli_spazi(testo_riga).empty() ? "una riga vuota" : "\"" + testo_riga + "\"";
+    return "Il file " + percorso.string() + " non si legge tutto: alla riga " + std::to_string(riga_record) +
+           " (" + dove + ") comincia un dato che il file non completa, perché finisce alla riga " +
+           std::to_string(righe_file) + ". Una riga vuota o righe mancanti?";
+}
+
+}  // namespace
+
+errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::path& percorso,
+                                                       std::size_t riga_record, std::size_t righe_file,
+                                                       const std::string& testo_riga)
+    : errore_fine_file(testo_archivio_incompleto(percorso, riga_record, righe_file, testo_riga)) {}
 
 void segnala_file_incompleto(const std::filesystem::path& percorso) {
     errore_fatale("Il file :" + percorso.string() + " è incompleto!");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 #include "base/errori.h"
 #include "base/testo.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -22,7 +24,9 @@ namespace idraven {
 // past the last line throws errore_fine_file (and closes the file).
 // Writing: lines end with LF and go to a temporary file in the same folder, which replaces
 // the old file only when chiudi completes; until then the old file stays as it was. A file
-// that cannot be created or completed throws errore_file naming it.
+// that cannot be created or completed throws errore_file naming it. A file that changed on
+// disk since this process last read or wrote it (another session of the program on the same
+// folder) is not written: errore_file names it.
 // File names are matched case-insensitively inside their folder.
 class tfile_testo_archivi {
 public:
@@ -49,6 +53,11 @@ public:
     bool fine_file() const;
 
     stringa leggi_riga();  // the first 80 characters of the next line
+    // Lines of the open file read so far, and the line (1-based) they went up to.
+    std::size_t righe_lette() const { return prossima_; }
+    std::size_t numero_righe() const { return righe_.size(); }
+    // The text of line n (1-based) of the file open for reading; empty beyond its end.
+    std::string riga_n(std::size_t n) const { return n >= 1 && n <= righe_.size() ? righe_[n - 1] : ""; }
     void scrivi_riga(std::string_view riga);
 
 private:
@@ -61,12 +70,15 @@ private:
     modo_file modo_ = modo_file::chiuso;
     std::vector<std::string> righe_;
     std::size_t prossima_ = 0;
-    std::filesystem::path temporaneo_;
-    std::FILE* uscita_ = nullptr;
-    bool errore_scrittura_ = false;
+    std::unique_ptr<scrittura_sicura> scrittura_;
+    std::string scritto_;  // the content of the write, to know the file afterwards
 };
 
 extern tfile_testo_archivi file_testo_archivi;
+
+// Takes the file's content on disk as the one this process knows (after writing it by other
+// means than tfile_testo_archivi).
+void ricorda_contenuto_file(const std::filesystem::path& file);
 
 // Every line of a text file, whole, read as tfile_testo_archivi reads them (line ends,
 // Windows-1252). Nothing when the file cannot be read or is larger than
@@ -115,12 +127,21 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
 // characters) and 1. Does not touch file_testo_archivi.
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso);
 
+// An archive that ends inside a record: its message names the file, the line where the
+// record starts and what is there, and the last line of the file.
+class errore_archivio_incompleto : public errore_fine_file {
+public:
+    errore_archivio_incompleto(const std::filesystem::path& percorso, std::size_t riga_record,
+                               std::size_t righe_file, const std::string& testo_riga);
+};
+
 // --- Frames of the readers and writers ----------------------------------------------
 
 // Reader of a file of records: a missing file is fatal (controlla_file_esiste, then
 // arresta_se_fatale); else leggi_record runs until the end of the file. The file is closed
-// on every path; an error aborts the action with the records read so far kept. Returns
-// false when the file was missing.
+// on every path; an error aborts the action with the records read so far kept. A file that
+// ends inside a record throws errore_archivio_incompleto. Returns false when the file was
+// missing.
 template <class F>
 bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record);
 
@@ -141,8 +162,18 @@ void segnala_file_incompleto(const std::filesystem::path& percorso);
 template <class F>
 bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
     if (!apri_archivio_in_lettura(percorso)) return false;
+    std::size_t inizio = 0;
+    std::size_t righe = file_testo_archivi.numero_righe();
+    std::string testo_inizio;
     try {
-        while (!file_testo_archivi.fine_file()) leggi_record();
+        while (!file_testo_archivi.fine_file()) {
+            inizio = file_testo_archivi.righe_lette() + 1;
+            testo_inizio = file_testo_archivi.riga_n(inizio);
+            leggi_record();
+        }
+    } catch (const errore_fine_file&) {
+        file_testo_archivi.abbandona();
+        throw errore_archivio_incompleto(percorso, inizio, righe, testo_inizio);
     } catch (...) {
         file_testo_archivi.abbandona();
         throw;

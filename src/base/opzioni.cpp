@@ -1,5 +1,6 @@
 #include "base/opzioni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -144,29 +146,75 @@ void azzera_parametri_input() {
     interruttori_input.riempi(1);
 }
 
+namespace {
+
+// The lines of the options file with the default in place of each refused line, the
+// others as they were. False when the file cannot be read or written.
+bool riscrivi_predefinite(const std::filesystem::path& percorso, const std::vector<int>& righe) {
+    auto lette = leggi_righe_file(percorso);
+    if (!lette) return false;
+    std::string testo;
+    for (std::size_t i = 0; i < lette->size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        const bool rifiutata = std::find(righe.begin(), righe.end(), k) != righe.end();
+        testo += (rifiutata ? testo_reale_archivio(12, 4, opzione_predefinita(k)) : (*lette)[i]) + "\n";
+    }
+    try {
+        scrivi_file_sostituendo(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
+                                testo);
+        ricorda_contenuto_file(percorso);
+    } catch (const errore_file&) {
+        return false;
+    }
+    return true;
+}
+
+std::string elenco_righe(const std::vector<int>& righe) {
+    std::string t;
+    for (int k : righe) t += (t.empty() ? "" : ", ") + std::to_string(k);
+    return t;
+}
+
+}  // namespace
+
 void leggi_opzioni(const std::filesystem::path& percorso) {
-    std::string fuori;  // the lines whose number the option cannot take
-    bool letto = leggi_file_completo(percorso, [&fuori] {
+    std::vector<int> fuori;          // the lines whose number the option cannot take
+    std::vector<int> non_numeriche;  // the lines of a number option that hold no number
+    bool letto = leggi_file_completo(percorso, [&] {
         for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
             stringa riga = leggi_stringa();
-            auto valore = k == riga_directory_lavoro ? std::nullopt : leggi_reale(riga.str(), true);
-            if (valore && !opzione_accettabile(k, *valore)) {
-                fuori += (fuori.empty() ? "" : ", ") + std::to_string(k);
-                opzioni[k] = opzione_predefinita(k);
-            } else if (valore) {
-                opzioni[k] = *valore;
-            } else {
+            if (k == riga_directory_lavoro) {
                 directory_lavoro = riga;
+                continue;
+            }
+            const auto valore = leggi_reale(riga.str(), true);
+            if (!valore || !opzione_accettabile(k, *valore)) {
+                (valore && std::isfinite(*valore) ? fuori : non_numeriche).push_back(k);
+                opzioni[k] = opzione_predefinita(k);
+            } else {
+                opzioni[k] = *valore;
             }
         }
     });
-    if (!fuori.empty())
-        mostra_avviso("il file=" + percorso.string() +
-                      (fuori.find(',') == std::string::npos
-                           ? " ha un valore fuori dai limiti alla riga " + fuori +
-                                 ": è stato preso il valore predefinito"
-                           : " ha valori fuori dai limiti alle righe " + fuori +
-                                 ": sono stati presi i valori predefiniti"));
+    if (!fuori.empty() || !non_numeriche.empty()) {
+        std::vector<int> rifiutate = fuori;
+        rifiutate.insert(rifiutate.end(), non_numeriche.begin(), non_numeriche.end());
+        std::string difetti;
+        if (!fuori.empty())
+            difetti += fuori.size() == 1 ? " ha un valore fuori dai limiti alla riga " + elenco_righe(fuori)
+                                         : " ha valori fuori dai limiti alle righe " + elenco_righe(fuori);
+        if (!non_numeriche.empty())
+            difetti += std::string(fuori.empty() ? "" : " e") +
+                       (non_numeriche.size() == 1 ? " ha un valore non numerico alla riga "
+                                                  : " ha valori non numerici alle righe ") +
+                       elenco_righe(non_numeriche);
+        const bool uno = rifiutate.size() == 1;
+        const bool riscritto = letto && riscrivi_predefinite(percorso, rifiutate);
+        mostra_avviso(
+            "il file=" + percorso.string() + difetti +
+            (uno ? ": è stato preso il valore predefinito" : ": sono stati presi i valori predefiniti") +
+            (riscritto ? (uno ? ", scritto nel file" : ", scritti nel file") : ""));
+    }
     if (letto) copia_opzioni_nei_globali();
 }
 
@@ -188,8 +236,12 @@ void leggi_opzioni_tutte() {
     if (!std::filesystem::is_regular_file(risolvi_file_dati(cartella_archivi_base, nome_opzioni_tutte), ec)) {
         opzioni_programma[0] = 0;
         opzioni_programma[1] = 1;
-        opzioni_programma[2] = 1;
-        scrivi_opzioni_tutte();
+        opzioni_programma[2] = 0;
+        try {
+            scrivi_opzioni_tutte();
+        } catch (const errore_file&) {
+            return;  // a folder that cannot be written: start-up says so once
+        }
     }
     leggi_file_completo(percorso, [] {
         for (int i = 0; i <= 2; ++i) {
@@ -200,6 +252,8 @@ void leggi_opzioni_tutte() {
 }
 
 void scrivi_opzioni_tutte() {
+    // the switches of the session that writes last win: another session's change is no edit to keep
+    ricorda_contenuto_file(cartella_archivi_base / nome_opzioni_tutte);
     scrivi_archivio(cartella_archivi_base / nome_opzioni_tutte, [] {
         scrivi_stringa(opzioni_programma[0] == 0 ? "SI" : "NO");
         scrivi_stringa(opzioni_programma[1] == 1 ? "SI" : "NO");

@@ -70,8 +70,9 @@ void leggi_opzioni(const std::filesystem::path& percorso);
 // parametri_input.
 void scrivi_opzioni();
 
-// opzioni_tutte.txt in cartella_archivi_base: three lines "SI" or "NO". Created with three
-// "SI" when missing.
+// opzioni_tutte.txt in cartella_archivi_base: three lines "SI" or "NO". The installation does
+// not ship it: when missing the switches are "SI", "SI", "NO" (documentation from the local
+// folder) and the file is created, unless the folder cannot be written.
 void leggi_opzioni_tutte();
 void scrivi_opzioni_tutte();
 

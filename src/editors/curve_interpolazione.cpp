@@ -135,16 +135,9 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna) {
     for (int r = 1; r <= righe; ++r) {
         const std::string& t = g.cella(r, colonna);
         if (vuoto(t)) break;
-        if (auto v = leggi_reale(t)) valori_colonna[++n] = *v;
+        if (auto v = leggi_reale(t, true)) valori_colonna[++n] = *v;
     }
     return n;
-}
-
-void avviso_numero_punti(int colonna) {
-    static const char* const nomi[] = {"", "", "seconda", "terza", "quarta"};
-    ui().messaggio(tipo_messaggio::errore, std::string("ilnumero dei punti ") +
-                                               nomi[std::clamp(colonna, 0, 4)] +
-                                               " colonna devono essere uguali a quelli della prima!");
 }
 
 void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t grado,
@@ -381,8 +374,9 @@ void elabora_curve(const tdati_griglia& g) {
     const bool fancoil = tipo_macchina == macchina_fancoil;
 
     // The points are the rows down to the first empty flow. A value column is read down to
-    // its first empty cell; a row with a cell that is no number or lies outside its range is
-    // left out whole, so that every value stays on its own flow.
+    // its first empty cell; a row without the second column's value, or with a cell that is
+    // no number or lies outside its range, is left out whole, so that every value stays on
+    // its own flow and the flow range is that of the rows used.
     const int righe = righe_punti_famiglia(tipo_macchina);
     const int colonne = colonne_dati_famiglia(tipo_macchina);
     int n_righe = 0;
@@ -390,20 +384,20 @@ void elabora_curve(const tdati_griglia& g) {
     std::array<int, colonne_griglia_curve + 1> estensione{};
     for (int c = 2; c <= colonne; ++c)
         while (estensione[c] < n_righe && !vuoto(g.cella(estensione[c] + 1, c))) ++estensione[c];
-    if (estensione[2] != n_righe) avviso_numero_punti(2);
-    for (int c = 3; c <= colonne; ++c)
-        if (estensione[c] != 0 && estensione[c] != n_righe) avviso_numero_punti(c);
 
     std::array<std::array<double, colonne_griglia_curve + 1>, righe_griglia_curve + 1> valori{};
     righe_punti.clear();
     std::vector<std::string> esclusi;
+    std::string righe_escluse;  // for the one message box
     for (int r = 1; r <= n_righe; ++r) {
         std::string difetto;
+        if (r > estensione[2])
+            difetto = limiti_colonna_curve(tipo_macchina, 2, g.potenza_assorbita).nome + " mancante";
         for (int c = 1; c <= colonne && difetto.empty(); ++c) {
             if (c > 1 && r > estensione[c]) continue;
             const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
             const std::string& t = g.cella(r, c);
-            const auto v = leggi_reale(t);
+            const auto v = leggi_reale(t, true);
             if (!v || !std::isfinite(*v))
                 difetto = l.nome + "=" + t + " non numerico";
             else if (*v < l.minimo || *v > l.massimo)
@@ -412,11 +406,17 @@ void elabora_curve(const tdati_griglia& g) {
             else
                 valori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *v;
         }
-        if (difetto.empty())
+        if (difetto.empty()) {
             righe_punti.push_back(r);
-        else
+        } else {
             esclusi.push_back("@punto" + str_intero(r, 3) + " escluso dalle curve: " + difetto);
+            righe_escluse += (righe_escluse.empty() ? "" : "; ") + std::string("riga ") + std::to_string(r) +
+                             " (" + difetto + ")";
+        }
     }
+    if (!righe_escluse.empty())
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       "Punti esclusi dalle curve: " + righe_escluse + ". Le curve usano le altre righe.");
     const auto n = static_cast<std::int32_t>(righe_punti.size());
     // the points of a value column: the used rows within its extent (a prefix of them)
     auto punti_colonna = [&](int c) {

@@ -30,7 +30,7 @@ namespace {
 
 // The number a cell or box reads as (0 when it is none).
 double numero(const std::string& t, bool& valido) {
-    const auto v = leggi_reale(t);
+    const auto v = leggi_reale(t, true);
     valido = v.has_value();
     return v.value_or(0);
 }
@@ -96,7 +96,7 @@ void teditore_discontinuita::iniziarc() {
 }
 
 bool teditore_discontinuita::esaminat(char32_t tasto) {
-    if ((tasto >= U'0' && tasto <= U'9') || tasto == U'.') return true;
+    if (tasto_numerico_ammesso(tasto) && tasto != tasto_backspace) return true;
     ui().messaggio(tipo_messaggio::errore, "valore non numerico!");
     return false;
 }

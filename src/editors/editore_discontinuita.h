@@ -36,7 +36,7 @@ public:
     // The headings of the grid (row 0) and the label of Edit2.
     static std::array<std::string, 4> intestazioni();
     static std::string etichetta_valore();
-    // The grid keys: only the digits and "." pass; any other key (Backspace and Enter
+    // The grid keys: the digits and the decimal mark ("." or ",") pass; any other key (Backspace and Enter
     // included) shows "valore non numerico!". True when the key passes.
     static bool esaminat(char32_t tasto);
     void datidiprova();

@@ -1,5 +1,6 @@
 #include "editors/editore_fluido.h"
 
+#include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/utilita.h"
 
@@ -60,13 +61,24 @@ void teditore_fluido::processo_dati() {
         errore_input = 1;
         return;
     }
-    chiudi = true;
+    // the archive as it was, kept in memory when the file cannot be written
+    const std::int16_t num_prima = num_fluidi;
+    const tfluido record_prima = fluidi[codice_fluido];
+    const tfluido lavoro_prima = fluido_lavoro;
     if (modo_fluido == 1) ++num_fluidi;
     f.codice = f.codice2 = static_cast<std::int16_t>(codice_fluido);
     fluido_lavoro = f;
     fluidi[codice_fluido] = f;
+    try {
+        scrivi_fluidi();
+    } catch (const errore_file&) {
+        num_fluidi = num_prima;
+        fluidi[codice_fluido] = record_prima;
+        fluido_lavoro = lavoro_prima;
+        throw;
+    }
+    chiudi = true;
     messaggio("scrittura fluido codice:" + str_intero(codice_fluido, 3));
-    scrivi_fluidi();
 }
 
 }  // namespace idraven

@@ -9,7 +9,7 @@
 namespace idraven {
 
 bool tasto_numerico_ammesso(char32_t tasto) {
-    return (tasto >= U'0' && tasto <= U'9') || tasto == U'.' || tasto == tasto_backspace;
+    return (tasto >= U'0' && tasto <= U'9') || tasto == U'.' || tasto == U',' || tasto == tasto_backspace;
 }
 
 bool filtra_tasto_numerico(char32_t tasto) {

@@ -13,13 +13,14 @@
 
 namespace idraven {
 
-// Keys of the numeric boxes: the digits, "." and Backspace pass; any other key is refused
-// with the question sound. True when the key passes.
+// Keys of the numeric boxes and grids: the digits, the decimal mark ("." or ",") and
+// Backspace pass; any other key is refused with the question sound. True when the key
+// passes. A typed number reads "," as the decimal point.
 bool tasto_numerico_ammesso(char32_t tasto);
 bool filtra_tasto_numerico(char32_t tasto);
 inline constexpr char32_t tasto_backspace = 8;
 
-// A typed real: "," is refused by the boxes, so only "." is read; blanks around it aside.
+// True when the text holds only blanks.
 bool testo_vuoto(std::string_view testo);
 
 // The state of a record editor between the form and the archive.

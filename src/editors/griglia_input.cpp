@@ -174,7 +174,7 @@ bool scrivi_file_curve(const tdati_griglia& g) {
     for (int r = 1; r <= righe; ++r)
         for (int c = 1; c <= colonne_griglia_curve; ++c) {
             const std::string& t = g.cella(r, c);
-            if (t.empty() || leggi_reale(t)) continue;
+            if (t.empty() || leggi_reale(t, true)) continue;
             ui().messaggio(tipo_messaggio::errore, "valore non numerico[" + t +
                                                        "]  nella riga=" + str_intero(r, 2) +
                                                        " colonna=" + str_intero(c, 2) + " !");

@@ -237,7 +237,7 @@ public:
             }
             return segnala(r, col, *t, "valore mancante, " + testo_valori_ammessi(minimo, massimo));
         }
-        const auto v = leggi_reale(*t);
+        const auto v = leggi_reale(*t, true);
         if (!v || !std::isfinite(*v))
             return segnala(r, col, *t, "valore non numerico, " + testo_valori_ammessi(minimo, massimo));
         if (*v < minimo || *v > massimo)
@@ -251,7 +251,7 @@ public:
     void intero(int r, int col, T& campo, long long minimo, long long massimo, bool zero_se_vuoto = false) {
         const std::string* t = cambiata(r, col);
         if (!t || errore) return;
-        const auto v = leggi_reale(*t);
+        const auto v = leggi_reale(*t, true);
         if (!v) {
             if (zero_se_vuoto && t->find_first_not_of(' ') == std::string::npos) {
                 campo = 0;

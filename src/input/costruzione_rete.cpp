@@ -25,7 +25,6 @@ namespace {
 
 constexpr int indice_tolleranza = 16;
 constexpr double tolleranza_aggancio = 15.0;
-constexpr double margine_disegno = 10.0;
 
 // The network holds as many nodes and branches as the model.
 constexpr int max_nodi_rete = max_nodi;
@@ -164,25 +163,6 @@ void aggiungi_ramo_costruito(std::int32_t a, std::int32_t b) {
     if (indice_costruzione.attivo) indice_costruzione.rami_per_nodi.try_emplace(chiave_nodi(a, b), k);
 }
 
-void porta_disegno_positivo() {
-    double min_x = 0;
-    double min_y = 0;
-    bool sotto_margine = false;
-    auto esamina = [&](double x, double y) {
-        min_x = std::min(min_x, x);
-        min_y = std::min(min_y, y);
-        sotto_margine = sotto_margine || x < margine_disegno || y < margine_disegno;
-    };
-    for (int i = 1; i <= num_linee; ++i) {
-        esamina(linee_x1[i], linee_y1[i]);
-        esamina(linee_x2[i], linee_y2[i]);
-    }
-    for (int i = 1; i <= num_testi; ++i) esamina(testi_x[i], testi_y[i]);
-    // a drawing already in place is left alone, so that building again changes nothing
-    if (!sotto_margine) return;
-    trasla_disegno(std::fabs(min_x) + margine_disegno, std::fabs(min_y) + margine_disegno, false);
-}
-
 void costruisci_rete() {
     num_log_errori = 0;
     num_errori_rapporto = 0;
@@ -206,7 +186,6 @@ void costruisci_rete() {
     }
     rami_costruiti = 0;
     nodi_costruiti = 0;
-    porta_disegno_positivo();
     const indice_attivo indice_nodi_rami;
     // lines dropped for want of nodes or branches, reported once after the build
     int scartate_nodi = 0;

@@ -14,9 +14,8 @@ extern std::uint16_t nodi_costruiti;
 // the model's capacity): the network built is not the drawn one.
 extern int linee_scartate;
 
-// Builds rami and nodi from the drawing lines. The drawing is first brought to coordinates
-// of at least 10 when some line or text coordinate is below 10 (pictures and areas move
-// with it). Lines whose end points coincide and lines that repeat a branch are skipped; a
+// Builds rami and nodi from the drawing lines, which stay where the user drew them. Lines
+// whose end points coincide and lines that repeat a branch are skipped; a
 // line that would pass 5000 branches or 5000 nodes is dropped, and one message after the build
 // tells how many were (linee_scartate).
 void costruisci_rete();
@@ -28,7 +27,5 @@ std::uint16_t trova_o_crea_nodo(double x, double y);
 void cerca_ramo_nodi(std::int32_t a, std::int32_t b, std::uint8_t& trovato, std::int32_t& ramo);
 // Appends a branch from a to b, its record first reset.
 void aggiungi_ramo_costruito(std::int32_t a, std::int32_t b);
-// The shift of the drawing into coordinates of at least 10.
-void porta_disegno_positivo();
 
 }  // namespace idraven

@@ -137,7 +137,7 @@ void leggi_riga_opzione(int r, const std::string& cella) {
             break;
         }
         case g::numero:
-            if (auto v = leggi_reale(cella)) opzioni[r] = *v;
+            if (auto v = leggi_reale(cella, true)) opzioni[r] = *v;
             break;
         case g::cartella:
             directory_lavoro = cella;

@@ -77,10 +77,10 @@ TEST_F(Opzioni, LetturaDelleOpzioniEDeiGlobali) {
     leggi_opzioni(p);
     EXPECT_EQ(opzioni[1], 1);
     EXPECT_EQ(opzioni[3], 1.5);
-    EXPECT_EQ(opzioni[10], 7);  // not a number: kept
+    EXPECT_EQ(opzioni[10], 0);  // not a number: the delivered value
     EXPECT_EQ(opzioni[76], 0);
     EXPECT_EQ(opzioni[120], 120);
-    EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");  // line 76 replaces "abc"
+    EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");  // only line 76 is the work folder
     EXPECT_EQ(codici_disc_parole[1], 36);
     EXPECT_EQ(codici_disc_parole[17], 52);
     EXPECT_EQ(parametri_input[16], 15);
@@ -93,9 +93,9 @@ TEST_F(Opzioni, LetturaDelleOpzioniEDeiGlobali) {
     scrivi(p, righe(20, [](int k) { return k == 10 ? std::string("abc") : std::to_string(k); }));
     leggi_opzioni(p);
     EXPECT_EQ(opzioni[20], 20);
-    EXPECT_EQ(opzioni[10], 9);
+    EXPECT_EQ(opzioni[10], 0);
     EXPECT_EQ(opzioni[21], 9);
-    EXPECT_EQ(directory_lavoro, "abc");
+    EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");
 }
 
 TEST_F(Opzioni, OpzioneRealeEIntera) {
@@ -143,12 +143,12 @@ TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
     auto p = cartella_archivi_base / "opzioni_tutte.txt";
     opzioni_programma.riempi(7);
     leggi_opzioni_tutte();
-    EXPECT_EQ(leggi(p), "SI\nSI\nSI\n");
+    EXPECT_EQ(leggi(p), "SI\nSI\nNO\n");  // the documentation from the local folder
     EXPECT_EQ(opzioni_programma[0], 0);
     EXPECT_EQ(opzioni_programma[1], 1);
-    EXPECT_EQ(opzioni_programma[2], 1);
+    EXPECT_EQ(opzioni_programma[2], 0);
     scrivi_opzioni_tutte();
-    EXPECT_EQ(leggi(p), "SI\nSI\nSI\n");
+    EXPECT_EQ(leggi(p), "SI\nSI\nNO\n");
 
     struct caso {
         const char* file;

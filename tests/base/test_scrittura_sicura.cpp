@@ -3,6 +3,7 @@
 // readers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -58,7 +59,7 @@ TEST(ScritturaSicura, AttraversoUnCollegamentoSimbolico) {
     }
 }
 
-// A save stopped midway leaves its hidden temporary beside the file: the next save of the
+// A save stopped midway leaves its hidden temporary beside the file: a later save of the
 // same file removes it; those of other files, and other names, stay.
 TEST(ScritturaSicura, TemporaneiRimastiTolti) {
     for (const scrittore& s : scrittori) {
@@ -70,6 +71,8 @@ TEST(ScritturaSicura, TemporaneiRimastiTolti) {
         c.scrivi(".q.rete.a1B2c3", "di un altro file");
         c.scrivi(".p.rete.bak", "non temporaneo");
         c.scrivi(".p.rete.a1B2c3d", "non temporaneo");
+        for (const char* rimasto : {".p.rete.a1B2c3", ".p.rete.Zz9Zz9"})
+            fs::last_write_time(c / rimasto, fs::file_time_type::clock::now() - std::chrono::minutes(2));
         s.scrivi(c / "p.rete", "nuovo");
         EXPECT_EQ(c.leggi("p.rete"), "nuovo\n");
         EXPECT_FALSE(fs::exists(c / ".p.rete.a1B2c3"));

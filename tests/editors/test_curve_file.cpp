@@ -124,12 +124,11 @@ TEST_F(FileCurve, CellaNonNumericaSegnalataDopoLaScrittura) {
     tipo_macchina = macchina_pompa;
     codice_macchina = 6;
     carica_prova(g);
-    g.cella(3, 2) = "12,5";
+    g.cella(3, 2) = "12,5";  // the decimal comma is a number
     g.cella(5, 4) = "x";
     ASSERT_TRUE(scrivi_file_curve(g));
     EXPECT_EQ(ui->messaggi("errore"),
-              (std::vector<std::string>{"valore non numerico[12,5]  nella riga= 3 colonna= 2 !",
-                                        "valore non numerico[x]  nella riga= 5 colonna= 4 !"}));
+              (std::vector<std::string>{"valore non numerico[x]  nella riga= 5 colonna= 4 !"}));
     EXPECT_EQ(righe_file("pompa_  6.pom")[12 + 2], "12,5");
 }
 

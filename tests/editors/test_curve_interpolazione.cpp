@@ -337,15 +337,25 @@ TEST_F(CurveMacchine, PuntiInsufficientiNienteNaNNeArchiviazione) {
     EXPECT_EQ(pompa_corrente.prevalenza[5], 0);
 }
 
-TEST_F(CurveMacchine, ColonneDiversePrimaAvvisoPoiElaborazione) {
+// A flow typed without its head (row 9: 90 m3/h on a pump measured to 80) is left out: the
+// archived range is that of the rows used, and one box names the row.
+TEST_F(CurveMacchine, PortataSenzaPrevalenzaEsclusaDalCampo) {
     apri(macchina_pompa);
     carica_prova(g);
-    g.cella(8, 2).clear();
+    g.cella(9, 1) = "90";
+    ui->risposte_si_no.push_back(true);
     elabora_curve(g);
-    const auto errori = ui->messaggi("errore");
-    ASSERT_FALSE(errori.empty());
-    EXPECT_EQ(errori[0], "ilnumero dei punti seconda colonna devono essere uguali a quelli della prima!");
     EXPECT_EQ(errore_input, 0);
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    EXPECT_EQ(
+        ui->messaggi("avvertimento"),
+        std::vector<std::string>{"Punti esclusi dalle curve: riga 9 (H[mh2O] mancante). Le curve usano le "
+                                 "altre righe."});
+    EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(c_e_riga("@punto  9 escluso dalle curve: H[mh2O] mancante"));
+    ASSERT_GE(num_pompe, 1);
+    EXPECT_EQ(pompe[num_pompe].qmin, 10);
+    EXPECT_EQ(pompe[num_pompe].qmax, 80);
 }
 
 TEST_F(CurveMacchine, ArchivioPienoNonArchivia) {

@@ -80,9 +80,9 @@ protected:
 // --- Shared pattern -----------------------------------------------------------------------
 
 TEST_F(EditoriArchivi, FiltroTastiNumericiConSuono) {
-    for (char32_t t : {U'0', U'9', U'.', tasto_backspace}) EXPECT_TRUE(filtra_tasto_numerico(t));
+    for (char32_t t : {U'0', U'9', U'.', U',', tasto_backspace}) EXPECT_TRUE(filtra_tasto_numerico(t));
     EXPECT_TRUE(ui->registro.empty());
-    for (char32_t t : {U'a', U'-', U',', U'e'}) EXPECT_FALSE(filtra_tasto_numerico(t));
+    for (char32_t t : {U'a', U'-', U';', U'e'}) EXPECT_FALSE(filtra_tasto_numerico(t));
     EXPECT_EQ(ui->registro.size(), 4u);
     EXPECT_EQ(ui->registro[0].tipo, "suono");
 }

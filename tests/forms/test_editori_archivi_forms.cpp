@@ -1,6 +1,6 @@
-// The record-editor forms: the numeric key filter with its sound, a field error that keeps
-// the form open with its set-up run again, storing and closing, the fitting grid's keys and
-// the lockshield browse buttons.
+// The record-editor forms: the numeric key filter with its sound, the decimal comma, a field
+// error that keeps the form open with its set-up run again, storing and closing, the fitting
+// grid's keys and the lockshield browse buttons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -70,9 +70,9 @@ TEST_F(FormEditoriArchivi, FluidoTastiRifiutatiConSuonoEArchiviazione) {
     f->inizia(1024, 768);
     f->show();
     EXPECT_TRUE(f->RadioGroup1->isHidden());
-    QTest::keyClicks(f->edit[2], "1a,-.3");
+    QTest::keyClicks(f->edit[2], "1a-.3");
     EXPECT_EQ(f->edit[2]->text(), "1.3");
-    EXPECT_EQ(ui->registro.size(), 3u);
+    EXPECT_EQ(ui->registro.size(), 2u);
     EXPECT_EQ(ui->registro[0].tipo, "suono");
     f->edit[1]->setText("acqua 20 C");
     f->edit[3]->setText("998.2");
@@ -167,4 +167,65 @@ TEST_F(FormEditoriArchivi, DetentoriStampatiSuPdf) {
     EXPECT_EQ(test::pagine_pdf(pdf), 1);
     EXPECT_TRUE(t->RichEdit1->toPlainText().startsWith("Detentore=detentore squadra 3/8 codice:  1"));
     delete t.data();
+}
+
+// --- The decimal comma: read as the decimal point, or refused naming the field ------
+
+// The viscosity typed key by key into the fluid form and stored with its button.
+TEST_F(FormEditoriArchivi, FluidoLeggeLaVirgolaComePuntoDecimale) {
+    struct caso {
+        const char* tasti;
+        const char* mostrato;
+        double memorizzato;  // 0: refused
+    };
+    const caso casi[] = {
+        {"0,41", "0,41", 0.41},    {"0,5x", "0,5", 0.5},  {"1.5", "1.5", 1.5},
+        {"12,25", "12,25", 12.25}, {"1,2,3", "1,2,3", 0}, {"0,,4", "0,,4", 0},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        ui->svuota();
+        num_fluidi = 0;
+        errore_input = 0;
+        modo_fluido = 1;
+        QPointer<TINGRflu> f = new TINGRflu();
+        f->inizia(1024, 768);
+        f->show();
+        f->edit[1]->setText("olio");
+        QTest::keyClicks(f->edit[2], c.tasti);
+        f->edit[3]->setText("870");
+        EXPECT_EQ(f->edit[2]->text().toStdString(), c.mostrato);
+        QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+        if (c.memorizzato > 0) {
+            ASSERT_EQ(num_fluidi, 1);
+            EXPECT_DOUBLE_EQ(fluidi[1].viscosita, c.memorizzato);
+            EXPECT_TRUE(ui->messaggi("errore").empty());
+        } else {
+            EXPECT_EQ(num_fluidi, 0);
+            ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+            EXPECT_EQ(
+                ui->messaggi("errore")[0].rfind(
+                    "viscosita cinematica [cst]: valore non numerico (" + std::string(c.mostrato) + ")", 0),
+                0u)
+                << ui->messaggi("errore")[0];
+        }
+        delete f.data();
+    }
+}
+
+// The fitting grid takes the comma like the point, and stores the value it means.
+TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaLeggeLaVirgola) {
+    EXPECT_TRUE(teditore_discontinuita::esaminat(U','));
+    modo_discontinuita = 1;
+    QPointer<TINGRdisc> d = new TINGRdisc();
+    d->inizia(1024, 768);
+    d->show();
+    d->StringGrid1->setCurrentCell(0, 1);
+    d->StringGrid1->editItem(d->StringGrid1->item(0, 1));
+    auto* editor = d->StringGrid1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "0,25");
+    EXPECT_EQ(editor->text(), "0,25");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    delete d.data();
 }

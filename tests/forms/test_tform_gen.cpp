@@ -89,10 +89,13 @@ TEST_F(FormDatiGenerali, GrigliaDelRiscaldamento) {
     EXPECT_EQ(form->StringGrid1->columnWidth(0), 512);
     EXPECT_EQ(form->StringGrid1->columnWidth(1), 307);
     EXPECT_EQ(form->StringGrid1->rowHeight(0), 30);
-    EXPECT_EQ(form->StringGrid1->height(), 14 * 30);
+    // the grid ends with its last row: no empty strip under it
+    QTableWidget* g = form->StringGrid1;
+    EXPECT_EQ(g->viewport()->height(), g->rowViewportPosition(12) + g->rowHeight(12));
+    EXPECT_EQ(g->height(), 13 * 30 + 2 * g->frameWidth());
     EXPECT_EQ(form->BitBtn1->geometry(), QRect(512 - 204 - 5, 633, 204, 61));
     EXPECT_EQ(form->BitBtn2->geometry(), QRect(512, 633, 204, 61));
-    EXPECT_EQ(form->Label1->y(), 14 * 30 + 5);
+    EXPECT_EQ(form->Label1->y(), g->height() + 5);
 }
 
 TEST_F(FormDatiGenerali, ValoriScrittiControllatiAllaChiusura) {

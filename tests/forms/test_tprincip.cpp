@@ -278,15 +278,20 @@ TEST_F(FinestraPrincipale, LaChiusuraDellaFinestraNonScriveNulla) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
-TEST_F(FinestraPrincipale, UnErroreDiScritturaLasciaIlProgrammaAperto) {
+// A folder that cannot be written: one box names the files, and the program closes.
+TEST_F(FinestraPrincipale, UnErroreDiScritturaDettoUnaVoltaEIlProgrammaSiChiude) {
     test::ui_registrata ui;
     cartella_archivi_base = cartella / "non_esiste";
     Tprincip w;
     int terminazioni = 0;
     w.termina_applicazione = [&] { ++terminazioni; };
     QTest::mouseClick(w.BitBtn6, Qt::LeftButton);
-    EXPECT_EQ(terminazioni, 0);
+    EXPECT_EQ(terminazioni, 1);
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    for (const char* file : {"opzioni_tutte.txt", "attivita.txt"})
+        EXPECT_NE(ui->messaggi("errore")[0].find((cartella / "non_esiste" / file).string()),
+                  std::string::npos)
+            << ui->messaggi("errore")[0];
     EXPECT_TRUE(ui->messaggi("informazione").empty());
 }
 
@@ -356,7 +361,7 @@ TEST_F(FinestraPrincipale, EsecuzioneDirettaDiUnEsempio) {
     ui->testi.push_back(file.string());
     w.ESECUZIONE_DIRETTA1->trigger();
     EXPECT_EQ(ui->filtro_file, "files |*.rete");
-    EXPECT_EQ(ui->cartella_file, cartella_esempi.string());
+    EXPECT_EQ(ui->cartella_file, cartella_progetti.string());  // where projects are saved
     EXPECT_EQ(ui->messaggi("visore").size(), 1u);
     EXPECT_EQ(file_progetto, file.string());
     bool ok = false;

@@ -46,34 +46,30 @@ protected:
 
 }  // namespace
 
-TEST_F(CostruzioneRete, DueLineeSpostateDiDieci) {
+// The nodes lie where the lines were drawn, and the drawing stays as drawn (it used to be
+// moved to coordinates of at least 10, and the project was saved moved).
+TEST_F(CostruzioneRete, DueLineeAlleCoordinateDisegnate) {
     linea(0, 0, 100, 0);
     linea(100, 0, 100, 100);
     num_testi = 1;
     testi_x[1] = 50;
     testi_y[1] = 5;
-    costruisci_rete();
-    ASSERT_EQ(num_rami, 2);
-    ASSERT_EQ(num_nodi, 3);
-    verifica_nodo(1, 10, 10);
-    verifica_nodo(2, 110, 10);
-    verifica_nodo(3, 110, 110);
-    verifica_ramo(1, 1, 2);
-    verifica_ramo(2, 2, 3);
-    EXPECT_EQ(linee_x1[1], 10);
-    EXPECT_EQ(linee_y2[2], 110);
-    EXPECT_EQ(testi_x[1], 60);
-    EXPECT_EQ(testi_y[1], 15);
-    EXPECT_EQ(rami_costruiti, 2);
-    EXPECT_EQ(nodi_costruiti, 3);
-
-    // building again changes nothing: the drawing is already at 10 or more
-    costruisci_rete();
-    EXPECT_EQ(num_rami, 2);
-    EXPECT_EQ(num_nodi, 3);
-    EXPECT_EQ(linee_x1[1], 10);
-    EXPECT_EQ(testi_x[1], 60);
-    verifica_nodo(2, 110, 10);
+    for (int volta = 1; volta <= 2; ++volta) {
+        costruisci_rete();
+        ASSERT_EQ(num_rami, 2);
+        ASSERT_EQ(num_nodi, 3);
+        verifica_nodo(1, 0, 0);
+        verifica_nodo(2, 100, 0);
+        verifica_nodo(3, 100, 100);
+        verifica_ramo(1, 1, 2);
+        verifica_ramo(2, 2, 3);
+        EXPECT_EQ(linee_x1[1], 0);
+        EXPECT_EQ(linee_y2[2], 100);
+        EXPECT_EQ(testi_x[1], 50);
+        EXPECT_EQ(testi_y[1], 5);
+        EXPECT_EQ(rami_costruiti, 2);
+        EXPECT_EQ(nodi_costruiti, 3);
+    }
 }
 
 TEST_F(CostruzioneRete, LineeDoppieInverseEDegeneri) {
@@ -121,50 +117,29 @@ TEST_F(CostruzioneRete, AggancioStrettoSotto15) {
     EXPECT_EQ(rami[3].nodo_iniz, 1);
 }
 
-TEST_F(CostruzioneRete, SpostamentoPortaConSeImmaginiEAree) {
+// Negative coordinates, pictures and areas: nothing of the drawing moves.
+TEST_F(CostruzioneRete, DisegnoConCoordinateNegativeNonSiMuove) {
     linea(-50, 20, 100, 20);
     num_testi = 1;
     testi_x[1] = 0;
-    testi_y[1] = 30;
+    testi_y[1] = 9.5;
     num_immagini = 1;
     immagini_disegno[1].x = 5;
     immagini_disegno[1].y = 5;
     num_aree = 1;
     aree[1] = tarea{0, 0, 100, 100, 1};
-    costruisci_rete();  // x by |-50| + 10, y by |0| + 10
-    EXPECT_EQ(linee_x1[1], 10);
-    EXPECT_EQ(linee_y1[1], 30);
-    EXPECT_EQ(testi_x[1], 60);
-    EXPECT_EQ(testi_y[1], 40);
-    EXPECT_EQ(immagini_disegno[1].x, 65);
-    EXPECT_EQ(immagini_disegno[1].y, 15);
-    EXPECT_EQ(aree[1].x1, 60);
-    EXPECT_EQ(aree[1].y1, 10);
-    EXPECT_EQ(aree[1].x2, 160);
-    EXPECT_EQ(aree[1].y2, 110);
-    EXPECT_EQ(aree[1].tipo, 1);
-}
-
-TEST_F(CostruzioneRete, DisegnoGiaInPosizioneNonSiMuove) {
-    linea(10, 10, 100, 10);
-    num_immagini = 1;
-    immagini_disegno[1].x = 5;
-    num_aree = 1;
-    aree[1] = tarea{0, 0, 50, 50, 2};
     costruisci_rete();
-    EXPECT_EQ(linee_x1[1], 10);
-    EXPECT_EQ(immagini_disegno[1].x, 5);
-    EXPECT_EQ(aree[1].x1, 0);
-    // a text below 10 is enough to move everything
-    num_testi = 1;
-    testi_x[1] = 300;
-    testi_y[1] = 9.5;
-    costruisci_rete();
-    EXPECT_EQ(linee_x1[1], 20);
+    ASSERT_EQ(num_nodi, 2);
+    verifica_nodo(1, -50, 20);
+    EXPECT_EQ(linee_x1[1], -50);
     EXPECT_EQ(linee_y1[1], 20);
-    EXPECT_EQ(testi_y[1], 19.5);
-    EXPECT_EQ(immagini_disegno[1].x, 15);
-    EXPECT_EQ(aree[1].x2, 60);
+    EXPECT_EQ(testi_x[1], 0);
+    EXPECT_EQ(testi_y[1], 9.5);
+    EXPECT_EQ(immagini_disegno[1].x, 5);
+    EXPECT_EQ(immagini_disegno[1].y, 5);
+    EXPECT_EQ(aree[1].x1, 0);
+    EXPECT_EQ(aree[1].x2, 100);
+    EXPECT_EQ(aree[1].tipo, 1);
 }
 
 TEST_F(CostruzioneRete, AzzeramentiDellaCostruzione) {

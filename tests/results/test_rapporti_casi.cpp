@@ -320,7 +320,7 @@ TEST_F(RapportiCasi, AreeErogatori) {
     EXPECT_EQ(num_righe_visore, 0);
 }
 
-// The build moves a drawing that reaches below the margin together with its areas: the
+// The build leaves a drawing with negative coordinates where it is, with its areas: the
 // area drawn around an outlet still holds it.
 TEST_F(RapportiCasi, AreeNelloStessoRiferimentoDeiNodi) {
     azzera_disegno();
@@ -332,7 +332,7 @@ TEST_F(RapportiCasi, AreeNelloStessoRiferimentoDeiNodi) {
     ASSERT_EQ(num_rami, 2);
     std::int32_t fine = 0;
     for (int n = 1; n <= num_nodi; ++n)
-        if (nodi[n].x > 250) fine = n;  // moved by 110
+        if (nodi[n].x == 200) fine = n;  // where it was drawn
     ASSERT_GT(fine, 0);
     num_utenze = 0;
     utente(2, fine);

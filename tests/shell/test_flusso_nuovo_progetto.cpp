@@ -170,8 +170,8 @@ TEST_F(FlussoNuovoProgetto, DialoghiFileCondivisi) {
     chiedi_file_da_salvare(3, ok, "", nome);
     EXPECT_EQ(ui_->cartella_file, "/tmp/lavoro");
 
-    chiedi_file_da_leggere(3, nome, ok);
-    EXPECT_EQ(ui_->cartella_file, cartella_esempi.string());
+    chiedi_file_da_leggere(3, nome, ok);  // a project opens where projects are saved
+    EXPECT_EQ(ui_->cartella_file, "/tmp/lavoro");
     EXPECT_EQ(ui_->filtro_file, "files |*.rete");
     directory_lavoro = lavoro_salvato;
 }

@@ -47,7 +47,7 @@ TEST_F(FlussoProgetto, ApreECostruisceLaRete) {
     // cancelled: nothing read, no message
     EXPECT_FALSE(apri_e_costruisci_rete());
     EXPECT_EQ(tipi("apri"), std::vector<std::string>{"leggi il file rete"});
-    EXPECT_EQ(ui_->cartella_file, cartella_esempi.string());
+    EXPECT_EQ(ui_->cartella_file, cartella_progetti.string());  // no work folder set
     EXPECT_TRUE(ui_->messaggi("informazione").empty());
 
     // a project: read and built

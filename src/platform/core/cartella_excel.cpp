@@ -14,6 +14,7 @@
 
 #include "base/errori.h"
 #include "base/testo.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -382,17 +383,10 @@ std::optional<double> cartella_excel::larghezza(int n, int colonna) const {
 }
 
 void cartella_excel::salva(const std::filesystem::path& file) const {
-    const std::string nome = file.string();
-    const std::string errore = "Impossibile scrivere il file " + nome;
-    std::string modello = nome + ".XXXXXX";
-    const int fd = ::mkstemp(modello.data());
-    if (fd < 0) throw errore_file(errore);
-    ::fchmod(fd, 0644);
-    ::close(fd);
-
+    scrittura_sicura scrittura(file);
     bool riuscito = false;
     {
-        std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(workbook_new(modello.c_str()));
+        std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(workbook_new(scrittura.temporaneo().c_str()));
         if (cartella) {
             riuscito = true;
             std::vector<std::pair<stile_cella_excel, lxw_format*>> formati;
@@ -469,11 +463,8 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
             riuscito = workbook_close(w) == LXW_NO_ERROR && riuscito;
         }
     }
-    riuscito = riuscito && std::rename(modello.c_str(), nome.c_str()) == 0;
-    if (!riuscito) {
-        ::unlink(modello.c_str());
-        throw errore_file(errore);
-    }
+    if (!riuscito) scrittura.fallita();
+    scrittura.completa();
 }
 
 }  // namespace idraven

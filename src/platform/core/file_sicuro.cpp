@@ -1,12 +1,15 @@
 #include "platform/core/file_sicuro.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "base/errori.h"
 
@@ -20,8 +23,28 @@ constexpr int massimo_collegamenti = 40;
 // The X's of a mkstemp model.
 constexpr std::size_t lettere_casuali = 6;
 
+// A temporary younger than this may belong to a write that has not locked it yet.
+constexpr auto eta_minima_rimasto = std::chrono::minutes(1);
+
 bool lettera_casuale(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// True when no writer holds the temporary locked.
+bool abbandonato(const std::filesystem::path& temporaneo) {
+    const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool libero = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return libero;
+}
+
+mode_t permessi_file(const std::filesystem::path& esistente) {
+    struct stat st;
+    if (::stat(esistente.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t maschera = ::umask(0);
+    ::umask(maschera);
+    return 0666 & ~maschera;
 }
 
 }  // namespace
@@ -58,32 +81,64 @@ void rimuovi_temporanei_rimasti(const std::filesystem::path& file) {
         for (std::size_t i = prefisso.size(); i < nome.size(); ++i)
             casuale = casuale && lettera_casuale(nome[i]);
         std::error_code ec_voce;
-        if (casuale && voce.is_regular_file(ec_voce) && !voce.is_symlink(ec_voce))
-            std::filesystem::remove(voce.path(), ec_voce);
+        if (!casuale || !voce.is_regular_file(ec_voce) || voce.is_symlink(ec_voce)) continue;
+        const auto modificato = std::filesystem::last_write_time(voce.path(), ec_voce);
+        if (ec_voce || std::filesystem::file_time_type::clock::now() - modificato < eta_minima_rimasto)
+            continue;
+        if (abbandonato(voce.path())) std::filesystem::remove(voce.path(), ec_voce);
     }
 }
 
-void scrivi_file_sostituendo(const std::filesystem::path& nome, std::string_view contenuto) {
-    const std::filesystem::path file = destinazione_scrittura(nome);
-    rimuovi_temporanei_rimasti(file);
-    std::string modello = modello_temporaneo(file);
+scrittura_sicura::scrittura_sicura(const std::filesystem::path& file, std::string nome)
+    : nome_(nome.empty() ? file.string() : std::move(nome)), destinazione_(destinazione_scrittura(file)) {
+    rimuovi_temporanei_rimasti(destinazione_);
+    std::string modello = modello_temporaneo(destinazione_);
     const int fd = ::mkstemp(modello.data());
-    if (fd < 0) throw errore_file("Impossibile scrivere il file " + nome.string());
-    ::fchmod(fd, 0644);
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
+    if (fd < 0) errore();
+    temporaneo_ = modello;
+    flusso_ = ::fdopen(fd, "wb");
+    if (!flusso_) {
         ::close(fd);
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + nome.string());
+        errore();
     }
-    bool riuscito = std::fwrite(contenuto.data(), 1, contenuto.size(), f) == contenuto.size();
-    riuscito = std::fflush(f) == 0 && riuscito && ::fsync(::fileno(f)) == 0;
-    riuscito = std::fclose(f) == 0 && riuscito;
-    riuscito = riuscito && std::rename(modello.c_str(), file.c_str()) == 0;
-    if (!riuscito) {
-        ::unlink(modello.c_str());
-        throw errore_file("Impossibile scrivere il file " + nome.string());
-    }
+    // both best effort: a file system without locks or modes still takes the file
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    (void)::fchmod(fd, permessi_file(destinazione_));
+}
+
+scrittura_sicura::~scrittura_sicura() { abbandona(); }
+
+void scrittura_sicura::errore() {
+    abbandona();
+    throw errore_file("Impossibile scrivere il file " + nome_);
+}
+
+void scrittura_sicura::completa() {
+    if (!flusso_) errore();
+    bool riuscito = !fallita_ && std::fflush(flusso_) == 0 && std::ferror(flusso_) == 0;
+    // a library that wrote the temporary by name: its content is synced through a new handle
+    const int fd = ::open(temporaneo_.c_str(), O_RDONLY | O_CLOEXEC);
+    riuscito = riuscito && fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    riuscito = riuscito && std::rename(temporaneo_.c_str(), destinazione_.c_str()) == 0;
+    if (!riuscito) errore();
+    temporaneo_.clear();  // renamed: nothing to remove
+    const bool chiuso = std::fclose(flusso_) == 0;
+    flusso_ = nullptr;
+    if (!chiuso) throw errore_file("Impossibile scrivere il file " + nome_);
+}
+
+void scrittura_sicura::abbandona() {
+    if (flusso_) std::fclose(flusso_);
+    flusso_ = nullptr;
+    if (!temporaneo_.empty()) ::unlink(temporaneo_.c_str());
+    temporaneo_.clear();
+}
+
+void scrivi_file_sostituendo(const std::filesystem::path& nome, std::string_view contenuto) {
+    scrittura_sicura s(nome);
+    if (std::fwrite(contenuto.data(), 1, contenuto.size(), s.flusso()) != contenuto.size()) s.fallita();
+    s.completa();
 }
 
 }  // namespace idraven

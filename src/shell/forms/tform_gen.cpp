@@ -91,7 +91,8 @@ void TFORM_GEN::INIZIA(int SW, int SH) {
     mostra_griglia();
     setWindowTitle(q(griglia_.titolo));
     const int larghezza = colonna0 + colonna1 + 2 * StringGrid1->frameWidth();
-    const int altezza = (StringGrid1->rowCount() + 1) * altezza_riga;
+    // the rows and the frame, with no empty strip under the last row
+    const int altezza = StringGrid1->rowCount() * altezza_riga + 2 * StringGrid1->frameWidth();
     StringGrid1->setGeometry(0, 0, larghezza, altezza);
 
     const QFont pulsanti = carattere_qt("Arial", 18);

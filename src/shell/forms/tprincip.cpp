@@ -437,9 +437,24 @@ void Tprincip::varia_tabulato() {
 }
 
 void Tprincip::ESCI() {
-    scrivi_opzioni_tutte();
-    registra_sessione_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt"));
-    ui().messaggio(tipo_messaggio::informazione, "Arrivederci alla prossima sessione!");
+    // a settings file that cannot be written is said once, and the program closes all the same
+    std::string non_scritti;
+    const auto scrivi = [&non_scritti](const auto& scrittura) {
+        try {
+            scrittura();
+        } catch (const std::exception& e) {
+            non_scritti += std::string(e.what()) + "\n";
+        }
+    };
+    scrivi([] { scrivi_opzioni_tutte(); });
+    scrivi([] { registra_sessione_lavoro(risolvi_file_dati(cartella_archivi_base, "attivita.txt")); });
+    if (non_scritti.empty())
+        ui().messaggio(tipo_messaggio::informazione, "Arrivederci alla prossima sessione!");
+    else
+        ui().messaggio(tipo_messaggio::errore,
+                       non_scritti +
+                           "Le impostazioni e il registro delle attività di questa sessione non sono "
+                           "stati salvati. Il programma si chiude.");
     termina_applicazione();
 }
 
