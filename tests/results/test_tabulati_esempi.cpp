@@ -86,14 +86,11 @@ const char* const tabelle_in_attesa[] = {
     "perditermichecanali",           // duct heat losses
     "discselez",                     // fittings chosen on the branches
     "darcy",                         // friction factors of the branches
-    "reportscarico",                 // drainage pipes
     "ramo....portata.tubazione",     // gas sizing per branch
     "Ramo....Q.......L.......tubo",  // compressed-air sizing
     "ite..tempo",                    // tank level iterations
     "......sec..",                   // their unit lines
     "..ramo.....q....pin",           // medium-pressure gas iteration
-    "ramo...tipo...US",              // drainage pipes
-    "l/s....L/s",                    // their unit line
     "ramo.....portata..Sup",         // duct heat losses
 };
 
