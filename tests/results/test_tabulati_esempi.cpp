@@ -88,8 +88,6 @@ const char* const tabelle_in_attesa[] = {
     "darcy",                         // friction factors of the branches
     "ramo....portata.tubazione",     // gas sizing per branch
     "Ramo....Q.......L.......tubo",  // compressed-air sizing
-    "ite..tempo",                    // tank level iterations
-    "......sec..",                   // their unit lines
     "..ramo.....q....pin",           // medium-pressure gas iteration
     "ramo.....portata..Sup",         // duct heat losses
 };
