@@ -24,7 +24,6 @@
 #include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 #include "input/valori_comandi.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 
@@ -109,7 +108,7 @@ std::string regolazione(std::int32_t valvola, double p) {
 
 campi_tabella campi_bilanciamenti() {
     scegli_unita_pressione();
-    const std::string u = unita_pressione_colonna(unita_pressione_corrente, 0).str();
+    const std::string u = unita_pressione_campo(unita_pressione_corrente);
     return {{5, "Ramo", "", -1}, {9, "Q", "mc/h", -1}, {24, "Detentore", "", 2}, {9, "Hdif", u, -1},
             {9, "HBIL", u, -1},  {8, "KV", "", -1},    {10, "REG", "", 2},       {5, "AP%", "", -1}};
 }
@@ -250,7 +249,7 @@ void bilancia_circuiti() {
     num_circuiti = tenuti;
     if (num_circuiti == 0) return;
     scrivi_riga_tabulato("Bilanciamento massima prevalenza=" + testo_pressione(massimo).str() + " " +
-                         unita_pressione_colonna(unita_pressione_corrente, 0).str());
+                         unita_pressione_campo(unita_pressione_corrente));
     imposta_colonne_campi(campi_bilanciamenti());
     scrivi_tabella("bilanciamenti", static_cast<std::uint16_t>(num_circuiti), riga_bilanciamenti,
                    intestazione_bilanciamenti);

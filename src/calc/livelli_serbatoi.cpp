@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
@@ -21,7 +22,6 @@
 #include "calc/sottoreti.h"
 #include "components/conta_bocchette.h"
 #include "components/dimensionamento_rami.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -19,7 +20,6 @@
 #include "calc/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 

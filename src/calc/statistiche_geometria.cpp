@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -14,7 +15,6 @@
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 

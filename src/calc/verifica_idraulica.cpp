@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
 #include "calc/utenze_rete.h"
-#include "results/formattatori_report.h"
 
 namespace idraven {
 

@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/testo.h"
 #include "base/unita_pressione.h"
@@ -32,29 +29,5 @@ stringa unita_pressione_colonna(std::uint8_t u, int w);
 // Heating networks: t + " calcolo reale" or t + " calcolo nominale" after calcolo_reale;
 // "" for every other kind.
 stringa titolo_calcolo(std::string_view t);
-
-// A row under its fields: each cell takes the width of field k in turn.
-class riga_campi {
-public:
-    explicit riga_campi(campi_tabella campi) : campi_(std::move(campi)) {}
-    riga_campi& numero(double x, int cifre) { return testo_destra(cifre_in_campo(x, larghezza(), cifre)); }
-    riga_campi& intero(long long n) { return testo_destra(str_intero(n)); }
-    riga_campi& testo_destra(std::string_view t);
-    riga_campi& testo(std::string_view t);
-    riga_campi& vuoto() { return testo(""); }
-    const std::string& str() const { return s_; }
-
-private:
-    int larghezza() const { return campi_.at(k_).larghezza; }
-    campi_tabella campi_;
-    std::size_t k_ = 0;
-    std::string s_;
-};
-
-// Writes a table of the calculation listing under its title, with the title and unit lines
-// of its fields and its cells cut at the fields' starts, and enters it in the table index.
-// A table without rows is not written.
-void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, const campi_tabella& campi,
-                          const std::vector<std::string>& righe);
 
 }  // namespace idraven
