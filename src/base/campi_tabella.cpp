@@ -114,11 +114,12 @@ std::string cella_testo(const campo_tabella& c, std::string_view t) {
         const std::size_t blank = cella.find_last_of(' ');
         if (blank != std::string::npos && blank >= rientro && blank + 1 < cella.size()) {
             const std::size_t fine = intero.find(' ', cella.size());
-            const std::string_view parola =
-                std::string_view(intero).substr(blank + 1, fine == std::string::npos ? std::string::npos : fine - blank - 1);
-            const bool cifre = std::any_of(parola.begin(), parola.end(),
-                                           [](char ch) { return ch >= '0' && ch <= '9'; });
-            if (blank > rientro && (cifre || utf8_lunghezza(cella.substr(blank + 1)) < 4)) cella.resize(blank);
+            const std::string_view parola = std::string_view(intero).substr(
+                blank + 1, fine == std::string::npos ? std::string::npos : fine - blank - 1);
+            const bool cifre =
+                std::any_of(parola.begin(), parola.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+            if (blank > rientro && (cifre || utf8_lunghezza(cella.substr(blank + 1)) < 4))
+                cella.resize(blank);
         }
     }
     return utf8_riempi_destra(cella, w);
@@ -141,6 +142,42 @@ void imposta_colonne_campi(const campi_tabella& campi) {
     i.resize(12, 0);
     imposta_colonne_elenco(i[0], i[1], i[2], i[3], i[4], i[5], i[6], i[7], i[8], i[9], i[10], i[11]);
     colonne_tabella_campi = true;  // the workbook cuts its cells at these fields
+}
+
+std::string unita_pressione_campo(std::uint8_t u) {
+    static const char* const etichette[] = {"bar", "kPa", "Pa", "mH2O", "mmH2O"};
+    return u <= 4 ? etichette[u] : "";
+}
+
+riga_campi& riga_campi::testo_destra(std::string_view t) {
+    const auto w = static_cast<std::size_t>(larghezza());
+    s_ += utf8_riempi_sinistra(utf8_destra(t, w), w);
+    ++k_;
+    return *this;
+}
+
+riga_campi& riga_campi::testo(std::string_view t) {
+    s_ += cella_testo(campi_.at(k_), t);
+    ++k_;
+    return *this;
+}
+
+void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, const campi_tabella& campi,
+                          const std::vector<std::string>& righe) {
+    if (righe.empty()) return;  // no titles over nothing
+    imposta_colonne_campi(campi);
+    scrivi_tabella(
+        chiave, static_cast<std::uint16_t>(std::min<std::size_t>(righe.size(), 65535)),
+        [&righe](std::uint16_t i, stringa& riga) {
+            // no blanks after the last cell
+            const std::string& r = righe[i - 1u];
+            riga = r.substr(0, r.find_last_not_of(' ') + 1);
+        },
+        [&](stringa& t, stringa& colonne, stringa& unita) {
+            t = titolo;
+            colonne = riga_titoli_campi(campi, false);
+            unita = riga_titoli_campi(campi, true);
+        });
 }
 
 }  // namespace idraven

@@ -6,7 +6,10 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "base/formato_numeri.h"
 
 namespace idraven {
 
@@ -54,5 +57,33 @@ std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi);
 // Registers the fields' starts as the column starts of the next table, whose workbook and
 // web page cells are then its fields.
 void imposta_colonne_campi(const campi_tabella& campi);
+
+// A row under its fields: each cell takes the width of field k in turn.
+class riga_campi {
+public:
+    explicit riga_campi(campi_tabella campi) : campi_(std::move(campi)) {}
+    riga_campi& numero(double x, int cifre) { return testo_destra(cifre_in_campo(x, larghezza(), cifre)); }
+    riga_campi& intero(long long n) { return testo_destra(str_intero(n)); }
+    riga_campi& testo_destra(std::string_view t);
+    riga_campi& testo(std::string_view t);
+    riga_campi& vuoto() { return testo(""); }
+    const std::string& str() const { return s_; }
+
+private:
+    int larghezza() const { return campi_.at(k_).larghezza; }
+    campi_tabella campi_;
+    std::size_t k_ = 0;
+    std::string s_;
+};
+
+// The label of pressure unit u in the tables (0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O); "" for
+// another code.
+std::string unita_pressione_campo(std::uint8_t u);
+
+// Writes a table of the calculation listing under its title, with the title and unit lines
+// of its fields and its cells cut at the fields' starts, and enters it in the table index.
+// A table without rows is not written.
+void scrivi_tabella_campi(std::string_view chiave, std::string_view titolo, const campi_tabella& campi,
+                          const std::vector<std::string>& righe);
 
 }  // namespace idraven

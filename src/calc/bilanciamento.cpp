@@ -38,10 +38,6 @@ std::int32_t num_circuiti = 0;
 
 namespace {
 
-std::string colonna(std::string_view s, std::size_t larghezza) {
-    return utf8_sinistra(utf8_riempi_destra(s, larghezza), larghezza);
-}
-
 void azzera_circuiti() {
     num_circuiti = 0;
     circuiti_percorso.riempi(0);
@@ -98,23 +94,34 @@ bool esistono_comandi(std::int16_t tipo) {
     return false;
 }
 
-// The setting between two marks: " TA" at or beyond the last position, otherwise the label
+// The setting between two marks: "TA" at or beyond the last position, otherwise the label
 // of the whole part of p (none below 1), "/", the label of the next position.
 std::string regolazione(std::int32_t valvola, double p) {
     carica_detentore(valvola);
     const tdetentore& d = detentore_corrente;
-    if (p >= d.posizioni) return " TA";
+    if (p >= d.posizioni) return "TA";
     const int intera = static_cast<int>(p);
     std::string s = intera >= 1 && intera <= 10 ? d.etichette[intera].str() : std::string();
     if (intera + 1 >= 1 && intera + 1 <= 10) s += "/" + d.etichette[intera + 1].str();
     return s;
 }
 
+campi_tabella campi_bilanciamenti() {
+    scegli_unita_pressione();
+    const std::string u = unita_pressione_campo(unita_pressione_corrente);
+    return {{5, "Ramo", "", -1}, {9, "Q", "mc/h", -1}, {24, "Detentore", "", 2}, {9, "Hdif", u, -1},
+            {9, "HBIL", u, -1},  {8, "KV", "", -1},    {10, "REG", "", 2},       {5, "AP%", "", -1}};
+}
+
+campi_tabella campi_bilanciamenti_aria() {
+    return {{5, "Ramo", "", -1},   {9, "Q", "mc/h", -1},  {9, "Hdif", "Pa", -1},
+            {9, "HBIL", "Pa", -1}, {8, "vel", "m/s", -1}, {8, "kb", "", -1}};
+}
+
 void intestazione_bilanciamenti(stringa& titolo, stringa& colonne, stringa& unita) {
-    titolo = "Bilanciamento utenze ";
-    colonne = "Ramo   Q      Detentore                Hdif   HBIL   KV .....REG.......AP%...";
-    unita = "       mc/h                            " + colonna(etichetta_unita_pressione(), 7) + "  \"" +
-            std::string(23, ' ');
+    titolo = "Bilanciamento utenze";
+    colonne = riga_titoli_campi(campi_bilanciamenti(), false);
+    unita = riga_titoli_campi(campi_bilanciamenti(), true);
 }
 
 void riga_bilanciamenti(std::uint16_t i, stringa& riga) {
@@ -125,18 +132,21 @@ void riga_bilanciamenti(std::uint16_t i, stringa& riga) {
     const double p = circuiti_posizione[i];
     const double q = std::fabs(rami[b].portata);
     rami[b].posizione_detentore = p;
-    riga = colonna(str_intero(b, 4), 7) + colonna(cifre_in_larghezza(q, 6, 3, 3), 7) +
-           colonna(" " + nome_detentore(v).str(), 25) +
-           colonna(testo_pressione(circuiti_differenza[i]).str(), 7) +
-           colonna(testo_pressione(circuiti_perdita[i]).str(), 7) +
-           colonna(cifre_in_larghezza(kv_detentore_posizione(v, p, q), 7, 3, 3), 8) +
-           colonna(regolazione(v, p), 10) + colonna(str_reale(apertura_detentore_ramo(b), 3, 0), 6);
+    riga_campi c(campi_bilanciamenti());  // chooses the unit first
+    const std::uint8_t u = unita_pressione_corrente;
+    c.intero(b).numero(q, 4).testo(nome_detentore(v).str());
+    c.numero(valore_unita_pressione(u, circuiti_differenza[i]), 4)
+        .numero(valore_unita_pressione(u, circuiti_perdita[i]), 4);
+    c.numero(kv_detentore_posizione(v, p, q), 3)
+        .testo(regolazione(v, p))
+        .intero(static_cast<long long>(std::lround(apertura_detentore_ramo(b))));
+    riga = c.str();
 }
 
 void intestazione_bilanciamenti_aria(stringa& titolo, stringa& colonne, stringa& unita) {
-    titolo = "Bilanciamento utenze ";
-    colonne = "Ramo   Q      Hdif   HBIL   vel    kb";
-    unita = "       mc/h          Pa              ";
+    titolo = "Bilanciamento utenze";
+    colonne = riga_titoli_campi(campi_bilanciamenti_aria(), false);
+    unita = riga_titoli_campi(campi_bilanciamenti_aria(), true);
 }
 
 void riga_bilanciamenti_aria(std::uint16_t i, stringa& riga) {
@@ -144,11 +154,10 @@ void riga_bilanciamenti_aria(std::uint16_t i, stringa& riga) {
     if (i < 1 || i > num_circuiti) return;
     const std::int32_t b = circuiti_ramo[i];
     const double q = std::fabs(rami[b].portata);
-    riga = colonna(str_intero(b, 4), 7) + colonna(cifre_in_larghezza(q, 6, 3, 3), 7) +
-           colonna(cifre_in_larghezza(circuiti_differenza[i], 7, 3, 1), 7) +
-           colonna(cifre_in_larghezza(circuiti_perdita[i], 7, 3, 1), 7) +
-           colonna(cifre_in_larghezza(velocita_canale(rami[b].tubazione, q), 6, 3, 3), 7) +
-           colonna(cifre_in_larghezza(rami[b].leq_aggiunta, 6, 3, 1), 7);
+    riga_campi c(campi_bilanciamenti_aria());
+    c.intero(b).numero(q, 4).numero(circuiti_differenza[i], 3).numero(circuiti_perdita[i], 3);
+    c.numero(velocita_canale(rami[b].tubazione, q), 3).numero(rami[b].leq_aggiunta, 3);
+    riga = c.str();
 }
 
 }  // namespace
@@ -240,8 +249,8 @@ void bilancia_circuiti() {
     num_circuiti = tenuti;
     if (num_circuiti == 0) return;
     scrivi_riga_tabulato("Bilanciamento massima prevalenza=" + testo_pressione(massimo).str() + " " +
-                         etichetta_unita_pressione());
-    imposta_colonne_elenco(1, 8, 15, 40, 47, 54, 62, 72);
+                         unita_pressione_campo(unita_pressione_corrente));
+    imposta_colonne_campi(campi_bilanciamenti());
     scrivi_tabella("bilanciamenti", static_cast<std::uint16_t>(num_circuiti), riga_bilanciamenti,
                    intestazione_bilanciamenti);
     stampa_note_tabella(67);
@@ -259,7 +268,7 @@ void bilancia_circuiti_aria() {
         r.leq_aggiunta += k;
     }
     scrivi_riga_tabulato("Bilanciamento massima prevalenza=" + str_reale(massimo, 7, 1));
-    imposta_colonne_elenco(1, 8, 15, 22, 29, 36);
+    imposta_colonne_campi(campi_bilanciamenti_aria());
     scrivi_tabella("bilanciamenti2", static_cast<std::uint16_t>(num_circuiti), riga_bilanciamenti_aria,
                    intestazione_bilanciamenti_aria);
 }

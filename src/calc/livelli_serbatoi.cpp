@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
@@ -51,87 +56,89 @@ int ingressi_registrati() { return std::clamp<int>(num_ingressi, 0, max_ingressi
 // Steps the history holds: those recorded by the last calculation.
 int passi_registrati() { return std::min<int>(passo_corrente, max_passi_serbatoi); }
 
-std::string tempo(int s) {
-    return campo(str_reale(static_cast<double>(s) * passo_tempo_effettivo(), 6, 0), 6);
-}
-
 // A figure of a table cell: a blank always stands before it, so a wide one shifts its
 // column but never runs into the figure before.
 std::string cifra(double x, int larghezza, int decimali) {
     return " " + str_reale(x, larghezza - 1, decimali);
 }
 
-// A tank's cell of 23: flow 8, level 8, volume 7.
-std::string cella_serbatoio(int s, std::int32_t k, int passi) {
-    tstoria_serbatoio& r = storia_serbatoi[s][k];
-    if (s == passi + 1) {
-        r.volume = 0;
-        return std::string(8, ' ') + cifra(r.livello, 8, 3) + std::string(7, ' ');
-    }
-    r.volume = passo_tempo_effettivo() * r.portata / 3600;
-    return cifra(r.portata, 8, 3) + cifra(r.livello, 8, 3) + cifra(r.volume, 7, 3);
+// The step and its time, then the cells of each tank or source of the group.
+campi_tabella campi_gruppo(int colonne, std::initializer_list<campo_tabella> per_colonna) {
+    campi_tabella c{{4, "ite", "", -1}, {6, "tempo", "s", -1}};
+    for (int k = 0; k < colonne; ++k) c.insert(c.end(), per_colonna);
+    return c;
+}
+
+std::string riga_passo(const campi_tabella& campi, int s) {
+    riga_campi c(campi);
+    return c.intero(s).intero(static_cast<long long>(s) * passo_tempo_effettivo()).str();
+}
+
+// The line of the group's volumes after its table.
+std::string riga_totali(const std::string& nome, const std::vector<std::pair<std::int32_t, double>>& volumi) {
+    std::string r = "volumi totali[mc]:";
+    for (const auto& [nodo, v] : volumi) r += " " + nome + " " + str_intero(nodo) + ": " + str_reale(v, 0, 3);
+    return r;
 }
 
 double report_gruppo_serbatoi(std::int32_t primo, std::int32_t ultimo) {
     const int passi = passi_registrati();
-    std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
-                r3 = utf8_sinistra("......sec...", 11);
-    for (std::int32_t k = primo; k <= ultimo; ++k) {
-        r1 += campo("nodo=" + str_intero(utenze[k].nodo, 4), 23);
-        r2 += "Q.......H.......dV.....";
-        r3 += "mc/h....m.......mc.....";
-    }
-    scrivi_riga_tabulato(r1);
-    scrivi_riga_tabulato(r2);
-    scrivi_riga_tabulato(r3);
+    const campi_tabella campi =
+        campi_gruppo(ultimo - primo + 1, {{8, "Q", "mc/h", -1}, {8, "H", "m", -1}, {7, "dV", "mc", -1}});
+    std::string titolo = "Serbatoi: Q, H e dV ai nodi";
+    for (std::int32_t k = primo; k <= ultimo; ++k) titolo += " " + str_intero(utenze[k].nodo);
+    std::vector<std::string> righe;
     for (int s = 1; s <= passi + 1; ++s) {
-        std::string riga = campo(str_intero(s, 3), 5) + tempo(s);
-        for (std::int32_t k = primo; k <= ultimo; ++k) riga += cella_serbatoio(s, k, passi);
-        scrivi_riga_tabulato(riga);
+        std::string riga = riga_passo(campi, s);
+        for (std::int32_t k = primo; k <= ultimo; ++k) {
+            tstoria_serbatoio& r = storia_serbatoi[s][k];
+            const bool finale = s == passi + 1;  // the level reached, alone
+            r.volume = finale ? 0 : passo_tempo_effettivo() * r.portata / 3600;
+            // the levels move by millimetres: three decimals at least, as the steps print them
+            riga += finale ? std::string(8, ' ') : cifre_in_campo(r.portata, 8, 4, 3);
+            riga += cifre_in_campo(r.livello, 8, 4, 3);
+            riga += finale ? std::string(7, ' ') : cifre_in_campo(r.volume, 7, 3, 3);
+        }
+        righe.push_back(riga);
     }
+    scrivi_tabella_campi("serbatoi", titolo, campi, righe);
     double totale_gruppo = 0;
-    std::string riga = campo("totali", 11);
+    std::vector<std::pair<std::int32_t, double>> volumi;
     for (std::int32_t k = primo; k <= ultimo; ++k) {
         double v = 0;
         for (int s = 1; s <= passi; ++s) v += storia_serbatoi[s][k].volume;
         totale_gruppo += v;
-        riga += std::string(15, ' ') + cifra(v, 8, 3);
+        volumi.emplace_back(utenze[k].nodo, v);
     }
-    scrivi_riga_tabulato(riga);
+    scrivi_riga_tabulato(riga_totali("nodo", volumi));
     return totale_gruppo;
 }
 
 double report_gruppo_sorgenti(int primo, int ultimo) {
     const int passi = passi_registrati();
-    // each node label over its own column of 16: flow 8, volume 8
-    std::string r1 = campo("...........", 12), r2 = campo("ite..tempo.", 11),
-                r3 = utf8_sinistra("......sec...", 11);
-    for (int i = primo; i <= ultimo; ++i) {
-        r1 += campo("nodo=" + str_intero(reti_ingresso[i].nodoiniz, 4), 16);
-        r2 += "Q.......dV......";
-        r3 += "mc/h....mc......";
-    }
-    scrivi_riga_tabulato(r1);
-    scrivi_riga_tabulato(r2);
-    scrivi_riga_tabulato(r3);
+    const campi_tabella campi = campi_gruppo(ultimo - primo + 1, {{8, "Q", "mc/h", -1}, {8, "dV", "mc", -1}});
+    std::string titolo = "Sorgenti: Q e dV ai nodi";
+    for (int i = primo; i <= ultimo; ++i) titolo += " " + str_intero(reti_ingresso[i].nodoiniz);
     vettore<double, max_ingressi_storia> totali{};
+    std::vector<std::string> righe;
     for (int s = 1; s <= passi; ++s) {
-        std::string riga = campo(str_intero(s, 3), 5) + tempo(s);
+        std::string riga = riga_passo(campi, s);
         for (int i = primo; i <= ultimo; ++i) {
             const double q = portate_ingressi[s][i];
             const double dv = passo_tempo_effettivo() * q / 3600;
             totali[i] += dv;
-            riga += cifra(q, 8, 3) + cifra(dv, 8, 3);
+            riga += cifre_in_campo(q, 8, 4, 3) + cifre_in_campo(dv, 8, 3, 3);
         }
-        scrivi_riga_tabulato(riga);
+        righe.push_back(riga);
     }
+    scrivi_tabella_campi("sorgenti", titolo, campi, righe);
     double totale_gruppo = 0;
-    std::string riga = campo("totale", 11);
+    std::vector<std::pair<std::int32_t, double>> volumi;
     for (int i = primo; i <= ultimo; ++i) {
         totale_gruppo += totali[i];
-        riga += std::string(8, ' ') + cifra(totali[i], 8, 3);
+        volumi.emplace_back(reti_ingresso[i].nodoiniz, totali[i]);
     }
-    scrivi_riga_tabulato(riga);
+    scrivi_riga_tabulato(riga_totali("nodo", volumi));
     return totale_gruppo;
 }
 

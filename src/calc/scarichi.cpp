@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -80,9 +81,6 @@ int wc_ramo(std::int32_t ramo) {
                ? rami_con_wc[static_cast<std::size_t>(ramo)]
                : 0;
 }
-
-// A cell: the text padded with blanks or cut to n characters.
-std::string cella(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
 double portata_scarico(double unita, double continua) {
     return dati_generali.pressione_minima_erogatori * std::sqrt(std::max(0.0, unita)) + continua;
@@ -313,33 +311,25 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
 
 void report_tubazioni_scarico() {
     if (!rete_scarichi()) return;
-    const std::string colonne = "ramo...tipo...US.....Qc.....Qt.....Diam...pend...riem...Vel....tab....Qmax";
-    const std::string unita = "                     l/s....L/s....mm.....%......%.......m/s..........L/s";
-    scrivi_riga_tabulato("%Tubazioni di scarico");
-    // the starts of the cells as the rows lay them out
-    aggiungi_titolo_tabella("reportscarico", "Tubazioni di scarico", colonne, unita,
-                            static_cast<std::uint16_t>(num_rami), 11, 1, 8, 14, 21, 28, 35, 42, 49, 56, 63,
-                            71, 0);
-    scrivi_riga_tabulato(colonne);
-    scrivi_riga_tabulato(unita);
-
+    const campi_tabella campi{{5, "ramo", "", -1},  {5, "tipo", "", 1},    {7, "US", "", -1},
+                              {8, "Qc", "L/s", -1}, {8, "Qt", "L/s", -1},  {10, "Diam", "", 1},
+                              {6, "pend", "%", -1}, {5, "riem", "%", -1},  {8, "Vel", "m/s", 1},
+                              {8, "tab", "", 1},    {9, "Qmax", "L/s", -1}};
+    std::vector<std::string> righe;
     const double riempimento = dati_generali.riempimento;
     std::vector<std::string> avvisi;
     std::vector<std::string> sostituiti;
     if (!(riempimento > 0 && riempimento <= 100))
         avvisi.push_back("riempimento tubi" + str_reale(riempimento, 4, 0) +
                          " % fuori campo (oltre 0 e fino a 100): collettori non verificati");
-    const std::string vuota7(7, ' ');
 
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
         const int o = orientazione_ramo(b);
         const double qt = portata_totale_scarico(b);
-        std::string riga = cella(str_intero(b, 3), 7);
-        riga += o == orientazione_collettore ? " coll " : o == orientazione_colonna ? " colo " : "      ";
-        riga += cella(str_reale(r.portata, 5, 1), 7);
-        riga += cella(str_reale(r.perdita, 6, 3), 7);
-        riga += cella(str_reale(qt, 6, 3), 7);
+        riga_campi riga(campi);
+        riga.intero(b).testo(o == orientazione_collettore ? "coll" : o == orientazione_colonna ? "colo" : "");
+        riga.numero(r.portata, 3).numero(r.perdita, 3).numero(qt, 4);
         if (o == orientazione_collettore) {
             if (rami[b].posizione_detentore == 0)
                 rami[b].posizione_detentore = dati_generali.pressione_alimentazione;
@@ -358,12 +348,11 @@ void report_tubazioni_scarico() {
             } else {
                 sufficiente = dimensiona_collettore(b, codice, v, q, &minimo);
             }
-            riga += cella(codice != 0 ? tubi[codice].nome.str() : "", 7);
-            riga += cella(str_reale(pendenza, 4, 1), 7);
-            riga += cella(str_reale(riempimento, 3, 0), 7);
-            riga += cella(codice != 0 ? "<" + str_reale(v, 4, 2) : "", 7);
-            riga += cella(assegnato ? "      T=" : minimo ? "     min" : "", 10);
-            if (codice != 0) riga += str_reale(q, 7, 3);
+            riga.testo(codice != 0 ? tubi[codice].nome.str() : "").numero(pendenza, 3);
+            riga.testo_destra(str_reale(riempimento, 0, 0));
+            riga.testo(codice != 0 ? "<" + str_reale(v, 0, decimali_significativi(v, 3)) : "");
+            riga.testo(assegnato ? "T=" : minimo ? "min" : "");
+            if (codice != 0) riga.numero(q, 4);
             const int wc = wc_ramo(b);
             if (codice == 0)
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": nessun tubo di scarico in archivio (codici " +
@@ -395,9 +384,8 @@ void report_tubazioni_scarico() {
                 sostituiti.push_back("ramo" + str_intero(b, 4) + ": colonna dimensionata D" +
                                      utf8_sinistra(diametro, 3) + ", il tubo assegnato " +
                                      tubi[assegnato].nome.str() + " non è usato");
-            riga += cella(diametro, 7);
-            riga += vuota7 + vuota7 + vuota7;
-            riga += cella(str_reale(tabella, 4, 0) + (minimo ? " min" : ""), 10);
+            riga.testo(diametro).vuoto().vuoto().vuoto();
+            riga.testo(str_intero(tabella) + (minimo ? " min" : ""));
             if (!tabella_valida(richiesta))
                 avvisi.push_back("ramo" + str_intero(b, 4) + ": tabella colonne " + str_intero(richiesta) +
                                  " inesistente (da 1 a 4): usata la tabella 1");
@@ -406,9 +394,9 @@ void report_tubazioni_scarico() {
                                  str_reale(q, 7, 3) + " L/s (tab." + str_intero(tabella, 2) +
                                  "); assegnato D" + str_reale(diametro_colonna(num_diametri_colonna), 4, 0));
         }
-        while (!riga.empty() && riga.back() == ' ') riga.pop_back();
-        scrivi_riga_tabulato(riga);
+        righe.push_back(riga.str());
     }
+    scrivi_tabella_campi("reportscarico", "Tubazioni di scarico", campi, righe);
     for (const std::string& a : sostituiti) scrivi_riga_tabulato(a);
     // a pipe that does not carry its flow, or one left unverified, is a failed check
     for (const std::string& a : avvisi) segnala_verifica_fallita(a);

@@ -1,7 +1,11 @@
 #include "calc/statistiche_geometria.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -20,73 +24,77 @@ constexpr int larghezza_riga = 80;
 
 std::int32_t rami_in_tabella() { return std::clamp<std::int32_t>(num_rami, 0, max_rami); }
 
-// Left-aligned in n characters: filled with blanks or cut.
-std::string campo(const std::string& testo, std::size_t n) {
-    return utf8_riempi_destra(utf8_sinistra(testo, n), n);
+bool codice_generico(std::int32_t codice) {
+    return codice >= 1 && codice <= std::min<int>(num_generici, max_erogatori);
 }
 
-void intestazione_utenze() {
-    const bool riscaldamento = rete_riscaldamento();
-    if (riscaldamento) scrivi_riga_tabulato("utenze riscaldamento");
-    if (rete_gas_bassa()) scrivi_riga_tabulato("utenze gas");
-    if (rete_gas_media()) {
-        scrivi_riga_tabulato("utenza..ramo....nodo....Q.......P");
-        scrivi_riga_tabulato("                        stmc/h..bar");
+// The fields of the users' summary of the kind: user, branch, node, then the kind's own.
+campi_tabella campi_riepilogo_utenze() {
+    campi_tabella c{{6, "utenza", "", -1}, {6, "ramo", "", -1}, {6, "nodo", "", -1}};
+    if (rete_idrosanitaria()) {
+        c.push_back({8, "UC", "", -1});
+    } else if (rete_acquedotto()) {
+        c.insert(c.end(), {{6, "fam", "", -1}, {10, "Q", "mc/h", -1}, {8, "H", "m", -1}});
+        // the generic users' names, when one is given
+        for (std::int32_t u = 1; u <= std::min<std::int32_t>(num_utenze, max_utenze); ++u)
+            if (codice_generico(utenze[u].codice)) {
+                c.push_back({22, "utenza", "", 2});
+                break;
+            }
+    } else if (rete_antincendio()) {
+        c.insert(c.end(),
+                 {{10, "Q", "L/min", -1}, {8, "H", "m", -1}, {16, "stato", "", 2}, {11, "tipo", "", 2}});
+    } else if (rete_irrigatori()) {
+        c.insert(c.end(), {{10, "Q", "mc/h", -1}, {8, "quota", "m", -1}, {8, "DP", "m", -1}});
+    } else if (rete_gas_media()) {
+        c.insert(c.end(), {{10, "Q", "stmc/h", -1}, {8, "quota", "m", -1}});
+    } else if (rete_riscaldamento() || rete_gas_bassa() || rete_aria_compressa()) {
+        c.push_back({10, "Q", "mc/h", -1});
+    } else {
+        c.insert(c.end(), {{10, "Q", "mc/h", -1}, {8, "quota", "m", -1}});
     }
-    if (riscaldamento || rete_gas_bassa()) {
-        scrivi_riga_tabulato("utenza..ramo....nodo....Q.......");
-        scrivi_riga_tabulato("                        mc/h");
-    }
-    if (rete_antincendio()) {
-        scrivi_riga_tabulato("utenze antincendio");
-        scrivi_riga_tabulato("utenza..ramo....nodo......Q......H      stato....tipo");
-        scrivi_riga_tabulato("..........................L/min..m H2O");
-    }
-    if (rete_idrosanitaria()) scrivi_riga_tabulato("utenza..ramo....nodo......UC");
-    if (rete_irrigatori()) {
-        scrivi_riga_tabulato("Irrigatori");
-        scrivi_riga_tabulato("utenza..ramo....nodo......Q......quota..DP ");
-        scrivi_riga_tabulato("..........................mc/h ..m      m");
-    }
-    if (rete_aria_compressa()) {
-        scrivi_riga_tabulato("utenza..ramo....nodo......Q......");
-        scrivi_riga_tabulato("..........................mc/h");
-    }
-    if (rete_acquedotto()) {
-        scrivi_riga_tabulato("utenza..ramo....nodo....fam.....Q.......H..geom Ute");
-        scrivi_riga_tabulato("................................mc/h ...m H2O      ");
-    }
+    return c;
 }
 
 // The row of user u, the number shown being `numero`.
-std::string riga_utenza(std::int32_t u, std::int32_t numero) {
+std::string riga_utenza(const campi_tabella& campi, std::int32_t u, std::int32_t numero) {
     const tutenza& ut = utenze[u];
-    const bool antincendio = rete_antincendio();
-    const bool irrigazione = rete_irrigatori();
-    std::string riga =
-        campo(str_intero(numero, 4), 8) + campo(str_intero(ut.ramo, 4), 8) + campo(str_intero(ut.nodo, 4), 8);
-    if (rete_idrosanitaria()) return riga + str_reale(ut.portata_utenza, 7, 1);
-
+    riga_campi c(campi);
+    c.intero(numero).intero(ut.ramo).intero(ut.nodo);
+    if (rete_idrosanitaria()) {
+        // load units are whole numbers but for the half unit
+        const double uc = ut.portata_utenza;
+        return (uc == std::trunc(uc) ? c.intero(static_cast<long long>(uc)) : c.numero(uc, 3)).str();
+    }
     double portata = ut.portata_utenza;
     std::int32_t codice = ut.codice;
+    const bool antincendio = rete_antincendio();
+    const bool irrigazione = rete_irrigatori();
     if (antincendio || irrigazione) somma_portata_utenza_nodo(ut.nodo, portata, codice);
-    const std::string q = campo(str_reale(portata, 7, rete_gas_media() ? 0 : 3), 9);
-    const bool senza_quota = rete_riscaldamento() || rete_gas_bassa() || rete_aria_compressa();
-    const std::string h = senza_quota ? std::string() : campo(str_reale(ut.quota, 5, 2), 8);
-    std::string nome;
-    if (antincendio) testo_stato_utenza(u, nome);
-    if (rete_acquedotto() && codice >= 1 && codice <= std::min<int>(num_generici, max_erogatori))
-        nome = utf8_sinistra(generici[codice].des.str(), 20);
-
-    if (rete_acquedotto()) return riga + campo(str_reale(ut.portata_utenza / 0.36, 4, 0), 8) + q + h + nome;
-    riga += q + h + nome;
+    if (rete_acquedotto()) {
+        c.intero(std::lround(ut.portata_utenza / 0.36)).numero(portata, 4).numero(ut.quota, 3);
+        if (codice_generico(codice)) c.testo(generici[codice].des.str());
+        return c.str();
+    }
+    c.numero(portata, 4);
+    if (rete_riscaldamento() || rete_gas_bassa() || rete_aria_compressa()) return c.str();
+    c.numero(ut.quota, 3);
     if (antincendio) {
-        if (ut.tipo_utenza == 10) riga += "  idrante";
-        if (ut.tipo_utenza == 11) riga += "  sprinkle";
+        std::string stato;
+        testo_stato_utenza(u, stato);
+        c.testo(stato).testo(ut.tipo_utenza == 10 ? "idrante" : ut.tipo_utenza == 11 ? "sprinkler" : "");
     }
     if (irrigazione && codice >= 1 && codice <= max_erogatori)
-        riga += campo(str_reale(irrigatori[codice].perdita(portata) / 9810, 7, 3), 7);
-    return riga;
+        c.numero(irrigatori[codice].perdita(portata) / 9810, 3);
+    return c.str();
+}
+
+std::string titolo_riepilogo_utenze() {
+    if (rete_riscaldamento()) return "Riepilogo utenze riscaldamento";
+    if (rete_gas()) return "Riepilogo utenze gas";
+    if (rete_antincendio()) return "Riepilogo utenze antincendio";
+    if (rete_irrigatori()) return "Riepilogo irrigatori";
+    return "Riepilogo utenze";
 }
 
 }  // namespace
@@ -133,16 +141,14 @@ void riga_derivazioni() {
 
 void riepilogo_utenze() {
     if (num_utenze <= 0 || rete_generica()) return;
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Riepilogo utenze introdotte con le portate e  rami e nodi associati");
-    intestazione_utenze();
-
     const std::int32_t n = std::min<std::int32_t>(num_utenze, max_utenze);
     const double quota_default = dati_generali.quota_default;
     if ((rete_irrigatori() || rete_acquedotto()) && quota_default != 0)
         for (std::int32_t u = 1; u <= n; ++u)
             if (!(utenze[u].quota > 0)) utenze[u].quota = quota_default;
 
+    const campi_tabella campi = campi_riepilogo_utenze();
+    std::vector<std::string> righe_tabella;
     double famiglie = 0;
     std::int32_t righe = 0;
     bool prima = true;
@@ -153,8 +159,10 @@ void riepilogo_utenze() {
         prima = false;
         nodo_precedente = utenze[u].nodo;
         ++righe;
-        scrivi_riga_tabulato(utf8_sinistra(riga_utenza(u, rete_antincendio() ? righe : u), larghezza_riga));
+        righe_tabella.push_back(
+            utf8_sinistra(riga_utenza(campi, u, rete_antincendio() ? righe : u), larghezza_riga));
     }
+    scrivi_tabella_campi("riepilogoutenze", titolo_riepilogo_utenze(), campi, righe_tabella);
     if (rete_acquedotto()) scrivi_riga_tabulato("famiglie totali=" + str_reale(famiglie, 5, 0));
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -15,13 +17,6 @@ namespace idraven {
 
 namespace {
 
-// The text cut or padded with blanks to n characters.
-std::string colonna(const std::string& t, std::size_t n) {
-    std::string s = t.substr(0, n);
-    s.resize(n, ' ');
-    return s;
-}
-
 enum class famiglia { antincendio, utenze, aria, riscaldamento, altra };
 
 famiglia famiglia_rete() {
@@ -30,6 +25,40 @@ famiglia famiglia_rete() {
     if (rete_aeraulica()) return famiglia::aria;
     if (rete_riscaldamento()) return famiglia::riscaldamento;
     return famiglia::altra;
+}
+
+// The fields of the path check of each kind: every pressure in Pa.
+campi_tabella campi_verifica(famiglia f) {
+    const campo_tabella perc{5, "perc", "", -1};
+    switch (f) {
+        case famiglia::antincendio:
+        case famiglia::utenze:
+            return {perc,
+                    {8, "tipo", "", 2},
+                    {10, "Psta", "Pa", -1},
+                    {10, "Hpom", "Pa", -1},
+                    {10, f == famiglia::antincendio ? "H idr" : (rete_irrigatori() ? "H irr" : "H ute"), "Pa",
+                     -1},
+                    {10, "HW", "Pa", -1},
+                    {10, "res", "Pa", -1},
+                    {7, "stato", "", 2}};
+        case famiglia::aria:
+            return {perc,
+                    {10, "H bocch", "Pa", -1},
+                    {10, "Hven", "Pa", -1},
+                    {10, "HW", "Pa", -1},
+                    {10, "res", "Pa", -1},
+                    {7, "stato", "", 2}};
+        case famiglia::riscaldamento:
+            return {perc,
+                    {10, "Hpom", "Pa", -1},
+                    {10, "HW", "Pa", -1},
+                    {10, "res", "Pa", -1},
+                    {7, "stato", "", 2}};
+        case famiglia::altra:
+            break;
+    }
+    return {};
 }
 
 // 0.3 as the plain real-to-text conversion writes it.
@@ -90,43 +119,12 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     const famiglia f = famiglia_rete();
     const bool aria = f == famiglia::aria;
     const double tolleranza = tolleranza_percorsi();
-    if (righe == 1) {
-        riga_separatore_tabulato();
-        scrivi_riga_tabulato("%Verifica  della rete idraulica..");
-    }
-    if (spiegazioni == 1) {
-        scrivi_riga_tabulato("I percorsi idraulici sono verificati quando la differenza fra i valori");
-        scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore di=" +
-                             (aria ? str_reale(0.3, 4, 3) : str_intero(150, 4)) + " Pa");
-        scrivi_riga_tabulato("delta=incremento finale delle portate nel calcolo iterativo");
-        scrivi_riga_tabulato("Psta=differenza fra la quota geometrica iniziale e finale sommata");
-        scrivi_riga_tabulato("con la prevalenza della/e pompa/e");
-        scrivi_riga_tabulato("HW:perdite di carico del percorso idraulico");
-    }
-    switch (f) {
-        case famiglia::antincendio:
-            scrivi_riga_tabulato("%perc..tipo.......Psta.....Hpom.....H idr....HW.......res...stato    ");
-            scrivi_riga_tabulato("                  Pa       Pa       Pa       Pa       Pa                ");
-            break;
-        case famiglia::utenze:
-            scrivi_riga_tabulato("%perc..tipo.......Psta.....Hpom.....H ute....HW.......res...stato");
-            scrivi_riga_tabulato("orso               Pa       Pa       Pa       PA         ");
-            break;
-        case famiglia::aria:
-            scrivi_riga_tabulato("%perc.....HW.......H.bocch..Hven.....residuo..");
-            scrivi_riga_tabulato("orso     Pa       Pa       Pa             ");
-            break;
-        case famiglia::riscaldamento:
-            scrivi_riga_tabulato("%perc.....HW.......Hpom.....residuo..");
-            scrivi_riga_tabulato("orso     Pa       Pa       Pa             ");
-            break;
-        case famiglia::altra:
-            break;
-    }
+    const campi_tabella campi = campi_verifica(f);
 
     num_equazioni = 0;
     num_percorsi_inattivi = 0;
     int soddisfatti = 0;
+    std::vector<std::string> righe_tabella;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
         if (pc.attivo == 0) {
@@ -147,39 +145,37 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         const double res = psta + pc.h_pompe - pc.hw - h;
         const bool ok = std::fabs(res) < tolleranza;
         if (ok) ++soddisfatti;
-        if (righe != 1) continue;
+        if (righe != 1 || f == famiglia::altra) continue;
 
-        const std::string perc = colonna(str_intero(p, 4), 6);
-        const std::string tipo = colonna(chiuso ? " chiuso " : " aperto ", 8);
-        const std::string c_psta = colonna(str_reale(psta, 7, 0), 9);
-        const std::string c_hpom = colonna(str_reale(pc.h_pompe, 7, 0), 9);
-        const std::string c_hw = colonna(str_reale(-pc.hw + 0.0, 7, 0), 9);
-        const std::string c_hute = colonna(str_reale(-h + 0.0, 6, aria ? 1 : 0), 9);
-        const std::string c_res = colonna(str_reale(res, 6, aria ? 3 : 1), 9);
-        const std::string stato = ok ? " OK" : " No";
-        switch (f) {
-            case famiglia::antincendio:
-            case famiglia::utenze:
-                scrivi_riga_tabulato(perc + tipo + c_psta + c_hpom + c_hute + c_hw + c_res + stato);
-                break;
-            case famiglia::aria:
-                scrivi_riga_tabulato(perc + c_hw + c_hute + c_hpom + c_res);
-                break;
-            case famiglia::riscaldamento:
-                scrivi_riga_tabulato(perc + c_hw + c_hpom + c_res);
-                break;
-            case famiglia::altra:
-                scrivi_riga_tabulato("");
-                break;
-        }
+        // the losses as the note's sum takes them: res = Psta + Hpom - H - HW
+        riga_campi c(campi);
+        c.intero(p);
+        if (f == famiglia::aria)
+            c.numero(h, 3).numero(pc.h_pompe, 3);
+        else if (f == famiglia::riscaldamento)
+            c.numero(pc.h_pompe, 3);
+        else
+            c.testo(chiuso ? "chiuso" : "aperto").numero(psta, 3).numero(pc.h_pompe, 3).numero(h, 3);
+        c.numero(pc.hw, 3);
+        // a residual below the last figure shown is nought
+        const double risoluzione = aria ? 0.0005 : 0.05;
+        c.numero(std::fabs(res) < risoluzione ? 0.0 : res, 3).testo(ok ? "OK" : "No");
+        righe_tabella.push_back(c.str());
+    }
+    if (righe == 1 && f != famiglia::altra)
+        scrivi_tabella_campi("verificarete", "Verifica della rete idraulica", campi, righe_tabella);
+    if (spiegazioni == 1) {
+        scrivi_riga_tabulato("I percorsi idraulici sono verificati quando la differenza fra i valori");
+        scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore di=" +
+                             (aria ? str_reale(0.3, 4, 3) : str_intero(150, 4)) + " Pa");
     }
 
     switch (f) {
         case famiglia::utenze:
             if (rete_irrigatori()) {
-                scrivi_riga_tabulato("Psta=+Hpom-H irr-HW");
+                scrivi_riga_tabulato("res=Psta+Hpom-H irr-HW");
             } else {
-                scrivi_riga_tabulato("Psta=+Hpom-H ute-HW");
+                scrivi_riga_tabulato("res=Psta+Hpom-H ute-HW");
             }
             scrivi_riga_tabulato("Psta=differenza fra la quota geometrica finale ed iniziale");
             scrivi_riga_tabulato("Hpom=prevalenza pompa");

@@ -191,7 +191,7 @@ void report_equazioni_fancoil(const std::vector<double>& totali) {
         if (!(totali[c] > 0)) continue;
         const auto codice = static_cast<std::int32_t>(c);
         scrivi_riga_tabulato("codice fancoil=" + str_intero(codice, 3));
-        scrivi_riga_tabulato("potenza termica[watt] " + testo_polinomio(codice, 1));
+        scrivi_riga_tabulato("potenza termica[W] " + testo_polinomio(codice, 1));
         scrivi_riga_tabulato("perdita di carico " + testo_polinomio(codice, 2));
     }
     riga_separatore_tabulato();

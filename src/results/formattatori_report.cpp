@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/tipi_rete.h"
 
@@ -17,8 +18,7 @@ stringa testo_pressione_unita(std::uint8_t u, double p) {
 }
 
 stringa unita_pressione_colonna(std::uint8_t u, int w) {
-    static const char* const etichette[] = {"bar", "kpa", "Pa", "mh2o", "mmH2O"};
-    const std::string etichetta = u <= 4 ? etichette[u] : "";
+    const std::string etichetta = unita_pressione_campo(u);
     if (w > 1) return stringa(utf8_riempi_destra(utf8_sinistra(etichetta, w), w));
     if (w == 1) return stringa("[" + etichetta + "]");
     return stringa(etichetta);

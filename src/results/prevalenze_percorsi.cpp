@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -21,6 +22,7 @@
 #include "components/perdite_tubi.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
+#include "results/formattatori_report.h"
 #include "results/tempi_sorgenti.h"
 
 namespace idraven {
@@ -28,8 +30,6 @@ namespace idraven {
 double potenza_idraulica_tubazioni = 0;
 
 namespace {
-
-std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
 bool ramo_esistente(std::int32_t b) { return b >= 1 && b <= num_rami; }
 
@@ -77,6 +77,10 @@ bool testo_con_prefisso(int t, const std::string& prefisso) {
     return maiuscolo(stringa(utf8_sinistra(s.str(), prefisso.size()))) == prefisso;
 }
 
+campi_tabella campi_ingressi_vasca() {
+    return {{5, "nodo", "", -1}, {6, "ramo", "", -1}, {10, "q", "mc/h", -1}};
+}
+
 // m3/h x m -> W; air networks m3/h x Pa -> W.
 double potenza_idraulica(double q, double h, bool aria) { return aria ? q * h / 3600 : q * 2.725 * h; }
 
@@ -104,21 +108,31 @@ stringa riga_prevalenza_percorso(std::int32_t k) {
     const double d = pc.quota_finale - pc.quota_iniziale;
     const double hnomin = hw + putenza + d * 9810;
     const double d_mostrato = rete_aria_compressa() ? dati_generali.pressione_gas * 100000 : d;
-    return stringa(str_intero(k, 4) + std::string(6, ' ') + campo(str_reale(pc.quota_finale, 8, 3), 10) +
-                   campo(str_reale(pc.quota_iniziale, 8, 3), 10) + campo(str_reale(d_mostrato, 8, 3), 10) +
-                   campo(testo_pressione(hw), 10) + campo(testo_pressione(putenza), 10) +
-                   campo(testo_pressione(hnomin), 10));
+    riga_campi c(campi_prevalenze_percorsi());  // chooses the unit first
+    const std::uint8_t u = unita_pressione_corrente;
+    c.intero(k).numero(pc.quota_finale, 3).numero(pc.quota_iniziale, 3).numero(d_mostrato, 3);
+    c.numero(valore_unita_pressione(u, hw), 4).numero(valore_unita_pressione(u, putenza), 4);
+    c.numero(valore_unita_pressione(u, hnomin), 4);
+    return stringa(c.str());
+}
+
+campi_tabella campi_prevalenze_percorsi() {
+    scegli_unita_pressione();
+    const std::string u = unita_pressione_colonna(unita_pressione_corrente, 0).str();
+    return {{5, "perc", "", -1},  {10, "QG2", "m", -1},
+            {10, "QG1", "m", -1}, {10, "QG2-QG1", rete_aria_compressa() ? "Pa" : "m", -1},
+            {10, "HW", u, -1},    {10, "putenza", u, -1},
+            {10, "Hnomin", u, -1}};
 }
 
 void report_prevalenze_percorsi(std::uint8_t /*modo*/) {
-    scrivi_riga_tabulato("Prevalenze nominali percorsi aperti ");
-    scrivi_riga_tabulato("perc......QG2.......QG1.......QG2-QG1...HW........putenza...Hnomin  ");
-    scrivi_riga_tabulato(std::string(10, ' ') + "m" + std::string(9, ' ') + "m" + std::string(9, ' ') + "m" +
-                         std::string(9, ' ') + campo(etichetta_unita_pressione(), 10) + "\" ");
+    std::vector<std::string> righe;
     for (std::int32_t k = 1; k <= std::min<std::int32_t>(num_percorsi, max_percorsi); ++k) {
         const stringa riga = riga_prevalenza_percorso(k);
-        if (!riga.vuoto()) scrivi_riga_tabulato(riga.str());
+        if (!riga.vuoto()) righe.push_back(riga.str());
     }
+    scrivi_tabella_campi("prevalenzepercorsi", "Prevalenze nominali percorsi aperti",
+                         campi_prevalenze_percorsi(), righe);
 }
 
 void report_verifica_velocita() {
@@ -134,16 +148,14 @@ void report_verifica_velocita() {
         }
     }
 
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Verifica velocità e perdite  nei rami di mandata ed aspirazione");
-    scrivi_riga_tabulato("%ramo..vel.....perdita          ");
-    scrivi_riga_tabulato("               unitaria");
-    scrivi_riga_tabulato("               mmH2O/m");
+    const campi_tabella campi{{5, "ramo", "", -1}, {8, "vel", "m/s", -1}, {10, "J", "mmH2O/m", -1},
+                              {13, "lato", "", 2}, {11, "", "", 1},       {15, "", "", 1}};
+    std::vector<std::string> righe;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
-        const double v = std::fabs(velocita_tubo(r.tubazione, r.portata));
-        double velocita = 0, distribuita = 0, concentrata = 0;
-        idraulica_ramo(i, r.tubazione, std::fabs(r.portata), r.lunghezza, velocita, distribuita, concentrata);
+        double v = 0, distribuita = 0, concentrata = 0;
+        idraulica_ramo(i, r.tubazione, std::fabs(r.portata), r.lunghezza, v, distribuita, concentrata);
+        v = std::fabs(v);
         const bool ha_j = r.lunghezza > 0;
         const double j = ha_j ? (distribuita + concentrata) / 9.81 / r.lunghezza : 0;
         const bool aspirazione = r.lato_aspirazione == 1;
@@ -152,11 +164,18 @@ void report_verifica_velocita() {
         if (!aspirazione && v > velocita_max_mandata) allarme_v = "Vman>Vmax";
         if (ha_j && aspirazione && j > 40) allarme_j = "HW>40 mmH2O/m";
         if (ha_j && !aspirazione && j > 70) allarme_j = "HW>70 mmH2O/m";
-        scrivi_riga_tabulato(campo(str_intero(i, 4), 6) + campo(str_reale(v, 6, 2), 8) +
-                             campo(ha_j ? str_reale(j, 6, 1) : "  ----", 10) +
-                             campo(aspirazione ? "aspirazione" : "  mandata  ", 12) + campo(allarme_v, 10) +
-                             campo(allarme_j, 14));
+        riga_campi c(campi);
+        c.intero(i).numero(v, 3);
+        if (ha_j)
+            c.numero(j, 3);
+        else
+            c.testo_destra("----");
+        c.testo(aspirazione ? "aspirazione" : "mandata").testo(allarme_v).testo(allarme_j);
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("verificavelocita", "Verifica velocità e perdite nei rami di mandata ed aspirazione",
+                         campi, righe);
+    scrivi_riga_tabulato("J=perdita unitaria");
     riga_separatore_tabulato();
 }
 
@@ -173,8 +192,8 @@ double elenca_ingressi_vasca(std::uint8_t tipo) {
         std::int32_t b = 0;
         ramo_con_nodo_iniziale(n, b);
         const double q = ramo_esistente(b) ? std::fabs(rami[b].portata) : 0;
-        righe.push_back(campo(str_intero(n, 4), 9) + campo(str_intero(b, 4), 9) +
-                        campo(str_reale(q, 7, 3), 9));
+        riga_campi c(campi_ingressi_vasca());
+        righe.push_back(c.intero(n).intero(b).numero(q, 4).str());
         totale += q;
     }
     if (totale == 0) {
@@ -182,9 +201,9 @@ double elenca_ingressi_vasca(std::uint8_t tipo) {
                                        : " non ci sono ingressi dalla vasca piscina");
         return 0;
     }
-    scrivi_riga_tabulato(tipo == 1 ? "ingressi da vasca di compenso" : "ingressi dalla vasca piscina");
-    scrivi_riga_tabulato("nodo.....ramo.....q[mc/h]");
-    for (const auto& r : righe) scrivi_riga_tabulato(r);
+    scrivi_tabella_campi(tipo == 1 ? "ingressicompenso" : "ingressipiscina",
+                         tipo == 1 ? "ingressi da vasca di compenso" : "ingressi dalla vasca piscina",
+                         campi_ingressi_vasca(), righe);
     return totale;
 }
 
@@ -220,23 +239,21 @@ void report_riassunto_energetico() {
     }
     const bool aria = rete_aeraulica();
     const bool antincendio = rete_antincendio();
-    const int decimali_q = aria ? 0 : 3;
     imposta_fluido_rete();
     scrivi_riga_tabulato("%Riassunto energetico della rete");
 
+    const std::string prevalenza = aria ? "Pa" : "m";
     double w_pompe = 0;
     if (num_pompe_presenti() != 0) {
-        if (aria) {
-            scrivi_riga_tabulato(
-                "ventil    codice....ramo......portata...Prev......Widr......rend......Wass...");
-            scrivi_riga_tabulato(
-                "                              mc/h      Pa         watt                watt");
-        } else {
-            scrivi_riga_tabulato(
-                "Pompa.....codice....ramo......portata...Prev......Widr......rend......Wass...");
-            scrivi_riga_tabulato(
-                "                              mc/h      m         watt                watt");
-        }
+        const campi_tabella campi{{6, aria ? "ventil" : "Pompa", "", -1},
+                                  {7, "codice", "", -1},
+                                  {6, "ramo", "", -1},
+                                  {10, "portata", "mc/h", -1},
+                                  {10, "Prev", prevalenza, -1},
+                                  {10, "Widr", "W", -1},
+                                  {8, "rend", "%", -1},
+                                  {10, "Wass", "W", -1}};
+        std::vector<std::string> righe;
         double assorbita = 0;
         const tdati_generali& g = dati_generali;
         for (int t = 1; t <= num_slot_pompe; ++t) {
@@ -246,23 +263,24 @@ void report_riassunto_energetico() {
             const double w = potenza_idraulica(q, h, aria);
             w_pompe += w;
             assorbita += g.potenza_pompe[t];
-            scrivi_riga_tabulato(campo(str_intero(t, 4), 10) + campo(str_intero(g.codici_pompe[t], 4), 10) +
-                                 campo(str_intero(g.rami_pompe[t], 4), 10) +
-                                 campo(str_reale(q, 7, decimali_q), 10) +
-                                 campo(str_reale(h, 7, decimali_q), 10) + campo(str_reale(w, 7, 1), 10) +
-                                 campo(str_reale(g.rendimento_pompe[t], 7, 1), 10) +
-                                 campo(str_reale(g.potenza_pompe[t], 7, 1), 10));
+            riga_campi c(campi);
+            c.intero(t).intero(g.codici_pompe[t]).intero(g.rami_pompe[t]).numero(q, 4).numero(h, 4);
+            c.numero(w, 4).numero(g.rendimento_pompe[t], 3).numero(g.potenza_pompe[t], 4);
+            righe.push_back(c.str());
         }
-        scrivi_riga_tabulato("%Potenza idraulica totale=" + campo(str_reale(w_pompe, 7, 1), 10) +
-                             " assorbita=" + campo(str_reale(assorbita, 7, 1), 10));
+        scrivi_tabella_campi(aria ? "ventilatori" : "pompe", aria ? "Ventilatori" : "Pompe", campi, righe);
+        scrivi_riga_tabulato("%Potenza idraulica totale=" + str_reale(w_pompe, 0, 1) +
+                             " W assorbita=" + str_reale(assorbita, 0, 1) + " W");
     }
 
     // m3/h x m x 2.725 = W; fire flows are L/min
     const double fattore_q = antincendio ? 0.06 : 1.0;
-    scrivi_riga_tabulato("%Potenza idraulica per il moto nelle tubazioni");
-    scrivi_riga_tabulato("ramo......portata...Prev......Widr");
-    scrivi_riga_tabulato(aria ? "          mc/h      Pa       watt" : "          mc/h      m         watt");
-    if (antincendio) scrivi_riga_tabulato("           L/m       m       watt");
+    const std::string portata = antincendio ? "L/min" : "mc/h";
+    const campi_tabella campi_tubi{{5, "ramo", "", -1},
+                                   {10, "portata", portata, -1},
+                                   {10, "Prev", prevalenza, -1},
+                                   {10, "Widr", "W", -1}};
+    std::vector<std::string> righe_tubi;
     double w_tubi = 0;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const double q = std::fabs(rami[i].portata);
@@ -270,17 +288,22 @@ void report_riassunto_energetico() {
         const double h = aria ? d.distribuita + d.concentrata : (d.distribuita + d.concentrata) / 9810;
         const double w = potenza_idraulica(q, h, aria) * fattore_q;
         w_tubi += w;
-        scrivi_riga_tabulato(campo(str_intero(i, 4), 10) + campo(str_reale(q, 7, decimali_q), 10) +
-                             (aria ? str_reale(h, 7, 0) : campo(str_reale(h, 7, 3), 10)) +
-                             campo(str_reale(w, 7, 1), 10));
+        riga_campi c(campi_tubi);
+        c.intero(i).numero(q, 4).numero(h, 4).numero(w, 4);
+        righe_tubi.push_back(c.str());
     }
-    scrivi_riga_tabulato("%Potenza idraulica tubazioni        :" + campo(str_reale(w_tubi, 7, 1), 10));
+    scrivi_tabella_campi("potenzatubazioni", "Potenza idraulica per il moto nelle tubazioni", campi_tubi,
+                         righe_tubi);
+    scrivi_riga_tabulato("%Potenza idraulica tubazioni        :" + str_reale(w_tubi, 0, 1) + " W");
 
     double w_valvole = 0;
     if (!aria) {
-        scrivi_riga_tabulato("%Potenza idraulica per il moto nelle valvole");
-        scrivi_riga_tabulato("ramo....cod.....portata.Prev....Widr");
-        scrivi_riga_tabulato("       val     mc/h    m       watt");
+        const campi_tabella campi_valvole{{5, "ramo", "", -1},
+                                          {6, "val", "", -1},
+                                          {10, "portata", portata, -1},
+                                          {10, "Prev", "m", -1},
+                                          {10, "Widr", "W", -1}};
+        std::vector<std::string> righe_valvole;
         for (std::int32_t i = 1; i <= num_rami; ++i) {
             const tramo& r = rami[i];
             if (r.valvola == 0) continue;
@@ -288,12 +311,15 @@ void report_riassunto_energetico() {
             const double h = perdite_ramo_report(i).valvola / 9810;
             const double w = potenza_idraulica(q, h, false) * fattore_q;
             w_valvole += w;
-            scrivi_riga_tabulato(campo(str_intero(i, 4), 10) + campo(str_intero(r.valvola, 4), 10) +
-                                 campo(str_reale(q, 7, 3), 10) + campo(str_reale(h, 7, 3), 10) +
-                                 campo(str_reale(w, 7, 1), 10));
+            riga_campi c(campi_valvole);
+            c.intero(i).intero(r.valvola).numero(q, 4).numero(h, 4).numero(w, 4);
+            righe_valvole.push_back(c.str());
         }
-        scrivi_riga_tabulato("%Potenza idraulica valvole          :" + campo(str_reale(w_valvole, 7, 1), 10));
-        scrivi_riga_tabulato("%Potenza  assorbita per sollevamento:" + str_reale(potenza_sollevamento, 7, 1));
+        scrivi_tabella_campi("potenzavalvole", "Potenza idraulica per il moto nelle valvole", campi_valvole,
+                             righe_valvole);
+        scrivi_riga_tabulato("%Potenza idraulica valvole          :" + str_reale(w_valvole, 0, 1) + " W");
+        scrivi_riga_tabulato("%Potenza  assorbita per sollevamento:" + str_reale(potenza_sollevamento, 0, 1) +
+                             " W");
     }
     riga_separatore_tabulato();
     potenza_idraulica_tubazioni = w_pompe + w_tubi + w_valvole;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "base/campi_tabella.h"
 #include "base/testo.h"
 
 namespace idraven {
@@ -15,6 +16,8 @@ void report_prevalenze_percorsi(std::uint8_t modo);
 // The row of path k; empty for a closed path. Sets the path's hw to 0 (the iteration
 // recomputes it).
 stringa riga_prevalenza_percorso(std::int32_t k);
+// The fields of that table's rows.
+campi_tabella campi_prevalenze_percorsi();
 
 // Pools: marks each branch's pump side (lato_aspirazione) and checks velocity and unit loss
 // against the limits of its side.

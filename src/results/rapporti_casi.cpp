@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -22,9 +24,10 @@ namespace idraven {
 namespace {
 
 constexpr double soglia_zero = 0.0001;
-constexpr int larghezza_cella = 7;
-// Value columns of one block: a row is cut at 80 characters, so no more whole cells fit.
-constexpr int colonne_per_blocco = 10;
+// A value with its three figures (0.00234) after a blank.
+constexpr int larghezza_cella = 9;
+// Value columns of one block: no more whole cells fit in a row of 80 characters.
+constexpr int colonne_per_blocco = 8;
 
 std::string cella(std::string_view t, std::size_t w) { return utf8_riempi_destra(utf8_sinistra(t, w), w); }
 
@@ -47,13 +50,6 @@ double valore_slot(int grandezza, int slot, std::int32_t b) {
     }
 }
 
-// A value in its 7-character cell; a number too wide for it shows "*" rather than shift the
-// columns after it.
-std::string cella_valore(double v) {
-    return utf8_riempi_sinistra(valore_in_caratteri(testo_valore_larghezza(6, senza_residui(v)).str(), 7),
-                                larghezza_cella);
-}
-
 }  // namespace
 
 void report_rami_zone_casi(int grandezza, int per_zona) {
@@ -61,58 +57,45 @@ void report_rami_zone_casi(int grandezza, int per_zona) {
     alloca_slot_zone();
     const bool zone = per_zona == 1;
     const int colonne = zone ? std::clamp<std::int32_t>(num_zone, 0, max_slot_zone) : 2;
-    const std::size_t prima = zone ? 7 : 8;  // wide enough for "zona" and "modalita"
 
-    std::string titolo, chiave;
+    std::string titolo, chiave, unita;
     switch (grandezza) {
         case 1:
             // the stored flows are L/min in fire networks, m3/h elsewhere
-            titolo = !zone                ? "%Report portate  dei rami suddivise per caso in L/min"
-                     : rete_antincendio() ? "%report portate dei rami suddivise per zona  in L/min"
-                                          : "%report portate dei rami suddivise per zona  in mc/h";
+            unita = !zone || rete_antincendio() ? "L/min" : "mc/h";
+            titolo = zone ? "Portate dei rami suddivise per zona" : "Portate dei rami suddivise per caso";
             chiave = "reportq";
             break;
         case 2:
-            titolo = zone ? "%report perdite dei rami suddivise per zona  in " + etichetta_unita_pressione()
-                          : "%Report perdite  dei rami suddivise per caso " + etichetta_unita_pressione();
+            scegli_unita_pressione();
+            unita = unita_pressione_colonna(unita_pressione_corrente, 0).str();
+            titolo = zone ? "Perdite dei rami suddivise per zona" : "Perdite dei rami suddivise per caso";
             chiave = "reportperd";
             break;
         default:
-            titolo = zone ? "%report velocità dei rami suddivise per zona in m/s"
-                          : "%Report velocità dei rami suddivise per caso in m/s";
+            unita = "m/s";
+            titolo = zone ? "Velocità dei rami suddivise per zona" : "Velocità dei rami suddivise per caso";
             chiave = "reportvel";
             break;
     }
     if (zone) chiave += "zone";
 
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato(titolo);
-    // Blocks of at most 10 value columns; the first is the table the outputs find.
+    // Blocks of at most colonne_per_blocco value columns, each a table of its own.
     for (int da = 1; da == 1 || da <= colonne; da += colonne_per_blocco) {
         const int a = std::min(colonne, da + colonne_per_blocco - 1);
-        std::string riga_colonne = cella(zone ? "zona" : "modalita", prima);
+        campi_tabella campi{{6, "ramo", "", -1}};
         for (int j = da; j <= a; ++j)
-            riga_colonne += zone     ? utf8_riempi_sinistra(str_intero(j), larghezza_cella)
-                            : j == 1 ? "...+fav"
-                                     : "...-fav";
-        riga_colonne = utf8_sinistra(riga_colonne, 80);
-        if (da == 1) {
-            vettore<std::uint16_t, 12> inizi{};
-            inizi[1] = 1;
-            for (int j = 1; j <= a - da + 1; ++j)
-                inizi[j + 1] = static_cast<std::uint16_t>(prima + 1 + (j - 1) * larghezza_cella);
-            aggiungi_titolo_tabella(
-                chiave, titolo, riga_colonne, "%ramo", static_cast<std::uint16_t>(num_rami),
-                static_cast<std::uint16_t>(a - da + 2), inizi[1], inizi[2], inizi[3], inizi[4], inizi[5],
-                inizi[6], inizi[7], inizi[8], inizi[9], inizi[10], inizi[11], inizi[12]);
-        }
-        scrivi_riga_tabulato(riga_colonne);
-        scrivi_riga_tabulato("%ramo");
+            campi.push_back(
+                {larghezza_cella, zone ? "zona" + str_intero(j) : (j == 1 ? "+fav" : "-fav"), unita, -1});
+        std::vector<std::string> righe;
         for (std::int32_t b = 1; b <= num_rami; ++b) {
-            std::string riga = cella(" " + str_intero(b, 3), prima);
-            for (int j = da; j <= a; ++j) riga += cella_valore(valore_slot(grandezza, j, b));
-            scrivi_riga_tabulato(utf8_sinistra(riga, 80));
+            std::string riga = utf8_riempi_sinistra(str_intero(b), 6);
+            for (int j = da; j <= a; ++j)
+                riga += cifre_in_campo(senza_residui(valore_slot(grandezza, j, b)), larghezza_cella,
+                                       grandezza == 1 ? 4 : 3);
+            righe.push_back(riga);
         }
+        scrivi_tabella_campi(chiave, titolo, campi, righe);
     }
 }
 
@@ -131,9 +114,10 @@ double portata_utenza_caso(int caso, std::int32_t nodo) {
 
 void report_confronto_favoriti() {
     alloca_slot_zone();
-    scrivi_riga_tabulato("%Report confronto caso più favorite meno favorite");
-    scrivi_riga_tabulato("ramo...nodo...cod....Q......Q......Press..Press");
-    scrivi_riga_tabulato("              ice    piu    meno   piu    meno");
+    const campi_tabella campi{{6, "ramo", "", -1},       {6, "nodo", "", -1},       {7, "codice", "", -1},
+                              {9, "Q+fav", "L/min", -1}, {9, "Q-fav", "L/min", -1}, {9, "P+fav", "m", -1},
+                              {9, "P-fav", "m", -1}};
+    std::vector<std::string> righe;
     double totale1 = 0, totale2 = 0;
     // An outlet split in a closed chain: the balance at the node is its whole flow, one row by
     // the first half.
@@ -145,17 +129,19 @@ void report_confronto_favoriti() {
         const double q2 = senza_residui(portata_utenza_caso(2, ut.nodo));
         totale1 += q1;
         totale2 += q2;
-        auto pressione = [&](double q) {
-            return q == 0 ? std::string() : str_reale(erogatore.perdita(q) / 9810, 7, 3);
-        };
-        std::string riga = cella(str_intero(ut.ramo, 4), 7) + cella(str_intero(ut.nodo, 4), 7) +
-                           cella(str_intero(ut.codice, 3), 7) + cella(str_reale(q1, 7, 1), 7) +
-                           cella(str_reale(q2, 7, 1), 7) + cella(pressione(q1), 7) + cella(pressione(q2), 7);
-        scrivi_riga_tabulato(utf8_sinistra(riga, 80));
+        riga_campi c(campi);
+        c.intero(ut.ramo).intero(ut.nodo).intero(ut.codice).numero(q1, 4).numero(q2, 4);
+        for (const double q : {q1, q2})
+            if (q == 0)
+                c.vuoto();
+            else
+                c.numero(erogatore.perdita(q) / 9810, 3);
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("confrontofavoriti", "Confronto caso più favorite meno favorite", campi, righe);
     totale1 = senza_residui(totale1);
     totale2 = senza_residui(totale2);
-    scrivi_riga_tabulato("totali [l/m]  " + cella(str_reale(totale1, 7, 1), 7) +
+    scrivi_riga_tabulato("totali [L/min]" + cella(str_reale(totale1, 7, 1), 7) +
                          cella(str_reale(totale2, 7, 1), 7));
     scrivi_riga_tabulato("totali [mc/h] " + cella(str_reale(totale1 * 0.06, 7, 1), 7) +
                          cella(str_reale(totale2 * 0.06, 7, 1), 7));

@@ -33,16 +33,6 @@ constexpr double pascal_per_metro = 9810.0;
 // A cell: the text padded with blanks and cut to n characters.
 std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
-// x right-aligned in a cell of w that starts with a blank, so it never runs into the cell
-// before: with d decimals, rounded to fewer when it would fill the cell; a whole part wider
-// than w - 1 is written whole after the blank.
-std::string cella_staccata(double x, int w, int d) {
-    const std::size_t spazio = static_cast<std::size_t>(w - 1);
-    std::string s = str_reale(x, w - 1, d);
-    for (int k = d - 1; k >= 0 && s.size() > spazio; --k) s = str_reale(x, w - 1, k);
-    return " " + s;
-}
-
 // The cell of a value that cannot be worked out, right-aligned in w.
 std::string non_calcolabile(int w) { return utf8_riempi_sinistra("----", static_cast<std::size_t>(w)); }
 
@@ -75,6 +65,11 @@ double portata_nodo(std::int32_t nodo) {
 
 bool utente_valido(std::uint16_t i) { return i >= 1 && i <= num_utenze; }
 
+// A whole number right-aligned in its field.
+std::string intero_in_campo(std::int32_t n, const campo_tabella& c) {
+    return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c.larghezza));
+}
+
 }  // namespace
 
 double portata_utenza_ramo(std::uint16_t i) {
@@ -86,39 +81,102 @@ double portata_utenza_ramo(std::uint16_t i) {
 
 // --- Loads ------------------------------------------------------------------------------
 
+namespace {
+
+// Users with a name show it.
+bool utenze_con_nome() {
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (!nomi_utenze[i].nome.vuoto()) return true;
+    return false;
+}
+
+// Users of a zone show it.
+bool utenze_con_zona() {
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].zona != 0) return true;
+    return false;
+}
+
+// Users of a surface (tipo 30) show it.
+bool utenze_con_superficie() {
+    for (std::int32_t i = 1; i <= num_utenze; ++i)
+        if (utenze[i].tipo_utenza == 30) return true;
+    return false;
+}
+
+}  // namespace
+
+campi_tabella campi_carichi_gas() {
+    return {{7, "Utenza", "", -1},
+            {21, utenze_con_nome() ? "nome utenza" : "", "", 1},
+            {6, "ramo", "", -1},
+            {10, "POTENZA", "kW", -1}};
+}
+
+campi_tabella campi_carichi_idrosanitaria() {
+    return {{7, "UTENZA", "", -1},
+            {21, utenze_con_nome() ? "nome utenza" : "", "", 1},
+            {6, "RAMO", "", -1},
+            {8, "UNITA", "CARICO", -1}};
+}
+
+campi_tabella campi_carichi_generica() {
+    campi_tabella c{{16, "UTENZA", "", 0},
+                    {6, "RAMO", "", -1},
+                    {6, "nodo", "", -1},
+                    {9, "Q", "mc/h", -1},
+                    {9, "quota", "m", -1}};
+    if (utenze_con_superficie()) c.push_back({9, "SUP", "mq", -1});
+    c.push_back({9, "utenza", "", 2});
+    return c;
+}
+
+campi_tabella campi_quote_ingressi() {
+    return {{8, "ingresso", "", -1}, {6, "RAMO", "", -1}, {6, "nodo", "", -1}, {10, "quota", "m", -1}};
+}
+
 void riga_carichi_gas(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!utente_valido(i)) return;
     const tutenza& u = utenze[i];
+    const campi_tabella c = campi_carichi_gas();
     const double pci = pci_fluido(dati_generali.fluido);
     double p = u.portata_utenza;
     if (pci > 0) p = p * pci / 3600.0;
-    std::string ultima = campo(cifre_in_larghezza(p, 7, 3, 1), 13);
-    if (u.potenza > 0) ultima = utf8_sinistra(" Q=" + str_reale(u.portata_utenza, 7, 1) + " mc/h", 13);
-    riga = campo(str_intero(i, 5), 8) + campo(nome_utenza(i), 21) + campo(str_intero(u.ramo, 5), 7) + ultima;
+    std::string r =
+        intero_in_campo(i, c[0]) + cella_testo(c[1], nome_utenza(i)) + intero_in_campo(u.ramo, c[2]);
+    // a user given by its power shows the flow it draws
+    if (u.potenza > 0)
+        r += "  Q=" + str_reale(u.portata_utenza, 0, 1) + " mc/h";
+    else
+        r += cifre_in_campo(p, c[3].larghezza, 3, 1);
+    riga = r;
 }
 
 void riga_carichi_idrosanitaria(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!utente_valido(i)) return;
     const tutenza& u = utenze[i];
-    riga = campo(str_intero(i, 5) + " " + nome_utenza(i), 25) + campo(str_intero(u.ramo, 5), 10) +
-           campo(str_reale(u.portata_utenza, 7, 0), 7);
+    const campi_tabella c = campi_carichi_idrosanitaria();
+    // the load units are whole numbers
+    riga = intero_in_campo(i, c[0]) + cella_testo(c[1], nome_utenza(i)) + intero_in_campo(u.ramo, c[2]) +
+           utf8_riempi_sinistra(str_reale(u.portata_utenza, 0, 0), static_cast<std::size_t>(c[3].larghezza));
 }
 
 void riga_carichi_generica(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!utente_valido(i)) return;
     const tutenza& u = utenze[i];
+    const campi_tabella c = campi_carichi_generica();
     std::string nome = nome_utenza(i);
-    if (nome.empty()) nome = campo(str_intero(i, 3), 6);
-    std::string r = campo(nome, 15) + campo(str_intero(u.ramo, 3), 6) + campo(str_intero(u.nodo, 3), 6) +
-                    campo(testo_valore_breve(portata_ramo_utenza(u)), 7) + cella_staccata(u.quota, 7, 3);
-    r += u.tipo_utenza == 30 ? cella_staccata(u.superficie, 6, 3) + " " : std::string(7, ' ');
-    if ((u.tipo_utenza == 10 || u.tipo_utenza == 20) && u.codice != 0)
-        r += str_intero(u.codice, 3);
-    else
-        r += "nessuna ";
+    if (nome.empty()) nome = str_intero(i);
+    std::string r = cella_testo(c[0], nome) + intero_in_campo(u.ramo, c[1]) + intero_in_campo(u.nodo, c[2]) +
+                    cifre_in_campo(portata_ramo_utenza(u), c[3].larghezza, 4) +
+                    cifre_in_campo(u.quota, c[4].larghezza, 3, 3);
+    if (c.size() == 7)
+        r += u.tipo_utenza == 30 ? cifre_in_campo(u.superficie, c[5].larghezza, 3, 3) : std::string(9, ' ');
+    const bool con_codice = (u.tipo_utenza == 10 || u.tipo_utenza == 20) && u.codice != 0;
+    r += cella_testo(c.back(), con_codice ? str_intero(u.codice) : std::string("nessuna"));
     riga = r;
 }
 
@@ -143,41 +201,43 @@ void riga_quote_ingressi(std::uint16_t k, stringa& riga) {
     riga.svuota();
     if (k < 1 || k > num_ingressi) return;
     const trete& r = reti_ingresso[k];
-    riga = campo(str_intero(k, 4), 10) + campo(str_intero(r.ramo[1], 3), 10) +
-           campo(str_intero(r.nodo[1], 3), 10) + campo(str_reale(r.piniziale, 7, 3), 10);
+    const campi_tabella c = campi_quote_ingressi();
+    riga = intero_in_campo(k, c[0]) + intero_in_campo(r.ramo[1], c[1]) + intero_in_campo(r.nodo[1], c[2]) +
+           cifre_in_campo(r.piniziale, c[3].larghezza, 3, 3);
 }
 
 // --- Outlets ----------------------------------------------------------------------------
 
 campi_tabella campi_idranti() {
     if (rete_antincendio())
-        return {{6, "Ute"},      {6, "Nodo"},        {8, "Q", "L/m"},       {8, "Q", "mc/h"},
-                {8, "Hgeom", "m"}, {8, "P", "bar"}, {8, "P", "mH2O"},      {7, "verif", "", 2},
-                {14, "stato", "", 1}, {5, "zona"}};
-    return {{6, rete_generica() ? "Utenza" : "Ute"}, {6, "Nodo"}, {8, "Q", "L/m"}, {8, "Q", "mc/h"},
+        return {{6, "Ute", ""},       {6, "Nodo", ""},
+                {8, "Q", "L/min"},    {8, "Q", "mc/h"},
+                {8, "Hgeom", "m"},    {8, "P", "bar"},
+                {8, "P", "mH2O"},     {7, "verif", "", 2},
+                {14, "stato", "", 1}, {5, utenze_con_zona() ? "zona" : "", "", -1}};
+    return {{6, rete_generica() ? "Utenza" : "Ute", ""},
+            {6, "Nodo", ""},
+            {8, "Q", "L/min"},
+            {8, "Q", "mc/h"},
             {8, "Hgeom", "m"}};
 }
 
 campi_tabella campi_irrigatori() {
-    return {{6, "IRR"},          {7, "Nodo"},        {8, "Q", "L/min"}, {8, "Q", "mc/h"}, {8, "Hgeo", "m"},
-            {8, "P", "Bar"},     {8, "P", "mH2O"},   {8, "Lancio", "m"}, {6, "zona"}};
+    return {{6, "IRR", ""},  {7, "Nodo", ""},  {8, "Q", "L/min"},  {8, "Q", "mc/h"}, {8, "Hgeo", "m"},
+            {8, "P", "bar"}, {8, "P", "mH2O"}, {8, "Lancio", "m"}, {6, "zona", ""}};
 }
 
 campi_tabella campi_utenze_generiche() {
-    return {{7, "utenza"},      {8, "codice", "utenza"}, {7, "Nodo"},     {9, "Q", "mc/h"},
-            {9, "Q", "L/min"},  {9, "Hgeo", "m"},        {9, "P", "mH2O"}, {9, "P", "bar"}};
+    return {{7, "utenza", ""}, {8, "codice", "utenza"}, {7, "Nodo", ""},  {9, "Q", "mc/h"},
+            {9, "Q", "L/min"}, {9, "Hgeo", "m"},        {9, "P", "mH2O"}, {9, "P", "bar"}};
 }
 
 campi_tabella campi_utenze_aria_compressa() {
-    return {{7, "utenza"}, {7, "Nodo"}, {7, "ramo"}, {9, "Q", "mc/h"}, {9, "Q", "L/min"}, {9, "P", "bar"}};
+    return {{7, "utenza", ""}, {7, "Nodo", ""},   {7, "ramo", ""},
+            {9, "Q", "mc/h"},  {9, "Q", "L/min"}, {9, "P", "bar"}};
 }
 
 namespace {
-
-// A whole number right-aligned in its field.
-std::string intero_in_campo(std::int32_t n, const campo_tabella& c) {
-    return utf8_riempi_sinistra(str_intero(n), static_cast<std::size_t>(c.larghezza));
-}
 
 // A value that cannot be worked out, right-aligned in its field.
 std::string non_calcolabile_in(const campo_tabella& c) { return non_calcolabile(c.larghezza); }

@@ -27,6 +27,12 @@ inline constexpr double pressione_minima_erogatori_massima = 20;  // bar
 // The flow of the first user standing at the node of user i; 0 when that user has no node.
 double portata_utenza_ramo(std::uint16_t i);
 
+// The fields of the load tables and of the inlet heights.
+campi_tabella campi_carichi_gas();
+campi_tabella campi_carichi_idrosanitaria();
+campi_tabella campi_carichi_generica();
+campi_tabella campi_quote_ingressi();
+
 // Load rows, row i being user i.
 void riga_carichi_gas(std::uint16_t i, stringa& riga);
 void riga_carichi_idrosanitaria(std::uint16_t i, stringa& riga);

@@ -101,9 +101,9 @@ campi_tabella campi_aeraulica() {
 }
 
 campi_tabella campi_antincendio() {
-    return {campo_ramo(),      {9, "Q", "L/m"}, campo_tubazione(),
-            {8, "L", "m"},     {8, "Leq", "m"}, {larghezza_pressione, "Ptot", etichetta_pressione()},
-            {8, "vel", "m/s"}, {6, "", "", 1},  {10, "formula", "calcolo", 1}};
+    return {campo_ramo(),      {9, "Q", "L/min"}, campo_tubazione(),
+            {8, "L", "m"},     {8, "Leq", "m"},   {larghezza_pressione, "Ptot", etichetta_pressione()},
+            {8, "vel", "m/s"}, {6, "", "", 1},    {10, "formula", "calcolo", 1}};
 }
 
 // Generic users, pools, irrigation and aqueducts: the heating table's fields.
@@ -135,33 +135,6 @@ campi_tabella campi_rami() {
     if (rete_idrosanitaria()) return campi_idrosanitaria();
     return campi_generica();
 }
-
-// A row under its fields: each cell takes the width of field k in turn.
-class riga_campi {
-public:
-    explicit riga_campi(campi_tabella campi) : campi_(std::move(campi)) {}
-    riga_campi& numero(double x, int cifre) { return testo_destra(cifre_in_campo(x, larghezza(), cifre)); }
-    riga_campi& intero(long long n) { return testo_destra(str_intero(n)); }
-    riga_campi& testo_destra(std::string_view t) {
-        const auto w = static_cast<std::size_t>(larghezza());
-        s_ += utf8_riempi_sinistra(utf8_destra(t, w), w);
-        ++k_;
-        return *this;
-    }
-    riga_campi& testo(std::string_view t) {
-        s_ += cella_testo(campi_.at(k_), t);
-        ++k_;
-        return *this;
-    }
-    riga_campi& vuoto() { return testo(""); }
-    const std::string& str() const { return s_; }
-
-private:
-    int larghezza() const { return campi_.at(k_).larghezza; }
-    campi_tabella campi_;
-    std::size_t k_ = 0;
-    std::string s_;
-};
 
 // p (Pa) in the display unit, in a field of width w.
 std::string cella_pressione(double p, int w) {
@@ -277,13 +250,10 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
     c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
     bool veloce = false;
-    if (r.portata != 0) {
-        const double di = diametro_interno_ramo(i);
-        if (di != 0) {
-            const std::string vel = cifre_in_campo(std::fabs(r.portata * 353 / (di * di)), 8, cifre_misura);
-            c.testo_destra(vel);
-            veloce = oltre_10(vel);
-        }
+    if (r.portata != 0 && diametro_interno_ramo(i) != 0) {
+        const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
+        c.testo_destra(vel);
+        veloce = oltre_10(vel);
     }
     std::string s = utf8_sinistra(c.str(), 80);
     if (veloce) s += " ?";
@@ -305,8 +275,8 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
         if (di != 0 && p == 0) {
             c.testo_destra(velocita_indefinita);
         } else if (di != 0) {
-            const std::string vel =
-                cifre_in_campo(std::fabs(r.portata * 353 / (di * di * p)), 8, cifre_misura);
+            // the loss service gives the velocity at the supply pressure
+            const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
             c.testo_destra(vel);
             veloce = oltre_10(vel);
         }

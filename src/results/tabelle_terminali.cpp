@@ -60,34 +60,37 @@ namespace {
 
 // The fields of the nominal radiator rows.
 campi_tabella campi_radiatori() {
-    return {{4, "prog"},      {5, "ramo"},     {7, "Q", "L/h"},  {7, "FT", "watt"},
-            {5, "num", "el"}, {6, "dt", "°C"}, {6, "Tam", "°C"}, {6, "Fco"},
-            {5, "GDE"},       {6, "prog", "ver", 2},             {22, "modello", "", 1}};
+    return {{4, "prog", ""},  {5, "ramo", ""},       {7, "Q", "L/h"},       {7, "FT", "W"},
+            {5, "num", "el"}, {6, "dt", "°C"},       {6, "Tam", "°C"},      {6, "Fco", ""},
+            {5, "GDE", ""},   {6, "prog", "ver", 2}, {22, "modello", "", 1}};
 }
 
 // The fields of the fan-coil rows.
 campi_tabella campi_fancoil() {
-    return {{5, "prog"},        {5, "ramo"},     {8, "Q", "L/h"},       {8, "Emiss", "watt"},
-            {7, "Tu", "C"},     {7, "Tamb", "C"}, {26, "tipo", "", 2}};
+    return {{5, "prog", ""}, {5, "ramo", ""},   {8, "Q", "L/h"},    {8, "Emiss", "W"},
+            {7, "Tu", "°C"}, {7, "Tamb", "°C"}, {26, "tipo", "", 2}};
 }
 
 // The fields of the radiator detail rows; the title lines stand over them.
 campi_tabella campi_radiatori_dettagli() {
-    return {{5, "ramo"},       {7, "Q", "L/h"}, {7, "Tin", "C"}, {7, "Tu", "C"},
-            {7, "Tm", "C"},    {7, "Tam", "C"}, {7, "DT", "C"},  {7, "Fco"},
-            {7, "Emiss", "w"}, {7, "Fem"},      {9, "scarto%"}};
+    return {{5, "ramo", ""},   {7, "Q", "L/h"},  {7, "Tin", "°C"},  {7, "Tu", "°C"},
+            {7, "Tm", "°C"},   {7, "Tam", "°C"}, {7, "DT", "°C"},   {7, "Fco", ""},
+            {7, "Emiss", "W"}, {7, "Fem", ""},   {9, "scarto%", ""}};
 }
 
 // The fields of the diffuser loss rows.
 campi_tabella campi_bocchette() {
-    return {{4, "ramo"},          {5, "cod"},     {22, "bocchetta", "", 2}, {7, "Qnom", "mc/h"},
-            {7, "Qcalc", "mc/h"}, {8, "H", "Pa"}, {8, "lancio", "m"},       {8, "rumore", "db"}};
+    return {{4, "ramo", ""},      {5, "cod", ""}, {22, "bocchetta", "", 2}, {7, "Qnom", "mc/h"},
+            {7, "Qcalc", "mc/h"}, {8, "H", "Pa"}, {8, "lancio", "m"},       {8, "rumore", "dB"}};
 }
 
 // The fields of the fan-coil loss rows.
 campi_tabella campi_perdite_fancoil() {
-    return {
-        {4, "ramo"}, {32, "fancoil", "", 2}, {9, "Q", "mc/h"}, {10, "perdita", etichetta_unita_pressione()}};
+    scegli_unita_pressione();
+    return {{4, "ramo", ""},
+            {32, "fancoil", "", 2},
+            {9, "Q", "mc/h"},
+            {10, "perdita", unita_pressione_colonna(unita_pressione_corrente, 0).str()}};
 }
 
 }  // namespace
@@ -270,16 +273,16 @@ void report_emissione_corpi_termici(std::uint8_t nominale, double& totale, std::
 
     scrivi_riga_tabulato(std::string(60, ' '));
     if (calcolo_reale == 0) {
-        scrivi_riga_tabulato("Emissione totale[watt]:" + str_reale(totale, 6, 0));
+        scrivi_riga_tabulato("Emissione totale[W]:" + str_reale(totale, 6, 0));
         return;
     }
     const double mandata = dati_generali.temperatura_mandata;
     double ritorno = 0;
     if (qp != 0 && ramo_pompa != 0) ritorno = mandata - totale / (qp * 1163);
     if (tipo == 3 && qp != 0) ritorno = totale / (qp * 1163) + mandata;
-    scrivi_riga_tabulato("Emissione totale    [watt]:" + str_reale(totale, 6, 0));
-    scrivi_riga_tabulato("Temperatura di mandata [C]:" + str_reale(mandata, 6, 1));
-    scrivi_riga_tabulato("Temperatura di ritorno [C]:" + str_reale(ritorno, 6, 1));
+    scrivi_riga_tabulato("Emissione totale    [W]:" + str_reale(totale, 6, 0));
+    scrivi_riga_tabulato("Temperatura di mandata [°C]:" + str_reale(mandata, 6, 1));
+    scrivi_riga_tabulato("Temperatura di ritorno [°C]:" + str_reale(ritorno, 6, 1));
     riga_separatore_tabulato();
 }
 

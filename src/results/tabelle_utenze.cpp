@@ -59,52 +59,49 @@ std::uint16_t conta_utenze_zona_irrigatori() {
 
 // --- Loads ------------------------------------------------------------------------------
 
+namespace {
+
+campi_tabella campi_carichi() {
+    if (rete_gas()) return campi_carichi_gas();
+    if (rete_idrosanitaria()) return campi_carichi_idrosanitaria();
+    return campi_carichi_generica();
+}
+
+}  // namespace
+
 void intestazione_carichi(stringa& titolo, stringa& colonne, stringa& unita) {
-    titolo.svuota();
-    colonne.svuota();
-    unita.svuota();
-    if (rete_gas()) {
-        titolo = "Potenze termiche/portate  UTENZE";
-        colonne = "Utenza  nome utenza          NODO   POTENZA";
-        unita = "                                    KW     ";
-    } else if (rete_idrosanitaria()) {
+    if (rete_gas())
+        titolo = "Potenze termiche/portate UTENZE";
+    else if (rete_idrosanitaria())
         titolo = "Unità di carico delle utenze";
-        colonne = "UTENZA                   RAMO      UNITA     ";
-        unita = ".                                  CARICO    ";
-    } else if (rete_antincendio()) {
-        titolo = "CARICHI IDRAULICI AI NODI ";
-        colonne = "   COD     RAMO      nodo      PORTATA   PORTATA   H IDR     STATO     terminale";
-        unita = "   IDR                         L/min    l/MIN     M            ";
-    } else if (rete_generica()) {
-        titolo = "CARICHI IDRAULICI AI NODI ";
-        colonne = "UTENZA..       RAMO  nodo    Q      quota  SUP    utenza";
-        unita = "                             mc/h   m      mq";
-    }
+    else
+        titolo = "CARICHI IDRAULICI AI NODI";
+    colonne = riga_titoli_campi(campi_carichi(), false);
+    unita = riga_titoli_campi(campi_carichi(), true);
 }
 
 void intestazione_quote_ingressi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "CARICHI IDRAULICI AI NODI DI INGRESSO";
-    colonne = "ingresso  RAMO      nodo       quota  ";
-    unita = "                               m";
+    colonne = riga_titoli_campi(campi_quote_ingressi(), false);
+    unita = riga_titoli_campi(campi_quote_ingressi(), true);
 }
 
 void report_carichi_utenze() {
     if (rete_antincendio() || rete_aeraulica() || rete_riscaldamento()) return;
     const std::uint16_t n = righe_utenze();
-    // column starts at the cells of each kind's rows (the last one ends the last cell)
     if (rete_gas_bassa()) {
-        imposta_colonne_elenco(1, 9, 30, 37, 50);
+        imposta_colonne_campi(campi_carichi());
         scrivi_tabella("carichi", n, riga_carichi_gas, intestazione_carichi);
     } else if (rete_generica()) {
-        imposta_colonne_elenco(1, 16, 22, 28, 35, 42, 49, 57);
+        imposta_colonne_campi(campi_carichi());
         scrivi_tabella("carichi", n, riga_carichi_generica, intestazione_carichi);
-        imposta_colonne_elenco(1, 11, 21, 31, 41);
+        imposta_colonne_campi(campi_quote_ingressi());
         const auto ingressi =
             static_cast<std::uint16_t>(std::clamp<std::int32_t>(num_ingressi, 0, max_ingressi));
         scrivi_tabella("quote ingressi", ingressi, riga_quote_ingressi, intestazione_quote_ingressi);
         riga_separatore_tabulato();
     } else if (rete_idrosanitaria()) {
-        imposta_colonne_elenco(1, 26, 36, 46);
+        imposta_colonne_campi(campi_carichi());
         scrivi_tabella("carichi", n, riga_carichi_idrosanitaria, intestazione_carichi);
     }
 }
@@ -140,7 +137,7 @@ void report_idranti() {
     else if (caso_meno_favorito != 0)
         caso = " meno favorite";
     scrivi_riga_tabulato("calcolo con utenze" + caso +
-                         " portata totale[L/m]=" + str_reale(portata_totale_erogatori, 8, 1));
+                         " portata totale[L/min]=" + str_reale(portata_totale_erogatori, 8, 1));
 }
 
 void intestazione_irrigatori_utenze(stringa& titolo, stringa& colonne, stringa& unita) {

@@ -43,12 +43,12 @@ int prossima_voce_indice() { return num_tabelle < max_tabelle ? num_tabelle + 1 
 
 // The fields of a valve row: branch, flow, loss, description, m and K.
 campi_tabella campi_valvole() {
-    return {{4, "RAMO"},
+    return {{4, "RAMO", ""},
             {9, "Q", "mc/h"},
             {10, "perdita", unita_pressione_colonna(unita_celle(), 0).str()},
             {37, "Valvola", "", 2},
-            {8, "m"},
-            {8, "K"}};
+            {8, "m", ""},
+            {8, "K", ""}};
 }
 
 void intestazione_valvole(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -86,8 +86,8 @@ void report_valvole_rami() {
 // The fields of a row: branch, real and nominal flow, families, factor, corrected flow,
 // pipe and length.
 campi_tabella campi_portate_nominali() {
-    return {{4, "ramo"}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"},        {6, "fam"},
-            {8, "Fc"},   {9, "Qc", "mc/h"}, {17, "tubazione", "", 2}, {8, "L", "m"}};
+    return {{4, "ramo", ""}, {9, "Qr", "mc/h"}, {9, "Qn", "mc/h"},        {6, "fam", ""},
+            {8, "Fc", ""},   {9, "Qc", "mc/h"}, {17, "tubazione", "", 2}, {8, "L", "m"}};
 }
 
 void intestazione_portate_nominali(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -127,9 +127,14 @@ void report_portate_nominali() {
 // The fields of a row: branch, flow, the six loss components and the velocity.
 campi_tabella campi_componenti_perdite() {
     // air and drainage cells are in Pa whatever the unit of the group
-    const std::string u = rete_aeraulica() ? std::string("Pa") : etichetta_unita_pressione();
-    return {{5, "ramo"},    {9, "Q", "mc/h"}, {9, "Pdis", u}, {9, "Pcon", u},     {9, "Pval", u},
-            {9, "Pdet", u}, {9, "Put", u},    {9, "Ptot", u}, {8, "vel", "m/sec"}};
+    // a duct's extra K stands under "Pdet", apart from its fittings; ducts have no terminal loss
+    if (rete_aeraulica())
+        return {{5, "ramo", "", -1},   {9, "Q", "mc/h", -1},  {9, "Pdis", "Pa", -1}, {9, "Pcon", "Pa", -1},
+                {9, "Pval", "Pa", -1}, {9, "Pagg", "Pa", -1}, {9, "Ptot", "Pa", -1}, {8, "vel", "m/s", -1}};
+    const std::string u = unita_pressione_colonna(unita_pressione_corrente, 0).str();
+    return {{5, "ramo", "", -1}, {9, "Q", "mc/h", -1}, {9, "Pdis", u, -1},
+            {9, "Pcon", u, -1},  {9, "Pval", u, -1},   {9, "Pdet", u, -1},
+            {9, "Put", u, -1},   {9, "Ptot", u, -1},   {8, "vel", "m/s", -1}};
 }
 
 void intestazione_componenti_perdite(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -152,10 +157,10 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     const double componenti[6] = {d.distribuita,          d.concentrata, d.valvola,
                                   d.detentore_o_aggiunta, d.terminale,   d.totale};
     if (rete_aeraulica()) {
-        for (int k = 0; k < 6; ++k) {
-            const double x = k == 5 ? std::fabs(componenti[k]) : componenti[k];
-            s += k == 4 && x == 0 ? std::string(9, ' ') : cifre_in_campo(x, 9, 3);
-        }
+        // the duct's fittings hold its extra K: shown once, under its own column
+        const double aria[5] = {d.distribuita, d.concentrata - d.detentore_o_aggiunta, d.valvola,
+                                d.detentore_o_aggiunta, std::fabs(d.totale)};
+        for (double x : aria) s += cifre_in_campo(x, 9, 3);
     } else if (rete_generica() || rete_aria_compressa() || rete_acquedotto() || rete_irrigatori() ||
                rete_riscaldamento() || rete_gas_media() || rete_antincendio()) {
         for (double x : componenti) s += cifre_in_campo(valore_unita_celle(std::fabs(x)), 9, 4);
@@ -171,6 +176,7 @@ void report_componenti_perdite(std::uint8_t nominale) {
     scrivi_tabella("reportrami", static_cast<std::uint16_t>(num_rami), riga_componenti_perdite,
                    intestazione_componenti_perdite);
     stampa_note_tabella(137);
+    if (rete_aeraulica()) scrivi_riga_tabulato("Pagg: perdita del K aggiunto al canale; Pcon la esclude");
     if (rete_due_tubi()) scrivi_riga_tabulato("Pdis, Pcon: mandata + ritorno speculare");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -15,6 +16,7 @@
 #include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/perdite_tubi.h"
+#include "results/formattatori_report.h"
 
 namespace idraven {
 
@@ -174,16 +176,16 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
     const int blocchi = (colonne + sorgenti_per_blocco - 1) / sorgenti_per_blocco;
     for (int b = 1; b <= blocchi; ++b) stampa_blocco_sorgenti(tabella, b);
 
-    scrivi_riga_tabulato("%totali utenze");
-    scrivi_riga_tabulato("%utenza..ramo....q[mc/h] dquota");
-    scrivi_riga_tabulato("    ");
+    const campi_tabella campi{{6, "utenza", "", -1}, {6, "ramo", "", -1}, {10, "q", "mc/h", -1}};
+    std::vector<std::string> righe;
     double somma = 0;
     for (std::int32_t u = 1; u <= utenti; ++u) {
         const tportata_sorgente& t = tabella[static_cast<std::size_t>(u)];
-        scrivi_riga_tabulato(campo(str_intero(u, 4), 6) + campo(str_intero(t.ramo, 4), 8) +
-                             campo(str_reale(t.totale, 7, 3), 8));
+        riga_campi c(campi);
+        righe.push_back(c.intero(u).intero(t.ramo).numero(t.totale, 4).str());
         somma += t.totale;
     }
+    scrivi_tabella_campi("totaliutenze", "totali utenze", campi, righe);
     scrivi_riga_tabulato("totale utenze=" + str_reale(somma, 7, 3));
     riga_separatore_tabulato();
 

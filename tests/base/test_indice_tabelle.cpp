@@ -83,7 +83,8 @@ TEST_F(IndiceTabelle, DueCalcoliDannoLeVociDiUnCalcolo) {
     calcola_rete(esempio(esempio_valvole), 1);
     const std::vector<voce_indice> primo = indice();
     ASSERT_GE(primo.size(), 3u);
-    ASSERT_LT(primo.size(), 15u);  // twice as many entries would still fit in the index
+    // entries appended by the second calculation would pass this count or the index capacity
+    ASSERT_LT(primo.size(), static_cast<std::size_t>(max_tabelle) / 2 + 2);
     controlla_entro_tabulato();
     const std::uint16_t righe_primo = num_righe_visore;
     const std::vector<std::string> fogli = fogli_cartella();

@@ -28,6 +28,7 @@
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "results/formattatori_report.h"
 #include "support/ambiente_test.h"
 #include "support/rete_disegnata.h"
 
@@ -268,24 +269,26 @@ TEST_F(Bilanciamento, GlobaleRadiatoriStessaPerditaDelCircuitoIndice) {
 
     EXPECT_EQ(conta("%Eseguo bilanciamento globale"), 1);
     EXPECT_EQ(conta("Bilanciamento massima prevalenza=" + testo_pressione(indice).str() + " " +
-                    etichetta_unita_pressione()),
+                    unita_pressione_colonna(unita_pressione_corrente, 0).str()),
               1);
-    EXPECT_EQ(conta("%Bilanciamento utenze "), 1);
-    EXPECT_EQ(conta("%Ramo   Q      Detentore                Hdif   HBIL   KV .....REG.......AP%..."), 1);
-    // the index row: no difference to burn, Kv of the last position, " TA", 100 %
-    const std::string riga_indice =
-        "   3    0.150 " + utf8_riempi_destra(" DET 1/2 diritto", 25) + std::string(7, ' ') +
-        utf8_riempi_destra(testo_pressione(indice).str(), 7) + "  1.200 " + " TA       " + "100";
+    EXPECT_EQ(conta("%Bilanciamento utenze"), 1);
+    EXPECT_EQ(conta("% Ramo        Q  Detentore                  Hdif     HBIL      KV  REG       AP%"), 1);
+    // the index row: no difference to burn, Kv of the last position, "TA", 100 %
+    const std::string riga_indice = "    3    0.150  DET 1/2 diritto           0.000";
     EXPECT_EQ(conta_inizio(riga_indice), 1);
+    for (const auto& r : prima)
+        if (r.starts_with(riga_indice)) {
+            EXPECT_EQ(r.substr(56), "    1.20  TA        100") << r;
+        }
     // the backwards-drawn radiator: its flow as a magnitude, a setting between two marks
-    EXPECT_EQ(conta_inizio("   4    0.120  DET 1/2 diritto"), 1);
+    EXPECT_EQ(conta_inizio("    4    0.120  DET 1/2 diritto"), 1);
     const int intera = static_cast<int>(rami[4].posizione_detentore);
     const std::string reg = std::to_string(intera) + "/" + std::to_string(intera + 1);
     int righe_c = 0;
     for (const auto& r : prima)
-        if (r.starts_with("   4 ")) {
+        if (r.starts_with("    4 ")) {
             ++righe_c;
-            EXPECT_EQ(r.substr(61, 10), utf8_riempi_destra(reg, 10)) << r;
+            EXPECT_EQ(r.substr(64, 10), "  " + utf8_riempi_destra(reg, 8)) << r;
         }
     EXPECT_EQ(righe_c, 1);
     EXPECT_EQ(conta("NOTE: BILANCIAMENTO CON DETENTORI"), 1);
@@ -340,8 +343,8 @@ TEST_F(Bilanciamento, SceltaDelDetentoreEErrori) {
     EXPECT_EQ(rami[3].detentore, 2);
     EXPECT_EQ(rami[4].detentore, 1);
     EXPECT_EQ(conta_inizio("   2 "), 0);
-    EXPECT_EQ(conta_inizio("   3    0.150  DET 3/4 colonna"), 1);
-    EXPECT_EQ(conta_inizio("   4    0.120  DET 1/2 diritto"), 1);
+    EXPECT_EQ(conta_inizio("    3    0.150  DET 3/4 colonna"), 1);
+    EXPECT_EQ(conta_inizio("    4    0.120  DET 1/2 diritto"), 1);
 }
 
 // Only the balance command of its own kind starts a downstream balancing: a pipe command
@@ -356,7 +359,7 @@ TEST_F(Bilanciamento, AValleSoloComandoDiBilanciamento) {
     comando(comando_bilancia_a_valle, vicino_ramo(1), 1);  // ">B=1"
     bilancia_a_valle();
     EXPECT_EQ(conta("%Eseguo comando >BM="), 1);
-    EXPECT_EQ(conta("%Bilanciamento utenze "), 1);
+    EXPECT_EQ(conta("%Bilanciamento utenze"), 1);
     for (int p = 1; p <= 3; ++p) EXPECT_NEAR(totale_percorso(p), totale_percorso(2), 1.0) << p;
     EXPECT_DOUBLE_EQ(rami[3].posizione_detentore, 5);
 }
@@ -387,7 +390,7 @@ TEST_F(Bilanciamento, ColonneEMontanti) {
     EXPECT_EQ(conta("%Bilanciamento colonna= 1"), 1);
     EXPECT_EQ(conta("%Bilanciamento colonna= 2"), 1);
     EXPECT_EQ(conta("%Bilanciamento montanti"), 1);
-    EXPECT_EQ(conta("%Bilanciamento utenze "), 3);
+    EXPECT_EQ(conta("%Bilanciamento utenze"), 3);
     EXPECT_EQ(conta_inizio("-->>ERRORE"), 0);
     // the column branches carry valves of the column series
     EXPECT_EQ(rami[2].detentore, 2);
@@ -459,10 +462,10 @@ TEST_F(Bilanciamento, AriaCoefficientiEAnelloDiBypass) {
     EXPECT_DOUBLE_EQ(rami[4].leq_aggiunta, 0);  // the bypass loop
     EXPECT_NEAR(totale_percorso(1), totale_percorso(2), 0.01 * prima2);
     EXPECT_EQ(conta("Bilanciamento massima prevalenza=" + str_reale(prima2, 7, 1)), 1);
-    EXPECT_EQ(conta("%Ramo   Q      Hdif   HBIL   vel    kb"), 1);
-    EXPECT_EQ(conta_inizio("   2   300.00"), 1);  // within its cell
-    EXPECT_EQ(conta_inizio("   3   600.00"), 1);
-    EXPECT_EQ(conta_inizio("   4 "), 0);
+    EXPECT_EQ(conta("% Ramo        Q     Hdif     HBIL     vel      kb"), 1);
+    EXPECT_EQ(conta_inizio("    2    300.0"), 1);  // within its cell
+    EXPECT_EQ(conta_inizio("    3    600.0"), 1);
+    EXPECT_EQ(conta_inizio("    4 "), 0);
     nessun_valore_invalido();
 }
 

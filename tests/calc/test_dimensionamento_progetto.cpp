@@ -170,7 +170,7 @@ TEST_F(DimensionamentoProgetto, DimensionamentoConESenzaPerditaAssegnata) {
     EXPECT_EQ(rami[1].tubazione, atteso);
     EXPECT_EQ(rami[2].tubazione, 1);
     EXPECT_EQ(rami[3].tubazione, atteso);
-    EXPECT_TRUE(contiene("%Progetto tubazioni con una perdita di carico assegnata di :   100 Pa/m"));
+    EXPECT_TRUE(contiene("%Progetto tubazioni con una perdita di carico assegnata di 100 Pa/m"));
     EXPECT_TRUE(contiene("dimensionate    2 tubazioni a pam=   100 Pa/m"));
     EXPECT_EQ(rami[1].portata_nominale_salvata, rami[1].portata);
 

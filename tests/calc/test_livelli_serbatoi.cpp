@@ -214,17 +214,18 @@ TEST_F(LivelliSerbatoi, AfflussoCostanteERapportoSerbatoi) {
     report_serbatoi_sorgenti();
     const auto rapporto = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");
     const std::vector<std::string> attese = {
-        "........... nodo=   1              nodo=   2              ",
-        "ite..tempo.Q.......H.......dV.....Q.......H.......dV.....",
-        "......sec..mc/h....m.......mc.....mc/h....m.......mc.....",
-        "  1      60   0.000   5.000  0.000  36.000   1.000  0.600",
-        "  2     120   0.000   5.000  0.000  36.000   1.060  0.600",
-        "  3     180   0.000   5.000  0.000  36.000   1.120  0.600",
-        "  4     240           5.000                  1.180       ",
-        "totali                       0.000                  1.800",
+        std::string(72, '-'),
+        "%Serbatoi: Q, H e dV ai nodi 1 2",
+        "% ite tempo       Q       H     dV       Q       H     dV",
+        "%         s    mc/h       m     mc    mc/h       m     mc",
+        "   1    60   0.000   5.000  0.000  36.000   1.000  0.600",
+        "   2   120   0.000   5.000  0.000  36.000   1.060  0.600",
+        "   3   180   0.000   5.000  0.000  36.000   1.120  0.600",
+        "   4   240           5.000                  1.180",
+        "volumi totali[mc]: nodo 1: 0.000 nodo 2: 1.800",
     };
     ASSERT_GE(rapporto.size(), attese.size());
-    EXPECT_EQ(std::vector<std::string>(rapporto.begin(), rapporto.begin() + 8), attese);
+    EXPECT_EQ(std::vector<std::string>(rapporto.begin(), rapporto.begin() + 9), attese);
     EXPECT_EQ(riga_con("volume acquisito rete="),
               "volume acquisito rete=   1.800 mc erogato dalle sorgenti=   1.800 mc");
 }
@@ -244,12 +245,12 @@ TEST_F(LivelliSerbatoi, CifreLargheSeparate) {
     num_righe_visore = 0;
     report_serbatoi_sorgenti();
     const auto serbatoi = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");
-    ASSERT_GE(serbatoi.size(), 6u);
-    EXPECT_EQ(serbatoi[3], "  1    3600 1200.000 128.000 1200.000");
-    EXPECT_EQ(serbatoi[4], "  2    7200" + std::string(9, ' ') + "129.200" + std::string(7, ' '));
+    ASSERT_GE(serbatoi.size(), 7u);
+    EXPECT_EQ(serbatoi[4], "   1  3600 1200.00 128.000 1200.0");
+    EXPECT_EQ(serbatoi[5], "   2  7200         129.200");
     const auto sorgenti = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
-    ASSERT_GE(sorgenti.size(), 5u);
-    EXPECT_EQ(sorgenti[3], "  1    3600 1200.000 1200.000");
+    ASSERT_GE(sorgenti.size(), 6u);
+    EXPECT_EQ(sorgenti[4], "   1  3600 1200.00 1200.00");
 }
 
 // Five inlets give two source groups, 1-3 and 4-5, each column with its own inlet.
@@ -266,13 +267,14 @@ TEST_F(LivelliSerbatoi, CinqueSorgentiInDueGruppi) {
     num_righe_visore = 0;
     report_serbatoi_sorgenti();
     const auto r = dopo(test::righe_visore_scritte(), "%Report  portate sorgenti");
-    ASSERT_GE(r.size(), 11u);
-    EXPECT_EQ(r[0], "........... nodo=   1       nodo=   2       nodo=   3       ");
-    EXPECT_EQ(r[3], "  1    3600   1.000   1.000   2.000   2.000   3.000   3.000");
-    EXPECT_EQ(r[4], "totale                1.000           2.000           3.000");
-    EXPECT_EQ(r[5], "........... nodo=   4       nodo=   5       ");
-    EXPECT_EQ(r[8], "  1    3600   4.000   4.000   5.000   5.000");
-    EXPECT_EQ(r[10], "volume acquisito rete=   0.000 mc erogato dalle sorgenti=  15.000 mc");
+    ASSERT_GE(r.size(), 13u);
+    EXPECT_EQ(r[1], "%Sorgenti: Q e dV ai nodi 1 2 3");
+    EXPECT_EQ(r[4], "   1  3600   1.000   1.000   2.000   2.000   3.000   3.000");
+    EXPECT_EQ(r[5], "volumi totali[mc]: nodo 1: 1.000 nodo 2: 2.000 nodo 3: 3.000");
+    EXPECT_EQ(r[7], "%Sorgenti: Q e dV ai nodi 4 5");
+    EXPECT_EQ(r[10], "   1  3600   4.000   4.000   5.000   5.000");
+    EXPECT_EQ(r[11], "volumi totali[mc]: nodo 4: 4.000 nodo 5: 5.000");
+    EXPECT_EQ(r[12], "volume acquisito rete=   0.000 mc erogato dalle sorgenti=  15.000 mc");
 }
 
 // One inlet (its branch drawn toward it) feeds two tanks (one branch drawn from its tank):

@@ -279,7 +279,7 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
     const std::vector<std::string> righe = calcola();
     ASSERT_GT(prima_riga("%Tubazioni di scarico"), 0);
     EXPECT_EQ(righe[prima_riga("%Tubazioni di scarico")],
-              "ramo...tipo...US.....Qc.....Qt.....Diam...pend...riem...Vel....tab....Qmax");
+              "% ramo tipo     US      Qc      Qt Diam       pend riem Vel     tab         Qmax");
 
     const double q_piano = 0.5 * std::sqrt(10.0);
     const double q_totale = 0.5 * std::sqrt(30.0);
@@ -303,8 +303,8 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
         EXPECT_EQ(rami[b].portata, us_colonna[i]);
         EXPECT_EQ(rami[b].tubazione, 5) << b;
         EXPECT_EQ(etichetta_scarico_ramo(b), " 100");
-        EXPECT_EQ(riga_ramo(b).substr(7, 6), " colo ");
-        EXPECT_EQ(riga_ramo(b).substr(34), "100" + std::string(28, ' ') + "1");  // Diam and tab
+        EXPECT_EQ(riga_ramo(b).substr(5, 5), " colo");
+        EXPECT_EQ(riga_ramo(b).substr(34), "100" + std::string(26, ' ') + "1");  // Diam and tab
     }
     // the collector: 110x3.2 at 1 % and at its own 2 % (90x3 carries 2.48 L/s at 2 %)
     const std::int32_t c1 = ramo_tra(0, 0, 500, 0);
@@ -319,10 +319,11 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
     EXPECT_EQ(rami[c2].posizione_detentore, 2);
     const std::string r1 = riga_ramo(c1);
     // ramo, tipo, US, Qc, Qt, Diam, pend, riem, Vel
-    EXPECT_EQ(r1.substr(0, 62), "  " + std::to_string(c1) + "    " + " coll " + " 30.0  " + " 0.000 " +
-                                    " 2.739 " + "110x3,2" + " 1.0   " + " 50    " + "<0.73  ");
+    EXPECT_EQ(r1.substr(0, 54), utf8_riempi_sinistra(std::to_string(c1), 5) + " coll" + "   30.0" +
+                                    "    0.00" + "   2.739" + " 110x3,2  " + "  1.00" + "   50");
+    EXPECT_EQ(r1.substr(54, 5), " <0.7");
     EXPECT_NEAR(std::stod(r1.substr(70)), portata_meta(103.6, 1), 0.0005);
-    EXPECT_EQ(riga_ramo(c2).substr(41, 7), " 2.0   ");
+    EXPECT_EQ(riga_ramo(c2).substr(43, 6), "  2.00");
     EXPECT_NEAR(std::stod(riga_ramo(c2).substr(70)), portata_meta(103.6, 2), 0.0005);
 
     // no warning; the notes follow the table
@@ -397,11 +398,11 @@ TEST_F(Scarichi, MinimiConWc) {
         const double di = tubi[rami[drain].tubazione].diametro_interno;
         if (c.minimo) {
             EXPECT_GE(di, 79);
-            EXPECT_EQ(riga_ramo(stack).substr(62), "   1 min");
-            EXPECT_EQ(riga_ramo(drain).substr(62, 8), "     min");
+            EXPECT_EQ(riga_ramo(stack).substr(62), " 1 min");
+            EXPECT_EQ(riga_ramo(drain).substr(62, 4), " min");
         } else {
             EXPECT_LT(di, 79);
-            EXPECT_EQ(riga_ramo(stack).substr(62), "   1");
+            EXPECT_EQ(riga_ramo(stack).substr(62), " 1");
             EXPECT_EQ(riga_ramo(drain).find("min"), std::string::npos);
         }
         EXPECT_TRUE(test::righe_rosse_scritte().empty());

@@ -24,7 +24,6 @@ namespace {
 using righe_attese = std::vector<std::string>;
 
 const std::string separatore(72, '-');
-const std::string titolo_riepilogo = "%Riepilogo utenze introdotte con le portate e  rami e nodi associati";
 
 class StatisticheGeometria : public ::testing::Test {
 protected:
@@ -154,7 +153,7 @@ TEST_F(StatisticheGeometria, RiepilogoUtenzePerTipoDiRete) {
     struct caso {
         std::uint8_t tipo;
         std::uint8_t classe_gas;
-        righe_attese attese;  // after the separator and the title
+        righe_attese attese;  // after the separator
     };
     // users 3, 4 and 5 stand on one node: only the first of them gives a row
     const std::vector<dati_utenza> elenco = {{1, 2, 0.5, 0.02}, {2, 3, 12.3456}, {3, 4, 2},
@@ -162,103 +161,29 @@ TEST_F(StatisticheGeometria, RiepilogoUtenzePerTipoDiRete) {
     const caso casi[] = {
         {3,
          0,
-         {"utenze riscaldamento", "utenza..ramo....nodo....Q.......", "                        mc/h",
-          "   1    "
-          "   1    "
-          "   2    "
-          "  0.500  ",
-          "   2    "
-          "   2    "
-          "   3    "
-          " 12.346  ",
-          "   3    "
-          "   3    "
-          "   4    "
-          "  2.000  ",
-          "   6    "
-          "   5    "
-          "   6    "
-          "  1.250  "}},
+         {"%Riepilogo utenze riscaldamento", "%utenza  ramo  nodo         Q", "%                        mc/h",
+          "     1     1     2     0.500", "     2     2     3     12.35", "     3     3     4     2.000",
+          "     6     5     6     1.250"}},
         {1,
          0,
-         {"utenze gas", "utenza..ramo....nodo....Q.......", "                        mc/h",
-          "   1    "
-          "   1    "
-          "   2    "
-          "  0.500  ",
-          "   2    "
-          "   2    "
-          "   3    "
-          " 12.346  ",
-          "   3    "
-          "   3    "
-          "   4    "
-          "  2.000  ",
-          "   6    "
-          "   5    "
-          "   6    "
-          "  1.250  "}},
+         {"%Riepilogo utenze gas", "%utenza  ramo  nodo         Q", "%                        mc/h",
+          "     1     1     2     0.500", "     2     2     3     12.35", "     3     3     4     2.000",
+          "     6     5     6     1.250"}},
         {1,
          1,
-         {"utenza..ramo....nodo....Q.......P", "                        stmc/h..bar",
-          "   1    "
-          "   1    "
-          "   2    "
-          "      1  "
-          " 0.02   ",
-          "   2    "
-          "   2    "
-          "   3    "
-          "     12  "
-          " 0.00   ",
-          "   3    "
-          "   3    "
-          "   4    "
-          "      2  "
-          " 0.00   ",
-          "   6    "
-          "   5    "
-          "   6    "
-          "      1  "
-          " 0.00   "}},
+         {"%Riepilogo utenze gas", "%utenza  ramo  nodo         Q   quota",
+          "%                      stmc/h       m", "     1     1     2     0.500  0.0200",
+          "     2     2     3     12.35    0.00", "     3     3     4     2.000    0.00",
+          "     6     5     6     1.250    0.00"}},
         {2,
          0,
-         {"utenza..ramo....nodo......UC",
-          "   1    "
-          "   1    "
-          "   2    "
-          "    0.5",
-          "   2    "
-          "   2    "
-          "   3    "
-          "   12.3",
-          "   3    "
-          "   3    "
-          "   4    "
-          "    2.0",
-          "   6    "
-          "   5    "
-          "   6    "
-          "    1.3"}},
+         {"%Riepilogo utenze", "%utenza  ramo  nodo      UC", "%", "     1     1     2   0.500",
+          "     2     2     3    12.3", "     3     3     4       2", "     6     5     6    1.25"}},
         {99,
          0,
-         {"utenza..ramo....nodo......Q......", "..........................mc/h",
-          "   1    "
-          "   1    "
-          "   2    "
-          "  0.500  ",
-          "   2    "
-          "   2    "
-          "   3    "
-          " 12.346  ",
-          "   3    "
-          "   3    "
-          "   4    "
-          "  2.000  ",
-          "   6    "
-          "   5    "
-          "   6    "
-          "  1.250  "}},
+         {"%Riepilogo utenze", "%utenza  ramo  nodo         Q", "%                        mc/h",
+          "     1     1     2     0.500", "     2     2     3     12.35", "     3     3     4     2.000",
+          "     6     5     6     1.250"}},
     };
     for (const caso& c : casi) {
         dati_generali.tipo_rete = c.tipo;
@@ -266,7 +191,7 @@ TEST_F(StatisticheGeometria, RiepilogoUtenzePerTipoDiRete) {
         utenze_da(elenco);
         num_righe_visore = 0;
         riepilogo_utenze();
-        righe_attese attese = {separatore, titolo_riepilogo};
+        righe_attese attese = {separatore};
         attese.insert(attese.end(), c.attese.begin(), c.attese.end());
         EXPECT_EQ(righe(), attese) << int(c.tipo) << "/" << int(c.classe_gas);
     }
@@ -292,35 +217,13 @@ TEST_F(StatisticheGeometria, RiepilogoAntincendio) {
                {6, 12, 0, 0, 0, 5, 0},
                {3, 10, 999, 1, 1, 4, 10}});
     riepilogo_utenze();
-    EXPECT_EQ(righe(), (righe_attese{separatore, titolo_riepilogo, "utenze antincendio",
-                                     "utenza..ramo....nodo......Q......H      stato....tipo",
-                                     "..........................L/min..m H2O",
-                                     "   1    "
-                                     "   3    "
-                                     "  10    "
-                                     "120.000  "
-                                     " 2.50   "
-                                     " piu favor"
-                                     "  idrante",
-                                     "   2    "
-                                     "   4    "
-                                     "  11    "
-                                     " 57.300  "
-                                     " 0.00   "
-                                     " non attiv"
-                                     "  sprinkle",
-                                     "   3    "
-                                     "   6    "
-                                     "  12    "
-                                     "  0.000  "
-                                     " 0.00   ",
-                                     "   4    "
-                                     "   3    "
-                                     "  10    "
-                                     "120.000  "
-                                     " 1.00   "
-                                     " meno favo"
-                                     "  idrante"}));
+    EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze antincendio",
+                                     "%utenza  ramo  nodo         Q       H  stato           tipo",
+                                     "%                       L/min       m",
+                                     "     1     3    10     120.0    2.50   piu favor      idrante",
+                                     "     2     4    11     57.30    0.00   non attiv      sprinkler",
+                                     "     3     6    12     0.000    0.00",
+                                     "     4     3    10     120.0    1.00   meno favo      idrante"}));
 }
 
 // An irrigator of code 1 loses 2 bar x q^2: at 1.5 m3/h 4.5 bar, 450000 Pa / 9810 = 45.872 m.
@@ -331,26 +234,12 @@ TEST_F(StatisticheGeometria, RiepilogoIrrigatori) {
     irrigatori[1].bq = 2;
     utenze_da({{1, 4, 1.5, 0, 1}, {2, 5, 2.0, 3}, {3, 4, 9.0}});
     riepilogo_utenze();
-    EXPECT_EQ(righe(), (righe_attese{separatore, titolo_riepilogo, "Irrigatori",
-                                     "utenza..ramo....nodo......Q......quota..DP ",
-                                     "..........................mc/h ..m      m",
-                                     "   1    "
-                                     "   1    "
-                                     "   4    "
-                                     "  1.500  "
-                                     " 0.00   "
-                                     " 45.872",
-                                     "   2    "
-                                     "   2    "
-                                     "   5    "
-                                     "  2.000  "
-                                     " 3.00   ",
-                                     "   3    "
-                                     "   3    "
-                                     "   4    "
-                                     "  1.500  "
-                                     " 0.00   "
-                                     " 45.872"}));
+    EXPECT_EQ(
+        righe(),
+        (righe_attese{separatore, "%Riepilogo irrigatori", "%utenza  ramo  nodo         Q   quota      DP",
+                      "%                        mc/h       m       m",
+                      "     1     1     4     1.500    0.00    45.9", "     2     2     5     2.000    3.00",
+                      "     3     3     4     1.500    0.00    45.9"}));
 }
 
 // 0.36 m3/h is one family; users without an elevation take the project's default.
@@ -361,23 +250,11 @@ TEST_F(StatisticheGeometria, RiepilogoAcquedotto) {
     generici[1].des = "Condominio via Roma numero 12";
     utenze_da({{1, 2, 0.72, 0, 1}, {1, 2, 0.36, -1}, {2, 3, 1.8, 5, 0}});
     riepilogo_utenze();
-    EXPECT_EQ(righe(), (righe_attese{separatore, titolo_riepilogo,
-                                     "utenza..ramo....nodo....fam.....Q.......H..geom Ute",
-                                     "................................mc/h ...m H2O      ",
-                                     "   1    "
-                                     "   1    "
-                                     "   2    "
-                                     "   2    "
-                                     "  0.720  "
-                                     "10.00   "
-                                     "Condominio via Roma ",
-                                     "   3    "
-                                     "   2    "
-                                     "   3    "
-                                     "   5    "
-                                     "  1.800  "
-                                     " 5.00   ",
-                                     "famiglie totali=    8"}));
+    EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze",
+                                     "%utenza  ramo  nodo   fam         Q       H  utenza",
+                                     "%                              mc/h       m",
+                                     "     1     1     2     2     0.720    10.0  Condominio via Roma",
+                                     "     3     2     3     5     1.800    5.00", "famiglie totali=    8"}));
     EXPECT_EQ(utenze[1].quota, 10);
     EXPECT_EQ(utenze[2].quota, 10);
     EXPECT_EQ(utenze[3].quota, 5);

@@ -63,7 +63,7 @@ TEST(TabulatoIntero, RetiGrandiFinoAlleRigheDiChiusura) {
         const auto fine = std::find(tabella, righe.end(), std::string(72, '-'));
         ASSERT_NE(fine, righe.end());
         EXPECT_EQ(fine - tabella - 3, c.utenze);
-        EXPECT_TRUE((fine - 1)->starts_with(str_intero(c.utenze, 5) + " ")) << *(fine - 1);
+        EXPECT_TRUE((fine - 1)->starts_with(str_intero(c.utenze, 7) + " ")) << *(fine - 1);
         nuovo_progetto();
         azzera_disegno();
     }

@@ -74,21 +74,18 @@ TEST_F(VerificaIdraulica, TabellaUtenzeGenericheConScarto) {
     percorso(true, true, 0, 0, 5000.4, 5100);  // 99.6 Pa: OK
     percorso(false, false, 0, 0, 0, 0);
     verifica_rete_idraulica(1, 1);
+    // the losses as they enter the residual: 78480 + 0 - 0 - 78000 = 480 Pa
     EXPECT_EQ(righe(), (righe_attese{
                            separatore,
-                           "%Verifica  della rete idraulica..",
+                           "%Verifica della rete idraulica",
+                           "% perc  tipo        Psta      Hpom     H ute        HW       res  stato",
+                           "%                     Pa        Pa        Pa        Pa        Pa",
+                           "    1  aperto     78480      0.00      0.00     78000       480  No",
+                           "    2  aperto     98100      0.00      0.00     98000       100  OK",
+                           "    3  chiuso      0.00      5100      0.00      5000      99.6  OK",
                            "I percorsi idraulici sono verificati quando la differenza fra i valori",
                            "delle colonne :Pstatica e HW=Perdite è minore di= 150 Pa",
-                           "delta=incremento finale delle portate nel calcolo iterativo",
-                           "Psta=differenza fra la quota geometrica iniziale e finale sommata",
-                           "con la prevalenza della/e pompa/e",
-                           "HW:perdite di carico del percorso idraulico",
-                           "%perc..tipo.......Psta.....Hpom.....H ute....HW.......res...stato",
-                           "orso               Pa       Pa       Pa       PA         ",
-                           "   1   aperto   78480        0       0    -78000   480.0    No",
-                           "   2   aperto   98100        0       0    -98000   100.0    OK",
-                           "   3   chiuso       0     5100       0     -5000    99.6    OK",
-                           "Psta=+Hpom-H ute-HW",
+                           "res=Psta+Hpom-H ute-HW",
                            "Psta=differenza fra la quota geometrica finale ed iniziale",
                            "Hpom=prevalenza pompa",
                            "H ute=caduta di pressione utenza",
@@ -100,7 +97,7 @@ TEST_F(VerificaIdraulica, TabellaUtenzeGenericheConScarto) {
     EXPECT_EQ(num_percorsi_inattivi, 1);
 }
 
-// The other kinds' headers, rows and notes; without rows the table keeps its frame.
+// The other kinds' headers, rows and notes; without rows no table.
 TEST_F(VerificaIdraulica, TabellePerTipoDiRete) {
     struct caso {
         std::uint8_t tipo;
@@ -110,28 +107,29 @@ TEST_F(VerificaIdraulica, TabellePerTipoDiRete) {
     const caso casi[] = {
         {8,
          1,
-         {separatore, "%Verifica  della rete idraulica..",
-          "%perc..tipo.......Psta.....Hpom.....H idr....HW.......res...stato    ",
-          "                  Pa       Pa       Pa       Pa       Pa                ",
-          "   1   aperto   19620        0       0    -19600    20.0    OK", "res=Psta+Hpom-H idr-HW",
+         {separatore, "%Verifica della rete idraulica",
+          "% perc  tipo        Psta      Hpom     H idr        HW       res  stato",
+          "%                     Pa        Pa        Pa        Pa        Pa",
+          "    1  aperto     19620      0.00      0.00     19600      20.0  OK", "res=Psta+Hpom-H idr-HW",
           "Psta=differenza fra la quota geometrica finale ed iniziale", "Hpom=prevalenza pompa",
           "H idr=caduta di pressione idrante/sprinkler", "HW=perdita di carico del percorso",
           "%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte", "scarto<  150"}},
         {10,
          1,
-         {separatore, "%Verifica  della rete idraulica..", "%perc.....HW.......H.bocch..Hven.....residuo..",
-          "orso     Pa       Pa       Pa             ", "   1   -19600     0.0         0  -19600.00",
-          "res=Hven-H bocch-HW", "Hpom=prevalenza ventilatore", "H bocch=caduta di pressione bocchetta",
+         {separatore, "%Verifica della rete idraulica",
+          "% perc   H bocch      Hven        HW       res  stato",
+          "%             Pa        Pa        Pa        Pa",
+          "    1      0.00      0.00     19600    -19600  No", "res=Hven-H bocch-HW",
+          "Hpom=prevalenza ventilatore", "H bocch=caduta di pressione bocchetta",
           "HW=perdita di carico del percorso",
           "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<0.3"}},
         {3,
          0,
-         {"%perc.....HW.......Hpom.....residuo..", "orso     Pa       Pa       Pa             ",
-          "res=Hpom-HW", "Hpom=prevalenza pompa", "HW=perdita di carico del percorso",
+         {"res=Hpom-HW", "Hpom=prevalenza pompa", "HW=perdita di carico del percorso",
           "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
         {99,
          1,
-         {separatore, "%Verifica  della rete idraulica..", "", "HW=perdita di carico del percorso",
+         {"HW=perdita di carico del percorso",
           "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
     };
     for (const caso& c : casi) {

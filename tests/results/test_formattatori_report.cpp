@@ -71,11 +71,11 @@ TEST_F(FormattatoriReport, PressioneNellUnita) {
 
 TEST_F(FormattatoriReport, EtichettaUnita) {
     EXPECT_EQ(unita_pressione_colonna(4, 1).str(), "[mmH2O]");
-    EXPECT_EQ(unita_pressione_colonna(1, 1).str(), "[kpa]");
+    EXPECT_EQ(unita_pressione_colonna(1, 1).str(), "[kPa]");
     EXPECT_EQ(unita_pressione_colonna(0, 8).str(), "bar     ");
     EXPECT_EQ(unita_pressione_colonna(2, 7).str(), "Pa     ");
     EXPECT_EQ(unita_pressione_colonna(4, 3).str(), "mmH");
-    EXPECT_EQ(unita_pressione_colonna(3, 0).str(), "mh2o");
+    EXPECT_EQ(unita_pressione_colonna(3, 0).str(), "mH2O");
     EXPECT_EQ(unita_pressione_colonna(7, 0).str(), "");
 }
 

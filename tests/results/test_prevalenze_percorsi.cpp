@@ -37,13 +37,6 @@ namespace {
 
 using righe = std::vector<std::string>;
 
-// A listing line written field by field.
-std::string unisci(std::initializer_list<std::string_view> campi) {
-    std::string r;
-    for (auto c : campi) r += c;
-    return r;
-}
-
 // The text padded with blanks to n characters.
 std::string a(const std::string& s, std::size_t n) {
     return s + std::string(n > s.size() ? n - s.size() : 0, ' ');
@@ -187,13 +180,12 @@ TEST_F(PrevalenzePercorsi, PrevalenzaConRamoControverso) {
     const double putenza = (2.0 / 2.0) * (2.0 / 2.0) * 100000;  // (q / K)^2 bar
     const double hnomin = hw + putenza + 10 * 9810;
     EXPECT_GT(hw, 0.1 * putenza);  // the pipes take their part
-    auto m = [](double pa) { return a(testo_valore_larghezza(6, pa / 9810).str(), 10); };
+    auto m = [](double pa) { return cifre_in_campo(pa / 9810, 10, 4); };
     EXPECT_EQ(righe_visore_scritte(),
-              (righe{"Prevalenze nominali percorsi aperti ",
-                     "perc......QG2.......QG1.......QG2-QG1...HW........putenza...Hnomin  ",
-                     "          m         m         m         mH2O      \" ",
-                     unisci({"   1", "      ", "  10.000  ", "   0.000  ", "  10.000  "}) + m(hw) +
-                         m(putenza) + m(hnomin)}));
+              (righe{separatore, "%Prevalenze nominali percorsi aperti",
+                     "% perc       QG2       QG1   QG2-QG1        HW   putenza    Hnomin",
+                     "%              m         m         m      mH2O      mH2O      mH2O",
+                     "    1      10.0      0.00      10.0" + m(hw) + m(putenza) + m(hnomin)}));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(rami[i].perdita, 7) << i;  // the calculation's values stay
 }
 
@@ -217,18 +209,16 @@ TEST_F(PrevalenzePercorsi, VerificaVelocitaPiscina) {
     EXPECT_EQ(rami[1].lato_aspirazione, 0);
     EXPECT_EQ(rami[2].lato_aspirazione, 1);
     EXPECT_EQ(rami[3].lato_aspirazione, 0);
-    auto j = [&](double portata) { return str_reale(tubo(1, portata) / 9.81, 6, 1); };
-    const std::string v1 = str_reale(0.5 / portata_a(1), 6, 2);
-    EXPECT_EQ(
-        righe_visore_scritte(),
-        (righe{separatore, "%Verifica velocità e perdite  nei rami di mandata ed aspirazione",
-               "%ramo..vel.....perdita          ", "               unitaria", "               mmH2O/m",
-               "   1  " + a(v1, 8) + a(j(0.5), 10) + a("  mandata  ", 12) + std::string(24, ' '),
-               "   2  " + a("  3.20", 8) + a(j(q), 10) + "aspirazione " + "Vasp>Vmax " + "HW>40 mmH2O/m ",
-               "   3  " + a("  3.20", 8) + a(j(q), 10) + a("  mandata  ", 12) + std::string(10, ' ') +
-                   "HW>70 mmH2O/m ",
-               "   4  " + a(v1, 8) + a("  ----", 10) + a("  mandata  ", 12) + std::string(24, ' '),
-               separatore}));
+    auto j = [&](double portata) { return cifre_in_campo(tubo(1, portata) / 9.81, 10, 3); };
+    auto v = [](double x) { return cifre_in_campo(x, 8, 3); };
+    const double v1 = 0.5 / portata_a(1);
+    EXPECT_EQ(righe_visore_scritte(),
+              (righe{separatore, "%Verifica velocità e perdite nei rami di mandata ed aspirazione",
+                     "% ramo     vel         J  lato", "%          m/s   mmH2O/m",
+                     "    1" + v(v1) + j(0.5) + "  mandata",
+                     "    2" + v(3.2) + j(q) + "  aspirazione Vasp>Vmax  HW>40 mmH2O/m",
+                     "    3" + v(3.2) + j(q) + a("  mandata", 24) + " HW>70 mmH2O/m",
+                     "    4" + v(v1) + "      ----" + "  mandata", "J=perdita unitaria", separatore}));
 }
 
 // Texts beginning "VAS" and "COM" mark the pool-tank and compensation-tank inlets by the
@@ -252,14 +242,13 @@ TEST_F(PrevalenzePercorsi, IngressiVasche) {
     testo("Compenso", 498, -2);
     testo("VA", 0, 0);
     report_ingressi_vasche();
-    EXPECT_EQ(
-        righe_visore_scritte(),
-        (righe{separatore, "%Individuazione Ingressi", "ingressi da vasca di compenso",
-               "nodo.....ramo.....q[mc/h]", unisci({"   3     ", "   2     ", "  2.000  "}),
-               "ingressi dalla vasca piscina", "nodo.....ramo.....q[mc/h]",
-               unisci({"   1     ", "   1     ", "  6.000  "}), "%portata da vasca di compenso=  2.000 25.0%",
-               "%portata da vasca    piscina =  6.000 75.0%", "portata totale               =  8.000",
-               separatore}));
+    EXPECT_EQ(righe_visore_scritte(),
+              (righe{separatore, "%Individuazione Ingressi", separatore, "%ingressi da vasca di compenso",
+                     "% nodo  ramo         q", "%                 mc/h", "    3     2     2.000", separatore,
+                     "%ingressi dalla vasca piscina", "% nodo  ramo         q", "%                 mc/h",
+                     "    1     1     6.000", "%portata da vasca di compenso=  2.000 25.0%",
+                     "%portata da vasca    piscina =  6.000 75.0%", "portata totale               =  8.000",
+                     separatore}));
     EXPECT_EQ(ingresso_vasca_compenso(2), 1);
     EXPECT_EQ(ingresso_vasca_compenso(1), 0);
     EXPECT_EQ(ingresso_vasca_compenso(3), 0);
@@ -284,31 +273,31 @@ TEST_F(PrevalenzePercorsi, RiassuntoEnergetico) {
     report_riassunto_energetico();
 
     const auto r = righe_visore_scritte();
-    ASSERT_EQ(r.size(), 19u);
-    EXPECT_EQ(righe(r.begin(), r.begin() + 11),
-              (righe{separatore, "%Riassunto energetico della rete",
-                     "Pompa.....codice....ramo......portata...Prev......Widr......rend......Wass...",
-                     "                              mc/h      m         watt                watt",
-                     unisci({"   1      ", "   5      ", "   1      ", " 10.000   ", " 20.000   ",
-                             "  545.0   ", "   50.0   ", " 1090.0   "}),
-                     "%Potenza idraulica totale=  545.0    assorbita= 1090.0   ",
-                     "%Potenza idraulica per il moto nelle tubazioni", "ramo......portata...Prev......Widr",
-                     "          mc/h      m         watt", r[9], r[10]}));
+    ASSERT_EQ(r.size(), 23u);
+    EXPECT_EQ(righe(r.begin(), r.begin() + 12),
+              (righe{separatore, "%Riassunto energetico della rete", separatore, "%Pompe",
+                     "% Pompa codice  ramo   portata      Prev      Widr    rend      Wass",
+                     "%                         mc/h         m         W       %         W",
+                     "     1      5     1     10.00     20.00     545.0    50.0      1090",
+                     "%Potenza idraulica totale=545.0 W assorbita=1090.0 W", separatore,
+                     "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
+                     "%           mc/h         m         W"}));
     const double dp = tubo(50, 2.0);
-    for (int i = 9; i <= 10; ++i) {
-        EXPECT_EQ(r[static_cast<std::size_t>(i)].substr(0, 30),
-                  unisci({"   ", std::to_string(i - 8), "      ", "  2.000   ",
-                          a(str_reale(dp / 9810, 7, 3), 10)}));
-        EXPECT_NEAR(std::stod(r[static_cast<std::size_t>(i)].substr(30)), 2.0 * dp / 3600, 0.1);
+    for (int i = 12; i <= 13; ++i) {
+        const std::string& riga = r[static_cast<std::size_t>(i)];
+        EXPECT_EQ(riga.substr(0, 25),
+                  "    " + std::to_string(i - 11) + "     2.000" + cifre_in_campo(dp / 9810, 10, 4));
+        EXPECT_NEAR(std::stod(riga.substr(25)), 2.0 * dp / 3600, 0.1);
     }
-    const double w_tubi = 2 * std::stod(r[9].substr(30));
-    EXPECT_EQ(righe(r.begin() + 11, r.end()),
-              (righe{"%Potenza idraulica tubazioni        :" + a(str_reale(w_tubi, 7, 1), 10),
-                     "%Potenza idraulica per il moto nelle valvole", "ramo....cod.....portata.Prev....Widr",
-                     "       val     mc/h    m       watt",
-                     unisci({"   2      ", "   1      ", "  2.000   ", " 10.194   ", "   55.6   "}),
-                     "%Potenza idraulica valvole          :   55.6   ",
-                     "%Potenza  assorbita per sollevamento:  327.0", separatore}));
+    const double w_tubi = 2 * std::stod(r[12].substr(25));
+    EXPECT_EQ(r[14].substr(0, 37), "%Potenza idraulica tubazioni        :");
+    EXPECT_NEAR(std::stod(r[14].substr(37)), w_tubi, 0.05);
+    EXPECT_EQ(
+        righe(r.begin() + 15, r.end()),
+        (righe{separatore, "%Potenza idraulica per il moto nelle valvole",
+               "% ramo   val   portata      Prev      Widr", "%                 mc/h         m         W",
+               "    2     1     2.000     10.19     55.56", "%Potenza idraulica valvole          :55.6 W",
+               "%Potenza  assorbita per sollevamento:327.0 W", separatore}));
     EXPECT_NEAR(potenza_idraulica_tubazioni, 545 + 2 * 2.0 * dp / 3600 + 2.0 * 100000 / 3600, 1e-6);
     EXPECT_EQ(potenza_sollevamento, 0);  // never shown by a later calculation
 }
@@ -323,9 +312,9 @@ TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     rami[b].valvola = 1;
     report_riassunto_energetico();
     auto r = righe_visore_scritte();
-    ASSERT_EQ(r.size(), 15u);
-    EXPECT_EQ(r[5], "           L/m       m       watt");
-    EXPECT_EQ(r[11], unisci({"   1      ", "   1      ", "600.000   ", "  5.000   ", "  490.5   "}));
+    ASSERT_EQ(r.size(), 16u);
+    EXPECT_EQ(r[5], "%          L/min         m         W");
+    EXPECT_EQ(r[12], "    1     1     600.0     5.000     490.5");
     EXPECT_NEAR(potenza_idraulica_tubazioni, 490.5, 1e-6);
 
     prepara(10);
@@ -337,16 +326,15 @@ TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     g.prevalenza_pompe[2] = 500;
     report_riassunto_energetico();
     r = righe_visore_scritte();
-    EXPECT_EQ(r, (righe{separatore, "%Riassunto energetico della rete",
-                        "ventil    codice....ramo......portata...Prev......Widr......rend......Wass...",
-                        "                              mc/h      Pa         watt                watt",
-                        unisci({"   2      ", "   3      ", "   1      ", "   3600   ", "    500   ",
-                                "  500.0   ", "    0.0   ", "    0.0   "}),
-                        "%Potenza idraulica totale=  500.0    assorbita=    0.0   ",
-                        "%Potenza idraulica per il moto nelle tubazioni",
-                        "ramo......portata...Prev......Widr", "          mc/h      Pa       watt",
-                        unisci({"   1      ", "      0   ", "      0", "    0.0   "}),
-                        "%Potenza idraulica tubazioni        :    0.0   ", separatore}));
+    EXPECT_EQ(r,
+              (righe{separatore, "%Riassunto energetico della rete", separatore, "%Ventilatori",
+                     "%ventil codice  ramo   portata      Prev      Widr    rend      Wass",
+                     "%                         mc/h        Pa         W       %         W",
+                     "     2      3     1      3600     500.0     500.0    0.00     0.000",
+                     "%Potenza idraulica totale=500.0 W assorbita=0.0 W", separatore,
+                     "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
+                     "%           mc/h        Pa         W", "    1     0.000     0.000     0.000",
+                     "%Potenza idraulica tubazioni        :0.0 W", separatore}));
     EXPECT_NEAR(potenza_idraulica_tubazioni, 500, 1e-9);
 
     prepara(2);

@@ -14,12 +14,12 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
+#include "calc/analisi_geometria.h"
 #include "calc/driver/casi_calcolo.h"
 #include "components/erogatori.h"
 #include "components/pompe.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
-#include "calc/analisi_geometria.h"
 #include "results/rapporti_casi.h"
 #include "rete_anello_erogatori.h"
 #include "support/rete_disegnata.h"
@@ -112,14 +112,11 @@ TEST_F(RapportiCasi, TabellePerCasoColonneAlleInizi) {
     ASSERT_EQ(num_tabelle, 1);
     const ttabella_tabulato& t = indice_tabelle[1];
     EXPECT_EQ(t.titolo.str(), "reportq");
-    EXPECT_EQ(righe_visore[t.riga_intestazione].str(),
-              "%Report portate  dei rami suddivise per caso in L/min");
-    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "modalita...+fav...-fav");
-    EXPECT_EQ(righe_visore[t.riga_unita].str(), "%ramo");
+    EXPECT_EQ(righe_visore[t.riga_intestazione].str(), "%Portate dei rami suddivise per caso");
+    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "%  ramo     +fav     -fav");
+    EXPECT_EQ(righe_visore[t.riga_unita].str(), "%          L/min    L/min");
     EXPECT_EQ(t.num_colonne, 3);
     EXPECT_EQ(t.ultima_riga - t.prima_riga + 1, 2);
-    EXPECT_EQ(cella(t, t.riga_colonne, 2), "...+fav");
-    EXPECT_EQ(cella(t, t.riga_colonne, 3), "...-fav");
     EXPECT_EQ(cella(t, t.prima_riga, 1), "1");
     EXPECT_EQ(cella(t, t.prima_riga, 2), "1235");    // no decimals from 1000 on
     EXPECT_EQ(cella(t, t.prima_riga, 3), "-310.3");  // the half away from zero
@@ -129,9 +126,10 @@ TEST_F(RapportiCasi, TabellePerCasoColonneAlleInizi) {
     report_rami_zone_casi(2, 0);
     const ttabella_tabulato& p = indice_tabelle[2];
     EXPECT_EQ(p.titolo.str(), "reportperd");
-    EXPECT_EQ(righe_visore[p.riga_intestazione].str(), "%Report perdite  dei rami suddivise per caso bar");
-    EXPECT_EQ(cella(p, p.prima_riga, 2), "2.000");
-    EXPECT_EQ(cella(p, p.prima_riga, 3), "0.098");
+    EXPECT_EQ(righe_visore[p.riga_intestazione].str(), "%Perdite dei rami suddivise per caso");
+    EXPECT_EQ(righe_visore[p.riga_unita].str(), "%            bar      bar");
+    EXPECT_EQ(cella(p, p.prima_riga, 2), "2.00");
+    EXPECT_EQ(cella(p, p.prima_riga, 3), "0.0981");  // three figures, not 0.098
 
     report_rami_zone_casi(3, 0);
     EXPECT_EQ(indice_tabelle[3].titolo.str(), "reportvel");
@@ -147,19 +145,19 @@ TEST_F(RapportiCasi, TabellePerZona) {
     imposta_rete_generica();
     report_rami_zone_casi(1, 1);
     EXPECT_EQ(righe_visore[indice_tabelle[1].riga_intestazione].str(),
-              "%report portate dei rami suddivise per zona  in mc/h");
+              "%Portate dei rami suddivise per zona");
+    EXPECT_EQ(righe_visore[indice_tabelle[1].riga_unita].str(), "%           mc/h");
     num_righe_visore = 0;
     num_tabelle = 0;
     imposta_rete_antincendio();
     report_rami_zone_casi(1, 1);
     const ttabella_tabulato& t = indice_tabelle[1];
     EXPECT_EQ(t.titolo.str(), "reportqzone");
-    EXPECT_EQ(righe_visore[t.riga_intestazione].str(),
-              "%report portate dei rami suddivise per zona  in L/min");
-    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "zona         1");
-    EXPECT_EQ(righe_visore[t.prima_riga].str(), "   1     3.500");
+    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "%  ramo    zona1");
+    EXPECT_EQ(righe_visore[t.riga_unita].str(), "%          L/min");
+    EXPECT_EQ(righe_visore[t.prima_riga].str(), "     1    3.500");
     EXPECT_EQ(t.num_colonne, 2);
-    EXPECT_EQ(t.colonne[2], 8);
+    EXPECT_EQ(t.colonne[2], 7);
     report_rami_zone_casi(2, 1);
     report_rami_zone_casi(3, 1);
     EXPECT_EQ(indice_tabelle[2].titolo.str(), "reportperdzone");
@@ -171,12 +169,14 @@ TEST_F(RapportiCasi, TabellePerZona) {
     for (int z = 1; z <= 12; ++z) velocita_zone[z][1] = z + 0.25;
     report_rami_zone_casi(3, 1);
     const ttabella_tabulato& v = indice_tabelle[1];
-    EXPECT_EQ(v.num_colonne, 11);
-    EXPECT_EQ(cella(v, v.prima_riga, 11), "10.25");
+    EXPECT_EQ(v.num_colonne, 9);
+    EXPECT_EQ(cella(v, v.prima_riga, 9), "8.25");
     for (int i = 1; i <= num_righe_visore; ++i) EXPECT_LE(utf8_lunghezza(righe_visore[i].str()), 80u);
-    const int seconda = riga("zona        11     12");
-    ASSERT_GT(seconda, 0);
-    EXPECT_EQ(righe_visore[seconda + 2].str(), "   1     11.25  12.25");
+    // zones 9 to 12 in a second table of their own
+    ASSERT_EQ(num_tabelle, 2);
+    const ttabella_tabulato& w = indice_tabelle[2];
+    EXPECT_EQ(righe_visore[w.riga_colonne].str(), "%  ramo    zona9   zona10   zona11   zona12");
+    EXPECT_EQ(righe_visore[w.prima_riga].str(), "     1     9.25     10.3     11.3     12.3");
 }
 
 // The draw at a node is its balance of the stored flows, for any number of branches.
@@ -226,15 +226,15 @@ TEST_F(RapportiCasi, ConfrontoFavoriti) {
     portate_zone[2][3] = 95;
     portate_zone[2][4] = 60;
     report_confronto_favoriti();
-    const int h = riga("%Report confronto caso più favorite meno favorite");
-    ASSERT_EQ(h, 1);
-    EXPECT_EQ(righe_visore[2].str(), "ramo...nodo...cod....Q......Q......Press..Press");
-    EXPECT_EQ(righe_visore[3].str(), "              ice    piu    meno   piu    meno");
+    const int h = riga("%Confronto caso più favorite meno favorite");
+    ASSERT_EQ(h, 2);
+    EXPECT_EQ(righe_visore[3].str(), "%  ramo  nodo codice    Q+fav    Q-fav    P+fav    P-fav");
+    EXPECT_EQ(righe_visore[4].str(), "%                       L/min    L/min        m        m");
     // 100 L/min at K 80: 1.5625 bar = 15.928 m; 90: 1.265625 bar = 12.901 m
-    EXPECT_EQ(righe_visore[4].str(), "   2      3     3      100.0   90.0 15.928 12.901");
-    EXPECT_EQ(righe_visore[6].str(), "   4      5     3        0.0   60.0         5.734");
-    EXPECT_EQ(righe_visore[7].str(), "totali [l/m]    220.0  245.0");
-    EXPECT_EQ(righe_visore[8].str(), "totali [mc/h]    13.2   14.7");
+    EXPECT_EQ(righe_visore[5].str(), "     2     3      3    100.0    90.00     15.9     12.9");
+    EXPECT_EQ(righe_visore[7].str(), "     4     5      3    0.000    60.00              5.73");
+    EXPECT_EQ(righe_visore[8].str(), "totali [L/min]  220.0  245.0");
+    EXPECT_EQ(righe_visore[9].str(), "totali [mc/h]    13.2   14.7");
 
     num_righe_visore = 0;
     utenze[2].codice = 51;
@@ -270,15 +270,16 @@ TEST_F(RapportiCasi, ConfrontoFavoritiErogatoreDivisoUnaRiga) {
     std::vector<std::string> r = test::righe_visore_scritte();
     for (auto& s : r) s.erase(s.find_last_not_of(' ') + 1);
     EXPECT_EQ(r, (std::vector<std::string>{
-                     "%Report confronto caso più favorite meno favorite",
-                     "ramo...nodo...cod....Q......Q......Press..Press",
-                     "              ice    piu    meno   piu    meno",
-                     "   3      3     1      100.0    0.0 15.928",
-                     "   4      4     1       90.0    0.0 12.901",
-                     "   5      5     1       80.0    0.0 10.194",
-                     "  11     11     1        0.0   70.0         7.805",
-                     "  12     12     1        0.0   60.0         5.734",
-                     "totali [l/m]    270.0  130.0",
+                     std::string(72, '-'),
+                     "%Confronto caso più favorite meno favorite",
+                     "%  ramo  nodo codice    Q+fav    Q-fav    P+fav    P-fav",
+                     "%                       L/min    L/min        m        m",
+                     "     3     3      1    100.0    0.000     15.9",
+                     "     4     4      1    90.00    0.000     12.9",
+                     "     5     5      1    80.00    0.000     10.2",
+                     "    11    11      1    0.000    70.00              7.80",
+                     "    12    12      1    0.000    60.00              5.73",
+                     "totali [L/min]  270.0  130.0",
                      "totali [mc/h]    16.2    7.8",
                  }));
     azzera_disegno();

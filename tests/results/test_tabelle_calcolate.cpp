@@ -45,7 +45,6 @@ std::string intestazione(const std::string& testo) { return ("%" + testo).substr
 
 class TabelleCalcolate : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-
     std::vector<std::string> calcola(const std::string& nome) {
         ui_->svuota();
         calcola_rete(fixture(nome).string(), 1);
@@ -154,37 +153,37 @@ const char* const c_generica = "ramo        Q  tubazione            L      k    
 const char* const c_componenti =
     " ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel";
 const char* const u_componenti_bar =
-    "          mc/h      bar      bar      bar      bar      bar      bar   m/sec";
+    "          mc/h      bar      bar      bar      bar      bar      bar     m/s";
 // heating ships in kPa; its branch titles stand over the fields of the rows
 const char* const u_componenti_kpa8 =
-    "          mc/h      kPa      kPa      kPa      kPa      kPa      kPa   m/sec";
+    "          mc/h      kPa      kPa      kPa      kPa      kPa      kPa     m/s";
 const char* const c_riscaldamento = "ramo        Q  tubazione            L      k        Pt     vel";
-const char* const u_riscaldamento = "         mc/h                       m              kpa     m/s";
+const char* const u_riscaldamento = "         mc/h                       m              kPa     m/s";
 const char* const c_valvole = "RAMO        Q   perdita  Valvola                                   m       K";
 const char* const c_fancoil = " prog ramo       Q   Emiss     Tu   Tamb  tipo";
-const char* const u_fancoil = "               L/h    watt      C      C";
+const char* const u_fancoil = "               L/h       W     °C     °C";
 
 const tipo_atteso tipi[] = {
     {"tipo_generico.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 3},
       {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 3},
-      {"carichi", 1, "CARICHI IDRAULICI AI NODI ", "UTENZA..       RAMO  nodo    Q      quota  SUP    utenza",
-       "                             mc/h   m      mq", 2},
-      {"quote ingressi", 1, "CARICHI IDRAULICI AI NODI DI INGRESSO", "ingresso  RAMO      nodo       quota  ",
-       "                               m", 1},
+      {"carichi", 1, "CARICHI IDRAULICI AI NODI", "UTENZA            RAMO  nodo        Q    quota  utenza",
+       "                                 mc/h        m", 2},
+      {"quote ingressi", 1, "CARICHI IDRAULICI AI NODI DI INGRESSO", "ingresso  RAMO  nodo     quota",
+       "                             m", 1},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 3}},
      {"valvole1", "utenzegen", "portatenominali"}},
     {"tipo_radiatori.rete",
      {{"report1", 1, "Perdite di carico rami calcolo nominale", c_riscaldamento, u_riscaldamento, 12},
       {"report2", 1, "Perdite di carico rami", c_riscaldamento, u_riscaldamento, 12},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 12},
-      {"valvole1", 1, "VALVOLE", c_valvole, "         mc/h       kpa", 6},
+      {"valvole1", 1, "VALVOLE", c_valvole, "         mc/h       kPa", 6},
       {"reportradiatori", 1, "RADIATORI calcolo nominale",
        "prog ramo      Q     FT  num    dt   Tam   Fco  GDE  prog modello",
-       "             L/h   watt   el    °C    °C             ver", 6},
+       "             L/h      W   el    °C    °C             ver", 6},
       {"reportradiatori2", 1, "RADIATORI-dettagli calcolo reale",
        " ramo      Q    Tin     Tu     Tm    Tam     DT    Fco  Emiss    Fem  scarto%",
-       "         L/h      C      C      C      C      C             w", 6}},
+       "         L/h     °C     °C     °C     °C     °C             W", 6}},
      {"carichi"}},
     {"tipo_fancoil.rete",
      {{"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_kpa8, 10},
@@ -197,20 +196,20 @@ const tipo_atteso tipi[] = {
     {"tipo_antincendio.rete",
      {{"report1", 1, "Perdite di carico rami",
        "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
-       "          L/m                       m       m       bar     m/s       calcolo", 12},
+       "        L/min                       m       m       bar     m/s       calcolo", 12},
       {"report2", 1, "Perdite di carico rami",
        "ramo        Q  tubazione            L     Leq      Ptot     vel       formula",
-       "          L/m                       m       m       bar     m/s       calcolo", 12},
+       "        L/min                       m       m       bar     m/s       calcolo", 12},
       {"calcoloidranti", 1, "Pressioni e portate alle utenze",
-       "   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato         zona",
-       "                 L/m    mc/h       m     bar    mH2O", 2}},
+       "   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato",
+       "               L/min    mc/h       m     bar    mH2O", 2}},
      {"carichi", "valvole1", "reportrami"}},
     {"tipo_gas_bassa.rete",
      {{"report2", 1, "Perdite di carico rami",
        "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel",
        "         mc/h                       m       m       m        Pa     m/s", 13},
-      {"carichi", 1, "Potenze termiche/portate  UTENZE", "Utenza  nome utenza          NODO   POTENZA",
-       "                                    KW     ", 6}},
+      {"carichi", 1, "Potenze termiche/portate UTENZE", " Utenza                       ramo   POTENZA",
+       "                                          kW", 6}},
      {"report1", "valvole1", "reportrami"}},
     {"tipo_gas_media.rete",
      {{"report2", 1, "Perdite di carico rami",
@@ -221,8 +220,8 @@ const tipo_atteso tipi[] = {
      {{"report2", 1, "Dimensionamento tubazioni",
        "ramo  tubazione                              L      UC      UC       L",
        "                                             m             max     max", 18},
-      {"carichi", 1, "Unità di carico delle utenze", "UTENZA                   RAMO      UNITA     ",
-       ".                                  CARICO    ", 8}},
+      {"carichi", 1, "Unità di carico delle utenze", " UTENZA                       RAMO   UNITA",
+       "                                    CARICO", 8}},
      {"report1", "valvole1", "reportrami"}},
     {"tipo_aeraulica.rete",
      {{"report1", 1, "Perdite di carico rami",
@@ -233,9 +232,10 @@ const tipo_atteso tipi[] = {
        "        mc/h                       m                      Pa     m/s", 10},
       {"reportperditediffusori", 1, "Perdite Bocchette",
        "ramo  cod  bocchetta              Qnom  Qcalc       H  lancio  rumore",
-       "                                  mc/h   mc/h      Pa       m      db", 6},
-      {"reportrami", 1, "DETTAGLI PERDITE CANALI ", c_componenti,
-       "          mc/h       Pa       Pa       Pa       Pa       Pa       Pa   m/sec", 10}},
+       "                                  mc/h   mc/h      Pa       m      dB", 6},
+      {"reportrami", 1, "DETTAGLI PERDITE CANALI ",
+       " ramo        Q     Pdis     Pcon     Pval     Pagg     Ptot     vel",
+       "          mc/h       Pa       Pa       Pa       Pa       Pa     m/s", 10}},
      {"carichi", "valvole1"}},
     {"tipo_aria_compressa.rete",
      {{"report1", 1, "Perdite di carico rami",
@@ -246,15 +246,16 @@ const tipo_atteso tipi[] = {
        "         mc/h                       m       m       m       bar     m/s", 10},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti, u_componenti_bar, 10},
       {"utenzeac", 1, "Pressioni e portate alle utenze aria compressa",
-       " utenza   Nodo   ramo        Q        Q        P", "                          mc/h    L/min      bar", 4}},
+       " utenza   Nodo   ramo        Q        Q        P", "                          mc/h    L/min      bar",
+       4}},
      {"carichi", "valvole1"}},
     {"tipo_acquedotto.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica,
-       "         mc/h                       m             mh2o     m/s", 12},
+       "         mc/h                       m             mH2O     m/s", 12},
       {"report2", 1, "Perdite di carico rami", c_generica,
-       "         mc/h                       m             mh2o     m/s", 12},
+       "         mc/h                       m             mH2O     m/s", 12},
       {"reportrami", 1, "DETTAGLI PERDITE TUBAZIONI ", c_componenti,
-       "          mc/h     mH2O     mH2O     mH2O     mH2O     mH2O     mH2O   m/sec", 12},
+       "          mc/h     mH2O     mH2O     mH2O     mH2O     mH2O     mH2O     m/s", 12},
       {"portatenominali", 1, "PORTATE NOMINALI E REALI",
        "ramo       Qr       Qn   fam      Fc       Qc  tubazione             L",
        "         mc/h     mc/h                   mc/h                        m", 12}},
@@ -264,7 +265,7 @@ const tipo_atteso tipi[] = {
       {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 11},
       {"videoirrigatori", 1, "Pressioni e portate agli irrigatori",
        "   IRR   Nodo       Q       Q    Hgeo       P       P  Lancio  zona",
-       "                L/min    mc/h       m     Bar    mH2O       m", 6}},
+       "                L/min    mc/h       m     bar    mH2O       m", 6}},
      {"carichi"}},
     // sewers: no branch table
     {"tipo_fognature.rete", {}, {"report1", "report2"}},
@@ -413,11 +414,11 @@ TEST_F(TabelleCalcolate, AlberoGenerico) {
     // the load tables: each user on its branch and node, the inlet with its head
     const ttabella_tabulato* u = voce("carichi");
     ASSERT_NE(u, nullptr);
-    EXPECT_EQ(riga(*u, 0), "  1              2     3     1.000  0.000       nessuna ");
-    EXPECT_EQ(riga(*u, 1), "  2              3     4     2.000  0.000       nessuna ");
+    EXPECT_EQ(riga(*u, 0), "1                    2     3    1.000    0.000  nessuna");
+    EXPECT_EQ(riga(*u, 1), "2                    3     4    2.000    0.000  nessuna");
     const ttabella_tabulato* qi = voce("quote ingressi");
     ASSERT_NE(qi, nullptr);
-    EXPECT_EQ(riga(*qi, 0), "   1        1         1        45.000   ");
+    EXPECT_EQ(riga(*qi, 0), "       1     1     1    45.000");
     EXPECT_EQ(righe_visore[qi->ultima_riga + 1].str(), separatore);
 }
 
@@ -473,8 +474,8 @@ TEST_F(TabelleCalcolate, Radiatori) {
     const int pompa = dati_generali.rami_pompe[1];
     ASSERT_GE(pompa, 1);
     const double qp = std::fabs(cella_numero(*rami_r, pompa - 1, 1));
-    EXPECT_NEAR(valore("Temperatura di ritorno [C]:"),
-                valore("Temperatura di mandata [C]:") - valore("Emissione totale    [watt]:") / (qp * 1163),
+    EXPECT_NEAR(valore("Temperatura di ritorno [°C]:"),
+                valore("Temperatura di mandata [°C]:") - valore("Emissione totale    [W]:") / (qp * 1163),
                 0.06);
     // thermostatic valves (exponent 0: K is a Kv): loss (Q / Kv)^2 bar, shown in kPa
     const ttabella_tabulato* v = voce("valvole1");
@@ -541,7 +542,7 @@ TEST_F(TabelleCalcolate, Antincendio) {
         EXPECT_NEAR(cella_numero(*u, i, 6), p * 1e5 / 9810, 0.03);
         EXPECT_EQ(cella(riga(*u, i), *u, 7), p * 1e5 / 9810 > 2.0 ? "  SI   " : "  NO   ");
     }
-    EXPECT_NEAR(valore_dopo("calcolo con utenze meno favorite portata totale[L/m]="), totale, 0.11);
+    EXPECT_NEAR(valore_dopo("calcolo con utenze meno favorite portata totale[L/min]="), totale, 0.11);
     EXPECT_NEAR(totale, cella_numero(*r, 0, 1), 0.11);  // all of it through the supply branch
 }
 
@@ -578,8 +579,8 @@ TEST_F(TabelleCalcolate, Idrosanitaria) {
     ASSERT_TRUE(r && c);
     double somma = 0, massimo = 0;
     for (int i = 0; i <= c->ultima_riga - c->prima_riga; ++i) {
-        somma += cella_numero(*c, i, 2);
-        massimo = std::max(massimo, cella_numero(*c, i, 2));
+        somma += cella_numero(*c, i, 3);
+        massimo = std::max(massimo, cella_numero(*c, i, 3));
     }
     EXPECT_EQ(somma, 102);
     EXPECT_EQ(cella_numero(*r, 0, 3), somma);
@@ -884,7 +885,8 @@ TEST_F(TabelleCalcolate, AlberoGenericoRamoAlContrario) {
     const double mano = perdita_colebrook(2, 16.1, 5) / 1e5;
     for (int i : {2, 3}) {
         SCOPED_TRACE(riga(*n, i));
-        EXPECT_EQ(cella(riga(*n, i), *n, 6), "    2.72");
+        // 2 m3/h in 16.1 mm: 2 / 3600 / (pi 0.0161^2 / 4) = 2.729 m/s
+        EXPECT_EQ(cella(riga(*n, i), *n, 6), "    2.73");
         EXPECT_NEAR(cella_numero(*n, i, 5), mano, 0.01 * mano);
     }
     const std::array<double, 3> q = portate_albero(0);

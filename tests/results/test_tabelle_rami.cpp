@@ -195,9 +195,10 @@ TEST_F(TabelleRami, AlberoGenericoNominale) {
     };
     const atteso casi[] = {
         {"   1", "    3.000", "  DN25          ", "    20.0", "    1.42", 27.3, 20, 3},
-        {"   2", "    1.000", "  DN20          ", "    10.0", "   0.750", 21.7, 10, 1},
-        {"   3", "   -2.000", "  DN15          ", "    10.0", "    2.72", 16.1, 10, 2},
+        {"   2", "    1.000", "  DN20          ", "    10.0", "   0.751", 21.7, 10, 1},
+        {"   3", "   -2.000", "  DN15          ", "    10.0", "    2.73", 16.1, 10, 2},
     };
+    // velocities by hand: Q / (pi d^2 / 4), 1 m3/h in 21.7 mm is 0.7511 m/s
     const double hand_bar[] = {0.252, 0.050, 0.897};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
@@ -342,7 +343,7 @@ TEST_F(TabelleRami, Antincendio) {
     report_calcolo_rami(0);
     const auto r = righe();
     EXPECT_EQ(r[4], "%ramo        Q  tubazione            L     Leq      Ptot     vel       formula");
-    EXPECT_EQ(r[5], "%          L/m                       m       m       bar     m/s       calcolo");
+    EXPECT_EQ(r[5], "%        L/min                       m       m       bar     m/s       calcolo");
     const ttabella_tabulato& e = indice_tabelle[1];
     const int starts[] = {1, 5, 14, 30, 38, 46, 56, 64, 70, 80};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(e.colonne[k + 1], starts[k]);

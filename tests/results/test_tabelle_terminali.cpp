@@ -201,10 +201,10 @@ TEST_F(TabelleTerminali, TemperaturaDiRitornoEVentilconvettori) {
         const char* ritorno;
     };
     const std::vector<caso> casi = {
-        {"pompa nel verso del disegno", 3, 0.5, "Temperatura di ritorno [C]:  66.4"},
-        {"pompa disegnata al contrario", 3, -0.5, "Temperatura di ritorno [C]:  66.4"},
-        {"senza ramo pompa", 0, 0.5, "Temperatura di ritorno [C]:   0.0"},
-        {"pompa ferma", 3, 0, "Temperatura di ritorno [C]:   0.0"},
+        {"pompa nel verso del disegno", 3, 0.5, "Temperatura di ritorno [°C]:  66.4"},
+        {"pompa disegnata al contrario", 3, -0.5, "Temperatura di ritorno [°C]:  66.4"},
+        {"senza ramo pompa", 0, 0.5, "Temperatura di ritorno [°C]:   0.0"},
+        {"pompa ferma", 3, 0, "Temperatura di ritorno [°C]:   0.0"},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -224,9 +224,9 @@ TEST_F(TabelleTerminali, TemperaturaDiRitornoEVentilconvettori) {
         double totale = 0;
         report_emissione_corpi_termici(0, totale);
         EXPECT_NEAR(totale, 5000, 1e-9);
-        EXPECT_EQ(riga_che_inizia("Emissione totale    [watt]:"), "Emissione totale    [watt]:  5000");
-        EXPECT_EQ(riga_che_inizia("Temperatura di mandata [C]:"), "Temperatura di mandata [C]:  75.0");
-        EXPECT_EQ(riga_che_inizia("Temperatura di ritorno [C]:"), k.ritorno);
+        EXPECT_EQ(riga_che_inizia("Emissione totale    [W]:"), "Emissione totale    [W]:  5000");
+        EXPECT_EQ(riga_che_inizia("Temperatura di mandata [°C]:"), "Temperatura di mandata [°C]:  75.0");
+        EXPECT_EQ(riga_che_inizia("Temperatura di ritorno [°C]:"), k.ritorno);
         // the row shows the signed flow; output and outlet follow its magnitude, and the
         // outlet temperature is kept on the user: 75 - 5000 / (1162 x 0.5) = 66.39
         const auto* t = tabella("reportfancoil2");
@@ -252,7 +252,7 @@ TEST_F(TabelleTerminali, VentilconvettoriNominali) {
     double totale = 0;
     report_emissione_corpi_termici(1, totale);
     ASSERT_NE(tabella("reportfancoil"), nullptr);
-    EXPECT_EQ(riga_che_inizia("Emissione totale[watt]:"), "Emissione totale[watt]:  5500");
+    EXPECT_EQ(riga_che_inizia("Emissione totale[W]:"), "Emissione totale[W]:  5500");
     EXPECT_EQ(riga_che_inizia("Temperatura"), "");
     EXPECT_EQ(riga_che_inizia("    1    1 "),
               "    1    1     400    5500   63.2   20.0  Prova FC                ");
@@ -320,6 +320,6 @@ TEST_F(TabelleTerminali, AltriTerminaliSoloTotali) {
     double totale = 0;
     report_emissione_corpi_termici(0, totale);
     EXPECT_EQ(num_tabelle, 0);
-    EXPECT_EQ(riga_che_inizia("Emissione totale    [watt]:"), "Emissione totale    [watt]:     0");
-    EXPECT_EQ(riga_che_inizia("Temperatura di ritorno [C]:"), "Temperatura di ritorno [C]:   0.0");
+    EXPECT_EQ(riga_che_inizia("Emissione totale    [W]:"), "Emissione totale    [W]:     0");
+    EXPECT_EQ(riga_che_inizia("Temperatura di ritorno [°C]:"), "Temperatura di ritorno [°C]:   0.0");
 }

@@ -159,8 +159,8 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     EXPECT_EQ(e.titolo, "calcoloidranti");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%Pressioni e portate alle utenze");
     EXPECT_EQ(riga_visore(e.riga_colonne),
-              "%   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato         zona");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%                 L/m    mc/h       m     bar    mH2O");
+              "%   Ute  Nodo       Q       Q   Hgeom       P       P  verif stato");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%               L/min    mc/h       m     bar    mH2O");
     EXPECT_EQ(e.num_colonne, 10);
 
     // rows in decreasing user flow; the entry ends at the last row written
@@ -177,7 +177,7 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
 
     EXPECT_EQ(riga_visore(e.ultima_riga + 1), "Idranti non verificati:  2");
     EXPECT_EQ(riga_visore(e.ultima_riga + 2), " pressione minima agli erogatori ammessa= 2.000 bar");
-    EXPECT_EQ(riga_visore(num_righe_visore), "calcolo con utenze tutte  portata totale[L/m]=   194.0");
+    EXPECT_EQ(riga_visore(num_righe_visore), "calcolo con utenze tutte  portata totale[L/min]=   194.0");
 
     // a second table starts from cleared marks and totals
     report_idranti();
@@ -205,9 +205,9 @@ TEST_F(TabelleUtenze, IdrantiCasiEZone) {
         std::string riga_finale;
     };
     const std::vector<caso> casi = {
-        {1, 0, 0, {"1"}, "calcolo con utenze più favorite  portata totale[L/m]=   120.0"},
-        {0, 1, 0, {"2"}, "calcolo con utenze meno favorite portata totale[L/m]=   100.0"},
-        {0, 0, 2, {"2", "3"}, "calcolo con utenze tutte  portata totale[L/m]=   180.0"},
+        {1, 0, 0, {"1"}, "calcolo con utenze più favorite  portata totale[L/min]=   120.0"},
+        {0, 1, 0, {"2"}, "calcolo con utenze meno favorite portata totale[L/min]=   100.0"},
+        {0, 0, 2, {"2", "3"}, "calcolo con utenze tutte  portata totale[L/min]=   180.0"},
     };
     for (const caso& c : casi) {
         num_tabelle = 0;
@@ -234,15 +234,14 @@ TEST_F(TabelleUtenze, IdrantiRetiGenericheSenzaPressioni) {
     report_idranti();
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(riga_visore(e.riga_colonne), "%Utenza  Nodo       Q       Q   Hgeom");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%                 L/m    mc/h       m");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%               L/min    mc/h       m");
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 1u);
     // 1.2 m3/h x 16.667 = 20.0004 L/min
-    EXPECT_EQ(righe[0],
-              std::string("     1") + "     5" + "    20.0" + "   1.200" + "    3.21");
+    EXPECT_EQ(righe[0], std::string("     1") + "     5" + "    20.0" + "   1.200" + "    3.21");
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 0);
     // no fire network: no hydrant lines
-    EXPECT_EQ(riga_visore(e.ultima_riga + 1), "calcolo con utenze tutte  portata totale[L/m]=     0.0");
+    EXPECT_EQ(riga_visore(e.ultima_riga + 1), "calcolo con utenze tutte  portata totale[L/min]=     0.0");
 }
 
 // --- Irrigators, generic and compressed-air users ---------------------------------------
@@ -263,8 +262,9 @@ TEST_F(TabelleUtenze, IrrigatoriLeggiDiPressioneELancio) {
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.titolo, "videoirrigatori");
     EXPECT_EQ(riga_visore(e.riga_intestazione), "%Pressioni e portate agli irrigatori");
-    EXPECT_EQ(riga_visore(e.riga_colonne), "%   IRR   Nodo       Q       Q    Hgeo       P       P  Lancio  zona");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%                L/min    mc/h       m     Bar    mH2O       m");
+    EXPECT_EQ(riga_visore(e.riga_colonne),
+              "%   IRR   Nodo       Q       Q    Hgeo       P       P  Lancio  zona");
+    EXPECT_EQ(riga_visore(e.riga_unita), "%                L/min    mc/h       m     bar    mH2O       m");
     EXPECT_EQ(e.num_colonne, 10);
     EXPECT_EQ(tipo_elenco_archivio, 5);
     const auto righe = righe_tabella(e);
@@ -291,7 +291,8 @@ TEST_F(TabelleUtenze, UtenzeGenericheConCodiceENessunaTabellaSenza) {
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(riga_visore(e.riga_colonne),
               "% utenza  codice   Nodo        Q        Q     Hgeo        P        P");
-    EXPECT_EQ(riga_visore(e.riga_unita), "%         utenza            mc/h    L/min        m     mH2O      bar");
+    EXPECT_EQ(riga_visore(e.riga_unita),
+              "%         utenza            mc/h    L/min        m     mH2O      bar");
     EXPECT_EQ(e.num_colonne, 10);
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 1u);
@@ -414,33 +415,30 @@ TEST_F(TabelleUtenze, CarichiGenericiEQuoteIngressi) {
     ASSERT_EQ(num_tabelle, 2);
     const ttabella_tabulato& c = indice_tabelle[1];
     EXPECT_EQ(c.titolo, "carichi");
-    EXPECT_EQ(riga_visore(c.riga_intestazione), "%CARICHI IDRAULICI AI NODI ");
-    EXPECT_EQ(riga_visore(c.riga_colonne), "%UTENZA..       RAMO  nodo    Q      quota  SUP    utenza");
-    EXPECT_EQ(riga_visore(c.riga_unita), "%                             mc/h   m      mq");
+    EXPECT_EQ(riga_visore(c.riga_intestazione), "%CARICHI IDRAULICI AI NODI");
+    EXPECT_EQ(riga_visore(c.riga_colonne),
+              "%UTENZA            RAMO  nodo        Q    quota      SUP  utenza");
+    EXPECT_EQ(riga_visore(c.riga_unita), "%                                 mc/h        m       mq");
     const auto righe = righe_tabella(c);
     ASSERT_EQ(righe.size(), 3u);
-    const std::string sette(7, ' ');
-    EXPECT_EQ(righe[0], std::string("vasca          ") + "  1   " + "  3   " + "  1.234" + " 12.500" +
-                            " 2.250 " + "nessuna ");
-    EXPECT_EQ(righe[1],
-              std::string("  2            ") + "  2   " + "  4   " + "  2.000" + "  0.000" + sette + "  7");
-    EXPECT_EQ(righe[2], std::string("  3            ") + "  3   " + "  5   " + "  0.000" + "  0.000" + sette +
-                            "nessuna ");
     using v = std::vector<std::string>;
     EXPECT_EQ(celle(righe[0], c), (v{"vasca", "1", "3", "1.234", "12.500", "2.250", "nessuna"}));
+    EXPECT_EQ(celle(righe[1], c), (v{"2", "2", "4", "2.000", "0.000", "", "7"}));
+    EXPECT_EQ(celle(righe[2], c), (v{"3", "3", "5", "0.000", "0.000", "", "nessuna"}));
 
     const ttabella_tabulato& q = indice_tabelle[2];
     EXPECT_EQ(q.titolo, "quote ingressi");
     EXPECT_EQ(riga_visore(q.riga_intestazione), "%CARICHI IDRAULICI AI NODI DI INGRESSO");
-    EXPECT_EQ(riga_visore(q.riga_colonne), "%ingresso  RAMO      nodo       quota  ");
+    EXPECT_EQ(riga_visore(q.riga_colonne), "%ingresso  RAMO  nodo     quota");
+    EXPECT_EQ(riga_visore(q.riga_unita), "%                             m");
     ASSERT_EQ(q.ultima_riga, q.prima_riga);
     EXPECT_EQ(celle(riga_visore(q.prima_riga), q), (v{"1", "3", "5", "35.125"}));
     // a separator follows
     EXPECT_EQ(num_righe_visore, q.ultima_riga + 1);
 }
 
-// Heads of 100 m and more, negative ones and wide surfaces stay apart from the cell before:
-// one decimal fewer for each digit too many, the columns where they were.
+// Heads of 100 m and more, negative ones and wide surfaces stay apart from the cell before,
+// each number whole in its own cell; the surface column only where a user has a surface.
 TEST_F(TabelleUtenze, CarichiGenericiNumeriSempreStaccati) {
     imposta_rete_generica();
     struct caso {
@@ -448,12 +446,9 @@ TEST_F(TabelleUtenze, CarichiGenericiNumeriSempreStaccati) {
         const char *testo_q, *testo_quota, *testo_superficie;
     };
     const std::vector<caso> casi = {
-        {6.0, 121.0, 0, "  6.000", " 121.00", "       "},
-        {99.5, 99.4, 0, " 99.500", " 99.400", "       "},  // fits: as before
-        {2.0, 1234.5, 0, "  2.000", " 1234.5", "       "},
-        {3.0, -12.5, 0, "  3.000", " -12.50", "       "},
-        {1.0, 150.25, 12.5, "  1.000", " 150.25", " 12.50 "},
-        {1.0, 150.0, 2.25, "  1.000", " 150.00", " 2.250 "},
+        {6.0, 121.0, 0, "6.000", "121.000", ""},           {99.5, 99.4, 0, "99.50", "99.400", ""},
+        {2.0, 1234.5, 0, "2.000", "1234.500", ""},         {3.0, -12.5, 0, "3.000", "-12.500", ""},
+        {1.0, 150.25, 12.5, "1.000", "150.250", "12.500"}, {1.0, 150.0, 2.25, "1.000", "150.000", "2.250"},
     };
     for (std::size_t k = 0; k < casi.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
@@ -466,20 +461,25 @@ TEST_F(TabelleUtenze, CarichiGenericiNumeriSempreStaccati) {
     }
     report_carichi_utenze();
     const ttabella_tabulato& c = indice_tabelle[1];
-    EXPECT_EQ(riga_visore(c.riga_colonne), "%UTENZA..       RAMO  nodo    Q      quota  SUP    utenza");
+    EXPECT_EQ(riga_visore(c.riga_colonne),
+              "%UTENZA            RAMO  nodo        Q    quota      SUP  utenza");
     const auto righe = righe_tabella(c);
     ASSERT_EQ(righe.size(), casi.size());
+    using v = std::vector<std::string>;
     for (std::size_t k = 0; k < casi.size(); ++k) {
-        const std::string n = str_intero(static_cast<long long>(k) + 1, 3) + "   ";
-        EXPECT_EQ(righe[k], std::string(str_intero(static_cast<long long>(k) + 1, 3)) + std::string(12, ' ') +
-                                n + n + casi[k].testo_q + casi[k].testo_quota + casi[k].testo_superficie +
-                                "nessuna ")
+        const std::string n = std::to_string(k + 1);
+        EXPECT_EQ(celle(righe[k], c),
+                  (v{n, n, n, casi[k].testo_q, casi[k].testo_quota, casi[k].testo_superficie, "nessuna"}))
             << k;
     }
-    // the cells cut at the column starts hold whole numbers
-    using v = std::vector<std::string>;
-    EXPECT_EQ(celle(righe[0], c), (v{"1", "1", "1", "6.000", "121.00", "", "nessuna"}));
-    EXPECT_EQ(celle(righe[4], c), (v{"5", "5", "5", "1.000", "150.25", "12.50", "nessuna"}));
+
+    // without surfaces, no surface column
+    num_tabelle = 0;
+    num_righe_visore = 0;
+    for (int i = 1; i <= num_utenze; ++i) utenze[i].tipo_utenza = 0;
+    report_carichi_utenze();
+    EXPECT_EQ(riga_visore(indice_tabelle[1].riga_colonne),
+              "%UTENZA            RAMO  nodo        Q    quota  utenza");
 }
 
 TEST_F(TabelleUtenze, CarichiGasESanitari) {
@@ -491,20 +491,18 @@ TEST_F(TabelleUtenze, CarichiGasESanitari) {
     utenza(2, 3, 5, 1.2, 0).potenza = 12000;  // a power given: the row shows the flow
     report_carichi_utenze();
     const ttabella_tabulato& g = indice_tabelle[1];
-    EXPECT_EQ(riga_visore(g.riga_intestazione), "%Potenze termiche/portate  UTENZE");
-    EXPECT_EQ(riga_visore(g.riga_colonne), "%Utenza  nome utenza          NODO   POTENZA");
+    EXPECT_EQ(riga_visore(g.riga_intestazione), "%Potenze termiche/portate UTENZE");
+    EXPECT_EQ(riga_visore(g.riga_colonne), "% Utenza nome utenza           ramo   POTENZA");
+    EXPECT_EQ(riga_visore(g.riga_unita), "%                                          kW");
     // 2.5 m3/h x 36000 / 3600 = 25 kW
-    EXPECT_EQ(righe_tabella(g),
-              (std::vector<std::string>{
-                  std::string("    1   ") + "caldaia              " + "    4  " + "   25.0      ",
-                  std::string("    2   ") + std::string(21, ' ') + "    5  " + " Q=    1.2 mc"}));
+    EXPECT_EQ(righe_tabella(g), (std::vector<std::string>{"      1 caldaia                  4      25.0",
+                                                          "      2                          5  Q=1.2 mc/h"}));
 
     num_tabelle = 0;
     num_righe_visore = 0;
     fluidi[3].pci = 0;  // not a fuel: the flow as it is
     report_carichi_utenze();
-    EXPECT_EQ(righe_tabella(indice_tabelle[1])[0],
-              std::string("    1   ") + "caldaia              " + "    4  " + "   2.50      ");
+    EXPECT_EQ(righe_tabella(indice_tabelle[1])[0], "      1 caldaia                  4      2.50");
 
     num_tabelle = 0;
     num_righe_visore = 0;
@@ -513,9 +511,9 @@ TEST_F(TabelleUtenze, CarichiGasESanitari) {
     report_carichi_utenze();
     const ttabella_tabulato& s = indice_tabelle[1];
     EXPECT_EQ(riga_visore(s.riga_intestazione), "%Unità di carico delle utenze");
-    EXPECT_EQ(riga_visore(s.riga_unita), "%.                                  CARICO    ");
-    EXPECT_EQ(righe_tabella(s)[0], std::string("    1 caldaia            ") + "    4     " + "      4");
-    EXPECT_EQ(celle(righe_tabella(s)[0], s), (std::vector<std::string>{"1 caldaia", "4", "4"}));
+    EXPECT_EQ(riga_visore(s.riga_unita), "%                                    CARICO");
+    EXPECT_EQ(righe_tabella(s)[0], "      1 caldaia                  4       4");
+    EXPECT_EQ(celle(righe_tabella(s)[0], s), (std::vector<std::string>{"1", "caldaia", "4", "4"}));
 }
 
 TEST_F(TabelleUtenze, CarichiNienteInRetiAntincendioAeraulicheERiscaldamento) {
@@ -529,7 +527,7 @@ TEST_F(TabelleUtenze, CarichiNienteInRetiAntincendioAeraulicheERiscaldamento) {
     }
 }
 
-TEST_F(TabelleUtenze, RigaEIntestazioneCarichiAntincendio) {
+TEST_F(TabelleUtenze, RigaCarichiAntincendio) {
     imposta_rete_antincendio();
     num_idranti = 1;
     idranti[1].des = "UNI 45";
@@ -537,10 +535,7 @@ TEST_F(TabelleUtenze, RigaEIntestazioneCarichiAntincendio) {
     rami[1].portata = 120;
     utenza(1, 2, 1, 120, 1, 3, 4.5);
     utenza(2, 3, 1, 120, 0);
-    stringa t, c, u, riga;
-    intestazione_carichi(t, c, u);
-    EXPECT_EQ(t, "CARICHI IDRAULICI AI NODI ");
-    EXPECT_EQ(c, "   COD     RAMO      nodo      PORTATA   PORTATA   H IDR     STATO     terminale");
+    stringa riga;
     riga_carichi_antincendio(1, riga);
     // 120 L/min x 16.667 = 2000.04
     EXPECT_EQ(riga, std::string("    1     ") + "    1     " + "    2     " + " 120.00   " + "      2000" +

@@ -252,7 +252,7 @@ TEST_F(TabelleValvole, ComponentiPerditeControDarcyWeisbachColebrook) {
     EXPECT_EQ(riga_visore(e.riga_colonne),
               "% ramo        Q     Pdis     Pcon     Pval     Pdet      Put     Ptot     vel");
     EXPECT_EQ(riga_visore(e.riga_unita),
-              "%          mc/h      bar      bar      bar      bar      bar      bar   m/sec");
+              "%          mc/h      bar      bar      bar      bar      bar      bar     m/s");
     ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, 3);
 
     struct atteso {
@@ -310,10 +310,12 @@ TEST_F(TabelleValvole, IntestazioneComponentiPerTipoDiRete) {
         report_componenti_perdite(0);
         ASSERT_EQ(num_tabelle, 1);
         EXPECT_EQ(riga_visore(indice_tabelle[1].riga_intestazione), c.titolo);
-        // every loss column carries the unit, right-aligned over its figures
+        // every loss column carries the unit, right-aligned over its figures; ducts have no
+        // terminal loss column
         std::string u = "%          mc/h";
-        for (int k = 0; k < 6; ++k) u += std::string(9 - std::string(c.unita).size(), ' ') + c.unita;
-        EXPECT_EQ(riga_visore(indice_tabelle[1].riga_unita), u + "   m/sec");
+        const int colonne = c.tipo == 10 || c.tipo == 12 ? 5 : 6;
+        for (int k = 0; k < colonne; ++k) u += std::string(9 - std::string(c.unita).size(), ' ') + c.unita;
+        EXPECT_EQ(riga_visore(indice_tabelle[1].riga_unita), u + "     m/s");
         TearDown();
     }
 }

@@ -142,11 +142,12 @@ TEST_F(TempiSorgenti, DueSorgentiMiscelazioneCompleta) {
                                         unisci({"  1  ", "  3 ", "  4.800  ", " 80  ", "  1.200  ", " 20  "}),
                                         unisci({"  2  ", "  4 ", "  3.200  ", " 80  ", "  0.800  ", " 20  "}),
                                         unisci({"TOTALE   ", "  8.000       ", "  2.000       "}),
+                                        std::string(72, '-'),
                                         "%totali utenze",
-                                        "%utenza..ramo....q[mc/h] dquota",
-                                        "    ",
-                                        unisci({"   1  ", "   3    ", "  6.000 "}),
-                                        unisci({"   2  ", "   4    ", "  4.000 "}),
+                                        "%utenza  ramo         q",
+                                        "%                  mc/h",
+                                        "     1     3     6.000",
+                                        "     2     4     4.000",
                                         "totale utenze= 10.000",
                                         std::string(72, '-')}));
     // W = 2.725 x (4.8 x 20 + 1.2 x 10 + 3.2 x 5 - 0.8 x 5)

@@ -124,7 +124,7 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
         "",
         "DN            gomito     curva 90°  pezzo a T  Croce      Valvola",
         "<=20          1          0,2        1           2          0,3",
-        "25-50         2          0,5        2.5         5          0,8",
+        "25-50         2          0,5        2,5         5          0,8",
         "65-80         3          1          4,5         9          1,5",
         ">80           5          1,5        7,5        15          2",
     };

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
@@ -21,6 +23,7 @@
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
@@ -89,12 +92,28 @@ void dimensiona_tubazioni() {
 
     const double pam = dati_generali.perdita_ammessa;
     if (pam > 0) {
-        scrivi_riga_tabulato(
-            "%Progetto tubazioni con una perdita di carico assegnata di :" + str_reale(pam, 6, 0) + " Pa/m");
-        scrivi_riga_tabulato("Ramo....Q.......L.......tubo");
-        scrivi_riga_tabulato("        mc/h    m ");
         if (rete_antincendio()) assegna_serie_rami();
-        for (std::int32_t b = 1; b <= num_rami; ++b) dimensiona_ramo(b, true);
+        const bool aria = rete_aeraulica();
+        const campi_tabella campi{{4, "ramo", ""},
+                                  {10, "Q", rete_antincendio() ? "L/min" : "mc/h"},
+                                  {9, "L", "m"},
+                                  {30, aria ? "canale" : "tubazione", "", 2}};
+        std::vector<std::string> righe;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            // a branch of fixed size keeps its pipe and has no row
+            const bool riga = ramo_valido(b) && !(rami[b].diametro_fisso != 0 && rami[b].tubazione > 0);
+            dimensiona_ramo(b, false);
+            if (!riga) continue;
+            const tramo& r = rami[b];
+            riga_campi c(campi);
+            c.intero(b).numero(std::fabs(r.portata), 4).numero(r.lunghezza, 3);
+            c.testo(aria ? nome_canale(r.tubazione).str() : nome_tubo(r.tubazione).str());
+            righe.push_back(c.str());
+        }
+        scrivi_tabella_campi(
+            "progettotubazioni",
+            "Progetto tubazioni con una perdita di carico assegnata di " + str_reale(pam, 0, 0) + " Pa/m",
+            campi, righe);
         scrivi_riga_tabulato("dimensionate " + str_intero(conta_rami_da_dimensionare(), 4) +
                              " tubazioni a pam=" + str_reale(pam, 6, 0) + " Pa/m");
         riga_separatore_tabulato();
@@ -340,7 +359,7 @@ constexpr tabella_lunghezze_gas tabelle_lunghezze_gas[] = {
     {"lunghezzeequiv2",
      "Lunghezze equivalenti delle discontinuità calcolo GPL",
      {"<=20          1          0,2        1           2          0,3",
-      "25-50         2          0,5        2.5         5          0,8",
+      "25-50         2          0,5        2,5         5          0,8",
       "65-80         3          1          4,5         9          1,5",
       ">80           5          1,5        7,5        15          2"}},
 };

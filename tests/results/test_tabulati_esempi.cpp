@@ -1,0 +1,345 @@
+// Every shipped example calculated and its whole listing read as a user reads it: no title
+// line of dots, every table in the table index, each title and unit word over one column of
+// its table, no decimal with fewer than three significant figures in a table row, and no
+// name cut into another name or size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
+#include "base/testo.h"
+#include "calc/driver/calcola_rete.h"
+#include "input/disegno.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/righe_mascherate.h"
+
+namespace fs = std::filesystem;
+using namespace idraven;
+
+namespace {
+
+std::string senza_segno(std::string s) {
+    if (!s.empty() && (s[0] == '%' || s[0] == '&' || s[0] == '$' || s[0] == '@')) s.erase(0, 1);
+    return s;
+}
+
+// A word with its first and last character positions (0-based, in characters).
+struct parola {
+    std::string testo;
+    int inizio = 0;
+    int fine = 0;
+};
+
+std::vector<parola> parole(const std::string& linea) {
+    std::vector<parola> p;
+    int pos = -1;  // character position of the current byte
+    for (std::size_t b = 0; b < linea.size(); ++b) {
+        const auto c = static_cast<unsigned char>(linea[b]);
+        if ((c & 0xC0) == 0x80) {  // a continuation byte: same character
+            if (!p.empty() && p.back().fine == pos) p.back().testo += linea[b];
+            continue;
+        }
+        ++pos;
+        if (c == ' ') continue;
+        if (!p.empty() && p.back().fine == pos - 1 && b > 0 && linea[b - 1] != ' ') {
+            p.back().testo += linea[b];
+            p.back().fine = pos;
+        } else {
+            p.push_back({std::string(1, linea[b]), pos, pos});
+        }
+    }
+    return p;
+}
+
+bool numero(const std::string& w) {
+    static const std::regex r(R"([-+]?[0-9]+(\.[0-9]+)?([Ee][-+][0-9]+)?)");
+    return std::regex_match(w, r);
+}
+
+// The significant figures of a fixed-point number with decimals: 0 for a zero.
+int cifre_significative(const std::string& w) {
+    std::string d;
+    for (char c : w)
+        if (c >= '0' && c <= '9') d += c;
+    const std::size_t primo = d.find_first_not_of('0');
+    return primo == std::string::npos ? 0 : static_cast<int>(d.size() - primo);
+}
+
+// Tables still written in the old way, by the key of their index entry or a piece of their
+// title line: each one leaves this list when it takes its fields.
+const char* const tabelle_in_attesa[] = {
+    "verificaperdita",               // gas sizing check
+    "perditermichecanali",           // duct heat losses
+    "discselez",                     // fittings chosen on the branches
+    "darcy",                         // friction factors of the branches
+    "ramo....portata.tubazione",     // gas sizing per branch
+    "Ramo....Q.......L.......tubo",  // compressed-air sizing
+    "..ramo.....q....pin",           // medium-pressure gas iteration
+    "ramo.....portata..Sup",         // duct heat losses
+};
+
+bool in_attesa(std::string_view testo) {
+    return std::any_of(std::begin(tabelle_in_attesa), std::end(tabelle_in_attesa),
+                       [&](const char* t) { return testo == t || testo.find(t) != std::string_view::npos; });
+}
+
+// The cell (0-based) of a 0-based position under the 1-based starts of the table.
+int cella(const ttabella_tabulato& t, int pos) {
+    int c = -1;
+    for (int k = 1; k <= 12 && t.colonne[k] > 0; ++k)
+        if (pos + 1 >= t.colonne[k]) c = k - 1;
+    return c;
+}
+
+// The lines of the listing, without their marks, and what was found in them.
+class esame_tabulato {
+public:
+    explicit esame_tabulato(std::string nome) : nome_(std::move(nome)) {
+        for (int k = 1; k <= num_righe_visore; ++k) righe_.push_back(senza_segno(righe_visore[k].str()));
+    }
+
+    const std::vector<std::string>& difetti() const { return difetti_; }
+
+    // A title of dots: a word joined to the next by three dots or more ("Ramo....Q").
+    void titoli_puntati() {
+        static const std::regex r(R"([A-Za-z0-9\]\)][.]{3,}[A-Za-z\[(]|^[.]{3,}[A-Za-z])");
+        for (std::size_t k = 0; k < righe_.size(); ++k)
+            if (std::regex_search(righe_[k], r) && !in_attesa(righe_[k])) segnala(k, "titolo a puntini");
+    }
+
+    // The title and unit words of each indexed table over the cells of its rows.
+    void tabelle_indicizzate() {
+        for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+            if (!tabella_nel_tabulato(i)) continue;
+            const ttabella_tabulato& t = indice_tabelle[i];
+            if (t.colonne[1] == 0 || in_attesa(t.titolo.str())) continue;
+            const int ultima = ultima_riga_tabella(i);
+            // the cells that hold something in some row
+            std::vector<bool> piena(13, false);
+            for (int k = t.prima_riga; k <= ultima; ++k)
+                for (const parola& w : parole(righe_[k - 1]))
+                    for (int pos = w.inizio; pos <= w.fine; ++pos)
+                        if (const int c = cella(t, pos); c >= 0) piena[c] = true;
+            for (const int k : {static_cast<int>(t.riga_colonne), static_cast<int>(t.riga_unita)}) {
+                if (k < 1 || k > static_cast<int>(righe_.size())) continue;
+                for (const parola& w : parole(righe_[k - 1])) {
+                    const int c = cella(t, w.inizio);
+                    if (c != cella(t, w.fine))
+                        segnala(k - 1, "\"" + w.testo + "\" su due colonne");
+                    else if (c < 0 || !piena[c])
+                        segnala(k - 1, "\"" + w.testo + "\" su nessuna colonna");
+                }
+            }
+            for (int k = t.prima_riga; k <= ultima; ++k) riga_di_tabella(t, k - 1);
+        }
+    }
+
+private:
+    // Decimals with three significant figures at least, and a text cell cut short: a word
+    // that ends on the cell's last character with a comma, or one blank before a number.
+    void riga_di_tabella(const ttabella_tabulato& t, std::size_t k) {
+        const std::vector<parola> p = parole(righe_[k]);
+        for (std::size_t j = 0; j < p.size(); ++j) {
+            const parola& w = p[j];
+            if (numero(w.testo)) {
+                if (w.testo.find('.') != std::string::npos &&
+                    w.testo.find_first_of("Ee") == std::string::npos) {
+                    // a value below a thousandth is the shared formatter's to print as 0
+                    const bool sotto_risoluzione = std::fabs(std::stod(w.testo)) < 0.001;
+                    const int c = cifre_significative(w.testo);
+                    if (c > 0 && c < 3 && !sotto_risoluzione)
+                        segnala(k, "\"" + w.testo + "\" con meno di tre cifre significative");
+                }
+                continue;
+            }
+            const int c = cella(t, w.fine);
+            const bool fine_cella =
+                c >= 0 && c + 2 <= 12 && t.colonne[c + 2] > 0 && w.fine + 2 == t.colonne[c + 2];
+            if (!fine_cella) continue;
+            if (w.testo.back() == ',' || w.testo.back() == 'x')
+                segnala(k, "\"" + w.testo + "\" tagliato");
+            else if (j + 1 < p.size() && numero(p[j + 1].testo) && p[j + 1].inizio - w.fine < 3)
+                segnala(k, "\"" + w.testo + "\" a un solo spazio dal numero dopo");
+        }
+    }
+
+    void segnala(std::size_t k, const std::string& cosa) {
+        difetti_.push_back(nome_ + " riga " + std::to_string(k + 1) + ": " + cosa + ": \"" + righe_[k] +
+                           "\"");
+    }
+
+    std::string nome_;
+    std::vector<std::string> righe_;
+    std::vector<std::string> difetti_;
+};
+
+class TabulatiEsempi : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
+    std::vector<fs::path> esempi;
+    for (const auto& e : fs::directory_iterator(test::cartella_eseguibile() / "esempi"))
+        if (e.path().extension() == ".rete") esempi.push_back(e.path());
+    std::sort(esempi.begin(), esempi.end());
+    ASSERT_GE(esempi.size(), 100u);
+
+    std::vector<std::string> difetti;
+    for (const fs::path& e : esempi) {
+        // a copy: an example may write files beside itself
+        const fs::path copia = cartella_.percorso() / e.filename();
+        fs::copy_file(e, copia, fs::copy_options::overwrite_existing);
+        ui_->svuota();
+        nuovo_progetto();
+        azzera_disegno();
+        stop_calcolo = 0;
+        calcola_rete(copia.string(), 1);
+        esame_tabulato esame(e.stem().string());
+        esame.titoli_puntati();
+        esame.tabelle_indicizzate();
+        difetti.insert(difetti.end(), esame.difetti().begin(), esame.difetti().end());
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 60; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+}
+
+// The text of cell c (0-based) of listing line k of entry t, without blanks round it.
+std::string testo_cella(const ttabella_tabulato& t, int k, int c) {
+    const std::string r = senza_segno(righe_visore[k].str());
+    const int da = t.colonne[c + 1];
+    const int a = c + 2 <= 12 && t.colonne[c + 2] > 0 ? t.colonne[c + 2] : 81;
+    std::string s = utf8_copia(r, static_cast<std::size_t>(da), static_cast<std::size_t>(a - da));
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+const ttabella_tabulato* voce(const std::string& chiave) {
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
+        if (tabella_nel_tabulato(i) && indice_tabelle[i].titolo.str() == chiave) return &indice_tabelle[i];
+    return nullptr;
+}
+
+// The cell of each title word of entry t.
+std::map<std::string, int> colonne_per_titolo(const ttabella_tabulato& t) {
+    std::map<std::string, int> m;
+    for (int c = 0; c < 12 && t.colonne[c + 1] > 0; ++c) m[testo_cella(t, t.riga_colonne, c)] = c;
+    return m;
+}
+
+class TabelleEsempio : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    // A shipped example, or a file of the fixtures.
+    void calcola(const std::string& nome, const fs::path& cartella = test::cartella_eseguibile() / "esempi") {
+        const fs::path copia = cartella_.percorso() / (nome + ".rete");
+        fs::copy_file(cartella / (nome + ".rete"), copia, fs::copy_options::overwrite_existing);
+        ui_->svuota();
+        nuovo_progetto();
+        azzera_disegno();
+        calcola_rete(copia.string(), 1);
+    }
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+// A duct's losses: distributed, fittings, damper and extra K add up to the total, the extra K
+// counted once (the fittings' column leaves it to its own).
+TEST_F(TabelleEsempio, PerditeDeiCanaliSommanoAlTotale) {
+    calcola("esempio_aeraulica");
+    const ttabella_tabulato* t = voce("reportrami");
+    ASSERT_NE(t, nullptr);
+    const auto c = colonne_per_titolo(*t);
+    for (const char* n : {"Pdis", "Pcon", "Pval", "Pagg", "Ptot"}) ASSERT_TRUE(c.count(n)) << n;
+    EXPECT_FALSE(c.count("Put"));  // no terminal loss in a duct
+    int con_k = 0;
+    for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+        const std::string tot = testo_cella(*t, k, c.at("Ptot"));
+        if (tot.empty()) continue;
+        double somma = 0;
+        for (const char* n : {"Pdis", "Pcon", "Pval", "Pagg"})
+            somma += std::stod(testo_cella(*t, k, c.at(n)));
+        if (std::stod(testo_cella(*t, k, c.at("Pagg"))) > 0) ++con_k;
+        // each term is printed to its third figure
+        EXPECT_NEAR(somma, std::stod(tot), 0.01 * std::stod(tot) + 0.01) << righe_visore[k].str();
+    }
+    EXPECT_GT(con_k, 0);  // the example has ducts with an extra K
+}
+
+// One velocity per branch: the branch table and the loss details print the same figure.
+TEST_F(TabelleEsempio, VelocitaUgualiNelleDueTabelle) {
+    calcola("tipo_acquedotto", IDRAVEN_FIXTURES);
+    const ttabella_tabulato* rami_t = voce("report2");
+    const ttabella_tabulato* dettagli = voce("reportrami");
+    ASSERT_TRUE(rami_t && dettagli);
+    const int vr = colonne_per_titolo(*rami_t).at("vel");
+    const int vd = colonne_per_titolo(*dettagli).at("vel");
+    std::map<std::string, std::string> per_ramo;
+    for (int k = rami_t->prima_riga; k <= rami_t->ultima_riga; ++k)
+        per_ramo[testo_cella(*rami_t, k, 0)] = testo_cella(*rami_t, k, vr);
+    int confrontate = 0;
+    for (int k = dettagli->prima_riga; k <= dettagli->ultima_riga; ++k) {
+        const std::string v = testo_cella(*dettagli, k, vd);
+        const auto r = per_ramo.find(testo_cella(*dettagli, k, 0));
+        if (v.empty() || r == per_ramo.end() || r->second.empty()) continue;
+        EXPECT_EQ(std::stod(r->second), std::stod(v)) << "ramo " << r->first;
+        ++confrontate;
+    }
+    EXPECT_GE(confrontate, 10);
+}
+
+// The path check: every row's residual is its static head plus the pump's minus the outlet's
+// loss and the path's loss, each printed once and as a loss, in the table index.
+TEST_F(TabelleEsempio, VerificaPercorsiResiduoDaiSuoiTermini) {
+    for (const char* nome : {"esempio_radiatori", "acquedotto3", "antincendio_1", "esempio_aeraulica"}) {
+        SCOPED_TRACE(nome);
+        calcola(nome);
+        const ttabella_tabulato* t = voce("verificarete");
+        ASSERT_NE(t, nullptr);
+        const auto c = colonne_per_titolo(*t);
+        auto termine = [&](int k, std::initializer_list<const char*> nomi) {
+            for (const char* n : nomi)
+                if (c.count(n)) return std::stod(testo_cella(*t, k, c.at(n)));
+            return 0.0;
+        };
+        ASSERT_GT(t->ultima_riga, t->prima_riga);
+        for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+            const double hw = termine(k, {"HW"});
+            const double atteso = termine(k, {"Psta"}) + termine(k, {"Hpom", "Hven"}) -
+                                  termine(k, {"H ute", "H idr", "H irr", "H bocch"}) - hw;
+            EXPECT_NEAR(termine(k, {"res"}), atteso, 0.002 * std::fabs(hw) + 1.0) << righe_visore[k].str();
+        }
+    }
+}
+
+// The pipe sizing summary is a table of the index, its rows under their titles.
+TEST_F(TabelleEsempio, ProgettoTubazioniNellIndice) {
+    calcola("esempio_radiatori");
+    const ttabella_tabulato* t = voce("progettotubazioni");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(righe_visore[t->riga_colonne].str(), "%ramo         Q        L  tubazione");
+    EXPECT_EQ(t->ultima_riga - t->prima_riga + 1, num_rami);
+    for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+        const int b = std::stoi(testo_cella(*t, k, 0));
+        EXPECT_NEAR(std::stod(testo_cella(*t, k, 1)), std::fabs(rami[b].portata_nominale_salvata), 0.0006);
+        EXPECT_EQ(std::stod(testo_cella(*t, k, 2)), rami[b].lunghezza);
+    }
+}
+
+}  // namespace
