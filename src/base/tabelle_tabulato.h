@@ -33,7 +33,8 @@ struct ttabella_tabulato {
     bool troncata = false;
 };
 
-constexpr int max_tabelle = 30;
+// room for every table of the largest listings (a full index would overwrite its last entry)
+constexpr int max_tabelle = 100;
 extern vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
 extern std::uint16_t num_tabelle;
 // Column starts of the next table, copied into its entry when it is registered.

@@ -23,9 +23,10 @@ constexpr int righe_listato = 17999;
 void prepara_listato() {
     num_righe_visore = 0;
     num_tabelle = 0;
-    const int per_tabella = (righe_listato - max_tabelle) / max_tabelle;
+    constexpr int tabelle = 30;
+    const int per_tabella = (righe_listato - tabelle) / tabelle;
     const int inizi[] = {1, 7, 27, 37, 47, 57, 67, 77, 81};
-    for (int t = 1; t <= max_tabelle; ++t) {
+    for (int t = 1; t <= tabelle; ++t) {
         righe_visore[++num_righe_visore] = "-----------";
         ttabella_tabulato& e = indice_tabelle[++num_tabelle];
         e = ttabella_tabulato{};

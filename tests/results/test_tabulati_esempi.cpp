@@ -214,6 +214,8 @@ TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
         esame.titoli_puntati();
         esame.tabelle_indicizzate();
         difetti.insert(difetti.end(), esame.difetti().begin(), esame.difetti().end());
+        // every table in the index: none overwritten at a full index
+        if (num_tabelle >= max_tabelle) difetti.push_back(e.stem().string() + ": indice delle tabelle pieno");
     }
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 60; ++i) elenco << difetti[i] << '\n';
