@@ -26,6 +26,10 @@
 
 namespace idraven {
 
+namespace {
+void scrivi_intestazione_in_attesa();
+}  // namespace
+
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 std::int32_t num_utenze_testo = 0;
 
@@ -51,6 +55,7 @@ bool nuova_utenza_testo() {
 void registra_utenza_testo(std::uint16_t tipo, std::uint16_t codice, std::int32_t nodo, std::int32_t ramo,
                            std::uint8_t stato, double quota, double portata, double portata_bis,
                            double superficie) {
+    scrivi_intestazione_in_attesa();
     tutenza_testo& u = utenze_testo[num_utenze_testo];
     u.tipo_utenza = tipo;
     u.codice = codice;
@@ -87,11 +92,22 @@ std::string prendi_testo(std::uint16_t n) {
     return maiuscolo(stringa(testi[n].str())).str();
 }
 
-void consuma(std::uint16_t n) { testi_marcati[n] = 1; }
+// The heading of the examination under way, written before the first text it recognises: an
+// examiner that finds nothing of its kind writes nothing.
+std::string intestazione_in_attesa;
 
-void intestazione(std::string_view riga) {
-    if (tabulato_esteso == 1) scrivi_riga_tabulato(riga);
+void scrivi_intestazione_in_attesa() {
+    if (intestazione_in_attesa.empty()) return;
+    if (tabulato_esteso == 1) scrivi_riga_tabulato(intestazione_in_attesa);
+    intestazione_in_attesa.clear();
 }
+
+void consuma(std::uint16_t n) {
+    scrivi_intestazione_in_attesa();
+    testi_marcati[n] = 1;
+}
+
+void intestazione(std::string_view riga) { intestazione_in_attesa = std::string(riga); }
 
 std::uint16_t troncato16(double v) {
     if (!(v > 0)) return 0;
