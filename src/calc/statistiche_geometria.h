@@ -15,5 +15,8 @@ void riga_derivazioni();
 // The users summary table of the network kind; nothing without users or in generic-users
 // networks. Irrigation and aqueducts: users without an elevation take the project's default.
 void riepilogo_utenze();
+// The number under which the users summary lists user u: in fire networks the summary's row
+// (users of one node share a row), elsewhere u itself; 0 for no user.
+std::int32_t numero_utenza_riepilogo(std::int32_t u);
 
 }  // namespace idraven

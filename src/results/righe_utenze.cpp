@@ -14,6 +14,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/statistiche_geometria.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
@@ -258,7 +259,8 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
     const double q = portata_nodo(nodo);
     const campi_tabella c = campi_idranti();
 
-    std::string r = intero_in_campo(i, c[0]) + intero_in_campo(nodo, c[1]);
+    // the number the users summary gives this outlet
+    std::string r = intero_in_campo(numero_utenza_riepilogo(i), c[0]) + intero_in_campo(nodo, c[1]);
     if (antincendio) {
         r += cifre_in_campo(q, c[2].larghezza, 3, 1) +
              cifre_in_campo(q / litri_minuto_per_mc_ora, c[3].larghezza, 3, 3);

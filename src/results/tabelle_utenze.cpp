@@ -16,6 +16,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/note_tabelle.h"
+#include "calc/statistiche_geometria.h"
 #include "calc/verifica_percorsi.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
@@ -128,8 +129,8 @@ void report_idranti() {
     // each outlet below the minimum is a failed check of the calculation
     for (const idrante_non_verificato& x : idranti_non_verificati)
         segnala_verifica_fallita(
-            "utenza" + str_intero(x.utenza, 4) + " nodo" + str_intero(utenze[x.utenza].nodo, 5) +
-            " pressione=" + str_reale(x.pressione, 1, 3) +
+            "utenza" + str_intero(numero_utenza_riepilogo(x.utenza), 4) + " nodo" +
+            str_intero(utenze[x.utenza].nodo, 5) + " pressione=" + str_reale(x.pressione, 1, 3) +
             " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) + " bar");
     std::string caso = " tutte ";
     if (caso_piu_favorito != 0)

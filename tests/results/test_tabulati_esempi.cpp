@@ -345,3 +345,27 @@ TEST_F(TabelleEsempio, ProgettoTubazioniNellIndice) {
 }
 
 }  // namespace
+
+// A fire outlet carries one number in the users summary and in the outlets' results: the
+// summary's row of its node (antincendio_1 holds two users on some nodes).
+TEST_F(TabelleEsempio, ErogatoriNumeratiComeNelRiepilogo) {
+    calcola("antincendio_1");
+    const ttabella_tabulato* riepilogo = voce("riepilogoutenze");
+    const ttabella_tabulato* idranti = voce("calcoloidranti");
+    ASSERT_TRUE(riepilogo && idranti);
+    const auto cr = colonne_per_titolo(*riepilogo);
+    const auto ci = colonne_per_titolo(*idranti);
+    ASSERT_TRUE(cr.count("utenza") && cr.count("nodo") && ci.count("Ute") && ci.count("Nodo"));
+    std::map<std::string, std::string> numero_del_nodo;
+    for (int k = riepilogo->prima_riga; k <= riepilogo->ultima_riga; ++k)
+        numero_del_nodo[testo_cella(*riepilogo, k, cr.at("nodo"))] = testo_cella(*riepilogo, k, cr.at("utenza"));
+    int confrontati = 0;
+    for (int k = idranti->prima_riga; k <= idranti->ultima_riga; ++k) {
+        const std::string nodo = testo_cella(*idranti, k, ci.at("Nodo"));
+        if (nodo.empty()) continue;
+        ASSERT_TRUE(numero_del_nodo.count(nodo)) << righe_visore[k].str();
+        EXPECT_EQ(testo_cella(*idranti, k, ci.at("Ute")), numero_del_nodo[nodo]) << righe_visore[k].str();
+        ++confrontati;
+    }
+    EXPECT_EQ(confrontati, 12);
+}
