@@ -25,6 +25,7 @@
 namespace idraven {
 
 vettore<tpioggia, 100> piogge;
+std::int32_t ingressi_carico_generale = 0;
 
 namespace {
 
@@ -121,7 +122,9 @@ void riepilogo_serie_progetto() {
 }
 
 void riga_pressione_alimentazione() {
-    riga("Pressione alimentazione[mH2O] :" + str_reale(dati_generali.pressione_alimentazione, 7, 3));
+    if (ingressi_carico_generale > 0)
+        riga("Pressione alimentazione dati generali[mH2O] :" +
+             str_reale(dati_generali.pressione_alimentazione, 7, 3));
 }
 
 void riepilogo_scarichi() {
@@ -246,7 +249,7 @@ void riepilogo_antincendio() {
     riepilogo_serie_progetto();
     riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 5, 0) + " Pa/m");
     riepilogo_pompe_antincendio();
-    riga("pressione alimentazione[m H2O]:" + str_reale(d.pressione_alimentazione, 7, 3));
+    riga_pressione_alimentazione();
     riga("pressione minima agli erogatori antincendio[bar]:" + str_reale(d.pressione_minima_erogatori, 7, 3));
     if (d.fluido < 1 || d.fluido > 4) d.fluido = 3;
     // A calculation runs the case in force, which a MODO= text of the drawing may have changed
