@@ -137,7 +137,7 @@ bool tabella_valida(long long t) { return t >= 1 && t <= num_tabelle_colonne; }
 // The branch's slope: its own when not 0, else the project's default.
 double pendenza_ramo(std::int32_t ramo) {
     const double propria = rami[ramo].posizione_detentore;
-    return propria != 0 ? propria : dati_generali.pressione_alimentazione;
+    return propria != 0 ? propria : dati_generali.pendenza_default();
 }
 
 }  // namespace
@@ -384,7 +384,7 @@ void report_tubazioni_scarico() {
         riga += cella(str_reale(qt, 6, 3), 7);
         if (o == orientazione_collettore) {
             if (rami[b].posizione_detentore == 0)
-                rami[b].posizione_detentore = dati_generali.pressione_alimentazione;
+                rami[b].posizione_detentore = dati_generali.pendenza_default();
             const double pendenza = rami[b].posizione_detentore;
             std::int32_t codice = 0;
             double v = 0;

@@ -134,7 +134,7 @@ void riepilogo_scarichi() {
     const int tabella = d.passi_quote_variabili;
     riga("tabella di default colonne=" +
          (tabella >= 1 && tabella <= 4 ? sistemi_colonne_scarico[tabella].str() : std::string()));
-    riga("pendenza default          =" + str_reale(d.pressione_alimentazione, 4, 1));
+    riga("pendenza default          =" + str_reale(d.pendenza_default(), 4, 1));
 }
 
 void riepilogo_rete_aeraulica() {
@@ -229,7 +229,7 @@ void riepilogo_riscaldamento() {
         riga("bilanciamento globale:NON ATTIVO");
     riga("Assegno a tutte le utenze la serie di valvole:" +
          (d.serie_valvole == 0 ? std::string("nessuna") : nome_serie_valvole(d.serie_valvole)));
-    riga("Altezza max impianto[m]                        :" + str_reale(d.pressione_alimentazione, 7, 3));
+    riga("Altezza max impianto[m]                        :" + str_reale(d.altezza_impianto(), 7, 3));
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));
     riga("Volume acqua caldaia[litri]                    :" + str_reale(d.volume_caldaia, 7, 3));
