@@ -178,6 +178,10 @@ struct tdati_generali {
     std::int16_t serie_valvole = 0;
     std::int16_t valvola_utenze = 0;
     double diametro_minimo = 9.9;
+    // One datum, one slot of the project file, with a meaning per kind: the supply head (m H2O)
+    // of fire, aqueduct, irrigation and generic networks; the plant's highest point (m) in
+    // heating, altezza_impianto; the default slope (%) of drainage, pendenza_default. The gas
+    // form leaves there its supply pressure x 1000 (the pressure itself is pressione_gas).
     double pressione_alimentazione = 0;
     double pressione_valvola_sicurezza = 2.5;
     double riservato_r1 = 1.25;
@@ -235,6 +239,11 @@ struct tdati_generali {
         v.riempi(100);
         return v;
     }
+
+    double& altezza_impianto() { return pressione_alimentazione; }
+    double altezza_impianto() const { return pressione_alimentazione; }
+    double& pendenza_default() { return pressione_alimentazione; }
+    double pendenza_default() const { return pressione_alimentazione; }
 };
 
 // Parameters of a parametric-study case.

@@ -53,8 +53,10 @@ constexpr int passi_colonna = 30;
 // EN 12056-2 (System I, whose discharge units and 50 % filling the sizing uses): a stack or a
 // branch drain with WCs is at least DN 90, whose pipes have an inner diameter of at least
 // 79 mm (Table 1), for at most two WCs; with more it is at least DN 100, 96 mm inside. A
-// user text gives only its discharge units: a user with at least a WC's (the smallest of the
-// archive's "WC" records, 2.0 by the standard's Table 2) is taken to have one.
+// user text gives only its discharge units; the appliance is the one its name at the node
+// gives ("!WC", "!LAV bagno"): the name's first word a code of the appliance archive. A user
+// without such a name is taken to have a WC when its units reach a WC's (the smallest of the
+// archive's "WC" records, 2.0 by the standard's Table 2), on the safe side.
 constexpr int wc_massimi_dn90 = 2;
 
 // The smallest nominal diameter and inner diameter (mm) a pipe carrying `wc` WCs may have
@@ -72,6 +74,41 @@ double unita_wc() {
     }
     return minimo > 0 ? minimo : 2.0;
 }
+
+// 1 for a WC, 0 for another appliance of the archive, -1 when the name gives none.
+int wc_dal_nome(const std::string& nome) {
+    const std::string codice = nome.substr(0, nome.find_first_of(" ,"));
+    if (codice.empty()) return -1;
+    for (int i = 1; i <= num_unita_scarico; ++i) {
+        const tunita_scarico& a = unita_scarico[i];
+        if (a.codice.str() == codice) return a.descrizione.str().find("WC") != std::string::npos ? 1 : 0;
+    }
+    return -1;
+}
+
+// For each user, 1 when it is a WC, 0 when not, -1 when only its units say: the k-th name at
+// a node is the k-th appliance's there (a user with units; a continuous flow takes none).
+std::vector<int> wc_utenze() {
+    std::vector<std::vector<std::string>> nomi(static_cast<std::size_t>(num_nodi) + 1);
+    for (std::int32_t i = 1; i <= num_nomi_utenze; ++i) {
+        const std::int32_t n = nomi_utenze[i].nodo;
+        if (n >= 1 && n <= num_nodi) nomi[static_cast<std::size_t>(n)].push_back(nomi_utenze[i].nome.str());
+    }
+    std::vector<int> wc(static_cast<std::size_t>(num_utenze) + 1, -1);
+    std::vector<std::size_t> visti(static_cast<std::size_t>(num_nodi) + 1, 0);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const std::int32_t n = utenze[u].nodo;
+        if (n < 1 || n > num_nodi || !(utenze[u].portata_utenza > 0)) continue;
+        const auto& elenco = nomi[static_cast<std::size_t>(n)];
+        std::size_t& k = visti[static_cast<std::size_t>(n)];
+        if (k < elenco.size()) wc[static_cast<std::size_t>(u)] = wc_dal_nome(elenco[k]);
+        ++k;
+    }
+    return wc;
+}
+
+// Users whose WC was guessed from their units in the last sizing.
+int wc_dalle_unita = 0;
 
 // The WCs whose discharge each branch carries, down their drainage chains.
 std::vector<int> rami_con_wc;
@@ -98,7 +135,7 @@ bool tabella_valida(long long t) { return t >= 1 && t <= num_tabelle_colonne; }
 // The branch's slope: its own when not 0, else the project's default.
 double pendenza_ramo(std::int32_t ramo) {
     const double propria = rami[ramo].posizione_detentore;
-    return propria != 0 ? propria : dati_generali.pressione_alimentazione;
+    return propria != 0 ? propria : dati_generali.pendenza_default();
 }
 
 }  // namespace
@@ -165,9 +202,14 @@ void somma_unita_scarico(std::uint8_t traccia) {
         }
     }
     rami_con_wc.assign(static_cast<std::size_t>(num_rami) + 1, 0);
-    const double wc = unita_wc();
+    const double unita = unita_wc();
+    const std::vector<int> apparecchi = wc_utenze();
+    wc_dalle_unita = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
+        const int apparecchio = apparecchi[static_cast<std::size_t>(u)];
+        const bool wc = apparecchio == 1 || (apparecchio == -1 && t.portata_utenza >= unita);
+        if (wc && apparecchio == -1) ++wc_dalle_unita;
         const std::int32_t k = t.nodo;
         const auto voce = k >= 1 && k <= num_nodi ? primo[static_cast<std::size_t>(k)] : std::pair{0, 0};
         if (traccia == 1)
@@ -181,7 +223,7 @@ void somma_unita_scarico(std::uint8_t traccia) {
             if (b < 1 || b > num_rami) continue;
             rami[b].portata += t.portata_utenza;
             rami[b].perdita += t.fattore_correttivo;
-            if (t.portata_utenza >= wc) ++rami_con_wc[static_cast<std::size_t>(b)];
+            if (wc) ++rami_con_wc[static_cast<std::size_t>(b)];
         }
     }
 }
@@ -332,7 +374,7 @@ void report_tubazioni_scarico() {
         riga.numero(r.portata, 3).numero(r.perdita, 3).numero(qt, 4);
         if (o == orientazione_collettore) {
             if (rami[b].posizione_detentore == 0)
-                rami[b].posizione_detentore = dati_generali.pressione_alimentazione;
+                rami[b].posizione_detentore = dati_generali.pendenza_default();
             const double pendenza = rami[b].posizione_detentore;
             std::int32_t codice = 0;
             double v = 0;
@@ -404,6 +446,10 @@ void report_tubazioni_scarico() {
     if (std::any_of(rami_con_wc.begin(), rami_con_wc.end(), [](int n) { return n > 0; }))
         scrivi_riga_tabulato("min: con WC almeno DN 90, fino a " + str_intero(wc_massimi_dn90) +
                              " WC; con più WC almeno DN 100");
+    if (wc_dalle_unita > 0)
+        scrivi_riga_tabulato("WC dalle US>=" + str_reale(unita_wc(), 1, 1) + " per" +
+                             str_intero(wc_dalle_unita, 4) + (wc_dalle_unita == 1 ? " utenza" : " utenze") +
+                             " senza nome di apparecchio (!WC, !LAV...)");
 }
 
 testo<10> etichetta_scarico_ramo(std::int32_t ramo) {

@@ -142,15 +142,16 @@ double portata_richiesta(std::int32_t u) {
     return utenze_testo[x.comando].portata;
 }
 
-// A user that delivers less than half the flow it asks is named with the share it gets and
-// fails the check.
+// A user that delivers less than the flow it asks, by more than the iteration's error on the
+// flows (0.1 %, with a margin), is named with the share it gets and fails the check.
+constexpr double tolleranza_servita = 0.01;
+
 void segnala_servita_in_parte(std::int32_t u, double q) {
-    constexpr double quota_minima = 0.5;
     const double richiesta = portata_richiesta(u);
-    if (!(richiesta > 0) || q >= quota_minima * richiesta) return;
+    if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * richiesta) return;
     segnala_verifica_fallita("utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
                              " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) + " (" +
-                             str_reale(100 * q / richiesta, 1, 0) + "%): servita in parte");
+                             str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte");
 }
 
 }  // namespace

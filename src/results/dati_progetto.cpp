@@ -25,6 +25,7 @@
 namespace idraven {
 
 vettore<tpioggia, 100> piogge;
+std::int32_t ingressi_carico_generale = 0;
 
 namespace {
 
@@ -121,7 +122,9 @@ void riepilogo_serie_progetto() {
 }
 
 void riga_pressione_alimentazione() {
-    riga("Pressione alimentazione[mH2O] :" + str_reale(dati_generali.pressione_alimentazione, 7, 3));
+    if (ingressi_carico_generale > 0)
+        riga("Pressione alimentazione dati generali[mH2O] :" +
+             str_reale(dati_generali.pressione_alimentazione, 7, 3));
 }
 
 void riepilogo_scarichi() {
@@ -131,7 +134,7 @@ void riepilogo_scarichi() {
     const int tabella = d.passi_quote_variabili;
     riga("tabella di default colonne=" +
          (tabella >= 1 && tabella <= 4 ? sistemi_colonne_scarico[tabella].str() : std::string()));
-    riga("pendenza default          =" + str_reale(d.pressione_alimentazione, 4, 1));
+    riga("pendenza default          =" + str_reale(d.pendenza_default(), 4, 1));
 }
 
 void riepilogo_rete_aeraulica() {
@@ -226,7 +229,7 @@ void riepilogo_riscaldamento() {
         riga("bilanciamento globale:NON ATTIVO");
     riga("Assegno a tutte le utenze la serie di valvole:" +
          (d.serie_valvole == 0 ? std::string("nessuna") : nome_serie_valvole(d.serie_valvole)));
-    riga("Altezza max impianto[m]                        :" + str_reale(d.pressione_alimentazione, 7, 3));
+    riga("Altezza max impianto[m]                        :" + str_reale(d.altezza_impianto(), 7, 3));
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));
     riga("Volume acqua caldaia[litri]                    :" + str_reale(d.volume_caldaia, 7, 3));
@@ -246,7 +249,7 @@ void riepilogo_antincendio() {
     riepilogo_serie_progetto();
     riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 5, 0) + " Pa/m");
     riepilogo_pompe_antincendio();
-    riga("pressione alimentazione[m H2O]:" + str_reale(d.pressione_alimentazione, 7, 3));
+    riga_pressione_alimentazione();
     riga("pressione minima agli erogatori antincendio[bar]:" + str_reale(d.pressione_minima_erogatori, 7, 3));
     if (d.fluido < 1 || d.fluido > 4) d.fluido = 3;
     // A calculation runs the case in force, which a MODO= text of the drawing may have changed

@@ -27,6 +27,11 @@ extern const vettore<string40, 4> modi_calcolo_antincendio;
 // By default stack table 1..4 of the drainage networks.
 extern const vettore<string40, 4> sistemi_colonne_scarico;
 
+// The inlets of the calculation that run at the general data's supply head (set by the
+// calculation once each inlet's head is known). The summary names that head only when some
+// inlet runs at it: the listing gives every inlet's head and its source.
+extern std::int32_t ingressi_carico_generale;
+
 // The project header and the design parameters of the current network kind, then the
 // variable-parameter lines. modo: 0 from the calculation, 1 from the main window (same
 // output). Corrects three out-of-range general data: a sanitary series outside 1..8 becomes

@@ -360,7 +360,7 @@ void griglia_generali::costruisci() {
             etichetta(9, "VOLUME ACQUA CALDAIA  [litri] =");
             valore(9, testo_valore_generali(d.volume_caldaia, 5));
             etichetta(10, "ALTEZZA MAX IMPIANTO     [m]    =");
-            valore(10, testo_valore_generali(d.pressione_alimentazione, 5));
+            valore(10, testo_valore_generali(d.altezza_impianto(), 5));
             etichetta(11, "PRESSIONE SCARICO VALV SICUR [bar] =");
             valore(11, testo_valore_generali(d.pressione_valvola_sicurezza, 5));
             etichetta(12, "pompa a giri variabili", true);
@@ -453,7 +453,7 @@ void griglia_generali::costruisci() {
             etichetta(4, "    Tabella colonne ", true);
             valore(4, testo_tabella_colonne(d.passi_quote_variabili));
             etichetta(5, "Pendenza % default");
-            valore(5, testo_valore_generali(d.pressione_alimentazione, 5));
+            valore(5, testo_valore_generali(d.pendenza_default(), 5));
             break;
         case famiglia::acquedotto:
             titolo = "PROGETTO RETE acquedotti";
@@ -724,7 +724,7 @@ bool griglia_generali::chiudi() {
             leggi_valore_riga(5, 3, 30, d.salto_termico);
             leggi_valore_riga(6, 0, 30, d.temperatura_ambiente);
             leggi_valore_riga(9, 0, 99999, d.volume_caldaia);
-            leggi_valore_riga(10, 0, 99, d.pressione_alimentazione);
+            leggi_valore_riga(10, 0, 99, d.altezza_impianto());
             leggi_valore_riga(11, 0, taratura_massima_valvola_sicurezza, d.pressione_valvola_sicurezza);
             break;
         case famiglia::generica:
@@ -754,7 +754,7 @@ bool griglia_generali::chiudi() {
         case famiglia::scarichi:
             leggi_valore_riga(2, 1, 100, d.riempimento);
             leggi_valore_riga(3, 0.5, 1.2, d.pressione_minima_erogatori);
-            leggi_valore_riga(5, 0.5, 8, d.pressione_alimentazione);
+            leggi_valore_riga(5, 0.5, 8, d.pendenza_default());
             break;
         case famiglia::acquedotto:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);

@@ -116,8 +116,9 @@ const esempio esempi[] = {
     {"esempio_monotubo.rete", true},
     {"esempio_fancoil.rete", true},
     {"esempio_valvole.rete", true},
-    {"esempio_cross.rete", true},
-    {"fate2.rete", true},
+    // users below 99 % of the flow they ask: one at 90.7 %, two at 90.8 and 90.3 %
+    {"esempio_cross.rete", true, 1},
+    {"fate2.rete", true, 2},
     {"magliatopiualbero.rete", true},
     {"piscina_ex.rete", true},
     {"semplice_idranti_rett.rete", true},
@@ -125,8 +126,9 @@ const esempio esempi[] = {
     {"sprinkler_semplice.rete", true, 9},
     {"esempio_mandata.rete", true},
     {"esempio_aspirazione.rete", true},
-    {"esempio_acquedotti_senza.rete", true},
-    {"esempio_acquedotti.rete", true},
+    // one user at 95.2 %, two at 96.4 and 93.9 %
+    {"esempio_acquedotti_senza.rete", true, 1},
+    {"esempio_acquedotti.rete", true, 2},
     {"acquedotto3.rete", true},
     {"irrigazione.rete", true},
     {"esempio_ariacompressa.rete", true},
@@ -415,7 +417,7 @@ TEST_F(CalcolaRete, InModoBatchIlRiepilogo) {
     tabulato_su_secondario();
     num_righe_visore = 0;
     ui_->svuota();
-    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_cross.rete";
+    const auto file = test::cartella_eseguibile() / "esempi" / "esempio_acquedotto_senza.rete";
     calcola_rete(file.string(), 1);
     EXPECT_FALSE(viewer_aperto());
     EXPECT_EQ(modo_batch, 1);

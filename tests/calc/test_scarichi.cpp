@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/analisi_geometria.h"
 #include "calc/rami_al_nodo.h"
 #include "calc/scarichi.h"
@@ -406,6 +407,58 @@ TEST_F(Scarichi, MinimiConWc) {
             EXPECT_EQ(riga_ramo(drain).find("min"), std::string::npos);
         }
         EXPECT_TRUE(test::righe_rosse_scritte().empty());
+    }
+}
+
+// Drainage WCs counted from the appliance each user is: the name at its node ("!WC", "!P10")
+// is a code of the appliance archive. A named appliance that is no WC takes no WC minimum
+// whatever its units, a named WC takes it whatever its units; a user without such a name is
+// still taken for a WC from a WC's units, and the table says how many were.
+TEST_F(Scarichi, WcDalNomeDellApparecchio) {
+    struct ripristina {
+        decltype(unita_scarico) unita = unita_scarico;
+        decltype(num_unita_scarico) num = num_unita_scarico;
+        ~ripristina() {
+            unita_scarico = unita;
+            num_unita_scarico = num;
+        }
+    } archivio;
+    ASSERT_TRUE(leggi_unitascarico3(test::cartella_eseguibile() / "archivi" / "unitascarico3.txt"));
+    struct caso {
+        std::vector<std::string> testi;  // at the drain's upper node
+        bool wc;
+        int dalle_unita;  // users taken for a WC from their units
+    };
+    const caso casi[] = {
+        {{"US=2", "!P10"}, false, 0},          // a DN 100 floor gully, 2.0 units: no WC
+        {{"US=2", "!LAV BAGNO 2"}, false, 0},  // a group named by its washbasin
+        {{"US=1.5", "!WC"}, true, 0},          // a named WC below 2.0 units
+        {{"US=2.5", "!W9"}, true, 0},
+        {{"US=2", "!BAGNO"}, true, 1},  // a name that is no appliance: its units say
+        {{"US=2"}, true, 1},
+        {{"US=1.5"}, false, 0},
+        // two appliances at one node, two names: the first name is the first user's
+        {{"US=2", "US=0.5", "!P10", "!LAV"}, false, 0},
+        {{"US=0.5", "US=2", "!LAV", "!WC"}, true, 0},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(testing::PrintToString(c.testi));
+        azzera_disegno();
+        linea(-300, 300, 0, 300);
+        linea(0, 300, 0, 0);
+        double y = 305;
+        for (const std::string& t : c.testi) {
+            testo_disegno(t.c_str(), -300, y);
+            y += 1;
+        }
+        const std::vector<std::string> righe = calcola();
+        const std::int32_t scarico = ramo_tra(-300, 300, 0, 300);
+        ASSERT_GT(scarico, 0);
+        // a WC drain is at least 79 mm inside (DN 90); the flows here alone need less
+        EXPECT_EQ(tubi[rami[scarico].tubazione].diametro_interno >= 79, c.wc);
+        const std::string nota = "WC dalle US>=2.0 per   1 utenza senza nome di apparecchio (!WC, !LAV...)";
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), nota), c.dalle_unita);
+        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
     }
 }
 

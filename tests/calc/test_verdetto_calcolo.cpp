@@ -150,7 +150,7 @@ TEST_F(Verdetto, UtenzeServiteInParte) {
         ASSERT_LT(q, chiesta * 0.5) << u;  // far below what it asks
         const std::string attesa = "@utenza" + str_intero(u, 4) + " nel nodo" +
                                    str_intero(utenze[u].nodo, 5) + " portata=" + str_reale(q, 1, 3) + " di " +
-                                   str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 0) +
+                                   str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 1) +
                                    "%): servita in parte";
         EXPECT_TRUE(contiene(righe, attesa)) << attesa;
         ++trovate;

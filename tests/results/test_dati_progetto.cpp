@@ -275,8 +275,7 @@ TEST_F(DatiProgetto, AntincendioModoRiportatoA3EDatiDellePompe) {
     EXPECT_EQ(posizione(r, "%Dati della pompa codice=   5"), -1);
     // the block of pump 12 (equation included), its separator, then the fire data
     EXPECT_EQ(
-        sequenza(r, {separatore, "pressione alimentazione[m H2O]:  0.000",
-                     "pressione minima agli erogatori antincendio[bar]:  1.730",
+        sequenza(r, {separatore, "pressione minima agli erogatori antincendio[bar]:  1.730",
                      "modalità calcolo antincendio =utenze attive", "tempo di funzionamento[min]=   1"}),
         pompa + 17);
     EXPECT_EQ(dati_generali.fluido, 3);

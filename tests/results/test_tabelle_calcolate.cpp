@@ -146,6 +146,7 @@ struct tipo_atteso {
     const char* file;
     std::vector<tabella_attesa> tabelle;
     std::vector<const char*> assenti;  // keys that must not be in the index
+    int servite_in_parte = 0;          // users named below the flow they ask
 };
 
 const char* const u_generica = "         mc/h                       m              bar     m/s";
@@ -259,7 +260,8 @@ const tipo_atteso tipi[] = {
       {"portatenominali", 1, "PORTATE NOMINALI E REALI",
        "ramo       Qr       Qn   fam      Fc       Qc  tubazione             L",
        "         mc/h     mc/h                   mc/h                        m", 12}},
-     {"carichi"}},
+     {"carichi"},
+     2},  // two users at 96.4 and 93.9 % of their flow
     {"tipo_irrigazione.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},
       {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 11},
@@ -299,7 +301,11 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
     const tipo_atteso& t = GetParam();
     const auto prima = calcola(t.file);
     ASSERT_GT(prima.size(), 20u);
-    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_EQ(rosse.size(), t.servite_in_parte == 0 ? 0u : static_cast<std::size_t>(t.servite_in_parte) + 1);
+    EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                            [](const std::string& r) { return r.ends_with("): servita in parte"); }),
+              t.servite_in_parte);
 
     for (const tabella_attesa& a : t.tabelle) {
         SCOPED_TRACE(std::string(a.chiave) + " " + std::to_string(a.occorrenza));
@@ -710,15 +716,15 @@ struct riepilogo_atteso {
 };
 
 const riepilogo_atteso riepiloghi[] = {
-    // the general datum: the drawing's H=45 is its inlet's own head, not the project's
+    // the drawing's H=45 is its inlet's own head: the summary names no supply head
     {"tipo_generico.rete",
      {"unità di misura delle pressioni:bar",
       "Serie tubi di default nel progetto:Acciaio s.s. EN 10216-1/EN 10220",
-      "Pressione alimentazione[mH2O] :  0.000", "perdita di carico unitaria ammessa=  350.00 Pa",
+      "perdita di carico unitaria ammessa=  350.00 Pa",
       "Fluido:Acqua 10°C a Viscosità[cst]:   1.3 massa volumica[kg/mc]: 999.7",
       "formula calcolo perdite di carico DARCY-WEISBACH",
       "assegnazione parametri in funzione di dati ingresso variabili"},
-     {"Pompa:"}},
+     {"Pompa:", "Pressione alimentazione"}},
     // heating: fixed-speed pump at full speed, the safety valve setting in bar
     {"tipo_radiatori.rete",
      {"pompa a giri fisso", "Pompa: 1 cod=  1 RIVOLO 25-40 vel.1        Ramo:  1 giri=100%"},

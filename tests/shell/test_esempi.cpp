@@ -146,12 +146,12 @@ const esempio_atteso esempi_attesi[] = {
     {"esempio_monotubo.rete", 4, 8, 0, 1},
     {"esempio_fancoil.rete", 5, 6, 0, 1},
     {"magliatopiualbero.rete", 7, 4, 1, 1},
-    {"esempio_cross.rete", 7, 3, 1, 1},
-    {"fate2.rete", 7, 5, 1, 1},
+    {"esempio_cross.rete", 7, 3, 1, 1, 1},  // users below 99 % of their flow: 90.7 %
+    {"fate2.rete", 7, 5, 1, 1, 2},          // 90.8 and 90.3 %
     {"esempio_valvole.rete", 7, 3, 0, 1},
-    {"esempio_acquedotti_senza.rete", 20, 4, 1, 1},
-    {"esempio_acquedotti.rete", 20, 4, 2, 1},
-    {"acquedotto3.rete", 7, 6, 1, 2},  // tanks make a generic network
+    {"esempio_acquedotti_senza.rete", 20, 4, 1, 1, 1},  // 95.2 %
+    {"esempio_acquedotti.rete", 20, 4, 2, 1, 2},        // 96.4 and 93.9 %
+    {"acquedotto3.rete", 7, 6, 1, 2},                   // tanks make a generic network
     {"irrigazione.rete", 88, 6, 0, 1},
     {"irrigatori_semplice.rete", 88, 6, 0, 1},
     {"semplice_idranti_rett.rete", 8, 5, 1, 1},
@@ -190,17 +190,17 @@ const esempio_atteso esempi_attesi[] = {
     {"simr.rete", 77, 4, 0, 1},
     {"simr2.rete", 77, 6, 0, 4},
     {"simr4.rete", 77, 16, 0, 1},
-    {"piscina_ultimo2.rete", 77, 11, 0, 1},
+    {"piscina_ultimo2.rete", 77, 11, 0, 1, 2},  // 98.6 and 91.3 %
     {"trepompe_antincendio.rete", 8, 8, 1, 3},
-    {"due_pompe_parallelo.rete", 7, 6, 0, 1},
-    {"due_pompe_serie.rete", 7, 4, 0, 1},
+    {"due_pompe_parallelo.rete", 7, 6, 0, 1, 1},  // 97.7 %
+    {"due_pompe_serie.rete", 7, 4, 0, 1, 1},      // 97.3 %
     {"trepompe_antincendio_1ingresso.rete", 8, 8, 3, 1},
     {"trepompe_antincendio_parallelo.rete", 8, 6, 0, 1},
     {"trepompe_antincendio_serie.rete", 8, 27, 0, 1},
     {"trepompe_antincendio_serie2.rete", 8, 4, 0, 1},
     {"pompa_multiple.rete", 7, 6, 1, 2},
     {"antincendio_verifica_tubi.rete", 8, 5, 0, 1},
-    {"ACQUEDOTTO2.rete", 7, 8, 1, 1},
+    {"ACQUEDOTTO2.rete", 7, 8, 1, 1, 1},  // 97.9 %
     {"esempio_valvole_piniziale2.rete", 7, 4, 0, 1},
     {"esempio_valvole_piniziale.rete", 7, 4, 0, 1},
     {"anello_senza_uscite.rete", 7, 2, 4, 1},
@@ -222,17 +222,17 @@ const esempio_atteso esempi_attesi[] = {
     {"anello_centrale.rete", 7, 8, 2, 1},
     {"ingressipiu.rete", 7, 4, 3, 6},
     {"esempio_anello_4maglie.rete", 7, 6, 4, 1},
-    {"esempio_anello_grande.rete", 7, 7, 6, 3},
+    {"esempio_anello_grande.rete", 7, 7, 6, 3, 1},  // 98.8 %
     {"magliatopiualbero2.rete", 7, 5, 3, 1},
     {"maglie_collegate.rete", 7, 6, 3, 1},
     {"esempio_pettine.rete", 7, 10, 0, 1},
     {"esempio_pettine_anello.rete", 7, 7, 1, 1},
     {"griglia5x5.rete", 7, 10, 25, 1},
     {"esempio_diametri.rete", 7, 5, 2, 1},
-    {"settepersettepertre.rete", 7, 24, 147, 1},
-    {"catena_maglie.rete", 7, 9, 4, 1},
+    {"settepersettepertre.rete", 7, 24, 147, 1, 1},  // 96.7 %
+    {"catena_maglie.rete", 7, 9, 4, 1, 2},           // 98.6 and 97.6 %
     {"treperdue.rete", 7, 5, 6, 1},
-    {"solcatino.rete", 7, 6, 0, 1},
+    {"solcatino.rete", 7, 6, 0, 1, 1},  // 97.8 %
 };
 
 // The two examples with input errors and the red lines their checks must write.

@@ -245,7 +245,11 @@ TEST_F(EsecuzioneEsempio, FlagAzzeratiECartellaArchiviInvariata) {
     EXPECT_EQ(ui_.numero, 47);
     EXPECT_EQ(ui_.messaggi("visore").size(), 1u);
     EXPECT_TRUE(ui_.messaggi("errore").empty());
-    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    // only the example's own verdict: one user gets 90.7 % of its flow
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{
+                  "@utenza   2 nel nodo    7 portata=27.197 di 30.000 (90.7%): servita in parte",
+                  "@Il calcolo converge ma 1 verifiche non superate: vedi report errori"}));
     EXPECT_EQ(esecuzione_esempi, 0);
     EXPECT_EQ(esecuzione_tutti_gli_esempi, 0);
     EXPECT_EQ(cartella_archivi, archivi);

@@ -381,6 +381,7 @@ bool ingressi_senza_carico() {
     if (!rete_generica() && !rete_acquedotto() && !rete_antincendio() && !rete_irrigatori()) return false;
     const double generale = carico_generale_nel_modulo() ? dati_generali.pressione_alimentazione : 0;
     bool mancano = false;
+    ingressi_carico_generale = 0;
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
         trete& r = reti_ingresso[i];
         std::string origine;
@@ -392,6 +393,7 @@ bool ingressi_senza_carico() {
         } else if (generale > 0) {
             r.piniziale = generale;
             origine = "pressione alimentazione dati generali";
+            ++ingressi_carico_generale;
         } else if (pompa_a_valle(r)) {
             r.piniziale = 0;
             origine = "quota di riferimento, pompa a valle";
@@ -583,6 +585,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     caso_non_convergente = false;
     utenze_non_servite = 0;
     verifiche_fallite = 0;
+    ingressi_carico_generale = 0;
     azzera_parametri_testi();  // the drawing's own "X=" texts set them again
     animazione_abilitata = 0;
     avvia_cronometro();
