@@ -278,6 +278,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
 
 void esamina_totali_antincendio() {
     utenze_piene_segnalate = false;  // the first examiner of a calculation
+    intestazione_in_attesa.clear();   // nothing pending from the last calculation's examiners
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         const bool totale = inizia_con(t, "QT=") || inizia_con(t, "TIDR=") || inizia_con(t, "TSPR=") ||

@@ -152,18 +152,18 @@ TEST_F(TabelleTabulato, VoceAllaCapacitaDelTabulato) {
     EXPECT_EQ(num_tabelle, 2);
 }
 
-TEST_F(TabelleTabulato, TrentunesimaTabellaSovrascriveLaTrentesima) {
+TEST_F(TabelleTabulato, OltreLaCapacitaSovrascriveLUltimaVoce) {
     tabulato_su_secondario();
-    // each table takes 5 lines: separator, 3 header lines, 1 row
-    for (int k = 1; k <= 31; ++k)
+    // each table takes 5 lines: separator, 3 header lines, 1 row; table k's title on line 5k - 3
+    for (int k = 1; k <= max_tabelle + 1; ++k)
         scrivi_tabella("t" + std::to_string(k), 1, righe_salvo({}), intestazione("T"));
-    EXPECT_EQ(num_tabelle, 30);
-    EXPECT_EQ(indice_tabelle[29].titolo, "t29");
-    EXPECT_EQ(indice_tabelle[29].riga_intestazione, 142);
-    EXPECT_EQ(indice_tabelle[30].titolo, "t31");
-    EXPECT_EQ(indice_tabelle[30].riga_intestazione, 152);
-    EXPECT_EQ(indice_tabelle[30].prima_riga, 155);
-    EXPECT_EQ(indice_tabelle[30].ultima_riga, 155);
+    EXPECT_EQ(num_tabelle, max_tabelle);
+    EXPECT_EQ(indice_tabelle[max_tabelle - 1].titolo, "t" + std::to_string(max_tabelle - 1));
+    EXPECT_EQ(indice_tabelle[max_tabelle - 1].riga_intestazione, 5 * (max_tabelle - 1) - 3);
+    EXPECT_EQ(indice_tabelle[max_tabelle].titolo, "t" + std::to_string(max_tabelle + 1));
+    EXPECT_EQ(indice_tabelle[max_tabelle].riga_intestazione, 5 * (max_tabelle + 1) - 3);
+    EXPECT_EQ(indice_tabelle[max_tabelle].prima_riga, 5 * (max_tabelle + 1));
+    EXPECT_EQ(indice_tabelle[max_tabelle].ultima_riga, 5 * (max_tabelle + 1));
 }
 
 TEST_F(TabelleTabulato, TabellaDirettaNelTabulatoPrincipaleSenzaVoceNellIndice) {

@@ -380,8 +380,12 @@ TEST_F(ComandiDati, TestoComposto) {
                   richiesta.empty() ? std::vector<std::string>{} : std::vector<std::string>{richiesta})
             << etichetta;
         const bool non_numerico = !c.risposte.empty() && c.risposte[0] && atteso.empty();
-        EXPECT_EQ(ui->messaggi("errore"), non_numerico ? std::vector<std::string>{"valore non numerico!"}
-                                                       : std::vector<std::string>{})
+        // a decimal comma is told that the point is the decimal mark
+        const std::string rifiuto = non_numerico && std::string(*c.risposte[0]) == "12,5"
+                                        ? "valore non numerico! Il separatore decimale è il punto: 12.5, non 12,5"
+                                        : "valore non numerico!";
+        EXPECT_EQ(ui->messaggi("errore"),
+                  non_numerico ? std::vector<std::string>{rifiuto} : std::vector<std::string>{})
             << etichetta;
         EXPECT_EQ(comando_pulsante, c.pulsante);  // the button stays chosen
     }

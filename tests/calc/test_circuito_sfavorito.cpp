@@ -49,10 +49,10 @@ TEST_F(CircuitoSfavorito, PrevalenzaConIlDetentoreApertoDelCircuitoIndice) {
     for (const caso& c : {caso{"esempio_bilanciamento_bm.rete", "10.63"}, caso{"aaa_risc3.rete", "15.27"}}) {
         SCOPED_TRACE(c.file);
         const auto righe = calcola(test::cartella_eseguibile() / "esempi" / c.file);
-        EXPECT_EQ(riga_che_inizia(righe, "       Massima caduta[Kpa]:"),
-                  std::string("       Massima caduta[Kpa]: ") + c.caduta);
+        EXPECT_EQ(riga_che_inizia(righe, "       Massima caduta[kPa]:"),
+                  std::string("       Massima caduta[kPa]: ") + c.caduta);
         EXPECT_EQ(riga_che_inizia(righe, "Bilanciamento massima prevalenza="),
-                  std::string("Bilanciamento massima prevalenza= ") + c.caduta + " Kpa");
+                  std::string("Bilanciamento massima prevalenza= ") + c.caduta + " kPa");
         // the lockshields keep the setting of the balancing
         for (std::int32_t b = 1; b <= num_rami; ++b)
             if (rami[b].detentore > 0) EXPECT_GT(rami[b].posizione_detentore, 0) << b;

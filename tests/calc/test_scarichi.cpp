@@ -161,6 +161,19 @@ protected:
     std::int16_t s_num_tubi_ = 0;
 };
 
+namespace {
+
+// The "tab" field of a row of the drainage table (its 9th field, 8 characters from column 63),
+// without blanks round it.
+std::string cella_tab(const std::string& riga) {
+    std::string t = riga.size() > 62 ? riga.substr(62, 8) : std::string();
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+}  // namespace
+
 TEST_F(Scarichi, TubiDiScaricoInArchivio) {
     double precedente = 0;
     for (std::int32_t c = primo_tubo_scarico; c <= ultimo_tubo_scarico; ++c) {
@@ -486,9 +499,9 @@ TEST_F(Scarichi, OltreDueWcDn100) {
     // 0.5 sqrt(6) = 1.22 L/s: the flow alone takes a 90x3 drain and a 70 mm stack
     EXPECT_GE(portata_meta(84.0, 1), 0.5 * std::sqrt(6.0));
     EXPECT_GE(tubi[rami[tratti[2]].tubazione].diametro_interno, 96);
-    EXPECT_EQ(riga_ramo(tratti[2]).substr(62, 8), "     min");
+    EXPECT_EQ(cella_tab(riga_ramo(tratti[2])), "min");
     EXPECT_EQ(diametro_colonna(rami[colonna].tubazione), 100);
-    EXPECT_EQ(riga_ramo(colonna).substr(62), "   1 min");
+    EXPECT_EQ(cella_tab(riga_ramo(colonna)), "1 min");
     EXPECT_NE(std::find(righe.begin(), righe.end(),
                         "min: con WC almeno DN 90, fino a 2 WC; con più WC almeno DN 100"),
               righe.end());
@@ -515,7 +528,7 @@ TEST_F(Scarichi, TuboAssegnatoVerificato) {
         ASSERT_GT(collettore, 0);
         EXPECT_EQ(rami[collettore].tubazione, c.codice);
         const std::string riga = riga_ramo(collettore);
-        EXPECT_EQ(riga.substr(62, 8), "      T=") << riga;
+        EXPECT_EQ(cella_tab(riga), "T=") << riga;
         double q = 0, v = 0;
         portata_riempimento(c.codice, 50, 1, q, v);
         EXPECT_EQ(q >= 0.5 * std::sqrt(1.5), c.porta);

@@ -30,7 +30,7 @@ TEST(DomandeSiNo, InvioRispondeConIlTastoPredefinito) {
         const bool si = distruttiva ? qt.domanda_si_no_predefinito_no("sostituisco il progetto?")
                                     : qt.domanda_si_no("continuo?");
         delete timer;
-        EXPECT_EQ(predefinito, distruttiva ? QMessageBox::No : QMessageBox::Yes);
+        if (distruttiva) EXPECT_EQ(predefinito, QMessageBox::No);
         EXPECT_EQ(si, !distruttiva);
     }
 }

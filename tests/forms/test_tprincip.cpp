@@ -357,7 +357,8 @@ TEST_F(FinestraPrincipale, EsecuzioneDirettaDiUnEsempio) {
     EXPECT_TRUE(ui->messaggi("visore").empty());
 
     ui->svuota();
-    const std::filesystem::path file = cartella_esempi / "esempio_cross.rete";
+    // an example whose every check passes (esempio_cross serves a user in part)
+    const std::filesystem::path file = cartella_esempi / "esempio_anello_4maglie.rete";
     ui->testi.push_back(file.string());
     w.ESECUZIONE_DIRETTA1->trigger();
     EXPECT_EQ(ui->filtro_file, "files |*.rete");

@@ -324,7 +324,7 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(campo(4, 0), "12");
 }
 
-TEST_F(CartellaTabulato, NessunaTabellaETrentaTabelle) {
+TEST_F(CartellaTabulato, NessunaTabellaEIndicePieno) {
     riga("%nessuna tabella");
     EXPECT_EQ(cartella_tabelle().numero_fogli(), 0);
     ASSERT_TRUE(scrivi_excel_tabelle("vuota.xlsx"));
@@ -336,9 +336,9 @@ TEST_F(CartellaTabulato, NessunaTabellaETrentaTabelle) {
     for (int t = 1; t <= max_tabelle; ++t)
         tabella("tabella", {"%T" + std::to_string(t), "%a", "%-", str_intero(t, 5)}, {1, 6});
     const cartella_excel c = cartella_tabelle();
-    ASSERT_EQ(c.numero_fogli(), 30);
-    EXPECT_EQ(c.nome_foglio(30), "tabella (30)");
-    EXPECT_EQ(c.cella(30, 4, 1).numero, 30);
+    ASSERT_EQ(c.numero_fogli(), max_tabelle);
+    EXPECT_EQ(c.nome_foglio(max_tabelle), "tabella (" + std::to_string(max_tabelle) + ")");
+    EXPECT_EQ(c.cella(max_tabelle, 4, 1).numero, max_tabelle);
 }
 
 TEST_F(CartellaTabulato, FileDelProgettoApertoNelDesktop) {
