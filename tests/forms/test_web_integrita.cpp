@@ -350,6 +350,8 @@ TEST_F(Web, ArchivioMaiRegistratoEDellUtente) {
         EXPECT_EQ(ui->messaggi("domanda").size(), k.domande) << k.contenuto;
         EXPECT_EQ(leggi(mie), k.dopo);
         EXPECT_EQ(fs::exists(cartella_archivi / "mie_valvole.txt.modificato"), k.copia);
-        if (k.copia) EXPECT_EQ(leggi(cartella_archivi / "mie_valvole.txt.modificato"), k.contenuto);
+        if (k.copia) {
+            EXPECT_EQ(leggi(cartella_archivi / "mie_valvole.txt.modificato"), k.contenuto);
+        }
     }
 }
