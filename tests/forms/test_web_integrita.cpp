@@ -314,6 +314,12 @@ TEST_F(Web, RinvioNonPrestaLaSuaLunghezzaAllaRisposta) {
     EXPECT_FALSE(r.successo());
     EXPECT_NE(r.errore.find("risposta senza lunghezza dichiarata"), std::string::npos) << r.errore;
     EXPECT_EQ(leggi(file), "vecchio");
+    // a target with its own length: its body alone, none of the redirect's
+    srv.imposta("/nuovo/dati.txt", {200, std::string(1200, 'd')});
+    const risposta_http intera =
+        http().scarica(url("/vecchio/dati.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
+    EXPECT_TRUE(intera.successo()) << intera.errore;
+    EXPECT_EQ(leggi(file), std::string(1200, 'd'));
 }
 
 // A file of the archives the installation never recorded (the user's own) is the user's:
