@@ -281,6 +281,26 @@ bool leggi_con_lettore(const riga_caricamento& riga, const std::filesystem::path
     return letto;
 }
 
+// A downloaded archive that can stand in for the one in use: not empty nor blank, and ending
+// with a line end (a cut inside a line can still read as whole records). False with the reason.
+bool archivio_plausibile(const std::filesystem::path& file, std::string& motivo) {
+    bool letto = false;
+    const std::string contenuto = leggi_tutto(file, letto);
+    if (!letto) {
+        motivo = "file illeggibile";
+        return false;
+    }
+    if (contenuto.find_first_not_of(" \t\r\n") == std::string::npos) {
+        motivo = "file vuoto: nessun record";
+        return false;
+    }
+    if (contenuto.back() != '\n' && contenuto.back() != '\r') {
+        motivo = "file tronco: l'ultima riga non è completa";
+        return false;
+    }
+    return true;
+}
+
 // An update file downloaded beside its target, not yet in its place.
 struct file_scaricato {
     std::filesystem::path provvisorio, destinazione;
@@ -305,7 +325,8 @@ std::optional<file_scaricato> scarica_provvisorio(const std::string& nome,
     f.lettore = riga_archivio(cartella, nome);
     if (f.lettore) {
         std::string perche;
-        const bool letto = leggi_con_lettore(*f.lettore, f.provvisorio, perche);
+        const bool letto = archivio_plausibile(f.provvisorio, perche) &&
+                           leggi_con_lettore(*f.lettore, f.provvisorio, perche);
         if (std::filesystem::exists(f.destinazione)) {
             std::string ignora;
             leggi_con_lettore(*f.lettore, f.destinazione, ignora);
@@ -482,9 +503,10 @@ std::string percorso_relativo(const std::filesystem::path& file) {
     return file.lexically_relative(cartella_programma_web()).generic_string();
 }
 
-// True when the file is recorded (by the installation or an update) and its content is no
-// longer any recorded one: the user changed it.
-bool modificato_dall_utente(const std::filesystem::path& file) {
+// True when the user changed the file: it is recorded (by the installation or an update) and
+// its content is no longer any recorded one, or it was never recorded (the user's own file)
+// and differs from the one that would replace it.
+bool modificato_dall_utente(const std::filesystem::path& file, const std::filesystem::path& sostituto) {
     bool letto = false;
     const std::string contenuto = leggi_tutto(file, letto);
     if (!letto) return false;
@@ -501,7 +523,10 @@ bool modificato_dall_utente(const std::filesystem::path& file) {
             registrato = true;
         }
     }
-    return registrato;
+    if (registrato) return true;
+    bool nuovo_letto = false;
+    const std::string nuovo = leggi_tutto(sostituto, nuovo_letto);
+    return !nuovo_letto || nuovo != contenuto;
 }
 
 // Records the content of files put in place by an update.
@@ -609,12 +634,14 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
     // with a copy kept beside them
     std::vector<std::filesystem::path> modificati;
     for (const voce_pronta& p : pronte)
-        if (modificato_dall_utente(p.file.destinazione)) modificati.push_back(p.file.destinazione);
+        if (modificato_dall_utente(p.file.destinazione, p.file.provvisorio))
+            modificati.push_back(p.file.destinazione);
     if (falliti == 0 && !modificati.empty()) {
         std::string elenco;
         for (const auto& f : modificati) elenco += "\n" + f.string();
-        if (!ui().domanda_si_no("l'aggiornamento sostituisce file modificati dopo l'installazione:" + elenco +
-                                "\nne resta una copia (.modificato) accanto a ciascuno. Procedo?")) {
+        if (!ui().domanda_si_no_predefinito_no(
+                "l'aggiornamento sostituisce file modificati dopo l'installazione:" + elenco +
+                "\nne resta una copia (.modificato) accanto a ciascuno. Procedo?")) {
             scrivi("&aggiornamento annullato: file modificati non sostituiti");
             for (const voce_pronta& p : pronte) scarta(p.file);
             esito.annullato = true;

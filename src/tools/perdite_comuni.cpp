@@ -1,6 +1,7 @@
 #include "tools/perdite_comuni.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -31,6 +32,16 @@ std::string limite(double x) {
         if (t.back() == '.') t.pop_back();
     }
     return t;
+}
+
+// A refused value in a few significant figures: a figure of hundreds of digits would push
+// the allowed range off the line.
+std::string valore_rifiutato(double x) {
+    const double a = std::fabs(x);
+    if (a == 0 || (a >= 1e-4 && a < 1e9)) return limite(x);
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.6g", x);
+    return testo;
 }
 
 }  // namespace
@@ -64,8 +75,9 @@ std::string nome_casella(std::string_view etichetta) {
 
 std::string messaggio_fuori_intervallo(std::string_view etichetta, double valore,
                                        const tintervallo_casella& intervallo) {
-    return "valore fuori intervallo nel campo \"" + nome_casella(etichetta) + "\": " + limite(valore) +
-           "; intervallo ammesso: " + testo_intervallo(intervallo) + ". Nessun calcolo eseguito.";
+    return "valore fuori intervallo nel campo \"" + nome_casella(etichetta) +
+           "\": " + valore_rifiutato(valore) + "; intervallo ammesso: " + testo_intervallo(intervallo) +
+           ". Nessun calcolo eseguito.";
 }
 
 bool leggi_casella_intervallo(std::string_view etichetta, std::string_view testo, double& valore,

@@ -246,8 +246,9 @@ void sensibile(const lettore& E) {
     // below the inlet's dew point the air would condense: not a sensible exchange
     if (umidita_saturazione(t2) < x1) {
         const std::optional<double> td = temperatura_rugiada(t1, phi1);
-        non_calcolabile("la temperatura 2 (" + numero(t2, 1, 1) +
-                        " C) è sotto il punto di rugiada dell'ingresso (" + numero(td.value_or(t1), 1, 2) +
+        non_calcolabile("la temperatura 2 (" + numero_virgola(t2, 1, 1) +
+                        " C) è sotto il punto di rugiada dell'ingresso (" +
+                        numero_virgola(td.value_or(t1), 1, 2) +
                         " C): l'aria condensa e lo scambio non è solo sensibile (usare il raffreddamento con "
                         "condensazione)");
         return;
@@ -415,14 +416,14 @@ bool fattore_nullo(double R) {
 bool portata_carichi(double Q, double dh, double& m) {
     if (std::fabs(dh) < entalpia_trascurabile) {
         non_calcolabile("l'entalpia del punto di immissione coincide con quella ambiente (differenza " +
-                        numero(dh, 1, 3) + " kj/kg): la portata d'aria non è calcolabile");
+                        numero_virgola(dh, 1, 3) + " kj/kg): la portata d'aria non è calcolabile");
         return false;
     }
     m = Q * 3.6 / dh;
     if (!portata_valida(m)) {
         non_calcolabile("l'aria immessa non può coprire i carichi: la portata risulterebbe " +
-                        numero(m, 1, 0) + " kg/h (differenza di entalpia immissione-ambiente " +
-                        numero(dh, 1, 2) + " kj/kg di segno opposto ai carichi)");
+                        numero_virgola(m, 1, 0) + " kg/h (differenza di entalpia immissione-ambiente " +
+                        numero_virgola(dh, 1, 2) + " kj/kg di segno opposto ai carichi)");
         return false;
     }
     return true;
@@ -459,16 +460,16 @@ void ciclo_estivo(const lettore& E) {
     const double aR = (1 - R) / (2490 * R);
     const double bR = c.xa / 1000 - aR * ta;
     if (tM - tb < temperatura_trascurabile) {
-        non_calcolabile("la temperatura della batteria (" + numero(tb, 1, 1) +
-                        " C) non è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) +
+        non_calcolabile("la temperatura della batteria (" + numero_virgola(tb, 1, 1) +
+                        " C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
                         " C): la batteria non raffredda");
         return;
     }
     const double xsb = umidita_saturazione(tb);
     if (xsb >= xM) {
-        non_calcolabile("la batteria a " + numero(tb, 1, 1) +
+        non_calcolabile("la batteria a " + numero_virgola(tb, 1, 1) +
                         " C è sopra il punto di rugiada della miscela (" +
-                        numero(temperatura_rugiada(tM, c.phiM).value_or(tM), 1, 2) +
+                        numero_virgola(temperatura_rugiada(tM, c.phiM).value_or(tM), 1, 2) +
                         " C): non deumidifica e il ciclo non è calcolabile");
         return;
     }
@@ -507,8 +508,8 @@ void ciclo_estivo(const lettore& E) {
         xC = xP;
         tC = (xP / 1000 - bR) / aR;
         if (!(tC >= tP - temperatura_trascurabile)) {
-            non_calcolabile("il punto di immissione sulla retta ambiente (" + numero(tC, 1, 2) +
-                            " C) è più freddo dell'uscita batteria (" + numero(tP, 1, 2) +
+            non_calcolabile("il punto di immissione sulla retta ambiente (" + numero_virgola(tC, 1, 2) +
+                            " C) è più freddo dell'uscita batteria (" + numero_virgola(tP, 1, 2) +
                             " C): servirebbe un postraffreddamento");
             return;
         }
@@ -516,7 +517,7 @@ void ciclo_estivo(const lettore& E) {
     if (incontro && xC > umidita_saturazione(tC) * (1 + 1e-9)) {
         non_calcolabile(
             "l'incontro fra la retta del fattore termico ambiente e quella della batteria (" +
-            numero(tC, 1, 2) + " C, " + numero(xC, 1, 2) +
+            numero_virgola(tC, 1, 2) + " C, " + numero_virgola(xC, 1, 2) +
             " g/kg) cade oltre la saturazione: l'aria non può uscire dalla batteria in quello stato");
         return;
     }
@@ -527,7 +528,7 @@ void ciclo_estivo(const lettore& E) {
     double m = 0;
     if (!portata_carichi(Qs + Ql, c.ha - hC, m)) return;
     if (xC > xM) {
-        non_calcolabile("l'umidità specifica di immissione (" + numero(xC, 1, 2) +
+        non_calcolabile("l'umidità specifica di immissione (" + numero_virgola(xC, 1, 2) +
                         " g/kg) supera quella di miscela: la batteria non può aggiungere acqua");
         return;
     }
@@ -574,8 +575,8 @@ void verifica_estiva(const lettore& E) {
     blocco_punto("      Punto di miscela", tM, c.phiM);
     riga_nebbia(c.nebbia);
     if (tM - tb < temperatura_trascurabile) {
-        non_calcolabile("la temperatura della batteria (" + numero(tb, 1, 1) +
-                        " C) non è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) +
+        non_calcolabile("la temperatura della batteria (" + numero_virgola(tb, 1, 1) +
+                        " C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
                         " C): la batteria non raffredda");
         return;
     }
@@ -650,17 +651,17 @@ void ciclo_invernale(const lettore& E) {
         const double b = c.xa / 1000 - a * ta;
         const double xI = 1000 * (a * tpost + b);
         if (!(xI > xM)) {
-            non_calcolabile("l'umidità specifica di immissione (" + numero(xI, 1, 2) +
-                            " g/kg) non supera quella di miscela (" + numero(xM, 1, 2) +
+            non_calcolabile("l'umidità specifica di immissione (" + numero_virgola(xI, 1, 2) +
+                            " g/kg) non supera quella di miscela (" + numero_virgola(xM, 1, 2) +
                             " g/kg): l'umidificatore non ha acqua da aggiungere");
             return;
         }
         const std::optional<double> preriscaldamento = temperatura_preriscaldamento(xI, tM, xM);
         if (!preriscaldamento) {
-            non_calcolabile("nessuna temperatura di preriscaldamento da " + numero(tM, 1, 1) + " a " +
-                            numero(tM + 25, 1, 1) + " C porta l'umidificatore con efficienza " +
-                            numero(efficienza_umidificazione, 1, 0) + " % all'umidità di immissione " +
-                            numero(xI, 1, 2) + " g/kg");
+            non_calcolabile("nessuna temperatura di preriscaldamento da " + numero_virgola(tM, 1, 1) + " a " +
+                            numero_virgola(tM + 25, 1, 1) + " C porta l'umidificatore con efficienza " +
+                            numero_virgola(efficienza_umidificazione, 1, 0) +
+                            " % all'umidità di immissione " + numero_virgola(xI, 1, 2) + " g/kg");
             return;
         }
         const double tP = *preriscaldamento;
@@ -714,8 +715,8 @@ void ciclo_invernale_vapore(const lettore& E) {
     punto_grafico(2, te, c.xe, "E");
     punto_grafico(3, tM, xM, "M");
     if (tH < tM) {
-        non_calcolabile("la temperatura di riscaldamento (" + numero(tH, 1, 1) +
-                        " C) è inferiore alla temperatura di miscela (" + numero(tM, 1, 2) + " C)");
+        non_calcolabile("la temperatura di riscaldamento (" + numero_virgola(tH, 1, 1) +
+                        " C) è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) + " C)");
         return;
     }
     blocco_punto("FINE riscaldamento", tH, umidita_relativa(tH, xM));
@@ -737,7 +738,7 @@ void ciclo_invernale_vapore(const lettore& E) {
     punto_grafico(5, t, x, "I");
     if (!raggiunto) {
         non_calcolabile("dopo 300 passi di umidificazione (15 g/kg) il fattore termico ambiente " +
-                        numero(R, 1, 3) + " non è raggiunto: punto di immissione non determinato");
+                        numero_virgola(R, 1, 3) + " non è raggiunto: punto di immissione non determinato");
         return;
     }
     if (umidita_relativa(t, x) > 100) {
@@ -767,7 +768,11 @@ void riga_trattini_psicro() { riga(std::string(44, '-')); }
 
 void riga_valore_psicro(int larghezza, int decimali, const std::string& etichetta, const std::string& unita,
                         double valore) {
-    riga(etichetta + numero_virgola(valore, larghezza, decimali) + unita);
+    const std::string cifra = numero_virgola(valore, larghezza, decimali);
+    // a figure wider than its field is kept apart from its label
+    const bool attaccata = !etichetta.empty() && etichetta.back() != ' ' && etichetta.back() != ':' &&
+                           !cifra.empty() && cifra.front() != ' ';
+    riga(etichetta + (attaccata ? " " : "") + cifra + unita);
 }
 
 void riga_risultato_psicro(const std::string& etichetta, const std::string& unita, int larghezza,

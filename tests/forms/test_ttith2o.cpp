@@ -140,9 +140,10 @@ TEST_F(FormTubiAcqua, ImpostazioneElenchiECriterio) {
     clicca_riga(form->ListBox1, 60);
     EXPECT_EQ(calcolatore_tubi.tubo_scelto, 61);
     EXPECT_EQ(form->Edit6->text(), "      45.0");
+    // a series picked for the design leaves the roughness VERIFICA uses in the box
     clicca_riga(form->ListBox2, 8);
     EXPECT_EQ(calcolatore_tubi.serie_scelta, 9);
-    EXPECT_EQ(form->Edit6->text(), "     150.0");
+    EXPECT_EQ(form->Edit6->text(), "      45.0");
 
     // the set-up puts the criterion back, with its value
     clicca_criterio(2);
@@ -177,6 +178,29 @@ TEST_F(FormTubiAcqua, OperazioniDaiPulsanti) {
     EXPECT_EQ(righe_visore[15].str(), "velocita assegnata[m/s]    =       1.0");
     EXPECT_EQ(form->criterio(), 1);
     EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+}
+
+// Whatever was clicked last, the box shows the roughness the verification page prints.
+TEST_F(FormTubiAcqua, RugositaDellaCasellaEQuellaDellaVerifica) {
+    form->Edit1->setText("20");
+    form->Edit3->setText("1");
+    form->Edit5->setText("5");
+    for (const int riga_serie : {8, 0, 20}) {
+        clicca_riga(form->ListBox1, 60);
+        clicca_riga(form->ListBox2, riga_serie);
+        const std::string casella = form->Edit6->text().trimmed().toStdString();
+        EXPECT_EQ(casella, "45.0") << riga_serie;
+        ui->svuota();
+        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        ASSERT_EQ(viste(), 1u);
+        std::string pagina;
+        for (int i = 1; i <= num_righe_visore; ++i) {
+            const std::string r = righe_visore[i].str();
+            if (r.starts_with("RUGOSITA ASSOLUTA=")) pagina = r.substr(18);
+        }
+        ASSERT_FALSE(pagina.empty());
+        EXPECT_DOUBLE_EQ(std::stod(pagina), std::stod(casella)) << riga_serie;
+    }
 }
 
 TEST_F(FormTubiAcqua, ErroriConIlFormAperto) {

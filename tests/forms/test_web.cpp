@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
@@ -410,6 +411,10 @@ TEST_F(Web, AggiornamentoSulFileEsistenteQualunqueMaiuscole) {
         for (const auto& f : fs::directory_iterator(cartella_archivi)) fs::remove(f.path());
         fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");  // else "vecchio" reads as the user's edit
         scrivi(cartella_archivi / k.su_disco, "vecchio");
+        // as installed: an archive never recorded is the user's own
+        scrivi(tmp.percorso() / ".dati_copiati",
+               QCryptographicHash::hash("vecchio", QCryptographicHash::Sha256).toHex().toStdString() +
+                   " archivi/" + k.su_disco + "\n");
         srv.imposta("/idraven/aggiornamenti_idraven.txt",
                     {200, std::string("FILE=") + k.elencato +
                               "\r\nCARTELLA=archivi\r\nMODO=NUOVO\r\nCOMMENTO=fluidi\r\nVERSIONEFILE=3\r\n"});

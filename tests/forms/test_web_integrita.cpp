@@ -264,3 +264,100 @@ TEST_F(Web, RinviiSoloDentroIlSito) {
     EXPECT_TRUE(r.successo()) << r.errore;
     EXPECT_EQ(r.corpo, "dentro il sito");
 }
+
+// An archive that arrives empty, or cut where its reader still finds whole records, does not
+// replace the one in use.
+TEST_F(Web, ArchivioVuotoOTroncoNonSostituisceQuelloInUso) {
+    for (const char* nome :
+         {"pompe.txt", "radiatori.txt", "valvolame.txt", "fluidi.txt", "serietubi.txt", "ventilatori.txt"}) {
+        const std::string vecchio = leggi(test::cartella_eseguibile() / "archivi" / nome);
+        ASSERT_FALSE(vecchio.empty()) << nome;
+        scrivi(cartella_archivi / nome, vecchio);
+        srv.imposta(std::string("/idraven/") + nome, {200, ""});
+        std::string motivo;
+        EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", nome, {}, {}, &motivo)) << nome;
+        EXPECT_NE(motivo.find("vuoto"), std::string::npos) << nome << ": " << motivo;
+        EXPECT_EQ(leggi(cartella_archivi / nome), vecchio) << nome;
+    }
+    const std::string intero = leggi(test::cartella_eseguibile() / "archivi" / "radiatori.txt");
+    ASSERT_EQ(intero.size(), 3337u);
+    ASSERT_EQ(intero.substr(1660, 8), "2.830\n1\n");
+    const struct {
+        server::rotta rotta;
+        const char* motivo;
+    } casi[] = {
+        // 27 whole records, the body shorter than its declared length
+        {{200, intero.substr(0, 1668), server::modo_risposta::tronco}, ""},
+        // the length declared right, the last line of a record cut ("2.83")
+        {{200, intero.substr(0, 1665)}, "tronco"},
+    };
+    for (const auto& k : casi) {
+        scrivi(cartella_archivi / "radiatori.txt", intero);
+        srv.imposta("/idraven/radiatori.txt", k.rotta);
+        std::string motivo;
+        EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}, {}, &motivo));
+        EXPECT_NE(motivo.find(k.motivo), std::string::npos) << motivo;
+        EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), intero);
+    }
+}
+
+// A redirect within the site: the length its own answer declared is not taken for the
+// target's, which declares none and ends at the close.
+TEST_F(Web, RinvioNonPrestaLaSuaLunghezzaAllaRisposta) {
+    srv.imposta("/vecchio/dati.txt", {302, std::string(1500, 'r'), server::modo_risposta::normale, 0, -1,
+                                      "Location: " + url("/nuovo/dati.txt") + "\r\n"});
+    srv.imposta("/nuovo/dati.txt", {200, std::string(1500, 'd'), server::modo_risposta::chiusura});
+    const fs::path file = tmp.percorso() / "dati.txt";
+    scrivi(file, "vecchio");
+    const risposta_http r =
+        http().scarica(url("/vecchio/dati.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
+    EXPECT_FALSE(r.successo());
+    EXPECT_NE(r.errore.find("risposta senza lunghezza dichiarata"), std::string::npos) << r.errore;
+    EXPECT_EQ(leggi(file), "vecchio");
+    // a target with its own length: its body alone, none of the redirect's
+    srv.imposta("/nuovo/dati.txt", {200, std::string(1200, 'd')});
+    const risposta_http intera =
+        http().scarica(url("/vecchio/dati.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
+    EXPECT_TRUE(intera.successo()) << intera.errore;
+    EXPECT_EQ(leggi(file), std::string(1200, 'd'));
+}
+
+// A file of the archives the installation never recorded (the user's own) is the user's:
+// replaced only when the user agrees, with a copy kept; the same content asks nothing.
+TEST_F(Web, ArchivioMaiRegistratoEDellUtente) {
+    srv.imposta("/idraven/aggiornamenti_idraven.txt",
+                {200,
+                 "FILE=mie_valvole.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=valvole\r\n"
+                 "VERSIONEFILE=4\r\n"});
+    srv.imposta("/idraven/mie_valvole.txt", {200, "valvola del sito\n"});
+    const fs::path mie = cartella_archivi / "mie_valvole.txt";
+    const struct {
+        const char* contenuto;
+        bool risposta;
+        std::size_t domande;
+        const char* dopo;
+        bool copia;
+    } casi[] = {
+        {"la mia valvola\n", false, 1, "la mia valvola\n", false},
+        {"la mia valvola\n", true, 1, "valvola del sito\n", true},
+        {"valvola del sito\n", false, 0, "valvola del sito\n", false},
+    };
+    for (const auto& k : casi) {
+        ui->svuota();
+        ui->risposte_si_no.push_back(k.risposta);
+        fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+        fs::remove(cartella_archivi / "mie_valvole.txt.modificato");
+        scrivi(mie, k.contenuto);
+        {
+            TForm17 form;
+            form.inizia(1024, 768);
+            form.esegui_aggiornamenti();
+        }
+        EXPECT_EQ(ui->messaggi("domanda").size(), k.domande) << k.contenuto;
+        EXPECT_EQ(leggi(mie), k.dopo);
+        EXPECT_EQ(fs::exists(cartella_archivi / "mie_valvole.txt.modificato"), k.copia);
+        if (k.copia) {
+            EXPECT_EQ(leggi(cartella_archivi / "mie_valvole.txt.modificato"), k.contenuto);
+        }
+    }
+}

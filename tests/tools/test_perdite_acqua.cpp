@@ -399,8 +399,9 @@ TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
 // with its range named; at the bounds the page holds only finite figures.
 TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
     scegli_tubo_calcolatore(61);
-    for (const auto& [portata, lunghezza, campo] :
-         {std::tuple{"1e200", "10", "portata mc/h"}, std::tuple{"1", "1e308", "LUNGHEZZA[M]"}}) {
+    for (const auto& [portata, lunghezza, campo, rifiutato] :
+         {std::tuple{"1e200", "10", "portata mc/h", "1e+200"},
+          std::tuple{"1", "1e308", "LUNGHEZZA[M]", "1e+308"}}) {
         tcaselle_tubi c = esempio();
         c.portata = portata;
         c.lunghezza = lunghezza;
@@ -408,7 +409,11 @@ TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
         num_righe_pagina = 0;
         EXPECT_FALSE(verifica_tubo(c));
         ASSERT_EQ(ui->messaggi("errore").size(), 1u) << campo;
-        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
+        // the refused value in a few figures, so the range stays on the line
+        EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\": " + rifiutato +
+                                                 "; intervallo ammesso: "),
+                  std::string::npos)
+            << ui->messaggi("errore")[0];
         EXPECT_EQ(num_righe_pagina, 0);
     }
     tcaselle_tubi c = esempio();
@@ -418,6 +423,7 @@ TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
     ASSERT_TRUE(verifica_tubo(c));
     for (int i = 1; i <= num_righe_pagina; ++i) {
         const std::string r = righe_tabulato[i].str();
-        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
+        for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"})
+            EXPECT_EQ(r.find(non), std::string::npos) << r;
     }
 }

@@ -340,7 +340,9 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
             EXPECT_EQ(quota_aria, 321) << c.nome;
             EXPECT_EQ(viste(), 0u) << c.nome;
         }
-        if (!c.progetto) EXPECT_EQ(viste(), 0u) << c.nome;
+        if (!c.progetto) {
+            EXPECT_EQ(viste(), 0u) << c.nome;
+        }
     }
     // a text that is no number in a box the verification does not read is no error there
     tcaselle_canali c;

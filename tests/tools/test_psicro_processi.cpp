@@ -291,7 +291,7 @@ TEST_F(PsicroProcessi, DivisoriNulli) {
     const caso casi[] = {
         {6, {{6, "4500"}, {8, "-4500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {6, {{6, "0"}}, "potenza termica sensibile nulla"},
-        {6, {{5, "0"}, {7, "27"}}, "la temperatura della batteria (27.0 C) non è inferiore"},
+        {6, {{5, "0"}, {7, "27"}}, "la temperatura della batteria (27,0 C) non è inferiore"},
         {7, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {17, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {7, {{6, "0"}}, "potenza termica sensibile nulla"},
@@ -455,22 +455,22 @@ TEST_F(PsicroProcessi, CasiDegeneriDettiNeiRisultati) {
         // the mixture is the room air: the supply point is the room point
         {"estivo senza aria esterna", 6, {{5, "0"}}, "l'entalpia del punto di immissione coincide"},
         // a coil too warm for these loads: the supply would be warmer than the room
-        {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18.0 C è sopra il punto di rugiada"},
+        {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18,0 C è sopra il punto di rugiada"},
         {"estivo con batteria calda",
          6,
          {{7, "30"}},
-         "la temperatura della batteria (30.0 C) non è inferiore"},
+         "la temperatura della batteria (30,0 C) non è inferiore"},
         {"verifica con batteria calda",
          21,
          {{7, "30"}},
-         "la temperatura della batteria (30.0 C) non è inferiore"},
+         "la temperatura della batteria (30,0 C) non è inferiore"},
         {"vapore con riscaldamento sotto la miscela", 17, {{8, "5"}}, "la temperatura di riscaldamento"},
         {"vapore con carichi di segno opposto",
          17,
          {{6, "-5000"}, {7, "-500"}},
          "l'aria immessa non può coprire i carichi"},
         {"vapore con fattore mai raggiunto", 17, {{6, "3000"}, {7, "-2000"}}, "dopo 300 passi"},
-        {"sensibile sotto la rugiada", 2, {{4, "5"}}, "la temperatura 2 (5.0 C) è sotto il punto di rugiada"},
+        {"sensibile sotto la rugiada", 2, {{4, "5"}}, "la temperatura 2 (5,0 C) è sotto il punto di rugiada"},
     };
     for (const caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -482,6 +482,12 @@ TEST_F(PsicroProcessi, CasiDegeneriDettiNeiRisultati) {
         ASSERT_EQ(errori.size(), 1u);
         EXPECT_EQ(errori[0].rfind(k.causa, 0), 0u) << errori[0];
         EXPECT_EQ(righe_psicro.back(), "@ NON CALCOLABILE: " + errori[0]);
+        // the reason's figures carry the page's decimal comma
+        for (const std::string& r : righe_psicro)
+            for (std::size_t i = 1; i + 1 < r.size(); ++i)
+                EXPECT_FALSE(r[i] == '.' && std::isdigit(static_cast<unsigned char>(r[i - 1])) &&
+                             std::isdigit(static_cast<unsigned char>(r[i + 1])))
+                    << r;
         EXPECT_TRUE(riga_con("portata ponderale totale").empty());
         EXPECT_TRUE(riga_con("Portata ponderale totale").empty());
         EXPECT_TRUE(riga_con("FATTORE BYPASS").empty());
@@ -542,6 +548,21 @@ TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
     ASSERT_FALSE(errori.empty());
     EXPECT_NE(errori.back().find("intervallo ammesso: da 7 a "), std::string::npos) << errori.back();
     EXPECT_FALSE(grafico_aperto());
+
+    // a huge refused value in a few figures, the range still on the line
+    tcampi_psicro enorme = campi(6);
+    enorme.testi[5] = "1e300";
+    ui_->svuota();
+    esegui(6, enorme);
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui_->messaggi("errore")[0],
+              "valore fuori intervallo nel campo \"campo 6\": 1e+300; intervallo ammesso: da -1000000000 a "
+              "1000000000. Nessun calcolo eseguito.");
+    // the largest load allowed stays apart from its label
+    enorme.testi[5] = "1000000000";
+    esegui(6, enorme);
+    EXPECT_EQ(riga_con("Potenza termica sensibile"), "Potenza termica sensibile 1000000000 watt");
+    EXPECT_EQ(riga_con("Potenza termica latente"), "Potenza termica latente      4500 watt");
 }
 
 TEST_F(PsicroProcessi, BatteriaSopraLaRugiadaNonCondensa) {

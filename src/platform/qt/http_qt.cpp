@@ -88,9 +88,10 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
     });
     QObject::connect(risposta, &QNetworkReply::metaDataChanged, &ciclo, [&] {
         if (!codifica_identita(risposta->rawHeader("Content-Encoding"))) return ferma(esito::codifica);
+        // each answer's own headers: a redirect's length says nothing of its target's body
         const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
-        if (!lunghezza.isValid()) return;
-        dichiarati = lunghezza.toLongLong();
+        dichiarati = lunghezza.isValid() ? lunghezza.toLongLong() : -1;
+        if (dichiarati < 0) return;
         if (dichiarati > limiti.byte_massimi) ferma(esito::troppo_grande);
     });
     QObject::connect(risposta, &QNetworkReply::readyRead, &ciclo, consuma);

@@ -97,6 +97,17 @@ TTITH2O::TTITH2O(QWidget* parent) : QDialog(parent) {
     connect(voci_RadioGroup1, &QButtonGroup::idClicked, this, protetta([this] { varia_progetto(); }));
 }
 
+namespace {
+
+// The roughness VERIFICA computes with: the series of the pipe in use, whatever series the
+// design list has picked.
+void mostra_rugosita_verifica(QLineEdit* casella) {
+    scegli_tubo_calcolatore(calcolatore_tubi.tubo_scelto);
+    casella->setText(q(testo_rugosita_serie(tubo_corrente.serie)));
+}
+
+}  // namespace
+
 void TTITH2O::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
@@ -116,9 +127,7 @@ void TTITH2O::inizia(int SW, int SH) {
     ListBox2->clear();
     for (const std::string& riga : elenco_serie_calcolatore()) ListBox2->addItem(q(riga));
     imposta_calcolatore_tubi();
-    // the roughness the verification of the pipe in use computes with
-    scegli_tubo_calcolatore(calcolatore_tubi.tubo_scelto);
-    Edit6->setText(q(testo_rugosita_serie(tubo_corrente.serie)));
+    mostra_rugosita_verifica(Edit6);
     // back to the allowable loss: its label and value when another criterion was checked
     if (criterio() != criterio_perdita_ammissibile) seleziona_criterio(criterio_perdita_ammissibile);
 }
@@ -183,14 +192,14 @@ void TTITH2O::aggiornatubi() {
     const int riga = ListBox1->currentRow();
     if (riga < 0) return;
     scegli_tubo_calcolatore(riga + 1);
-    Edit6->setText(q(testo_rugosita_serie(tubo_corrente.serie)));
+    mostra_rugosita_verifica(Edit6);
 }
 
 void TTITH2O::aggiornaserie() {
     const int riga = ListBox2->currentRow();
     if (riga < 0) return;
     scegli_serie_calcolatore(riga + 1);
-    Edit6->setText(q(testo_rugosita_serie(riga + 1)));
+    mostra_rugosita_verifica(Edit6);
 }
 
 void TTITH2O::varia_progetto() {
