@@ -305,41 +305,49 @@ std::string campo(std::string t, std::size_t w) {
 
 std::vector<perdita_non_verificata> verifica_perdita_utenze() {
     std::vector<perdita_non_verificata> non_verificate;
-    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
-    const std::uint16_t tabella = registra_tabella("verificaperdita", 0);
-    riga_separatore_tabulato();
-    const std::string unita = etichetta_unita_pressione();
-    scrivi_riga_tabulato("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + unita +
-                         "]=" + testo_pressione(dati_generali.perdita_ammessa).str());
-    scrivi_riga_tabulato("perdite in " + unita);
-    auto chiudi = [tabella] {
-        if (tabella >= 1 && tabella <= max_tabelle) indice_tabelle[tabella].ultima_riga = num_righe_visore;
-    };
-    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+    scegli_unita_pressione();
+    const std::string unita = unita_pressione_campo(static_cast<std::uint8_t>(unita_pressione_corrente));
+    // a path's row: its user, the user's node, its loss and the outcome; then its branches
+    const campi_tabella campi{{5, "perc", ""},     {7, "utenza", ""},        {6, "nodo", ""},
+                              {6, "ramo", ""},     {22, "tubazione", "", 2}, {10, "perdita", unita},
+                              {17, "esito", "", 2}};
+    std::vector<std::string> righe;
+    bool interrotto = false;
+    for (std::int32_t p = 1; p <= num_percorsi && !interrotto; ++p) {
         const tpercorso& percorso = percorsi[p];
         if (percorso.num_rami == 0) continue;
         const double perdita = perdita_percorso_gas(p);
-        const std::int32_t nodo = p <= num_utenze ? utenze[p].nodo : 0;
+        const std::int32_t u = percorso.utenza;
         const bool verificato = dati_generali.perdita_ammessa > perdita;
-        const std::string esito = verificato ? " Verificato" : "  Non verificato";
         if (!verificato) non_verificate.push_back({p, perdita});
-        scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
-                             campo(str_intero(nodo), 8) + campo("", 8) +
-                             campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
-        scrivi_riga_tabulato("ramo    diam            perdita ");
+        riga_campi r(campi);
+        r.intero(p);
+        if (u >= 1 && u <= num_utenze)
+            r.intero(u).intero(utenze[u].nodo);
+        else
+            r.vuoto().vuoto();
+        r.vuoto()
+            .vuoto()
+            .numero(converti_pressione(perdita), 3)
+            .testo(verificato ? "Verificato" : "Non verificato");
+        righe.push_back(r.str());
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
             // a branch without a pipe of the archive ends the report
             if (b < 1 || b > num_rami || !tubo_in_archivio(rami[b].tubazione)) {
-                chiudi();
-                return non_verificate;
+                interrotto = true;
+                break;
             }
-            // the whole pipe name and a blank before the loss
-            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 15) + " " +
-                                 campo(testo_pressione(perdita_ramo_gas_tubo(b)).str(), 8));
+            riga_campi c(campi);
+            c.vuoto().vuoto().vuoto().intero(b).testo(nome_tubo(rami[b].tubazione).str());
+            c.numero(converti_pressione(perdita_ramo_gas_tubo(b)), 3);
+            righe.push_back(c.str());
         }
     }
-    chiudi();
+    scrivi_tabella_campi("verificaperdita",
+                         "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + etichetta_unita_pressione() +
+                             "]=" + testo_pressione(dati_generali.perdita_ammessa).str(),
+                         campi, righe);
     return non_verificate;
 }
 
@@ -393,17 +401,24 @@ void esame_circuito_sfavorito() {
     if (peggiore == 0) return;
     const tpercorso& percorso = percorsi[peggiore];
     const std::string unita = etichetta_unita_pressione();
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
-                         "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0));
-    scrivi_riga_tabulato("ramo....portata.tubazione......DP ramo[" + unita + "]");
+    const campi_tabella campi{
+        {6, "ramo", ""},
+        {10, "portata", rete_antincendio() ? "L/min" : "mc/h"},
+        {24, aria ? "canale" : "tubazione", "", 2},
+        {10, "DP ramo", unita_pressione_campo(static_cast<std::uint8_t>(unita_pressione_corrente))}};
+    std::vector<std::string> righe;
     for (int i = 1; i <= percorso.num_rami; ++i) {
         const std::int32_t b = percorso.rami[i];
         const std::int32_t k = rami[b].tubazione;
-        const std::string nome = aria ? nome_canale(k).str() : nome_tubo(k).str();
-        scrivi_riga_tabulato(campo(str_intero(b, 6), 8) + str_reale(rami[b].portata, 8, aria ? 1 : 3) + " " +
-                             campo(nome, 15) + testo_pressione(perdite_peggiore[i - 1]).str());
+        riga_campi c(campi);
+        c.intero(b).numero(rami[b].portata, 3).testo(aria ? nome_canale(k).str() : nome_tubo(k).str());
+        c.numero(converti_pressione(perdite_peggiore[i - 1]), 3);
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("circuitosfavorito",
+                         "Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
+                             "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0),
+                         campi, righe);
     scrivi_riga_tabulato("       Massima caduta[" + unita + "]:" + testo_pressione(massima).str());
     if (!aria) registra_punto_richiesto_pompa(percorso, massima);
     if (dati_generali.pompa_giri_variabili != 1) return;

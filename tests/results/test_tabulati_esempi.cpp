@@ -82,11 +82,9 @@ int cifre_significative(const std::string& w) {
 // Tables still written in the old way, by the key of their index entry or a piece of their
 // title line: each one leaves this list when it takes its fields.
 const char* const tabelle_in_attesa[] = {
-    "verificaperdita",               // gas sizing check
     "perditermichecanali",           // duct heat losses
     "discselez",                     // fittings chosen on the branches
     "darcy",                         // friction factors of the branches
-    "ramo....portata.tubazione",     // gas sizing per branch
     "Ramo....Q.......L.......tubo",  // compressed-air sizing
     "..ramo.....q....pin",           // medium-pressure gas iteration
     "ramo.....portata..Sup",         // duct heat losses
