@@ -46,15 +46,9 @@ protected:
         percorsi[2].num_rami = 2;
         percorsi[2].rami[1] = 1;
         percorsi[2].rami[2] = 2;
-        // the calculation listing, where the tables enter the index
-        tabulato_secondario = 1;
-        num_righe_visore = 0;
-        num_tabelle = 0;
+        tabulato_di_calcolo();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_tabelle = 0;
         valvolame = s_valvole;
         num_valvole = s_num_valvole;
         percorsi[1] = tpercorso{};

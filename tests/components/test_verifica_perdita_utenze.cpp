@@ -42,15 +42,9 @@ protected:
         num_utenze = 2;
         utenze[1].nodo = 7;
         utenze[2].nodo = 9;
-        // the calculation listing, where the tables enter the index
-        tabulato_secondario = 1;
-        num_righe_visore = 0;
-        num_tabelle = 0;
+        tabulato_di_calcolo();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_tabelle = 0;
         for (int b = 1; b <= 2; ++b) rami[b] = tramo{};
         percorsi[1] = tpercorso{};
         percorsi[2] = tpercorso{};
