@@ -82,9 +82,7 @@ int cifre_significative(const std::string& w) {
 // Tables still written in the old way, by the key of their index entry or a piece of their
 // title line: each one leaves this list when it takes its fields.
 const char* const tabelle_in_attesa[] = {
-    "perditermichecanali",    // duct heat losses
-    "..ramo.....q....pin",    // medium-pressure gas iteration
-    "ramo.....portata..Sup",  // duct heat losses
+    "..ramo.....q....pin",  // medium-pressure gas iteration
 };
 
 bool in_attesa(std::string_view testo) {
