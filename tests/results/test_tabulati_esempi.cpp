@@ -79,17 +79,6 @@ int cifre_significative(const std::string& w) {
     return primo == std::string::npos ? 0 : static_cast<int>(d.size() - primo);
 }
 
-// Tables still written in the old way, by the key of their index entry or a piece of their
-// title line: each one leaves this list when it takes its fields.
-const char* const tabelle_in_attesa[] = {
-    "..ramo.....q....pin",  // medium-pressure gas iteration
-};
-
-bool in_attesa(std::string_view testo) {
-    return std::any_of(std::begin(tabelle_in_attesa), std::end(tabelle_in_attesa),
-                       [&](const char* t) { return testo == t || testo.find(t) != std::string_view::npos; });
-}
-
 // The cell (0-based) of a 0-based position under the 1-based starts of the table.
 int cella(const ttabella_tabulato& t, int pos) {
     int c = -1;
@@ -111,7 +100,7 @@ public:
     void titoli_puntati() {
         static const std::regex r(R"([A-Za-z0-9\]\)][.]{3,}[A-Za-z\[(]|^[.]{3,}[A-Za-z])");
         for (std::size_t k = 0; k < righe_.size(); ++k)
-            if (std::regex_search(righe_[k], r) && !in_attesa(righe_[k])) segnala(k, "titolo a puntini");
+            if (std::regex_search(righe_[k], r)) segnala(k, "titolo a puntini");
     }
 
     // The title and unit words of each indexed table over the cells of its rows.
@@ -119,7 +108,7 @@ public:
         for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
             if (!tabella_nel_tabulato(i)) continue;
             const ttabella_tabulato& t = indice_tabelle[i];
-            if (t.colonne[1] == 0 || in_attesa(t.titolo.str())) continue;
+            if (t.colonne[1] == 0) continue;
             const int ultima = ultima_riga_tabella(i);
             // the cells that hold something in some row
             std::vector<bool> piena(13, false);
