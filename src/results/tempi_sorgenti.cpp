@@ -50,36 +50,43 @@ int colonna_percorso(std::int32_t p) {
 // A valid user branch whose source paths are worth scanning.
 bool ramo_utenza_valido(std::int32_t ramo) { return ramo >= 1 && ramo <= num_rami; }
 
+// Sources prima..ultima, one table: each user's flow from each source and its share of
+// the user's total, then the sources' totals; each source's inlet node and branch below.
 void stampa_blocco_sorgenti(const std::vector<tportata_sorgente>& tabella, int b) {
     const int prima = sorgenti_per_blocco * b - (sorgenti_per_blocco - 1);
     const int ultima = std::min(sorgenti_per_blocco * b, colonne_sorgenti());
-    std::string r1(11, ' '), r2 = campo("nodo", 11), r3 = campo("ramo", 11), r4 = "Ute..Ramo..", r5(11, ' ');
+    campi_tabella campi{{6, "utenza", ""}, {6, "ramo", ""}};
     for (int i = prima; i <= ultima; ++i) {
-        const trete& ingresso = reti_ingresso[i];
-        r1 += campo("Sorg=" + str_intero(i, 1), 14);
-        r2 += campo(str_intero(ingresso.nodoiniz, 4), 14);
-        r3 += campo(str_intero(ingresso.nr >= 1 ? ingresso.ramo[1] : 0, 4), 14);
-        r4 += campo("Sorg=" + str_intero(i, 1), 14);
-        r5 += "Q[mc/h]  %    DH";
+        campi.push_back({10, "Q sorg" + str_intero(i, 1), "mc/h"});
+        campi.push_back({5, "%", ""});
     }
-    for (const auto& r : {r1, r2, r3, r4, r5}) scrivi_riga_tabulato(r);
-
+    std::vector<std::string> righe;
     double totali[max_colonne_sorgenti + 1] = {};
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tportata_sorgente& t = tabella[static_cast<std::size_t>(u)];
-        std::string riga = campo(str_intero(u, 3), 5) + campo(str_intero(t.ramo, 3), 4);
+        riga_campi c(campi);
+        c.intero(u).intero(t.ramo);
         for (int i = prima; i <= ultima; ++i) {
             double q = t.da_sorgente[i];
             totali[i] += q;  // the column adds the exact share, before the rounding
             if (q < portata_minima) q = 0;
-            riga += campo(str_reale(q, 7, 3), 9);
-            riga += campo(t.totale != 0 ? str_reale(100 * q / t.totale, 3, 0) : "----", 5);
+            c.numero(q, 3).testo_destra(t.totale != 0 ? str_reale(100 * q / t.totale, 3, 0) : "----");
         }
-        scrivi_riga_tabulato(riga);
+        righe.push_back(c.str());
     }
-    std::string riga = "TOTALE   ";
-    for (int i = prima; i <= ultima; ++i) riga += str_reale(totali[i], 7, 3) + std::string(7, ' ');
-    scrivi_riga_tabulato(riga);
+    riga_campi c(campi);
+    c.testo_destra("totale").vuoto();
+    for (int i = prima; i <= ultima; ++i) c.numero(totali[i], 3).vuoto();
+    righe.push_back(c.str());
+    scrivi_tabella_campi("portatesorgenti",
+                         "Portate delle utenze per sorgente di alimentazione, sorgenti " +
+                             str_intero(prima, 1) + "-" + str_intero(ultima, 1),
+                         campi, righe);
+    for (int i = prima; i <= ultima; ++i) {
+        const trete& ingresso = reti_ingresso[i];
+        scrivi_riga_tabulato("sorgente " + str_intero(i, 1) + ": nodo " + str_intero(ingresso.nodoiniz, 1) +
+                             " ramo " + str_intero(ingresso.nr >= 1 ? ingresso.ramo[1] : 0, 1));
+    }
 }
 
 }  // namespace
@@ -170,9 +177,6 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
         for (int s = 1; s <= colonne; ++s) t.totale += t.da_sorgente[s];
     }
 
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Riassunto prospettico delle portate delle utenze");
-    scrivi_riga_tabulato("%suddivise per sorgente di alimentazione");
     const int blocchi = (colonne + sorgenti_per_blocco - 1) / sorgenti_per_blocco;
     for (int b = 1; b <= blocchi; ++b) stampa_blocco_sorgenti(tabella, b);
 
