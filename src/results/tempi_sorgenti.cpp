@@ -26,6 +26,7 @@ namespace {
 
 constexpr int max_colonne_sorgenti = 20;  // sources above the 20th share column 20
 constexpr int sorgenti_per_blocco = 4;
+constexpr int tempi_per_blocco = 8;        // the travel times' sources in one table
 constexpr double portata_minima = 0.0001;  // m3/h shown as 0 below it
 
 // One user's flow by source; slot 0 collects the paths that reach no inlet set.
@@ -34,8 +35,6 @@ struct tportata_sorgente {
     double totale = 0;
     double da_sorgente[max_colonne_sorgenti + 1] = {};
 };
-
-std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
 // Source columns shown: num_ingressi, at most 20.
 int colonne_sorgenti() { return std::clamp<int>(num_ingressi, 0, max_colonne_sorgenti); }
@@ -205,27 +204,40 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
 void report_tempi_percorrenza() {
     if (!rete_acquedotto()) return;
     const int colonne = colonne_sorgenti();
-    scrivi_riga_tabulato("%Tempi di percorrenza dei rami fra sorgente ed utenza[secondi]");
-    std::string riga = "Sorgente       ";
-    for (int i = 1; i <= colonne; ++i) riga += str_intero(i, 7);
-    scrivi_riga_tabulato(riga);
-    scrivi_riga_tabulato("utenza.....ramo...tempo");
     const std::int32_t utenti = std::clamp<std::int32_t>(num_utenze, 0, max_utenze);
+    // each user's seconds from each source: "----" where a branch of the path has no velocity
+    std::vector<std::vector<std::string>> tempi(
+        static_cast<std::size_t>(utenti) + 1,
+        std::vector<std::string>(static_cast<std::size_t>(colonne) + 1));
     for (std::int32_t j = 1; j <= utenti; ++j) {
         const std::int32_t ramo = utenze[j].ramo;
-        std::vector<std::string> celle(static_cast<std::size_t>(colonne) + 1, std::string(7, ' '));
-        if (ramo_utenza_valido(ramo))
-            for (std::int32_t p = 1; p <= num_percorsi_sorgente; ++p) {
-                const tpercorso& s = percorsi_sorgente[p];
-                if (s.num_rami < 1 || s.rami[1] != ramo) continue;
-                const int c = colonna_percorso(p);
-                if (c < 1 || c > colonne) continue;
-                const auto t = tempo_percorso_sorgente(p);
-                celle[static_cast<std::size_t>(c)] = t ? str_reale(*t, 7, 0) : "   ----";
-            }
-        riga = campo(str_intero(j, 3), 8) + campo(str_intero(ramo, 4), 7);
-        for (int i = 1; i <= colonne; ++i) riga += celle[static_cast<std::size_t>(i)];
-        scrivi_riga_tabulato(riga);
+        if (!ramo_utenza_valido(ramo)) continue;
+        for (std::int32_t p = 1; p <= num_percorsi_sorgente; ++p) {
+            const tpercorso& s = percorsi_sorgente[p];
+            if (s.num_rami < 1 || s.rami[1] != ramo) continue;
+            const int c = colonna_percorso(p);
+            if (c < 1 || c > colonne) continue;
+            const auto t = tempo_percorso_sorgente(p);
+            tempi[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)] =
+                t ? cifre_in_campo(*t, 8) : "----";
+        }
+    }
+    for (int prima = 1; prima <= colonne; prima += tempi_per_blocco) {
+        const int ultima = std::min(prima + tempi_per_blocco - 1, colonne);
+        campi_tabella campi{{6, "utenza", ""}, {6, "ramo", ""}};
+        for (int i = prima; i <= ultima; ++i) campi.push_back({8, "sorg" + str_intero(i, 1), "s"});
+        std::vector<std::string> righe;
+        for (std::int32_t j = 1; j <= utenti; ++j) {
+            riga_campi c(campi);
+            c.intero(j).intero(utenze[j].ramo);
+            for (int i = prima; i <= ultima; ++i)
+                c.testo_destra(tempi[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]);
+            righe.push_back(c.str());
+        }
+        scrivi_tabella_campi("tempipercorrenza",
+                             "Tempi di percorrenza fra sorgente ed utenza, sorgenti " + str_intero(prima, 1) +
+                                 "-" + str_intero(ultima, 1),
+                             campi, righe);
     }
     riga_separatore_tabulato();
 }

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -27,18 +25,11 @@ using idraven::test::righe_visore_scritte;
 
 namespace {
 
-// A listing line written field by field.
 // A source's cells in the flows table: the flow in 10 characters, its share in 5; nothing
 // after the last figure.
 std::string sorgente(const std::string& q, const std::string& quota) {
     std::string r = std::string(10 - q.size(), ' ') + q;
     if (!quota.empty()) r += std::string(5 - quota.size(), ' ') + quota;
-    return r;
-}
-
-std::string unisci(std::initializer_list<std::string_view> campi) {
-    std::string r;
-    for (auto c : campi) r += c;
     return r;
 }
 
@@ -289,15 +280,16 @@ TEST_F(TempiSorgenti, TempiDiPercorrenza) {
     EXPECT_EQ(t1, 176);  // 105.4 s + 70.2 s
     auto cella = [](long t) {
         std::string s = std::to_string(t);
-        return std::string(7 - s.size(), ' ') + s;
+        return std::string(8 - s.size(), ' ') + s;
     };
+    // one table a block of sources, each time under its source; a user on a branch of no
+    // path has no time, one whose path stands still has "----"
     EXPECT_EQ(righe_visore_scritte(),
-              (std::vector<std::string>{"%Tempi di percorrenza dei rami fra sorgente ed utenza[secondi]",
-                                        "Sorgente             1      2      3", "utenza.....ramo...tempo",
-                                        unisci({"  1     ", "   3   "}) + cella(t1) + cella(t2) + "       ",
-                                        unisci({"  2     ", "   4   ", "              ", "   ----"}),
-                                        unisci({"  3     ", "   0   "}) + std::string(21, ' '),
-                                        std::string(72, '-')}));
+              (std::vector<std::string>{
+                  std::string(72, '-'), "%Tempi di percorrenza fra sorgente ed utenza, sorgenti 1-3",
+                  "%utenza  ramo   sorg1   sorg2   sorg3", "%                   s       s       s",
+                  "     1     3" + cella(t1) + cella(t2), "     2     4" + std::string(16, ' ') + "    ----",
+                  "     3     0", std::string(72, '-')}));
 }
 
 }  // namespace
