@@ -325,6 +325,58 @@ TEST_F(TabelleEsempio, VerificaPercorsiResiduoDaiSuoiTermini) {
     }
 }
 
+// The tables of the sizing checks and of the sources are tables of the index, each under its
+// own fields.
+TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
+    const struct {
+        const char* esempio;
+        const char* chiave;
+        const char* titolo;  // a title of its fields
+    } casi[] = {
+        {"esempio_gas_bassa_pressione", "verificaperdita", "nodo"},
+        {"esempio_aeraulica", "darcy", "Reynolds"},
+        {"esempio_gas_media_pressione", "verificagasmedia", "diff"},
+        {"esempio_radiatori", "circuitosfavorito", "DP ramo"},
+        {"esempio_aeraulica", "discselez", "descrizione"},
+        {"esempio_aeraulica", "perditermichecanali", "Kappa"},
+        {"esempio_ariacompressa", "progettoariacompressa", "serie"},
+        {"acquedotto3", "portatesorgenti", "Q sorg1"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);
+        calcola(c.esempio);
+        const ttabella_tabulato* t = voce(c.chiave);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(colonne_per_titolo(*t).count(c.titolo));
+        EXPECT_GE(t->ultima_riga, t->prima_riga);
+    }
+}
+
+// The low-pressure gas check: each path's row names the path's user and that user's node, and
+// its loss is the sum of its branches' below it.
+TEST_F(TabelleEsempio, VerificaPerditaGasUtenzaNodoEPerdite) {
+    calcola("esempio_gas_bassa_pressione");
+    const ttabella_tabulato* t = voce("verificaperdita");
+    ASSERT_NE(t, nullptr);
+    const auto c = colonne_per_titolo(*t);
+    int percorsi_letti = 0;
+    for (int k = t->prima_riga; k <= t->ultima_riga;) {
+        const std::string perc = testo_cella(*t, k, c.at("perc"));
+        ASSERT_FALSE(perc.empty()) << righe_visore[k].str();
+        const int p = std::stoi(perc);
+        const int u = std::stoi(testo_cella(*t, k, c.at("utenza")));
+        EXPECT_EQ(u, percorsi[p].utenza);
+        EXPECT_EQ(std::stoi(testo_cella(*t, k, c.at("nodo"))), utenze[u].nodo);
+        const double perdita = std::stod(testo_cella(*t, k, c.at("perdita")));
+        double somma = 0;
+        for (++k; k <= t->ultima_riga && testo_cella(*t, k, c.at("perc")).empty(); ++k)
+            somma += std::stod(testo_cella(*t, k, c.at("perdita")));
+        EXPECT_NEAR(somma, perdita, 0.01 * perdita) << "percorso " << p;
+        ++percorsi_letti;
+    }
+    EXPECT_GE(percorsi_letti, 3);
+}
+
 // The pipe sizing summary is a table of the index, its rows under their titles.
 TEST_F(TabelleEsempio, ProgettoTubazioniNellIndice) {
     calcola("esempio_radiatori");
