@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -114,8 +116,6 @@ void pressioni_dalla_fornitura(const std::vector<std::vector<passo_percorso>>& c
         }
     }
 }
-
-std::string cella(const std::string& t) { return utf8_riempi_destra(utf8_sinistra(t, 8), 8); }
 
 }  // namespace
 
@@ -227,31 +227,33 @@ void iterazione_gas_media(std::int16_t /*limite*/) {
 }
 
 void verifica_gas_media() {
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%verifica della uguaglianza P1^2-p2^2=K L Q^1,82/D^4,82");
-    scrivi_riga_tabulato("..ramo.....q....pin.....pfin....D1......KL......diff....");
-    scrivi_riga_tabulato("                bar(A)  bar(A)                  ");
+    const campi_tabella campi{{6, "ramo", ""},        {10, "q", "mc/h"},   {10, "pin", "bar(A)"},
+                              {10, "pfin", "bar(A)"}, {10, "D1", "bar^2"}, {10, "KL", "bar^2"},
+                              {10, "diff", "bar^2"}};
+    std::vector<std::string> righe;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
         // pin is the pressure where the flow enters the branch
         std::int32_t n_in = r.nodo_iniz, n_fin = r.nodo_fin;
         if (r.portata < 0) std::swap(n_in, n_fin);
-        std::string riga = cella(str_intero(b, 5)) + cella(str_reale(std::fabs(r.portata), 7, 3));
+        riga_campi c(campi);
+        c.intero(b).numero(std::fabs(r.portata), 3);
         if (raggiunto(n_in) && raggiunto(n_fin)) {
             const double pin = pressione_nodo(n_in);
             const double pfin = pressione_nodo(n_fin);
             const double pm = (pin + pfin) / 2;
             const double d1 = pin * pin - pfin * pfin;
             const double kl = perdita_ramo_gas_media(b, r.tubazione, r.portata, pm) * 2 * pm;
-            riga += cella(str_reale(pin, 7, 3)) + cella(str_reale(pfin, 7, 3)) + cella(str_reale(d1, 7, 3)) +
-                    cella(str_reale(kl, 7, 3)) + cella(str_reale(kl - d1, 7, 3));
+            // the pressures and their squares to the fourth figure: diff is their small difference
+            c.numero(pin, 4).numero(pfin, 4).numero(d1, 4).numero(kl, 4).numero(kl - d1, 3);
         } else {
             // a branch the supply does not reach has no pressure of this calculation
-            riga +=
-                cella("   ----") + cella("   ----") + cella("   ----") + cella("   ----") + cella("   ----");
+            for (int k = 0; k < 5; ++k) c.testo_destra("----");
         }
-        scrivi_riga_tabulato(utf8_sinistra(riga, 80));
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("verificagasmedia", "verifica della uguaglianza P1^2-p2^2=K L Q^1,82/D^4,82", campi,
+                         righe);
     scrivi_riga_tabulato("D1=P1^2-p2^2  KL = k x L x Q^1,82/D^4,82");
     scrivi_riga_tabulato(stazioni_sotto_pressione == 0
                              ? "%ogni utenza riceve la propria portata alla pressione richiesta"

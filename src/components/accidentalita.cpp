@@ -805,15 +805,16 @@ std::string testo_parametri(int tipo, double p1, double p2) {
     return "";
 }
 
+// Whether some listed fitting has parameters: without any, the table has no field for them.
+bool discselez_con_parametri = true;
+
 // The fields of the listed fittings of air ducts: the parameters are one text.
 campi_tabella campi_discselez() {
-    return {{4, "prog"},
-            {5, "ramo"},
-            {4, "cod"},
-            {4, "num"},
-            {25, "parametri", "", 2},
-            {7, "k"},
-            {31, "descrizione", "", 2}};
+    campi_tabella c{{4, "prog", ""}, {5, "ramo", ""}, {4, "cod", ""}, {4, "num", ""}};
+    if (discselez_con_parametri) c.push_back({25, "parametri", "", 2});
+    c.push_back({7, "k", ""});
+    c.push_back({31, "descrizione", "", 2});
+    return c;
 }
 
 void riga_discselez(std::uint16_t n, stringa& riga) {
@@ -824,15 +825,11 @@ void riga_discselez(std::uint16_t n, stringa& riga) {
     }
     double k = 0;
     k_accidentalita_ramo(d.codice, d.ramo, k);
-    const campi_tabella c = campi_discselez();
-    const auto intero = [&c](std::int32_t v, std::size_t i) {
-        return utf8_riempi_sinistra(str_intero(v), static_cast<std::size_t>(c[i].larghezza));
-    };
-    const std::string s = intero(n, 0) + intero(d.ramo, 1) + intero(d.codice, 2) + intero(d.numero, 3) +
-                          cella_testo(c[4], testo_parametri(d.codice, d.par1, d.par2)) +
-                          cifre_in_campo(k, c[5].larghezza, 3, 2) +
-                          cella_testo(c[6], nome_accidentalita(d.codice));
-    riga = utf8_sinistra(s, 80);
+    riga_campi r(campi_discselez());
+    r.intero(n).intero(d.ramo).intero(d.codice).intero(d.numero);
+    if (discselez_con_parametri) r.testo(testo_parametri(d.codice, d.par1, d.par2));
+    r.testo_destra(cifre_in_campo(k, 7, 3, 2)).testo(nome_accidentalita(d.codice));
+    riga = utf8_sinistra(r.str(), 80);
 }
 
 void intestazione_discselez(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -851,6 +848,13 @@ void elenca_discselez() {
     rilascio_lista rilascio;
     prepara_disc_selezionate();
     if (num_disc_selezionate == 0) return;
+    const auto n =
+        std::min<std::size_t>(disc_selezionate.size(), static_cast<std::size_t>(num_disc_selezionate));
+    discselez_con_parametri =
+        std::any_of(disc_selezionate.begin(), disc_selezionate.begin() + static_cast<std::ptrdiff_t>(n),
+                    [](const tdisc_selezionata& d) {
+                        return d.codice != 0 && !testo_parametri(d.codice, d.par1, d.par2).empty();
+                    });
     imposta_colonne_campi(campi_discselez());
     scrivi_tabella("discselez", static_cast<std::uint16_t>(num_disc_selezionate), riga_discselez,
                    intestazione_discselez);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -322,34 +324,22 @@ double superficie_ramo(std::int32_t b) {
 
 double capacita_termica(double q, double rho) { return rho * std::fabs(q) * calore_specifico_aria / 3600; }
 
-void riga_dispersioni_canale(std::uint16_t b, stringa& riga) {
-    const tramo& t = rami[b];
-    const double C = capacita_termica(t.portata, densita);
-    std::string r = str_intero(b, 3) + str_reale(t.portata, 9, 0) + str_reale(superficie_ramo(b), 9, 3) +
-                    str_reale(t.temperatura_ingresso_aria, 9, 1) + str_reale(t.posizione_detentore, 9, 1) +
-                    str_reale(C * (t.temperatura_ingresso_aria - t.posizione_detentore), 9, 0) +
-                    str_reale(t.trasmittanza, 9, 3);
-    if (ramo_ha_utenza(b)) r += "  utenza";
-    riga = r;
-}
-
-void intestazione_dispersioni_canali(stringa& titolo, stringa& colonne, stringa& unita) {
-    titolo = "Perdite termiche canali";
-    colonne = "ramo.....portata..Sup......T1.......T2.......W........Kappa ";
-    unita = "         mc/h     mq       °C       °C       watt     w/(mq°C)";
-}
-
 void tabella_dispersioni_canali() {
-    // the starts of the cells as the rows lay them out (3 characters, then 9 each)
-    imposta_colonne_elenco(1, 4, 13, 22, 31, 40, 49);
-    const std::uint16_t n = static_cast<std::uint16_t>(num_rami);
-    const std::uint16_t tabelle_prima = num_tabelle;
-    scrivi_tabella("perditermichecanali", n, riga_dispersioni_canale, intestazione_dispersioni_canali);
-    if (tabulato_secondario == 1 && num_tabelle != tabelle_prima && num_tabelle >= 1) {
-        ttabella_tabulato& e = indice_tabelle[num_tabelle];
-        e.ultima_riga = static_cast<std::uint16_t>(e.prima_riga + n - 1);
-        e.num_colonne = 7;
+    const campi_tabella campi{{6, "ramo", ""},           {9, "portata", "mc/h"}, {9, "Sup", "mq"},
+                              {8, "T1", "°C"},           {8, "T2", "°C"},        {9, "W", "W"},
+                              {10, "Kappa", "W/(mq°C)"}, {8, "", "", 2}};
+    std::vector<std::string> righe;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        const tramo& t = rami[b];
+        const double C = capacita_termica(t.portata, densita);
+        riga_campi r(campi);
+        r.intero(b).numero(t.portata, 3).numero(superficie_ramo(b), 3);
+        r.numero(t.temperatura_ingresso_aria, 3).numero(t.posizione_detentore, 3);
+        r.numero(C * (t.temperatura_ingresso_aria - t.posizione_detentore), 3).numero(t.trasmittanza, 3);
+        r.testo(ramo_ha_utenza(b) ? "utenza" : "");
+        righe.push_back(r.str());
     }
+    scrivi_tabella_campi("perditermichecanali", "Perdite termiche canali", campi, righe);
     scrivi_riga_tabulato("T1=temperatura aria ingresso al ramo T2=temperatura uscita");
     scrivi_riga_tabulato("SUP=superfice esterna canale  W=dispersioni termiche");
     scrivi_riga_tabulato("Kappa=trasmittanza ramo");

@@ -252,20 +252,9 @@ void progetta_aria_compressa() {
     if (dati_generali.perdita_ammessa <= 0) return;
     const double fattore = 0.75;
     dati_generali.salto_termico = fattore;
-    scrivi_riga_tabulato("%Progetto tubazioni aria compressa ");
-    scrivi_riga_tabulato("%in base alle portate reali");
-    scrivi_riga_tabulato("%con una perdita di carico assegnata di :" +
-                         str_reale(dati_generali.perdita_ammessa, 6, 0) + " Pa/m");
-    scrivi_riga_tabulato("% e con un fattore di contemporaneità   di :" + str_reale(fattore, 6, 2));
-    scrivi_riga_tabulato("%escluse le derivazioni");
-    scrivi_riga_tabulato("%Ramo....Q.......L.......tubo...........serie");
-    scrivi_riga_tabulato("%        mc/h    m ");
-    // the number fields keep their last digit (a cut to 8 would drop it)
-    auto campo = [](const std::string& s, std::size_t n) {
-        std::string t = s.substr(0, n);
-        t.resize(n, ' ');
-        return t;
-    };
+    const campi_tabella campi{
+        {6, "ramo", ""}, {10, "Q", "mc/h"}, {9, "L", "m"}, {22, "tubo", "", 2}, {33, "serie", "", 2}};
+    std::vector<std::string> righe;
     for (int b = 1; b <= num_rami; ++b) {
         tramo& r = rami[b];
         if (r.in_derivazione == 1 || r.diametro_fisso == 1) continue;
@@ -274,11 +263,20 @@ void progetta_aria_compressa() {
         std::int32_t k = 0;
         scegli_tubo_serie(serie, b, k, dati_generali.perdita_ammessa, q);
         r.tubazione = k;
-        scrivi_riga_tabulato(campo("  " + str_intero(b, 4), 8) + campo(" " + str_reale(q, 8, 3), 9) +
-                             campo(" " + str_reale(r.lunghezza, 8, 3), 9) +
-                             campo(" " + std::string(nome_tubo(k).str()), 15) +
-                             std::string(nome_serie_tubi(serie).str()));
+        riga_campi c(campi);
+        c.intero(b)
+            .numero(q, 3)
+            .numero(r.lunghezza, 3)
+            .testo(nome_tubo(k).str())
+            .testo(nome_serie_tubi(serie).str());
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("progettoariacompressa",
+                         "Progetto tubazioni aria compressa, perdita di carico assegnata " +
+                             str_reale(dati_generali.perdita_ammessa, 0, 0) + " Pa/m",
+                         campi, righe);
+    scrivi_riga_tabulato("in base alle portate reali per un fattore di contemporaneità di " +
+                         str_reale(fattore, 0, 2) + ", escluse le derivazioni");
     riga_separatore_tabulato();
 }
 
@@ -291,55 +289,51 @@ std::int32_t conta_rami_da_dimensionare() {
 
 void passo_vuoto_tubi() {}
 
-namespace {
-
-// The text padded with blanks to w characters; a longer text loses its leading blanks
-// first, so no digit is cut while the number fits, then its end.
-std::string campo(std::string t, std::size_t w) {
-    while (t.size() > w && !t.empty() && t.front() == ' ') t.erase(0, 1);
-    t.resize(w, ' ');
-    return t;
-}
-
-}  // namespace
-
 std::vector<perdita_non_verificata> verifica_perdita_utenze() {
     std::vector<perdita_non_verificata> non_verificate;
-    imposta_colonne_elenco(1, 9, 17, 25, 33, 41, 49, 64);
-    const std::uint16_t tabella = registra_tabella("verificaperdita", 0);
-    riga_separatore_tabulato();
-    const std::string unita = etichetta_unita_pressione();
-    scrivi_riga_tabulato("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + unita +
-                         "]=" + testo_pressione(dati_generali.perdita_ammessa).str());
-    scrivi_riga_tabulato("perdite in " + unita);
-    auto chiudi = [tabella] {
-        if (tabella >= 1 && tabella <= max_tabelle) indice_tabelle[tabella].ultima_riga = num_righe_visore;
-    };
-    for (std::int32_t p = 1; p <= num_percorsi; ++p) {
+    scegli_unita_pressione();
+    const std::string unita = unita_pressione_campo(static_cast<std::uint8_t>(unita_pressione_corrente));
+    // a path's row: its user, the user's node, its loss and the outcome; then its branches
+    const campi_tabella campi{{5, "perc", ""},     {7, "utenza", ""},        {6, "nodo", ""},
+                              {6, "ramo", ""},     {22, "tubazione", "", 2}, {10, "perdita", unita},
+                              {17, "esito", "", 2}};
+    std::vector<std::string> righe;
+    bool interrotto = false;
+    for (std::int32_t p = 1; p <= num_percorsi && !interrotto; ++p) {
         const tpercorso& percorso = percorsi[p];
         if (percorso.num_rami == 0) continue;
         const double perdita = perdita_percorso_gas(p);
-        const std::int32_t nodo = p <= num_utenze ? utenze[p].nodo : 0;
+        const std::int32_t u = percorso.utenza;
         const bool verificato = dati_generali.perdita_ammessa > perdita;
-        const std::string esito = verificato ? " Verificato" : "  Non verificato";
         if (!verificato) non_verificate.push_back({p, perdita});
-        scrivi_riga_tabulato(campo("Utenza", 8) + campo(str_intero(p), 8) + campo("ramo", 8) +
-                             campo(str_intero(nodo), 8) + campo("", 8) +
-                             campo(testo_pressione(perdita).str(), 8) + campo(esito, 15));
-        scrivi_riga_tabulato("ramo    diam            perdita ");
+        riga_campi r(campi);
+        r.intero(p);
+        if (u >= 1 && u <= num_utenze)
+            r.intero(u).intero(utenze[u].nodo);
+        else
+            r.vuoto().vuoto();
+        r.vuoto()
+            .vuoto()
+            .numero(converti_pressione(perdita), 3)
+            .testo(verificato ? "Verificato" : "Non verificato");
+        righe.push_back(r.str());
         for (int i = 1; i <= percorso.num_rami; ++i) {
             const std::int32_t b = percorso.rami[i];
             // a branch without a pipe of the archive ends the report
             if (b < 1 || b > num_rami || !tubo_in_archivio(rami[b].tubazione)) {
-                chiudi();
-                return non_verificate;
+                interrotto = true;
+                break;
             }
-            // the whole pipe name and a blank before the loss
-            scrivi_riga_tabulato(campo(str_intero(b), 8) + campo(nome_tubo(rami[b].tubazione).str(), 15) + " " +
-                                 campo(testo_pressione(perdita_ramo_gas_tubo(b)).str(), 8));
+            riga_campi c(campi);
+            c.vuoto().vuoto().vuoto().intero(b).testo(nome_tubo(rami[b].tubazione).str());
+            c.numero(converti_pressione(perdita_ramo_gas_tubo(b)), 3);
+            righe.push_back(c.str());
         }
     }
-    chiudi();
+    scrivi_tabella_campi("verificaperdita",
+                         "VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[" + etichetta_unita_pressione() +
+                             "]=" + testo_pressione(dati_generali.perdita_ammessa).str(),
+                         campi, righe);
     return non_verificate;
 }
 
@@ -393,17 +387,24 @@ void esame_circuito_sfavorito() {
     if (peggiore == 0) return;
     const tpercorso& percorso = percorsi[peggiore];
     const std::string unita = etichetta_unita_pressione();
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
-                         "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0));
-    scrivi_riga_tabulato("ramo....portata.tubazione......DP ramo[" + unita + "]");
+    const campi_tabella campi{
+        {6, "ramo", ""},
+        {10, "portata", rete_antincendio() ? "L/min" : "mc/h"},
+        {24, aria ? "canale" : "tubazione", "", 2},
+        {10, "DP ramo", unita_pressione_campo(static_cast<std::uint8_t>(unita_pressione_corrente))}};
+    std::vector<std::string> righe;
     for (int i = 1; i <= percorso.num_rami; ++i) {
         const std::int32_t b = percorso.rami[i];
         const std::int32_t k = rami[b].tubazione;
-        const std::string nome = aria ? nome_canale(k).str() : nome_tubo(k).str();
-        scrivi_riga_tabulato(campo(str_intero(b, 6), 8) + str_reale(rami[b].portata, 8, aria ? 1 : 3) + " " +
-                             campo(nome, 15) + testo_pressione(perdite_peggiore[i - 1]).str());
+        riga_campi c(campi);
+        c.intero(b).numero(rami[b].portata, 3).testo(aria ? nome_canale(k).str() : nome_tubo(k).str());
+        c.numero(converti_pressione(perdite_peggiore[i - 1]), 3);
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("circuitosfavorito",
+                         "Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
+                             "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0),
+                         campi, righe);
     scrivi_riga_tabulato("       Massima caduta[" + unita + "]:" + testo_pressione(massima).str());
     if (!aria) registra_punto_richiesto_pompa(percorso, massima);
     if (dati_generali.pompa_giri_variabili != 1) return;
@@ -424,61 +425,31 @@ void esame_circuito_sfavorito() {
 }
 
 void tabella_perdite_darcy() {
-    riga_separatore_tabulato();
     const bool aria = rete_aeraulica();
     const bool fuoco = rete_antincendio();
+    // the fluid, said under the table
+    std::vector<std::string> note;
     if (aria) {
-        scrivi_riga_tabulato(descrizione_aria().str());
-        scrivi_riga_tabulato("reynolds x 1000");
+        note = {descrizione_aria().str(), "reynolds x 1000"};
     } else if (fuoco) {
         viscosita = 1;
         densita = 1000;
-        scrivi_riga_tabulato("viscosità=1 cst massa volum=1000 kg/mc");
+        note = {"viscosità=1 cst massa volum=1000 kg/mc"};
     } else {
         densita = densita_fluido(dati_generali.fluido);
         viscosita = viscosita_fluido(dati_generali.fluido);
-        scrivi_riga_tabulato(descrizione_fluido(static_cast<std::uint8_t>(dati_generali.fluido)).str());
+        note = {descrizione_fluido(static_cast<std::uint8_t>(dati_generali.fluido)).str()};
     }
-    scrivi_riga_tabulato("rugosità relativa x1000");
+    note.push_back("rugosità relativa x1000");
     // the table shows the law the calculation used: ducts by Colebrook, pipes by the explicit
     // friction factor of the pipe losses
-    scrivi_riga_tabulato(aria
-                             ? "%Perdite continue: DARCY-WEISBACH, attrito di Colebrook"
-                             : "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
-    // The fields of a row: branch, flow, inner diameter, length, velocity, relative roughness,
-    // Reynolds, friction factor, loss. Titles stand right-aligned over the numbers.
-    constexpr int larghezze[] = {6, 7, 8, 7, 7, 8, 10, 8, 8};
-    const auto titoli = [&](std::initializer_list<std::pair<std::string_view, int>> testi) {
-        std::string r;
-        int k = 0;
-        for (const auto& [t, margine] : testi) {
-            const int w = larghezze[k++];
-            const int blanchi = std::max(0, w - margine - static_cast<int>(t.size()));
-            r += k == 1 ? campo(std::string(t), static_cast<std::size_t>(w))
-                        : std::string(static_cast<std::size_t>(blanchi), ' ') + std::string(t) +
-                              std::string(static_cast<std::size_t>(margine), ' ');
-        }
-        return campo(r, 70);
-    };
-    const std::string colonne = titoli({{"ramo", 0},
-                                        {"Q", 0},
-                                        {"Di", 0},
-                                        {"L", 0},
-                                        {"vel", 0},
-                                        {"Rug", 0},
-                                        {"Reynolds", 0},
-                                        {"f", 0},
-                                        {"Dp", 0}});
-    const std::string unita = titoli(
-        {{"", 0}, {"mc/h", 0}, {"mm", 0}, {"m", 0}, {"m/s", 0}, {"rel", 0}, {"", 0}, {"", 0}, {"Pa", 0}});
-    vettore<std::uint16_t, 12> inizi{};
-    inizi[1] = 1;
-    for (int k = 0; k < 9; ++k) inizi[k + 2] = static_cast<std::uint16_t>(inizi[k + 1] + larghezze[k]);
-    aggiungi_titolo_tabella("darcy", "", colonne, unita, static_cast<std::uint16_t>(num_rami), 10, inizi[1],
-                            inizi[2], inizi[3], inizi[4], inizi[5], inizi[6], inizi[7], inizi[8], inizi[9],
-                            inizi[10], 0, 0);
-    scrivi_riga_tabulato(colonne);
-    scrivi_riga_tabulato(unita);
+    const std::string titolo =
+        aria ? "Perdite continue: DARCY-WEISBACH, attrito di Colebrook"
+             : "Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)";
+    const campi_tabella campi{{6, "ramo", ""},      {8, "Q", "mc/h"},  {8, "Di", "mm"},
+                              {7, "L", "m"},        {8, "vel", "m/s"}, {8, "Rug", "rel"},
+                              {10, "Reynolds", ""}, {8, "f", ""},      {8, "Dp", "Pa"}};
+    std::vector<std::string> righe;
     // two-pipe heating: the supply drawn and its mirrored return
     const double tratti = rete_due_tubi() ? 2 : 1;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
@@ -521,17 +492,18 @@ void tabella_perdite_darcy() {
             }
         }
         // every figure right-aligned in its field with at least three significant figures
-        std::string riga = campo(str_intero(b, 4), 6);
-        riga += cifre_in_campo(q, 7, 4);
-        riga += cifre_in_campo(d, 8, 4);
-        riga += cifre_in_campo(lunghezza, 7, 3);
-        riga += cifre_in_campo(v, 7, 3);
-        riga += cifre_in_campo(e_d * 1000, 8, 3);
-        riga += campo(str_reale(re, 10, 0), 10);
-        riga += q == 0 ? std::string(8, ' ') : cifre_in_campo(f, 8, 3);
-        riga += cifre_in_campo(dp, 8, 3);
-        scrivi_riga_tabulato(riga);
+        riga_campi c(campi);
+        c.intero(b).testo_destra(cifre_in_campo(q, 8, 4)).testo_destra(cifre_in_campo(d, 8, 4));
+        c.numero(lunghezza, 3).numero(v, 3).numero(e_d * 1000, 3).testo_destra(str_reale(re, 10, 0));
+        if (q == 0)
+            c.vuoto();
+        else
+            c.numero(f, 3);
+        c.numero(dp, 3);
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("darcy", titolo, campi, righe);
+    for (const std::string& n : note) scrivi_riga_tabulato(n);
     scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");
     scrivi_riga_tabulato("f=coefficiente di attrito,DP=perdita di carico unitaria");
     if (tratti == 2) scrivi_riga_tabulato("L=lunghezza di mandata + ritorno (il doppio del ramo disegnato)");

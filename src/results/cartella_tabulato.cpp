@@ -510,7 +510,7 @@ void foglio_pompa(griglia_componente& g, std::int32_t codice) {
         // the fifth power coefficient multiplies the whole curve: not a term of Q^4
         cella(g, 7, 'D') = str_reale(0, 20, 13);
     }
-    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend%]", "NPSH[m]", "Wass[watt]"});
+    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend %", "NPSH[m]", "Wass[watt]"});
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;
@@ -553,7 +553,7 @@ void foglio_ventilatore(griglia_componente& g, std::int32_t codice) {
 
     coefficienti(g, 'A', v.pressione, 14);
     if (rendimento) coefficienti(g, 'B', v.rendimento, 14);
-    titoli_colonne(g, {"Q[mc/h]", "P[Pa]", "rend%]"});  // fan pressure in Pa
+    titoli_colonne(g, {"Q[mc/h]", "P[Pa]", "rend %"});  // fan pressure in Pa
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;

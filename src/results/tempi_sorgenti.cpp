@@ -26,6 +26,7 @@ namespace {
 
 constexpr int max_colonne_sorgenti = 20;  // sources above the 20th share column 20
 constexpr int sorgenti_per_blocco = 4;
+constexpr int tempi_per_blocco = 8;        // the travel times' sources in one table
 constexpr double portata_minima = 0.0001;  // m3/h shown as 0 below it
 
 // One user's flow by source; slot 0 collects the paths that reach no inlet set.
@@ -34,8 +35,6 @@ struct tportata_sorgente {
     double totale = 0;
     double da_sorgente[max_colonne_sorgenti + 1] = {};
 };
-
-std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
 // Source columns shown: num_ingressi, at most 20.
 int colonne_sorgenti() { return std::clamp<int>(num_ingressi, 0, max_colonne_sorgenti); }
@@ -50,36 +49,43 @@ int colonna_percorso(std::int32_t p) {
 // A valid user branch whose source paths are worth scanning.
 bool ramo_utenza_valido(std::int32_t ramo) { return ramo >= 1 && ramo <= num_rami; }
 
+// Sources prima..ultima, one table: each user's flow from each source and its share of
+// the user's total, then the sources' totals; each source's inlet node and branch below.
 void stampa_blocco_sorgenti(const std::vector<tportata_sorgente>& tabella, int b) {
     const int prima = sorgenti_per_blocco * b - (sorgenti_per_blocco - 1);
     const int ultima = std::min(sorgenti_per_blocco * b, colonne_sorgenti());
-    std::string r1(11, ' '), r2 = campo("nodo", 11), r3 = campo("ramo", 11), r4 = "Ute..Ramo..", r5(11, ' ');
+    campi_tabella campi{{6, "utenza", ""}, {6, "ramo", ""}};
     for (int i = prima; i <= ultima; ++i) {
-        const trete& ingresso = reti_ingresso[i];
-        r1 += campo("Sorg=" + str_intero(i, 1), 14);
-        r2 += campo(str_intero(ingresso.nodoiniz, 4), 14);
-        r3 += campo(str_intero(ingresso.nr >= 1 ? ingresso.ramo[1] : 0, 4), 14);
-        r4 += campo("Sorg=" + str_intero(i, 1), 14);
-        r5 += "Q[mc/h]  %    DH";
+        campi.push_back({10, "Q sorg" + str_intero(i, 1), "mc/h"});
+        campi.push_back({5, "%", ""});
     }
-    for (const auto& r : {r1, r2, r3, r4, r5}) scrivi_riga_tabulato(r);
-
+    std::vector<std::string> righe;
     double totali[max_colonne_sorgenti + 1] = {};
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tportata_sorgente& t = tabella[static_cast<std::size_t>(u)];
-        std::string riga = campo(str_intero(u, 3), 5) + campo(str_intero(t.ramo, 3), 4);
+        riga_campi c(campi);
+        c.intero(u).intero(t.ramo);
         for (int i = prima; i <= ultima; ++i) {
             double q = t.da_sorgente[i];
             totali[i] += q;  // the column adds the exact share, before the rounding
             if (q < portata_minima) q = 0;
-            riga += campo(str_reale(q, 7, 3), 9);
-            riga += campo(t.totale != 0 ? str_reale(100 * q / t.totale, 3, 0) : "----", 5);
+            c.numero(q, 3).testo_destra(t.totale != 0 ? str_reale(100 * q / t.totale, 3, 0) : "----");
         }
-        scrivi_riga_tabulato(riga);
+        righe.push_back(c.str());
     }
-    std::string riga = "TOTALE   ";
-    for (int i = prima; i <= ultima; ++i) riga += str_reale(totali[i], 7, 3) + std::string(7, ' ');
-    scrivi_riga_tabulato(riga);
+    riga_campi c(campi);
+    c.testo_destra("totale").vuoto();
+    for (int i = prima; i <= ultima; ++i) c.numero(totali[i], 3).vuoto();
+    righe.push_back(c.str());
+    scrivi_tabella_campi("portatesorgenti",
+                         "Portate delle utenze per sorgente di alimentazione, sorgenti " +
+                             str_intero(prima, 1) + "-" + str_intero(ultima, 1),
+                         campi, righe);
+    for (int i = prima; i <= ultima; ++i) {
+        const trete& ingresso = reti_ingresso[i];
+        scrivi_riga_tabulato("sorgente " + str_intero(i, 1) + ": nodo " + str_intero(ingresso.nodoiniz, 1) +
+                             " ramo " + str_intero(ingresso.nr >= 1 ? ingresso.ramo[1] : 0, 1));
+    }
 }
 
 }  // namespace
@@ -170,9 +176,6 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
         for (int s = 1; s <= colonne; ++s) t.totale += t.da_sorgente[s];
     }
 
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Riassunto prospettico delle portate delle utenze");
-    scrivi_riga_tabulato("%suddivise per sorgente di alimentazione");
     const int blocchi = (colonne + sorgenti_per_blocco - 1) / sorgenti_per_blocco;
     for (int b = 1; b <= blocchi; ++b) stampa_blocco_sorgenti(tabella, b);
 
@@ -201,27 +204,40 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
 void report_tempi_percorrenza() {
     if (!rete_acquedotto()) return;
     const int colonne = colonne_sorgenti();
-    scrivi_riga_tabulato("%Tempi di percorrenza dei rami fra sorgente ed utenza[secondi]");
-    std::string riga = "Sorgente       ";
-    for (int i = 1; i <= colonne; ++i) riga += str_intero(i, 7);
-    scrivi_riga_tabulato(riga);
-    scrivi_riga_tabulato("utenza.....ramo...tempo");
     const std::int32_t utenti = std::clamp<std::int32_t>(num_utenze, 0, max_utenze);
+    // each user's seconds from each source: "----" where a branch of the path has no velocity
+    std::vector<std::vector<std::string>> tempi(
+        static_cast<std::size_t>(utenti) + 1,
+        std::vector<std::string>(static_cast<std::size_t>(colonne) + 1));
     for (std::int32_t j = 1; j <= utenti; ++j) {
         const std::int32_t ramo = utenze[j].ramo;
-        std::vector<std::string> celle(static_cast<std::size_t>(colonne) + 1, std::string(7, ' '));
-        if (ramo_utenza_valido(ramo))
-            for (std::int32_t p = 1; p <= num_percorsi_sorgente; ++p) {
-                const tpercorso& s = percorsi_sorgente[p];
-                if (s.num_rami < 1 || s.rami[1] != ramo) continue;
-                const int c = colonna_percorso(p);
-                if (c < 1 || c > colonne) continue;
-                const auto t = tempo_percorso_sorgente(p);
-                celle[static_cast<std::size_t>(c)] = t ? str_reale(*t, 7, 0) : "   ----";
-            }
-        riga = campo(str_intero(j, 3), 8) + campo(str_intero(ramo, 4), 7);
-        for (int i = 1; i <= colonne; ++i) riga += celle[static_cast<std::size_t>(i)];
-        scrivi_riga_tabulato(riga);
+        if (!ramo_utenza_valido(ramo)) continue;
+        for (std::int32_t p = 1; p <= num_percorsi_sorgente; ++p) {
+            const tpercorso& s = percorsi_sorgente[p];
+            if (s.num_rami < 1 || s.rami[1] != ramo) continue;
+            const int c = colonna_percorso(p);
+            if (c < 1 || c > colonne) continue;
+            const auto t = tempo_percorso_sorgente(p);
+            tempi[static_cast<std::size_t>(j)][static_cast<std::size_t>(c)] =
+                t ? cifre_in_campo(*t, 8) : "----";
+        }
+    }
+    for (int prima = 1; prima <= colonne; prima += tempi_per_blocco) {
+        const int ultima = std::min(prima + tempi_per_blocco - 1, colonne);
+        campi_tabella campi{{6, "utenza", ""}, {6, "ramo", ""}};
+        for (int i = prima; i <= ultima; ++i) campi.push_back({8, "sorg" + str_intero(i, 1), "s"});
+        std::vector<std::string> righe;
+        for (std::int32_t j = 1; j <= utenti; ++j) {
+            riga_campi c(campi);
+            c.intero(j).intero(utenze[j].ramo);
+            for (int i = prima; i <= ultima; ++i)
+                c.testo_destra(tempi[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]);
+            righe.push_back(c.str());
+        }
+        scrivi_tabella_campi("tempipercorrenza",
+                             "Tempi di percorrenza fra sorgente ed utenza, sorgenti " + str_intero(prima, 1) +
+                                 "-" + str_intero(ultima, 1),
+                             campi, righe);
     }
     riga_separatore_tabulato();
 }

@@ -132,8 +132,10 @@ protected:
             if (r.find(t) != std::string::npos) return true;
         return false;
     }
+    // Field `colonna` of a row of the check table: the branch in 6 characters, then 10 each.
     static double campo(const std::string& riga, int colonna) {
-        return std::stod(riga.substr(static_cast<std::size_t>(colonna) * 8, 8));
+        return colonna == 0 ? std::stod(riga.substr(0, 6))
+                            : std::stod(riga.substr(6 + static_cast<std::size_t>(colonna - 1) * 10, 10));
     }
 
     // Inlet 1 -> 2 (DN32, 50 m); 2 -> 3 to user 1 (DN20, 30 m, needs 0.5 bar); user 2 at
@@ -185,15 +187,15 @@ TEST_F(GasMediaPressione, CarichiDichiaratiEPressioniComeRenouard) {
     const auto r = righe();
     ASSERT_EQ(r.size(), 9u);
     EXPECT_EQ(r[1], "%verifica della uguaglianza P1^2-p2^2=K L Q^1,82/D^4,82");
-    EXPECT_EQ(r[2], "..ramo.....q....pin.....pfin....D1......KL......diff....");
-    EXPECT_EQ(r[3], "                bar(A)  bar(A)                  ");
+    EXPECT_EQ(r[2], "%  ramo         q       pin      pfin        D1        KL      diff");
+    EXPECT_EQ(r[3], "%            mc/h    bar(A)    bar(A)     bar^2     bar^2     bar^2");
     EXPECT_EQ(r[7], "D1=P1^2-p2^2  KL = k x L x Q^1,82/D^4,82");
     EXPECT_EQ(r[8], "%ogni utenza riceve la propria portata alla pressione richiesta");
-    EXPECT_EQ(r[4].substr(0, 8), "    1   ");
-    EXPECT_EQ(r[4].substr(16, 8), "  4.013 ");  // P1 = 300 kPa above the atmosphere
+    EXPECT_EQ(r[4].substr(0, 6), "     1");
+    EXPECT_EQ(r[4].substr(16, 10), "     4.013");  // P1 = 300 kPa above the atmosphere
     for (int b = 1; b <= 3; ++b) {
         const std::string& riga = r[static_cast<std::size_t>(b) + 3];
-        EXPECT_EQ(std::stoi(riga.substr(0, 8)), b);
+        EXPECT_EQ(std::stoi(riga.substr(0, 6)), b);
         const double d1 = campo(riga, 4), kl = campo(riga, 5);
         EXPECT_GT(d1, 0) << riga;  // pin is where the flow enters, whatever the drawing
         EXPECT_LT(std::fabs(kl - d1), 0.01 * d1) << riga;

@@ -231,8 +231,8 @@ TEST_F(Verdetto, ScaricoCheNonPortaLaPortata) {
 // The rows of the medium-pressure check table.
 std::vector<std::string> tabella_gas_media(const std::vector<std::string>& righe) {
     std::vector<std::string> r;
-    auto i =
-        std::find(righe.begin(), righe.end(), "..ramo.....q....pin.....pfin....D1......KL......diff....");
+    auto i = std::find(righe.begin(), righe.end(),
+                       "%  ramo         q       pin      pfin        D1        KL      diff");
     if (i == righe.end()) return r;
     for (i += 2; i != righe.end() && !i->starts_with("D1=P1^2-p2^2"); ++i) r.push_back(*i);
     return r;
@@ -281,11 +281,11 @@ TEST_F(Verdetto, GasMediaPressioneTabellaDelCalcolo) {
     ASSERT_GT(stub, 0);
     const std::string& riga = con_stub[static_cast<std::size_t>(stub - 1)];
     // pin = pfin, both the pressure of the node upstream, no residual
-    const double pin = std::stod(riga.substr(16, 8));
-    const double pfin = std::stod(riga.substr(24, 8));
+    const double pin = std::stod(riga.substr(16, 10));
+    const double pfin = std::stod(riga.substr(26, 10));
     EXPECT_GT(pin, 4);
     EXPECT_DOUBLE_EQ(pin, pfin);
-    EXPECT_DOUBLE_EQ(std::stod(riga.substr(48, 8)), 0.0) << riga;
+    EXPECT_DOUBLE_EQ(std::stod(riga.substr(56, 10)), 0.0) << riga;
 
     // every third line but the inlet's drawn the other way round, in the drawing in memory
     // calculated after another network and after itself: the same table

@@ -59,6 +59,16 @@ protected:
         num_messaggi = 0;
         stop_calcolo = 0;
         modo_uscita = s_modo_uscita;
+        tabulato_secondario = 0;
+        num_righe_visore = 0;
+        num_tabelle = 0;
+    }
+
+    // New lines go to an empty calculation listing, where the tables enter the index.
+    static void tabulato_di_calcolo() {
+        tabulato_secondario = 1;
+        num_righe_visore = 0;
+        num_tabelle = 0;
     }
 
     // One pipe in slot `codice`.

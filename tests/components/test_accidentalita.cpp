@@ -605,6 +605,20 @@ TEST_F(Accidentalita, ElencoDeiRaccordiPosati) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
+// Fittings without parameters: the table has no parameters field, which would stand over
+// nothing.
+TEST_F(Accidentalita, ElencoSenzaParametriSenzaLoroCampo) {
+    rete_mandata();
+    metti_slot(1, 1, 13, 2);
+    elenca_discselez();
+    const auto r = righe_tabulato_scritte();
+    ASSERT_EQ(r.size(), 3u + 1u);
+    EXPECT_EQ(r[1], "%prog ramo cod num      k  descrizione");
+    EXPECT_TRUE(r[3].starts_with("   1    1  13   2  0.220  Curva 90° circolare liscia")) << r[3];
+    EXPECT_EQ(colonne_tabella[5], 18);
+    EXPECT_EQ(colonne_tabella[6], 25);
+}
+
 TEST_F(Accidentalita, DescrizioniDeiRaccordiStandard) {
     EXPECT_EQ(descrizione_raccordo(0, 1), "con derivazione a 90°");
     EXPECT_EQ(descrizione_raccordo(0, 4), "con derivazione a 30°");

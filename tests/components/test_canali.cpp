@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ambiente_canali.h"
 #include "base/formato_numeri.h"
@@ -432,15 +434,36 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     EXPECT_EQ(r[0], "Temperatura aria canali= 40.0 Temperatura esterna= 10.0");
     EXPECT_EQ(r[1], "Valore trasmittanza di deafult= 1.000");
     EXPECT_EQ(r[3], "%Perdite termiche canali");
-    EXPECT_EQ(r[4], "%ramo.....portata..Sup......T1.......T2.......W........Kappa ");
+    EXPECT_EQ(r[4], "%  ramo  portata      Sup      T1      T2        W     Kappa");
+    EXPECT_EQ(r[5], "%           mc/h       mq      °C      °C        W  W/(mq°C)");
+    // each figure in its field with three significant figures: branch, flow, surface (10 m
+    // of the 1 m perimeter of 300x200, of a 250 mm round duct), T1, T2, W, U
+    const auto campi = [](const std::string& riga) {
+        std::istringstream s(riga);
+        std::vector<std::string> v;
+        for (std::string w; s >> w;) v.push_back(w);
+        return v;
+    };
     const double w1 = C * (40 - rami[1].posizione_detentore);
     const double w2 = C * (rami[2].temperatura_ingresso_aria - rami[2].posizione_detentore);
-    EXPECT_EQ(r[6], "  1     1000   10.000     40.0" + str_reale(rami[1].posizione_detentore, 9, 1) +
-                        str_reale(w1, 9, 0) + "    1.000");
-    EXPECT_EQ(r[7], "  2    -1000    7.854" + str_reale(t2, 9, 1) +
-                        str_reale(rami[2].posizione_detentore, 9, 1) + str_reale(w2, 9, 0) +
-                        "    2.000  utenza");
-    EXPECT_EQ(r[8].substr(0, 21), "  3      500    3.142");
+    const auto r1 = campi(r[6]);
+    ASSERT_EQ(r1.size(), 7u) << r[6];
+    EXPECT_EQ((std::vector<std::string>{r1[0], r1[1], r1[2], r1[3]}),
+              (std::vector<std::string>{"1", "1000", "10.0", "40.0"}));
+    EXPECT_NEAR(std::stod(r1[4]), t2, 0.051);
+    EXPECT_NEAR(std::stod(r1[5]), w1, 0.0051 * w1);
+    EXPECT_EQ(r1[6], "1.00");
+    const auto r2 = campi(r[7]);
+    ASSERT_EQ(r2.size(), 8u) << r[7];
+    EXPECT_EQ((std::vector<std::string>{r2[0], r2[1], r2[2]}),
+              (std::vector<std::string>{"2", "-1000", "7.85"}));
+    EXPECT_NEAR(std::stod(r2[3]), t2, 0.051);
+    EXPECT_NEAR(std::stod(r2[4]), t3, 0.051 + scarto);
+    EXPECT_NEAR(std::stod(r2[5]), w2, 0.0051 * w2);
+    EXPECT_EQ(r2[6], "2.00");
+    EXPECT_EQ(r2[7], "utenza");
+    EXPECT_EQ(r[7].substr(59), "  utenza");
+    EXPECT_EQ(campi(r[8])[2], "3.14");
     EXPECT_EQ(r[9], "T1=temperatura aria ingresso al ramo T2=temperatura uscita");
     EXPECT_EQ(r[12][0], '-');
     // the total against the exact law
@@ -449,13 +472,12 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     ASSERT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u);
     EXPECT_NEAR(std::stod(ultima.substr(25)), totale_esatto, C * scarto + 0.05);
 
-    // the table's index entry: one row a branch, seven columns at the rows' starts
+    // the table's index entry: one row a branch, a column a field
     const ttabella_tabulato& e = indice_tabelle[num_tabelle];
     EXPECT_EQ(e.titolo.str(), "perditermichecanali");
     EXPECT_EQ(e.ultima_riga, e.prima_riga + 2);
-    EXPECT_EQ(e.num_colonne, 7);
-    EXPECT_EQ(e.colonne[2], 4);
-    EXPECT_EQ(e.colonne[7], 49);
+    EXPECT_EQ(e.colonne[2], 7);
+    EXPECT_EQ(e.colonne[8], 60);
 }
 
 TEST_F(Canali, DispersioniNelVersoDellAriaContateUnaVolta) {

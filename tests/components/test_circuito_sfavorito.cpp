@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ambiente_pompe.h"
+#include "base/unita_pressione.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/discontinuita_rami.h"
 #include "components/valvole.h"
@@ -45,6 +46,7 @@ protected:
         percorsi[2].num_rami = 2;
         percorsi[2].rami[1] = 1;
         percorsi[2].rami[2] = 2;
+        tabulato_di_calcolo();
     }
     void TearDown() override {
         valvolame = s_valvole;
@@ -57,11 +59,14 @@ protected:
         riduzione_giri_pompa = 1;
         AmbientePompe::TearDown();
     }
-    static bool inizia(const std::string& testo) {
+    static std::string riga_che_inizia(const std::string& testo) {
         for (int i = 0; i <= num_righe_tabulato; ++i)
-            if (righe_tabulato[i].str().rfind(testo, 0) == 0) return true;
-        return false;
+            if (righe_tabulato[i].str().rfind(testo, 0) == 0) return righe_tabulato[i].str();
+        for (int i = 0; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str().rfind(testo, 0) == 0) return righe_visore[i].str();
+        return {};
     }
+    static bool inizia(const std::string& testo) { return !riga_che_inizia(testo).empty(); }
 
 private:
     vettore<tvalvola, max_valvole> s_valvole = valvolame;
@@ -81,9 +86,17 @@ TEST_F(CircuitoSfavorito, PercorsoPeggioreEGiriPompa) {
     dati_generali.rami_pompe[1] = 1;
     dati_generali.pompa_giri_variabili = 1;
     esame_circuito_sfavorito();
+    ASSERT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].titolo.str(), "circuitosfavorito");
     EXPECT_TRUE(inizia("%Esame Circuito più sfavorito UTENZA nr:2  RAMO:1"));
-    EXPECT_TRUE(inizia("     1     2.000 DN20 prova"));
-    EXPECT_TRUE(inizia("     2     2.000 DN20 prova"));
+    // each branch under its fields: number, flow, pipe, its own 26 628 Pa in the listing's unit
+    const double dp = valore_unita_pressione(static_cast<std::uint8_t>(unita_pressione_corrente), 26628);
+    for (const char* ramo : {"     1", "     2"}) {
+        const std::string r = riga_che_inizia(std::string(ramo) + "      2.00  DN20 prova");
+        ASSERT_EQ(r.size(), 50u) << r;
+        EXPECT_NEAR(std::stod(r.substr(40)), dp, dp * 0.005) << r;
+    }
+    EXPECT_TRUE(inizia("%  ramo   portata  tubazione                DP ramo"));
     EXPECT_TRUE(inizia("       Massima caduta["));
     EXPECT_TRUE(inizia("esame pompa a giri variabili"));
     EXPECT_TRUE(inizia("portata nominale circuito=  2.000 [mc/h] prevalenza nominale=  5.42") ||

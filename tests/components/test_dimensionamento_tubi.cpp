@@ -190,6 +190,7 @@ TEST_F(DimensionamentoTubi, AriaCompressaFattoreDiContemporaneita) {
     rami[2].in_derivazione = 1;
     rami[2].tubazione = 58;
     num_rami = 2;
+    tabulato_di_calcolo();
     progetta_aria_compressa();
     EXPECT_EQ(dati_generali.salto_termico, 0.75);
     EXPECT_EQ(rami[1].portata_nominale, 10);
@@ -197,8 +198,12 @@ TEST_F(DimensionamentoTubi, AriaCompressaFattoreDiContemporaneita) {
     std::int32_t k = 0;
     scegli_tubo_serie(6, 1, k, 100, 7.5);
     EXPECT_EQ(rami[1].tubazione, k);
-    bool trovata = false;
-    for (int i = 1; i <= num_righe_tabulato; ++i)
-        if (righe_tabulato[i].str().find("   7.500") != std::string::npos) trovata = true;
-    EXPECT_TRUE(trovata);  // listed at 7.5 m3/h
+    // branch 1 alone, listed at 7.5 m3/h under its fields
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& t = indice_tabelle[1];
+    EXPECT_EQ(t.titolo.str(), "progettoariacompressa");
+    EXPECT_EQ(righe_visore[t.riga_colonne].str(), "%  ramo         Q        L  tubo                  serie");
+    EXPECT_EQ(righe_visore[t.riga_unita].str(), "%            mc/h        m");
+    EXPECT_EQ(t.ultima_riga, t.prima_riga);
+    EXPECT_EQ(righe_visore[t.prima_riga].str().substr(0, 16), "     1      7.50");
 }

@@ -50,32 +50,33 @@ TEST_F(RamiAria, TabellaDarcyCanaleRettangolare44) {
     serie_tubi[serie_canali_rettangolari].rugosita = 100;
     metti_ramo(1, 1, 2, 44, 1000, 10);
     metti_ramo(2, 2, 3, 43, 1000, 10);  // the last circular duct, 2300 mm
+    tabulato_di_calcolo();
     tabella_perdite_darcy();
     int r1 = -1, r2 = -1;
-    for (int i = 1; i <= num_righe_tabulato; ++i) {
-        if (righe_tabulato[i].str().rfind("   1  ", 0) == 0) r1 = i;
-        if (righe_tabulato[i].str().rfind("   2  ", 0) == 0) r2 = i;
+    for (int i = 1; i <= num_righe_visore; ++i) {
+        if (righe_visore[i].str().rfind("     1 ", 0) == 0) r1 = i;
+        if (righe_visore[i].str().rfind("     2 ", 0) == 0) r2 = i;
     }
     ASSERT_GE(r1, 0);
     ASSERT_GE(r2, 0);
-    const std::string a = righe_tabulato[r1].str();
-    EXPECT_EQ(a.substr(6, 7), "   1000");  // air: the flow without decimals
-    const double d = std::atof(a.substr(13, 8).c_str());
+    const std::string a = righe_visore[r1].str();
+    EXPECT_EQ(a.substr(6, 8), "    1000");  // air: the flow without decimals
+    const double d = std::atof(a.substr(14, 8).c_str());
     EXPECT_GT(d, 200);
     EXPECT_LT(d, 300);
-    EXPECT_NEAR(std::atof(a.substr(35, 8).c_str()), 100 / d, 0.0006);
-    const std::string b = righe_tabulato[r2].str();
-    EXPECT_EQ(b.substr(13, 8), "    2300");
-    EXPECT_EQ(b.substr(35, 8), "  0.0870");  // 200 / 2300 = 0.087
+    EXPECT_NEAR(std::atof(a.substr(37, 8).c_str()), 100 / d, 0.0006);
+    const std::string b = righe_visore[r2].str();
+    EXPECT_EQ(b.substr(14, 8), "    2300");
+    EXPECT_EQ(b.substr(37, 8), "  0.0870");  // 200 / 2300 = 0.087
 
     // the velocity shown is the one in the rectangle, 1000 / 3600 / 0.06 = 4.63 m/s; the
     // loss over the 10 m is the duct's own (the hydraulic-diameter method, Dh 240 mm at
     // that velocity, within 2 %), never the equivalent diameter at the rectangle's velocity
-    EXPECT_NEAR(std::atof(a.substr(28, 7).c_str()), 4.63, 0.051);
+    EXPECT_NEAR(std::atof(a.substr(29, 8).c_str()), 4.63, 0.051);
     const double v = 1000 / 3600.0 / 0.06;
     const double riferimento =
         colebrook(v * 0.24 / viscosita_20(), 0.1e-3 / 0.24) / 0.24 * densita_20() * v * v / 2 * 10;
-    const double dp = std::atof(a.substr(61).c_str());
+    const double dp = std::atof(a.substr(63).c_str());
     EXPECT_NEAR(dp, riferimento, 0.02 * riferimento);
     EXPECT_NEAR(dp, perdita_unitaria_canale(44, 1000) * 10, 0.051);
 }

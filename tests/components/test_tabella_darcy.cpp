@@ -27,10 +27,11 @@ protected:
         rami[1].lunghezza = 10;
         rami[2].tubazione = 1;
         rami[2].lunghezza = 5;
+        tabulato_di_calcolo();
     }
     static int riga_che_inizia(const std::string& inizio) {
-        for (int i = 0; i <= num_righe_tabulato; ++i)
-            if (righe_tabulato[i].str().rfind(inizio, 0) == 0) return i;
+        for (int i = 0; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str().rfind(inizio, 0) == 0) return i;
         return -1;
     }
 };
@@ -46,19 +47,23 @@ TEST_F(TabellaDarcy, AntincendioInLitriAlMinuto) {
     EXPECT_GE(riga_che_inizia("viscosità=1 cst massa volum=1000 kg/mc"), 0);
     EXPECT_GE(riga_che_inizia("%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
               0);
-    const int i = riga_che_inizia("   1  ");
+    ASSERT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].titolo.str(), "darcy");
+    EXPECT_EQ(righe_visore[indice_tabelle[1].riga_colonne].str(),
+              "%  ramo       Q      Di      L     vel     Rug  Reynolds       f      Dp");
+    const int i = riga_che_inizia("     1 ");
     ASSERT_GE(i, 0);
-    const std::string r = righe_tabulato[i].str();
-    EXPECT_EQ(r.substr(0, 6 + 7 + 8 + 7 + 7 + 8 + 10),
-              "   1    6.000   26.60   10.0   3.00    1.69     79777");
-    const double f = std::atof(r.substr(53, 8).c_str());
+    const std::string r = righe_visore[i].str();
+    EXPECT_EQ(r.substr(0, 6 + 8 + 8 + 7 + 8 + 8 + 10),
+              "     1   6.000   26.60   10.0    3.00    1.69     79777");
+    const double f = std::atof(r.substr(55, 8).c_str());
     EXPECT_NEAR(f, 0.02525, 0.00005);
-    const double dp = std::atof(r.substr(61).c_str());
+    const double dp = std::atof(r.substr(63).c_str());
     EXPECT_NEAR(dp, 0.025254 * 1.6913e6, 60);
     // a branch with no flow: no friction factor, no loss
-    const int j = riga_che_inizia("   2  ");
+    const int j = riga_che_inizia("     2 ");
     ASSERT_GE(j, 0);
-    EXPECT_EQ(righe_tabulato[j].str().substr(53, 8), "        ");
+    EXPECT_EQ(righe_visore[j].str().substr(55, 8), "        ");
     EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,DP=perdita di carico unitaria"), 0);
 }
 
@@ -84,9 +89,9 @@ TEST_F(TabellaDarcy, StessaPerditaDelCalcolo) {
     tabella_perdite_darcy();
     for (int b = 1; b <= 4; ++b) {
         SCOPED_TRACE(b);
-        const int i = riga_che_inizia("   " + std::to_string(b) + "  ");
+        const int i = riga_che_inizia("     " + std::to_string(b) + " ");
         ASSERT_GE(i, 0);
-        const double dp = std::atof(righe_tabulato[i].str().substr(61).c_str());
+        const double dp = std::atof(righe_visore[i].str().substr(63).c_str());
         const double calcolo = perdita_unitaria_tubo(casi[b - 1].tubo, casi[b - 1].q) * 10;
         EXPECT_NEAR(dp, calcolo, 0.5 + 1e-6 * calcolo);
     }

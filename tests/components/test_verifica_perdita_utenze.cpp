@@ -42,6 +42,7 @@ protected:
         num_utenze = 2;
         utenze[1].nodo = 7;
         utenze[2].nodo = 9;
+        tabulato_di_calcolo();
     }
     void TearDown() override {
         for (int b = 1; b <= 2; ++b) rami[b] = tramo{};
@@ -53,16 +54,7 @@ protected:
         num_utenze = s_num_utenze;
         StatoComponenti::TearDown();
     }
-    static int riga(const std::string& inizio) {
-        for (int i = 0; i <= num_righe_tabulato; ++i)
-            if (righe_tabulato[i].str().rfind(inizio, 0) == 0) return i;
-        return -1;
-    }
-    static std::string cella(const std::string& t, std::size_t w) {
-        std::string s = t;
-        s.resize(w, ' ');
-        return s;
-    }
+    static std::string riga(int k) { return righe_visore[k].str(); }
 
 private:
     std::int16_t s_num_percorsi = num_percorsi;
@@ -71,38 +63,50 @@ private:
 
 // Path 1 = branch 1 (10 m), path 2 = branches 1 and 2 (10 m + 10 m + 4 m extra, the extra
 // length counted once, at the same unit loss): path 2 loses 2.4 times path 1. The allowed
-// loss is set between the two: path 1 verified, path 2 not.
+// loss is set between the two: path 1 verified, path 2 not. The paths serve the users
+// crosswise: each row names its path's user and that user's node.
 TEST_F(VerificaPerditaUtenze, PercorsiVerificatiENo) {
     const double j = perdita_unitaria_tubo(61, 3);
     ASSERT_GT(j, 0);
     EXPECT_NEAR(perdita_percorso_gas(1), 10 * j, 1e-9);
     EXPECT_NEAR(perdita_percorso_gas(2), 24 * j, 1e-9);
+    percorsi[1].utenza = 2;
+    percorsi[2].utenza = 1;
     dati_generali.perdita_ammessa = 20 * j;
-    const std::uint16_t tabelle_prima = num_tabelle;
-    verifica_perdita_utenze();
-    EXPECT_EQ(num_tabelle, tabelle_prima + 1);
-    EXPECT_GE(riga("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP["), 0);
-    const int u1 = riga("Utenza  1       ramo    7               ");
-    const int u2 = riga("Utenza  2       ramo    9               ");
-    ASSERT_GE(u1, 0);
-    ASSERT_GE(u2, 0);
-    EXPECT_EQ(righe_tabulato[u1].str().substr(48), " Verificato    ");
-    // "  Non verificato" in 15: a leading blank goes, not the last letter
-    EXPECT_EQ(righe_tabulato[u2].str().substr(48), " Non verificato");
-    EXPECT_EQ(righe_tabulato[u2 + 1].str(), "ramo    diam            perdita ");
-    // the whole pipe name, then a blank before the loss
-    EXPECT_EQ(righe_tabulato[u2 + 2].str().substr(0, 24), "1       " + cella(nome_tubo(61).str(), 15) + " ");
-    EXPECT_EQ(righe_tabulato[u2 + 3].str().substr(0, 8), "2       ");
+    const auto non_verificate = verifica_perdita_utenze();
+    ASSERT_EQ(non_verificate.size(), 1u);
+    EXPECT_EQ(non_verificate[0].percorso, 2);
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& t = indice_tabelle[1];
+    EXPECT_EQ(t.titolo.str(), "verificaperdita");
+    EXPECT_TRUE(
+        riga(t.riga_intestazione).starts_with("%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP["));
+    EXPECT_EQ(riga(t.riga_colonne), "% perc utenza  nodo  ramo  tubazione              perdita  esito");
+    // path, user, user's node, loss, outcome; then each branch, its pipe whole, its loss
+    const int k = t.prima_riga;
+    EXPECT_EQ(riga(k).substr(0, 18), "    1      2     9");
+    EXPECT_EQ(riga(k).substr(56), "  Verificato");
+    EXPECT_EQ(riga(k + 2).substr(0, 18), "    2      1     7");
+    EXPECT_EQ(riga(k + 2).substr(56), "  Non verificato");
+    const std::string tubo = nome_tubo(61).str();
+    EXPECT_EQ(riga(k + 1).substr(0, 26 + tubo.size()), std::string(18, ' ') + "     1  " + tubo);
+    EXPECT_EQ(riga(k + 3).substr(18, 6), "     1");
+    EXPECT_EQ(riga(k + 4).substr(18, 6), "     2");
+    EXPECT_EQ(t.ultima_riga, k + 4);
+    // the printed losses keep the paths' ratio to their three figures
+    EXPECT_NEAR(std::stod(riga(k + 2).substr(46, 10)) / std::stod(riga(k).substr(46, 10)), 2.4, 0.012);
 }
 
 TEST_F(VerificaPerditaUtenze, RamoSenzaTuboFermaIlRapporto) {
     rami[2].tubazione = 0;
     dati_generali.perdita_ammessa = 1e9;
     verifica_perdita_utenze();
-    const int u2 = riga("Utenza  2");
-    ASSERT_GE(u2, 0);
-    EXPECT_EQ(righe_tabulato[u2 + 2].str().substr(0, 8), "1       ");
-    EXPECT_EQ(u2 + 2, static_cast<int>(num_righe_tabulato));
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& t = indice_tabelle[1];
+    // path 2's row and its first branch, then the report ends
+    EXPECT_EQ(riga(t.ultima_riga - 1).substr(0, 5), "    2");
+    EXPECT_EQ(riga(t.ultima_riga).substr(18, 6), "     1");
+    EXPECT_EQ(t.ultima_riga, num_righe_visore);
 }
 
 }  // namespace

@@ -487,6 +487,8 @@ TEST_F(FoglioComponente, PompaConSolaPrevalenza) {
     EXPECT_DOUBLE_EQ(c.cella(1, 7, 1).numero, 0.0001);
     EXPECT_EQ(c.cella(1, 9, 1).testo, "Q[mc/h]");
     EXPECT_EQ(c.cella(1, 9, 11).testo, "Wass[watt]");
+    EXPECT_EQ(c.cella(1, 9, 3).testo, "rend %");
+    EXPECT_EQ(c.cella(1, 9, 9).testo, "rend %");
     EXPECT_EQ(c.larghezza(1, 11), 13);
     for (int r = 10; r <= 20; ++r) {
         const double q = r - 8;  // 2, 3, ..., 12
@@ -538,6 +540,7 @@ TEST_F(FoglioComponente, Ventilatore) {
     EXPECT_EQ(c.cella(1, 2, 2).testo, "R%");
     // the fan's pressure is in Pa
     EXPECT_EQ(c.cella(1, 9, 2).testo, "P[Pa]");
+    EXPECT_EQ(c.cella(1, 9, 3).testo, "rend %");
     EXPECT_EQ(c.cella(1, 2, 6).testo, "equazione ventilatore P-Q");
     EXPECT_EQ(c.cella(1, 3, 6).testo.substr(0, 7), " P[Pa]=");
     EXPECT_EQ(c.cella(1, 4, 6).testo, "equazione ventilatore REND%-Q");

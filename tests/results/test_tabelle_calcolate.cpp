@@ -324,9 +324,6 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
     for (int k = 1; k <= num_tabelle; ++k) {
         const ttabella_tabulato& e = indice_tabelle[k];
         SCOPED_TRACE(e.titolo.str());
-        // the gas sizing check enters its table before its separator line, as its own design
-        // has it; not a result table of these reports
-        if (e.titolo.str() == "verificaperdita") continue;
         EXPECT_TRUE(righe_visore[e.riga_intestazione].str().starts_with("%"));
         EXPECT_EQ(e.riga_colonne, e.riga_intestazione + 1);
         EXPECT_EQ(e.riga_unita, e.riga_intestazione + 2);

@@ -79,22 +79,17 @@ int cifre_significative(const std::string& w) {
     return primo == std::string::npos ? 0 : static_cast<int>(d.size() - primo);
 }
 
-// Tables still written in the old way, by the key of their index entry or a piece of their
-// title line: each one leaves this list when it takes its fields.
-const char* const tabelle_in_attesa[] = {
-    "verificaperdita",               // gas sizing check
-    "perditermichecanali",           // duct heat losses
-    "discselez",                     // fittings chosen on the branches
-    "darcy",                         // friction factors of the branches
-    "ramo....portata.tubazione",     // gas sizing per branch
-    "Ramo....Q.......L.......tubo",  // compressed-air sizing
-    "..ramo.....q....pin",           // medium-pressure gas iteration
-    "ramo.....portata..Sup",         // duct heat losses
+// Title lines still written in the old way: each one leaves this list when its table takes
+// its fields.
+const char* const titoli_in_attesa[] = {
+    "percorso..H fin",  // path heads and their check
+    "prog..periodo..",  // aqueduct consumption periods
+    "ramo..serie",      // sanitary pipe series per branch
 };
 
-bool in_attesa(std::string_view testo) {
-    return std::any_of(std::begin(tabelle_in_attesa), std::end(tabelle_in_attesa),
-                       [&](const char* t) { return testo == t || testo.find(t) != std::string_view::npos; });
+bool in_attesa(std::string_view linea) {
+    return std::any_of(std::begin(titoli_in_attesa), std::end(titoli_in_attesa),
+                       [&](const char* t) { return linea.find(t) != std::string_view::npos; });
 }
 
 // The cell (0-based) of a 0-based position under the 1-based starts of the table.
@@ -114,9 +109,9 @@ public:
 
     const std::vector<std::string>& difetti() const { return difetti_; }
 
-    // A title of dots: a word joined to the next by three dots or more ("Ramo....Q").
+    // A title of dots: a word joined to the next by two dots or more ("Ramo....Q", "Ute..Ramo").
     void titoli_puntati() {
-        static const std::regex r(R"([A-Za-z0-9\]\)][.]{3,}[A-Za-z\[(]|^[.]{3,}[A-Za-z])");
+        static const std::regex r(R"([A-Za-z0-9\]\)][.]{2,}[A-Za-z\[(]|^[.]{2,}[A-Za-z])");
         for (std::size_t k = 0; k < righe_.size(); ++k)
             if (std::regex_search(righe_[k], r) && !in_attesa(righe_[k])) segnala(k, "titolo a puntini");
     }
@@ -126,7 +121,7 @@ public:
         for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
             if (!tabella_nel_tabulato(i)) continue;
             const ttabella_tabulato& t = indice_tabelle[i];
-            if (t.colonne[1] == 0 || in_attesa(t.titolo.str())) continue;
+            if (t.colonne[1] == 0) continue;
             const int ultima = ultima_riga_tabella(i);
             // the cells that hold something in some row
             std::vector<bool> piena(13, false);
@@ -328,6 +323,58 @@ TEST_F(TabelleEsempio, VerificaPercorsiResiduoDaiSuoiTermini) {
             EXPECT_NEAR(termine(k, {"res"}), atteso, 0.002 * std::fabs(hw) + 1.0) << righe_visore[k].str();
         }
     }
+}
+
+// The tables of the sizing checks and of the sources are tables of the index, each under its
+// own fields.
+TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
+    const struct {
+        const char* esempio;
+        const char* chiave;
+        const char* titolo;  // a title of its fields
+    } casi[] = {
+        {"esempio_gas_bassa_pressione", "verificaperdita", "nodo"},
+        {"esempio_aeraulica", "darcy", "Reynolds"},
+        {"esempio_gas_media_pressione", "verificagasmedia", "diff"},
+        {"esempio_radiatori", "circuitosfavorito", "DP ramo"},
+        {"esempio_aeraulica", "discselez", "descrizione"},
+        {"esempio_aeraulica", "perditermichecanali", "Kappa"},
+        {"esempio_ariacompressa", "progettoariacompressa", "serie"},
+        {"acquedotto3", "portatesorgenti", "Q sorg1"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);
+        calcola(c.esempio);
+        const ttabella_tabulato* t = voce(c.chiave);
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(colonne_per_titolo(*t).count(c.titolo));
+        EXPECT_GE(t->ultima_riga, t->prima_riga);
+    }
+}
+
+// The low-pressure gas check: each path's row names the path's user and that user's node, and
+// its loss is the sum of its branches' below it.
+TEST_F(TabelleEsempio, VerificaPerditaGasUtenzaNodoEPerdite) {
+    calcola("esempio_gas_bassa_pressione");
+    const ttabella_tabulato* t = voce("verificaperdita");
+    ASSERT_NE(t, nullptr);
+    const auto c = colonne_per_titolo(*t);
+    int percorsi_letti = 0;
+    for (int k = t->prima_riga; k <= t->ultima_riga;) {
+        const std::string perc = testo_cella(*t, k, c.at("perc"));
+        ASSERT_FALSE(perc.empty()) << righe_visore[k].str();
+        const int p = std::stoi(perc);
+        const int u = std::stoi(testo_cella(*t, k, c.at("utenza")));
+        EXPECT_EQ(u, percorsi[p].utenza);
+        EXPECT_EQ(std::stoi(testo_cella(*t, k, c.at("nodo"))), utenze[u].nodo);
+        const double perdita = std::stod(testo_cella(*t, k, c.at("perdita")));
+        double somma = 0;
+        for (++k; k <= t->ultima_riga && testo_cella(*t, k, c.at("perc")).empty(); ++k)
+            somma += std::stod(testo_cella(*t, k, c.at("perdita")));
+        EXPECT_NEAR(somma, perdita, 0.01 * perdita) << "percorso " << p;
+        ++percorsi_letti;
+    }
+    EXPECT_GE(percorsi_letti, 3);
 }
 
 // The pipe sizing summary is a table of the index, its rows under their titles.

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -27,10 +25,11 @@ using idraven::test::righe_visore_scritte;
 
 namespace {
 
-// A listing line written field by field.
-std::string unisci(std::initializer_list<std::string_view> campi) {
-    std::string r;
-    for (auto c : campi) r += c;
+// A source's cells in the flows table: the flow in 10 characters, its share in 5; nothing
+// after the last figure.
+std::string sorgente(const std::string& q, const std::string& quota) {
+    std::string r = std::string(10 - q.size(), ' ') + q;
+    if (!quota.empty()) r += std::string(5 - quota.size(), ' ') + quota;
     return r;
 }
 
@@ -127,29 +126,16 @@ TEST_F(TempiSorgenti, DueSorgentiMiscelazioneCompleta) {
     potenza_sollevamento = 999;
     report_portate_per_sorgente(0);
 
-    const std::string t(11, ' ');
     EXPECT_EQ(da(std::string(72, '-')),
-              (std::vector<std::string>{std::string(72, '-'),
-                                        "Percorsi effettivi=  4",
-                                        std::string(72, '-'),
-                                        "%Riassunto prospettico delle portate delle utenze",
-                                        "%suddivise per sorgente di alimentazione",
-                                        t + "Sorg=1        Sorg=2        ",
-                                        unisci({"nodo       ", "   1          ", "   2          "}),
-                                        unisci({"ramo       ", "   1          ", "   2          "}),
-                                        "Ute..Ramo..Sorg=1        Sorg=2        ",
-                                        t + "Q[mc/h]  %    DHQ[mc/h]  %    DH",
-                                        unisci({"  1  ", "  3 ", "  4.800  ", " 80  ", "  1.200  ", " 20  "}),
-                                        unisci({"  2  ", "  4 ", "  3.200  ", " 80  ", "  0.800  ", " 20  "}),
-                                        unisci({"TOTALE   ", "  8.000       ", "  2.000       "}),
-                                        std::string(72, '-'),
-                                        "%totali utenze",
-                                        "%utenza  ramo         q",
-                                        "%                  mc/h",
-                                        "     1     3     6.000",
-                                        "     2     4     4.000",
-                                        "totale utenze= 10.000",
-                                        std::string(72, '-')}));
+              (std::vector<std::string>{
+                  std::string(72, '-'), "Percorsi effettivi=  4", std::string(72, '-'),
+                  "%Portate delle utenze per sorgente di alimentazione, sorgenti 1-2",
+                  "%utenza  ramo   Q sorg1    %   Q sorg2    %", "%                  mc/h           mc/h",
+                  "     1     3      4.80   80      1.20   20", "     2     4      3.20   80     0.800   20",
+                  "totale            8.00           2.00", "sorgente 1: nodo 1 ramo 1",
+                  "sorgente 2: nodo 2 ramo 2", std::string(72, '-'), "%totali utenze",
+                  "%utenza  ramo         q", "%                  mc/h", "     1     3     6.000",
+                  "     2     4     4.000", "totale utenze= 10.000", std::string(72, '-')}));
     // W = 2.725 x (4.8 x 20 + 1.2 x 10 + 3.2 x 5 - 0.8 x 5)
     EXPECT_NEAR(potenza_sollevamento, 2.725 * 120, 1e-9);
 }
@@ -197,19 +183,25 @@ TEST_F(TempiSorgenti, ArrotondamentoEBlocchi) {
         return trovate;
     };
     // each of the six users gets 0.00009 m3/h from source 2, the column 0.00054
-    const std::string zero = unisci({"  0.000  ", "  0  "});
-    const std::string vuota = unisci({"  0.000  ", "---- "});
-    EXPECT_EQ(cerca("  1    3 "), (righe{unisci({"  1  ", "  3 ", "  1.000  ", "100  "}) + zero + zero + zero,
-                                         unisci({"  1  ", "  3 "}) + zero}));
-    EXPECT_EQ(cerca("  7    9 "), (righe{unisci({"  7  ", "  9 "}) + vuota + vuota + vuota + vuota,
-                                         unisci({"  7  ", "  9 "}) + vuota}));
-    EXPECT_EQ(cerca("  8   11 "), (righe{unisci({"  8  ", " 11 "}) + zero + zero + zero + zero,
-                                         unisci({"  8  ", " 11 ", "  1.000  ", "100  "})}));
-    EXPECT_EQ(
-        cerca("TOTALE"),
-        (righe{unisci({"TOTALE   ", "  5.999       ", "  0.001       ", "  0.000       ", "  0.000       "}),
-               unisci({"TOTALE   ", "  1.000       "})}));
-    EXPECT_EQ(cerca(std::string(11, ' ') + "Sorg=5"), righe{std::string(11, ' ') + "Sorg=5        "});
+    const std::string zero = sorgente("0.00", "0");
+    const std::string vuota = sorgente("0.00", "----");
+    EXPECT_EQ(cerca("     1     3"),
+              (righe{"     1     3" + sorgente("1.000", "100") + zero + zero + zero, "     1     3" + zero,
+                     "     1     3     1.000"}));  // the last in the users' totals
+    EXPECT_EQ(cerca("     7     9"), (righe{"     7     9" + vuota + vuota + vuota + vuota,
+                                            "     7     9" + vuota, "     7     9     0.000"}));
+    EXPECT_EQ(cerca("     8    11"),
+              (righe{"     8    11" + zero + zero + zero + zero, "     8    11" + sorgente("1.00", "100"),
+                     "     8    11     1.000"}));
+    const std::string spazio(5, ' ');
+    EXPECT_EQ(cerca("totale  "),
+              (righe{"totale      " + sorgente("6.00", "") + spazio + sorgente("0.000540", "") + spazio +
+                         sorgente("0.00", "") + spazio + sorgente("0.00", ""),
+                     "totale      " + sorgente("1.00", "")}));
+    EXPECT_EQ(cerca("%Portate delle utenze per sorgente di alimentazione"),
+              (righe{"%Portate delle utenze per sorgente di alimentazione, sorgenti 1-4",
+                     "%Portate delle utenze per sorgente di alimentazione, sorgenti 5-5"}));
+    EXPECT_EQ(cerca("sorgente 5:"), righe{"sorgente 5: nodo 14 ramo " + std::to_string(r11)});
 }
 
 // Inlets beyond the 20th share column 20.
@@ -224,15 +216,17 @@ TEST_F(TempiSorgenti, OltreVentiSorgenti) {
     // the last block holds sources 17..20; users 20 and 21 both land in column 20
     std::string riga_20, riga_21, totale;
     for (const auto& x : righe_visore_scritte()) {
-        if (x.starts_with(" 20   20 ")) riga_20 = x;
-        if (x.starts_with(" 21   21 ")) riga_21 = x;
-        if (x.starts_with("TOTALE")) totale = x;
+        // the flows table's rows, not the users' totals
+        if (x.starts_with("    20    20") && x.size() > 30) riga_20 = x;
+        if (x.starts_with("    21    21") && x.size() > 30) riga_21 = x;
+        if (x.starts_with("totale  ")) totale = x;
     }
-    const std::string zero = unisci({"  0.000  ", "  0  "});
-    EXPECT_EQ(riga_20, unisci({" 20  ", " 20 "}) + zero + zero + zero + unisci({" 20.000  ", "100  "}));
-    EXPECT_EQ(riga_21, unisci({" 21  ", " 21 "}) + zero + zero + zero + unisci({" 21.000  ", "100  "}));
-    EXPECT_EQ(totale,
-              unisci({"TOTALE   ", " 17.000       ", " 18.000       ", " 19.000       ", " 41.000       "}));
+    const std::string zero = sorgente("0.00", "0");
+    EXPECT_EQ(riga_20, "    20    20" + zero + zero + zero + sorgente("20.0", "100"));
+    EXPECT_EQ(riga_21, "    21    21" + zero + zero + zero + sorgente("21.0", "100"));
+    const std::string spazio(5, ' ');
+    EXPECT_EQ(totale, "totale      " + sorgente("17.0", "") + spazio + sorgente("18.0", "") + spazio +
+                          sorgente("19.0", "") + spazio + sorgente("41.0", ""));
 }
 
 // More source paths than solver paths, or one inlet (the report does not run): no table and
@@ -286,15 +280,16 @@ TEST_F(TempiSorgenti, TempiDiPercorrenza) {
     EXPECT_EQ(t1, 176);  // 105.4 s + 70.2 s
     auto cella = [](long t) {
         std::string s = std::to_string(t);
-        return std::string(7 - s.size(), ' ') + s;
+        return std::string(8 - s.size(), ' ') + s;
     };
+    // one table a block of sources, each time under its source; a user on a branch of no
+    // path has no time, one whose path stands still has "----"
     EXPECT_EQ(righe_visore_scritte(),
-              (std::vector<std::string>{"%Tempi di percorrenza dei rami fra sorgente ed utenza[secondi]",
-                                        "Sorgente             1      2      3", "utenza.....ramo...tempo",
-                                        unisci({"  1     ", "   3   "}) + cella(t1) + cella(t2) + "       ",
-                                        unisci({"  2     ", "   4   ", "              ", "   ----"}),
-                                        unisci({"  3     ", "   0   "}) + std::string(21, ' '),
-                                        std::string(72, '-')}));
+              (std::vector<std::string>{
+                  std::string(72, '-'), "%Tempi di percorrenza fra sorgente ed utenza, sorgenti 1-3",
+                  "%utenza  ramo   sorg1   sorg2   sorg3", "%                   s       s       s",
+                  "     1     3" + cella(t1) + cella(t2), "     2     4" + std::string(16, ' ') + "    ----",
+                  "     3     0", std::string(72, '-')}));
 }
 
 }  // namespace
