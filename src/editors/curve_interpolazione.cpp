@@ -601,35 +601,43 @@ void elabora_curve(const tdati_griglia& g) {
     const std::string c = str_intero(codice);
     try {
         switch (tipo_macchina) {
-            case macchina_pompa:
+            case macchina_pompa: {
+                stato_archivio archivio_prima(pompe[codice], num_pompe);
                 pompe[codice] = pompa_corrente;
                 if (modo_macchina == 1) ++num_pompe;
-                scrivi_pompe();
+                scrivi_o_ripristina(scrivi_pompe, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione su:" + (cartella_archivi / "").string() + "  pompa:" + nome +
                                    "  codice=" + c);
                 break;
-            case macchina_ventilatore:
+            }
+            case macchina_ventilatore: {
+                stato_archivio archivio_prima(ventilatori[codice], num_ventilatori);
                 ventilatori[codice] = ventilatore_corrente;
                 if (modo_macchina == 1) ++num_ventilatori;
-                scrivi_ventilatori();
+                scrivi_o_ripristina(scrivi_ventilatori, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione ventilatore:" + nome + "  codice=" + c);
                 break;
-            case macchina_fancoil:
+            }
+            case macchina_fancoil: {
+                stato_archivio archivio_prima(archivio_fancoil[codice], num_fancoil);
                 archivio_fancoil[codice] = fancoil_corrente;
                 if (modo_macchina == 1) ++num_fancoil;
-                scrivi_fancoil();
+                scrivi_o_ripristina(scrivi_fancoil, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione fancoil:" + nome + "  codice=" + c);
                 break;
-            default:
+            }
+            default: {
+                stato_archivio archivio_prima(bocchette[codice], num_bocchette);
                 bocchette[codice] = bocchetta_corrente;
                 if (modo_macchina == 1) ++num_bocchette;
-                scrivi_diffusori();
+                scrivi_o_ripristina(scrivi_diffusori, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione bocchetta:" + nome + "  codice=" + c);
                 break;
+            }
         }
     } catch (const errore_file& e) {
         ui().messaggio(tipo_messaggio::errore, e.what());

@@ -1,0 +1,110 @@
+// Two sessions on one lockshield archive, as two processes: the edit refused because the
+// other session changed the file shows no success message and leaves the memory as the file
+// holds it, so calculations never use a record that is not on disk.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/cartelle.h"
+#include "base/errori.h"
+#include "base/utilita.h"
+#include "components/detentori.h"
+#include "editors/editore_detentore.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+
+using namespace idraven;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DueSessioniDetentori : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cartella_archivi = cartella.percorso();
+        fs::copy_file(test::cartella_eseguibile() / "archivi" / "detentori.txt", cartella / "detentori.txt");
+        leggi_detentori(cartella / "detentori.txt");
+        ASSERT_GE(num_detentori, 2);
+    }
+    void TearDown() override {
+        cartella_archivi = s_archivi;
+        detentori = s_detentori;
+        num_detentori = s_num_detentori;
+        detentore_corrente = s_corrente;
+        modo_detentore = 1;
+        errore_input = 0;
+    }
+
+    // The Kv of the first position of a lockshield typed into the editor and stored (codice
+    // 0: a new lockshield copied from the first one).
+    static void cambia_kv(int codice, const char* kv) {
+        modo_detentore = codice == 0 ? 1 : 2;
+        codice_detentore = static_cast<std::int16_t>(codice);
+        teditore_detentore e;
+        e.iniziarc();
+        if (codice == 0) {
+            e.edit[1] = "nuovo";
+            e.edit[2] = "12";
+            e.edit[3] = "16";
+            e.edit[4] = "1";
+            e.celle[2][1] = "2";
+            e.celle[2][2] = "0.8";
+            e.celle[1][1] = "1";
+        }
+        e.celle[1][2] = kv;
+        esegui_protetto([&] { e.archivioildetentore(); });  // as the form runs it
+    }
+
+    static void in_altra_sessione(int codice, const char* kv) {
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            leggi_detentori(cartella_archivi / "detentori.txt");
+            cambia_kv(codice, kv);
+            ::_exit(errore_input == 0 ? 0 : 1);
+        }
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    }
+
+    test::cartella_temporanea cartella;
+    test::ui_registrata ui;
+    fs::path s_archivi = cartella_archivi;
+    decltype(detentori) s_detentori = detentori;
+    std::int16_t s_num_detentori = num_detentori;
+    tdetentore s_corrente = detentore_corrente;
+};
+
+}  // namespace
+
+TEST_F(DueSessioniDetentori, ScritturaRifiutataNonLasciaIlRecordInMemoria) {
+    for (const int codice : {2, 0}) {  // a change, then a new lockshield
+        SCOPED_TRACE(codice);
+        ui->svuota();
+        leggi_detentori(cartella / "detentori.txt");
+        const std::int16_t num = num_detentori;
+        const tdetentore secondo = detentori[2];
+        in_altra_sessione(1, codice == 0 ? "0.31" : "0.29");
+        cambia_kv(codice, "7.5");
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+        EXPECT_NE(ui->messaggi("errore")[0].find("è stato cambiato da un'altra sessione"), std::string::npos);
+        EXPECT_TRUE(ui->messaggi("informazione").empty());
+        EXPECT_EQ(num_detentori, num);
+        EXPECT_EQ(detentori[2].kv[1], secondo.kv[1]);
+        EXPECT_EQ(detentori[num + 1].kv[1], 0);
+        EXPECT_NE(detentore_corrente.kv[1], 7.5);
+    }
+    // read again, this session's edit goes in beside the other one
+    ui->svuota();
+    leggi_detentori(cartella / "detentori.txt");
+    cambia_kv(2, "7.5");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    EXPECT_EQ(ui->messaggi("informazione").size(), 1u);
+    leggi_detentori(cartella / "detentori.txt");
+    EXPECT_DOUBLE_EQ(detentori[1].kv[1], 0.31);
+    EXPECT_DOUBLE_EQ(detentori[2].kv[1], 7.5);
+}
