@@ -924,11 +924,21 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     const std::string titolo =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
         "aumenti)";
+    // Leaving the box, or a factor that is no number or is refused, imports nothing.
     const double proposto = fattore_scala_proposto(max_x, max_y);
-    if (const auto risposta =
-            ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto))) {
-        if (const auto fattore = leggi_reale(*risposta, true))
-            scala_disegno_dxf(*fattore, linee_prima, testi_prima);
+    const auto risposta =
+        ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto));
+    const auto fattore = risposta ? leggi_reale(*risposta, true) : std::nullopt;
+    if (risposta && !fattore)
+        ui().messaggio(tipo_messaggio::errore, "fattore moltiplicativo non numerico: " + *risposta +
+                                                   ". Il disegno dxf non è stato importato.");
+    if (!fattore || !scala_disegno_dxf(*fattore, linee_prima, testi_prima)) {
+        num_linee = linee_prima;
+        num_testi = testi_prima;
+        scrivi_riga_tabulato(risposta ? "@fattore moltiplicativo non accettato: il disegno resta com'era"
+                                      : "@importazione annullata: il disegno resta com'era");
+        mostra_visore(2);
+        return;
     }
     if (const int tolte = arrotonda_linee_aggiunte(linee_prima); tolte > 0)
         scrivi_riga_tabulato("%! " + str_intero(tolte) +

@@ -23,8 +23,9 @@ double leggi_numero_dxf(std::string_view riga);
 // extent, y turned downwards), leaving out the entities on layers that are off or frozen;
 // writes the report into the second listing (with what was found and imported of each
 // entity kind, and why an entity was left out), asks a scale factor for the added elements
-// with the plan's extent shown, rounds the added line ends to whole units and shows the
-// listing. A missing or
+// with the plan's extent shown (leaving the box, or a factor that is no number or is refused,
+// takes the added elements away again), rounds the added line ends to whole units and shows
+// the listing. A missing or
 // unreadable file, one that is not a whole text DXF drawing, or a plan whose extent does
 // not fit the drawing changes nothing but the listing switch and stop_calcolo, after a
 // message; nothing is asked.
