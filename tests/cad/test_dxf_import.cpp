@@ -670,3 +670,32 @@ TEST_F(ImportaDxf, FileDanneggiati) {
 }
 
 }  // namespace
+
+// Entities in paper space (group 67 = 1: the sheet's frame and title block) are not the plan:
+// left out of every kind and counted under it; group 67 = 0 is model space.
+TEST_F(ImportaDxf, SpazioCartaEscluso) {
+    const std::string carta = gruppo(67, "1");
+    const std::string entita =
+        gruppo(0, "LINE") + gruppo(8, "0") + carta + gruppo(10, "0") + gruppo(20, "0") + gruppo(11, "900") +
+        gruppo(21, "900") + gruppo(0, "LINE") + gruppo(8, "0") + gruppo(67, "0") + gruppo(10, "10") +
+        gruppo(20, "10") + gruppo(11, "40") + gruppo(21, "10") + gruppo(0, "TEXT") + carta + gruppo(10, "5") +
+        gruppo(20, "5") + gruppo(1, "CARTIGLIO") + testo_dxf(20, 20, "QH=1") + gruppo(0, "LWPOLYLINE") +
+        carta + gruppo(70, "1") + gruppo(10, "0") + gruppo(20, "0") + gruppo(10, "500") + gruppo(20, "0") +
+        gruppo(10, "500") + gruppo(20, "500") + gruppo(0, "POLYLINE") + carta + gruppo(70, "0") +
+        gruppo(0, "VERTEX") + gruppo(10, "0") + gruppo(20, "0") + gruppo(0, "VERTEX") + gruppo(10, "700") +
+        gruppo(20, "0") + gruppo(0, "SEQEND");
+    importa(file_dxf(entita));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1] - linee_x1[1], 30);  // the model-space line alone sets the extent
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1], "QH=1");
+    for (const char* riga :
+         {"LINE        trovate:   2 importate:   1", "TEXT        trovate:   2 importate:   1",
+          "LWPOLYLINE  trovate:   1 importate:   0 in   0 segmenti",
+          "POLYLINE    trovate:   1 importate:   0 in   0 segmenti"})
+        EXPECT_TRUE(contiene_riga(riga)) << riga;
+    const auto listato = righe_listato();
+    EXPECT_EQ(
+        std::count(listato.begin(), listato.end(), std::string(12, ' ') + "escluse: 1 nello spazio carta"),
+        4);
+}
