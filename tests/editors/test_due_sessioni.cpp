@@ -12,8 +12,10 @@
 #include "base/utilita.h"
 #include "components/detentori.h"
 #include "components/fluidi.h"
+#include "components/valvole.h"
 #include "editors/editore_detentore.h"
 #include "editors/editore_fluido.h"
+#include "editors/editore_valvola.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -182,4 +184,45 @@ TEST_F(DueSessioniDetentori, ScritturaRifiutataNonLasciaIlRecordInMemoria) {
     leggi_detentori(cartella / "detentori.txt");
     EXPECT_DOUBLE_EQ(detentori[1].kv[1], 0.31);
     EXPECT_DOUBLE_EQ(detentori[2].kv[1], 7.5);
+}
+
+// The valve editor, which shares the write: a refused change keeps neither the record nor the
+// valve loaded last, and shows no success message.
+TEST_F(DueSessioniDetentori, ValvolaRifiutataNonLasciaIlRecordInMemoria) {
+    fs::copy_file(test::cartella_eseguibile() / "archivi" / "valvolame.txt", cartella / "valvolame.txt");
+    struct ripristino {
+        decltype(valvolame) archivio = valvolame;
+        std::int16_t num = num_valvole;
+        tvalvola corrente = valvola_corrente;
+        ~ripristino() {
+            valvolame = archivio;
+            num_valvole = num;
+            valvola_corrente = corrente;
+            modo_valvola = 1;
+        }
+    } ripristino;
+    leggi_valvolame(cartella / "valvolame.txt");
+    ASSERT_GE(num_valvole, 2);
+    auto cambia_k = [](int codice, const char* k) {
+        modo_valvola = 2;
+        codice_valvola = static_cast<std::int16_t>(codice);
+        teditore_valvola e;
+        e.iniziarc();
+        e.edit[8] = k;
+        esegui_protetto([&] { e.processa_dati(); });
+    };
+    ::in_altra_sessione([&] {
+        leggi_valvolame(cartella_archivi / "valvolame.txt");
+        cambia_k(1, "3.25");
+    });
+    const tvalvola secondo = valvolame[2];
+    cambia_k(2, "7.5");
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("è stato cambiato da un'altra sessione"), std::string::npos);
+    EXPECT_TRUE(ui->messaggi("informazione").empty());
+    EXPECT_EQ(valvolame[2].k, secondo.k);
+    EXPECT_NE(valvola_corrente.k, 7.5);
+    leggi_valvolame(cartella / "valvolame.txt");
+    EXPECT_DOUBLE_EQ(valvolame[1].k, 3.25);
+    EXPECT_EQ(valvolame[2].k, secondo.k);
 }
