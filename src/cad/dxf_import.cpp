@@ -297,6 +297,7 @@ struct conteggio_entita {
     int segmenti = 0;  // polylines: the lines they gave
     int archi = 0;     // polylines: arc segments taken as straight lines
     int nascoste = 0;  // on a layer that is off or frozen
+    int carta = 0;     // in paper space (group 67 = 1): the sheet, not the plan
     int origine = 0;   // texts at (0,0)
 };
 
@@ -333,6 +334,8 @@ private:
     enum class esito { aggiunta, nulla, fuori_scala, piena };
     esito aggiungi_linea(double x1, double y1, double x2, double y2);
     bool su_piano_nascosto(const std::string& piano, conteggio_entita& c);
+    // An entity left out: in paper space, or on a layer that is off or frozen; counted.
+    bool esclusa(bool carta, const std::string& piano, conteggio_entita& c);
     void piano();
     void linea();
     void testo(bool mtext);
@@ -363,6 +366,12 @@ bool importazione_dxf::su_piano_nascosto(const std::string& piano, conteggio_ent
     return true;
 }
 
+bool importazione_dxf::esclusa(bool carta, const std::string& piano, conteggio_entita& c) {
+    if (!carta) return su_piano_nascosto(piano, c);
+    ++c.carta;
+    return true;
+}
+
 // A LAYER of the layer table: its name (2), colour (62, negative when off) and flags (70).
 void importazione_dxf::piano() {
     piano_nascosto p;
@@ -379,14 +388,16 @@ void importazione_dxf::linea() {
     ++c.trovate;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string piano = "0";
+    bool carta = false;
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
         if (g.codice == 8) piano = g.valore;
+        if (g.codice == 67) carta = intero_dxf(g.valore) == 1;
         if (g.codice == 10) x1 = leggi_numero_dxf(g.valore);
         if (g.codice == 20) y1 = leggi_numero_dxf(g.valore);
         if (g.codice == 11) x2 = leggi_numero_dxf(g.valore);
         if (g.codice == 21) y2 = leggi_numero_dxf(g.valore);
     });
-    if (su_piano_nascosto(piano, c)) return;
+    if (esclusa(carta, piano, c)) return;
     const esito e = aggiungi_linea(x1, y1, x2, y2);
     if (e == esito::aggiunta) ++c.importate;
     if (e == esito::fuori_scala) ++entita_fuori_scala;
@@ -398,9 +409,12 @@ void importazione_dxf::testo(bool mtext) {
     ++c.trovate;
     double x = 0, y = 0;
     std::string piano = "0", parti, finale;
+    bool carta = false;
     leggi_coppie_entita(file_, [&](gruppo_dxf& g) {
         if (g.codice == 8) {
             piano = g.valore;
+        } else if (g.codice == 67) {
+            carta = intero_dxf(g.valore) == 1;
         } else if (g.codice == 10) {
             x = leggi_numero_dxf(g.valore);
         } else if (g.codice == 20) {
@@ -411,7 +425,7 @@ void importazione_dxf::testo(bool mtext) {
             parti += g.valore;
         }
     });
-    if (su_piano_nascosto(piano, c)) return;
+    if (esclusa(carta, piano, c)) return;
     if (x == 0 && y == 0) {
         ++c.origine;
         return;
@@ -457,9 +471,12 @@ void importazione_dxf::polilinea_leggera() {
     std::vector<vertice_dxf> v;
     int bandiere = 0;
     std::string piano = "0";
+    bool carta = false;
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
         if (g.codice == 8) {
             piano = g.valore;
+        } else if (g.codice == 67) {
+            carta = intero_dxf(g.valore) == 1;
         } else if (g.codice == 10) {
             v.push_back({leggi_numero_dxf(g.valore), 0, false});
         } else if (g.codice == 20 && !v.empty()) {
@@ -470,7 +487,7 @@ void importazione_dxf::polilinea_leggera() {
             bandiere = intero_dxf(g.valore);
         }
     });
-    if (su_piano_nascosto(piano, c)) return;
+    if (esclusa(carta, piano, c)) return;
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
@@ -481,8 +498,10 @@ void importazione_dxf::polilinea() {
     ++c.trovate;
     int bandiere = 0;
     std::string piano = "0";
+    bool carta = false;
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
         if (g.codice == 8) piano = g.valore;
+        if (g.codice == 67) carta = intero_dxf(g.valore) == 1;
         if (g.codice == 70) bandiere = intero_dxf(g.valore);
     });
     std::vector<vertice_dxf> v;
@@ -503,7 +522,7 @@ void importazione_dxf::polilinea() {
         });
         if ((bandiere_vertice & 16) == 0) v.push_back(w);
     }
-    if ((bandiere & (16 | 64)) != 0 || su_piano_nascosto(piano, c)) return;
+    if ((bandiere & (16 | 64)) != 0 || esclusa(carta, piano, c)) return;
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
@@ -606,6 +625,8 @@ void elenca_entita(const importazione_dxf& imp) {
         // why the others were left out, under the kind
         std::string perche;
         if (c.nascoste > 0) perche += " " + str_intero(c.nascoste) + " su piani spenti o congelati";
+        if (c.carta > 0)
+            perche += (perche.empty() ? " " : ", ") + str_intero(c.carta) + " nello spazio carta";
         if (c.origine > 0) perche += (perche.empty() ? " " : ", ") + str_intero(c.origine) + " nel punto 0,0";
         if (!perche.empty()) scrivi_riga_tabulato(nome("") + "escluse:" + perche);
     }
@@ -924,11 +945,21 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     const std::string titolo =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
         "aumenti)";
+    // Leaving the box, or a factor that is no number or is refused, imports nothing.
     const double proposto = fattore_scala_proposto(max_x, max_y);
-    if (const auto risposta =
-            ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto))) {
-        if (const auto fattore = leggi_reale(*risposta, true))
-            scala_disegno_dxf(*fattore, linee_prima, testi_prima);
+    const auto risposta =
+        ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto));
+    const auto fattore = risposta ? leggi_reale(*risposta, true) : std::nullopt;
+    if (risposta && !fattore)
+        ui().messaggio(tipo_messaggio::errore, "fattore moltiplicativo non numerico: " + *risposta +
+                                                   ". Il disegno dxf non è stato importato.");
+    if (!fattore || !scala_disegno_dxf(*fattore, linee_prima, testi_prima)) {
+        num_linee = linee_prima;
+        num_testi = testi_prima;
+        scrivi_riga_tabulato(risposta ? "@fattore moltiplicativo non accettato: il disegno resta com'era"
+                                      : "@importazione annullata: il disegno resta com'era");
+        mostra_visore(2);
+        return;
     }
     if (const int tolte = arrotonda_linee_aggiunte(linee_prima); tolte > 0)
         scrivi_riga_tabulato("%! " + str_intero(tolte) +

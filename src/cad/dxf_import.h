@@ -20,14 +20,14 @@ inline constexpr double limite_coordinata_dxf = 1.0e15;
 double leggi_numero_dxf(std::string_view riga);
 
 // Appends the lines and texts of the DXF file to the drawing (moved to the origin of their
-// extent, y turned downwards), leaving out the entities on layers that are off or frozen;
-// writes the report into the second listing (with what was found and imported of each
-// entity kind, and why an entity was left out), asks a scale factor for the added elements
-// with the plan's extent shown, rounds the added line ends to whole units and shows the
-// listing. A missing or
-// unreadable file, one that is not a whole text DXF drawing, or a plan whose extent does
-// not fit the drawing changes nothing but the listing switch and stop_calcolo, after a
-// message; nothing is asked.
+// extent, y turned downwards), leaving out the entities in paper space or on layers that are
+// off or frozen; writes the report into the second listing (with what was found and imported
+// of each entity kind, and why an entity was left out), asks a scale factor for the added
+// elements with the plan's extent shown (leaving the box, or a factor that is no number or is
+// refused, takes the added elements away again), rounds the added line ends to whole units
+// and shows the listing. A missing or unreadable file, one that is not a whole text DXF
+// drawing, or a plan whose extent does not fit the drawing changes nothing but the listing
+// switch and stop_calcolo, after a message; nothing is asked.
 void leggi_file_dxf(const std::filesystem::path& nome);
 
 // The scale factor typed in the box: the line end points and text positions added after

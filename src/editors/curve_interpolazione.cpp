@@ -373,17 +373,19 @@ void elabora_curve(const tdati_griglia& g) {
     const tfancoil& fc = fancoil_corrente;
     const bool fancoil = tipo_macchina == macchina_fancoil;
 
-    // The points are the rows down to the first empty flow. A value column is read down to
-    // its first empty cell; a row without the second column's value, or with a cell that is
-    // no number or lies outside its range, is left out whole, so that every value stays on
-    // its own flow and the flow range is that of the rows used.
+    // The points are the rows down to the first empty flow. A value column with at least one
+    // value must have one on every row: a row without the second column's value, without the
+    // value of another column in use, or with a cell that is no number or lies outside its
+    // range, is left out whole, so that every curve is fitted on the same rows, every value
+    // stays on its own flow and the flow range is that of the rows used.
     const int righe = righe_punti_famiglia(tipo_macchina);
     const int colonne = colonne_dati_famiglia(tipo_macchina);
     int n_righe = 0;
     while (n_righe < righe && !vuoto(g.cella(n_righe + 1, 1))) ++n_righe;
-    std::array<int, colonne_griglia_curve + 1> estensione{};
-    for (int c = 2; c <= colonne; ++c)
-        while (estensione[c] < n_righe && !vuoto(g.cella(estensione[c] + 1, c))) ++estensione[c];
+    std::array<bool, colonne_griglia_curve + 1> in_uso{};
+    for (int c = 1; c <= colonne; ++c)
+        for (int r = 1; r <= n_righe && !in_uso[static_cast<std::size_t>(c)]; ++r)
+            in_uso[static_cast<std::size_t>(c)] = c <= 2 || !vuoto(g.cella(r, c));
 
     std::array<std::array<double, colonne_griglia_curve + 1>, righe_griglia_curve + 1> valori{};
     righe_punti.clear();
@@ -391,14 +393,14 @@ void elabora_curve(const tdati_griglia& g) {
     std::string righe_escluse;  // for the one message box
     for (int r = 1; r <= n_righe; ++r) {
         std::string difetto;
-        if (r > estensione[2])
-            difetto = limiti_colonna_curve(tipo_macchina, 2, g.potenza_assorbita).nome + " mancante";
         for (int c = 1; c <= colonne && difetto.empty(); ++c) {
-            if (c > 1 && r > estensione[c]) continue;
+            if (!in_uso[static_cast<std::size_t>(c)]) continue;
             const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
             const std::string& t = g.cella(r, c);
             const auto v = leggi_reale(t, true);
-            if (!v || !std::isfinite(*v))
+            if (vuoto(t))
+                difetto = l.nome + " mancante";
+            else if (!v || !std::isfinite(*v))
                 difetto = l.nome + "=" + t + " non numerico";
             else if (*v < l.minimo || *v > l.massimo)
                 difetto = l.nome + "=" + togli_spazi(t) + " fuori dai limiti " + testo_limite(l.minimo) +
@@ -418,13 +420,8 @@ void elabora_curve(const tdati_griglia& g) {
         ui().messaggio(tipo_messaggio::avvertimento,
                        "Punti esclusi dalle curve: " + righe_escluse + ". Le curve usano le altre righe.");
     const auto n = static_cast<std::int32_t>(righe_punti.size());
-    // the points of a value column: the used rows within its extent (a prefix of them)
-    auto punti_colonna = [&](int c) {
-        std::int32_t m = 0;
-        for (int r : righe_punti)
-            if (r <= estensione[static_cast<std::size_t>(c)]) ++m;
-        return m;
-    };
+    // the points of a value column: every row used, none when the column is empty
+    auto punti_colonna = [&](int c) { return in_uso[static_cast<std::size_t>(c)] ? n : 0; };
     auto valore = [&](int i, int c) {
         return valori[static_cast<std::size_t>(righe_punti[static_cast<std::size_t>(i - 1)])]
                      [static_cast<std::size_t>(c)];
@@ -604,35 +601,43 @@ void elabora_curve(const tdati_griglia& g) {
     const std::string c = str_intero(codice);
     try {
         switch (tipo_macchina) {
-            case macchina_pompa:
+            case macchina_pompa: {
+                stato_archivio archivio_prima(pompe[codice], num_pompe);
                 pompe[codice] = pompa_corrente;
                 if (modo_macchina == 1) ++num_pompe;
-                scrivi_pompe();
+                scrivi_o_ripristina(scrivi_pompe, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione su:" + (cartella_archivi / "").string() + "  pompa:" + nome +
                                    "  codice=" + c);
                 break;
-            case macchina_ventilatore:
+            }
+            case macchina_ventilatore: {
+                stato_archivio archivio_prima(ventilatori[codice], num_ventilatori);
                 ventilatori[codice] = ventilatore_corrente;
                 if (modo_macchina == 1) ++num_ventilatori;
-                scrivi_ventilatori();
+                scrivi_o_ripristina(scrivi_ventilatori, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione ventilatore:" + nome + "  codice=" + c);
                 break;
-            case macchina_fancoil:
+            }
+            case macchina_fancoil: {
+                stato_archivio archivio_prima(archivio_fancoil[codice], num_fancoil);
                 archivio_fancoil[codice] = fancoil_corrente;
                 if (modo_macchina == 1) ++num_fancoil;
-                scrivi_fancoil();
+                scrivi_o_ripristina(scrivi_fancoil, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione fancoil:" + nome + "  codice=" + c);
                 break;
-            default:
+            }
+            default: {
+                stato_archivio archivio_prima(bocchette[codice], num_bocchette);
                 bocchette[codice] = bocchetta_corrente;
                 if (modo_macchina == 1) ++num_bocchette;
-                scrivi_diffusori();
+                scrivi_o_ripristina(scrivi_diffusori, archivio_prima);
                 ui().messaggio(tipo_messaggio::informazione,
                                "archiviazione bocchetta:" + nome + "  codice=" + c);
                 break;
+            }
         }
     } catch (const errore_file& e) {
         ui().messaggio(tipo_messaggio::errore, e.what());

@@ -55,7 +55,8 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna);
 void avviso_numero_punti(int colonna);
 
 // "&Accetto i dati": fits the current machine from the form (the rows with a value that is
-// no number or lies outside its column's range are left out whole, each named in the
+// no number or lies outside its column's range, or a blank cell in a column that has values,
+// are left out whole from every curve, each named in the
 // listing with a red line, then the rows used), lists the fits, shows the
 // chart and, on Yes, stores the machine and rewrites its archive file. errore_input is set
 // when an input is refused.

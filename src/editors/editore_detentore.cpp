@@ -143,13 +143,14 @@ void teditore_detentore::archivioildetentore() {
         errore("Impossibile archiviare,raggiunto il numero massimo di detentori");
         return;
     }
-    chiudi = true;
+    stato_archivio archivio_prima(detentore_corrente, detentori[codice_detentore], num_detentori);
     detentore_corrente = d;
     detentori[codice_detentore] = d;
     if (modo_detentore == 1) ++num_detentori;
+    scrivi_o_ripristina(scrivi_detentori, archivio_prima);
+    chiudi = true;
     messaggio("archiviazione detentore codice:" + str_intero(codice_detentore, 3) +
               " POSIZIONI=" + str_intero(d.posizioni, 5));
-    scrivi_detentori();
 }
 
 void teditore_detentore::vai_avanti() {

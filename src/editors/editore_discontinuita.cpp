@@ -183,11 +183,12 @@ void teditore_discontinuita::ACCETTOVALORI() {
             c.valore = *v;
         }
     }
-    chiudi = true;
+    stato_archivio archivio_prima(discontinuita_lavoro, discontinuita[codice], num_discontinuita);
     discontinuita_lavoro = d;
     discontinuita[codice] = d;
     if (modo_discontinuita == 1) num_discontinuita = codice;
-    scrivi_discontinuita();
+    scrivi_o_ripristina(scrivi_discontinuita, archivio_prima);
+    chiudi = true;
     messaggio("SCRITTURA DISCONTINUITA codice:" + str_intero(codice, 3));
 }
 
@@ -204,6 +205,7 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
         pressioni_irrigatore[r] = numero(utf8_sinistra(celle[r][1], 10), valido);
         lanci_irrigatore[r] = numero(utf8_sinistra(celle[r][3], 10), valido);
     }
+    stato_archivio archivio_prima(irrigatori[n], num_irrigatori);
     tirrigatore& e = irrigatori[n];
     scrivi_riga_tabulato("interpolazione curve pressione-portata e lancio-portata");
 
@@ -269,6 +271,7 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
     try {
         scrivi_irrigatori(cartella_archivi / "irrigatori.txt");
     } catch (const std::exception& ex) {
+        archivio_prima.ripristina();
         ui().messaggio(tipo_messaggio::errore, ex.what());
     }
 }

@@ -84,11 +84,12 @@ void teditore_radiatore::processa_rad() {
         return;
     }
     if (codice_radiatore == 0) return;
-    chiudi = true;
+    stato_archivio archivio_prima(radiatore_corrente, archivio_radiatori[codice_radiatore], num_radiatori);
     if (modo_radiatore == 1) ++num_radiatori;
     radiatore_corrente = r;
     archivio_radiatori[codice_radiatore] = r;
-    scrivi_radiatori(cartella_archivi / "radiatori.txt");
+    scrivi_o_ripristina([] { scrivi_radiatori(cartella_archivi / "radiatori.txt"); }, archivio_prima);
+    chiudi = true;
     messaggio("archiviazione radiatore codice:" + str_intero(codice_radiatore, 3));
 }
 

@@ -102,11 +102,12 @@ void teditore_valvola::processa_dati() {
         errore("Impossibile archiviare,raggiunto il numero massimo di valvole");
         return;
     }
-    chiudi = true;
+    stato_archivio archivio_prima(valvola_corrente, valvolame[codice_valvola], num_valvole);
     valvola_corrente = v;
     valvolame[codice_valvola] = v;
     if (modo_valvola == 1) ++num_valvole;
-    scrivi_valvolame();
+    scrivi_o_ripristina(scrivi_valvolame, archivio_prima);
+    chiudi = true;
     messaggio("Effettuata archiviazione VALVOLA codice:" + str_intero(codice_valvola, 3));
 }
 

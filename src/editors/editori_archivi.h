@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/valori_ammessi.h"
 
@@ -22,6 +23,31 @@ inline constexpr char32_t tasto_backspace = 8;
 
 // True when the text holds only blanks.
 bool testo_vuoto(std::string_view testo);
+
+// The records in memory an archive write is about to change: ripristina() gives them back
+// the values they had when this was made, for a write that is refused.
+template <class... T>
+class stato_archivio {
+public:
+    explicit stato_archivio(T&... v) : riferimenti_(v...), copia_(v...) {}
+    void ripristina() { riferimenti_ = copia_; }
+
+private:
+    std::tuple<T&...> riferimenti_;
+    std::tuple<T...> copia_;
+};
+
+// Runs scrivi (the archive file written from memory); when it throws, stato is restored and
+// the error goes on to the caller, so that memory stays as the file holds it.
+template <class Scrivi, class... T>
+void scrivi_o_ripristina(Scrivi&& scrivi, stato_archivio<T...>& stato) {
+    try {
+        scrivi();
+    } catch (...) {
+        stato.ripristina();
+        throw;
+    }
+}
 
 // The state of a record editor between the form and the archive.
 class teditore_archivio {

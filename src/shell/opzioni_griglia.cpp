@@ -1,11 +1,13 @@
 #include "shell/opzioni_griglia.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "base/avvio_programma.h"
 #include "base/formato_numeri.h"
 #include "base/opzioni.h"
+#include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
 #include "components/accidentalita.h"
@@ -147,10 +149,22 @@ void leggi_riga_opzione(int r, const std::string& cella) {
     }
 }
 
-void fine_opzioni(const std::vector<std::string>& celle) {
-    for (int r = 1; r <= righe_griglia_opzioni && r <= static_cast<int>(celle.size()); ++r)
-        leggi_riga_opzione(r, celle[static_cast<std::size_t>(r - 1)]);
+bool fine_opzioni(const std::vector<std::string>& celle) {
+    const int righe = std::min(righe_griglia_opzioni, static_cast<int>(celle.size()));
+    // a number row that is no number refuses the whole grid before anything is read
+    for (int r = 1; r <= righe; ++r) {
+        const std::string& cella = celle[static_cast<std::size_t>(r - 1)];
+        if (regola_riga(r).genere != g::numero) continue;
+        const auto v = leggi_reale(cella, true);
+        if (v && std::isfinite(*v)) continue;
+        errore_input = 1;
+        mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) +
+                      " :valore:" + cella + " illegale!");
+        return false;
+    }
+    for (int r = 1; r <= righe; ++r) leggi_riga_opzione(r, celle[static_cast<std::size_t>(r - 1)]);
     scrivi_opzioni();
+    return true;
 }
 
 std::vector<std::string> righe_stampa_opzioni() {

@@ -83,8 +83,8 @@ protected:
         tabulato_secondario = 0;
         num_righe_visore = 0;
     }
-    // Imports the text as a file, the scale box answered (nothing: cancelled).
-    void importa(const std::string& contenuto, std::optional<std::string> scala = std::nullopt) {
+    // Imports the text as a file, the scale box answered (nothing: left).
+    void importa(const std::string& contenuto, std::optional<std::string> scala = "1") {
         cartella_.scrivi("in.dxf", contenuto);
         ui_->testi.push_back(scala);
         leggi_file_dxf(cartella_ / "in.dxf");
@@ -111,9 +111,9 @@ TEST(NumeroDxf, CifreSegnoPuntoEdEsponente) {
 }
 
 // The hand-written file (CR LF, UTF-8): the stored items, both lists, the summary, the
-// comma fix and the fit lines; the scale box is cancelled.
+// comma fix and the fit lines; the scale box answered 1.
 TEST_F(ImportaDxf, FileScrittoAManoRigaPerRiga) {
-    ui_->testi.push_back(std::nullopt);
+    ui_->testi.push_back("1");
     const std::filesystem::path file = fixtures / "manuale.dxf";
     leggi_file_dxf(file);
 
@@ -245,23 +245,31 @@ TEST_F(ImportaDxf, FattoreDiScalaSoloSulDisegnoImportato) {
 // A factor not above 0, or one that takes a coordinate beyond what a project file holds
 // (1E9), is refused with a message; a cancelled box or a text that is no number scales
 // nothing quietly.
-TEST_F(ImportaDxf, FattoreRifiutatoNonCambiaNulla) {
-    const struct {
-        std::optional<std::string> risposta;
-        bool messaggio;
-    } casi[] = {{"0", true}, {"-1", true}, {"1e7", true}, {"abc", false}, {std::nullopt, false}, {"", false}};
-    for (const auto& c : casi) {
+// Leaving the scale box, or a factor refused (out of range, no number, empty) after its
+// error box: the plan is not imported and the drawing there before stays as drawn.
+TEST_F(ImportaDxf, FattoreRifiutatoOUscitaNonImportanoNulla) {
+    const std::optional<std::string> risposte[] = {"0",    "-1",    "1e7", "abc",
+                                                   "0,5x", "1.2.3", "",    std::nullopt};
+    for (const auto& risposta : risposte) {
+        SCOPED_TRACE(risposta.value_or("annullato"));
         azzera_disegno();
         ui_->svuota();
-        importa(file_dxf(linea_dxf(100, 0, 300, 500)), c.risposta);
-        ASSERT_EQ(num_linee, 1);
-        EXPECT_DOUBLE_EQ(linee_x1[1], 0) << c.risposta.value_or("annullato");
-        EXPECT_DOUBLE_EQ(linee_y1[1], 550) << c.risposta.value_or("annullato");
-        EXPECT_DOUBLE_EQ(linee_x2[1], 200) << c.risposta.value_or("annullato");
-        EXPECT_DOUBLE_EQ(linee_y2[1], 50) << c.risposta.value_or("annullato");
-        EXPECT_EQ(ui_->messaggi("errore").size(), c.messaggio ? 1u : 0u) << c.risposta.value_or("annullato");
+        num_righe_visore = 0;
+        num_linee = 1;
+        linee_x1[1] = 1, linee_y1[1] = 2, linee_x2[1] = 30, linee_y2[1] = 40;
+        importa(file_dxf(linea_dxf(100, 0, 300, 500) + testo_dxf(5, 5, "T")), risposta);
+        EXPECT_EQ(ui_->messaggi("errore").size(), risposta ? 1u : 0u);
+        EXPECT_EQ(num_linee, 1);
+        EXPECT_EQ(num_testi, 0);
+        EXPECT_DOUBLE_EQ(linee_x2[1], 30);
+        EXPECT_DOUBLE_EQ(linee_y2[1], 40);
+        EXPECT_TRUE(contiene_riga(risposta ? "@fattore moltiplicativo non accettato: il disegno resta com'era"
+                                           : "@importazione annullata: il disegno resta com'era"));
     }
     // at the edge of the range: 550 * 1818181 is still within 1E9, one more is not
+    azzera_disegno();
+    num_linee = 1;
+    linee_x1[1] = 0, linee_y1[1] = 550, linee_x2[1] = 200, linee_y2[1] = 50;
     EXPECT_FALSE(scala_disegno_dxf(1818182, 0, 0));
     EXPECT_TRUE(scala_disegno_dxf(1818181, 0, 0));
     EXPECT_DOUBLE_EQ(linee_y1[1], 550.0 * 1818181);
@@ -274,7 +282,7 @@ TEST_F(ImportaDxf, FileDiUnaLibreriaComune) {
         SCOPED_TRACE(nome);
         azzera_disegno();
         num_righe_visore = 0;
-        ui_->testi.push_back(std::nullopt);
+        ui_->testi.push_back("1");
         leggi_file_dxf(fixtures / nome);
         const bool r2000 = std::string(nome) == "disegno_r2000.dxf";
         // the polyline (0,0)-(50,50)-(100,0) sets the extent's origin: ymax 700.75,
@@ -662,3 +670,32 @@ TEST_F(ImportaDxf, FileDanneggiati) {
 }
 
 }  // namespace
+
+// Entities in paper space (group 67 = 1: the sheet's frame and title block) are not the plan:
+// left out of every kind and counted under it; group 67 = 0 is model space.
+TEST_F(ImportaDxf, SpazioCartaEscluso) {
+    const std::string carta = gruppo(67, "1");
+    const std::string entita =
+        gruppo(0, "LINE") + gruppo(8, "0") + carta + gruppo(10, "0") + gruppo(20, "0") + gruppo(11, "900") +
+        gruppo(21, "900") + gruppo(0, "LINE") + gruppo(8, "0") + gruppo(67, "0") + gruppo(10, "10") +
+        gruppo(20, "10") + gruppo(11, "40") + gruppo(21, "10") + gruppo(0, "TEXT") + carta + gruppo(10, "5") +
+        gruppo(20, "5") + gruppo(1, "CARTIGLIO") + testo_dxf(20, 20, "QH=1") + gruppo(0, "LWPOLYLINE") +
+        carta + gruppo(70, "1") + gruppo(10, "0") + gruppo(20, "0") + gruppo(10, "500") + gruppo(20, "0") +
+        gruppo(10, "500") + gruppo(20, "500") + gruppo(0, "POLYLINE") + carta + gruppo(70, "0") +
+        gruppo(0, "VERTEX") + gruppo(10, "0") + gruppo(20, "0") + gruppo(0, "VERTEX") + gruppo(10, "700") +
+        gruppo(20, "0") + gruppo(0, "SEQEND");
+    importa(file_dxf(entita));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1] - linee_x1[1], 30);  // the model-space line alone sets the extent
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1], "QH=1");
+    for (const char* riga :
+         {"LINE        trovate:   2 importate:   1", "TEXT        trovate:   2 importate:   1",
+          "LWPOLYLINE  trovate:   1 importate:   0 in   0 segmenti",
+          "POLYLINE    trovate:   1 importate:   0 in   0 segmenti"})
+        EXPECT_TRUE(contiene_riga(riga)) << riga;
+    const auto listato = righe_listato();
+    EXPECT_EQ(
+        std::count(listato.begin(), listato.end(), std::string(12, ' ') + "escluse: 1 nello spazio carta"),
+        4);
+}

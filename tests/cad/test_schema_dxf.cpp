@@ -570,7 +570,7 @@ TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
 
     // Imported back into the drawing: the branch lines, their ends as written.
     azzera_disegno();
-    ui_->testi.push_back(std::nullopt);
+    ui_->testi.push_back("1");
     leggi_file_dxf(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf");
     ASSERT_EQ(num_linee, 2 * 8 + 4);
     EXPECT_EQ(linee_x1[1], 0);

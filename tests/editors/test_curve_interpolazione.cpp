@@ -468,3 +468,53 @@ TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
         EXPECT_EQ(pompa_corrente.qmin, 10);
     }
 }
+
+// A blank cell in the middle of a value column leaves its row out of every curve, named by
+// its row and column: each curve is fitted on the same rows and the archived range is theirs,
+// so no curve is extrapolated past its own points.
+TEST_F(CurveMacchine, CellaVuotaInMezzoEscludeLaRigaDaOgniCurva) {
+    const std::vector<double> q = {10, 20, 30, 40, 50, 60, 70, 80};
+    const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
+    const std::vector<double> rend = {20, 44, 60, 69, 74, 79, 79, 74};
+    const std::vector<double> npsh = {1, 1.1, 1.15, 1.5, 1.7, 2, 3, 4.5};
+    const std::pair<int, const char*> casi[] = {{2, "H[mh2O]"}, {3, "rendim %"}, {4, "NPSH(mH2o)"}};
+    for (const auto& [colonna, nome] : casi) {
+        SCOPED_TRACE(nome);
+        const auto prima = ui->messaggi("avvertimento").size();
+        apri(macchina_pompa);
+        carica_prova(g);
+        g.cella(5, colonna).clear();
+        ui->risposte_si_no.push_back(true);
+        elabora_curve(g);
+        ASSERT_EQ(errore_input, 0);
+        EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 3, 4, 6, 7, 8}));
+        const auto avvisi = ui->messaggi("avvertimento");
+        ASSERT_EQ(avvisi.size(), prima + 1);
+        EXPECT_EQ(avvisi.back(), std::string("Punti esclusi dalle curve: riga 5 (") + nome +
+                                     " mancante). Le curve usano le altre righe.");
+        EXPECT_TRUE(c_e_riga(std::string("@punto  5 escluso dalle curve: ") + nome + " mancante"));
+
+        std::vector<double> x, yh, yr, yn;
+        for (std::size_t i = 0; i < q.size(); ++i)
+            if (i != 4) {
+                x.push_back(q[i]);
+                yh.push_back(h[i]);
+                yr.push_back(rend[i]);
+                yn.push_back(npsh[i]);
+            }
+        ASSERT_GE(num_pompe, 1);
+        const tpompa& p = pompe[num_pompe];
+        EXPECT_EQ(p.qmin, 10);
+        EXPECT_EQ(p.qmax, 80);
+        EXPECT_EQ(p.con_rendimento, 1);
+        EXPECT_EQ(p.con_npsh, 1);
+        attesi(p.prevalenza, minimi_quadrati(x, yh, 4));
+        attesi(p.rendimento, minimi_quadrati(x, yr, 4));
+        attesi(p.npsh, minimi_quadrati(x, yn, 4));
+        // the archived efficiency stays near the typed one at the top of the range
+        pompa_corrente = p;
+        EXPECT_NEAR(rendimento_pompa(60), 79, 1.5);
+        EXPECT_NEAR(rendimento_pompa(70), 79, 1.5);
+        EXPECT_NEAR(rendimento_pompa(80), 74, 1.5);
+    }
+}

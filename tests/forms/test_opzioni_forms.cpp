@@ -12,6 +12,7 @@
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/utilita.h"
 #include "components/discontinuita.h"
 #include "shell/forms/tform_directory.h"
 #include "shell/forms/timmetto_opzioni.h"
@@ -71,10 +72,21 @@ TEST_F(FormOpzioni, GrigliaScrittaELasciataConUscita) {
     form.imposta_cella(62, "si");
     form.imposta_cella(5, "7");
     form.imposta_cella(13, "abc");
+    // a number cell that is no number: refused, the grid stays open and nothing is saved
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui_->messaggi("errore")[0].find(":valore:abc illegale!"), std::string::npos);
+    EXPECT_EQ(opzioni[62], 0);
+    EXPECT_EQ(opzioni[13], 25);
+    EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    errore_input = 0;
+
+    form.imposta_cella(13, "2,5");
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(opzioni[13], 2.5);
     EXPECT_EQ(opzioni[62], 1);
     EXPECT_EQ(opzioni[5], 2);
-    EXPECT_EQ(opzioni[13], 25);
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }

@@ -10,6 +10,7 @@
 #include "base/dialoghi_file.h"
 #include "base/opzioni.h"
 #include "base/testo.h"
+#include "base/utilita.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
 #include "shell/opzioni_griglia.h"
@@ -52,8 +53,8 @@ protected:
 }  // namespace
 
 // Typed cells reach opzioni on leaving: yes/no rows by their first letter, numbers read as
-// numbers, a text that is no number keeps the option, chooser rows and rows 77-78 ignore
-// what is typed. The file written reads back the same.
+// numbers, chooser rows and rows 77-78 ignore what is typed. The file written reads back
+// the same.
 TEST_F(OpzioniGriglia, UscitaLeggeLeCelleScritte) {
     opzioni[5] = 3;
     opzioni[13] = 25;
@@ -68,11 +69,10 @@ TEST_F(OpzioniGriglia, UscitaLeggeLeCelleScritte) {
     c[62 - 1] = "si";
     c[66 - 1] = "Xsi";
     c[5 - 1] = "99";
-    c[13 - 1] = "abc";
     c[14 - 1] = "  12.5 ";
     c[77 - 1] = "4";
     c[71 - 1] = "0.125";
-    fine_opzioni(c);
+    EXPECT_TRUE(fine_opzioni(c));
     EXPECT_EQ(opzioni[62], 1);
     EXPECT_EQ(opzioni[66], 0);
     EXPECT_EQ(opzioni[5], 3);
@@ -145,4 +145,35 @@ TEST_F(OpzioniGriglia, CartellaLavoroPerIlSalvataggio) {
     std::string nome;
     chiedi_file_da_salvare(3, ok, "", nome);
     EXPECT_EQ(ui_->cartella_file, tmp_.percorso().string());
+}
+
+// A number row that is no number refuses the whole grid with an error box naming the option:
+// no option changes and opzioni.txt is not written. A comma is a decimal point.
+TEST_F(OpzioniGriglia, NumeroIllegaleRifiutaLaGriglia) {
+    opzioni[13] = 25;
+    opzioni[62] = 0;
+    for (const char* testo : {"0,5x", "abc", "1.2.3", "", "  "}) {
+        SCOPED_TRACE(testo);
+        errore_input = 0;
+        auto c = celle();
+        c[62 - 1] = "si";
+        c[13 - 1] = testo;
+        const auto prima = ui_->messaggi("errore").size();
+        EXPECT_FALSE(fine_opzioni(c));
+        EXPECT_EQ(errore_input, 1);
+        const auto errori = ui_->messaggi("errore");
+        ASSERT_EQ(errori.size(), prima + 1);
+        EXPECT_EQ(errori.back(),
+                  "opzione nr: 13 " + etichetta_riga_opzione(13) + " :valore:" + testo + " illegale!");
+        EXPECT_EQ(opzioni[13], 25);
+        EXPECT_EQ(opzioni[62], 0);
+        EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
+    }
+    errore_input = 0;
+    auto c = celle();
+    c[13 - 1] = "2,5";
+    EXPECT_TRUE(fine_opzioni(c));
+    EXPECT_EQ(opzioni[13], 2.5);
+    EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));
+    EXPECT_EQ(errore_input, 0);
 }

@@ -101,7 +101,7 @@ void Timmetto_opzioni::seleziona(int r) {
 void Timmetto_opzioni::fine() {
     std::vector<std::string> celle;
     for (int r = 1; r <= righe_griglia_opzioni; ++r) celle.push_back(cella(r));
-    fine_opzioni(celle);
+    if (!fine_opzioni(celle)) return;  // refused: the grid stays open
     accept();
 }
 
