@@ -111,6 +111,8 @@ void analizza_geometria() {
     riga_extra("ricerca diramazioni aperte...");
     cerca_derivazioni_aperte(0);
     cerca_derivazioni_chiuse(0);
+    // a table filled up: the network is known only in part, so nothing is said of its users
+    if (stop_calcolo != 0) return;
 
     mostra_avanzamento("   analisi utenze cad");
     avanzamento_extra("analisi utenze cad");

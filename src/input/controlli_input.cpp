@@ -382,7 +382,8 @@ bool controlla_rete_disegnata() {
     riga_separatore_tabulato();
     const bool lunghezze = controlla_lunghezze();
     bool utenze_ok = true;
-    if (num_utenze < 1) {
+    // after an analysis stopped at a capacity the users were not examined: nothing to say
+    if (num_utenze < 1 && stop_calcolo == 0) {
         scrivi_riga_rossa("Non sono state definite utenze");
         registra_errore("Non sono state definite utenze");
         utenze_ok = false;

@@ -52,6 +52,11 @@ TEST_F(Capacita, TabellaDerivazioniPiena) {
         return r.starts_with("[") && r.ends_with("] analisi della rete interrotta a una capacità: calcolo non eseguito");
     })) << testing::PrintToString(std::vector<std::string>(righe.end() - std::min<std::size_t>(righe.size(), 6), righe.end()));
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+    // nothing false after the stop: no user called misplaced, no summary of the cut network
+    for (const std::string& r : righe) {
+        EXPECT_EQ(r.find("andrebbero collocati"), std::string::npos) << r;
+        EXPECT_FALSE(r.starts_with("%Riepilogo utenze")) << r;
+    }
 }
 
 // A project file with more lines than the drawing holds is read up to the capacity: the cut
