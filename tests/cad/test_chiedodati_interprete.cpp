@@ -34,23 +34,7 @@ protected:
         nuovo_progetto();
         azzera_disegno();
         tabulato_su_secondario();
-        for (int i = 0; i <= 3; ++i) {
-            ++num_nodi;
-            nodi[num_nodi].x = 100.0 * i;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            ++num_rami;
-            rami[num_rami].nodo_iniz = i;
-            rami[num_rami].nodo_fin = i + 1;
-        }
-        num_derivazioni = 1;
-        trete& d = derivazioni[1];
-        d.nn = 4;
-        d.nr = 3;
-        for (int j = 1; j <= 4; ++j) d.nodo[j] = static_cast<std::uint16_t>(j);
-        for (int j = 1; j <= 3; ++j) d.ramo[j] = static_cast<std::uint16_t>(j);
-        d.nodoiniz = 1;
-        d.nodofinale = 4;
+        test::catena_di_quattro_nodi();
         salvati_ = {num_radiatori, num_idranti, num_irrigatori, num_bocchette};
         radiatore_ = archivio_radiatori[40];
         num_radiatori = 40;
@@ -145,7 +129,9 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
         // editing the text again shows the value typed in its row (the second row of FT= is
         // the radiator's name)
         dividi_campi_comando(testo_comando.str());
-        if (c.tipo != 1) EXPECT_EQ(inizia_dati_elemento(c.tipo)[1], c.celle[1]);
+        if (c.tipo != 1) {
+            EXPECT_EQ(inizia_dati_elemento(c.tipo)[1], c.celle[1]);
+        }
     }
 
     // the step count of variable levels: iterations, then the time step

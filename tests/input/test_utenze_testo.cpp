@@ -37,25 +37,7 @@ protected:
         azzera_disegno();
         tabulato_esteso = 0;
         tabulato_su_secondario();
-        // nodes 1..4 at x = 0, 100, 200, 300; branches 1..3
-        for (int i = 0; i <= 3; ++i) {
-            ++num_nodi;
-            nodi[num_nodi].x = 100.0 * i;
-            nodi[num_nodi].y = 0;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            ++num_rami;
-            rami[num_rami].nodo_iniz = i;
-            rami[num_rami].nodo_fin = i + 1;
-        }
-        num_derivazioni = 1;
-        trete& d = derivazioni[1];
-        d.nn = 4;
-        d.nr = 3;
-        for (int j = 1; j <= 4; ++j) d.nodo[j] = static_cast<std::uint16_t>(j);
-        for (int j = 1; j <= 3; ++j) d.ramo[j] = static_cast<std::uint16_t>(j);
-        d.nodoiniz = 1;
-        d.nodofinale = 4;
+        test::catena_di_quattro_nodi();
         num_idranti = 2;
         idranti[1].qnom = 120;
         idranti[2].qnom = 57;
