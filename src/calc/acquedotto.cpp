@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -210,18 +211,20 @@ void report_portate_domanda(bool per_rami) {
 }
 
 void report_totali_domanda() {
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("report totali utenze");
-    scrivi_riga_tabulato("prog..periodo..qtot[mc/h]");
+    const campi_tabella campi{{4, "prog", ""}, {9, "domanda", "%"}, {12, "qtot", "mc/h"}};
+    std::vector<std::string> righe;
     const int ore = std::clamp<int>(ore_domanda, 0, 24);
     for (int k = 1; k <= ore; ++k) {
         const double totale = totale_utenze_slot(k);
         x_grafico[k] = domanda_oraria[k];
         y_grafico[k] = totale;
-        scrivi_riga_tabulato(utf8_riempi_destra(str_intero(k, 3), 5) +
-                             utf8_riempi_destra(str_reale(domanda_oraria[k], 5, 0), 9) +
-                             utf8_riempi_destra(str_reale(totale, 8, 3), 8));
+        riga_campi c(campi);
+        c.intero(k)
+            .testo_destra(str_reale(domanda_oraria[k], 5, 0))
+            .testo_destra(cifre_in_campo(totale, 12, 3, 3));
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi("totalidomanda", "report totali utenze", campi, righe);
 }
 
 // ---- demand charts

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
@@ -170,16 +171,19 @@ std::int16_t intero16(double v) {
 }
 
 void report_serie_rami() {
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("assegnazione serie tubazioni diversa da quella di default");
-    scrivi_riga_tabulato("ramo..serie");
+    // the series' name whole, up to the end of the line
+    const campi_tabella campi{{4, "ramo", ""}, {76, "serie", "", 2}};
+    std::vector<std::string> righe;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const int s = serie_propria(rami[b]);
         if (s == 0) continue;
-        const std::string nome = s >= 1 && s <= 8 ? nomi_serie_uni806[s].str() : std::string();
-        scrivi_riga_tabulato(utf8_riempi_destra(str_intero(b, 4), 6) +
-                             utf8_riempi_destra(utf8_sinistra(nome, 20), 20));
+        riga_campi c(campi);
+        c.intero(b).testo(s >= 1 && s <= 8 ? nomi_serie_uni806[s].str() : std::string());
+        righe.push_back(c.str());
     }
+    if (righe.empty()) return;
+    scrivi_tabella_campi("serierami", "assegnazione serie tubazioni diversa da quella di default", campi,
+                         righe);
     riga_separatore_tabulato();
 }
 

@@ -306,11 +306,12 @@ TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
     EXPECT_NEAR(riga[5], std::fabs(portate_zone[5][2]), 0.0005);
 
     // totals: the sum of the users' flows, kept for the chart
-    auto tot = dopo(righe, "report totali utenze");
-    ASSERT_GE(tot.size(), 10u);
-    EXPECT_EQ(tot[0], "prog..periodo..qtot[mc/h]");
+    auto tot = dopo(righe, "%report totali utenze");
+    ASSERT_GE(tot.size(), 11u);
+    EXPECT_EQ(tot[0], "%prog  domanda        qtot");
+    EXPECT_EQ(tot[1], "%            %        mc/h");
     for (int k = 1; k <= 9; ++k) {
-        riga = numeri(tot[k]);
+        riga = numeri(tot[k + 1]);
         ASSERT_EQ(riga.size(), 3u);
         EXPECT_EQ(riga[0], k);
         EXPECT_EQ(riga[1], d[k - 1]);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
@@ -249,16 +250,21 @@ TEST_F(DimensionamentoProgetto, PrevalenzaMinimaDelRamo) {
     }
 }
 
-// Each open path's end elevations against the pump head: a path whose total is exactly 0
-// is marked but not counted; closed paths are not listed.
+// Each open path's end elevations against the pump head, under the fields of an indexed
+// table: a path whose total is exactly 0 is marked but not counted; closed paths are not
+// listed.
 TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
     analizza();
     struct caso {
         double iniziale, finale;
         int insufficienti;
         const char* esito;
+        const char* h_tot;
     };
-    const caso casi[] = {{5, 3, 0, "  ok"}, {5, 5, 0, " insufficiente"}, {3, 5, 1, " insufficiente"}};
+    const caso casi[] = {{5, 3, 0, "ok", "     2.000"},
+                         {5, 5, 0, "insufficiente", "     0.000"},
+                         {3, 5, 1, "insufficiente", "    -2.000"},
+                         {3, 3.05, 1, "insufficiente", "   -0.0500"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.finale);
         num_percorsi = 2;
@@ -267,18 +273,25 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         percorsi[1].chiuso = 0;
         percorsi[2].chiuso = 1;
         num_righe_visore = 0;
+        num_tabelle = 0;
         controlla_quote_pompe();
         const auto r = listato();
         ASSERT_GE(r.size(), 11u);
-        EXPECT_TRUE(r[9].starts_with("   1      ")) << r[9];
-        EXPECT_TRUE(r[9].ends_with(c.esito)) << r[9];
-        EXPECT_EQ(r[9].substr(40, 10), std::string(c.iniziale - c.finale == 0 ? "  0.000   " : "") +
-                                           (c.iniziale - c.finale == 2 ? "  2.000   " : "") +
-                                           (c.iniziale - c.finale == -2 ? " -2.000   " : ""));
+        EXPECT_EQ(r[1], "%Controllo quote geometriche..");
+        EXPECT_EQ(r[2], "%percorso     H fin    H iniz   H pompa      Htot nodo fin nodo in  verifica");
+        EXPECT_EQ(r[3], "%                 m         m         m         m");
+        EXPECT_TRUE(r[4].starts_with("       1")) << r[4];
+        EXPECT_EQ(r[4].substr(38, 10), c.h_tot) << r[4];
+        EXPECT_TRUE(r[4].ends_with("  " + std::string(c.esito))) << r[4];
+        EXPECT_EQ(r[5], "La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
         EXPECT_EQ(r[10], c.insufficienti > 0
                              ? "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"
                              : "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A "
                                "QUELLA MINIMA");
+        ASSERT_EQ(num_tabelle, 1);
+        EXPECT_EQ(indice_tabelle[1].titolo.str(), "quotepompe");
+        EXPECT_EQ(indice_tabelle[1].prima_riga, 5);
+        EXPECT_EQ(indice_tabelle[1].ultima_riga, 5);
     }
 }
 

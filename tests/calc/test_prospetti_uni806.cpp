@@ -134,13 +134,30 @@ TEST_F(DimensionamentoUni806, SerieDelRamoSerieDelProgettoENessunaSerie) {
     EXPECT_EQ(rami[1].serie, 1);
     EXPECT_EQ(rami[2].tubazione, 6);
     EXPECT_EQ(rami[2].serie, 2);
-    const auto righe = tabulato();
-    const std::string riga_ramo = "   1  " + std::string("Acciaio zincato") + std::string(5, ' ');
-    ASSERT_GE(righe.size(), 5u);
-    EXPECT_EQ(righe[1], "assegnazione serie tubazioni diversa da quella di default");
-    EXPECT_EQ(righe[2], "ramo..serie");
-    EXPECT_EQ(righe[3], riga_ramo);
-    EXPECT_EQ(righe.size(), 5u);  // branch 2 follows the project
+    // branch 2 follows the project: one row, under the fields of an indexed table
+    const std::vector<std::string> attese{
+        std::string(72, '-'),    "%assegnazione serie tubazioni diversa da quella di default",
+        "%ramo  serie",          "%",
+        "   1  Acciaio zincato", std::string(72, '-')};
+    EXPECT_EQ(tabulato(), attese);
+    ASSERT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].titolo.str(), "serierami");
+    EXPECT_EQ(indice_tabelle[1].prima_riga, 5);
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, 5);
+
+    // a long series name is shown whole, never cut inside its figures
+    nomi_serie_uni806[1] = "Acciaio zincato EN 10255 serie media";
+    num_righe_visore = 0;
+    svuota_indice_tabelle();
+    dimensiona_uni806();
+    ASSERT_EQ(tabulato().size(), 6u);
+    EXPECT_EQ(tabulato()[4], "   1  Acciaio zincato EN 10255 serie media");
+
+    // no branch with a series of its own: no table
+    rami[1].serie_default = 1;
+    num_righe_visore = 0;
+    dimensiona_uni806();
+    EXPECT_TRUE(tabulato().empty());
 
     // without a project series nothing is chosen
     dati_generali.serie_progetto = 0;

@@ -12,7 +12,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -79,19 +78,6 @@ int cifre_significative(const std::string& w) {
     return primo == std::string::npos ? 0 : static_cast<int>(d.size() - primo);
 }
 
-// Title lines still written in the old way: each one leaves this list when its table takes
-// its fields.
-const char* const titoli_in_attesa[] = {
-    "percorso..H fin",  // path heads and their check
-    "prog..periodo..",  // aqueduct consumption periods
-    "ramo..serie",      // sanitary pipe series per branch
-};
-
-bool in_attesa(std::string_view linea) {
-    return std::any_of(std::begin(titoli_in_attesa), std::end(titoli_in_attesa),
-                       [&](const char* t) { return linea.find(t) != std::string_view::npos; });
-}
-
 // The cell (0-based) of a 0-based position under the 1-based starts of the table.
 int cella(const ttabella_tabulato& t, int pos) {
     int c = -1;
@@ -113,7 +99,7 @@ public:
     void titoli_puntati() {
         static const std::regex r(R"([A-Za-z0-9\]\)][.]{2,}[A-Za-z\[(]|^[.]{2,}[A-Za-z])");
         for (std::size_t k = 0; k < righe_.size(); ++k)
-            if (std::regex_search(righe_[k], r) && !in_attesa(righe_[k])) segnala(k, "titolo a puntini");
+            if (std::regex_search(righe_[k], r)) segnala(k, "titolo a puntini");
     }
 
     // The title and unit words of each indexed table over the cells of its rows.
@@ -341,6 +327,8 @@ TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
         {"esempio_aeraulica", "perditermichecanali", "Kappa"},
         {"esempio_ariacompressa", "progettoariacompressa", "serie"},
         {"acquedotto3", "portatesorgenti", "Q sorg1"},
+        {"esempio_acquedotti", "quotepompe", "Htot"},
+        {"esempio_acquedotti", "totalidomanda", "qtot"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);

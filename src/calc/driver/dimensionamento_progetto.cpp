@@ -49,9 +49,6 @@ namespace {
 constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
 constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
 
-// The text padded with blanks or cut to n characters.
-std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
-
 // Sizes one branch as the design does, at `perdita` Pa/m in place of the project's value.
 void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
     const double progetto = dati_generali.perdita_ammessa;
@@ -220,32 +217,33 @@ double prevalenza_minima_ramo(std::int32_t ramo) {
 }
 
 void controlla_quote_pompe() {
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Controllo quote geometriche..");
-    scrivi_riga_tabulato("La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
-    scrivi_riga_tabulato("con la portata minima della pompa");
-    scrivi_riga_tabulato("H pompa=prevalenza pompa ");
-    scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
-    scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
-    scrivi_riga_tabulato("percorso..H fin     H iniz    H pompa   Htot      nodo fin..nodo in   verifica");
-    scrivi_riga_tabulato("          m          m         m        m");
+    const campi_tabella campi{{8, "percorso", ""},  {10, "H fin", "m"},     {10, "H iniz", "m"},
+                              {10, "H pompa", "m"}, {10, "Htot", "m"},      {9, "nodo fin", ""},
+                              {8, "nodo in", ""},   {15, "verifica", "", 2}};
+    std::vector<std::string> righe;
     int insufficienti = 0;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
         const tpercorso& p = percorsi[k];
         if (p.chiuso == 1) continue;
         double h_pompa = 0;
-        // the last cell is 6 wide so that the verdict ends within the 80 characters
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
         for (int j = 1; j <= n; ++j) h_pompa += prevalenza_minima_ramo(p.rami[j]);
         const double h_tot = h_pompa - p.quota_finale + p.quota_iniziale;
-        const std::string riga =
-            campo(str_intero(k, 4), 10) + campo(str_reale(p.quota_finale, 6, 3), 10) +
-            campo(str_reale(p.quota_iniziale, 6, 3), 10) + campo(str_reale(h_pompa, 7, 3), 10) +
-            campo(str_reale(h_tot, 7, 3), 10) + campo(str_intero(p.nodo_finale, 4), 10) +
-            campo(str_intero(p.nodo_iniziale, 4), 6) + (h_tot > 0 ? "  ok" : " insufficiente");
-        scrivi_riga_tabulato(utf8_sinistra(riga, 80));
+        riga_campi c(campi);
+        c.intero(k).testo_destra(cifre_in_campo(p.quota_finale, 10, 3, 3));
+        c.testo_destra(cifre_in_campo(p.quota_iniziale, 10, 3, 3))
+            .testo_destra(cifre_in_campo(h_pompa, 10, 3, 3));
+        c.testo_destra(cifre_in_campo(h_tot, 10, 3, 3)).intero(p.nodo_finale).intero(p.nodo_iniziale);
+        c.testo(h_tot > 0 ? "ok" : "insufficiente");
+        righe.push_back(c.str());
         if (h_tot < 0) ++insufficienti;
     }
+    scrivi_tabella_campi("quotepompe", "Controllo quote geometriche..", campi, righe);
+    scrivi_riga_tabulato("La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
+    scrivi_riga_tabulato("con la portata minima della pompa");
+    scrivi_riga_tabulato("H pompa=prevalenza pompa ");
+    scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
+    scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
     if (insufficienti > 0) {
         scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
