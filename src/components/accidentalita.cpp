@@ -820,7 +820,7 @@ campi_tabella campi_discselez() {
 void riga_discselez(std::uint16_t n, stringa& riga) {
     const tdisc_selezionata& d = disc_selezionate[n - 1];
     if (d.codice == 0) {
-        riga = std::string(60, ' ');
+        riga = "";  // an empty slot is no row
         return;
     }
     double k = 0;
@@ -829,7 +829,9 @@ void riga_discselez(std::uint16_t n, stringa& riga) {
     r.intero(n).intero(d.ramo).intero(d.codice).intero(d.numero);
     if (discselez_con_parametri) r.testo(testo_parametri(d.codice, d.par1, d.par2));
     r.testo_destra(cifre_in_campo(k, 7, 3, 2)).testo(nome_accidentalita(d.codice));
-    riga = utf8_sinistra(r.str(), 80);
+    // no blanks after the description
+    const std::string& t = r.str();
+    riga = utf8_sinistra(t.substr(0, t.find_last_not_of(' ') + 1), 80);
 }
 
 void intestazione_discselez(stringa& titolo, stringa& colonne, stringa& unita) {

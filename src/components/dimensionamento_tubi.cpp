@@ -401,10 +401,12 @@ void esame_circuito_sfavorito() {
         c.numero(converti_pressione(perdite_peggiore[i - 1]), 3);
         righe.push_back(c.str());
     }
-    scrivi_tabella_campi("circuitosfavorito",
-                         "Esame Circuito più sfavorito UTENZA nr:" + str_intero(peggiore) +
-                             "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0),
-                         campi, righe);
+    // the path, and its user where it ends at one
+    std::string titolo = "Esame Circuito più sfavorito PERCORSO nr:" + str_intero(peggiore);
+    if (percorso.utenza >= 1 && percorso.utenza <= num_utenze)
+        titolo += " UTENZA nr:" + str_intero(percorso.utenza);
+    titolo += "  RAMO:" + str_intero(percorso.num_rami > 0 ? percorso.rami[1] : 0);
+    scrivi_tabella_campi("circuitosfavorito", titolo, campi, righe);
     scrivi_riga_tabulato("       Massima caduta[" + unita + "]:" + testo_pressione(massima).str());
     if (!aria) registra_punto_richiesto_pompa(percorso, massima);
     if (dati_generali.pompa_giri_variabili != 1) return;
@@ -430,7 +432,7 @@ void tabella_perdite_darcy() {
     // the fluid, said under the table
     std::vector<std::string> note;
     if (aria) {
-        note = {descrizione_aria().str(), "reynolds x 1000"};
+        note = {descrizione_aria().str()};
     } else if (fuoco) {
         viscosita = 1;
         densita = 1000;
@@ -505,7 +507,7 @@ void tabella_perdite_darcy() {
     scrivi_tabella_campi("darcy", titolo, campi, righe);
     for (const std::string& n : note) scrivi_riga_tabulato(n);
     scrivi_riga_tabulato("Q=portata,Rug rel=rugosità relativa,REYNOLDS=numero di reynolds");
-    scrivi_riga_tabulato("f=coefficiente di attrito,DP=perdita di carico unitaria");
+    scrivi_riga_tabulato("f=coefficiente di attrito,Dp=perdita di carico continua sulla lunghezza L");
     if (tratti == 2) scrivi_riga_tabulato("L=lunghezza di mandata + ritorno (il doppio del ramo disegnato)");
 }
 

@@ -588,11 +588,11 @@ TEST_F(Accidentalita, ElencoDeiRaccordiPosati) {
     EXPECT_EQ(r[0], "%DISCONTINUITA SELEZIONATE:");
     // each title over its column; k with three figures, the parameters' pairs parted
     EXPECT_EQ(r[1], "%prog ramo cod num  parametri                    k  descrizione");
-    // the description cut at the end of the line, a stub of a word left out
-    EXPECT_EQ(r[3], "   1    1  13   2                           0.220  Curva 90° circolare liscia   ");
-    EXPECT_EQ(r[4], "   2    2   2   1  V3/V1=1.50                1.30  tipo 2" + std::string(23, ' '));
-    EXPECT_EQ(r[5], "   3    3   1   1  V3/V1=1.00                3.00  tipo 1" + std::string(23, ' '));
-    EXPECT_EQ(r[6], "   4    3  21   1  R/W=0.800 H/W=0.500       8.50  Curva rettangolare R/W H/W   ");
+    // the description cut at the end of the line, a stub of a word left out; no blanks after it
+    EXPECT_EQ(r[3], "   1    1  13   2                           0.220  Curva 90° circolare liscia");
+    EXPECT_EQ(r[4], "   2    2   2   1  V3/V1=1.50                1.30  tipo 2");
+    EXPECT_EQ(r[5], "   3    3   1   1  V3/V1=1.00                3.00  tipo 1");
+    EXPECT_EQ(r[6], "   4    3  21   1  R/W=0.800 H/W=0.500       8.50  Curva rettangolare R/W H/W");
     EXPECT_EQ(colonne_tabella[5], 18);
     EXPECT_EQ(colonne_tabella[6], 43);
     EXPECT_EQ(num_disc_selezionate, 0);  // released after the listing

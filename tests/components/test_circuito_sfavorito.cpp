@@ -88,7 +88,8 @@ TEST_F(CircuitoSfavorito, PercorsoPeggioreEGiriPompa) {
     esame_circuito_sfavorito();
     ASSERT_EQ(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[1].titolo.str(), "circuitosfavorito");
-    EXPECT_TRUE(inizia("%Esame Circuito più sfavorito UTENZA nr:2  RAMO:1"));
+    // a path that ends at no user names none
+    EXPECT_TRUE(inizia("%Esame Circuito più sfavorito PERCORSO nr:2  RAMO:1"));
     // each branch under its fields: number, flow, pipe, its own 26 628 Pa in the listing's unit
     const double dp = valore_unita_pressione(static_cast<std::uint8_t>(unita_pressione_corrente), 26628);
     for (const char* ramo : {"     1", "     2"}) {

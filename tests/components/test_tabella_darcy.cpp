@@ -64,7 +64,8 @@ TEST_F(TabellaDarcy, AntincendioInLitriAlMinuto) {
     const int j = riga_che_inizia("     2 ");
     ASSERT_GE(j, 0);
     EXPECT_EQ(righe_visore[j].str().substr(55, 8), "        ");
-    EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,DP=perdita di carico unitaria"), 0);
+    EXPECT_GE(riga_che_inizia("f=coefficiente di attrito,Dp=perdita di carico continua sulla lunghezza L"),
+              0);
 }
 
 // Water in a generic network: each branch's loss in the table is the one the calculation

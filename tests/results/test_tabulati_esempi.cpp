@@ -404,3 +404,75 @@ TEST_F(TabelleEsempio, ErogatoriNumeratiComeNelRiepilogo) {
     }
     EXPECT_EQ(confrontati, 12);
 }
+
+// The worst circuit's title names the path and the user that path serves (monotube: path 2
+// serves user 8).
+TEST_F(TabelleEsempio, CircuitoSfavoritoNominaPercorsoEUtenza) {
+    calcola("esempio_monotubo");
+    const ttabella_tabulato* t = voce("circuitosfavorito");
+    ASSERT_NE(t, nullptr);
+    const std::string titolo = senza_segno(righe_visore[t->riga_intestazione].str());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(titolo, m, std::regex(R"(PERCORSO nr:(\d+) UTENZA nr:(\d+) )"))) << titolo;
+    const int p = std::stoi(m[1]);
+    ASSERT_GE(p, 1);
+    ASSERT_LE(p, num_percorsi);
+    EXPECT_EQ(std::stoi(m[2]), percorsi[p].utenza);
+    EXPECT_NE(percorsi[p].utenza, p);  // the example tells the two apart
+}
+
+// The friction table's notes say what its columns hold: the plain Reynolds number (from the
+// row's flow and diameter and the viscosity given above the notes) and the loss over the
+// length L of the row, not per metre.
+TEST_F(TabelleEsempio, NoteDarcySulleSueColonne) {
+    for (const char* esempio : {"esempio_aeraulica", "esempio_radiatori"}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        const ttabella_tabulato* t = voce("darcy");
+        ASSERT_NE(t, nullptr);
+        const auto c = colonne_per_titolo(*t);
+        std::vector<std::string> note;
+        for (int k = t->ultima_riga + 1; k <= std::min<int>(t->ultima_riga + 6, num_righe_visore); ++k)
+            note.push_back(righe_visore[k].str());
+        EXPECT_EQ(std::count(note.begin(), note.end(), "reynolds x 1000"), 0);
+        EXPECT_EQ(std::count(note.begin(), note.end(),
+                             "f=coefficiente di attrito,Dp=perdita di carico continua sulla lunghezza L"),
+                  1);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(note[0], m, std::regex(R"(\[cst\]: *([0-9.]+) .*\]: *([0-9.]+)$)")))
+            << note[0];
+        const double nu = std::stod(m[1]) * 1e-6;
+        const double rho = std::stod(m[2]);
+        int righe = 0;
+        for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+            const double q = std::stod(testo_cella(*t, k, c.at("Q"))) / 3600;
+            const double d = std::stod(testo_cella(*t, k, c.at("Di"))) / 1000;
+            const double l = std::stod(testo_cella(*t, k, c.at("L")));
+            const double f = std::stod(testo_cella(*t, k, c.at("f")));
+            const double dp = std::stod(testo_cella(*t, k, c.at("Dp")));
+            const double v = q / (M_PI * d * d / 4);
+            // the viscosity of water is given to one decimal only
+            if (std::string(esempio) == "esempio_aeraulica")
+                EXPECT_NEAR(std::stod(testo_cella(*t, k, c.at("Reynolds"))), v * d / nu, 0.01 * v * d / nu)
+                    << righe_visore[k].str();
+            else
+                EXPECT_NEAR(dp, f * l / d * rho * v * v / 2, 0.01 * dp) << righe_visore[k].str();
+            ++righe;
+        }
+        EXPECT_GT(righe, 3);
+    }
+}
+
+// The rows of the fittings placed on air ducts end with their description: no trailing blanks
+// for the workbook's and the page's last cell.
+TEST_F(TabelleEsempio, RaccordiSenzaSpaziInCoda) {
+    calcola("esempio_aeraulica");
+    const ttabella_tabulato* t = voce("discselez");
+    ASSERT_NE(t, nullptr);
+    ASSERT_GT(t->ultima_riga, t->prima_riga);
+    for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+        const std::string r = righe_visore[k].str();
+        ASSERT_FALSE(r.empty()) << k;
+        EXPECT_NE(r.back(), ' ') << "\"" << r << "\"";
+    }
+}
