@@ -16,6 +16,7 @@
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
@@ -309,6 +310,7 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
     registra_errore("errore di prova");
     file_progetto = "prova.rete";
     calcolo_convergente = 1;
+    verifiche_fallite = 0;  // a calculation whose checks all passed, whatever ran before
     tabulato_secondario = 0;
     num_righe_tabulato = 0;
     modo_batch = 1;
