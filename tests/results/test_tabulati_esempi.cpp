@@ -18,8 +18,10 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
+#include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
+#include "results/cartella_tabulato.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
@@ -474,5 +476,25 @@ TEST_F(TabelleEsempio, RaccordiSenzaSpaziInCoda) {
         const std::string r = righe_visore[k].str();
         ASSERT_FALSE(r.empty()) << k;
         EXPECT_NE(r.back(), ' ') << "\"" << r << "\"";
+    }
+}
+
+// The hourly totals of the aqueduct example are a sheet of the workbook: hour, demand and total
+// flow each a number in its own cell, the flow the one the chart takes.
+TEST_F(TabelleEsempio, TotaliDomandaFoglioDellaCartella) {
+    calcola("esempio_acquedotti");
+    const cartella_excel c = cartella_tabelle();
+    int foglio = 0;
+    for (int f = 1; f <= c.numero_fogli(); ++f)
+        if (c.nome_foglio(f) == "totalidomanda") foglio = f;
+    ASSERT_GT(foglio, 0);
+    using tipo = valore_cella_excel::tipo;
+    for (int ora = 1; ora <= 24; ++ora) {
+        SCOPED_TRACE(ora);
+        const int r = ora + 3;  // under the title, column and unit rows
+        ASSERT_EQ(c.cella(foglio, r, 3).genere, tipo::numero);
+        EXPECT_EQ(c.cella(foglio, r, 1).numero, ora);
+        EXPECT_EQ(c.cella(foglio, r, 2).numero, x_grafico[ora]);
+        EXPECT_NEAR(c.cella(foglio, r, 3).numero, y_grafico[ora], 0.0005);
     }
 }
