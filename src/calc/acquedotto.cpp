@@ -150,23 +150,27 @@ double totale_utenze_slot(int k) {
     return totale;
 }
 
-// One block of hours primo..ultimo.
+// One block of hours primo..ultimo, one indexed table: each hour's column titled with its
+// number and its demand in %.
 void tabella_portate_domanda(bool per_rami, int primo, int ultimo) {
-    std::string prog = "prog. ", dom = "dom%  ";
-    for (int h = primo; h <= ultimo; ++h) {
-        prog += utf8_riempi_destra(str_intero(h, 2), 9);
-        dom += utf8_riempi_destra(str_reale(domanda_oraria[h], 5, 0), 9);
-    }
-    scrivi_riga_tabulato(prog);
-    scrivi_riga_tabulato(dom);
-    scrivi_riga_tabulato(per_rami ? "ramo " : "ute  ");
-    const std::int32_t righe = per_rami ? num_rami : num_utenze;
-    for (std::int32_t i = 1; i <= righe; ++i) {
-        std::string riga = utf8_riempi_destra(str_intero(i, 4), 5);
+    if (ultimo < primo) return;  // no hour with a demand: no table
+    campi_tabella campi{{5, per_rami ? "ramo" : "ute", "dom%"}};
+    for (int h = primo; h <= ultimo; ++h)
+        campi.push_back({9, "prog." + str_intero(h), str_reale(domanda_oraria[h], 0, 0)});
+    std::vector<std::string> righe;
+    const std::int32_t n = per_rami ? num_rami : num_utenze;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        riga_campi c(campi);
+        c.intero(i);
         for (int h = primo; h <= ultimo; ++h)
-            riga += str_reale(per_rami ? portate_zone[h][i] : portata_utenza_slot(i, h), 9, 3);
-        scrivi_riga_tabulato(riga);
+            c.testo_destra(
+                cifre_in_campo(per_rami ? portate_zone[h][i] : portata_utenza_slot(i, h), 9, 3, 3));
+        righe.push_back(c.str());
     }
+    scrivi_tabella_campi(
+        per_rami ? "portatedomandarami" : "portatedomandautenze",
+        per_rami ? "Report  portate rami in funzione domanda" : "Report  portate utenze in funzione domanda",
+        campi, righe);
 }
 
 }  // namespace
@@ -200,8 +204,6 @@ void calcolo_curva_domanda() {
 }
 
 void report_portate_domanda(bool per_rami) {
-    scrivi_riga_tabulato(per_rami ? "%Report  portate rami in funzione domanda"
-                                  : "%Report  portate utenze in funzione domanda");
     const int ore = std::clamp<int>(ore_domanda, 0, 24);
     int primo = 1;
     do {

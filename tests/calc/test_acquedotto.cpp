@@ -284,24 +284,24 @@ TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
     }
     for (int k = 10; k <= 24; ++k) EXPECT_EQ(portate_zone[k][1], 0);
 
-    // branch table: two blocks, hours 1-8 and hour 9
+    // branch table: two indexed blocks, hours 1-8 and hour 9, each hour titled with its demand
     auto rami_t = dopo(righe, "%Report  portate rami in funzione domanda");
     ASSERT_GE(rami_t.size(), 10u);
-    EXPECT_EQ(rami_t[0], "prog.  1        2        3        4        5        6        7        8       ");
-    EXPECT_EQ(rami_t[1], "dom%     50       60        0       80      100       90       70       40    ");
-    EXPECT_EQ(rami_t[2], "ramo ");
-    EXPECT_EQ(rami_t[3].substr(0, 5), "   1 ");
-    std::vector<double> riga = numeri(rami_t[4]);
+    EXPECT_EQ(rami_t[0], "% ramo   prog.1   prog.2   prog.3   prog.4   prog.5   prog.6   prog.7   prog.8");
+    EXPECT_EQ(rami_t[1], "% dom%       50       60        0       80      100       90       70       40");
+    EXPECT_EQ(rami_t[2].substr(0, 5), "    1");
+    std::vector<double> riga = numeri(rami_t[3]);
     ASSERT_EQ(riga.size(), 9u);
     EXPECT_NEAR(riga[5], portate_zone[5][2], 0.0005);
-    EXPECT_EQ(rami_t[6], "prog.  9       ");
-    EXPECT_EQ(rami_t[7], "dom%     30    ");
+    EXPECT_EQ(rami_t[6], "%Report  portate rami in funzione domanda");
+    EXPECT_EQ(rami_t[7], "% ramo   prog.9");
+    EXPECT_EQ(rami_t[8], "% dom%       30");
 
     // user table: the magnitude of the user's branch flow
     auto ute = dopo(righe, "%Report  portate utenze in funzione domanda");
     ASSERT_GE(ute.size(), 5u);
-    EXPECT_EQ(ute[2], "ute  ");
-    riga = numeri(ute[3]);
+    EXPECT_EQ(ute[0].substr(0, 9), "%  ute   ");
+    riga = numeri(ute[2]);
     ASSERT_EQ(riga.size(), 9u);
     EXPECT_NEAR(riga[5], std::fabs(portate_zone[5][2]), 0.0005);
 

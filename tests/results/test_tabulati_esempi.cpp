@@ -331,6 +331,8 @@ TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
         {"acquedotto3", "portatesorgenti", "Q sorg1"},
         {"esempio_acquedotti", "quotepompe", "Htot"},
         {"esempio_acquedotti", "totalidomanda", "qtot"},
+        {"esempio_acquedotti", "portatedomandarami", "prog.1"},
+        {"esempio_acquedotti", "portatedomandautenze", "prog.8"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);
