@@ -18,6 +18,8 @@
 #include "base/testo.h"
 #include "base/visore.h"
 #include "calc/calcolo_cross.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/erogatori.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
@@ -173,6 +175,25 @@ void tabella_portate_domanda(bool per_rami, int primo, int ultimo) {
         campi, righe);
 }
 
+// The hour's demand scales the outlet law of the users that have one (a generic-user code);
+// a user without it keeps its fixed flow at every hour. The calculation names them, so that
+// the hourly tables are not read as following the demand.
+void segnala_utenze_a_portata_fissa() {
+    std::vector<std::int32_t> fisse;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (utenze[u].stato == 2) continue;
+        const std::int32_t c = utenze[u].codice;
+        if (c < 1 || c > std::min<int>(num_generici, max_erogatori)) fisse.push_back(u);
+    }
+    if (fisse.empty()) return;
+    std::string elenco;
+    for (std::size_t i = 0; i < fisse.size() && i < 8; ++i) elenco += " " + str_intero(fisse[i], 1);
+    if (fisse.size() > 8) elenco += " ...";
+    segnala_verifica_fallita("domanda variabile: " + str_intero(static_cast<long long>(fisse.size()), 1) +
+                             " utenze senza codice utenza generica");
+    scrivi_riga_rossa("  (utenze" + elenco + "): portata fissa, non segue la domanda oraria");
+}
+
 }  // namespace
 
 void calcolo_curva_domanda() {
@@ -184,6 +205,7 @@ void calcolo_curva_domanda() {
             perdite_zone[k][b] = 0;
             velocita_zone[k][b] = 0;
         }
+    segnala_utenze_a_portata_fissa();
     for (int k = 1; k <= ore_domanda; ++k) {
         ora_domanda = static_cast<std::int16_t>(k);
         scrivi_riga_tabulato(" calcolo secondo curva domanda progr=" + str_intero(k, 3));

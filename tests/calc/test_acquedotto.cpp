@@ -22,6 +22,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/sottoreti.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
@@ -326,6 +327,30 @@ TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
     rete_due_utenze();
     calcola();
     EXPECT_EQ(test::righe_visore_scritte(), righe);
+}
+
+// A user without an outlet law (no generic-user code) keeps its fixed flow whatever the hour's
+// demand: the run names it in a red line and fails a check, so that its flat hourly flows are
+// not read as following the demand. Users that all have a law pass.
+TEST_F(Acquedotto, UtenzeAPortataFissaNominateNellaCurvaDomanda) {
+    for (const bool senza_codice : {false, true}) {
+        SCOPED_TRACE(senza_codice);
+        prepara();
+        domanda({50, 100, 30});
+        rete_due_utenze();
+        if (senza_codice) utenze[2].codice = 0;
+        verifiche_fallite = 0;
+        calcola();
+        const auto righe = test::righe_visore_scritte();
+        const auto rossa = std::find(righe.begin(), righe.end(),
+                                     "@domanda variabile: 1 utenze senza codice utenza generica");
+        EXPECT_EQ(rossa != righe.end(), senza_codice);
+        EXPECT_EQ(verifiche_fallite, senza_codice ? 1 : 0);
+        if (senza_codice) {
+            ASSERT_NE(rossa + 1, righe.end());
+            EXPECT_EQ(*(rossa + 1), "@  (utenze 2): portata fissa, non segue la domanda oraria");
+        }
+    }
 }
 
 // The chart of flow against demand in %: the fitted degree-4 curve passes near the points;
