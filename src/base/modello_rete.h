@@ -178,10 +178,12 @@ struct tdati_generali {
     std::int16_t serie_valvole = 0;
     std::int16_t valvola_utenze = 0;
     double diametro_minimo = 9.9;
-    // One datum, one slot of the project file, with a meaning per kind: the supply head (m H2O)
-    // of fire, aqueduct, irrigation and generic networks; the plant's highest point (m) in
-    // heating, altezza_impianto; the default slope (%) of drainage, pendenza_default. The gas
-    // form leaves there its supply pressure x 1000 (the pressure itself is pressione_gas).
+    // One slot of the project file with a meaning per kind, read only through the accessor of
+    // the meaning wanted: the supply head (m H2O) of fire, aqueduct and irrigation networks,
+    // carico_alimentazione; the plant's highest point (m) in heating, altezza_impianto; the
+    // default slope (%) of building and urban drainage, pendenza_default. The gas form leaves
+    // there its supply pressure x 1000 (the pressure itself is pressione_gas), which nothing
+    // reads. Other kinds give it no meaning.
     double pressione_alimentazione = 0;
     double pressione_valvola_sicurezza = 2.5;
     double riservato_r1 = 1.25;
@@ -240,10 +242,19 @@ struct tdati_generali {
         return v;
     }
 
-    double& altezza_impianto() { return pressione_alimentazione; }
-    double altezza_impianto() const { return pressione_alimentazione; }
-    double& pendenza_default() { return pressione_alimentazione; }
-    double pendenza_default() const { return pressione_alimentazione; }
+    // The kinds that give pressione_alimentazione each meaning.
+    bool con_carico_alimentazione() const { return tipo_rete == 8 || tipo_rete == 20 || tipo_rete == 88; }
+    bool con_altezza_impianto() const { return tipo_rete >= 3 && tipo_rete <= 5; }
+    bool con_pendenza_default() const { return tipo_rete == 12 || tipo_rete == 30; }
+
+    // Each meaning, 0 in a kind without it.
+    double carico_alimentazione() const { return con_carico_alimentazione() ? pressione_alimentazione : 0; }
+    double altezza_impianto() const { return con_altezza_impianto() ? pressione_alimentazione : 0; }
+    double pendenza_default() const { return con_pendenza_default() ? pressione_alimentazione : 0; }
+
+    void imposta_carico_alimentazione(double h) { pressione_alimentazione = h; }
+    void imposta_altezza_impianto(double h) { pressione_alimentazione = h; }
+    void imposta_pendenza_default(double i) { pressione_alimentazione = i; }
 };
 
 // Parameters of a parametric-study case.

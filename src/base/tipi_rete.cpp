@@ -81,10 +81,10 @@ void imposta_tipo_rete(std::uint8_t codice) {
             d.riempimento = 50.0;
             d.pressione_minima_erogatori = 1.0;
             d.passi_quote_variabili = 2;
-            d.pressione_alimentazione = 3.0;
+            d.imposta_pendenza_default(3.0);
             break;
         case 20:
-            d.pressione_alimentazione = 35.0;
+            d.imposta_carico_alimentazione(35.0);
             d.perdita_ammessa = 300.0;
             d.quota_default = 10.0;
             d.serie_progetto = 16;

@@ -218,9 +218,10 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
 
 bool controlla_pompe_o_pressione() {
     if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) return false;
-    // in heating the datum is the plant's height (altezza_impianto): a circuit drawn without a
-    // pump then goes on, and the listing says that heating needs one
-    if (num_pompe_presenti() >= 1 || modo_batch != 0 || dati_generali.pressione_alimentazione > 0)
+    // a heating plant's height is no supply head: a heating circuit drawn without a pump goes on
+    // to its nominal calculation, whose listing says that heating needs one
+    if (rete_riscaldamento()) return false;
+    if (num_pompe_presenti() >= 1 || modo_batch != 0 || dati_generali.carico_alimentazione() > 0)
         return false;
     ui().messaggio(tipo_messaggio::informazione,
                    rete_aeraulica()

@@ -205,9 +205,9 @@ void assegna_carichi_nodi(bool report) {
             if (report)
                 scrivi_riga_tabulato("assegno al percorso=" + str_intero(p, 3) +
                                      " QUOTA finale=" + ultima_quota);
-            if (num_ingressi == 1 && dati_generali.pressione_alimentazione > 0) {
-                percorsi[p].quota_iniziale = dati_generali.pressione_alimentazione;
-                ultima_quota = str_reale(dati_generali.pressione_alimentazione, 7, 3);
+            if (num_ingressi == 1 && dati_generali.carico_alimentazione() > 0) {
+                percorsi[p].quota_iniziale = dati_generali.carico_alimentazione();
+                ultima_quota = str_reale(dati_generali.carico_alimentazione(), 7, 3);
                 if (report)
                     scrivi_riga_tabulato("assegno al percorso=" + str_intero(p, 3) +
                                          " QUOTA iniziale comune=" + ultima_quota);

@@ -419,7 +419,7 @@ void esamina_testi_riscaldamento(std::string_view testo) {
         risposta_comando = "  Temperatura mandata=" + str_reale(v, 5, 1);
     }
     if (valore_parola_chiave(t, "HMAX=", v)) {
-        d.pressione_alimentazione = v;
+        d.imposta_altezza_impianto(v);
         risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
     }
     if (valore_parola_chiave(t, "BIL=", v)) {
@@ -543,8 +543,13 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     if (valore_parola_chiave(t, "TTAB=", v) && intero_nel_campo(v, t, d.passi_quote_variabili))
         risposta_comando = "tabella default colonna US=" + str_reale(v, 2, 0);
     if (valore_parola_chiave(t, "TPEN=", v)) {
-        d.pressione_alimentazione = v;
-        risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
+        // elsewhere the datum is a supply head or a plant height: the text must not change it
+        if (d.con_pendenza_default()) {
+            d.imposta_pendenza_default(v);
+            risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
+        } else {
+            segnala_errore_testo(n, "TPEN= ignorato: pendenza default solo in scarichi e fognature");
+        }
     }
     if (valore_parola_chiave(t, "FRE=", v)) {
         d.pressione_minima_erogatori = v;
@@ -591,14 +596,22 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         risposta_comando = "Altezza sul livello del mare[m]=" + str_reale(v, 5, 1);
     }
     if (valore_parola_chiave(t, "HIMP=", v)) {
-        d.pressione_alimentazione = v;
         consuma(n);
-        risposta_comando = "pressione alimentazione[m]=" + str_reale(v, 5, 1);
+        if (d.con_carico_alimentazione()) {
+            d.imposta_carico_alimentazione(v);
+            risposta_comando = "pressione alimentazione[m]=" + str_reale(v, 5, 1);
+        } else if (d.con_altezza_impianto()) {
+            d.imposta_altezza_impianto(v);
+            risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
+        } else {
+            // a slope of drainage must not take a head; other kinds have no general supply head
+            segnala_errore_testo(n, "HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione");
+        }
     }
     if (valore_parola_chiave(t, "PAL=", v)) {
         d.pressione_gas = v;
         if (rete_antincendio()) {
-            d.pressione_alimentazione = v;
+            d.imposta_carico_alimentazione(v);
             risposta_comando = "   Pressione alimentazione [m H2O]=" + str_reale(v, 7, 0);
         } else {
             risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);

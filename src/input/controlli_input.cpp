@@ -253,7 +253,6 @@ struct dato_generale {
 // only finite and within valore_massimo.
 constexpr dato_generale dati_con_limiti[] = {
     {"perdita ammessa", &tdati_generali::perdita_ammessa, 0, 100000},
-    {"pressione alimentazione", &tdati_generali::pressione_alimentazione, -1000, 1000000},
     {"pressione gas", &tdati_generali::pressione_gas, 0, 100000},
     {"diametro minimo", &tdati_generali::diametro_minimo, 0, valore_massimo},
     {"pressione valvola sicurezza", &tdati_generali::pressione_valvola_sicurezza, -valore_massimo,
@@ -464,6 +463,12 @@ bool controlla_valori_comandi() {
     };
     for (const dato_generale& d : dati_con_limiti)
         if (!(rete_riscaldamento() && proprio_del_riscaldamento(d)) && !dato_nei_limiti(d)) validi = false;
+    // the supply datum under the name of what it is in the kind (heating's below)
+    if (!rete_riscaldamento() &&
+        !dato_nei_limiti(
+            {dati_generali.con_pendenza_default() ? "pendenza default" : "pressione alimentazione",
+             &tdati_generali::pressione_alimentazione, -1000, 1000000}))
+        validi = false;
     if (rete_riscaldamento())
         for (const dato_generale& d : dati_riscaldamento)
             if (!dato_nei_limiti(d)) validi = false;

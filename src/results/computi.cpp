@@ -432,7 +432,7 @@ void report_volume_acqua() {
     // All the water of the plant expands, the boiler's too. Heads in m of water: the static
     // head H (the precharge) and the valve setting, both absolute.
     const double totale = ve + vt + caldaia;
-    const double h = dati_generali.pressione_alimentazione;      // highest point of the plant, m
+    const double h = dati_generali.altezza_impianto();           // highest point of the plant, m
     const double p = dati_generali.pressione_valvola_sicurezza;  // bar
     if (!(p <= taratura_massima_valvola_sicurezza)) {
         // a setting above any heating valve's (most likely typed in m of water) sizes no vessel

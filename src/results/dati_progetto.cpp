@@ -124,7 +124,7 @@ void riepilogo_serie_progetto() {
 void riga_pressione_alimentazione() {
     if (ingressi_carico_generale > 0)
         riga("Pressione alimentazione dati generali[mH2O] :" +
-             str_reale(dati_generali.pressione_alimentazione, 7, 3));
+             str_reale(dati_generali.carico_alimentazione(), 7, 3));
 }
 
 void riepilogo_scarichi() {

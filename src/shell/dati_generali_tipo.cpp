@@ -137,7 +137,7 @@ void applica_preset_tipo(int tipo) {
         case 8:
             d.serie_progetto = 16;
             d.perdita_ammessa = 300.0;
-            d.pressione_alimentazione = 0.0;
+            d.imposta_carico_alimentazione(0.0);
             d.pressione_minima_erogatori = 2.0;
             caso_calcolo = 3;
             d.tempo_funzionamento = 60;
@@ -154,19 +154,19 @@ void applica_preset_tipo(int tipo) {
             d.serie_progetto = 16;
             d.perdita_ammessa = 350.0;
             d.quota_default = 10.0;
-            d.pressione_alimentazione = 25.0;
+            d.imposta_carico_alimentazione(25.0);
             d.serie_detentori = 0;
             break;
         case 30:
             d.serie_progetto = 0;
             d.tempo_funzionamento = 1;
-            d.pressione_alimentazione = 3.0;
+            d.imposta_pendenza_default(3.0);
             break;
         case 88:
             d.serie_progetto = 16;
             d.perdita_ammessa = 300.0;
             d.quota_default = 0.0;
-            d.pressione_alimentazione = 25.0;
+            d.imposta_carico_alimentazione(25.0);
             break;
         case 10:
             d.altezza_max_canali = 0.0;
@@ -396,7 +396,7 @@ void griglia_generali::costruisci() {
             etichetta(5, "modalità calcolo", true);
             valore(5, testo_caso_antincendio(caso_calcolo));
             etichetta(7, "pressione di alimentazione        [m H2O]");
-            valore(7, testo_valore_generali(d.pressione_alimentazione, 6));
+            valore(7, testo_valore_generali(d.carico_alimentazione(), 6));
             etichetta(9, "tempo di funzionamento           [minuti]");
             valore(9, str_intero(d.tempo_funzionamento, 5));
             break;
@@ -464,7 +464,7 @@ void griglia_generali::costruisci() {
             etichetta(3, "Quota geometrica default [m]=");
             valore(3, testo_valore_generali(d.quota_default, 4));
             etichetta(4, "pressione di alimentazione        [m h2o]");
-            valore(4, testo_valore_generali(d.pressione_alimentazione, 4));
+            valore(4, testo_valore_generali(d.carico_alimentazione(), 4));
             etichetta(5, "curva domanda", true);
             valore(5, si_no(d.serie_detentori == 1));
             break;
@@ -477,7 +477,7 @@ void griglia_generali::costruisci() {
             etichetta(6, "Quota geometrica default irrigatori[m]=");
             valore(6, testo_valore_generali(d.quota_default, 6));
             etichetta(7, "pressione di alimentazione        [m h2o]");
-            valore(7, testo_valore_generali(d.pressione_alimentazione, 6));
+            valore(7, testo_valore_generali(d.carico_alimentazione(), 6));
             break;
         case famiglia::fognature:
             titolo = "PROGETTO RETE FOGNARIA urbana";
@@ -488,7 +488,7 @@ void griglia_generali::costruisci() {
             if (d.tempo_funzionamento <= 100)
                 valore(2, senza_spazi_finali(piogge[d.tempo_funzionamento].nome.str()));
             etichetta(3, "pendenza default");
-            valore(3, testo_valore_generali(d.pressione_alimentazione, 4));
+            valore(3, testo_valore_generali(d.pendenza_default(), 4));
             break;
         case famiglia::altra:
             break;
@@ -706,12 +706,17 @@ bool griglia_generali::chiudi() {
     const auto classe = classe_pressione_gas;
     rifiuti_.clear();
     riga_rifiutata = 0;
+    // the kind's own meaning of the supply datum, shown and accepted as such
+    const auto leggi_significato = [&](int riga, double minimo, double massimo, double valore,
+                                       void (tdati_generali::*imposta)(double)) {
+        if (leggi_valore_riga(riga, minimo, massimo, valore)) (d.*imposta)(valore);
+    };
     switch (famiglia_tipo(tipo_)) {
         case famiglia::gas:
             leggi_valore_riga(3, 0, 4000, d.perdita_ammessa);
             leggi_valore_riga(4, 0, 99999, d.pressione_gas);
-            d.pressione_alimentazione = d.pressione_gas * 1000;
-            if (d.pressione_alimentazione > 5000) classe_pressione_gas = 1;
+            d.pressione_alimentazione = d.pressione_gas * 1000;  // the project file's copy
+            if (d.pressione_gas * 1000 > 5000) classe_pressione_gas = 1;
             break;
         case famiglia::aria_compressa:
             leggi_valore_riga(2, 0, 4000, d.perdita_ammessa);
@@ -724,7 +729,7 @@ bool griglia_generali::chiudi() {
             leggi_valore_riga(5, 3, 30, d.salto_termico);
             leggi_valore_riga(6, 0, 30, d.temperatura_ambiente);
             leggi_valore_riga(9, 0, 99999, d.volume_caldaia);
-            leggi_valore_riga(10, 0, 99, d.altezza_impianto());
+            leggi_significato(10, 0, 99, d.altezza_impianto(), &tdati_generali::imposta_altezza_impianto);
             leggi_valore_riga(11, 0, taratura_massima_valvola_sicurezza, d.pressione_valvola_sicurezza);
             break;
         case famiglia::generica:
@@ -736,7 +741,8 @@ bool griglia_generali::chiudi() {
         case famiglia::antincendio:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
             leggi_valore_riga(3, 0, pressione_minima_erogatori_massima, d.pressione_minima_erogatori);
-            leggi_valore_riga(7, 0, 999, d.pressione_alimentazione);
+            leggi_significato(7, 0, 999, d.carico_alimentazione(),
+                              &tdati_generali::imposta_carico_alimentazione);
             leggi_intero(8, 0, 999, d.serie_detentori);
             leggi_byte(9, 0, 255, d.tempo_funzionamento);
             break;
@@ -754,17 +760,19 @@ bool griglia_generali::chiudi() {
         case famiglia::scarichi:
             leggi_valore_riga(2, 1, 100, d.riempimento);
             leggi_valore_riga(3, 0.5, 1.2, d.pressione_minima_erogatori);
-            leggi_valore_riga(5, 0.5, 8, d.pendenza_default());
+            leggi_significato(5, 0.5, 8, d.pendenza_default(), &tdati_generali::imposta_pendenza_default);
             break;
         case famiglia::acquedotto:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
             leggi_valore_riga(3, 0, 999, d.quota_default);
-            leggi_valore_riga(4, 0, 100, d.pressione_alimentazione);
+            leggi_significato(4, 0, 100, d.carico_alimentazione(),
+                              &tdati_generali::imposta_carico_alimentazione);
             break;
         case famiglia::irrigazione:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
             leggi_valore_riga(6, 0, 999, d.quota_default);
-            leggi_valore_riga(7, 0, 999, d.pressione_alimentazione);
+            leggi_significato(7, 0, 999, d.carico_alimentazione(),
+                              &tdati_generali::imposta_carico_alimentazione);
             break;
         default:
             break;

@@ -313,8 +313,8 @@ TEST_F(CalcolaRete, RiscaldamentoConUnaZonaCalcolato) {
 }
 
 // The kinds' own roads through the main case: compressed air is solved again after its
-// design ("Ricalcolo.."); a heating network without pumps but with a supply pressure is not
-// iterated and ends with the three-line pump warning.
+// design ("Ricalcolo.."); a heating network without pumps is not iterated and ends with the
+// three-line pump warning.
 TEST_F(CalcolaRete, AriaCompressaRicalcolataRiscaldamentoSenzaPompe) {
     const auto aria = calcola(test::cartella_eseguibile() / "esempi" / "esempio_ariacompressa.rete");
     const auto ricalcolo = std::find(aria.begin(), aria.end(), "Ricalcolo..");
@@ -322,23 +322,27 @@ TEST_F(CalcolaRete, AriaCompressaRicalcolataRiscaldamentoSenzaPompe) {
     EXPECT_GE(std::count(aria.begin(), ricalcolo, "%Calcolo iterativo con metodo di Cross"), 1);
     EXPECT_EQ(std::count(ricalcolo, aria.end(), "%Calcolo iterativo con metodo di Cross"), 1);
 
-    calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
-    for (int t = 1; t <= num_testi; ++t)
-        if (testi[t].str() == "P=1") testi[t] = "";
-    for (int i = 1; i <= num_slot_pompe; ++i) dati_generali.codici_pompe[i] = 0;
-    dati_generali.pressione_alimentazione = 20;
-    ui_->svuota();
-    calcola_rete("", 0);
-    const auto righe = test::righe_visore_scritte();
-    EXPECT_TRUE(viewer_aperto());
-    EXPECT_TRUE(ui_->messaggi("informazione").empty());
-    EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Calcolo iterativo con metodo di Cross"), 0);
-    const auto avviso = std::find(righe.begin(), righe.end(),
-                                  "nel calcolo RISCALDAMENTO occorre sempre definire almeno una pompa!");
-    ASSERT_NE(avviso, righe.end());
-    ASSERT_TRUE(avviso != righe.begin() && avviso + 1 != righe.end());
-    EXPECT_EQ(*(avviso - 1), *(avviso + 1));
-    EXPECT_TRUE((avviso - 1)->starts_with("-----"));
+    // the plant's height is no supply head: with it or without it the same road
+    for (const double altezza : {20.0, 0.0}) {
+        SCOPED_TRACE(altezza);
+        calcola(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete");
+        for (int t = 1; t <= num_testi; ++t)
+            if (testi[t].str() == "P=1") testi[t] = "";
+        for (int i = 1; i <= num_slot_pompe; ++i) dati_generali.codici_pompe[i] = 0;
+        dati_generali.pressione_alimentazione = altezza;
+        ui_->svuota();
+        calcola_rete("", 0);
+        const auto righe = test::righe_visore_scritte();
+        EXPECT_TRUE(viewer_aperto());
+        EXPECT_TRUE(ui_->messaggi("informazione").empty());
+        EXPECT_EQ(std::count(righe.begin(), righe.end(), "%Calcolo iterativo con metodo di Cross"), 0);
+        const auto avviso = std::find(righe.begin(), righe.end(),
+                                      "nel calcolo RISCALDAMENTO occorre sempre definire almeno una pompa!");
+        ASSERT_NE(avviso, righe.end());
+        ASSERT_TRUE(avviso != righe.begin() && avviso + 1 != righe.end());
+        EXPECT_EQ(*(avviso - 1), *(avviso + 1));
+        EXPECT_TRUE((avviso - 1)->starts_with("-----"));
+    }
 }
 
 // An error that stops the calculation (here a gas without viscosity in the fluid archive)

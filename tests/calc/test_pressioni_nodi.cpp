@@ -213,10 +213,10 @@ TEST_F(PressioniNodi, PompeOPressioneDiIngresso) {
         bool atteso;
         const char* messaggio;
     };
+    const char* const nominale =
+        "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il calcolo nominale";
     const caso casi[] = {
-        {"generica", 7, 0, 0, 0, true,
-         "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il calcolo "
-         "nominale"},
+        {"generica", 7, 0, 0, 0, true, nominale},
         {"aeraulica", 10, 0, 0, 0, true,
          "non è stato definito nessun ventilatore! viene eseguito solo il calcolo nominale"},
         {"pompa", 7, 3, 0, 0, false, ""},
@@ -224,6 +224,16 @@ TEST_F(PressioniNodi, PompeOPressioneDiIngresso) {
         {"batch", 7, 0, 0, 1, false, ""},
         {"idrosanitaria", 2, 0, 0, 0, false, ""},
         {"scarichi", 12, 0, 0, 0, false, ""},
+        // the general datum is a supply head only where the kind's form shows one
+        {"acquedotto", 20, 0, 25, 0, false, ""},
+        {"irrigazione", 88, 0, 25, 0, false, ""},
+        {"generica con dato di altro tipo", 7, 0, 5, 0, true, nominale},
+        {"aeraulica con dato di altro tipo", 10, 0, 5, 0, true,
+         "non è stato definito nessun ventilatore! viene eseguito solo il calcolo nominale"},
+        // a heating plant's height is no supply head: without a pump heating always goes on to
+        // its nominal calculation, whose listing asks for a pump
+        {"riscaldamento alto", 4, 0, 6, 0, false, ""},
+        {"riscaldamento senza altezza", 4, 0, 0, 0, false, ""},
     };
     for (const caso& c : casi) {
         test::ui_registrata ui;

@@ -75,11 +75,10 @@ const caso casi[] = {
      "$[  1]  rami con lunghezza non definita=  2 "},
     {"malformato_lunghezza_zero_maglie.rete", "", "@rami senza lunghezza, perdite distribuite nulle:   2",
      "$[  1]  rami con lunghezza non definita=  2 "},
-    // pump code 999 in the radiator circuit: the direct run asks no more than the nominal
-    // calculation; a batch run goes on without the pump and says why
-    {"malformato_pompa_999.rete",
-     "non sono state definite nè pompe nè pressione di ingresso! viene eseguito solo il calcolo nominale",
-     "@[  2] codice pompa=999  inesistente", "$[  1] codice pompa=999  inesistente"},
+    // pump code 999 in the radiator circuit: left without a pump, the circuit goes on to its
+    // nominal calculation in a direct run as in a batch one, and the listing says why
+    {"malformato_pompa_999.rete", "", "@[  2] codice pompa=999  inesistente",
+     "$[  1] codice pompa=999  inesistente"},
     // the office unit with return and supply joined through the fans and no bypass
     {"malformato_mandata_ripresa_unite.rete", "",
      "@ripresa e mandata unite senza ramo bypass: ramo    7 comune ai due lati",

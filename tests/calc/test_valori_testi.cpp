@@ -108,6 +108,9 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
         {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 0..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
+        // a drainage project's supply datum is its default slope
+        {"fognature_2.rete", "\n9.900\n0.0000000000000\n", "\n9.900\n2e6\n",
+         "@dato generale pendenza default=2000000.000 fuori dai limiti -1000..1000000"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
 }

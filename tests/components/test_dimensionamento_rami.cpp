@@ -166,6 +166,17 @@ TEST_F(DimensionamentoRami, QuoteDeiPercorsiDaUtenzeEIngressi) {
     utenze[2].ramo = 8;
     utenze[2].quota = 7.25;
     num_ingressi = 1;
+    // the general supply datum is a head only where the kind's form shows one: the gas form's
+    // pressure x 1000, or a datum left from another kind, is no head of these paths
+    for (const std::uint8_t tipo : {1, 2, 7, 99}) {
+        dati_generali.tipo_rete = tipo;
+        dati_generali.pressione_alimentazione = 5000;
+        assegna_carichi_nodi(false);
+        EXPECT_DOUBLE_EQ(percorsi[1].quota_iniziale, 0) << int(tipo);
+        EXPECT_DOUBLE_EQ(percorsi[2].quota_iniziale, 0) << int(tipo);
+    }
+    num_righe_tabulato = 0;
+    dati_generali.tipo_rete = 20;
     dati_generali.pressione_alimentazione = 30;
     assegna_carichi_nodi(true);
     EXPECT_DOUBLE_EQ(percorsi[1].quota_finale, 4.5);

@@ -146,6 +146,42 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
               std::vector<std::string>{"<PAL=35>          Pressione alimentazione [m H2O]=     35"});
 }
 
+// The general supply datum is a head, a plant height or a slope by kind: a text sets it only
+// as what it is in the drawing's kind, and a text meant for another kind is refused.
+TEST_F(AnalisiTesti, DatoDiAlimentazioneSecondoIlTipo) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        double atteso;
+        const char* riscontro;
+    };
+    const caso casi[] = {
+        {20, "HIMP=40", 40, "<HIMP=40>      pressione alimentazione[m]= 40.0"},
+        {4, "HIMP=12", 12, "<HIMP=12>      altezza max impianto= 12.0"},
+        {4, "HMAX=15", 15, "<HMAX=15>      altezza max impianto= 15.0"},
+        {12, "TPEN=2", 2, "<TPEN=2>        pendenza default= 2.0"},
+        {30, "TPEN=1.5", 1.5, "<TPEN=1.5>      pendenza default= 1.5"},
+        // a head must not become a drainage slope, nor a slope a supply head or a height
+        {12, "HIMP=40", 7, "@[  1] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione"},
+        {7, "HIMP=40", 7, "@[  1] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione"},
+        {20, "TPEN=2", 7, "@[  1] TPEN= ignorato: pendenza default solo in scarichi e fognature"},
+        {4, "TPEN=2", 7, "@[  1] TPEN= ignorato: pendenza default solo in scarichi e fognature"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(int(c.tipo));
+        num_righe_visore = 0;
+        azzera_disegno();
+        fila_di_rami(1);
+        dati_generali.tipo_rete = c.tipo;
+        dati_generali.pressione_alimentazione = 7;
+        testo(c.testo);
+        analizza_testi_generali();
+        EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, c.atteso);
+        EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+    }
+}
+
 TEST_F(AnalisiTesti, ParametriXYZWEDiametriNominali) {
     fila_di_rami(2);
     const auto x = testo("X=D25");

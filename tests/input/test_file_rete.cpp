@@ -123,6 +123,46 @@ TEST_F(FileRete, RilettoDaLoStessoModello) {
     EXPECT_EQ(cartella.leggi("q.rete"), prima);
 }
 
+// The one slot of the supply datum, stored by a project of each kind, is read as that kind's
+// meaning and as no other, and written back where it was.
+TEST_F(FileRete, DatoDiAlimentazioneLettoSecondoIlTipo) {
+    std::vector<std::string> golden = righe_di(leggi_fixture("radiatori_una_linea.rete"));
+    const std::size_t dati = golden.size() - 65;
+    ASSERT_EQ(golden[dati + 8], "4");       // the kind
+    ASSERT_EQ(golden[dati + 21], "9.900");  // the minimum diameter, then the supply datum
+    struct caso {
+        int tipo;
+        double carico, altezza, pendenza;
+    };
+    const caso casi[] = {
+        {8, 25, 0, 0},  {20, 25, 0, 0}, {88, 25, 0, 0},  // supply head, m H2O
+        {3, 0, 25, 0},  {4, 0, 25, 0},  {5, 0, 25, 0},   // heating plant's height, m
+        {12, 0, 0, 25}, {30, 0, 0, 25},                  // drainage default slope, %
+        {1, 0, 0, 0},   {2, 0, 0, 0},   {7, 0, 0, 0},   {10, 0, 0, 0},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        std::vector<std::string> righe = golden;
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo);
+        righe[0] = nome_file_tipo_rete();  // the kind, by its name
+        righe[dati + 8] = std::to_string(c.tipo);
+        righe[dati + 22] = "25.00";
+        std::string file;
+        for (const auto& r : righe) file += r + "\n";
+        cartella.scrivi("p.rete", file);
+        nuovo_progetto();
+        azzera_disegno();
+        ASSERT_EQ(leggi_file_rete(cartella / "p.rete"), rete_letta);
+        const tdati_generali& d = dati_generali;
+        EXPECT_EQ(d.tipo_rete, c.tipo);
+        EXPECT_EQ(d.carico_alimentazione(), c.carico);
+        EXPECT_EQ(d.altezza_impianto(), c.altezza);
+        EXPECT_EQ(d.pendenza_default(), c.pendenza);
+        scrivi_file_rete(cartella / "q.rete");
+        EXPECT_EQ(righe_di(cartella.leggi("q.rete"))[dati + 22], "25.00");
+    }
+}
+
 TEST_F(FileRete, RealiConDecimaliSecondoGrandezza) {
     struct caso {
         double valore;

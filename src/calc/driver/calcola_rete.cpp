@@ -374,12 +374,9 @@ bool pompa_a_valle(const trete& ingresso) {
     return false;
 }
 
-// The kinds whose general data form shows the supply head.
-bool carico_generale_nel_modulo() { return rete_antincendio() || rete_acquedotto() || rete_irrigatori(); }
-
 bool ingressi_senza_carico() {
     if (!rete_generica() && !rete_acquedotto() && !rete_antincendio() && !rete_irrigatori()) return false;
-    const double generale = carico_generale_nel_modulo() ? dati_generali.pressione_alimentazione : 0;
+    const double generale = dati_generali.carico_alimentazione();  // where the kind's form shows one
     bool mancano = false;
     ingressi_carico_generale = 0;
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i) {
