@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -176,6 +177,17 @@ std::string senza_spazi(std::string_view s) {
 
 std::string testo_limite(double v) { return str_reale(v, 1, v == std::trunc(v) ? 0 : 3); }
 
+// A value as typed for a message: 3 decimals, or 4 significant figures with an exponent when
+// that would be long.
+std::string testo_valore_dato(double v) {
+    if (std::fabs(v) < 1e6) return str_reale(v, 1, 3);
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.4g", v);
+    return testo;
+}
+// The longest message that fits a listing line of 80 after the error report's "[nnn] ".
+constexpr std::size_t larghezza_riga_errore = 73;
+
 // The command of text t, and the part of it that holds the values; false when the text
 // carries no value (a name, a keyword, a number inside words).
 bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& resto) {
@@ -280,12 +292,24 @@ constexpr dato_generale dati_riscaldamento[] = {
 bool dato_nei_limiti(const dato_generale& d) {
     const double v = dati_generali.*d.campo;
     if (std::isfinite(v) && v >= d.minimo && v <= d.massimo) return true;
-    const std::string riga = std::string("dato generale ") + d.nome +
-                             (std::isfinite(v) ? "=" + str_reale(v, 1, 3) + " fuori dai limiti " +
-                                                     testo_limite(d.minimo) + ".." + testo_limite(d.massimo)
-                                               : " non numerico");
-    scrivi_riga_rossa(riga);
-    registra_errore(riga);
+    if (!std::isfinite(v)) {
+        const std::string riga = std::string("dato generale ") + d.nome + " non numerico";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        return false;
+    }
+    // a large value or range goes on a second line rather than being cut, here and in the
+    // error report ("[nnn] " before it)
+    const std::string dato = std::string("dato generale ") + d.nome + "=" + testo_valore_dato(v);
+    const std::string limiti = "fuori dai limiti " + testo_limite(d.minimo) + ".." + testo_limite(d.massimo);
+    if (dato.size() + 1 + limiti.size() <= larghezza_riga_errore) {
+        scrivi_riga_rossa(dato + " " + limiti);
+        registra_errore(dato + " " + limiti);
+    } else {
+        scrivi_riga_rossa(dato);
+        scrivi_riga_rossa("  " + limiti);
+        registra_errore(dato + " fuori dai limiti");
+    }
     return false;
 }
 

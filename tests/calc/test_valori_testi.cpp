@@ -104,13 +104,16 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
         {radiatori, "FT=1500,40", "TMA=1E8", "numero non valido: TMA=1E8"},
         {radiatori, "\n75.00\n", "\n1e8\n",
-         "@dato generale temperatura mandata=100000000.000 fuori dai limiti 30..99"},
+         "@dato generale temperatura mandata=1e+08 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
         {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 0..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
         // a drainage project's supply datum is its default slope
         {"fognature_2.rete", "\n9.900\n0.0000000000000\n", "\n9.900\n2e6\n",
-         "@dato generale pendenza default=2000000.000 fuori dai limiti -1000..1000000"},
+         "@dato generale pendenza default=2e+06 fuori dai limiti -1000..1000000"},
+        // a range too long for one line goes whole on the next one
+        {cross, "\n2.500\n", "\n5e9\n", "@dato generale pressione valvola sicurezza=5e+09"},
+        {cross, "\n2.500\n", "\n5e9\n", "@  fuori dai limiti -1000000000..1000000000"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
 }
