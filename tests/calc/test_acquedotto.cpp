@@ -342,14 +342,10 @@ TEST_F(Acquedotto, UtenzeAPortataFissaNominateNellaCurvaDomanda) {
         verifiche_fallite = 0;
         calcola();
         const auto righe = test::righe_visore_scritte();
-        const auto rossa = std::find(righe.begin(), righe.end(),
-                                     "@domanda variabile: 1 utenze senza codice utenza generica");
+        const auto rossa =
+            std::find(righe.begin(), righe.end(), "@domanda variabile non applicata alle utenze 2");
         EXPECT_EQ(rossa != righe.end(), senza_codice);
         EXPECT_EQ(verifiche_fallite, senza_codice ? 1 : 0);
-        if (senza_codice) {
-            ASSERT_NE(rossa + 1, righe.end());
-            EXPECT_EQ(*(rossa + 1), "@  (utenze 2): portata fissa, non segue la domanda oraria");
-        }
     }
 }
 

@@ -128,7 +128,7 @@ const esempio esempi[] = {
     {"esempio_aspirazione.rete", true},
     // one user at 95.2 %, two at 96.4 and 93.9 %
     {"esempio_acquedotti_senza.rete", true, 1},
-    {"esempio_acquedotti.rete", true, 2},
+    {"esempio_acquedotti.rete", true, 3},
     {"acquedotto3.rete", true},
     {"irrigazione.rete", true},
     {"esempio_ariacompressa.rete", true},

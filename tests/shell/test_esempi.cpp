@@ -150,7 +150,7 @@ const esempio_atteso esempi_attesi[] = {
     {"fate2.rete", 7, 5, 1, 1, 2},          // 90.8 and 90.3 %
     {"esempio_valvole.rete", 7, 3, 0, 1},
     {"esempio_acquedotti_senza.rete", 20, 4, 1, 1, 1},  // 95.2 %
-    {"esempio_acquedotti.rete", 20, 4, 2, 1, 2},        // 96.4 and 93.9 %
+    {"esempio_acquedotti.rete", 20, 4, 2, 1, 3},        // 96.4 and 93.9 %; the demand without outlet laws
     {"acquedotto3.rete", 7, 6, 1, 2},                   // tanks make a generic network
     {"irrigazione.rete", 88, 6, 0, 1},
     {"irrigatori_semplice.rete", 88, 6, 0, 1},
