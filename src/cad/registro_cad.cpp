@@ -16,7 +16,7 @@ void registra_cad() {
         imposta_modo_ins();
         imposta_comando_ramo();
     });
-    registra_operazione(fase_registro::stato_esecuzione, [] {
+    registra_operazione(fase_registro::stato_esecuzione, "cad: vista, esempi, tastiera", [] {
         vista_attiva = 0;
         esempi_in_corso = 0;
         tastiera_attiva = 1;

@@ -49,18 +49,20 @@ void registra_componenti() {
         {26, "diffusori.txt", r::archivi, se_manca::fatale_fine, leggi_diffusori},
         {27, "wcanali.txt", r::sistema, se_manca::fatale_fine, leggi_wcanali},
     });
-    registra_operazione(fase_registro::avvio, [] { crea_erogatori(); });
-    registra_operazione(fase_registro::stato_esecuzione, [] {
+    registra_operazione(fase_registro::avvio, "componenti: erogatori", [] { crea_erogatori(); });
+    registra_operazione(fase_registro::stato_esecuzione, "componenti: stato delle pompe", [] {
         npsh_disponibile = 0;
         npsh_richiesto = 0;
         punto_richiesto_pompa = {};
         num_nodi_esterni = 0;
         riduzione_giri_pompa = 1;
     });
-    registra_operazione(fase_registro::pompe, [] {
+    registra_operazione(fase_registro::pompe, "componenti: pompe della rete", [] {
         azzera_pompe_rete();
         sottrai_pompe_ramo = 1;
     });
+    registra_operazione(fase_registro::inizio_calcolo, "componenti: punto richiesto della pompa",
+                        [] { punto_richiesto_pompa = {}; });
 }
 
 }  // namespace idraven
