@@ -1,17 +1,32 @@
 #include "cad/registro_cad.h"
 
 #include "base/registro_sottosistemi.h"
+#include "base/servizi_esportazione.h"
 #include "cad/input_dalgrafico.h"
 #include "cad/schema_dxf.h"
 #include "cad/supercad.h"
 #include "input/biblio2.h"
 #include "input/comandi_testo.h"
+#include "results/cattura_schermo.h"
 
 namespace idraven {
 
+namespace {
+
+class esportazione_del_cad : public servizi_esportazione {
+public:
+    void scrivi_schema_dxf(const std::filesystem::path& file, int modo) override {
+        idraven::scrivi_schema_dxf(file, modo);
+    }
+    void salva_schermata(const std::filesystem::path& file) override { salva_immagine_documento_jpg(file); }
+};
+
+}  // namespace
+
 void registra_cad() {
     installa_chiedi_dati_elemento(chiedi_dati_elemento);
-    installa_scrivi_schema_dxf(scrivi_schema_dxf);
+    static esportazione_del_cad esportazione;
+    installa_servizi_esportazione(&esportazione);
     installa_torna_a_inserimento_cad([] {
         imposta_modo_ins();
         imposta_comando_ramo();

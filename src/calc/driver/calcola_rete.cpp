@@ -584,7 +584,6 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     esegui_fase(fase_registro::inizio_calcolo);
     animazione_abilitata = 0;
     avvia_cronometro();
-    installa_verifica_percorsi();
     if (modo_batch == 0) {
         messaggi_analisi = 1;
         tabulato_su_secondario();
