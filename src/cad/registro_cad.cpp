@@ -7,6 +7,7 @@
 #include "cad/supercad.h"
 #include "input/biblio2.h"
 #include "input/comandi_testo.h"
+#include "input/servizi_editor.h"
 #include "results/cattura_schermo.h"
 
 namespace idraven {
@@ -21,16 +22,24 @@ public:
     void salva_schermata(const std::filesystem::path& file) override { salva_immagine_documento_jpg(file); }
 };
 
+class editor_del_cad : public servizi_editor {
+public:
+    bool chiedi_dati_elemento(std::uint16_t tipo, double valore) override {
+        return idraven::chiedi_dati_elemento(tipo, valore);
+    }
+    void torna_a_inserimento() override {
+        imposta_modo_ins();
+        imposta_comando_ramo();
+    }
+};
+
 }  // namespace
 
 void registra_cad() {
-    installa_chiedi_dati_elemento(chiedi_dati_elemento);
     static esportazione_del_cad esportazione;
     installa_servizi_esportazione(&esportazione);
-    installa_torna_a_inserimento_cad([] {
-        imposta_modo_ins();
-        imposta_comando_ramo();
-    });
+    static editor_del_cad editor;
+    installa_servizi_editor(&editor);
     registra_operazione(fase_registro::stato_esecuzione, "cad: vista, esempi, tastiera", [] {
         vista_attiva = 0;
         esempi_in_corso = 0;
