@@ -37,4 +37,18 @@ private:
     Servizi* installati_ = nullptr;
 };
 
+// Where a group of presentational services is installed: the do-nothing Predefiniti stand
+// in while none are. Constant-initialised, as above.
+template <class Servizi, class Predefiniti>
+class punto_servizi_facoltativi {
+public:
+    Servizi& operator()() { return installati_ ? *installati_ : predefiniti_; }
+    // Installs (nullptr: back to Predefiniti) and returns the ones installed before.
+    Servizi* installa(Servizi* servizi) { return std::exchange(installati_, servizi); }
+
+private:
+    Servizi* installati_ = nullptr;
+    Predefiniti predefiniti_;
+};
+
 }  // namespace idraven

@@ -1,20 +1,17 @@
 #include "base/servizi_finestre.h"
 
-#include <utility>
+#include "base/servizi.h"
 
 namespace idraven {
 
 namespace {
 
-finestre_assenti assenti;
-servizi_finestre* installate = nullptr;
+constinit punto_servizi_facoltativi<servizi_finestre, finestre_assenti> punto;
 
 }  // namespace
 
-servizi_finestre& finestre() { return installate ? *installate : assenti; }
+servizi_finestre& finestre() { return punto(); }
 
-servizi_finestre* installa_servizi_finestre(servizi_finestre* servizi) {
-    return std::exchange(installate, servizi);
-}
+servizi_finestre* installa_servizi_finestre(servizi_finestre* servizi) { return punto.installa(servizi); }
 
 }  // namespace idraven

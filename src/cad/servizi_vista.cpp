@@ -1,22 +1,20 @@
 #include "cad/servizi_vista.h"
 
-#include <utility>
-
+#include "base/servizi.h"
 #include "cad/supercad.h"
 
 namespace idraven {
 
 namespace {
 
-vista_senza_finestre senza_finestre;
-servizi_vista* installati = nullptr;
+constinit punto_servizi_facoltativi<servizi_vista, vista_senza_finestre> punto;
 
 }  // namespace
 
 void servizi_vista::ridisegna_editor(int dispositivo) { disegna_cad(dispositivo); }
 
-servizi_vista& finestre_vista() { return installati ? *installati : senza_finestre; }
+servizi_vista& finestre_vista() { return punto(); }
 
-servizi_vista* installa_servizi_vista(servizi_vista* servizi) { return std::exchange(installati, servizi); }
+servizi_vista* installa_servizi_vista(servizi_vista* servizi) { return punto.installa(servizi); }
 
 }  // namespace idraven
