@@ -14,6 +14,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "cad/servizi_vista.h"
 #include "cad/supercad.h"
 #include "cad/vista_risultati.h"
 #include "calc/casi_calcolo.h"
@@ -44,8 +45,6 @@ namespace idraven {
 std::int32_t tasto_in_attesa = 0;
 std::uint8_t modo_aiuto_testi = 0;
 std::int32_t contatore_esempi = 0;
-std::function<void()> chiudi_vista;
-std::function<void(bool)> cursore_vista;
 
 namespace {
 
@@ -233,12 +232,12 @@ void tastopremuto(int t) {
     // 1..2
     if (t == tasto::apostrofo) {
         modo_aiuto_testi = modo_aiuto_testi ? 0 : 1;
-        if (cursore_vista) cursore_vista(modo_aiuto_testi == 1);
+        finestre_vista().cursore_vista(modo_aiuto_testi == 1);
         return;
     }
     if (t == tasto::esc) {
         if (esempi_in_corso == 1) salva_schermata_esempio();
-        if (chiudi_vista) chiudi_vista();
+        finestre_vista().chiudi_vista();
         return;
     }
     // 3..9

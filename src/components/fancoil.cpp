@@ -18,8 +18,6 @@ std::int16_t num_fancoil = 0;
 tfancoil fancoil_corrente;
 
 void leggi_fancoil(const std::filesystem::path& percorso) {
-    // the fan-coil chart's launcher draws with this unit's painter from start-up on
-    pittori_grafico.fancoil = disegna_grafico_fancoil;
     num_fancoil = 0;
     bool in_eccesso = false;
     leggi_archivio(percorso, [&] {

@@ -33,8 +33,6 @@ protected:
     }
     void TearDown() override {
         imposta_tela_dispositivo(1, nullptr);
-        ridisegna_editor_cad = nullptr;
-        aggiorna_editor_cad = nullptr;
         azzera_disegno();
     }
 

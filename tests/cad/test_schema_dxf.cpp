@@ -16,6 +16,7 @@
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/servizi_esportazione.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -35,6 +36,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
@@ -724,18 +726,12 @@ TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
 TEST(SchemaDxfSenzaScrittore, LoDiceENonAnnunciaLaScrittura) {
     test::ui_registrata ui;
     test::cartella_temporanea cartella;
-    struct ripristina {
-        ~ripristina() { installa_scrivi_schema_dxf(scrivi_schema_dxf); }
-    } dopo;
-    installa_scrivi_schema_dxf(nullptr);
+    const test::servizi_sostituiti<servizi_esportazione, installa_servizi_esportazione> nessuno(nullptr);
     const std::string salvato = file_progetto;
     file_progetto = (cartella / "progetto.rete").string();
-    esporta_dxf(0);
+    EXPECT_THROW(esporta_dxf(0), servizio_mancante);
     file_progetto = salvato;
-    ASSERT_EQ(ui->registro.size(), 1u);
-    EXPECT_EQ(ui->registro[0].tipo, "errore");
-    EXPECT_NE(ui->registro[0].testo.find("DXF non disponibile"), std::string::npos);
-    EXPECT_TRUE(ui->messaggi("informazione").empty());
+    EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(cartella.numero_voci(), 0u);
 }
 

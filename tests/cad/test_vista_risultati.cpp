@@ -42,6 +42,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
+#include "support/vista_registrata.h"
 
 namespace idraven {
 namespace {
@@ -104,9 +105,6 @@ protected:
     void TearDown() override {
         imposta_tela_dispositivo(2, nullptr);
         imposta_tela_dispositivo(4, nullptr);
-        inizia_stampa_vista = nullptr;
-        termina_stampa_vista = nullptr;
-        chiudi_vista = nullptr;
         libera_orologio();
         nuovo_progetto();
         azzera_disegno();
@@ -816,8 +814,9 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     EXPECT_EQ(letta.larghezza, 1024);
     EXPECT_GT(letta.altezza, 0);
     // Esc in the all-examples run
+    test::vista_registrata finestre;
     bool chiusa = false;
-    chiudi_vista = [&] { chiusa = true; };
+    finestre.chiudi = [&] { chiusa = true; };
     // the examples flag alone (left set after the run) saves nothing
     esecuzione_esempi = 1;
     contatore_esempi = 0;
@@ -840,14 +839,15 @@ TEST_F(VistaComandi, StampaF10) {
     imposta_rete_generica();
     rete_tre_rami();
     test::dispositivo_registrato carta(3000, 2000);
+    test::vista_registrata finestre;
     int fine = 0;
     bool accetta = false;
-    inizia_stampa_vista = [&](int d) {
+    finestre.inizia_stampa = [&](int d) {
         if (!accetta) return false;
         imposta_tela_dispositivo(d, &carta);
         return true;
     };
-    termina_stampa_vista = [&](int) { ++fine; };
+    finestre.termina_stampa = [&](int) { ++fine; };
     apri();
     tasto('D');
     tela.chiamate.clear();

@@ -31,6 +31,7 @@
 #include "input/disegno.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
@@ -55,6 +56,7 @@ TEST(Contemporaneita, TabellaPerFamiglie) {
 
 class Acquedotto : public ::testing::Test {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui_;
     test::dispositivo_registrato finestra{1280, 1024};
     std::vector<std::vector<std::string>> disegni;  // the window's calls at each showing
@@ -70,14 +72,13 @@ protected:
         prepara();
         tela_finestra_grafico = &finestra;
         dispositivo_disegno = 2;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             finestra.chiamate.clear();
             ridisegna_grafico();
             disegni.push_back(finestra.chiamate);
-        });
+        };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;

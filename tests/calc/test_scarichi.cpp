@@ -11,6 +11,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
@@ -25,6 +26,7 @@
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
@@ -560,8 +562,8 @@ TEST_F(Scarichi, TuboAssegnatoVerificato) {
         << testing::PrintToString(righe);
 }
 
-// The project's parameters precede the sizing table; without their writer a red line
-// stands in their place and the table still follows.
+// The project's parameters precede the sizing table; without their writer the calculation
+// stops with the missing service named, never a table without its parameters.
 TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
     edificio_tre_piani();
     const std::string variabili = "assegnazione parametri in funzione di dati ingresso variabili";
@@ -571,17 +573,8 @@ TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
     EXPECT_LT(prima_riga(variabili), tabella);
     EXPECT_TRUE(test::righe_rosse_scritte().empty());
 
-    struct ripristina {
-        ~ripristina() {
-            installa_report_parametri_scarichi([] { report_parametri_progetto(0); });
-        }
-    } dopo;
-    installa_report_parametri_scarichi(nullptr);
-    calcola();
-    EXPECT_EQ(prima_riga(variabili), 0);
-    const int rossa = prima_riga("@parametri di progetto non disponibili");
-    ASSERT_GT(rossa, 0);
-    EXPECT_LT(rossa, prima_riga("%Tubazioni di scarico"));
+    const test::servizi_sostituiti<servizi_calcolo, installa_servizi_calcolo> nessuno(nullptr);
+    EXPECT_THROW(calcola(), servizio_mancante);
 }
 
 TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {

@@ -30,6 +30,7 @@
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
@@ -355,7 +356,8 @@ TEST_F(VerificaPercorsi, NoteDelleTabelle) {
 // chart's group, parallel when the slot says so; an air network opens the fan chart.
 TEST_F(VerificaPercorsi, GraficiDellePompeDegliSlot) {
     std::vector<std::string> aperti;
-    installa_finestra_grafico([&aperti] { aperti.push_back(didascalia_grafico); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [&aperti] { aperti.push_back(didascalia_grafico); };
     const std::uint16_t gruppo = numero_pompe_gruppo;
     const std::uint8_t collegamento = collegamento_pompe;
     numero_pompe_gruppo = 0;
@@ -383,7 +385,6 @@ TEST_F(VerificaPercorsi, GraficiDellePompeDegliSlot) {
     grafici_pompe_rete();
     EXPECT_EQ(aperti, std::vector<std::string>{"GRAFICO VENTILATORE"});
 
-    installa_finestra_grafico({});
     numero_pompe_gruppo = gruppo;
     collegamento_pompe = collegamento;
 }

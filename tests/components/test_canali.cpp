@@ -19,6 +19,7 @@
 #include "cad/supercad.h"
 #include "components/perdite_ramo.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -228,11 +229,11 @@ TEST_F(Canali, CodiceFuoriTabellaNessunCanale) {
     test::dispositivo_registrato finestra{1280, 1024};
     tela_finestra_grafico = &finestra;
     dispositivo_disegno = 2;
-    installa_finestra_grafico([] { ridisegna_grafico(); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [] { ridisegna_grafico(); };
     grafico_perdita_canale(632);
     EXPECT_EQ(didascalia_grafico, "Perdita di carico distribuita : canale inesistente");
     for (const std::string& c : finestra.chiamate) EXPECT_NE(c.rfind("linea", 0), 0u) << c;
-    installa_finestra_grafico(nullptr);
     tela_finestra_grafico = nullptr;
     dispositivo_disegno = 0;
 }
@@ -591,7 +592,8 @@ TEST_F(Canali, GraficoDellaPerditaSulDispositivoRegistrato) {
     tela_finestra_grafico = &finestra;
     dispositivo_disegno = 2;
     spessore_penna_grafico = 2;
-    installa_finestra_grafico([] { ridisegna_grafico(); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [] { ridisegna_grafico(); };
     quota_aria = 1500;
     imposta_aria_temperatura(35);
 
@@ -637,7 +639,6 @@ TEST_F(Canali, GraficoDellaPerditaSulDispositivoRegistrato) {
     }
     EXPECT_GT(j10, j1);
 
-    installa_finestra_grafico(nullptr);
     tela_finestra_grafico = nullptr;
     dispositivo_disegno = 0;
     scala_attiva = 0;

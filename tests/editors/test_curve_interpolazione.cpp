@@ -19,6 +19,7 @@
 #include "editors/curve_interpolazione.h"
 #include "editors/griglia_input.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -26,6 +27,7 @@ namespace {
 
 class CurveMacchine : public test::AmbientePompe {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui;
     test::dispositivo_registrato finestra{1280, 1024};
     tdati_griglia g;
@@ -42,14 +44,13 @@ protected:
         tela_finestra_grafico = &finestra;
         dispositivo_disegno = 2;
         passi_funzione = 25;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             ++grafici;
             ridisegna_grafico();
-        });
+        };
         modo_macchina = 1;
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;

@@ -10,6 +10,7 @@
 #include "input/editazione_entita_cad.h"
 #include "input/vista.h"
 #include "support/interfaccia_registrata.h"
+#include "support/vista_registrata.h"
 
 using namespace idraven;
 
@@ -28,10 +29,9 @@ protected:
         comando_cad = 1;
         comando_pulsante = 17;
         aggiornamenti = 0;
-        aggiorna_editor_cad = [] { ++aggiornamenti; };
+        vista_.aggiorna = [] { ++aggiornamenti; };
     }
     void TearDown() override {
-        aggiorna_editor_cad = nullptr;
         azzera_disegno();
     }
 
@@ -59,6 +59,7 @@ protected:
     }
 
     static inline int aggiornamenti = 0;
+    test::vista_registrata vista_;
 };
 
 }  // namespace

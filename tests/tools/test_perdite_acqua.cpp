@@ -17,6 +17,7 @@
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "support/ambiente_test.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "tools/calcolo_tubi.h"
 
@@ -384,10 +385,10 @@ TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
     // the gas law of the project in memory
     const double gas = perdita_unitaria_tubo(61, 1);
     double perdita_mostrata = 0;
-    installa_finestra_grafico([&] { perdita_mostrata = perdita_unitaria_tubo(61, 1); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [&] { perdita_mostrata = perdita_unitaria_tubo(61, 1); };
     scegli_tubo_calcolatore(61);
     grafico_tubo_calcolatore();
-    installa_finestra_grafico({});
     // while the chart is shown its painter computes water by Darcy; the project keeps gas
     EXPECT_EQ(dati_generali.tipo_rete, 1);
     dati_generali.tipo_rete = 2;

@@ -37,7 +37,11 @@ private:
     dispositivo_grafico*& posto_;
 };
 
+TForm8* finestra_aperta = nullptr;
+
 }  // namespace
+
+TForm8* TForm8::aperta() { return finestra_aperta; }
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm8");
@@ -53,10 +57,12 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { chiudi(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { nuovostampa(); }));
     connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { vai_stampa(); }));
-    installa_finestra_grafico([this] { exec(); });
+    finestra_aperta = this;
 }
 
-TForm8::~TForm8() { installa_finestra_grafico({}); }
+TForm8::~TForm8() {
+    if (finestra_aperta == this) finestra_aperta = nullptr;
+}
 
 void TForm8::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);

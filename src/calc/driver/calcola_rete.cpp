@@ -12,6 +12,7 @@
 #include "base/linee_marcate.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/registro_sottosistemi.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -577,24 +578,9 @@ void righe_finali() {
 
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
-    calcolo_convergente = 0;
-    iterazioni_cross = 0;  // a calculation refused before its iteration ran none
-    caso_non_convergente = false;
-    utenze_non_servite = 0;
-    verifiche_fallite = 0;
-    ingressi_carico_generale = 0;
-    azzera_parametri_testi();  // the drawing's own "X=" texts set them again
+    esegui_fase(fase_registro::inizio_calcolo);
     animazione_abilitata = 0;
     avvia_cronometro();
-    tabulato_esteso = 1;
-    // what an earlier calculation, case or study left
-    num_comandi_serie = 0;
-    num_punti_lavoro = 0;
-    punto_richiesto_pompa = {};
-    zona_corrente = 0;
-    unita_pressione_corrente = 0;  // bar: the kinds without a unit group keep it
-    azzera_potenza_sollevamento();
-    installa_verifica_percorsi();
     if (modo_batch == 0) {
         messaggi_analisi = 1;
         tabulato_su_secondario();

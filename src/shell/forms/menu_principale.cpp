@@ -84,7 +84,6 @@ const auto niente = [] {};
 
 void Tprincip::costruisci_menu() {
     const costruttore_menu c{this};
-    apri_form_comando = [](const std::string& nome) { return mostra_form_o_avviso(nome); };
 
     // FILE: its items are drawn by the window in a 10-point "VERDANA"
     FILE1->menuAction()->setShortcut(QKeySequence("Ctrl+F"));

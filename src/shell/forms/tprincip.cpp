@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -188,14 +187,6 @@ Tprincip::Tprincip(QWidget* parent)
     p.setColor(QPalette::Base, colore_qt(colori::sfondo_info));
     RichEdit1->setPalette(p);
     RichEdit1->setHtml(testo_presentazione);
-    // the lines the core writes to the main window's panel
-    installa_riga_principale([this](std::string_view riga) {
-        QTextCursor c(RichEdit1->document());
-        c.movePosition(QTextCursor::End);
-        c.insertBlock();
-        c.insertText(QString::fromUtf8(riga.data(), static_cast<qsizetype>(riga.size())));
-    });
-    connect(RichEdit1, &QObject::destroyed, [] { installa_riga_principale(nullptr); });
 
     RichEdit2 = new QTextEdit(pannello_);
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
