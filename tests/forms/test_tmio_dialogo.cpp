@@ -41,6 +41,7 @@
 #include "results/riserva_piezometrica.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -239,8 +240,7 @@ protected:
     void TearDown() override {
         SceltaGrafici::TearDown();
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
     void calcola(const char* esempio) {
         calcola_rete((test::cartella_eseguibile() / "esempi" / esempio).string(), 1);

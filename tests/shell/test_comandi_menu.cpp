@@ -25,6 +25,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ public:
     }
 };
 
-class ComandiMenu : public ::testing::Test {
+class ComandiMenu : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -51,8 +52,7 @@ protected:
     void TearDown() override {
         installa_finestra_grafico(nullptr);
         installa_interfaccia(nullptr);
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     void leggi_esempio() {
         ASSERT_EQ(leggi_file_rete(cartella_esempi / "esempio_cross.rete"), rete_letta);
