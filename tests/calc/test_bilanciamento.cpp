@@ -98,6 +98,7 @@ protected:
         detentori[1] = modello("DET 1/2 diritto", 1, 10, 16, kv_modello1);
         detentori[2] = modello("DET 3/4 colonna", 2, 16.1, 30, kv_modello2);
         num_detentori = 2;
+        scegli_unita_pressione();  // as a calculation does before its first table
     }
     static tdetentore modello(const char* nome, std::int16_t serie, double dmin, double dmax,
                               const double* kv) {
