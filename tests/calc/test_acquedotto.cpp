@@ -89,14 +89,7 @@ protected:
         dati_generali.tipo_rete = 20;
         test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
+        test::acqua_in_tubi_acciaio();
         generici[1].k = 2.0;
         generici[1].des = "utenza";
         num_generici = 1;

@@ -52,23 +52,13 @@ protected:
         dati_generali.tipo_rete = tipo;
         test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
+        test::acqua_in_tubi_acciaio();
         tubi[3] = ttubo{"senza serie", 30, 25, 0, 0};  // no series: no loss law
         num_tubi = 3;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
         generici[1].k = 2.0;
         generici[1].des = "rubinetto";
         num_generici = 1;
-        for (int i = 1; i <= num_slot_pompe; ++i) {
-            pompe_impianto[i].nome = "nessuna";
-            dati_generali.codici_pompe[i] = 0;
-            dati_generali.rami_pompe[i] = 0;
-        }
+        test::senza_pompe_impianto();
     }
 
     static void linea(double x1, double y1, double x2, double y2) {

@@ -85,25 +85,14 @@ protected:
         dati_generali.altitudine = 0;
         tabulato_su_secondario();
         num_righe_visore = 0;
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
+        test::acqua_in_tubi_acciaio();
         generici[1].k = 2.0;
         generici[1].des = "rubinetto";
         num_generici = 1;
         idranti[1].k = 100;
         idranti[1].qnom = 120;
         num_idranti = 1;
-        for (int i = 1; i <= num_slot_pompe; ++i) {
-            pompe_impianto[i].nome = "nessuna";
-            dati_generali.codici_pompe[i] = 0;
-            dati_generali.rami_pompe[i] = 0;
-        }
+        test::senza_pompe_impianto();
     }
 
     // Draws, builds, analyses and calculates the network as a calculation case does.
