@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -67,27 +68,22 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
-class GrigliaSprinkler : public ::testing::Test {
+class GrigliaSprinkler : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         parametri_griglia = tparametri_griglia{};
         esempi_originali_ = cartella_esempi;
     }
     void TearDown() override {
         cartella_esempi = esempi_originali_;
         libera_orologio();
-        modo_batch = 0;
         esecuzione_esempi = 0;
-        nuovo_progetto();
-        azzera_disegno();
         file_progetto.clear();
         dati_generali.tipo_rete = 12;
+        progetto_pulito::TearDown();
     }
 
     // Builds from the cells, saving as nome; the lines of the project written.

@@ -36,6 +36,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/servizi_sostituiti.h"
 
 using namespace idraven;
@@ -167,13 +168,12 @@ std::string python_ezdxf() {
     return {};
 }
 
-class SchemaDxf : public ::testing::Test {
+class SchemaDxf : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         imposta_rete_generica();
         dxf_etichette.riempi(0);
         dxf_cornice = 0;
@@ -188,16 +188,14 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
         imposta_rete_generica();
         vista_corrente = 0;
         file_progetto.clear();
         zona_scelta = 0;
-        num_zone = 0;
         caso_calcolo = 0;
         dxf_piu_favorito = 0;
         dxf_cornice = 0;
+        progetto_pulito::TearDown();
     }
 
     static void nodo(int n, double x, double y) {

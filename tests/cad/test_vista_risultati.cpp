@@ -42,6 +42,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/vista_registrata.h"
 
 namespace idraven {
@@ -83,16 +84,13 @@ int conta_testi(const std::vector<std::string>& v, const std::string& t) {
     return n;
 }
 
-class VistaRisultati : public ::testing::Test {
+class VistaRisultati : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
         imposta_schermo(1024, 768);
-        nuovo_progetto();
-        azzera_disegno();
-        modo_batch = 0;
-        stop_calcolo = 0;
+        test::progetto_pulito_da_capo();
         zona_scelta = 0;
         num_zone = 0;
         caso_calcolo = 0;
@@ -106,16 +104,14 @@ protected:
         imposta_tela_dispositivo(2, nullptr);
         imposta_tela_dispositivo(4, nullptr);
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
         imposta_rete_generica();
         vista_corrente = 0;
         zona_scelta = 0;
-        num_zone = 0;
         caso_calcolo = 0;
         scala_zoom_vista = 1;
         fattore_zoom_vista = 1;
         origine_x = origine_y = 0;
+        progetto_pulito::TearDown();
     }
 
     void calcola(const std::string& nome) {

@@ -22,6 +22,7 @@
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -96,9 +97,7 @@ protected:
     void TearDown() override {
         installa_avanzamento_calcolo(nullptr);
         libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
 
     // Calculates the fixture in the given mode; the lines it stored (the listing, or the

@@ -9,6 +9,7 @@
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/verifica_idraulica.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -16,22 +17,17 @@ namespace {
 
 using righe_attese = std::vector<std::string>;
 
-class VerificaIdraulica : public ::testing::Test {
+class VerificaIdraulica : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { alloca_modello(); }
     void SetUp() override {
         tipo_salvato_ = dati_generali.tipo_rete;
-        nuovo_progetto();
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
     }
     void TearDown() override {
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
     // A path with its sums as the iteration left them; no user at its end (no terminal loss).
     static void percorso(bool chiuso, bool attivo, double qi, double qf, double hw, double hp,

@@ -13,21 +13,21 @@
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/tubazioni.h"
+#include "support/progetto_pulito.h"
 #include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
 namespace {
 
-class VerificheCalcolo : public ::testing::Test {
+class VerificheCalcolo : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_sottoreti();
+        test::progetto_pulito_da_capo();
         num_tubi_salvato_ = num_tubi;
         for (int i = 1; i <= 3; ++i) tubi_salvati_[i - 1] = tubi[i];
         num_tubi = 3;
@@ -39,14 +39,10 @@ protected:
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         num_tubi = num_tubi_salvato_;
         for (int i = 1; i <= 3; ++i) tubi[i] = tubi_salvati_[i - 1];
-        caso_piu_favorito = caso_meno_favorito = 0;
-        azzera_sottoreti();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     static std::vector<std::string> righe() {

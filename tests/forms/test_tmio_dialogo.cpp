@@ -42,6 +42,7 @@
 #include "support/ambiente_test.h"
 #include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -240,8 +241,7 @@ protected:
     void TearDown() override {
         SceltaGrafici::TearDown();
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
     void calcola(const char* esempio) {
         calcola_rete((test::cartella_eseguibile() / "esempi" / esempio).string(), 1);

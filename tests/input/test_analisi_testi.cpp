@@ -22,12 +22,13 @@
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class AnalisiTesti : public ::testing::Test {
+class AnalisiTesti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         const auto archivi = test::cartella_eseguibile() / "archivi";
@@ -42,20 +43,16 @@ protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;  // generic users: no kind-specific settings
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         parametri_xyzw.riempi(0);
         tubo_base_diametri = 201;
         tabulato_esteso = 0;
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         parametri_xyzw.riempi(0);
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // A row of n branches along y = 0, each 100 units long.

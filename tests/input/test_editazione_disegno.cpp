@@ -10,18 +10,18 @@
 #include "input/editazione_entita_cad.h"
 #include "input/vista.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/vista_registrata.h"
 
 using namespace idraven;
 
 namespace {
 
-class EditazioneDisegno : public ::testing::Test {
+class EditazioneDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         spostamento_x = 0;
         spostamento_y = 0;
         piano_corrente = 1;

@@ -29,6 +29,7 @@
 #include "results/dati_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -69,7 +70,7 @@ std::string file_pompa(const std::vector<std::vector<std::string>>& colonne) {
     return s;
 }
 
-class DatiProgetto : public ::testing::Test {
+class DatiProgetto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         alloca_modello();
@@ -89,7 +90,7 @@ protected:
         pompa12_ = pompe[12];
         cartella_ = cartella_archivi;
         file_ = file_progetto;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         file_progetto.clear();
         for (int i = 1; i <= 4; ++i) parametri_xyzw[i] = parametri_abcd[i] = 0;
         num_tabelle = 0;

@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -89,14 +90,12 @@ void confronta_riga(const cartella_excel& c, int foglio, int riga, const std::st
     }
 }
 
-class FogliTabelle : public ::testing::Test {
+class FogliTabelle : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
-        num_righe_visore = 0;
         svuota_indice_tabelle();
+        progetto_pulito::TearDown();
     }
 };
 

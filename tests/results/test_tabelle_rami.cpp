@@ -23,6 +23,7 @@
 #include "components/perdite_tubi.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -31,7 +32,7 @@ namespace {
 
 const std::string separatore(72, '-');
 
-class TabelleRami : public ::testing::Test {
+class TabelleRami : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -64,19 +65,15 @@ protected:
         coefficiente_renouard = renouard_;
         classe_pressione_gas = 0;
         calcolo_reale = 0;
-        num_zone = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         num_tabelle = 0;
-        modo_uscita = 0;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // A fresh project of the kind, every group showing bar, with the steel pipes of the
     // generic tree (roughness 150 micron) and water at 1.306 cSt, 999.7 kg/m3.
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         classe_pressione_gas = 0;
         num_zone = 0;
         modo_batch = 0;

@@ -31,6 +31,7 @@
 #include "results/tabelle_utenze.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -67,25 +68,15 @@ std::vector<std::string> righe_tabella(const ttabella_tabulato& e) {
 
 std::string riga_visore(int k) { return righe_visore[k].str(); }
 
-class TabelleUtenze : public ::testing::Test {
+class TabelleUtenze : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         irrigatori_ = irrigatori;
         num_irrigatori_ = num_irrigatori;
         unita_scarico_ = unita_scarico;
         fluidi_ = fluidi;
-        nuovo_progetto();
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
-        zona_corrente = 0;
-        caso_piu_favorito = 0;
-        caso_meno_favorito = 0;
+        test::progetto_pulito_da_capo();
         ora_domanda = 0;
         tabulato_su_secondario();
     }
@@ -95,13 +86,8 @@ protected:
         num_irrigatori = num_irrigatori_;
         unita_scarico = unita_scarico_;
         fluidi = fluidi_;
-        zona_corrente = 0;
-        caso_piu_favorito = 0;
-        caso_meno_favorito = 0;
         num_errori_rapporto = 0;
-        num_log_errori = 0;
-        num_ingressi = 0;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // User i at a node on a branch, with a flow, a code, a state and an elevation.

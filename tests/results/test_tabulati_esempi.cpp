@@ -26,6 +26,7 @@
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
 
 namespace fs = std::filesystem;
@@ -236,8 +237,7 @@ protected:
         const fs::path copia = cartella_.percorso() / (nome + ".rete");
         fs::copy_file(cartella / (nome + ".rete"), copia, fs::copy_options::overwrite_existing);
         ui_->svuota();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         calcola_rete(copia.string(), 1);
     }
     test::ui_registrata ui_;

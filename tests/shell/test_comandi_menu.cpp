@@ -26,6 +26,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ public:
     }
 };
 
-class ComandiMenu : public ::testing::Test {
+class ComandiMenu : public test::progetto_pulito<> {
 protected:
     test::finestre_registrate finestre_;
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
@@ -52,8 +53,7 @@ protected:
     }
     void TearDown() override {
         installa_interfaccia(nullptr);
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     void leggi_esempio() {
         ASSERT_EQ(leggi_file_rete(cartella_esempi / "esempio_cross.rete"), rete_letta);

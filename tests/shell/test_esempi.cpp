@@ -28,6 +28,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -243,7 +244,7 @@ const std::pair<const char*, std::vector<std::string>> esempi_con_errori[] = {
     {"esempio_errori2.rete", {"@[ 15] Serie tubi= 99  inesistente", "@[  9] codice valvola=999 inesistente"}},
 };
 
-class EsempiSpediti : public ::testing::Test {
+class EsempiSpediti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         cartella_ = new test::cartella_temporanea;
@@ -265,20 +266,13 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_batch = 0;
-        stop_calcolo = 0;
-        azzera_disegno();
-        nuovo_progetto();
-        azzera_stato_topologia();
+        progetto_pulito::TearDown();
     }
 
     // Reads, builds and analyses an example as a calculation does, on a fresh project;
     // answers the listing of the analysis.
     static std::vector<std::string> analizza(const fs::path& file) {
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         modo_batch = 0;
