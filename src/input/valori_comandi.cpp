@@ -46,7 +46,7 @@ char maiuscola(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 
 bool carattere_numero(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 
-// Step 1 of the list readers: a text that is one parameter letter alone.
+// A list text that is one parameter letter alone: the parameter's value.
 bool lettera_sola(const stringa& t, double& valore) {
     if (t.str().size() != 1) return false;
     const double q = valore_parametro(maiuscola(t.str()[0]));
@@ -55,7 +55,8 @@ bool lettera_sola(const stringa& t, double& valore) {
     return true;
 }
 
-// Steps 2-4 of leggi_numero_lista.
+// The number at cursore_valori of a list text: blanks skipped, its digits read up to the
+// first other character, the cursor left past a "," that ends it.
 void leggi_numero_dal_cursore(const stringa& t, double& valore) {
     const std::string& s = t.str();
     std::string numero;

@@ -52,7 +52,7 @@ constexpr double perdita_serie_default = 300;    // Pa/m, the series choice with
 // The text padded with blanks or cut to n characters.
 std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
-// Sizes one branch as the design does, at `perdita` Pa/m in place of the project's value.
+// Sizes one branch as the project sizing does, at `perdita` Pa/m in place of the project's value.
 void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
     const double progetto = dati_generali.perdita_ammessa;
     dati_generali.perdita_ammessa = perdita;
