@@ -50,7 +50,6 @@ namespace {
 
 int schermo_w = 1024, schermo_h = 768;
 
-constexpr int tasto_lettera(char c) { return c; }
 bool cifra(int t, int& n) {
     if (t >= '1' && t <= '9')
         n = t - '0';

@@ -38,7 +38,7 @@ void disegna_valori_nodi(int dispositivo);
 void disegna_testi_vista(int dispositivo);
 void disegna_testi_commento(int dispositivo);
 void disegna_vista_errori(int dispositivo);
-// The corner titles of the current view (and its legend), as step 10 of the redraw.
+// The corner titles of the current view (and its legend), over the branches and texts.
 void disegna_titolo_vista(int dispositivo);
 
 // Clears the marks of branches 1..num_rami.

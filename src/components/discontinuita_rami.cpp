@@ -54,10 +54,6 @@ void metti_in_slot(std::int32_t ramo, std::int32_t codice, std::int32_t numero, 
     }
 }
 
-std::string cella(const std::string& testo, std::size_t larghezza) {
-    return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
-}
-
 // The description of a listed fitting in the network kind of the project.
 std::string descrizione_disc(std::int32_t codice) {
     if (rete_gas()) return nome_disc_gas(codice);

@@ -244,7 +244,9 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         ui_->testi.push_back((cartella_ / "no.rete").string());
         celle_parametri_griglia celle = predefinite();
         celle[c.riga - 1] = c.valore;
-        if (leggi_parametri_griglia(celle)) EXPECT_FALSE(costruisci_griglia_sprinkler());
+        if (leggi_parametri_griglia(celle)) {
+            EXPECT_FALSE(costruisci_griglia_sprinkler());
+        }
         const auto errori = ui_->messaggi("errore");
         ASSERT_EQ(errori.size(), 1u);
         EXPECT_NE(errori[0].find(c.nel_messaggio), std::string::npos) << errori[0];
@@ -325,7 +327,7 @@ TEST_F(GrigliaSprinkler, GrigliaDiProvaInUnPunto) {
     EXPECT_EQ(num_nodi, 18);
 
     // no room for all of it: nothing added
-    for (const auto [linee, n_testi] : {std::pair{max_linee - 20, 0}, std::pair{0, max_testi - 29}}) {
+    for (const auto& [linee, n_testi] : {std::pair{max_linee - 20, 0}, std::pair{0, max_testi - 29}}) {
         azzera_disegno();
         num_linee = static_cast<std::uint16_t>(linee);
         num_testi = static_cast<std::uint16_t>(n_testi);
@@ -413,7 +415,9 @@ TEST_F(GrigliaSprinkler, TuttiGliEsempiInOrdine) {
     // each label is followed by its own summary
     std::size_t j = 0;
     for (const auto& r : tabulato) {
-        if (r.starts_with("progressivo:")) EXPECT_EQ(j % 2, 0u) << r;
+        if (r.starts_with("progressivo:")) {
+            EXPECT_EQ(j % 2, 0u) << r;
+        }
         if (r.starts_with("progressivo:") || r.starts_with("Esame della rete:[")) ++j;
     }
     // only the verdicts of the examples whose outlets fail their check

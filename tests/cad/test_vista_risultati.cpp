@@ -599,8 +599,9 @@ TEST_F(VistaComandi, SiApreSullaReteIntera) {
             if (std::sscanf(c[i + 1].c_str(), "linea %d,%d", &x2, &y2) != 2) continue;
             trovato = std::fabs(x1 - xa) <= 2 && std::fabs(y1 - ya) <= 2 && std::fabs(x2 - xb) <= 2 &&
                       std::fabs(y2 - yb) <= 2;
-            if (trovato)
+            if (trovato) {
                 for (int v : {x1, x2}) EXPECT_TRUE(v >= 0 && v < W);
+            }
         }
         EXPECT_TRUE(trovato) << "branch " << b;
     }
@@ -729,12 +730,18 @@ TEST_F(VistaComandi, ClicSulRamoMostraIlRapportoECommutaLUtenza) {
     trovailramo(x, y);
     EXPECT_EQ(ui_->registro.size(), 1u);
     EXPECT_EQ(utenze[u].stato, 2);
-    for (int p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 0);
+    for (int p = 1; p <= num_percorsi; ++p) {
+        if (percorsi[p].nodo_finale == n) {
+            EXPECT_EQ(percorsi[p].attivo, 0);
+        }
+    }
     trovailramo(x, y);
     EXPECT_EQ(utenze[u].stato, 1);
-    for (int p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 1);
+    for (int p = 1; p <= num_percorsi; ++p) {
+        if (percorsi[p].nodo_finale == n) {
+            EXPECT_EQ(percorsi[p].attivo, 1);
+        }
+    }
     ui_->svuota();
     trovailramo(-5000, -5000);
     EXPECT_TRUE(ui_->registro.empty()) << "far from every branch";
@@ -762,9 +769,11 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(contiene(righe, std::string(39, '-')));
     // the heading names the unit of the values: metres of water in a heating network
     EXPECT_TRUE(contiene(righe, "---Perdite in mH2O---"));
-    for (const auto& s : righe)
-        if (s.rfind("Totali      :", 0) == 0)
+    for (const auto& s : righe) {
+        if (s.rfind("Totali      :", 0) == 0) {
             EXPECT_NEAR(std::stod(s.substr(13, 7)), std::fabs(perdite_ramo_complete(r).totale) / 9810, 0.001);
+        }
+    }
     bool radiatore = false, valvole = false;
     for (const auto& s : righe) {
         radiatore = radiatore || s.rfind("radiatore codice=", 0) == 0;

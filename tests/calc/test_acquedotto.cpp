@@ -42,7 +42,7 @@ using idraven::test::bisezione;
 
 namespace {
 
-// The Part's simultaneity table: the points themselves, values between them and the ends.
+// The simultaneity table by families: the points themselves, values between them and the ends.
 TEST(Contemporaneita, TabellaPerFamiglie) {
     struct caso {
         long long famiglie;

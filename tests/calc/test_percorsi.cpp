@@ -275,7 +275,7 @@ TEST_F(Percorsi, DueIngressi) {
 
 // The same drawing analysed twice, and after another one, gives the same paths.
 TEST_F(Percorsi, RipetibileAncheDopoUnAltraRete) {
-    auto anello = [this] {
+    auto anello = [] {
         azzera_disegno();
         linea(-100, 0, 0, 0);
         linea(0, 0, 100, 0);

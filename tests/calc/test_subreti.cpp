@@ -53,7 +53,7 @@ protected:
         ASSERT_EQ(leggi_file_rete(std::filesystem::path(IDRAVEN_FIXTURES) / nome), rete_letta) << nome;
         costruisci_rete();
     }
-    // The passes of the analysis that these Parts own, from a fresh state, for every inlet.
+    // The loop, sub-network and riser passes of the analysis, fresh for every inlet.
     static void analizza(std::uint8_t traccia = 0) {
         azzera_maglie_subreti();
         stop_calcolo = 0;

@@ -18,6 +18,7 @@
 #include "base/utilita.h"
 #include "cad/supercad.h"
 #include "components/perdite_ramo.h"
+#include "components/proprieta_aria_acqua.h"
 #include "support/dispositivo_registrato.h"
 #include "support/finestre_registrate.h"
 
@@ -46,8 +47,8 @@ TEST_F(Canali, PressioneBarometricaEAria) {
     EXPECT_NEAR(densita, 1.2048, 1e-4);
     // 1000 m: 674.11 mmHg
     quota_aria = 1000;
-    EXPECT_NEAR(densita_aria_canali(20), 674.11 * 353 / 760 / 293, 1e-5);
-    EXPECT_EQ(densita_aria_canali(-273), 0);
+    EXPECT_NEAR(densita_aria(20), 674.11 * 353 / 760 / 293, 1e-5);
+    EXPECT_EQ(densita_aria(-273), 0);
 
     dati_generali.altitudine = 0;
     dati_generali.temperatura_aria = 20;

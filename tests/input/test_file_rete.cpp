@@ -67,7 +67,7 @@ protected:
         dati_generali.tipo_rete = 12;
     }
 
-    // The project of the Part's example: one line and one text.
+    // The smallest project: one line and one text.
     static void una_linea_un_testo() {
         num_linee = 1;
         linee_x1[1] = 10.7;

@@ -344,8 +344,9 @@ TEST_F(Computi, VasoDiEspansione) {
         attese.insert(attese.end(), k.righe.begin(), k.righe.end());
         ASSERT_EQ(righe.size(), attese.size());
         for (std::size_t i = 1; i < righe.size(); ++i) EXPECT_EQ(righe[i], attese[i]);
-        if (k.righe[0].starts_with("Altezza"))
+        if (k.righe[0].starts_with("Altezza")) {
             EXPECT_NEAR(numero(righe.back(), 32, 10), vaso(k.h, k.p), 1e-3 * vaso(k.h, k.p));
+        }
     }
 }
 

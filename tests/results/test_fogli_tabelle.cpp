@@ -274,8 +274,9 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                     << GetParam() << " " << t.titolo.str() << ": \"" << r << "\"";
             }
     }
-    if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete")
+    if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete") {
         EXPECT_GE(tabelle, 1);
+    }
 }
 
 // The bills of valves, lockshield valves and terminals, plain lines of the listing: each

@@ -158,7 +158,8 @@ TEST_F(Documentazione, IndiceDiOgniPagina) {
     for (const auto& voce : std::filesystem::directory_iterator(cartella_documentazione_base)) {
         const std::string nome = voce.path().filename().string();
         const std::string est = voce.path().extension().string();
-        if ((est == ".htm" || est == ".html") && nome != "indice.htm")
+        if ((est == ".htm" || est == ".html") && nome != "indice.htm") {
             EXPECT_NE(indice.find("href=\"" + nome + "\""), std::string::npos) << nome;
+        }
     }
 }

@@ -440,10 +440,11 @@ TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
         // a failed check is named and logged, and the verdict counts it
         EXPECT_EQ(test::righe_rosse_scritte().size(), static_cast<std::size_t>(e.fallite + (e.fallite > 0)));
         EXPECT_EQ(num_log_errori, e.fallite);
-        if (iterativa(e.tipo))
+        if (iterativa(e.tipo)) {
             EXPECT_EQ(
                 std::find(righe[0].begin(), righe[0].end(), "%Il calcolo iterativo è OK") != righe[0].end(),
                 e.fallite == 0);
+        }
         ASSERT_EQ(righe[0].size(), righe[1].size());
         for (std::size_t i = 0; i < righe[0].size(); ++i) EXPECT_EQ(righe[0][i], righe[1][i]) << "riga " << i;
         if (e.tipo != 2 && e.tipo != 12) controlla_continuita();
@@ -481,11 +482,14 @@ TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
         const auto errori =
             std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return inizia(r, "$["); });
         EXPECT_EQ(errori, e.fallite);
-        if (e.fallite == 0) EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
-        if (iterativa(e.tipo))
+        if (e.fallite == 0) {
+            EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        }
+        if (iterativa(e.tipo)) {
             EXPECT_EQ(std::find(righe.begin(), righe.end(), "il procedimento di calcolo iterativo=OK!") !=
                           righe.end(),
                       e.fallite == 0);
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -141,8 +140,7 @@ void TDualListDlg3::BitBtn1Click() {
 
 void TDualListDlg3::vai_stampa() {
     QPrinter stampante;
-    QPrintDialog dialogo(&stampante, this);
-    if (dialogo.exec() == QDialog::Accepted) stampa_su(stampante);
+    if (conferma_stampante(stampante, this)) stampa_su(stampante);
 }
 
 void TDualListDlg3::stampa_su(QPrinter& stampante) {

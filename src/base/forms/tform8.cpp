@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -163,9 +163,7 @@ void TForm8::chiudi() { close(); }
 void TForm8::vai_stampa() {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialogo(&stampante, this);
-    const bool confermata = dialogo.exec() == QDialog::Accepted;
-    if (confermata) esegui_protetto([&] { stampa_su(stampante); });
+    if (conferma_stampante(stampante, this)) esegui_protetto([&] { stampa_su(stampante); });
     inizia();
 }
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +29,7 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -133,8 +133,7 @@ Tcad_form::Tcad_form(QWidget* parent) : QDialog(parent) {
     crea_menu();
     prepara_stampante_cad = [this](QPrinter& stampante) {
         stampante.setPageOrientation(QPageLayout::Landscape);
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
+        return conferma_stampante(stampante, this);
     };
     editor_aperto = this;
     installa_filtro_tasti_cad();

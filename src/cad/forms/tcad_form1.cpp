@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -30,6 +29,7 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -94,8 +94,7 @@ Tcad_form1::Tcad_form1(QWidget* parent) : QDialog(parent) {
     });
     prepara_stampante = [this](QPrinter& stampante) {
         stampante.setPageOrientation(QPageLayout::Landscape);
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
+        return conferma_stampante(stampante, this);
     };
     vista_aperta = this;
     installa_filtro_tasti_cad();

@@ -128,7 +128,7 @@ bool rete_con_progetto() {
            rete_acquedotto() || rete_irrigatori() || rete_aria_compressa();
 }
 
-// Steps 11-19: what each kind prepares before the design block.
+// What each kind prepares before the sizing block: pipes, users' flows, valves, pumps.
 void preparazione_per_tipo() {
     if (rete_aeraulica() && dati_generali.ricerca_discontinuita == 1) analizza_diramazioni_passaggi(1, 1);
     imposta_fluido_acqua();
@@ -175,7 +175,8 @@ bool ingressi_con_carico() {
     return false;
 }
 
-// Steps 20-28; false when the calculation must end there.
+// The sizing block: parameters and loads reported, the pump or supply check, the
+// balancing; false when the calculation must end there.
 bool blocco_progetto() {
     if (dati_generali.fluido < 1) dati_generali.fluido = 3;
     if (rete_aeraulica()) esame_circuito_sfavorito();
@@ -217,7 +218,8 @@ void fine_per_errore() {
     mostra_risultato();
 }
 
-// Steps 29-32; false when a stop ends the calculation.
+// The main case: the users' case solved (compressed air re-sized and solved again), the
+// kinds' outlet reports and the water volume; false when a stop ends the calculation.
 bool caso_principale() {
     const bool variabili = dati_generali.quote_variabili != 0;
     if (!rete_antincendio() && !rete_gas() && !rete_idrosanitaria() && !variabili &&
@@ -248,7 +250,7 @@ bool caso_principale() {
     return true;
 }
 
-// Steps 33-54.
+// The reports of each kind after the main case, and the checks that close the listing.
 void rapporti_per_tipo() {
     const bool variabili = dati_generali.quote_variabili != 0;
     if (!variabili && !rete_antincendio() && !rete_idrosanitaria() && !rete_gas())
@@ -557,7 +559,7 @@ void segnala_rami_senza_lunghezza() {
         scrivi_riga_rossa(utf8_sinistra("rami senza lunghezza, perdite distribuite nulle:" + elenco, 80));
 }
 
-// Steps 55-57.
+// Bill of quantities, error report, verdict and the listing shown.
 void righe_finali() {
     scrivi_riga_tabulato("%-----------Computi-----------");
     report_computi();

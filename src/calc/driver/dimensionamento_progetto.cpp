@@ -49,7 +49,7 @@ namespace {
 constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
 constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
 
-// Sizes one branch as the design does, at `perdita` Pa/m in place of the project's value.
+// Sizes one branch as the project sizing does, at `perdita` Pa/m in place of the project's value.
 void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
     const double progetto = dati_generali.perdita_ammessa;
     dati_generali.perdita_ammessa = perdita;

@@ -75,7 +75,7 @@ auto protetta(Azione azione) {
     };
 }
 
-// "Descrizione|*.est" (the design's filter form) as a Qt filter.
+// A "Descrizione|*.est" filter as a Qt filter.
 QString filtro_qt(const std::string& filtro);
 
 }  // namespace idraven
