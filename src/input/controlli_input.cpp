@@ -17,6 +17,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/rami_al_nodo.h"
@@ -339,6 +340,11 @@ bool codici_archivi_validi() {
             "serie valvole", d.serie_valvole,
             d.serie_valvole == 0 || (d.serie_valvole >= 1 && d.serie_valvole <= num_serie_valvole &&
                                      !serie_valvole[d.serie_valvole].vuoto())))
+        validi = false;
+    // codes up to 0 take the kind's fluid; fire, air and aqueduct networks set their own, and
+    // gas names a fluid it has not
+    if (!rete_antincendio() && !rete_aeraulica() && !rete_acquedotto() && !rete_gas() &&
+        !codice_nel_archivio("fluido", d.fluido, d.fluido <= num_fluidi))
         validi = false;
     // the slot is a lockshield series only where heating balances with it
     if (rete_riscaldamento() && d.bilanciamento_globale == 1 &&

@@ -151,3 +151,25 @@ TEST_F(DatiRifiutati, SerieTubiFuoriArchivio) {
             EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
         }
 }
+
+// The same for the valve series and the fluid: a code that names no record of its archive.
+TEST_F(DatiRifiutati, AltriCodiciFuoriArchivio) {
+    struct caso {
+        int riga;  // the file line of ingressipiu
+        const char* valore;
+        const char* rossa;
+    };
+    const caso casi[] = {
+        {76, "99", "@dato generale serie valvole=99 inesistente"},
+        {76, "-3", "@dato generale serie valvole=-3 inesistente"},
+        {70, "500", "@dato generale fluido=500 inesistente"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.rossa);
+        std::vector<std::string> righe;
+        EXPECT_NO_THROW(righe = calcola(con_riga("ingressipiu.rete", c.riga, c.valore)));
+        EXPECT_EQ(test::righe_rosse_scritte(),
+                  (std::vector<std::string>{
+                      c.rossa, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+    }
+}
