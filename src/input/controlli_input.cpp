@@ -12,13 +12,17 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/rami_al_nodo.h"
+#include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
@@ -61,8 +65,8 @@ void segna_nessun_ingresso() {
     testi_stato[num_testi] = 5;
 }
 
-// The ranges of the values a command carries, field by field (a field beyond those listed
-// takes the last range). Every field of these commands must be a number; the users whose
+// The ranges of the values a command carries, field by field: a command takes no more fields
+// than it lists. Every field of these commands must be a number; the users whose
 // state may follow their values ("NO", "+FAV", "-") may end with it. Any other number
 // of a text only needs to be finite and within valore_massimo.
 struct intervallo {
@@ -232,7 +236,10 @@ bool valori_testo_validi(std::uint16_t n) {
         std::string errore;
         const bool da_lista =
             campi[i].size() == 1 || campi[i].find_first_not_of("-.0123456789") == std::string::npos;
-        if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
+        if (rigido && i >= static_cast<std::size_t>(campo.num_campi)) {
+            // the interpreter would drop it without a word ("H=5,2" read as 5)
+            errore = "troppi valori, il comando ne prende " + std::to_string(campo.num_campi);
+        } else if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
             errore = "numero non valido";
         } else if (v.genere == genere_campo::numero) {
             if (std::isfinite(v.valore) && v.valore >= limiti.minimo && v.valore <= limiti.massimo) continue;
@@ -313,6 +320,39 @@ bool dato_nei_limiti(const dato_generale& d) {
     return false;
 }
 
+// A general datum that is a code into an archive: outside it the calculation would find no
+// record (no pipes to size, no valves to place).
+bool codice_nel_archivio(const char* nome, long long codice, bool presente) {
+    if (presente) return true;
+    const std::string riga =
+        std::string("dato generale ") + nome + "=" + str_intero(codice, 0) + " inesistente";
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    return false;
+}
+
+bool codici_archivi_validi() {
+    const tdati_generali& d = dati_generali;
+    bool validi =
+        codice_nel_archivio("serie tubi", d.serie_progetto, serie_progetto_in_archivio(d.serie_progetto));
+    // 0 places no valve
+    if (!codice_nel_archivio(
+            "serie valvole", d.serie_valvole,
+            d.serie_valvole == 0 || (d.serie_valvole >= 1 && d.serie_valvole <= num_serie_valvole &&
+                                     !serie_valvole[d.serie_valvole].vuoto())))
+        validi = false;
+    // codes up to 0 take the kind's fluid; fire, air and aqueduct networks set their own, and
+    // gas names a fluid it has not
+    if (!rete_antincendio() && !rete_aeraulica() && !rete_acquedotto() && !rete_gas() &&
+        !codice_nel_archivio("fluido", d.fluido, d.fluido <= num_fluidi))
+        validi = false;
+    // the slot is a lockshield series only where heating balances with it
+    if (rete_riscaldamento() && d.bilanciamento_globale == 1 &&
+        !codice_nel_archivio("serie detentori", d.serie_detentori,
+                             serie_detentori_presente(d.serie_detentori)))
+        validi = false;
+    return validi;
+}
 }  // namespace
 
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
@@ -496,6 +536,7 @@ bool controlla_valori_comandi() {
     if (rete_riscaldamento())
         for (const dato_generale& d : dati_riscaldamento)
             if (!dato_nei_limiti(d)) validi = false;
+    if (!codici_archivi_validi()) validi = false;
     for (const std::string& riga : dati_generali_non_letti) {
         scrivi_riga_rossa(riga);
         registra_errore(riga);

@@ -72,9 +72,9 @@ protected:
 
 }  // namespace
 
-// A letter typed for a digit, a second point, a blank inside a number, or no number at all
-// where a command needs one: none of them is read as 0 or skipped. (The reader keeps texts
-// upper-cased.)
+// A letter typed for a digit, a second point, a blank inside a number, no number at all
+// where a command needs one, or one value too many: none of them is read as 0 or skipped. (The reader keeps
+// texts upper-cased.)
 TEST_F(ValoriTesti, NumeriMalformatiNominati) {
     const char* const cross = "esempio_cross.rete";
     const char* const idro = "esempio_idro.rete";
@@ -88,6 +88,9 @@ TEST_F(ValoriTesti, NumeriMalformatiNominati) {
         {cross, "H=45", "H=l5", "@[ 12] linea    4 manca il numero: H=L5"},
         {cross, "H=45", "H=", "@[ 12] linea    4 manca il numero: H="},
         {cross, "QH=20,35", "QH=2O,35", "@[  9] numero non valido: QH=2O,35"},
+        // a value more than the command takes is not dropped
+        {cross, "H=45", "H=5,2", "@[ 12] linea    4 troppi valori, il comando ne prende 1: H=5,2"},
+        {cross, "QH=20,35", "QH=20,35,1,4", "@[  9] troppi valori, il comando ne prende 3: QH=20,35,1,4"},
         {idro, "UC=1\n", "UC=abc\n", "manca il numero: UC=ABC"},
         {idro, "UC=1\n", "UC=l\n", "manca il numero: UC=L"},
         {idro, "UC=1\n", "UC=\n", "manca il numero: UC="},

@@ -2,6 +2,7 @@
 // feedback lines, the values that do not fit their fields, and the shared keyword matchers.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,55 @@ TEST_F(AnalisiTesti, DatoDiAlimentazioneSecondoIlTipo) {
     }
 }
 
+// Drainage reads the outlets' minimum pressure as its frequency coefficient, the tank steps as
+// its stack table and the pumps' yearly hours as its filling: a text sets such a slot only in
+// the kinds it belongs to, and elsewhere is refused by name with every slot as it was.
+TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        bool specifico;       // read by the specific pass
+        const char* rifiuto;  // nullptr: accepted
+    };
+    const caso casi[] = {
+        {12, "FRE=0.7", false, nullptr},
+        {30, "TTAB=2", false, nullptr},
+        {12, "RIE=60", false, nullptr},
+        {20, "ITER=3,600", false, nullptr},
+        {8, "PMIN=3", true, nullptr},
+        {8, "FRE=0.5", false, "@[  1] FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature"},
+        {20, "TTAB=1", false, "@[  1] TTAB= ignorato: tabella default solo in scarichi e fognature"},
+        {7, "RIE=50", false, "@[  1] RIE= ignorato: riempimento solo in scarichi e fognature"},
+        {12, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
+        {30, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
+        {12, "PMIN=3", true, "@[  1] PMIN= ignorato: pressione minima idranti non in scarichi e fognature"},
+        // a drainage stack table beyond its byte
+        {12, "TTAB=300", false, "@[  1] valore fuori dai limiti 0..255, comando ignorato: TTAB=300"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(int(c.tipo));
+        num_righe_visore = 0;
+        azzera_disegno();
+        fila_di_rami(1);
+        dati_generali.tipo_rete = c.tipo;
+        dati_generali.pressione_minima_erogatori = 1.5;
+        dati_generali.passi_quote_variabili = 4;
+        dati_generali.riempimento = 80;
+        testo(c.testo);
+        if (c.specifico)
+            analizza_testi_specifici();
+        else
+            analizza_testi_generali();
+        const bool cambiato = dati_generali.pressione_minima_erogatori != 1.5 ||
+                              dati_generali.passi_quote_variabili != 4 || dati_generali.riempimento != 80;
+        EXPECT_EQ(cambiato, c.rifiuto == nullptr);
+        if (c.rifiuto) {
+            EXPECT_EQ(riscontri(), std::vector<std::string>{c.rifiuto});
+        }
+    }
+}
+
 TEST_F(AnalisiTesti, ParametriXYZWEDiametriNominali) {
     fila_di_rami(2);
     const auto x = testo("X=D25");
@@ -236,19 +286,14 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
         const char* limiti;
     };
     const caso fuori[] = {
-        {"MODO=5", "1..4"},
-        {"TTAB=300", "0..255"},
-        {"ITER=300,60", "0..255"},
-        {"ITER=3,-5", "0..32767"},
-        {"BIL=40000", "0..32767"},
-        {"VU=1234567", "0..32767"},
-        {"RET=-5,0,10,10", "0..65535"},
+        {"MODO=5", "1..4"},        {"ITER=300,60", "0..255"},  {"ITER=3,-5", "0..32767"},
+        {"BIL=40000", "0..32767"}, {"VU=1234567", "0..32767"}, {"RET=-5,0,10,10", "0..65535"},
     };
     for (const auto& c : fuori) testo(c.testo);
     const auto dopo = testo("TL=7");
     analizza_testi_generali();
     std::vector<std::string> attese;
-    for (std::uint16_t n = 1; n <= 7; ++n) {
+    for (std::uint16_t n = 1; n <= std::size(fuori); ++n) {
         const std::string messaggio = std::string("valore fuori dai limiti ") + fuori[n - 1].limiti +
                                       ", comando ignorato: " + fuori[n - 1].testo;
         attese.push_back("@[" + str_intero(n, 3) + "] " + messaggio);
@@ -257,7 +302,7 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     }
     attese.push_back("<TL=7>         tutti rami L=     7.000");
     EXPECT_EQ(riscontri(), attese);
-    EXPECT_EQ(num_log_errori, 7);
+    EXPECT_EQ(num_log_errori, std::size(fuori));
     EXPECT_EQ(caso_calcolo, 2);
     EXPECT_EQ(dati_generali.passi_quote_variabili, 0);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 0);

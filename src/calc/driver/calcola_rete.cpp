@@ -625,6 +625,14 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     avanza_barra_calcolo(10);
     analizza_geometria();
     scegli_unita_pressione();
+    // an analysis stopped at a capacity (a full topology table) leaves the network partly
+    // analysed: its red line names the capacity, and nothing is checked or calculated on it
+    if (stop_calcolo == 1 && !rete_aeraulica()) {
+        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
@@ -636,14 +644,6 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
             scrivi_riga_tabulato(verdetto_verifiche());
         }
         mostra_risultato();  // in batch runs its summary
-        return;
-    }
-    // an analysis stopped at a capacity (a full topology table) leaves the network partly
-    // analysed: its red line names the capacity, and nothing is calculated on it
-    if (stop_calcolo == 1 && !rete_aeraulica()) {
-        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
-        stampa_errori_calcolo();
-        mostra_risultato();
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
