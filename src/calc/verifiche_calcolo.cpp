@@ -123,6 +123,11 @@ std::string verdetto_calcolo() {
     if (verifiche_fallite > 0)
         return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
                " verifiche non superate: vedi report errori";
+    // an error the data logged (a value refused, a text out of place) leaves a result the
+    // calculation cannot stand behind either
+    if (num_log_errori > 0)
+        return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
+               " errori registrati: vedi report errori";
     return "%Il calcolo iterativo è OK";
 }
 

@@ -39,8 +39,8 @@ extern int utenze_non_servite;
 // counted here (0 at the start of each calculation) for the closing verdict.
 extern int verifiche_fallite;
 void segnala_verifica_fallita(const std::string& riga);
-// The closing verdict of an iterated calculation: converged, serving every user and passing
-// every check, or why not.
+// The closing verdict of an iterated calculation: converged, serving every user, passing
+// every check and with no error logged, or why not.
 std::string verdetto_calcolo();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed, else empty (they close without a verdict line).

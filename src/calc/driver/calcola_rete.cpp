@@ -25,6 +25,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/file_utente.h"
+#include "calc/gas_media_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
@@ -647,7 +648,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        gas_media_con_maglie()) {
+        gas_media_con_maglie() || gas_media_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }
