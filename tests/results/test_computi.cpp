@@ -443,7 +443,7 @@ TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
     report_computo_terminali();
     EXPECT_EQ(righe_visore_scritte(),
               (std::vector<std::string>{std::string(72, '-'), "%Computo    erogatori antincendio",
-                                        "%codice  tipo                                   numero",
+                                        "%codice  tipo                                   numero", "%",
                                         "     1  Prova catena                                3",
                                         "     2  Prova ramo                                  2"}));
     archivi.ripristina();

@@ -279,7 +279,7 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
     }
 }
 
-// The bills of valves, lockshield valves and terminals, plain lines of the listing: each
+// The bills of valves, lockshield valves and terminals, tables of the listing: each
 // column title over its column of the rows, every row a code, a name and a whole count.
 TEST_P(FogliTabelleTipi, ComputiTitoliSulleColonne) {
     test::ui_registrata registrata;
@@ -294,7 +294,7 @@ TEST_P(FogliTabelleTipi, ComputiTitoliSulleColonne) {
     for (int k = 1; k < num_righe_visore; ++k) {
         if (!intestazioni.contains(righe_visore[k].str())) continue;
         std::vector<std::string> righe;
-        for (int r = k + 2; r <= num_righe_visore; ++r) {
+        for (int r = k + 3; r <= num_righe_visore; ++r) {
             const std::string& s = righe_visore[r].str();
             if (s.empty() || s[0] == '-' || s[0] == '%') break;
             righe.push_back(un_byte_per_carattere(s));

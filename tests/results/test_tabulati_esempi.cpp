@@ -333,6 +333,12 @@ TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
         {"esempio_acquedotti", "totalidomanda", "qtot"},
         {"esempio_acquedotti", "portatedomandarami", "prog.1"},
         {"esempio_acquedotti", "portatedomandautenze", "prog.8"},
+        {"a_prova_detentori", "computovalvole", "Valvola"},
+        {"esempio_radiatori", "computoterminali", "elementi"},
+        {"antincendio_1", "computoterminali", "tipo"},
+        {"a_prova_detentori", "computodetentori", "Detentore"},
+        {"esempio_radiatori", "confrontoportate", "Qr"},
+        {"a_prova_detentori", "posizionidetentore", "KV"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);
