@@ -378,8 +378,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     // network calculates the branches' losses.
     const bool sanitaria = rete_idrosanitaria();
     const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi();
-    // Node pressures only where the calculation produces them.
-    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate();
+    // Node pressures only where the calculation produces them, and not after one that stopped.
+    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate() && stop_calcolo == 0;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;

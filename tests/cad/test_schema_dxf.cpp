@@ -525,7 +525,8 @@ TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
 
 // The labels hold what the legend names: a sanitary network's branches their load units
 // (no flow, no loss is calculated there), a drainage network's flows in L/s; no label
-// without its value; node pressures only in the kinds whose calculation gives them.
+// without its value; node pressures only in the kinds whose calculation gives them, and not
+// after a calculation that stopped.
 TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
     struct caso {
         const char* nome;
@@ -533,12 +534,14 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         const char* prefisso_portata;
         const char* legenda_portata;
         bool pressioni;
+        std::uint8_t fermato = 0;
     };
     const caso casi[] = {
         {"sanitaria", imposta_rete_idrosanitaria, "UC=", "UC=unit\xE0 di carico del ramo", false},
         {"scarichi", imposta_rete_scarichi, "Q=", "Q=portata in L/s", false},
         {"gas bassa pressione", imposta_rete_gas_bassa, "Q=", "Q=portata in mc/h", false},
         {"acquedotto", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", true},
+        {"acquedotto, calcolo fermato", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 1},
     };
     test::cartella_temporanea cartella;
     for (const auto& c : casi) {
@@ -547,7 +550,9 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         c.imposta();
         for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
         dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = dxf_etichette[6] = 1;
+        stop_calcolo = c.fermato;
         scrivi_schema_dxf(cartella / "t.DXF", 1);
+        stop_calcolo = 0;
         const auto e = entita_file(cartella / "t.DXF");
         const auto testi = del_tipo(e, "TEXT");
         std::vector<std::string> righe;
