@@ -388,7 +388,7 @@ void calcola_dispersioni_canali() {
                             (t.temperatura_ingresso_aria - t.posizione_detentore));
     }
     tabella_dispersioni_canali();
-    scrivi_riga_tabulato("dispersioni totali[watt]:" + str_reale(totale, 7, 1));
+    scrivi_riga_tabulato("dispersioni totali[W]:" + str_reale(totale, 7, 1));
 }
 
 }  // namespace idraven

@@ -100,7 +100,7 @@ void resa_uscita_fancoil(std::int32_t, double& w, double& t_uscita, double q, do
 void intestazione_archivio_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO ventilconv      numero ventilconv:" + str_intero(num_fancoil, 3);
     colonne = "cod   modello                  Dman...Wnom...Qmin...Qmax...Qnom...Hnom...H2O  ";
-    unita = "                               mm     watt   l/h    l/h    l/h    mH2O  .L";
+    unita = "                               mm     W      l/h    l/h    l/h    mH2O  .L";
 }
 
 void riga_archivio_fancoil(std::uint16_t i, stringa& riga) {

@@ -483,13 +483,13 @@ void disegna_grafico_pompa() {
     auto prevalenza = [da_archivio](double x) {
         return da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x);
     };
-    disegna_assi_grafico("mc/h", "m h2o", 0, qa, ha, qb, hb);
+    disegna_assi_grafico("mc/h", "mH2O", 0, qa, ha, qb, hb);
     disegna_griglia_grafico();
     traccia_funzione(prevalenza, 0, qa, qb);
 
     // the legend names each curve and point drawn, with the points' values
     auto numero = [](double v) { return formatta_etichetta_asse(std::round(v * 1000) / 1000, 0.001); };
-    std::vector<tvoce_legenda> legenda{{"prevalenza [m h2o]", 0, 0}};
+    std::vector<tvoce_legenda> legenda{{"prevalenza [mH2O]", 0, 0}};
     if (p.con_rendimento) legenda.push_back({"rendimento [%]", 4, 0});
     if (p.con_npsh) legenda.push_back({"NPSH pompa [m]", 1, 0});
 

@@ -160,8 +160,8 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
         riga_pagina_perdite("velocita assegnata[m/s]    =" + valore(c.ammissibile, 1));
     else
         riga_pagina_perdite("PERDITA assegnata [pa/m]   =" + valore(c.ammissibile, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MT H2O     =" + valore(p.totale / 9810, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O     =" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O       =" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O      =" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL     =" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
     riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));
@@ -196,8 +196,8 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
     riga_pagina_perdite("NUMERO DI  REYNOLDS=" + valore(reynolds, 0));
     riga_pagina_perdite("RUGOSITA ASSOLUTA=" + valore(rugosita_usata, 1));
     riga_pagina_perdite("RUGOSITA  RELATIVA =" + valore(rugosita_relativa, 4));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MT H2O=" + valore(p.totale / 9810, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O=" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O=" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL=" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
     riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));

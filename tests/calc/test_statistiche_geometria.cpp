@@ -217,10 +217,10 @@ TEST_F(StatisticheGeometria, RiepilogoAntincendio) {
     EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze antincendio",
                                      "%utenza  ramo  nodo         Q       H  stato           tipo",
                                      "%                       L/min       m",
-                                     "     1     3    10     120.0    2.50   piu favor      idrante",
-                                     "     2     4    11     57.30    0.00   non attiv      sprinkler",
+                                     "     1     3    10     120.0    2.50  piu favorito    idrante",
+                                     "     2     4    11     57.30    0.00  non attivo      sprinkler",
                                      "     3     6    12     0.000    0.00",
-                                     "     4     3    10     120.0    1.00   meno favo      idrante"}));
+                                     "     4     3    10     120.0    1.00  meno favorito   idrante"}));
 }
 
 // An irrigator of code 1 loses 2 bar x q^2: at 1.5 m3/h 4.5 bar, 450000 Pa / 9810 = 45.872 m.

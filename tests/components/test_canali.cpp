@@ -471,8 +471,8 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     // the total against the exact law
     const double totale_esatto = C * (40 - t3);
     const std::string ultima = r.back();
-    ASSERT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u);
-    EXPECT_NEAR(std::stod(ultima.substr(25)), totale_esatto, C * scarto + 0.05);
+    ASSERT_EQ(ultima.rfind("dispersioni totali[W]:", 0), 0u);
+    EXPECT_NEAR(std::stod(ultima.substr(22)), totale_esatto, C * scarto + 0.05);
 
     // the table's index entry: one row a branch, a column a field
     const ttabella_tabulato& e = indice_tabelle[num_tabelle];
@@ -503,8 +503,8 @@ TEST_F(Canali, DispersioniNelVersoDellAriaContateUnaVolta) {
     auto perdita = [&](double t1, double t2, double q) { return std::fabs(capacita(q) * (t1 - t2)); };
     auto totale_stampato = [] {
         const std::string ultima = righe_visore[num_righe_visore].str();
-        EXPECT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u) << ultima;
-        return std::stod(ultima.substr(25));
+        EXPECT_EQ(ultima.rfind("dispersioni totali[W]:", 0), 0u) << ultima;
+        return std::stod(ultima.substr(22));
     };
     num_percorsi = 2;
     percorsi[1].num_rami = 2;
@@ -573,7 +573,7 @@ TEST_F(Canali, DispersioniSenzaTrasmittanzaOSenzaPortata) {
     tabulato_su_secondario();
     calcola_dispersioni_canali();  // no flow
     EXPECT_EQ(rami[1].posizione_detentore, 40);
-    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[watt]:    0.0");
+    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[W]:    0.0");
 
     rami[1].portata = 1000;
     rami[1].trasmittanza = 0;
@@ -581,7 +581,7 @@ TEST_F(Canali, DispersioniSenzaTrasmittanzaOSenzaPortata) {
     tabulato_su_secondario();
     calcola_dispersioni_canali();  // no transmittance anywhere
     EXPECT_EQ(rami[1].posizione_detentore, 40);
-    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[watt]:    0.0");
+    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[W]:    0.0");
 
     // a path entry that is no branch abandons the calculation
     percorsi[1].rami[1] = 0;

@@ -209,7 +209,7 @@ TEST_F(GraficiPompe, PuntoRichiestoGrigliaELegenda) {
     rami[1].portata = 20;
     punto_richiesto_pompa = {1, 12, 24};
     mostra_grafico_pompa(1, 1, 0);
-    for (const char* voce : {"prevalenza [m h2o]", "rendimento [%]", "NPSH pompa [m]",
+    for (const char* voce : {"prevalenza [mH2O]", "rendimento [%]", "NPSH pompa [m]",
                              "punto richiesto Q=12 mc/h H=24 m", "punto di lavoro Q=20 mc/h H=26 m"})
         EXPECT_TRUE(scritto(voce)) << voce;
     // Head axis: Q 5..50 -> 5..52.5 by 2.5; H 5..29.75 (the duty inside) x 0.95 / 1.05 ->

@@ -350,10 +350,10 @@ TEST_F(CurveMacchine, PortataSenzaPrevalenzaEsclusaDalCampo) {
     EXPECT_TRUE(ui->messaggi("errore").empty());
     EXPECT_EQ(
         ui->messaggi("avvertimento"),
-        std::vector<std::string>{"Punti esclusi dalle curve: riga 9 (H[mh2O] mancante). Le curve usano le "
+        std::vector<std::string>{"Punti esclusi dalle curve: riga 9 (H[mH2O] mancante). Le curve usano le "
                                  "altre righe."});
     EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_TRUE(c_e_riga("@punto  9 escluso dalle curve: H[mh2O] mancante"));
+    EXPECT_TRUE(c_e_riga("@punto  9 escluso dalle curve: H[mH2O] mancante"));
     ASSERT_GE(num_pompe, 1);
     EXPECT_EQ(pompe[num_pompe].qmin, 10);
     EXPECT_EQ(pompe[num_pompe].qmax, 80);
@@ -439,11 +439,11 @@ TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
         std::vector<std::string> esclusi;
     };
     const caso casi[] = {
-        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mh2O]=abc non numerico"}},
+        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mH2O]=abc non numerico"}},
         {{{2, "-20"}, {5, "1e300"}},
          {1, 3, 4, 6, 7, 8},
-         {"@punto  2 escluso dalle curve: H[mh2O]=-20 fuori dai limiti 0..10000",
-          "@punto  5 escluso dalle curve: H[mh2O]=1e300 fuori dai limiti 0..10000"}},
+         {"@punto  2 escluso dalle curve: H[mH2O]=-20 fuori dai limiti 0..10000",
+          "@punto  5 escluso dalle curve: H[mH2O]=1e300 fuori dai limiti 0..10000"}},
     };
     for (const caso& c : casi) {
         apri(macchina_pompa);
@@ -478,7 +478,7 @@ TEST_F(CurveMacchine, CellaVuotaInMezzoEscludeLaRigaDaOgniCurva) {
     const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
     const std::vector<double> rend = {20, 44, 60, 69, 74, 79, 79, 74};
     const std::vector<double> npsh = {1, 1.1, 1.15, 1.5, 1.7, 2, 3, 4.5};
-    const std::pair<int, const char*> casi[] = {{2, "H[mh2O]"}, {3, "rendim %"}, {4, "NPSH(mH2o)"}};
+    const std::pair<int, const char*> casi[] = {{2, "H[mH2O]"}, {3, "rendim %"}, {4, "NPSH(mH2O)"}};
     for (const auto& [colonna, nome] : casi) {
         SCOPED_TRACE(nome);
         const auto prima = ui->messaggi("avvertimento").size();

@@ -350,12 +350,12 @@ TEST_F(DatiProgetto, GasAriaCompressaEFognature) {
     const caso casi[] = {
         {1,
          0,
-         {"Pressione alimentazione=   2.5[kpa] BASSA Pressione",
+         {"Pressione alimentazione=   2.5[kPa] BASSA Pressione",
           "formula di calcolo delle perdite = RENOUARDT",
           "Calcolo a perdita ammessa  350.00 Pa fra alimentazione e le utenze"}},
         {1,
          1,
-         {"Pressione alimentazione=   2.5[kpa] MEDIA pressione",
+         {"Pressione alimentazione=   2.5[kPa] MEDIA pressione",
           "formula di calcolo delle perdite = RENOUARDT", "Calcolo a perdita unitaria=  350.00 Pa/m"}},
         {99,
          0,
@@ -435,7 +435,7 @@ TEST_F(DatiProgetto, DatiPompaDalFileDelleCurveEdEquazione) {
                                              "Denominazione pompa=prova",
                                              "Diametro attacco   =G 1 1/4",
                                              "punto..Q.........H..........R%........Npsh",
-                                             ".......mc/h......m H2O................m H2O",
+                                             ".......mc/h.......mH2O.................mH2O",
                                              "   1   10        60        20        1         ",
                                              "   2   20        57        44        1.1       ",
                                              "   3   30        55        60        un valore "};

@@ -154,11 +154,11 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 4u);
     using v = std::vector<std::string>;
-    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.34", "2.250", "22.936", "SI", "attiva"}));
-    EXPECT_EQ(celle(righe[1], e), (v{"2", "6", "40.0", "2.400", "1.00", "0.250", "2.548", "NO", "attiva"}));
+    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.34", "2.250", "22.936", "SI", "attivo"}));
+    EXPECT_EQ(celle(righe[1], e), (v{"2", "6", "40.0", "2.400", "1.00", "0.250", "2.548", "NO", "attivo"}));
     // a small pressure keeps three significant figures
-    EXPECT_EQ(celle(righe[2], e), (v{"3", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attiva"}));
-    EXPECT_EQ(celle(righe[3], e), (v{"6", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attiva"}));
+    EXPECT_EQ(celle(righe[2], e), (v{"3", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attivo"}));
+    EXPECT_EQ(celle(righe[3], e), (v{"6", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attivo"}));
     EXPECT_EQ(num_idranti_non_verificati, 2);
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 194);
 

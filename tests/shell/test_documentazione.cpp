@@ -102,7 +102,7 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
         "%Formule impiegate per il calcolo delle perdite di carico",
         "d*=(d/1.22) (22/v)^-0.2  densità fittizia",
         "K renouardt=2320000 d*",
-        "d=densità kg/mc  v=viscosità cinematica [cst]  Q[Stmc/h] D[mm] L[m]",
+        "d=densità kg/mc  v=viscosità cinematica [cst]  Q[stmc/h] D[mm] L[m]",
         "reti gas in bassa pressione(fino a p<=5 kPa)",
         "K =2320000 d*",
         "DP[Pa]=k x L x  Q^1.82/D^4.82  ",

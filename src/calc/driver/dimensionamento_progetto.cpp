@@ -329,7 +329,7 @@ void stampa_formule_perdite_gas() {
     scrivi_riga_tabulato("%Formule impiegate per il calcolo delle perdite di carico");
     scrivi_riga_tabulato("d*=(d/1.22) (22/v)^-0.2  densità fittizia");
     scrivi_riga_tabulato("K renouardt=2320000 d*");
-    scrivi_riga_tabulato("d=densità kg/mc  v=viscosità cinematica [cst]  Q[Stmc/h] D[mm] L[m]");
+    scrivi_riga_tabulato("d=densità kg/mc  v=viscosità cinematica [cst]  Q[stmc/h] D[mm] L[m]");
     scrivi_riga_tabulato("reti gas in bassa pressione(fino a p<=5 kPa)");
     scrivi_riga_tabulato("K =2320000 d*");
     scrivi_riga_tabulato("DP[Pa]=k x L x  Q^1.82/D^4.82  ");
