@@ -215,7 +215,7 @@ void disegna_grafico_detentore() {
     if (ultima >= prima) {
         numero_assi_y = 1;
         const double xmin = 10, xmax = 451 * d.kv[ultima];
-        disegna_assi_grafico("L/h", "mm H2O", 0, xmin, 0, xmax, 2000);
+        disegna_assi_grafico("L/h", "mmH2O", 0, xmin, 0, xmax, 2000);
         for (int k = prima; k <= ultima; ++k) {
             detentore_posizione_grafico = static_cast<std::int16_t>(k);
             traccia_funzione(curva_detentore_posizione, 1, xmin, xmax);

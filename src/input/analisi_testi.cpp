@@ -623,7 +623,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         d.pressione_gas = v;
         if (rete_antincendio()) {
             d.imposta_carico_alimentazione(v);
-            risposta_comando = "   Pressione alimentazione [m H2O]=" + str_reale(v, 7, 0);
+            risposta_comando = "   Pressione alimentazione [mH2O]=" + str_reale(v, 7, 0);
         } else {
             risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
         }

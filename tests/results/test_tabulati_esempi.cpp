@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -147,9 +148,6 @@ public:
             {std::regex(R"(\b[kK][wW][hH]\b)"), {"kWh"}},
         };
         for (std::size_t k = 0; k < righe_.size(); ++k) {
-            // TODO: the text reader's echo of PAL= still writes "[m H2O]"; drop this once it
-            // is mended there
-            if (righe_[k].find("Pressione alimentazione [m H2O]=") != std::string::npos) continue;
             for (const auto& u : unita)
                 for (std::sregex_iterator m(righe_[k].begin(), righe_[k].end(), u.modo), fine; m != fine; ++m)
                     if (std::find(u.giusti.begin(), u.giusti.end(), m->str()) == u.giusti.end())
@@ -399,6 +397,26 @@ TEST_F(TabelleEsempio, VerificaPerditaGasUtenzaNodoEPerdite) {
         ++percorsi_letti;
     }
     EXPECT_GE(percorsi_letti, 3);
+}
+
+// The users' examination names the pressure class calculated.
+TEST_F(TabelleEsempio, EsameUtenzeGasDellaSuaPressione) {
+    for (const auto& [esempio, giusta, altra] :
+         {std::tuple{"esempio_gas_media_pressione", "%Esame utenze gas media pressione",
+                     "%Esame utenze gas bassa pressione"},
+          std::tuple{"esempio_gas_bassa_pressione", "%Esame utenze gas bassa pressione",
+                     "%Esame utenze gas media pressione"}}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        int giuste = 0;
+        int altre = 0;
+        for (int k = 1; k <= num_righe_visore; ++k) {
+            giuste += righe_visore[k].str() == giusta;
+            altre += righe_visore[k].str() == altra;
+        }
+        EXPECT_EQ(giuste, 1);
+        EXPECT_EQ(altre, 0);
+    }
 }
 
 // The pipe sizing summary is a table of the index, its rows under their titles.
