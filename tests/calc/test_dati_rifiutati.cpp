@@ -73,7 +73,8 @@ int conta_che_iniziano(const std::vector<std::string>& righe, const std::string&
 }  // namespace
 
 // A general text refused with its red line does not stop the path search: the six-inlet
-// generic network is calculated as without it, and the refusal reaches the error report.
+// generic network is calculated as without it, and the refusal reaches the error report and
+// the verdict.
 TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
     const auto senza = calcola(esempio("ingressipiu.rete"));
     ASSERT_TRUE(contiene(senza, "%Il calcolo iterativo è OK"));
@@ -81,8 +82,9 @@ TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
 
     const auto righe = calcola(con_testo("ingressipiu.rete", "-450,-700,HIMP=30"));
     EXPECT_EQ(test::righe_rosse_scritte(),
-              std::vector<std::string>{
-                  "@[ 32] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione"});
+              (std::vector<std::string>{
+                  "@[ 32] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione",
+                  "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
     EXPECT_EQ(conta_che_iniziano(righe, "@nessun percorso"), 0);
     EXPECT_EQ(conta_che_iniziano(righe, "percorsi totali trovati="), 1);
     EXPECT_DOUBLE_EQ(rami[1].portata, portata);

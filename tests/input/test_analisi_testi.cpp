@@ -141,7 +141,7 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     EXPECT_EQ(dati_generali.pressione_alimentazione, 35);
     EXPECT_EQ(dati_generali.pressione_gas, 35);
     EXPECT_EQ(riscontri(),
-              std::vector<std::string>{"<PAL=35>          Pressione alimentazione [m H2O]=     35"});
+              std::vector<std::string>{"<PAL=35>          Pressione alimentazione [mH2O]=     35"});
 }
 
 // The general supply datum is a head, a plant height or a slope by kind: a text sets it only
