@@ -20,6 +20,7 @@
 #include "cad/supercad.h"
 #include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/scarichi.h"
 #include "components/canali.h"
@@ -377,9 +378,14 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     // A sanitary network's branches carry their load units; neither it nor a drainage
     // network calculates the branches' losses.
     const bool sanitaria = rete_idrosanitaria();
-    const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi();
-    // Node pressures only where the calculation produces them, and not after one that stopped.
-    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate() && stop_calcolo == 0;
+    // A calculation refused or stopped leaves no figures: its flows, losses and pressures
+    // would be zeros of an unsolved network.
+    const bool senza_risultati = stop_calcolo != 0 || calcolo_senza_risultati != 0;
+    const bool risultati_chiesti = dxf_etichette[4] != 0 || dxf_etichette[5] != 0 || dxf_etichette[6] != 0;
+    const bool con_voce_portate = dxf_etichette[4] != 0 && !senza_risultati;
+    const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi() && !senza_risultati;
+    // Node pressures only where the calculation produces them.
+    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate() && !senza_risultati;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
@@ -421,7 +427,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         };
         if (dxf_etichette[2]) etichetta("D=", 4, con_diametri);
         if (dxf_etichette[3]) etichetta("L=", 5, con_lunghezze);
-        if (dxf_etichette[4])
+        if (con_voce_portate)
             etichetta(sanitaria ? "UC=" : "Q=", sanitaria ? 159 : vista_portate, con_portate);
         if (con_voce_perdite) etichetta("HW=", vista_perdite, con_perdite);
         righe.resize(4);
@@ -485,6 +491,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (pressioni_omesse > 0)
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
                           (pressioni_omesse == 1 ? " nodo" : " nodi") + " per non coprire le etichette");
+    if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));

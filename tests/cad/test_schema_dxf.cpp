@@ -186,6 +186,7 @@ protected:
         num_zone = 0;
         modo_batch = 0;
         stop_calcolo = 0;
+        calcolo_senza_risultati = 0;
     }
     void TearDown() override {
         libera_orologio();
@@ -196,6 +197,7 @@ protected:
         caso_calcolo = 0;
         dxf_piu_favorito = 0;
         dxf_cornice = 0;
+        calcolo_senza_risultati = 0;
         progetto_pulito::TearDown();
     }
 
@@ -563,8 +565,10 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
                                  [&](const std::string& r) { return r.starts_with(p); });
         };
         for (const char* vuota : {"Q=", "HW=", "UC=", "D=", "L="}) EXPECT_FALSE(ha(vuota)) << vuota;
-        EXPECT_EQ(inizia(c.prefisso_portata), 4 + 1);  // four branches and the legend
-        EXPECT_TRUE(ha(c.legenda_portata));
+        // four branches and the legend; none after a stopped calculation, which says so
+        EXPECT_EQ(inizia(c.prefisso_portata), c.fermato ? 0 : 4 + 1);
+        EXPECT_EQ(ha(c.legenda_portata), c.fermato == 0);
+        EXPECT_EQ(ha("calcolo non eseguito: nessun risultato"), c.fermato != 0);
         EXPECT_EQ(inizia("Q=UC"), 0);
         EXPECT_EQ(inizia("HW="), 0);  // no branch has a loss here
         EXPECT_FALSE(ha("H=perdite in " + etichetta_unita_pressione()));
@@ -861,6 +865,52 @@ TEST_F(SchemaDxf, EsempioCalcolatoEsportatoConLeEtichetteScelte) {
     const auto scritte = entita_file(file);
     EXPECT_EQ(cartella.leggi("uscita.txt"), std::to_string(del_tipo(scritte, "LINE").size()) + " " +
                                                 std::to_string(del_tipo(scritte, "TEXT").size()) + "\nR=1\n");
+}
+
+// A calculation refused after the analysis (no path from the inlet to the users) leaves
+// the network unsolved: the scheme shows its branches and says why it has no figures, with
+// no flow, loss or node pressure (they would all read 0). A calculation that runs its course
+// afterwards shows them again.
+TEST_F(SchemaDxf, CalcoloNonEseguitoNessunValoreNelDisegno) {
+    test::cartella_temporanea cartella;
+    for (const char* nome : {"esempio_errori2.rete", "esempio_cross.rete"})
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, cartella / nome);
+    const auto progetto = cartella / "esempio_errori2.rete";
+    calcola_rete(progetto.string(), 1);
+    ASSERT_GT(num_nodi, 1);
+    EXPECT_EQ(calcolo_senza_risultati, 1);
+    file_progetto = progetto.string();
+    const auto file = cartella / "esempio_errori2.DXF";
+    const std::string unita = " " + etichetta_unita_pressione();
+    for (int scelta : {1, 2}) {  // flows and losses; losses and node pressures
+        SCOPED_TRACE(scelta);
+        esporta_dxf(scelta);
+        const auto e = entita_file(file);
+        int rami_scritti = 0, legenda = 0;
+        for (const auto& t : del_tipo(e, "TEXT")) {
+            const std::string v = t.valore(1);
+            EXPECT_FALSE(v.starts_with("Q=") || v.starts_with("HW=") || v.starts_with("UC=")) << v;
+            EXPECT_FALSE(v.starts_with("pressioni ai nodi") || v.starts_with("H=perdite")) << v;
+            EXPECT_FALSE(v.size() > unita.size() && v.ends_with(unita)) << v;
+            if (v.starts_with("R=")) ++rami_scritti;
+            if (v == "calcolo non eseguito: nessun risultato") ++legenda;
+        }
+        EXPECT_EQ(rami_scritti, num_rami + 1);  // every branch and the legend's line
+        EXPECT_EQ(legenda, 1);
+        verifica_legenda_e_testi(e);
+    }
+
+    const auto buono = cartella / "esempio_cross.rete";
+    calcola_rete(buono.string(), 1);
+    EXPECT_EQ(calcolo_senza_risultati, 0);
+    file_progetto = buono.string();
+    esporta_dxf(2);
+    int pressioni = 0;
+    for (const auto& t : del_tipo(entita_file(cartella / "esempio_cross.DXF"), "TEXT")) {
+        EXPECT_NE(t.valore(1), "calcolo non eseguito: nessun risultato");
+        if (t.valore(1).ends_with(unita) && !t.valore(1).starts_with("pressioni")) ++pressioni;
+    }
+    EXPECT_GT(pressioni, 0);
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {

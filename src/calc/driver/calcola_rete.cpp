@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@
 
 namespace idraven {
 
+std::uint8_t calcolo_senza_risultati = 0;
+
 bool intestazione_tabulato(const std::string& file) {
     nuovo_progetto();
     file_progetto = file;
@@ -115,9 +118,12 @@ bool file_oltre_la_capacita(const std::string& file) {
     return false;
 }
 
-// The way out of every calculation, early or not.
+// The way out of every calculation, early or not. Only a calculation that ran its course
+// without a stop leaves results behind; a refusal, a stop or an error leaves none.
 struct fine_calcolo {
+    bool completo = false;
     ~fine_calcolo() {
+        calcolo_senza_risultati = !completo || stop_calcolo != 0 || std::uncaught_exceptions() > 0 ? 1 : 0;
         chiudi_finestra_avanzamento();
         stop_calcolo = 0;
         animazione_abilitata = 1;
@@ -644,6 +650,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
             stampa_errori_calcolo();
             scrivi_riga_tabulato(verdetto_verifiche());
         }
+        fine.completo = true;
         mostra_risultato();  // in batch runs its summary
         return;
     }
@@ -671,6 +678,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     }
     if (!caso_principale()) return;
     rapporti_per_tipo();
+    fine.completo = true;
     righe_finali();
 }
 
