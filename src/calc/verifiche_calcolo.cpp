@@ -14,6 +14,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/statistiche_geometria.h"
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/tubazioni.h"
@@ -52,25 +53,8 @@ void testo_caso_calcolo(std::string& testo) {
 }
 
 void testo_stato_utenza(std::int32_t utenza, std::string& testo) {
-    testo.clear();
-    if (utenza < 1 || utenza > num_utenze) return;
-    switch (utenze[utenza].stato) {
-        case 0:
-        case 1:
-            testo = " attiva   ";
-            break;
-        case 2:
-            testo = " non attiv";
-            break;
-        case 3:
-            testo = " piu favor";
-            break;
-        case 4:
-            testo = " meno favo";
-            break;
-        default:
-            break;
-    }
+    const std::string nome = nome_stato_utenza(utenza);
+    testo = nome.empty() ? nome : " " + nome;
 }
 
 void verifica_velocita_nominali() {

@@ -13,8 +13,9 @@ namespace idraven {
 // "+favorite/-favorite"; empty for any other value.
 void testo_caso_calcolo(std::string& testo);
 
-// The 10-character label of the state of user u (1..num_utenze): " attiva   " (0 or 1),
-// " non attiv", " piu favor", " meno favo"; empty for any other state or user.
+// The state of user u (1..num_utenze) in whole words after a blank, as the users' summary
+// names it: " attivo" (0 or 1), " non attivo", " piu favorito", " meno favorito"; empty for
+// any other state or user.
 void testo_stato_utenza(std::int32_t utenza, std::string& testo);
 
 // One listing line for each branch faster than 10 m/s at its flow, then the two closing

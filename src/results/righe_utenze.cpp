@@ -192,10 +192,12 @@ void riga_carichi_antincendio(std::uint16_t i, stringa& riga) {
     testo_stato_utenza(i, stato);
     const std::string descrizione =
         codice_in_archivio(u.codice, num_idranti) ? descrizione_erogatore(u.codice).str() : std::string();
-    riga = campo(str_intero(u.codice, 5), 10) + campo(str_intero(u.ramo, 5), 10) +
-           campo(str_intero(u.nodo, 5), 10) + campo(testo_valore_breve(q), 10) +
-           campo(str_reale(q * litri_minuto_per_mc_ora, 10, 0), 10) + campo(str_reale(u.quota, 8, 3), 10) +
-           campo(stato, 13) + descrizione;
+    // the state in whole words; the description takes the rest of the line, cut at a word
+    const std::string r = campo(str_intero(u.codice, 5), 10) + campo(str_intero(u.ramo, 5), 10) +
+                          campo(str_intero(u.nodo, 5), 10) + campo(testo_valore_breve(q), 10) +
+                          campo(str_reale(q * litri_minuto_per_mc_ora, 10, 0), 10) +
+                          campo(str_reale(u.quota, 8, 3), 10) + campo(stato, 15);
+    riga = r + cella_testo(campo_tabella{80 - static_cast<int>(utf8_lunghezza(r))}, descrizione);
 }
 
 void riga_quote_ingressi(std::uint16_t k, stringa& riga) {

@@ -93,8 +93,10 @@ TEST_F(VerificheCalcolo, EtichetteDelCasoEDelloStato) {
         testo_caso_calcolo(t);
         EXPECT_EQ(t, atteso) << caso;
     }
-    const std::pair<int, const char*> stati[] = {{0, " attiva   "}, {1, " attiva   "}, {2, " non attiv"},
-                                                 {3, " piu favor"}, {4, " meno favo"}, {5, ""}};
+    // whole words, never cut
+    const std::pair<int, const char*> stati[] = {{0, " attivo"},        {1, " attivo"},
+                                                 {2, " non attivo"},    {3, " piu favorito"},
+                                                 {4, " meno favorito"}, {5, ""}};
     for (const auto& [stato, atteso] : stati) {
         num_utenze = 0;
         utenza(1, 0, 1, static_cast<std::uint8_t>(stato));
