@@ -238,10 +238,15 @@ TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {
     EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"1\" max=\"1\" width=\"9\\.[0-9]*\"")));
     EXPECT_TRUE(std::regex_search(s1, std::regex("<col min=\"2\" max=\"2\" width=\"75\\.[0-9]*\"")));
     EXPECT_EQ(s1.find("<col min=\"3\""), std::string::npos);
-    // printed, every sheet fits the page's width: one page across, as many down as needed
+    // printed on A4 (paper 9), every sheet fits the page's width: one page across, as many
+    // down as needed
     for (const std::string& foglio : {s1, x.foglio(2), x.foglio(3)}) {
         EXPECT_NE(foglio.find("<pageSetUpPr fitToPage=\"1\"/>"), std::string::npos);
-        EXPECT_NE(foglio.find("fitToHeight=\"0\""), std::string::npos);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(foglio, m, std::regex("<pageSetup [^>]*>")));
+        const std::string pagina = m.str();
+        EXPECT_NE(pagina.find("paperSize=\"9\""), std::string::npos) << pagina;
+        EXPECT_NE(pagina.find("fitToHeight=\"0\""), std::string::npos) << pagina;
     }
     // the styled but empty cells of row 1 are there, with a style
     EXPECT_NE(xlsx_aperto::elemento(s1, "C1").find(" s=\""), std::string::npos);

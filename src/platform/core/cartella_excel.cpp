@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -417,7 +418,10 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                     riuscito = false;
                     break;
                 }
-                // printed, each sheet fits the page's width (as many pages down as it needs)
+                // printed on A4 like the Word document, each sheet fits the page's width (as many
+                // pages down as it needs)
+                constexpr std::uint8_t carta_a4 = 9;
+                worksheet_set_paper(ws, carta_a4);
                 worksheet_fit_to_pages(ws, 1, 0);
                 for (const auto& [c, w] : f.larghezze)
                     riuscito = riuscito && worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1),
