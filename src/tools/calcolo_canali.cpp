@@ -107,7 +107,7 @@ void imposta_criterio_canali(int criterio) {
 }
 
 const char* etichetta_criterio_canali(int criterio) {
-    if (criterio == criterio_canali_perdita) return "Perd amm[pa/m]";
+    if (criterio == criterio_canali_perdita) return "Perd amm[Pa/m]";
     if (criterio == criterio_canali_velocita) return "vel amm[m/s]";
     return nullptr;
 }
@@ -159,7 +159,7 @@ bool verifica_canale(const tcaselle_canali& caselle) {
     }
     const tperdite_canale p = perdite_canale_calcolatore(i, c.portata);
     riga_pagina_perdite(utf8_sinistra("canale:" + nome_canale(i).str(), 22));
-    riga_pagina_perdite("DIAMETRO equivalente[MM] :" + valore(diametro_equivalente_canale(i), 0));
+    riga_pagina_perdite("DIAMETRO equivalente[mm] :" + valore(diametro_equivalente_canale(i), 0));
     riga_pagina_perdite("TEMPERATURA aria[°C]     :" + valore(c.temperatura, 1));
     riga_pagina_perdite(descrizione_aria_calcolatore());
     riga_pagina_perdite("PORTATA [mc/h]           :" + valore(c.portata, 1));
@@ -172,8 +172,8 @@ bool verifica_canale(const tcaselle_canali& caselle) {
     riga_pagina_perdite("RUGOSITA  RELATIVA       :" + valore(rugosita_relativa, 5));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE[mmH2O]  :" + valore(p.totale / 9.81, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE[Pa]     :" + valore(p.totale, 3));
-    riga_pagina_perdite("PERDITA DI CARICO distribuita[PA]:" + valore(p.distribuita, 3));
-    riga_pagina_perdite("PERDITA DI CARICO concentrata[PA]:" + valore(p.concentrata, 3));
+    riga_pagina_perdite("PERDITA DI CARICO distribuita[Pa]:" + valore(p.distribuita, 3));
+    riga_pagina_perdite("PERDITA DI CARICO concentrata[Pa]:" + valore(p.concentrata, 3));
     mostra_pagina_perdite(titolo_pagina_canali);
     return true;
 }
@@ -239,9 +239,9 @@ bool progetta_canali(const tcaselle_canali& caselle) {
     if (canale_corrente.lato_b == 0)
         riga_pagina_perdite("DIAMETRO INTERNO:[mm] " + valore(canale_corrente.lato_a, 0));
     else
-        riga_pagina_perdite("DIAMETRO equivalente[MM] :" + valore(diametro_equivalente_canale(scelto), 0));
-    riga_pagina_perdite("TEMPERATURA ARIA[C] " + valore(c.temperatura, 1));
-    riga_pagina_perdite("ARIA VISCOSITA         [CST] " + valore(viscosita * 1000000, 4));
+        riga_pagina_perdite("DIAMETRO equivalente[mm] :" + valore(diametro_equivalente_canale(scelto), 0));
+    riga_pagina_perdite("TEMPERATURA ARIA[°C] " + valore(c.temperatura, 1));
+    riga_pagina_perdite("ARIA VISCOSITA         [cst] " + valore(viscosita * 1000000, 4));
     riga_pagina_perdite("MASSA VOLUMICA [kg/mc] " + valore(c.densita_aria, 1));
     riga_pagina_perdite("PORTATA [mc/h] " + valore(c.portata, 1));
     riga_pagina_perdite("VELOCITA[m/s]=" + valore(p.velocita, 3));
@@ -254,9 +254,9 @@ bool progetta_canali(const tcaselle_canali& caselle) {
     if (c.criterio == criterio_canali_velocita)
         riga_pagina_perdite("velocita assegnata[m/s]=" + valore(c.ammissibile, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL=" + valore(p.totale, 1));
-    riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 3));
-    riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN Pa=" + valore(p.totale, 1));
+    riga_pagina_perdite("PERDITA DI CARICO distribuita IN Pa=" + valore(p.distribuita, 3));
+    riga_pagina_perdite("PERDITA DI CARICO concentrata IN Pa=" + valore(p.concentrata, 3));
     mostra_pagina_perdite(titolo_pagina_canali);
     return true;
 }

@@ -47,7 +47,7 @@ struct tcaselle_canali {
     std::string rugosita = "     250.0";
     std::string tolleranza = "30";
     std::string quota = "0";
-    std::string etichetta_ammissibile = "PERD AMM [PA/M]";
+    std::string etichetta_ammissibile = "PERD AMM [Pa/m]";
 };
 
 // Labels of the boxes.

@@ -88,7 +88,7 @@ void imposta_criterio_tubi(int criterio) {
 }
 
 const char* etichetta_criterio_tubi(int criterio) {
-    return criterio == criterio_velocita_ammissibile ? "vel amm[m/s]" : "Perd amm[pa/m]";
+    return criterio == criterio_velocita_ammissibile ? "vel amm[m/s]" : "Perd amm[Pa/m]";
 }
 
 const char* testo_criterio_tubi(int criterio) {
@@ -146,7 +146,7 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
     riga_pagina_perdite("SERIE=" + serie_del_tubo());
     riga_pagina_perdite("DIAMETRO INTERNO        [mm] " + valore(tubo_corrente.diametro_interno, 2));
     riga_pagina_perdite("temperatura ACQUA       [°C] " + valore(c.temperatura, 1));
-    riga_pagina_perdite("ACQUA VISCOSITA        [CST] " + valore(viscosita, 4));
+    riga_pagina_perdite("ACQUA VISCOSITA        [cst] " + valore(viscosita, 4));
     riga_pagina_perdite("MASSA VOLUMICA       [kg/mc] " + valore(densita, 1));
     riga_pagina_perdite("PORTATA               [mc/h] " + valore(c.portata, 3));
     riga_pagina_perdite("VELOCITA               [m/s] " + valore(p.velocita, 3));
@@ -159,12 +159,12 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
     if (c.criterio == criterio_velocita_ammissibile)
         riga_pagina_perdite("velocita assegnata[m/s]    =" + valore(c.ammissibile, 1));
     else
-        riga_pagina_perdite("PERDITA assegnata [pa/m]   =" + valore(c.ammissibile, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O       =" + valore(p.totale / 9810, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O      =" + valore(p.totale / 9.81, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL     =" + valore(p.totale, 1));
-    riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
-    riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));
+        riga_pagina_perdite("PERDITA assegnata [Pa/m]   =" + valore(c.ammissibile, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O   =" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O  =" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN Pa     =" + valore(p.totale, 1));
+    riga_pagina_perdite("PERDITA DI CARICO distribuita IN Pa=" + valore(p.distribuita, 1));
+    riga_pagina_perdite("PERDITA DI CARICO concentrata IN Pa=" + valore(p.concentrata, 1));
     modo_uscita = 0;
     mostra_pagina_perdite(titolo_pagina_tubi);
     return true;
@@ -184,9 +184,9 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
     carica_tubo(c.tubo_scelto);
     riga_pagina_perdite("TUBAZIONE=" + nome_tubo(c.tubo_scelto).str());
     riga_pagina_perdite("SERIE=" + serie_del_tubo());
-    riga_pagina_perdite("DIAMETRO INTERNO        [MM] " + valore(tubo_corrente.diametro_interno, 2));
-    riga_pagina_perdite("ACQUA VISCOSITA        [CST] " + valore(viscosita, 4));
-    riga_pagina_perdite("MASSA VOLUMICA       [KG/MC] " + valore(densita, 1));
+    riga_pagina_perdite("DIAMETRO INTERNO        [mm] " + valore(tubo_corrente.diametro_interno, 2));
+    riga_pagina_perdite("ACQUA VISCOSITA        [cst] " + valore(viscosita, 4));
+    riga_pagina_perdite("MASSA VOLUMICA       [kg/mc] " + valore(densita, 1));
     riga_pagina_perdite("temperatura ACQUA       [°C] " + valore(c.temperatura, 1));
     riga_pagina_perdite("PORTATA [mc/h] " + valore(c.portata, 3));
     riga_pagina_perdite("lunghezza tubazione      [m] " + valore(c.lunghezza, 2));
@@ -198,9 +198,9 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
     riga_pagina_perdite("RUGOSITA  RELATIVA =" + valore(rugosita_relativa, 4));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O=" + valore(p.totale / 9810, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL=" + valore(p.totale, 1));
-    riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
-    riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN Pa=" + valore(p.totale, 1));
+    riga_pagina_perdite("PERDITA DI CARICO distribuita IN Pa=" + valore(p.distribuita, 1));
+    riga_pagina_perdite("PERDITA DI CARICO concentrata IN Pa=" + valore(p.concentrata, 1));
     mostra_pagina_perdite(titolo_pagina_tubi);
     return true;
 }

@@ -39,7 +39,7 @@ struct tcaselle_tubi {
     std::string ammissibile = "300";
     std::string k = "0";
     std::string lunghezza = "1";
-    std::string etichetta_ammissibile = "PERD AMM [PA/M]";
+    std::string etichetta_ammissibile = "PERD AMM [Pa/m]";
 };
 
 // Labels of the boxes.

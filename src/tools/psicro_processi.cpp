@@ -182,8 +182,8 @@ void proprieta_punto(const lettore& E) {
     righe_punto(t, phi);
     const double twb = temperatura_bulbo_umido(t, x);
     const std::optional<double> td = temperatura_rugiada(t, phi);
-    riga("temperatura bulbo umido :" + numero_virgola(twb, 5, 2) + " C");
-    riga("temperatura rugiada     :" + (td ? numero_virgola(*td, 5, 2) : std::string("-----")) + " C");
+    riga("temperatura bulbo umido :" + numero_virgola(twb, 5, 2) + " °C");
+    riga("temperatura rugiada     :" + (td ? numero_virgola(*td, 5, 2) : std::string("-----")) + " °C");
     azzera_punti_grafico();
     punto_grafico(1, t, x, "P");
     if (td) punto_grafico(2, *td, x, "R");
@@ -246,11 +246,11 @@ void sensibile(const lettore& E) {
     // below the inlet's dew point the air would condense: not a sensible exchange
     if (umidita_saturazione(t2) < x1) {
         const std::optional<double> td = temperatura_rugiada(t1, phi1);
-        non_calcolabile("la temperatura 2 (" + numero_virgola(t2, 1, 1) +
-                        " C) è sotto il punto di rugiada dell'ingresso (" +
-                        numero_virgola(td.value_or(t1), 1, 2) +
-                        " C): l'aria condensa e lo scambio non è solo sensibile (usare il raffreddamento con "
-                        "condensazione)");
+        non_calcolabile(
+            "la temperatura 2 (" + numero_virgola(t2, 1, 1) +
+            " °C) è sotto il punto di rugiada dell'ingresso (" + numero_virgola(td.value_or(t1), 1, 2) +
+            " °C): l'aria condensa e lo scambio non è solo sensibile (usare il raffreddamento con "
+            "condensazione)");
         return;
     }
     const double m = E.portata_ponderale() ? F : F / volume_specifico(t1, x1);
@@ -261,9 +261,9 @@ void sensibile(const lettore& E) {
     righe_punto(t1, phi1);
     riga("       USCITA");
     righe_punto_x(t2, x);
-    riga_risultato_psicro("SALTO ENTALPICO", " kj/kg", 10, 2, h2 - h1);
+    riga_risultato_psicro("SALTO ENTALPICO", " kJ/kg", 10, 2, h2 - h1);
     riga_risultato_psicro("PORTATA  ", " kg/h", 10, 3, m);
-    riga_risultato_psicro("POTENZA TERMICA", " kw", 10, 3, Q);
+    riga_risultato_psicro("POTENZA TERMICA", " kW", 10, 3, Q);
     azzera_punti_grafico();
     punto_grafico(1, t1, x, "I");
     punto_grafico(2, t2, x, "U");
@@ -315,7 +315,7 @@ void umidificazione_vapore(const lettore& E) {
     double t2 = 0;
     umidifica_con_vapore(t1, x1, tv, t2, x2);
     riga("    UMIDIFICAZIONE CON VAPORE");
-    riga("temperatura vapore:" + numero_virgola(tv, 7, 1) + " C");
+    riga("temperatura vapore:" + numero_virgola(tv, 7, 1) + " °C");
     riga("INGRESSO");
     righe_punto_x(t1, x1);
     riga("USCITA");
@@ -348,7 +348,7 @@ void raffreddamento_condensazione(const lettore& E) {
     double t2 = 0, x2 = 0, nebbia = 0;
     batteria_con_bypass(t1, x1, tb, BF, t2, x2, &nebbia);
     riga("    RAFFREDDAMENTO CONDENSATIVO");
-    riga("temperatura batteria:" + numero_virgola(tb, 7, 1) + " C");
+    riga("temperatura batteria:" + numero_virgola(tb, 7, 1) + " °C");
     riga_risultato_psicro("fattore bypass", " ", 10, 3, BF);
     riga_risultato_psicro("PORTATA VOLUMETRICA", " mc/h", 10, 1, V);
     riga_risultato_psicro("PORTATA PONDERALE", " kg/h", 10, 1, m);
@@ -416,14 +416,14 @@ bool fattore_nullo(double R) {
 bool portata_carichi(double Q, double dh, double& m) {
     if (std::fabs(dh) < entalpia_trascurabile) {
         non_calcolabile("l'entalpia del punto di immissione coincide con quella ambiente (differenza " +
-                        numero_virgola(dh, 1, 3) + " kj/kg): la portata d'aria non è calcolabile");
+                        numero_virgola(dh, 1, 3) + " kJ/kg): la portata d'aria non è calcolabile");
         return false;
     }
     m = Q * 3.6 / dh;
     if (!portata_valida(m)) {
         non_calcolabile("l'aria immessa non può coprire i carichi: la portata risulterebbe " +
                         numero_virgola(m, 1, 0) + " kg/h (differenza di entalpia immissione-ambiente " +
-                        numero_virgola(dh, 1, 2) + " kj/kg di segno opposto ai carichi)");
+                        numero_virgola(dh, 1, 2) + " kJ/kg di segno opposto ai carichi)");
         return false;
     }
     return true;
@@ -461,16 +461,16 @@ void ciclo_estivo(const lettore& E) {
     const double bR = c.xa / 1000 - aR * ta;
     if (tM - tb < temperatura_trascurabile) {
         non_calcolabile("la temperatura della batteria (" + numero_virgola(tb, 1, 1) +
-                        " C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
-                        " C): la batteria non raffredda");
+                        " °C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
+                        " °C): la batteria non raffredda");
         return;
     }
     const double xsb = umidita_saturazione(tb);
     if (xsb >= xM) {
         non_calcolabile("la batteria a " + numero_virgola(tb, 1, 1) +
-                        " C è sopra il punto di rugiada della miscela (" +
+                        " °C è sopra il punto di rugiada della miscela (" +
                         numero_virgola(temperatura_rugiada(tM, c.phiM).value_or(tM), 1, 2) +
-                        " C): non deumidifica e il ciclo non è calcolabile");
+                        " °C): non deumidifica e il ciclo non è calcolabile");
         return;
     }
     const double aC = (xM - xsb) * 0.001 / (tM - tb);
@@ -509,15 +509,15 @@ void ciclo_estivo(const lettore& E) {
         tC = (xP / 1000 - bR) / aR;
         if (!(tC >= tP - temperatura_trascurabile)) {
             non_calcolabile("il punto di immissione sulla retta ambiente (" + numero_virgola(tC, 1, 2) +
-                            " C) è più freddo dell'uscita batteria (" + numero_virgola(tP, 1, 2) +
-                            " C): servirebbe un postraffreddamento");
+                            " °C) è più freddo dell'uscita batteria (" + numero_virgola(tP, 1, 2) +
+                            " °C): servirebbe un postraffreddamento");
             return;
         }
     }
     if (incontro && xC > umidita_saturazione(tC) * (1 + 1e-9)) {
         non_calcolabile(
             "l'incontro fra la retta del fattore termico ambiente e quella della batteria (" +
-            numero_virgola(tC, 1, 2) + " C, " + numero_virgola(xC, 1, 2) +
+            numero_virgola(tC, 1, 2) + " °C, " + numero_virgola(xC, 1, 2) +
             " g/kg) cade oltre la saturazione: l'aria non può uscire dalla batteria in quello stato");
         return;
     }
@@ -576,8 +576,8 @@ void verifica_estiva(const lettore& E) {
     riga_nebbia(c.nebbia);
     if (tM - tb < temperatura_trascurabile) {
         non_calcolabile("la temperatura della batteria (" + numero_virgola(tb, 1, 1) +
-                        " C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
-                        " C): la batteria non raffredda");
+                        " °C) non è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) +
+                        " °C): la batteria non raffredda");
         return;
     }
     // a coil above the mixture's dew point cools it dry
@@ -632,8 +632,8 @@ void ciclo_invernale(const lettore& E) {
     if (!miscela_ciclo(ta, phia, te, phie, r, c)) return;
     const double tM = c.tM, xM = c.xM, hM = c.hM;
     inizio_ciclo_invernale(Qs, Ql, r);
-    riga_valore_psicro(8, 1, "Temperatura preriscaldamento", " C", tpre);
-    riga_valore_psicro(8, 1, "Temperatura postriscaldamento", " C", tpost);
+    riga_valore_psicro(8, 1, "Temperatura preriscaldamento", " °C", tpre);
+    riga_valore_psicro(8, 1, "Temperatura postriscaldamento", " °C", tpost);
     riga_valore_psicro(8, 1, "Efficienza umidificazione", " %", efficienza_umidificazione);
     blocco_punto("    Ingresso", ta, phia);
     blocco_punto("    Esterno", te, phie);
@@ -659,7 +659,7 @@ void ciclo_invernale(const lettore& E) {
         const std::optional<double> preriscaldamento = temperatura_preriscaldamento(xI, tM, xM);
         if (!preriscaldamento) {
             non_calcolabile("nessuna temperatura di preriscaldamento da " + numero_virgola(tM, 1, 1) + " a " +
-                            numero_virgola(tM + 25, 1, 1) + " C porta l'umidificatore con efficienza " +
+                            numero_virgola(tM + 25, 1, 1) + " °C porta l'umidificatore con efficienza " +
                             numero_virgola(efficienza_umidificazione, 1, 0) +
                             " % all'umidità di immissione " + numero_virgola(xI, 1, 2) + " g/kg");
             return;
@@ -706,7 +706,7 @@ void ciclo_invernale_vapore(const lettore& E) {
     if (!miscela_ciclo(ta, phia, te, phie, r, c)) return;
     const double tM = c.tM, xM = c.xM, hM = c.hM;
     inizio_ciclo_invernale(Qs, Ql, r);
-    riga_valore_psicro(8, 1, "Temperatura riscaldamento", " C", tH);
+    riga_valore_psicro(8, 1, "Temperatura riscaldamento", " °C", tH);
     blocco_punto("    Ingresso", ta, phia);
     blocco_punto("    Esterno", te, phie);
     blocco_punto("    Miscela", tM, c.phiM);
@@ -716,7 +716,7 @@ void ciclo_invernale_vapore(const lettore& E) {
     punto_grafico(3, tM, xM, "M");
     if (tH < tM) {
         non_calcolabile("la temperatura di riscaldamento (" + numero_virgola(tH, 1, 1) +
-                        " C) è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) + " C)");
+                        " °C) è inferiore alla temperatura di miscela (" + numero_virgola(tM, 1, 2) + " °C)");
         return;
     }
     blocco_punto("FINE riscaldamento", tH, umidita_relativa(tH, xM));
@@ -782,19 +782,19 @@ void riga_risultato_psicro(const std::string& etichetta, const std::string& unit
 }
 
 void righe_punto_x(double t, double x) {
-    riga_valore_psicro(7, 1, "Temperatura        :", " C", t);
+    riga_valore_psicro(7, 1, "Temperatura        :", " °C", t);
     riga_valore_psicro(7, 1, "umidita relativa   :", " %", umidita_relativa(t, x));
     riga_valore_psicro(7, 2, "umidita specifica  :", " g/kg ", x);
-    riga_valore_psicro(7, 1, "Entalpia           :", " kj/kg ", entalpia_aria(t, x));
+    riga_valore_psicro(7, 1, "Entalpia           :", " kJ/kg ", entalpia_aria(t, x));
     riga_valore_psicro(7, 3, "volume specifico   :", " mc/kg", volume_specifico(t, x));
 }
 
 void righe_punto(double t, double phi) {
     const double x = umidita_specifica(t, phi);
-    riga_valore_psicro(7, 1, "Temperatura        :", " C", t);
+    riga_valore_psicro(7, 1, "Temperatura        :", " °C", t);
     riga_valore_psicro(7, 1, "umidita relativa   :", " %", phi);
     riga_valore_psicro(7, 2, "umidita specifica  :", " g/kg ", x);
-    riga_valore_psicro(7, 1, "Entalpia           :", " kj/kg ", entalpia_aria(t, x));
+    riga_valore_psicro(7, 1, "Entalpia           :", " kJ/kg ", entalpia_aria(t, x));
     riga_valore_psicro(7, 3, "volume specifico   :", " mc/kg", volume_specifico(t, x));
 }
 

@@ -122,7 +122,7 @@ TEST_F(FormTubiAcqua, ImpostazioneElenchiECriterio) {
               str_reale(serie_tubi[tubi[calcolatore_tubi.tubo_scelto].serie].rugosita, 10, 1));
     EXPECT_TRUE(form->Edit6->isReadOnly());
     EXPECT_EQ(form->criterio(), 1);
-    EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+    EXPECT_EQ(form->Label2->text(), "Perd amm[Pa/m]");
     EXPECT_EQ(form->Edit2->text(), "300");
 
     clicca_criterio(2);
@@ -130,7 +130,7 @@ TEST_F(FormTubiAcqua, ImpostazioneElenchiECriterio) {
     EXPECT_EQ(form->Edit2->text(), "1");
     EXPECT_EQ(calcolatore_tubi.ammissibile, 1);
     clicca_criterio(1);
-    EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+    EXPECT_EQ(form->Label2->text(), "Perd amm[Pa/m]");
     EXPECT_EQ(form->Edit2->text(), "300");
 
     // picks: row + 1 is the code; the roughness of the pick's series
@@ -162,7 +162,7 @@ TEST_F(FormTubiAcqua, OperazioniDaiPulsanti) {
     clicca_riga(form->ListBox1, 60);
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(viste(), 1u);
-    EXPECT_EQ(righe_visore[17].str(), "PERDITA DI CARICO TOTALE IN PASCAL=     771.7");
+    EXPECT_EQ(righe_visore[17].str(), "PERDITA DI CARICO TOTALE IN Pa=     771.7");
     // the set-up followed the viewer
     EXPECT_EQ(calcolatore_tubi.tubo_scelto, 100);
     EXPECT_TRUE(form->isVisible());
@@ -177,7 +177,7 @@ TEST_F(FormTubiAcqua, OperazioniDaiPulsanti) {
     EXPECT_EQ(righe_visore[1].str(), "TUBAZIONE selezionata    =DN20 26,9x2,6  ");
     EXPECT_EQ(righe_visore[15].str(), "velocita assegnata[m/s]    =       1.0");
     EXPECT_EQ(form->criterio(), 1);
-    EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+    EXPECT_EQ(form->Label2->text(), "Perd amm[Pa/m]");
 }
 
 // Whatever was clicked last, the box shows the roughness the verification page prints.

@@ -102,7 +102,7 @@ TEST_F(FormCanaliAria, ImpostazioneElencoECriteri) {
     ASSERT_EQ(form->ListBox1->count(), 631);
     EXPECT_EQ(form->ListBox1->item(13)->text(), "D=250");
     EXPECT_EQ(form->Edit6->text(), "     250.0");
-    EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+    EXPECT_EQ(form->Label2->text(), "Perd amm[Pa/m]");
     EXPECT_EQ(form->Edit2->text(), "0.8");
     EXPECT_EQ(form->criterio(), 1);
     EXPECT_EQ(form->famiglia(), 1);
@@ -118,7 +118,7 @@ TEST_F(FormCanaliAria, ImpostazioneElencoECriteri) {
     EXPECT_EQ(form->Edit2->text(), "12");
     EXPECT_EQ(calcolatore_canali.criterio, 3);
     clicca(form->voci_RadioGroup1, 1);
-    EXPECT_EQ(form->Label2->text(), "Perd amm[pa/m]");
+    EXPECT_EQ(form->Label2->text(), "Perd amm[Pa/m]");
     EXPECT_EQ(form->Edit2->text(), "0.8");
     clicca(form->voci_RadioGroup2, 2);
     EXPECT_EQ(calcolatore_canali.famiglia, 2);

@@ -104,9 +104,9 @@ TEST_F(CalcolatoreTubi, VerificaDelTubo61) {
     const std::vector<std::string> attese = {
         "TUBAZIONE=DN25 33,7x3,2  ",
         "SERIE=Acciaio nero EN 10255 serie media",
-        "DIAMETRO INTERNO        [MM]      27.30",
-        "ACQUA VISCOSITA        [CST]     0.6524",
-        "MASSA VOLUMICA       [KG/MC]      992.3",
+        "DIAMETRO INTERNO        [mm]      27.30",
+        "ACQUA VISCOSITA        [cst]     0.6524",
+        "MASSA VOLUMICA       [kg/mc]      992.3",
         "temperatura ACQUA       [°C]       40.0",
         "PORTATA [mc/h]      1.000",
         "lunghezza tubazione      [m]       5.00",
@@ -118,9 +118,9 @@ TEST_F(CalcolatoreTubi, VerificaDelTubo61) {
         "RUGOSITA  RELATIVA =    0.0016",
         "PERDITA DI CARICO TOTALE IN mH2O=     0.079",
         "PERDITA DI CARICO TOTALE IN mmH2O=      78.7",
-        "PERDITA DI CARICO TOTALE IN PASCAL=     771.7",
-        "PERDITA DI CARICO distribuita IN PASCAL=     604.1",
-        "PERDITA DI CARICO concentrata IN PASCAL=     167.6",
+        "PERDITA DI CARICO TOTALE IN Pa=     771.7",
+        "PERDITA DI CARICO distribuita IN Pa=     604.1",
+        "PERDITA DI CARICO concentrata IN Pa=     167.6",
     };
     EXPECT_EQ(pagina(), attese);
     EXPECT_EQ(viste(), 1);
@@ -150,11 +150,11 @@ TEST_F(CalcolatoreTubi, ProgettoLungoLaSerie6) {
     // formula worked apart: the stretch total (length and k included) per metre is what is
     // compared with the allowable loss in Pa/m
     const caso casi[] = {
-        {1, "1", "300", "1", "0", "20", 61, "PERDITA assegnata [pa/m]   =     300.0"},  // 131.1 Pa/m
+        {1, "1", "300", "1", "0", "20", 61, "PERDITA assegnata [Pa/m]   =     300.0"},  // 131.1 Pa/m
         // 10 m: 131.1 Pa/m still; the stretch's 1311 Pa against 300 would take DN40
-        {1, "1", "300", "10", "0", "20", 61, "PERDITA assegnata [pa/m]   =     300.0"},
-        {1, "1", "300", "1", "20", "20", 64, "PERDITA assegnata [pa/m]   =     300.0"},  // 162.3 Pa/m
-        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata [pa/m]   =     100.0"},   // 87.3 Pa/m
+        {1, "1", "300", "10", "0", "20", 61, "PERDITA assegnata [Pa/m]   =     300.0"},
+        {1, "1", "300", "1", "20", "20", 64, "PERDITA assegnata [Pa/m]   =     300.0"},  // 162.3 Pa/m
+        {1, "5", "100", "1", "0", "40", 64, "PERDITA assegnata [Pa/m]   =     100.0"},   // 87.3 Pa/m
         {2, "1", "1", "1", "0", "20", 60, "velocita assegnata[m/s]    =       1.0"},     // 0.751 m/s
         {2, "5", "1,5", "1", "0", "20", 62, "velocita assegnata[m/s]    =       1.5"},   // 1.364 m/s
     };
@@ -194,7 +194,7 @@ TEST_F(CalcolatoreTubi, PaginaDelProgettoParolaPerParola) {
         "SERIE=Acciaio nero EN 10255 serie media",
         "DIAMETRO INTERNO        [mm]      27.30",
         "temperatura ACQUA       [°C]       40.0",
-        "ACQUA VISCOSITA        [CST]     0.6524",
+        "ACQUA VISCOSITA        [cst]     0.6524",
         "MASSA VOLUMICA       [kg/mc]      992.3",
         "PORTATA               [mc/h]      1.000",
         "VELOCITA               [m/s]      0.475",
@@ -204,12 +204,12 @@ TEST_F(CalcolatoreTubi, PaginaDelProgettoParolaPerParola) {
         "NUMERO DI  REYNOLDS  =     19857",
         "RUGOSITA ASSOLUTA[micron]=      45.0",
         "RUGOSITA  RELATIVA   =    0.0016",
-        "PERDITA assegnata [pa/m]   =     160.0",
-        "PERDITA DI CARICO TOTALE IN mH2O       =     0.079",
-        "PERDITA DI CARICO TOTALE IN mmH2O      =      78.7",
-        "PERDITA DI CARICO TOTALE IN PASCAL     =     771.7",
-        "PERDITA DI CARICO distribuita IN PASCAL=     604.1",
-        "PERDITA DI CARICO concentrata IN PASCAL=     167.6",
+        "PERDITA assegnata [Pa/m]   =     160.0",
+        "PERDITA DI CARICO TOTALE IN mH2O   =     0.079",
+        "PERDITA DI CARICO TOTALE IN mmH2O  =      78.7",
+        "PERDITA DI CARICO TOTALE IN Pa     =     771.7",
+        "PERDITA DI CARICO distribuita IN Pa=     604.1",
+        "PERDITA DI CARICO concentrata IN Pa=     167.6",
     };
     EXPECT_EQ(pagina(), attese);
 }
@@ -253,7 +253,7 @@ TEST_F(CalcolatoreTubi, ErroriSenzaPagina) {
         {"lunghezza negativa", 6, 61, true, con([](tcaselle_tubi& c) { c.lunghezza = "-5"; }),
          fuori("LUNGHEZZA[M]", "-5", "da 0 (escluso) a 100000"), "errore"},
         {"ammissibile nullo", 6, 61, true, con([](tcaselle_tubi& c) { c.ammissibile = "0"; }),
-         fuori("PERD AMM [PA/M]", "0", "da 0 (escluso) a 1000000"), "errore"},
+         fuori("PERD AMM [Pa/m]", "0", "da 0 (escluso) a 1000000"), "errore"},
         {"serie 0", 0, 61, true, esempio(), "serie<1!", "informazione"},
         {"serie senza tubi", 41, 61, true, esempio(), "limiti non trovati!", "informazione"},
         {"nessun tubo", 6, 61, true, stretta, "nessuna tubazione secondo i criteri assegnati!",
@@ -301,7 +301,7 @@ TEST_F(CalcolatoreTubi, CaselleConLaVirgola) {
     c.k = "1,5";
     c.portata = " 1,0 ";
     ASSERT_TRUE(verifica_tubo(c));
-    EXPECT_EQ(pagina()[16], "PERDITA DI CARICO TOTALE IN PASCAL=     771.7");
+    EXPECT_EQ(pagina()[16], "PERDITA DI CARICO TOTALE IN Pa=     771.7");
     // the allowable box's message takes the label it shows
     c.ammissibile = "trecento";
     c.etichetta_ammissibile = "vel amm[m/s]";

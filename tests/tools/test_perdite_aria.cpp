@@ -98,7 +98,7 @@ TEST_F(CalcolatoreCanali, VerificaDelCanale14) {
     ASSERT_TRUE(verifica_canale(esempio()));
     const std::vector<std::string> attese = {
         "canale:D=250",
-        "DIAMETRO equivalente[MM] :       250",
+        "DIAMETRO equivalente[mm] :       250",
         "TEMPERATURA aria[°C]     :      20.0",
         "t= 20 Viscosità[cst]:   14.96 massa vol[kg/mc]:   1.205",
         "PORTATA [mc/h]           :    1000.0",
@@ -111,8 +111,8 @@ TEST_F(CalcolatoreCanali, VerificaDelCanale14) {
         "RUGOSITA  RELATIVA       :   0.00100",
         "PERDITA DI CARICO TOTALE[mmH2O]  :     1.754",
         "PERDITA DI CARICO TOTALE[Pa]     :    17.203",
-        "PERDITA DI CARICO distribuita[PA]:    17.203",
-        "PERDITA DI CARICO concentrata[PA]:     0.000",
+        "PERDITA DI CARICO distribuita[Pa]:    17.203",
+        "PERDITA DI CARICO concentrata[Pa]:     0.000",
     };
     EXPECT_EQ(pagina(), attese);
     EXPECT_EQ(tabulato_secondario, 1);
@@ -162,7 +162,7 @@ TEST_F(CalcolatoreCanali, CanaleRettangolareComeIlTondoEquivalente) {
     ASSERT_TRUE(verifica_canale(c));
     const std::vector<std::string> r = pagina();
     EXPECT_EQ(r[0], "canale:600X450");
-    EXPECT_EQ(r[1], "DIAMETRO equivalente[MM] :       567");
+    EXPECT_EQ(r[1], "DIAMETRO equivalente[mm] :       567");
     EXPECT_EQ(r[7], "VELOCITA[m/s]            :     6.173");
     EXPECT_EQ(r[13], "PERDITA DI CARICO TOTALE[Pa]     :     8.429");
 
@@ -190,14 +190,14 @@ TEST_F(CalcolatoreCanali, CriterioVelocitaConIValoriIniziali) {
     ASSERT_EQ(r.size(), 18u);
     EXPECT_EQ(r[0], "TUBAZIONE selezionata =D=1600");
     EXPECT_EQ(r[1], "DIAMETRO INTERNO:[mm]       1600");
-    EXPECT_EQ(r[2], "TEMPERATURA ARIA[C]       20.0");
-    EXPECT_EQ(r[3].substr(0, 29), "ARIA VISCOSITA         [CST] ");
+    EXPECT_EQ(r[2], "TEMPERATURA ARIA[°C]       20.0");
+    EXPECT_EQ(r[3].substr(0, 29), "ARIA VISCOSITA         [cst] ");
     EXPECT_EQ(r[6], "VELOCITA[m/s]=     0.829");
     EXPECT_EQ(r[8], "k(perdite concentrate) =      0.00");
     EXPECT_EQ(r[11], "RUGOSITA ASSOLUTA[micron]=     250.0");
     EXPECT_EQ(r[13], "velocita assegnata[m/s]=     1.000");
     // 0.0497 Pa along 10 m
-    EXPECT_EQ(r[16], "PERDITA DI CARICO distribuita IN PASCAL=     0.050");
+    EXPECT_EQ(r[16], "PERDITA DI CARICO distribuita IN Pa=     0.050");
     // the lines written so far, none, then the whole page
     EXPECT_EQ(contato.righe, (std::vector<int>{0, 18}));
 }
@@ -301,7 +301,7 @@ TEST_F(CalcolatoreCanali, ErroriSenzaPagina) {
          "100000. Nessun "
          "calcolo eseguito."},
         {"ammissibile 0", true, con([](tcaselle_canali& c) { c.ammissibile = "0,0"; }), "errore",
-         "valore fuori intervallo nel campo \"PERD AMM [PA/M]\": 0; intervallo ammesso: da 0 (escluso) a "
+         "valore fuori intervallo nel campo \"PERD AMM [Pa/m]\": 0; intervallo ammesso: da 0 (escluso) a "
          "1000000. "
          "Nessun "
          "calcolo eseguito."},

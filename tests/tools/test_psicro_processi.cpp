@@ -112,13 +112,13 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoConIPredefiniti) {
     esegui(4);
     const std::vector<std::string> attese = {
         "       PROPRIETA DEL PUNTO",
-        "Temperatura        :   20,0 C",
+        "Temperatura        :   20,0 °C",
         "umidita relativa   :   50,0 %",
         "umidita specifica  :   7,26 g/kg ",
-        "Entalpia           :   38,4 kj/kg ",
+        "Entalpia           :   38,4 kJ/kg ",
         "volume specifico   :  0,840 mc/kg",
-        "temperatura bulbo umido :13,78 C",
-        "temperatura rugiada     : 9,27 C",
+        "temperatura bulbo umido :13,78 °C",
+        "temperatura rugiada     : 9,27 °C",
         "--------------------------------------------",
         "pressione atmosferica di calcolo:  1013,35 mbar",
     };
@@ -168,7 +168,7 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoRifiutiEAriaSecca) {
     // air without vapour has no dew point: dashes, and no point R
     c.testi[1] = "0";
     esegui(4, c);
-    EXPECT_EQ(riga_con("temperatura rugiada"), "temperatura rugiada     :----- C");
+    EXPECT_EQ(riga_con("temperatura rugiada"), "temperatura rugiada     :----- °C");
     EXPECT_TRUE(punto_psicro_vuoto(2));
     EXPECT_EQ(punti_grafico_psicro[3].etichetta_punto.str(), "BU");
 }
@@ -178,7 +178,7 @@ TEST_F(PsicroProcessi, CampiCheNonSonoNumeri) {
     tcampi_psicro c = campi(4);
     c.testi[0] = "20,0";
     esegui(4, c);
-    EXPECT_EQ(righe_psicro[1], "Temperatura        :   20,0 C");
+    EXPECT_EQ(righe_psicro[1], "Temperatura        :   20,0 °C");
     // any other text: the caption in an error box, nothing computed, no chart
     for (const std::string testo : {"", "venti", "20..5", "1e"}) {
         ui_->svuota();
@@ -235,7 +235,7 @@ TEST_F(PsicroProcessi, RigheConVirgolaDecimale) {
     EXPECT_EQ(riga_con("Salto di umidità specifica"), "Salto di umidità specifica        :  3,793 g/kg");
     EXPECT_EQ(righe_psicro[1], "temperatura acqua umidificazione:   20,0");
     esegui(2);
-    EXPECT_EQ(riga_con("SALTO"), "SALTO ENTALPICO                   :     25,45  kj/kg");
+    EXPECT_EQ(riga_con("SALTO"), "SALTO ENTALPICO                   :     25,45  kJ/kg");
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "I");
     esegui(5);
     EXPECT_EQ(riga_con("fattore bypass"), "fattore bypass                    :     0,200  ");
@@ -291,7 +291,7 @@ TEST_F(PsicroProcessi, DivisoriNulli) {
     const caso casi[] = {
         {6, {{6, "4500"}, {8, "-4500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {6, {{6, "0"}}, "potenza termica sensibile nulla"},
-        {6, {{5, "0"}, {7, "27"}}, "la temperatura della batteria (27,0 C) non è inferiore"},
+        {6, {{5, "0"}, {7, "27"}}, "la temperatura della batteria (27,0 °C) non è inferiore"},
         {7, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {17, {{6, "500"}, {7, "-500"}}, "la somma delle potenze termiche sensibile e latente è nulla"},
         {7, {{6, "0"}}, "potenza termica sensibile nulla"},
@@ -455,22 +455,25 @@ TEST_F(PsicroProcessi, CasiDegeneriDettiNeiRisultati) {
         // the mixture is the room air: the supply point is the room point
         {"estivo senza aria esterna", 6, {{5, "0"}}, "l'entalpia del punto di immissione coincide"},
         // a coil too warm for these loads: the supply would be warmer than the room
-        {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18,0 C è sopra il punto di rugiada"},
+        {"estivo con batteria a 18 C", 6, {{7, "18"}}, "la batteria a 18,0 °C è sopra il punto di rugiada"},
         {"estivo con batteria calda",
          6,
          {{7, "30"}},
-         "la temperatura della batteria (30,0 C) non è inferiore"},
+         "la temperatura della batteria (30,0 °C) non è inferiore"},
         {"verifica con batteria calda",
          21,
          {{7, "30"}},
-         "la temperatura della batteria (30,0 C) non è inferiore"},
+         "la temperatura della batteria (30,0 °C) non è inferiore"},
         {"vapore con riscaldamento sotto la miscela", 17, {{8, "5"}}, "la temperatura di riscaldamento"},
         {"vapore con carichi di segno opposto",
          17,
          {{6, "-5000"}, {7, "-500"}},
          "l'aria immessa non può coprire i carichi"},
         {"vapore con fattore mai raggiunto", 17, {{6, "3000"}, {7, "-2000"}}, "dopo 300 passi"},
-        {"sensibile sotto la rugiada", 2, {{4, "5"}}, "la temperatura 2 (5,0 C) è sotto il punto di rugiada"},
+        {"sensibile sotto la rugiada",
+         2,
+         {{4, "5"}},
+         "la temperatura 2 (5,0 °C) è sotto il punto di rugiada"},
     };
     for (const caso& k : casi) {
         SCOPED_TRACE(k.nome);

@@ -45,7 +45,7 @@ TTITH2O::TTITH2O(QWidget* parent) : QDialog(parent) {
     };
     Label1 = etichetta("Label1", etichetta_temperatura_acqua);
     Label3 = etichetta("Label3", etichetta_portata_tubi);
-    Label2 = etichetta("Label2", "PERD AMM [PA/M]");
+    Label2 = etichetta("Label2", "PERD AMM [Pa/m]");
     Label4 = etichetta("Label4", etichetta_k_tubi);
     Label5 = etichetta("Label5", etichetta_lunghezza_tubi);
     Label6 = etichetta("Label6", "rugosita[micron]");

@@ -45,7 +45,7 @@ TTITUNO::TTITUNO(QWidget* parent) : QDialog(parent) {
     const tcaselle_canali iniziali;
     Label1 = etichetta("Label1", etichetta_temperatura_aria);
     Label3 = etichetta("Label3", etichetta_portata_canali);
-    Label2 = etichetta("Label2", "PERD AMM [PA/M]");
+    Label2 = etichetta("Label2", "PERD AMM [Pa/m]");
     Label4 = etichetta("Label4", etichetta_k_canali);
     Label5 = etichetta("Label5", etichetta_lunghezza_canali);
     Label6 = etichetta("Label6", etichetta_rugosita_canali);
