@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/grafico.h"
@@ -21,10 +22,12 @@
 #include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/pressioni_nodi.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/scarichi.h"
 #include "components/canali.h"
 #include "components/perdite_ramo.h"
+#include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "input/nuovocad.h"
@@ -48,6 +51,15 @@ double valore_slot(const vettore_globale<vettore<double, max_rami>, max_slot_zon
 bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelta > 0; }
 
 std::string portata_schema(double q) { return formatta_valore_schema(std::fabs(q)).str(); }
+
+// The loss of branch i (Pa) as the listing's branch table gives it: a medium-pressure gas
+// branch loses what the loss law gives at its mean pressure.
+double perdita_ramo_schema(std::int32_t i) {
+    if (!rete_gas_media()) return std::fabs(calcola_perdita_ramo(i));
+    const tramo& r = rami[i];
+    const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
+    return perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
+}
 
 std::string diametro_ramo(std::int32_t i) {
     tramo& r = rami[i];
@@ -80,7 +92,7 @@ std::string testo_etichetta(std::int32_t i) {
         case 3:
             if (zona_irrigazione())
                 return testo_pressione(std::fabs(valore_slot(perdite_zone, zona_scelta, i))).str();
-            return testo_pressione(std::fabs(calcola_perdita_ramo(i))).str();
+            return testo_pressione(perdita_ramo_schema(i)).str();
         case 4:
             return diametro_ramo(i);
         case 5:
@@ -131,7 +143,12 @@ std::string etichetta_pressione_nodo(double pascal) {
     // the value alone, never the sanitary "UC=" form of the branch labels
     std::string s = etichetta_ridotta(testo_valore_larghezza(6, converti_pressione(pascal)).str(), 20);
     if (s.empty() || s == "-0") s = "0";
-    return s + " " + etichetta_unita_pressione();
+    return s + " " + unita_pressione_schema();
+}
+
+std::string unita_pressione_schema() {
+    scegli_unita_pressione();
+    return unita_pressione_campo(unita_pressione_corrente);
 }
 
 std::string coordinata_dxf(double x) { return str_reale(x, 7, 3).substr(0, 10); }
@@ -486,8 +503,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
                              : rete_antincendio() ? "Q=portata in L/min"
                              : rete_scarichi()    ? "Q=portata in L/s"
                                                   : "Q=portata in mc/h");
-    if (con_perdite) legenda.push_back("H=perdite in " + etichetta_unita_pressione());
-    if (con_pressioni) legenda.push_back("pressioni ai nodi in " + etichetta_unita_pressione());
+    if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
+    if (con_pressioni) legenda.push_back("pressioni ai nodi in " + unita_pressione_schema());
     if (pressioni_omesse > 0)
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
                           (pressioni_omesse == 1 ? " nodo" : " nodi") + " per non coprire le etichette");

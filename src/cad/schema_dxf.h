@@ -33,6 +33,10 @@ stringa etichetta_ramo(std::int32_t i);
 // trimmed as the branch labels, then the unit ("0 bar" for none).
 std::string etichetta_pressione_nodo(double pascal);
 
+// The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",
+// "mmH2O"): the unit of the node pressures, the loss labels and the legend.
+std::string unita_pressione_schema();
+
 // Writes the scheme as a text DXF (CR LF lines, one ENTITIES section of LINE and TEXT
 // entities, texts in Windows-1252, coordinates truncated to whole units, branches drawn
 // along their shown flow, no empty texts, the legend's box below the whole drawing) through a temporary file renamed over the old one; errore_file when it cannot

@@ -244,7 +244,7 @@ void verifica_pressioni_ai_nodi(const std::vector<entita>& e,
     ASSERT_GE(fine, nodi_dxf.size());
     const std::size_t prima = fine - nodi_dxf.size();
     const std::size_t rami = (linee.size() - 4) / linee_ramo;
-    const std::string unita = " " + etichetta_unita_pressione();
+    const std::string unita = " " + unita_pressione_schema();
     ASSERT_FALSE(unita == " ");
     struct scatola {
         double x1, y1, x2, y2;
@@ -433,7 +433,7 @@ std::vector<entita> pressioni_che_coprono(const std::vector<entita>& e, double h
                                           std::vector<entita>& pressioni) {
     const auto linee = del_tipo(e, "LINE");
     const auto testi = del_tipo(e, "TEXT");
-    const std::string unita = " " + etichetta_unita_pressione();
+    const std::string unita = " " + unita_pressione_schema();
     auto scatola = [&](const entita& t) {
         const double w = static_cast<double>(utf8_lunghezza(t.valore(1))) * h * 0.8;
         const double a = t.numero(50) * 3.141592653589793 / 180, x = t.numero(10), y = t.numero(20);
@@ -571,7 +571,7 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         EXPECT_EQ(ha("calcolo non eseguito: nessun risultato"), c.fermato != 0);
         EXPECT_EQ(inizia("Q=UC"), 0);
         EXPECT_EQ(inizia("HW="), 0);  // no branch has a loss here
-        EXPECT_FALSE(ha("H=perdite in " + etichetta_unita_pressione()));
+        EXPECT_FALSE(ha("H=perdite in " + unita_pressione_schema()));
         EXPECT_EQ(inizia("pressioni ai nodi"), c.pressioni ? 1 : 0);
         std::vector<entita> pressioni;
         pressioni_che_coprono(e, 20, 4, pressioni);
@@ -590,7 +590,7 @@ TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
     };
     const caso casi[] = {{0, 250000, "2.500 bar"},
                          {1, 150000, "150 kPa"},
-                         {2, 0, "0 Pascal"},
+                         {2, 0, "0 Pa"},
                          {3, 98100, "10 mH2O"},
                          {4, -98.1, "-10 mmH2O"}};
     const auto gruppi = unita_gruppi;
@@ -881,7 +881,7 @@ TEST_F(SchemaDxf, CalcoloNonEseguitoNessunValoreNelDisegno) {
     EXPECT_EQ(calcolo_senza_risultati, 1);
     file_progetto = progetto.string();
     const auto file = cartella / "esempio_errori2.DXF";
-    const std::string unita = " " + etichetta_unita_pressione();
+    const std::string unita = " " + unita_pressione_schema();
     for (int scelta : {1, 2}) {  // flows and losses; losses and node pressures
         SCOPED_TRACE(scelta);
         esporta_dxf(scelta);
@@ -911,6 +911,34 @@ TEST_F(SchemaDxf, CalcoloNonEseguitoNessunValoreNelDisegno) {
         if (t.valore(1).ends_with(unita) && !t.valore(1).starts_with("pressioni")) ++pressioni;
     }
     EXPECT_GT(pressioni, 0);
+}
+
+// A medium-pressure gas branch loses what its ends' pressures differ by, as the listing's
+// branch table and its check of P1^2-P2^2 give it; the label and the legend in the
+// listing's unit.
+TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
+    test::cartella_temporanea cartella;
+    const auto progetto = cartella / "esempio_gas_media_pressione.rete";
+    std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / progetto.filename(), progetto);
+    calcola_rete(progetto.string(), 1);
+    ASSERT_EQ(calcolo_senza_risultati, 0);
+    ASSERT_TRUE(rete_gas_media());
+    ASSERT_GT(num_rami, 3);
+    file_progetto = progetto.string();
+    esporta_dxf(1);  // flows and losses
+    std::vector<std::string> righe;
+    for (const auto& t : del_tipo(entita_file(cartella / "esempio_gas_media_pressione.DXF"), "TEXT"))
+        righe.push_back(t.valore(1));
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "H=perdite in bar"), righe.end());
+    int confrontati = 0;
+    for (std::size_t k = 0; k + 2 < righe.size(); ++k) {
+        if (!righe[k].starts_with("R=") || !righe[k + 2].starts_with("HW=")) continue;
+        const int i = std::stoi(righe[k].substr(2));
+        const double salto = std::fabs(pressioni_nodi[rami[i].nodo_iniz] - pressioni_nodi[rami[i].nodo_fin]);
+        EXPECT_NEAR(std::stod(righe[k + 2].substr(3)), salto, 0.0006) << "ramo " << i;
+        ++confrontati;
+    }
+    EXPECT_EQ(confrontati, num_rami);
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
