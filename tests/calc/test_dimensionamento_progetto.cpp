@@ -12,6 +12,7 @@
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/geometria_rete.h"
@@ -291,6 +292,7 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
     registra_errore("errore di prova");
     file_progetto = "prova.rete";
     calcolo_convergente = 1;
+    calcolo_senza_risultati = 0;  // one that ran its course
     verifiche_fallite = 0;  // a calculation whose checks all passed, whatever ran before
     tabulato_secondario = 0;
     num_righe_tabulato = 0;

@@ -63,7 +63,8 @@ const caso casi[] = {
     {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},
     // the ring of the general-data example with two pipes and two users drawn apart: from a
     // junction of their own (no inlet), or from an end that becomes an inlet of its own
-    {"malformato_parte_senza_ingresso.rete", "", "@parte di rete senza ingresso, rami 9 10: calcolo non eseguito",
+    {"malformato_parte_senza_ingresso.rete", "",
+     "@parte di rete senza ingresso, rami 9 10: calcolo non eseguito",
      "$[  1] parte di rete senza ingresso, rami 9 10: calcolo non eseguito"},
     {"malformato_parte_con_ingresso_proprio.rete", "",
      "@parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito",
@@ -80,6 +81,8 @@ const caso casi[] = {
     // nominal calculation in a direct run as in a batch one, and the listing says why
     {"malformato_pompa_999.rete", "", "@[  2] codice pompa=999  inesistente",
      "$[  1] codice pompa=999  inesistente"},
+    // the low-pressure gas example without its users: nothing to feed
+    {"malformato_gas_senza_utenze.rete", "", nessun_percorso, "$[  1] Non sono state definite utenze"},
     // the office unit with return and supply joined through the fans and no bypass
     {"malformato_mandata_ripresa_unite.rete", "",
      "@ripresa e mandata unite senza ramo bypass: ramo    7 comune ai due lati",
@@ -180,7 +183,8 @@ TEST_P(ProgettiMalformati, InModoBatchIlRiepilogoLoDice) {
     if (riga == nessun_percorso || riga.starts_with("@parte ")) {
         EXPECT_FALSE(contiene(righe, "@Il procedimento di calcolo iterativo non converge!"));
     }
-    if (riga.starts_with("@parte ")) {  // the generic kind has a verdict line
+    // and says it was not carried out, in every kind (sanitary and gas too)
+    if (riga == nessun_percorso || riga.starts_with("@parte ")) {
         EXPECT_TRUE(contiene(righe, "@calcolo non eseguito: cause negli errori elencati sotto"));
     }
 }

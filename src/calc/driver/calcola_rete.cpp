@@ -122,6 +122,12 @@ bool file_oltre_la_capacita(const std::string& file) {
 // without a stop leaves results behind; a refusal, a stop or an error leaves none.
 struct fine_calcolo {
     bool completo = false;
+    fine_calcolo() { calcolo_senza_risultati = 1; }
+    // the calculation ran its course: what is shown from now on (the batch summary) says so
+    void completato() {
+        completo = true;
+        calcolo_senza_risultati = 0;
+    }
     ~fine_calcolo() {
         calcolo_senza_risultati = !completo || stop_calcolo != 0 || std::uncaught_exceptions() > 0 ? 1 : 0;
         chiudi_finestra_avanzamento();
@@ -650,7 +656,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
             stampa_errori_calcolo();
             scrivi_riga_tabulato(verdetto_verifiche());
         }
-        fine.completo = true;
+        fine.completato();
         mostra_risultato();  // in batch runs its summary
         return;
     }
@@ -678,7 +684,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     }
     if (!caso_principale()) return;
     rapporti_per_tipo();
-    fine.completo = true;
+    fine.completato();
     righe_finali();
 }
 

@@ -16,6 +16,7 @@
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
+#include "calc/driver/calcola_rete.h"
 #include "calc/gas_media_pressione.h"
 #include "calc/imposta_gas.h"
 #include "calc/portate_utenze.h"
@@ -287,20 +288,24 @@ void riepilogo_calcolo() {
     scrivi_riga_corta("utenze       =" + str_intero(num_utenze, 4));
     scrivi_riga_corta("tipo di rete=" + etichetta_tipo_rete());
     const bool senza_iterazione = rete_gas() || rete_scarichi() || rete_idrosanitaria();
+    // refused before any iteration, in every kind: the cause is in the errors below
+    const bool rifiutato = calcolo_senza_risultati != 0 && iterazioni_cross == 0;
+    const char* const non_eseguito = "@calcolo non eseguito: cause negli errori elencati sotto";
     if (!senza_iterazione) scrivi_riga_corta("pompe=" + str_intero(num_pompe_presenti(), 3));
     std::string tempo = "Tempo di calcolo=" + tempo_trascorso() + " secondi";
     if (!rete_gas_bassa()) tempo += " numero iterazioni=" + str_intero(iterazioni_cross, 4);
     scrivi_riga_corta(tempo);
     if (!senza_iterazione)
-        // a calculation refused before its iteration names its cause in the errors below
         scrivi_riga_corta(
-            calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0
-                ? "@calcolo non eseguito: cause negli errori elencati sotto"
+            rifiutato || (calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)
+                ? non_eseguito
             : calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
             : utenze_non_servite > 0
                 ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
             : verifiche_fallite > 0 ? "@verifiche non superate: " + str_intero(verifiche_fallite)
                                     : "il procedimento di calcolo iterativo=OK!");
+    else if (rifiutato)
+        scrivi_riga_corta(non_eseguito);
     else if (verifiche_fallite > 0)
         scrivi_riga_corta(verdetto_verifiche());
 
