@@ -6,6 +6,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/testo.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
@@ -49,6 +50,17 @@ const vettore<string40, 4> sistemi_colonne_scarico =
 namespace {
 
 void riga(const std::string& testo) { scrivi_riga_tabulato(testo); }
+
+// A heading and a name: on one line when they fit the listing's width, else the name on the
+// next line, indented, so that it is never cut.
+void riga_con_nome(const std::string& testa, const std::string& nome) {
+    if (utf8_lunghezza(testa) + utf8_lunghezza(nome) <= stringa::capacita) {
+        riga(testa + nome);
+    } else {
+        riga(testa);
+        riga("  " + nome);
+    }
+}
 
 std::string cella(std::string_view testo, std::size_t n) {
     return utf8_sinistra(utf8_riempi_destra(testo, n), n);
@@ -222,13 +234,13 @@ void riepilogo_riscaldamento() {
     riga(std::string("Bilancio tutto:") + (d.bilanciamento_globale != 0 ? "Si" : "No"));
     const std::string detentori =
         d.serie_detentori == 0 ? "nessuna" : nome_serie_detentori(d.serie_detentori);
-    riga("Serie detentori default :" + detentori);
+    riga_con_nome("Serie detentori default :", detentori);
     if (d.bilanciamento_globale != 0)
-        riga("bilanciamento globale :ATTIVO con serie detentori=" + detentori);
+        riga_con_nome("bilanciamento globale :ATTIVO con serie detentori=", detentori);
     else
         riga("bilanciamento globale:NON ATTIVO");
-    riga("Assegno a tutte le utenze la serie di valvole:" +
-         (d.serie_valvole == 0 ? std::string("nessuna") : nome_serie_valvole(d.serie_valvole)));
+    riga_con_nome("Assegno a tutte le utenze la serie di valvole:",
+                  d.serie_valvole == 0 ? std::string("nessuna") : nome_serie_valvole(d.serie_valvole));
     riga("Altezza max impianto[m]                        :" + str_reale(d.altezza_impianto(), 7, 3));
     // the setting is entered in bar
     riga("Pressione taratura valvola sicurezza[bar]      :" + str_reale(d.pressione_valvola_sicurezza, 7, 3));

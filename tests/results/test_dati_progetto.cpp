@@ -252,9 +252,11 @@ TEST_F(DatiProgetto, RiscaldamentoPompeGiriEValvolaDiSicurezzaInBar) {
               0);
     EXPECT_GE(
         sequenza(r, {"Bilancio tutto:Si", "Serie detentori default :Detentori a squadra per radiatori",
-                     // lines of 80 characters
-                     "bilanciamento globale :ATTIVO con serie detentori=Detentori a squadra per radiat",
-                     "Assegno a tutte le utenze la serie di valvole:Valvole termostatizzabili per radi"}),
+                     // a name that would pass the 80 columns goes whole on the next line
+                     "bilanciamento globale :ATTIVO con serie detentori=",
+                     "  Detentori a squadra per radiatori",
+                     "Assegno a tutte le utenze la serie di valvole:",
+                     "  Valvole termostatizzabili per radiatori"}),
         0);
 }
 
