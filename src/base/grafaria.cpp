@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/colori.h"
@@ -161,13 +162,29 @@ int decimali_ascisse(const tdati_grafico_xy& d) {
     return 3;
 }
 
+// The step between the labels written along the bars (1 every one, 2 every other ...):
+// the fewest left out so that no two written labels, centred on their slots u apart, come
+// closer than `distacco`.
+int passo_etichette(const std::vector<int>& larghezze, double u, double distacco) {
+    int passo = 1;
+    const int n = static_cast<int>(larghezze.size());
+    for (; passo < n; ++passo) {
+        bool staccate = true;
+        for (int i = 0; i + passo < n && staccate; i += passo)
+            staccate = passo * u - (larghezze[i] + larghezze[i + passo]) / 2.0 >= distacco;
+        if (staccate) break;
+    }
+    return passo;
+}
+
 }  // namespace
 
 // Laid out on the current device, W x H, in device pixels from the top-left corner; the
 // plot layer takes them as pixels above its bottom margin (y = vh - Y). On the printer the
 // fixed pixel sizes (pen widths, offsets of the value labels) grow with the page. A band
-// at the top holds the y label and the value over the highest bar; the value axis ends
-// left of the right edge by what the last bar's value needs.
+// at the top holds the y label and, below it, the value over the highest bar; the value axis
+// ends left of the right edge by what the last bar's value needs. Values and abscissas stand
+// centred on their bars, every other one or fewer where neighbours would touch.
 void disegna_grafico_xy() {
     const tdati_grafico_xy& d = dati_grafico_xy;
     const tarea_grafico& a = area_grafico;
@@ -182,7 +199,10 @@ void disegna_grafico_xy() {
     imposta_colore_penna(0);
     const int ml = arrotonda(0.05 * W);
     const int mb = arrotonda(0.275 * H);
-    const int mt = arrotonda(0.07 * H);
+    // the top band holds the y label and, below it, the value over the highest bar
+    const int alto12 = altezza_testo_grafico(12);
+    const int sopra_barra = arrotonda(25 * kp);  // a value's top above its bar
+    const int mt = std::max(arrotonda(0.07 * H), 2 * alto12 + sopra_barra + arrotonda(2 * kp));
     const double ph = H - mb - mt;
     const double intervallo = d.massimo - d.minimo;
     const double k = intervallo > 0 && std::isfinite(intervallo) && ph > 0 ? ph / intervallo : 0;
@@ -196,8 +216,9 @@ void disegna_grafico_xy() {
         larga = arrotonda(0.67 * u);
         if (d.n < 1) break;
         const double centro = ml + static_cast<double>(d.n) * u + larga / 2.0;
-        const double fine = std::max(centro - 15 * kp + larghezza_testo_grafico(str_reale(d.valori[d.n], 5, 2), 12),
-                                     ml + static_cast<double>(d.n) * u + larga);
+        const double fine =
+            std::max(centro + larghezza_testo_grafico(str_reale(d.valori[d.n], 5, 2), 12) / 2.0,
+                     ml + static_cast<double>(d.n) * u + larga);
         if (fine <= W - 2) break;
         pw -= (fine - (W - 2)) * (d.n + 1) / static_cast<double>(d.n) + 1;
     }
@@ -207,7 +228,6 @@ void disegna_grafico_xy() {
     traccia_segmento(ml, Y(oy), ml + pw, Y(oy));
 
     // the abscissas under the bars, then the title and the x label on the line below them
-    const int alto12 = altezza_testo_grafico(12);
     const double riga_ascisse = oy + arrotonda(H / 70);
     const double riga_titoli = riga_ascisse + alto12 + arrotonda(H / 200);
     scrivi_testo_carattere(d.titolo.str(), ml, Y(riga_titoli), 14, colori::nero);
@@ -229,7 +249,21 @@ void disegna_grafico_xy() {
 
     scrivi_testo_carattere(d.etichetta_y.str(), ml + alto12, Y(alto12), 12, colori::nero);
 
+    // the abscissas and the values, thinned where the next would touch: a character apart
     const int decimali = decimali_ascisse(d);
+    std::vector<std::string> ascisse, valori;
+    std::vector<int> larghe_ascisse, larghe_valori;
+    for (int i = 1; i <= d.n; ++i) {
+        ascisse.push_back(str_reale(d.ascisse[i], 3, decimali));
+        larghe_ascisse.push_back(larghezza_testo_grafico(ascisse.back(), 12));
+        std::string v = str_reale(d.valori[i], 5, 2);
+        v.erase(0, v.find_first_not_of(' '));
+        valori.push_back(v);
+        larghe_valori.push_back(larghezza_testo_grafico(v, 12));
+    }
+    const int distacco = larghezza_testo_grafico("0", 12);
+    const int ogni_ascissa = passo_etichette(larghe_ascisse, u, distacco);
+    const int ogni_valore = passo_etichette(larghe_valori, u, distacco);
     for (int i = 1; i <= d.n; ++i) {
         const double sinistra = ml + static_cast<double>(i) * u;
         const double centro = sinistra + larga / 2.0;
@@ -237,11 +271,13 @@ void disegna_grafico_xy() {
         if (alta != 0)
             disegna_barra(sinistra, Y(oy - alta), sinistra + larga, Y(oy), colori::blu,
                           stile_pennello::diagonale_incrociato);
-        const std::string ascissa = str_reale(d.ascisse[i], 3, decimali);
-        scrivi_testo_carattere(ascissa, centro - larghezza_testo_grafico(ascissa, 12) / 2.0, Y(riga_ascisse), 12,
-                               i == 1 ? colori::nero : colori::blu);
-        scrivi_testo_carattere(str_reale(d.valori[i], 5, 2), centro - 15 * kp, Y(oy - alta - 25 * kp), 12,
-                               colori::rosso);
+        const auto j = static_cast<std::size_t>(i - 1);
+        if ((i - 1) % ogni_ascissa == 0)
+            scrivi_testo_carattere(ascisse[j], centro - larghe_ascisse[j] / 2.0, Y(riga_ascisse), 12,
+                                   i == 1 ? colori::nero : colori::blu);
+        if ((i - 1) % ogni_valore == 0)
+            scrivi_testo_carattere(valori[j], centro - larghe_valori[j] / 2.0, Y(oy - alta - sopra_barra), 12,
+                                   colori::rosso);
     }
 
     const int carattere = larghezza_testo_grafico("0", 12);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -33,8 +34,9 @@ struct ttabella_tabulato {
     bool troncata = false;
 };
 
-// room for every table of the largest listings (a full index would overwrite its last entry)
-constexpr int max_tabelle = 100;
+// room for every table the listing can hold: each takes its title, column and unit lines at
+// least (a full index would overwrite its last entry)
+constexpr int max_tabelle = righe_massime_tabulato / 3 + 1;
 extern vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
 extern std::uint16_t num_tabelle;
 // Column starts of the next table, copied into its entry when it is registered.
@@ -94,7 +96,7 @@ void scrivi_tabella_ordinata(std::string_view titolo, std::uint16_t n, const tpr
 // The user order of scrivi_tabella_ordinata for n rows.
 std::vector<std::uint16_t> ordine_utenze_tabella(std::uint16_t n);
 
-// Enters the table about to be written in the index: the next entry, entry 30 again when
+// Enters the table about to be written in the index: the next entry, the last again when
 // the index is full. Its title takes line num_righe_visore + 1. The entry's number; 0 and
 // nothing entered in batch mode or when the title line is past the listing's capacity. A
 // table whose rows would go past it ends at the last line and is marked troncata.

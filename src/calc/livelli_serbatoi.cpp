@@ -31,8 +31,6 @@ vettore<vettore<double, max_ingressi_storia>, max_blocchi_serbatoi, 0> portate_i
 
 namespace {
 
-std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
-
 // Flow into the user's node along its branch: the branch's flow oriented by its end nodes.
 double portata_entrante(const tutenza& u) {
     const tramo& r = rami[u.ramo];
@@ -55,12 +53,6 @@ int ingressi_registrati() { return std::clamp<int>(num_ingressi, 0, max_ingressi
 
 // Steps the history holds: those recorded by the last calculation.
 int passi_registrati() { return std::min<int>(passo_corrente, max_passi_serbatoi); }
-
-// A figure of a table cell: a blank always stands before it, so a wide one shifts its
-// column but never runs into the figure before.
-std::string cifra(double x, int larghezza, int decimali) {
-    return " " + str_reale(x, larghezza - 1, decimali);
-}
 
 // The step and its time, then the cells of each tank or source of the group.
 campi_tabella campi_gruppo(int colonne, std::initializer_list<campo_tabella> per_colonna) {
@@ -191,10 +183,10 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
     }
     const int s = ++passo_corrente;
     memorizza_portate_ingressi(s);
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%portate quote e variazioni di quota(DH) iterazione=" + str_intero(s, 2));
-    scrivi_riga_tabulato("ute   nodo  ramo  q       quota   DH");
-    scrivi_riga_tabulato("                  mc/h    m       m");
+    // the levels move by millimetres: three decimals at least, as the final report prints them
+    const campi_tabella campi{{5, "ute", "", -1},   {6, "nodo", "", -1},   {6, "ramo", "", -1},
+                              {9, "q", "mc/h", -1}, {9, "quota", "m", -1}, {9, "DH", "m", -1}};
+    std::vector<std::string> righe;
     const double dt = passo_tempo_effettivo();
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         tutenza& ut = utenze[u];
@@ -206,13 +198,19 @@ void aggiorna_quote_serbatoi(std::uint8_t) {
             const double dh = dt * q / (ut.superficie * 3600);
             ut.quota += dh;
             ora.portata = q;
-            scrivi_riga_tabulato(campo(str_intero(u, 3), 6) + campo(str_intero(ut.nodo, 4), 6) +
-                                 campo(str_intero(ut.ramo, 4), 6) + cifra(q, 8, 3) + cifra(ut.quota, 8, 3) +
-                                 cifra(dh, 8, 3));
+            riga_campi r(campi);
+            r.intero(u).intero(ut.nodo).intero(ut.ramo);
+            r.testo_destra(cifre_in_campo(q, 9, 4, 3))
+                .testo_destra(cifre_in_campo(ut.quota, 9, 4, 3))
+                .testo_destra(cifre_in_campo(dh, 9, 3, 3));
+            righe.push_back(r.str());
         }
         storia_serbatoi[s + 1][u].ramo = static_cast<std::int16_t>(ut.ramo);
         storia_serbatoi[s + 1][u].livello = ut.quota;
     }
+    scrivi_tabella_campi("quoteserbatoi",
+                         "portate quote e variazioni di quota(DH) iterazione=" + str_intero(s, 2), campi,
+                         righe);
     if (passo_corrente < passi) assegna_carichi_nodi(false);
 }
 

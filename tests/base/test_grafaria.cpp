@@ -2,6 +2,7 @@
 // the recording device (window and printer page), and the pictures added to the project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "base/schermo.h"
 #include "base/servizi_grafici.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "cad/supercad.h"
 #include "platform/core/jpeg.h"
 #include "results/cattura_schermo.h"
@@ -129,11 +131,12 @@ TEST_F(Grafaria, GraficoABarreDi24Valori) {
     EXPECT_EQ(barre[23], "rettangolo 1216,99 1248,742");
     EXPECT_EQ(con(finestra, "pennello #0000FF 7").size(), 24u);
     // Under bar 1 (black) and bar 24 (blue) the abscissa, centred; over each bar the value
-    // in red, 15 left of the centre and 25 above the top.
+    // in red, centred, 25 above the top: "1.00" 32 wide at 128 - 16, "24.00" 40 wide at
+    // 1232 - 20 (neighbours 8 apart, a character: none left out).
     EXPECT_TRUE(contiene(finestra, "testo 116,757   1"));
     EXPECT_TRUE(contiene(finestra, "testo 1220,757  24"));
-    EXPECT_TRUE(contiene(finestra, "testo 113,690  1.00"));
-    EXPECT_TRUE(contiene(finestra, "testo 1217,74 24.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 112,690 1.00"));
+    EXPECT_TRUE(contiene(finestra, "testo 1212,74 24.00"));
     EXPECT_EQ(con(finestra, "carattere times new roman 12 #0000FF").size(), 23u);
     EXPECT_EQ(con(finestra, "carattere times new roman 12 #FF0000").size(), 24u);
     // x label at the right end of the axis, (3 + 2) characters of 8 to its left.
@@ -157,6 +160,55 @@ TEST_F(Grafaria, GraficoABarreTuttoDentroIlDisegno) {
     ASSERT_EQ(std::sscanf(ultimo.c_str(), "rettangolo %d,%d %d,%d", &x1, &y1, &x2, &y2), 4);
     EXPECT_LT(x2, 1280);
     EXPECT_GT(y1, 0);
+}
+
+// A tank's levels, 24 values a few centimetres apart, from 0: on a small window and a large
+// one no two texts of the chart touch, the y label stays clear of the values, the first value
+// (the starting level) is written, and no text leaves the device.
+TEST_F(Grafaria, GraficoABarreEtichetteStaccate) {
+    vettore<double, 24> livelli{}, tempi{};
+    for (int i = 1; i <= 24; ++i) {
+        livelli[i] = 128 + 0.0096 * (i - 1);
+        tempi[i] = 0.25 * (i - 1);
+    }
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(w);
+        test::dispositivo_registrato d{w, h};
+        tela_finestra_grafico = &d;
+        mostra_grafico_xy("nodo=  7 quote serbatoio", "t[h]", "quota[m]", livelli, tempi, 24, 0, 128.3);
+        // the box of each text: 8 pixels a character, 16 high, from its top-left corner
+        struct scatola {
+            std::string testo;
+            int x1, y1, x2, y2;
+        };
+        std::vector<scatola> testi;
+        for (const std::string& c : con(d, "testo ")) {
+            int x = 0, y = 0, n = 0;
+            ASSERT_EQ(std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &n), 2) << c;
+            std::string t = c.substr(static_cast<std::size_t>(n));
+            const auto blanks = t.find_first_not_of(' ');
+            x += 8 * static_cast<int>(blanks);
+            t.erase(0, blanks);
+            testi.push_back({t, x, y, x + 8 * static_cast<int>(t.size()), y + 16});
+        }
+        int valori = 0;
+        for (std::size_t i = 0; i < testi.size(); ++i) {
+            valori += testi[i].testo.rfind("128.", 0) == 0;
+            // the tick labels stand left of the axis, apart from the rest
+            if (testi[i].x2 <= arrotonda(0.05 * w)) continue;
+            for (std::size_t j = i + 1; j < testi.size(); ++j) {
+                const scatola& a = testi[i];
+                const scatola& b = testi[j];
+                if (b.x2 <= arrotonda(0.05 * w)) continue;
+                EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2)
+                    << "\"" << a.testo << "\" e \"" << b.testo << "\"";
+            }
+        }
+        EXPECT_GE(valori, 6);
+        EXPECT_TRUE(
+            std::any_of(testi.begin(), testi.end(), [](const scatola& t) { return t.testo == "128.00"; }));
+        EXPECT_EQ(test::fuori_dal_disegno(d), std::vector<std::string>{});
+    }
 }
 
 TEST_F(Grafaria, GraficoABarreSullaStampante) {

@@ -152,18 +152,20 @@ TEST_F(TabelleTabulato, VoceAllaCapacitaDelTabulato) {
     EXPECT_EQ(num_tabelle, 2);
 }
 
-TEST_F(TabelleTabulato, OltreLaCapacitaSovrascriveLUltimaVoce) {
+TEST_F(TabelleTabulato, TabulatoPienoDiTabelleOgnunaNellaSuaVoce) {
     tabulato_su_secondario();
     // each table takes 5 lines: separator, 3 header lines, 1 row; table k's title on line 5k - 3
-    for (int k = 1; k <= max_tabelle + 1; ++k)
+    const int n = righe_massime_tabulato / 5;
+    for (int k = 1; k <= n; ++k)
         scrivi_tabella("t" + std::to_string(k), 1, righe_salvo({}), intestazione("T"));
-    EXPECT_EQ(num_tabelle, max_tabelle);
-    EXPECT_EQ(indice_tabelle[max_tabelle - 1].titolo, "t" + std::to_string(max_tabelle - 1));
-    EXPECT_EQ(indice_tabelle[max_tabelle - 1].riga_intestazione, 5 * (max_tabelle - 1) - 3);
-    EXPECT_EQ(indice_tabelle[max_tabelle].titolo, "t" + std::to_string(max_tabelle + 1));
-    EXPECT_EQ(indice_tabelle[max_tabelle].riga_intestazione, 5 * (max_tabelle + 1) - 3);
-    EXPECT_EQ(indice_tabelle[max_tabelle].prima_riga, 5 * (max_tabelle + 1));
-    EXPECT_EQ(indice_tabelle[max_tabelle].ultima_riga, 5 * (max_tabelle + 1));
+    ASSERT_EQ(num_tabelle, n);
+    for (const int k : {1, 100, 101, n}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(indice_tabelle[k].titolo, "t" + std::to_string(k));
+        EXPECT_EQ(indice_tabelle[k].riga_intestazione, 5 * k - 3);
+        EXPECT_EQ(indice_tabelle[k].ultima_riga, 5 * k);
+        EXPECT_TRUE(tabella_nel_tabulato(k));
+    }
 }
 
 TEST_F(TabelleTabulato, TabellaDirettaNelTabulatoPrincipaleSenzaVoceNellIndice) {

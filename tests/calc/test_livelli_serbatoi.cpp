@@ -161,11 +161,11 @@ TEST_F(LivelliSerbatoi, VariazioneDiQuotaDiUnPasso) {
     const auto righe = test::righe_visore_scritte();
     const std::vector<std::string> attese = {
         "%portate quote e variazioni di quota(DH) iterazione= 1",
-        "ute   nodo  ramo  q       quota   DH",
-        "                  mc/h    m       m",
-        "  2      2     1    36.000   1.060   0.060",
-        "  3      3     3    36.000   2.060   0.060",
-        "  4      4     4   -36.000   2.940  -0.060",
+        "%  ute  nodo  ramo        q    quota       DH",
+        "%                      mc/h        m        m",
+        "    2     2     1   36.000    1.060   0.0600",
+        "    3     3     3   36.000    2.060   0.0600",
+        "    4     4     4  -36.000    2.940  -0.0600",
     };
     ASSERT_EQ(righe.size(), attese.size() + 1);
     EXPECT_EQ(std::vector<std::string>(righe.begin() + 1, righe.end()), attese);
@@ -221,7 +221,7 @@ TEST_F(LivelliSerbatoi, CifreLargheSeparate) {
     ingresso(1, 1, 1);
     inizia_storia_serbatoi();
     aggiorna_quote_serbatoi();
-    EXPECT_EQ(riga_con("  1      2     1"), "  1      2     1   1200.000 129.200   1.200");
+    EXPECT_EQ(riga_con("    1     2     1"), "    1     2     1 1200.000  129.200    1.200");
     num_righe_visore = 0;
     report_serbatoi_sorgenti();
     const auto serbatoi = dopo(test::righe_visore_scritte(), "%Report  portate volumi serbatoi");

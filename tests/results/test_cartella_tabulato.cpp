@@ -324,7 +324,7 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(campo(4, 0), "12");
 }
 
-TEST_F(CartellaTabulato, NessunaTabellaEIndicePieno) {
+TEST_F(CartellaTabulato, NessunaTabellaEMoltiFogli) {
     riga("%nessuna tabella");
     EXPECT_EQ(cartella_tabelle().numero_fogli(), 0);
     ASSERT_TRUE(scrivi_excel_tabelle("vuota.xlsx"));
@@ -333,12 +333,15 @@ TEST_F(CartellaTabulato, NessunaTabellaEIndicePieno) {
     const std::string xml((std::istreambuf_iterator<char>(libro)), std::istreambuf_iterator<char>());
     EXPECT_NE(xml.find("<sheet name=\"Foglio1\""), std::string::npos);
 
-    for (int t = 1; t <= max_tabelle; ++t)
+    // more tables than a listing of a few dozen steps writes: each one has its sheet
+    const int n = 250;
+    for (int t = 1; t <= n; ++t)
         tabella("tabella", {"%T" + std::to_string(t), "%a", "%-", str_intero(t, 5)}, {1, 6});
+    ASSERT_LT(num_tabelle, max_tabelle);
     const cartella_excel c = cartella_tabelle();
-    ASSERT_EQ(c.numero_fogli(), max_tabelle);
-    EXPECT_EQ(c.nome_foglio(max_tabelle), "tabella (" + std::to_string(max_tabelle) + ")");
-    EXPECT_EQ(c.cella(max_tabelle, 4, 1).numero, max_tabelle);
+    ASSERT_EQ(c.numero_fogli(), n);
+    EXPECT_EQ(c.nome_foglio(n), "tabella (" + std::to_string(n) + ")");
+    EXPECT_EQ(c.cella(n, 4, 1).numero, n);
 }
 
 TEST_F(CartellaTabulato, FileDelProgettoApertoNelDesktop) {

@@ -25,6 +25,7 @@
 #include "components/discontinuita.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
+#include "results/pagina_html.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
@@ -135,6 +136,28 @@ public:
         }
     }
 
+    // Table rows outside every indexed table: two lines running, each a number followed by
+    // at least two more numbers, that no entry of the index covers.
+    void righe_fuori_indice() {
+        std::vector<bool> coperta(righe_.size(), false);
+        for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+            if (!tabella_nel_tabulato(i)) continue;
+            const int ultima = ultima_riga_tabella(i);
+            for (int k = indice_tabelle[i].riga_intestazione; k <= ultima; ++k) coperta[k - 1] = true;
+        }
+        const auto di_numeri = [&](std::size_t k) {
+            if (k >= righe_.size() || coperta[k]) return false;
+            const std::vector<parola> p = parole(righe_[k]);
+            return p.size() >= 3 && numero(p[0].testo) &&
+                   std::count_if(p.begin(), p.end(), [](const parola& w) { return numero(w.testo); }) >= 3;
+        };
+        for (std::size_t k = 0; k < righe_.size(); ++k) {
+            if (!di_numeri(k) || !di_numeri(k + 1)) continue;
+            segnala(k, "righe di tabella fuori dall'indice");
+            while (di_numeri(k + 1)) ++k;
+        }
+    }
+
     // Every spelling of a unit but its one written form ("kpa", "mH2o", "m H2O", "watt", "Stmc/h").
     void unita_scritte() {
         static const struct {
@@ -220,6 +243,7 @@ TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
         esame_tabulato esame(e.stem().string());
         esame.titoli_puntati();
         esame.tabelle_indicizzate();
+        esame.righe_fuori_indice();
         esame.unita_scritte();
         difetti.insert(difetti.end(), esame.difetti().begin(), esame.difetti().end());
         // every table in the index: none overwritten at a full index
@@ -586,4 +610,38 @@ TEST_F(TabelleEsempio, TotaliDomandaFoglioDellaCartella) {
         EXPECT_EQ(c.cella(foglio, r, 2).numero, x_grafico[ora]);
         EXPECT_NEAR(c.cella(foglio, r, 3).numero, y_grafico[ora], 0.0005);
     }
+}
+
+// The tanks' table of each step is a table of the index, a sheet of the workbook and a table of
+// the web page; each row's DH is the step's inflow over the tank's area.
+TEST_F(TabelleEsempio, QuoteSerbatoiDiOgniPassoNellIndice) {
+    calcola("cinque_serbatoi_tre_sorgenti");
+    const cartella_excel c = cartella_tabelle();
+    int fogli = 0;
+    for (int f = 1; f <= c.numero_fogli(); ++f) fogli += c.nome_foglio(f).starts_with("quoteserbatoi");
+    int tabelle = 0, righe = 0;
+    for (int i = 1; i <= num_tabelle; ++i) {
+        if (indice_tabelle[i].titolo.str() != "quoteserbatoi") continue;
+        const ttabella_tabulato& t = indice_tabelle[i];
+        ++tabelle;
+        const auto col = colonne_per_titolo(t);
+        ASSERT_TRUE(col.count("ute") && col.count("q") && col.count("DH"));
+        for (int k = t.prima_riga; k <= t.ultima_riga; ++k) {
+            const tutenza& u = utenze[std::stoi(testo_cella(t, k, col.at("ute")))];
+            const double q = std::stod(testo_cella(t, k, col.at("q")));
+            const double atteso = dati_generali.passo_tempo_quote * q / (u.superficie * 3600);
+            // within half the last printed decimal of DH
+            const std::string dh = testo_cella(t, k, col.at("DH"));
+            const auto decimali = static_cast<int>(dh.size() - dh.find('.') - 1);
+            EXPECT_NEAR(std::stod(dh), atteso, 0.51 * std::pow(10.0, -decimali)) << righe_visore[k].str();
+            ++righe;
+        }
+    }
+    EXPECT_EQ(tabelle, 24);  // one per step
+    EXPECT_EQ(righe, 24 * 5);
+    EXPECT_EQ(fogli, 24);
+    int pagina = 0;
+    for (const std::string& r : righe_pagina_html("cinque_serbatoi_tre_sorgenti"))
+        pagina += r.starts_with("<H2>portate quote e variazioni di quota(DH) iterazione=");
+    EXPECT_EQ(pagina, 24);
 }
