@@ -168,6 +168,13 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
 
 // --- Row procedures ------------------------------------------------------------------------
 
+celle_ramo_gas celle_ramo_gas_bassa(std::int32_t i) {
+    if (i < 1 || i > num_rami) return {};
+    return {cella_pressione(perdita_ramo_tubo(i), larghezza_pressione),
+            cifre_in_campo(velocita_tubo(rami[i].tubazione, rami[i].portata), 8, cifre_misura),
+            etichetta_pressione()};
+}
+
 void riga_rami_gas(std::uint16_t i, stringa& riga) {
     if (!ramo_valido_tabella(i)) {
         riga = spazi(60);
@@ -179,8 +186,8 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     if (classe_pressione_gas != 1) {
-        c.testo_destra(cella_pressione(perdita_ramo_tubo(i), larghezza_pressione));
-        c.numero(velocita_tubo(r.tubazione, r.portata), cifre_misura);
+        const celle_ramo_gas g = celle_ramo_gas_bassa(i);
+        c.testo_destra(g.perdita).testo_destra(g.velocita);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         // the loss law takes the flow's size; the printed flow keeps its sign

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/testo.h"
 
@@ -19,6 +20,15 @@ void salva_portate_nominali();
 // The table comparing saved nominal and current flows, after a separator; only the
 // separator for low-pressure gas, sanitary and drainage networks or without branches.
 void confronto_portate_nominali_reali();
+
+// The total loss and velocity cells of branch i as the low-pressure gas branch table prints
+// them (in fields of 10 and 8), with the loss's unit label.
+struct celle_ramo_gas {
+    std::string perdita;
+    std::string velocita;
+    std::string unita;
+};
+celle_ramo_gas celle_ramo_gas_bassa(std::int32_t i);
 
 // Header procedures.
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);
