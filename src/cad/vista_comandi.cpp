@@ -493,8 +493,8 @@ void scrivi_dati_ramo(std::int32_t i) {
     };
     if (rete_idrosanitaria()) {
         // a sanitary listing sizes by load units: it has neither
-    } else if (rete_gas_bassa()) {
-        const celle_ramo_gas g = celle_ramo_gas_bassa(i);
+    } else if (rete_gas_bassa() || rete_antincendio()) {
+        const celle_ramo g = rete_gas_bassa() ? celle_ramo_gas_bassa(i) : celle_ramo_antincendio(i);
         scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(g.velocita)));
         scrivi_riga_tabulato("---Perdite in " + g.unita + "---");
         scrivi_riga_tabulato("Totali      :" + cella(senza_spazi(g.perdita)));

@@ -21,14 +21,16 @@ void salva_portate_nominali();
 // separator for low-pressure gas, sanitary and drainage networks or without branches.
 void confronto_portate_nominali_reali();
 
-// The total loss and velocity cells of branch i as the low-pressure gas branch table prints
-// them (in fields of 10 and 8), with the loss's unit label.
-struct celle_ramo_gas {
+// The total loss and velocity cells of branch i as the low-pressure gas or the fire branch
+// table prints them (in fields of 10 and 8; a velocity the table leaves blank is empty), with
+// the loss's unit label.
+struct celle_ramo {
     std::string perdita;
     std::string velocita;
     std::string unita;
 };
-celle_ramo_gas celle_ramo_gas_bassa(std::int32_t i);
+celle_ramo celle_ramo_gas_bassa(std::int32_t i);
+celle_ramo celle_ramo_antincendio(std::int32_t i);
 
 // Header procedures.
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);

@@ -871,11 +871,12 @@ TEST_F(VistaComandi, RapportoDelRamo) {
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the
-// flow, the velocity and, where the listing details them, the loss components in its unit.
+// flow, the velocity and the losses in the listing's unit, for heating, sanitary, gas, air
+// and fire networks.
 TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
     test::cartella_temporanea cartella;
-    for (const std::string nome :
-         {"esempio_radiatori", "esempio_idro", "esempio_gas_bassa_pressione", "esempio_aeraulica"}) {
+    for (const std::string nome : {"esempio_radiatori", "esempio_idro", "esempio_gas_bassa_pressione",
+                                   "esempio_aeraulica", "antincendio_1"}) {
         SCOPED_TRACE(nome);
         const auto copia = cartella.percorso() / (nome + ".rete");
         std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / (nome + ".rete"), copia);
@@ -904,7 +905,10 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
                 }
                 ++confrontati;
             } else if (const auto b = rami_tab.find(i); b != rami_tab.end() && b->second.count("vel")) {
-                EXPECT_EQ(figura(rapporto, "Q[mc/h]"), b->second.at("Q")) << "ramo " << i;
+                // a fire table's flows are in l/min and drop the drawn direction's sign
+                std::string q = figura(rapporto, rete_antincendio() ? "Q[l/min]" : "Q[mc/h]");
+                if (rete_antincendio() && q.starts_with("-")) q.erase(0, 1);
+                EXPECT_EQ(q, b->second.at("Q")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Velocita [m/s]"), b->second.at("vel")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Totali"), b->second.at("Ptot")) << "ramo " << i;
                 ++confrontati;
