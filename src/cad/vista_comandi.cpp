@@ -21,6 +21,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
@@ -438,9 +439,13 @@ void scrivi_dati_ramo(std::int32_t i) {
     const double q_mc_h = rete_antincendio() ? r.portata / 16.667 : r.portata;
     const double q_l_min = rete_antincendio() ? r.portata : r.portata * 16.667;
     const std::string lunghezza = " L=" + cifre_in_larghezza(r.lunghezza, 5, 3);
-    // a sanitary branch carries load units, as its table has them
+    // a sanitary branch carries load units, a drainage branch discharge units and its design
+    // flow, as their tables have them
     if (rete_idrosanitaria())
         scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " UC=" + str_reale(r.portata, 5, 0) + lunghezza);
+    else if (rete_scarichi())
+        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " US=" + cifre_in_larghezza(r.portata, 6, 3) +
+                             " Qt[l/s]=" + cifre_in_larghezza(portata_totale_scarico(i), 7, 4) + lunghezza);
     else
         scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " Q[mc/h]=" + cifre_in_larghezza(q_mc_h, 7, 4) +
                              " Q[l/min]=" + cifre_in_larghezza(q_l_min, 7, 4) + lunghezza);
@@ -491,8 +496,8 @@ void scrivi_dati_ramo(std::int32_t i) {
     const auto senza_spazi = [](const std::string& t) {
         return t.substr(std::min(t.find_first_not_of(' '), t.size()));
     };
-    if (rete_idrosanitaria()) {
-        // a sanitary listing sizes by load units: it has neither
+    if (rete_idrosanitaria() || rete_scarichi()) {
+        // sanitary and drainage listings size by load units: they have neither
     } else if (rete_gas_bassa() || rete_antincendio()) {
         const celle_ramo g = rete_gas_bassa() ? celle_ramo_gas_bassa(i) : celle_ramo_antincendio(i);
         scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(g.velocita)));

@@ -871,12 +871,12 @@ TEST_F(VistaComandi, RapportoDelRamo) {
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the
-// flow, the velocity and the losses in the listing's unit, for heating, sanitary, gas, air
-// and fire networks.
+// flow, the velocity and the losses in the listing's unit, for heating, sanitary, gas, air,
+// fire and drainage networks.
 TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
     test::cartella_temporanea cartella;
     for (const std::string nome : {"esempio_radiatori", "esempio_idro", "esempio_gas_bassa_pressione",
-                                   "esempio_aeraulica", "antincendio_1"}) {
+                                   "esempio_aeraulica", "antincendio_1", "fognature_2"}) {
         SCOPED_TRACE(nome);
         const auto copia = cartella.percorso() / (nome + ".rete");
         std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / (nome + ".rete"), copia);
@@ -887,6 +887,7 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
         const auto dettagli = celle_tabella(tabulato, "DETTAGLI PERDITE");
         const auto rami_tab = celle_tabella(tabulato, "vel", true);
         const auto sanitari = celle_tabella(tabulato, "Dimensionamento tubazioni");
+        const auto scarichi = celle_tabella(tabulato, "Tubazioni di scarico");
         int confrontati = 0;
         for (std::int32_t i = 1; i <= num_rami; ++i) {
             scrivi_dati_ramo(i);
@@ -915,6 +916,13 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
             } else if (const auto u = sanitari.find(i); u != sanitari.end() && u->second.count("UC")) {
                 // load units, as the table has them; no velocity or loss the listing lacks
                 EXPECT_EQ(figura(rapporto, "UC"), u->second.at("UC")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Velocita"), "") << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Q[mc/h]"), "") << "ramo " << i;
+                ++confrontati;
+            } else if (const auto s = scarichi.find(i); s != scarichi.end() && s->second.count("Qt")) {
+                // discharge units and the design flow in l/s
+                EXPECT_EQ(figura(rapporto, "US"), s->second.at("US")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Qt[l/s]"), s->second.at("Qt")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Velocita"), "") << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Q[mc/h]"), "") << "ramo " << i;
                 ++confrontati;
