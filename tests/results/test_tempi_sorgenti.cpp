@@ -145,7 +145,7 @@ TEST_F(TempiSorgenti, PrelievoAlNodoEPercorsoDiUnRamo) {
     EXPECT_DOUBLE_EQ(portata_percorso_sorgente(2), 6.0);  // not the 10 that enters node 2
 }
 
-// Shares below 0.0001 show as 0, and so does their column total below a thousandth; a user without
+// Shares below 0.0001 show as 0, but the column total adds them as they are; a user without
 // flow shows "----" for its percentages. Five sources make two blocks, the fifth alone.
 TEST_F(TempiSorgenti, ArrotondamentoEBlocchi) {
     const int r1 = ramo(1, 3, 5.99946);
@@ -172,7 +172,7 @@ TEST_F(TempiSorgenti, ArrotondamentoEBlocchi) {
             if (x.starts_with(inizio)) trovate.push_back(x);
         return trovate;
     };
-    // each of the six users gets 0.00009 m3/h from source 2, the column 0.00054: a zero too
+    // each of the six users gets 0.00009 m3/h from source 2, the column 0.00054
     const std::string zero = sorgente("0.00", "0");
     const std::string vuota = sorgente("0.00", "----");
     EXPECT_EQ(cerca("     1     3"),
@@ -185,7 +185,7 @@ TEST_F(TempiSorgenti, ArrotondamentoEBlocchi) {
                      "     8    11     1.000"}));
     const std::string spazio(5, ' ');
     EXPECT_EQ(cerca("totale  "),
-              (righe{"totale      " + sorgente("6.00", "") + spazio + sorgente("0.00", "") + spazio +
+              (righe{"totale      " + sorgente("6.00", "") + spazio + sorgente("0.000540", "") + spazio +
                          sorgente("0.00", "") + spazio + sorgente("0.00", ""),
                      "totale      " + sorgente("1.00", "")}));
     EXPECT_EQ(cerca("%Portate delle utenze per sorgente di alimentazione"),
