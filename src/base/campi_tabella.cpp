@@ -55,6 +55,8 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     const int spazio = w - 1;  // the first character is the blank before the number
     if (!std::isfinite(x)) return a_destra(std::string(static_cast<std::size_t>(spazio), '*'), w);
     const double a = std::fabs(x);
+    // below the tables' resolution (round-off, a loop's residual) a value prints as a zero
+    if (a > 0 && a < risoluzione_tabelle) return cifre_in_campo(0.0, w, cifre, decimali_minimi);
     // a zero shows the decimals asked for, when asked
     const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
                                                 : std::max(decimali_significativi(x, cifre), decimali_minimi);

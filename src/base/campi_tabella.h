@@ -17,13 +17,19 @@ namespace idraven {
 // 0.503, 0.0276); cifre - 1 for 0.
 int decimali_significativi(double x, int cifre);
 
+// The smallest magnitude a table prints: a value that rounds to nothing at three decimals
+// (round-off, an iteration's residual) prints as a zero, in the decimals of the column's
+// zeros ("0.00", never "-0.00"); 0.000844 keeps its three figures.
+inline constexpr double risoluzione_tabelle = 0.0005;
+
 // x right-aligned in exactly w characters, the first of which is always a blank, with the
-// decimals of decimali_significativi. A value too wide drops decimals (never below its
-// first significant digit); a value below 1 whose first significant digit does not fit is
-// rounded to the decimals that fit, and one below that resolution prints as a zero; a
-// large one takes the form 1.23E+07, and one that still does not fit is w - 1 "*". Never
-// wider than w. decimali_minimi keeps at least that many decimals where
-// they fit (a value printed with fixed decimals keeps them, and gains more when small).
+// decimals of decimali_significativi. A value below risoluzione_tabelle prints as a zero.
+// A value too wide drops decimals (never below its first significant digit); a value
+// below 1 whose first significant digit does not fit is rounded to the decimals that fit,
+// and one below that prints as a zero; a large one takes the form 1.23E+07, and one that
+// still does not fit is w - 1 "*". Never wider than w. decimali_minimi keeps at least that
+// many decimals where they fit (a value printed with fixed decimals keeps them, and gains
+// more when small).
 std::string cifre_in_campo(double x, int w, int cifre = 3, int decimali_minimi = 0);
 
 // cifre_in_campo without its leading blank: x right-aligned in exactly w characters, where

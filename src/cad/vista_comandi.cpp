@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -20,6 +21,7 @@
 #include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
@@ -39,6 +41,8 @@
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
+#include "results/tabelle_rami.h"
+#include "results/tabelle_valvole.h"
 
 namespace idraven {
 
@@ -431,14 +435,20 @@ void salva_schermata_esempio() {
 void scrivi_dati_ramo(std::int32_t i) {
     azzera_tabulato(1);
     const tramo& r = rami[i];
-    if (rete_antincendio())
-        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " Q[mc/h]=" + str_reale(r.portata / 16.667, 5, 1) +
-                             " Q[l/min]=" + str_reale(r.portata, 5, 1) +
-                             " L=" + str_reale(r.lunghezza, 5, 1));
+    // the figures of the listing's tables: flows with four, lengths with three
+    const double q_mc_h = rete_antincendio() ? r.portata / 16.667 : r.portata;
+    const double q_l_min = rete_antincendio() ? r.portata : r.portata * 16.667;
+    const std::string lunghezza = " L=" + cifre_in_larghezza(r.lunghezza, 5, 3);
+    // a sanitary branch carries load units, a drainage branch discharge units and its design
+    // flow, as their tables have them
+    if (rete_idrosanitaria())
+        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " UC=" + str_reale(r.portata, 5, 0) + lunghezza);
+    else if (rete_scarichi())
+        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " US=" + cifre_in_larghezza(r.portata, 6, 3) +
+                             " Qt[l/s]=" + cifre_in_larghezza(portata_totale_scarico(i), 7, 4) + lunghezza);
     else
-        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " Q[mc/h]=" + str_reale(r.portata, 7, 3) +
-                             " Q[l/min]=" + str_reale(r.portata * 16.667, 5, 1) +
-                             " L=" + str_reale(r.lunghezza, 5, 1));
+        scrivi_riga_tabulato("ramo:" + str_intero(i, 3) + " Q[mc/h]=" + cifre_in_larghezza(q_mc_h, 7, 4) +
+                             " Q[l/min]=" + cifre_in_larghezza(q_l_min, 7, 4) + lunghezza);
     scrivi_riga_tabulato("nodo iniziale=" + str_intero(r.nodo_iniz, 3) +
                          " finale=" + str_intero(r.nodo_fin, 3));
     scrivi_riga_tabulato("tubazione codice:" + str_intero(r.tubazione, 3) +
@@ -479,19 +489,44 @@ void scrivi_dati_ramo(std::int32_t i) {
     for (int t = 1; t <= num_testi; ++t)
         if (testi_ramo[t] == i) scrivi_riga_tabulato(testi[t].str());
     stop_calcolo = 0;
-    const tidraulica_ramo h = perdite_ramo_complete(i);
     scrivi_riga_tabulato(std::string(39, '-'));
-    scrivi_riga_tabulato("Velocita [m/s]:" + str_reale(h.velocita, 5, 1));
-    // the unit of the values below (testo_pressione_mca)
-    const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
-    scrivi_riga_tabulato(in_pascal ? "---Perdite in Pascal---" : "---Perdite in mH2O---");
-    scrivi_riga_tabulato("Totali      :" + testo_pressione_mca(h.totale) +
-                         " Distribuite:" + testo_pressione_mca(h.distribuita) +
-                         " Concentrate :" + testo_pressione_mca(h.concentrata));
-    if (!rete_aeraulica())
+    // velocity and losses as the listing's tables print them, in their unit
+    const cifre_dettagli_ramo f = cifre_dettagli_perdite(i);
+    const auto cella = [](const std::string& t) { return utf8_riempi_sinistra(t, 8); };
+    const auto senza_spazi = [](const std::string& t) {
+        return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+    };
+    if (rete_idrosanitaria() || rete_scarichi()) {
+        // sanitary and drainage listings size by load units: they have neither
+    } else if (rete_gas_bassa() || rete_antincendio()) {
+        const celle_ramo g = rete_gas_bassa() ? celle_ramo_gas_bassa(i) : celle_ramo_antincendio(i);
+        scrivi_riga_tabulato("Velocita [m/s]:" + cella(senza_spazi(g.velocita)));
+        scrivi_riga_tabulato("---Perdite in " + g.unita + "---");
+        scrivi_riga_tabulato("Totali      :" + cella(senza_spazi(g.perdita)));
+    } else if (!f.perdite[5].empty()) {
+        scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
+        scrivi_riga_tabulato("---Perdite in " + f.unita + "---");
+        scrivi_riga_tabulato("Totali      :" + cella(f.perdite[5]) + " Distribuite:" + cella(f.perdite[0]) +
+                             " Concentrate :" + cella(f.perdite[1]));
+        if (rete_aeraulica())
+            scrivi_riga_tabulato(" Valvole    :" + cella(f.perdite[2]) +
+                                 " K aggiunto :" + cella(f.perdite[3]));
+        else
+            scrivi_riga_tabulato(" Valvole    :" + cella(f.perdite[2]) + " Detentore   :" +
+                                 cella(f.perdite[3]) + " fancoil    :" + cella(f.perdite[4]));
+    } else {
+        // kinds whose listing details no loss components: the branch's losses as before
+        const tidraulica_ramo h = perdite_ramo_complete(i);
+        scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
+        const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
+        scrivi_riga_tabulato(in_pascal ? "---Perdite in Pascal---" : "---Perdite in mH2O---");
+        scrivi_riga_tabulato("Totali      :" + testo_pressione_mca(h.totale) +
+                             " Distribuite:" + testo_pressione_mca(h.distribuita) +
+                             " Concentrate :" + testo_pressione_mca(h.concentrata));
         scrivi_riga_tabulato(" Valvole    :" + testo_pressione_mca(h.valvola) +
                              " Detentore   :" + testo_pressione_mca(h.detentore_o_aggiunta) +
                              " fancoil    :" + testo_pressione_mca(h.terminale));
+    }
     if (rete_fancoil()) {
         for (std::int32_t u = 1; u <= num_utenze; ++u)
             if (utenze[u].ramo == i && utenze[u].codice > 0) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -99,14 +100,12 @@ std::string a_destra_in(std::string_view s, std::size_t w) {
 }
 
 // A figure with at least three significant figures: three decimals from 1 up to 1000, fewer
-// above (four or more figures), more below 1; a value that rounds to nothing at six decimals
-// is 0.
+// above (four or more figures), more below 1; a value below the tables' resolution is 0.
 std::string cifre_valore(double x) {
     if (!std::isfinite(x)) return "----";
     const double a = std::fabs(x);
     int decimali = 3;
-    if (a < 5e-7)
-        return str_reale(0.0, 1, 3);
+    if (a < risoluzione_tabelle) return str_reale(0.0, 1, 3);
     if (a < 1)
         decimali = std::min(6, 2 - static_cast<int>(std::floor(std::log10(a))));
     else if (a >= 100000)

@@ -149,9 +149,11 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
             c.numero(pc.h_pompe, 3);
         else
             c.testo(chiuso ? "chiuso" : "aperto").numero(psta, 3).numero(pc.h_pompe, 3).numero(h, 3);
-        c.numero(pc.hw, 3);
-        // a residual below the last figure shown is nought
+        // a residual below the last figure shown is nought; so is a closed path's HW, which
+        // is its loop's closing residual
         const double risoluzione = aria ? 0.0005 : 0.05;
+        const double hw = chiuso && !aria && std::fabs(pc.hw) < risoluzione ? 0.0 : pc.hw;
+        c.numero(hw, 3);
         c.numero(std::fabs(res) < risoluzione ? 0.0 : res, 3).testo(ok ? "OK" : "No");
         righe_tabella.push_back(c.str());
     }

@@ -168,6 +168,13 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
 
 // --- Row procedures ------------------------------------------------------------------------
 
+celle_ramo celle_ramo_gas_bassa(std::int32_t i) {
+    if (i < 1 || i > num_rami) return {};
+    return {cella_pressione(perdita_ramo_tubo(i), larghezza_pressione),
+            cifre_in_campo(velocita_tubo(rami[i].tubazione, rami[i].portata), 8, cifre_misura),
+            etichetta_pressione()};
+}
+
 void riga_rami_gas(std::uint16_t i, stringa& riga) {
     if (!ramo_valido_tabella(i)) {
         riga = spazi(60);
@@ -179,8 +186,8 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     if (classe_pressione_gas != 1) {
-        c.testo_destra(cella_pressione(perdita_ramo_tubo(i), larghezza_pressione));
-        c.numero(velocita_tubo(r.tubazione, r.portata), cifre_misura);
+        const celle_ramo g = celle_ramo_gas_bassa(i);
+        c.testo_destra(g.perdita).testo_destra(g.velocita);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         // the loss law takes the flow's size; the printed flow keeps its sign
@@ -222,22 +229,32 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     riga = c.str();
 }
 
+// The velocity of a fire branch from its flow in l/min and bore in mm; 0 without a bore.
+double velocita_antincendio(std::int32_t i) {
+    const double di = diametro_interno_ramo(i);
+    return di != 0 ? std::fabs(rami[i].portata) * 21.231 / (di * di) : 0;
+}
+
+celle_ramo celle_ramo_antincendio(std::int32_t i) {
+    if (i < 1 || i > num_rami) return {};
+    celle_ramo c{cella_pressione(perdite_ramo_semplici(i).totale, larghezza_pressione), "",
+                 etichetta_pressione()};
+    if (rami[i].portata != 0 && diametro_interno_ramo(i) != 0)
+        c.velocita = cifre_in_campo(velocita_antincendio(i), 8, cifre_misura);
+    return c;
+}
+
 void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_aggiornate(i);
-    const double q = std::fabs(r.portata);
+    perdite_aggiornate(i);
+    const celle_ramo celle = celle_ramo_antincendio(i);
     riga_campi c(campi_antincendio());
-    c.intero(i).numero(q, cifre_portata).testo(nome_tubo(r.tubazione).str());
+    c.intero(i).numero(std::fabs(r.portata), cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
-    c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
+    c.testo_destra(celle.perdita);
     if (r.portata != 0) {
-        const double di = diametro_interno_ramo(i);
-        const double vel = di != 0 ? q * 21.231 / (di * di) : 0;
-        if (di != 0)
-            c.numero(vel, cifre_misura);
-        else
-            c.vuoto();
-        c.testo(vel > 10 ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
+        c.testo_destra(celle.velocita);
+        c.testo(velocita_antincendio(i) > 10 ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
     }
     riga = c.str();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/testo.h"
 
@@ -19,6 +20,17 @@ void salva_portate_nominali();
 // The table comparing saved nominal and current flows, after a separator; only the
 // separator for low-pressure gas, sanitary and drainage networks or without branches.
 void confronto_portate_nominali_reali();
+
+// The total loss and velocity cells of branch i as the low-pressure gas or the fire branch
+// table prints them (in fields of 10 and 8; a velocity the table leaves blank is empty), with
+// the loss's unit label.
+struct celle_ramo {
+    std::string perdita;
+    std::string velocita;
+    std::string unita;
+};
+celle_ramo celle_ramo_gas_bassa(std::int32_t i);
+celle_ramo celle_ramo_antincendio(std::int32_t i);
 
 // Header procedures.
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);

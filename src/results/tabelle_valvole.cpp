@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
@@ -33,6 +34,30 @@ std::uint8_t unita_celle() { return rete_aeraulica() ? 2 : unita_pressione_corre
 double valore_unita_celle(double p) { return valore_unita_pressione(unita_celle(), p); }
 
 bool ramo_in_tabella(std::uint16_t i) { return i >= 1 && i <= num_rami; }
+
+// The loss components' cells of a branch in fields of w, as the loss-details table has them:
+// air losses in Pa with three figures, the duct's extra K apart from its fittings and no
+// terminal; the other kinds' magnitudes in the listing's unit with four. Empty for the kinds
+// whose table shows no components.
+std::vector<std::string> celle_perdite(const tidraulica_ramo& d, int w) {
+    std::vector<std::string> c;
+    if (rete_aeraulica()) {
+        const double aria[5] = {d.distribuita, d.concentrata - d.detentore_o_aggiunta, d.valvola,
+                                d.detentore_o_aggiunta, std::fabs(d.totale)};
+        for (double x : aria) c.push_back(cifre_in_campo(x, w, 3));
+    } else if (rete_generica() || rete_aria_compressa() || rete_acquedotto() || rete_irrigatori() ||
+               rete_riscaldamento() || rete_gas_media() || rete_antincendio()) {
+        const double componenti[6] = {d.distribuita,          d.concentrata, d.valvola,
+                                      d.detentore_o_aggiunta, d.terminale,   d.totale};
+        for (double x : componenti) c.push_back(cifre_in_campo(valore_unita_celle(std::fabs(x)), w, 4));
+    }
+    return c;
+}
+
+std::string senza_spazi(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
 
 // The entry the next registration fills (the last one again when the index is full).
 int prossima_voce_indice() { return num_tabelle < max_tabelle ? num_tabelle + 1 : max_tabelle; }
@@ -154,19 +179,25 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
         return;
     }
     std::string s = utf8_riempi_sinistra(str_intero(i), 5) + cifre_in_campo(std::fabs(r.portata), 9, 4);
-    const double componenti[6] = {d.distribuita,          d.concentrata, d.valvola,
-                                  d.detentore_o_aggiunta, d.terminale,   d.totale};
-    if (rete_aeraulica()) {
-        // the duct's fittings hold its extra K: shown once, under its own column
-        const double aria[5] = {d.distribuita, d.concentrata - d.detentore_o_aggiunta, d.valvola,
-                                d.detentore_o_aggiunta, std::fabs(d.totale)};
-        for (double x : aria) s += cifre_in_campo(x, 9, 3);
-    } else if (rete_generica() || rete_aria_compressa() || rete_acquedotto() || rete_irrigatori() ||
-               rete_riscaldamento() || rete_gas_media() || rete_antincendio()) {
-        for (double x : componenti) s += cifre_in_campo(valore_unita_celle(std::fabs(x)), 9, 4);
-    }
+    for (const std::string& c : celle_perdite(d, 9)) s += c;
     if (r.lunghezza != 0) s += cifre_in_campo(d.velocita, 8, 3);
     riga = s;
+}
+
+cifre_dettagli_ramo cifre_dettagli_perdite(std::int32_t i) {
+    cifre_dettagli_ramo f;
+    if (i < 1 || i > num_rami) return f;
+    scegli_unita_pressione();
+    const tramo& r = rami[i];
+    const tidraulica_ramo d = perdite_ramo_complete(i);
+    f.portata = senza_spazi(cifre_in_campo(std::fabs(r.portata), 9, 4));
+    f.velocita = senza_spazi(cifre_in_campo(d.velocita, 8, 3));
+    f.unita = unita_pressione_colonna(unita_celle(), 0).str();
+    // no flow, no loss: the zeros the row would hold
+    const std::vector<std::string> c = celle_perdite(r.portata == 0 ? tidraulica_ramo{} : d, 9);
+    const bool aria = rete_aeraulica();
+    for (std::size_t k = 0; k < c.size(); ++k) f.perdite[aria && k == 4 ? 5 : k] = senza_spazi(c[k]);
+    return f;
 }
 
 void report_componenti_perdite(std::uint8_t nominale) {

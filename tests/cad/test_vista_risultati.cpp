@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -747,6 +750,66 @@ TEST_F(VistaComandi, ClicSulRamoMostraIlRapportoECommutaLUtenza) {
     EXPECT_TRUE(ui_->registro.empty()) << "far from every branch";
 }
 
+// The words of a line, each with the character position it ends at.
+std::vector<std::pair<std::string, int>> parole_con_fine(const std::string& riga) {
+    std::vector<std::pair<std::string, int>> p;
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        if (riga[k] == ' ') continue;
+        const std::size_t fine = std::min(riga.find(' ', k), riga.size());
+        p.emplace_back(riga.substr(k, fine - k), static_cast<int>(fine));
+        k = fine;
+    }
+    return p;
+}
+
+// The cells of the last table of the listing whose title line holds `titolo` (or, with
+// colonna, whose column titles hold it): for each branch, each column title (a repeated one
+// with "#2") and the number that ends where that title ends.
+std::map<int, std::map<std::string, std::string>> celle_tabella(const std::vector<std::string>& tabulato,
+                                                                const std::string& titolo,
+                                                                bool colonna = false) {
+    // a line's mark ("%" for titles, "@" for red lines) stands before its text
+    const auto senza_segno = [](std::string s) {
+        if (!s.empty() && std::string_view("%&$@").find(s[0]) != std::string_view::npos) s.erase(0, 1);
+        return s;
+    };
+    std::size_t t = tabulato.size();
+    for (std::size_t k = 0; k + 1 < tabulato.size(); ++k) {
+        if (!colonna && tabulato[k].find(titolo) != std::string::npos) t = k + 1;
+        if (colonna && tabulato[k].starts_with("%"))
+            for (const auto& w : parole_con_fine(senza_segno(tabulato[k])))
+                if (w.first == titolo) t = k;
+    }
+    std::map<int, std::map<std::string, std::string>> celle;
+    if (t + 2 >= tabulato.size()) return celle;
+    auto titoli = parole_con_fine(senza_segno(tabulato[t]));
+    for (std::size_t k = 1; k < titoli.size(); ++k)
+        for (std::size_t j = 0; j < k; ++j)
+            if (titoli[j].first == titoli[k].first) titoli[k].first += "#2";
+    for (std::size_t k = t + 2; k < tabulato.size(); ++k) {
+        const auto p = parole_con_fine(senza_segno(tabulato[k]));
+        if (p.empty() || !std::isdigit(static_cast<unsigned char>(p[0].first[0]))) break;
+        auto& riga = celle[std::stoi(p[0].first)];
+        for (const auto& [parola, fine] : p)
+            for (const auto& [nome, fine_titolo] : titoli)
+                if (fine == fine_titolo) riga[nome] = parola;
+    }
+    return celle;
+}
+
+// The figure after "nome:" or "nome=" in the report's lines.
+std::string figura(const std::vector<std::string>& righe, const std::string& nome) {
+    for (const auto& r : righe) {
+        const std::size_t k = r.find(nome);
+        if (k == std::string::npos) continue;
+        std::size_t a = r.find_first_of(":=", k + nome.size());
+        if (a != std::string::npos) a = r.find_first_not_of(' ', a + 1);
+        if (a == std::string::npos) return "";
+        return r.substr(a, r.find(' ', a) - a);
+    }
+    return "";
+}
+
 // The report's lines against the branch's own figures.
 TEST_F(VistaComandi, RapportoDelRamo) {
     calcola("tipo_radiatori.rete");
@@ -758,22 +821,30 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     std::vector<std::string> righe;
     for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
     char atteso[120];
-    std::snprintf(atteso, sizeof atteso, "ramo:%3d Q[mc/h]=%7.3f Q[l/min]=%5.1f L=%5.1f", r, rami[r].portata,
-                  rami[r].portata * 16.667, rami[r].lunghezza);
+    // three significant figures below 1, four from 1 up
+    const auto tre_o_quattro = [](double x) {
+        char b[40];
+        std::snprintf(b, sizeof b, std::fabs(x) < 1 ? "%.3g" : "%.4g", x);
+        return std::stod(b);
+    };
     ASSERT_GE(righe.size(), 10u);
-    EXPECT_EQ(righe[0], atteso);
+    EXPECT_EQ(righe[0].substr(0, 17),
+              "ramo:" + std::string(r < 10 ? "  " : " ") + std::to_string(r) + " Q[mc/h]=");
+    EXPECT_DOUBLE_EQ(std::stod(figura(righe, "Q[mc/h]")), tre_o_quattro(rami[r].portata));
+    EXPECT_DOUBLE_EQ(std::stod(figura(righe, "Q[l/min]")), tre_o_quattro(rami[r].portata * 16.667));
+    EXPECT_DOUBLE_EQ(std::stod(figura(righe, " L")), tre_o_quattro(rami[r].lunghezza));
     std::snprintf(atteso, sizeof atteso, "nodo iniziale=%3d finale=%3d", rami[r].nodo_iniz, rami[r].nodo_fin);
     EXPECT_EQ(righe[1], atteso);
     EXPECT_TRUE(contiene(righe, "discontinuità"));
     EXPECT_TRUE(contiene(righe, "progr....codice....des............    Num"));
     EXPECT_TRUE(contiene(righe, std::string(39, '-')));
-    // the heading names the unit of the values: metres of water in a heating network
-    EXPECT_TRUE(contiene(righe, "---Perdite in mH2O---"));
-    for (const auto& s : righe) {
-        if (s.rfind("Totali      :", 0) == 0) {
-            EXPECT_NEAR(std::stod(s.substr(13, 7)), std::fabs(perdite_ramo_complete(r).totale) / 9810, 0.001);
-        }
-    }
+    // the heading names the unit of the values: the listing's unit for heating
+    const std::string u = unita_pressione_corrente == 1   ? "kPa"
+                          : unita_pressione_corrente == 3 ? "mH2O"
+                                                          : "?";
+    EXPECT_TRUE(contiene(righe, "---Perdite in " + u + "---"));
+    const double totale = std::fabs(perdite_ramo_complete(r).totale) / (u == "kPa" ? 1000 : 9810);
+    EXPECT_NEAR(std::stod(figura(righe, "Totali")), totale, 0.0005 * totale);
     bool radiatore = false, valvole = false;
     for (const auto& s : righe) {
         radiatore = radiatore || s.rfind("radiatore codice=", 0) == 0;
@@ -784,9 +855,11 @@ TEST_F(VistaComandi, RapportoDelRamo) {
 
     calcola("tipo_antincendio.rete");
     scrivi_dati_ramo(1);
-    std::snprintf(atteso, sizeof atteso, "ramo:  1 Q[mc/h]=%5.1f Q[l/min]=%5.1f L=%5.1f",
-                  rami[1].portata / 16.667, rami[1].portata, rami[1].lunghezza);
-    EXPECT_EQ(righe_tabulato[1].str(), atteso);
+    righe.clear();
+    for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
+    // a fire network's flows are in l/min
+    EXPECT_DOUBLE_EQ(std::stod(figura(righe, "Q[l/min]")), tre_o_quattro(rami[1].portata));
+    EXPECT_DOUBLE_EQ(std::stod(figura(righe, "Q[mc/h]")), tre_o_quattro(rami[1].portata / 16.667));
     bool erogatore = false;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (!ramo_ha_utenza(i)) continue;
@@ -795,6 +868,68 @@ TEST_F(VistaComandi, RapportoDelRamo) {
             erogatore = erogatore || righe_tabulato[k].str().rfind("erogatore antincendio=", 0) == 0;
     }
     EXPECT_TRUE(erogatore);
+}
+
+// The branch report shows each branch's figures as the listing's tables print them: the
+// flow, the velocity and the losses in the listing's unit, for heating, sanitary, gas, air,
+// fire and drainage networks.
+TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
+    test::cartella_temporanea cartella;
+    for (const std::string nome : {"esempio_radiatori", "esempio_idro", "esempio_gas_bassa_pressione",
+                                   "esempio_aeraulica", "antincendio_1", "fognature_2"}) {
+        SCOPED_TRACE(nome);
+        const auto copia = cartella.percorso() / (nome + ".rete");
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / (nome + ".rete"), copia);
+        calcola_rete(copia.string(), 1);
+        ASSERT_GT(num_rami, 0);
+        std::vector<std::string> tabulato;
+        for (int k = 1; k <= num_righe_visore; ++k) tabulato.push_back(righe_visore[k].str());
+        const auto dettagli = celle_tabella(tabulato, "DETTAGLI PERDITE");
+        const auto rami_tab = celle_tabella(tabulato, "vel", true);
+        const auto sanitari = celle_tabella(tabulato, "Dimensionamento tubazioni");
+        const auto scarichi = celle_tabella(tabulato, "Tubazioni di scarico");
+        int confrontati = 0;
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            scrivi_dati_ramo(i);
+            std::vector<std::string> rapporto;
+            for (int k = 1; k <= num_righe_tabulato; ++k) rapporto.push_back(righe_tabulato[k].str());
+            const auto d = dettagli.find(i);
+            if (d != dettagli.end() && d->second.count("Ptot")) {
+                const auto& c = d->second;
+                EXPECT_EQ(figura(rapporto, "Q[mc/h]"), c.at("Q")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Totali"), c.at("Ptot")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Distribuite"), c.at("Pdis")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Concentrate"), c.at("Pcon")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Valvole"), c.at("Pval")) << "ramo " << i;
+                if (c.count("vel")) {
+                    EXPECT_EQ(figura(rapporto, "Velocita [m/s]"), c.at("vel")) << "ramo " << i;
+                }
+                ++confrontati;
+            } else if (const auto b = rami_tab.find(i); b != rami_tab.end() && b->second.count("vel")) {
+                // a fire table's flows are in l/min and drop the drawn direction's sign
+                std::string q = figura(rapporto, rete_antincendio() ? "Q[l/min]" : "Q[mc/h]");
+                if (rete_antincendio() && q.starts_with("-")) q.erase(0, 1);
+                EXPECT_EQ(q, b->second.at("Q")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Velocita [m/s]"), b->second.at("vel")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Totali"), b->second.at("Ptot")) << "ramo " << i;
+                ++confrontati;
+            } else if (const auto u = sanitari.find(i); u != sanitari.end() && u->second.count("UC")) {
+                // load units, as the table has them; no velocity or loss the listing lacks
+                EXPECT_EQ(figura(rapporto, "UC"), u->second.at("UC")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Velocita"), "") << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Q[mc/h]"), "") << "ramo " << i;
+                ++confrontati;
+            } else if (const auto s = scarichi.find(i); s != scarichi.end() && s->second.count("Qt")) {
+                // discharge units and the design flow in l/s
+                EXPECT_EQ(figura(rapporto, "US"), s->second.at("US")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Qt[l/s]"), s->second.at("Qt")) << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Velocita"), "") << "ramo " << i;
+                EXPECT_EQ(figura(rapporto, "Q[mc/h]"), "") << "ramo " << i;
+                ++confrontati;
+            }
+        }
+        EXPECT_GT(confrontati, 0);
+    }
 }
 
 TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {

@@ -179,8 +179,9 @@ public:
     }
 
 private:
-    // Decimals with three significant figures at least, and a text cell cut short: a word
-    // that ends on the cell's last character with a comma, or one blank before a number.
+    // Decimals with three significant figures at least and none below a thousandth, and a
+    // text cell cut short: a word that ends on the cell's last character with a comma, or one
+    // blank before a number.
     void riga_di_tabella(const ttabella_tabulato& t, std::size_t k) {
         const std::vector<parola> p = parole(righe_[k]);
         for (std::size_t j = 0; j < p.size(); ++j) {
@@ -188,10 +189,14 @@ private:
             if (numero(w.testo)) {
                 if (w.testo.find('.') != std::string::npos &&
                     w.testo.find_first_of("Ee") == std::string::npos) {
-                    // a value below a thousandth is the shared formatter's to print as 0
-                    const bool sotto_risoluzione = std::fabs(std::stod(w.testo)) < 0.001;
+                    // a figure that rounds to nothing at three decimals is noise and prints
+                    // as a zero; one just below a thousandth may keep two figures where its
+                    // field is too narrow for three ("0.00071" in eight characters)
                     const int c = cifre_significative(w.testo);
-                    if (c > 0 && c < 3 && !sotto_risoluzione)
+                    const double a = std::fabs(std::stod(w.testo));
+                    if (c > 0 && a < 0.0005)
+                        segnala(k, "\"" + w.testo + "\" sotto la risoluzione");
+                    else if (c > 0 && c < (a < 0.001 ? 2 : 3))
                         segnala(k, "\"" + w.testo + "\" con meno di tre cifre significative");
                 }
                 continue;
