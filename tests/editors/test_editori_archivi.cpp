@@ -68,8 +68,6 @@ protected:
         irrigatori = s_irrigatori;
         num_irrigatori = s_num_irrigatori;
         procedura_grafico = nullptr;
-        tabulato_secondario = 0;
-        modo_uscita = 0;
         errore_input = 0;
         StatoComponenti::TearDown();
     }
