@@ -207,6 +207,8 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
     }
     stato_archivio archivio_prima(irrigatori[n], num_irrigatori);
     tirrigatore& e = irrigatori[n];
+    // a new sprinkler starts blank: a law that cannot be fitted is none, not the slot's old one
+    if (modo_discontinuita == 10) e = tirrigatore{};
     scrivi_riga_tabulato("interpolazione curve pressione-portata e lancio-portata");
 
     // one law through the rows whose flow and value are above 0

@@ -21,6 +21,7 @@
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -65,10 +66,6 @@ void controlla_entro_tabulato() {
 
 class IndiceTabelle : public test::calcolo_orologio_fisso<> {
 protected:
-    void TearDown() override {
-        tabulato_secondario = 0;
-        calcolo_orologio_fisso::TearDown();
-    }
     static std::string esempio(const char* nome) {
         return (test::cartella_eseguibile() / "esempi" / nome).string();
     }
@@ -141,20 +138,17 @@ TEST_F(IndiceTabelle, IlCalcoloInBatchNonRegistraTabelle) {
     controlla_entro_tabulato();
 }
 
-class IndiceTabelleTabulato : public ::testing::Test {
+class IndiceTabelleTabulato : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
-        alloca_modello();
+        progetto_pulito::SetUp();
         tabulato_su_secondario();
-        modo_batch = 0;
         imposta_colonne_elenco(1, 5, 10);
     }
     void TearDown() override {
-        modo_batch = 0;
-        num_righe_visore = 0;
-        tabulato_secondario = 0;
         svuota_indice_tabelle();
         imposta_colonne_elenco(0);
+        progetto_pulito::TearDown();
     }
     static void tabella(const char* titolo, std::uint16_t n) {
         scrivi_tabella(

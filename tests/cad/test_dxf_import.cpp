@@ -21,6 +21,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -65,23 +66,17 @@ std::string file_dxf(const std::string& entita) {
     return gruppo(0, "SECTION") + gruppo(2, "ENTITIES") + entita + gruppo(0, "ENDSEC") + gruppo(0, "EOF");
 }
 
-class ImportaDxf : public ::testing::Test {
+class ImportaDxf : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
-        azzera_disegno();
+        progetto_pulito::SetUp();
         imposta_schermo(1024, 768);
-        stop_calcolo = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         file_progetto.clear();
     }
     void TearDown() override {
-        azzera_disegno();
         imposta_schermo(1024, 768);
-        stop_calcolo = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
     // Imports the text as a file, the scale box answered (nothing: left).
     void importa(const std::string& contenuto, std::optional<std::string> scala = "1") {

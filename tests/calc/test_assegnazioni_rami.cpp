@@ -38,7 +38,6 @@ protected:
         num_rami = 3;
         num_log_errori = 0;
         num_righe_tabulato = 0;
-        tabulato_secondario = 0;
         testo_corrente = 5;
         testi_errore[5] = 0;
     }

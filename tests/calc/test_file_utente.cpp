@@ -18,6 +18,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -28,13 +29,12 @@ std::string fixture(const char* nome) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-class FileUtente : public ::testing::Test {
+class FileUtente : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
+        progetto_pulito::SetUp();
         cartella_salvata = cartella_archivi;
         cartella_archivi = cartella.percorso();
-        tabulato_secondario = 0;
-        modo_batch = 0;
         num_righe_tabulato = 0;
         discontinuita.riempi(tdiscontinuita{});
         num_discontinuita = 2;
@@ -52,6 +52,7 @@ protected:
         num_righe_tabulato = 0;
         discontinuita.riempi(tdiscontinuita{});
         num_discontinuita = 0;
+        progetto_pulito::TearDown();
     }
     static std::vector<std::string> tabulato() {
         std::vector<std::string> r;

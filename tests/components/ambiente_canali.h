@@ -90,9 +90,6 @@ protected:
         num_accidentalita = num_accidentalita_salvato_;
         valori_concval = concval_salvato_;
         temperatura_mandata_utenze = temperatura_mandata_salvata_;
-        num_righe_visore = 0;
-        num_tabelle = 0;
-        tabulato_secondario = 0;
         titolo_tabulato = "";
         StatoComponenti::TearDown();
         dati_generali.tipo_rete = tipo_rete_salvato_;

@@ -1,5 +1,5 @@
 // Saves the archives and the calculation state that the component tests change, and puts
-// them back after each test.
+// them back after each test, on a clean project before and after it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,19 +19,16 @@
 #include "components/tubazioni.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 namespace idraven::test {
 
-class StatoComponenti : public ::testing::Test {
+class StatoComponenti : public progetto_pulito<> {
 protected:
     void SetUp() override {
-        alloca_modello();
+        progetto_pulito::SetUp();
         num_righe_tabulato = 0;
-        tabulato_secondario = 0;
-        modo_batch = 0;
-        modo_uscita = 0;  // a report being assembled would stop the charts
         num_messaggi = 0;
-        stop_calcolo = 0;
         cartella_archivi = cartella.percorso();
     }
     void TearDown() override {
@@ -51,17 +48,11 @@ protected:
         coefficiente_renouard = s_renouard;
         fattore_densita_gas = s_fattore_gas;
         dati_generali = s_dati;
-        classe_pressione_gas = s_classe_gas;
         coefficienti_hw = s_hw;
-        num_rami = s_num_rami;
         cartella_archivi = s_archivi;
         num_righe_tabulato = 0;
         num_messaggi = 0;
-        stop_calcolo = 0;
-        modo_uscita = s_modo_uscita;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_tabelle = 0;
+        progetto_pulito::TearDown();
     }
 
     // New lines go to an empty calculation listing, where the tables enter the index.
@@ -111,11 +102,8 @@ private:
     double s_renouard = coefficiente_renouard;
     double s_fattore_gas = fattore_densita_gas;
     tdati_generali s_dati = dati_generali;
-    std::uint8_t s_classe_gas = classe_pressione_gas;
     vettore<std::uint16_t, 4> s_hw = coefficienti_hw;
-    std::int32_t s_num_rami = num_rami;
     std::filesystem::path s_archivi = cartella_archivi;
-    std::uint8_t s_modo_uscita = modo_uscita;
 };
 
 }  // namespace idraven::test

@@ -58,8 +58,6 @@ protected:
         num_fancoil = s_num_fancoil;
         fancoil_corrente = s_fancoil_corrente;
         cartella_archivi_base = s_base;
-        tabulato_secondario = 0;
-        modo_uscita = 0;
         AmbientePompe::TearDown();
     }
 

@@ -68,8 +68,6 @@ protected:
         irrigatori = s_irrigatori;
         num_irrigatori = s_num_irrigatori;
         procedura_grafico = nullptr;
-        tabulato_secondario = 0;
-        modo_uscita = 0;
         errore_input = 0;
         StatoComponenti::TearDown();
     }
@@ -568,18 +566,60 @@ TEST_F(EditoriArchivi, IrrigatoreDiProvaLeggiEScarti) {
     EXPECT_NEAR(irrigatori[1].bl, 0.334, 1e-3);
 }
 
-TEST_F(EditoriArchivi, IrrigatoreConUnSoloPuntoNienteNaN) {
-    modo_discontinuita = 10;
+namespace {
+
+// Slot 1 holding a sprinkler's fitted laws.
+void irrigatore_con_leggi() {
+    irrigatori[1] = tirrigatore{};
+    irrigatori[1].des = "esistente";
+    irrigatori[1].aq = 32.97;
+    irrigatori[1].bq = 2.031;
+    irrigatori[1].al = 7.276;
+    irrigatori[1].bl = 0.8044;
+}
+
+// The editor in the given mode stores one test point, which fits no law.
+void archivia_un_solo_punto(std::uint8_t modo) {
+    modo_discontinuita = modo;
+    codice_discontinuita = 1;
     teditore_discontinuita e;
     e.iniziarc();
     e.edit[1] = "un punto";
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) e.celle[r][c].clear();
     e.celle[1][1] = "2";
     e.celle[1][2] = "0.2";
     e.celle[1][3] = "5";
     e.ACCETTOVALORI();
+}
+
+}  // namespace
+
+TEST_F(EditoriArchivi, IrrigatoreConUnSoloPuntoNienteNaN) {
+    // the slot after the last sprinkler still holds an earlier record's laws
+    irrigatore_con_leggi();
+    archivia_un_solo_punto(10);
     ASSERT_EQ(num_irrigatori, 1);
     EXPECT_EQ(ui->messaggi("errore").size(), 2u);
     const std::string file = cartella.leggi("irrigatori.txt");
     EXPECT_EQ(file.find("nan"), std::string::npos);
     EXPECT_EQ(irrigatori[1].aq, 0);
+    EXPECT_EQ(irrigatori[1].bq, 0);
+    EXPECT_EQ(irrigatori[1].al, 0);
+    EXPECT_EQ(irrigatori[1].bl, 0);
+}
+
+TEST_F(EditoriArchivi, IrrigatoreModificatoConUnSoloPuntoTieneLaSuaLegge) {
+    num_irrigatori = 1;
+    irrigatore_con_leggi();
+    archivia_un_solo_punto(12);
+    ASSERT_EQ(num_irrigatori, 1);
+    EXPECT_EQ(ui->messaggi("errore").size(), 2u);
+    // the record's own laws stay: the points typed give none
+    EXPECT_EQ(irrigatori[1].des, "un punto");
+    EXPECT_DOUBLE_EQ(irrigatori[1].aq, 32.97);
+    EXPECT_DOUBLE_EQ(irrigatori[1].bl, 0.8044);
+    leggi_irrigatori(cartella / "irrigatori.txt");
+    EXPECT_DOUBLE_EQ(irrigatori[1].aq, 32.97);
+    EXPECT_DOUBLE_EQ(irrigatori[1].q[1], 0.2);
 }

@@ -15,6 +15,7 @@
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
 #include "platform/qt/dispositivo_qt.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -22,9 +23,11 @@ namespace {
 
 QRgb rgb(const QImage& im, int x, int y) { return im.pixel(x, y) & 0xFFFFFF; }
 
+using DisegnoReteQt = test::progetto_pulito<>;
+
 }  // namespace
 
-TEST(DisegnoReteQt, ArchiSulQuadrante) {
+TEST_F(DisegnoReteQt, ArchiSulQuadrante) {
     QImage im(100, 100, QImage::Format_RGB32);
     im.fill(Qt::white);
     {
@@ -40,10 +43,7 @@ TEST(DisegnoReteQt, ArchiSulQuadrante) {
     EXPECT_EQ(rgb(im, 50, 50), 0xFFFFFFu);  // not filled
 }
 
-TEST(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
-    alloca_modello();
-    nuovo_progetto();
-    azzera_disegno();
+TEST_F(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
     const auto tubi_salvati = tubi;
     const std::int16_t num_tubi_salvato = num_tubi;
     const std::uint8_t tipo = dati_generali.tipo_rete;
@@ -83,7 +83,6 @@ TEST(DisegnoReteQt, RamoSerbatoioEDetentoreNellaVista) {
     tubi = tubi_salvati;
     num_tubi = num_tubi_salvato;
     dati_generali.tipo_rete = tipo;
-    nuovo_progetto();
 
     EXPECT_EQ(rgb(im, 2, 2), 0x000000u);      // outside the frame
     EXPECT_EQ(rgb(im, 4, 300), 0xFF0000u);    // the red frame

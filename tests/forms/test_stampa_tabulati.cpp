@@ -23,6 +23,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/pagine_pdf.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -118,19 +119,18 @@ TEST(StampaTabulati, MarginiDoveLaStampanteNonNeHa) {
     EXPECT_EQ(p->pageLayout().margins(QPageLayout::Millimeter), QMarginsF(5, 8, 5, 8));
 }
 
-class StampaFinestre : public ::testing::Test {
+class StampaFinestre : public test::progetto_pulito<> {
 protected:
     test::ui_registrata ui;
     test::cartella_temporanea cartella;
 
     void SetUp() override {
+        progetto_pulito::SetUp();
         azzera_tabulato(0);
-        modo_batch = 0;
     }
     void TearDown() override {
         azzera_tabulato(0);
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 };
 

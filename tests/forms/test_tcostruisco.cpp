@@ -25,6 +25,7 @@ class FormCostruisco : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
+        progetto_pulito::SetUp();
         form = new Tcostruisco();
         form->inizia(1024, 768);
     }

@@ -19,12 +19,13 @@
 #include "editors/griglia_input.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormGrigliaInput : public ::testing::Test {
+class FormGrigliaInput : public test::progetto_pulito<> {
 protected:
     test::cartella_temporanea cartella;
     test::ui_registrata ui;
@@ -36,6 +37,7 @@ protected:
     QPointer<Tgriglia_input> form;
 
     void SetUp() override {
+        progetto_pulito::SetUp();
         cartella_archivi = cartella_archivi_base = cartella.percorso();
         num_pompe = 3;
         modo_macchina = 1;
@@ -49,8 +51,7 @@ protected:
         pompe = s_pompe;
         num_pompe = s_num_pompe;
         pompa_corrente = s_pompa;
-        tabulato_secondario = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
     QString cella(int r, int c) const {
         const QTableWidgetItem* i = form->StringGrid1->item(r, c);

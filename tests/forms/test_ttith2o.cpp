@@ -28,15 +28,17 @@
 #include "shell/forms/tprincip.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "tools/forms/ttith2o.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormTubiAcqua : public ::testing::Test {
+class FormTubiAcqua : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
+        progetto_pulito::SetUp();
         const auto archivi = test::cartella_eseguibile() / "archivi";
         leggi_serietubi(archivi / "serietubi.txt");
         leggi_tubazioni(archivi / "tubazioni_nuovo.txt");
@@ -52,10 +54,9 @@ protected:
         serie_tubi = serie_;
         viscosita = viscosita_;
         densita = densita_;
-        tabulato_secondario = 0;
         num_righe_pagina = 0;
-        num_righe_visore = 0;
         calcolatore_tubi = tcalcolatore_tubi{};
+        progetto_pulito::TearDown();
     }
 
     static void clicca_riga(QListWidget* lista, int riga) {

@@ -20,15 +20,17 @@
 #include "components/fluidi.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "tools/forms/ttituno.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormCanaliAria : public ::testing::Test {
+class FormCanaliAria : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
+        progetto_pulito::SetUp();
         leggi_wcanali(test::cartella_eseguibile() / "sistema" / "wcanali.txt");
         calcolatore_canali = tcalcolatore_canali{};
         form = new TTITUNO();
@@ -42,10 +44,9 @@ protected:
         quota_aria = quota_;
         viscosita = viscosita_;
         densita = densita_;
-        tabulato_secondario = 0;
         num_righe_pagina = 0;
-        num_righe_visore = 0;
         calcolatore_canali = tcalcolatore_canali{};
+        progetto_pulito::TearDown();
     }
 
     static void clicca_riga(QListWidget* lista, int riga) {

@@ -16,20 +16,24 @@
 #include "results/pagina_html.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 using tipo = valore_cella_excel::tipo;
 
 namespace {
 
-class FogliTabelleCampi : public ::testing::Test {
+class FogliTabelleCampi : public test::progetto_pulito<> {
 protected:
-    void SetUp() override { azzera(); }
-    void TearDown() override { azzera(); }
+    void SetUp() override {
+        progetto_pulito::SetUp();
+        azzera();
+    }
+    void TearDown() override {
+        azzera();
+        progetto_pulito::TearDown();
+    }
     static void azzera() {
-        num_righe_visore = 0;
-        tabulato_secondario = 0;
-        modo_batch = 0;
         svuota_indice_tabelle();
         imposta_colonne_elenco(0);
     }

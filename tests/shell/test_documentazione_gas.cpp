@@ -8,24 +8,18 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "shell/documentazione.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class DocumentazioneGas : public ::testing::Test {
+class DocumentazioneGas : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
-        modo_batch = 0;
+        progetto_pulito::SetUp();
         tabulato_su_secondario();
-        num_tabelle = 0;
-    }
-    void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        num_tabelle = 0;
     }
 };
 

@@ -37,16 +37,16 @@ int posizione_di(int esempio) {
 }
 
 // cartella_sistema on a temporary folder holding the explanations file given.
-class Spiegazioni : public ::testing::Test {
+class Spiegazioni : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
+        progetto_pulito::SetUp();
         sistema_ = cartella_sistema;
         cartella_sistema = cartella_.percorso();
     }
     void TearDown() override {
         cartella_sistema = sistema_;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
     void usa_fixture() const { fs::copy_file(fixture_spiegazioni, cartella_ / "spiegazioni_esempi.txt"); }
 

@@ -7,10 +7,12 @@
 #include "base/unita_pressione.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
+#include "calc/driver/dimensionamento_progetto.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
+#include "input/vista.h"
 #include "results/dati_progetto.h"
 #include "results/tempi_sorgenti.h"
 
@@ -25,10 +27,13 @@ void progetto_pulito_da_capo() {
     azzera_stato_topologia();
     azzera_comandi_zona_rete();
     azzera_disegno();
+    origine_x = 0;
+    origine_y = 0;
     tabulato_secondario = 0;
     num_righe_visore = 0;
     modo_uscita = 0;
     modo_batch = 0;
+    num_riepiloghi = 0;
 }
 
 }  // namespace idraven::test

@@ -15,8 +15,9 @@ void azzera_avvio_calcolo();
 
 // A new project from a clean state: nuovo_progetto, the calculation's start resets (the
 // animation back on, as a calculation leaves it), the topology's sets and switches, the zone
-// and command tables, an empty drawing, the listing on its main buffer with no viewer lines,
-// batch mode and report assembly off. The archives and the network kind are left as they are.
+// and command tables, an empty drawing seen from its origin, the listing on its main buffer
+// with no viewer lines, batch mode (its summary count at 0) and report assembly off. The
+// archives and the network kind are left as they are.
 void progetto_pulito_da_capo();
 
 // The fixture: the model allocated once per suite, and a clean project before and after

@@ -24,16 +24,17 @@
 #include "support/dispositivo_registrato.h"
 #include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "tools/calcolo_tubi.h"
 
 using namespace idraven;
 
 namespace {
 
-class CalcolatoreTubi : public ::testing::Test {
+class CalcolatoreTubi : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
-        alloca_modello();
+        progetto_pulito::SetUp();
         const auto archivi = test::cartella_eseguibile() / "archivi";
         leggi_serietubi(archivi / "serietubi.txt");
         leggi_tubazioni(archivi / "tubazioni_nuovo.txt");
@@ -51,13 +52,10 @@ protected:
         coefficiente_renouard = renouard_;
         viscosita = viscosita_;
         densita = densita_;
-        tabulato_secondario = 0;
         num_righe_pagina = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        stop_calcolo = 0;
         num_messaggi = 0;
         calcolatore_tubi = tcalcolatore_tubi{};
+        progetto_pulito::TearDown();
     }
 
     // The boxes of the worked example: pipe 61 (DN25, 27.3 mm, series 6, 45 micron),

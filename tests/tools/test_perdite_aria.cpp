@@ -17,16 +17,17 @@
 #include "components/tubazioni.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "tools/calcolo_canali.h"
 
 using namespace idraven;
 
 namespace {
 
-class CalcolatoreCanali : public ::testing::Test {
+class CalcolatoreCanali : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
-        alloca_modello();
+        progetto_pulito::SetUp();
         leggi_wcanali(test::cartella_eseguibile() / "sistema" / "wcanali.txt");
         calcolatore_canali = tcalcolatore_canali{};
         imposta_calcolatore_canali();
@@ -40,12 +41,10 @@ protected:
         viscosita = viscosita_;
         densita = densita_;
         dati_generali = dati_;
-        tabulato_secondario = 0;
         num_righe_pagina = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
         num_messaggi = 0;
         calcolatore_canali = tcalcolatore_canali{};
+        progetto_pulito::TearDown();
     }
 
     // Duct 14 (D=250), 1000 m3/h of air at 20 C at sea level, 250 micron, 10 m, k 0.
