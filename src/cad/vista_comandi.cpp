@@ -484,7 +484,7 @@ void scrivi_dati_ramo(std::int32_t i) {
     scrivi_riga_tabulato("Velocita [m/s]:" + str_reale(h.velocita, 5, 1));
     // the unit of the values below (testo_pressione_mca)
     const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
-    scrivi_riga_tabulato(in_pascal ? "---Perdite in Pascal---" : "---Perdite in mH2O---");
+    scrivi_riga_tabulato(in_pascal ? "---Perdite in Pa---" : "---Perdite in mH2O---");
     scrivi_riga_tabulato("Totali      :" + testo_pressione_mca(h.totale) +
                          " Distribuite:" + testo_pressione_mca(h.distribuita) +
                          " Concentrate :" + testo_pressione_mca(h.concentrata));
