@@ -16,7 +16,7 @@ namespace idraven {
 const char* const nomi_gruppi_unita[numero_gruppi_unita] = {
     "Gas bassa pressione", "Gas media pressione", "riscaldamento", "reti generiche",
     "antincendio",         "acquedotti",          "irrigatori"};
-const char* const nomi_voci_unita[numero_voci_unita] = {"Pascal", "kPa", "bar", "mmH2O", "mH2O"};
+const char* const nomi_voci_unita[numero_voci_unita] = {"Pa", "kPa", "bar", "mmH2O", "mH2O"};
 
 vettore<std::uint8_t, numero_gruppi_unita> unita_gruppi;
 std::uint8_t unita_pressione_corrente = 0;
@@ -134,7 +134,7 @@ std::string etichetta_unita_pressione() {
         case 1:
             return "kPa";
         case 2:
-            return "Pascal";
+            return "Pa";
         case 3:
             return "mH2O";
         case 4:

@@ -22,7 +22,7 @@ inline constexpr int numero_voci_unita = 5;
 // 1 "Gas bassa pressione", 2 "Gas media pressione", 3 "riscaldamento", 4 "reti generiche",
 // 5 "antincendio", 6 "acquedotti", 7 "irrigatori".
 extern const char* const nomi_gruppi_unita[numero_gruppi_unita];
-// The unit list, by item number 1..5: "Pascal", "kPa", "bar", "mmH2O", "mH2O".
+// The unit list, by item number 1..5: "Pa", "kPa", "bar", "mmH2O", "mH2O".
 extern const char* const nomi_voci_unita[numero_voci_unita];
 
 // The unit of each group as an item number of the unit list (1..5; other values choose
@@ -56,7 +56,7 @@ double converti_pressione(double p);
 string10 formatta_valore_schema(double x);
 // converti_pressione of p as a drawing label (formatta_valore_schema).
 string10 testo_pressione(double p);
-// scegli_unita_pressione, then "bar", "kPa", "Pascal", "mH2O" or "mmH2O"; "" for another code.
+// scegli_unita_pressione, then "bar", "kPa", "Pa", "mH2O" or "mmH2O"; "" for another code.
 std::string etichetta_unita_pressione();
 
 // One line per group: the group name padded to 20 characters, then its unit name padded

@@ -51,7 +51,7 @@ constexpr int elenco_generici = 133;
 
 const forma_elemento forma_radiatore_ft = {
     4,
-    {valore("FABBISOGNO TERMICO[WATT]", 1, 1000000, richiesto), archivio("      RADIATORE", elenco_radiatori),
+    {valore("FABBISOGNO TERMICO[W]", 1, 1000000, richiesto), archivio("      RADIATORE", elenco_radiatori),
      valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
@@ -62,7 +62,7 @@ const forma_elemento forma_radiatore_ver = {
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
-    {valore("PORTATA         [MC/H]", -portata_max, portata_max, richiesto),
+    {valore("PORTATA         [mc/h]", -portata_max, portata_max, richiesto),
      valore("QUOTA nodo    [m]", quota_min, quota_max), archivio("utenza", elenco_generici)},
     "utenze  generico"};
 const forma_elemento forma_serbatoio = {
@@ -92,11 +92,11 @@ const forma_elemento forma_irrigatore = {2,
                                          "utenze  irrigatori"};
 const forma_elemento forma_mandata = {2,
                                       {archivio("    BOCCHETTA mandata", elenco_diffusori, richiesto),
-                                       valore("PORTATA     [MC/H]", 0, portata_max)},
+                                       valore("PORTATA     [mc/h]", 0, portata_max)},
                                       "utenze  bocchette mandata"};
 const forma_elemento forma_ripresa = {2,
                                       {archivio("    BOCCHETTA RIPRESA", elenco_diffusori, richiesto),
-                                       valore("PORTATA     [MC/H]", 0, portata_max)},
+                                       valore("PORTATA     [mc/h]", 0, portata_max)},
                                       "utenze  bocchette ripresa"};
 const forma_elemento forma_iterazioni = {2,
                                          {valore("iterazioni", 1, 1000000, richiesto, true),

@@ -382,14 +382,18 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (h < 1) h = std::trunc((ymax - ymin) / rapporto);
     h = std::clamp(h, 1.0, 1e9);
 
-    // One case per file: the flows and the losses of the same slot.
+    // One case per file: the flows and the losses of the same slot. Without a choice, the
+    // least favoured case: the last one calculated, whose figures the branches hold.
     int caso = 0;
-    if (rete_antincendio() && caso_calcolo == 4) {
-        if (dxf_piu_favorito != 0)
-            caso = 1;
-        else if (dxf_meno_favorito != 0)
-            caso = 2;
-    }
+    if (rete_antincendio() && caso_calcolo == 4) caso = dxf_piu_favorito != 0 ? 1 : 2;
+    // One irrigation zone likewise: the one chosen, else the last one calculated.
+    const int zona_chiesta = zona_scelta;
+    const int zona = rete_irrigatori() && num_zone > 0 ? (zona_chiesta > 0 ? zona_chiesta : zona_corrente) : 0;
+    struct ripristina_zona {
+        int valore;
+        ~ripristina_zona() { zona_scelta = valore; }
+    } ripristino{zona_chiesta};
+    zona_scelta = zona;
     const std::uint16_t vista_portate = caso != 0 ? static_cast<std::uint16_t>(220 + caso) : 2;
     const std::uint16_t vista_perdite = caso != 0 ? static_cast<std::uint16_t>(330 + caso) : 3;
     // A sanitary network's branches carry their load units; neither it nor a drainage
@@ -401,8 +405,11 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     const bool risultati_chiesti = dxf_etichette[4] != 0 || dxf_etichette[5] != 0 || dxf_etichette[6] != 0;
     const bool con_voce_portate = dxf_etichette[4] != 0 && !senza_risultati;
     const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi() && !senza_risultati;
-    // Node pressures only where the calculation produces them.
-    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate() && !senza_risultati;
+    // Node pressures only where the calculation produces them; the fire cases keep only the
+    // last case's.
+    const bool pressioni_del_caso = caso != 1;
+    const bool con_pressioni =
+        dxf_etichette[6] != 0 && pressioni_calcolate() && !senza_risultati && pressioni_del_caso;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
@@ -511,7 +518,10 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
-    if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));
+    if (dxf_etichette[6] != 0 && !pressioni_del_caso && !senza_risultati)
+        legenda.emplace_back("pressioni ai nodi solo nel caso meno favoriti");
+    if (zona > 0)
+        legenda.push_back("Zona=" + std::to_string(zona) + (zona_chiesta > 0 ? "" : " (ultima calcolata)"));
     legenda.emplace_back("coordinate in unità di disegno");
 
     // The legend's box below everything drawn, two rows apart, at its left edge; its rows

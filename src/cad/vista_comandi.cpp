@@ -519,7 +519,7 @@ void scrivi_dati_ramo(std::int32_t i) {
         const tidraulica_ramo h = perdite_ramo_complete(i);
         scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
         const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
-        scrivi_riga_tabulato(in_pascal ? "---Perdite in Pascal---" : "---Perdite in mH2O---");
+        scrivi_riga_tabulato(in_pascal ? "---Perdite in Pa---" : "---Perdite in mH2O---");
         scrivi_riga_tabulato("Totali      :" + testo_pressione_mca(h.totale) +
                              " Distribuite:" + testo_pressione_mca(h.distribuita) +
                              " Concentrate :" + testo_pressione_mca(h.concentrata));

@@ -335,7 +335,7 @@ void disegna_grafico_irrigatore() {
 
     coefficiente_curva = e.aq;
     esponente_curva = e.bq;
-    disegna_assi_grafico("Q[MC/H]", "P[bar]", 1, qmin, 0.95 * curva_irrigatore(qmin), qmax,
+    disegna_assi_grafico("Q[mc/h]", "P[bar]", 1, qmin, 0.95 * curva_irrigatore(qmin), qmax,
                          1.1 * curva_irrigatore(qmax));
     traccia_funzione(curva_irrigatore, 1, qmin, qmax);
     if (punti) traccia_serie_24(misure, x, pressioni, false, true, 1, 1);

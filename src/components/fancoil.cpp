@@ -136,7 +136,7 @@ void disegna_grafico_fancoil(std::int32_t n, std::uint8_t) {
     traccia_funzione(resa_fancoil, 0, f.qmin, f.qmax);
     scala_attiva = 1;
     scrivi_testo_grafico("Q", f.qmax, resa_fancoil(f.qmax));
-    disegna_asse_y(2, "h[MT]", 4, 0.9 * perdita_fancoil(f.qmin), 1.1 * perdita_fancoil(f.qmax));
+    disegna_asse_y(2, "h[m]", 4, 0.9 * perdita_fancoil(f.qmin), 1.1 * perdita_fancoil(f.qmax));
     traccia_funzione(perdita_fancoil, 1, f.qmin, f.qmax);
     scala_attiva = 1;
     scrivi_testo_grafico("H", f.qmax, perdita_fancoil(f.qmax));

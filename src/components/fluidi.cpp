@@ -113,7 +113,7 @@ stringa componi_descrizione_fluido(int codice) {
     std::string nome = utf8_sinistra(f.nome.str(), 12);
     auto componi = [&] {
         std::string d = "Fluido:" + nome + " Viscosità[cst]:" + visc + " massa volumica[kg/mc]:" + dens;
-        if (f.pci > 0) d += " PCI[kj/mc]=" + pci;
+        if (f.pci > 0) d += " PCI[kJ/mc]=" + pci;
         return d;
     };
     // The line holds 80 characters and no figure may lose a digit: a fuel's line first drops
@@ -139,7 +139,7 @@ stringa descrizione_fluido(std::uint8_t codice) { return componi_descrizione_flu
 void intestazione_archivio_fluidi(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "   ARCHIVIO FLUIDI      numero fluidi:" + str_intero(num_fluidi, 3);
     colonne = "cod  descrizione            viscos   m vol    PCI  ";
-    unita = "                            cst      kg/mc  kj/mc  ";
+    unita = "                            cst      kg/mc  kJ/mc  ";
 }
 
 void riga_archivio_fluidi(std::uint16_t i, stringa& riga) {

@@ -145,7 +145,7 @@ void disegna_grafico_ventilatore(std::int16_t codice, std::int16_t ramo, double 
 
     double qmin, qmax, pmin, pmax, rmin, rmax;
     limiti_grafico_ventilatore(qmin, qmax, pmin, pmax, rmin, rmax);
-    disegna_assi_grafico("Q[MC/H]", "H[Pa]", 2, qmin, pmin, qmax, pmax);
+    disegna_assi_grafico("Q[mc/h]", "H[Pa]", 2, qmin, pmin, qmax, pmax);
     traccia_funzione(pressione_ventilatore, 0, qmin, qmax);
 
     if (ramo != 0) {

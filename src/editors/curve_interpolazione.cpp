@@ -239,7 +239,7 @@ bool interpola_curva_qh() {
         copia_coefficienti(ventilatore_corrente.pressione, 5);
     rapporto_interpolazione(pompa ? rapporto_curva::qh_pompa : rapporto_curva::qh_ventilatore,
                             punti_con_prevalenza, 4,
-                            pompa ? "       num    Q[mc/h]..H [mt]....Hteor......scarto %      "
+                            pompa ? "       num    Q[mc/h]..H [m].....Hteor......scarto %      "
                                   : "       num    Q[mc/h]..H [Pa]....Hteor......scarto %      ");
     return true;
 }
@@ -267,7 +267,7 @@ bool interpola_curva_npsh() {
     }
     copia_coefficienti(pompa_corrente.npsh, 5);
     rapporto_interpolazione(rapporto_curva::npsh_pompa, punti_con_npsh, 4,
-                            "num........Q[mc/h]......npsh[mt]......npsh teor....scarto perc%  ");
+                            "num........Q[mc/h]......npsh[m].......npsh teor....scarto perc%  ");
     return true;
 }
 
@@ -695,7 +695,7 @@ void grafico_curve_pompa() {
     double ha = 0.95 * prevalenza_pompa(p.qmax);
     double hb = std::max(1.1 * prevalenza_pompa(p.qmin), con_punti() ? punti_prevalenza[1] : 0.0);
     ordina(ha, hb);
-    disegna_assi_grafico("Q[MC/H]", "H[MT]", 0, qa, ha, qb, hb);
+    disegna_assi_grafico("Q[mc/h]", "H[m]", 0, qa, ha, qb, hb);
     traccia_funzione(prevalenza_pompa, 0, qa, qb);
     punti_misurati(punti_con_prevalenza, punti_prevalenza, ha, hb, 0);
     if (rend) {
@@ -722,7 +722,7 @@ void grafico_curve_ventilatore() {
     limiti_grafico_ventilatore(qa, qb, pa, pb, ra, rb);
     ordina(qa, qb);
     ordina(pa, pb);
-    disegna_assi_grafico("Q[MC/H]", "H[Pa]", 0, qa, pa, qb, pb);
+    disegna_assi_grafico("Q[mc/h]", "H[Pa]", 0, qa, pa, qb, pb);
     traccia_funzione(pressione_ventilatore, 0, qa, qb);
     if (con_punti())
         traccia_serie_24(punti_con_prevalenza, punti_portata, punti_prevalenza, false, true, 1, 0);
@@ -764,7 +764,7 @@ void grafico_curve_fancoil() {
     double ha = 0.9 * punti_prevalenza[1];
     double hb = 1.1 * punti_prevalenza[std::max(punti_con_prevalenza, 1)];
     ordina(ha, hb);
-    disegna_asse_y(2, "h[MT]", 1, ha, hb);
+    disegna_asse_y(2, "h[m]", 1, ha, hb);
     traccia_funzione(perdita_fancoil, 1, f.qmin, f.qmax);
     if (con_punti())
         traccia_serie_24(punti_con_prevalenza, punti_portata, punti_prevalenza, false, true, 1, 1);
@@ -799,7 +799,7 @@ void grafico_curve_bocchetta() {
         double yb = 1.1 * legge_potenza_corrente(qb);
         ordina(ya, yb);
         if (i == 0)
-            disegna_assi_grafico("Q[MC/H]", l.titolo, l.colore, qa, ya, qb, yb);
+            disegna_assi_grafico("Q[mc/h]", l.titolo, l.colore, qa, ya, qb, yb);
         else
             disegna_asse_y(static_cast<std::uint8_t>(i + 1), l.titolo, l.colore, ya, yb);
         traccia_funzione(legge_potenza_corrente, l.colore, qa, qb);

@@ -53,7 +53,7 @@ void teditore_fluido::processo_dati() {
     if (!campo_reale("massa volumica [kg/mc]", testi, 3, f.densita, 0.01, 30000)) return;
     if (testo_vuoto(testi[4])) {
         if (cambiato(4, testi)) f.pci = 0;
-    } else if (!campo_reale("Pci [kj/kg]", testi, 4, f.pci, 0, 1000000)) {
+    } else if (!campo_reale("Pci [kJ/mc]", testi, 4, f.pci, 0, 1000000)) {
         return;
     }
     if (modo_fluido == 1 && num_fluidi >= max_fluidi) {

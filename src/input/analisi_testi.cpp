@@ -533,7 +533,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         d.perdita_ammessa = v;
         d.modo_progetto = 1;
         consuma(n);
-        risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[PA/M]=") +
+        risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[Pa/m]=") +
                            str_reale(v, 7, 3);
     }
     if (valore_parola_chiave(t, "FLU=", v)) {

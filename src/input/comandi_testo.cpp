@@ -260,7 +260,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 91:
             return servizi_dell_editor().chiedi_dati_elemento(codice, 1);
         case 10:
-            return valore(parola, "Potenza termica", "N[kw]");
+            return valore(parola, "Potenza termica", "N[kW]");
         case 11:
             if (rete_gas()) return valore("Q=", "Portata", "stmc/h");
             if (rete_aria_compressa()) return valore("QA=", "Portata", "mc/h");
@@ -356,7 +356,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 67:
             return scelta(96, 6);
         case 70:
-            return valore(parola, "perdita ammissibile", "PA/m");
+            return valore(parola, "perdita ammissibile", "Pa/m");
         case 71:
         case 72:
         case 73:

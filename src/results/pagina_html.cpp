@@ -14,6 +14,7 @@
 #include "base/testo.h"
 #include "base/utilita.h"
 #include "platform/core/file_sicuro.h"
+#include "platform/core/jpeg.h"
 #include "results/cartella_tabulato.h"
 #include "results/schermate.h"
 
@@ -135,6 +136,20 @@ std::filesystem::path origine_immagine(int k) {
     return risolvi_file_dati(cartella_progetti, file_immagine_progetto(k).filename().string());
 }
 
+// Why picture k cannot go on the page ("manca", "non è un'immagine JPEG leggibile"); ""
+// when it can.
+std::string immagine_non_inseribile(int k) {
+    const std::filesystem::path origine = origine_immagine(k);
+    std::error_code e;
+    if (!std::filesystem::is_regular_file(origine, e)) return "manca";
+    try {
+        leggi_file_jpeg(origine);
+    } catch (const errore_file&) {
+        return "non è un'immagine JPEG leggibile";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string nome_immagine_pagina(const std::string& progetto, int k) {
@@ -169,13 +184,14 @@ std::vector<std::string> righe_pagina_html(const std::string& progetto) {
     }
     if (tabelle || num_righe_visore >= 1) p.blocco_pre(prossima, num_righe_visore);
 
-    // the pictures beside the page, as wide as the window at most; a missing one is named
+    // the pictures beside the page, as wide as the window at most; one that is missing or
+    // unreadable is named instead
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
         const std::string numero = std::to_string(k);
-        std::error_code e;
-        if (!std::filesystem::is_regular_file(origine_immagine(k), e)) {
+        const std::string motivo = immagine_non_inseribile(k);
+        if (!motivo.empty()) {
             p.riga("<p>immagine " + numero + " non inserita: il file " +
-                   testo_html(file_immagine_progetto(k).filename().string()) + " manca</p>");
+                   testo_html(file_immagine_progetto(k).filename().string()) + " " + testo_html(motivo) + "</p>");
             continue;
         }
         p.riga("<IMG SRC=\"" + testo_html(url_relativo(nome_immagine_pagina(progetto, k))) +
@@ -192,8 +208,8 @@ void copia_immagini_pagina(const std::filesystem::path& file) {
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
         const std::filesystem::path origine = origine_immagine(k);
         const std::filesystem::path copia = file.parent_path() / nome_immagine_pagina(progetto, k);
+        if (!immagine_non_inseribile(k).empty()) continue;  // named on the page instead
         std::error_code e;
-        if (!std::filesystem::is_regular_file(origine, e)) continue;  // named as missing on the page
         if (std::filesystem::equivalent(origine, copia, e)) continue;
         std::ifstream in(origine, std::ios::binary);
         const std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

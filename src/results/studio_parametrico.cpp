@@ -385,7 +385,7 @@ void report_casi_parametrici(const std::string& riga_file, const std::string& ri
         });
     scrivi_riga_tabulato("");
     if (tipo_report == 2) riga("X=       ", [&](int c) { return cella_reale(s.parametri_caso[c].x, 7, 3); });
-    riga("Wel[w]..", [&](int c) { return cella_reale(potenza_elettrica_caso(c), 8, 0); });
+    riga("Wel[W]..", [&](int c) { return cella_reale(potenza_elettrica_caso(c), 8, 0); });
     riga("CTUBI[€]", [&](int c) { return cella_reale(s.costo_tubi_caso[c], 8, 0); });
     // no amortised cost without years of amortisation
     auto annuo = [&](int c) { return s.costo_tubi_caso[c] / s.anni_ammortamento; };
@@ -399,7 +399,7 @@ void report_casi_parametrici(const std::string& riga_file, const std::string& ri
     if (rete_con_pompe()) {
         scrivi_riga_tabulato("Pompe");
         riga("H[m]....", [&](int c) { return cella_reale(s.h_pompa_caso[c], 8, 2); });
-        riga("Wel[w]..", [&](int c) { return cella_reale(s.w_pompa_caso[c], 8, 0); });
+        riga("Wel[W]..", [&](int c) { return cella_reale(s.w_pompa_caso[c], 8, 0); });
         riga("ren%....", [&](int c) { return cella_reale(s.rend_pompa_caso[c], 8, 1); });
         riga("giri%....", [&](int c) { return cella_reale(s.giri_caso[c], 8, 1); });
     }

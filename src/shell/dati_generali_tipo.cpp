@@ -310,7 +310,7 @@ void griglia_generali::costruisci() {
             serie_tubi_riga();
             etichetta(2, "   Gas       ", true);
             valore(2, nome_fluido_corto(d.fluido, 20));
-            etichetta(3, "Caduta pressione alimentazione-utenze[PA]/ perdita ammessa progetto[PA/m]");
+            etichetta(3, "Caduta pressione alimentazione-utenze[Pa]/ perdita ammessa progetto[Pa/m]");
             valore(3, testo_valore_generali(d.perdita_ammessa, 4));
             etichetta(4, "Pressione alimentazione rel [kPa](se >5 media pressione)=");
             valore(4, testo_valore_generali(d.pressione_gas, 4));
@@ -419,7 +419,7 @@ void griglia_generali::costruisci() {
                 default:
                     break;
             }
-            etichetta(3, "TEMPERATURA ARIA            [C] =");
+            etichetta(3, "TEMPERATURA ARIA           [°C] =");
             valore(3, testo_valore_generali(d.temperatura_aria, 5));
             etichetta(4, "ALTEZZA SLM                 [m] =");
             valore(4, testo_valore_generali(d.altitudine, 5));

@@ -81,10 +81,10 @@ TEST_F(UnitaPressione, GruppoDiOgniTipoDiRete) {
 }
 
 TEST_F(UnitaPressione, DallaVoceAlCodice) {
-    // item of the list "Pascal", "kPa", "Bar", "mmH2O", "mH2O" -> 0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O
+    // item of the list "Pa", "kPa", "bar", "mmH2O", "mH2O" -> 0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O
     const int attesi[] = {-1, 2, 1, 0, 4, 3, -1};
     for (int voce = 0; voce <= 6; ++voce) EXPECT_EQ(codice_unita_da_voce(voce), attesi[voce]) << voce;
-    EXPECT_EQ(nome_voce_unita(1), "Pascal");
+    EXPECT_EQ(nome_voce_unita(1), "Pa");
     EXPECT_EQ(nome_voce_unita(5), "mH2O");
     EXPECT_EQ(nome_voce_unita(0), "");
 }
@@ -98,7 +98,7 @@ TEST_F(UnitaPressione, ConversioniEtichetteDiOgniGruppo) {
         const char* etichetta;
     };
     const caso casi[] = {
-        {10, 0, 98100, "Pascal"},  // group 1
+        {10, 0, 98100, "Pa"},  // group 1
         {1, 1, 98.1, "kPa"},       // group 2
         {4, 0, 0.981, "bar"},      // group 3
         {77, 0, 10000, "mmH2O"},   // group 4: 9.81 Pa per mm of water

@@ -165,12 +165,12 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"12,5x", "", "", ""},
          1,
-         "FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
+         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
          "decimale"},
         {1,
          {"", "Piastra", "", ""},
          1,
-         "FABBISOGNO TERMICO[WATT]: valore mancante! valori ammessi da 1 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 1 a 1000000"},
         {1,
          {"1500", "", "abc", ""},
          3,
@@ -354,7 +354,7 @@ TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
     EXPECT_FALSE(conferma_dati_elemento(1, {"12,5x", "Piastra 600/2", "", ""}, riga));
     EXPECT_EQ(riga, 1);
     ASSERT_EQ(ui.messaggi("errore").size(), 1u);
-    EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)!", 0),
+    EXPECT_EQ(ui.messaggi("errore")[0].rfind("FABBISOGNO TERMICO[W]: valore non numerico (12,5x)!", 0),
               0u);
     // nothing composed: the command and its fields as they were
     EXPECT_EQ(testo_comando, "FT=900,7");

@@ -301,10 +301,10 @@ TEST_F(ComandiDati, TestoComposto) {
     };
     const caso casi[] = {
         // numeric entries
-        {{1, 0}, 22, {"12,5"}, {}, 1, 0, 0, "", "", "Potenza termica N[kw]"},
-        {{1, 0}, 22, {"3x"}, {}, 1, 0, 0, "", "N=3X", "Potenza termica N[kw]"},
-        {{1, 0}, 22, {"X"}, {}, 1, 0, 0, "", "N=X", "Potenza termica N[kw]"},
-        {{1, 0}, 22, {std::nullopt}, {}, 1, 0, 0, "", "", "Potenza termica N[kw]"},
+        {{1, 0}, 22, {"12,5"}, {}, 1, 0, 0, "", "", "Potenza termica N[kW]"},
+        {{1, 0}, 22, {"3x"}, {}, 1, 0, 0, "", "N=3X", "Potenza termica N[kW]"},
+        {{1, 0}, 22, {"X"}, {}, 1, 0, 0, "", "N=X", "Potenza termica N[kW]"},
+        {{1, 0}, 22, {std::nullopt}, {}, 1, 0, 0, "", "", "Potenza termica N[kW]"},
         {{1, 0}, 23, {"12"}, {}, 1, 0, 0, "", "Q=12", "Portata stmc/h"},
         {{2}, 22, {"4"}, {}, 1, 0, 0, "", "UC=4", "unità di Carico UC="},
         {{99}, 22, {"30"}, {}, 1, 0, 0, "", "QA=30", "Portata mc/h"},

@@ -665,6 +665,94 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     EXPECT_EQ(testi[testi.size() - 2].valore(1), "Zona=2");
 }
 
+// A shipped fire project calculated in both cases and an irrigation project in two zones,
+// exported with no case or zone chosen: the figures are those of the last case or zone
+// calculated, and the legend says which. A chosen case or zone shows its own; node
+// pressures, calculated for the last fire case only, are not written beside another's flows.
+TEST_F(SchemaDxf, EsempiSenzaSceltaLaLegendaDiceCasoOZona) {
+    test::cartella_temporanea cartella;
+    const auto calcola = [&](const char* nome) {
+        const auto progetto = cartella / nome;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto);
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ASSERT_EQ(stop_calcolo, 0);
+    };
+    struct disegno {
+        std::vector<std::string> legenda;
+        std::vector<double> portate;  // by branch, from 1
+        int pressioni = 0;
+    };
+    const auto disegna = [&] {
+        dxf_etichette.riempi(0);
+        dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[6] = 1;
+        scrivi_schema_dxf(cartella / "f.DXF", 1);
+        const auto e = entita_file(cartella / "f.DXF");
+        verifica_legenda_e_testi(e);
+        disegno d;
+        d.portate.assign(static_cast<std::size_t>(num_rami) + 1, 0);  // a branch without flow has no label
+        bool in_legenda = false;
+        int ramo = 0;
+        const std::string unita = " " + unita_pressione_schema();
+        for (const auto& t : del_tipo(e, "TEXT")) {
+            const std::string v = t.valore(1);
+            in_legenda = in_legenda || v == "Legenda";
+            if (in_legenda)
+                d.legenda.push_back(v);
+            else if (v.starts_with("R="))
+                ramo = std::stoi(v.substr(2));
+            else if (v.starts_with("Q="))
+                d.portate.at(static_cast<std::size_t>(ramo)) = std::stod(v.substr(2));
+            else if (v.ends_with(unita))
+                ++d.pressioni;
+        }
+        return d;
+    };
+    const auto legenda_ha = [](const disegno& d, const std::string& riga) {
+        return std::find(d.legenda.begin(), d.legenda.end(), riga) != d.legenda.end();
+    };
+    // each flow label within its print resolution of the slot's flow
+    const auto portate_del_blocco = [&](const disegno& d, int blocco) {
+        for (int i = 1; i <= num_rami; ++i) {
+            const double q = std::fabs(portate_zone[blocco][i]);
+            EXPECT_NEAR(d.portate[static_cast<std::size_t>(i)], q, 0.005 * q + 0.01) << "ramo " << i;
+        }
+    };
+
+    calcola("esempio_piu_meno_favoriti.rete");
+    ASSERT_EQ(caso_calcolo, 4);
+    ASSERT_GT(num_rami, 1);
+    // the two cases differ, or the test could not tell them apart
+    bool diversi = false;
+    for (int i = 1; i <= num_rami; ++i)
+        diversi = diversi || std::fabs(portate_zone[1][i] - portate_zone[2][i]) > 0.01 * std::fabs(portate_zone[2][i]);
+    ASSERT_TRUE(diversi);
+    dxf_piu_favorito = dxf_meno_favorito = 0;
+    const disegno senza = disegna();
+    EXPECT_TRUE(legenda_ha(senza, "caso meno favoriti"));
+    portate_del_blocco(senza, 2);
+    EXPECT_GT(senza.pressioni, 0);
+    dxf_piu_favorito = 1;
+    const disegno piu = disegna();
+    EXPECT_TRUE(legenda_ha(piu, "caso pi\xF9 favoriti"));
+    EXPECT_TRUE(legenda_ha(piu, "pressioni ai nodi solo nel caso meno favoriti"));
+    EXPECT_EQ(piu.pressioni, 0);
+    portate_del_blocco(piu, 1);
+    dxf_piu_favorito = 0;
+
+    calcola("irrigazione.rete");
+    ASSERT_EQ(num_zone, 2);
+    zona_scelta = 0;
+    const disegno ultima = disegna();
+    EXPECT_TRUE(legenda_ha(ultima, "Zona=2 (ultima calcolata)"));
+    portate_del_blocco(ultima, 2);
+    EXPECT_EQ(zona_scelta, 0);  // the choice is left as it was
+    zona_scelta = 1;
+    const disegno prima = disegna();
+    EXPECT_TRUE(legenda_ha(prima, "Zona=1"));
+    portate_del_blocco(prima, 1);
+}
+
 // A riser alone: no width, the height gives the text height.
 TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     nodo(1, 500, 0);

@@ -183,9 +183,9 @@ TEST_F(Verdetto, GasBassaPressioneAllaPerditaAmmessa) {
     const esito a200 = calcola_a("200.0");
     const esito a1000 = calcola_a("1000.0");
     // the listing says the drop it used
-    EXPECT_TRUE(inizia_con(a50.righe, "%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[Pascal]= 50.00"));
+    EXPECT_TRUE(inizia_con(a50.righe, "%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[Pa]= 50.00"));
     EXPECT_TRUE(
-        inizia_con(a1000.righe, "%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[Pascal]=  1000"));
+        inizia_con(a1000.righe, "%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[Pa]=  1000"));
     EXPECT_EQ(che_iniziano(a200.righe, "@"), std::vector<std::string>{});
     EXPECT_EQ(che_iniziano(a1000.righe, "@"), std::vector<std::string>{});
     // a tighter drop takes larger pipes, a looser one smaller

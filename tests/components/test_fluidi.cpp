@@ -123,10 +123,10 @@ TEST_F(Fluidi, DescrizioneConESenzaPci) {
     // a fuel's line would pass 80 characters: the blanks before the figures go, then the
     // name gives way, never a digit
     EXPECT_EQ(descrizione_fluido(2),
-              "Fluido:metano Viscosità[cst]:14.3 massa volumica[kg/mc]:0.717 PCI[kj/mc]=50000");
+              "Fluido:metano Viscosità[cst]:14.3 massa volumica[kg/mc]:0.717 PCI[kJ/mc]=50000");
     fluidi[3] = tfluido{"gas naturale H", 14.3, 0.717, 50000, 2, 3, 3};
     EXPECT_EQ(componi_descrizione_fluido(3),
-              "Fluido:gas natu Viscosità[cst]:14.3 massa volumica[kg/mc]:0.717 PCI[kj/mc]=50000");
+              "Fluido:gas natu Viscosità[cst]:14.3 massa volumica[kg/mc]:0.717 PCI[kJ/mc]=50000");
     EXPECT_EQ(componi_descrizione_fluido(3).lunghezza(), 80u);
     EXPECT_EQ(componi_descrizione_fluido(0), "");
     EXPECT_THROW(componi_descrizione_fluido(201), errore_intervallo);
@@ -142,7 +142,7 @@ TEST_F(Fluidi, ElencoDellArchivio) {
     ASSERT_EQ(num_righe_tabulato, 6);
     EXPECT_EQ(righe_tabulato[1], "%   ARCHIVIO FLUIDI      numero fluidi:  3");
     EXPECT_EQ(righe_tabulato[2], "%cod  descrizione            viscos   m vol    PCI  ");
-    EXPECT_EQ(righe_tabulato[3], "%                            cst      kg/mc  kj/mc  ");
+    EXPECT_EQ(righe_tabulato[3], "%                            cst      kg/mc  kJ/mc  ");
     EXPECT_EQ(riga_tabella(1), "  1  acqua                     1.00  998.2      0");
     EXPECT_EQ(riga_tabella(2), "  2  fluido di prova lungo o  12.50 100.00      0");  // 100 has two decimals
     EXPECT_EQ(riga_tabella(3), "  3  GPL" + std::string(20, ' ') + "   0.30  2.010  46000");

@@ -272,7 +272,7 @@ TEST_F(GraficiUtenze, FancoilDalLanciatoreDopoLaLettura) {
     EXPECT_EQ(mostrate.back(), "fancoil:Ventilconvettore FC 30");
     EXPECT_TRUE(ha_testo(c, " Ventilconvettore FC 30 cod.1: resa termica e perdite di carico"));
     EXPECT_TRUE(ha_testo(c, " RESA[W]"));
-    EXPECT_TRUE(ha_testo(c, " h[MT]"));
+    EXPECT_TRUE(ha_testo(c, " h[m]"));
     // the output curve in black ends at (800, 2200 W) with "Q"; the loss curve in blue
     // ends at (800, 4e-5 x 800^1.8) with "H"
     auto testo_dopo_ultima_linea = [&c](const std::string& testo) {

@@ -104,7 +104,7 @@ TEST_F(ValoriEditori, FluidoValoriRifiutatiFormAperto) {
         {3, "0", "massa volumica [kg/mc]: valore 0 fuori dai limiti! valori ammessi da 0.01 a 30000"},
         {3, "", "massa volumica [kg/mc]: valore mancante! valori ammessi da 0.01 a 30000"},
         {2, "1..3", "viscosita cinematica [cst]: valore non numerico (1..3)! valori ammessi da 0.01 a 1000"},
-        {4, "2000000", "Pci [kj/kg]: valore 2000000 fuori dai limiti! valori ammessi da 0 a 1000000"},
+        {4, "2000000", "Pci [kJ/mc]: valore 2000000 fuori dai limiti! valori ammessi da 0 a 1000000"},
     };
     for (const caso& c : casi) {
         num_fluidi = 0;

@@ -123,7 +123,7 @@ TEST_F(DialoghiValoriRifiutati, DatiElementoPotenzaNonNumerica) {
     digita(form->StringGrid1, 0, "12,5x");
     messaggio.arma(form, "chiedodati_potenza_rifiutata.png");
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_TRUE(messaggio.testo.startsWith("FABBISOGNO TERMICO[WATT]: valore non numerico (12,5x)!"))
+    EXPECT_TRUE(messaggio.testo.startsWith("FABBISOGNO TERMICO[W]: valore non numerico (12,5x)!"))
         << messaggio.testo.toStdString();
     EXPECT_TRUE(messaggio.testo.contains("valori ammessi da 1 a 1000000"));
     EXPECT_TRUE(messaggio.dialogo_visibile);

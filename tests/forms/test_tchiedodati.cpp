@@ -98,7 +98,7 @@ TEST_F(FormDatiElemento, DisposizionePerDueSchermi) {
     // labels in column 0; the list symbol on the radiator row only
     QStringList etichette;
     for (int r = 0; r < 4; ++r) etichette << form->StringGrid1->item(r, 0)->text();
-    EXPECT_EQ(etichette, QStringList({"FABBISOGNO TERMICO[WATT]", "      RADIATORE", "FATTORE CORREZIONE",
+    EXPECT_EQ(etichette, QStringList({"FABBISOGNO TERMICO[W]", "      RADIATORE", "FATTORE CORREZIONE",
                                       "TEMPERATURA AMBIENTE"}));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(form->StringGrid1->item(r, 0)->icon().isNull(), r != 1) << r;
     EXPECT_FALSE(form->StringGrid1->item(1, 0)->flags() & Qt::ItemIsEditable);

@@ -92,13 +92,13 @@ TEST_F(FormUnita, DisposizionePerDueSchermi) {
     EXPECT_EQ(form->ListBox1->item(6)->text(), "irrigatori");
     QStringList unita;
     for (int i = 0; i < 5; ++i) unita << form->voci_RadioGroup1->button(i)->text();
-    EXPECT_EQ(unita, QStringList({"Pascal", "kPa", "bar", "mmH2O", "mH2O"}));
+    EXPECT_EQ(unita, QStringList({"Pa", "kPa", "bar", "mmH2O", "mH2O"}));
 }
 
 TEST_F(FormUnita, SceltaDelGruppoEDellUnita) {
     form->show();
     ASSERT_EQ(righe_memo().size(), 7);
-    EXPECT_EQ(righe_memo()[0], "Gas bassa pressione Pascal    ");
+    EXPECT_EQ(righe_memo()[0], "Gas bassa pressione Pa        ");
     EXPECT_EQ(righe_memo()[5], "acquedotti          mH2O      ");
 
     // a unit clicked before any group changes nothing

@@ -120,7 +120,7 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     EXPECT_EQ(dati_generali.pressione_alimentazione, 0);
     // 2.5 written without decimals rounds half away from zero
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
-                               "<PAM=350>      Perdita ammissibile[PA/M]=350.000",
+                               "<PAM=350>      Perdita ammissibile[Pa/m]=350.000",
                                "<PAL=2.5>         Pressione alimentazione relativa[kPa]=      3",
                            }));
 
@@ -402,7 +402,7 @@ TEST_F(AnalisiTesti, TestiConsumatiSenzaRiga) {
     testo("%commento");
     analizza_testi_generali();
     EXPECT_EQ(rami[1].lunghezza, 0);
-    EXPECT_EQ(riscontri(), std::vector<std::string>{"<PAM=350>      Perdita ammissibile[PA/M]=350.000"});
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"<PAM=350>      Perdita ammissibile[Pa/m]=350.000"});
 }
 
 TEST_F(AnalisiTesti, TubazioneDeiRamiSenzaTubo) {

@@ -73,12 +73,12 @@ TEST_F(ComposizioneComandi, ValoreDigitato) {
         const char* titolo;
     };
     const caso casi[] = {
-        {70, "350", true, "PAM=350", "perdita ammissibile PA/m"},
-        {70, "2.5x", true, "PAM=2.5X", "perdita ammissibile PA/m"},  // a parameter value
-        {70, "X", true, "PAM=X", "perdita ammissibile PA/m"},
-        {70, "abc", false, "", "perdita ammissibile PA/m"},
-        {70, "2,5", false, "", "perdita ammissibile PA/m"},  // a comma would split the value
-        {70, "", false, "", "perdita ammissibile PA/m"},
+        {70, "350", true, "PAM=350", "perdita ammissibile Pa/m"},
+        {70, "2.5x", true, "PAM=2.5X", "perdita ammissibile Pa/m"},  // a parameter value
+        {70, "X", true, "PAM=X", "perdita ammissibile Pa/m"},
+        {70, "abc", false, "", "perdita ammissibile Pa/m"},
+        {70, "2,5", false, "", "perdita ammissibile Pa/m"},  // a comma would split the value
+        {70, "", false, "", "perdita ammissibile Pa/m"},
         {71, "D25", true, "X=D25", "parametro X "},  // no unit: any text
         {116, "18", true, "TAM=18", "temperatura ambiente C"},
         {117, "3", true, "PTA=3", "pressione taratura valvola di sicurezza bar"},

@@ -295,6 +295,40 @@ TEST_F(PaginaHtml, DueProgettiNonCondividonoLeImmagini) {
     EXPECT_EQ(pagina.find("<p>immagine:2</p>"), std::string::npos);
 }
 
+// A picture file that is there but no readable JPEG (cut short, or not a picture at all) is
+// neither linked nor copied: the page names it, as the Word document does, and the other
+// pictures go on.
+TEST_F(PaginaHtml, ImmagineIlleggibileNominataNonCollegata) {
+    test::cartella_temporanea cartella;
+    std::filesystem::create_directory(cartella / "progetti");
+    std::filesystem::create_directory(cartella / "pagine");
+    cartella_progetti = cartella / "progetti";
+    listing({"riga"});
+    file_progetto = (cartella / "gamma.rete").string();
+    scrivi_file_jpeg(cartella_progetti / "gamma_disegno1.jpg", immagine_rgb(8, 8, 0x00FF00));
+    std::ofstream(cartella_progetti / "gamma_disegno2.jpg") << "non una foto";
+    const std::vector<std::uint8_t> vera = codifica_jpeg(immagine_rgb(8, 8, 0xFF0000));
+    std::ofstream(cartella_progetti / "gamma_disegno3.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(vera.data()), static_cast<std::streamsize>(vera.size() / 3));
+    numero_immagini_progetto = 3;
+
+    scrivi_pagina_html(cartella / "pagine" / "gamma.htm");
+
+    std::ifstream in(cartella / "pagine" / "gamma.htm");
+    const std::string pagina((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(pagina.find("<IMG SRC=\"gamma_disegno1.jpg\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(cartella / "pagine" / "gamma_disegno1.jpg"));
+    for (const std::string n : {"2", "3"}) {
+        SCOPED_TRACE(n);
+        EXPECT_NE(pagina.find("<p>immagine " + n + " non inserita: il file gamma_disegno" + n +
+                              ".jpg non è un'immagine JPEG leggibile</p>"),
+                  std::string::npos);
+        EXPECT_EQ(pagina.find("gamma_disegno" + n + ".jpg\""), std::string::npos);
+        EXPECT_EQ(pagina.find("<p>immagine:" + n + "</p>"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(cartella / "pagine" / ("gamma_disegno" + n + ".jpg")));
+    }
+}
+
 TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
     test::cartella_temporanea cartella;
     listing({"riga <1>"});

@@ -757,7 +757,7 @@ const riepilogo_atteso riepiloghi[] = {
       "modalità calcolo antincendio =utenze meno favorite", "tempo di funzionamento[min]=  60"},
      {}},
     {"tipo_gas_bassa.rete",
-     {"unità di misura delle pressioni:Pascal", "Pressione alimentazione=   5.0[kPa] BASSA Pressione",
+     {"unità di misura delle pressioni:Pa", "Pressione alimentazione=   5.0[kPa] BASSA Pressione",
       "formula di calcolo delle perdite = RENOUARDT",
       "Calcolo a perdita ammessa  200.00 Pa fra alimentazione e le utenze"},
      {}},

@@ -170,7 +170,7 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     ASSERT_EQ(g.num_righe(), 4);
     EXPECT_EQ(g.etichette[0], "[ 1]    serie tubazione per il progetto");
     EXPECT_EQ(g.etichette[2],
-              "[ 3] Caduta pressione alimentazione-utenze[PA]/ perdita ammessa progetto[PA/m]");
+              "[ 3] Caduta pressione alimentazione-utenze[Pa]/ perdita ammessa progetto[Pa/m]");
     EXPECT_EQ(g.con_lista, (std::vector<bool>{true, true, false, false}));
     // labels and values keep the case the program writes them with
     std::string serie = nome_serie_tubi(14).str();

@@ -25,7 +25,7 @@ TINGRflu::TINGRflu(QWidget* parent) : Teditore_archivio_form(editore, parent) {
     Label1 = new QLabel("descrizione", this);
     Label2 = new QLabel("viscosità cinematica[cst]", this);
     Label3 = new QLabel("massa volumica[kg/mc]", this);
-    Label4 = new QLabel("Pci[kj/mc]", this);
+    Label4 = new QLabel("Pci[kJ/mc]", this);
     nuovo_edit(1, false);
     nuovo_edit(2, true);
     nuovo_edit(3, true);
