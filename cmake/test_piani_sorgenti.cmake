@@ -5,7 +5,8 @@
 # together (each may use the other's lower parts). Above the engine (calc) and the result
 # tables (results) sits the calculation driver (calc/driver), which calls both.
 # A form folder (X/forms) may include what X may, X itself, the forms of lower floors and
-# the platform's Qt part (platform/qt), which sits above every core folder.
+# the platform's Qt part (platform/qt). platform/qt is a toolkit on the ground floor alone:
+# it includes base and platform/core, and the forms wire it to the floors above.
 # An include that does not go down closes a cycle or climbs: it is reported with file:line.
 cmake_minimum_required(VERSION 3.25)
 
@@ -77,7 +78,8 @@ function(permesso a b uscita)
       set(si TRUE)
     endif()
   elseif(a STREQUAL "platform/qt")
-    if(DEFINED piano_di_${b_})
+    # a toolkit: the ground floor only
+    if(DEFINED piano_di_${b_} AND piano_di_${b_} EQUAL 0)
       set(si TRUE)
     endif()
   elseif(DEFINED piano_di_${a_} AND DEFINED piano_di_${b_})

@@ -21,7 +21,7 @@
 #include "editors/apri_url.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
-#include "shell/http.h"
+#include "platform/core/http.h"
 
 namespace idraven {
 

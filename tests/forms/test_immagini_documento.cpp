@@ -2,11 +2,10 @@
 // off the screen at print resolution, whatever part of it the window shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -22,6 +21,7 @@
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/cattura_schermo.h"
+#include "results/forms/collegamenti_risultati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 

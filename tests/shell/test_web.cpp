@@ -7,7 +7,7 @@
 
 #include "base/cartelle.h"
 #include "editors/apri_url.h"
-#include "shell/http.h"
+#include "platform/core/http.h"
 #include "shell/web.h"
 #include "support/cartella_temporanea.h"
 

@@ -16,8 +16,8 @@
 #include "base/schermo.h"
 #include "cad/input_dalgrafico.h"
 #include "components/listform.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {

@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "base/errori.h"
 #include "base/modello_rete.h"
 #include "base/tasti_virtuali.h"
 #include "cad/file_exp.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

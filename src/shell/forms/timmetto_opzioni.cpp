@@ -15,8 +15,8 @@
 #include "base/formato_numeri.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/forms/tform_directory.h"
 #include "shell/opzioni_griglia.h"
 
