@@ -14,9 +14,9 @@
 #include "base/unita_pressione.h"
 #include "base/visore.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "calc/tasti_vista.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

@@ -2,15 +2,15 @@
 
 #include "base/avvio_programma.h"
 #include "base/registro_sottosistemi.h"
-#include "calc/acquedotto.h"
-#include "calc/assegnazioni_rami.h"
 #include "base/tabulato.h"
+#include "calc/acquedotto.h"
 #include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "input/assegnazioni_rami.h"
 
 namespace idraven {
 

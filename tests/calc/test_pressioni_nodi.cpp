@@ -14,8 +14,8 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/pressioni_nodi.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/rami_al_nodo.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
