@@ -4,12 +4,12 @@
 #include "base/registro_sottosistemi.h"
 #include "base/tabulato.h"
 #include "calc/acquedotto.h"
-#include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "calc/zone_calcolo.h"
 #include "input/assegnazioni_rami.h"
 
 namespace idraven {

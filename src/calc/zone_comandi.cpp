@@ -6,7 +6,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/cartelle.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "platform/core/http.h"
 #include "shell/web.h"
 #include "support/cartella_temporanea.h"

@@ -19,7 +19,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/rtf.h"
-#include "base/rtf_out.h"
+#include "base/stato_vista.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"

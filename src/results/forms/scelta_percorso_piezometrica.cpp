@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "results/riserva_piezometrica.h"
 

@@ -29,7 +29,7 @@
 #include "base/utilita.h"
 #include "calc/driver/calcola_rete.h"
 #include "components/pompe.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "input/vista.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
