@@ -2,25 +2,25 @@
 #   cmake -DSORGENTI=<src folder> -P test_piani_sorgenti.cmake
 #
 # The floors, from the ground up. base and the non-Qt part of platform are the ground floor
-# together (each may use the other's lower parts). Above the engine (calc) and the result
-# tables (results) sits the calculation driver (calc/driver), which calls both.
+# together: each may use the other's lower parts, and no chain of includes between their
+# units (a unit is a header with its source) leads from one folder to the other and back.
+# Above the engine (calc) and the result tables (results) sits the calculation driver
+# (calc/driver), which calls both.
 # A form folder (X/forms) may include what X may, X itself, the forms of lower floors and
 # the platform's Qt part (platform/qt). platform/qt is a toolkit on the ground floor alone:
 # it includes base and platform/core, and the forms wire it to the floors above.
 # An include that does not go down closes a cycle or climbs: it is reported with file:line.
 cmake_minimum_required(VERSION 3.25)
 
-set(piani
-  "base platform"
-  "components"
-  "input"
-  "calc"
-  "results"
-  "calc/driver"
-  "cad"
-  "editors"
-  "shell"
-  "tools")
+# The floors, from cmake/piani.cmake; the test names platform/core "platform".
+include(${CMAKE_CURRENT_LIST_DIR}/piani.cmake)
+set(piani "")
+foreach(p IN LISTS IDRAVEN_PIANI)
+  set(cartelle_piano ${IDRAVEN_CARTELLE_${p}})
+  list(TRANSFORM cartelle_piano REPLACE "^platform/core$" "platform")
+  string(JOIN " " voce ${cartelle_piano})
+  list(APPEND piani "${voce}")
+endforeach()
 
 # Includes allowed to climb, each by file and header: none. An entry that no longer exists fails.
 set(eccezioni
@@ -92,6 +92,21 @@ function(permesso a b uscita)
   set(${uscita} ${si} PARENT_SCOPE)
 endfunction()
 
+# The #include "..." lines of a file.
+function(include_di f uscita)
+  file(STRINGS "${SORGENTI}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  set(${uscita} "${righe}" PARENT_SCOPE)
+endfunction()
+
+# The path relative to src/ of a header included by a file: a plain name is beside the file.
+function(risolvi_include f incluso uscita)
+  if(incluso MATCHES "^\\.\\.?/" OR NOT incluso MATCHES "/")
+    get_filename_component(dir "${f}" DIRECTORY)
+    cmake_path(SET incluso NORMALIZE "${dir}/${incluso}")
+  endif()
+  set(${uscita} "${incluso}" PARENT_SCOPE)
+endfunction()
+
 # Line number of the first line of a file that starts with the given text.
 function(numero_riga f riga uscita)
   file(READ "${SORGENTI}/${f}" contenuto)
@@ -113,19 +128,10 @@ foreach(f IN LISTS sorgenti)
     continue()  # the program's main block sits above every folder
   endif()
   nodo_di("${f}" da)
-  file(STRINGS "${SORGENTI}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  include_di("${f}" righe)
   foreach(riga IN LISTS righe)
-    if(NOT riga MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
-      continue()
-    endif()
-    set(incluso "${CMAKE_MATCH_1}")
-    if(incluso MATCHES "^\\.\\.?/")
-      get_filename_component(dir "${f}" DIRECTORY)
-      cmake_path(SET pieno NORMALIZE "${dir}/${incluso}")
-      set(incluso "${pieno}")
-    elseif(NOT incluso MATCHES "/")
-      continue()  # a header beside the file
-    endif()
+    string(REGEX REPLACE "^.*\"([^\"]+)\".*$" "\\1" incluso "${riga}")
+    risolvi_include("${f}" "${incluso}" incluso)
     if(incluso MATCHES "^\\.\\./")
       numero_riga("${f}" "${riga}" numero)
       list(APPEND violazioni "${f}:${numero}: include fuori da src: ${incluso}")
@@ -147,6 +153,79 @@ foreach(f IN LISTS sorgenti)
     endif()
     numero_riga("${f}" "${riga}" numero)
     list(APPEND violazioni "${f}:${numero}: ${da} -> ${a} (${incluso})")
+  endforeach()
+endforeach()
+
+# Units of the ground floor ("base/testo", "platform/core/file_sicuro") and the units each
+# one includes from that floor; then every include between the two folders must not be
+# closed into a cycle by a chain of includes back.
+set(unita_terra "")
+foreach(f IN LISTS sorgenti)
+  if(NOT f MATCHES "^(base|platform/core)/[^/]+\\.(h|cpp)$")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\.(h|cpp)$" "" u "${f}")
+  list(APPEND unita_terra "${u}")
+  string(MAKE_C_IDENTIFIER "${u}" ku)
+  include_di("${f}" righe)
+  foreach(riga IN LISTS righe)
+    string(REGEX REPLACE "^.*\"([^\"]+)\".*$" "\\1" incluso "${riga}")
+    risolvi_include("${f}" "${incluso}" incluso)
+    string(REGEX REPLACE "\\.h$" "" v "${incluso}")
+    if(v MATCHES "^(base|platform/core)/[^/]+$" AND NOT v STREQUAL u)
+      list(APPEND seguenti_${ku} "${v}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES unita_terra)
+foreach(u IN LISTS unita_terra)
+  string(MAKE_C_IDENTIFIER "${u}" ku)
+  if(seguenti_${ku})
+    list(REMOVE_DUPLICATES seguenti_${ku})
+  endif()
+endforeach()
+
+# A chain of includes from unit da to unit a ("da -> ... -> a"), or empty.
+function(catena_tra da a uscita)
+  set(coda "${da}")
+  set(visti "${da}")
+  while(coda)
+    list(POP_FRONT coda u)
+    string(MAKE_C_IDENTIFIER "${u}" ku)
+    if(u STREQUAL a)
+      set(catena "${u}")
+      while(DEFINED prima_${ku})
+        set(u "${prima_${ku}}")
+        string(MAKE_C_IDENTIFIER "${u}" ku)
+        set(catena "${u} -> ${catena}")
+      endwhile()
+      set(${uscita} "${catena}" PARENT_SCOPE)
+      return()
+    endif()
+    foreach(v IN LISTS seguenti_${ku})
+      if(NOT v IN_LIST visti)
+        list(APPEND visti "${v}")
+        list(APPEND coda "${v}")
+        string(MAKE_C_IDENTIFIER "${v}" kv)
+        set(prima_${kv} "${u}")
+      endif()
+    endforeach()
+  endwhile()
+  set(${uscita} "" PARENT_SCOPE)
+endfunction()
+
+foreach(u IN LISTS unita_terra)
+  string(MAKE_C_IDENTIFIER "${u}" ku)
+  string(REGEX REPLACE "/[^/]+$" "" cartella_u "${u}")
+  foreach(v IN LISTS seguenti_${ku})
+    string(REGEX REPLACE "/[^/]+$" "" cartella_v "${v}")
+    if(NOT cartella_u STREQUAL "base" OR cartella_v STREQUAL cartella_u)
+      continue()  # every cycle between the folders holds an include from base to platform
+    endif()
+    catena_tra("${v}" "${u}" ritorno)
+    if(ritorno)
+      list(APPEND violazioni "ciclo di include nel piano terra: ${u} -> ${ritorno}")
+    endif()
   endforeach()
 endforeach()
 

@@ -1,24 +1,19 @@
 // The program's main block.
 #include <QIcon>
 #include <QScreen>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "base/avvio_programma.h"
 #include "base/errori.h"
-#include "base/forms/tform6.h"
 #include "base/forms/tform8.h"
 #include "base/forms/tutil_form.h"
-#include "base/grafaria.h"
-#include "components/pompe.h"
 #include "platform/qt/avvio_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/forms/collegamenti_risultati.h"
 #include "shell/cartella_programma.h"
 #include "shell/forms/collegamenti_forms.h"
-#include "shell/forms/tform_avanz.h"
 #include "shell/forms/tprincip.h"
 #include "shell/forms/tsplashscreen.h"
 #include "shell/registro_sottosistemi_shell.h"
@@ -51,14 +46,7 @@ int main(int argc, char** argv) {
     idraven::applicazione::setApplicationDisplayName("PROGRAMMA  IDRAVEN");
     idraven::Tprincip principale;
     idraven::TForm8 finestra_grafico;
-    idraven::installa_timer_principali([&principale](bool attivi) {
-        for (QTimer* t : {principale.Timer1, principale.Timer3}) attivi ? t->start() : t->stop();
-    });
-    idraven::installa_cattura_schermo_qt();
-    idraven::installa_grafici_pompe();
     idraven::Tutil_form finestra_testo;
-    idraven::installa_finestra_avanzamento();
-    idraven::installa_finestra_pagina();
     idraven::registra_sottosistemi();
 
     QSize schermo = app.primaryScreen() ? app.primaryScreen()->size() : QSize(1024, 768);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "base/cartelle.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
@@ -107,6 +108,17 @@ void registra_base() {
         {38, "opzioni_tutte.txt", r::archivi_base, se_manca::lettore,
          [](const std::filesystem::path&) { leggi_opzioni_tutte(); }},
     });
+    registra_operazione(fase_registro::inizio_calcolo, "base: casi, zone, comandi in serie, punti di lavoro",
+                        [] {
+                            caso_non_convergente = false;
+                            zona_corrente = 0;
+                            num_comandi_serie = 0;
+                            num_punti_lavoro = 0;
+                        });
+    // bar: the kinds without a unit group keep it
+    registra_operazione(fase_registro::inizio_calcolo, "base: unità di pressione",
+                        [] { unita_pressione_corrente = 0; });
+    registra_operazione(fase_registro::inizio_calcolo, "base: tabulato esteso", [] { tabulato_esteso = 1; });
 }
 
 namespace {

@@ -33,6 +33,10 @@ std::string cifre_in_larghezza(double x, int w, int cifre = 3, int decimali_mini
 // One field of a table row: its width, its title and unit words, and how its text stands:
 // a number right-aligned (rientro < 0), a text left-aligned after rientro blanks.
 struct campo_tabella {
+    campo_tabella() = default;
+    campo_tabella(int l, std::string t = {}, std::string u = {}, int r = -1)
+        : larghezza(l), titolo(std::move(t)), unita(std::move(u)), rientro(r) {}
+
     int larghezza = 0;
     std::string titolo;
     std::string unita;

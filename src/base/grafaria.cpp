@@ -11,6 +11,9 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
+#include "base/servizi_esportazione.h"
+#include "base/servizi_finestre.h"
+#include "base/servizi_grafici.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
 
@@ -25,34 +28,18 @@ std::uint8_t grafico_da_archivio = 0;
 std::string didascalia_grafico = "GRAFICO";
 std::uint16_t numero_immagini_progetto = 0;
 vettore<std::uint8_t, 9> schermata_presente;
-tpittori_grafico pittori_grafico;
 tdati_grafico_xy dati_grafico_xy;
 
 namespace {
 
-std::function<void()> finestra_grafico;
-std::function<void(bool)> timer_principali;
-
-// Installed at start-up, possibly before this unit's statics are built: a function-local one.
-std::function<void(const std::string&)>& salva_schermata() {
-    static std::function<void(const std::string&)> salva;
-    return salva;
-}
 
 // A chart whose painter draws nothing yet: the window shows no stale picture.
 void grafico_vuoto() {}
 
 }  // namespace
 
-void installa_finestra_grafico(std::function<void()> mostra) { finestra_grafico = std::move(mostra); }
-void installa_timer_principali(std::function<void(bool)> abilita) { timer_principali = std::move(abilita); }
-void installa_salva_schermata(std::function<void(const std::string&)> salva) {
-    salva_schermata() = std::move(salva);
-}
 
-void mostra_finestra_grafico() {
-    if (finestra_grafico) finestra_grafico();
-}
+void mostra_finestra_grafico() { finestre().mostra_grafico(); }
 
 void imposta_didascalia_grafico(std::string_view testo) { didascalia_grafico = std::string(testo); }
 
@@ -62,22 +49,18 @@ void ridisegna_grafico() {
 }
 
 void mostra_grafico_fancoil(std::int16_t codice) {
+    pittori_grafico();  // the painters are there before the window shows
     oggetto_grafico = codice;
-    procedura_grafico = [codice] {
-        if (pittori_grafico.fancoil) pittori_grafico.fancoil(codice, 0);
-    };
+    procedura_grafico = [codice] { pittori_grafico().disegna_fancoil(codice, 0); };
     mostra_finestra_grafico();
 }
 
 void mostra_grafico_ventilatore_archivio(std::int16_t codice) {
     if (modo_uscita == 4) return;
     oggetto_grafico = codice;
-    const std::string nome =
-        pittori_grafico.carica_ventilatore ? pittori_grafico.carica_ventilatore(codice) : "";
+    const std::string nome = pittori_grafico().carica_ventilatore(codice);
     imposta_didascalia_grafico("VENTILATORE:" + nome);
-    procedura_grafico = [codice] {
-        if (pittori_grafico.ventilatore) pittori_grafico.ventilatore(codice, 0, 0);
-    };
+    procedura_grafico = [codice] { pittori_grafico().disegna_ventilatore(codice, 0, 0); };
     mostra_finestra_grafico();
 }
 
@@ -101,10 +84,9 @@ void mostra_grafico_pompa(std::int16_t codice, std::int16_t chiave, std::uint8_t
     oggetto_grafico2 = chiave;
     posizione_pompa_grafico = cerca_posizione_pompa(codice, chiave);
     if (codice == 0) return;
+    pittori_grafico();
     grafico_pompa_da_archivio = da_archivio;
-    procedura_grafico = [] {
-        if (pittori_grafico.pompa) pittori_grafico.pompa();
-    };
+    procedura_grafico = [] { pittori_grafico().disegna_pompa(); };
     mostra_finestra_grafico();
 }
 
@@ -113,9 +95,8 @@ void mostra_grafico_ventilatore(std::int16_t codice, std::int16_t chiave) {
     oggetto_grafico = codice;
     oggetto_grafico2 = chiave;
     if (codice == 0) return;
-    procedura_grafico = [codice, chiave] {
-        if (pittori_grafico.ventilatore) pittori_grafico.ventilatore(codice, chiave, 0);
-    };
+    pittori_grafico();
+    procedura_grafico = [codice, chiave] { pittori_grafico().disegna_ventilatore(codice, chiave, 0); };
     mostra_finestra_grafico();
 }
 
@@ -273,10 +254,10 @@ void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const 
                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
                        double minimo, double massimo) {
     prepara_grafico_xy(titolo, etichetta_x, etichetta_y, valori, ascisse, n, minimo, massimo);
-    if (timer_principali) timer_principali(false);
+    finestre().abilita_timer_principali(false);
     struct riattiva {
         ~riattiva() {
-            if (timer_principali) timer_principali(true);
+            finestre().abilita_timer_principali(true);
         }
     } dopo;
     procedura_grafico = disegna_grafico_xy;
@@ -292,7 +273,7 @@ std::filesystem::path file_immagine_progetto(int n) {
 std::filesystem::path aggiungi_immagine_progetto() {
     const auto n = controlla_intervallo<std::uint16_t>(numero_immagini_progetto + 1LL, 1, 65535);
     const std::filesystem::path file = file_immagine_progetto(n);
-    if (salva_schermata()) salva_schermata()(file.string());
+    servizi_di_esportazione().salva_schermata(file);
     numero_immagini_progetto = n;
     if (n < 10) schermata_presente[n] = 1;
     ui().messaggio(tipo_messaggio::informazione, "schermata=" + std::to_string(n) + " file=" + file.string());

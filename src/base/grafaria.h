@@ -32,24 +32,6 @@ extern std::uint8_t grafico_da_archivio;
 extern std::uint16_t numero_immagini_progetto;       // screen captures saved for the project
 extern vettore<std::uint8_t, 9> schermata_presente;  // 1 = capture n was taken
 
-// The painters of the component charts, installed by the units that own them; a launcher
-// whose painter is not installed shows the window with an empty chart.
-struct tpittori_grafico {
-    std::function<void()> pompa;  // reads oggetto_grafico, oggetto_grafico2, posizione_pompa_grafico
-    std::function<void(std::int16_t codice, std::int16_t ramo, double portata)> ventilatore;
-    std::function<void(std::int16_t codice, std::uint8_t segnale)> fancoil;
-    // Copies fan record `codice` into the current fan and gives its name.
-    std::function<std::string(std::int16_t codice)> carica_ventilatore;
-};
-extern tpittori_grafico pittori_grafico;
-
-// How the window is shown (modally, returning when the user closes it) and how the main
-// window's clock and animation timers are stopped and started again. The forms install
-// them at start-up; without them charts are drawn nowhere.
-void installa_finestra_grafico(std::function<void()> mostra);
-void installa_timer_principali(std::function<void(bool attivi)> abilita);
-// How a picture of the screen is saved as a JPEG file; the results install it at start-up.
-void installa_salva_schermata(std::function<void(const std::string& file)> salva);
 // Shows the chart window with the current painter. A launcher sets procedura_grafico
 // (and the globals its painter reads, and the caption), then calls it.
 void mostra_finestra_grafico();

@@ -76,7 +76,7 @@ int cima_area(const tarea_grafico& a) {
     return arrotonda(a.vh - 5.4 * a.carattere - (numero_assi_y - 1) * riga_titolo_y());
 }
 
-// Step 6 of the axes: the x axis (axis mode 1 only) and the y axis, in device pixels.
+// The x axis (axis mode 1 only) and the y axis, in device pixels.
 void disegna_linee_assi() {
     tarea_grafico& a = area_grafico;
     const double c = a.carattere;

@@ -81,47 +81,46 @@ static void azzera_dati_generali() {
 }
 
 void nuovo_progetto() {
-    // 1
+    // the run's state
     azzera_stato_esecuzione();
-    // 2
+    // working tables, node pressures, table index
     esegui_fase(fase_registro::tabelle_lavoro);
     for (int i = 1; i <= max_nodi; ++i) pressioni_nodi[i] = 0;
     indice_tabelle.riempi(ttabella_tabulato{});
-    // 3
+    // counts
     num_nodi = 0;
     num_rami = 0;
     classe_pressione_gas = 0;
     esegui_fase(fase_registro::contatori);
-    // 4
+    // general data and calculation case
     azzera_dati_generali();
     esegui_fase(fase_registro::caso_calcolo);
-    // 5
+    // branch marks, users' supply temperature
     azzera_marca_rami();
     temperatura_mandata_utenze = dati_generali.temperatura_mandata;
-    // 6
+    // path and user counts
     num_percorsi = 0;
     num_utenze = 0;
     num_nomi_utenze = 0;
     esegui_fase(fase_registro::utenze);
-    // 7
+    // branch and user records
     for (int i = 1; i <= max_rami; ++i) {
         azzera_ramo(i);
         azzera_utenza(i);
     }
-    // 8
-    // a path block never allocated holds empty paths already
+    // path records; a block never allocated holds empty paths already
     if (percorsi.allocato())
         for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
-    // 9
+    // node records
     for (int i = 1; i <= max_nodi; ++i) nodi[i] = tnodo{};
-    // 11
+    // pumps, path sets, tables, stop flag
     esegui_fase(fase_registro::pompe);
     svuota_percorsi();
     num_tabelle = 0;
     stop_calcolo = 0;
-    // 12
+    // input parameters
     azzera_parametri_input();
-    // 13: a parametric-study case reaches the network through the reset
+    // a parametric-study case reaches the network through the reset
     esegui_fase(fase_registro::parametri);
     if (studio_corrente.in_studio) {
         ramo_bloccato_studio = studio_corrente.ramo_bloccato;
@@ -130,7 +129,7 @@ void nuovo_progetto() {
         if (ramo_bloccato_studio > 0 && ramo_bloccato_studio <= max_rami)
             rami[ramo_bloccato_studio].bloccato = 1;
     }
-    // 14
+    // sub-networks
     esegui_fase(fase_registro::sottoreti);
 }
 

@@ -1,20 +1,13 @@
 #include "base/pagina.h"
 
+#include <string>
+
 #include "base/avvio_programma.h"
+#include "base/servizi_finestre.h"
 #include "base/tabulato.h"
 #include "base/vettore.h"
 
 namespace idraven {
-
-namespace {
-
-finestra_pagina_testo finestra_installata;
-
-}  // namespace
-
-void installa_finestra_pagina_testo(finestra_pagina_testo finestra) {
-    finestra_installata = std::move(finestra);
-}
 
 void mostra_pagina_testo(int n) {
     const int pagina = controlla_intervallo<int>(n, 1, 300);
@@ -29,7 +22,7 @@ void mostra_pagina_testo(int n) {
         num_righe_pagina = static_cast<std::uint16_t>(l - f);
     }
     const std::string titolo = vuota ? std::string() : righe_progetti[f].str();
-    if (finestra_installata) finestra_installata(titolo);
+    finestre().mostra_pagina_testo(titolo);
 }
 
 }  // namespace idraven

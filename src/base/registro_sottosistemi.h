@@ -5,14 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace idraven {
 
 struct riga_caricamento;
 
-// The steps of alloca_modello, avvio_programma and nuovo_progetto where the subsystems' own
-// operations run.
+// The steps of alloca_modello, avvio_programma, nuovo_progetto and calcola_rete where the
+// subsystems' own operations run.
 enum class fase_registro : std::uint8_t {
     allocazione,         // alloca_modello: the subsystems' tables
     avvio,               // avvio_programma, before the archives are read
@@ -25,15 +26,28 @@ enum class fase_registro : std::uint8_t {
     pompe,               // nuovo_progetto: the plant's pumps
     parametri,           // nuovo_progetto: the command parameters and the study's case
     sottoreti,           // nuovo_progetto: topology sets and the favoured cases, last
+    inizio_calcolo,      // calcola_rete: what an earlier calculation, case or study left
     numero_fasi
 };
 
-void registra_operazione(fase_registro fase, std::function<void()> operazione);
+// The step's name as the registry lists it ("nuovo_progetto/pompe", ...).
+std::string nome_fase(fase_registro fase);
+
+// An operation carries a name unique in its step ("calcolo: zone"); a name registered twice
+// in the same step is a start-up fault and throws.
+void registra_operazione(fase_registro fase, std::string nome, std::function<void()> operazione);
 // Runs the operations of a step; an empty registry is a start-up fault and throws.
 void esegui_fase(fase_registro fase);
+// The names of a step's operations in the order they run.
+std::vector<std::string> operazioni_fase(fase_registro fase);
 
-// Rows of the start-up load table; the table keeps them in the order of their numbers.
+// Rows of the start-up load table; the table keeps them in the order of their numbers. A
+// number already registered throws and registers none of the rows.
 void registra_righe_caricamento(std::vector<riga_caricamento> righe);
 const std::vector<riga_caricamento>& righe_caricamento_registrate();
+// Throws unless the numbers, in the table's order, run 1, 2, 3... without a gap or a repeat.
+void verifica_numeri_righe(const std::vector<riga_caricamento>& righe);
+// Checks the registered table; the registration calls it once every subsystem is in.
+void verifica_righe_caricamento();
 
 }  // namespace idraven

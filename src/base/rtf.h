@@ -14,7 +14,7 @@ namespace idraven {
 
 struct tratto_rtf {
     std::string testo;                      // UTF-8
-    std::string carattere = "Courier New";  // font name as the design gives it
+    std::string carattere = "Courier New";  // font name as the document names it
     double punti = 12;
     bool grassetto = false;
     bool corsivo = false;

@@ -5,6 +5,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/orologio.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabelle_tabulato.h"
 
 namespace idraven {
@@ -31,11 +32,6 @@ std::uint8_t tabulato_esteso = 0;
 
 namespace {
 
-std::function<void(const std::string&, std::uint8_t)>& calcolo_rete_installato() {
-    static std::function<void(const std::string&, std::uint8_t)> calcolo;
-    return calcolo;
-}
-
 std::int64_t inizio_cronometro = 0;
 
 void aggiungi_riga(trighe_tabulato& righe, std::uint16_t& conta, std::string_view riga) {
@@ -49,12 +45,8 @@ void aggiungi_riga(trighe_tabulato& righe, std::uint16_t& conta, std::string_vie
 
 }  // namespace
 
-void installa_calcolo_rete(std::function<void(const std::string&, std::uint8_t)> calcolo) {
-    calcolo_rete_installato() = std::move(calcolo);
-}
-
 void esegui_calcolo_rete(const std::string& file, std::uint8_t modo) {
-    if (calcolo_rete_installato()) calcolo_rete_installato()(file, modo);
+    servizi_del_calcolo().calcola_rete(file, modo);
 }
 
 void scrivi_riga_tabulato(std::string_view riga) {

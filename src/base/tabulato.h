@@ -60,9 +60,8 @@ extern std::uint8_t stop_calcolo;
 extern std::uint8_t messaggi_analisi;  // 1: extra progress lines of the header and the analysis
 extern std::uint8_t tabulato_esteso;   // 1 extended results listing, 0 reduced
 
-// The calculation of a project file (modo as calcola_rete), set by the calculation driver at
-// registration, for the floors below it that run calculations.
-void installa_calcolo_rete(std::function<void(const std::string& file, std::uint8_t modo)> calcolo);
+// The calculation of a project file (modo as calcola_rete), for the floors below the driver
+// that run calculations; throws servizio_mancante before the driver is registered.
 void esegui_calcolo_rete(const std::string& file, std::uint8_t modo);
 
 void scrivi_riga_tabulato(std::string_view riga);

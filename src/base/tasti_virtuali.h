@@ -1,4 +1,4 @@
-// The virtual-key codes that the key handlers of the design test, and the one translation
+// The virtual-key codes that the program's key handlers test, and the one translation
 // of the key codes of the Qt layer into them (the Qt values are repeated here so that the
 // core needs no Qt header; the forms check them against Qt at compile time).
 #pragma once

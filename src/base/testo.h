@@ -10,7 +10,7 @@
 
 namespace idraven {
 
-// Character-level helpers on UTF-8 text (positions are 1-based, like the design's).
+// Character-level helpers on UTF-8 text (positions are 1-based).
 std::size_t utf8_lunghezza(std::string_view s);
 std::size_t utf8_byte_di(std::string_view s, std::size_t caratteri);  // bytes of the first n characters
 std::string utf8_sinistra(std::string_view s, std::size_t n);         // first n characters

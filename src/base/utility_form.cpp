@@ -1,19 +1,9 @@
 #include "base/utility_form.h"
 
+#include "base/servizi_finestre.h"
+
 namespace idraven {
 
-namespace {
-
-scrittore_finestra_testo scrittore_installato;
-
-}  // namespace
-
-void installa_finestra_testo(scrittore_finestra_testo scrittore) {
-    scrittore_installato = std::move(scrittore);
-}
-
-void scrivi_riga_finestra_testo(std::string_view testo) {
-    if (scrittore_installato) scrittore_installato(std::string(testo));
-}
+void scrivi_riga_finestra_testo(std::string_view testo) { finestre().riga_finestra_testo(std::string(testo)); }
 
 }  // namespace idraven

@@ -78,8 +78,8 @@ using riga_pulsanti = std::array<voce_pulsante, 8>;
 // clang-format off
 const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
     // gas, low pressure
-    {{{"N=", "potenza termica utenze[kw]", "fiamma_bitbtn", NO, 10, "potenza termica"},
-      {"Q=", "portata utenze [Stmc/h]", "fiamma_bitbtn2", NO, 11, "portata"},
+    {{{"N=", "potenza termica utenze[kW]", "fiamma_bitbtn", NO, 10, "potenza termica"},
+      {"Q=", "portata utenze [stmc/h]", "fiamma_bitbtn2", NO, 11, "portata"},
       {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
       {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
@@ -88,7 +88,7 @@ const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // gas, medium pressure (BitBtn22 hidden)
     {{{"", "", "fiamma_bitbtn", NO, 5, "potenza termica"},
-      {"QP=", "portata utenze[Stmc/h] e pressione(bar) ", "fiamma_bitbtn", NO, 5, "portata"},
+      {"QP=", "portata utenze[stmc/h] e pressione(bar) ", "fiamma_bitbtn", NO, 5, "portata"},
       {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
       {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},

@@ -16,6 +16,7 @@
 #include "base/utilita.h"
 #include "cad/comandi_dati.h"
 #include "cad/dxf_import.h"
+#include "cad/servizi_vista.h"
 #include "cad/supercad.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
@@ -225,7 +226,7 @@ bool gestisci_mouse(int pulsante, std::int32_t X, std::int32_t Y) {
     if (!operazioni_pendenti()) {
         if (inserimento_file) {
             didascalia_cad = "Attendere apertura finestra lettura file...";
-            if (aggiorna_editor_cad) aggiorna_editor_cad();
+            finestre_vista().aggiorna_editor();
             inserimento_file = 0;
             unisci_disegno(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
             ridisegna_cad(1);

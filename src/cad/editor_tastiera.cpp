@@ -7,12 +7,12 @@
 #include "base/tipi_rete.h"
 #include "cad/comandi_dati.h"
 #include "cad/editor_mouse.h"
+#include "cad/servizi_vista.h"
 #include "cad/supercad.h"
 #include "input/vista.h"
 
 namespace idraven {
 
-std::function<void()> ridisegna_vista_tasti;
 
 namespace {
 
@@ -50,7 +50,7 @@ bool procedura_tastiera_cad(int t, bool ripetuto, finestra_tasti finestra) {
         ultimo_tasto = static_cast<std::uint16_t>(t);
         sposta_vista_tasto(t);
         if (finestra == finestra_tasti::vista_risultati) {
-            if (ridisegna_vista_tasti) ridisegna_vista_tasti();
+            finestre_vista().ridisegna_vista_tasti();
         } else {
             ridisegna_cad(1);
             aggiorna_stato_cad();

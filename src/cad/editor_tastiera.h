@@ -9,9 +9,6 @@ namespace idraven {
 // The window active when a key goes down.
 enum class finestra_tasti { altra, editor, vista_risultati };
 
-// The result view repaints after a pan by key (installed by the result view).
-extern std::function<void()> ridisegna_vista_tasti;
-
 // The route of a key (virtual key, auto-repeat): nothing while tastiera_attiva is 0 or
 // another window is active; an auto-repeated F1..F11 of the last key handled is ignored;
 // with the result view active only the pan keys act. True when the key ran a command.

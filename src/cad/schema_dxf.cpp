@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/stato_vista.h"
+#include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
@@ -296,30 +298,35 @@ bool asta_nel_riquadro(const riquadro_dxf& s, const riquadro_dxf& r) {
 }
 
 // Where a node's pressure text goes: above or below the node, to its left or right, at the
-// first place that covers nothing already written; else where it covers least.
-std::pair<double, double> posto_pressione_nodo(double x, double y, double h, std::string_view testo,
-                                               const std::vector<riquadro_dxf>& occupati,
-                                               const std::vector<riquadro_dxf>& aste) {
+// first place that covers nothing already written, moving out a height at a time up to three
+// heights; none when every place covers something (a number against a label would read as
+// part of it).
+std::optional<std::pair<double, double>> posto_pressione_nodo(double x, double y, double h,
+                                                              std::string_view testo,
+                                                              const std::vector<riquadro_dxf>& occupati,
+                                                              const std::vector<riquadro_dxf>& aste) {
     const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
-    const double scosta = std::max(1.0, std::trunc(h / 2));
-    const std::pair<double, double> posti[] = {{x + scosta, y + scosta},
-                                               {x + scosta, y - scosta - h},
-                                               {x - scosta - w, y + scosta},
-                                               {x - scosta - w, y - scosta - h}};
-    std::pair<double, double> migliore = posti[0];
-    std::size_t meno = static_cast<std::size_t>(-1);
-    for (const auto& [px, py] : posti) {
-        const riquadro_dxf r{std::trunc(px), std::trunc(py), std::trunc(px) + w, std::trunc(py) + h};
-        std::size_t coperti = 0;
-        for (const auto& o : occupati) coperti += si_coprono(r, o) ? 1 : 0;
-        for (const auto& a : aste) coperti += asta_nel_riquadro(a, r) ? 1 : 0;
-        if (coperti < meno) {
-            meno = coperti;
-            migliore = {std::trunc(px), std::trunc(py)};
+    for (int giro = 0; giro <= 3; ++giro) {
+        const double scosta = std::max(1.0, std::trunc(h / 2)) + giro * h;
+        const std::pair<double, double> posti[] = {{x + scosta, y + scosta},
+                                                   {x + scosta, y - scosta - h},
+                                                   {x - scosta - w, y + scosta},
+                                                   {x - scosta - w, y - scosta - h}};
+        for (const auto& [px, py] : posti) {
+            const riquadro_dxf r{std::trunc(px), std::trunc(py), std::trunc(px) + w, std::trunc(py) + h};
+            const bool copre =
+                std::any_of(occupati.begin(), occupati.end(),
+                            [&](const auto& o) { return si_coprono(r, o); }) ||
+                std::any_of(aste.begin(), aste.end(), [&](const auto& a) { return asta_nel_riquadro(a, r); });
+            if (!copre) return std::pair{std::trunc(px), std::trunc(py)};
         }
-        if (coperti == 0) break;
     }
-    return migliore;
+    return std::nullopt;
+}
+
+// The kinds whose calculation gives the nodes' pressures.
+bool pressioni_calcolate() {
+    return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media();
 }
 
 }  // namespace
@@ -368,6 +375,12 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     }
     const std::uint16_t vista_portate = caso != 0 ? static_cast<std::uint16_t>(220 + caso) : 2;
     const std::uint16_t vista_perdite = caso != 0 ? static_cast<std::uint16_t>(330 + caso) : 3;
+    // A sanitary network's branches carry their load units; neither it nor a drainage
+    // network calculates the branches' losses.
+    const bool sanitaria = rete_idrosanitaria();
+    const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi();
+    // Node pressures only where the calculation produces them, and not after one that stopped.
+    const bool con_pressioni = dxf_etichette[6] != 0 && pressioni_calcolate() && stop_calcolo == 0;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
@@ -375,6 +388,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     origine_y = 0;
     std::vector<riquadro_dxf> occupati;
     std::vector<riquadro_dxf> aste;
+    bool con_diametri = false, con_lunghezze = false, con_portate = false, con_perdite = false;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         // the ends along the shown flow: a negative flow runs from the second node
         const auto vista_prima = vista_corrente;
@@ -397,16 +411,20 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
 
         const double xm = std::trunc((x1 + x2) / 2), ym = std::trunc((y1 + y2) / 2);
         std::vector<std::string> righe{"R=" + std::to_string(i)};
-        auto etichetta = [&](const char* prefisso, std::uint16_t vista) {
+        // a row without a value is not written
+        auto etichetta = [&](const char* prefisso, std::uint16_t vista, bool& scritta) {
             vista_corrente = vista;
             std::string t = etichetta_ramo(i).str();
             while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (t.empty()) return;
             righe.push_back(prefisso + t);
+            scritta = true;
         };
-        if (dxf_etichette[2]) etichetta("D=", 4);
-        if (dxf_etichette[3]) etichetta("L=", 5);
-        if (dxf_etichette[4]) etichetta("Q=", vista_portate);
-        if (dxf_etichette[5]) etichetta("HW=", vista_perdite);
+        if (dxf_etichette[2]) etichetta("D=", 4, con_diametri);
+        if (dxf_etichette[3]) etichetta("L=", 5, con_lunghezze);
+        if (dxf_etichette[4])
+            etichetta(sanitaria ? "UC=" : "Q=", sanitaria ? 159 : vista_portate, con_portate);
+        if (con_voce_perdite) etichetta("HW=", vista_perdite, con_perdite);
         righe.resize(4);
 
         const double s = std::trunc(1.25 * h);
@@ -431,17 +449,22 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     }
     dispositivo_disegno = dispositivo_salvato;
 
-    if (dxf_etichette[6] != 0) {
+    int pressioni_omesse = 0;
+    if (con_pressioni) {
         // Each node's pressure beside its node where it covers no branch label, no shaft and
         // no other pressure: a number written against a label would read as part of it.
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             double p = pressioni_nodi[n];
             if (rete_gas_media()) p *= 100000;
             const std::string t = etichetta_pressione_nodo(p);
-            const auto [x, y] = posto_pressione_nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), h,
-                                                     t, occupati, aste);
-            f.testo_dxf(x, y, static_cast<long long>(h), 0, t);
-            occupati.push_back(riquadro_testo(x, y, h, 0, t));
+            const auto posto = posto_pressione_nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), h, t,
+                                                    occupati, aste);
+            if (!posto) {
+                ++pressioni_omesse;
+                continue;
+            }
+            f.testo_dxf(posto->first, posto->second, static_cast<long long>(h), 0, t);
+            occupati.push_back(riquadro_testo(posto->first, posto->second, h, 0, t));
         }
     }
 
@@ -451,12 +474,18 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     std::vector<std::string> legenda{"Legenda",
                                      "File=" + std::filesystem::path(file_progetto).filename().string(),
                                      utf8_sinistra(testo_data_breve(adesso()), 40), "R=numero del ramo"};
-    if (dxf_etichette[2]) legenda.emplace_back("D=diametro");
-    if (dxf_etichette[3]) legenda.emplace_back("L=lunghezze in m");
-    if (dxf_etichette[4])
-        legenda.emplace_back(rete_antincendio() ? "Q=portata in L/min" : "Q=portata in mc/h");
-    if (dxf_etichette[5]) legenda.push_back("H=perdite in " + etichetta_unita_pressione());
-    if (dxf_etichette[6]) legenda.push_back("pressioni ai nodi in " + etichetta_unita_pressione());
+    if (con_diametri) legenda.emplace_back("D=diametro");
+    if (con_lunghezze) legenda.emplace_back("L=lunghezze in m");
+    if (con_portate)
+        legenda.emplace_back(sanitaria            ? "UC=unità di carico del ramo"
+                             : rete_antincendio() ? "Q=portata in L/min"
+                             : rete_scarichi()    ? "Q=portata in L/s"
+                                                  : "Q=portata in mc/h");
+    if (con_perdite) legenda.push_back("H=perdite in " + etichetta_unita_pressione());
+    if (con_pressioni) legenda.push_back("pressioni ai nodi in " + etichetta_unita_pressione());
+    if (pressioni_omesse > 0)
+        legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
+                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " per non coprire le etichette");
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (rete_irrigatori() && zona_scelta > 0) legenda.push_back("Zona=" + std::to_string(zona_scelta));

@@ -13,6 +13,7 @@
 #include "base/utilita.h"
 #include "cad/comandi_dati.h"
 #include "cad/editor_simboli.h"
+#include "cad/servizi_vista.h"
 #include "input/comandi_testo.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
@@ -26,7 +27,6 @@ namespace idraven {
 
 std::int32_t vista_attiva = 0;
 std::uint16_t testo_appena_inserito = 0;
-std::function<void()> aggiorna_editor_cad;
 
 std::uint8_t ortho = 0;
 std::uint8_t modo_linea_continua = 0;
@@ -49,7 +49,6 @@ std::int32_t testo_cliccato = 0;
 std::uint8_t anteprima_attiva = 0;
 std::int32_t anteprima_dx = 0, anteprima_dy = 0;
 std::string didascalia_cad;
-std::function<void(int)> ridisegna_editor_cad;
 
 const int ordine_pulsanti_cad[23] = {22, 23, 8,  4,  9,  10, 14, 7,  25, 6, 20, 18,
                                      21, 24, 17, 16, 11, 19, 5,  26, 2,  3, 1};
@@ -100,7 +99,7 @@ void pulsanti_fissi() {
 
 void aggiorna() {
     didascalia_cad = testo_stato_cad();
-    if (aggiorna_editor_cad) aggiorna_editor_cad();
+    finestre_vista().aggiorna_editor();
 }
 
 }  // namespace
@@ -365,10 +364,7 @@ void posizione_testo_titolo(std::string_view testo, std::int32_t& x, std::int32_
 
 void ridisegna_cad(int dispositivo) {
     dispositivo_disegno = static_cast<std::uint16_t>(dispositivo);
-    if (ridisegna_editor_cad)
-        ridisegna_editor_cad(dispositivo);
-    else
-        disegna_cad(dispositivo);
+    finestre_vista().ridisegna_editor(dispositivo);
 }
 
 void disegna_cad(int dispositivo) {

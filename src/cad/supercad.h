@@ -22,9 +22,6 @@ extern std::int32_t vista_attiva;      // 2 editor, 1 result view last activated
 extern std::uint16_t testo_appena_inserito;
 // The first layer that shows a text (2..5 by its command word, else 6, the layer of all).
 int piano_del_testo(std::string_view testo);
-// The editor form repaints its buttons and status when the state above changes; it
-// installs this at start-up (nothing is called while it is empty).
-extern std::function<void()> aggiorna_editor_cad;
 
 // Insert mode, the line (branch) command, the repaint of the command buttons.
 void imposta_modo_ins();
@@ -111,9 +108,8 @@ bool testo_ammesso_piano(std::string_view testo, int piano);
 // to uscita; x, y (device) are replaced only for a title with its comma.
 void posizione_testo_titolo(std::string_view testo, std::int32_t& x, std::int32_t& y, std::string& uscita);
 
-// Redraw on a device (1 the editor, 3 the printer): the form's own redraw when it installed
-// one (the printer set-up, the picture, the repaint), else the drawing on tela_dispositivo.
-extern std::function<void(int)> ridisegna_editor_cad;
+// Redraw on a device (1 the editor, 3 the printer): the editor window's own redraw
+// (servizi_vista::ridisegna_editor).
 void ridisegna_cad(int dispositivo);
 // The drawing itself on the device that is set: frame, lines, texts by layer, pictures and
 // areas on the editor, fitting symbols on layer 7, the copy or move preview.

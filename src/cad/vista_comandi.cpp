@@ -15,6 +15,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "cad/servizi_vista.h"
 #include "cad/supercad.h"
 #include "cad/vista_risultati.h"
 #include "calc/geometria_rete.h"
@@ -44,14 +45,11 @@ namespace idraven {
 std::int32_t tasto_in_attesa = 0;
 std::uint8_t modo_aiuto_testi = 0;
 std::int32_t contatore_esempi = 0;
-std::function<void()> chiudi_vista;
-std::function<void(bool)> cursore_vista;
 
 namespace {
 
 int schermo_w = 1024, schermo_h = 768;
 
-constexpr int tasto_lettera(char c) { return c; }
 bool cifra(int t, int& n) {
     if (t >= '1' && t <= '9')
         n = t - '0';
@@ -233,12 +231,12 @@ void tastopremuto(int t) {
     // 1..2
     if (t == tasto::apostrofo) {
         modo_aiuto_testi = modo_aiuto_testi ? 0 : 1;
-        if (cursore_vista) cursore_vista(modo_aiuto_testi == 1);
+        finestre_vista().cursore_vista(modo_aiuto_testi == 1);
         return;
     }
     if (t == tasto::esc) {
         if (esempi_in_corso == 1) salva_schermata_esempio();
-        if (chiudi_vista) chiudi_vista();
+        finestre_vista().chiudi_vista();
         return;
     }
     // 3..9

@@ -12,10 +12,6 @@ extern std::int32_t tasto_in_attesa;   // Q, H or V awaiting its zone digit or s
 extern std::uint8_t modo_aiuto_testi;  // 1: a click explains the nearest text
 extern std::int32_t contatore_esempi;  // number of the last "esempio" capture
 
-// What the form does for the view: close (Esc), set the help cursor.
-extern std::function<void()> chiudi_vista;
-extern std::function<void(bool aiuto)> cursore_vista;
-
 // Activation on a screen of W x H pixels: a new showing (the whole network fitted to the
 // view), or the view active again after one of its own dialogs (origin and zoom kept). The
 // overlay is reset and the view redrawn either way.

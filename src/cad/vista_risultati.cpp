@@ -16,6 +16,7 @@
 #include "base/utilita.h"
 #include "cad/editor_simboli.h"
 #include "cad/schema_dxf.h"
+#include "cad/servizi_vista.h"
 #include "cad/supercad.h"
 #include "cad/vista_simboli.h"
 #include "calc/calcolo_cross.h"
@@ -42,8 +43,6 @@ std::uint16_t percorso_cercato = 0;
 double fattore_zoom_vista = 1;
 double scala_zoom_vista = 1;
 std::string didascalia_vista;
-std::function<bool(int)> inizia_stampa_vista;
-std::function<void(int)> termina_stampa_vista;
 
 namespace {
 
@@ -328,7 +327,7 @@ void disegna_titolo_vista(int d) {
 void disegna_vista(int d) {
     if (d == 0) d = 2;
     dispositivo_disegno = static_cast<std::uint16_t>(d);
-    if (su_stampante(d) && (!inizia_stampa_vista || !inizia_stampa_vista(d))) return;
+    if (su_stampante(d) && !finestre_vista().inizia_stampa_vista(d)) return;
     dispositivo_grafico* base = &tela_dispositivo(d);
     if (!su_stampante(d)) {
         // a pan or a zoom leaves nothing of the last picture behind
@@ -343,7 +342,7 @@ void disegna_vista(int d) {
         dispositivo_grafico* base;
         ~fine() {
             imposta_tela_dispositivo(d, base);
-            if (su_stampante(d) && termina_stampa_vista) termina_stampa_vista(d);
+            if (su_stampante(d)) finestre_vista().termina_stampa_vista(d);
         }
     } f{d, base};
 

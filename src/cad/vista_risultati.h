@@ -26,12 +26,6 @@ extern double scala_zoom_vista;
 // The caption of the view while it is on the screen.
 extern std::string didascalia_vista;
 
-// The printer of a print of the view (devices 3 and 4): the set-up (false when cancelled,
-// then nothing is drawn) sets the device's canvas and scala_stampa; the end closes the
-// document. Installed by the form; without them nothing is printed.
-extern std::function<bool(int dispositivo)> inizia_stampa_vista;
-extern std::function<void(int dispositivo)> termina_stampa_vista;
-
 // The redraw on a device (0 is 2; 3 and 4 print).
 void disegna_vista(int dispositivo);
 
@@ -44,7 +38,7 @@ void disegna_valori_nodi(int dispositivo);
 void disegna_testi_vista(int dispositivo);
 void disegna_testi_commento(int dispositivo);
 void disegna_vista_errori(int dispositivo);
-// The corner titles of the current view (and its legend), as step 10 of the redraw.
+// The corner titles of the current view (and its legend), over the branches and texts.
 void disegna_titolo_vista(int dispositivo);
 
 // Clears the marks of branches 1..num_rami.

@@ -186,12 +186,17 @@ void segnala_utenze_a_portata_fissa() {
         if (c < 1 || c > std::min<int>(num_generici, max_erogatori)) fisse.push_back(u);
     }
     if (fisse.empty()) return;
-    std::string elenco;
-    for (std::size_t i = 0; i < fisse.size() && i < 8; ++i) elenco += " " + str_intero(fisse[i], 1);
-    if (fisse.size() > 8) elenco += " ...";
-    segnala_verifica_fallita("domanda variabile: " + str_intero(static_cast<long long>(fisse.size()), 1) +
-                             " utenze senza codice utenza generica");
-    scrivi_riga_rossa("  (utenze" + elenco + "): portata fissa, non segue la domanda oraria");
+    // one line, within the error report's width: the first users that fit, then "..."
+    std::string riga = "domanda variabile non applicata alle utenze";
+    for (std::size_t i = 0; i < fisse.size(); ++i) {
+        const std::string numero = " " + str_intero(fisse[i], 1);
+        if (riga.size() + numero.size() + 4 > 73 && i + 1 < fisse.size()) {
+            riga += " ...";
+            break;
+        }
+        riga += numero;
+    }
+    segnala_verifica_fallita(riga);
 }
 
 }  // namespace

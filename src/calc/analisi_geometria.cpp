@@ -79,11 +79,20 @@ void azzera_stato_topologia() {
     }
 }
 
+namespace {
+
+// the error entries of the refused general texts: they do not stop the path search
+std::uint16_t errori_testi_generali = 0;
+
+}  // namespace
+
 void esame_comandi_grafici() {
     scrivi_riga_tabulato("%Esame comandi  input grafico...");
     // the texts and users bind to the drawing through one index of it
     const passata_indice_disegno indice;
+    const std::uint16_t errori_prima = num_log_errori;
     analizza_testi_generali();
+    errori_testi_generali = static_cast<std::uint16_t>(num_log_errori - errori_prima);
     num_utenze_testo = 0;
     esamina_totali_antincendio();
     esamina_utenze_antincendio();
@@ -138,7 +147,7 @@ void analizza_geometria() {
     avanza_barra_calcolo(20);
     num_percorsi = 0;
 
-    if (num_log_errori == 0) {
+    if (num_log_errori - errori_testi_generali == 0) {
         elimina_utenze_ripetute(1);
         if (!rete_antincendio()) riepilogo_utenze();
         mostra_avanzamento("   ricerca percorsi");
@@ -153,6 +162,8 @@ void analizza_geometria() {
             pulisci_marche_anelli();
             cerca_sottoreti_ingresso(0);
             cerca_subreti_montanti(0);
+            // a full table stopped the analysis: its red line is the last word on the paths
+            if (stop_calcolo != 0) return;
             cerca_percorsi(0);
             if (modo_batch == 0) riassunto_geometria_ingresso(static_cast<std::uint16_t>(i));
         }

@@ -155,15 +155,25 @@ std::vector<std::uint8_t> percorsi_bloccati() {
     return bloccati;
 }
 
+// The loss sum and the loss of each path the last run evaluated at its final flows (a path it
+// did not solve: no sum, -1).
+struct valutazione_salvata {
+    double scala = -1;
+    double hw = 0;
+};
+std::vector<valutazione_salvata> scala_finale;
+
 // Evaluates every solved path at the final flows (heads, sums, branch losses) without
 // correcting; true when every one is within tolerance.
 bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
     for (std::int32_t n = 1; n <= num_nodi; ++n)
         if (!carico_fisso[n]) carico[n] = 0;
     bool tutti = true;
+    scala_finale.assign(static_cast<std::size_t>(num_percorsi) + 1, valutazione_salvata{});
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (bloccati[p] || percorsi[p].attivo == 0) continue;
         const valutazione v = valuta_percorso(p);
+        scala_finale[static_cast<std::size_t>(p)] = {v.scala, percorsi[p].hw};
         if (!(std::fabs(v.r) <= tolleranza_percorso(v.scala))) tutti = false;
     }
     for (std::int32_t n = 1; n <= num_nodi; ++n) pressioni_nodi[n] = carico[n];
@@ -453,6 +463,15 @@ double tolleranza_percorsi() { return rete_aeraulica() ? 0.3 : 150.0; }
 
 double tolleranza_percorso(double perdite) { return 1e-3 * std::fabs(perdite) + 0.01; }
 
+double tolleranza_verifica_percorso(std::int32_t p, double perdite) {
+    // the run's own sum while the path still holds the sums of that evaluation
+    if (p >= 1 && static_cast<std::size_t>(p) < scala_finale.size()) {
+        const valutazione_salvata& v = scala_finale[static_cast<std::size_t>(p)];
+        if (v.scala >= 0 && v.hw == percorsi[p].hw) return tolleranza_percorso(v.scala);
+    }
+    return tolleranza_percorso(perdite);
+}
+
 double altezza_statica_percorso(std::int32_t p) {
     const tpercorso& pc = percorsi[p];
     if (rete_aria_compressa()) return dati_generali.pressione_gas * 100000;
@@ -612,6 +631,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
     for (std::int32_t p = 1; p <= num_percorsi; ++p) percorsi[p].dq = 0;
     storia_errori.riempi(0);
     orientazione.riempi(0);
+    scala_finale.clear();
 
     if (num_percorsi == 0 && num_log_errori > 0) {
         // the path search was skipped: there is nothing that could be solved

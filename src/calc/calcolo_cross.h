@@ -38,11 +38,16 @@ private:
     bool primo_ = true;
 };
 
-// The residual the verification table accepts on a path equation: 150 Pa, 0.3 in air networks.
+// The residual accepted on a path equation no run has evaluated: 150 Pa, 0.3 in air networks.
 double tolleranza_percorsi();
 // The residual (Pa) the iteration leaves on a path equation: a thousandth of the path's losses
 // (branch losses, pump heads and terminal loss, Pa), at least 0.01 Pa.
 double tolleranza_percorso(double perdite);
+// The residual the verification table accepts on path p: the iteration's own tolerance at the
+// losses of the last run's final flows, so that the table and the iteration's stop judge
+// alike; at `perdite` (the path's sums as the table shows them) for a path the run did not
+// solve or whose sums are no longer that run's.
+double tolleranza_verifica_percorso(std::int32_t p, double perdite);
 // The static head (Pa) that drives open path p: the inlet head less the end elevation; the
 // supply pressure in compressed-air networks; none in heating and air networks.
 double altezza_statica_percorso(std::int32_t p);

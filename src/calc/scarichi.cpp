@@ -10,6 +10,7 @@
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
@@ -153,29 +154,13 @@ double diametro_collettore(int indice) {
     return indice >= 1 && indice <= num_diametri_collettore ? diametri_collettore[indice - 1] : 0;
 }
 
-namespace {
-
-std::function<void()>& report_parametri() {
-    static std::function<void()> report;
-    return report;
-}
-
-}  // namespace
-
-void installa_report_parametri_scarichi(std::function<void()> report) {
-    report_parametri() = std::move(report);
-}
-
 void dimensiona_scarichi() {
     analizza_testi_generali();
     analizza_testi_specifici();
     num_percorsi = 0;
     percorsi_scarichi(0);
     if (stop_calcolo != 0) return;
-    if (report_parametri())
-        report_parametri()();
-    else
-        scrivi_riga_rossa("parametri di progetto non disponibili");
+    servizi_del_calcolo().report_parametri_scarichi();
     somma_unita_scarico(0);
     report_tubazioni_scarico();
     rami_con_wc.clear();  // the marks hold for this sizing only

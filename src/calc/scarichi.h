@@ -34,10 +34,6 @@ inline constexpr double viscosita_scarichi = 1.31e-6;
 // every appliance, the project's parameters, the discharge units of the branches and the
 // sizing table.
 void dimensiona_scarichi();
-// The writer of the project's parameters (report_parametri_progetto, mode 0) that the
-// drainage calculation prints before its table, installed at start-up by the calculation
-// driver; without it the listing gets a red line in their place.
-void installa_report_parametri_scarichi(std::function<void()> report);
 
 // Every branch's portata := the discharge units it serves, perdita := the continuous flows
 // [L/s] it serves; a branch that serves a user with at least a WC's discharge units is

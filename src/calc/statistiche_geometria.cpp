@@ -80,9 +80,10 @@ std::string riga_utenza(const campi_tabella& campi, std::int32_t u, std::int32_t
     if (rete_riscaldamento() || rete_gas_bassa() || rete_aria_compressa()) return c.str();
     c.numero(ut.quota, 3);
     if (antincendio) {
-        std::string stato;
-        testo_stato_utenza(u, stato);
-        c.testo(stato).testo(ut.tipo_utenza == 10 ? "idrante" : ut.tipo_utenza == 11 ? "sprinkler" : "");
+        c.testo(nome_stato_utenza(u))
+            .testo(ut.tipo_utenza == 10   ? "idrante"
+                   : ut.tipo_utenza == 11 ? "sprinkler"
+                                          : "");
     }
     if (irrigazione && codice >= 1 && codice <= max_erogatori)
         c.numero(irrigatori[codice].perdita(portata) / 9810, 3);
@@ -98,6 +99,23 @@ std::string titolo_riepilogo_utenze() {
 }
 
 }  // namespace
+
+std::string nome_stato_utenza(std::int32_t u) {
+    if (u < 1 || u > std::min<std::int32_t>(num_utenze, max_utenze)) return "";
+    switch (utenze[u].stato) {
+        case 0:
+        case 1:
+            return "attivo";
+        case 2:
+            return "non attivo";
+        case 3:
+            return "piu favorito";
+        case 4:
+            return "meno favorito";
+        default:
+            return "";
+    }
+}
 
 void statistiche_rami(const std::string& titolo, std::uint8_t traccia) {
     const std::int32_t n = rami_in_tabella();

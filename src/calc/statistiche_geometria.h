@@ -18,5 +18,8 @@ void riepilogo_utenze();
 // The number under which the users summary lists user u: in fire networks the summary's row
 // (users of one node share a row), elsewhere u itself; 0 for no user.
 std::int32_t numero_utenza_riepilogo(std::int32_t u);
+// The state of fire outlet u in whole words for the tables' "stato" cells ("attivo",
+// "non attivo", "piu favorito", "meno favorito"); "" for another state or no user.
+std::string nome_stato_utenza(std::int32_t u);
 
 }  // namespace idraven

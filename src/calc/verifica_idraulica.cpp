@@ -1,7 +1,6 @@
 #include "calc/verifica_idraulica.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
 #include "calc/utenze_rete.h"
+#include "calc/verifiche_calcolo.h"
 
 namespace idraven {
 
@@ -59,13 +59,6 @@ campi_tabella campi_verifica(famiglia f) {
             break;
     }
     return {};
-}
-
-// 0.3 as the plain real-to-text conversion writes it.
-std::string testo_tolleranza_aria() {
-    std::ostringstream os;
-    os << 0.3;
-    return os.str();
 }
 
 }  // namespace
@@ -118,7 +111,6 @@ void stampa_storia_iterazioni(std::uint8_t stampa) {
 void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     const famiglia f = famiglia_rete();
     const bool aria = f == famiglia::aria;
-    const double tolleranza = tolleranza_percorsi();
     const campi_tabella campi = campi_verifica(f);
 
     num_equazioni = 0;
@@ -143,7 +135,8 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
             perdita_utenza_percorso(p, h, rapporto, 0, u, q);
         }
         const double res = psta + pc.h_pompe - pc.hw - h;
-        const bool ok = std::fabs(res) < tolleranza;
+        const bool ok = std::fabs(res) <= tolleranza_verifica_percorso(
+                                              p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
         if (ok) ++soddisfatti;
         if (righe != 1 || f == famiglia::altra) continue;
 
@@ -166,8 +159,8 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         scrivi_tabella_campi("verificarete", "Verifica della rete idraulica", campi, righe_tabella);
     if (spiegazioni == 1) {
         scrivi_riga_tabulato("I percorsi idraulici sono verificati quando la differenza fra i valori");
-        scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore di=" +
-                             (aria ? str_reale(0.3, 4, 3) : str_intero(150, 4)) + " Pa");
+        scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore dello 0.1% delle perdite");
+        scrivi_riga_tabulato("del percorso + 0.01 Pa");
     }
 
     switch (f) {
@@ -202,14 +195,21 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     }
     scrivi_riga_tabulato("HW=perdita di carico del percorso");
 
-    // the active paths that fail their equation
+    // the active paths that fail their equation: results the calculation cannot stand behind,
+    // a failed check unless the iteration's own failure already is one
     const int u = num_equazioni - soddisfatti;
-    if (u > 0)
-        scrivi_riga_tabulato("%Vi sono =" + str_intero(u, 3) +
-                             " percorsi che non rispettano le equazioni di equilibrio idraulico");
-    else
+    if (u > 0) {
+        const std::string riga =
+            "Vi sono =" + str_intero(u, 3) + " percorsi che non rispettano le equazioni di equilibrio";
+        if (calcolo_convergente == 1)
+            segnala_verifica_fallita(riga);
+        else
+            scrivi_riga_rossa(riga);
+    } else {
         scrivi_riga_tabulato("%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte");
-    scrivi_riga_tabulato("scarto<" + (aria ? testo_tolleranza_aria() : str_intero(150, 5)));
+    }
+    // the iteration's own stop: a thousandth of the path's losses, and 0.01 Pa
+    scrivi_riga_tabulato("scarto<0.1% delle perdite del percorso + 0.01 Pa");
 }
 
 }  // namespace idraven

@@ -195,10 +195,5 @@ void grafici_pompe_rete() {
     }
 }
 
-void installa_verifica_percorsi() {
-    verifica_percorso_derivazione = [](std::uint8_t mostra, std::int32_t percorso) {
-        verifica_cross_percorsi(mostra, percorso);
-    };
-}
 
 }  // namespace idraven

@@ -20,7 +20,5 @@ std::uint8_t verso_ramo_percorso(std::int32_t posizione, std::int32_t num_rami_p
 void stampa_idranti_non_verificati(std::int16_t numero);
 // The chart of each pump (fan) slot in use, one after another.
 void grafici_pompe_rete();
-// Lets the report of negative derivation flows write the block of each of their paths.
-void installa_verifica_percorsi();
 
 }  // namespace idraven

@@ -6,6 +6,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -20,7 +21,6 @@
 
 namespace idraven {
 
-std::function<void(std::uint8_t, std::int32_t)> verifica_percorso_derivazione;
 
 namespace {
 
@@ -123,6 +123,11 @@ std::string verdetto_calcolo() {
     if (verifiche_fallite > 0)
         return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
                " verifiche non superate: vedi report errori";
+    // an error the data logged (a value refused, a text out of place) leaves a result the
+    // calculation cannot stand behind either
+    if (num_log_errori > 0)
+        return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
+               " errori registrati: vedi report errori";
     return "%Il calcolo iterativo è OK";
 }
 
@@ -224,7 +229,7 @@ void stampa_portate_negative() {
         riga_separatore_tabulato();
         scrivi_riga_tabulato("dettaglio del percorso  a cui appartiene  la derivazione");
         riga_separatore_tabulato();
-        if (verifica_percorso_derivazione) verifica_percorso_derivazione(0, percorsi_trovati[k]);
+        servizi_del_calcolo().verifica_percorso_derivazione(0, percorsi_trovati[k]);
     }
     riga_separatore_tabulato();
     scrivi_riga_tabulato("le portate negative delle utenze sono dovute o a diametri troppo piccoli");

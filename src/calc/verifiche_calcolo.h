@@ -22,11 +22,6 @@ void testo_stato_utenza(std::int32_t utenza, std::string& testo);
 // compressed-air network without a supply pressure is not checked at all (one line says so).
 void verifica_velocita_nominali();
 
-// The verification block of one path written under each negative derivation: installed by
-// the path verification listings (show flag, path); while none is installed the detail
-// is left out.
-extern std::function<void(std::uint8_t mostra, std::int32_t percorso)> verifica_percorso_derivazione;
-
 // The report of the derivations whose first branch carries a negative flow, with the detail
 // of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
 // open derivation has a negative flow.
@@ -44,8 +39,8 @@ extern int utenze_non_servite;
 // counted here (0 at the start of each calculation) for the closing verdict.
 extern int verifiche_fallite;
 void segnala_verifica_fallita(const std::string& riga);
-// The closing verdict of an iterated calculation: converged, serving every user and passing
-// every check, or why not.
+// The closing verdict of an iterated calculation: converged, serving every user, passing
+// every check and with no error logged, or why not.
 std::string verdetto_calcolo();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed, else empty (they close without a verdict line).

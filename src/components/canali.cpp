@@ -57,18 +57,9 @@ std::string nome_materiale(std::uint8_t materiale) {
 
 double pressione_barometrica_quota(double quota) { return pressione_atmosferica_quota(quota); }
 
-double viscosita_aria_canali(double t) {
-    return 13.136 + 0.08906 * t + 0.0000968 * t * t - 2.776e-8 * t * t * t;
-}
-
-double densita_aria_canali(double t) {
-    if (t + 273 <= 0) return 0;
-    return pressione_barometrica_quota(quota_aria) * 353 / 760 / (t + 273);
-}
-
 void imposta_aria_temperatura(double t) {
-    viscosita = viscosita_aria_canali(t) / 1000000;
-    densita = densita_aria_canali(t);
+    viscosita = viscosita_aria(t) / 1000000;
+    densita = densita_aria(t);
 }
 
 stringa descrizione_aria() {
@@ -397,7 +388,7 @@ void calcola_dispersioni_canali() {
                             (t.temperatura_ingresso_aria - t.posizione_detentore));
     }
     tabella_dispersioni_canali();
-    scrivi_riga_tabulato("dispersioni totali[watt]:" + str_reale(totale, 7, 1));
+    scrivi_riga_tabulato("dispersioni totali[W]:" + str_reale(totale, 7, 1));
 }
 
 }  // namespace idraven

@@ -36,13 +36,8 @@ extern std::int16_t canale_grafico;
 
 // --- Air ----------------------------------------------------------------------------
 
-// mmHg at an altitude: linear in the barometric table, 782 below -250 m, 536 above 3000 m.
+// mmHg at an altitude: pressione_atmosferica_quota.
 double pressione_barometrica_quota(double quota);
-// Kinematic viscosity of air, cSt, at t degrees Celsius.
-double viscosita_aria_canali(double t);
-// Density of air, kg/m3, at t degrees Celsius and the altitude quota_aria; 0 at or below
-// absolute zero.
-double densita_aria_canali(double t);
 // viscosita (m2/s) and densita of air at t degrees Celsius.
 void imposta_aria_temperatura(double t);
 // Sets quota_aria and the air from the general data and describes the air:

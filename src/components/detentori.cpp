@@ -169,13 +169,21 @@ void descrivi_detentore(std::int32_t n) {
     scrivi_riga_tabulato("Diametro minimo[mm]=" + str_reale(d.dmin, 5, 1) + " max=" +
                          str_reale(d.dmax, 5, 1) + " numero posizioni=" + str_intero(d.posizioni, 2));
     // the positions' table: title and rows on the same fields; KV keeps its three decimals
-    const campi_tabella c{{9, "posizione"}, {14, "descrizione", "", 2}, {9, "KV"}};
-    scrivi_riga_tabulato(riga_titoli_campi(c, false));
+    const campi_tabella c{{9, "posizione", ""}, {14, "descrizione", "", 2}, {9, "KV", ""}};
+    std::vector<std::string> righe;
     const int ultima = std::clamp<int>(d.posizioni, 0, 10);
-    for (int i = 1; i <= ultima; ++i)
-        scrivi_riga_tabulato(utf8_riempi_sinistra(str_intero(i), static_cast<std::size_t>(c[0].larghezza)) +
-                             cella_testo(c[1], d.etichette[i].str()) +
-                             cifre_in_campo(d.kv[i], c[2].larghezza, 3, 3));
+    for (int i = 1; i <= ultima; ++i) {
+        riga_campi r(c);
+        r.intero(i).testo(d.etichette[i].str()).testo_destra(cifre_in_campo(d.kv[i], c[2].larghezza, 3, 3));
+        righe.push_back(r.str());
+    }
+    if (tabulato_secondario == 0) {
+        // shown on its own (the archive's details): no index to enter, nothing to clear
+        scrivi_riga_tabulato(riga_titoli_campi(c, false));
+        for (const std::string& r : righe) scrivi_riga_tabulato(r);
+        return;
+    }
+    scrivi_tabella_campi("posizionidetentore", "Posizioni detentore " + d.descrizione.str(), c, righe);
 }
 
 double curva_detentore_posizione(double q) {
@@ -207,7 +215,7 @@ void disegna_grafico_detentore() {
     if (ultima >= prima) {
         numero_assi_y = 1;
         const double xmin = 10, xmax = 451 * d.kv[ultima];
-        disegna_assi_grafico("L/h", "mm H2O", 0, xmin, 0, xmax, 2000);
+        disegna_assi_grafico("L/h", "mmH2O", 0, xmin, 0, xmax, 2000);
         for (int k = prima; k <= ultima; ++k) {
             detentore_posizione_grafico = static_cast<std::int16_t>(k);
             traccia_funzione(curva_detentore_posizione, 1, xmin, xmax);

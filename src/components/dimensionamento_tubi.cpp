@@ -514,8 +514,15 @@ void tabella_perdite_darcy() {
 std::int16_t tubo_grafico = 0;
 double temperatura_acqua_tubi = 20;
 
-void grafico_perdita_tubo(std::int16_t codice) {
+namespace {
+
+fluido_tubo fluido_grafico_tubo = fluido_tubo::progetto;
+
+}  // namespace
+
+void grafico_perdita_tubo(std::int16_t codice, fluido_tubo fluido) {
     tubo_grafico = codice;
+    fluido_grafico_tubo = fluido;
     procedura_grafico = disegna_grafico_tubo;
     mostra_finestra_grafico();
 }
@@ -542,7 +549,7 @@ void disegna_grafico_tubo() {
     for (int i = 1; i <= punti; ++i) {
         velocita[i] = vmin + (vmax - vmin) * (i - 1) / (punti - 1);
         portate[i] = velocita[i] * 3600 * std::numbers::pi * (di / 1000) * (di / 1000) / 4;
-        perdite[i] = perdita_unitaria_tubo(tubo_grafico, portate[i]);
+        perdite[i] = perdita_unitaria_tubo(tubo_grafico, portate[i], fluido_grafico_tubo);
     }
     std::string nome = nome_tubo(tubo_grafico).str();
     while (!nome.empty() && nome.back() == ' ') nome.pop_back();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "components/perdite_tubi.h"
+
 namespace idraven {
 
 extern std::int16_t riduzione_giri_pompa;  // speed % found for a variable-speed pump
@@ -78,8 +80,9 @@ void esame_circuito_sfavorito();
 // of zeros for that branch.
 void tabella_perdite_darcy();
 
-// The water loss chart of pipe `codice` on the chart window (shown modally).
-void grafico_perdita_tubo(std::int16_t codice);
+// The water loss chart of pipe `codice` on the chart window (shown modally), its losses
+// those of `fluido`.
+void grafico_perdita_tubo(std::int16_t codice, fluido_tubo fluido = fluido_tubo::progetto);
 // Its painter: ten points of the unit loss (Pa/m) against the flow over the velocity range
 // of the pipe's inner diameter, water at temperatura_acqua_tubi, red velocity labels.
 void disegna_grafico_tubo();

@@ -54,10 +54,6 @@ void metti_in_slot(std::int32_t ramo, std::int32_t codice, std::int32_t numero, 
     }
 }
 
-std::string cella(const std::string& testo, std::size_t larghezza) {
-    return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
-}
-
 // The description of a listed fitting in the network kind of the project.
 std::string descrizione_disc(std::int32_t codice) {
     if (rete_gas()) return nome_disc_gas(codice);
@@ -66,13 +62,16 @@ std::string descrizione_disc(std::int32_t codice) {
 }
 
 // The fields of the listed fittings: the loss is an equivalent length where the kind
-// measures it so, and fire networks add the series factor.
+// measures it so, and fire networks add the series factor. The description takes the rest
+// of the line, which holds the archive's longest names whole.
 campi_tabella campi_selezconc() {
     const bool lunghezza = rete_antincendio() || rete_gas() || rete_aria_compressa();
     campi_tabella c{{5, "prog"}, {6, "ramo"}, {5, "cod"}, {5, "num"}, {8, "Diam", "mm"}};
     c.push_back(lunghezza ? campo_tabella{8, "Leq", "m"} : campo_tabella{8, "k"});
     if (rete_antincendio()) c.push_back({7, "fcor"});
-    c.push_back({27, "descrizione", "", 2});
+    int usate = 0;
+    for (const campo_tabella& f : c) usate += f.larghezza;
+    c.push_back({80 - usate, "descrizione", "", 2});
     return c;
 }
 

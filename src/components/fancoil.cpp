@@ -18,8 +18,6 @@ std::int16_t num_fancoil = 0;
 tfancoil fancoil_corrente;
 
 void leggi_fancoil(const std::filesystem::path& percorso) {
-    // the fan-coil chart's launcher draws with this unit's painter from start-up on
-    pittori_grafico.fancoil = disegna_grafico_fancoil;
     num_fancoil = 0;
     bool in_eccesso = false;
     leggi_archivio(percorso, [&] {
@@ -102,7 +100,7 @@ void resa_uscita_fancoil(std::int32_t, double& w, double& t_uscita, double q, do
 void intestazione_archivio_fancoil(stringa& titolo, stringa& colonne, stringa& unita) {
     titolo = "ARCHIVIO ventilconv      numero ventilconv:" + str_intero(num_fancoil, 3);
     colonne = "cod   modello                  Dman...Wnom...Qmin...Qmax...Qnom...Hnom...H2O  ";
-    unita = "                               mm     watt   l/h    l/h    l/h    mH2O  .L";
+    unita = "                               mm     W      l/h    l/h    l/h    mH2O  .L";
 }
 
 void riga_archivio_fancoil(std::uint16_t i, stringa& riga) {

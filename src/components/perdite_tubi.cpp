@@ -59,11 +59,11 @@ double bisezione_colebrook(double re, double e_d) {
 
 }  // namespace
 
-double velocita_tubo(std::int32_t codice, double q) {
+double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
     carica_tubo(codice);
     const double d = tubo_corrente.diametro_interno;
     if (d <= 0) return 0;
-    if (rete_antincendio()) return 21.22 * q / (d * d);
+    if (fluido == fluido_tubo::progetto && rete_antincendio()) return 21.22 * q / (d * d);
     return 353.677 * q / (d * d);
 }
 
@@ -122,7 +122,7 @@ double attrito_colebrook(double numero_reynolds, double scabrezza_relativa) {
     return bisezione_colebrook(numero_reynolds, scabrezza_relativa);
 }
 
-double perdita_unitaria_tubo(std::int32_t codice, double q) {
+double perdita_unitaria_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
     carica_tubo(codice);
     const std::uint8_t s = tubo_corrente.serie;
     if (s == 0) return 0;
@@ -130,12 +130,13 @@ double perdita_unitaria_tubo(std::int32_t codice, double q) {
     const double d = tubo_corrente.diametro_interno;
     // a loss per metre is a size: the flow's sign is the caller's
     q = std::fabs(q);
+    const bool progetto = fluido == fluido_tubo::progetto;
 
-    if (rete_gas_bassa()) {
+    if (progetto && rete_gas_bassa()) {
         if (d <= 0) return 0;
         return coefficiente_renouard * potenza(q, 1.82) / potenza(d, 4.82);
     }
-    if (rete_gas_media()) {
+    if (progetto && rete_gas_media()) {
         const double p = dati_generali.pressione_gas;
         if (p == 0 || d <= 0) return 0;
         // the supply pressure, kPa above the atmosphere, as bar absolute; the law gives bar
@@ -145,8 +146,8 @@ double perdita_unitaria_tubo(std::int32_t codice, double q) {
 
     if (d <= 0) return 0;
     rugosita_relativa = rugosita / (d * 1000);
-    double v = velocita_tubo(codice, q);
-    if (rete_aria_compressa()) {
+    double v = velocita_tubo(codice, q, fluido);
+    if (progetto && rete_aria_compressa()) {
         if (dati_generali.pressione_gas <= 0) return segnala_dato_nullo("pressione aria compressa=0!");
         v = v / dati_generali.pressione_gas;
     }

@@ -21,9 +21,13 @@ extern double coefficiente_renouard;
 extern double fattore_densita_gas;
 extern double pressione_media_gas;
 
+// The fluid of a pipe's loss: the project's, by its network kind, or water by Darcy with
+// flows in m3/h whatever the project's kind.
+enum class fluido_tubo : std::uint8_t { progetto, acqua };
+
 // m/s of a flow in m3/h (L/min in fire-fighting networks) in pipe `codice`; 0 without a
 // diameter.
-double velocita_tubo(std::int32_t codice, double q);
+double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido = fluido_tubo::progetto);
 
 // fattore_attrito from reynolds, rugosita and rugosita_relativa: laminar up to Re 2000, the
 // smooth-pipe laws or the explicit rough-pipe law from Re 4000, between them the cubic that
@@ -34,10 +38,10 @@ void calcola_attrito();
 // sets reynolds and rugosita_relativa.
 double attrito_colebrook(double numero_reynolds, double scabrezza_relativa);
 
-// Pa/m of pipe `codice` at flow q (its size) in the network kind of the project: 0 for a
-// pipe without series or diameter. A viscosity of 0 (or a compressed-air pressure of 0)
-// is reported in the messages, sets stop_calcolo and gives 0.
-double perdita_unitaria_tubo(std::int32_t codice, double q);
+// Pa/m of pipe `codice` at flow q (its size) in the network kind of the project, or of
+// water: 0 for a pipe without series or diameter. A viscosity of 0 (or a compressed-air
+// pressure of 0) is reported in the messages, sets stop_calcolo and gives 0.
+double perdita_unitaria_tubo(std::int32_t codice, double q, fluido_tubo fluido = fluido_tubo::progetto);
 
 // The Hazen-Williams material class (2, 3 or 4) of the current pipe's series.
 std::uint8_t classe_hazen_williams();

@@ -10,6 +10,7 @@
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
+#include "base/interfaccia_utente.h"
 #include "base/metodi_numerici.h"
 #include "base/modello_rete.h"
 #include "base/stato_casi_calcolo.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr double pa_per_metro = 9810.0;
 
-std::function<void(std::string_view)> riga_principale;
 
 // c1 + c2 x + ... + c5 x^4
 double polinomio(const vettore<double, 5>& c, double x) {
@@ -483,13 +483,13 @@ void disegna_grafico_pompa() {
     auto prevalenza = [da_archivio](double x) {
         return da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x);
     };
-    disegna_assi_grafico("mc/h", "m h2o", 0, qa, ha, qb, hb);
+    disegna_assi_grafico("mc/h", "mH2O", 0, qa, ha, qb, hb);
     disegna_griglia_grafico();
     traccia_funzione(prevalenza, 0, qa, qb);
 
     // the legend names each curve and point drawn, with the points' values
     auto numero = [](double v) { return formatta_etichetta_asse(std::round(v * 1000) / 1000, 0.001); };
-    std::vector<tvoce_legenda> legenda{{"prevalenza [m h2o]", 0, 0}};
+    std::vector<tvoce_legenda> legenda{{"prevalenza [mH2O]", 0, 0}};
     if (p.con_rendimento) legenda.push_back({"rendimento [%]", 4, 0});
     if (p.con_npsh) legenda.push_back({"NPSH pompa [m]", 1, 0});
 
@@ -620,26 +620,11 @@ void disegna_grafico_pompa() {
     scrivi_titolo_grafico(titolo);
 }
 
-void installa_grafici_pompe() {
-    pittori_grafico.pompa = disegna_grafico_pompa;
-    pittori_grafico.ventilatore = [](std::int16_t codice, std::int16_t ramo, double q) {
-        disegna_grafico_ventilatore(codice, ramo, q);
-    };
-    pittori_grafico.carica_ventilatore = [](std::int16_t codice) {
-        carica_ventilatore(codice);
-        return ventilatore_corrente.nome.str();
-    };
-}
-
 // --- Main window panel --------------------------------------------------------------
 
-void installa_riga_principale(std::function<void(std::string_view)> scrivi) {
-    riga_principale = std::move(scrivi);
-}
-
 void scrivi_riga_principale(std::string_view testo) {
-    if (modo_batch != 0 || !riga_principale) return;
-    riga_principale(utf8_sinistra(testo, 80));
+    if (modo_batch != 0) return;
+    ui().riga_pannello_principale(utf8_sinistra(testo, 80));
 }
 
 bool verifica_codici_pompe() {

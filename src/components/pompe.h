@@ -129,13 +129,9 @@ void verifica_npsh();
 // The pump chart painter: pump oggetto_grafico, from the archive (grafico_pompa_da_archivio
 // 1) or in the project slot posizione_pompa_grafico with its working points.
 void disegna_grafico_pompa();
-// Installs the pump and fan painters of the chart window.
-void installa_grafici_pompe();
 
-// The main window's text panel: the shell installs where the lines go.
-void installa_riga_principale(std::function<void(std::string_view)> scrivi);
-// Appends the text, cut to 80 characters, to the main window's text panel; nothing in
-// batch mode.
+// Appends the text, cut to 80 characters, to the main window's text panel
+// (interfaccia_utente::riga_pannello_principale); nothing in batch mode.
 void scrivi_riga_principale(std::string_view testo);
 
 // The largest initial head (m) over the paths 1..num_percorsi, from 0: 0 when there is no

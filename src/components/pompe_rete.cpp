@@ -134,7 +134,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         scrivi_riga_tabulato("Equazione ventilatore H[Pa] Q[mc/h]");
         scrivi_riga_tabulato(testo_equazione_ventilatore(codice, 0, 1).str());
     } else {
-        scrivi_riga_tabulato("Equazione curva Q-H pompa base H[mH2o] Q[mc/h]");
+        scrivi_riga_tabulato("Equazione curva Q-H pompa base H[mH2O] Q[mc/h]");
         scrivi_equazione_pompa(codice, 0, 1, 100);
         if (giri_ridotti) {
             scrivi_riga_tabulato("equazione curva Q-H pompa a giri ridotti=" + str_reale(s, 4, 0) + "%");
@@ -204,18 +204,18 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (nominale == 1) {
         scrivi_riga_tabulato("Punto di lavoro nominale");
         scrivi_riga_tabulato("portata   :" + testo_portata + " " + testo_lmin);
-        scrivi_riga_tabulato(std::string(aria ? "[Pa] prevalenza:" : "[m H2O] prevalenza:") + testo_h);
+        scrivi_riga_tabulato(std::string(aria ? "[Pa] prevalenza:" : "[mH2O] prevalenza:") + testo_h);
     } else {
         scrivi_riga_tabulato("Punto di lavoro reale");
         if (aria)
             scrivi_riga_tabulato("portata:" + str_reale(q, 8, 0) + "mc/h");
         else
             scrivi_riga_tabulato("portata:" + testo_portata + " " + testo_lmin);
-        scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[m H2O]:") + testo_h);
+        scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[mH2O]:") + testo_h);
     }
 
     const double potenza = aria ? q * h / 3600 : 2.725 * q * h;
-    scrivi_riga_tabulato("potenza idraulica[watt]=" + str_reale(potenza, 6, 1));
+    scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(potenza, 6, 1));
 
     if (aria) {
         scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
@@ -228,7 +228,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
                              " portata massima:" + testo_valore_breve(da_mch_a_lmin(qhi)) + " [L/min]");
     }
     scrivi_riga_tabulato("prevalenza minima:" + testo_valore_breve(hhi) +
-                         " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " m H2O"));
+                         " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " mH2O"));
 
     double eta = 0;
     double assorbita = potenza;
@@ -242,8 +242,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             const double ore = dati_generali.riempimento;
             scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
             scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 5, 1) +
-                                 " potenza assorbita [watt]=" + str_reale(assorbita, 7, 1) +
-                                 " consumo annuo[kwh]=" + str_reale(assorbita * ore / 1000, 7, 0));
+                                 " potenza assorbita [W]=" + str_reale(assorbita, 7, 1) +
+                                 " consumo annuo[kWh]=" + str_reale(assorbita * ore / 1000, 7, 0));
             scrivi_riga_tabulato("Rendimento/rendimento max %=" + str_reale(rapporto, 5, 1));
         }
     } else if (aria && ventilatore_corrente.rendimento[1] > 0) {
@@ -251,7 +251,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         if (eta > 0) {
             assorbita = potenza * 100 / eta;
             scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 7, 1) +
-                                 " potenza assorbita [watt]=" + str_reale(assorbita, 7, 1));
+                                 " potenza assorbita [W]=" + str_reale(assorbita, 7, 1));
         }
     }
     if (eta <= 0) eta = 0;

@@ -177,7 +177,7 @@ std::string testo_misura_radiatore(std::int16_t valore) {
 }
 
 campi_tabella campi_archivio_radiatori() {
-    return {{4, "cod"}, {22, "modello", "", 2}, {7, "E50", "watt"}, {18, "AltxLarxProfxInt", "mm", 2},
+    return {{4, "cod"}, {22, "modello", "", 2}, {7, "E50", "W"}, {18, "AltxLarxProfxInt", "mm", 2},
             {7, "m"},   {7, "massa", "h2o"},    {7, "peso", "kg"},  {6, "tipo", "", 2}};
 }
 

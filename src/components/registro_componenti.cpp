@@ -2,6 +2,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/registro_sottosistemi.h"
+#include "base/servizi_grafici.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
 #include "components/detentori.h"
@@ -22,7 +23,28 @@
 
 namespace idraven {
 
+namespace {
+
+class pittori_componenti : public servizi_grafici {
+public:
+    void disegna_pompa() override { disegna_grafico_pompa(); }
+    void disegna_ventilatore(std::int16_t codice, std::int16_t ramo, double portata) override {
+        disegna_grafico_ventilatore(codice, ramo, portata);
+    }
+    void disegna_fancoil(std::int16_t codice, std::uint8_t segnale) override {
+        disegna_grafico_fancoil(codice, segnale);
+    }
+    std::string carica_ventilatore(std::int16_t codice) override {
+        idraven::carica_ventilatore(codice);
+        return ventilatore_corrente.nome.str();
+    }
+};
+
+}  // namespace
+
 void registra_componenti() {
+    static pittori_componenti pittori;
+    installa_servizi_grafici(&pittori);
     using r = riga_caricamento;
     registra_righe_caricamento({
         {4, "discontinuita.txt", r::archivi, se_manca::fatale_fine,
@@ -49,18 +71,20 @@ void registra_componenti() {
         {26, "diffusori.txt", r::archivi, se_manca::fatale_fine, leggi_diffusori},
         {27, "wcanali.txt", r::sistema, se_manca::fatale_fine, leggi_wcanali},
     });
-    registra_operazione(fase_registro::avvio, [] { crea_erogatori(); });
-    registra_operazione(fase_registro::stato_esecuzione, [] {
+    registra_operazione(fase_registro::avvio, "componenti: erogatori", [] { crea_erogatori(); });
+    registra_operazione(fase_registro::stato_esecuzione, "componenti: stato delle pompe", [] {
         npsh_disponibile = 0;
         npsh_richiesto = 0;
         punto_richiesto_pompa = {};
         num_nodi_esterni = 0;
         riduzione_giri_pompa = 1;
     });
-    registra_operazione(fase_registro::pompe, [] {
+    registra_operazione(fase_registro::pompe, "componenti: pompe della rete", [] {
         azzera_pompe_rete();
         sottrai_pompe_ramo = 1;
     });
+    registra_operazione(fase_registro::inizio_calcolo, "componenti: punto richiesto della pompa",
+                        [] { punto_richiesto_pompa = {}; });
 }
 
 }  // namespace idraven

@@ -278,7 +278,7 @@ bool interpola_curva_fancoil() {
         return false;
     }
     copia_coefficienti(fancoil_corrente.resa, 4);
-    rapporto_interpolazione(rapporto_curva::w_fancoil, n, 3, "punto....Q[L/h]...W[watt]..Wteor....scarto%");
+    rapporto_interpolazione(rapporto_curva::w_fancoil, n, 3, "punto....Q[L/h]...W[W].....Wteor....scarto%");
     return true;
 }
 

@@ -32,9 +32,9 @@ std::string intestazione_colonna_curve(std::uint8_t tipo, int colonna, bool pote
         case macchina_pompa:
         case macchina_ventilatore:
             if (colonna == 1) return "Q[mc/h]";
-            if (colonna == 2) return tipo == macchina_pompa ? "H[mh2O]" : "H[Pa]";
-            if (colonna == 3) return potenza_assorbita ? "W ass[watt]" : "rendim %";
-            if (colonna == 4 && tipo == macchina_pompa) return "NPSH(mH2o)";
+            if (colonna == 2) return tipo == macchina_pompa ? "H[mH2O]" : "H[Pa]";
+            if (colonna == 3) return potenza_assorbita ? "W ass[W]" : "rendim %";
+            if (colonna == 4 && tipo == macchina_pompa) return "NPSH(mH2O)";
             return "";
         case macchina_fancoil:
             if (colonna == 1) return "Q% ";

@@ -6,7 +6,8 @@
 namespace idraven {
 
 void registra_editori() {
-    registra_operazione(fase_registro::stato_esecuzione, [] { indice_preselezionato = 0; });
+    registra_operazione(fase_registro::stato_esecuzione, "editori: elenco preselezionato",
+                        [] { indice_preselezionato = 0; });
 }
 
 }  // namespace idraven

@@ -162,9 +162,12 @@ long long troncato(double v) {
     return static_cast<long long>(std::trunc(v));
 }
 
+bool serie_progetto_in_archivio(long long serie) {
+    return rete_idrosanitaria() ? serie >= 1 && serie <= 8 : serie_tubi_in_archivio(serie);
+}
+
 bool serie_progetto_esiste(long long serie) {
-    if (!rete_idrosanitaria()) return esiste_serie_tubi(serie);
-    if (serie >= 1 && serie <= 8) return true;
+    if (serie_progetto_in_archivio(serie)) return true;
     segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
     return false;
 }
@@ -316,6 +319,13 @@ bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view ch
     if (nodo == 0 || !conta_utenza_testo(testo)) return false;
     risposta_comando = riga_utenza_nodo("  ", nodo);
     return true;
+}
+
+bool dato_di_scarico(bool scarico, std::uint16_t n, std::string_view chiave, std::string_view dato) {
+    if (scarico == (rete_scarichi() || rete_fognature())) return true;
+    segnala_errore_testo(n, std::string(chiave) + " ignorato: " + std::string(dato) +
+                                (scarico ? " solo in scarichi e fognature" : " non in scarichi e fognature"));
+    return false;
 }
 
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
@@ -540,26 +550,27 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         d.serie_progetto = static_cast<std::int16_t>(serie);
         risposta_comando = "Serie tubi=" + nome_serie_progetto(serie);
     }
-    if (valore_parola_chiave(t, "TTAB=", v) && intero_nel_campo(v, t, d.passi_quote_variabili))
+    // the drainage data share their slots with other kinds' data (the outlets' minimum pressure,
+    // the variable-level steps, the pumps' yearly hours): elsewhere their texts are refused
+    if (valore_parola_chiave(t, "TTAB=", v) && dato_di_scarico(true, n, "TTAB=", "tabella default") &&
+        intero_nel_campo(v, t, d.passi_quote_variabili))
         risposta_comando = "tabella default colonna US=" + str_reale(v, 2, 0);
-    if (valore_parola_chiave(t, "TPEN=", v)) {
-        // elsewhere the datum is a supply head or a plant height: the text must not change it
-        if (d.con_pendenza_default()) {
-            d.imposta_pendenza_default(v);
-            risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
-        } else {
-            segnala_errore_testo(n, "TPEN= ignorato: pendenza default solo in scarichi e fognature");
-        }
+    // elsewhere the datum is a supply head or a plant height: the text must not change it
+    if (valore_parola_chiave(t, "TPEN=", v) && dato_di_scarico(true, n, "TPEN=", "pendenza default")) {
+        d.imposta_pendenza_default(v);
+        risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
     }
-    if (valore_parola_chiave(t, "FRE=", v)) {
+    if (valore_parola_chiave(t, "FRE=", v) && dato_di_scarico(true, n, "FRE=", "coefficiente di frequenza")) {
         d.pressione_minima_erogatori = v;
         risposta_comando = " coefficiente di frequenza=" + str_reale(v, 4, 1);
     }
-    if (valore_parola_chiave(t, "RIE=", v)) {
+    if (valore_parola_chiave(t, "RIE=", v) && dato_di_scarico(true, n, "RIE=", "riempimento")) {
         d.riempimento = v;
         risposta_comando = " riempimento % tubazioni=" + str_reale(v, 3, 0);
     }
-    if (due_valori_parola_chiave(t, "ITER=", v, secondo)) {
+    // in drainage the steps' byte is the default stack table
+    if (due_valori_parola_chiave(t, "ITER=", v, secondo) &&
+        dato_di_scarico(false, n, "ITER=", "livelli variabili")) {
         long long passi = 0;
         long long passo = 0;
         if (valore_nel_campo(v, 0, 255, t, passi) &&
@@ -612,7 +623,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         d.pressione_gas = v;
         if (rete_antincendio()) {
             d.imposta_carico_alimentazione(v);
-            risposta_comando = "   Pressione alimentazione [m H2O]=" + str_reale(v, 7, 0);
+            risposta_comando = "   Pressione alimentazione [mH2O]=" + str_reale(v, 7, 0);
         } else {
             risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
         }

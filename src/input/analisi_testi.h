@@ -101,8 +101,13 @@ long long troncato(double v);
 // The project's pipe series: the archive's series (two duct series in air networks), or the
 // eight sanitary series in sanitary networks; a missing one is reported on the current text.
 bool serie_progetto_esiste(long long serie);
+// The same without a line.
+bool serie_progetto_in_archivio(long long serie);
 std::string nome_serie_progetto(long long serie);
 
+// A drainage datum (scarico true) or a datum of the other kinds (false) shares its slot with
+// another kind's datum: true in the kinds it belongs to, else its text gets a red line.
+bool dato_di_scarico(bool scarico, std::uint16_t n, std::string_view chiave, std::string_view dato);
 // A value typed in a text for a field of the given range: true with its integer part in
 // intero; otherwise the current text is reported ("valore fuori dai limiti ...") and the
 // caller ignores the command.

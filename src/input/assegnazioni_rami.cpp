@@ -132,13 +132,16 @@ bool esiste_fluido(long long codice) {
     return false;
 }
 
-bool esiste_serie_tubi(long long serie) {
+bool serie_tubi_in_archivio(long long serie) {
     // the count is of named series, and numbers may have gaps: a number within the count
     // that names no series holds no pipes
     const bool canali = rete_aeraulica() && !rete_scarichi();  // drainage is laid in pipes
     const long long ultima = canali ? 2 : num_serie_tubi;
-    if (serie >= 1 && serie <= ultima && (canali || !serie_tubi[static_cast<int>(serie)].nome.vuoto()))
-        return true;
+    return serie >= 1 && serie <= ultima && (canali || !serie_tubi[static_cast<int>(serie)].nome.vuoto());
+}
+
+bool esiste_serie_tubi(long long serie) {
+    if (serie_tubi_in_archivio(serie)) return true;
     segnala_errore_testo(testo_corrente, "Serie tubi=" + str_intero(serie, 3) + "  inesistente");
     return false;
 }

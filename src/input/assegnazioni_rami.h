@@ -35,6 +35,8 @@ bool esiste_fluido(long long codice);
 // Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
 // series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
+// The same without a line.
+bool serie_tubi_in_archivio(long long serie);
 // Some lockshield valve 1..num_detentori of the series (series 0 is none): "Serie
 // detentori=" + series (3) + "  inesistente". serie_detentori_presente answers the same
 // without a message.

@@ -198,7 +198,9 @@ void applica_tubo_default() {
 
 void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {
     double v = 0;
-    if (valore_parola_chiave(testo, "PMIN=", v)) {
+    // in drainage the slot is the frequency coefficient
+    if (valore_parola_chiave(testo, "PMIN=", v) &&
+        dato_di_scarico(false, n, "PMIN=", "pressione minima idranti")) {
         dati_generali.pressione_minima_erogatori = v;
         consuma(n);
         risposta_comando = " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2);

@@ -10,6 +10,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/visore.h"
+#include "input/servizi_editor.h"
 #include "input/stato_editor.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
@@ -62,12 +63,6 @@ stringa testo_comando;
 
 namespace {
 
-// Installed at start-up, possibly before this unit's statics are built: a function-local one.
-std::function<bool(std::uint16_t, double)>& finestra_dati_elemento() {
-    static std::function<bool(std::uint16_t, double)> chiedi;
-    return chiedi;
-}
-
 constexpr int numero_comandi = 135;
 
 template <std::size_t N>
@@ -118,10 +113,6 @@ bool scelta_discontinuita() {
 }
 
 }  // namespace
-
-void installa_chiedi_dati_elemento(std::function<bool(std::uint16_t, double)> chiedi) {
-    finestra_dati_elemento() = std::move(chiedi);
-}
 
 int cerca_ultimo_uguale(std::string_view testo) {
     const std::string s = stringa(testo).str();
@@ -267,7 +258,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 17:
         case 18:
         case 91:
-            return finestra_dati_elemento() && finestra_dati_elemento()(codice, 1);
+            return servizi_dell_editor().chiedi_dati_elemento(codice, 1);
         case 10:
             return valore(parola, "Potenza termica", "N[kw]");
         case 11:

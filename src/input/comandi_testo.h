@@ -59,9 +59,6 @@ bool riga_aiuto_comando(std::uint16_t codice);
 bool aiuto_testo(std::string_view testo);
 // Any command picked from the list of the first 127 commands and composed; false when none.
 bool scegli_comando();
-// The element-data dialog the composition opens for the users and elements (codes 1..9, 17,
-// 18, 91), installed at start-up by the drawing editor; without it they ask nothing (false).
-void installa_chiedi_dati_elemento(std::function<bool(std::uint16_t tipo, double valore)> chiedi);
 
 // Every command explained in the calculation listing: the heading line of the explanation
 // file, then "[  c] " and the explanation of code c for c = 1..135; the result viewer shows it.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,13 +12,17 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/rami_al_nodo.h"
+#include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
@@ -60,8 +65,8 @@ void segna_nessun_ingresso() {
     testi_stato[num_testi] = 5;
 }
 
-// The ranges of the values a command carries, field by field (a field beyond those listed
-// takes the last range). Every field of these commands must be a number; the users whose
+// The ranges of the values a command carries, field by field: a command takes no more fields
+// than it lists. Every field of these commands must be a number; the users whose
 // state may follow their values ("NO", "+FAV", "-") may end with it. Any other number
 // of a text only needs to be finite and within valore_massimo.
 struct intervallo {
@@ -176,6 +181,17 @@ std::string senza_spazi(std::string_view s) {
 
 std::string testo_limite(double v) { return str_reale(v, 1, v == std::trunc(v) ? 0 : 3); }
 
+// A value as typed for a message: 3 decimals, or 4 significant figures with an exponent when
+// that would be long.
+std::string testo_valore_dato(double v) {
+    if (std::fabs(v) < 1e6) return str_reale(v, 1, 3);
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.4g", v);
+    return testo;
+}
+// The longest message that fits a listing line of 80 after the error report's "[nnn] ".
+constexpr std::size_t larghezza_riga_errore = 73;
+
 // The command of text t, and the part of it that holds the values; false when the text
 // carries no value (a name, a keyword, a number inside words).
 bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& resto) {
@@ -220,7 +236,10 @@ bool valori_testo_validi(std::uint16_t n) {
         std::string errore;
         const bool da_lista =
             campi[i].size() == 1 || campi[i].find_first_not_of("-.0123456789") == std::string::npos;
-        if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
+        if (rigido && i >= static_cast<std::size_t>(campo.num_campi)) {
+            // the interpreter would drop it without a word ("H=5,2" read as 5)
+            errore = "troppi valori, il comando ne prende " + std::to_string(campo.num_campi);
+        } else if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
             errore = "numero non valido";
         } else if (v.genere == genere_campo::numero) {
             if (std::isfinite(v.valore) && v.valore >= limiti.minimo && v.valore <= limiti.massimo) continue;
@@ -280,15 +299,60 @@ constexpr dato_generale dati_riscaldamento[] = {
 bool dato_nei_limiti(const dato_generale& d) {
     const double v = dati_generali.*d.campo;
     if (std::isfinite(v) && v >= d.minimo && v <= d.massimo) return true;
-    const std::string riga = std::string("dato generale ") + d.nome +
-                             (std::isfinite(v) ? "=" + str_reale(v, 1, 3) + " fuori dai limiti " +
-                                                     testo_limite(d.minimo) + ".." + testo_limite(d.massimo)
-                                               : " non numerico");
+    if (!std::isfinite(v)) {
+        const std::string riga = std::string("dato generale ") + d.nome + " non numerico";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        return false;
+    }
+    // a large value or range goes on a second line rather than being cut, here and in the
+    // error report ("[nnn] " before it)
+    const std::string dato = std::string("dato generale ") + d.nome + "=" + testo_valore_dato(v);
+    const std::string limiti = "fuori dai limiti " + testo_limite(d.minimo) + ".." + testo_limite(d.massimo);
+    if (dato.size() + 1 + limiti.size() <= larghezza_riga_errore) {
+        scrivi_riga_rossa(dato + " " + limiti);
+        registra_errore(dato + " " + limiti);
+    } else {
+        scrivi_riga_rossa(dato);
+        scrivi_riga_rossa("  " + limiti);
+        registra_errore(dato + " fuori dai limiti");
+    }
+    return false;
+}
+
+// A general datum that is a code into an archive: outside it the calculation would find no
+// record (no pipes to size, no valves to place).
+bool codice_nel_archivio(const char* nome, long long codice, bool presente) {
+    if (presente) return true;
+    const std::string riga =
+        std::string("dato generale ") + nome + "=" + str_intero(codice, 0) + " inesistente";
     scrivi_riga_rossa(riga);
     registra_errore(riga);
     return false;
 }
 
+bool codici_archivi_validi() {
+    const tdati_generali& d = dati_generali;
+    bool validi =
+        codice_nel_archivio("serie tubi", d.serie_progetto, serie_progetto_in_archivio(d.serie_progetto));
+    // 0 places no valve
+    if (!codice_nel_archivio(
+            "serie valvole", d.serie_valvole,
+            d.serie_valvole == 0 || (d.serie_valvole >= 1 && d.serie_valvole <= num_serie_valvole &&
+                                     !serie_valvole[d.serie_valvole].vuoto())))
+        validi = false;
+    // codes up to 0 take the kind's fluid; fire, air and aqueduct networks set their own, and
+    // gas names a fluid it has not
+    if (!rete_antincendio() && !rete_aeraulica() && !rete_acquedotto() && !rete_gas() &&
+        !codice_nel_archivio("fluido", d.fluido, d.fluido <= num_fluidi))
+        validi = false;
+    // the slot is a lockshield series only where heating balances with it
+    if (rete_riscaldamento() && d.bilanciamento_globale == 1 &&
+        !codice_nel_archivio("serie detentori", d.serie_detentori,
+                             serie_detentori_presente(d.serie_detentori)))
+        validi = false;
+    return validi;
+}
 }  // namespace
 
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
@@ -472,6 +536,7 @@ bool controlla_valori_comandi() {
     if (rete_riscaldamento())
         for (const dato_generale& d : dati_riscaldamento)
             if (!dato_nei_limiti(d)) validi = false;
+    if (!codici_archivi_validi()) validi = false;
     for (const std::string& riga : dati_generali_non_letti) {
         scrivi_riga_rossa(riga);
         registra_errore(riga);

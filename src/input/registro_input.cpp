@@ -17,14 +17,15 @@ void registra_input() {
         {5, "concentrate_antincendio.txt", r::sistema, se_manca::fatale_fine, leggi_concentrate_antincendio},
         {6, "codici_diametri.txt", r::archivi, se_manca::fatale_fine, leggi_codici_diametri},
     });
-    registra_operazione(fase_registro::allocazione, [] { alloca_disegno(); });
-    registra_operazione(fase_registro::stato_esecuzione, [] { azzera_flag_comandi(); });
-    registra_operazione(fase_registro::tabelle_lavoro, [] {
+    registra_operazione(fase_registro::allocazione, "input: disegno", [] { alloca_disegno(); });
+    registra_operazione(fase_registro::stato_esecuzione, "input: flag dei comandi",
+                        [] { azzera_flag_comandi(); });
+    registra_operazione(fase_registro::tabelle_lavoro, "input: errori dei rami e stato dei testi", [] {
         errori_rami.riempi(0);
         for (int i = 1; i <= max_testi; ++i) testi_stato[i] = 0;
     });
-    registra_operazione(fase_registro::utenze, [] { azzera_utenze_testo(); });
-    registra_operazione(fase_registro::parametri, [] {
+    registra_operazione(fase_registro::utenze, "input: testi delle utenze", [] { azzera_utenze_testo(); });
+    registra_operazione(fase_registro::parametri, "input: parametri dei testi e caso dello studio", [] {
         azzera_parametri_testi();
         // a parametric-study case reaches the network through the reset
         if (studio_corrente.in_studio) {
@@ -34,6 +35,9 @@ void registra_input() {
             parametri_xyzw[4] = studio_corrente.w;
         }
     });
+    // the drawing's own "X=" texts set them again
+    registra_operazione(fase_registro::inizio_calcolo, "input: parametri dei testi",
+                        [] { azzera_parametri_testi(); });
 }
 
 }  // namespace idraven

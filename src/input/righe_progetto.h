@@ -13,8 +13,8 @@
 
 namespace idraven {
 
-// Largest magnitude of a drawing coordinate read from a file: far beyond any drawing, and
-// within the 32-bit pixels of the views.
+// Largest magnitude of a drawing coordinate: a file or an import holding one beyond it is
+// refused. Far beyond any drawing, and within the 32-bit pixels of the views.
 inline constexpr double coordinata_massima = 1e9;
 
 class errore_formato_progetto : public std::runtime_error {

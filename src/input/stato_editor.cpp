@@ -14,6 +14,7 @@
 #include "base/utilita.h"
 #include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
+#include "input/servizi_editor.h"
 #include "input/vista.h"
 
 namespace idraven {
@@ -33,22 +34,7 @@ std::int32_t spostamento_y = 0;
 vettore<std::uint8_t, 7> operazioni_cad_in_corso;
 string40 descrizione_comando;
 
-namespace {
-
-std::function<void()>& operazione_torna_a_inserimento() {
-    static std::function<void()> operazione;
-    return operazione;
-}
-
-}  // namespace
-
-void installa_torna_a_inserimento_cad(std::function<void()> operazione) {
-    operazione_torna_a_inserimento() = std::move(operazione);
-}
-
-void torna_a_inserimento_cad() {
-    if (operazione_torna_a_inserimento()) operazione_torna_a_inserimento()();
-}
+void torna_a_inserimento_cad() { servizi_dell_editor().torna_a_inserimento(); }
 
 static std::int32_t converti_video(double v, std::int32_t origine, double scala) {
     double d = v - origine;

@@ -59,9 +59,7 @@ enum operazione_cad : int {
 extern vettore<std::uint8_t, 7> operazioni_cad_in_corso;
 
 // The editor back to insert mode with the line command, its buttons repainted, once an
-// operation on the selection is over: the operation the drawing editor installs at
-// start-up (nothing is done without it).
-void installa_torna_a_inserimento_cad(std::function<void()> operazione);
+// operation on the selection is over (servizi_editor::torna_a_inserimento).
 void torna_a_inserimento_cad();
 
 // --- Entry of a command's value (the composed text goes to testo_comando) ----------------

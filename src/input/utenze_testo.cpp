@@ -395,7 +395,8 @@ void esamina_utenze_gas() {
                                   portata_da_potenza_gas(valore), valore, 0);
         }
         if (!nota_scritta) {
-            scrivi_riga_tabulato("%Esame utenze gas bassa pressione");
+            scrivi_riga_tabulato(classe_pressione_gas == 1 ? "%Esame utenze gas media pressione"
+                                                           : "%Esame utenze gas bassa pressione");
             nota_scritta = true;
         }
     }

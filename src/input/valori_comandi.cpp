@@ -16,6 +16,7 @@
 #include "components/insiemi_rete.h"
 #include "components/rami_al_nodo.h"
 #include "input/analisi_testi.h"
+#include "input/righe_progetto.h"
 
 namespace idraven {
 
@@ -46,7 +47,7 @@ char maiuscola(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 
 bool carattere_numero(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 
-// Step 1 of the list readers: a text that is one parameter letter alone.
+// A list text that is one parameter letter alone: the parameter's value.
 bool lettera_sola(const stringa& t, double& valore) {
     if (t.str().size() != 1) return false;
     const double q = valore_parametro(maiuscola(t.str()[0]));
@@ -55,7 +56,8 @@ bool lettera_sola(const stringa& t, double& valore) {
     return true;
 }
 
-// Steps 2-4 of leggi_numero_lista.
+// The number at cursore_valori of a list text: blanks skipped, its digits read up to the
+// first other character, the cursor left past a "," that ends it.
 void leggi_numero_dal_cursore(const stringa& t, double& valore) {
     const std::string& s = t.str();
     std::string numero;
@@ -391,12 +393,11 @@ std::int32_t cerca_ramo_vicino_scansione(double x0, double y0) {
 // A uniform grid of cells over the nodes and one over the branches, searched ring by ring
 // around the point until no unseen entry can come nearer than the best one found; the
 // candidates and their distances are computed as in the scans, so the answers are the same.
-// Networks or points where that bound cannot be relied on (coordinates not finite or huge,
-// near-degenerate slopes, points far outside the drawing) use the scans.
+// Networks or points where that bound cannot be relied on (coordinates not finite or beyond
+// coordinata_massima, near-degenerate slopes, points far outside the drawing) use the scans.
 
 namespace {
 
-constexpr double limite_coordinate = 1e100;
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
 struct griglia_punti {
@@ -558,7 +559,7 @@ std::int32_t nodi_indicizzati = -1;
 std::int32_t rami_indicizzati = -1;
 int passate_indice = 0;
 
-bool coordinata_ordinaria(double v) { return std::isfinite(v) && std::fabs(v) <= limite_coordinate; }
+bool coordinata_ordinaria(double v) { return std::isfinite(v) && std::fabs(v) <= coordinata_massima; }
 
 void costruisci_rami_dei_nodi() {
     primo_ramo_fin.clear();

@@ -488,7 +488,7 @@ void foglio_pompa(griglia_componente& g, std::int32_t codice) {
     cella(g, 2, 'A') = "H";
     if (rendimento) cella(g, 2, 'B') = "R%";
     if (npsh) cella(g, 2, 'C') = "NPSH";
-    if (potenza) cella(g, 2, 'D') = "P[watt]";
+    if (potenza) cella(g, 2, 'D') = "P[W]";
     cella(g, 2, 'F') = "equazione pompa H-Q";
     cella(g, 3, 'F') = testo_equazione_pompa(codice, 0, 0, 100);
     if (rendimento) {
@@ -510,7 +510,7 @@ void foglio_pompa(griglia_componente& g, std::int32_t codice) {
         // the fifth power coefficient multiplies the whole curve: not a term of Q^4
         cella(g, 7, 'D') = str_reale(0, 20, 13);
     }
-    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend %", "NPSH[m]", "Wass[watt]"});
+    titoli_colonne(g, {"Q[mc/h]", "H[m]", "rend %", "NPSH[m]", "Wass[W]"});
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;
@@ -583,7 +583,7 @@ void foglio_fancoil(griglia_componente& g, std::int32_t codice) {
     coefficienti(g, 'A', f.resa, 14);
     cella(g, 3, 'B') = str_reale(f.k, 20, 14);
     cella(g, 4, 'B') = str_reale(f.n, 20, 14);
-    titoli_colonne(g, {"Q[l/h]", "W[watt]", "H[m]"});
+    titoli_colonne(g, {"Q[l/h]", "W[W]", "H[m]"});
 
     for (int r = 10; r <= 20; ++r) {
         const int h = r - 10;

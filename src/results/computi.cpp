@@ -121,15 +121,21 @@ campi_tabella campi_computo_codici(int larghezza_codice, const char* codice, con
     return {{larghezza_codice, codice, ""}, {37, nome, "", 2}, {10, numero, ""}};
 }
 
-// The column line of a bill by archive code (its counts have no unit).
-void scrivi_titoli_computo(const campi_tabella& c) {
-    scrivi_riga_tabulato("%" + riga_titoli_campi(c, false));
-}
-
-// A row of a bill by archive code: the code, the name and the count, whole.
-void scrivi_riga_computo(const campi_tabella& c, std::int32_t codice, std::string_view nome, double numero) {
-    scrivi_riga_tabulato(utf8_riempi_sinistra(str_intero(codice), static_cast<std::size_t>(c[0].larghezza)) +
-                         cella_testo(c[1], nome) + str_reale(numero, c[2].larghezza, 0));
+// A bill by archive code as a table of the index: the code, the name and the count, whole,
+// one row per code counted. Nothing but a separator when nothing is counted.
+void scrivi_computo_codici(std::string_view chiave, std::string_view titolo, const campi_tabella& c,
+                           const std::vector<std::pair<std::int32_t, std::string>>& voci,
+                           const std::vector<double>& numeri) {
+    std::vector<std::string> righe;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        riga_campi r(c);
+        r.intero(voci[i].first).testo(voci[i].second).testo_destra(str_reale(numeri[i], 0, 0));
+        righe.push_back(r.str());
+    }
+    if (righe.empty())
+        riga_separatore_tabulato();
+    else
+        scrivi_tabella_campi(chiave, titolo, c, righe);
 }
 
 // Codes used, ascending and once each, of the values given for 1..n.
@@ -249,58 +255,65 @@ void report_computo_tubazioni() {
 
 void report_computo_valvole() {
     if (rete_aeraulica() || rete_gas() || rete_scarichi() || !rami_con_valvola()) return;
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%Computo           valvole");
-    const campi_tabella campi = campi_computo_codici(8, "COD", "Valvola", "numero");
-    scrivi_titoli_computo(campi);
     std::vector<double> totali(static_cast<std::size_t>(num_valvole > 0 ? num_valvole : 0) + 1, 0.0);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t c = rami[b].valvola;
         if (c >= 1 && c <= num_valvole) totali[static_cast<std::size_t>(c)] += 1;
     }
+    std::vector<std::pair<std::int32_t, std::string>> voci;
+    std::vector<double> numeri;
     for (std::int32_t c = 1; c <= num_valvole; ++c) {
         const double n = totali[static_cast<std::size_t>(c)];
-        if (n > 0) scrivi_riga_computo(campi, c, descrizione_valvola(c).str(), n);
+        if (n <= 0) continue;
+        voci.emplace_back(c, descrizione_valvola(c).str());
+        numeri.push_back(n);
     }
+    scrivi_computo_codici("computovalvole", "Computo           valvole",
+                          campi_computo_codici(8, "COD", "Valvola", "numero"), voci, numeri);
 }
 
 void report_computo_detentori() {
     if (!rete_riscaldamento() || !rami_con_detentore()) return;
-    riga_separatore_tabulato();
-    scrivi_riga_tabulato("%COMPUTO           detentori");
-    const campi_tabella campi = campi_computo_codici(8, "COD", "Detentore", "numero");
-    scrivi_titoli_computo(campi);
     std::vector<std::int32_t> numeri(static_cast<std::size_t>(num_detentori > 0 ? num_detentori : 0) + 1, 0);
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const std::int32_t c = rami[b].detentore;
         if (c >= 1 && c <= num_detentori) ++numeri[static_cast<std::size_t>(c)];
     }
+    std::vector<std::pair<std::int32_t, std::string>> voci;
+    std::vector<double> conteggi;
     for (std::int32_t i = 1; i <= num_detentori; ++i) {
         const std::int32_t n = numeri[static_cast<std::size_t>(i)];
-        if (n > 0) scrivi_riga_computo(campi, i, nome_detentore(i).str(), n);
+        if (n <= 0) continue;
+        voci.emplace_back(i, nome_detentore(i).str());
+        conteggi.push_back(n);
     }
+    scrivi_computo_codici("computodetentori", "COMPUTO           detentori",
+                          campi_computo_codici(8, "COD", "Detentore", "numero"), voci, conteggi);
 }
 
 void report_computo_terminali() {
-    riga_separatore_tabulato();
-    if (rete_gas() || rete_idrosanitaria() || rete_fognature() || rete_scarichi()) return;
+    if (rete_gas() || rete_idrosanitaria() || rete_fognature() || rete_scarichi()) {
+        riga_separatore_tabulato();
+        return;
+    }
     const std::int32_t n = num_codici_terminali();
-    if (n <= 0) return;
+    if (n <= 0) {
+        riga_separatore_tabulato();
+        return;
+    }
+    std::string titolo;
     if (rete_radiatori())
-        scrivi_riga_tabulato("%computo Radiatori");
+        titolo = "computo Radiatori";
     else if (rete_fancoil())
-        scrivi_riga_tabulato("%Computo    fancoil");
+        titolo = "Computo    fancoil";
     else if (rete_aeraulica())
-        scrivi_riga_tabulato("%Computo    bocchette aria");
+        titolo = "Computo    bocchette aria";
     else if (rete_antincendio())
-        scrivi_riga_tabulato("%Computo    erogatori antincendio");
+        titolo = "Computo    erogatori antincendio";
     else if (rete_irrigatori())
-        scrivi_riga_tabulato("%Computo    irrigatori");
+        titolo = "Computo    irrigatori";
     else
-        scrivi_riga_tabulato("%Computo    utenze generiche");
-    const campi_tabella campi =
-        campi_computo_codici(6, "codice", "tipo", rete_radiatori() ? "elementi" : "numero");
-    scrivi_titoli_computo(campi);
+        titolo = "Computo    utenze generiche";
     std::vector<double> totali(static_cast<std::size_t>(n) + 1, 0.0);
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& t = utenze[u];
@@ -308,10 +321,17 @@ void report_computo_terminali() {
         if (t.codice < 1 || t.codice > n || seconda_meta_erogatore(u)) continue;
         totali[static_cast<std::size_t>(t.codice)] += rete_radiatori() ? t.numero_elementi : 1;
     }
+    std::vector<std::pair<std::int32_t, std::string>> voci;
+    std::vector<double> numeri;
     for (std::int32_t c = 1; c <= n; ++c) {
         const double tot = totali[static_cast<std::size_t>(c)];
-        if (tot > 0) scrivi_riga_computo(campi, c, nome_terminale(c), tot);
+        if (!(tot > 0)) continue;
+        voci.emplace_back(c, nome_terminale(c));
+        numeri.push_back(tot);
     }
+    scrivi_computo_codici("computoterminali", titolo,
+                          campi_computo_codici(6, "codice", "tipo", rete_radiatori() ? "elementi" : "numero"),
+                          voci, numeri);
     if (rete_fancoil()) report_equazioni_fancoil(totali);
 }
 

@@ -82,7 +82,7 @@ bool stampa_dati_pompa(std::int32_t codice) {
     scrivi_riga_tabulato("Diametro attacco   =" + righe[1]);
     scrivi_riga_tabulato("punto..Q.........H..........R%........Npsh");
     const std::uint16_t riga_colonne = num_righe_visore;
-    scrivi_riga_tabulato(".......mc/h......m H2O................m H2O");
+    scrivi_riga_tabulato(".......mc/h.......mH2O.................mH2O");
     const std::uint16_t riga_unita = num_righe_visore;
     for (int p = 1; p <= punti_curva; ++p) {
         std::string riga = "  " + str_intero(p, 2) + "   ";

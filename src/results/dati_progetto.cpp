@@ -163,7 +163,7 @@ void riepilogo_rete_aeraulica() {
 
 void riepilogo_gas() {
     const tdati_generali& d = dati_generali;
-    riga("Pressione alimentazione=" + str_reale(d.pressione_gas, 6, 1) + "[kpa]" +
+    riga("Pressione alimentazione=" + str_reale(d.pressione_gas, 6, 1) + "[kPa]" +
          (rete_gas_media() ? " MEDIA pressione" : " BASSA Pressione"));
     riga("formula di calcolo delle perdite = RENOUARDT");
     if (rete_gas_media())

@@ -22,7 +22,7 @@ stringa testo_valore_cifre(int a, int b, double x);
 // air-duct and building-drainage networks always Pa with 1 decimal in 6 characters.
 stringa testo_pressione_unita(std::uint8_t u, double p);
 
-// The label of unit u ("bar", "kpa", "Pa", "mh2o", "mmH2O"): w > 1 padded (or cut) to w,
+// The label of unit u ("bar", "kPa", "Pa", "mH2O", "mmH2O"): w > 1 padded (or cut) to w,
 // w = 1 in brackets, w = 0 alone.
 stringa unita_pressione_colonna(std::uint8_t u, int w);
 

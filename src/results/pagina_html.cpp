@@ -130,6 +130,11 @@ bool tabella_valida(const ttabella_tabulato& t) {
            t.ultima_riga >= t.riga_intestazione && t.riga_colonne >= t.riga_intestazione;
 }
 
+// Where the project keeps picture k.
+std::filesystem::path origine_immagine(int k) {
+    return risolvi_file_dati(cartella_progetti, file_immagine_progetto(k).filename().string());
+}
+
 }  // namespace
 
 std::string nome_immagine_pagina(const std::string& progetto, int k) {
@@ -164,9 +169,15 @@ std::vector<std::string> righe_pagina_html(const std::string& progetto) {
     }
     if (tabelle || num_righe_visore >= 1) p.blocco_pre(prossima, num_righe_visore);
 
-    // the pictures beside the page, as wide as the window at most
+    // the pictures beside the page, as wide as the window at most; a missing one is named
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
         const std::string numero = std::to_string(k);
+        std::error_code e;
+        if (!std::filesystem::is_regular_file(origine_immagine(k), e)) {
+            p.riga("<p>immagine " + numero + " non inserita: il file " +
+                   testo_html(file_immagine_progetto(k).filename().string()) + " manca</p>");
+            continue;
+        }
         p.riga("<IMG SRC=\"" + testo_html(url_relativo(nome_immagine_pagina(progetto, k))) +
                "\" BORDER=\"5\" alt=\"immagine " + numero + "\" style=\"max-width: 100%; height: auto\">");
         p.riga("<p>immagine:" + numero + "</p>");
@@ -179,11 +190,10 @@ std::vector<std::string> righe_pagina_html(const std::string& progetto) {
 void copia_immagini_pagina(const std::filesystem::path& file) {
     const std::string progetto = file.stem().string();
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
-        const std::filesystem::path origine =
-            risolvi_file_dati(cartella_progetti, file_immagine_progetto(k).filename().string());
+        const std::filesystem::path origine = origine_immagine(k);
         const std::filesystem::path copia = file.parent_path() / nome_immagine_pagina(progetto, k);
         std::error_code e;
-        if (!std::filesystem::is_regular_file(origine, e)) continue;  // listed, shown as missing
+        if (!std::filesystem::is_regular_file(origine, e)) continue;  // named as missing on the page
         if (std::filesystem::equivalent(origine, copia, e)) continue;
         std::ifstream in(origine, std::ios::binary);
         const std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -15,8 +15,9 @@ std::string testo_html(std::string_view testo);
 // The lines of the page (without line ends), a valid HTML page in Italian titled with the
 // project's name `progetto`: the listing righe_visore 1..num_righe_visore with the tables
 // of indice_tabelle, then the pictures 1..numero_immagini_progetto by their names beside
-// the page (nome_immagine_pagina), linked relatively. Index entries that lie outside the
-// stored lines are skipped.
+// the page (nome_immagine_pagina), linked relatively; a picture the project does not have
+// is left out with a line saying so. Index entries that lie outside the stored lines are
+// skipped.
 std::vector<std::string> righe_pagina_html(const std::string& progetto);
 
 // The name of the page's picture k beside it: progetto + "_disegno" + k + ".jpg".
@@ -24,7 +25,7 @@ std::string nome_immagine_pagina(const std::string& progetto, int k);
 
 // Copies the project's pictures 1..numero_immagini_progetto (file_immagine_progetto) beside
 // the page, named after it (nome_immagine_pagina of its name without extension); a picture
-// that does not exist is passed over (the page shows it missing), one that cannot be read
+// that does not exist is passed over (the page names it missing), one that cannot be read
 // or written raises errore_file.
 void copia_immagini_pagina(const std::filesystem::path& file);
 

@@ -271,8 +271,7 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
     }
     r += cifre_in_campo(u.quota, c[4].larghezza, 3, 1);
     if (antincendio) {
-        std::string stato;
-        testo_stato_utenza(i, stato);
+        const std::string stato = nome_stato_utenza(i);
         if (codice_in_archivio(u.codice, num_idranti)) {
             const double p = idranti[u.codice].perdita(q);
             const double metri = p / pascal_per_metro;

@@ -85,7 +85,7 @@ void disegna_piezometrica() {
     const double xmax = lunghezza > 0 ? 1.1 * lunghezza : 1;
 
     numero_assi_y = 1;
-    disegna_assi_grafico("L[m]", "P[m H2O]", 1, 0, ymin, xmax, ymax);
+    disegna_assi_grafico("L[m]", "P[mH2O]", 1, 0, ymin, xmax, ymax);
     if (dispositivo_disegno < 3) imposta_didascalia_grafico("Piezometrica");
 
     // every point, in consecutive series of up to 60 that share their end points

@@ -7,25 +7,12 @@
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
+#include "base/servizi_esportazione.h"
 #include "calc/verifica_percorsi.h"
 
 namespace idraven {
 
 vettore<std::uint8_t, 10> dxf_etichette{};
-
-namespace {
-
-// Installed at start-up, possibly before this unit's statics are built: a function-local one.
-std::function<void(const std::filesystem::path&, int)>& scrivi_schema() {
-    static std::function<void(const std::filesystem::path&, int)> scrivi;
-    return scrivi;
-}
-
-}  // namespace
-
-void installa_scrivi_schema_dxf(std::function<void(const std::filesystem::path&, int)> scrivi) {
-    scrivi_schema() = std::move(scrivi);
-}
 
 std::uint16_t raccogli_schermate() {
     ui().mostra_form("Tcad_form1");
@@ -49,10 +36,7 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
 }
 
 void esporta_dxf(int etichette) {
-    if (!scrivi_schema()) {
-        ui().messaggio(tipo_messaggio::errore, "esportazione DXF non disponibile: nessun file scritto");
-        return;
-    }
+    servizi_esportazione& esporta = servizi_di_esportazione();  // before the name is asked
     const auto nome = nome_file_uscita(".DXF", "disegno dxf|*.DXF");
     if (!nome) return;
     dxf_etichette.riempi(0);
@@ -70,7 +54,7 @@ void esporta_dxf(int etichette) {
             break;
     }
     ui().messaggio(tipo_messaggio::informazione, "scrittura file DXF=" + nome->string());
-    scrivi_schema()(*nome, 1);
+    esporta.scrivi_schema_dxf(*nome, 1);
 }
 
 }  // namespace idraven

@@ -23,15 +23,12 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
 // Names the DXF file, sets dxf_etichette from the label item of the output form (0
 // "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di carico", 2 "ramo,perdita di
 // carico,pressione nodi", any other none), shows "scrittura file DXF=" + name and writes
-// the scheme (scrivi_schema_dxf, mode 1). Without an installed writer it says so, asks no
-// name and writes nothing.
+// the scheme (scrivi_schema_dxf, mode 1). Without an installed writer it throws
+// servizio_mancante before asking a name.
 void esporta_dxf(int etichette);
 
 // Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;
 // 7..10 unused.
 extern vettore<std::uint8_t, 10> dxf_etichette;
-
-// The writer of the DXF scheme (file, mode), installed at start-up by the drawing editor.
-void installa_scrivi_schema_dxf(std::function<void(const std::filesystem::path& file, int modo)> scrivi);
 
 }  // namespace idraven

@@ -31,7 +31,7 @@ int calcoli_studio = 0;
 const std::array<const char*, 10> etichette_griglia_studio = {
     "minimo valore X",      "massimo valore X", "ramo",
     "valore portata[mc/h]", "tolleranza",       "incremento ciclo",
-    "iterazioni(max 20)",   "costo EE[E/kwh]",  "ore annue funzionamento",
+    "iterazioni(max 20)",   "costo EE[E/kWh]",  "ore annue funzionamento",
     "anni ammortamento]"};
 
 namespace {

@@ -316,14 +316,14 @@ void salva_portate_nominali() {
 }
 
 void confronto_portate_nominali_reali() {
-    if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) return;
+    if (rete_gas_bassa() || rete_idrosanitaria() || rete_scarichi()) {
+        riga_separatore_tabulato();
+        return;
+    }
     const bool aria = rete_aeraulica();
     const std::string u = rete_antincendio() ? "L/min" : "mc/h";
     const campi_tabella campi{campo_ramo(), {10, "Qn", u}, {10, "Qr", u}, campo_tubazione(17)};
-    scrivi_riga_tabulato("%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    scrivi_riga_tabulato("Qn=portate di input QR=portate derivanti dal calcolo");
-    scrivi_riga_tabulato(riga_titoli_campi(campi, false));
-    scrivi_riga_tabulato(riga_titoli_campi(campi, true));
+    std::vector<std::string> righe;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
         const std::string nome = aria ? nome_canale(r.tubazione).str() : nome_tubo(r.tubazione).str();
@@ -332,8 +332,15 @@ void confronto_portate_nominali_reali() {
             .numero(r.portata_nominale_salvata, cifre_portata)
             .numero(r.portata, cifre_portata)
             .testo(nome);
-        scrivi_riga_tabulato(c.str());
+        righe.push_back(c.str());
     }
+    if (righe.empty()) {
+        riga_separatore_tabulato();
+        return;
+    }
+    scrivi_tabella_campi("confrontoportate", "Confronto portate nominali e reali [QN=nominale QR=reale]",
+                         campi, righe);
+    scrivi_riga_tabulato("Qn=portate di input QR=portate derivanti dal calcolo");
 }
 
 void report_calcolo_rami(std::uint8_t nominale) {
@@ -382,8 +389,10 @@ void report_calcolo_rami(std::uint8_t nominale) {
 
     if (nom && !rete_acquedotto()) salva_portate_nominali();
     if (!nom) {
-        riga_separatore_tabulato();
-        if (!rete_acquedotto()) confronto_portate_nominali_reali();
+        if (rete_acquedotto())
+            riga_separatore_tabulato();
+        else
+            confronto_portate_nominali_reali();
     }
 }
 

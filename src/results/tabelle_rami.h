@@ -16,8 +16,8 @@ void report_calcolo_rami(std::uint8_t nominale);
 // portata_nominale_salvata := portata for branches 1..num_rami.
 void salva_portate_nominali();
 
-// The lines comparing saved nominal and current flows (not a registered table); nothing
-// for low-pressure gas, sanitary and drainage networks.
+// The table comparing saved nominal and current flows, after a separator; only the
+// separator for low-pressure gas, sanitary and drainage networks or without branches.
 void confronto_portate_nominali_reali();
 
 // Header procedures.

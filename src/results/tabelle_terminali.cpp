@@ -25,9 +25,6 @@ namespace idraven {
 
 namespace {
 
-// A cell: the text padded with blanks and cut to n characters.
-std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
-
 const std::string riga_vuota(60, ' ');
 
 // The flow of a user's branch; 0 without a branch.

@@ -32,6 +32,7 @@
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "components/ventilatori.h"
+#include "editors/impostazioni_sito.h"
 #include "editors/curve_interpolazione.h"
 #include "editors/editore_detentore.h"
 #include "editors/editore_discontinuita.h"
@@ -51,10 +52,13 @@
 
 namespace idraven {
 
-std::function<bool(const std::string&)> apri_form_comando = [](const std::string& nome) {
-    return ui().mostra_form(nome);
-};
-std::function<bool()> connessione_internet = [] { return verifica_connessione_internet(); };
+bool apri_form_comando(const std::string& nome) {
+    if (ui().mostra_form(nome)) return true;
+    ui().messaggio(tipo_messaggio::informazione, "Funzione non ancora disponibile");
+    return false;
+}
+
+bool connessione_internet() { return verifica_connessione_internet(); }
 
 namespace {
 

@@ -9,12 +9,11 @@
 
 namespace idraven {
 
-// How a command opens a form by name. By default through the services interface; the main
-// window installs the version that says when a form is not available yet.
-extern std::function<bool(const std::string&)> apri_form_comando;
-// The internet test of the web commands: a TCP connection to the site's host and port
-// (replaceable by tests).
-extern std::function<bool()> connessione_internet;
+// How a command opens a form by name: through the services interface, with the notice
+// "Funzione non ancora disponibile" when there is no such form; false then.
+bool apri_form_comando(const std::string& nome);
+// The internet test of the web commands: a TCP connection to the site's host and port.
+bool connessione_internet();
 
 // The maker's support e-mail address (the setting of sistema/sito_web.txt).
 std::string indirizzo_email_assistenza();

@@ -312,7 +312,7 @@ void griglia_generali::costruisci() {
             valore(2, nome_fluido_corto(d.fluido, 20));
             etichetta(3, "Caduta pressione alimentazione-utenze[PA]/ perdita ammessa progetto[PA/m]");
             valore(3, testo_valore_generali(d.perdita_ammessa, 4));
-            etichetta(4, "Pressione alimentazione rel [KPA](se >5 media pressione)=");
+            etichetta(4, "Pressione alimentazione rel [kPa](se >5 media pressione)=");
             valore(4, testo_valore_generali(d.pressione_gas, 4));
             break;
         case famiglia::aria_compressa:
@@ -395,7 +395,7 @@ void griglia_generali::costruisci() {
             valore(3, testo_valore_generali(d.pressione_minima_erogatori, 6));
             etichetta(5, "modalità calcolo", true);
             valore(5, testo_caso_antincendio(caso_calcolo));
-            etichetta(7, "pressione di alimentazione        [m H2O]");
+            etichetta(7, "pressione di alimentazione        [mH2O]");
             valore(7, testo_valore_generali(d.carico_alimentazione(), 6));
             etichetta(9, "tempo di funzionamento           [minuti]");
             valore(9, str_intero(d.tempo_funzionamento, 5));
@@ -463,7 +463,7 @@ void griglia_generali::costruisci() {
             valore(2, testo_valore_generali(d.perdita_ammessa, 4));
             etichetta(3, "Quota geometrica default [m]=");
             valore(3, testo_valore_generali(d.quota_default, 4));
-            etichetta(4, "pressione di alimentazione        [m h2o]");
+            etichetta(4, "pressione di alimentazione        [mH2O]");
             valore(4, testo_valore_generali(d.carico_alimentazione(), 4));
             etichetta(5, "curva domanda", true);
             valore(5, si_no(d.serie_detentori == 1));
@@ -476,7 +476,7 @@ void griglia_generali::costruisci() {
             valore(2, testo_valore_generali(d.perdita_ammessa, 4));
             etichetta(6, "Quota geometrica default irrigatori[m]=");
             valore(6, testo_valore_generali(d.quota_default, 6));
-            etichetta(7, "pressione di alimentazione        [m h2o]");
+            etichetta(7, "pressione di alimentazione        [mH2O]");
             valore(7, testo_valore_generali(d.carico_alimentazione(), 6));
             break;
         case famiglia::fognature:

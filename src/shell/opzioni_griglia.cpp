@@ -82,7 +82,7 @@ std::string etichetta_riga_opzione(int r) {
         case 80:
             return "quota geometrica default idranti[m]";
         case 81:
-            return "Press alimentazione antincendio[mH2o]";
+            return "Press alimentazione antincendio[mH2O]";
         case 82:
             return "Press min erogatori antincendio[bar]";
         case 83:

@@ -28,11 +28,13 @@ void registra_sottosistemi() {
     registra_risultati();
     registra_cad();
     registra_editori();
-    registra_operazione(fase_registro::avvio, [] {
+    registra_operazione(fase_registro::avvio, "shell: animazione di avvio", [] {
         if (!animazione_avvio) animazione_avvio = std::make_unique<TANIMAZIONE>();
     });
-    registra_operazione(fase_registro::stato_esecuzione, [] { pagina_assoluta = 0; });
+    registra_operazione(fase_registro::stato_esecuzione, "shell: pagina della guida",
+                        [] { pagina_assoluta = 0; });
     installa_progetti_recenti(aggiungi_progetto_recente);
+    verifica_righe_caricamento();
 }
 
 }  // namespace idraven

@@ -170,7 +170,7 @@ bool verifica_canale(const tcaselle_canali& caselle) {
     riga_pagina_perdite("NUMERO DI  REYNOLDS      :" + valore(reynolds, 0));
     riga_pagina_perdite("RUGOSITA ASSOLUTA          :" + caselle.rugosita);
     riga_pagina_perdite("RUGOSITA  RELATIVA       :" + valore(rugosita_relativa, 5));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE[MM H2O] :" + valore(p.totale / 9.81, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE[mmH2O]  :" + valore(p.totale / 9.81, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE[Pa]     :" + valore(p.totale, 3));
     riga_pagina_perdite("PERDITA DI CARICO distribuita[PA]:" + valore(p.distribuita, 3));
     riga_pagina_perdite("PERDITA DI CARICO concentrata[PA]:" + valore(p.concentrata, 3));
@@ -253,7 +253,7 @@ bool progetta_canali(const tcaselle_canali& caselle) {
     riga_pagina_perdite("RUGOSITA  RELATIVA=" + valore(rugosita_relativa, 4));
     if (c.criterio == criterio_canali_velocita)
         riga_pagina_perdite("velocita assegnata[m/s]=" + valore(c.ammissibile, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O=" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL=" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 3));
     riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 3));

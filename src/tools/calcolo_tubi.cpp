@@ -20,21 +20,6 @@ namespace {
 
 constexpr const char* titolo_pagina_tubi = "calcolo perdite carico acqua";
 constexpr const char* nessun_tubo = "nessuna tubazione secondo i criteri assegnati!";
-// The kind under which the loss functions compute water by Darcy in m3/h.
-constexpr std::uint8_t tipo_rete_acqua = 2;
-
-// Water by Darcy while it lives: the project's kind is put back on leaving.
-class acqua_darcy {
-public:
-    acqua_darcy() : tipo_(dati_generali.tipo_rete) { dati_generali.tipo_rete = tipo_rete_acqua; }
-    ~acqua_darcy() { dati_generali.tipo_rete = tipo_; }
-    acqua_darcy(const acqua_darcy&) = delete;
-    acqua_darcy& operator=(const acqua_darcy&) = delete;
-
-private:
-    std::uint8_t tipo_;
-};
-
 std::string serie_del_tubo() { return nome_serie_tubi(tubo_corrente.serie).str(); }
 
 // The boxes into the calculator's numbers, water at the temperature read into viscosita
@@ -111,14 +96,13 @@ const char* testo_criterio_tubi(int criterio) {
 }
 
 tperdite_tubo perdite_tubo_calcolatore(std::int32_t codice, double q) {
-    acqua_darcy acqua;
     // no figure of an earlier pipe or flow stays on the page
     fattore_attrito = 0;
     reynolds = 0;
     rugosita_relativa = 0;
     tperdite_tubo p;
-    p.distribuita = perdita_unitaria_tubo(codice, q) * calcolatore_tubi.lunghezza;
-    p.velocita = velocita_tubo(codice, q);
+    p.distribuita = perdita_unitaria_tubo(codice, q, fluido_tubo::acqua) * calcolatore_tubi.lunghezza;
+    p.velocita = velocita_tubo(codice, q, fluido_tubo::acqua);
     p.concentrata = p.velocita * p.velocita * (calcolatore_tubi.k * 0.5 * densita);
     p.totale = p.distribuita + p.concentrata;
     return p;
@@ -176,8 +160,8 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
         riga_pagina_perdite("velocita assegnata[m/s]    =" + valore(c.ammissibile, 1));
     else
         riga_pagina_perdite("PERDITA assegnata [pa/m]   =" + valore(c.ammissibile, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MT H2O     =" + valore(p.totale / 9810, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O     =" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O       =" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O      =" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL     =" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
     riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));
@@ -212,8 +196,8 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
     riga_pagina_perdite("NUMERO DI  REYNOLDS=" + valore(reynolds, 0));
     riga_pagina_perdite("RUGOSITA ASSOLUTA=" + valore(rugosita_usata, 1));
     riga_pagina_perdite("RUGOSITA  RELATIVA =" + valore(rugosita_relativa, 4));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MT H2O=" + valore(p.totale / 9810, 3));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN MM H2O=" + valore(p.totale / 9.81, 1));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O=" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN PASCAL=" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN PASCAL=" + valore(p.distribuita, 1));
     riga_pagina_perdite("PERDITA DI CARICO concentrata IN PASCAL=" + valore(p.concentrata, 1));
@@ -223,8 +207,7 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
 
 void grafico_tubo_calcolatore() {
     if (calcolatore_tubi.tubo_scelto < 1) return;
-    acqua_darcy acqua;
-    grafico_perdita_tubo(static_cast<std::int16_t>(calcolatore_tubi.tubo_scelto));
+    grafico_perdita_tubo(static_cast<std::int16_t>(calcolatore_tubi.tubo_scelto), fluido_tubo::acqua);
 }
 
 }  // namespace idraven

@@ -439,8 +439,8 @@ void ciclo_estivo(const lettore& E) {
     const double R = Qs / (Qs + Ql);
     riga("CICLO ESTIVO");
     riga("valori di ingresso");
-    riga_valore_psicro(8, 0, "Potenza termica sensibile", " watt", Qs);
-    riga_valore_psicro(8, 0, "Potenza termica latente  ", " watt", Ql);
+    riga_valore_psicro(8, 0, "Potenza termica sensibile", " W", Qs);
+    riga_valore_psicro(8, 0, "Potenza termica latente  ", " W", Ql);
     riga_valore_psicro(8, 3, "Rapporto aria est/totale ", "", r);
     punti_ciclo c;
     if (!miscela_ciclo(ta, phia, te, phie, r, c)) return;
@@ -542,15 +542,15 @@ void ciclo_estivo(const lettore& E) {
     riga_risultato_psicro("portata ponderale aria est", "kg/h", 7, 0, me);
     riga_risultato_psicro("portata ponderale totale", "kg/h", 7, 0, me + ma);
     riga_risultato_psicro("Fattore termico ambiente", "", 7, 3, R);
-    riga_risultato_psicro("Potenza frigorifera     ", "watt", 7, 0,
+    riga_risultato_psicro("Potenza frigorifera     ", "W", 7, 0,
                           ((incontro ? hM - hC : hM - hP)) * m / 3.6);
-    riga_risultato_psicro("Potenza frigorifera aria esterna", "watt", 7, 0, (c.he - hC) * me / 3.6);
+    riga_risultato_psicro("Potenza frigorifera aria esterna", "W", 7, 0, (c.he - hC) * me / 3.6);
     riga_risultato_psicro("acqua condensata                ", "kg/h", 7, 3, m * 0.001 * (xM - xC));
     if (incontro) {
         riga_risultato_psicro("FATTORE BYPASS                  ", "", 7, 3, (tC - tb) / (tM - tb));
     } else {
         riga_risultato_psicro("FATTORE BYPASS                  ", "", 7, 3, BF);
-        riga_risultato_psicro("Potenza postriscaldamento     ", "watt", 7, 0, (hC - hP) * m / 3.6);
+        riga_risultato_psicro("Potenza postriscaldamento     ", "W", 7, 0, (hC - hP) * m / 3.6);
     }
     grafico_psicro_fisso();
 }
@@ -597,10 +597,10 @@ void verifica_estiva(const lettore& E) {
     riga_risultato_psicro("portata ponderale aria amb", "kg/h", 7, 0, ma);
     riga_risultato_psicro("portata ponderale aria est", "kg/h", 7, 0, me);
     riga_risultato_psicro("portata ponderale totale", "kg/h", 7, 0, me + ma);
-    riga_risultato_psicro("Potenza frigorifera TOT  ", "watt", 7, 0, QT);
-    riga_risultato_psicro("Potenza frigorifera sens  ", "watt", 7, 0, QS);
-    riga_risultato_psicro("Potenza frigorifera lat  ", "watt", 7, 0, QT - QS);
-    riga_risultato_psicro("Potenza frigorifera aria esterna", "watt", 7, 0, (c.he - hP) * me / 3.6);
+    riga_risultato_psicro("Potenza frigorifera TOT  ", "W", 7, 0, QT);
+    riga_risultato_psicro("Potenza frigorifera sens  ", "W", 7, 0, QS);
+    riga_risultato_psicro("Potenza frigorifera lat  ", "W", 7, 0, QT - QS);
+    riga_risultato_psicro("Potenza frigorifera aria esterna", "W", 7, 0, (c.he - hP) * me / 3.6);
     riga_risultato_psicro("acqua condensata                ", "kg/h", 7, 3, m * 0.001 * (xM - xP));
     riga_risultato_psicro("FATTORE BYPASS                  ", "", 7, 3, BF);
     riga_trattini_psicro();
@@ -616,8 +616,8 @@ void verifica_estiva(const lettore& E) {
 void inizio_ciclo_invernale(double Qs, double Ql, double r) {
     riga("CICLO INVERNALE");
     riga("Valori di ingresso");
-    riga_valore_psicro(8, 0, "Potenza termica sensibile", " watt", Qs);
-    riga_valore_psicro(8, 0, "Potenza termica latente  ", " watt", Ql);
+    riga_valore_psicro(8, 0, "Potenza termica sensibile", " W", Qs);
+    riga_valore_psicro(8, 0, "Potenza termica latente  ", " W", Ql);
     riga_valore_psicro(8, 3, "Rapporto aria est/totale ", "", r);
     riga("(potenze positive: calore da fornire all'ambiente)");
 }
@@ -681,13 +681,13 @@ void ciclo_invernale(const lettore& E) {
         riga_risultato_psicro("Portata volumetrica totale", "mc/h", 7, 0, m * vM);
         riga_risultato_psicro("Portata volumetrica aria est", "mc/h", 7, 0, m * r * c.ve);
         riga_risultato_psicro("Portata volumetrica aria int", "mc/h", 7, 0, (1 - r) * m * c.va);
-        riga_risultato_psicro("Potenza preriscaldamento", "watt", 7, 0, (hP - hM) * m / 3.6);
-        riga_risultato_psicro("Potenza riscaldamento totale", "watt", 7, 0, (hP - hM + hI - hU) * m / 3.6);
+        riga_risultato_psicro("Potenza preriscaldamento", "W", 7, 0, (hP - hM) * m / 3.6);
+        riga_risultato_psicro("Potenza riscaldamento totale", "W", 7, 0, (hP - hM + hI - hU) * m / 3.6);
         riga_risultato_psicro("Portata acqua umidificazione", "kg/h", 7, 1, (xI - xM) * m / 1000);
         // given to the room, as the loads are typed
-        riga_risultato_psicro("Verifica potenza termica latente", "watt", 7, 1,
+        riga_risultato_psicro("Verifica potenza termica latente", "W", 7, 1,
                               (entalpia_aria(ta, xI) - entalpia_aria(ta, c.xa)) * m / 3.6);
-        riga_risultato_psicro("Verifica potenza termica sensibile", "watt", 7, 1,
+        riga_risultato_psicro("Verifica potenza termica sensibile", "W", 7, 1,
                               (entalpia_aria(tpost, xI) - entalpia_aria(ta, xI)) * m / 3.6);
         punto_grafico(4, tP, xM, "P");
         punto_grafico(5, tU, xI, "U");
@@ -757,7 +757,7 @@ void ciclo_invernale_vapore(const lettore& E) {
     riga_risultato_psicro("Portata volumetrica totale", "mc/h", 7, 0, m * vM);
     riga_risultato_psicro("Portata volumetrica aria est", "mc/h", 7, 0, m * r * c.ve);
     riga_risultato_psicro("Portata volumetrica aria int", "mc/h", 7, 0, (1 - r) * m * c.va);
-    riga_risultato_psicro("Potenza riscaldamento", "watt", 7, 0, (entalpia_aria(tH, xM) - hM) * m / 3.6);
+    riga_risultato_psicro("Potenza riscaldamento", "W", 7, 0, (entalpia_aria(tH, xM) - hM) * m / 3.6);
     riga_risultato_psicro("Portata vapore umidificazione", "kg/h", 7, 1, (x - xM) * m / 1000);
     grafico_psicro_inverno();
 }

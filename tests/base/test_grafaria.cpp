@@ -13,13 +13,16 @@
 #include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
+#include "base/servizi_grafici.h"
 #include "base/tabulato.h"
 #include "cad/supercad.h"
 #include "platform/core/jpeg.h"
 #include "results/cattura_schermo.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
@@ -27,6 +30,7 @@ namespace {
 
 class Grafaria : public ::testing::Test {
 protected:
+    test::finestre_registrate finestre_;
     test::dispositivo_registrato finestra{1280, 1024};
     test::dispositivo_registrato stampante{3508, 2480};
     std::vector<std::string> mostrate;  // the caption each time the window is shown
@@ -44,16 +48,13 @@ protected:
         didascalia_grafico = "GRAFICO";
         imposta_schermo(1280, 1024);
         // Showing the window draws the chart on its canvas, as the window does.
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             mostrate.push_back(didascalia_grafico);
             ridisegna_grafico();
-        });
-        installa_timer_principali([this](bool attivi) { timer.push_back(attivi); });
+        };
+        finestre_.timer = [this](bool attivi) { timer.push_back(attivi); };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
-        installa_timer_principali({});
-        pittori_grafico = {};
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         tela_stampante_grafico = nullptr;
@@ -116,8 +117,9 @@ TEST_F(Grafaria, GraficoABarreDi24Valori) {
     EXPECT_TRUE(contiene(finestra, "testo 3,734 0.00"));
     EXPECT_TRUE(contiene(finestra, "testo 3,667 2.50"));
     EXPECT_TRUE(contiene(finestra, "testo 0,131 22.50"));
-    for (const auto& t : con(finestra, "testo")) EXPECT_EQ(t.find("25.00"), std::string::npos) << t;  // top tick
-    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));  // y label at (ml + 16, 16)
+    for (const auto& t : con(finestra, "testo"))
+        EXPECT_EQ(t.find("25.00"), std::string::npos) << t;  // top tick
+    EXPECT_TRUE(contiene(finestra, "testo 80,16 %"));        // y label at (ml + 16, 16)
     // Slots round(1190 / 25) = 48 wide, bars round(0.67 x 48) = 32 wide from 64 + 48 i,
     // round(i x 26.8) high, hatched blue.
     const auto barre = con(finestra, "rettangolo");
@@ -190,20 +192,24 @@ TEST_F(Grafaria, GraficoABarreSenzaIntervalloEOltre24) {
 }
 
 TEST_F(Grafaria, LanciatoriEPittori) {
-    std::vector<std::string> disegnati;
-    pittori_grafico.fancoil = [&](std::int16_t c, std::uint8_t s) {
-        disegnati.push_back("fancoil " + std::to_string(c) + " " + std::to_string(s));
-    };
-    pittori_grafico.ventilatore = [&](std::int16_t c, std::int16_t r, double q) {
-        disegnati.push_back("ventilatore " + std::to_string(c) + " " + std::to_string(r) + " " +
-                            std::to_string(static_cast<int>(q)));
-    };
-    pittori_grafico.carica_ventilatore = [](std::int16_t) { return std::string("ASSIALE 400"); };
-    pittori_grafico.pompa = [&] {
-        disegnati.push_back("pompa " + std::to_string(oggetto_grafico) + " " +
-                            std::to_string(oggetto_grafico2) + " " + std::to_string(posizione_pompa_grafico) +
-                            " " + std::to_string(grafico_pompa_da_archivio));
-    };
+    struct pittori_registrati : servizi_grafici {
+        std::vector<std::string> disegnati;
+        void disegna_fancoil(std::int16_t c, std::uint8_t s) override {
+            disegnati.push_back("fancoil " + std::to_string(c) + " " + std::to_string(s));
+        }
+        void disegna_ventilatore(std::int16_t c, std::int16_t r, double q) override {
+            disegnati.push_back("ventilatore " + std::to_string(c) + " " + std::to_string(r) + " " +
+                                std::to_string(static_cast<int>(q)));
+        }
+        std::string carica_ventilatore(std::int16_t) override { return "ASSIALE 400"; }
+        void disegna_pompa() override {
+            disegnati.push_back(
+                "pompa " + std::to_string(oggetto_grafico) + " " + std::to_string(oggetto_grafico2) + " " +
+                std::to_string(posizione_pompa_grafico) + " " + std::to_string(grafico_pompa_da_archivio));
+        }
+    } pittori;
+    const test::servizi_sostituiti<servizi_grafici, installa_servizi_grafici> sostituiti(&pittori);
+    const auto& disegnati = pittori.disegnati;
 
     mostra_grafico_fancoil(7);
     mostra_grafico_ventilatore_archivio(3);

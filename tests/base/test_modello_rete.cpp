@@ -19,6 +19,7 @@
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -34,12 +35,12 @@ void verifica_campi(const std::vector<caso_campo>& casi) {
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(c.valore(), c.atteso) << c.nome;
 }
 
-class ModelloRete : public ::testing::Test {
+class ModelloRete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         studio_corrente = tparametri{};
         alloca_modello();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
     }
     void TearDown() override {
         studio_corrente = tparametri{};

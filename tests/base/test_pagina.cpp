@@ -11,6 +11,7 @@
 #include "base/utility_form.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -20,9 +21,8 @@ namespace {
 class FinestraPagina : public ::testing::Test {
 protected:
     void SetUp() override {
-        installa_finestra_pagina_testo([this](const std::string& t) { titoli.push_back(t); });
+        finestre_.pagina = [this](const std::string& t) { titoli.push_back(t); };
     }
-    void TearDown() override { installa_finestra_pagina_testo({}); }
 
     std::vector<std::string> righe_mostrate() const {
         std::vector<std::string> r;
@@ -31,6 +31,7 @@ protected:
     }
 
     std::vector<std::string> titoli;
+    test::finestre_registrate finestre_;
 };
 
 }  // namespace
@@ -106,10 +107,11 @@ TEST_F(FinestraPagina, IntestazioneSullUltimaRigaPaginaVuota) {
 TEST(FinestraTesto, RigheAlloScrittoreInstallato) {
     scrivi_riga_finestra_testo("nessuna finestra");  // nothing to write to
     std::vector<std::string> righe;
-    installa_finestra_testo([&](const std::string& r) { righe.push_back(r); });
+    test::finestre_registrate finestre;
+    finestre.testo = [&](const std::string& r) { righe.push_back(r); };
     scrivi_riga_finestra_testo("prima");
     scrivi_riga_finestra_testo("seconda");
-    installa_finestra_testo({});
+    finestre.testo = nullptr;
     scrivi_riga_finestra_testo("dopo");
     EXPECT_EQ(righe, (std::vector<std::string>{"prima", "seconda"}));
 }

@@ -6,16 +6,17 @@
 
 #include "base/modello_rete.h"
 #include "base/tipi_rete.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class TipiRete : public ::testing::Test {
+class TipiRete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         classe_pressione_gas = 0;
     }
 };

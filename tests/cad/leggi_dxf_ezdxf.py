@@ -27,7 +27,7 @@ def verifica(cosa, valore, atteso):
 # nodes (0, 1732), (3000, 1732), (2000, 0) on the screen; ymax = 1732; width 3000 -> h = 20
 h, ymax = 20, 1732
 verifica("linee", len(linee), 2 * 8 + 4)
-verifica("testi", len(testi), 2 * 3 + 7)
+verifica("testi", len(testi), 2 * 2 + 6)
 verifica("testi vuoti", [t.dxf.insert for t in testi if not t.dxf.text], [])
 verifica("unità del disegno dichiarate", doc.header.get("$INSUNITS"), 0)
 
@@ -54,28 +54,29 @@ for k, (x1, y1, x2, y2, rotazione) in enumerate([(0, 1732, 3000, 1732, 360), (20
     a, b = punta(x1, y1, x2, y2)
     verifica(f"punta {k + 1}", estremi(linee[base + 1])[2:], a)
     verifica(f"punta {k + 1} base", estremi(linee[base + 2]), (*a, *b))
-    for j in range(3):
-        t = testi[3 * k + j]
+    for j in range(2):
+        t = testi[2 * k + j]
         verifica(f"rotazione {k + 1}.{j + 1}", t.dxf.rotation, rotazione)
         verifica(f"altezza {k + 1}.{j + 1}", t.dxf.height, h)
         verifica(f"z {k + 1}.{j + 1}", t.dxf.insert.z, 8)
         verifica(f"intero {k + 1}.{j + 1}", (t.dxf.insert.x == int(t.dxf.insert.x), t.dxf.insert.y == int(t.dxf.insert.y)),
                  (True, True))
-    verifica(f"etichetta {k + 1}", testi[3 * k].dxf.text, f"R={k + 1}")
-    verifica(f"portata {k + 1}", testi[3 * k + 1].dxf.text[:2], "Q=")
-    verifica(f"perdita {k + 1}", testi[3 * k + 2].dxf.text[:3], "HW=")
+    verifica(f"etichetta {k + 1}", testi[2 * k].dxf.text, f"R={k + 1}")
+    verifica(f"portata {k + 1}", testi[2 * k + 1].dxf.text[:2], "Q=")
+    # the losses of this scheme are empty: no label row without a value
+    verifica(f"perdita {k + 1}", [t.dxf.text for t in testi[:4] if t.dxf.text.startswith("HW")], [])
 for e in linee:
     verifica("z delle linee", (e.dxf.start.z, e.dxf.end.z), (0, 0))
 
 # legend: a box below everything else, at the drawing's left edge; rows of height 27, 36
 # apart, inside it
-legenda = testi[6:]
+legenda = testi[4:]
 verifica("legenda", legenda[0].dxf.text, "Legenda")
 verifica("file", legenda[1].dxf.text, "File=prova_città.rete")
 scatola = linee[16:]
 xs = [v for e in scatola for v in (e.dxf.start.x, e.dxf.end.x)]
 ys = [v for e in scatola for v in (e.dxf.start.y, e.dxf.end.y)]
-sotto = min([v for e in linee[:16] for v in (e.dxf.start.y, e.dxf.end.y)] + [t.dxf.insert.y for t in testi[:6]])
+sotto = min([v for e in linee[:16] for v in (e.dxf.start.y, e.dxf.end.y)] + [t.dxf.insert.y for t in testi[:4]])
 verifica("legenda sotto il disegno", max(ys) < sotto, True)
 verifica("margine sinistro", min(xs), min(v for e in linee[:16] for v in (e.dxf.start.x, e.dxf.end.x)))
 for k, t in enumerate(legenda):

@@ -389,7 +389,7 @@ TEST_F(DatiElemento, DialogoDalComandoAlTesto) {
     EXPECT_EQ(descrizione_comando, "utenze  idranti/sprinklers");
 
     // a chooser left with its exit button does not cancel the dialog once confirmed
-    utente(3, [this](celle_elemento& c) {
+    utente(3, [](celle_elemento& c) {
         scelta_annullata = 1;
         c[0] = "2";
     });

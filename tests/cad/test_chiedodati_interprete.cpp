@@ -18,21 +18,21 @@
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
 // One row of three branches, nodes at x = 0, 100, 200, 300; the command at the end node.
-class DialogoEInterprete : public ::testing::Test {
+class DialogoEInterprete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         crea_sottoreti();
         azzera_sottoreti();
         crea_erogatori();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         test::catena_di_quattro_nodi();
         salvati_ = {num_radiatori, num_idranti, num_irrigatori, num_bocchette};
@@ -54,12 +54,8 @@ protected:
         num_bocchette = static_cast<std::int16_t>(salvati_[3]);
         codice_scelto = 0;
         azzera_campi_comando();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        azzera_sottoreti();
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     test::ui_registrata ui_;

@@ -213,7 +213,7 @@ TEST_F(ComandiDati, DidascaliePerTipoDiRete) {
 
     imposta_tipo({1, 0});
     auto p = imposta_pulsanti_rete();
-    EXPECT_EQ(p[0].suggerimento, "potenza termica utenze[kw]");
+    EXPECT_EQ(p[0].suggerimento, "potenza termica utenze[kW]");
     EXPECT_EQ(p[0].immagine, "fiamma_bitbtn");
     EXPECT_EQ(p[1].immagine, "fiamma_bitbtn2");
     imposta_tipo({12});

@@ -17,15 +17,15 @@
 #include "input/vista.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 namespace idraven::test {
 
-class AmbienteEditor : public ::testing::Test {
+class AmbienteEditor : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         imposta_tipo_rete(3);
         file_progetto.clear();
         imposta_tela_dispositivo(1, &tela);
@@ -33,8 +33,6 @@ protected:
     }
     void TearDown() override {
         imposta_tela_dispositivo(1, nullptr);
-        ridisegna_editor_cad = nullptr;
-        aggiorna_editor_cad = nullptr;
         azzera_disegno();
     }
 

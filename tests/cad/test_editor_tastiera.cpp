@@ -5,6 +5,7 @@
 #include "cad/editor_mouse.h"
 #include "cad/editor_tastiera.h"
 #include "shell/browser_unit.h"
+#include "support/vista_registrata.h"
 #include "test_editor_ambiente.h"
 
 using namespace idraven;
@@ -86,8 +87,9 @@ TEST_F(EditorTastiera, PanConPavimento) {
 
 TEST_F(EditorTastiera, VistaRisultatiAttiva) {
     linea(100, 100, 200, 100);
+    test::vista_registrata finestre;
     int ridisegni = 0;
-    ridisegna_vista_tasti = [&] { ++ridisegni; };
+    finestre.ridisegna_tasti = [&] { ++ridisegni; };
     EXPECT_TRUE(premi(40, false, finestra_tasti::vista_risultati));
     EXPECT_EQ(origine_y, passo_vista_y);
     EXPECT_EQ(ridisegni, 1);
@@ -97,7 +99,7 @@ TEST_F(EditorTastiera, VistaRisultatiAttiva) {
     vista_attiva = 1;
     EXPECT_FALSE(premi(107));
     EXPECT_EQ(linee_x2[1], 200);
-    ridisegna_vista_tasti = nullptr;
+    finestre.ridisegna_tasti = nullptr;
     // other windows, and the keys off
     vista_attiva = 2;
     EXPECT_FALSE(premi(107, false, finestra_tasti::altra));

@@ -23,6 +23,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -77,11 +78,11 @@ std::vector<std::string> righe(const std::string& testo) {
     return r;
 }
 
-class FileExp : public ::testing::Test {
+class FileExp : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         for (int i = 1; i <= 10; ++i) punti_tripli[i] = tpunto_triplo{};
         num_punti_tripli = 0;
         num_ingressi = 0;
@@ -91,11 +92,10 @@ protected:
         file_progetto = (cartella_ / "rete1.rete").string();
     }
     void TearDown() override {
-        nuovo_progetto();
-        num_ingressi = 0;
         for (int i = 1; i <= 10; ++i) punti_tripli[i] = tpunto_triplo{};
         file_progetto.clear();
         dati_generali.tipo_rete = 12;
+        progetto_pulito::TearDown();
     }
 
     // Three nodes, two branches of Cu 18x1 carrying 0.5 m3/h to one user, one inlet.

@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -67,27 +68,22 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
-class GrigliaSprinkler : public ::testing::Test {
+class GrigliaSprinkler : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         parametri_griglia = tparametri_griglia{};
         esempi_originali_ = cartella_esempi;
     }
     void TearDown() override {
         cartella_esempi = esempi_originali_;
         libera_orologio();
-        modo_batch = 0;
         esecuzione_esempi = 0;
-        nuovo_progetto();
-        azzera_disegno();
         file_progetto.clear();
         dati_generali.tipo_rete = 12;
+        progetto_pulito::TearDown();
     }
 
     // Builds from the cells, saving as nome; the lines of the project written.
@@ -248,7 +244,9 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         ui_->testi.push_back((cartella_ / "no.rete").string());
         celle_parametri_griglia celle = predefinite();
         celle[c.riga - 1] = c.valore;
-        if (leggi_parametri_griglia(celle)) EXPECT_FALSE(costruisci_griglia_sprinkler());
+        if (leggi_parametri_griglia(celle)) {
+            EXPECT_FALSE(costruisci_griglia_sprinkler());
+        }
         const auto errori = ui_->messaggi("errore");
         ASSERT_EQ(errori.size(), 1u);
         EXPECT_NE(errori[0].find(c.nel_messaggio), std::string::npos) << errori[0];
@@ -329,7 +327,7 @@ TEST_F(GrigliaSprinkler, GrigliaDiProvaInUnPunto) {
     EXPECT_EQ(num_nodi, 18);
 
     // no room for all of it: nothing added
-    for (const auto [linee, n_testi] : {std::pair{max_linee - 20, 0}, std::pair{0, max_testi - 29}}) {
+    for (const auto& [linee, n_testi] : {std::pair{max_linee - 20, 0}, std::pair{0, max_testi - 29}}) {
         azzera_disegno();
         num_linee = static_cast<std::uint16_t>(linee);
         num_testi = static_cast<std::uint16_t>(n_testi);
@@ -417,7 +415,9 @@ TEST_F(GrigliaSprinkler, TuttiGliEsempiInOrdine) {
     // each label is followed by its own summary
     std::size_t j = 0;
     for (const auto& r : tabulato) {
-        if (r.starts_with("progressivo:")) EXPECT_EQ(j % 2, 0u) << r;
+        if (r.starts_with("progressivo:")) {
+            EXPECT_EQ(j % 2, 0u) << r;
+        }
         if (r.starts_with("progressivo:") || r.starts_with("Esame della rete:[")) ++j;
     }
     // only the verdicts of the examples whose outlets fail their check

@@ -22,6 +22,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -330,13 +331,12 @@ TEST_F(SchemaBifilareFile, FileFuoriCapacitaRifiutati) {
               std::vector<std::string>{"il file=" + (cartella / "manca.exp").string() + " non esiste1"});
 }
 
-class SchemaBifilareEsempi : public ::testing::Test {
+class SchemaBifilareEsempi : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
         file_progetto.clear();
+        progetto_pulito::TearDown();
     }
     test::ui_registrata ui_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/servizi_esportazione.h"
 #include "base/stato_vista.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
@@ -35,6 +37,8 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
@@ -165,13 +169,12 @@ std::string python_ezdxf() {
     return {};
 }
 
-class SchemaDxf : public ::testing::Test {
+class SchemaDxf : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         imposta_rete_generica();
         dxf_etichette.riempi(0);
         dxf_cornice = 0;
@@ -186,16 +189,14 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
         imposta_rete_generica();
         vista_corrente = 0;
         file_progetto.clear();
         zona_scelta = 0;
-        num_zone = 0;
         caso_calcolo = 0;
         dxf_piu_favorito = 0;
         dxf_cornice = 0;
+        progetto_pulito::TearDown();
     }
 
     static void nodo(int n, double x, double y) {
@@ -398,8 +399,8 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     EXPECT_EQ(linee[4].numero(11), 1620);
     EXPECT_EQ(linee[5].numero(21), 1633);
     const auto testi = del_tipo(e, "TEXT");
-    ASSERT_EQ(testi.size(), 4u * 2 + 4 + 7);
-    EXPECT_TRUE(testi[1].valore(1).starts_with("HW="));
+    // no branch has a loss: no "HW=" rows and no loss line in the legend
+    ASSERT_EQ(testi.size(), 4u + 4 + 6);
     verifica_pressioni_ai_nodi(e, {{0, 1732}, {3000, 1732}, {3000, 732}, {1000, 0}}, 20);
     verifica_legenda_e_testi(e);
 }
@@ -422,6 +423,157 @@ TEST_F(SchemaDxf, PressioniAlleGiunzioniLontaneDalleEtichette) {
     ASSERT_EQ(del_tipo(e, "TEXT").size(), 3u + 4 + 6);
     verifica_pressioni_ai_nodi(e, {{0, 0}, {2800, 0}, {3000, 0}, {2800, 200}}, 20, 4);
     verifica_legenda_e_testi(e);
+}
+
+// The texts of a scheme that end with the pressure unit, and whether any of them covers
+// another text (the legend aside) or crosses a shaft (the first LINE of each branch's four).
+std::vector<entita> pressioni_che_coprono(const std::vector<entita>& e, double h, std::size_t num_rami,
+                                          std::vector<entita>& pressioni) {
+    const auto linee = del_tipo(e, "LINE");
+    const auto testi = del_tipo(e, "TEXT");
+    const std::string unita = " " + etichetta_unita_pressione();
+    auto scatola = [&](const entita& t) {
+        const double w = static_cast<double>(utf8_lunghezza(t.valore(1))) * h * 0.8;
+        const double a = t.numero(50) * 3.141592653589793 / 180, x = t.numero(10), y = t.numero(20);
+        double x1 = x, y1 = y, x2 = x, y2 = y;
+        for (const auto& [u, v] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
+            const double px = x + u * std::cos(a) - v * std::sin(a),
+                         py = y + u * std::sin(a) + v * std::cos(a);
+            x1 = std::min(x1, px), y1 = std::min(y1, py), x2 = std::max(x2, px), y2 = std::max(y2, py);
+        }
+        return std::array<double, 4>{x1, y1, x2, y2};
+    };
+    std::vector<entita> coprono;
+    for (const auto& p : testi) {
+        if (p.valore(1) == "Legenda") break;
+        if (!p.valore(1).ends_with(unita)) continue;
+        pressioni.push_back(p);
+        const auto b = scatola(p);
+        bool copre = false;
+        for (const auto& t : testi) {
+            if (t.valore(1) == "Legenda") break;
+            if (&t == &p) continue;
+            const auto c = scatola(t);
+            copre = copre || (b[0] < c[2] && c[0] < b[2] && b[1] < c[3] && c[1] < b[3]);
+        }
+        for (std::size_t r = 0; r < num_rami; ++r) {
+            const auto& l = linee[4 * r];
+            for (double t = 0; t <= 1; t += 0.01) {
+                const double px = l.numero(10) + t * (l.numero(11) - l.numero(10));
+                const double py = l.numero(20) + t * (l.numero(21) - l.numero(20));
+                copre = copre || (px > b[0] && px < b[2] && py > b[1] && py < b[3]);
+            }
+        }
+        if (copre) coprono.push_back(p);
+    }
+    return coprono;
+}
+
+// A node whose four places beside it are taken: its pressure moves further out where it
+// covers nothing; where every place is taken (shafts leaving it every way) it is left out
+// and the legend says so. Never written over a shaft or a label.
+TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
+    struct caso {
+        const char* nome;
+        std::vector<std::pair<double, double>> nodi;  // node 1 is the crowded one
+        std::vector<std::pair<int, int>> rami;
+        bool omessa;
+    };
+    const caso casi[] = {
+        // three diagonals take three places; a branch just below takes the fourth
+        {"spostata",
+         {{1500, 1000}, {2000, 500}, {1000, 1500}, {1000, 500}, {0, 1025}, {3000, 1025}},
+         {{1, 2}, {1, 3}, {1, 4}, {5, 6}},
+         false},
+        {"omessa",
+         {{1500, 1500}, {3000, 0}, {0, 3000}, {0, 0}, {3000, 3000}},
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}},
+         true},
+    };
+    test::cartella_temporanea cartella;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        azzera_disegno();
+        num_nodi = num_rami = 0;
+        for (std::size_t n = 0; n < c.nodi.size(); ++n) {
+            nodo(static_cast<int>(n + 1), c.nodi[n].first, c.nodi[n].second);
+            pressioni_nodi[static_cast<int>(n + 1)] = 100000.0 * static_cast<double>(n + 1);
+        }
+        for (std::size_t i = 0; i < c.rami.size(); ++i)
+            ramo(static_cast<int>(i + 1), c.rami[i].first, c.rami[i].second, 5);
+        dxf_etichette[1] = dxf_etichette[6] = 1;
+        scrivi_schema_dxf(cartella / "p.DXF", 1);
+        const auto e = entita_file(cartella / "p.DXF");
+        std::vector<entita> pressioni;
+        const auto coprono = pressioni_che_coprono(e, 20, c.rami.size(), pressioni);
+        for (const auto& p : coprono) ADD_FAILURE() << p.valore(1) << " copre un'etichetta o un'asta";
+        const auto testi = del_tipo(e, "TEXT");
+        const bool scritta = std::any_of(pressioni.begin(), pressioni.end(), [](const entita& p) {
+            return p.valore(1) == etichetta_pressione_nodo(100000);
+        });
+        EXPECT_EQ(scritta, !c.omessa);
+        EXPECT_EQ(pressioni.size(), c.nodi.size() - (c.omessa ? 1 : 0));
+        const bool detta = std::any_of(testi.begin(), testi.end(), [](const entita& t) {
+            return t.valore(1) == "pressione omessa a 1 nodo per non coprire le etichette";
+        });
+        EXPECT_EQ(detta, c.omessa);
+        verifica_legenda_e_testi(e);
+    }
+}
+
+// The labels hold what the legend names: a sanitary network's branches their load units
+// (no flow, no loss is calculated there), a drainage network's flows in L/s; no label
+// without its value; node pressures only in the kinds whose calculation gives them, and not
+// after a calculation that stopped.
+TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
+    struct caso {
+        const char* nome;
+        void (*imposta)();
+        const char* prefisso_portata;
+        const char* legenda_portata;
+        bool pressioni;
+        std::uint8_t fermato = 0;
+    };
+    const caso casi[] = {
+        {"sanitaria", imposta_rete_idrosanitaria, "UC=", "UC=unit\xE0 di carico del ramo", false},
+        {"scarichi", imposta_rete_scarichi, "Q=", "Q=portata in L/s", false},
+        {"gas bassa pressione", imposta_rete_gas_bassa, "Q=", "Q=portata in mc/h", false},
+        {"acquedotto", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", true},
+        {"acquedotto, calcolo fermato", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 1},
+    };
+    test::cartella_temporanea cartella;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        rete_quattro_rami();
+        c.imposta();
+        for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+        dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = dxf_etichette[6] = 1;
+        stop_calcolo = c.fermato;
+        scrivi_schema_dxf(cartella / "t.DXF", 1);
+        stop_calcolo = 0;
+        const auto e = entita_file(cartella / "t.DXF");
+        const auto testi = del_tipo(e, "TEXT");
+        std::vector<std::string> righe;
+        for (const auto& t : testi) righe.push_back(t.valore(1));
+        auto ha = [&](const std::string& r) {
+            return std::find(righe.begin(), righe.end(), r) != righe.end();
+        };
+        auto inizia = [&](const std::string& p) {
+            return std::count_if(righe.begin(), righe.end(),
+                                 [&](const std::string& r) { return r.starts_with(p); });
+        };
+        for (const char* vuota : {"Q=", "HW=", "UC=", "D=", "L="}) EXPECT_FALSE(ha(vuota)) << vuota;
+        EXPECT_EQ(inizia(c.prefisso_portata), 4 + 1);  // four branches and the legend
+        EXPECT_TRUE(ha(c.legenda_portata));
+        EXPECT_EQ(inizia("Q=UC"), 0);
+        EXPECT_EQ(inizia("HW="), 0);  // no branch has a loss here
+        EXPECT_FALSE(ha("H=perdite in " + etichetta_unita_pressione()));
+        EXPECT_EQ(inizia("pressioni ai nodi"), c.pressioni ? 1 : 0);
+        std::vector<entita> pressioni;
+        pressioni_che_coprono(e, 20, 4, pressioni);
+        EXPECT_EQ(pressioni.size(), c.pressioni ? 4u : 0u);
+        verifica_legenda_e_testi(e);
+    }
 }
 
 // A node pressure: the value in the project's unit, then the unit; in a sanitary network
@@ -482,12 +634,14 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
         scrivi_schema_dxf(cartella / "f.DXF", 1);
         const auto e = entita_file(cartella / "f.DXF");
         const auto testi = del_tipo(e, "TEXT");
-        ASSERT_EQ(testi.size(), 4u * 3 + 8);
+        // a case without losses writes no "HW=" rows and no loss line in the legend
+        const std::size_t righe = c.perdita_nulla ? 2 : 3;
+        ASSERT_EQ(testi.size(), 4 * righe + (c.perdita_nulla ? 7 : 8));
         EXPECT_EQ(testi[1].valore(1), c.portata);
-        vista_corrente = 331;
-        const std::string nulla = "HW=" + etichetta_ramo(1).str();
-        EXPECT_EQ(testi[2].valore(1) == nulla, c.perdita_nulla) << testi[2].valore(1);
-        EXPECT_EQ(testi[12 + 4].valore(1), "Q=portata in L/min");
+        if (!c.perdita_nulla) {
+            EXPECT_TRUE(testi[2].valore(1).starts_with("HW=")) << testi[2].valore(1);
+        }
+        EXPECT_EQ(testi[4 * righe + 4].valore(1), "Q=portata in L/min");
         EXPECT_EQ(testi[testi.size() - 2].valore(1), c.legenda);
         verifica_legenda_e_testi(e);
     }
@@ -724,18 +878,12 @@ TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
 TEST(SchemaDxfSenzaScrittore, LoDiceENonAnnunciaLaScrittura) {
     test::ui_registrata ui;
     test::cartella_temporanea cartella;
-    struct ripristina {
-        ~ripristina() { installa_scrivi_schema_dxf(scrivi_schema_dxf); }
-    } dopo;
-    installa_scrivi_schema_dxf(nullptr);
+    const test::servizi_sostituiti<servizi_esportazione, installa_servizi_esportazione> nessuno(nullptr);
     const std::string salvato = file_progetto;
     file_progetto = (cartella / "progetto.rete").string();
-    esporta_dxf(0);
+    EXPECT_THROW(esporta_dxf(0), servizio_mancante);
     file_progetto = salvato;
-    ASSERT_EQ(ui->registro.size(), 1u);
-    EXPECT_EQ(ui->registro[0].tipo, "errore");
-    EXPECT_NE(ui->registro[0].testo.find("DXF non disponibile"), std::string::npos);
-    EXPECT_TRUE(ui->messaggi("informazione").empty());
+    EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(cartella.numero_voci(), 0u);
 }
 

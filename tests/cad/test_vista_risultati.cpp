@@ -42,6 +42,8 @@
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
+#include "support/vista_registrata.h"
 
 namespace idraven {
 namespace {
@@ -82,16 +84,13 @@ int conta_testi(const std::vector<std::string>& v, const std::string& t) {
     return n;
 }
 
-class VistaRisultati : public ::testing::Test {
+class VistaRisultati : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
         imposta_schermo(1024, 768);
-        nuovo_progetto();
-        azzera_disegno();
-        modo_batch = 0;
-        stop_calcolo = 0;
+        test::progetto_pulito_da_capo();
         zona_scelta = 0;
         num_zone = 0;
         caso_calcolo = 0;
@@ -104,20 +103,15 @@ protected:
     void TearDown() override {
         imposta_tela_dispositivo(2, nullptr);
         imposta_tela_dispositivo(4, nullptr);
-        inizia_stampa_vista = nullptr;
-        termina_stampa_vista = nullptr;
-        chiudi_vista = nullptr;
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
         imposta_rete_generica();
         vista_corrente = 0;
         zona_scelta = 0;
-        num_zone = 0;
         caso_calcolo = 0;
         scala_zoom_vista = 1;
         fattore_zoom_vista = 1;
         origine_x = origine_y = 0;
+        progetto_pulito::TearDown();
     }
 
     void calcola(const std::string& nome) {
@@ -605,8 +599,9 @@ TEST_F(VistaComandi, SiApreSullaReteIntera) {
             if (std::sscanf(c[i + 1].c_str(), "linea %d,%d", &x2, &y2) != 2) continue;
             trovato = std::fabs(x1 - xa) <= 2 && std::fabs(y1 - ya) <= 2 && std::fabs(x2 - xb) <= 2 &&
                       std::fabs(y2 - yb) <= 2;
-            if (trovato)
+            if (trovato) {
                 for (int v : {x1, x2}) EXPECT_TRUE(v >= 0 && v < W);
+            }
         }
         EXPECT_TRUE(trovato) << "branch " << b;
     }
@@ -735,12 +730,18 @@ TEST_F(VistaComandi, ClicSulRamoMostraIlRapportoECommutaLUtenza) {
     trovailramo(x, y);
     EXPECT_EQ(ui_->registro.size(), 1u);
     EXPECT_EQ(utenze[u].stato, 2);
-    for (int p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 0);
+    for (int p = 1; p <= num_percorsi; ++p) {
+        if (percorsi[p].nodo_finale == n) {
+            EXPECT_EQ(percorsi[p].attivo, 0);
+        }
+    }
     trovailramo(x, y);
     EXPECT_EQ(utenze[u].stato, 1);
-    for (int p = 1; p <= num_percorsi; ++p)
-        if (percorsi[p].nodo_finale == n) EXPECT_EQ(percorsi[p].attivo, 1);
+    for (int p = 1; p <= num_percorsi; ++p) {
+        if (percorsi[p].nodo_finale == n) {
+            EXPECT_EQ(percorsi[p].attivo, 1);
+        }
+    }
     ui_->svuota();
     trovailramo(-5000, -5000);
     EXPECT_TRUE(ui_->registro.empty()) << "far from every branch";
@@ -768,9 +769,11 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(contiene(righe, std::string(39, '-')));
     // the heading names the unit of the values: metres of water in a heating network
     EXPECT_TRUE(contiene(righe, "---Perdite in mH2O---"));
-    for (const auto& s : righe)
-        if (s.rfind("Totali      :", 0) == 0)
+    for (const auto& s : righe) {
+        if (s.rfind("Totali      :", 0) == 0) {
             EXPECT_NEAR(std::stod(s.substr(13, 7)), std::fabs(perdite_ramo_complete(r).totale) / 9810, 0.001);
+        }
+    }
     bool radiatore = false, valvole = false;
     for (const auto& s : righe) {
         radiatore = radiatore || s.rfind("radiatore codice=", 0) == 0;
@@ -816,8 +819,9 @@ TEST_F(VistaComandi, CattureNumerateEJpegCheSiLegge) {
     EXPECT_EQ(letta.larghezza, 1024);
     EXPECT_GT(letta.altezza, 0);
     // Esc in the all-examples run
+    test::vista_registrata finestre;
     bool chiusa = false;
-    chiudi_vista = [&] { chiusa = true; };
+    finestre.chiudi = [&] { chiusa = true; };
     // the examples flag alone (left set after the run) saves nothing
     esecuzione_esempi = 1;
     contatore_esempi = 0;
@@ -840,14 +844,15 @@ TEST_F(VistaComandi, StampaF10) {
     imposta_rete_generica();
     rete_tre_rami();
     test::dispositivo_registrato carta(3000, 2000);
+    test::vista_registrata finestre;
     int fine = 0;
     bool accetta = false;
-    inizia_stampa_vista = [&](int d) {
+    finestre.inizia_stampa = [&](int d) {
         if (!accetta) return false;
         imposta_tela_dispositivo(d, &carta);
         return true;
     };
-    termina_stampa_vista = [&](int) { ++fine; };
+    finestre.termina_stampa = [&](int) { ++fine; };
     apri();
     tasto('D');
     tela.chiamate.clear();

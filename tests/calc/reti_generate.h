@@ -16,6 +16,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 namespace idraven::test {
@@ -29,8 +30,7 @@ inline void testo_in(double x, double y, const std::string& t) {
 
 // The general data and kind of a shipped example, with an empty drawing.
 inline void dati_di(const char* esempio) {
-    nuovo_progetto();
-    azzera_disegno();
+    test::progetto_pulito_da_capo();
     leggi_file_rete(cartella_eseguibile() / "esempi" / esempio);
     azzera_disegno();
 }

@@ -31,7 +31,9 @@
 #include "input/disegno.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -40,7 +42,7 @@ using idraven::test::bisezione;
 
 namespace {
 
-// The Part's simultaneity table: the points themselves, values between them and the ends.
+// The simultaneity table by families: the points themselves, values between them and the ends.
 TEST(Contemporaneita, TabellaPerFamiglie) {
     struct caso {
         long long famiglie;
@@ -53,16 +55,13 @@ TEST(Contemporaneita, TabellaPerFamiglie) {
     }
 }
 
-class Acquedotto : public ::testing::Test {
+class Acquedotto : public test::progetto_pulito<> {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui_;
     test::dispositivo_registrato finestra{1280, 1024};
     std::vector<std::vector<std::string>> disegni;  // the window's calls at each showing
 
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         s_domanda_ = domanda_oraria;
@@ -70,48 +69,29 @@ protected:
         prepara();
         tela_finestra_grafico = &finestra;
         dispositivo_disegno = 2;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             finestra.chiamate.clear();
             ridisegna_grafico();
             disegni.push_back(finestra.chiamate);
-        });
+        };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;
-        azzera_disegno();
         archivi_.ripristina();
         domanda_oraria = s_domanda_;
         tabella_acquedotto = s_tabella_;
         ore_domanda = 0;
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     // An aqueduct project: two steel pipes, water, a generic outlet of K = 2 m3/h at 1 bar.
     static void prepara() {
         dati_generali.tipo_rete = 20;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
+        test::acqua_in_tubi_acciaio();
         generici[1].k = 2.0;
         generici[1].des = "utenza";
         num_generici = 1;
@@ -342,14 +322,10 @@ TEST_F(Acquedotto, UtenzeAPortataFissaNominateNellaCurvaDomanda) {
         verifiche_fallite = 0;
         calcola();
         const auto righe = test::righe_visore_scritte();
-        const auto rossa = std::find(righe.begin(), righe.end(),
-                                     "@domanda variabile: 1 utenze senza codice utenza generica");
+        const auto rossa =
+            std::find(righe.begin(), righe.end(), "@domanda variabile non applicata alle utenze 2");
         EXPECT_EQ(rossa != righe.end(), senza_codice);
         EXPECT_EQ(verifiche_fallite, senza_codice ? 1 : 0);
-        if (senza_codice) {
-            ASSERT_NE(rossa + 1, righe.end());
-            EXPECT_EQ(*(rossa + 1), "@  (utenze 2): portata fissa, non segue la domanda oraria");
-        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -68,27 +69,22 @@ topologia topologia_corrente() {
     return t;
 }
 
-class AnalisiGeometria : public ::testing::Test {
+class AnalisiGeometria : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         modo_batch = 0;
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
-        azzera_disegno();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
         azzera_stato_topologia();  // no switch or mark of this analysis reaches the next test
+        progetto_pulito::TearDown();
     }
     // An inlet branch into (0,0), a main along x to (300,0), a riser up from (100,0) and
     // (200,0), the two riser tops joined: one loop, two exits.

@@ -23,17 +23,18 @@
 #include "input/utenze_testo.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class AssegnazioniRami : public ::testing::Test {
+class AssegnazioniRami : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         num_rami = 3;
         num_log_errori = 0;
         num_righe_tabulato = 0;
@@ -45,9 +46,8 @@ protected:
         testo_corrente = 0;
         testi_errore[5] = 0;
         num_righe_tabulato = 0;
-        num_log_errori = 0;
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static std::string ultimo_errore() { return num_log_errori ? log_errori[num_log_errori].str() : ""; }
     test::ui_registrata ui;

@@ -30,6 +30,7 @@
 #include "input/disegno.h"
 #include "results/formattatori_report.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -41,7 +42,7 @@ namespace {
 constexpr double kv_modello1[] = {0.1, 0.2, 0.4, 0.7, 1.2};
 constexpr double kv_modello2[] = {0.5, 1.0, 2.0, 3.5, 5.0};
 
-class Bilanciamento : public ::testing::Test {
+class Bilanciamento : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         alloca_modello();
@@ -62,7 +63,6 @@ protected:
         prepara(3);
     }
     void TearDown() override {
-        azzera_disegno();
         tubi = s_tubi_;
         serie_tubi = s_serie_;
         num_tubi = s_num_tubi_;
@@ -73,24 +73,15 @@ protected:
         densita = s_densita_;
         viscosita = s_viscosita_;
         dati_generali = s_dati_;
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_comandi_serie = 0;
         ramo_bypass = 0;
-        stop_calcolo = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
 
     // A fresh project of the kind: copper pipes of 14, 20 and 40 mm inside, water, two
     // lockshield series (series 1 for 10..16 mm, series 2 for 16..30 mm), five positions each.
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_comandi_serie = 0;
+        test::progetto_pulito_da_capo();
         ramo_bypass = 0;
         stop_calcolo = 0;
         modo_batch = 0;
@@ -107,6 +98,7 @@ protected:
         detentori[1] = modello("DET 1/2 diritto", 1, 10, 16, kv_modello1);
         detentori[2] = modello("DET 3/4 colonna", 2, 16.1, 30, kv_modello2);
         num_detentori = 2;
+        scegli_unita_pressione();  // as a calculation does before its first table
     }
     static tdetentore modello(const char* nome, std::int16_t serie, double dmin, double dmax,
                               const double* kv) {

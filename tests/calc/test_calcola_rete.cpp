@@ -128,7 +128,7 @@ const esempio esempi[] = {
     {"esempio_aspirazione.rete", true},
     // one user at 95.2 %, two at 96.4 and 93.9 %
     {"esempio_acquedotti_senza.rete", true, 1},
-    {"esempio_acquedotti.rete", true, 2},
+    {"esempio_acquedotti.rete", true, 3},
     {"acquedotto3.rete", true},
     {"irrigazione.rete", true},
     {"esempio_ariacompressa.rete", true},
@@ -526,7 +526,7 @@ TEST_F(CalcolaRete, ValoriImpossibiliRifiutati) {
         {"QH=20,35", "QH=NAN,35", "@[  9] valore non numerico o parametro non definito: QH=NAN,35"},
         {"286,300\n", "286,1E308\n", "@[  2] linea    2 valore fuori dai limiti 0..100000: 1E308"},
         {"\n350.0\n", "\n1e308\n",
-         "@dato generale perdita ammessa=" + str_reale(1e308, 1, 3).substr(0, 49) },
+         "@dato generale perdita ammessa=1e+308 fuori dai limiti 0..100000"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.a);

@@ -26,6 +26,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -34,57 +35,30 @@ using idraven::test::bisezione;
 namespace {
 
 // Root of f in [a, b] by halving (f(a) and f(b) of opposite signs).
-class CalcoloCross : public ::testing::Test {
+class CalcoloCross : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         prepara(7);
     }
     void TearDown() override {
-        azzera_disegno();
         archivi_.ripristina();
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
 
     // A fresh project of the kind, with two pipes (DN25 and DN40 of one steel series), water,
     // a generic outlet of K = 2 m3/h at 1 bar and empty pump slots.
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
-        caso_piu_favorito = caso_meno_favorito = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
+        test::acqua_in_tubi_acciaio();
         tubi[3] = ttubo{"senza serie", 30, 25, 0, 0};  // no series: no loss law
         num_tubi = 3;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
         generici[1].k = 2.0;
         generici[1].des = "rubinetto";
         num_generici = 1;
-        for (int i = 1; i <= num_slot_pompe; ++i) {
-            pompe_impianto[i].nome = "nessuna";
-            dati_generali.codici_pompe[i] = 0;
-            dati_generali.rami_pompe[i] = 0;
-        }
+        test::senza_pompe_impianto();
     }
 
     static void linea(double x1, double y1, double x2, double y2) {

@@ -52,11 +52,34 @@ TEST_F(Capacita, TabellaDerivazioniPiena) {
         return r.starts_with("[") && r.ends_with("] analisi della rete interrotta a una capacità: calcolo non eseguito");
     })) << testing::PrintToString(std::vector<std::string>(righe.end() - std::min<std::size_t>(righe.size(), 6), righe.end()));
     EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
-    // nothing false after the stop: no user called misplaced, no summary of the cut network
+    // nothing false after the stop: no user called misplaced or missing, no summary of the cut
+    // network, no drawn length called missing
     for (const std::string& r : righe) {
         EXPECT_EQ(r.find("andrebbero collocati"), std::string::npos) << r;
+        EXPECT_EQ(r.find("nessuna utenza definita"), std::string::npos) << r;
+        EXPECT_EQ(r.find("lunghezza non definita"), std::string::npos) << r;
         EXPECT_FALSE(r.starts_with("%Riepilogo utenze")) << r;
     }
+}
+
+// An 11 x 11 grid: a group of touching loops of 121 nodes, past the sub-network's 100. Its red
+// line is the last word on the paths: none is listed or called a wrong inlet branch.
+TEST_F(Capacita, SottoretePiena) {
+    test::disegna_acquedotto(1, 11);
+    ui_->svuota();
+    calcola_rete("", 0);
+    const auto righe = test::righe_visore_scritte();
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 1u) << testing::PrintToString(rosse);
+    EXPECT_TRUE(rosse[0].starts_with("@sottorete con oltre 100 ")) << rosse[0];
+    EXPECT_TRUE(rosse[0].ends_with(", calcolo interrotto")) << rosse[0];
+    for (const std::string& r : righe) {
+        EXPECT_FALSE(r.starts_with("percorso=")) << r;
+        EXPECT_FALSE(r.starts_with("percorsi totali trovati=")) << r;
+        EXPECT_EQ(r.find("nessuna utenza definita"), std::string::npos) << r;
+    }
+    EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
 // A project file with more lines than the drawing holds is read up to the capacity: the cut

@@ -27,6 +27,7 @@
 #include "input/disegno.h"
 #include "solutore_newton.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -40,32 +41,18 @@ struct scritta {
     double x, y;
 };
 
-class CasiCalcolo : public ::testing::Test {
+class CasiCalcolo : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         pompa_archivio_ = pompe[1];
         num_pompe_ = num_pompe;
     }
     void TearDown() override {
-        azzera_disegno();
         archivi_.ripristina();
         pompe[1] = pompa_archivio_;
         num_pompe = num_pompe_;
-        nuovo_progetto();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        num_punti_lavoro = 0;
-        zona_corrente = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        stop_calcolo = 0;
-        num_log_errori = 0;
+        progetto_pulito::TearDown();
     }
 
     // A generic tree, every branch 10 m of DN25: inlet (0,0) at `h` m; 1: (0,0)-(100,0);
@@ -75,16 +62,7 @@ protected:
                          std::uint8_t tipo = 7, const char* uscita1 = "QH=1,0,1",
                          const char* uscita2 = "QH=1,0,1") {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
-        num_punti_lavoro = 0;
-        zona_corrente = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
         num_tubi = 1;

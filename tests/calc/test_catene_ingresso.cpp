@@ -17,6 +17,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -26,7 +27,7 @@ namespace {
 
 using v = std::vector<int>;
 
-class CateneIngresso : public ::testing::Test {
+class CateneIngresso : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -34,18 +35,13 @@ protected:
         studio_corrente = tparametri{};
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 3;
-        nuovo_progetto();
-        azzera_disegno();
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_secondario = 1;
         num_righe_visore = 0;
     }
     void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
         dati_generali.tipo_rete = tipo_salvato_;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     // n branches in series along x, each drawn from left to right: node k to node k+1.

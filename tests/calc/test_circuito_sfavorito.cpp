@@ -54,8 +54,11 @@ TEST_F(CircuitoSfavorito, PrevalenzaConIlDetentoreApertoDelCircuitoIndice) {
         EXPECT_EQ(riga_che_inizia(righe, "Bilanciamento massima prevalenza="),
                   std::string("Bilanciamento massima prevalenza= ") + c.caduta + " kPa");
         // the lockshields keep the setting of the balancing
-        for (std::int32_t b = 1; b <= num_rami; ++b)
-            if (rami[b].detentore > 0) EXPECT_GT(rami[b].posizione_detentore, 0) << b;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            if (rami[b].detentore > 0) {
+                EXPECT_GT(rami[b].posizione_detentore, 0) << b;
+            }
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -72,26 +73,21 @@ v rami_con(std::uint8_t tramo::*marca) {
 
 std::vector<std::string> righe_rosse() { return test::righe_rosse_scritte(); }
 
-class Derivazioni : public ::testing::Test {
+class Derivazioni : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         stato_iniziale();
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        azzera_disegno();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
         stato_iniziale();
+        progetto_pulito::TearDown();
     }
 
     // The working state every analysis starts from, whatever the previous one left.

@@ -25,6 +25,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -53,12 +54,8 @@ int primo_tubo_entro(double j, double q) {
     return 4;
 }
 
-class DimensionamentoProgetto : public ::testing::Test {
+class DimensionamentoProgetto : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         fluido_ = fluidi[1];
@@ -67,34 +64,18 @@ protected:
         num_pompe_ = num_pompe;
     }
     void TearDown() override {
-        azzera_disegno();
         archivi_.ripristina();
         fluidi[1] = fluido_;
         num_fluidi = num_fluidi_;
         pompe[1] = pompa_;
         num_pompe = num_pompe_;
-        nuovo_progetto();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        modo_batch = 0;
-        stop_calcolo = 0;
-        num_log_errori = 0;
+        progetto_pulito::TearDown();
     }
 
     // A generic chain inlet (0,0) - (100,0) - (200,0) - outlet, 10 m a branch, drawing 2 m3/h.
     static void analizza() {
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         const char* nomi[] = {"DN20", "DN25", "DN32", "DN40"};
         for (int c = 1; c <= 4; ++c) tubi[c] = ttubo{nomi[c - 1], diametri[c - 1] + 6, diametri[c - 1], 1, 0};

@@ -18,6 +18,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -41,7 +42,7 @@ bool contiene(const std::string& riga) {
     return false;
 }
 
-class FlussiAria : public ::testing::Test {
+class FlussiAria : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
@@ -50,8 +51,7 @@ protected:
         bocchette_salvate_ = num_bocchette;
         canali_salvati_ = num_canali;
         dati_generali.tipo_rete = 10;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         num_bocchette = 1;
         bocchette[1].qnom = 250;
         num_canali = 40;
@@ -60,15 +60,11 @@ protected:
         num_righe_visore = 0;
     }
     void TearDown() override {
-        azzera_disegno();
-        azzera_sottoreti();
-        nuovo_progetto();
         ramo_bypass = 0;
         dati_generali.tipo_rete = tipo_salvato_;
         num_bocchette = bocchette_salvate_;
         num_canali = canali_salvati_;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     static void testo(const char* t, double x, double y) {
@@ -238,21 +234,18 @@ TEST_F(FlussiAria, MandataERipresaUniteRifiutate) {
 }
 
 // Hand-made paths on hand-made branches (node numbers as given).
-class FlussiAriaPercorsi : public ::testing::Test {
+class FlussiAriaPercorsi : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         stop_calcolo = 0;
     }
     void TearDown() override {
-        nuovo_progetto();
         ramo_bypass = 0;
-        stop_calcolo = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
     // branches[i] = {nodo_iniz, nodo_fin} of branch i + 1
     static void rami_dati(const std::vector<std::pair<int, int>>& r) {

@@ -17,6 +17,7 @@
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -37,7 +38,7 @@ double renouard_quadratica(double l, double q, double d) {
 // Steel pipes of series 1 (inner diameters of EN 10255 medium series).
 constexpr double diametri[] = {16.1, 21.7, 27.3, 36.0, 41.9, 53.1};
 
-class GasMediaPressione : public ::testing::Test {
+class GasMediaPressione : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -51,9 +52,7 @@ protected:
         s_f_ = fattore_densita_gas;
         s_pm_ = pressione_media_gas;
         dati_generali.tipo_rete = 1;
-        nuovo_progetto();
-        modo_batch = 0;
-        stop_calcolo = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         for (int i = 0; i < 6; ++i)
             tubi[i + 1] = ttubo{"DN" + std::to_string(i), diametri[i] + 5, diametri[i], 1, 0};
@@ -85,11 +84,7 @@ protected:
         pressione_media_gas = s_pm_;
         classe_pressione_gas = 0;
         dati_generali.tipo_rete = s_tipo_;
-        nuovo_progetto();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        stop_calcolo = 0;
+        progetto_pulito::TearDown();
     }
 
     static int ramo(int da, int a, double l, double q, int tubo = 0) {

@@ -11,12 +11,13 @@
 #include "calc/imposta_gas.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class ImpostaGas : public ::testing::Test {
+class ImpostaGas : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -26,9 +27,7 @@ protected:
         s_k_ = coefficiente_renouard;
         s_f_ = fattore_densita_gas;
         dati_generali.tipo_rete = 1;
-        nuovo_progetto();
-        modo_batch = 0;
-        stop_calcolo = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         // natural gas 0.72 kg/m3 and 15.3 cSt; fluid 12 without data
         fluidi[11].viscosita = 15.3;
@@ -45,11 +44,7 @@ protected:
         classe_pressione_gas = 0;
         formula_attrito = 0;
         dati_generali.tipo_rete = s_tipo_;
-        nuovo_progetto();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        stop_calcolo = 0;
+        progetto_pulito::TearDown();
     }
 
     vettore<tfluido, max_fluidi> s_fluidi_;

@@ -29,6 +29,7 @@
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
 #include "support/rete_disegnata.h"
 
@@ -80,8 +81,7 @@ protected:
         const fs::path copia = cartella_.percorso() / progetto.filename();
         if (progetto != copia) fs::copy_file(progetto, copia, fs::copy_options::overwrite_existing);
         ui_->svuota();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         calcola_rete(copia.string(), 1);
         impronta i;
         std::ofstream uscita;

@@ -23,6 +23,7 @@
 #include "input/valori_comandi.h"
 #include "reti_generate.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -33,16 +34,11 @@ struct punto {
     double x, y;
 };
 
-class IndiceDisegno : public ::testing::Test {
+class IndiceDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
-    }
-    void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
 
     // Every point answered by the grid as by the scans; the grid is built after the network.

@@ -34,7 +34,9 @@
 #include "input/disegno.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -43,62 +45,40 @@ using idraven::test::bisezione;
 
 namespace {
 
-class LivelliSerbatoi : public ::testing::Test {
+class LivelliSerbatoi : public test::progetto_pulito<> {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui_;
     test::dispositivo_registrato finestra{1280, 1024};
     std::vector<std::string> mostrate;  // the caption each time the chart window is shown
 
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         prepara();
         tela_finestra_grafico = &finestra;
         dispositivo_disegno = 2;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             finestra.chiamate.clear();
             ridisegna_grafico();
             mostrate.push_back(didascalia_grafico);
-        });
+        };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;
-        azzera_disegno();
         archivi_.ripristina();
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
         num_nodi_esterni = 0;
         passo_corrente = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     // An aqueduct project with two steel pipes and water; outlet 1 has no loss (a tank).
     static void prepara() {
         dati_generali.tipo_rete = 20;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
+        test::acqua_in_tubi_acciaio();
         generici[1].k = 0;
         generici[1].des = "serbatoio";
         num_generici = 1;

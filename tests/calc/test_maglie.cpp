@@ -22,6 +22,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -29,12 +30,11 @@ using idraven::test::linea;
 
 namespace {
 
-class Maglie : public ::testing::Test {
+class Maglie : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         azzera_maglie_subreti();
         includi_derivazioni_chiuse = 0;
         marca_montanti = marca_maglie = 0;
@@ -43,14 +43,11 @@ protected:
         num_righe_visore = 0;
     }
     void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
         azzera_maglie_subreti();
         includi_derivazioni_chiuse = 0;
         marca_montanti = marca_maglie = 0;
         ingresso_corrente = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     static void carica(const std::filesystem::path& file) {

@@ -18,6 +18,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -43,28 +44,22 @@ std::vector<lista> tutti_i_percorsi() {
     return r;
 }
 
-class Percorsi : public ::testing::Test {
+class Percorsi : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         modo_batch = 0;
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
-        azzera_disegno();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
-        azzera_sottoreti();
         azzera_percorsi();
+        progetto_pulito::TearDown();
     }
     static void linea(double x1, double y1, double x2, double y2) {
         const int i = ++num_linee;
@@ -280,7 +275,7 @@ TEST_F(Percorsi, DueIngressi) {
 
 // The same drawing analysed twice, and after another one, gives the same paths.
 TEST_F(Percorsi, RipetibileAncheDopoUnAltraRete) {
-    auto anello = [this] {
+    auto anello = [] {
         azzera_disegno();
         linea(-100, 0, 0, 0);
         linea(0, 0, 100, 0);

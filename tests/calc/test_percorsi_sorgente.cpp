@@ -12,6 +12,7 @@
 #include "calc/sottoreti.h"
 #include "components/rami_al_nodo.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -37,25 +38,21 @@ std::vector<std::string> listato() {
     return r;
 }
 
-class PercorsiSorgente : public ::testing::Test {
+class PercorsiSorgente : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         modo_batch = 0;
         num_percorsi_sorgente = 0;
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
         for (int i = 1; i <= num_ingressi; ++i) reti_ingresso[i].azzera();
-        num_ingressi = 0;
-        nuovo_progetto();
         num_percorsi_sorgente = 0;
+        progetto_pulito::TearDown();
     }
     // Branch from a to b carrying q (signed by the drawn direction a -> b).
     static void ramo(std::int32_t a, std::int32_t b, double q) {

@@ -11,36 +11,23 @@
 #include "calc/sottoreti.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class PortateUtenze : public ::testing::Test {
+class PortateUtenze : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        caso_piu_favorito = caso_meno_favorito = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
     }
     void TearDown() override {
-        azzera_disegno();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
-        azzera_sottoreti();
-        caso_piu_favorito = caso_meno_favorito = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
     static void linea(double x1, double y1, double x2, double y2) {
         const int i = ++num_linee;

@@ -17,32 +17,25 @@
 #include "calc/sottoreti.h"
 #include "components/rami_al_nodo.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class PressioniNodi : public ::testing::Test {
+class PressioniNodi : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 20;
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        num_ingressi = 0;
-        azzera_sottoreti();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     static std::vector<std::string> righe() {

@@ -22,6 +22,7 @@
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -96,9 +97,7 @@ protected:
     void TearDown() override {
         installa_avanzamento_calcolo(nullptr);
         libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
 
     // Calculates the fixture in the given mode; the lines it stored (the listing, or the
@@ -151,8 +150,12 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
 TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
     const auto righe = calcola(0);
     fine_pulita(righe, false);
-    if (*GetParam().riga) EXPECT_TRUE(contiene(righe, GetParam().riga));
-    if (!*GetParam().messaggio) EXPECT_TRUE(viewer_aperto());
+    if (*GetParam().riga) {
+        EXPECT_TRUE(contiene(righe, GetParam().riga));
+    }
+    if (!*GetParam().messaggio) {
+        EXPECT_TRUE(viewer_aperto());
+    }
     // a network that was not calculated lists no figures of one
     const bool parte_staccata = std::string_view(GetParam().riga).starts_with("@parte ");
     if (contiene(righe, nessun_percorso) || contiene(righe, mandata_ripresa_unite) || parte_staccata) {
@@ -169,13 +172,17 @@ TEST_P(ProgettiMalformati, InModoBatchIlRiepilogoLoDice) {
     const auto righe = calcola(1);
     fine_pulita(righe, true);
     EXPECT_FALSE(viewer_aperto());
-    if (*GetParam().riepilogo) EXPECT_TRUE(contiene(righe, GetParam().riepilogo));
+    if (*GetParam().riepilogo) {
+        EXPECT_TRUE(contiene(righe, GetParam().riepilogo));
+    }
     // a network refused before the iteration is not said not to converge
     const std::string_view riga = GetParam().riga;
-    if (riga == nessun_percorso || riga.starts_with("@parte "))
+    if (riga == nessun_percorso || riga.starts_with("@parte ")) {
         EXPECT_FALSE(contiene(righe, "@Il procedimento di calcolo iterativo non converge!"));
-    if (riga.starts_with("@parte "))  // the generic kind has a verdict line
+    }
+    if (riga.starts_with("@parte ")) {  // the generic kind has a verdict line
         EXPECT_TRUE(contiene(righe, "@calcolo non eseguito: cause negli errori elencati sotto"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ProgettiMalformati, ::testing::ValuesIn(casi),

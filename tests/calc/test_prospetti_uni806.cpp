@@ -13,16 +13,17 @@
 #include "calc/prospetti_uni806.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class DimensionamentoUni806 : public ::testing::Test {
+class DimensionamentoUni806 : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         cartella_sistema = test::cartella_eseguibile() / "sistema";
         leggi_uni806(cartella_sistema / "uni806.txt");
         prospetti_uni806 = {};
@@ -38,10 +39,8 @@ protected:
         tabulato_su_secondario();
     }
     void TearDown() override {
-        nuovo_progetto();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         azzera_tabulato(0);
+        progetto_pulito::TearDown();
     }
     void ramo(int b, double carico, double lunghezza) {
         rami[b].portata = carico;

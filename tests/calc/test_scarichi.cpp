@@ -11,6 +11,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
@@ -24,7 +25,9 @@
 #include "results/dati_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
@@ -55,12 +58,8 @@ double portata_meta(double di, double j) {
     return std::numbers::pi * D * D / 8 * velocita_pc(D, j / 100) * 1000;
 }
 
-class Scarichi : public ::testing::Test {
+class Scarichi : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         s_tubi_ = tubi;
         s_serie_ = serie_tubi;
@@ -70,12 +69,7 @@ protected:
         leggi_tubazioni(cartella / "archivi" / "tubazioni_nuovo.txt");
         leggi_progetti_txt(cartella / "sistema" / "progetti.txt");
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         // EN 12056-2 System I: dwellings K 0.5, pipes half full; 1 % slope, primary
         // ventilation with square entries
@@ -85,17 +79,11 @@ protected:
         dati_generali.passi_quote_variabili = 1;
     }
     void TearDown() override {
-        azzera_disegno();
         tubi = s_tubi_;
         serie_tubi = s_serie_;
         num_tubi = s_num_tubi_;
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
-        azzera_sottoreti();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
 
     // Drawings are laid out around (0, 0) and placed at (x0, y0), inside the sheet's margin
@@ -560,8 +548,8 @@ TEST_F(Scarichi, TuboAssegnatoVerificato) {
         << testing::PrintToString(righe);
 }
 
-// The project's parameters precede the sizing table; without their writer a red line
-// stands in their place and the table still follows.
+// The project's parameters precede the sizing table; without their writer the calculation
+// stops with the missing service named, never a table without its parameters.
 TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
     edificio_tre_piani();
     const std::string variabili = "assegnazione parametri in funzione di dati ingresso variabili";
@@ -571,17 +559,8 @@ TEST_F(Scarichi, ParametriDiProgettoPrimaDellaTabella) {
     EXPECT_LT(prima_riga(variabili), tabella);
     EXPECT_TRUE(test::righe_rosse_scritte().empty());
 
-    struct ripristina {
-        ~ripristina() {
-            installa_report_parametri_scarichi([] { report_parametri_progetto(0); });
-        }
-    } dopo;
-    installa_report_parametri_scarichi(nullptr);
-    calcola();
-    EXPECT_EQ(prima_riga(variabili), 0);
-    const int rossa = prima_riga("@parametri di progetto non disponibili");
-    ASSERT_GT(rossa, 0);
-    EXPECT_LT(rossa, prima_riga("%Tubazioni di scarico"));
+    const test::servizi_sostituiti<servizi_calcolo, installa_servizi_calcolo> nessuno(nullptr);
+    EXPECT_THROW(calcola(), servizio_mancante);
 }
 
 TEST_F(Scarichi, TabellaSoloPerRetiDiScarico) {

@@ -14,6 +14,7 @@
 #include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "solutore_newton.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 using idraven::test::problema_dal_modello;
@@ -31,16 +32,14 @@ double bisezione(const std::function<double(double)>& f, double a, double b) {
     return (a + b) / 2;
 }
 
-class SolutoreNewton : public ::testing::Test {
+class SolutoreNewton : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 20;
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
+        test::progetto_pulito_da_capo();
         num_tubi_salvato_ = num_tubi;
         tubo_salvato_ = tubi[1];
         serie_salvata_ = serie_tubi[1];
@@ -65,10 +64,8 @@ protected:
         num_generici = num_generici_salvato_;
         densita = densita_salvata_;
         viscosita = viscosita_salvata_;
-        num_ingressi = 0;
-        azzera_sottoreti();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     static int ramo(int da, int a, double lunghezza, double q = 1) {

@@ -14,6 +14,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -25,7 +26,7 @@ using righe_attese = std::vector<std::string>;
 
 const std::string separatore(72, '-');
 
-class StatisticheGeometria : public ::testing::Test {
+class StatisticheGeometria : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -33,8 +34,7 @@ protected:
         studio_corrente = tparametri{};
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 3;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         generico_salvato_ = generici[1];
         irrigatore_salvato_ = irrigatori[1];
         num_generici_salvato_ = num_generici;
@@ -43,14 +43,11 @@ protected:
         num_righe_visore = 0;
     }
     void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
         generici[1] = generico_salvato_;
         irrigatori[1] = irrigatore_salvato_;
         num_generici = num_generici_salvato_;
         dati_generali.tipo_rete = tipo_salvato_;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     struct dati_utenza {
@@ -220,10 +217,10 @@ TEST_F(StatisticheGeometria, RiepilogoAntincendio) {
     EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze antincendio",
                                      "%utenza  ramo  nodo         Q       H  stato           tipo",
                                      "%                       L/min       m",
-                                     "     1     3    10     120.0    2.50   piu favor      idrante",
-                                     "     2     4    11     57.30    0.00   non attiv      sprinkler",
+                                     "     1     3    10     120.0    2.50  piu favorito    idrante",
+                                     "     2     4    11     57.30    0.00  non attivo      sprinkler",
                                      "     3     6    12     0.000    0.00",
-                                     "     4     3    10     120.0    1.00   meno favo      idrante"}));
+                                     "     4     3    10     120.0    1.00  meno favorito   idrante"}));
 }
 
 // An irrigator of code 1 loses 2 bar x q^2: at 1.5 m3/h 4.5 bar, 450000 Pa / 9810 = 45.872 m.

@@ -19,6 +19,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -26,12 +27,11 @@ using idraven::test::linea;
 
 namespace {
 
-class Subreti : public ::testing::Test {
+class Subreti : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         azzera_maglie_subreti();
         includi_derivazioni_chiuse = 0;
         marca_montanti = marca_maglie = 0;
@@ -40,14 +40,11 @@ protected:
         num_righe_visore = 0;
     }
     void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
         azzera_maglie_subreti();
         includi_derivazioni_chiuse = 0;
         marca_montanti = marca_maglie = 0;
         ingresso_corrente = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     static void carica(const char* nome) {
@@ -56,7 +53,7 @@ protected:
         ASSERT_EQ(leggi_file_rete(std::filesystem::path(IDRAVEN_FIXTURES) / nome), rete_letta) << nome;
         costruisci_rete();
     }
-    // The passes of the analysis that these Parts own, from a fresh state, for every inlet.
+    // The loop, sub-network and riser passes of the analysis, fresh for every inlet.
     static void analizza(std::uint8_t traccia = 0) {
         azzera_maglie_subreti();
         stop_calcolo = 0;

@@ -26,6 +26,7 @@
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -66,7 +67,7 @@ std::vector<std::string> righe() {
     return r;
 }
 
-class UtenzeRete : public ::testing::Test {
+class UtenzeRete : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         crea_sottoreti();
@@ -82,19 +83,13 @@ protected:
         fancoil_prima_ = archivio_fancoil;
         conti_prima_ = {num_idranti, num_generici, num_irrigatori, num_bocchette, num_fancoil};
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         stato_iniziale();
         tabulato_esteso = 0;
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
-        azzera_disegno();
         stato_iniziale();
-        num_log_errori = 0;
         caso_calcolo = 3;
         idranti = idranti_prima_;
         generici = generici_prima_;
@@ -107,7 +102,7 @@ protected:
         num_bocchette = conti_prima_[3];
         num_fancoil = conti_prima_[4];
         dati_generali = dati_prima_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static void stato_iniziale() {
         azzera_sottoreti();

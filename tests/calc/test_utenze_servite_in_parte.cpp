@@ -86,10 +86,14 @@ TEST_P(ServiteInParte, ComeLaSoluzioneEsatta) {
                 EXPECT_NEAR(detta, 100 * quota, 0.15) << r;
             }
     }
-    EXPECT_EQ(num_log_errori, in_parte);
-    EXPECT_EQ(contiene(righe, "%Il calcolo iterativo è OK"), in_parte == 0);
+    // the other failed check these examples can carry: an hourly demand that fixed flows ignore
+    const auto altre = std::count_if(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("@domanda variabile non applicata alle utenze");
+    });
+    EXPECT_EQ(num_log_errori, in_parte + altre);
+    EXPECT_EQ(contiene(righe, "%Il calcolo iterativo è OK"), in_parte + altre == 0);
     if (in_parte > 0) {
-        EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma " + str_intero(in_parte) +
+        EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma " + str_intero(in_parte + altre) +
                                         " verifiche non superate: vedi report errori"));
     }
 }

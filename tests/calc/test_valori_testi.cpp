@@ -72,9 +72,9 @@ protected:
 
 }  // namespace
 
-// A letter typed for a digit, a second point, a blank inside a number, or no number at all
-// where a command needs one: none of them is read as 0 or skipped. (The reader keeps texts
-// upper-cased.)
+// A letter typed for a digit, a second point, a blank inside a number, no number at all
+// where a command needs one, or one value too many: none of them is read as 0 or skipped. (The reader keeps
+// texts upper-cased.)
 TEST_F(ValoriTesti, NumeriMalformatiNominati) {
     const char* const cross = "esempio_cross.rete";
     const char* const idro = "esempio_idro.rete";
@@ -88,6 +88,9 @@ TEST_F(ValoriTesti, NumeriMalformatiNominati) {
         {cross, "H=45", "H=l5", "@[ 12] linea    4 manca il numero: H=L5"},
         {cross, "H=45", "H=", "@[ 12] linea    4 manca il numero: H="},
         {cross, "QH=20,35", "QH=2O,35", "@[  9] numero non valido: QH=2O,35"},
+        // a value more than the command takes is not dropped
+        {cross, "H=45", "H=5,2", "@[ 12] linea    4 troppi valori, il comando ne prende 1: H=5,2"},
+        {cross, "QH=20,35", "QH=20,35,1,4", "@[  9] troppi valori, il comando ne prende 3: QH=20,35,1,4"},
         {idro, "UC=1\n", "UC=abc\n", "manca il numero: UC=ABC"},
         {idro, "UC=1\n", "UC=l\n", "manca il numero: UC=L"},
         {idro, "UC=1\n", "UC=\n", "manca il numero: UC="},
@@ -104,13 +107,16 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
         {radiatori, "FT=1500,40", "TMA=1E8", "numero non valido: TMA=1E8"},
         {radiatori, "\n75.00\n", "\n1e8\n",
-         "@dato generale temperatura mandata=100000000.000 fuori dai limiti 30..99"},
+         "@dato generale temperatura mandata=1e+08 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
         {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 0..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
         // a drainage project's supply datum is its default slope
         {"fognature_2.rete", "\n9.900\n0.0000000000000\n", "\n9.900\n2e6\n",
-         "@dato generale pendenza default=2000000.000 fuori dai limiti -1000..1000000"},
+         "@dato generale pendenza default=2e+06 fuori dai limiti -1000..1000000"},
+        // a range too long for one line goes whole on the next one
+        {cross, "\n2.500\n", "\n5e9\n", "@dato generale pressione valvola sicurezza=5e+09"},
+        {cross, "\n2.500\n", "\n5e9\n", "@  fuori dai limiti -1000000000..1000000000"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
 }

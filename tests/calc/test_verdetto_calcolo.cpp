@@ -287,10 +287,11 @@ TEST_F(Verdetto, GasMediaPressioneTabellaDelCalcolo) {
     EXPECT_DOUBLE_EQ(pin, pfin);
     EXPECT_DOUBLE_EQ(std::stod(riga.substr(56, 10)), 0.0) << riga;
 
-    // every third line but the inlet's drawn the other way round, in the drawing in memory
+    // the two lines between the inlet's and the far end's drawn the other way round (a line
+    // reversed at a free end would start an inlet of its own), in the drawing in memory
     // calculated after another network and after itself: the same table
     const auto rovescia = [] {
-        for (int l = 2; l <= num_linee; l += 3) {
+        for (int l = 2; l <= 3; ++l) {
             std::swap(linee_x1[l], linee_x2[l]);
             std::swap(linee_y1[l], linee_y2[l]);
         }
@@ -301,6 +302,45 @@ TEST_F(Verdetto, GasMediaPressioneTabellaDelCalcolo) {
     const auto prima = tabella_gas_media(ricalcola());
     ASSERT_EQ(prima.size(), tabella.size());
     EXPECT_EQ(tabella_gas_media(ricalcola()), prima);
+}
+
+// A medium-pressure network with a second inlet, drawn as a second reduction cabin or made
+// by lines drawn against the flow at a free end: the loads cannot be split between two
+// inlets, so it is refused before the calculation, naming why (it used to split the supply
+// evenly whatever the pipes and say every station was served, with no error).
+TEST_F(Verdetto, GasMediaPressioneConPiuIngressiRifiutata) {
+    const std::string originale = leggi(esempio("esempio_gas_media_pressione.rete"));
+    std::string cabina = sostituisci(originale, "rami=7\ntesti=11", "rami=8\ntesti=12");
+    cabina =
+        sostituisci(cabina, "ramo=1200,300,1200,500\n", "ramo=1200,300,1200,500\nramo=1400,100,1200,300\n");
+    cabina = sostituisci(cabina, "testo=1212,400,90\n", "testo=1212,400,90\ntesto=1310,190,100\n");
+    // the user at the far end of line 6 now starts it
+    const std::string rovescia =
+        sostituisci(originale, "ramo=1200,300,1400,300\n", "ramo=1400,300,1200,300\n");
+    for (const std::string* testo : std::vector<const std::string*>{&cabina, &rovescia}) {
+        const auto righe = calcola_testo(*testo);
+        const auto rosse = che_iniziano(righe, "@");
+        ASSERT_EQ(rosse.size(), 1u) << testing::PrintToString(rosse);
+        EXPECT_TRUE(rosse[0].starts_with("@gas media pressione con 2 ingressi, rami ")) << rosse[0];
+        EXPECT_TRUE(rosse[0].ends_with(": calcolo non eseguito")) << rosse[0];
+        EXPECT_EQ(voci_errori(), std::vector<std::string>{rosse[0].substr(1)});
+        EXPECT_FALSE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
+        EXPECT_TRUE(tabella_gas_media(righe).empty());
+    }
+    // the example itself, with its one inlet, is calculated
+    const auto righe = calcola(esempio("esempio_gas_media_pressione.rete"));
+    EXPECT_TRUE(che_iniziano(righe, "@").empty());
+    EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
+}
+
+// Errors the data logged (a pipe code not in the archive, a head text at no inlet) keep the
+// verdict of a converged calculation from saying OK (it used to list them and end "OK").
+TEST_F(Verdetto, ErroriRegistratiNelVerdetto) {
+    const auto righe = calcola(esempio("esempio_errori.rete"));
+    ASSERT_EQ(num_log_errori, 2);
+    ASSERT_EQ(calcolo_convergente, 1);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 2 errori registrati: vedi report errori"));
 }
 
 }  // namespace

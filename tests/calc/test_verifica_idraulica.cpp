@@ -2,6 +2,7 @@
 // iteration summary and the statistics of the last corrections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/verifica_idraulica.h"
+#include "calc/verifiche_calcolo.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -16,22 +19,17 @@ namespace {
 
 using righe_attese = std::vector<std::string>;
 
-class VerificaIdraulica : public ::testing::Test {
+class VerificaIdraulica : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { alloca_modello(); }
     void SetUp() override {
         tipo_salvato_ = dati_generali.tipo_rete;
-        nuovo_progetto();
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
     }
     void TearDown() override {
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
     // A path with its sums as the iteration left them; no user at its end (no terminal loss).
     static void percorso(bool chiuso, bool attivo, double qi, double qf, double hw, double hp,
@@ -65,13 +63,13 @@ const std::string separatore(72, '-');
 
 }  // namespace
 
-// Generic users: one open path within tolerance, one 200 Pa off, a closed one checked without
-// static head, an inactive one left out of both counts.
+// Generic users: one open path within tolerance (a thousandth of its losses), one 480 Pa off, a
+// closed one checked without static head, an inactive one left out of both counts.
 TEST_F(VerificaIdraulica, TabellaUtenzeGenericheConScarto) {
     dati_generali.tipo_rete = 7;
-    percorso(false, true, 10, 2, 78000, 0);    // 78480 - 78000 = 480 Pa: No
-    percorso(false, true, 10, 0, 98000, 0);    // 98100 - 98000 = 100 Pa: OK
-    percorso(true, true, 0, 0, 5000.4, 5100);  // 99.6 Pa: OK
+    percorso(false, true, 10, 2, 78000, 0);  // 78480 - 78000 = 480 Pa: No
+    percorso(false, true, 10, 0, 98050, 0);  // 98100 - 98050 = 50 Pa < 98.06: OK
+    percorso(true, true, 0, 0, 5095, 5100);  // 5 Pa < 10.2: OK
     percorso(false, false, 0, 0, 0, 0);
     verifica_rete_idraulica(1, 1);
     // the losses as they enter the residual: 78480 + 0 - 0 - 78000 = 480 Pa
@@ -81,20 +79,59 @@ TEST_F(VerificaIdraulica, TabellaUtenzeGenericheConScarto) {
                            "% perc  tipo        Psta      Hpom     H ute        HW       res  stato",
                            "%                     Pa        Pa        Pa        Pa        Pa",
                            "    1  aperto     78480      0.00      0.00     78000       480  No",
-                           "    2  aperto     98100      0.00      0.00     98000       100  OK",
-                           "    3  chiuso      0.00      5100      0.00      5000      99.6  OK",
+                           "    2  aperto     98100      0.00      0.00     98050      50.0  OK",
+                           "    3  chiuso      0.00      5100      0.00      5095      5.00  OK",
                            "I percorsi idraulici sono verificati quando la differenza fra i valori",
-                           "delle colonne :Pstatica e HW=Perdite è minore di= 150 Pa",
+                           "delle colonne :Pstatica e HW=Perdite è minore dello 0.1% delle perdite",
+                           "del percorso + 0.01 Pa",
                            "res=Psta+Hpom-H ute-HW",
                            "Psta=differenza fra la quota geometrica finale ed iniziale",
                            "Hpom=prevalenza pompa",
                            "H ute=caduta di pressione utenza",
                            "HW=perdita di carico del percorso",
-                           "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico",
-                           "scarto<  150",
+                           "@Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio",
+                           "scarto<0.1% delle perdite del percorso + 0.01 Pa",
                        }));
     EXPECT_EQ(num_equazioni, 3);
     EXPECT_EQ(num_percorsi_inattivi, 1);
+}
+
+// The table judges each path as the iteration's stop does, against a thousandth of its losses:
+// 200 Pa on a path of 1 MPa is within it, 100 Pa on a path of 10 kPa is not (a fixed 150 Pa used
+// to call the first "No" after the iteration accepted it, and the second "OK"). A path that fails
+// after a converged iteration fails a check, and the verdict says so.
+TEST_F(VerificaIdraulica, StessoCriterioDelCalcoloIterativo) {
+    dati_generali.tipo_rete = 7;
+    percorso(false, true, 102, 0, 1000420, 0);  // 1000620 - 1000420 = 200 Pa < 1000.4
+    percorso(false, true, 1, 0, 9710, 0);       // 9810 - 9710 = 100 Pa > 9.72
+    calcolo_convergente = 1;
+    verifiche_fallite = 0;
+    utenze_non_servite = 0;
+    num_log_errori = 0;
+    verifica_rete_idraulica(1, 0);
+    const righe_attese r = righe();
+    ASSERT_GE(r.size(), 6u);
+    EXPECT_TRUE(r[4].ends_with("200  OK")) << r[4];
+    EXPECT_TRUE(r[5].ends_with("100  No")) << r[5];
+    const std::string rossa = "@Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio";
+    EXPECT_NE(std::find(r.begin(), r.end(), rossa), r.end());
+    EXPECT_EQ(verifiche_fallite, 1);
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), rossa.substr(1));
+    EXPECT_TRUE(verdetto_calcolo().starts_with("@Il calcolo converge ma 1 verifiche non superate"))
+        << verdetto_calcolo();
+
+    // after an iteration that did not converge the line is red, and not a second failure
+    nuovo_progetto();
+    num_righe_visore = 0;
+    percorso(false, true, 1, 0, 9710, 0);
+    calcolo_convergente = 0;
+    verifiche_fallite = 0;
+    verifica_rete_idraulica(1, 0);
+    EXPECT_EQ(verifiche_fallite, 0);
+    const righe_attese r2 = righe();
+    EXPECT_NE(std::find(r2.begin(), r2.end(), rossa), r2.end());
+    calcolo_convergente = 0;
 }
 
 // The other kinds' headers, rows and notes; without rows no table.
@@ -104,40 +141,35 @@ TEST_F(VerificaIdraulica, TabellePerTipoDiRete) {
         std::uint8_t righe_on;
         righe_attese attese;
     };
+    const std::string vi_sono = "@Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio";
+    const std::string fine = "scarto<0.1% delle perdite del percorso + 0.01 Pa";
     const caso casi[] = {
         {8,
          1,
          {separatore, "%Verifica della rete idraulica",
           "% perc  tipo        Psta      Hpom     H idr        HW       res  stato",
           "%                     Pa        Pa        Pa        Pa        Pa",
-          "    1  aperto     19620      0.00      0.00     19600      20.0  OK", "res=Psta+Hpom-H idr-HW",
+          "    1  aperto     19620      0.00      0.00     19610      10.0  OK", "res=Psta+Hpom-H idr-HW",
           "Psta=differenza fra la quota geometrica finale ed iniziale", "Hpom=prevalenza pompa",
           "H idr=caduta di pressione idrante/sprinkler", "HW=perdita di carico del percorso",
-          "%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte", "scarto<  150"}},
+          "%Tutte le equazioni di equilibrio idraulico dei percorsi sono soddisfatte", fine}},
         {10,
          1,
          {separatore, "%Verifica della rete idraulica",
           "% perc   H bocch      Hven        HW       res  stato",
           "%             Pa        Pa        Pa        Pa",
-          "    1      0.00      0.00     19600    -19600  No", "res=Hven-H bocch-HW",
+          "    1      0.00      0.00     19610    -19610  No", "res=Hven-H bocch-HW",
           "Hpom=prevalenza ventilatore", "H bocch=caduta di pressione bocchetta",
-          "HW=perdita di carico del percorso",
-          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<0.3"}},
-        {3,
-         0,
-         {"res=Hpom-HW", "Hpom=prevalenza pompa", "HW=perdita di carico del percorso",
-          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
-        {99,
-         1,
-         {"HW=perdita di carico del percorso",
-          "%Vi sono =  1 percorsi che non rispettano le equazioni di equilibrio idraulico", "scarto<  150"}},
+          "HW=perdita di carico del percorso", vi_sono, fine}},
+        {3, 0, {"res=Hpom-HW", "Hpom=prevalenza pompa", "HW=perdita di carico del percorso", vi_sono, fine}},
+        {99, 1, {"HW=perdita di carico del percorso", vi_sono, fine}},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(static_cast<int>(c.tipo));
         dati_generali.tipo_rete = c.tipo;
         nuovo_progetto();
         num_righe_visore = 0;
-        percorso(false, true, 2, 0, 19600, 0);
+        percorso(false, true, 2, 0, 19610, 0);
         verifica_rete_idraulica(c.righe_on, 0);
         EXPECT_EQ(righe(), c.attese);
     }

@@ -30,7 +30,9 @@
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -39,54 +41,26 @@ using idraven::test::linea;
 
 namespace {
 
-class VerificaPercorsi : public ::testing::Test {
+class VerificaPercorsi : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         prepara(7);
     }
     void TearDown() override {
-        azzera_disegno();
         archivi_.ripristina();
-        nuovo_progetto();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
 
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
-        caso_piu_favorito = caso_meno_favorito = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
-        tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
-        tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
-        num_tubi = 2;
-        serie_tubi[1].nome = "acciaio";
-        serie_tubi[1].rugosita = 40;
-        serie_tubi[1].classe = 1;
-        densita = 998;
-        viscosita = 1.0;
+        test::acqua_in_tubi_acciaio();
         generici[1].k = 2.0;
         generici[1].des = "rubinetto";
         num_generici = 1;
-        for (int i = 1; i <= num_slot_pompe; ++i) {
-            pompe_impianto[i].nome = "nessuna";
-            dati_generali.codici_pompe[i] = 0;
-            dati_generali.rami_pompe[i] = 0;
-        }
+        test::senza_pompe_impianto();
     }
     static void costruisci(std::initializer_list<std::pair<double, int>> dati) {
         costruisci_rete();
@@ -355,7 +329,8 @@ TEST_F(VerificaPercorsi, NoteDelleTabelle) {
 // chart's group, parallel when the slot says so; an air network opens the fan chart.
 TEST_F(VerificaPercorsi, GraficiDellePompeDegliSlot) {
     std::vector<std::string> aperti;
-    installa_finestra_grafico([&aperti] { aperti.push_back(didascalia_grafico); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [&aperti] { aperti.push_back(didascalia_grafico); };
     const std::uint16_t gruppo = numero_pompe_gruppo;
     const std::uint8_t collegamento = collegamento_pompe;
     numero_pompe_gruppo = 0;
@@ -383,7 +358,6 @@ TEST_F(VerificaPercorsi, GraficiDellePompeDegliSlot) {
     grafici_pompe_rete();
     EXPECT_EQ(aperti, std::vector<std::string>{"GRAFICO VENTILATORE"});
 
-    installa_finestra_grafico({});
     numero_pompe_gruppo = gruppo;
     collegamento_pompe = collegamento;
 }

@@ -6,26 +6,28 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/tubazioni.h"
+#include "support/progetto_pulito.h"
+#include "support/servizi_sostituiti.h"
 
 using namespace idraven;
 
 namespace {
 
-class VerificheCalcolo : public ::testing::Test {
+class VerificheCalcolo : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { crea_sottoreti(); }
     void SetUp() override {
         alloca_modello();
         tipo_salvato_ = dati_generali.tipo_rete;
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_sottoreti();
+        test::progetto_pulito_da_capo();
         num_tubi_salvato_ = num_tubi;
         for (int i = 1; i <= 3; ++i) tubi_salvati_[i - 1] = tubi[i];
         num_tubi = 3;
@@ -34,19 +36,13 @@ protected:
         tubi[3] = ttubo{"", 0, 0, 0, 0};  // a free slot
         caso_calcolo = 3;
         caso_piu_favorito = caso_meno_favorito = 0;
-        verifica_percorso_derivazione = nullptr;
         tabulato_su_secondario();
     }
     void TearDown() override {
-        verifica_percorso_derivazione = nullptr;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         num_tubi = num_tubi_salvato_;
         for (int i = 1; i <= 3; ++i) tubi[i] = tubi_salvati_[i - 1];
-        caso_piu_favorito = caso_meno_favorito = 0;
-        azzera_sottoreti();
         dati_generali.tipo_rete = tipo_salvato_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     static std::vector<std::string> righe() {
@@ -172,8 +168,14 @@ TEST_F(VerificheCalcolo, PortateNegativeDelleDerivazioni) {
     percorsi[1].num_rami = 2;
     percorsi[1].rami[1] = r2;
     percorsi[1].rami[2] = 1;
-    std::vector<std::pair<int, int>> dettagli;
-    verifica_percorso_derivazione = [&](std::uint8_t m, std::int32_t p) { dettagli.emplace_back(m, p); };
+    struct dettagli_registrati : servizi_calcolo {
+        std::vector<std::pair<int, int>> dettagli;
+        void calcola_rete(const std::string&, std::uint8_t) override {}
+        void report_parametri_scarichi() override {}
+        void verifica_percorso_derivazione(std::uint8_t m, std::int32_t p) override { dettagli.emplace_back(m, p); }
+    } registrati;
+    const test::servizi_sostituiti<servizi_calcolo, installa_servizi_calcolo> sostituiti(&registrati);
+    const auto& dettagli = registrati.dettagli;
 
     stampa_portate_negative();
     const auto r = righe();

@@ -21,6 +21,7 @@
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -33,12 +34,8 @@ struct scritta {
     double x, y;
 };
 
-class ZoneComandi : public ::testing::Test {
+class ZoneComandi : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         s_tubi_ = tubi;
         s_serie_ = serie_tubi;
@@ -49,7 +46,6 @@ protected:
         s_dati_ = dati_generali;
     }
     void TearDown() override {
-        azzera_disegno();
         tubi = s_tubi_;
         serie_tubi = s_serie_;
         num_tubi = s_num_tubi_;
@@ -57,13 +53,7 @@ protected:
         generici = s_generici_;
         num_generici = s_num_generici_;
         dati_generali = s_dati_;
-        nuovo_progetto();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
-        num_log_errori = 0;
+        progetto_pulito::TearDown();
     }
 
     // A generic network: inlet (-100,0); a main to (300,0) with branch-offs up at (100,0) and
@@ -95,13 +85,7 @@ protected:
     }
     static void prepara() {
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_stato_topologia();
-        azzera_comandi_zona_rete();
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};

@@ -41,7 +41,6 @@ protected:
         pompa_in_calcolo = 0;
         npsh_disponibile = 0;
         npsh_richiesto = 0;
-        installa_riga_principale(nullptr);
         StatoComponenti::TearDown();
     }
 

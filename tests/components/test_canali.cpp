@@ -18,7 +18,9 @@
 #include "base/utilita.h"
 #include "cad/supercad.h"
 #include "components/perdite_ramo.h"
+#include "components/proprieta_aria_acqua.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -45,8 +47,8 @@ TEST_F(Canali, PressioneBarometricaEAria) {
     EXPECT_NEAR(densita, 1.2048, 1e-4);
     // 1000 m: 674.11 mmHg
     quota_aria = 1000;
-    EXPECT_NEAR(densita_aria_canali(20), 674.11 * 353 / 760 / 293, 1e-5);
-    EXPECT_EQ(densita_aria_canali(-273), 0);
+    EXPECT_NEAR(densita_aria(20), 674.11 * 353 / 760 / 293, 1e-5);
+    EXPECT_EQ(densita_aria(-273), 0);
 
     dati_generali.altitudine = 0;
     dati_generali.temperatura_aria = 20;
@@ -228,11 +230,11 @@ TEST_F(Canali, CodiceFuoriTabellaNessunCanale) {
     test::dispositivo_registrato finestra{1280, 1024};
     tela_finestra_grafico = &finestra;
     dispositivo_disegno = 2;
-    installa_finestra_grafico([] { ridisegna_grafico(); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [] { ridisegna_grafico(); };
     grafico_perdita_canale(632);
     EXPECT_EQ(didascalia_grafico, "Perdita di carico distribuita : canale inesistente");
     for (const std::string& c : finestra.chiamate) EXPECT_NE(c.rfind("linea", 0), 0u) << c;
-    installa_finestra_grafico(nullptr);
     tela_finestra_grafico = nullptr;
     dispositivo_disegno = 0;
 }
@@ -469,8 +471,8 @@ TEST_F(Canali, DispersioniDellaReteConTabella) {
     // the total against the exact law
     const double totale_esatto = C * (40 - t3);
     const std::string ultima = r.back();
-    ASSERT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u);
-    EXPECT_NEAR(std::stod(ultima.substr(25)), totale_esatto, C * scarto + 0.05);
+    ASSERT_EQ(ultima.rfind("dispersioni totali[W]:", 0), 0u);
+    EXPECT_NEAR(std::stod(ultima.substr(22)), totale_esatto, C * scarto + 0.05);
 
     // the table's index entry: one row a branch, a column a field
     const ttabella_tabulato& e = indice_tabelle[num_tabelle];
@@ -501,8 +503,8 @@ TEST_F(Canali, DispersioniNelVersoDellAriaContateUnaVolta) {
     auto perdita = [&](double t1, double t2, double q) { return std::fabs(capacita(q) * (t1 - t2)); };
     auto totale_stampato = [] {
         const std::string ultima = righe_visore[num_righe_visore].str();
-        EXPECT_EQ(ultima.rfind("dispersioni totali[watt]:", 0), 0u) << ultima;
-        return std::stod(ultima.substr(25));
+        EXPECT_EQ(ultima.rfind("dispersioni totali[W]:", 0), 0u) << ultima;
+        return std::stod(ultima.substr(22));
     };
     num_percorsi = 2;
     percorsi[1].num_rami = 2;
@@ -571,7 +573,7 @@ TEST_F(Canali, DispersioniSenzaTrasmittanzaOSenzaPortata) {
     tabulato_su_secondario();
     calcola_dispersioni_canali();  // no flow
     EXPECT_EQ(rami[1].posizione_detentore, 40);
-    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[watt]:    0.0");
+    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[W]:    0.0");
 
     rami[1].portata = 1000;
     rami[1].trasmittanza = 0;
@@ -579,7 +581,7 @@ TEST_F(Canali, DispersioniSenzaTrasmittanzaOSenzaPortata) {
     tabulato_su_secondario();
     calcola_dispersioni_canali();  // no transmittance anywhere
     EXPECT_EQ(rami[1].posizione_detentore, 40);
-    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[watt]:    0.0");
+    EXPECT_EQ(righe_visore[num_righe_visore].str(), "dispersioni totali[W]:    0.0");
 
     // a path entry that is no branch abandons the calculation
     percorsi[1].rami[1] = 0;
@@ -591,7 +593,8 @@ TEST_F(Canali, GraficoDellaPerditaSulDispositivoRegistrato) {
     tela_finestra_grafico = &finestra;
     dispositivo_disegno = 2;
     spessore_penna_grafico = 2;
-    installa_finestra_grafico([] { ridisegna_grafico(); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [] { ridisegna_grafico(); };
     quota_aria = 1500;
     imposta_aria_temperatura(35);
 
@@ -637,7 +640,6 @@ TEST_F(Canali, GraficoDellaPerditaSulDispositivoRegistrato) {
     }
     EXPECT_GT(j10, j1);
 
-    installa_finestra_grafico(nullptr);
     tela_finestra_grafico = nullptr;
     dispositivo_disegno = 0;
     scala_attiva = 0;

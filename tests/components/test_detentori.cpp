@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/tabelle_tabulato.h"
 #include "stato_utenze.h"
 
 using namespace idraven;
@@ -149,6 +150,30 @@ TEST_F(Detentori, StampaDatiModello) {
     num_righe_tabulato = 0;
     descrivi_detentore(0);
     EXPECT_EQ(num_righe_tabulato, 0);
+}
+
+// In the calculation listing the positions are a table of the index under its fields, the
+// description lines kept before it.
+TEST_F(Detentori, PosizioniNelTabulatoDiCalcolo) {
+    svuota_indice_tabelle();
+    num_righe_visore = 0;
+    tabulato_secondario = 1;
+    descrivi_detentore(1);
+    tabulato_secondario = 0;
+    std::vector<std::string> r;
+    for (int k = 1; k <= num_righe_visore; ++k) r.push_back(righe_visore[k].str());
+    ASSERT_EQ(r.size(), 9u);
+    EXPECT_EQ(r[0], "DETENTORE =prova 1-2-4 Serie= 1");
+    EXPECT_EQ(r[3], "%Posizioni detentore prova 1-2-4");
+    EXPECT_EQ(r[4], "%posizione  descrizione        KV");
+    EXPECT_EQ(r[8], "        3  3               4.000");
+    ASSERT_EQ(num_tabelle, 1);
+    EXPECT_EQ(indice_tabelle[1].titolo.str(), "posizionidetentore");
+    EXPECT_EQ(indice_tabelle[1].prima_riga, 7);
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, 9);
+    EXPECT_EQ(indice_tabelle[1].colonne[2], 10);  // the description's field
+    svuota_indice_tabelle();
+    num_righe_visore = 0;
 }
 
 TEST_F(Detentori, FileLettoERiscrittoUguale) {

@@ -129,12 +129,12 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAcqua) {
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
                                    "    1     1    3    2    27.3   0.600  "
                                    " Curva larga" +
-                                       std::string(13, ' '),
+                                       std::string(29, ' '),
                                    "    2     2    7    3    16.1    6.30  "
                                    " Gomito 90°" +
-                                       std::string(14, ' '),
+                                       std::string(30, ' '),
                                }));
-    const std::uint16_t colonne[] = {1, 6, 12, 17, 22, 30, 38, 65, 0, 0, 0, 0};
+    const std::uint16_t colonne[] = {1, 6, 12, 17, 22, 30, 38, 81, 0, 0, 0, 0};
     for (int i = 1; i <= 12; ++i) EXPECT_EQ(colonne_tabella[i], colonne[i - 1]) << i;
     EXPECT_EQ(num_disc_selezionate, 0);  // released after the listing
     EXPECT_TRUE(disc_selezionate.empty());
@@ -158,10 +158,10 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
                                    "    1     1    2    2    53.0    3.00   1.00  "
                                    "Gomito 90° filettato" +
-                                       std::string(5, ' '),
+                                       std::string(14, ' '),
                                    "    2     2    4    1    53.0    4.38   1.51  "
                                    "Tee flusso deviato" +
-                                       std::string(7, ' '),
+                                       std::string(16, ' '),
                                }));
 
     azzera_tabulati();
@@ -180,7 +180,7 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     EXPECT_EQ(scritte[3],
               "    1     1    1    2    22.5    2.20  "
               "Gomito" +
-                  std::string(19, ' '));
+                  std::string(35, ' '));
 
     // compressed air: a command code beyond the table is listed by its archive name, at 0
     azzera_tabulati();
@@ -196,10 +196,10 @@ TEST_F(SlotDiscontinuita, ElencoSelezconcAntincendioGasEAriaCompressa) {
     EXPECT_EQ(righe_tabella(), (std::vector<std::string>{
                                    "    1     1    2    1    40.0    1.00  "
                                    "Curva 90°" +
-                                       std::string(16, ' '),
+                                       std::string(32, ' '),
                                    "    2     1   28    1    40.0    0.00  "
                                    "Saracinesca" +
-                                       std::string(14, ' '),
+                                       std::string(30, ' '),
                                }));
 }
 

@@ -15,6 +15,7 @@
 #include "cad/supercad.h"
 #include "calc/driver/casi_calcolo.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -28,6 +29,7 @@ struct tratto {
 
 class GraficiPompe : public test::AmbientePompe {
 protected:
+    test::finestre_registrate finestre_;
     test::dispositivo_registrato finestra{1280, 1024};
 
     void SetUp() override {
@@ -40,12 +42,9 @@ protected:
         num_percorsi = 0;
         num_punti_lavoro = 0;
         caso_calcolo = 3;
-        installa_finestra_grafico([] { ridisegna_grafico(); });
-        installa_grafici_pompe();
+        finestre_.grafico = [] { ridisegna_grafico(); };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
-        pittori_grafico = {};
         procedura_grafico = nullptr;
         oggetto_grafico = oggetto_grafico2 = posizione_pompa_grafico = 0;
         grafico_pompa_da_archivio = 0;
@@ -210,7 +209,7 @@ TEST_F(GraficiPompe, PuntoRichiestoGrigliaELegenda) {
     rami[1].portata = 20;
     punto_richiesto_pompa = {1, 12, 24};
     mostra_grafico_pompa(1, 1, 0);
-    for (const char* voce : {"prevalenza [m h2o]", "rendimento [%]", "NPSH pompa [m]",
+    for (const char* voce : {"prevalenza [mH2O]", "rendimento [%]", "NPSH pompa [m]",
                              "punto richiesto Q=12 mc/h H=24 m", "punto di lavoro Q=20 mc/h H=26 m"})
         EXPECT_TRUE(scritto(voce)) << voce;
     // Head axis: Q 5..50 -> 5..52.5 by 2.5; H 5..29.75 (the duty inside) x 0.95 / 1.05 ->

@@ -14,6 +14,7 @@
 #include "components/parametri_scelta.h"
 #include "stato_utenze.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -21,6 +22,7 @@ namespace {
 
 class GraficiUtenze : public test::StatoUtenze {
 protected:
+    test::finestre_registrate finestre_;
     test::dispositivo_registrato finestra{1280, 1024};
     test::dispositivo_registrato stampante{3508, 2480};
     std::vector<std::string> mostrate;              // the caption each time the window is shown
@@ -37,16 +39,14 @@ protected:
         procedura_grafico = nullptr;
         didascalia_grafico = "GRAFICO";
         ora_domanda = 0;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             finestra.chiamate.clear();
             ridisegna_grafico();
             mostrate.push_back(didascalia_grafico);
             disegni.push_back(finestra.chiamate);
-        });
+        };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
-        pittori_grafico = {};
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         tela_stampante_grafico = nullptr;

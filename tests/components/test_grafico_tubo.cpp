@@ -10,6 +10,7 @@
 #include "components/perdite_tubi.h"
 #include "stato_componenti.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -25,7 +26,6 @@ protected:
         num_tubi = 1;
     }
     void TearDown() override {
-        installa_finestra_grafico(nullptr);
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;
         scala_attiva = 0;
@@ -42,7 +42,8 @@ TEST_F(GraficoTubo, DieciPuntiSulDispositivoRegistrato) {
     tela_finestra_grafico = &finestra;
     dispositivo_disegno = 2;
     spessore_penna_grafico = 2;
-    installa_finestra_grafico([] { ridisegna_grafico(); });
+    test::finestre_registrate finestre;
+    finestre.grafico = [] { ridisegna_grafico(); };
     temperatura_acqua_tubi = 60;
 
     grafico_perdita_tubo(1);

@@ -309,7 +309,7 @@ TEST_F(PerditeTubi, GasMediaPressioneInPascalPerMetro) {
     const double j = perdita_unitaria_tubo(1, q);
     EXPECT_NEAR(j, perdita_gas_renouard(1, 1, q, p) * 1e5, 1e-12 * j);
     // Renouard's quadratic form, P1^2 - P2^2 = 48.6 d L Q^1.82 D^-4.82 (bar, L in m), per metre
-    // at the supply pressure: the Part's constant 26.071 is 7.3 % above its 24.3
+    // at the supply pressure: the law's constant 26.071 is 7.3 % above the form's 24.3
     const double quadratica = 48.6 / 2 * 0.6 * std::pow(q, 1.82) * std::pow(26.6, -4.82) / p * 1e5;
     EXPECT_NEAR(j / quadratica, 26.071 / 24.3, 1e-9);
     EXPECT_GT(j, 10);  // a few tens of Pa/m, in Pa

@@ -409,13 +409,12 @@ protected:
         dati_generali.codici_pompe[1] = 1;
         dati_generali.serie_detentori = 1;  // the suction branch
         dati_generali.altitudine = 3;       // the suction lift, m
-        installa_riga_principale([this](std::string_view t) { pannello.emplace_back(t); });
     }
     void TearDown() override {
         rami[1] = tramo{};
         Pompe::TearDown();
     }
-    std::vector<std::string> pannello;
+    std::vector<std::string> pannello() { return ui->messaggi("principale"); }
 };
 
 // Water at 20 C: (101325 - 2339 Pa) / (998.2 x 9.81) = 10.108 m, less the lift and the
@@ -425,7 +424,7 @@ TEST_F(VerificaNpsh, DisponibileESufficiente) {
     verifica_npsh();
     EXPECT_NEAR(npsh_disponibile / g_pa, 6.454, 0.03);
     EXPECT_NEAR(npsh_richiesto / g_pa, 2.296, 1e-9);
-    EXPECT_EQ(pannello, std::vector<std::string>{"Calcolo NPSH"});
+    EXPECT_EQ(pannello(), std::vector<std::string>{"Calcolo NPSH"});
     EXPECT_EQ(sottrai_pompe_ramo, 0);
     const auto r = righe_listato();
     ASSERT_EQ(r.size(), 7u);
@@ -505,7 +504,7 @@ TEST_F(VerificaNpsh, NienteSenzaDislivelloORamo) {
     dati_generali.serie_detentori = 0;
     verifica_npsh();
     EXPECT_EQ(num_righe_tabulato, 0);
-    EXPECT_TRUE(pannello.empty());
+    EXPECT_TRUE(pannello().empty());
     EXPECT_EQ(npsh_disponibile, 0);
     dati_generali.serie_detentori = 7;  // not a branch of the network
     verifica_npsh();
@@ -523,14 +522,11 @@ TEST_F(VerificaNpsh, PompaSenzaCurvaNpsh) {
 }
 
 TEST_F(Pompe, RigaDelPannelloPrincipale) {
-    std::vector<std::string> righe;
-    installa_riga_principale([&](std::string_view t) { righe.emplace_back(t); });
     scrivi_riga_principale(std::string(90, 'x'));
     modo_batch = 1;
     scrivi_riga_principale("in batch");
     modo_batch = 0;
+    const auto righe = ui->messaggi("principale");
     ASSERT_EQ(righe.size(), 1u);
     EXPECT_EQ(righe[0], std::string(80, 'x'));
-    installa_riga_principale(nullptr);
-    scrivi_riga_principale("nessun pannello");  // nothing installed: nothing happens
 }

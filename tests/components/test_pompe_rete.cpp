@@ -77,11 +77,11 @@ TEST_F(PompeRete, PompaSingolaNominale) {
     EXPECT_TRUE(c_e("%Esame dati pompa progressivo=1 codice=1"));
     EXPECT_TRUE(c_e("Punto di lavoro nominale"));
     EXPECT_TRUE(c_e("portata   : 20.000 mc/h  333.33 L/m"));
-    EXPECT_TRUE(c_e("[m H2O] prevalenza: 26.000"));
-    EXPECT_TRUE(c_e("potenza idraulica[watt]=1417.0"));
+    EXPECT_TRUE(c_e("[mH2O] prevalenza: 26.000"));
+    EXPECT_TRUE(c_e("potenza idraulica[W]=1417.0"));
     EXPECT_TRUE(c_e("portata minima:  5.000 portata massima: 50.000 [mc/h]"));
     EXPECT_TRUE(c_e("portata minima: 83.333 portata massima: 833.33 [L/min]"));
-    EXPECT_TRUE(c_e("prevalenza minima:  5.000 prevalenza massima: 29.750 m H2O"));
+    EXPECT_TRUE(c_e("prevalenza minima:  5.000 prevalenza massima: 29.750 mH2O"));
     EXPECT_TRUE(c_e("Le portate rientrano nel range pompa"));
     EXPECT_FALSE(contiene("giri ridotti"));
     EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 20);
@@ -98,7 +98,7 @@ TEST_F(PompeRete, ParalleloAVelocitaNominale) {
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e("pompe in parallelo numero=2"));
-    EXPECT_TRUE(c_e("[m H2O] prevalenza: 29.000"));
+    EXPECT_TRUE(c_e("[mH2O] prevalenza: 29.000"));
     EXPECT_TRUE(c_e("portata minima: 10.000 portata massima: 100.00 [mc/h]"));
     EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 29, 1e-9);
 }
@@ -111,7 +111,7 @@ TEST_F(PompeRete, SerieAVelocitaNominale) {
     rapporto_pompe(0);
     EXPECT_TRUE(c_e("pompe in serie numero=2"));
     EXPECT_TRUE(c_e("Punto di lavoro reale"));
-    EXPECT_TRUE(c_e("prevalenza[m H2O]: 26.000 (   52.0 prevalenza totale)"));
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 26.000 (   52.0 prevalenza totale)"));
     EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 52, 1e-9);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PompeRete, GiriRidotti) {
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e("equazione curva Q-H pompa a giri ridotti=  80%"));
-    EXPECT_TRUE(c_e("[m H2O] prevalenza: 15.200"));
+    EXPECT_TRUE(c_e("[mH2O] prevalenza: 15.200"));
     EXPECT_TRUE(c_e("portata minima:  4.000 portata massima: 40.000 [mc/h]"));
 }
 
@@ -132,7 +132,7 @@ TEST_F(PompeRete, AntincendioInLitriAlMinuto) {
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e("portata   : 36.000 mc/h  600.00 L/m"));
-    EXPECT_TRUE(c_e("[m H2O] prevalenza: 17.040"));
+    EXPECT_TRUE(c_e("[mH2O] prevalenza: 17.040"));
     EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 36);
 }
 
@@ -154,7 +154,7 @@ TEST_F(PompeRete, Rendimento) {
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e("Ore annue funzionamento=1000"));
-    EXPECT_TRUE(c_e("Rendimento %= 50.0 potenza assorbita [watt]= 2834.0 consumo annuo[kwh]=   2834"));
+    EXPECT_TRUE(c_e("Rendimento %= 50.0 potenza assorbita [W]= 2834.0 consumo annuo[kWh]=   2834"));
     EXPECT_TRUE(c_e("Rendimento/rendimento max %=100.0"));
     EXPECT_DOUBLE_EQ(dati_generali.rendimento_pompe[1], 50);
     EXPECT_NEAR(dati_generali.potenza_pompe[1], 2834, 1e-9);

@@ -222,7 +222,7 @@ TEST_F(Radiatori, NomiEElenco) {
     EXPECT_EQ(righe_tabulato[2],
               "% cod  modello                 E50  AltxLarxProfxInt      m  massa   peso  tipo");
     EXPECT_EQ(righe_tabulato[3],
-              "%" + std::string(29, ' ') + "watt  mm" + std::string(25, ' ') + "h2o     kg");
+              "%" + std::string(32, ' ') + "W  mm" + std::string(25, ' ') + "h2o     kg");
     // the stored decimals kept, three figures at least (0.8 litres: 0.800)
     EXPECT_EQ(riga_tabella(2), std::string("   2") + "  Ghisa 4 colonne 680 " + "    121" +
                                    "  735x60x140x1680 " + "   1.30" + "  0.800" + "   6.90" + "  Gh  ");

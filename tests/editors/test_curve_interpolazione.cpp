@@ -19,6 +19,7 @@
 #include "editors/curve_interpolazione.h"
 #include "editors/griglia_input.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -26,6 +27,7 @@ namespace {
 
 class CurveMacchine : public test::AmbientePompe {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui;
     test::dispositivo_registrato finestra{1280, 1024};
     tdati_griglia g;
@@ -42,14 +44,13 @@ protected:
         tela_finestra_grafico = &finestra;
         dispositivo_disegno = 2;
         passi_funzione = 25;
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             ++grafici;
             ridisegna_grafico();
-        });
+        };
         modo_macchina = 1;
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tela_finestra_grafico = nullptr;
         dispositivo_disegno = 0;
@@ -349,10 +350,10 @@ TEST_F(CurveMacchine, PortataSenzaPrevalenzaEsclusaDalCampo) {
     EXPECT_TRUE(ui->messaggi("errore").empty());
     EXPECT_EQ(
         ui->messaggi("avvertimento"),
-        std::vector<std::string>{"Punti esclusi dalle curve: riga 9 (H[mh2O] mancante). Le curve usano le "
+        std::vector<std::string>{"Punti esclusi dalle curve: riga 9 (H[mH2O] mancante). Le curve usano le "
                                  "altre righe."});
     EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_TRUE(c_e_riga("@punto  9 escluso dalle curve: H[mh2O] mancante"));
+    EXPECT_TRUE(c_e_riga("@punto  9 escluso dalle curve: H[mH2O] mancante"));
     ASSERT_GE(num_pompe, 1);
     EXPECT_EQ(pompe[num_pompe].qmin, 10);
     EXPECT_EQ(pompe[num_pompe].qmax, 80);
@@ -438,11 +439,11 @@ TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
         std::vector<std::string> esclusi;
     };
     const caso casi[] = {
-        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mh2O]=abc non numerico"}},
+        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mH2O]=abc non numerico"}},
         {{{2, "-20"}, {5, "1e300"}},
          {1, 3, 4, 6, 7, 8},
-         {"@punto  2 escluso dalle curve: H[mh2O]=-20 fuori dai limiti 0..10000",
-          "@punto  5 escluso dalle curve: H[mh2O]=1e300 fuori dai limiti 0..10000"}},
+         {"@punto  2 escluso dalle curve: H[mH2O]=-20 fuori dai limiti 0..10000",
+          "@punto  5 escluso dalle curve: H[mH2O]=1e300 fuori dai limiti 0..10000"}},
     };
     for (const caso& c : casi) {
         apri(macchina_pompa);
@@ -477,7 +478,7 @@ TEST_F(CurveMacchine, CellaVuotaInMezzoEscludeLaRigaDaOgniCurva) {
     const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
     const std::vector<double> rend = {20, 44, 60, 69, 74, 79, 79, 74};
     const std::vector<double> npsh = {1, 1.1, 1.15, 1.5, 1.7, 2, 3, 4.5};
-    const std::pair<int, const char*> casi[] = {{2, "H[mh2O]"}, {3, "rendim %"}, {4, "NPSH(mH2o)"}};
+    const std::pair<int, const char*> casi[] = {{2, "H[mH2O]"}, {3, "rendim %"}, {4, "NPSH(mH2O)"}};
     for (const auto& [colonna, nome] : casi) {
         SCOPED_TRACE(nome);
         const auto prima = ui->messaggi("avvertimento").size();

@@ -24,6 +24,7 @@
 #include "editors/editore_fluido.h"
 #include "editors/editore_radiatore.h"
 #include "editors/editore_valvola.h"
+#include "support/finestre_registrate.h"
 
 using namespace idraven;
 
@@ -66,7 +67,6 @@ protected:
         num_discontinuita = s_num_disc;
         irrigatori = s_irrigatori;
         num_irrigatori = s_num_irrigatori;
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         tabulato_secondario = 0;
         modo_uscita = 0;
@@ -527,7 +527,8 @@ TEST_F(EditoriArchivi, DiscontinuitaLimiti) {
 
 TEST_F(EditoriArchivi, IrrigatoreDiProvaLeggiEScarti) {
     int grafici = 0;
-    installa_finestra_grafico([&] { ++grafici; });
+    test::finestre_registrate finestre;
+    finestre.grafico = [&] { ++grafici; };
     modo_discontinuita = 10;
     teditore_discontinuita e;
     e.iniziarc();

@@ -32,6 +32,7 @@
 #include "shell/forms/tform_gen.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -85,14 +86,14 @@ private:
     }
 };
 
-class DialoghiValoriRifiutati : public ::testing::Test {
+class DialoghiValoriRifiutati : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override { installa_interfaccia(&qt); }
     void TearDown() override {
         installa_interfaccia(nullptr);
         azzera_campi_comando();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     interfaccia_qt qt;
     messaggio_atteso messaggio;

@@ -30,7 +30,9 @@ TEST(DomandeSiNo, InvioRispondeConIlTastoPredefinito) {
         const bool si = distruttiva ? qt.domanda_si_no_predefinito_no("sostituisco il progetto?")
                                     : qt.domanda_si_no("continuo?");
         delete timer;
-        if (distruttiva) EXPECT_EQ(predefinito, QMessageBox::No);
+        if (distruttiva) {
+            EXPECT_EQ(predefinito, QMessageBox::No);
+        }
         EXPECT_EQ(si, !distruttiva);
     }
 }

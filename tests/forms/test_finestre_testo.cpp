@@ -25,7 +25,6 @@ using namespace idraven;
 
 TEST(PaginaTesto, PaginaDiProgettiInUnaFinestraModaleCheSiLibera) {
     leggi_progetti_txt(test::cartella_eseguibile() / "sistema" / "progetti.txt");
-    installa_finestra_pagina();
     QPointer<QWidget> vista;
     QString titolo;
     QStringList righe;
@@ -39,7 +38,6 @@ TEST(PaginaTesto, PaginaDiProgettiInUnaFinestraModaleCheSiLibera) {
     });
     mostra_pagina_testo(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    installa_finestra_pagina_testo({});
 
     EXPECT_EQ(titolo, "NOTE ALLA TABELLA TUBAZIONI DI SCARICO");
     ASSERT_EQ(righe.size(), 25);

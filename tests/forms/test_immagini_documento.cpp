@@ -24,6 +24,7 @@
 #include "results/forms/collegamenti_risultati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -50,7 +51,7 @@ bool disegnato_vicino(const immagine_rgb& im, double x, double y, int d) {
     return false;
 }
 
-class ImmaginiDocumento : public ::testing::Test {
+class ImmaginiDocumento : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -67,7 +68,7 @@ protected:
         cartella_progetti = progetti_salvata_;
         installa_interfaccia(nullptr);
         libera_orologio();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     test::cartella_temporanea progetti_;

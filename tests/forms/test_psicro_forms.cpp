@@ -142,7 +142,7 @@ TEST_F(FormsPsicro, OgniPulsanteMostraISuoiCampi) {
          false,
          {{1, "temperatura iniziale    [C] :", "30"},
           {2, "umidita     iniziale    [%] :", "30"},
-          {3, "temperatura h2O         [C] :", "20"},
+          {3, "temperatura H2O         [C] :", "20"},
           {4, "efficienza umidificazione[%]:", "75"}}},
         {&Tform_psicro::BitBtn10,
          13,

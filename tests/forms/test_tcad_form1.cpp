@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/pagine_pdf.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -51,7 +52,7 @@ int pixel_disegnati(const QImage& tela) {
     return n;
 }
 
-class FormVista : public ::testing::Test {
+class FormVista : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -68,7 +69,7 @@ protected:
     void TearDown() override {
         Tcad_form1::istanza().hide();
         installa_interfaccia(nullptr);
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static void tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QApplication::setActiveWindow(&Tcad_form1::istanza());

@@ -15,12 +15,13 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormCostruisco : public ::testing::Test {
+class FormCostruisco : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -29,10 +30,9 @@ protected:
     }
     void TearDown() override {
         if (form) delete form.data();
-        nuovo_progetto();
-        azzera_disegno();
         file_progetto.clear();
         dati_generali.tipo_rete = 12;
+        progetto_pulito::TearDown();
     }
     QString cella(int riga, int colonna = 1) const { return form->StringGrid1->item(riga, colonna)->text(); }
     void scrivi(int riga, const char* testo) { form->StringGrid1->item(riga, 1)->setText(testo); }

@@ -41,6 +41,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -85,7 +86,7 @@ private:
     bool finito_ = false;
 };
 
-class DialogoOutput : public ::testing::Test {
+class DialogoOutput : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -106,12 +107,9 @@ protected:
         libera_orologio();
         cartella_progetti = progetti_prima_;
         file_progetto.clear();
-        num_zone = 0;
         zona_scelta = 0;
-        tabulato_secondario = 0;
         numero_immagini_progetto = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
 
     // The form shown as the viewer shows it, laid out for 1024x768.

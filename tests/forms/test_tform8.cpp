@@ -25,6 +25,7 @@
 #include "results/cattura_schermo.h"
 #include "results/forms/collegamenti_risultati.h"
 #include "support/cartella_temporanea.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/pagine_pdf.h"
 
@@ -128,7 +129,8 @@ TEST_F(Finestra8, StampaSuPdfInUnaPagina) {
 TEST_F(Finestra8, GraficoABarreInFinestraModale) {
     TForm8 f;
     std::vector<bool> timer;
-    installa_timer_principali([&](bool attivi) { timer.push_back(attivi); });
+    test::finestre_registrate finestre;
+    finestre.timer = [&](bool attivi) { timer.push_back(attivi); };
     vettore<double, 24> valori{}, ascisse{};
     for (int i = 1; i <= 24; ++i) {
         valori[i] = 10 + i;
@@ -143,7 +145,6 @@ TEST_F(Finestra8, GraficoABarreInFinestraModale) {
         f.BitBtn1->click();
     });
     mostra_grafico_xy("portate", "ora", "%", valori, ascisse, 24, 11, 34);
-    installa_timer_principali({});
     EXPECT_TRUE(modale);
     EXPECT_EQ(timer, (std::vector<bool>{false, true}));
     ASSERT_FALSE(vista.isNull());

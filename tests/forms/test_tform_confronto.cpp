@@ -25,13 +25,14 @@
 #include "shell/forms/tprincip.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class TformConfronto : public ::testing::Test {
+class TformConfronto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -42,9 +43,7 @@ protected:
         delete form_;
         libera_orologio();
         modo_confronto = 1;
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     static std::string esempio(const char* nome) { return (cartella_esempi / nome).string(); }
 

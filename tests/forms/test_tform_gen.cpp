@@ -26,20 +26,21 @@
 #include "shell/scelta_tipo_rete.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormDatiGenerali : public ::testing::Test {
+class FormDatiGenerali : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
         delete form.data();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     void apri(int tipo) {
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         imposta_tipo_rete(static_cast<std::uint8_t>(tipo));
         applica_preset_tipo(tipo);
         form = new TFORM_GEN();

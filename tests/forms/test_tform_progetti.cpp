@@ -16,23 +16,24 @@
 #include "shell/scelta_tipo_rete.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FormProgetti : public ::testing::Test {
+class FormProgetti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         form = new TForm_progetti();
         form->show();
         form->inizia(1024, 768);
     }
     void TearDown() override {
         delete form.data();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     void clicca(int x, int y) { QTest::mouseClick(form->DrawGrid1, Qt::LeftButton, {}, QPoint(x, y)); }
     // a closed form is released

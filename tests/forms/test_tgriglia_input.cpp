@@ -97,7 +97,7 @@ TEST_F(FormGrigliaInput, EsempioEColonnaPotenzaAssorbita) {
     EXPECT_EQ(cella(8, 4), "4.5");
     EXPECT_EQ(cella(0, 3), "rendim %");
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    EXPECT_EQ(cella(0, 3), "W ass[watt]");
+    EXPECT_EQ(cella(0, 3), "W ass[W]");
     QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
     EXPECT_EQ(cella(1, 1), "");
     EXPECT_EQ(form->edit[1]->text(), "");

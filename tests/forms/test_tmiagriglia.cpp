@@ -20,17 +20,17 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/pagine_pdf.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class GrigliaTesti : public ::testing::Test {
+class GrigliaTesti : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         linea(100, 100, 400, 100);
         linea(250, 300, 250, 140);
         testo(380, 95, "12.5");
@@ -42,8 +42,7 @@ protected:
     void TearDown() override {
         delete form.data();
         tastiera_attiva = 1;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     static void linea(double x1, double y1, double x2, double y2) {
         const int i = ++num_linee;

@@ -40,7 +40,9 @@
 #include "results/forms/tmio_dialogo.h"
 #include "results/riserva_piezometrica.h"
 #include "support/ambiente_test.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -98,6 +100,7 @@ private:
 
 class SceltaGrafici : public ::testing::Test {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui;
     // Each chart shown by the recording window: its caption and the title of an x-y chart.
     std::vector<std::string> grafici;
@@ -108,7 +111,6 @@ protected:
     }
     void SetUp() override { pulisci(); }
     void TearDown() override {
-        installa_finestra_grafico({});
         installa_interfaccia(&*ui);
         procedura_grafico = nullptr;
         pulisci();
@@ -123,11 +125,11 @@ protected:
     void registra_grafici() {
         didascalia_grafico.clear();
         dati_grafico_xy.titolo = "";
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             grafici.push_back(didascalia_grafico + "|" + dati_grafico_xy.titolo.str());
             didascalia_grafico.clear();
             dati_grafico_xy.titolo = "";
-        });
+        };
     }
     // Two users and one inlet with one recorded step.
     static void due_serbatoi() {
@@ -239,8 +241,7 @@ protected:
     void TearDown() override {
         SceltaGrafici::TearDown();
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
     void calcola(const char* esempio) {
         calcola_rete((test::cartella_eseguibile() / "esempi" / esempio).string(), 1);

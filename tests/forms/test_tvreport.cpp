@@ -26,6 +26,7 @@
 #include "results/studio_parametrico.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TvreportForm : public ::testing::Test {
+class TvreportForm : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -48,9 +49,7 @@ protected:
         tipo_report = 1;
         q_assegnata = 0;
         scegli_ciclo_studio(0);
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     Tvreport* form_;
     test::ui_registrata ui_;

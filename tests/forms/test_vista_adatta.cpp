@@ -20,6 +20,7 @@
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -34,7 +35,7 @@ public:
     int scegli_da_lista(int) override { return 0; }
 };
 
-class VistaAdatta : public ::testing::Test {
+class VistaAdatta : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -53,7 +54,7 @@ protected:
         Tcad_form1::istanza().hide();
         installa_interfaccia(nullptr);
         libera_orologio();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static void tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QApplication::setActiveWindow(&Tcad_form1::istanza());

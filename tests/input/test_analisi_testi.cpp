@@ -2,6 +2,7 @@
 // feedback lines, the values that do not fit their fields, and the shared keyword matchers.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,13 @@
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class AnalisiTesti : public ::testing::Test {
+class AnalisiTesti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         const auto archivi = test::cartella_eseguibile() / "archivi";
@@ -42,20 +44,16 @@ protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;  // generic users: no kind-specific settings
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         parametri_xyzw.riempi(0);
         tubo_base_diametri = 201;
         tabulato_esteso = 0;
         tabulato_su_secondario();
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         parametri_xyzw.riempi(0);
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // A row of n branches along y = 0, each 100 units long.
@@ -143,7 +141,7 @@ TEST_F(AnalisiTesti, PerditaAmmissibileEPressioneDiAlimentazione) {
     EXPECT_EQ(dati_generali.pressione_alimentazione, 35);
     EXPECT_EQ(dati_generali.pressione_gas, 35);
     EXPECT_EQ(riscontri(),
-              std::vector<std::string>{"<PAL=35>          Pressione alimentazione [m H2O]=     35"});
+              std::vector<std::string>{"<PAL=35>          Pressione alimentazione [mH2O]=     35"});
 }
 
 // The general supply datum is a head, a plant height or a slope by kind: a text sets it only
@@ -179,6 +177,55 @@ TEST_F(AnalisiTesti, DatoDiAlimentazioneSecondoIlTipo) {
         analizza_testi_generali();
         EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, c.atteso);
         EXPECT_EQ(riscontri(), std::vector<std::string>{c.riscontro});
+    }
+}
+
+// Drainage reads the outlets' minimum pressure as its frequency coefficient, the tank steps as
+// its stack table and the pumps' yearly hours as its filling: a text sets such a slot only in
+// the kinds it belongs to, and elsewhere is refused by name with every slot as it was.
+TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
+    struct caso {
+        std::uint8_t tipo;
+        const char* testo;
+        bool specifico;       // read by the specific pass
+        const char* rifiuto;  // nullptr: accepted
+    };
+    const caso casi[] = {
+        {12, "FRE=0.7", false, nullptr},
+        {30, "TTAB=2", false, nullptr},
+        {12, "RIE=60", false, nullptr},
+        {20, "ITER=3,600", false, nullptr},
+        {8, "PMIN=3", true, nullptr},
+        {8, "FRE=0.5", false, "@[  1] FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature"},
+        {20, "TTAB=1", false, "@[  1] TTAB= ignorato: tabella default solo in scarichi e fognature"},
+        {7, "RIE=50", false, "@[  1] RIE= ignorato: riempimento solo in scarichi e fognature"},
+        {12, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
+        {30, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
+        {12, "PMIN=3", true, "@[  1] PMIN= ignorato: pressione minima idranti non in scarichi e fognature"},
+        // a drainage stack table beyond its byte
+        {12, "TTAB=300", false, "@[  1] valore fuori dai limiti 0..255, comando ignorato: TTAB=300"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        SCOPED_TRACE(int(c.tipo));
+        num_righe_visore = 0;
+        azzera_disegno();
+        fila_di_rami(1);
+        dati_generali.tipo_rete = c.tipo;
+        dati_generali.pressione_minima_erogatori = 1.5;
+        dati_generali.passi_quote_variabili = 4;
+        dati_generali.riempimento = 80;
+        testo(c.testo);
+        if (c.specifico)
+            analizza_testi_specifici();
+        else
+            analizza_testi_generali();
+        const bool cambiato = dati_generali.pressione_minima_erogatori != 1.5 ||
+                              dati_generali.passi_quote_variabili != 4 || dati_generali.riempimento != 80;
+        EXPECT_EQ(cambiato, c.rifiuto == nullptr);
+        if (c.rifiuto) {
+            EXPECT_EQ(riscontri(), std::vector<std::string>{c.rifiuto});
+        }
     }
 }
 
@@ -239,19 +286,14 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
         const char* limiti;
     };
     const caso fuori[] = {
-        {"MODO=5", "1..4"},
-        {"TTAB=300", "0..255"},
-        {"ITER=300,60", "0..255"},
-        {"ITER=3,-5", "0..32767"},
-        {"BIL=40000", "0..32767"},
-        {"VU=1234567", "0..32767"},
-        {"RET=-5,0,10,10", "0..65535"},
+        {"MODO=5", "1..4"},        {"ITER=300,60", "0..255"},  {"ITER=3,-5", "0..32767"},
+        {"BIL=40000", "0..32767"}, {"VU=1234567", "0..32767"}, {"RET=-5,0,10,10", "0..65535"},
     };
     for (const auto& c : fuori) testo(c.testo);
     const auto dopo = testo("TL=7");
     analizza_testi_generali();
     std::vector<std::string> attese;
-    for (std::uint16_t n = 1; n <= 7; ++n) {
+    for (std::uint16_t n = 1; n <= std::size(fuori); ++n) {
         const std::string messaggio = std::string("valore fuori dai limiti ") + fuori[n - 1].limiti +
                                       ", comando ignorato: " + fuori[n - 1].testo;
         attese.push_back("@[" + str_intero(n, 3) + "] " + messaggio);
@@ -260,7 +302,7 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     }
     attese.push_back("<TL=7>         tutti rami L=     7.000");
     EXPECT_EQ(riscontri(), attese);
-    EXPECT_EQ(num_log_errori, 7);
+    EXPECT_EQ(num_log_errori, std::size(fuori));
     EXPECT_EQ(caso_calcolo, 2);
     EXPECT_EQ(dati_generali.passi_quote_variabili, 0);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 0);

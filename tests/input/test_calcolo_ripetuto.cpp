@@ -24,12 +24,13 @@
 #include "input/utenze_testo.h"
 #include "support/ambiente_test.h"
 #include "support/esame_utenze.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class CalcoloRipetuto : public ::testing::Test {
+class CalcoloRipetuto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         const auto archivi = test::cartella_eseguibile() / "archivi";
@@ -40,21 +41,15 @@ protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tubo_base_diametri = 201;
         immagine_scelta = "valvola.bmp";
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_ingressi = 0;
-        azzera_sottoreti();
-        azzera_disegno();
         immagine_scelta.svuota();
         num_pompe = 0;
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static void linea(double x1, double y1, double x2, double y2) {
         ++num_linee;

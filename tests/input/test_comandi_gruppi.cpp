@@ -13,18 +13,18 @@
 #include "input/assegnazioni_rami.h"
 #include "input/comandi_gruppi.h"
 #include "input/disegno.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class ComandiGruppi : public ::testing::Test {
+class ComandiGruppi : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         crea_sottoreti();
         azzera_sottoreti();
         tubo_base_diametri = 201;  // D20 201, D25 202, D32 203, D40 204
@@ -51,11 +51,8 @@ protected:
     void TearDown() override {
         num_tubi = tubi_salvati;
         idraven::tubi[202] = tubo_salvato;
-        num_log_errori = 0;
-        azzera_sottoreti();
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     std::int16_t tubi_salvati = 0;
     ttubo tubo_salvato;

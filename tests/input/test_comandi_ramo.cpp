@@ -28,12 +28,13 @@
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class ComandiRamo : public ::testing::Test {
+class ComandiRamo : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         const auto archivi = test::cartella_eseguibile() / "archivi";
@@ -44,8 +45,7 @@ protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         parametri_xyzw.riempi(0);
         tubo_base_diametri = 201;
         tabulato_esteso = 0;
@@ -65,14 +65,9 @@ protected:
         }
     }
     void TearDown() override {
-        azzera_sottoreti();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_ingressi = 0;
         num_pompe_testi = 0;
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static std::uint16_t testo(const char* t, double x = 50, double y = 30) {
         ++num_testi;

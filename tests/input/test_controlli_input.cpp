@@ -11,18 +11,18 @@
 #include "calc/sottoreti.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class ControlliInput : public ::testing::Test {
+class ControlliInput : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         crea_sottoreti();
         azzera_sottoreti();
         errori_rami.riempi(0);
@@ -56,13 +56,8 @@ protected:
         utenze[2].nodo = 4;
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        num_log_errori = 0;
-        azzera_sottoreti();
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static std::vector<std::string> righe() {
         std::vector<std::string> r;

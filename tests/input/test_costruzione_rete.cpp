@@ -9,22 +9,18 @@
 #include "input/disegno.h"
 #include "results/rapporto_errori.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class CostruzioneRete : public ::testing::Test {
+class CostruzioneRete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         studio_corrente = tparametri{};
-        nuovo_progetto();
-        azzera_disegno();
-    }
-    void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
     }
 
     static void linea(double x1, double y1, double x2, double y2) {

@@ -10,17 +10,18 @@
 #include "input/editazione_entita_cad.h"
 #include "input/vista.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
+#include "support/vista_registrata.h"
 
 using namespace idraven;
 
 namespace {
 
-class EditazioneDisegno : public ::testing::Test {
+class EditazioneDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         spostamento_x = 0;
         spostamento_y = 0;
         piano_corrente = 1;
@@ -28,10 +29,9 @@ protected:
         comando_cad = 1;
         comando_pulsante = 17;
         aggiornamenti = 0;
-        aggiorna_editor_cad = [] { ++aggiornamenti; };
+        vista_.aggiorna = [] { ++aggiornamenti; };
     }
     void TearDown() override {
-        aggiorna_editor_cad = nullptr;
         azzera_disegno();
     }
 
@@ -59,6 +59,7 @@ protected:
     }
 
     static inline int aggiornamenti = 0;
+    test::vista_registrata vista_;
 };
 
 }  // namespace

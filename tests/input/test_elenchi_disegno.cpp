@@ -12,6 +12,7 @@
 #include "input/editazione_entita_cad.h"
 #include "input/elenchi_disegno.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -19,13 +20,11 @@ namespace {
 
 std::string a60(const std::string& s) { return s + std::string(60 - s.size(), ' '); }
 
-class ElenchiDisegno : public ::testing::Test {
+class ElenchiDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
-        tabulato_secondario = 0;
+        test::progetto_pulito_da_capo();
         num_righe_tabulato = 0;
         // a long line and a short one whose second end lies 38 units below the user text
         linea(100, 100, 400, 100);
@@ -36,9 +35,8 @@ protected:
         aggiungi_area(50, 60, 450, 350, 1);
     }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
         num_righe_tabulato = 0;
+        progetto_pulito::TearDown();
     }
     static void linea(double x1, double y1, double x2, double y2) {
         const int i = ++num_linee;

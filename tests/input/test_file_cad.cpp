@@ -14,6 +14,7 @@
 #include "input/file_cad.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -59,7 +60,7 @@ std::string unisci(const std::vector<std::string>& righe) {
     return t;
 }
 
-class FileCad : public ::testing::Test {
+class FileCad : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -67,8 +68,7 @@ protected:
         opzioni[64] = 100;
         dati_generali.velocita_ammissibile = 0;
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
     }
     void TearDown() override {
         opzioni[63] = 0;

@@ -20,6 +20,7 @@
 #include "shell/elencoprogetti.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -46,15 +47,14 @@ std::string file_con(const std::string& intestazione_e_voci) {
     return r;
 }
 
-class FileRete : public ::testing::Test {
+class FileRete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         opzioni[63] = 1500;
         opzioni[64] = 100;
         dati_generali.velocita_ammissibile = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         dati_generali.tipo_rete = 4;
         modo_batch = 0;
         file_progetto.clear();
@@ -67,7 +67,7 @@ protected:
         dati_generali.tipo_rete = 12;
     }
 
-    // The project of the Part's example: one line and one text.
+    // The smallest project: one line and one text.
     static void una_linea_un_testo() {
         num_linee = 1;
         linee_x1[1] = 10.7;

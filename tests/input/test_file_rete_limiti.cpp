@@ -14,17 +14,17 @@
 #include "input/file_rete.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FileReteLimiti : public ::testing::Test {
+class FileReteLimiti : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         dati_generali.tipo_rete = 4;
         modo_batch = 0;
         num_linee = 1;

@@ -7,22 +7,21 @@
 #include "calc/sottoreti.h"
 #include "input/analisi_testi.h"
 #include "input/valori_comandi.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class LegameRete : public ::testing::Test {
+class LegameRete : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        num_ingressi = 0;
+        test::progetto_pulito_da_capo();
     }
     void TearDown() override {
-        num_ingressi = 0;
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     static void nodo(double x, double y) {

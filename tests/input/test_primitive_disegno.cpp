@@ -24,17 +24,17 @@
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
 #include "support/dispositivo_registrato.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class PrimitiveDisegno : public ::testing::Test {
+class PrimitiveDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         imposta_schermo(1024, 768);
         imposta_tela_dispositivo(1, &editor);
         imposta_tela_dispositivo(2, &vista);
@@ -56,13 +56,11 @@ protected:
         dispositivo_disegno = 0;
         vista_corrente = 0;
         zona_scelta = 0;
-        num_zone = 0;
         caso_calcolo = 3;
         origine_x = origine_y = 0;
         scala_stampa = {};
         stampa_bianco_nero = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
 
     // A branch between two new nodes, with a pipe of inner diameter d (code 7 + branch).

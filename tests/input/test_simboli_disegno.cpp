@@ -13,6 +13,7 @@
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
 #include "support/dispositivo_registrato.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
@@ -30,12 +31,11 @@ public:
     }
 };
 
-class SimboliDisegno : public ::testing::Test {
+class SimboliDisegno : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         imposta_schermo(1400, 1050);
         imposta_tela_dispositivo(1, &editor);
         imposta_tela_dispositivo(2, &vista);
@@ -49,8 +49,7 @@ protected:
         larghezza_pulsante = 0;
         altezza_pulsante = 0;
         stampa_bianco_nero = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     static std::vector<std::string> senza_stato(const test::dispositivo_registrato& d) {
         std::vector<std::string> r;

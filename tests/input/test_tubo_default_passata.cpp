@@ -11,30 +11,25 @@
 #include "input/assegnazioni_rami.h"
 #include "input/comandi_gruppi.h"
 #include "input/disegno.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class TuboDefaultPassata : public ::testing::Test {
+class TuboDefaultPassata : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tubo_base_diametri = 201;  // D20 201, D25 202, D32 203
-    }
-    void TearDown() override {
-        azzera_disegno();
-        nuovo_progetto();
     }
 
     // A pass over the texts: before the text of each step, the step's branch gets its own
     // pipe (0: none) and a new branch without a pipe may be added.
     static std::vector<int> passata(const std::vector<std::string>& testi_passata, bool una_lettura) {
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         num_rami = 6;
         rami[2].tubazione = 150;
         rami[5].tubazione = -3;  // not a valid pipe: it counts as none

@@ -20,12 +20,13 @@
 #include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class UtenzeTesto : public ::testing::Test {
+class UtenzeTesto : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -33,8 +34,7 @@ protected:
         azzera_sottoreti();
         crea_erogatori();
         dati_generali.tipo_rete = 7;
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_esteso = 0;
         tabulato_su_secondario();
         test::catena_di_quattro_nodi();
@@ -53,12 +53,8 @@ protected:
     void TearDown() override {
         num_radiatori = radiatori_prima_;
         num_fancoil = fancoil_prima_;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        azzera_sottoreti();
-        azzera_disegno();
         dati_generali.tipo_rete = 12;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     static std::uint16_t testo(const char* t, double x = 300, double y = 10) {
         ++num_testi;

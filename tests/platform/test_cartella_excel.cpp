@@ -121,8 +121,12 @@ TEST(CartellaExcel, TestoDigitatoDiventaNumeroFormulaOTesto) {
         c.scrivi_cella(k.testo, 1, 1);
         const valore_cella_excel v = c.cella(1, 1, 1);
         EXPECT_EQ(v.genere, k.genere) << k.testo;
-        if (k.genere == tipo::numero) EXPECT_DOUBLE_EQ(v.numero, k.numero) << k.testo;
-        if (k.genere == tipo::testo || k.genere == tipo::formula) EXPECT_EQ(v.testo, k.testo_atteso);
+        if (k.genere == tipo::numero) {
+            EXPECT_DOUBLE_EQ(v.numero, k.numero) << k.testo;
+        }
+        if (k.genere == tipo::testo || k.genere == tipo::formula) {
+            EXPECT_EQ(v.testo, k.testo_atteso);
+        }
     }
     EXPECT_EQ(formula_excel("=\"abc\"&a1"), "=\"abc\"&A1");
 }
@@ -161,7 +165,9 @@ TEST(CartellaExcel, ValoreDelleFormule) {
             continue;
         }
         EXPECT_EQ(v.calcolato, k.calcolato) << k.formula;
-        if (k.calcolato) EXPECT_DOUBLE_EQ(v.numero, k.valore) << k.formula;
+        if (k.calcolato) {
+            EXPECT_DOUBLE_EQ(v.numero, k.valore) << k.formula;
+        }
     }
 }
 

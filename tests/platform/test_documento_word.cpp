@@ -83,9 +83,13 @@ TEST(DocumentoWord, PacchettoConTestoEImmaginiBenFormato) {
          {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/styles.xml",
           "word/_rels/document.xml.rels", "word/media/image1.jpeg", "word/media/image2.jpeg"})
         EXPECT_TRUE(parti.count(nome)) << nome;
-    if (xmllint_presente())
-        for (const auto& [nome, xml] : parti)
-            if (nome.ends_with(".xml") || nome.ends_with(".rels")) EXPECT_TRUE(ben_formato(c, xml)) << nome;
+    if (xmllint_presente()) {
+        for (const auto& [nome, xml] : parti) {
+            if (nome.ends_with(".xml") || nome.ends_with(".rels")) {
+                EXPECT_TRUE(ben_formato(c, xml)) << nome;
+            }
+        }
+    }
 
     const std::string& doc = parti.at("word/document.xml");
     EXPECT_EQ(conta(doc, "<w:p>"), 5u);
@@ -143,7 +147,9 @@ TEST(DocumentoWord, TestiEscapatiPerXml) {
     const std::string doc = decomprimi(c / "e.docx").at("word/document.xml");
     for (const auto& [testo, xml] : casi)
         EXPECT_NE(doc.find(">" + xml + "</w:t>"), std::string::npos) << testo;
-    if (xmllint_presente()) EXPECT_TRUE(ben_formato(c, doc));
+    if (xmllint_presente()) {
+        EXPECT_TRUE(ben_formato(c, doc));
+    }
 }
 
 TEST(DocumentoWord, ScrittureFalliteLascianoIlFileVecchio) {

@@ -486,7 +486,7 @@ TEST_F(FoglioComponente, PompaConSolaPrevalenza) {
     EXPECT_DOUBLE_EQ(c.cella(1, 4, 1).numero, -0.5);
     EXPECT_DOUBLE_EQ(c.cella(1, 7, 1).numero, 0.0001);
     EXPECT_EQ(c.cella(1, 9, 1).testo, "Q[mc/h]");
-    EXPECT_EQ(c.cella(1, 9, 11).testo, "Wass[watt]");
+    EXPECT_EQ(c.cella(1, 9, 11).testo, "Wass[W]");
     EXPECT_EQ(c.cella(1, 9, 3).testo, "rend %");
     EXPECT_EQ(c.cella(1, 9, 9).testo, "rend %");
     EXPECT_EQ(c.larghezza(1, 11), 13);
@@ -515,7 +515,7 @@ TEST_F(FoglioComponente, PompaConRendimentoDaPotenzaENpsh) {
     pompe[1] = p;
     const cartella_excel c = cartella_componente(1, 1);
     EXPECT_EQ(c.cella(1, 2, 3).testo, "NPSH");
-    EXPECT_EQ(c.cella(1, 2, 4).testo, "P[watt]");
+    EXPECT_EQ(c.cella(1, 2, 4).testo, "P[W]");
     EXPECT_EQ(c.cella(1, 8, 9).testo, "equazione pompa Wass-Q");
     EXPECT_DOUBLE_EQ(c.cella(1, 7, 4).numero, 0);  // the multiplier is not a Q^4 term
     // Q 2: efficiency 100 * 2.725 * H * Q / P from the hydraulic power

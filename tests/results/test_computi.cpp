@@ -40,6 +40,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -53,7 +54,7 @@ struct dati_ramo {
     std::int32_t tubo;
 };
 
-class Computi : public ::testing::Test {
+class Computi : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         alloca_modello();
@@ -62,7 +63,7 @@ protected:
         leggi_tubazioni(archivi / "tubazioni_nuovo.txt");
     }
     void SetUp() override {
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         dati_generali.tipo_rete = 7;
         num_rami = 0;
         num_utenze = 0;
@@ -88,12 +89,10 @@ protected:
         num_canali = s_num_canali;
         bocchette = s_bocchette;
         num_bocchette = s_num_bocchette;
-        nuovo_progetto();
         num_rami = 0;
         num_utenze = 0;
         num_tabelle = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     static void rete(std::initializer_list<dati_ramo> dati) {
@@ -345,8 +344,9 @@ TEST_F(Computi, VasoDiEspansione) {
         attese.insert(attese.end(), k.righe.begin(), k.righe.end());
         ASSERT_EQ(righe.size(), attese.size());
         for (std::size_t i = 1; i < righe.size(); ++i) EXPECT_EQ(righe[i], attese[i]);
-        if (k.righe[0].starts_with("Altezza"))
+        if (k.righe[0].starts_with("Altezza")) {
             EXPECT_NEAR(numero(righe.back(), 32, 10), vaso(k.h, k.p), 1e-3 * vaso(k.h, k.p));
+        }
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
     report_computo_terminali();
     EXPECT_EQ(righe_visore_scritte(),
               (std::vector<std::string>{std::string(72, '-'), "%Computo    erogatori antincendio",
-                                        "%codice  tipo                                   numero",
+                                        "%codice  tipo                                   numero", "%",
                                         "     1  Prova catena                                3",
                                         "     2  Prova ramo                                  2"}));
     archivi.ripristina();
@@ -499,7 +499,7 @@ namespace {
 
 // The shipped examples, read, built and analysed as a calculation does it, with the
 // archives of the program's start-up.
-class ComputiEsempi : public ::testing::Test {
+class ComputiEsempi : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         cartella_ = new test::cartella_temporanea;
@@ -516,20 +516,13 @@ protected:
         cartella_ = nullptr;
     }
     void TearDown() override {
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         num_tabelle = 0;
-        modo_batch = 0;
-        stop_calcolo = 0;
         calcolo_reale = 0;
-        azzera_disegno();
-        nuovo_progetto();
-        azzera_stato_topologia();
+        progetto_pulito::TearDown();
     }
     // The listing of the terminal tables and the bill of an example after its analysis.
     static std::vector<std::string> computi_esempio(const std::filesystem::path& file) {
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         modo_batch = 0;
         EXPECT_EQ(leggi_file_rete(file), 1) << file;

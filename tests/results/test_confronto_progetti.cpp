@@ -23,13 +23,14 @@
 #include "results/confronto_progetti.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class ConfrontoProgetti : public ::testing::Test {
+class ConfrontoProgetti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -40,9 +41,7 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
 
     static std::string esempio(const char* nome) {

@@ -29,6 +29,7 @@
 #include "results/dati_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -69,7 +70,7 @@ std::string file_pompa(const std::vector<std::vector<std::string>>& colonne) {
     return s;
 }
 
-class DatiProgetto : public ::testing::Test {
+class DatiProgetto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         alloca_modello();
@@ -89,7 +90,7 @@ protected:
         pompa12_ = pompe[12];
         cartella_ = cartella_archivi;
         file_ = file_progetto;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         file_progetto.clear();
         for (int i = 1; i <= 4; ++i) parametri_xyzw[i] = parametri_abcd[i] = 0;
         num_tabelle = 0;
@@ -349,12 +350,12 @@ TEST_F(DatiProgetto, GasAriaCompressaEFognature) {
     const caso casi[] = {
         {1,
          0,
-         {"Pressione alimentazione=   2.5[kpa] BASSA Pressione",
+         {"Pressione alimentazione=   2.5[kPa] BASSA Pressione",
           "formula di calcolo delle perdite = RENOUARDT",
           "Calcolo a perdita ammessa  350.00 Pa fra alimentazione e le utenze"}},
         {1,
          1,
-         {"Pressione alimentazione=   2.5[kpa] MEDIA pressione",
+         {"Pressione alimentazione=   2.5[kPa] MEDIA pressione",
           "formula di calcolo delle perdite = RENOUARDT", "Calcolo a perdita unitaria=  350.00 Pa/m"}},
         {99,
          0,
@@ -434,7 +435,7 @@ TEST_F(DatiProgetto, DatiPompaDalFileDelleCurveEdEquazione) {
                                              "Denominazione pompa=prova",
                                              "Diametro attacco   =G 1 1/4",
                                              "punto..Q.........H..........R%........Npsh",
-                                             ".......mc/h......m H2O................m H2O",
+                                             ".......mc/h.......mH2O.................mH2O",
                                              "   1   10        60        20        1         ",
                                              "   2   20        57        44        1.1       ",
                                              "   3   30        55        60        un valore "};

@@ -10,6 +10,7 @@
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"
 #include "results/dialogo_serbatoi.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -18,6 +19,7 @@ namespace {
 
 class DialogoSerbatoi : public ::testing::Test {
 protected:
+    test::finestre_registrate finestre_;
     test::ui_registrata ui_;
     // Each chart shown: its window caption and the title of an x-y chart.
     std::vector<std::string> grafici;
@@ -28,14 +30,13 @@ protected:
     }
     void SetUp() override {
         pulisci();
-        installa_finestra_grafico([this] {
+        finestre_.grafico = [this] {
             grafici.push_back(didascalia_grafico + "|" + dati_grafico_xy.titolo.str());
             didascalia_grafico.clear();
             dati_grafico_xy.titolo = "";
-        });
+        };
     }
     void TearDown() override {
-        installa_finestra_grafico({});
         procedura_grafico = nullptr;
         pulisci();
     }

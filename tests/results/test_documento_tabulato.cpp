@@ -25,6 +25,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -360,8 +361,7 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         DocumentoTabulato::TearDown();
     }
     std::vector<std::string> attese_;

@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -89,14 +90,12 @@ void confronta_riga(const cartella_excel& c, int foglio, int riga, const std::st
     }
 }
 
-class FogliTabelle : public ::testing::Test {
+class FogliTabelle : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
-        num_righe_visore = 0;
         svuota_indice_tabelle();
+        progetto_pulito::TearDown();
     }
 };
 
@@ -275,11 +274,12 @@ TEST_P(FogliTabelleTipi, TitoliSulleColonneETreCifre) {
                     << GetParam() << " " << t.titolo.str() << ": \"" << r << "\"";
             }
     }
-    if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete")
+    if (std::string(GetParam()) != "tipo_fognature.rete" && std::string(GetParam()) != "tipo_scarichi.rete") {
         EXPECT_GE(tabelle, 1);
+    }
 }
 
-// The bills of valves, lockshield valves and terminals, plain lines of the listing: each
+// The bills of valves, lockshield valves and terminals, tables of the listing: each
 // column title over its column of the rows, every row a code, a name and a whole count.
 TEST_P(FogliTabelleTipi, ComputiTitoliSulleColonne) {
     test::ui_registrata registrata;
@@ -294,7 +294,7 @@ TEST_P(FogliTabelleTipi, ComputiTitoliSulleColonne) {
     for (int k = 1; k < num_righe_visore; ++k) {
         if (!intestazioni.contains(righe_visore[k].str())) continue;
         std::vector<std::string> righe;
-        for (int r = k + 2; r <= num_righe_visore; ++r) {
+        for (int r = k + 3; r <= num_righe_visore; ++r) {
             const std::string& s = righe_visore[r].str();
             if (s.empty() || s[0] == '-' || s[0] == '%') break;
             righe.push_back(un_byte_per_carattere(s));

@@ -213,6 +213,10 @@ TEST_F(PaginaHtml, VociDellIndiceFuoriDalTabulatoSaltate) {
 }
 
 TEST_F(PaginaHtml, ImmaginiAccantoConNomiRelativi) {
+    test::cartella_temporanea cartella;
+    cartella_progetti = cartella.percorso();
+    for (int k = 1; k <= 3; ++k)
+        scrivi_file_jpeg(cartella / file_immagine_progetto(k).filename().string(), immagine_rgb(4, 4, 0));
     numero_immagini_progetto = 3;
     const auto c = corpo(righe_pagina_html("prova"));
     ASSERT_EQ(c.size(), 6u);
@@ -227,9 +231,10 @@ TEST_F(PaginaHtml, ImmaginiAccantoConNomiRelativi) {
     numero_immagini_progetto = 1;
     const auto p = righe_pagina_html("a \"b\"&c");
     EXPECT_EQ(p[4], "<title>a &quot;b&quot;&amp;c</title>");
-    EXPECT_EQ(corpo(p)[0],
-              "<IMG SRC=\"a%20%22b%22%26c_disegno1.jpg\" BORDER=\"5\" alt=\"immagine 1\" style=\"max-width: 100%; "
-              "height: auto\">");
+    EXPECT_EQ(
+        corpo(p)[0],
+        "<IMG SRC=\"a%20%22b%22%26c_disegno1.jpg\" BORDER=\"5\" alt=\"immagine 1\" style=\"max-width: 100%; "
+        "height: auto\">");
 }
 
 // Each page carries its own project's pictures, copied beside it under its name: a later
@@ -277,12 +282,17 @@ TEST_F(PaginaHtml, DueProgettiNonCondividonoLeImmagini) {
     }
 
     // A page in the projects folder has its pictures there already; a picture that is gone
-    // is listed all the same, the browser shows it missing.
+    // is no link to nothing but a line that names it.
     numero_immagini_progetto = 2;
     scrivi_pagina_html(cartella_progetti / "beta.htm");
     EXPECT_EQ(leggi(cartella_progetti / "beta_disegno1.jpg"), b1);
     EXPECT_FALSE(std::filesystem::exists(cartella_progetti / "beta_disegno2.jpg"));
-    EXPECT_NE(leggi(cartella_progetti / "beta.htm").find("<IMG SRC=\"beta_disegno2.jpg\""), std::string::npos);
+    const std::string pagina = leggi(cartella_progetti / "beta.htm");
+    EXPECT_NE(pagina.find("<IMG SRC=\"beta_disegno1.jpg\""), std::string::npos);
+    EXPECT_EQ(pagina.find("beta_disegno2.jpg\""), std::string::npos);
+    EXPECT_NE(pagina.find("<p>immagine 2 non inserita: il file beta_disegno2.jpg manca</p>"),
+              std::string::npos);
+    EXPECT_EQ(pagina.find("<p>immagine:2</p>"), std::string::npos);
 }
 
 TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {

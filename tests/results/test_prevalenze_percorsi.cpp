@@ -27,6 +27,7 @@
 #include "results/prevalenze_percorsi.h"
 #include "results/tempi_sorgenti.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -44,12 +45,8 @@ std::string a(const std::string& s, std::size_t n) {
 
 const std::string separatore(72, '-');
 
-class PrevalenzePercorsi : public ::testing::Test {
+class PrevalenzePercorsi : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         valvole_ = valvolame;
@@ -62,29 +59,15 @@ protected:
         valvolame = valvole_;
         num_valvole = num_valvole_;
         unita_gruppi = unita_;
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_percorsi = 0;
-        nuovo_progetto();
-        potenza_sollevamento = 0;
         potenza_idraulica_tubazioni = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
 
     // A fresh project of the kind with one DN25 steel pipe, water, a generic outlet of
     // K = 2 m3/h at 1 bar, a valve of Kv 2 and empty pump slots.
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
-        azzera_disegno();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_percorsi = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
         num_tubi = 1;

@@ -14,6 +14,7 @@
 #include "cad/supercad.h"
 #include "results/riserva_piezometrica.h"
 #include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -127,7 +128,8 @@ TEST_F(RiservaPiezometrica, SceltaDelPercorso) {
     for (int b = 1; b <= 13; ++b) ramo(b, b, b + 1, 5);
     for (int p = 1; p <= 12; ++p) percorso({p + 1, 1});
     int mostrata = 0;
-    installa_finestra_grafico([&] { ++mostrata; });
+    test::finestre_registrate finestre;
+    finestre.grafico = [&] { ++mostrata; };
 
     ui->testi.push_back(std::string("1"));
     ui->scelte.push_back(10);
@@ -160,7 +162,6 @@ TEST_F(RiservaPiezometrica, SceltaDelPercorso) {
               (std::vector<std::string>{"ramo fuori dai limiti!", "ramo fuori dai limiti!"}));
     EXPECT_EQ(percorso_piezometrica, 0);
     EXPECT_EQ(mostrata, 2);
-    installa_finestra_grafico(nullptr);
 }
 
 // Every point of a long path is drawn, the joints of the series of 60 included; every branch

@@ -24,6 +24,7 @@
 #include "results/studio_parametrico.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -35,7 +36,7 @@ const std::string rete_studio = (std::filesystem::path(IDRAVEN_FIXTURES) / "stud
 // The same tree fed by 45 m.
 const std::string rete_fissa = (std::filesystem::path(IDRAVEN_FIXTURES) / "tipo_generico.rete").string();
 
-class StudioParametrico : public ::testing::Test {
+class StudioParametrico : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -51,10 +52,8 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        modo_batch = 0;
         studio_corrente = tparametri{};
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
 
     std::vector<std::string> esegui(bool atteso = true) {

@@ -147,6 +147,7 @@ struct tipo_atteso {
     std::vector<tabella_attesa> tabelle;
     std::vector<const char*> assenti;  // keys that must not be in the index
     int servite_in_parte = 0;          // users named below the flow they ask
+    int altre_fallite = 0;             // other failed checks, each a red line
 };
 
 const char* const u_generica = "         mc/h                       m              bar     m/s";
@@ -261,7 +262,8 @@ const tipo_atteso tipi[] = {
        "ramo       Qr       Qn   fam      Fc       Qc  tubazione             L",
        "         mc/h     mc/h                   mc/h                        m", 12}},
      {"carichi"},
-     2},  // two users at 96.4 and 93.9 % of their flow
+     2,   // two users at 96.4 and 93.9 % of their flow
+     1},  // an hourly demand that its fixed-flow users do not follow
     {"tipo_irrigazione.rete",
      {{"report1", 1, "Perdite di carico rami", c_generica, u_generica, 11},
       {"report2", 1, "Perdite di carico rami", c_generica, u_generica, 11},
@@ -302,7 +304,8 @@ TEST_P(TipiCalcolati, IntestazioniIndiceERipetizione) {
     const auto prima = calcola(t.file);
     ASSERT_GT(prima.size(), 20u);
     const auto rosse = test::righe_rosse_scritte();
-    EXPECT_EQ(rosse.size(), t.servite_in_parte == 0 ? 0u : static_cast<std::size_t>(t.servite_in_parte) + 1);
+    const int fallite = t.servite_in_parte + t.altre_fallite;
+    EXPECT_EQ(rosse.size(), fallite == 0 ? 0u : static_cast<std::size_t>(fallite) + 1);
     EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
                             [](const std::string& r) { return r.ends_with("): servita in parte"); }),
               t.servite_in_parte);
@@ -754,7 +757,7 @@ const riepilogo_atteso riepiloghi[] = {
       "modalità calcolo antincendio =utenze meno favorite", "tempo di funzionamento[min]=  60"},
      {}},
     {"tipo_gas_bassa.rete",
-     {"unità di misura delle pressioni:Pascal", "Pressione alimentazione=   5.0[kpa] BASSA Pressione",
+     {"unità di misura delle pressioni:Pascal", "Pressione alimentazione=   5.0[kPa] BASSA Pressione",
       "formula di calcolo delle perdite = RENOUARDT",
       "Calcolo a perdita ammessa  200.00 Pa fra alimentazione e le utenze"},
      {}},

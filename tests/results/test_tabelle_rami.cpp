@@ -23,6 +23,7 @@
 #include "components/perdite_tubi.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
+#include "support/progetto_pulito.h"
 #include "support/stato_calcolo.h"
 
 using namespace idraven;
@@ -31,7 +32,7 @@ namespace {
 
 const std::string separatore(72, '-');
 
-class TabelleRami : public ::testing::Test {
+class TabelleRami : public test::progetto_pulito<> {
 protected:
     void SetUp() override {
         alloca_modello();
@@ -64,19 +65,15 @@ protected:
         coefficiente_renouard = renouard_;
         classe_pressione_gas = 0;
         calcolo_reale = 0;
-        num_zone = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
         num_tabelle = 0;
-        modo_uscita = 0;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // A fresh project of the kind, every group showing bar, with the steel pipes of the
     // generic tree (roughness 150 micron) and water at 1.306 cSt, 999.7 kg/m3.
     static void prepara(std::uint8_t tipo) {
         dati_generali.tipo_rete = tipo;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         classe_pressione_gas = 0;
         num_zone = 0;
         modo_batch = 0;
@@ -232,7 +229,7 @@ TEST_F(TabelleRami, RigheGenericheLimite) {
     ramo(5, 0, 1);
     rami[3].perdita = 777;
     report_calcolo_rami(0);
-    const ttabella_tabulato& e = indice_tabelle[num_tabelle];
+    const ttabella_tabulato& e = indice_tabelle[1];
     const auto r = righe();
     const std::string r1 = righe_visore[e.prima_riga].str();
     EXPECT_EQ(celle(r1, e)[6], "    12.3");
@@ -265,27 +262,32 @@ TEST_F(TabelleRami, RealeEConfrontoPortate) {
     EXPECT_EQ(r[1], "%----- Calcolo  reale----------");
     EXPECT_EQ(indice_tabelle[1].titolo.str(), "report2");
     EXPECT_EQ(indice_tabelle[1].ultima_riga, 8);
+    // the comparison is a table of the index under its fields, its legend after its rows
     EXPECT_EQ(r[8], separatore);
     EXPECT_EQ(r[9], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    EXPECT_EQ(r[10], "Qn=portate di input QR=portate derivanti dal calcolo");
-    EXPECT_EQ(r[11], "ramo        Qn        Qr  tubazione");
-    EXPECT_EQ(r[12], "          mc/h      mc/h");
-    EXPECT_EQ(r[13], "   1     3.000     2.750  DN25           ");
-    EXPECT_EQ(r[14], "   2    -1.500    -1.500  DN20           ");
+    EXPECT_EQ(r[10], "%ramo        Qn        Qr  tubazione");
+    EXPECT_EQ(r[11], "%          mc/h      mc/h");
+    EXPECT_EQ(r[12], "   1     3.000     2.750  DN25");
+    EXPECT_EQ(r[13], "   2    -1.500    -1.500  DN20");
+    EXPECT_EQ(r[14], "Qn=portate di input QR=portate derivanti dal calcolo");
+    ASSERT_EQ(num_tabelle, 2);
+    EXPECT_EQ(indice_tabelle[2].titolo.str(), "confrontoportate");
+    EXPECT_EQ(indice_tabelle[2].prima_riga, 13);
+    EXPECT_EQ(indice_tabelle[2].ultima_riga, 14);
 }
 
-// No branch: the table is its separator and three header lines, the comparison its four
-// lines; the entry holds no row.
+// No branch: the table is its separator and three header lines, the comparison only its
+// separator; the entry holds no row.
 TEST_F(TabelleRami, SenzaRami) {
     report_calcolo_rami(0);
     const auto r = righe();
-    ASSERT_EQ(r.size(), 11u);
+    ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[2], separatore);
     EXPECT_EQ(r[6], separatore);
-    EXPECT_EQ(r[10], "          mc/h      mc/h");
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.prima_riga, 7);
     EXPECT_EQ(e.ultima_riga, 6);
+    EXPECT_EQ(num_tabelle, 1);  // no comparison without rows
 }
 
 // Heating: the nominal and real headers, the cells at the corrected starts, a branch without
@@ -391,7 +393,7 @@ TEST_F(TabelleRami, AeraulicaEScarichi) {
     EXPECT_GT(rami[1].perdita, 0);
     EXPECT_EQ(c[7], "    8.84");  // 1000 / 3600 / (pi 0.2^2 / 4) = 8.84 m/s
     EXPECT_EQ(r[8], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    EXPECT_EQ(r[12], "   1     0.000      1000  D=200          ");
+    EXPECT_EQ(r[11], "   1     0.000      1000  D=200");
 
     prepara(12);
     ramo(12, 1, 1000);
@@ -477,7 +479,7 @@ TEST_F(TabelleRami, Gas) {
     EXPECT_EQ(avanti[8], "   1.500");
     EXPECT_EQ(senza[7], "    ----");
     EXPECT_EQ(r[10], "%Confronto portate nominali e reali [QN=nominale QR=reale]");
-    EXPECT_EQ(r[14], "   1     0.000     20.00  DN25           ");
+    EXPECT_EQ(r[13], "   1     0.000     20.00  DN25");
 }
 
 // Compressed air: Ltot, the velocity at the supply pressure and "----" without it.

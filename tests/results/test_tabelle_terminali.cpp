@@ -17,6 +17,7 @@
 #include "components/radiatori.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_terminali.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -24,17 +25,10 @@ using idraven::test::righe_visore_scritte;
 
 namespace {
 
-class TabelleTerminali : public ::testing::Test {
+class TabelleTerminali : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
-        nuovo_progetto();
-        azzera_sottoreti();
-        modo_batch = 0;
-        stop_calcolo = 0;
+        test::progetto_pulito_da_capo();
         num_tabelle = 0;
         tabulato_su_secondario();
         num_righe_visore = 0;
@@ -82,13 +76,10 @@ protected:
         unita_gruppi = s_unita;
         dati_generali = s_dati;
         calcolo_reale = 0;
-        azzera_sottoreti();
-        nuovo_progetto();
         num_rami = 0;
         num_utenze = 0;
         num_tabelle = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
+        progetto_pulito::TearDown();
     }
 
     static tutenza& utenza(int u, int codice, int ramo, int nodo) {

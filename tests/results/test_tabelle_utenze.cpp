@@ -31,6 +31,7 @@
 #include "results/tabelle_utenze.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -67,25 +68,15 @@ std::vector<std::string> righe_tabella(const ttabella_tabulato& e) {
 
 std::string riga_visore(int k) { return righe_visore[k].str(); }
 
-class TabelleUtenze : public ::testing::Test {
+class TabelleUtenze : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
         irrigatori_ = irrigatori;
         num_irrigatori_ = num_irrigatori;
         unita_scarico_ = unita_scarico;
         fluidi_ = fluidi;
-        nuovo_progetto();
-        num_log_errori = 0;
-        stop_calcolo = 0;
-        modo_batch = 0;
-        zona_corrente = 0;
-        caso_piu_favorito = 0;
-        caso_meno_favorito = 0;
+        test::progetto_pulito_da_capo();
         ora_domanda = 0;
         tabulato_su_secondario();
     }
@@ -95,13 +86,8 @@ protected:
         num_irrigatori = num_irrigatori_;
         unita_scarico = unita_scarico_;
         fluidi = fluidi_;
-        zona_corrente = 0;
-        caso_piu_favorito = 0;
-        caso_meno_favorito = 0;
         num_errori_rapporto = 0;
-        num_log_errori = 0;
-        num_ingressi = 0;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
 
     // User i at a node on a branch, with a flow, a code, a state and an elevation.
@@ -168,11 +154,11 @@ TEST_F(TabelleUtenze, IdrantiUnaRigaPerNodoVerificaAllaMinimaETotale) {
     const auto righe = righe_tabella(e);
     ASSERT_EQ(righe.size(), 4u);
     using v = std::vector<std::string>;
-    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.34", "2.250", "22.936", "SI", "attiva"}));
-    EXPECT_EQ(celle(righe[1], e), (v{"2", "6", "40.0", "2.400", "1.00", "0.250", "2.548", "NO", "attiva"}));
+    EXPECT_EQ(celle(righe[0], e), (v{"1", "5", "120.0", "7.200", "2.34", "2.250", "22.936", "SI", "attivo"}));
+    EXPECT_EQ(celle(righe[1], e), (v{"2", "6", "40.0", "2.400", "1.00", "0.250", "2.548", "NO", "attivo"}));
     // a small pressure keeps three significant figures
-    EXPECT_EQ(celle(righe[2], e), (v{"3", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attiva"}));
-    EXPECT_EQ(celle(righe[3], e), (v{"6", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attiva"}));
+    EXPECT_EQ(celle(righe[2], e), (v{"3", "7", "24.0", "1.440", "0.0", "0.0900", "0.917", "NO", "attivo"}));
+    EXPECT_EQ(celle(righe[3], e), (v{"6", "8", "10.0", "0.600", "0.0", "----", "----", "?", "attivo"}));
     EXPECT_EQ(num_idranti_non_verificati, 2);
     EXPECT_DOUBLE_EQ(portata_totale_erogatori, 194);
 

@@ -24,6 +24,7 @@
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -67,7 +68,7 @@ double perdita_colebrook(double q, double di, double L, double nu, double rho, d
     return f * L / D * rho * v * v / 2;
 }
 
-class TabelleValvole : public ::testing::Test {
+class TabelleValvole : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         alloca_modello();
@@ -80,7 +81,7 @@ protected:
     void SetUp() override {
         archivi_.salva();
         unita_ = unita_gruppi;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         num_tabelle = 0;
         modo_batch = 0;
         stop_calcolo = 0;

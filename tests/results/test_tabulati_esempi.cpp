@@ -1,7 +1,7 @@
 // Every shipped example calculated and its whole listing read as a user reads it: no title
 // line of dots, every table in the table index, each title and unit word over one column of
-// its table, no decimal with fewer than three significant figures in a table row, and no
-// name cut into another name or size.
+// its table, no decimal with fewer than three significant figures in a table row, no
+// name cut into another name or size, and each unit written one way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -20,12 +22,14 @@
 #include "base/testo.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
+#include "components/discontinuita.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +135,26 @@ public:
         }
     }
 
+    // Every spelling of a unit but its one written form ("kpa", "mH2o", "m H2O", "watt", "Stmc/h").
+    void unita_scritte() {
+        static const struct {
+            std::regex modo;
+            std::vector<std::string> giusti;
+        } unita[] = {
+            {std::regex(R"(\b[kK][pP][aA]\b)"), {"kPa"}},
+            {std::regex(R"(\b[mM]{1,2} ?[hH]2[oO]\b)"), {"mH2O", "mmH2O"}},
+            {std::regex(R"(\b[wW][aA][tT][tT]\b)"), {}},
+            {std::regex(R"(\b[sS][tT][mM][cC]/[hH])"), {"stmc/h"}},
+            {std::regex(R"(\b[kK][wW][hH]\b)"), {"kWh"}},
+        };
+        for (std::size_t k = 0; k < righe_.size(); ++k) {
+            for (const auto& u : unita)
+                for (std::sregex_iterator m(righe_[k].begin(), righe_[k].end(), u.modo), fine; m != fine; ++m)
+                    if (std::find(u.giusti.begin(), u.giusti.end(), m->str()) == u.giusti.end())
+                        segnala(k, "unità scritta \"" + m->str() + "\"");
+        }
+    }
+
 private:
     // Decimals with three significant figures at least, and a text cell cut short: a word
     // that ends on the cell's last character with a comma, or one blank before a number.
@@ -196,6 +220,7 @@ TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
         esame_tabulato esame(e.stem().string());
         esame.titoli_puntati();
         esame.tabelle_indicizzate();
+        esame.unita_scritte();
         difetti.insert(difetti.end(), esame.difetti().begin(), esame.difetti().end());
         // every table in the index: none overwritten at a full index
         if (num_tabelle >= max_tabelle) difetti.push_back(e.stem().string() + ": indice delle tabelle pieno");
@@ -236,8 +261,7 @@ protected:
         const fs::path copia = cartella_.percorso() / (nome + ".rete");
         fs::copy_file(cartella / (nome + ".rete"), copia, fs::copy_options::overwrite_existing);
         ui_->svuota();
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         calcola_rete(copia.string(), 1);
     }
     test::ui_registrata ui_;
@@ -333,6 +357,12 @@ TEST_F(TabelleEsempio, TabelleDelleVerificheNellIndice) {
         {"esempio_acquedotti", "totalidomanda", "qtot"},
         {"esempio_acquedotti", "portatedomandarami", "prog.1"},
         {"esempio_acquedotti", "portatedomandautenze", "prog.8"},
+        {"a_prova_detentori", "computovalvole", "Valvola"},
+        {"esempio_radiatori", "computoterminali", "elementi"},
+        {"antincendio_1", "computoterminali", "tipo"},
+        {"a_prova_detentori", "computodetentori", "Detentore"},
+        {"esempio_radiatori", "confrontoportate", "Qr"},
+        {"a_prova_detentori", "posizionidetentore", "KV"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.esempio) + " " + c.chiave);
@@ -369,6 +399,26 @@ TEST_F(TabelleEsempio, VerificaPerditaGasUtenzaNodoEPerdite) {
     EXPECT_GE(percorsi_letti, 3);
 }
 
+// The users' examination names the pressure class calculated.
+TEST_F(TabelleEsempio, EsameUtenzeGasDellaSuaPressione) {
+    for (const auto& [esempio, giusta, altra] :
+         {std::tuple{"esempio_gas_media_pressione", "%Esame utenze gas media pressione",
+                     "%Esame utenze gas bassa pressione"},
+          std::tuple{"esempio_gas_bassa_pressione", "%Esame utenze gas bassa pressione",
+                     "%Esame utenze gas media pressione"}}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        int giuste = 0;
+        int altre = 0;
+        for (int k = 1; k <= num_righe_visore; ++k) {
+            giuste += righe_visore[k].str() == giusta;
+            altre += righe_visore[k].str() == altra;
+        }
+        EXPECT_EQ(giuste, 1);
+        EXPECT_EQ(altre, 0);
+    }
+}
+
 // The pipe sizing summary is a table of the index, its rows under their titles.
 TEST_F(TabelleEsempio, ProgettoTubazioniNellIndice) {
     calcola("esempio_radiatori");
@@ -397,7 +447,8 @@ TEST_F(TabelleEsempio, ErogatoriNumeratiComeNelRiepilogo) {
     ASSERT_TRUE(cr.count("utenza") && cr.count("nodo") && ci.count("Ute") && ci.count("Nodo"));
     std::map<std::string, std::string> numero_del_nodo;
     for (int k = riepilogo->prima_riga; k <= riepilogo->ultima_riga; ++k)
-        numero_del_nodo[testo_cella(*riepilogo, k, cr.at("nodo"))] = testo_cella(*riepilogo, k, cr.at("utenza"));
+        numero_del_nodo[testo_cella(*riepilogo, k, cr.at("nodo"))] =
+            testo_cella(*riepilogo, k, cr.at("utenza"));
     int confrontati = 0;
     for (int k = idranti->prima_riga; k <= idranti->ultima_riga; ++k) {
         const std::string nodo = testo_cella(*idranti, k, ci.at("Nodo"));
@@ -479,6 +530,42 @@ TEST_F(TabelleEsempio, RaccordiSenzaSpaziInCoda) {
         ASSERT_FALSE(r.empty()) << k;
         EXPECT_NE(r.back(), ' ') << "\"" << r << "\"";
     }
+}
+
+// Text cells hold whole words: each fitting's description as the archive names it, and each
+// fire outlet's state in full.
+TEST_F(TabelleEsempio, DescrizioniEStatiInteri) {
+    calcola("esempio_radiatori");
+    const ttabella_tabulato* t = voce("selezconc");
+    ASSERT_NE(t, nullptr);
+    const auto c = colonne_per_titolo(*t);
+    ASSERT_TRUE(c.count("cod") && c.count("descrizione"));
+    std::set<std::string> nomi;
+    for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+        std::string nome = nome_disc_archivio(std::stoi(testo_cella(*t, k, c.at("cod"))));
+        nome.erase(0, nome.find_first_not_of(' '));
+        nome.erase(nome.find_last_not_of(' ') + 1);
+        EXPECT_EQ(testo_cella(*t, k, c.at("descrizione")), nome) << righe_visore[k].str();
+        nomi.insert(nome);
+    }
+    EXPECT_TRUE(nomi.count("Attraversamento radiatore"));  // 25 characters
+
+    const std::set<std::string> stati{"attivo", "non attivo", "piu favorito", "meno favorito"};
+    calcola("antincendio_verifica_tubi");
+    std::set<std::string> visti;
+    for (const char* chiave : {"riepilogoutenze", "calcoloidranti"}) {
+        SCOPED_TRACE(chiave);
+        const ttabella_tabulato* u = voce(chiave);
+        ASSERT_NE(u, nullptr);
+        const int s = colonne_per_titolo(*u).at("stato");
+        for (int k = u->prima_riga; k <= u->ultima_riga; ++k) {
+            const std::string stato = testo_cella(*u, k, s);
+            EXPECT_TRUE(stati.count(stato)) << righe_visore[k].str();
+            visti.insert(stato);
+            EXPECT_LE(utf8_lunghezza(senza_segno(righe_visore[k].str())), 80u);
+        }
+    }
+    EXPECT_TRUE(visti.count("piu favorito") && visti.count("meno favorito"));
 }
 
 // The hourly totals of the aqueduct example are a sheet of the workbook: hour, demand and total

@@ -17,6 +17,7 @@
 #include "components/tubazioni.h"
 #include "results/tempi_sorgenti.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 #include "support/stato_calcolo.h"
 
@@ -33,15 +34,11 @@ std::string sorgente(const std::string& q, const std::string& quota) {
     return r;
 }
 
-class TempiSorgenti : public ::testing::Test {
+class TempiSorgenti : public test::progetto_pulito<> {
 protected:
-    static void SetUpTestSuite() {
-        alloca_modello();
-        crea_sottoreti();
-    }
     void SetUp() override {
         archivi_.salva();
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         imposta_rete_generica();
         azzera_sottoreti();
         num_ingressi = 0;
@@ -55,15 +52,8 @@ protected:
     }
     void TearDown() override {
         archivi_.ripristina();
-        azzera_sottoreti();
-        num_ingressi = 0;
-        num_percorsi = 0;
         num_percorsi_sorgente = 0;
-        nuovo_progetto();
-        stop_calcolo = 0;
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_uscita = 0;
+        progetto_pulito::TearDown();
     }
     // Branch from a to b carrying q (signed by the drawn direction), 100 m of pipe 1.
     static int ramo(std::int32_t a, std::int32_t b, double q) {

@@ -24,7 +24,9 @@
 #include "shell/elencoprogetti.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
@@ -41,18 +43,17 @@ public:
     }
 };
 
-class ComandiMenu : public ::testing::Test {
+class ComandiMenu : public test::progetto_pulito<> {
 protected:
+    test::finestre_registrate finestre_;
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         installa_interfaccia(&ui_);
-        installa_finestra_grafico([this] { grafici_mostrati.push_back(procedura_grafico != nullptr); });
+        finestre_.grafico = [this] { grafici_mostrati.push_back(procedura_grafico != nullptr); };
     }
     void TearDown() override {
-        installa_finestra_grafico(nullptr);
         installa_interfaccia(nullptr);
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito::TearDown();
     }
     void leggi_esempio() {
         ASSERT_EQ(leggi_file_rete(cartella_esempi / "esempio_cross.rete"), rete_letta);
@@ -149,11 +150,11 @@ TEST_F(ComandiMenu, GraficoPompaDaArchivioEOffertaExcel) {
     collegamento_pompe = 1;
     std::uint16_t gruppo_durante = 99, punti_durante = 99;
     std::uint8_t collegamento_durante = 99;
-    installa_finestra_grafico([&] {
+    finestre_.grafico = [&] {
         gruppo_durante = numero_pompe_gruppo;
         punti_durante = num_punti_lavoro;
         collegamento_durante = collegamento_pompe;
-    });
+    };
     ui_.scelte = {1};
     ui_.risposte_si_no = {true};
     ui_.testi.push_back(std::nullopt);  // the save dialog cancelled

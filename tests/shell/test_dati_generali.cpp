@@ -20,21 +20,22 @@
 #include "shell/dati_generali_tipo.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class DatiGenerali : public ::testing::Test {
+class DatiGenerali : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
         opzioni_salvate_ = opzioni;
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
     }
     void TearDown() override {
         opzioni = opzioni_salvate_;
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     // A new project of the kind, as the flow prepares it, with its grid open.
     griglia_generali apri(int tipo) {

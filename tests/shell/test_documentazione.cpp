@@ -102,7 +102,7 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
         "%Formule impiegate per il calcolo delle perdite di carico",
         "d*=(d/1.22) (22/v)^-0.2  densità fittizia",
         "K renouardt=2320000 d*",
-        "d=densità kg/mc  v=viscosità cinematica [cst]  Q[Stmc/h] D[mm] L[m]",
+        "d=densità kg/mc  v=viscosità cinematica [cst]  Q[stmc/h] D[mm] L[m]",
         "reti gas in bassa pressione(fino a p<=5 kPa)",
         "K =2320000 d*",
         "DP[Pa]=k x L x  Q^1.82/D^4.82  ",
@@ -158,7 +158,8 @@ TEST_F(Documentazione, IndiceDiOgniPagina) {
     for (const auto& voce : std::filesystem::directory_iterator(cartella_documentazione_base)) {
         const std::string nome = voce.path().filename().string();
         const std::string est = voce.path().extension().string();
-        if ((est == ".htm" || est == ".html") && nome != "indice.htm")
+        if ((est == ".htm" || est == ".html") && nome != "indice.htm") {
             EXPECT_NE(indice.find("href=\"" + nome + "\""), std::string::npos) << nome;
+        }
     }
 }

@@ -28,6 +28,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -150,7 +151,7 @@ const esempio_atteso esempi_attesi[] = {
     {"fate2.rete", 7, 5, 1, 1, 2},          // 90.8 and 90.3 %
     {"esempio_valvole.rete", 7, 3, 0, 1},
     {"esempio_acquedotti_senza.rete", 20, 4, 1, 1, 1},  // 95.2 %
-    {"esempio_acquedotti.rete", 20, 4, 2, 1, 2},        // 96.4 and 93.9 %
+    {"esempio_acquedotti.rete", 20, 4, 2, 1, 3},        // 96.4 and 93.9 %; the demand without outlet laws
     {"acquedotto3.rete", 7, 6, 1, 2},                   // tanks make a generic network
     {"irrigazione.rete", 88, 6, 0, 1},
     {"irrigatori_semplice.rete", 88, 6, 0, 1},
@@ -243,7 +244,7 @@ const std::pair<const char*, std::vector<std::string>> esempi_con_errori[] = {
     {"esempio_errori2.rete", {"@[ 15] Serie tubi= 99  inesistente", "@[  9] codice valvola=999 inesistente"}},
 };
 
-class EsempiSpediti : public ::testing::Test {
+class EsempiSpediti : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         cartella_ = new test::cartella_temporanea;
@@ -265,20 +266,13 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        modo_batch = 0;
-        stop_calcolo = 0;
-        azzera_disegno();
-        nuovo_progetto();
-        azzera_stato_topologia();
+        progetto_pulito::TearDown();
     }
 
     // Reads, builds and analyses an example as a calculation does, on a fresh project;
     // answers the listing of the analysis.
     static std::vector<std::string> analizza(const fs::path& file) {
-        nuovo_progetto();
-        azzera_disegno();
+        test::progetto_pulito_da_capo();
         tabulato_su_secondario();
         num_righe_visore = 0;
         modo_batch = 0;
@@ -446,10 +440,11 @@ TEST_F(EsempiSpediti, CalcolatiSenzaErrori) {
         // a failed check is named and logged, and the verdict counts it
         EXPECT_EQ(test::righe_rosse_scritte().size(), static_cast<std::size_t>(e.fallite + (e.fallite > 0)));
         EXPECT_EQ(num_log_errori, e.fallite);
-        if (iterativa(e.tipo))
+        if (iterativa(e.tipo)) {
             EXPECT_EQ(
                 std::find(righe[0].begin(), righe[0].end(), "%Il calcolo iterativo è OK") != righe[0].end(),
                 e.fallite == 0);
+        }
         ASSERT_EQ(righe[0].size(), righe[1].size());
         for (std::size_t i = 0; i < righe[0].size(); ++i) EXPECT_EQ(righe[0][i], righe[1][i]) << "riga " << i;
         if (e.tipo != 2 && e.tipo != 12) controlla_continuita();
@@ -487,11 +482,14 @@ TEST_F(EsempiSpediti, CalcolatiInModoBatch) {
         const auto errori =
             std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return inizia(r, "$["); });
         EXPECT_EQ(errori, e.fallite);
-        if (e.fallite == 0) EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
-        if (iterativa(e.tipo))
+        if (e.fallite == 0) {
+            EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        }
+        if (iterativa(e.tipo)) {
             EXPECT_EQ(std::find(righe.begin(), righe.end(), "il procedimento di calcolo iterativo=OK!") !=
                           righe.end(),
                       e.fallite == 0);
+        }
     }
 }
 

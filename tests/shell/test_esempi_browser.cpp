@@ -19,6 +19,7 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
@@ -214,7 +215,7 @@ public:
     }
 };
 
-class EsecuzioneEsempio : public ::testing::Test {
+class EsecuzioneEsempio : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() {
         test::ui_registrata silenziosa;
@@ -223,11 +224,7 @@ protected:
     void SetUp() override { installa_interfaccia(&ui_); }
     void TearDown() override {
         installa_interfaccia(nullptr);
-        tabulato_secondario = 0;
-        num_righe_visore = 0;
-        stop_calcolo = 0;
-        azzera_disegno();
-        nuovo_progetto();
+        progetto_pulito::TearDown();
     }
     ui_esecuzione ui_;
 };

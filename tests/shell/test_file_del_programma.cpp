@@ -18,19 +18,19 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileDelProgramma : public ::testing::Test {
+class FileDelProgramma : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
         directory_lavoro = stringa();
+        progetto_pulito::TearDown();
     }
     test::ui_registrata ui;
 };

@@ -21,13 +21,14 @@
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 namespace fs = std::filesystem;
 
 namespace {
 
-class FlussoNuovoProgetto : public ::testing::Test {
+class FlussoNuovoProgetto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -42,10 +43,9 @@ protected:
         };
     }
     void TearDown() override {
-        nuovo_progetto();
-        azzera_disegno();
         esecuzione_esempi = 0;
         esecuzione_tutti_gli_esempi = 0;
+        progetto_pulito::TearDown();
     }
     std::vector<std::string> forms() { return ui_->messaggi("form"); }
     std::size_t calcoli() { return ui_->messaggi("visore").size(); }

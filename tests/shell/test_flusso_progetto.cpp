@@ -16,12 +16,13 @@
 #include "shell/flusso_progetto.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class FlussoProgetto : public ::testing::Test {
+class FlussoProgetto : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
@@ -30,9 +31,8 @@ protected:
     }
     void TearDown() override {
         libera_orologio();
-        nuovo_progetto();
-        azzera_disegno();
         esecuzione_esempi = 0;
+        progetto_pulito::TearDown();
     }
     std::vector<std::string> tipi(const std::string& tipo) {
         std::vector<std::string> r;

@@ -6,16 +6,17 @@
 #include "shell/scelta_tipo_rete.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 
 using namespace idraven;
 
 namespace {
 
-class SceltaTipoRete : public ::testing::Test {
+class SceltaTipoRete : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void SetUp() override {
-        nuovo_progetto();
+        test::progetto_pulito_da_capo();
         tipo_progetto_scelto = 0;
     }
     void TearDown() override { nuovo_progetto(); }

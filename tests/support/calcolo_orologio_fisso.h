@@ -1,6 +1,6 @@
 // The fixture of the tests that calculate whole projects: the program started once per
-// suite, the clock fixed while each test runs (so listings compare line by line), and an
-// empty project and drawing after it.
+// suite, the clock fixed while each test runs (so listings compare line by line), and a
+// clean project before and after it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "base/tabulato.h"
 #include "input/disegno.h"
 #include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
 
 namespace idraven::test {
 
@@ -20,14 +21,11 @@ protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, cartella_eseguibile()); }
     void SetUp() override {
         imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-        modo_batch = 0;
-        stop_calcolo = 0;
+        progetto_pulito_da_capo();
     }
     void TearDown() override {
         libera_orologio();
-        modo_batch = 0;
-        nuovo_progetto();
-        azzera_disegno();
+        progetto_pulito_da_capo();
     }
 };
 

@@ -53,6 +53,28 @@ struct archivi_calcolo {
     }
 };
 
+// Water (998 kg/m3, 1 cSt) and two pipes of one steel series (40 micron): DN25 (27.3 mm
+// inside) in slot 1, DN40 (41.9 mm) in slot 2.
+inline void acqua_in_tubi_acciaio() {
+    tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
+    tubi[2] = ttubo{"DN40", 48.3, 41.9, 1, 0};
+    num_tubi = 2;
+    serie_tubi[1].nome = "acciaio";
+    serie_tubi[1].rugosita = 40;
+    serie_tubi[1].classe = 1;
+    densita = 998;
+    viscosita = 1.0;
+}
+
+// No plant pump: every slot unnamed and placed nowhere.
+inline void senza_pompe_impianto() {
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        pompe_impianto[i].nome = "nessuna";
+        dati_generali.codici_pompe[i] = 0;
+        dati_generali.rami_pompe[i] = 0;
+    }
+}
+
 // The root of f between a and b (f(a) and f(b) of opposite signs), by 200 halvings.
 inline double bisezione(const std::function<double(double)>& f, double a, double b) {
     double fa = f(a);

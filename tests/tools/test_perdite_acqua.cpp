@@ -6,17 +6,23 @@
 #include <deque>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "base/dispositivo_grafico.h"
 #include "base/grafaria.h"
+#include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/visore.h"
+#include "components/dimensionamento_tubi.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "support/ambiente_test.h"
+#include "support/dispositivo_registrato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "tools/calcolo_tubi.h"
 
@@ -110,8 +116,8 @@ TEST_F(CalcolatoreTubi, VerificaDelTubo61) {
         "NUMERO DI  REYNOLDS=     19857",
         "RUGOSITA ASSOLUTA=      45.0",
         "RUGOSITA  RELATIVA =    0.0016",
-        "PERDITA DI CARICO TOTALE IN MT H2O=     0.079",
-        "PERDITA DI CARICO TOTALE IN MM H2O=      78.7",
+        "PERDITA DI CARICO TOTALE IN mH2O=     0.079",
+        "PERDITA DI CARICO TOTALE IN mmH2O=      78.7",
         "PERDITA DI CARICO TOTALE IN PASCAL=     771.7",
         "PERDITA DI CARICO distribuita IN PASCAL=     604.1",
         "PERDITA DI CARICO concentrata IN PASCAL=     167.6",
@@ -199,8 +205,8 @@ TEST_F(CalcolatoreTubi, PaginaDelProgettoParolaPerParola) {
         "RUGOSITA ASSOLUTA[micron]=      45.0",
         "RUGOSITA  RELATIVA   =    0.0016",
         "PERDITA assegnata [pa/m]   =     160.0",
-        "PERDITA DI CARICO TOTALE IN MT H2O     =     0.079",
-        "PERDITA DI CARICO TOTALE IN MM H2O     =      78.7",
+        "PERDITA DI CARICO TOTALE IN mH2O       =     0.079",
+        "PERDITA DI CARICO TOTALE IN mmH2O      =      78.7",
         "PERDITA DI CARICO TOTALE IN PASCAL     =     771.7",
         "PERDITA DI CARICO distribuita IN PASCAL=     604.1",
         "PERDITA DI CARICO concentrata IN PASCAL=     167.6",
@@ -380,19 +386,43 @@ TEST_F(CalcolatoreTubi, GraficoDaAcquaConUnProgettoGasInMemoria) {
     dati_generali.tipo_rete = 1;
     classe_pressione_gas = 0;
     coefficiente_renouard = 25076;
-    imposta_acqua_temperatura(20);
-    // the gas law of the project in memory
-    const double gas = perdita_unitaria_tubo(61, 1);
-    double perdita_mostrata = 0;
-    installa_finestra_grafico([&] { perdita_mostrata = perdita_unitaria_tubo(61, 1); });
+    // the chart drawn while its window is shown: the project's kind meanwhile and the range
+    // of the losses on its axes
+    test::dispositivo_registrato finestra{1280, 1024};
+    tela_finestra_grafico = &finestra;
+    dispositivo_disegno = 2;
+    std::uint8_t tipo_mostrato = 0;
+    std::pair<double, double> perdite_mostrate;
+    test::finestre_registrate finestre;
+    finestre.grafico = [&] {
+        tipo_mostrato = dati_generali.tipo_rete;
+        ridisegna_grafico();
+        perdite_mostrate = {area_grafico.ymin, area_grafico.ymax};
+    };
+    struct ripristino {
+        ~ripristino() {
+            tela_finestra_grafico = nullptr;
+            dispositivo_disegno = 0;
+            scala_attiva = 0;
+            procedura_grafico = nullptr;
+        }
+    } r;
+
     scegli_tubo_calcolatore(61);
     grafico_tubo_calcolatore();
-    installa_finestra_grafico({});
-    // while the chart is shown its painter computes water by Darcy; the project keeps gas
+    const auto calcolatore = perdite_mostrate;
+    // the project keeps gas while the chart is shown and after it
+    EXPECT_EQ(tipo_mostrato, 1);
     EXPECT_EQ(dati_generali.tipo_rete, 1);
+    EXPECT_EQ(classe_pressione_gas, 0);
+    // the archive's chart of the same pipe under the gas project draws the gas law
+    grafico_perdita_tubo(61);
+    const auto gas = perdite_mostrate;
+    // and under a water project the calculator's water
     dati_generali.tipo_rete = 2;
-    EXPECT_EQ(perdita_mostrata, perdita_unitaria_tubo(61, 1));
-    EXPECT_NE(perdita_mostrata, gas);
+    grafico_perdita_tubo(61);
+    EXPECT_EQ(calcolatore, perdite_mostrate);
+    EXPECT_NE(calcolatore, gas);
 }
 
 // Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused

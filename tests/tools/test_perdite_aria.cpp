@@ -109,7 +109,7 @@ TEST_F(CalcolatoreCanali, VerificaDelCanale14) {
         "NUMERO DI  REYNOLDS      :     94591",
         "RUGOSITA ASSOLUTA          :     250.0",
         "RUGOSITA  RELATIVA       :   0.00100",
-        "PERDITA DI CARICO TOTALE[MM H2O] :     1.754",
+        "PERDITA DI CARICO TOTALE[mmH2O]  :     1.754",
         "PERDITA DI CARICO TOTALE[Pa]     :    17.203",
         "PERDITA DI CARICO distribuita[PA]:    17.203",
         "PERDITA DI CARICO concentrata[PA]:     0.000",

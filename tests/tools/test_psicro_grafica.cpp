@@ -232,7 +232,7 @@ TEST_F(PsicroGrafica, DxfDellaMiscelazione) {
     };
     EXPECT_EQ(asse.gruppi, asse_atteso);
 
-    // the three points: label and circle, E in red, A and M in black, where the Part's
+    // the three points: label and circle, E in red, A and M in black, where the chart's
     // world-to-device rule puts them
     const double sx = (500 - 72) / 65.0, sy = (300 - 32) / 32.5;
     const double xE = umidita_specifica(27, 50);

@@ -561,8 +561,8 @@ TEST_F(PsicroProcessi, CampiFuoriIntervallo) {
     // the largest load allowed stays apart from its label
     enorme.testi[5] = "1000000000";
     esegui(6, enorme);
-    EXPECT_EQ(riga_con("Potenza termica sensibile"), "Potenza termica sensibile 1000000000 watt");
-    EXPECT_EQ(riga_con("Potenza termica latente"), "Potenza termica latente      4500 watt");
+    EXPECT_EQ(riga_con("Potenza termica sensibile"), "Potenza termica sensibile 1000000000 W");
+    EXPECT_EQ(riga_con("Potenza termica latente"), "Potenza termica latente      4500 W");
 }
 
 TEST_F(PsicroProcessi, BatteriaSopraLaRugiadaNonCondensa) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +15,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
@@ -141,8 +141,7 @@ void TDualListDlg3::BitBtn1Click() {
 
 void TDualListDlg3::vai_stampa() {
     QPrinter stampante;
-    QPrintDialog dialogo(&stampante, this);
-    if (dialogo.exec() == QDialog::Accepted) stampa_su(stampante);
+    if (conferma_stampante(stampante, this)) stampa_su(stampante);
 }
 
 void TDualListDlg3::stampa_su(QPrinter& stampante) {

@@ -94,12 +94,10 @@ void Tform6::stampa() {
 
 int Tform6::stampa_su(QPrinter& stampante) { return stampa_righe_testo(stampante, righe_pagina()); }
 
-void installa_finestra_pagina() {
-    installa_finestra_pagina_testo([](const std::string& titolo) {
-        auto* finestra = new Tform6();
-        finestra->setWindowTitle(QString::fromStdString(titolo));
-        finestra->exec();
-    });
+void mostra_finestra_pagina(const std::string& titolo) {
+    auto* finestra = new Tform6();
+    finestra->setWindowTitle(QString::fromStdString(titolo));
+    finestra->exec();
 }
 
 }  // namespace idraven

@@ -42,7 +42,7 @@ private:
     std::vector<std::string> righe_pagina() const;
 };
 
-// Installs the page window for the text pages (once, at start-up).
-void installa_finestra_pagina();
+// Shows a text page (the lines of num_righe_pagina) in a new page window, modally.
+void mostra_finestra_pagina(const std::string& titolo);
 
 }  // namespace idraven

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +19,7 @@
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -37,7 +37,11 @@ private:
     dispositivo_grafico*& posto_;
 };
 
+TForm8* finestra_aperta = nullptr;
+
 }  // namespace
+
+TForm8* TForm8::aperta() { return finestra_aperta; }
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm8");
@@ -53,10 +57,12 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { chiudi(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { nuovostampa(); }));
     connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { vai_stampa(); }));
-    installa_finestra_grafico([this] { exec(); });
+    finestra_aperta = this;
 }
 
-TForm8::~TForm8() { installa_finestra_grafico({}); }
+TForm8::~TForm8() {
+    if (finestra_aperta == this) finestra_aperta = nullptr;
+}
 
 void TForm8::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
@@ -157,9 +163,7 @@ void TForm8::chiudi() { close(); }
 void TForm8::vai_stampa() {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialogo(&stampante, this);
-    const bool confermata = dialogo.exec() == QDialog::Accepted;
-    if (confermata) esegui_protetto([&] { stampa_su(stampante); });
+    if (conferma_stampante(stampante, this)) esegui_protetto([&] { stampa_su(stampante); });
     inizia();
 }
 

@@ -18,9 +18,11 @@ class TForm8 : public QDialog, public finestra_con_disegno_documento {
     Q_OBJECT
 
 public:
-    // Installs itself as the chart window for its life.
+    // The chart window for its life (TForm8::aperta).
     explicit TForm8(QWidget* parent = nullptr);
     ~TForm8() override;
+    // The chart window built last and not yet destroyed (nullptr: none).
+    static TForm8* aperta();
 
     // Activation: lays the window out for its screen (or the size given) and redraws.
     void inizia();

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +23,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/visore.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
@@ -163,10 +163,7 @@ Toutput_rtf::Toutput_rtf(QWidget* parent) : QDialog(parent) {
     connect(copia1, &QAction::triggered, this, protetta([this] { vai_copia(); }));
     connect(incolla1, &QAction::triggered, this, protetta([this] { vai_incolla(); }));
 
-    scegli_stampante = [this](QPrinter& stampante) {
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
-    };
+    scegli_stampante = [this](QPrinter& stampante) { return conferma_stampante(stampante, this); };
 }
 
 QPushButton* Toutput_rtf::pulsante(const QString& testo, bool velocita) {

@@ -16,6 +16,14 @@
 
 namespace idraven {
 
+namespace {
+
+Tutil_form* finestra_aperta = nullptr;
+
+}  // namespace
+
+Tutil_form* Tutil_form::aperta() { return finestra_aperta; }
+
 Tutil_form::Tutil_form(QWidget* parent) : QDialog(parent) {
     setObjectName("Tutil_form");
     RichEdit1 = new QTextEdit(this);
@@ -29,10 +37,12 @@ Tutil_form::Tutil_form(QWidget* parent) : QDialog(parent) {
 
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { chiudi(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { stampa(); }));
-    installa_finestra_testo([this](const std::string& riga) { scrivi_riga(QString::fromStdString(riga)); });
+    finestra_aperta = this;
 }
 
-Tutil_form::~Tutil_form() { installa_finestra_testo({}); }
+Tutil_form::~Tutil_form() {
+    if (finestra_aperta == this) finestra_aperta = nullptr;
+}
 
 void Tutil_form::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);

@@ -14,9 +14,11 @@ class Tutil_form : public QDialog {
     Q_OBJECT
 
 public:
-    // Installs itself as the text window's writer for its life.
+    // The text window for its life (Tutil_form::aperta).
     explicit Tutil_form(QWidget* parent = nullptr);
     ~Tutil_form() override;
+    // The text window built last and not yet destroyed (nullptr: none).
+    static Tutil_form* aperta();
 
     // Activation: lays the window out for its screen (or the size given).
     void FormActivate();

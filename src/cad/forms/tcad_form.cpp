@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +29,7 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/risorse_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -78,6 +78,7 @@ protected:
 };
 
 Tcad_form* editor_unico = nullptr;
+Tcad_form* editor_aperto = nullptr;
 
 }  // namespace
 
@@ -92,6 +93,8 @@ Tcad_form& Tcad_form::istanza() {
     if (!editor_unico) editor_unico = new Tcad_form();
     return *editor_unico;
 }
+
+Tcad_form* Tcad_form::aperto() { return editor_aperto; }
 
 Tcad_form::Tcad_form(QWidget* parent) : QDialog(parent) {
     setObjectName("Tcad_form");
@@ -130,17 +133,14 @@ Tcad_form::Tcad_form(QWidget* parent) : QDialog(parent) {
     crea_menu();
     prepara_stampante_cad = [this](QPrinter& stampante) {
         stampante.setPageOrientation(QPageLayout::Landscape);
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
+        return conferma_stampante(stampante, this);
     };
-    aggiorna_editor_cad = [this] { aggiorna_controlli(); };
-    ridisegna_editor_cad = [this](int d) { ridisegna(d); };
+    editor_aperto = this;
     installa_filtro_tasti_cad();
 }
 
 Tcad_form::~Tcad_form() {
-    aggiorna_editor_cad = nullptr;
-    ridisegna_editor_cad = nullptr;
+    if (editor_aperto == this) editor_aperto = nullptr;
     if (editor_unico == this) editor_unico = nullptr;
 }
 

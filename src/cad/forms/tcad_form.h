@@ -27,6 +27,8 @@ public:
 
     // The one editor of the run (created on first use).
     static Tcad_form& istanza();
+    // The editor window built last and not yet destroyed (nullptr: none).
+    static Tcad_form* aperto();
 
     // Activation for a project (iniziadisegno2) on the screen, or on the size given.
     void inizia();

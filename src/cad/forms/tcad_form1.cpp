@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QWheelEvent>
@@ -28,12 +27,14 @@
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/risorse_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
 namespace {
 
 Tcad_form1* vista_unica = nullptr;
+Tcad_form1* vista_aperta = nullptr;
 
 // PrintScreen, whatever window is in front: one capture a press.
 class filtro_printscreen : public QObject {
@@ -69,6 +70,8 @@ Tcad_form1& Tcad_form1::istanza() {
     return *vista_unica;
 }
 
+Tcad_form1* Tcad_form1::aperta() { return vista_aperta; }
+
 Tcad_form1::Tcad_form1(QWidget* parent) : QDialog(parent) {
     setObjectName("Tcad_form1");
     setCursor(Qt::CrossCursor);
@@ -89,25 +92,14 @@ Tcad_form1::Tcad_form1(QWidget* parent) : QDialog(parent) {
     });
     prepara_stampante = [this](QPrinter& stampante) {
         stampante.setPageOrientation(QPageLayout::Landscape);
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
+        return conferma_stampante(stampante, this);
     };
-    chiudi_vista = [this] { accept(); };
-    cursore_vista = [this](bool aiuto) { setCursor(aiuto ? Qt::WhatsThisCursor : Qt::CrossCursor); };
-    ridisegna_vista_tasti = [this] {
-        su_tela([] { disegna_vista(dispositivo_disegno > 2 ? 2 : dispositivo_disegno); });
-    };
-    inizia_stampa_vista = [this](int d) { return inizia_stampa(d); };
-    termina_stampa_vista = [this](int d) { termina_stampa(d); };
+    vista_aperta = this;
     installa_filtro_tasti_cad();
 }
 
 Tcad_form1::~Tcad_form1() {
-    chiudi_vista = nullptr;
-    cursore_vista = nullptr;
-    ridisegna_vista_tasti = nullptr;
-    inizia_stampa_vista = nullptr;
-    termina_stampa_vista = nullptr;
+    if (vista_aperta == this) vista_aperta = nullptr;
     if (vista_unica == this) vista_unica = nullptr;
 }
 

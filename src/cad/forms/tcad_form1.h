@@ -24,6 +24,8 @@ public:
     ~Tcad_form1() override;
 
     static Tcad_form1& istanza();
+    // The view window built last and not yet destroyed (nullptr: none).
+    static Tcad_form1* aperta();
 
     // A new showing on the screen, or on a screen of the size given.
     void vai_attivazione();
@@ -53,9 +55,12 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
-private:
+public:
+    // The printer of a print of the view (servizi_vista).
     bool inizia_stampa(int dispositivo);
     void termina_stampa(int dispositivo);
+
+private:
 
     QImage tela_;
     dispositivo_grafico* dispositivo_ = nullptr;

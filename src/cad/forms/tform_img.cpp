@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,6 +14,7 @@
 #include "base/tasti_virtuali.h"
 #include "cad/file_exp.h"
 #include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -62,8 +62,7 @@ void TForm_img::sposta_sx(int tasto) {
             return;
         case esito_tasto_schema::stampa: {
             QPrinter stampante;
-            QPrintDialog dialogo(&stampante, this);
-            if (dialogo.exec() == QDialog::Accepted) stampa_su(stampante);
+            if (conferma_stampante(stampante, this)) stampa_su(stampante);
             return;
         }
         case esito_tasto_schema::ridisegna:

@@ -12,6 +12,7 @@
 #include "base/linee_marcate.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/registro_sottosistemi.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -24,6 +25,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/file_utente.h"
+#include "calc/gas_media_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/portate_utenze.h"
 #include "calc/pressioni_nodi.h"
@@ -127,7 +129,7 @@ bool rete_con_progetto() {
            rete_acquedotto() || rete_irrigatori() || rete_aria_compressa();
 }
 
-// Steps 11-19: what each kind prepares before the design block.
+// What each kind prepares before the sizing block: pipes, users' flows, valves, pumps.
 void preparazione_per_tipo() {
     if (rete_aeraulica() && dati_generali.ricerca_discontinuita == 1) analizza_diramazioni_passaggi(1, 1);
     imposta_fluido_acqua();
@@ -174,7 +176,8 @@ bool ingressi_con_carico() {
     return false;
 }
 
-// Steps 20-28; false when the calculation must end there.
+// The sizing block: parameters and loads reported, the pump or supply check, the
+// balancing; false when the calculation must end there.
 bool blocco_progetto() {
     if (dati_generali.fluido < 1) dati_generali.fluido = 3;
     if (rete_aeraulica()) esame_circuito_sfavorito();
@@ -216,7 +219,8 @@ void fine_per_errore() {
     mostra_risultato();
 }
 
-// Steps 29-32; false when a stop ends the calculation.
+// The main case: the users' case solved (compressed air re-sized and solved again), the
+// kinds' outlet reports and the water volume; false when a stop ends the calculation.
 bool caso_principale() {
     const bool variabili = dati_generali.quote_variabili != 0;
     if (!rete_antincendio() && !rete_gas() && !rete_idrosanitaria() && !variabili &&
@@ -247,7 +251,7 @@ bool caso_principale() {
     return true;
 }
 
-// Steps 33-54.
+// The reports of each kind after the main case, and the checks that close the listing.
 void rapporti_per_tipo() {
     const bool variabili = dati_generali.quote_variabili != 0;
     if (!variabili && !rete_antincendio() && !rete_idrosanitaria() && !rete_gas())
@@ -556,7 +560,7 @@ void segnala_rami_senza_lunghezza() {
         scrivi_riga_rossa(utf8_sinistra("rami senza lunghezza, perdite distribuite nulle:" + elenco, 80));
 }
 
-// Steps 55-57.
+// Bill of quantities, error report, verdict and the listing shown.
 void righe_finali() {
     scrivi_riga_tabulato("%-----------Computi-----------");
     report_computi();
@@ -577,24 +581,9 @@ void righe_finali() {
 
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
-    calcolo_convergente = 0;
-    iterazioni_cross = 0;  // a calculation refused before its iteration ran none
-    caso_non_convergente = false;
-    utenze_non_servite = 0;
-    verifiche_fallite = 0;
-    ingressi_carico_generale = 0;
-    azzera_parametri_testi();  // the drawing's own "X=" texts set them again
+    esegui_fase(fase_registro::inizio_calcolo);
     animazione_abilitata = 0;
     avvia_cronometro();
-    tabulato_esteso = 1;
-    // what an earlier calculation, case or study left
-    num_comandi_serie = 0;
-    num_punti_lavoro = 0;
-    punto_richiesto_pompa = {};
-    zona_corrente = 0;
-    unita_pressione_corrente = 0;  // bar: the kinds without a unit group keep it
-    azzera_potenza_sollevamento();
-    installa_verifica_percorsi();
     if (modo_batch == 0) {
         messaggi_analisi = 1;
         tabulato_su_secondario();
@@ -637,6 +626,14 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     avanza_barra_calcolo(10);
     analizza_geometria();
     scegli_unita_pressione();
+    // an analysis stopped at a capacity (a full topology table) leaves the network partly
+    // analysed: its red line names the capacity, and nothing is checked or calculated on it
+    if (stop_calcolo == 1 && !rete_aeraulica()) {
+        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     controlla_rete_disegnata();
     for (int i = 1; i <= max_rami; ++i) rami_visitati[i] = 0;
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
@@ -650,16 +647,8 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();  // in batch runs its summary
         return;
     }
-    // an analysis stopped at a capacity (a full topology table) leaves the network partly
-    // analysed: its red line names the capacity, and nothing is calculated on it
-    if (stop_calcolo == 1 && !rete_aeraulica()) {
-        registra_errore("analisi della rete interrotta a una capacità: calcolo non eseguito");
-        stampa_errori_calcolo();
-        mostra_risultato();
-        return;
-    }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        gas_media_con_maglie()) {
+        gas_media_con_maglie() || gas_media_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }

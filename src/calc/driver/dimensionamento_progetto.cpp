@@ -49,7 +49,7 @@ namespace {
 constexpr double perdita_ramo_senza_tubo = 250;  // Pa/m, a branch left without a pipe
 constexpr double perdita_serie_default = 300;    // Pa/m, the series choice without a design loss
 
-// Sizes one branch as the design does, at `perdita` Pa/m in place of the project's value.
+// Sizes one branch as the project sizing does, at `perdita` Pa/m in place of the project's value.
 void dimensiona_ramo_a(std::int32_t ramo, double perdita, bool report) {
     const double progetto = dati_generali.perdita_ammessa;
     dati_generali.perdita_ammessa = perdita;
@@ -329,7 +329,7 @@ void stampa_formule_perdite_gas() {
     scrivi_riga_tabulato("%Formule impiegate per il calcolo delle perdite di carico");
     scrivi_riga_tabulato("d*=(d/1.22) (22/v)^-0.2  densità fittizia");
     scrivi_riga_tabulato("K renouardt=2320000 d*");
-    scrivi_riga_tabulato("d=densità kg/mc  v=viscosità cinematica [cst]  Q[Stmc/h] D[mm] L[m]");
+    scrivi_riga_tabulato("d=densità kg/mc  v=viscosità cinematica [cst]  Q[stmc/h] D[mm] L[m]");
     scrivi_riga_tabulato("reti gas in bassa pressione(fino a p<=5 kPa)");
     scrivi_riga_tabulato("K =2320000 d*");
     scrivi_riga_tabulato("DP[Pa]=k x L x  Q^1.82/D^4.82  ");

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -74,10 +73,7 @@ TUNI806::TUNI806(QWidget* parent) : QDialog(parent) {
     connect(SpeedButton1, &QPushButton::clicked, this, protetta([this] { stampa(); }));
     connect(SpeedButton2, &QPushButton::clicked, this, protetta([this] { su_file(); }));
 
-    scegli_stampante = [this](QPrinter& stampante) {
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
-    };
+    scegli_stampante = [this](QPrinter& stampante) { return conferma_stampante(stampante, this); };
 }
 
 void TUNI806::showEvent(QShowEvent* evento) {

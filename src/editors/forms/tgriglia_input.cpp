@@ -33,8 +33,8 @@ Tgriglia_input::Tgriglia_input(QWidget* parent) : QDialog(parent) {
                                   "Descrizione",
                                   "diametro attacco",
                                   "Portata nominale in mc/h",
-                                  "Potenza nominale in watt",
-                                  "Prevalenza nominale in m h2o",
+                                  "Potenza nominale in W",
+                                  "Prevalenza nominale in mH2O",
                                   "Contenuto acqua in  Litri"};
     for (int i = 1; i <= 7; ++i) {
         if (i <= 6) etichette[i] = new QLabel(testi[i], this);
@@ -42,7 +42,7 @@ Tgriglia_input::Tgriglia_input(QWidget* parent) : QDialog(parent) {
         edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
     }
     edit[7]->hide();
-    CheckBox1 = new QCheckBox("Potenza assorbita[watt]", this);
+    CheckBox1 = new QCheckBox("Potenza assorbita[W]", this);
     StringGrid1 = new QTableWidget(righe_griglia_curve + 1, colonne_griglia_curve + 1, this);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();

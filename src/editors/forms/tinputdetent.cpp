@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 #include "base/utilita.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/stampante_testo.h"
 
 namespace idraven {
 
@@ -175,8 +175,7 @@ void tinputdetent::stampa_su(QPrinter& stampante) {
 
 void tinputdetent::BitBtn5Click() {
     QPrinter stampante;
-    QPrintDialog dialogo(&stampante, this);
-    if (dialogo.exec() != QDialog::Accepted) return;
+    if (!conferma_stampante(stampante, this)) return;
     stampa_su(stampante);
 }
 

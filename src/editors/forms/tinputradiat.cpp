@@ -20,7 +20,7 @@ TINputradiat::TINputradiat(QWidget* parent) : Teditore_archivio_form(editore, pa
     setWindowTitle("IMMISSIONE RADIATORE");
     const char* const testi[11] = {"",
                                    "descrizione",
-                                   "Emissione nominale [watt]",
+                                   "Emissione nominale [W]",
                                    "Esponente emissione",
                                    "altezza(mm)",
                                    "Peso(kg)",

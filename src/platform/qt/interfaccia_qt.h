@@ -60,7 +60,7 @@ void funzione_non_disponibile();
 // when the form was shown.
 bool mostra_form_o_avviso(const std::string& nome);
 
-// "Descrizione|*.est" (the design's filter form) as a Qt filter.
+// A "Descrizione|*.est" filter as a Qt filter.
 QString filtro_qt(const std::string& filtro);
 
 }  // namespace idraven

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +20,11 @@
 #include "platform/qt/caratteri_qt.h"
 
 namespace idraven {
+
+bool conferma_stampante(QPrinter& stampante, QWidget* padre) {
+    QPrintDialog dialogo(&stampante, padre);
+    return dialogo.exec() == QDialog::Accepted;
+}
 
 namespace {
 

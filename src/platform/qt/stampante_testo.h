@@ -9,11 +9,15 @@
 
 class QPrinter;
 class QTextDocument;
+class QWidget;
 
 namespace idraven {
 
 // The columns of a listing line.
 inline constexpr int colonne_tabulato = 80;
+
+// The print dialog over `padre` for the printer: true when the user confirms it.
+bool conferma_stampante(QPrinter& stampante, QWidget* padre);
 
 // Margins of 15 mm where the printer gives none, so that nothing lies on the paper's edge.
 void imposta_margini_stampa(QPrinter& stampante);

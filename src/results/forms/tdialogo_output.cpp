@@ -25,7 +25,7 @@ namespace idraven {
 
 namespace {
 
-// A radio group of the design: a box of exclusive items numbered from 0.
+// A radio group: a box of exclusive items numbered from 0.
 QButtonGroup* voci_gruppo(QGroupBox* box, std::initializer_list<const char*> voci) {
     auto* gruppo = new QButtonGroup(box);
     auto* colonna = new QVBoxLayout(box);

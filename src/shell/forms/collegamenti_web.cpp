@@ -6,13 +6,9 @@
 
 namespace idraven {
 
-namespace {
-// The web commands use the Qt client from the start of the program.
-const bool http_installato = (installa_http_qt(), true);
-}  // namespace
-
 void registra_forms_web(mappa_form& forms) {
-    (void)http_installato;
+    // the web commands use the Qt client from the start of the program
+    installa_http_qt();
     forms["Tnews"] = apri_tnews;
     forms["TForm17"] = apri_tform17;
     forms["Tform_elenco"] = apri_tform_elenco;

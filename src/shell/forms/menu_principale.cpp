@@ -26,6 +26,7 @@
 #include "editors/forms/timmettonodi.h"
 #include "editors/griglia_input.h"
 #include "input/comandi_testo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
@@ -84,7 +85,6 @@ const auto niente = [] {};
 
 void Tprincip::costruisci_menu() {
     const costruttore_menu c{this};
-    apri_form_comando = [](const std::string& nome) { return mostra_form_o_avviso(nome); };
 
     // FILE: its items are drawn by the window in a 10-point "VERDANA"
     FILE1->menuAction()->setShortcut(QKeySequence("Ctrl+F"));

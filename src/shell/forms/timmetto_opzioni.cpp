@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,7 @@
 #include "base/tabulato.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/stampante_testo.h"
 #include "shell/forms/tform_directory.h"
 #include "shell/opzioni_griglia.h"
 
@@ -56,8 +56,7 @@ Timmetto_opzioni::Timmetto_opzioni(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { fine(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] {
                 QPrinter stampante;
-                QPrintDialog dialogo(&stampante, this);
-                if (dialogo.exec() == QDialog::Accepted) stampa_su(stampante);
+                if (conferma_stampante(stampante, this)) stampa_su(stampante);
             }));
 }
 

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +30,7 @@
 #include "components/pompe.h"
 #include "editors/impostazioni_sito.h"
 #include "input/vista.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -188,14 +188,6 @@ Tprincip::Tprincip(QWidget* parent)
     p.setColor(QPalette::Base, colore_qt(colori::sfondo_info));
     RichEdit1->setPalette(p);
     RichEdit1->setHtml(testo_presentazione);
-    // the lines the core writes to the main window's panel
-    installa_riga_principale([this](std::string_view riga) {
-        QTextCursor c(RichEdit1->document());
-        c.movePosition(QTextCursor::End);
-        c.insertBlock();
-        c.insertText(QString::fromUtf8(riga.data(), static_cast<qsizetype>(riga.size())));
-    });
-    connect(RichEdit1, &QObject::destroyed, [] { installa_riga_principale(nullptr); });
 
     RichEdit2 = new QTextEdit(pannello_);
     RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
+#include "platform/qt/stampante_testo.h"
 #include "tools/assi_grafica.h"
 
 namespace idraven {
@@ -37,10 +37,7 @@ TForm_grafica::TForm_grafica(QWidget* parent) : QDialog(parent) {
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { stampagrafico(); }));
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { vai_dxf(); }));
 
-    scegli_stampante = [this](QPrinter& stampante) {
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
-    };
+    scegli_stampante = [this](QPrinter& stampante) { return conferma_stampante(stampante, this); };
 }
 
 void TForm_grafica::showEvent(QShowEvent* evento) {

@@ -70,7 +70,7 @@ const impostazione_processo impostazioni[] = {
      1,
      {{1, "temperatura iniziale    [C] :", "30"},
       {2, "umidita     iniziale    [%] :", "30"},
-      {3, "temperatura h2O         [C] :", "20"},
+      {3, "temperatura H2O         [C] :", "20"},
       {4, "efficienza umidificazione[%]:", "75"}}},
     {13,
      10,

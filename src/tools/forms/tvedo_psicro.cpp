@@ -1,7 +1,6 @@
 #include "tools/forms/tvedo_psicro.h"
 
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -35,10 +34,7 @@ Tvedo_psicro::Tvedo_psicro(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, protetta([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, protetta([this] { close(); }));
     connect(BitBtn3, &QPushButton::clicked, this, protetta([this] { salva(); }));
-    scegli_stampante = [this](QPrinter& stampante) {
-        QPrintDialog dialogo(&stampante, this);
-        return dialogo.exec() == QDialog::Accepted;
-    };
+    scegli_stampante = [this](QPrinter& stampante) { return conferma_stampante(stampante, this); };
 }
 
 void Tvedo_psicro::showEvent(QShowEvent* evento) {

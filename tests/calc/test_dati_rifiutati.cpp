@@ -1,0 +1,177 @@
+// A text or a general datum the drawing's kind cannot take is refused by name: a refused
+// text leaves the rest of the calculation as it was, and a code outside its archive stops
+// the calculation before anything is calculated on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/driver/calcola_rete.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+class DatiRifiutati : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    std::vector<std::string> calcola(const std::string& testo) {
+        cartella_.scrivi("prova.rete", testo);
+        ui_->svuota();
+        calcola_rete((cartella_ / "prova.rete").string(), 1);
+        return test::righe_visore_scritte();
+    }
+
+    static std::string esempio(const char* nome) {
+        std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+    // The example with one more drawing text after its last one.
+    static std::string con_testo(const char* nome, const std::string& testo) {
+        std::string s = esempio(nome);
+        const auto n = s.find("\ntesti=") + 7;
+        const auto fine_n = s.find('\n', n);
+        s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
+        const auto fine = s.find('\n', s.rfind("\ntesto=") + 1) + 1;
+        s.insert(fine, "testo=" + testo + "\n");
+        return s;
+    }
+
+    // The example with its file line `riga` (from 1) replaced.
+    static std::string con_riga(const char* nome, int riga, const std::string& valore) {
+        std::string s = esempio(nome);
+        std::size_t inizio = 0;
+        for (int i = 1; i < riga; ++i) inizio = s.find('\n', inizio) + 1;
+        s.replace(inizio, s.find('\n', inizio) - inizio, valore);
+        return s;
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+int conta_che_iniziano(const std::vector<std::string>& righe, const std::string& inizio) {
+    return static_cast<int>(std::count_if(righe.begin(), righe.end(),
+                                          [&](const std::string& r) { return r.starts_with(inizio); }));
+}
+
+}  // namespace
+
+// A general text refused with its red line does not stop the path search: the six-inlet
+// generic network is calculated as without it, and the refusal reaches the error report and
+// the verdict.
+TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
+    const auto senza = calcola(esempio("ingressipiu.rete"));
+    ASSERT_TRUE(contiene(senza, "%Il calcolo iterativo è OK"));
+    const double portata = rami[1].portata;
+
+    const auto righe = calcola(con_testo("ingressipiu.rete", "-450,-700,HIMP=30"));
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{
+                  "@[ 32] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione",
+                  "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
+    EXPECT_EQ(conta_che_iniziano(righe, "@nessun percorso"), 0);
+    EXPECT_EQ(conta_che_iniziano(righe, "percorsi totali trovati="), 1);
+    EXPECT_DOUBLE_EQ(rami[1].portata, portata);
+    EXPECT_EQ(num_log_errori, 1);
+}
+
+// The drainage data share their slots with other kinds' data: a drainage text in a fire or
+// a tank network is refused and changes nothing of that network's calculation.
+TEST_F(DatiRifiutati, DatiDiScaricoFuoriDagliScarichi) {
+    struct caso {
+        const char* esempio;
+        const char* testo;
+        const char* rossa;
+        const char* riga_attesa;  // a line of the example's own listing that must stay
+    };
+    const caso casi[] = {
+        {"antincendio_1.rete", "-300,-600,FRE=0.5",
+         "@[ 48] FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature",
+         "Idranti non verificati:  4"},
+        {"cinque_serbatoi_tre_sorgenti.rete", "-3000,-3000,TTAB=1",
+         "@[ 25] TTAB= ignorato: tabella default solo in scarichi e fognature", nullptr},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.esempio);
+        const auto prima = calcola(esempio(c.esempio));
+        const double pressione_minima = dati_generali.pressione_minima_erogatori;
+        const int passi = dati_generali.passi_quote_variabili;
+        const int passi_scritti =
+            conta_che_iniziano(prima, "%Calcolo con quote serbatoi variabili iterazione=");
+        const auto righe = calcola(con_testo(c.esempio, c.testo));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_TRUE(std::find(rosse.begin(), rosse.end(), c.rossa) != rosse.end())
+            << testing::PrintToString(rosse);
+        EXPECT_DOUBLE_EQ(dati_generali.pressione_minima_erogatori, pressione_minima);
+        EXPECT_EQ(dati_generali.passi_quote_variabili, passi);
+        EXPECT_EQ(conta_che_iniziano(righe, "%Calcolo con quote serbatoi variabili iterazione="),
+                  passi_scritti);
+        if (c.riga_attesa) {
+            EXPECT_TRUE(contiene(prima, c.riga_attesa));
+            EXPECT_TRUE(contiene(righe, c.riga_attesa));
+        }
+        EXPECT_GT(num_log_errori, 0);
+    }
+}
+
+// A pipe series of the general data outside the archive is named, and nothing is calculated:
+// no exception, no network without pipes called verified.
+TEST_F(DatiRifiutati, SerieTubiFuoriArchivio) {
+    struct caso {
+        const char* esempio;
+        int riga;  // the file line of the series
+    };
+    const caso esempi[] = {{"ingressipiu.rete", 69}, {"esempio_gas_bassa_pressione.rete", 62}};
+    for (const caso& e : esempi)
+        for (const char* serie : {"-1", "0", "99", "101", "255", "5000"}) {
+            SCOPED_TRACE(std::string(e.esempio) + " serie " + serie);
+            std::vector<std::string> righe;
+            EXPECT_NO_THROW(righe = calcola(con_riga(e.esempio, e.riga, serie)));
+            EXPECT_EQ(test::righe_rosse_scritte(),
+                      (std::vector<std::string>{
+                          "@dato generale serie tubi=" + std::string(serie) + " inesistente",
+                          "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+            EXPECT_FALSE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+                return r.find("Verificato") != std::string::npos;
+            }));
+            EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
+        }
+}
+
+// The same for the valve series and the fluid: a code that names no record of its archive.
+TEST_F(DatiRifiutati, AltriCodiciFuoriArchivio) {
+    struct caso {
+        int riga;  // the file line of ingressipiu
+        const char* valore;
+        const char* rossa;
+    };
+    const caso casi[] = {
+        {76, "99", "@dato generale serie valvole=99 inesistente"},
+        {76, "-3", "@dato generale serie valvole=-3 inesistente"},
+        {70, "500", "@dato generale fluido=500 inesistente"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.rossa);
+        std::vector<std::string> righe;
+        EXPECT_NO_THROW(righe = calcola(con_riga("ingressipiu.rete", c.riga, c.valore)));
+        EXPECT_EQ(test::righe_rosse_scritte(),
+                  (std::vector<std::string>{
+                      c.rossa, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+    }
+}

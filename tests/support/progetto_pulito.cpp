@@ -1,0 +1,34 @@
+#include "support/progetto_pulito.h"
+
+#include "base/avanzamento.h"
+#include "base/registro_sottosistemi.h"
+#include "base/stato_casi_calcolo.h"
+#include "base/tabulato.h"
+#include "base/unita_pressione.h"
+#include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/pompe.h"
+#include "input/disegno.h"
+#include "input/valori_comandi.h"
+#include "results/dati_progetto.h"
+#include "results/tempi_sorgenti.h"
+
+namespace idraven::test {
+
+void azzera_avvio_calcolo() { esegui_fase(fase_registro::inizio_calcolo); }
+
+void progetto_pulito_da_capo() {
+    nuovo_progetto();
+    azzera_avvio_calcolo();
+    animazione_abilitata = 1;  // as every calculation leaves it
+    azzera_stato_topologia();
+    azzera_comandi_zona_rete();
+    azzera_disegno();
+    tabulato_secondario = 0;
+    num_righe_visore = 0;
+    modo_uscita = 0;
+    modo_batch = 0;
+}
+
+}  // namespace idraven::test
