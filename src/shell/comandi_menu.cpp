@@ -32,7 +32,6 @@
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "components/ventilatori.h"
-#include "editors/impostazioni_sito.h"
 #include "editors/curve_interpolazione.h"
 #include "editors/editore_detentore.h"
 #include "editors/editore_discontinuita.h"
