@@ -7,7 +7,8 @@
 # Above the engine (calc) and the result tables (results) sits the calculation driver
 # (calc/driver), which calls both.
 # A form folder (X/forms) may include what X may, X itself, the forms of lower floors and
-# the platform's Qt part (platform/qt), which sits above every core folder.
+# the platform's Qt part (platform/qt). platform/qt is a toolkit on the ground floor alone:
+# it includes base and platform/core, and the forms wire it to the floors above.
 # An include that does not go down closes a cycle or climbs: it is reported with file:line.
 cmake_minimum_required(VERSION 3.25)
 
@@ -77,7 +78,8 @@ function(permesso a b uscita)
       set(si TRUE)
     endif()
   elseif(a STREQUAL "platform/qt")
-    if(DEFINED piano_di_${b_})
+    # a toolkit: the ground floor only
+    if(DEFINED piano_di_${b_} AND piano_di_${b_} EQUAL 0)
       set(si TRUE)
     endif()
   elseif(DEFINED piano_di_${a_} AND DEFINED piano_di_${b_})
@@ -90,10 +92,25 @@ function(permesso a b uscita)
   set(${uscita} ${si} PARENT_SCOPE)
 endfunction()
 
-# The #include "..." lines of a file.
+# The #include "..." lines of a file, and its #include <...> lines that name a folder of src/.
 function(include_di f uscita)
-  file(STRINGS "${SORGENTI}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-  set(${uscita} "${righe}" PARENT_SCOPE)
+  file(STRINGS "${SORGENTI}/${f}" righe REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[a-z_]+/[^>]+>)")
+  set(nostre "")
+  foreach(riga IN LISTS righe)
+    if(riga MATCHES "<([a-z_]+)/")
+      if(NOT IS_DIRECTORY "${SORGENTI}/${CMAKE_MATCH_1}")
+        continue()  # a system or library header
+      endif()
+    endif()
+    list(APPEND nostre "${riga}")
+  endforeach()
+  set(${uscita} "${nostre}" PARENT_SCOPE)
+endfunction()
+
+# The header an include line names, between quotes or angle brackets.
+function(incluso_da riga uscita)
+  string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" incluso "${riga}")
+  set(${uscita} "${incluso}" PARENT_SCOPE)
 endfunction()
 
 # The path relative to src/ of a header included by a file: a plain name is beside the file.
@@ -128,7 +145,7 @@ foreach(f IN LISTS sorgenti)
   nodo_di("${f}" da)
   include_di("${f}" righe)
   foreach(riga IN LISTS righe)
-    string(REGEX REPLACE "^.*\"([^\"]+)\".*$" "\\1" incluso "${riga}")
+    incluso_da("${riga}" incluso)
     risolvi_include("${f}" "${incluso}" incluso)
     if(incluso MATCHES "^\\.\\./")
       numero_riga("${f}" "${riga}" numero)
@@ -167,7 +184,7 @@ foreach(f IN LISTS sorgenti)
   string(MAKE_C_IDENTIFIER "${u}" ku)
   include_di("${f}" righe)
   foreach(riga IN LISTS righe)
-    string(REGEX REPLACE "^.*\"([^\"]+)\".*$" "\\1" incluso "${riga}")
+    incluso_da("${riga}" incluso)
     risolvi_include("${f}" "${incluso}" incluso)
     string(REGEX REPLACE "\\.h$" "" v "${incluso}")
     if(v MATCHES "^(base|platform/core)/[^/]+$" AND NOT v STREQUAL u)

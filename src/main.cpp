@@ -11,6 +11,7 @@
 #include "base/forms/tutil_form.h"
 #include "platform/qt/avvio_qt.h"
 #include "platform/qt/interfaccia_qt.h"
+#include "results/forms/collegamenti_risultati.h"
 #include "shell/cartella_programma.h"
 #include "shell/forms/collegamenti_forms.h"
 #include "shell/forms/tprincip.h"

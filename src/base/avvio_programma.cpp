@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "base/cartelle.h"
-#include "base/casi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"

@@ -7,10 +7,10 @@
 #include "base/grafaria.h"
 #include "base/opzioni.h"
 #include "base/registro_sottosistemi.h"
-#include "base/rtf_out.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/visore.h"
 
 namespace idraven {
 

@@ -11,11 +11,11 @@
 namespace idraven {
 
 std::string file_help;
-std::int32_t vista_iniziale = 0;
 
 std::int16_t modo_visore = 0;
 vettore<std::uint8_t, 6> pulsanti_visore;
 std::uint8_t visore_ridotto = 0;
+std::uint8_t serbatoi_presenti = 0;
 std::uint16_t num_righe_pagina = 0;
 
 namespace {

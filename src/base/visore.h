@@ -17,7 +17,8 @@ extern std::int16_t modo_visore;
 // Visibility of "&Schemi", "&Curve pompe", "&Opzioni export", "&Piezometrica",
 // "&Torna al progetto", and a sixth flag.
 extern vettore<std::uint8_t, 6> pulsanti_visore;
-extern std::uint8_t visore_ridotto;  // 1: the viewer takes the short caption
+extern std::uint8_t visore_ridotto;     // 1: the viewer takes the short caption
+extern std::uint8_t serbatoi_presenti;  // 1 = the project holds a tank of the generic users
 // Lines a one-page producer wrote directly into righe_tabulato.
 extern std::uint16_t num_righe_pagina;
 
@@ -67,8 +68,5 @@ void copia_tabulato_su_visore(std::string_view titolo);
 // The name (without folder) of the help document last chosen; empty when none. While the
 // examples run the viewer shows it in place of the listing.
 extern std::string file_help;
-
-// The view the result view opens with; 0 means 1.
-extern std::int32_t vista_iniziale;
 
 }  // namespace idraven

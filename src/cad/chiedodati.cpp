@@ -10,11 +10,11 @@
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "cad/supercad.h"
-#include "calc/assegnazioni_rami.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/radiatori.h"
+#include "input/assegnazioni_rami.h"
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
 

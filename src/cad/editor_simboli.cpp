@@ -5,13 +5,13 @@
 
 #include "base/formato_numeri.h"
 #include "base/schermo.h"
+#include "base/stato_vista.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/supercad.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
-#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 
 namespace idraven {

@@ -17,7 +17,7 @@
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "input/biblio2.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"

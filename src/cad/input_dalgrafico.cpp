@@ -2,7 +2,7 @@
 
 #include "base/interfaccia_utente.h"
 #include "cad/chiedodati.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
 
 namespace idraven {

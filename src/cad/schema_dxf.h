@@ -20,7 +20,7 @@ namespace idraven {
 // The writer also reads the settings of the output choice: dxf_piu_favorito and
 // dxf_meno_favorito (fire case 4: the flows and losses of the most, else of the least
 // favoured case), dxf_cornice and dxf_rapporto_larghezza (results/dialogo_tabulato.h), and
-// zona_scelta (input/nuovocad.h).
+// zona_scelta (base/stato_vista.h).
 
 
 // The label of branch i in the current vista_corrente (1 number, 2 flow, 3 loss, 4 pipe,

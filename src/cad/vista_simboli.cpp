@@ -7,7 +7,9 @@
 #include "base/colori.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
+#include "base/stato_vista.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "cad/editor_simboli.h"
 #include "cad/supercad.h"
@@ -17,7 +19,6 @@
 #include "components/detentori.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
-#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 

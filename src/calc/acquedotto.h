@@ -9,7 +9,7 @@
 #include "base/modello_rete.h"
 #include "base/testo.h"
 #include "base/vettore.h"
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
 
 namespace idraven {

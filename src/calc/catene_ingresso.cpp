@@ -10,9 +10,9 @@
 #include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/dimensionamento_rami.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

@@ -9,7 +9,6 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/assegnazioni_rami.h"
 #include "calc/calcolo_cross.h"
 #include "calc/catene_ingresso.h"
 #include "calc/livelli_serbatoi.h"
@@ -18,6 +17,7 @@
 #include "calc/utenze_rete.h"
 #include "components/conta_bocchette.h"
 #include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/comandi_ramo.h"
 
 namespace idraven {

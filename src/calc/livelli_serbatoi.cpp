@@ -18,10 +18,10 @@
 #include "base/testo.h"
 #include "calc/disegno_portate.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/conta_bocchette.h"
 #include "components/dimensionamento_rami.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

@@ -9,9 +9,9 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

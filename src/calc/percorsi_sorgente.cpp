@@ -7,8 +7,8 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

@@ -4,10 +4,10 @@
 #include "base/tipi_rete.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
+#include "calc/zone_calcolo.h"
 
 namespace idraven {
 

@@ -37,9 +37,4 @@ double pressione_media_ramo(std::int16_t i);
 void conta_utenze_per_stato(std::int16_t& attive, std::int16_t& non_attive, std::int16_t& piu_favorite,
                             std::int16_t& meno_favorite);
 
-// The keys of the result view, in the result buffer: the keys common to every kind, then,
-// for the kinds 1, 2, 4, 5, 7, 8, 10, 12, 20 and 88, the kind's name and its own keys; then
-// the reduced viewer shows it. The project's network kind is left as it was.
-void stampa_tasti_visore();
-
 }  // namespace idraven

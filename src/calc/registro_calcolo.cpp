@@ -4,15 +4,15 @@
 #include "base/registro_sottosistemi.h"
 #include "base/tabulato.h"
 #include "calc/acquedotto.h"
-#include "calc/assegnazioni_rami.h"
 #include "calc/calcolo_cross.h"
-#include "calc/casi_calcolo.h"
 #include "calc/flussi_aria.h"
 #include "calc/geometria_rete.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
 #include "calc/subreti.h"
 #include "calc/verifiche_calcolo.h"
+#include "calc/zone_calcolo.h"
+#include "input/assegnazioni_rami.h"
 
 namespace idraven {
 

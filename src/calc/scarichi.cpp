@@ -18,8 +18,8 @@
 #include "base/unita_pressione.h"
 #include "calc/catene_ingresso.h"
 #include "calc/note_tabelle.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
 

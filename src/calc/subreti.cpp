@@ -8,8 +8,8 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/geometria_rete.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/rami_al_nodo.h"
 
 namespace idraven {
 

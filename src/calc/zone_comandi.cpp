@@ -6,8 +6,8 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/assegnazioni_rami.h"
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
+#include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/cartelle.h"
-#include "base/casi_calcolo.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -14,6 +13,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/metodi_numerici.h"
 #include "base/modello_rete.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"

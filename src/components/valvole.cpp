@@ -10,7 +10,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 
 namespace idraven {
 

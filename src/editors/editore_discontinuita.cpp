@@ -13,7 +13,7 @@
 #include "base/visore.h"
 #include "components/celle_archivi.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 
 namespace idraven {
 

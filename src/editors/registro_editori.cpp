@@ -1,7 +1,7 @@
 #include "editors/registro_editori.h"
 
 #include "base/registro_sottosistemi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 
 namespace idraven {
 

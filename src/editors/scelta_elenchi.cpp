@@ -22,7 +22,7 @@
 #include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/fluidi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "components/radiatori.h"
 #include "components/tubazioni.h"

@@ -7,8 +7,8 @@
 #include "base/interfaccia_utente.h"
 #include "base/tabelle_tabulato.h"
 #include "calc/file_utente.h"
+#include "editors/impostazioni_sito.h"
 #include "results/pagina_html.h"
-#include "editors/apri_url.h"
 
 namespace idraven {
 

@@ -14,13 +14,13 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "input/stato_editor.h"
-#include "base/casi_calcolo.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
+#include "input/stato_editor.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {

@@ -12,14 +12,14 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/schermo.h"
+#include "base/stato_casi_calcolo.h"
+#include "base/stato_vista.h"
 #include "base/tipi_rete.h"
-#include "input/stato_editor.h"
-#include "base/casi_calcolo.h"
 #include "components/canali.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
-#include "input/nuovocad.h"
+#include "input/stato_editor.h"
 #include "input/vista.h"
 
 namespace idraven {

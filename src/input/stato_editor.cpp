@@ -12,7 +12,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
 #include "input/servizi_editor.h"
 #include "input/vista.h"

@@ -7,11 +7,11 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
-#include "base/rtf_out.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/visore.h"
 #include "components/diffusori.h"
 #include "components/dimensionamento_rami.h"
 #include "components/erogatori.h"

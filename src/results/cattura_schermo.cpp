@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/schermo.h"
+#include "base/servizi.h"
 
 namespace idraven {
 
@@ -20,9 +21,11 @@ immagine_rgb cattura_schermo_bitmap() {
     const int w = larghezza_schermo;
     const int alto = static_cast<int>(0.042 * altezza_schermo);
     const int basso = static_cast<int>(0.93 * altezza_schermo);
+    // a picture the documents count must be the screen's: no capture, no white stand-in
+    if (!cattura_installata) throw servizio_mancante("cattura dello schermo");
     immagine_rgb bitmap(std::max(w, 1), std::max(basso - alto, 1));
     const int wa = w - 10;
-    if (!cattura_installata || wa < 1 || basso <= alto) return bitmap;
+    if (wa < 1 || basso <= alto) return bitmap;
     const immagine_rgb area = cattura_installata(5, alto, wa, basso - alto);
     // Rows and columns the capture gives, within the bitmap.
     const int colonne = std::min({area.larghezza, wa, bitmap.larghezza});

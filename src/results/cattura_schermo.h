@@ -12,7 +12,7 @@
 namespace idraven {
 
 // Reads the rectangle (x, y, w, h) of the screen into a picture of w x h pixels. The Qt
-// layer installs it at start-up; without it the capture is white.
+// layer installs it at start-up; without it a capture throws servizio_mancante.
 using tcattura_rettangolo = std::function<immagine_rgb(int x, int y, int w, int h)>;
 void installa_cattura_schermo(tcattura_rettangolo cattura);
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/stato_vista.h"
 #include "base/tipi_rete.h"
-#include "calc/casi_calcolo.h"
-#include "calc/tasti_vista.h"
-#include "input/nuovocad.h"
+#include "calc/zone_calcolo.h"
 #include "results/cartella_tabulato.h"
 #include "results/documento_tabulato.h"
 #include "results/pagina_html.h"
 #include "results/schermate.h"
+#include "results/tasti_vista.h"
 
 namespace idraven {
 

@@ -12,7 +12,7 @@
 namespace idraven {
 
 // Settings of the output choice; they outlive the form and the DXF scheme writer reads
-// them. The zone of the scheme is zona_scelta (input/nuovocad.h).
+// them. The zone of the scheme is zona_scelta (base/stato_vista.h).
 extern std::uint8_t dxf_piu_favorito;         // 1: fire case 4, the most favoured outlets' case
 extern std::uint8_t dxf_meno_favorito;        // 1: fire case 4, the least favoured outlets' case
 extern std::uint8_t dxf_cornice;              // 1: the scheme's data are framed

@@ -14,7 +14,7 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/acquedotto.h"
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
 #include "input/disegno.h"
 #include "results/formattatori_report.h"

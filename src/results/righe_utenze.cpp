@@ -11,11 +11,11 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/verifiche_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 

@@ -13,12 +13,12 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
-#include "calc/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/note_tabelle.h"
 #include "calc/statistiche_geometria.h"
 #include "calc/verifica_percorsi.h"
 #include "calc/verifiche_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
 #include "results/righe_utenze.h"
 

@@ -13,9 +13,9 @@
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
 #include "components/perdite_tubi.h"
+#include "components/rami_al_nodo.h"
 #include "results/formattatori_report.h"
 
 namespace idraven {

@@ -3,7 +3,7 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/opzioni.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 
 namespace idraven {
 

@@ -9,7 +9,7 @@
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
 #include "components/tubazioni.h"

@@ -18,10 +18,10 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/driver/calcola_rete.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
-#include "shell/http.h"
+#include "platform/core/http.h"
 
 namespace idraven {
 

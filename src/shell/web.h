@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/http.h"
+#include "platform/core/http.h"
 
 namespace idraven {
 

@@ -11,7 +11,7 @@
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/opzioni.h"
-#include "calc/assegnazioni_rami.h"
+#include "input/assegnazioni_rami.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"

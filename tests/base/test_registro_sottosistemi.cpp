@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "base/avvio_programma.h"
-#include "base/casi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/registro_sottosistemi.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"

@@ -12,7 +12,7 @@
 #include "cad/supercad.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/radiatori.h"
 #include "input/comandi_testo.h"
 #include "support/interfaccia_registrata.h"

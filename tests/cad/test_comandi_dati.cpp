@@ -22,7 +22,7 @@
 #include "components/canali.h"
 #include "components/discontinuita.h"
 #include "components/fancoil.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"

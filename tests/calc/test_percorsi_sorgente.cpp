@@ -9,8 +9,8 @@
 #include "base/tabulato.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/rami_al_nodo.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 

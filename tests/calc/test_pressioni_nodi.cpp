@@ -14,8 +14,8 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/pressioni_nodi.h"
-#include "calc/rami_al_nodo.h"
 #include "calc/sottoreti.h"
+#include "components/rami_al_nodo.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 
@@ -281,67 +281,4 @@ TEST_F(PressioniNodi, NotaQuotePiezometricheIniziali) {
     dati_generali.codici_pompe[1] = 1;
     controlla_quote_iniziali();
     EXPECT_TRUE(righe().empty());
-}
-
-// Run on a drainage project: the common keys, then each kind's name and its own keys in lines
-// broken between keys; the project stays a drainage project.
-TEST_F(PressioniNodi, TastiDelVisorePerOgniTipo) {
-    test::ui_registrata ui;
-    dati_generali.tipo_rete = 12;
-    dati_generali.pressione_gas = 0;
-    num_zone = 0;
-    stampa_tasti_visore();
-    const std::string generica =
-        "H=perdite V=velocità K=pressioni nodi I=quote nodi X=valvole S=discontinuità";
-    const std::string riscaldamento =
-        "H=perdite V=velocità X=valvole S=discontinuità Y=detentori W=posizione_detentori";
-    const std::string aiuto = "?+click=help testi";
-    const std::vector<std::string> attese = {
-        "%Comune a tutte le tipologie",
-        "<ESC>=Uscita T=testi G=geometria Q=portate D=Diametri L=Lunghezze",
-        "+=zoom+ -=zoom- Inizio=adatta E=errori F10=stampa ",
-        "%Rete  Gas bassa/media pressione bassa pressione",
-        "H=perdite V=velocità S=discontinuità ?+click=help testi",
-        "%      Idrosanitaria norma UNI 806",
-        aiuto,
-        "%      Radiatori",
-        riscaldamento,
-        aiuto,
-        "%      Fancoil riscaldamento",
-        riscaldamento,
-        aiuto,
-        "%      Utenze generiche",
-        generica,
-        aiuto,
-        "%      Antincendio con idranti/sprinklers",
-        "H=perdite V=velocità K=pressioni nodi I=quote nodi S=discontinuità",
-        "Q+ ,H+, V+ +fav Q-,H-,V- -fav ?+click=help testi",
-        "%      Aeraulica",
-        "H=perdite V=velocità S=discontinuità ?+click=help testi",
-        "%      Fognature edifici civili norma UNI 12056",
-        "J=pendenze collettori S=unità di scarico ?+click=help testi",
-        "%      Acquedotti",
-        generica,
-        aiuto,
-        "%      Irrigatori",
-        generica,
-        aiuto,
-    };
-    EXPECT_EQ(righe(), attese);
-    for (const std::string& r : righe()) EXPECT_LE(utf8_lunghezza(r), 80u) << r;
-    EXPECT_EQ(dati_generali.tipo_rete, 12);
-    ASSERT_FALSE(ui->registro.empty());
-    EXPECT_EQ(ui->registro.back().tipo, "visore");
-
-    // With zones the per-zone form of the common keys is taken out too; the buffer starts over.
-    num_zone = 3;
-    stampa_tasti_visore();
-    const auto z = righe();
-    ASSERT_GE(z.size(), 7u);
-    EXPECT_EQ(z[0], "%Comune a tutte le tipologie");
-    EXPECT_EQ(z[5], "%      Idrosanitaria norma UNI 806");
-    EXPECT_EQ(z[6], aiuto);
-    for (const std::string& r : z) EXPECT_LE(utf8_lunghezza(r), 80u) << r;
-    num_zone = 0;
-    EXPECT_EQ(dati_generali.tipo_rete, 12);
 }

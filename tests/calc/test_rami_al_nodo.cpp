@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/modello_rete.h"
-#include "calc/rami_al_nodo.h"
+#include "components/rami_al_nodo.h"
 
 using namespace idraven;
 

@@ -11,7 +11,7 @@
 #include "base/grafico.h"
 #include "base/schermo.h"
 #include "cad/supercad.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "stato_utenze.h"
 #include "support/dispositivo_registrato.h"
 #include "support/finestre_registrate.h"

@@ -15,7 +15,7 @@
 #include "components/detentori.h"
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/radiatori.h"
 #include "components/stato_componenti.h"
 #include "components/valvole.h"

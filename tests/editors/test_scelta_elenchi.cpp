@@ -13,7 +13,7 @@
 #include "components/detentori.h"
 #include "components/diffusori.h"
 #include "components/fluidi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "editors/scelta_elenchi.h"

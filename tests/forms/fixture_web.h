@@ -12,7 +12,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "platform/qt/http_qt.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"

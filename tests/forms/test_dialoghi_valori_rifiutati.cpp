@@ -24,7 +24,7 @@
 #include "cad/forms/tchiedodati.h"
 #include "cad/input_dalgrafico.h"
 #include "components/fluidi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "editors/forms/tingrflu.h"
 #include "input/comandi_testo.h"
 #include "platform/qt/interfaccia_qt.h"

@@ -2,26 +2,26 @@
 // off the screen at print resolution, whatever part of it the window shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/stato_vista.h"
 #include "cad/forms/tcad_form1.h"
 #include "cad/vista_risultati.h"
 #include "calc/driver/calcola_rete.h"
-#include "input/nuovocad.h"
 #include "input/vista.h"
 #include "platform/core/jpeg.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "results/cattura_schermo.h"
+#include "results/forms/collegamenti_risultati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/progetto_pulito.h"

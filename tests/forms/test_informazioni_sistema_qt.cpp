@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "base/schermo.h"
-#include "platform/qt/informazioni_sistema_qt.h"
+#include "shell/forms/informazioni_sistema_qt.h"
 #include "shell/forms/tprincip.h"
 #include "support/interfaccia_registrata.h"
 

@@ -16,7 +16,7 @@
 #include "cad/forms/tchiedodati.h"
 #include "cad/input_dalgrafico.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/radiatori.h"
 #include "input/comandi_testo.h"
 #include "platform/qt/interfaccia_qt.h"

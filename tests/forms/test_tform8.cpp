@@ -23,6 +23,7 @@
 #include "platform/core/jpeg.h"
 #include "platform/qt/cattura_schermo_qt.h"
 #include "results/cattura_schermo.h"
+#include "results/forms/collegamenti_risultati.h"
 #include "support/cartella_temporanea.h"
 #include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"

@@ -17,7 +17,7 @@
 #include "base/modello_rete.h"
 #include "cad/supercad.h"
 #include "components/fluidi.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "editors/forms/tlistdlg.h"
 #include "input/comandi_testo.h"

@@ -32,7 +32,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "input/disegno.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"

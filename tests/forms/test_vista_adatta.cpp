@@ -2,20 +2,19 @@
 // middle of the view, and a pan that leaves no trace of the last picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/stato_vista.h"
 #include "cad/forms/tcad_form1.h"
 #include "cad/vista_risultati.h"
 #include "calc/driver/calcola_rete.h"
-#include "input/nuovocad.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
 #include "platform/qt/dispositivo_qt.h"

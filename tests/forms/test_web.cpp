@@ -26,7 +26,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "fixture_web.h"
 #include "platform/qt/http_qt.h"
 #include "platform/qt/interfaccia_qt.h"
@@ -102,8 +102,7 @@ TEST_F(Web, ClientQtLimitiDiTempoEDimensioneEAnnullamento) {
     };
     for (const caso& k : {caso{"/goccia", "tempo massimo della richiesta superato (2 s)"},
                           caso{"/infinito", "risposta troppo grande (oltre 1024 kB)"},
-                          caso{"/enorme", "risposta troppo grande (oltre 1024 kB)"},
-                          caso{"/tronco", ""}}) {
+                          caso{"/enorme", "risposta troppo grande (oltre 1024 kB)"}, caso{"/tronco", ""}}) {
         scrivi(file, vecchio);
         const risposta_http r = http().scarica(url(k.percorso), "a", file, lim);
         EXPECT_FALSE(r.successo()) << k.percorso;
@@ -115,10 +114,11 @@ TEST_F(Web, ClientQtLimitiDiTempoEDimensioneEAnnullamento) {
     }
     // the user's "Annulla": the progress answers false
     int chiamate = 0;
-    const risposta_http r = http().scarica(url("/lento"), "a", file, lim, [&](std::int64_t, std::int64_t totale) {
-        EXPECT_TRUE(totale == -1 || totale == 50);
-        return ++chiamate < 3;
-    });
+    const risposta_http r =
+        http().scarica(url("/lento"), "a", file, lim, [&](std::int64_t, std::int64_t totale) {
+            EXPECT_TRUE(totale == -1 || totale == 50);
+            return ++chiamate < 3;
+        });
     EXPECT_TRUE(r.annullata);
     EXPECT_FALSE(r.successo());
     EXPECT_EQ(leggi(file), vecchio);
@@ -143,15 +143,17 @@ TEST_F(Web, UscitaDalProgrammaDuranteLoScaricamento) {
     EXPECT_FALSE(scaricato);
     EXPECT_EQ(leggi(cartella_archivi / "pompe.txt"), vecchio);
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
-    EXPECT_NE(ui->messaggi("errore")[0].find("Errore di connessione internet\nrichiesta interrotta dalla chiusura"),
-              std::string::npos)
+    EXPECT_NE(
+        ui->messaggi("errore")[0].find("Errore di connessione internet\nrichiesta interrotta dalla chiusura"),
+        std::string::npos)
         << ui->messaggi("errore")[0];
 }
 
 // One request at a time, with the wait window open while it runs.
 TEST_F(Web, UnaRichiestaAllaVoltaConLaFinestraDiAttesa) {
     tempi_richieste_web = {2000, 1000};
-    srv.imposta("/php/vedo_news_tutte_text.php", {200, "1|Primo|2023-01-15|ufficio|", server::modo_risposta::goccia, 20});
+    srv.imposta("/php/vedo_news_tutte_text.php",
+                {200, "1|Primo|2023-01-15|ufficio|", server::modo_risposta::goccia, 20});
     srv.imposta("/php/vedo_news_singola_text.php?indice=1", {200, "testo"});
     bool provata = false, seconda = true;
     ui->azione_attesa = [&](std::int64_t, std::int64_t) {
@@ -184,7 +186,8 @@ TEST_F(Web, UnaRichiestaAllaVoltaConLaFinestraDiAttesa) {
 TEST_F(Web, FinestraDiAttesaQtConAnnulla) {
     interfaccia_qt qt;
     installa_interfaccia(&qt);
-    srv.imposta("/idraven/nuoviesempi/lenta.txt", {200, std::string(300, 'r'), server::modo_risposta::goccia, 20});
+    srv.imposta("/idraven/nuoviesempi/lenta.txt",
+                {200, std::string(300, 'r'), server::modo_risposta::goccia, 20});
     bool vista = false;
     QTimer::singleShot(800, [&] {
         QProgressDialog* attesa = finestra_attesa_qt();
@@ -426,8 +429,8 @@ TEST_F(Web, AggiornamentoSulFileEsistenteQualunqueMaiuscole) {
         EXPECT_EQ(leggi(cartella_archivi / k.su_disco), nuovo) << k.elencato;
         EXPECT_EQ(std::distance(fs::directory_iterator(cartella_archivi), fs::directory_iterator()), 1)
             << k.elencato << " " << k.su_disco;
-        EXPECT_NE(form.RichEdit1->toPlainText().toStdString().find(
-                      "aggiornato: " + (cartella_archivi / k.su_disco).string()),
+        EXPECT_NE(form.RichEdit1->toPlainText().toStdString().find("aggiornato: " +
+                                                                   (cartella_archivi / k.su_disco).string()),
                   std::string::npos);
     }
 }
@@ -514,7 +517,8 @@ TEST(MenuWeb, ScriviAllAutoreETabelleScarichi) {
         pagina = browser->WebBrowser1->toPlainText().toStdString();
         titolo = browser->windowTitle().toStdString();
         if (const char* cartella = std::getenv("IDRAVEN_SCHERMATE"))
-            browser->grab().save(QString::fromStdString((fs::path(cartella) / "tabelle_scarichi.png").string()));
+            browser->grab().save(
+                QString::fromStdString((fs::path(cartella) / "tabelle_scarichi.png").string()));
         browser->accept();
     });
     attiva_menu(w, w.ARCHIVI1, "tabelle scarichi");

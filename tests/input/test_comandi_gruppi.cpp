@@ -7,10 +7,10 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/assegnazioni_rami.h"
 #include "calc/sottoreti.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/comandi_gruppi.h"
 #include "input/disegno.h"
 #include "support/progetto_pulito.h"

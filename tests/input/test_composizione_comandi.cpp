@@ -12,7 +12,7 @@
 #include "cad/supercad.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "components/ventilatori.h"

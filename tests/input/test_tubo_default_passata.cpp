@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/modello_rete.h"
-#include "calc/assegnazioni_rami.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/comandi_gruppi.h"
 #include "input/disegno.h"
 #include "support/progetto_pulito.h"

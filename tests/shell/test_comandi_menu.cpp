@@ -13,7 +13,7 @@
 #include "base/modello_rete.h"
 #include "calc/driver/casi_calcolo.h"
 #include "components/erogatori.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 #include "components/pompe.h"
 #include "components/valvole.h"
 #include "components/ventilatori.h"

@@ -13,7 +13,7 @@
 #include "base/file_dati.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 #include "shell/browser_unit.h"
 #include "shell/documentazione.h"
 #include "support/ambiente_test.h"

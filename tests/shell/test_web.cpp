@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/cartelle.h"
-#include "editors/apri_url.h"
-#include "shell/http.h"
+#include "editors/impostazioni_sito.h"
+#include "platform/core/http.h"
 #include "shell/web.h"
 #include "support/cartella_temporanea.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/avanzamento.h"
 #include "base/registro_sottosistemi.h"
-#include "base/casi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
 #include "calc/analisi_geometria.h"

@@ -15,6 +15,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"

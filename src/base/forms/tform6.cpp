@@ -13,8 +13,8 @@
 #include "base/schermo.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

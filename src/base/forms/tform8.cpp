@@ -16,9 +16,9 @@
 #include "base/grafico.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

@@ -19,8 +19,8 @@
 #include "base/cartelle.h"
 #include "base/schermo.h"
 #include "base/unita_pressione.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

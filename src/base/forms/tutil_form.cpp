@@ -10,8 +10,8 @@
 #include "base/errori.h"
 #include "base/schermo.h"
 #include "base/utility_form.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

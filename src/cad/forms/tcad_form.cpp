@@ -25,9 +25,9 @@
 #include "input/forms/tmiagriglia.h"
 #include "input/primitive_disegno.h"
 #include "input/vista.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 #include "platform/qt/stampante_testo.h"
 

@@ -1,7 +1,5 @@
 #include "cad/forms/tcad_form1.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +10,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "base/errori.h"
 #include "base/modello_rete.h"
@@ -27,7 +26,6 @@
 #include "input/vista.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 #include "platform/qt/stampante_testo.h"
 

@@ -15,9 +15,9 @@
 
 #include "base/schermo.h"
 #include "cad/input_dalgrafico.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {

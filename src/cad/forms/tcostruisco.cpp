@@ -16,8 +16,8 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {

@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "base/errori.h"
 #include "base/modello_rete.h"
 #include "base/tasti_virtuali.h"
 #include "cad/file_exp.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

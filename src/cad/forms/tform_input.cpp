@@ -12,8 +12,8 @@
 #include "base/opzioni.h"
 #include "base/schermo.h"
 #include "input/comandi_testo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

@@ -16,8 +16,8 @@
 #include "base/tabulato.h"
 #include "cad/forms/tviewform.h"
 #include "cad/supercad.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

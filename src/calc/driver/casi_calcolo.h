@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 
 namespace idraven {
 

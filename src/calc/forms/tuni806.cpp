@@ -17,8 +17,8 @@
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "calc/prospetti_uni806.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

@@ -1,7 +1,6 @@
 #include "editors/forms/collegamenti_tabelle.h"
 
 #include "editors/forms/timmettonodi.h"
-#include "editors/forms/tlistdlg.h"
 #include "editors/forms/ttesto_gest.h"
 
 namespace idraven {
@@ -9,7 +8,6 @@ namespace idraven {
 void registra_forms_tabelle(mappa_form& forms) {
     forms["Timmettonodi"] = apri_timmettonodi;
     forms["Ttesto_gest"] = apri_ttesto_gest;
-    installa_scegli_da_lista_qt(apri_tlistdlg);
 }
 
 }  // namespace idraven

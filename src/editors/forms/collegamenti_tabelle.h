@@ -1,11 +1,10 @@
-// The table forms as named forms, and the universal chooser of the Qt interface.
+// The table forms as named forms.
 #pragma once
 
 #include "platform/qt/registro_forms_qt.h"
 
 namespace idraven {
 
-// Also installs the universal chooser (scegli_da_lista_qt).
 void registra_forms_tabelle(mappa_form& forms);
 
 }  // namespace idraven

@@ -9,9 +9,9 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+#include "base/errori.h"
 #include "base/schermo.h"
 #include "editors/editori_archivi.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

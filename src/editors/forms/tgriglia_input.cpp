@@ -19,8 +19,8 @@
 #include "base/utilita.h"
 #include "editors/curve_interpolazione.h"
 #include "editors/forms/teditore_archivio_form.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {

@@ -13,8 +13,8 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {

@@ -20,9 +20,9 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

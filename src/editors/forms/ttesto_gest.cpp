@@ -8,8 +8,8 @@
 
 #include "base/schermo.h"
 #include "editors/testo_gest.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 
 namespace idraven {
 

@@ -19,11 +19,11 @@
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/testo.h"
-#include "input/stato_editor.h"
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
+#include "input/stato_editor.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <cstring>
 
-#include "results/cattura_schermo.h"
 
 namespace idraven {
 
@@ -40,7 +39,9 @@ QImage leggi_rettangolo(int x, int y, int w, int h) {
     return area;
 }
 
-immagine_rgb cattura(int x, int y, int w, int h) {
+}  // namespace
+
+immagine_rgb cattura_schermo_qt(int x, int y, int w, int h) {
     immagine_rgb risultato(w, h);
     QImage area = leggi_rettangolo(x, y, w, h);
     if (area.isNull()) return risultato;
@@ -52,7 +53,7 @@ immagine_rgb cattura(int x, int y, int w, int h) {
     return risultato;
 }
 
-std::optional<immagine_rgb> disegno_davanti() {
+std::optional<immagine_rgb> disegno_documento_qt() {
     auto* finestra = dynamic_cast<finestra_con_disegno_documento*>(finestra_davanti());
     if (!finestra) return std::nullopt;
     const QImage disegno = finestra->immagine_documento().convertToFormat(QImage::Format_RGB888);
@@ -63,13 +64,6 @@ std::optional<immagine_rgb> disegno_davanti() {
         std::memcpy(risultato.pixel.data() + static_cast<std::size_t>(riga) * w * 3, disegno.constScanLine(riga),
                     static_cast<std::size_t>(w) * 3);
     return risultato;
-}
-
-}  // namespace
-
-void installa_cattura_schermo_qt() {
-    installa_cattura_schermo(cattura);
-    installa_disegno_documento(disegno_davanti);
 }
 
 }  // namespace idraven

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
+
+#include "platform/core/jpeg.h"
 
 namespace idraven {
 
@@ -20,8 +23,9 @@ public:
 // about 360 dots per inch there.
 constexpr int larghezza_immagine_documento = 2400;
 
-// Installs the capture for salva_schermata_jpg and the drawing of the window in front for
-// salva_immagine_documento_jpg (results/cattura_schermo.h).
-void installa_cattura_schermo_qt();
+// The rectangle (x, y, w, h) of the screen in a picture of w x h pixels.
+immagine_rgb cattura_schermo_qt(int x, int y, int w, int h);
+// The drawing of the window in front when it is a finestra_con_disegno_documento.
+std::optional<immagine_rgb> disegno_documento_qt();
 
 }  // namespace idraven

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/http.h"
+#include "platform/core/http.h"
 
 class QProgressDialog;
 

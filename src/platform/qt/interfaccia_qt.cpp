@@ -3,78 +3,23 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLibraryInfo>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <map>
-#include <vector>
 
 #include "base/errori.h"
-#include "components/listform.h"
-#include "platform/qt/caratteri_qt.h"
 #include "platform/qt/http_qt.h"
 #include "platform/qt/registro_forms_qt.h"
-#include "results/riserva_piezometrica.h"
 
 namespace idraven {
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The path chooser of the piezometric line: the entries that are not empty under their
-// caption; one click chooses and closes, the exit button chooses nothing (and says so in
-// scelta_annullata). The entry's number, 0 for none.
-int scegli_percorso_piezometrica() {
-    QDialog finestra;
-    finestra.setObjectName("scelta_percorso");
-    finestra.setWindowTitle("clicca sul componente per scegliere");
-    auto* titolo = new QLabel(q(didascalia_scelta_percorso), &finestra);
-    titolo->setFont(carattere_qt("Times new roman", 12));
-    auto* lista = new QListWidget(&finestra);
-    lista->setFont(carattere_qt("courier new", 12));
-    std::vector<int> voci;  // the entry of each row
-    for (int i = 1; i <= max_voci_scelta_percorso; ++i) {
-        if (voci_scelta_percorso[i].str().empty()) continue;
-        lista->addItem(q(voci_scelta_percorso[i].str()));
-        voci.push_back(i);
-    }
-    auto* esci = new QPushButton("&Esci nessuna scelta", &finestra);
-    esci->setAutoDefault(false);
-    auto* colonna = new QVBoxLayout(&finestra);
-    colonna->addWidget(titolo);
-    colonna->addWidget(lista);
-    colonna->addWidget(esci, 0, Qt::AlignLeft);
-
-    int scelto = 0;
-    QObject::connect(lista, &QListWidget::itemClicked, &finestra, [&] {
-        const int riga = lista->currentRow();
-        if (riga < 0 || riga >= static_cast<int>(voci.size())) return;
-        scelto = voci[static_cast<std::size_t>(riga)];
-        indice_scelto = riga + 1;
-        finestra.accept();
-    });
-    QObject::connect(esci, &QPushButton::clicked, &finestra, [&] {
-        indice_scelto = 0;
-        scelta_annullata = 1;
-        finestra.reject();
-    });
-
-    QScreen* schermo = QGuiApplication::primaryScreen();
-    const QSize misura = schermo ? schermo->size() : QSize(1024, 768);
-    finestra.resize(misura.width() * 7 / 10, misura.height() / 2);
-    finestra.exec();
-    return scelto;
-}
 
 }  // namespace
 
@@ -160,12 +105,9 @@ bool mostra_form_o_avviso(const std::string& nome) {
     return false;
 }
 
-// The choosers and the named forms that are built; any other kind gives the notice and
-// chooses nothing, any other form is not shown.
-int interfaccia_qt::scegli_da_lista(int tipo_elenco) {
-    if (tipo_elenco == tipo_elenco_percorsi) return scegli_percorso_piezometrica();
-    return scegli_da_lista_qt(tipo_elenco);
-}
+// The chooser and the named forms that are registered; a form that is not registered is
+// not shown.
+int interfaccia_qt::scegli_da_lista(int tipo_elenco) { return scegli_da_lista_qt(tipo_elenco); }
 void interfaccia_qt::mostra_tabulato() { mostra_tabulato_qt(); }
 void interfaccia_qt::mostra_visore(int modo) { mostra_visore_qt(modo); }
 bool interfaccia_qt::mostra_form(const std::string& nome) {

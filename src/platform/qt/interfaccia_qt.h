@@ -6,10 +6,9 @@
 #include <QTranslator>
 #include <QUrl>
 #include <string>
-#include <type_traits>
 
-#include "base/errori.h"
 #include "base/interfaccia_utente.h"
+#include "platform/qt/azione_protetta.h"
 
 namespace idraven {
 
@@ -60,20 +59,6 @@ void funzione_non_disponibile();
 // Shows a form by name through the services; when it does not exist yet, the notice. True
 // when the form was shown.
 bool mostra_form_o_avviso(const std::string& nome);
-
-// A slot or event handler that runs as one protected user action: a range violation
-// aborts it with an error box and control goes back to the event loop.
-template <class Azione>
-auto protetta(Azione azione) {
-    return [azione](auto&&... argomenti) {
-        esegui_protetto([&] {
-            if constexpr (std::is_invocable_v<const Azione&, decltype(argomenti)...>)
-                azione(argomenti...);
-            else
-                azione();  // a signal's arguments that the action does not take
-        });
-    };
-}
 
 // A "Descrizione|*.est" filter as a Qt filter.
 QString filtro_qt(const std::string& filtro);

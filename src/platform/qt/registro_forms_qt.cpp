@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "calc/acquedotto.h"
-#include "calc/verifica_percorsi.h"
-#include "results/riserva_piezometrica.h"
 
 namespace idraven {
 
@@ -20,11 +17,7 @@ std::function<finestra_principale_qt()> trova_finestra_principale;
 }  // namespace
 
 mappa_form& forms_registrati() {
-    static mappa_form forms = {
-        {"mostra_piezometrica", mostra_piezometrica},
-        {"grafici_pompe_rete", grafici_pompe_rete},
-        {"grafico_domanda_acquedotto", grafico_domanda_acquedotto},
-    };
+    static mappa_form forms;
     return forms;
 }
 

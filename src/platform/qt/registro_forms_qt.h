@@ -16,7 +16,7 @@ namespace idraven {
 
 using mappa_form = std::map<std::string, void (*)()>;
 
-// The named forms (interfaccia_utente::mostra_form), with the core's own windows.
+// The named forms (interfaccia_utente::mostra_form).
 mappa_form& forms_registrati();
 
 // The text input box (interfaccia_utente::chiedi_testo): nothing typed while none is set.
@@ -27,8 +27,8 @@ void installa_chiedi_testo_qt(
                                              const std::string& proposta)>
         chiedi);
 
-// The universal chooser for every list kind but the path list (interfaccia_utente::
-// scegli_da_lista): nothing chosen (0) while none is set.
+// The chooser of every list kind (interfaccia_utente::scegli_da_lista): nothing chosen (0)
+// while none is set.
 int scegli_da_lista_qt(int tipo_elenco);
 void installa_scegli_da_lista_qt(std::function<int(int tipo_elenco)> scegli);
 

@@ -17,8 +17,8 @@
 
 #include "base/schermo.h"
 #include "base/utilita.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "results/dialogo_tabulato.h"
 
 namespace idraven {

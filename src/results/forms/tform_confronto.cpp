@@ -16,8 +16,8 @@
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "results/confronto_progetti.h"
 
 namespace idraven {

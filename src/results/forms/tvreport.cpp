@@ -22,11 +22,11 @@
 #include "base/cartelle.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
+#include "base/stato_vista.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
-#include "input/nuovocad.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "results/file_ese.h"
 #include "results/studio_parametrico.h"
 

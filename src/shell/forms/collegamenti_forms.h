@@ -20,10 +20,10 @@ void registra_forms_shell(mappa_form& forms);           // shell/forms/collegame
 void registra_forms_documentazione(mappa_form& forms);  // shell/forms/collegamenti_documentazione.cpp
 void registra_forms_web(mappa_form& forms);             // shell/forms/collegamenti_web.cpp
 
-// Every group up to the shell's own, with the viewers of the listing and the results and
-// the main window, in the registry; and the windows the core calls (servizi_finestre,
-// servizi_vista, the progress window, the screen capture). Once at start-up, before any
-// form is asked for.
+// Every group up to the shell's own, with the viewers of the listing and the results, the
+// choosers and the main window, in the registry; and the windows the core calls
+// (servizi_finestre, servizi_vista, the progress window, the screen capture). Once at
+// start-up, before any form is asked for.
 void registra_forms();  // shell/forms/collegamenti_forms.cpp
 // The tools' groups, which sit above the shell.
 void registra_forms_strumenti();  // tools/forms/collegamenti_strumenti.cpp

@@ -16,8 +16,8 @@
 #include "base/file_testo_archivi.h"
 #include "base/opzioni.h"
 #include "calc/driver/calcola_rete.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/elencoprogetti.h"
 #include "shell/flusso_progetto.h"
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/web.h"
 
 namespace idraven {

@@ -9,8 +9,8 @@
 #include <QShowEvent>
 
 #include "base/schermo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 #include "shell/scelta_tipo_rete.h"
 

@@ -15,8 +15,8 @@
 #include "base/errori.h"
 #include "base/tabulato.h"
 #include "platform/core/jpeg.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
 #include "shell/esempi.h"
 

@@ -13,8 +13,8 @@
 #include "base/errori.h"
 #include "base/file_dati.h"
 #include "base/opzioni.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/documentazione.h"
 
 namespace idraven {

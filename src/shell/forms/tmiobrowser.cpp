@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "base/interfaccia_utente.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/browser_unit.h"
 
 namespace idraven {

@@ -7,8 +7,9 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include "base/interfaccia_utente.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "shell/browser_unit.h"
 
 namespace idraven {

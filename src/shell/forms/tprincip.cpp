@@ -28,17 +28,18 @@
 #include "base/utilita.h"
 #include "calc/driver/calcola_rete.h"
 #include "components/pompe.h"
+#include "editors/impostazioni_sito.h"
 #include "input/vista.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/informazioni_sistema_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/risorse_qt.h"
-#include "editors/apri_url.h"
 #include "shell/attivita.h"
 #include "shell/browser_unit.h"
 #include "shell/elencoprogetti.h"
 #include "shell/fishino.h"
+#include "shell/forms/informazioni_sistema_qt.h"
 
 namespace idraven {
 

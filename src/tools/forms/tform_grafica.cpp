@@ -11,9 +11,9 @@
 
 #include "base/errori.h"
 #include "base/schermo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
 #include "platform/qt/dispositivo_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 #include "tools/assi_grafica.h"
 

@@ -15,7 +15,7 @@
 #include "base/file_dati.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
-#include "platform/qt/interfaccia_qt.h"
+#include "platform/qt/azione_protetta.h"
 #include "tools/forms/tpsicro_utils.h"
 #include "tools/psicro_processi.h"
 

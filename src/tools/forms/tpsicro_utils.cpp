@@ -14,8 +14,8 @@
 #include <initializer_list>
 
 #include "base/schermo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "tools/diagramma_psicro.h"
 #include "tools/forms/tvedo_psicro.h"
 #include "tools/psicro_aria.h"

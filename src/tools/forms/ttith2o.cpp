@@ -16,8 +16,8 @@
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "components/tubazioni.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "tools/forms/perdite_forms.h"
 
 namespace idraven {

@@ -15,8 +15,8 @@
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "components/canali.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "tools/forms/perdite_forms.h"
 
 namespace idraven {

@@ -13,8 +13,8 @@
 #include "base/interfaccia_utente.h"
 #include "base/rtf.h"
 #include "base/schermo.h"
+#include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
-#include "platform/qt/interfaccia_qt.h"
 #include "platform/qt/stampante_testo.h"
 #include "platform/qt/testo_ricco_qt.h"
 

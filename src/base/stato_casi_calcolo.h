@@ -1,4 +1,5 @@
-// Calculation cases, zones, their commands and the pump working points.
+// The state of the calculation cases: the case being calculated, the zones and their
+// commands, the pump working points and the branch flows of each zone or fire case.
 #pragma once
 
 #include <cstdint>

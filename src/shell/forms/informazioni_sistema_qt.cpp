@@ -1,4 +1,4 @@
-#include "platform/qt/informazioni_sistema_qt.h"
+#include "shell/forms/informazioni_sistema_qt.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

@@ -1,4 +1,4 @@
-#include "base/casi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 
 namespace idraven {
 

@@ -1,5 +1,5 @@
-// The HTTP client of the web features: one blocking request at a time. The Qt layer
-// installs the real one; without it every request fails.
+// The HTTP client: one blocking request at a time. The Qt layer installs the real one;
+// without it every request fails.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "calc/casi_calcolo.h"
+#include "calc/zone_calcolo.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "editors/apri_url.h"
+#include "editors/impostazioni_sito.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,9 +1,10 @@
-// Calculation cases, zones and variable levels.
+// The zones of the calculation: the results stored for each zone and the users each zone
+// makes active.
 #pragma once
 
 #include <cstdint>
 
-#include "base/casi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 
 namespace idraven {
 

@@ -1,4 +1,4 @@
-#include "shell/http.h"
+#include "platform/core/http.h"
 
 #include <charconv>
 

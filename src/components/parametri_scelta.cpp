@@ -1,4 +1,4 @@
-#include "components/listform.h"
+#include "components/parametri_scelta.h"
 
 namespace idraven {
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "input/assegnazioni_rami.h"

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "components/rami_al_nodo.h"

@@ -1,0 +1,3 @@
+#include <sys/stat.h>
+#include <calc/percorsi.h>
+#include "calc/percorsi.h"
