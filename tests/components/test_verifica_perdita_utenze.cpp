@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/tabelle_tabulato.h"
+#include "base/unita_pressione.h"
 #include "components/dimensionamento_tubi.h"
 #include "stato_componenti.h"
 #include "support/ambiente_test.h"
@@ -42,9 +43,13 @@ protected:
         num_utenze = 2;
         utenze[1].nodo = 7;
         utenze[2].nodo = 9;
+        // low-pressure gas losses in Pa, as the shipped options give them
+        unita_salvata_ = unita_gruppi[1];
+        unita_gruppi[1] = 1;
         tabulato_di_calcolo();
     }
     void TearDown() override {
+        unita_gruppi[1] = unita_salvata_;
         for (int b = 1; b <= 2; ++b) rami[b] = tramo{};
         percorsi[1] = tpercorso{};
         percorsi[2] = tpercorso{};
@@ -55,6 +60,7 @@ protected:
         StatoComponenti::TearDown();
     }
     static std::string riga(int k) { return righe_visore[k].str(); }
+    std::uint8_t unita_salvata_ = 0;
 
 private:
     std::int16_t s_num_percorsi = num_percorsi;
