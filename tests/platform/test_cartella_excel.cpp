@@ -190,6 +190,18 @@ TEST(CartellaExcel, NomiDeiFogli) {
         EXPECT_EQ(c.nome_foglio(n), atteso);
         EXPECT_EQ(c.foglio_attivo(), n);
     }
+
+    // thousands of sheets of one title (the tables of a long variable-level run) each get the
+    // next number, whatever case the title comes in; the free function agrees with the workbook
+    cartella_excel molti;
+    std::vector<std::string> nomi;
+    for (int k = 1; k <= 6000; ++k) {
+        nomi.push_back(molti.nome_foglio(molti.aggiungi_foglio(k % 2 ? "quoteserbatoi" : "QuoteSerbatoi")));
+    }
+    EXPECT_EQ(nomi[0], "quoteserbatoi");
+    EXPECT_EQ(nomi[1], "QuoteSerbatoi (2)");
+    EXPECT_EQ(nomi[5999], "QuoteSerbatoi (6000)");
+    EXPECT_EQ(nome_foglio_excel("QUOTESERBATOI", nomi), "QUOTESERBATOI (6001)");
 }
 
 TEST(CartellaExcel, FileScrittoConCelleStiliELarghezze) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 
 #include "base/errori.h"
 #include "base/testo.h"
@@ -249,7 +250,10 @@ std::string formula_excel(std::string_view testo) {
     return r;
 }
 
-std::string nome_foglio_excel(std::string_view nome, const std::vector<std::string>& esistenti) {
+namespace {
+
+// The sheet name made acceptable, before any number is added.
+std::string base_nome_foglio(std::string_view nome) {
     std::string base;
     for (char c : nome) {
         switch (c) {
@@ -268,22 +272,36 @@ std::string nome_foglio_excel(std::string_view nome, const std::vector<std::stri
     }
     if (!utf8_valido(base)) base = da_windows1252(base);
     if (senza_spazi(base).empty()) base = "miofoglio";
-    const auto accettabile = [](std::string s) {
-        if (!s.empty() && s.front() == '\'') s.front() = '_';
-        if (!s.empty() && s.back() == '\'') s.back() = '_';
-        return s;
-    };
-    const auto usato = [&](const std::string& s) {
-        const std::string m = minuscolo(s);
-        return std::any_of(esistenti.begin(), esistenti.end(),
-                           [&](const std::string& e) { return minuscolo(e) == m; });
-    };
-    std::string candidato = accettabile(utf8_sinistra(base, lunghezza_nome_foglio));
-    for (int k = 2; usato(candidato); ++k) {
-        const std::string suffisso = " (" + std::to_string(k) + ")";
-        candidato = accettabile(utf8_sinistra(base, lunghezza_nome_foglio - suffisso.size()) + suffisso);
+    return base;
+}
+
+std::string senza_apostrofi_ai_lati(std::string s) {
+    if (!s.empty() && s.front() == '\'') s.front() = '_';
+    if (!s.empty() && s.back() == '\'') s.back() = '_';
+    return s;
+}
+
+// The first of base, "base (k)", "base (k + 1)" ... (within the 31 characters) that usato
+// refuses, with k the number tried last; k becomes the number taken.
+template <class Usato>
+std::string primo_nome_libero(const std::string& base, int& k, const Usato& usato) {
+    std::string candidato = k < 2 ? senza_apostrofi_ai_lati(utf8_sinistra(base, lunghezza_nome_foglio)) : "";
+    for (k = std::max(k, 1); candidato.empty() || usato(candidato);) {
+        const std::string suffisso = " (" + std::to_string(++k) + ")";
+        candidato =
+            senza_apostrofi_ai_lati(utf8_sinistra(base, lunghezza_nome_foglio - suffisso.size()) + suffisso);
     }
     return candidato;
+}
+
+}  // namespace
+
+std::string nome_foglio_excel(std::string_view nome, const std::vector<std::string>& esistenti) {
+    std::unordered_set<std::string> usati;
+    for (const std::string& e : esistenti) usati.insert(minuscolo(e));
+    int k = 0;
+    return primo_nome_libero(base_nome_foglio(nome), k,
+                             [&](const std::string& s) { return usati.count(minuscolo(s)) > 0; });
 }
 
 // --- The workbook ---------------------------------------------------------------------------
@@ -299,9 +317,14 @@ const cartella_excel::foglio& cartella_excel::foglio_n(int n) const {
 }
 
 int cartella_excel::aggiungi_foglio(std::string_view nome) {
-    std::vector<std::string> nomi;
-    for (const foglio& f : fogli_) nomi.push_back(f.nome);
-    fogli_.push_back({nome_foglio_excel(nome, nomi), {}, {}, {}});
+    // the names taken (in lower case) and, for each base, the number it took last: many
+    // sheets of one title each find their name at once
+    const std::string base = base_nome_foglio(nome);
+    int& k = numeri_presi_[minuscolo(base)];
+    std::string libero =
+        primo_nome_libero(base, k, [&](const std::string& s) { return nomi_presi_.count(minuscolo(s)) > 0; });
+    nomi_presi_.insert(minuscolo(libero));
+    fogli_.push_back({std::move(libero), {}, {}, {}});
     attivo_ = numero_fogli();
     return attivo_;
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +86,8 @@ private:
         std::map<int, double> larghezze;
     };
     std::vector<foglio> fogli_;
+    std::unordered_set<std::string> nomi_presi_;         // the sheets' names, lower case
+    std::unordered_map<std::string, int> numeri_presi_;  // base name -> last number tried
     int attivo_ = 0;
 
     foglio& foglio_n(int foglio);
