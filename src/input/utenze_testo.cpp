@@ -157,6 +157,19 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
                                  " inesistente, comando ignorato: " + testo);
         return false;
     }
+    // an outlet without its law would draw its flow at no loss: refused, not calculated
+    const auto k = static_cast<std::size_t>(c);
+    const bool senza_legge =
+        f == famiglia::idranti ? !(idranti[k].k > 0) : !(irrigatori[k].aq > 0 && irrigatori[k].bq > 0);
+    if (senza_legge) {
+        segnala_errore_testo(
+            testo_corrente,
+            f == famiglia::idranti
+                ? "erogatore " + std::to_string(k) + " senza coefficiente K, comando ignorato: " + testo
+                : "irrigatore " + std::to_string(k) +
+                      " senza legge pressione-portata, comando ignorato: " + testo);
+        return false;
+    }
     codice = static_cast<std::uint16_t>(c);
     qnom = f == famiglia::idranti ? idranti[codice].qnom : irrigatori[codice].qnom;
     return true;
@@ -278,7 +291,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
 
 void esamina_totali_antincendio() {
     utenze_piene_segnalate = false;  // the first examiner of a calculation
-    intestazione_in_attesa.clear();   // nothing pending from the last calculation's examiners
+    intestazione_in_attesa.clear();  // nothing pending from the last calculation's examiners
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         const bool totale = inizia_con(t, "QT=") || inizia_con(t, "TIDR=") || inizia_con(t, "TSPR=") ||

@@ -41,8 +41,11 @@ protected:
         archivio_radiatori[40].e50 = 145;  // W per section at 50 K
         num_idranti = 2;
         idranti[2].qnom = 57;
+        idranti[2].k = 40;
         num_irrigatori = 1;
         irrigatori[1].qnom = 1.5;
+        irrigatori[1].aq = 2.1;
+        irrigatori[1].bq = 1.9;
         num_bocchette = 3;
         bocchette[3].qnom = 250;
     }

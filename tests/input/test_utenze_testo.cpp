@@ -38,11 +38,17 @@ protected:
         tabulato_esteso = 0;
         tabulato_su_secondario();
         test::catena_di_quattro_nodi();
-        num_idranti = 2;
+        num_idranti = 3;
         idranti[1].qnom = 120;
+        idranti[1].k = 80;
         idranti[2].qnom = 57;
-        num_irrigatori = 1;
+        idranti[2].k = 40;
+        idranti[3].qnom = 100;  // no K factor
+        num_irrigatori = 2;
         irrigatori[1].qnom = 1.5;
+        irrigatori[1].aq = 2.1;
+        irrigatori[1].bq = 1.9;
+        irrigatori[2].qnom = 1.2;  // no law: its points could not be fitted
         num_bocchette = 1;
         bocchette[1].qnom = 250;
         radiatori_prima_ = num_radiatori;
@@ -190,9 +196,12 @@ TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
         int tipo_rete;
     };
     const caso casi[] = {
-        {"IDR=3,0", "@[  1] erogatore inesistente, comando ignorato: IDR=3,0", 8},    // empty slot
+        {"IDR=4,0", "@[  1] erogatore inesistente, comando ignorato: IDR=4,0", 8},    // empty slot
         {"SPR=60,0", "@[  1] erogatore inesistente, comando ignorato: SPR=60,0", 8},  // above 50
-        {"IRR=2,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=2,0", 88},
+        {"IRR=3,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=3,0", 88},
+        // a loaded outlet without its law would draw its flow at no loss
+        {"IDR=3,0", "@[  1] erogatore 3 senza coefficiente K, comando ignorato: IDR=3,0", 8},
+        {"IRR=2,0", "@[  1] irrigatore 2 senza legge pressione-portata, comando ignorato: IRR=2,0", 88},
         {"BO=0", "@[  1] bocchetta inesistente, comando ignorato: BO=0", 10},
         {"TIDR=9,0", "@[  1] erogatore inesistente, comando ignorato: TIDR=9,0", 8},
         {"TSPR=0.5,0", "@[  1] erogatore inesistente, comando ignorato: TSPR=0.5,0", 8},
