@@ -62,9 +62,19 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
                                                 : std::max(decimali_significativi(x, cifre), decimali_minimi);
     // never fewer decimals than those of the first significant digit of a value below 1
     const int d_minimo = a > 0 && a < 1 ? -esponente(a) : 0;
+    // a small value of which the field holds one figure alone, and that rounds to nothing
+    // at the column's own decimals (its zeros' "0.000"), is that zero, not "0.000003"
+    const auto zero_della_colonna = [&](const std::string& t) {
+        const int decimali_zero = decimali_minimi > 0 ? decimali_minimi : cifre - 1;
+        if (a == 0 || decimali_zero <= 0 || a >= 0.5 * std::pow(10.0, -decimali_zero)) return false;
+        const std::size_t prima = t.find_first_of("123456789");
+        return prima == std::string::npos || t.find_first_of("0123456789", prima + 1) == std::string::npos;
+    };
     for (int k = d; k >= d_minimo; --k) {
         const std::string t = str_reale(x, 0, k);
-        if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
+        if (static_cast<int>(t.size()) > spazio) continue;
+        if (zero_della_colonna(t)) return cifre_in_campo(0.0, w, cifre, decimali_minimi);
+        return a_destra(t, w);
     }
     if (a < 1) {
         // below the field's resolution: rounded to the most decimals that fit, a value
@@ -72,7 +82,7 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
         const int k = spazio - (x < 0 ? 3 : 2);
         if (k >= 0) {
             const std::string t = str_reale(x, 0, k);
-            if (t.find_first_of("123456789") == std::string::npos)
+            if (t.find_first_of("123456789") == std::string::npos || zero_della_colonna(t))
                 return cifre_in_campo(0.0, w, cifre, decimali_minimi);
             if (static_cast<int>(t.size()) <= spazio) return a_destra(t, w);
         }

@@ -17,10 +17,10 @@ namespace idraven {
 // 0.503, 0.0276); cifre - 1 for 0.
 int decimali_significativi(double x, int cifre);
 
-// The smallest magnitude a table prints: a value that rounds to nothing at three decimals
-// (round-off, an iteration's residual) prints as a zero, in the decimals of the column's
-// zeros ("0.00", never "-0.00"); 0.000844 keeps its three figures.
-inline constexpr double risoluzione_tabelle = 0.0005;
+// The smallest magnitude a table prints: a value that rounds to nothing at six decimals is
+// round-off (4.4E-16) and prints as a zero, in the decimals of the column's zeros ("0.00",
+// never "-0.00"); a real small value (0.000403 bar, 40 Pa) keeps its figures.
+inline constexpr double risoluzione_tabelle = 5e-7;
 
 // x right-aligned in exactly w characters, the first of which is always a blank, with the
 // decimals of decimali_significativi. A value below risoluzione_tabelle prints as a zero.

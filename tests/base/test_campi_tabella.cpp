@@ -34,15 +34,16 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         {3.79e-18, 8, 3, "    0.00"},
         {-0.0001, 7, 1, "      0"},
         {1e-9, 7, 3, "   0.00"},
-        // rounding to nothing at three decimals: a zero like the column's others, in any
-        // width, either sign
-        {0.000075, 10, 3, "      0.00"},
-        {-0.000075, 10, 3, "      0.00"},
-        {0.00006, 7, 3, "   0.00"},
-        {-0.00049, 7, 3, "   0.00"},  // no "-0.000"
-        // a real value just below a thousandth keeps its figures (84 Pa in bar is not nought)
+        // a real small value keeps its figures (40 Pa in bar is not nought)...
+        {0.000527, 10, 3, "  0.000527"},
+        {-0.000075, 10, 3, " -0.000075"},
         {0.000844, 10, 3, "  0.000844"},
         {-0.0005, 10, 3, " -0.000500"},
+        // ...but where one figure alone would fit, one that rounds to nothing at the decimals
+        // of the column's zeros is that zero, either sign
+        {0.00006, 7, 3, "   0.00"},
+        {-0.00049, 7, 3, "   0.00"},  // no "-0.000"
+        {0.000003, 9, 4, "    0.000"},
         {0.001, 10, 3, "   0.00100"},
         // too wide: decimals go first, never past the first significant digit
         {12345.678, 6, 4, " 12346"},
@@ -65,7 +66,7 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
     EXPECT_EQ(cifre_in_larghezza(2.5, 7, 3, 1), "   2.50");
     EXPECT_EQ(cifre_in_larghezza(0, 6, 3, 1), "   0.0");
     EXPECT_EQ(cifre_in_larghezza(-4.4e-16, 7, 3, 3), "  0.000");  // a zero with its decimals
-    EXPECT_EQ(cifre_in_larghezza(-0.000171, 9, 3, 3), "    0.000");
+    EXPECT_EQ(cifre_in_larghezza(-0.000171, 9, 3, 3), "-0.000171");
     EXPECT_EQ(cifre_in_larghezza(0.000844, 9, 3, 3), " 0.000844");
     EXPECT_EQ(cifre_in_larghezza(1234.5678, 6, 3, 3), "1234.6");  // never wider than its place
     EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::quiet_NaN(), 6, 3), " *****");

@@ -136,8 +136,7 @@ TEST_F(PressioniNodi, TreCifreSignificativeEIngressoGasMedia) {
     EXPECT_EQ(r[4], "     1       0.000     5.013     5.013");
     // 0.0123 - 0.04 x 9810 / 1e5 = 0.008376
     EXPECT_EQ(r[5], "     2      0.0400    0.0123   0.00838");
-    // below a thousandth of the unit: a zero like its neighbours
-    EXPECT_EQ(r[6], "     3       0.000     0.000     0.000");
+    EXPECT_EQ(r[6], "     3       0.000  0.000456  0.000456");
 }
 
 TEST_F(PressioniNodi, OrdineDiVisitaEValoriDellaSoluzione) {

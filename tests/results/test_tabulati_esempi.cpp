@@ -189,12 +189,12 @@ private:
             if (numero(w.testo)) {
                 if (w.testo.find('.') != std::string::npos &&
                     w.testo.find_first_of("Ee") == std::string::npos) {
-                    // a figure that rounds to nothing at three decimals is noise and prints
-                    // as a zero; one just below a thousandth may keep two figures where its
-                    // field is too narrow for three ("0.00071" in eight characters)
+                    // round-off prints as a zero; a real value below a thousandth may keep
+                    // two figures where its field is too narrow for three ("0.00071" in eight
+                    // characters), never one
                     const int c = cifre_significative(w.testo);
                     const double a = std::fabs(std::stod(w.testo));
-                    if (c > 0 && a < 0.0005)
+                    if (c > 0 && a < 5e-7)
                         segnala(k, "\"" + w.testo + "\" sotto la risoluzione");
                     else if (c > 0 && c < (a < 0.001 ? 2 : 3))
                         segnala(k, "\"" + w.testo + "\" con meno di tre cifre significative");
