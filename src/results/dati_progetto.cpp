@@ -197,7 +197,7 @@ void riepilogo_utenze_generiche() {
     tdati_generali& d = dati_generali;
     riepilogo_serie_progetto();
     riga_pressione_alimentazione();
-    riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 8, 2) + " Pa");
+    riga("perdita di carico unitaria ammessa=" + str_reale(d.perdita_ammessa, 8, 2) + " Pa/m");
     riga(riga_fluido(d.fluido));
     if (d.quote_variabili == 1) {
         riga("Calcolo con quote variabili");
@@ -225,7 +225,7 @@ void riepilogo_riscaldamento() {
     const tdati_generali& d = dati_generali;
     riepilogo_serie_progetto();
     riga("perdita di carico unitaria ammessa nel progetto tubazioni=" + str_reale(d.perdita_ammessa, 8, 2) +
-         " Pa");
+         " Pa/m");
     riga(riga_fluido(d.fluido));
     riga("formula calcolo perdite di carico :DARCY-WEISBACH");
     riga("Temperatura di mandata ai corpi termici:" + str_reale(d.temperatura_mandata, 7, 1) +

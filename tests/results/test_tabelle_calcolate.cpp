@@ -720,7 +720,7 @@ const riepilogo_atteso riepiloghi[] = {
     {"tipo_generico.rete",
      {"unità di misura delle pressioni:bar",
       "Serie tubi di default nel progetto:Acciaio s.s. EN 10216-1/EN 10220",
-      "perdita di carico unitaria ammessa=  350.00 Pa",
+      "perdita di carico unitaria ammessa=  350.00 Pa/m",
       "Fluido:Acqua 10°C a Viscosità[cst]:   1.3 massa volumica[kg/mc]: 999.7",
       "formula calcolo perdite di carico DARCY-WEISBACH",
       "assegnazione parametri in funzione di dati ingresso variabili"},
