@@ -109,9 +109,9 @@ void mostra_grafico_discontinuita(std::int16_t codice) {
 }
 
 void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
-                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                        const tpunti_grafico_xy& valori, const tpunti_grafico_xy& ascisse, int n,
                         double minimo, double massimo) {
-    if (n > 24) controlla_intervallo<int>(n, 0, 24);
+    if (n > max_punti_grafico_xy) controlla_intervallo<int>(n, 0, max_punti_grafico_xy);
     if (n < 0) n = 0;
     tdati_grafico_xy& d = dati_grafico_xy;
     if (massimo < minimo) std::swap(minimo, massimo);
@@ -288,6 +288,18 @@ void disegna_grafico_xy() {
 
 void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                       double minimo, double massimo) {
+    if (n > 24) controlla_intervallo<int>(n, 0, 24);
+    tpunti_grafico_xy v{}, x{};
+    for (int i = 1; i <= n; ++i) {
+        v[i] = valori[i];
+        x[i] = ascisse[i];
+    }
+    mostra_grafico_xy(titolo, etichetta_x, etichetta_y, v, x, n, minimo, massimo);
+}
+
+void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                       const tpunti_grafico_xy& valori, const tpunti_grafico_xy& ascisse, int n,
                        double minimo, double massimo) {
     prepara_grafico_xy(titolo, etichetta_x, etichetta_y, valori, ascisse, n, minimo, massimo);
     finestre().abilita_timer_principali(false);

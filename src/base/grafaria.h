@@ -50,8 +50,16 @@ void mostra_grafico_pompa(std::int16_t codice, std::int16_t chiave, std::uint8_t
 void mostra_grafico_ventilatore(std::int16_t codice, std::int16_t chiave);
 void mostra_grafico_discontinuita(std::int16_t codice);
 
-// The bar chart: n values (at most 24; more is a range violation) over their abscissas,
-// the value axis from `minimo` to `massimo` rounded outwards to its step.
+// The most bars of the bar chart: the initial level and every step of the tank levels.
+inline constexpr int max_punti_grafico_xy = 100;
+using tpunti_grafico_xy = vettore<double, max_punti_grafico_xy>;
+
+// The bar chart: n values (at most the size of the arrays given; more is a range violation)
+// over their abscissas, the value axis from `minimo` to `massimo` rounded outwards to its
+// step. Abscissas and values are thinned where neighbours would touch.
+void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
+                       const tpunti_grafico_xy& valori, const tpunti_grafico_xy& ascisse, int n,
+                       double minimo, double massimo);
 void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
                        double minimo, double massimo);
@@ -59,14 +67,14 @@ void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const 
 struct tdati_grafico_xy {
     stringa titolo, etichetta_x, etichetta_y;
     int n = 0;
-    vettore<double, 24> valori{};
-    vettore<double, 24> ascisse{};
+    tpunti_grafico_xy valori{};
+    tpunti_grafico_xy ascisse{};
     double minimo = 0, massimo = 0, passo = 0;
     int numero_passi = 0;
 };
 extern tdati_grafico_xy dati_grafico_xy;
 void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
-                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
+                        const tpunti_grafico_xy& valori, const tpunti_grafico_xy& ascisse, int n,
                         double minimo, double massimo);
 void disegna_grafico_xy();
 

@@ -134,9 +134,10 @@ double report_gruppo_sorgenti(int primo, int ultimo) {
     return totale_gruppo;
 }
 
-bool punti_ammessi(int n) {
-    if (n <= 24) return true;
-    ui().messaggio(tipo_messaggio::errore, "il grafico ammette al massimo 24 punti: passi=" + str_intero(n));
+bool punti_ammessi(int n, int massimo) {
+    if (n <= massimo) return true;
+    ui().messaggio(tipo_messaggio::errore,
+                   "il grafico ammette al massimo " + str_intero(massimo) + " punti: passi=" + str_intero(n));
     return false;
 }
 
@@ -241,7 +242,7 @@ void report_serbatoi_sorgenti(std::uint8_t) {
 void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     storia_serbatoi.alloca();
     const int passi = passi_registrati();
-    if (!punti_ammessi(passi)) return;
+    if (!punti_ammessi(passi, 24)) return;
     vettore<double, 24> tempi{}, valori{};
     double minimo = 0, massimo = 0;
     for (int s = 1; s <= passi; ++s) {
@@ -269,8 +270,10 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
 void grafico_quote_serbatoio(std::int32_t utente) {
     storia_serbatoi.alloca();
     const int passi = passi_registrati();
-    if (!punti_ammessi(passi + 1)) return;
-    vettore<double, 24> tempi{}, livelli{};
+    // the initial level and every step the calculation records
+    static_assert(max_passi_serbatoi + 1 <= max_punti_grafico_xy);
+    if (!punti_ammessi(passi + 1, max_punti_grafico_xy)) return;
+    tpunti_grafico_xy tempi{}, livelli{};
     double minimo = 0, massimo = 0;
     for (int i = 0; i <= passi; ++i) {
         tempi[i + 1] = static_cast<double>(i) * passo_tempo_effettivo() / 3600;  // h

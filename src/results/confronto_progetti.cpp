@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -13,9 +14,14 @@
 #include "base/visore.h"
 #include "calc/acquedotto.h"
 #include "components/pompe_rete.h"
+#include "components/tubazioni.h"
 #include "results/computi.h"
 
 namespace idraven {
+
+// 1 when the last calculation left no results (refused, stopped, ended by an error); kept by
+// the calculation driver, which is built above this floor.
+extern std::uint8_t calcolo_senza_risultati;
 
 std::uint8_t modo_confronto = 1;
 trighe_tabulato righe_confronto;
@@ -38,6 +44,8 @@ struct testremi {
 std::vector<testremi> estremi_confronto;
 // Table-index entries of the files of mode 1, their lines counted in righe_confronto.
 std::vector<ttabella_tabulato> tabelle_confronto;
+// Branches of each file of mode 1 whose calculation ran its course; -1 for one without results.
+vettore<std::int32_t, 5> rami_file_confronto{};
 
 void aggiungi_riga_confronto(const stringa& riga) {
     if (num_righe_confronto < righe_massime_tabulato) {
@@ -58,6 +66,55 @@ std::string nome_esempio(const char* nome) { return (cartella_esempi / nome).str
 
 std::string colonna(const std::string& s, std::size_t larghezza) { return utf8_riempi_destra(s, larghezza); }
 
+std::string riga_non_calcolato(int k, const std::string& file) {
+    // the whole path stands in the file's header line
+    return "file=" + str_intero(k) + " " + std::filesystem::path(file).filename().string() +
+           ": calcolo non eseguito, nessun risultato";
+}
+
+// The flows and pipes of the n files of mode 1 side by side, then the viewer. Only files
+// whose calculation ran its course have columns; files of different branch counts are not
+// compared.
+void tabella_confronto_portate(int n) {
+    num_confronti = static_cast<std::int16_t>(n);
+    std::vector<int> calcolati;
+    for (int k = 1; k <= n; ++k) {
+        if (rami_file_confronto[k] >= 0) {
+            scrivi_riga_tabulato("file=" + str_intero(k) + " " + nomi_confronto[k].str());
+            calcolati.push_back(k);
+        } else {
+            scrivi_riga_rossa(riga_non_calcolato(k, nomi_confronto[k].str()));
+        }
+    }
+    std::string conteggi;
+    for (int k : calcolati) conteggi += " file=" + str_intero(k) + ": " + str_intero(rami_file_confronto[k]);
+    const bool stessi_rami = std::all_of(calcolati.begin(), calcolati.end(), [&](int k) {
+        return rami_file_confronto[k] == rami_file_confronto[calcolati.front()];
+    });
+    if (calcolati.empty()) {
+        scrivi_riga_rossa("nessun file calcolato: confronto non eseguito");
+    } else if (!stessi_rami) {
+        scrivi_riga_rossa("i file hanno un numero di rami diverso: confronto non eseguito");
+        scrivi_riga_tabulato("rami per file:" + conteggi);
+    } else {
+        campi_tabella campi{{4, "ramo"}};
+        for (int k : calcolati) {
+            campi.push_back({9, "q" + str_intero(k), "mc/h"});
+            campi.push_back({10, "tubo" + str_intero(k), "", 1});
+        }
+        std::vector<std::string> righe;
+        for (std::int32_t b = 1; b <= rami_file_confronto[calcolati.front()]; ++b) {
+            riga_campi r(campi);
+            r.intero(b);
+            for (int k : calcolati)
+                r.numero(portate_zone[k][b], 3).testo(nome_tubo(tubi_confronto[k][b]).str());
+            righe.push_back(r.str());
+        }
+        scrivi_tabella_campi("confrontoportate", "Confronto portate rami", campi, righe);
+    }
+    mostra_visore(0);
+}
+
 }  // namespace
 
 void svuota_nomi_confronto() {
@@ -73,8 +130,15 @@ void calcola_file_confronto(int k, const std::string& file) {
 
     if (k == 1) scrivi_riga_tabulato("%-------> REPORT CONFRONTI    <------------");
     scrivi_riga_tabulato("%file=" + file);
-    rapporto_pompe(0);
-    report_computo_tubazioni();
+    const bool calcolato = calcolo_senza_risultati == 0;
+    if (k >= 1 && k <= 4) rami_file_confronto[k] = calcolato ? num_rami : -1;
+    if (calcolato) {
+        rapporto_pompe(0);
+        report_computo_tubazioni();
+    } else {
+        // no pump, bill or flow figure of a file without results
+        scrivi_riga_rossa(riga_non_calcolato(k, file));
+    }
     riga_separatore_tabulato();
 
     righe_file_confronto[k] = num_righe_visore;
@@ -118,6 +182,7 @@ void confronta_stessa_geometria(int flag) {
     }
     num_righe_confronto = 0;
     righe_file_confronto.riempi(0);
+    rami_file_confronto.riempi(-1);
     tabelle_confronto.clear();
     for (int k = 1; k <= i; ++k) calcola_file_confronto(k, nomi_confronto[k].str());
 
@@ -129,7 +194,7 @@ void confronta_stessa_geometria(int flag) {
         indice_tabelle[++num_tabelle] = e;
     }
     tabelle_confronto.clear();
-    report_confronto_portate(i);
+    tabella_confronto_portate(i);
 }
 
 void copia_nodi_confronto() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/testo.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "base/vettore.h"
 
 namespace idraven {
@@ -29,9 +29,12 @@ void svuota_nomi_confronto();
 
 // Mode 1. flag 1: the names in slots 1..4 (the filled ones renumbered 1..i without gaps);
 // 0: the three example files. Every file's pump data and pipe bill, then the flows side by
-// side, shown in the viewer. No name chosen: a message and nothing calculated.
+// side, shown in the viewer. A file whose calculation left no results is named in a red line
+// and gives no figures; files of different branch counts are not compared (a red line). No
+// name chosen: a message and nothing calculated.
 void confronta_stessa_geometria(int flag);
-// Calculates file k of mode 1 and appends its report lines to righe_confronto.
+// Calculates file k of mode 1 and appends its report lines to righe_confronto: its pump
+// data and pipe bill, or a red line when the calculation left no results.
 void calcola_file_confronto(int k, const std::string& file);
 
 // Mode 2. flag 1: the names in slots 1 and 2; 0: the two example files.

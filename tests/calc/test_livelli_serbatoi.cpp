@@ -330,7 +330,7 @@ TEST_F(LivelliSerbatoi, DueSerbatoiDaUnaSorgente) {
 }
 
 // The charts of a tank's levels and flows and of an inlet's flows over the steps; the level
-// chart holds 24 points, so 24 steps are refused with a message.
+// chart draws every step the calculation may record.
 TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     rami_liberi(1);
     dati_generali.passo_tempo_quote = 60;
@@ -382,16 +382,29 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_EQ(dati_portate_ingresso.ymin, -18);
     EXPECT_EQ(dati_portate_ingresso.ymax, 36);
 
-    dati_generali.passi_quote_variabili = 30;
-    inizia_storia_serbatoi();
-    for (int s = 1; s <= 23; ++s) aggiorna_quote_serbatoi();
-    grafico_quote_serbatoio(u);
-    EXPECT_EQ(dati_grafico_xy.n, 24);
-    aggiorna_quote_serbatoi();
-    const auto mostrati = mostrate.size();
-    grafico_quote_serbatoio(u);
-    EXPECT_EQ(mostrate.size(), mostrati);
-    EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+    // every step the calculation may record: 24 steps (25 points) and the most, 99
+    dati_generali.passi_quote_variabili = max_passi_serbatoi;
+    for (const int passi : {24, max_passi_serbatoi}) {
+        SCOPED_TRACE(passi);
+        const double inizio = utenze[u].quota;
+        inizia_storia_serbatoi();
+        for (int s = 1; s <= passi; ++s) {
+            rami[1].portata = s % 2 ? 36 : -18;
+            aggiorna_quote_serbatoi();
+        }
+        finestra.chiamate.clear();
+        const auto mostrati = mostrate.size();
+        grafico_quote_serbatoio(u);
+        EXPECT_EQ(mostrate.size(), mostrati + 1);
+        ASSERT_EQ(dati_grafico_xy.n, passi + 1);
+        EXPECT_DOUBLE_EQ(dati_grafico_xy.ascisse[passi + 1], passi * 60.0 / 3600);
+        // 36 mc/h for a minute into 10 m2: +0.06 m; -18: -0.03 m
+        const double ultimo = inizio + (passi + 1) / 2 * 0.06 - passi / 2 * 0.03;
+        EXPECT_NEAR(dati_grafico_xy.valori[passi + 1], ultimo, 1e-9);
+        EXPECT_TRUE(scritto(" t[h]"));
+        EXPECT_EQ(test::fuori_dal_disegno(finestra), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(ui_->messaggi("errore").empty());
 }
 
 // More steps than the history holds end the calculation with a red line.

@@ -65,6 +65,13 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
+// The index entry of the side-by-side flow table, 0 when none was written.
+int tabella_confronto() {
+    for (int i = 1; i <= num_tabelle; ++i)
+        if (indice_tabelle[i].titolo.str() == "confrontoportate") return i;
+    return 0;
+}
+
 TEST_F(ConfrontoProgetti, VariazioneSuQ2NullaDaTrattini) {
     EXPECT_EQ(variazione_confronto(2.0, 2.5), " 20.0");
     EXPECT_EQ(variazione_confronto(3.0, 2.0), "-50.0");
@@ -135,14 +142,19 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
     EXPECT_TRUE(contiene(righe, "file=2 " + f3));
     EXPECT_TRUE(
         std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));
-    // the side-by-side row of branch 1
-    auto r1 = std::find_if(righe.begin(), righe.end(),
-                           [](const std::string& r) { return r.starts_with("ramo..q[mc/h]"); });
-    ASSERT_NE(r1, righe.end());
-    ++r1;
-    ASSERT_TRUE(r1->starts_with("   1  "));
-    EXPECT_EQ(r1->substr(6, 9), utf8_riempi_destra(str_reale(q1[1], 7, 3), 9));
-    EXPECT_EQ(r1->substr(24, 9), utf8_riempi_destra(str_reale(q3[1], 7, 3), 9));
+    // the side-by-side row of branch 1, under titles over its fields
+    const int t = tabella_confronto();
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(righe_visore[indice_tabelle[t].riga_colonne].str(), "%ramo       q1 tubo1           q2 tubo2");
+    EXPECT_EQ(righe_visore[indice_tabelle[t].riga_unita].str(), "%         mc/h               mc/h");
+    const std::string r1 = righe_visore[indice_tabelle[t].prima_riga].str();
+    ASSERT_TRUE(r1.starts_with("   1"));
+    EXPECT_EQ(r1.substr(4, 9), cifre_in_campo(q1[1], 9, 3));
+    EXPECT_EQ(r1.substr(23, 9), cifre_in_campo(q3[1], 9, 3));
+    EXPECT_EQ(indice_tabelle[t].ultima_riga - indice_tabelle[t].prima_riga + 1,
+              static_cast<int>(q1.size()) - 1);
+    EXPECT_TRUE(std::none_of(righe.begin(), righe.end(),
+                             [](const std::string& r) { return r.find("..") != std::string::npos; }));
 
     // every table of the second file lies among its lines and reads as the first file's
     ASSERT_GT(num_tabelle, 0);
@@ -150,7 +162,7 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
     for (int i = 1; i <= num_tabelle; ++i) {
         const ttabella_tabulato& e = indice_tabelle[i];
         ASSERT_TRUE(tabella_nel_tabulato(i));
-        if (e.prima_riga <= righe_file_confronto[1]) continue;
+        if (i == t || e.prima_riga <= righe_file_confronto[1]) continue;
         ++del_secondo;
         EXPECT_LE(e.ultima_riga, righe_file_confronto[1] + righe_file_confronto[2]);
         const auto gemella = std::find_if(&indice_tabelle[1], &indice_tabelle[1] + num_tabelle,
@@ -159,6 +171,46 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
         EXPECT_EQ(e.prima_riga - gemella->prima_riga, righe_file_confronto[1] - 1);  // no title line
     }
     EXPECT_GT(del_secondo, 0);
+}
+
+// A file whose calculation was refused is named in a red line and gives no figure: no pump
+// or pipe bill, no column, no rows for branches it does not have; the other file's flows are
+// those it has calculated alone.
+TEST_F(ConfrontoProgetti, FileNonCalcolatoRigaRossaESenzaCifre) {
+    const std::string rifiutato = esempio("esempio_errori2.rete"), buono = esempio("confronto_1.rete");
+    const std::vector<double> q = portate_di(buono);
+    nomi_confronto[1] = rifiutato;
+    nomi_confronto[2] = buono;
+    confronta_stessa_geometria(1);
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    const std::string rossa = "@file=1 esempio_errori2.rete: calcolo non eseguito, nessun risultato";
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), rossa), 2);  // in its section and over the table
+    // nothing of file 1's section but its name, its red line and the separator
+    EXPECT_EQ(righe_file_confronto[1], 4);
+    EXPECT_TRUE(std::none_of(righe.begin(), righe.begin() + righe_file_confronto[1],
+                             [](const std::string& r) { return r.find("peso") != std::string::npos; }));
+    const int t = tabella_confronto();
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(righe_visore[indice_tabelle[t].riga_colonne].str(), "%ramo       q2 tubo2");
+    const ttabella_tabulato& e = indice_tabelle[t];
+    ASSERT_EQ(e.ultima_riga - e.prima_riga + 1, static_cast<int>(q.size()) - 1);
+    for (std::int32_t b = 1; b < static_cast<std::int32_t>(q.size()); ++b)
+        EXPECT_EQ(
+            righe_visore[e.prima_riga + b - 1].str().substr(0, 13),
+            utf8_riempi_destra(str_intero(b, 4), 4) + cifre_in_campo(q[static_cast<std::size_t>(b)], 9, 3))
+            << b;
+}
+
+// Files whose branches differ in number are not compared.
+TEST_F(ConfrontoProgetti, RamiDiversiInNumeroConfrontoRifiutato) {
+    nomi_confronto[1] = esempio("confronto_1.rete");
+    nomi_confronto[2] = esempio("bloccato1.rete");
+    confronta_stessa_geometria(1);
+    const std::vector<std::string> rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 1u);
+    EXPECT_EQ(rosse[0], "@i file hanno un numero di rami diverso: confronto non eseguito");
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "rami per file: file=1: 12 file=2: 8"));
+    EXPECT_EQ(tabella_confronto(), 0);
 }
 
 TEST_F(ConfrontoProgetti, DemoStessaGeometriaITreEsempi) {
