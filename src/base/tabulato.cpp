@@ -27,6 +27,7 @@ vettore<stringa, 100> messaggi;
 std::uint16_t num_messaggi = 0;
 
 std::uint8_t stop_calcolo = 0;
+std::uint8_t calcolo_senza_risultati = 0;
 std::uint8_t messaggi_analisi = 0;
 std::uint8_t tabulato_esteso = 0;
 

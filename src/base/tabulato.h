@@ -57,6 +57,11 @@ extern vettore<stringa, 100> messaggi;
 extern std::uint16_t num_messaggi;  // requests, stored or not
 
 extern std::uint8_t stop_calcolo;
+// 1 after a calculation that was refused (no path, a capacity, a value out of range...),
+// stopped or ended by an error: the network holds no result figures that an output may show.
+// 0 after one that ran its course, and before any calculation. During a calculation, 1 until
+// it has run its course. Kept by the calculation driver.
+extern std::uint8_t calcolo_senza_risultati;
 extern std::uint8_t messaggi_analisi;  // 1: extra progress lines of the header and the analysis
 extern std::uint8_t tabulato_esteso;   // 1 extended results listing, 0 reduced
 

@@ -19,10 +19,6 @@
 
 namespace idraven {
 
-// 1 when the last calculation left no results (refused, stopped, ended by an error); kept by
-// the calculation driver, which is built above this floor.
-extern std::uint8_t calcolo_senza_risultati;
-
 std::uint8_t modo_confronto = 1;
 trighe_tabulato righe_confronto;
 std::uint16_t num_righe_confronto = 0;

@@ -64,7 +64,6 @@
 
 namespace idraven {
 
-std::uint8_t calcolo_senza_risultati = 0;
 
 bool intestazione_tabulato(const std::string& file) {
     nuovo_progetto();

@@ -17,12 +17,6 @@ namespace idraven {
 // without a branch and branches without a length are named in red lines.
 void calcola_rete(const std::string& file, std::uint8_t modo);
 
-// 1 after a calculation that was refused (no path, a capacity, a value out of range...),
-// stopped or ended by an error: the network holds no result figures that an output may show.
-// 0 after one that ran its course, and before any calculation. During a calculation, 1 until
-// it has run its course.
-extern std::uint8_t calcolo_senza_risultati;
-
 // The read step of modo 1: the listing header and the file read; false when it failed.
 bool leggi_rete_da_calcolare(const std::string& file);
 
