@@ -251,7 +251,8 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     perdite_aggiornate(i);
     const celle_ramo celle = celle_ramo_antincendio(i);
     riga_campi c(campi_antincendio());
-    c.intero(i).numero(std::fabs(r.portata), cifre_portata).testo(nome_tubo(r.tubazione).str());
+    // the flow keeps its sign, as the loss does: both give the direction against the drawn one
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
     c.testo_destra(celle.perdita);
     if (r.portata != 0) {
