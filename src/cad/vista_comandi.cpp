@@ -24,6 +24,7 @@
 #include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "calc/zone_calcolo.h"
+#include "components/canali.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
 #include "components/erogatori.h"
@@ -451,12 +452,26 @@ void scrivi_dati_ramo(std::int32_t i) {
                              " Q[l/min]=" + cifre_in_larghezza(q_l_min, 7, 4) + lunghezza);
     scrivi_riga_tabulato("nodo iniziale=" + str_intero(r.nodo_iniz, 3) +
                          " finale=" + str_intero(r.nodo_fin, 3));
+    // the pipe as the listing's branch table names it: a duct in air networks
+    const bool canali = rete_aeraulica() && !rete_scarichi();
+    const bool colonna = rete_scarichi() && orientazione_ramo(i) == orientazione_colonna;
     scrivi_riga_tabulato("tubazione codice:" + str_intero(r.tubazione, 3) +
-                         " tubo=" + nome_tubo(r.tubazione).str() + " ");
-    if (r.serie > 0)
-        scrivi_riga_tabulato(nome_serie_tubi(r.serie).str() + "  serie assegnata");
+                         (canali    ? " canale="
+                          : colonna ? " colonna D="
+                                    : " tubo=") +
+                         nome_tubazione_ramo(i) + " ");
+    const int serie = r.serie > 0 ? r.serie : dati_generali.serie_progetto;
+    stringa nome_serie = nome_serie_tubi(serie);
+    if (canali) {
+        nome_serie = "";
+        nome_tipo_canale(serie, nome_serie);
+    }
+    if (rete_idrosanitaria())  // the series of sizes is named with the pipe above
+        scrivi_riga_tabulato(r.serie >= 1 && r.serie <= 8 ? "serie assegnata" : "serie tubi default");
     else
-        scrivi_riga_tabulato(nome_serie_tubi(dati_generali.serie_progetto).str() + " serie tubi default");
+        scrivi_riga_tabulato(nome_serie.str() + (r.serie > 0 ? "  serie assegnata"
+                                                 : canali    ? " serie canali default"
+                                                             : " serie tubi default"));
     for (int k = 1; k <= num_slot_pompe; ++k) {
         if (dati_generali.codici_pompe[k] == 0 || dati_generali.rami_pompe[k] != i) continue;
         carica_pompa(dati_generali.codici_pompe[k]);

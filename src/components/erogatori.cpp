@@ -199,8 +199,9 @@ void scrivi_irrigatori(const std::filesystem::path& percorso) {
     });
 }
 
+// the description's cell holds a whole archive name (40) after its indent
 campi_tabella campi_archivio_idranti() {
-    return {{4, "cod"}, {32, "descrizione", "", 2}, {9, "Qnom", "L/min"}, {9, "K"}};
+    return {{4, "cod"}, {42, "descrizione", "", 2}, {9, "Qnom", "L/min"}, {9, "K"}};
 }
 
 campi_tabella campi_archivio_generici() {

@@ -15,6 +15,7 @@
 #include "calc/note_tabelle.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/prospetti_uni806.h"
+#include "calc/scarichi.h"
 #include "calc/zone_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/canali.h"
@@ -22,6 +23,7 @@
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
+#include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
 
 namespace idraven {
@@ -249,7 +251,8 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     perdite_aggiornate(i);
     const celle_ramo celle = celle_ramo_antincendio(i);
     riga_campi c(campi_antincendio());
-    c.intero(i).numero(std::fabs(r.portata), cifre_portata).testo(nome_tubo(r.tubazione).str());
+    // the flow keeps its sign, as the loss does: both give the direction against the drawn one
+    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
     c.testo_destra(celle.perdita);
     if (r.portata != 0) {
@@ -303,14 +306,12 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     riga = s;
 }
 
-void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
-    const int serie_progetto = dati_generali.serie_progetto;
-    if (serie_progetto == 0) {
-        riga = spazi(60);
-        return;
-    }
+namespace {
+
+// The series name in 20 and its DN ("----" for a size the series lacks).
+std::string nome_tubazione_sanitaria(std::int32_t i) {
     const tramo& r = rami[i];
-    const int q = r.serie >= 1 && r.serie <= 8 ? r.serie : serie_progetto;
+    const int q = r.serie >= 1 && r.serie <= 8 ? r.serie : dati_generali.serie_progetto;
     std::string nome;
     std::string diametro = "----";
     if (q >= 1 && q <= 8) {
@@ -318,8 +319,30 @@ void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
         if (r.tubazione >= 1 && r.tubazione <= colonne_prospetto(q) && r.tubazione <= 15)
             diametro = prospetti_uni806[q].dn[r.tubazione].str();
     }
+    return cella_n(nome, 20) + " D=" + diametro;
+}
+
+}  // namespace
+
+std::string nome_tubazione_ramo(std::int32_t i) {
+    if (i < 1 || i > num_rami) return "";
+    const std::int32_t t = rami[i].tubazione;
+    if (rete_scarichi() && orientazione_ramo(i) == orientazione_colonna)
+        return t >= 1 && t <= num_diametri_colonna ? str_reale(diametro_colonna(t), 0, 0) : "";
+    if (rete_aeraulica() && !rete_scarichi()) return nome_canale(t).str();
+    if (rete_idrosanitaria()) return nome_tubazione_sanitaria(i);
+    return nome_tubo(t).str();
+}
+
+void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
+    const int serie_progetto = dati_generali.serie_progetto;
+    if (serie_progetto == 0) {
+        riga = spazi(60);
+        return;
+    }
+    const tramo& r = rami[i];
     riga_campi c(campi_idrosanitaria());
-    c.intero(i).testo(cella_n(nome, 20) + " D=" + diametro).numero(r.lunghezza, cifre_misura);
+    c.intero(i).testo(nome_tubazione_sanitaria(i)).numero(r.lunghezza, cifre_misura);
     // the load units are whole numbers
     c.testo_destra(str_reale(r.portata, 0, 0)).intero(r.unita_carico);
     if (r.leq_aggiunta > 0) c.numero(r.leq_aggiunta, cifre_misura);

@@ -32,6 +32,11 @@ struct celle_ramo {
 celle_ramo celle_ramo_gas_bassa(std::int32_t i);
 celle_ramo celle_ramo_antincendio(std::int32_t i);
 
+// The pipe of branch i as the branch table names it: the duct ("200X200", "D=250") in air
+// networks, the series and its DN in sanitary ones, the stack's diameter ("100") in drainage
+// ones, the archive pipe otherwise; whole, before the table's cell cuts it.
+std::string nome_tubazione_ramo(std::int32_t i);
+
 // Header procedures.
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);
 void intestazione_rami_gas(stringa& titolo, stringa& colonne, stringa& unita);

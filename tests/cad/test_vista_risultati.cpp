@@ -39,6 +39,7 @@
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/primitive_disegno.h"
+#include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
 #include "support/ambiente_test.h"
@@ -893,6 +894,29 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
             scrivi_dati_ramo(i);
             std::vector<std::string> rapporto;
             for (int k = 1; k <= num_righe_tabulato; ++k) rapporto.push_back(righe_tabulato[k].str());
+            // the pipe (a duct in air networks) is the one a row of this branch names in the
+            // listing, up to its narrowest cell (7 figures in drainage)
+            const std::string chiave = rete_aeraulica() && !rete_scarichi() ? " canale="
+                                       : rete_scarichi() && orientazione_ramo(i) == orientazione_colonna
+                                           ? " colonna D="
+                                           : " tubo=";
+            bool tubazione = false;
+            for (const auto& riga : rapporto) {
+                const std::size_t a = riga.find(chiave);
+                if (riga.rfind("tubazione codice:", 0) != 0 || a == std::string::npos) continue;
+                std::string nome = riga.substr(riga.find('=', a) + 1, 7);
+                while (!nome.empty() && nome.back() == ' ') nome.pop_back();
+                ASSERT_FALSE(nome.empty()) << "ramo " << i;
+                tubazione = true;
+                bool nominato = false;
+                for (const auto& t : tabulato) {
+                    const auto p = parole_con_fine(t);
+                    nominato = nominato || (!p.empty() && p[0].first == std::to_string(i) &&
+                                            t.find(nome) != std::string::npos);
+                }
+                EXPECT_TRUE(nominato) << "ramo " << i << ": " << riga;
+            }
+            EXPECT_TRUE(tubazione) << "ramo " << i;
             const auto d = dettagli.find(i);
             if (d != dettagli.end() && d->second.count("Ptot")) {
                 const auto& c = d->second;
@@ -906,10 +930,14 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
                 }
                 ++confrontati;
             } else if (const auto b = rami_tab.find(i); b != rami_tab.end() && b->second.count("vel")) {
-                // a fire table's flows are in l/min and drop the drawn direction's sign
-                std::string q = figura(rapporto, rete_antincendio() ? "Q[l/min]" : "Q[mc/h]");
-                if (rete_antincendio() && q.starts_with("-")) q.erase(0, 1);
-                EXPECT_EQ(q, b->second.at("Q")) << "ramo " << i;
+                // a fire table's flows are in l/min, signed as the report's
+                EXPECT_EQ(figura(rapporto, rete_antincendio() ? "Q[l/min]" : "Q[mc/h]"), b->second.at("Q"))
+                    << "ramo " << i;
+                // a fire table's note: Q's sign gives the direction, and the loss follows it
+                const std::string& q = b->second.at("Q");
+                const std::string& p = b->second.at("Ptot");
+                if (rete_antincendio() && std::stod(p) != 0)
+                    EXPECT_EQ(q.starts_with("-"), p.starts_with("-")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Velocita [m/s]"), b->second.at("vel")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Totali"), b->second.at("Ptot")) << "ramo " << i;
                 ++confrontati;

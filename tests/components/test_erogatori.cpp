@@ -159,16 +159,21 @@ TEST_F(Erogatori, IrrigatoriLettiERiscritti) {
 }
 
 TEST_F(Erogatori, ElenchiETabellaIrrigatori) {
-    idranti[1].des = "Idrante UNI 45 lancia 12 mm";
+    idranti[1].des = "Idrante UNI 45 20 m lancia 12 mm";
     idranti[1].qnom = 120;
     idranti[1].k = 85;
-    num_idranti = 1;
+    idranti[2].des = std::string(39, 'x') + "9";  // a name as long as the archive keeps
+    idranti[2].qnom = 57;
+    idranti[2].k = 80;
+    num_idranti = 2;
     mostra_archivio_idranti();
     EXPECT_EQ(tipo_elenco_archivio, 4);
-    EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO IDRANTI  numero:  1");
-    EXPECT_EQ(righe_tabulato[2], "% cod  descrizione                        Qnom        K");
-    EXPECT_EQ(righe_tabulato[3], "%" + std::string(40, ' ') + "L/min");
-    EXPECT_EQ(riga_tabella(1), "   1  Idrante UNI 45 lancia 12 mm       120.0     85.0");
+    EXPECT_EQ(righe_tabulato[1], "%ARCHIVIO IDRANTI  numero:  2");
+    EXPECT_EQ(righe_tabulato[2], "% cod  descrizione                                  Qnom        K");
+    EXPECT_EQ(righe_tabulato[3], "%" + std::string(50, ' ') + "L/min");
+    // whole names: a size is never left without its unit
+    EXPECT_EQ(riga_tabella(1), "   1  Idrante UNI 45 20 m lancia 12 mm            120.0     85.0");
+    EXPECT_EQ(riga_tabella(2), "   2  " + idranti[2].des.str() + "     57.0     80.0");
 
     generici[1].des = "Vasca da bagno";
     generici[1].qnom = 0.72;

@@ -467,6 +467,34 @@ TEST_F(Computi, TerminaleDivisoNellaCatenaChiusaContatoUnaVolta) {
     azzera_stato_topologia();
 }
 
+// The hydrant details name each outlet whole, its nozzle's size with its unit.
+TEST_F(Computi, DettagliIdrantiConIlNomeIntero) {
+    test::archivi_calcolo archivi;
+    archivi.salva();
+    imposta_rete_antincendio();
+    idranti[1] = tidrante{};
+    idranti[1].des = "Idrante UNI 45 20 m lancia 12 mm";
+    idranti[1].qnom = 120;
+    idranti[1].k = 78;
+    idranti[2] = tidrante{};
+    idranti[2].des = "Naspo DN25 30 m lancia 10 mm in cassetta";  // as long as the archive keeps
+    idranti[2].qnom = 35;
+    idranti[2].k = 35;
+    num_idranti = 2;
+    test::rete_anello_erogatori(std::array<test::erogatore_anello, 5>{
+        {{3, 1, 0, 80}, {4, 1, 0, 80}, {5, 1, 0, 80}, {11, 2, 0, 80}, {12, 2, 0, 80}}});
+    num_tabelle = 0;
+    num_righe_visore = 0;
+    report_dettagli_componenti();
+    const auto righe = righe_tabella("dettagliidranti");
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "   1  Idrante UNI 45 20 m lancia 12 mm            120.0     78.0");
+    EXPECT_EQ(righe[1], "   2  Naspo DN25 30 m lancia 10 mm in cassetta     35.0     35.0");
+    archivi.ripristina();
+    azzera_disegno();
+    azzera_stato_topologia();
+}
+
 // Ducts: length, sheet weight and outer surface; no valves, pipe sheet or water volume.
 // A 400 x 200 duct of 0.8 mm galvanised sheet, 12 m: about perimeter x thickness x 8000
 // = 1.2 x 0.0008 x 8000 x 12 = 92.2 kg, surface 1.2 x 12 = 14.4 m2.

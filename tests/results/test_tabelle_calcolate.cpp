@@ -525,7 +525,7 @@ TEST_F(TabelleCalcolate, Antincendio) {
     ASSERT_TRUE(r && u);
     for (int i = 0; i < num_rami; ++i) {
         SCOPED_TRACE(riga(*r, i));
-        const double q = cella_numero(*r, i, 1);
+        const double q = std::fabs(cella_numero(*r, i, 1));
         if (q == 0) continue;
         const double d = di_ramo(i + 1);
         EXPECT_NEAR(cella_numero(*r, i, 6), q / 60000 / (M_PI * d * d / 4e6), 0.06);

@@ -353,7 +353,7 @@ TEST_F(TabelleRami, Antincendio) {
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0], "   1");
-    EXPECT_EQ(c[1], "    300.0");
+    EXPECT_EQ(c[1], "   -300.0");  // signed as its loss: against the drawn direction
     EXPECT_EQ(c[3], "    10.0");
     EXPECT_EQ(c[4], "    10.0");
     // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, steel series of class 3 here: C 140
