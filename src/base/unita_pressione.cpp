@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
@@ -121,6 +122,9 @@ double converti_pressione(double p) {
 string10 formatta_valore_schema(double x) {
     if (std::fabs(x) < 0.0001) return {};
     if (rete_idrosanitaria()) return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));
+    // below a hundredth, three decimals would leave one figure or none (0.000403 bar as
+    // "0.000"): three significant figures instead
+    if (std::fabs(x) < 0.01) return string10(cifre_in_larghezza(x, 9, 3));
     return string10(testo_valore_larghezza(6, x));
 }
 

@@ -44,6 +44,11 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         {0.00006, 7, 3, "   0.00"},
         {-0.00049, 7, 3, "   0.00"},  // no "-0.000"
         {0.000003, 9, 4, "    0.000"},
+        // the sign takes a place: where it leaves one figure alone of a value below the
+        // column's zeros, that zero ("-0.003" would be one figure of -0.0030)
+        {0.003, 7, 3, " 0.0030"},
+        {-0.003, 7, 3, "   0.00"},
+        {-0.0004, 9, 3, " -0.00040"},
         {0.001, 10, 3, "   0.00100"},
         // too wide: decimals go first, never past the first significant digit
         {12345.678, 6, 4, " 12346"},

@@ -98,14 +98,14 @@ TEST_F(UnitaPressione, ConversioniEtichetteDiOgniGruppo) {
         const char* etichetta;
     };
     const caso casi[] = {
-        {10, 0, 98100, "Pa"},  // group 1
-        {1, 1, 98.1, "kPa"},       // group 2
-        {4, 0, 0.981, "bar"},      // group 3
-        {77, 0, 10000, "mmH2O"},   // group 4: 9.81 Pa per mm of water
-        {8, 0, 10, "mH2O"},        // group 5: 9810 Pa per metre of water
-        {20, 0, 0.981, "bar"},     // group 6
-        {88, 0, 10, "mH2O"},       // group 7
-        {99, 0, 98.1, "kPa"},      // compressed air: group 2
+        {10, 0, 98100, "Pa"},     // group 1
+        {1, 1, 98.1, "kPa"},      // group 2
+        {4, 0, 0.981, "bar"},     // group 3
+        {77, 0, 10000, "mmH2O"},  // group 4: 9.81 Pa per mm of water
+        {8, 0, 10, "mH2O"},       // group 5: 9810 Pa per metre of water
+        {20, 0, 0.981, "bar"},    // group 6
+        {88, 0, 10, "mH2O"},      // group 7
+        {99, 0, 98.1, "kPa"},     // compressed air: group 2
     };
     for (const caso& c : casi) {
         imposta_rete(c.tipo, c.classe_gas);
@@ -147,9 +147,21 @@ TEST_F(UnitaPressione, FormatoDeiValoriDelloSchema) {
         const char* testo;
     };
     const caso casi[] = {
-        {9.5, " 9.500"},      {-9.5, "-9.500"},       {10, " 10.00"},         {999.9, " 999.9"},
-        {1000, "  1000"},     {0.00005, ""},          {-0.00009, ""},         {0.0001, " 0.000"},
-        {123456.7, "123457"}, {-1.5e8, "-150000000"}, {-1.5e9, "**********"},
+        {9.5, " 9.500"},
+        {-9.5, "-9.500"},
+        {10, " 10.00"},
+        {999.9, " 999.9"},
+        {1000, "  1000"},
+        {0.00005, ""},
+        {-0.00009, ""},
+        {0.0001, " 0.000100"},
+        {123456.7, "123457"},
+        {-1.5e8, "-150000000"},
+        {-1.5e9, "**********"},
+        // below a hundredth three significant figures: a real loss of 40 Pa in bar is no "0.000"
+        {0.000403, " 0.000403"},
+        {-0.00213, " -0.00213"},
+        {0.0531, " 0.053"},
     };
     for (const caso& c : casi) EXPECT_EQ(formatta_valore_schema(c.x), c.testo) << c.x;
     EXPECT_EQ(testo_valore_larghezza(7, 9.5), "  9.500");
