@@ -23,13 +23,11 @@
 #include "cad/supercad.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
-#include "calc/pressioni_nodi.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/scarichi.h"
 #include "calc/zone_calcolo.h"
 #include "components/canali.h"
 #include "components/perdite_ramo.h"
-#include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "input/primitive_disegno.h"
@@ -37,6 +35,7 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/formattatori_report.h"
+#include "results/tabelle_rami.h"
 
 namespace idraven {
 
@@ -56,10 +55,7 @@ std::string portata_schema(double q) { return formatta_valore_schema(std::fabs(q
 // The loss of branch i (Pa) as the listing's branch table gives it: a medium-pressure gas
 // branch loses what the loss law gives at its mean pressure.
 double perdita_ramo_schema(std::int32_t i) {
-    if (!rete_gas_media()) return std::fabs(calcola_perdita_ramo(i));
-    const tramo& r = rami[i];
-    const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
-    return perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
+    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
 }
 
 std::string diametro_ramo(std::int32_t i) {
@@ -389,7 +385,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (rete_antincendio() && caso_calcolo == 4) caso = dxf_piu_favorito != 0 ? 1 : 2;
     // One irrigation zone likewise: the one chosen, else the last one calculated.
     const int zona_chiesta = zona_scelta;
-    const int zona = rete_irrigatori() && num_zone > 0 ? (zona_chiesta > 0 ? zona_chiesta : zona_corrente) : 0;
+    const int zona =
+        rete_irrigatori() && num_zone > 0 ? (zona_chiesta > 0 ? zona_chiesta : zona_corrente) : 0;
     struct ripristina_zona {
         int valore;
         ~ripristina_zona() { zona_scelta = valore; }

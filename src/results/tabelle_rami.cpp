@@ -192,10 +192,7 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
         c.testo_destra(g.perdita).testo_destra(g.velocita);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
-        // the loss law takes the flow's size; the printed flow keeps its sign
-        const double perdita =
-            perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
-        c.testo_destra(cella_pressione(perdita, larghezza_pressione));
+        c.testo_destra(cella_pressione(perdita_ramo_gas_media(i), larghezza_pressione));
         carica_tubo(r.tubazione);
         const double di = tubo_corrente.diametro_interno;
         if (pm != 0 && di != 0)
@@ -323,6 +320,13 @@ std::string nome_tubazione_sanitaria(std::int32_t i) {
 }
 
 }  // namespace
+
+double perdita_ramo_gas_media(std::int32_t i) {
+    const tramo& r = rami[i];
+    const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
+    // the loss law takes the flow's size; the printed flow keeps its sign
+    return perdita_gas_renouard(r.tubazione, r.lunghezza, std::fabs(r.portata), pm) * 100000;
+}
 
 std::string nome_tubazione_ramo(std::int32_t i) {
     if (i < 1 || i > num_rami) return "";

@@ -36,6 +36,9 @@ celle_ramo celle_ramo_antincendio(std::int32_t i);
 // networks, the series and its DN in sanitary ones, the stack's diameter ("100") in drainage
 // ones, the archive pipe otherwise; whole, before the table's cell cuts it.
 std::string nome_tubazione_ramo(std::int32_t i);
+// The loss (Pa) of medium-pressure gas branch i as its branch table prints it: the loss law at
+// the branch's mean pressure.
+double perdita_ramo_gas_media(std::int32_t i);
 
 // Header procedures.
 void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita);

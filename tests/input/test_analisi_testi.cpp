@@ -56,6 +56,13 @@ protected:
         progetto_pulito::TearDown();
     }
 
+    // A fresh drawing of one branch in a network of the given kind, with an empty listing.
+    static void un_ramo_in_rete(std::uint8_t tipo) {
+        num_righe_visore = 0;
+        azzera_disegno();
+        fila_di_rami(1);
+        dati_generali.tipo_rete = tipo;
+    }
     // A row of n branches along y = 0, each 100 units long.
     static void fila_di_rami(int n) {
         for (int i = 0; i <= n; ++i) {
@@ -168,10 +175,7 @@ TEST_F(AnalisiTesti, DatoDiAlimentazioneSecondoIlTipo) {
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
         SCOPED_TRACE(int(c.tipo));
-        num_righe_visore = 0;
-        azzera_disegno();
-        fila_di_rami(1);
-        dati_generali.tipo_rete = c.tipo;
+        un_ramo_in_rete(c.tipo);
         dati_generali.pressione_alimentazione = 7;
         testo(c.testo);
         analizza_testi_generali();
@@ -208,10 +212,7 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
         SCOPED_TRACE(int(c.tipo));
-        num_righe_visore = 0;
-        azzera_disegno();
-        fila_di_rami(1);
-        dati_generali.tipo_rete = c.tipo;
+        un_ramo_in_rete(c.tipo);
         dati_generali.pressione_minima_erogatori = 1.5;
         dati_generali.passi_quote_variabili = 4;
         dati_generali.riempimento = 80;
