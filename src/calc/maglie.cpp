@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -43,6 +44,41 @@ std::int32_t nodo_con_rami_esclusi() {
         if (conto[j] > max_rami_per_nodo) return j;
     return 0;
 }
+
+// Whether loop m holds the branches of loop nuova (the walks store each branch once).
+bool stessi_rami(const trete& m, const trete& nuova) {
+    if (m.nr != nuova.nr) return false;
+    int uguali = 0;
+    for (int p = 1; p <= m.nr; ++p)
+        for (int q = 1; q <= nuova.nr; ++q)
+            if (m.ramo[p] == nuova.ramo[q]) ++uguali;
+    return uguali == m.nr;
+}
+
+// The loops kept so far by the set of their branches, so that a walk is judged a repetition
+// against those only that hold the same branches.
+class maglie_tenute {
+public:
+    // True when loop k repeats a kept one; otherwise k is kept.
+    bool ripetuta_o_tieni(std::int32_t k) {
+        auto& stessi = per_rami_[chiave(maglie[k])];
+        for (const std::int32_t i : stessi)
+            if (stessi_rami(maglie[i], maglie[k])) return true;
+        stessi.push_back(k);
+        return false;
+    }
+
+private:
+    static std::uint64_t chiave(const trete& m) {
+        std::vector<std::uint16_t> r(static_cast<std::size_t>(m.nr));
+        for (int p = 1; p <= m.nr; ++p) r[static_cast<std::size_t>(p - 1)] = m.ramo[p];
+        std::sort(r.begin(), r.end());
+        std::uint64_t h = 1469598103934665603ull;
+        for (const std::uint16_t b : r) h = (h ^ b) * 1099511628211ull;
+        return h;
+    }
+    std::unordered_map<std::uint64_t, std::vector<std::int32_t>> per_rami_;
+};
 
 }  // namespace
 
@@ -184,16 +220,8 @@ void percorri_maglia(std::int32_t k, std::int32_t nodo, std::int32_t ramo, std::
 
 bool maglia_ripetuta(std::int32_t k) {
     if (k <= 1) return false;
-    const trete& nuova = maglie[k];
-    for (std::int32_t i = 1; i < k; ++i) {
-        const trete& m = maglie[i];
-        if (m.nr != nuova.nr) continue;
-        int uguali = 0;
-        for (int p = 1; p <= m.nr; ++p)
-            for (int q = 1; q <= nuova.nr; ++q)
-                if (m.ramo[p] == nuova.ramo[q]) ++uguali;
-        if (uguali == m.nr) return true;
-    }
+    for (std::int32_t i = 1; i < k; ++i)
+        if (stessi_rami(maglie[i], maglie[k])) return true;
     return false;
 }
 
@@ -211,6 +239,7 @@ void cerca_maglie(std::uint8_t traccia) {
         return;
     }
     const int tripli = std::min<int>(num_punti_tripli, max_punti_tripli);
+    maglie_tenute tenute;
     for (int i = 1; i <= tripli; ++i) {
         const tpunto_triplo& p = punti_tripli[i];
         for (int j = 1; j <= p.num; ++j) {
@@ -226,7 +255,7 @@ void cerca_maglie(std::uint8_t traccia) {
             ++num_maglie;
             percorri_maglia(num_maglie, p.nodo, r, traccia);
             if (traccia == 1) maglie[num_maglie].vedorami(num_maglie);
-            if (!maglie[num_maglie].valido || maglia_ripetuta(num_maglie)) --num_maglie;
+            if (!maglie[num_maglie].valido || tenute.ripetuta_o_tieni(num_maglie)) --num_maglie;
         }
     }
     includi_derivazioni_chiuse = 0;
