@@ -1,7 +1,13 @@
 #include "calc/calcolo_cross.h"
 
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCholesky>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -188,9 +194,10 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
 //   J dq = r,  J_pq = sum over the branches b of p and q of s_pb s_qb dphi_b/dq
 //                     + the terminal slope of the user both end at,
 // phi_b being the branch's head drop along its drawn direction (loss less pump head) and s_pb
-// +1 where the path walks b along its drawing, -1 against. J is symmetric and positive: it is
-// solved by conjugate gradients, preconditioned by its diagonal (the slope sums of the paths,
-// the divisors of the path-by-path correction), without forming it.
+// +1 where the path walks b along its drawing, -1 against. J is symmetric and positive, but
+// dense wherever many paths share their way from the inlet: it is factorized in the basis of
+// path differences below, where it is sparse; conjugate gradients on J itself, preconditioned
+// by its diagonal, are the fallback where that factor cannot be trusted.
 
 // The flow unit of the kind per m3/h.
 double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
@@ -198,6 +205,33 @@ double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
 struct passo_ramo {
     std::int32_t ramo = 0;  // index into the run's branch list
     double segno = 0;       // +1 along the drawn direction
+};
+
+// J in the basis of path differences. Each path i but the first of its way takes a parent
+// pi(i), an earlier path that shares with it the longest start from the inlet end; its new
+// column is c_i - c_pi (c: the path's signed branches and end user), nonzero only where the
+// two part. With U the unit matrix less the parent links (column i: e_i - e_pi), C U holds
+// those short columns and J' = U^T J U = (C U)^T W (C U) is sparse: J x = r is J' y = U^T r,
+// x = U y. Paths that depend on one another (two ways round a loop to one user) make J
+// singular, and its corrections are then not one: the ones taken are those the gradients
+// reach from zero, the solution of least sum D_i x_i^2 (D the diagonal of J). So what is
+// factorized, with a fill-reducing order, is U^T (J + eps D) U, and the solution is refined
+// on J itself: each step keeps x in the span the gradients search, and the limit is that
+// solution (the only one where J is regular). A parent takes few children, so that U^T D U
+// stays sparse too.
+struct fattore_percorsi {
+    using matrice = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+    struct contributo {
+        int riga;      // the branch, then the group, then the path whose weight it takes
+        int valore;    // index into the values of jp
+        double coef;   // product of the two column entries
+    };
+    std::vector<int> liberi;   // the paths it was built for (indices into the system's paths)
+    std::vector<int> padre;    // per free path: the free index of its parent, -1 none
+    std::vector<contributo> contributi;
+    matrice jp;                // U^T (J + eps D) U, lower triangle
+    Eigen::SimplicialLDLT<matrice, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
+    bool valido = false;
 };
 
 struct sistema_percorsi {
@@ -211,6 +245,7 @@ struct sistema_percorsi {
     // at the current flows
     std::vector<double> hs, hp, pendenza;     // per branch: signed loss, pump head, derivative
     std::vector<double> r, scala, terminale;  // per path: residual and loss sum; per group slope
+    std::unique_ptr<fattore_percorsi> fattore = std::make_unique<fattore_percorsi>();
 };
 
 sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& bloccati) {
@@ -359,13 +394,202 @@ void prodotto(const sistema_percorsi& s, const std::vector<double>& x, std::vect
     }
 }
 
-// The corrections of every path together: J x = r by preconditioned conjugate gradients, to a
-// residual far below what a path may keep (`trascurabile`, Pa). A path without slope (no law on
-// any of its branches nor at its end) gets no correction, as path by path. Paths that depend on
-// one another (two open paths to a user without law, through the two sides of a loop that is
-// a path too) make J singular: the rounding of r then has no solution, and the corrections
-// kept are those of the smallest residual met.
-std::vector<double> correzioni_congiunte(const sistema_percorsi& s, double trascurabile) {
+// The parents and the pattern of the factorized matrix for the free paths `liberi` (indices
+// into s.percorsi).
+void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liberi, fattore_percorsi& f) {
+    const int n = static_cast<int>(liberi.size());
+    const int righe_rami = static_cast<int>(s.rami.size());
+    f.liberi = liberi;
+    f.padre.assign(static_cast<std::size_t>(n), -1);
+    f.contributi.clear();
+    f.valido = false;
+    const auto passi_di = [&](int i) {
+        const std::size_t p = static_cast<std::size_t>(liberi[static_cast<std::size_t>(i)]);
+        return std::pair{s.inizio[p], s.inizio[p + 1]};
+    };
+
+    // the parents: a tree of the paths' steps from the inlet end, each node keeping the
+    // shortest path through it; a path takes as parent the shortest earlier one through the
+    // deepest node it shares, when what that one walks further is shorter than the shared start
+    std::unordered_map<std::uint64_t, int> figli;
+    std::vector<int> migliore{-1};
+    std::vector<std::size_t> lunghezza_migliore{std::numeric_limits<std::size_t>::max()};
+    std::vector<std::size_t> lunghezza(static_cast<std::size_t>(n));
+    std::vector<int> figli_di(static_cast<std::size_t>(n), 0);
+    constexpr int max_figli = 4;
+    std::vector<int> via;
+    for (int i = 0; i < n; ++i) {
+        const auto [da, a] = passi_di(i);
+        lunghezza[static_cast<std::size_t>(i)] = a - da;
+        int nodo = 0, nodo_comune = 0;
+        std::size_t comuni = 0;
+        bool nuovo = false;
+        via.clear();
+        for (std::size_t k = da; k < a; ++k) {
+            const std::uint64_t chiave = (static_cast<std::uint64_t>(nodo) << 32) |
+                                         (static_cast<std::uint64_t>(s.passi[k].ramo) << 1) |
+                                         (s.passi[k].segno < 0 ? 1u : 0u);
+            const auto [it, inserito] = figli.try_emplace(chiave, static_cast<int>(migliore.size()));
+            if (inserito) {
+                migliore.push_back(-1);
+                lunghezza_migliore.push_back(std::numeric_limits<std::size_t>::max());
+                nuovo = true;
+            } else if (!nuovo) {
+                comuni = k - da + 1;
+                nodo_comune = it->second;
+            }
+            nodo = it->second;
+            via.push_back(nodo);
+        }
+        if (comuni > 0) {
+            const int q = migliore[static_cast<std::size_t>(nodo_comune)];
+            if (q >= 0 && lunghezza[static_cast<std::size_t>(q)] - comuni < comuni) {
+                f.padre[static_cast<std::size_t>(i)] = q;
+                ++figli_di[static_cast<std::size_t>(q)];
+            }
+        }
+        for (const int v : via) {
+            const std::size_t nv = static_cast<std::size_t>(v);
+            const int m = migliore[nv];
+            if (lunghezza[static_cast<std::size_t>(i)] < lunghezza_migliore[nv] ||
+                (m >= 0 && figli_di[static_cast<std::size_t>(m)] >= max_figli)) {
+                lunghezza_migliore[nv] = lunghezza[static_cast<std::size_t>(i)];
+                migliore[nv] = i;
+            }
+        }
+    }
+
+    // the columns of C U, gathered by row: a row per branch, per group, then per path (the
+    // rows of U, weighted by eps D)
+    const int righe_percorsi = righe_rami + static_cast<int>(s.utenze.size());
+    std::vector<std::vector<std::pair<int, double>>> righe(static_cast<std::size_t>(righe_percorsi + n));
+    std::vector<std::pair<int, double>> colonna;
+    const auto aggiungi = [&](int i, double fattore) {
+        const auto [da, a] = passi_di(i);
+        for (std::size_t k = da; k < a; ++k) colonna.emplace_back(s.passi[k].ramo, fattore * s.passi[k].segno);
+        const int g = s.gruppo[static_cast<std::size_t>(liberi[static_cast<std::size_t>(i)])];
+        if (g >= 0) colonna.emplace_back(righe_rami + g, fattore);
+    };
+    for (int i = 0; i < n; ++i) {
+        colonna.clear();
+        aggiungi(i, 1);
+        if (f.padre[static_cast<std::size_t>(i)] >= 0) aggiungi(f.padre[static_cast<std::size_t>(i)], -1);
+        std::sort(colonna.begin(), colonna.end());
+        for (std::size_t k = 0; k < colonna.size();) {
+            const int riga = colonna[k].first;
+            double c = 0;
+            for (; k < colonna.size() && colonna[k].first == riga; ++k) c += colonna[k].second;
+            if (c != 0) righe[static_cast<std::size_t>(riga)].emplace_back(i, c);
+        }
+        righe[static_cast<std::size_t>(righe_percorsi + i)].emplace_back(i, 1.0);
+        if (f.padre[static_cast<std::size_t>(i)] >= 0)
+            righe[static_cast<std::size_t>(righe_percorsi + f.padre[static_cast<std::size_t>(i)])].emplace_back(i, -1.0);
+    }
+
+    // the lower triangle: an entry for each pair of columns sharing a row, and every diagonal
+    std::vector<std::uint64_t> chiavi;
+    const auto chiave = [n](int riga, int col) {
+        return static_cast<std::uint64_t>(col) * static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(riga);
+    };
+    for (int i = 0; i < n; ++i) chiavi.push_back(chiave(i, i));
+    for (const auto& r : righe)
+        for (const auto& [a, ca] : r)
+            for (const auto& [b, cb] : r)
+                if (a >= b) chiavi.push_back(chiave(a, b));
+    std::sort(chiavi.begin(), chiavi.end());
+    chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
+    f.jp.resize(n, n);
+    f.jp.resizeNonZeros(static_cast<Eigen::Index>(chiavi.size()));
+    int* esterni = f.jp.outerIndexPtr();
+    int* interni = f.jp.innerIndexPtr();
+    std::fill(esterni, esterni + n + 1, 0);
+    for (std::size_t t = 0; t < chiavi.size(); ++t) {
+        const int col = static_cast<int>(chiavi[t] / static_cast<std::uint64_t>(n));
+        interni[t] = static_cast<int>(chiavi[t] % static_cast<std::uint64_t>(n));
+        ++esterni[col + 1];
+    }
+    for (int c = 0; c < n; ++c) esterni[c + 1] += esterni[c];
+    const auto posizione = [&](int riga, int col) {
+        return static_cast<int>(std::lower_bound(chiavi.begin(), chiavi.end(), chiave(riga, col)) - chiavi.begin());
+    };
+    for (std::size_t r = 0; r < righe.size(); ++r)
+        for (const auto& [a, ca] : righe[r])
+            for (const auto& [b, cb] : righe[r])
+                if (a >= b) f.contributi.push_back({static_cast<int>(r), posizione(a, b), ca * cb});
+    f.ldlt.analyzePattern(f.jp);
+    f.valido = f.ldlt.info() == Eigen::Success;
+}
+
+// J x = r for the free paths by the factor of U^T (J + eps D) U (the others keep x = 0),
+// refined on J until the residual is within `obiettivo` (squared norm). False, with x
+// untouched, where the factor cannot be trusted: not positive, or a residual that does not
+// fall fast.
+bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi, const std::vector<double>& d_jj,
+                             double obiettivo, std::vector<double>& x) {
+    constexpr double eps = 1e-8;
+    fattore_percorsi& f = *s.fattore;
+    if (f.liberi != liberi) costruisci_fattore(s, liberi, f);
+    if (!f.valido) return false;
+    const std::size_t n = liberi.size();
+    const std::size_t righe_rami = s.rami.size();
+    const std::size_t righe_percorsi = righe_rami + s.utenze.size();
+    double* valori = f.jp.valuePtr();
+    std::fill(valori, valori + f.jp.nonZeros(), 0.0);
+    for (const auto& c : f.contributi) {
+        const std::size_t r = static_cast<std::size_t>(c.riga);
+        const double peso = r < righe_rami       ? s.pendenza[r]
+                            : r < righe_percorsi ? s.terminale[r - righe_rami]
+                                                 : eps * d_jj[static_cast<std::size_t>(liberi[r - righe_percorsi])];
+        valori[c.valore] += peso * c.coef;
+    }
+    f.ldlt.factorize(f.jp);
+    if (f.ldlt.info() != Eigen::Success || !(f.ldlt.vectorD().minCoeff() > 0)) return false;
+
+    std::vector<double> soluzione(s.percorsi.size(), 0), res(s.percorsi.size(), 0), jx, per_ramo, per_gruppo;
+    for (const int i : liberi) res[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)];
+    Eigen::VectorXd b(static_cast<Eigen::Index>(n));
+    // refined down to round-off, not just to the target: the corrections are then those of
+    // the exact step, whichever way they were found
+    double precedente = std::numeric_limits<double>::infinity();
+    for (int passo = 0; passo < 12; ++passo) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const int p = f.padre[i];
+            b(static_cast<Eigen::Index>(i)) = res[static_cast<std::size_t>(liberi[i])] -
+                                               (p >= 0 ? res[static_cast<std::size_t>(liberi[static_cast<std::size_t>(p)])] : 0);
+        }
+        const Eigen::VectorXd y = f.ldlt.solve(b);
+        std::vector<double> prova = soluzione;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double yi = y(static_cast<Eigen::Index>(i));
+            prova[static_cast<std::size_t>(liberi[i])] += yi;
+            if (f.padre[i] >= 0) prova[static_cast<std::size_t>(liberi[static_cast<std::size_t>(f.padre[i])])] -= yi;
+        }
+        prodotto(s, prova, jx, per_ramo, per_gruppo);
+        double norma = 0;
+        for (const int i : liberi) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            norma += (s.r[k] - jx[k]) * (s.r[k] - jx[k]);
+        }
+        if (!std::isfinite(norma) || !(norma < precedente)) break;
+        soluzione.swap(prova);
+        for (const int i : liberi) res[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] - jx[static_cast<std::size_t>(i)];
+        const bool lenta = !(norma < 0.25 * precedente);
+        precedente = norma;
+        if (norma == 0 || lenta) break;
+    }
+    if (!(precedente <= obiettivo)) return false;
+    x = soluzione;
+    return true;
+}
+
+// The corrections of every path together: J x = r to a residual far below what a path may keep
+// (`trascurabile`, Pa), by the sparse factor, else by conjugate gradients preconditioned by the
+// diagonal of J. A path without slope (no law on any of its branches nor at its end) gets no
+// correction, as path by path. Paths that depend on one another (two open paths to a user
+// without law, through the two sides of a loop that is a path too) make J singular: the
+// rounding of r then has no solution, and the gradients keep the corrections of the smallest
+// residual met.
+std::vector<double> correzioni_congiunte(sistema_percorsi& s, double trascurabile) {
     const std::size_t n = s.percorsi.size();
     std::vector<double> diagonale(n, 0);
     double massimo = 0;
@@ -376,6 +600,7 @@ std::vector<double> correzioni_congiunte(const sistema_percorsi& s, double trasc
         diagonale[i] = d;
         massimo = std::max(massimo, d);
     }
+    const std::vector<double> d_jj = diagonale;
     std::vector<double> x(n, 0), res(n, 0), z(n, 0), dir(n, 0), jd, per_ramo, per_gruppo;
     double norma0 = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -386,6 +611,10 @@ std::vector<double> correzioni_congiunte(const sistema_percorsi& s, double trasc
     }
     const double obiettivo = std::max(1e-16 * norma0, trascurabile * trascurabile);
     if (norma0 <= obiettivo) return x;
+    std::vector<int> liberi;
+    for (std::size_t i = 0; i < n; ++i)
+        if (diagonale[i] != 0) liberi.push_back(static_cast<int>(i));
+    if (correzioni_fattorizzate(s, liberi, d_jj, obiettivo, x)) return x;
     std::vector<double> migliore = x;
     double norma_migliore = norma0;
     double rz = 0;
