@@ -29,6 +29,30 @@ constexpr int max_ripetizioni_subreti = 30;
 // Set when the path table is full: the search ends.
 bool tabella_percorsi_piena = false;
 
+// A path record emptied as tpercorso{} leaves it, touching of its branch list only the
+// entries in use: branches are stored from 1 up (aggiungi_ramo_percorso) or with a whole
+// record, so those past num_rami are clear already.
+void svuota_record(tpercorso& p) {
+    const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
+    for (int k = 1; k <= n; ++k) p.rami[k] = 0;
+    // a field added to tpercorso is reset here too (the size stops the build until it is)
+    static_assert(sizeof(tpercorso) == 1072 || sizeof(void*) != 8, "un campo di tpercorso da azzerare");
+    p.nodo_iniziale = 0;
+    p.nodo_finale = 0;
+    p.num_rami = 0;
+    p.utenza = 0;
+    p.attivo = 1;
+    p.quota_iniziale = 0;
+    p.quota_finale = 0;
+    p.hw = 0;
+    p.dq = 0;
+    p.h_pompe = 0;
+    p.h_utenza = 0;
+    p.chiuso = 0;
+    p.aggiunto = 0;
+    p.aspirazione = 0;
+}
+
 void segnala_tabella_piena() {
     tabella_piena("percorsi", max_percorsi);
     tabella_percorsi_piena = true;
@@ -212,7 +236,7 @@ std::string lista_numeri(const std::string& titolo, const std::vector<std::int32
 
 void azzera_percorsi() {
     const int usati = std::clamp<int>(num_percorsi + 1, 0, max_percorsi);
-    for (int p = 1; p <= usati; ++p) percorsi[p] = tpercorso{};
+    for (int p = 1; p <= usati; ++p) svuota_record(percorsi[p]);
     num_percorsi = 0;
     anche_successivo = 0;
     tabella_percorsi_piena = false;
@@ -237,7 +261,7 @@ void cerca_percorsi(std::uint8_t traccia) {
         if (utenza.stato == 2) continue;
         if (!posto_percorsi(1)) break;
         const std::int32_t p = ++num_percorsi;
-        percorsi[p] = tpercorso{};
+        svuota_record(percorsi[p]);
         percorsi[p].nodo_finale = static_cast<std::int16_t>(utenza.nodo);
         anche_successivo = 0;
         costruisci_percorso_utenza(u, traccia);
@@ -258,7 +282,7 @@ void aggiungi_maglie_percorsi(std::uint8_t traccia) {
         if (!posto_percorsi(1)) return;
         const std::int32_t p = ++num_percorsi;
         tpercorso& percorso = percorsi[p];
-        percorso = tpercorso{};
+        svuota_record(percorso);
         percorso.chiuso = 1;
         percorso.attivo = 1;
         const trete& maglia = maglie[i];
