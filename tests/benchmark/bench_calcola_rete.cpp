@@ -2,8 +2,11 @@
 // the network build, the geometry analysis and the whole calculation with its listing, as
 // the direct run does it. The projects (calc/reti_generate.h) are written once:
 //   - the sanitary building of 10, 33 and 100 risers (311, 1026 and 3104 branches);
-//   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4 and 8 districts of
-//     10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
+//   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4, 8 and 15 districts
+//     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
+// The aqueducts leave their far users short (calc/reti_generate.h): their listings hold the
+// red lines of users "servita in parte", and their benchmarks say so in their names. Any
+// other benchmark whose listing holds a red line fails.
 // The whole-road benchmarks report each stage's share of the whole calculation as counters
 // (quota_lettura, quota_costruzione, quota_analisi, quota_calcolo: the rest of the road, the
 // kind's sequence and the listing).
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
@@ -22,6 +26,7 @@
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/portate_utenze.h"
 #include "calc/reti_generate.h"
 #include "calc/sottoreti.h"
 #include "input/costruzione_rete.h"
@@ -94,8 +99,10 @@ const fs::path& file_distretti(int distretti) {
             return progetto("distretti_2", acquedotto<2, 10>);
         case 4:
             return progetto("distretti_4", acquedotto<4, 10>);
-        default:
+        case 8:
             return progetto("distretti_8", acquedotto<8, 10>);
+        default:
+            return progetto("distretti_15", acquedotto<15, 10>);
     }
 }
 
@@ -185,21 +192,31 @@ void analisi(benchmark::State& stato, const fs::path& file) {
 }
 
 // A calculation that does not converge is no time of this road: the benchmark fails. The
-// whole road is judged by its listing (kinds without the iteration have no such line).
-bool convergente(benchmark::State& stato, bool listato) {
+// whole road is judged by its listing (kinds without the iteration have no such line), where
+// a red line fails it too, except with `servite_in_parte` the lines of users short and the
+// verdict that counts them.
+bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false) {
     bool riuscito = calcolo_convergente == 1;
+    const char* errore = "calcolo iterativo non convergente";
     if (listato) {
         riuscito = true;
         for (int i = 1; i <= num_righe_visore && riuscito; ++i) {
             const std::string r = righe_visore[i].str();
-            riuscito = !(r.starts_with("@") && r.find("non converg") != std::string::npos);
+            if (!r.starts_with("@")) continue;
+            if (r.find("non converg") != std::string::npos) {
+                riuscito = false;
+            } else if (!servite_in_parte || (r.find("servita in parte") == std::string::npos &&
+                                              r.find("verifiche non superate") == std::string::npos)) {
+                riuscito = false;
+                errore = "riga rossa nel tabulato";
+            }
         }
     }
-    if (!riuscito) stato.SkipWithError("calcolo iterativo non convergente");
+    if (!riuscito) stato.SkipWithError(errore);
     return riuscito;
 }
 
-void intera_strada(benchmark::State& stato, const fs::path& file) {
+void intera_strada(benchmark::State& stato, const fs::path& file, bool servite_in_parte = false) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
@@ -209,7 +226,7 @@ void intera_strada(benchmark::State& stato, const fs::path& file) {
         benchmark::DoNotOptimize(num_righe_visore);
     }
     // every run calculates the same: the listing of the last one is judged, out of the timing
-    if (convergente(stato, true)) {
+    if (convergente(stato, true, servite_in_parte)) {
         stato.counters["iterazioni"] = iterazioni_cross;
         conta_rete(stato);
         quote_stadi(stato, file, ui);
@@ -229,11 +246,13 @@ BENCHMARK(BM_calcola_rete_edificio)->Unit(benchmark::kMillisecond);
 void BM_lettura_acquedotto(benchmark::State& s) { lettura(s, file_acquedotto()); }
 void BM_costruzione_acquedotto(benchmark::State& s) { costruzione(s, file_acquedotto()); }
 void BM_analisi_acquedotto(benchmark::State& s) { analisi(s, file_acquedotto()); }
-void BM_calcola_rete_acquedotto(benchmark::State& s) { intera_strada(s, file_acquedotto()); }
+void BM_calcola_rete_acquedotto_servite_in_parte(benchmark::State& s) {
+    intera_strada(s, file_acquedotto(), true);
+}
 BENCHMARK(BM_lettura_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_costruzione_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_analisi_acquedotto)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_calcola_rete_acquedotto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_calcola_rete_acquedotto_servite_in_parte)->Unit(benchmark::kMillisecond);
 
 // The growth of the whole road with the building: 10, 33 and 100 risers (311, 1026 and 3104
 // branches).
@@ -242,22 +261,36 @@ void BM_calcola_rete_edificio_serie(benchmark::State& s) {
 }
 BENCHMARK(BM_calcola_rete_edificio_serie)->Arg(10)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The chains of 1, 2, 4 and 8 meshed districts: the whole road, and the Hardy Cross iteration
-// alone, run again from the flows the road left on its paths (counters: iterations and the
-// time of one). A run that does not converge fails the benchmark.
-void BM_calcola_rete_distretti(benchmark::State& s) {
-    intera_strada(s, file_distretti(static_cast<int>(s.range(0))));
+// The chains of 1, 2, 4, 8 and 15 meshed districts: the whole road, and the Hardy Cross
+// iteration alone, each run from the flows the users put on the branches before it (as the
+// road starts it), restored out of the timing. Counters: the iterations of a run (those of
+// the road beside them: the same), the time of one. A run that does not converge fails the
+// benchmark.
+void BM_calcola_rete_distretti_servite_in_parte(benchmark::State& s) {
+    intera_strada(s, file_distretti(static_cast<int>(s.range(0))), true);
 }
-BENCHMARK(BM_calcola_rete_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_calcola_rete_distretti_servite_in_parte)
+    ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
-void BM_cross_distretti(benchmark::State& stato) {
+void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
     calcola_intera(file_distretti(static_cast<int>(stato.range(0))), ui);
+    const double iterazioni_strada = iterazioni_cross;
+    // the starting flows, as the road puts them before its iteration
+    assegna_portate_utenze();
+    assegna_quote_utenze_percorsi();
+    std::vector<double> rami_iniziali, utenze_iniziali;
+    for (int b = 1; b <= num_rami; ++b) rami_iniziali.push_back(rami[b].portata);
+    for (int u = 1; u <= num_utenze; ++u) utenze_iniziali.push_back(utenze[u].portata_utenza);
     modo_batch = 1;
     double iterazioni = 0;
     for (auto _ : stato) {
+        stato.PauseTiming();
+        for (int b = 1; b <= num_rami; ++b) rami[b].portata = rami_iniziali[static_cast<std::size_t>(b - 1)];
+        for (int u = 1; u <= num_utenze; ++u) utenze[u].portata_utenza = utenze_iniziali[static_cast<std::size_t>(u - 1)];
+        stato.ResumeTiming();
         calcolo_cross(0, 0, 500);
         iterazioni += iterazioni_cross;
         benchmark::DoNotOptimize(rami[1].portata);
@@ -267,10 +300,12 @@ void BM_cross_distretti(benchmark::State& stato) {
     libera_orologio();
     conta_rete(stato);
     stato.counters["iterazioni"] = iterazioni / static_cast<double>(stato.iterations());
+    stato.counters["iterazioni_strada"] = iterazioni_strada;
     stato.counters["s_per_iterazione"] =
         benchmark::Counter(iterazioni, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_cross_distretti)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cross_distretti_servite_in_parte)
+    ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

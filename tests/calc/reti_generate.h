@@ -94,8 +94,10 @@ inline void disegna_edificio(int montanti, bool lunghezze = true) {
 // lato x lato nodes (at most 10 x 10: a group of touching loops holds 100 nodes) 100 m
 // apart, a 20 m service branch from each grid node to a block of 4 to 11 families, the
 // ground of a district 70, 72, 74 or 76 m; the tank at 120 m. The outlets are free (no
-// valve): those next to the feeds draw more than their nominal flow, the far ones less, and
-// every one is served.
+// valve): those next to the feeds draw more than their nominal flow, the far ones much less,
+// down to none: the pipes (the example's default) are too small for the families, so that
+// most users of each district are "servita in parte" (138 of 200 in the chain of two) and the
+// verdict counts them. A network that calculates and converges, not a served one.
 inline void disegna_acquedotto(int distretti, int lato) {
     dati_di("esempio_acquedotti_senza.rete");
     dati_generali.intestazione1 = "ACQUEDOTTO GENERATO";
