@@ -84,9 +84,9 @@ const fs::path& file_edificio(int montanti) {
     }
 }
 
-template <int distretti, int lato>
+template <int distretti, int lato, bool lunghezze = true>
 void acquedotto() {
-    test::disegna_acquedotto(distretti, lato);
+    test::disegna_acquedotto(distretti, lato, lunghezze);
 }
 
 const fs::path& file_acquedotto() { return progetto("acquedotto_100_maglie", acquedotto<4, 6>); }
@@ -102,7 +102,7 @@ const fs::path& file_distretti(int distretti) {
         case 8:
             return progetto("distretti_8", acquedotto<8, 10>);
         default:
-            return progetto("distretti_15", acquedotto<15, 10>);
+            return progetto("distretti_15", acquedotto<15, 10, false>);
     }
 }
 
@@ -197,7 +197,7 @@ void analisi(benchmark::State& stato, const fs::path& file) {
 // verdict that counts them.
 bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = false) {
     bool riuscito = calcolo_convergente == 1;
-    const char* errore = "calcolo iterativo non convergente";
+    std::string errore = "calcolo iterativo non convergente";
     if (listato) {
         riuscito = true;
         for (int i = 1; i <= num_righe_visore && riuscito; ++i) {
@@ -208,11 +208,11 @@ bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = 
             } else if (!servite_in_parte || (r.find("servita in parte") == std::string::npos &&
                                               r.find("verifiche non superate") == std::string::npos)) {
                 riuscito = false;
-                errore = "riga rossa nel tabulato";
+                errore = "riga rossa nel tabulato: " + r;
             }
         }
     }
-    if (!riuscito) stato.SkipWithError(errore);
+    if (!riuscito) stato.SkipWithError(errore.c_str());
     return riuscito;
 }
 
@@ -264,8 +264,8 @@ BENCHMARK(BM_calcola_rete_edificio_serie)->Arg(10)->Arg(33)->Arg(100)->Unit(benc
 // The chains of 1, 2, 4, 8 and 15 meshed districts: the whole road, and the Hardy Cross
 // iteration alone, each run from the flows the users put on the branches before it (as the
 // road starts it), restored out of the timing. Counters: the iterations of a run (those of
-// the road beside them: the same), the time of one. A run that does not converge fails the
-// benchmark.
+// the road beside them: the same), the time of one. A run that does not converge, or leaves a
+// user drawing backwards, fails the benchmark.
 void BM_calcola_rete_distretti_servite_in_parte(benchmark::State& s) {
     intera_strada(s, file_distretti(static_cast<int>(s.range(0))), true);
 }
@@ -276,9 +276,21 @@ void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
     avvia();
     test::ui_registrata ui;
     imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
-    calcola_intera(file_distretti(static_cast<int>(stato.range(0))), ui);
+    const fs::path& file = file_distretti(static_cast<int>(stato.range(0)));
+    // the users' own flows, as the analysis gives them and before the iteration moves them
+    leggi(file);
+    costruisci_rete();
+    analizza_geometria();
+    std::vector<double> richieste;
+    for (int u = 1; u <= num_utenze; ++u) richieste.push_back(utenze[u].portata_utenza);
+    calcola_intera(file, ui);
     const double iterazioni_strada = iterazioni_cross;
     // the starting flows, as the road puts them before its iteration
+    if (richieste.size() != static_cast<std::size_t>(num_utenze)) {
+        stato.SkipWithError("utenze diverse dopo il calcolo");
+        return;
+    }
+    for (int u = 1; u <= num_utenze; ++u) utenze[u].portata_utenza = richieste[static_cast<std::size_t>(u - 1)];
     assegna_portate_utenze();
     assegna_quote_utenze_percorsi();
     std::vector<double> rami_iniziali, utenze_iniziali;
@@ -298,6 +310,12 @@ void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
     }
     modo_batch = 0;
     libera_orologio();
+    // a user drawing backwards is the road's red line "portate delle derivazioni negative"
+    for (int u = 1; u <= num_utenze; ++u)
+        if (utenze[u].portata_utenza < 0) {
+            stato.SkipWithError("utenza con portata negativa");
+            break;
+        }
     conta_rete(stato);
     stato.counters["iterazioni"] = iterazioni / static_cast<double>(stato.iterations());
     stato.counters["iterazioni_strada"] = iterazioni_strada;

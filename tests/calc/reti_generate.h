@@ -97,14 +97,20 @@ inline void disegna_edificio(int montanti, bool lunghezze = true) {
 // valve): those next to the feeds draw more than their nominal flow, the far ones much less,
 // down to none: the pipes (the example's default) are too small for the families, so that
 // most users of each district are "servita in parte" (138 of 200 in the chain of two) and the
-// verdict counts them. A network that calculates and converges, not a served one.
-inline void disegna_acquedotto(int distretti, int lato) {
+// verdict counts them. A network that calculates and converges, not a served one. Without
+// `lunghezze` the grid pipes and the district feeds take their 100 m from one "TL=" text (the
+// drawing holds 5000 texts: the chain of 15 districts).
+inline void disegna_acquedotto(int distretti, int lato, bool lunghezze = true) {
     dati_di("esempio_acquedotti_senza.rete");
     dati_generali.intestazione1 = "ACQUEDOTTO GENERATO";
     dati_generali.intestazione2 = std::to_string(distretti * (lato - 1) * (lato - 1)) + " MAGLIE";
     linea(-600, 0, 0, 0);
     testo_in(-310, -14, "200");
     testo_in(-630, -18, "H=120");
+    if (!lunghezze) testo_in(-630, -100, "TL=100");
+    const auto cento = [&](double x, double y) {
+        if (lunghezze) testo_in(x, y, "100");
+    };
     const double passo = 600.0 * lato + 600;
     for (int d = 0; d < distretti; ++d) {
         const double x0 = passo * d;
@@ -113,18 +119,18 @@ inline void disegna_acquedotto(int distretti, int lato) {
             testo_in(x0 - passo / 2 - 10, -14, "300");
         }
         linea(x0, 0, x0, 600);
-        testo_in(x0 + 12, 300, "100");
+        cento(x0 + 12, 300);
         for (int r = 0; r < lato; ++r)
             for (int c = 0; c < lato; ++c) {
                 const double x = x0 + 600.0 * c;
                 const double y = 600.0 + 600.0 * r;
                 if (c + 1 < lato) {
                     linea(x, y, x + 600, y);
-                    testo_in(x + 290, y - 14, "100");
+                    cento(x + 290, y - 14);
                 }
                 if (r + 1 < lato) {
                     linea(x, y, x, y + 600);
-                    testo_in(x + 12, y + 300, "100");
+                    cento(x + 12, y + 300);
                 }
                 linea(x, y, x + 100, y + 100);
                 testo_in(x + 62, y + 50, "20");

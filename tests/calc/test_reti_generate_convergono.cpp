@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -69,6 +70,30 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
             EXPECT_GE(utenze[u].portata_utenza, 0) << "utenza " << u;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The aqueduct drawn with one "TL=100" text in place of a length text on each 100 m pipe (the
+// form of the 15-district chain) is the same network: the same flows.
+TEST_F(RetiGenerate, AcquedottoConLunghezzaComuneComeConITesti) {
+    std::vector<double> portate[2];
+    for (const bool lunghezze : {true, false}) {
+        test::disegna_acquedotto(2, 6, lunghezze);
+        const fs::path file = cartella_ / (lunghezze ? "testi.rete" : "comune.rete");
+        scrivi_file_rete(file);
+        ui_->svuota();
+        nuovo_progetto();
+        azzera_disegno();
+        calcola_rete(file.string(), 1);
+        EXPECT_EQ(calcolo_convergente, 1);
+        for (int b = 1; b <= num_rami; ++b) portate[lunghezze].push_back(rami[b].portata);
+        for (int u = 1; u <= num_utenze; ++u) portate[lunghezze].push_back(utenze[u].portata_utenza);
+    }
+    ASSERT_EQ(portate[0].size(), portate[1].size());
+    for (std::size_t i = 0; i < portate[0].size(); ++i) EXPECT_DOUBLE_EQ(portate[0][i], portate[1][i]) << i;
 }
 
 }  // namespace
