@@ -29,6 +29,15 @@ namespace {
 
 class RetiGenerate : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
+    // Writes the drawn project under `nome` and calculates it through the whole road.
+    void calcola_disegnata(const std::string& nome) {
+        const fs::path file = cartella_ / (nome + ".rete");
+        scrivi_file_rete(file);
+        ui_->svuota();
+        nuovo_progetto();
+        azzera_disegno();
+        calcola_rete(file.string(), 1);
+    }
     test::ui_registrata ui_;
     test::cartella_temporanea cartella_;
 };
@@ -44,12 +53,7 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
          {caso{"acquedotto_4x6", 4, 6}, caso{"distretti_1", 1, 10}, caso{"distretti_2", 2, 10}}) {
         SCOPED_TRACE(c.nome);
         test::disegna_acquedotto(c.distretti, c.lato);
-        const fs::path file = cartella_ / (std::string(c.nome) + ".rete");
-        scrivi_file_rete(file);
-        ui_->svuota();
-        nuovo_progetto();
-        azzera_disegno();
-        calcola_rete(file.string(), 1);
+        calcola_disegnata(c.nome);
         EXPECT_EQ(calcolo_convergente, 1);
         EXPECT_LE(iterazioni_cross, 20);
         for (int i = 1; i <= num_righe_visore; ++i) {
@@ -72,22 +76,13 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The aqueduct drawn with one "TL=100" text in place of a length text on each 100 m pipe (the
 // form of the 15-district chain) is the same network: the same flows.
 TEST_F(RetiGenerate, AcquedottoConLunghezzaComuneComeConITesti) {
     std::vector<double> portate[2];
     for (const bool lunghezze : {true, false}) {
         test::disegna_acquedotto(2, 6, lunghezze);
-        const fs::path file = cartella_ / (lunghezze ? "testi.rete" : "comune.rete");
-        scrivi_file_rete(file);
-        ui_->svuota();
-        nuovo_progetto();
-        azzera_disegno();
-        calcola_rete(file.string(), 1);
+        calcola_disegnata(lunghezze ? "testi" : "comune");
         EXPECT_EQ(calcolo_convergente, 1);
         for (int b = 1; b <= num_rami; ++b) portate[lunghezze].push_back(rami[b].portata);
         for (int u = 1; u <= num_utenze; ++u) portate[lunghezze].push_back(utenze[u].portata_utenza);
