@@ -201,7 +201,15 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
                 continue;
             }
             if (sul_file.empty()) {
-                // not seen: only the text of a file of strings, read as the user left it
+                // not seen: only the text of a file of strings (a line less or one more is
+                // text still), or a list of any length cut short, read as the user left it
+                const bool testo = f.file == "progetti.txt" || f.file == "STRINGHE.txt" ||
+                                   f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt" ||
+                                   (d == danno::riga_vuota_dentro &&
+                                    (f.file == "uni806.txt" || f.file == "parole_chiave.txt" ||
+                                     f.file == "parole_chiave_spiegazioni.txt")) ||
+                                   (d == danno::tagliato && f.file == "concval.txt");
+                EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
                 continue;
