@@ -77,9 +77,9 @@ foreach(relativo IN LISTS spediti)
     file(COPY_FILE "${origine}" "${copia}")
     math(EXPR copiati "${copiati} + 1")
   endif()
-  # The shipped archives also stay as shipped under .distribuiti: the program starts with
-  # that copy of an archive it cannot read.
-  if(relativo MATCHES "^archivi/")
+  # The shipped archives and system tables also stay as shipped under .distribuiti: the
+  # program starts with that copy of a file it cannot read.
+  if(relativo MATCHES "^(archivi|sistema)/")
     set(distribuito "${DESTINAZIONE}/.distribuiti/${relativo}")
     set(hash_distribuito "")
     if(EXISTS "${distribuito}")

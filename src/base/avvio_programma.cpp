@@ -3,6 +3,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "base/cartelle.h"
 #include "base/stato_casi_calcolo.h"
 #include "base/file_dati.h"
@@ -50,9 +52,7 @@ void leggi_progetti_txt(const std::filesystem::path& percorso) {
     if (controlla_file_esiste(percorso)) {
         ui().messaggio(
             tipo_messaggio::informazione,
-            "Il file progetti.txt è inesistente.La probabile  causa dell errore è dovuta al fatto che il "
-            "file eseguibile è stato collocato nella cartella " +
-                cartella_archivi.string() + " ,diversa da quella di installazione originale");
+            "Il file progetti.txt è inesistente." + causa_cartella_senza_dati());
         arresta_se_fatale();
         return;
     }
@@ -135,35 +135,59 @@ std::filesystem::path nome_da_parte(const std::filesystem::path& file) {
     return p;
 }
 
-// An archive the program cannot read whole: the user's file is set aside and the shipped
-// copy (kept by the installation in .distribuiti) takes its place; when the folder cannot
-// be written, the shipped copy is read where it lies. False without a shipped copy.
-bool riprendi_copia_distribuita(const riga_caricamento& riga, const std::filesystem::path& percorso,
-                                const std::string& motivo) {
-    const std::filesystem::path distribuito =
-        cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / riga.file;
+// A data file the program cannot read whole (danneggiato, read by the row's reader): the
+// user's file is set aside and the shipped copy (kept by the installation in .distribuiti)
+// takes its place; when the folder cannot be written, the row's own file is read from the
+// shipped copy where it lies (da_leggere). Says so; false without a shipped copy.
+bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::filesystem::path& danneggiato,
+                             const std::string& motivo, std::filesystem::path& da_leggere) {
+    const std::filesystem::path cartella = danneggiato.parent_path();
+    const std::string nome = danneggiato.filename().string();
+    if (cartella != percorso.parent_path()) return false;
+    const std::filesystem::path distribuito = cartella.parent_path() / ".distribuiti" / cartella.filename() / nome;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
-    const std::filesystem::path utente =
-        risolvi_file_dati(percorso.parent_path(), percorso.filename().string());
+    const std::filesystem::path utente = risolvi_file_dati(cartella, nome);
     const std::filesystem::path da_parte = nome_da_parte(utente);
     std::string esito;
     std::filesystem::rename(utente, da_parte, ec);
-    if (!ec) std::filesystem::copy_file(distribuito, percorso, ec);
+    if (!ec) std::filesystem::copy_file(distribuito, utente, ec);
     if (!ec) {
-        riga.leggi(percorso);
-        esito = "Il programma parte con la copia distribuita di " + std::string(riga.file) +
-                "; il file modificato è conservato come " + da_parte.string() + ".";
+        esito = "Il programma parte con la copia distribuita di " + nome + "; il file modificato è conservato come " +
+                da_parte.string() + ".";
     } else {
         if (std::filesystem::exists(da_parte) && !std::filesystem::exists(utente))
             std::filesystem::rename(da_parte, utente, ec);
-        riga.leggi(distribuito);
-        esito = "Il programma parte con la copia distribuita di " + std::string(riga.file) + " (" +
-                distribuito.string() +
+        if (danneggiato.filename() != percorso.filename()) return false;
+        da_leggere = distribuito;
+        esito = "Il programma parte con la copia distribuita di " + nome + " (" + distribuito.string() +
                 "); il file modificato resta com'è, perché la cartella non si può scrivere.";
     }
     ui().messaggio(tipo_messaggio::avvertimento, motivo + "\n" + esito);
     return true;
+}
+
+// Runs the row's reader; each file it cannot read is replaced by its shipped copy and the
+// reader runs again. What cannot be recovered goes on to the caller.
+void leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem::path& percorso) {
+    std::filesystem::path da_leggere = percorso;
+    std::set<std::filesystem::path> ripresi;  // a shipped copy that cannot be read either is no cure
+    auto riprendi = [&](const std::filesystem::path& danneggiato, const std::string& motivo) {
+        return ripresi.insert(danneggiato).second &&
+               metti_copia_distribuita(percorso, danneggiato, motivo, da_leggere);
+    };
+    for (;;) {
+        try {
+            riga.leggi(da_leggere);
+            return;
+        } catch (const errore_file& e) {
+            const auto* nominato = dynamic_cast<const file_nominato*>(&e);
+            if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) throw;
+        } catch (const errore_intervallo& e) {
+            const std::string motivo = "Il file " + da_leggere.string() + " non si legge: " + e.what();
+            if (!riprendi(da_leggere, motivo)) throw errore_file(motivo);
+        }
+    }
 }
 
 }  // namespace
@@ -208,15 +232,7 @@ void carica_archivi_avvio() {
             case se_manca::lettore:
                 break;
         }
-        if (riga.cartella == riga_caricamento::sistema) {
-            riga.leggi(percorso);
-            continue;
-        }
-        try {
-            riga.leggi(percorso);
-        } catch (const errore_archivio_incompleto& e) {
-            if (!riprendi_copia_distribuita(riga, percorso, e.what())) throw;
-        }
+        leggi_riga_caricamento(riga, percorso);
     }
 }
 

@@ -30,6 +30,18 @@ void imposta_cartelle(const std::filesystem::path& cartella_programma) {
     cartella_esempi = cartella_programma / "esempi";
 }
 
+std::string causa_cartella_senza_dati() {
+    const char* nominata = std::getenv(variabile_cartella_programma);
+    const std::string cartella = cartella_archivi.parent_path().string();
+    if (nominata && *nominata)
+        return "La cartella del programma " + cartella + " è quella indicata dalla variabile d'ambiente " +
+               variabile_cartella_programma + ", che non contiene i dati del programma: correggere la " +
+               "variabile o toglierla per usare la cartella di installazione";
+    return "La probabile  causa dell errore è dovuta al fatto che il file eseguibile è stato collocato nella "
+           "cartella " +
+           cartella_archivi.string() + " ,diversa da quella di installazione originale";
+}
+
 bool controlla_file_esiste(const std::filesystem::path& percorso) {
     std::error_code ec;
     auto trovato = risolvi_file_dati(percorso.parent_path(), percorso.filename().string());

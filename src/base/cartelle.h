@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace idraven {
 
@@ -20,6 +21,12 @@ extern std::filesystem::path cartella_documentazione;  // copy of cartella_docum
 extern std::filesystem::path cartella_esempi;          // esempi
 
 void imposta_cartelle(const std::filesystem::path& cartella_programma);
+
+// The environment variable that names the program's folder in place of the executable's.
+inline constexpr const char* variabile_cartella_programma = "IDRAVEN_CARTELLA";
+// Why the program's folder lacks its data: the folder named by variabile_cartella_programma
+// when it is set, else an executable moved out of its installation.
+std::string causa_cartella_senza_dati();
 
 // False when the file exists (its name matched case-insensitively inside its folder).
 // Otherwise shows "ERRORE FATALE! Il file :" + path + " non esiste!", sets stop_calcolo

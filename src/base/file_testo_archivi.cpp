@@ -129,8 +129,9 @@ void tfile_testo_archivi::apri_scrittura() {
             throw errore_file("Il file " + percorso_.string() +
                               " è stato cambiato da un'altra sessione del programma dopo che questa lo ha "
                               "letto: la modifica non è stata scritta, per non cancellare quella dell'altra "
-                              "sessione. Chiudere il programma e riaprirlo per ripetere la modifica sui dati "
-                              "aggiornati.");
+                              "sessione. Il lavoro di questa sessione si conserva salvandolo con un altro "
+                              "nome (un progetto o un disegno); la modifica di un archivio si ripete sui dati "
+                              "aggiornati chiudendo e riaprendo il programma.");
     }
     scrittura_ = std::make_unique<scrittura_sicura>(effettivo_, percorso_.string());
     scritto_.clear();
@@ -159,6 +160,13 @@ void tfile_testo_archivi::abbandona() {
 bool tfile_testo_archivi::fine_file() const {
     if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
     return prossima_ >= righe_.size();
+}
+
+bool tfile_testo_archivi::solo_righe_vuote_restanti() const {
+    if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
+    for (std::size_t i = prossima_; i < righe_.size(); ++i)
+        if (righe_[i].find_first_not_of(" \t") != std::string::npos) return false;
+    return true;
 }
 
 stringa tfile_testo_archivi::leggi_riga() {
@@ -190,6 +198,10 @@ std::string_view senza_spazi_iniziali(std::string_view t) {
     return t;
 }
 
+[[noreturn]] void riga_non_numerica(const stringa& riga) {
+    throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str());
+}
+
 // Low 32 bits of the whole number at the start of the line (sign and digits).
 std::uint32_t intero_riga() {
     stringa riga = file_testo_archivi.leggi_riga();
@@ -199,6 +211,7 @@ std::uint32_t intero_riga() {
         negativo = t.front() == '-';
         t.remove_prefix(1);
     }
+    if (t.empty() || t.front() < '0' || t.front() > '9') riga_non_numerica(riga);
     std::uint32_t v = 0;
     for (char c : t) {
         if (c < '0' || c > '9') break;
@@ -211,21 +224,9 @@ std::uint32_t intero_riga() {
 
 double leggi_reale() {
     stringa riga = file_testo_archivi.leggi_riga();
-    std::string t(senza_spazi_iniziali(riga.vista()));
-    for (char& c : t)
-        if (c == ',') c = '.';
-    const char* inizio = t.data();
-    const char* fine = t.data() + t.size();
-    bool negativo = false;
-    if (inizio != fine && (*inizio == '+' || *inizio == '-')) {
-        negativo = *inizio == '-';
-        ++inizio;
-    }
-    if (inizio == fine || *inizio == '+' || *inizio == '-') return 0;
-    double v = 0;
-    auto [p, ec] = std::from_chars(inizio, fine, v);
-    if (ec != std::errc() || !std::isfinite(v)) return 0;
-    return negativo ? -v : v;
+    const auto v = idraven::leggi_reale(riga.vista(), true);
+    if (!v) riga_non_numerica(riga);
+    return *v;
 }
 
 std::int16_t leggi_intero() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(intero_riga())); }
@@ -291,10 +292,21 @@ void scrivi_stringa(std::string_view testo) { file_testo_archivi.scrivi_riga(utf
 
 }  // namespace archivio
 
+namespace {
+
+// A message whole: the end goes on a line of its own when the whole passes 80 columns.
+std::string testo_su_righe_80(const std::string& inizio, std::string_view fine) {
+    if (utf8_lunghezza(inizio) + utf8_lunghezza(fine) <= 80) return inizio + std::string(fine);
+    while (!fine.empty() && fine.front() == ' ') fine.remove_prefix(1);
+    return inizio + "\n" + std::string(fine);
+}
+
+}  // namespace
+
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(trova_su_disco(percorso), ec)) return 0;
-    mostra_errore(stringa("il file=" + percorso.string() + " non esiste!").str());
+    mostra_errore(testo_su_righe_80("il file=" + percorso.string(), " non esiste!"));
     return 1;
 }
 
@@ -323,12 +335,20 @@ std::string testo_archivio_incompleto(const std::filesystem::path& percorso, std
 errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::path& percorso,
                                                        std::size_t riga_record, std::size_t righe_file,
                                                        const std::string& testo_riga)
-    : errore_fine_file(testo_archivio_incompleto(percorso, riga_record, righe_file, testo_riga)) {}
+    : errore_fine_file(testo_archivio_incompleto(percorso, riga_record, righe_file, testo_riga)),
+      file_nominato(percorso) {}
 
-void segnala_file_incompleto(const std::filesystem::path& percorso) {
-    errore_fatale("Il file :" + percorso.string() + " è incompleto!");
-    stop_calcolo = 1;
-    arresta_se_fatale();
-}
+errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
+                                           const std::string& testo_riga)
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
+                  (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
+                  " dove il file deve avere un numero.") {}
+
+errore_file_incompleto::errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file)
+    : errore_fine_file(righe_file == 0
+                           ? "Il file " + percorso.string() + " è vuoto: non ha nessuno dei dati che deve avere."
+                           : "Il file " + percorso.string() + " è incompleto! Finisce alla riga " +
+                                 std::to_string(righe_file) + ", prima di tutti i dati che deve avere."),
+      file_nominato(percorso) {}
 
 }  // namespace idraven

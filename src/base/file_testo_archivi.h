@@ -51,6 +51,9 @@ public:
     bool in_scrittura() const { return modo_ == modo_file::scrittura; }
     // True when every line has been read.
     bool fine_file() const;
+    // True when the lines not yet read are all blank (or none is left): the blank lines an
+    // editor leaves at the end of a file.
+    bool solo_righe_vuote_restanti() const;
 
     stringa leggi_riga();  // the first 80 characters of the next line
     // Lines of the open file read so far, and the line (1-based) they went up to.
@@ -96,11 +99,12 @@ std::optional<std::string> file_troppo_grande(const std::filesystem::path& perco
 // The line primitives on file_testo_archivi, open for reading or for writing.
 namespace archivio {
 
-// One line with every "," read as "."; an empty or malformed line gives 0 (a number at its
-// start is taken).
+// One line with every "," read as "."; the whole line (blanks around it aside) must be a
+// number, else errore_riga_archivio names the file and the line.
 double leggi_reale();
 // One line as a whole number: an optional sign and the digits before the first other
-// character (none: 0); the low 16 / 8 bits are kept.
+// character; the low 16 / 8 bits are kept. A line with no digit there throws
+// errore_riga_archivio.
 std::int16_t leggi_intero();
 std::uint8_t leggi_byte();
 bool leggi_booleano();  // true when the low 8 bits are not 0
@@ -127,27 +131,62 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
 // characters) and 1. Does not touch file_testo_archivi.
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso);
 
+// What the errors of a data file that cannot be read share: the file, for start-up to
+// put the shipped copy in its place.
+class file_nominato {
+public:
+    const std::filesystem::path& file() const { return file_; }
+
+protected:
+    explicit file_nominato(std::filesystem::path file) : file_(std::move(file)) {}
+    ~file_nominato() = default;
+
+private:
+    std::filesystem::path file_;
+};
+
+// A data file whose content cannot be used; the message names the file and what is wrong.
+class errore_archivio_illeggibile : public errore_file, public file_nominato {
+public:
+    errore_archivio_illeggibile(const std::filesystem::path& percorso, const std::string& messaggio)
+        : errore_file(messaggio), file_nominato(percorso) {}
+};
+
 // An archive that ends inside a record: its message names the file, the line where the
 // record starts and what is there, and the last line of the file.
-class errore_archivio_incompleto : public errore_fine_file {
+class errore_archivio_incompleto : public errore_fine_file, public file_nominato {
 public:
     errore_archivio_incompleto(const std::filesystem::path& percorso, std::size_t riga_record,
                                std::size_t righe_file, const std::string& testo_riga);
 };
 
+// An archive line that should hold a number and does not: its message names the file, the
+// line and what is there.
+class errore_riga_archivio : public errore_archivio_illeggibile {
+public:
+    errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga, const std::string& testo_riga);
+};
+
+// A file that ends before its format does: a file of a fixed number of lines cut short,
+// or a file with no line that is not blank.
+class errore_file_incompleto : public errore_fine_file, public file_nominato {
+public:
+    errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file);
+};
+
 // --- Frames of the readers and writers ----------------------------------------------
 
 // Reader of a file of records: a missing file is fatal (controlla_file_esiste, then
-// arresta_se_fatale); else leggi_record runs until the end of the file. The file is closed
-// on every path; an error aborts the action with the records read so far kept. A file that
-// ends inside a record throws errore_archivio_incompleto. Returns false when the file was
-// missing.
+// arresta_se_fatale); else leggi_record runs until the end of the file, blank lines at its
+// end aside. The file is closed on every path; an error aborts the action with the records
+// read so far kept. A file that ends inside a record, or holds no record at all, throws
+// errore_archivio_incompleto. Returns false when the file was missing.
 template <class F>
 bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record);
 
-// Reader of a file of a fixed number of lines: as leggi_archivio, but leggi runs once, and
-// a file shorter than its format is reported with its name and treated as missing
-// (stop_calcolo, arresta_se_fatale). Returns false when the file was missing or short.
+// Reader of a file of a fixed number of lines: as leggi_archivio, but leggi runs once; a
+// file shorter than its format throws errore_file_incompleto. Returns false when the file
+// was missing.
 template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi);
 
@@ -157,7 +196,6 @@ template <class F>
 void scrivi_archivio(const std::filesystem::path& percorso, F&& scrivi);
 
 bool apri_archivio_in_lettura(const std::filesystem::path& percorso);  // false: missing
-void segnala_file_incompleto(const std::filesystem::path& percorso);
 
 template <class F>
 bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
@@ -165,8 +203,12 @@ bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
     std::size_t inizio = 0;
     std::size_t righe = file_testo_archivi.numero_righe();
     std::string testo_inizio;
+    if (file_testo_archivi.solo_righe_vuote_restanti()) {
+        file_testo_archivi.abbandona();
+        throw errore_file_incompleto(percorso, 0);
+    }
     try {
-        while (!file_testo_archivi.fine_file()) {
+        while (!file_testo_archivi.solo_righe_vuote_restanti()) {
             inizio = file_testo_archivi.righe_lette() + 1;
             testo_inizio = file_testo_archivi.riga_n(inizio);
             leggi_record();
@@ -185,12 +227,12 @@ bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
 template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
     if (!apri_archivio_in_lettura(percorso)) return false;
+    const std::size_t righe = file_testo_archivi.numero_righe();
     try {
         leggi();
     } catch (const errore_fine_file&) {
         file_testo_archivi.abbandona();
-        segnala_file_incompleto(percorso);
-        return false;
+        throw errore_file_incompleto(percorso, righe);
     } catch (...) {
         file_testo_archivi.abbandona();
         throw;

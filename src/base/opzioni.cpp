@@ -180,8 +180,19 @@ std::string elenco_righe(const std::vector<int>& righe) {
 void leggi_opzioni(const std::filesystem::path& percorso) {
     std::vector<int> fuori;          // the lines whose number the option cannot take
     std::vector<int> non_numeriche;  // the lines of a number option that hold no number
+    int lette = 0;                   // the file's lines read: the options after them are missing
     bool letto = leggi_file_completo(percorso, [&] {
+        // a line more (a blank line put inside) would move every option after it
+        for (std::size_t n = numero_opzioni + 1; n <= file_testo_archivi.numero_righe(); ++n)
+            if (file_testo_archivi.riga_n(n).find_first_not_of(" \t") != std::string::npos)
+                throw errore_archivio_illeggibile(
+                    percorso, "Il file " + percorso.string() + " non si legge: ha " +
+                                  std::to_string(file_testo_archivi.numero_righe()) + " righe, più delle " +
+                                  std::to_string(numero_opzioni) + " opzioni (alla riga " + std::to_string(n) +
+                                  " c'è \"" + file_testo_archivi.riga_n(n) +
+                                  "\"): una riga in più sposterebbe tutte le opzioni che la seguono.");
         for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
+            lette = k;
             stringa riga = leggi_stringa();
             if (k == riga_directory_lavoro) {
                 directory_lavoro = riga;
@@ -196,7 +207,17 @@ void leggi_opzioni(const std::filesystem::path& percorso) {
             }
         }
     });
-    if (!fuori.empty() || !non_numeriche.empty()) {
+    std::string mancanti;
+    if (letto && lette < numero_opzioni) {
+        for (int k = lette + 1; k <= numero_opzioni; ++k)
+            if (k != riga_directory_lavoro) opzioni[k] = opzione_predefinita(k);
+        mancanti = lette == 0 ? " è vuoto"
+                              : " finisce alla riga " + std::to_string(lette) + " e non ha " +
+                                    (lette + 1 == numero_opzioni ? "la riga " + std::to_string(numero_opzioni)
+                                                                 : "le righe da " + std::to_string(lette + 1) +
+                                                                       " a " + std::to_string(numero_opzioni));
+    }
+    if (!fuori.empty() || !non_numeriche.empty() || !mancanti.empty()) {
         std::vector<int> rifiutate = fuori;
         rifiutate.insert(rifiutate.end(), non_numeriche.begin(), non_numeriche.end());
         std::string difetti;
@@ -208,8 +229,9 @@ void leggi_opzioni(const std::filesystem::path& percorso) {
                        (non_numeriche.size() == 1 ? " ha un valore non numerico alla riga "
                                                   : " ha valori non numerici alle righe ") +
                        elenco_righe(non_numeriche);
-        const bool uno = rifiutate.size() == 1;
-        const bool riscritto = letto && riscrivi_predefinite(percorso, rifiutate);
+        if (!mancanti.empty()) difetti += std::string(difetti.empty() ? "" : " e") + mancanti;
+        const bool uno = rifiutate.size() == 1 && mancanti.empty();
+        const bool riscritto = letto && !rifiutate.empty() && riscrivi_predefinite(percorso, rifiutate);
         mostra_avviso(
             "il file=" + percorso.string() + difetti +
             (uno ? ": è stato preso il valore predefinito" : ": sono stati presi i valori predefiniti") +
@@ -275,14 +297,16 @@ void scrivi_codici_diametri(const std::filesystem::path& percorso) {
 }
 
 void leggi_diametri2(const std::filesystem::path& percorso) {
-    leggi_file_completo(percorso, [] {
-        for (int i = 1; i <= righe_diametri_pollici; ++i) tabella_diametri_pollici[i].nome = leggi_stringa();
+    auto letta = tabella_diametri_pollici;  // a file that cannot be read leaves the table
+    leggi_file_completo(percorso, [&] {
+        for (int i = 1; i <= righe_diametri_pollici; ++i) letta[i].nome = leggi_stringa();
         for (int i = 1; i <= righe_diametri_pollici; ++i) {
-            auto& r = tabella_diametri_pollici[i];
-            r.diametro_min = leggi_reale(leggi_stringa().str(), true).value_or(0);
-            r.diametro_max = leggi_reale(leggi_stringa().str(), true).value_or(0);
+            auto& r = letta[i];
+            r.diametro_min = archivio::leggi_reale();
+            r.diametro_max = archivio::leggi_reale();
         }
     });
+    tabella_diametri_pollici = letta;
 }
 
 void scrivi_diametri2(const std::filesystem::path& percorso) {

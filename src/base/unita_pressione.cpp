@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/cartelle.h"
@@ -52,6 +53,22 @@ std::optional<long> intero_riga(const stringa& riga, long minimo, long massimo) 
     double t = std::trunc(*v);
     if (!(t >= minimo && t <= massimo)) return std::nullopt;
     return static_cast<long>(t);
+}
+
+// The first n lines of a settings file, each a whole number in minimo..massimo (truncated);
+// a line that is not, or a file of fewer lines, throws naming the file (and the line), so
+// that no value is taken from the wrong line.
+std::vector<long> interi_file(const std::filesystem::path& percorso, int n, long minimo, long massimo) {
+    std::vector<long> valori;
+    leggi_archivio(percorso, [&] {
+        stringa riga = file_testo_archivi.leggi_riga();
+        if (static_cast<int>(valori.size()) >= n) return;
+        const auto v = intero_riga(riga, minimo, massimo);
+        if (!v) throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str());
+        valori.push_back(*v);
+    });
+    if (static_cast<int>(valori.size()) < n) throw errore_file_incompleto(percorso, valori.size());
+    return valori;
 }
 
 }  // namespace
@@ -161,12 +178,9 @@ void leggi_unita_pressione(const std::filesystem::path& percorso) {
         avvisa_file_mancante(percorso);
         return;
     }
-    int g = 0;
-    leggi_archivio(percorso, [&] {
-        stringa riga = file_testo_archivi.leggi_riga();
-        if (++g > numero_gruppi_unita) return;
-        if (auto v = intero_riga(riga, 0, 255)) unita_gruppi[g] = static_cast<std::uint8_t>(*v);
-    });
+    const auto valori = interi_file(percorso, numero_gruppi_unita, 0, 255);
+    for (int g = 1; g <= numero_gruppi_unita; ++g)
+        unita_gruppi[g] = static_cast<std::uint8_t>(valori[static_cast<std::size_t>(g - 1)]);
 }
 
 void scrivi_unita_pressione(const std::filesystem::path& percorso) {
@@ -187,12 +201,9 @@ void leggi_kantincendio(const std::filesystem::path& percorso) {
         avvisa_file_mancante(percorso);
         return;
     }
-    int k = 0;
-    leggi_archivio(percorso, [&] {
-        stringa riga = file_testo_archivi.leggi_riga();
-        if (++k > righe_kantincendio) return;
-        if (auto v = intero_riga(riga, 0, 65535)) coefficienti_hw[k] = static_cast<std::uint16_t>(*v);
-    });
+    const auto valori = interi_file(percorso, righe_kantincendio, 0, 65535);
+    for (int k = 1; k <= righe_kantincendio; ++k)
+        coefficienti_hw[k] = static_cast<std::uint16_t>(valori[static_cast<std::size_t>(k - 1)]);
 }
 
 void crea_kantincendio(const std::filesystem::path& percorso) {

@@ -12,6 +12,7 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
+#include "base/valori_ammessi.h"
 #include "base/tipi_rete.h"
 
 namespace idraven {
@@ -216,7 +217,7 @@ void campo_illegale(std::string_view campo, std::string_view testo) {
 
 void leggi_campo_reale(std::string_view campo, std::string_view testo, double& valore, double minimo,
                        double massimo) {
-    auto v = leggi_reale(testo, true);
+    auto v = numero_digitato(testo);
     if (v && *v >= minimo && *v <= massimo)
         valore = *v;
     else
@@ -226,7 +227,7 @@ void leggi_campo_reale(std::string_view campo, std::string_view testo, double& v
 void leggi_campo_intero(std::string_view campo, std::string_view testo, std::int16_t& valore,
                         std::int32_t minimo, std::int32_t massimo) {
     valore = 0;
-    auto v = leggi_reale(testo, true);
+    auto v = numero_digitato(testo);
     if (v && *v == std::trunc(*v) && *v >= minimo && *v <= massimo &&
         *v >= std::numeric_limits<std::int16_t>::min() && *v <= std::numeric_limits<std::int16_t>::max())
         valore = static_cast<std::int16_t>(*v);

@@ -32,9 +32,14 @@ std::string testo_valori_ammessi(double minimo, double massimo, bool intero) {
            testo_limite(massimo);
 }
 
+std::optional<double> numero_digitato(std::string_view testo) {
+    const auto v = leggi_reale(testo, true);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
 std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
-                                     double massimo, std::string& messaggio, bool intero,
-                                     bool virgola_decimale) {
+                                     double massimo, std::string& messaggio, bool intero) {
     const std::string nome = senza_spazi_esterni(campo);
     const std::string t = senza_spazi_esterni(testo);
     const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);
@@ -42,10 +47,9 @@ std::optional<double> valore_ammesso(std::string_view campo, std::string_view te
         messaggio = nome + ": valore mancante! " + ammessi;
         return std::nullopt;
     }
-    const auto v = leggi_reale(t, virgola_decimale);
-    if (!v || !std::isfinite(*v)) {
-        messaggio = nome + ": valore non numerico (" + t + ")! " + ammessi +
-                    (virgola_decimale ? "" : ", con il punto decimale");
+    const auto v = numero_digitato(t);
+    if (!v) {
+        messaggio = nome + ": valore non numerico (" + t + ")! " + ammessi;
         return std::nullopt;
     }
     if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {

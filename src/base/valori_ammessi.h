@@ -14,12 +14,15 @@ std::string testo_limite(double x);
 // without trailing zeros.
 std::string testo_valori_ammessi(double minimo, double massimo, bool intero = false);
 
-// A typed value of a field against its range. The number when it reads (strictly, "," as
-// the decimal point only when asked) and lies in minimo..massimo (a whole number when
-// asked); else nothing, and messaggio names the field, what is wrong and the range. An
-// empty text is refused as missing.
+// The one rule for a number typed in a form or a grid cell: blanks around it, an optional
+// sign, digits with "." or "," as the decimal point, an optional exponent ("1e-2",
+// "-0,5", "2.5E3"); nothing for any other text.
+std::optional<double> numero_digitato(std::string_view testo);
+
+// A typed value of a field against its range. The number when it reads (numero_digitato)
+// and lies in minimo..massimo (a whole number when asked); else nothing, and messaggio
+// names the field, what is wrong and the range. An empty text is refused as missing.
 std::optional<double> valore_ammesso(std::string_view campo, std::string_view testo, double minimo,
-                                     double massimo, std::string& messaggio, bool intero = false,
-                                     bool virgola_decimale = false);
+                                     double massimo, std::string& messaggio, bool intero = false);
 
 }  // namespace idraven

@@ -172,12 +172,16 @@ std::string togli_spazi_esterni(std::string_view s) {
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
-// Blanks around a cell dropped, then its first 10 characters.
+// Blanks around a cell dropped, a typed decimal comma written as the point the command
+// reads, then its first 10 characters.
 std::string cella(const stringa& s) {
     std::string t = s.str();
     const auto inizio = t.find_first_not_of(' ');
     if (inizio == std::string::npos) return {};
     t = t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
+    if (numero_digitato(t))
+        for (char& c : t)
+            if (c == ',') c = '.';
     return utf8_sinistra(t, 10);
 }
 

@@ -1,6 +1,7 @@
 #include "cad/dxf_import.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "input/disegno.h"
 #include "input/righe_progetto.h"
@@ -133,7 +135,16 @@ void leggi_coppie_entita(lettore_righe_dxf& file, F&& usa) {
     }
 }
 
-std::string nome_maiuscolo(std::string_view riga) { return maiuscolo_testo(senza_spazi(riga)); }
+// Upper case, accented letters too (the Latin-1 ones: "à" as "À").
+std::string nome_maiuscolo(std::string_view riga) {
+    std::string r = maiuscolo_testo(senza_spazi(riga));
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+        const auto b = static_cast<unsigned char>(r[i + 1]);
+        if (static_cast<unsigned char>(r[i]) == 0xC3 && b >= 0xA0 && b <= 0xBE && b != 0xB7)
+            r[i + 1] = static_cast<char>(b - 0x20);
+    }
+    return r;
+}
 
 // An entity name: letters, digits and "_", with at least one letter.
 bool nome_entita(std::string_view nome) {
@@ -239,6 +250,46 @@ std::string testo_mtext_semplice(std::string_view t) {
     return std::string(senza_spazi(r));
 }
 
+// The special codes of a text: "%%c" the diameter sign, "%%d" the degree sign, "%%p" the
+// plus-minus sign, "%%%" a "%", "%%nnn" the character of that code; the underline and
+// overline switches "%%u", "%%o" dropped; "\U+hhhh" the character.
+std::string codici_speciali_dxf(std::string_view t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '%' && i + 2 < t.size() && t[i + 1] == '%') {
+            const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(t[i + 2])));
+            if (k == 'c' || k == 'd' || k == 'p' || k == '%' || k == 'u' || k == 'o') {
+                if (k == 'c') r += "\xC3\x98";
+                if (k == 'd') r += "\xC2\xB0";
+                if (k == 'p') r += "\xC2\xB1";
+                if (k == '%') r += "%";
+                i += 2;
+                continue;
+            }
+            std::uint32_t codice = 0;
+            const char* inizio = t.data() + i + 2;
+            const char* fine = t.data() + std::min(t.size(), i + 5);
+            const auto [p, ec] = std::from_chars(inizio, fine, codice);
+            if (ec == std::errc() && p == fine && fine - inizio == 3 && codice > 0 && codice < 256) {
+                aggiungi_utf8(r, codice);
+                i += 4;
+                continue;
+            }
+        }
+        if (t[i] == '\\' && i + 6 < t.size() && (t[i + 1] == 'U' || t[i + 1] == 'u') && t[i + 2] == '+') {
+            std::uint32_t codice = 0;
+            const char* inizio = t.data() + i + 3;
+            if (std::from_chars(inizio, inizio + 4, codice, 16).ptr == inizio + 4) {
+                aggiungi_utf8(r, codice);
+                i += 6;
+                continue;
+            }
+        }
+        r.push_back(t[i]);
+    }
+    return r;
+}
+
 // A whole-number group (flags, colour): a value beyond a 16-bit group counts as 0.
 int intero_dxf(std::string_view valore) {
     const double v = leggi_numero_dxf(valore);
@@ -313,6 +364,45 @@ struct piano_nascosto {
 struct vertice_dxf {
     double x = 0, y = 0;
     bool arco = false;
+};
+
+// The extrusion direction of an entity stored in its object coordinates (groups 210, 220,
+// 230; the world z axis when absent), and the arbitrary-axis rule that takes a point of
+// those coordinates to the world: the object x axis is the world y axis (when the extrusion
+// lies within 1/64 of the world z axis) or the world z axis, crossed with the extrusion;
+// the object y axis is the extrusion crossed with the object x axis.
+struct estrusione_dxf {
+    double nx = 0, ny = 0, nz = 1;
+
+    // Takes a group 210/220/230; false for any other group.
+    bool leggi(const gruppo_dxf& g) {
+        if (g.codice == 210) nx = leggi_numero_dxf(g.valore);
+        else if (g.codice == 220) ny = leggi_numero_dxf(g.valore);
+        else if (g.codice == 230) nz = leggi_numero_dxf(g.valore);
+        else return false;
+        return true;
+    }
+
+    // The world x and y of the object point (x, y, z).
+    void nel_mondo(double& x, double& y, double z) const {
+        const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (!(n > 0) || !std::isfinite(n)) return;  // no direction: taken as the world z axis
+        const double zx = nx / n, zy = ny / n, zz = nz / n;
+        if (zx == 0 && zy == 0 && zz == 1) return;
+        double ax, ay, az;
+        if (std::fabs(zx) < 1.0 / 64 && std::fabs(zy) < 1.0 / 64) {
+            ax = zz, ay = 0, az = -zx;  // (0, 1, 0) x N
+        } else {
+            ax = -zy, ay = zx, az = 0;  // (0, 0, 1) x N
+        }
+        const double la = std::sqrt(ax * ax + ay * ay + az * az);
+        ax /= la, ay /= la, az /= la;
+        const double bx = zy * az - zz * ay, by = zz * ax - zx * az;  // N x Ax
+        const double wx = x * ax + y * bx + z * zx;
+        const double wy = x * ay + y * by + z * zy;
+        x = wx;
+        y = wy;
+    }
 };
 
 // The whole scan of the file and what it added.
@@ -407,11 +497,14 @@ void importazione_dxf::linea() {
 void importazione_dxf::testo(bool mtext) {
     conteggio_entita& c = lette[mtext ? "MTEXT" : "TEXT"];
     ++c.trovate;
-    double x = 0, y = 0;
+    double x = 0, y = 0, z = 0;
+    estrusione_dxf estrusione;
     std::string piano = "0", parti, finale;
     bool carta = false;
     leggi_coppie_entita(file_, [&](gruppo_dxf& g) {
-        if (g.codice == 8) {
+        if (!mtext && estrusione.leggi(g)) {
+            return;
+        } else if (g.codice == 8) {
             piano = g.valore;
         } else if (g.codice == 67) {
             carta = intero_dxf(g.valore) == 1;
@@ -419,6 +512,8 @@ void importazione_dxf::testo(bool mtext) {
             x = leggi_numero_dxf(g.valore);
         } else if (g.codice == 20) {
             y = leggi_numero_dxf(g.valore);
+        } else if (g.codice == 30) {
+            z = leggi_numero_dxf(g.valore);
         } else if (g.codice == 1) {
             finale = std::move(g.valore);
         } else if (g.codice == 3 && mtext && parti.size() < 4 * byte_massimi_riga) {
@@ -430,8 +525,9 @@ void importazione_dxf::testo(bool mtext) {
         ++c.origine;
         return;
     }
+    estrusione.nel_mondo(x, y, z);
     std::string t = parti + finale;
-    if (mtext) t = testo_mtext_semplice(t);
+    t = codici_speciali_dxf(mtext ? testo_mtext_semplice(t) : t);
     t = utf8_sinistra(t, 60);
     if (!coordinata_valida(x) || !coordinata_valida(y)) {
         ++entita_fuori_scala;
@@ -470,11 +566,17 @@ void importazione_dxf::polilinea_leggera() {
     ++c.trovate;
     std::vector<vertice_dxf> v;
     int bandiere = 0;
+    double quota = 0;
+    estrusione_dxf estrusione;
     std::string piano = "0";
     bool carta = false;
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
-        if (g.codice == 8) {
+        if (estrusione.leggi(g)) {
+            return;
+        } else if (g.codice == 8) {
             piano = g.valore;
+        } else if (g.codice == 38) {
+            quota = leggi_numero_dxf(g.valore);
         } else if (g.codice == 67) {
             carta = intero_dxf(g.valore) == 1;
         } else if (g.codice == 10) {
@@ -488,6 +590,7 @@ void importazione_dxf::polilinea_leggera() {
         }
     });
     if (esclusa(carta, piano, c)) return;
+    for (vertice_dxf& w : v) estrusione.nel_mondo(w.x, w.y, quota);
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
@@ -497,10 +600,14 @@ void importazione_dxf::polilinea() {
     conteggio_entita& c = lette["POLYLINE"];
     ++c.trovate;
     int bandiere = 0;
+    double quota = 0;
+    estrusione_dxf estrusione;
     std::string piano = "0";
     bool carta = false;
     leggi_coppie_entita(file_, [&](const gruppo_dxf& g) {
+        estrusione.leggi(g);
         if (g.codice == 8) piano = g.valore;
+        if (g.codice == 30) quota = leggi_numero_dxf(g.valore);
         if (g.codice == 67) carta = intero_dxf(g.valore) == 1;
         if (g.codice == 70) bandiere = intero_dxf(g.valore);
     });
@@ -523,6 +630,9 @@ void importazione_dxf::polilinea() {
         if ((bandiere_vertice & 16) == 0) v.push_back(w);
     }
     if ((bandiere & (16 | 64)) != 0 || esclusa(carta, piano, c)) return;
+    // a 2D polyline's vertices are in its object coordinates, a 3D one's (flag 8) in the world's
+    if ((bandiere & 8) == 0)
+        for (vertice_dxf& w : v) estrusione.nel_mondo(w.x, w.y, quota);
     segmenti(v, (bandiere & 1) != 0, c);
 }
 
@@ -573,6 +683,19 @@ void importazione_dxf::leggi() {
 
 // A text DXF drawing begins with a section (after comments, group 999) and ends with the
 // group 0 EOF (followed at most by blanks or an end-of-file mark).
+// A binary DXF: its 22-byte sentinel, a line ending in "Binary DXF" then CR, LF, SUB and a
+// zero byte. The stream is left at its start.
+bool dxf_binario(std::ifstream& f) {
+    char testa[22] = {};
+    f.read(testa, sizeof testa);
+    const bool binario = f.gcount() == static_cast<std::streamsize>(sizeof testa) &&
+                         std::string_view(testa, 22).substr(8, 10) == "Binary DXF" &&
+                         std::string_view(testa + 18, 4) == std::string_view("\r\n\x1A\0", 4);
+    f.clear();
+    f.seekg(0);
+    return binario;
+}
+
 bool disegno_dxf_completo(std::ifstream& f) {
     {
         lettore_righe_dxf inizio(f);
@@ -810,6 +933,12 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
                        "Errore di accesso al file:" + nome_file + "(aperto in AUTOCAD?)");
         return;
     }
+    if (dxf_binario(f)) {
+        mostra_errore("Il file :" + nome_file +
+                      " è un disegno DXF binario, che il programma non legge: salvarlo come DXF di testo (ASCII) "
+                      "e importare quello. Non è stato importato nulla");
+        return;
+    }
     if (!disegno_dxf_completo(f)) {
         mostra_errore("Il file :" + nome_file +
                       " non è un disegno DXF (vuoto, troncato o di un altro formato): non è stato importato "
@@ -941,6 +1070,16 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
                                  " volte il disegno dxf");
     }
 
+    if (num_linee == linee_prima && num_testi == testi_prima) {
+        const std::string nulla = "Il file :" + nome_file +
+                                  " non ha linee né testi da importare nello spazio del modello: non è stato "
+                                  "importato nulla";
+        scrivi_riga_tabulato("@" + nulla);
+        mostra_errore(nulla);
+        mostra_visore(2);
+        return;
+    }
+
     // The scale of the whole drawing, then the added line ends rounded to whole units.
     const std::string titolo =
         "immetti il fattore moltiplicativo( se minore di 1 riduci le dimensioni originarie,maggiore di1 "
@@ -949,7 +1088,7 @@ void leggi_file_dxf(const std::filesystem::path& nome) {
     const double proposto = fattore_scala_proposto(max_x, max_y);
     const auto risposta =
         ui().chiedi_testo(titolo, domanda_scala_dxf(max_x, max_y, proposto), cifra_breve(proposto));
-    const auto fattore = risposta ? leggi_reale(*risposta, true) : std::nullopt;
+    const auto fattore = risposta ? numero_digitato(*risposta) : std::nullopt;
     if (risposta && !fattore)
         ui().messaggio(tipo_messaggio::errore, "fattore moltiplicativo non numerico: " + *risposta +
                                                    ". Il disegno dxf non è stato importato.");

@@ -12,6 +12,7 @@
 #include "base/schermo.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "cad/vista_comandi.h"
 #include "calc/driver/calcola_rete.h"
@@ -64,7 +65,7 @@ std::string descrizione_erogatore(long long n) {
 
 bool scegli_sprinkler_griglia(std::string& cella) {
     const int righe = std::min<int>(num_idranti, max_erogatori);
-    const std::optional<double> attuale = leggi_reale(cella);
+    const std::optional<double> attuale = numero_digitato(cella);
     indice_preselezionato =
         attuale && *attuale >= 1 && *attuale <= righe ? static_cast<std::int32_t>(std::trunc(*attuale)) : 0;
     const std::int16_t n = scegli_da_elenco(26, righe);
@@ -78,6 +79,25 @@ namespace {
 
 std::string riga_griglia(int riga) {
     return "riga " + std::to_string(riga) + " (" + etichette_parametri_griglia[riga - 1] + ")";
+}
+
+// What each row of the grid can take: the counts and codes are whole numbers.
+struct limiti_riga {
+    double minimo, massimo;
+    bool intero;
+};
+constexpr limiti_riga limiti_parametri_griglia[righe_parametri_griglia] = {
+    {1, 65535, true}, {0, 65535, true}, {0.01, 1000, false}, {0.01, 1000, false},
+    {1, 65535, true}, {0, 100000, false}, {1, 3, true}, {0, 100000, false},
+    {0, 10000, false}, {0, 65535, true}, {0, 65535, true}, {-10000, 10000, true},
+};
+
+// Empty when the value lies in the row's range, else the refusal naming the row and range.
+std::string fuori_limiti_griglia(int riga, double valore) {
+    const limiti_riga& l = limiti_parametri_griglia[riga - 1];
+    if (valore >= l.minimo && valore <= l.massimo && (!l.intero || valore == std::trunc(valore))) return {};
+    return riga_griglia(riga) + ": valore " + testo_limite(valore) + " fuori dai limiti! " +
+           testo_valori_ammessi(l.minimo, l.massimo, l.intero);
 }
 
 void errore_griglia(const std::string& testo) { ui().messaggio(tipo_messaggio::errore, testo); }
@@ -103,22 +123,14 @@ std::string controlla_codice_sprinkler(long long codice) {
 bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
     std::array<double, righe_parametri_griglia> v{};
     for (int r = 1; r <= righe_parametri_griglia; ++r) {
-        const std::optional<double> x = leggi_reale(celle[r - 1]);
-        if (!x || !std::isfinite(*x)) {
-            errore_griglia(riga_griglia(r) + ": \"" + celle[r - 1] + "\" non è un numero!");
+        const limiti_riga& l = limiti_parametri_griglia[r - 1];
+        std::string messaggio;
+        const auto x = valore_ammesso(riga_griglia(r), celle[r - 1], l.minimo, l.massimo, messaggio, l.intero);
+        if (!x) {
+            errore_griglia(messaggio);
             return false;
         }
-        const bool intero = r == 1 || r == 2 || r == 5 || r == 7 || r == 10 || r == 11;
-        if (intero) {
-            const double t = std::trunc(*x);
-            if (t < 0 || t > 65535) {
-                errore_griglia(riga_griglia(r) + ": il valore deve essere tra 0 e 65535!");
-                return false;
-            }
-            v[r - 1] = t;
-        } else {
-            v[r - 1] = *x;
-        }
+        v[r - 1] = *x;
     }
     tparametri_griglia p;
     p.erogatori_orizzontale = static_cast<std::uint16_t>(v[0]);
@@ -136,7 +148,7 @@ bool leggi_parametri_griglia(const celle_parametri_griglia& celle) {
         errore_griglia(riga_griglia(riga_codice_sprinkler) + ": " + rifiuto);
         return false;
     }
-    p.quota_sprinkler = std::trunc(v[11]);
+    p.quota_sprinkler = v[11];
     parametri_griglia = p;
     return true;
 }
@@ -155,6 +167,10 @@ long long testi_griglia_sprinkler() {
 std::string controlla_parametri_griglia(int larghezza, int altezza) {
     const tparametri_griglia& p = parametri_griglia;
     if (p.erogatori_orizzontale < 1) return riga_griglia(1) + ": occorre almeno un erogatore per fila!";
+    for (const auto& [riga, valore] : {std::pair{3, p.interasse_orizzontale}, std::pair{4, p.interasse_verticale},
+                                       std::pair{6, p.lunghezza_ingresso}, std::pair{8, p.perdita_ammessa},
+                                       std::pair{9, p.pressione_iniziale}, std::pair{12, p.quota_sprinkler}})
+        if (std::string rifiuto = fuori_limiti_griglia(riga, valore); !rifiuto.empty()) return rifiuto;
     if (p.multiplo_schermo < 1) return riga_griglia(5) + ": il multiplo dello schermo deve essere almeno 1!";
     if (p.anelli < 1 || p.anelli > 3) return riga_griglia(7) + ": gli anelli possono essere 1, 2 o 3!";
     const long long w = static_cast<long long>(larghezza) * p.multiplo_schermo;

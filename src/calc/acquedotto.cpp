@@ -39,50 +39,50 @@ std::int16_t num_confronti = 0;
 
 namespace {
 
-// A line of at most 10 characters as a real with "." as decimal point, truncated; a line
-// that is not a number gives 0.
-long long valore_riga(const std::string& riga) {
-    double v = leggi_reale(utf8_sinistra(riga, 10)).value_or(0.0);
-    if (!(std::fabs(v) < 9.0e18)) return v < 0 ? INT64_MIN : INT64_MAX;  // out of every range
-    return static_cast<long long>(std::trunc(v));
-}
-
-void segnala_incompleto(const std::filesystem::path& percorso) {
-    ui().messaggio(tipo_messaggio::errore, stringa("il file=" + percorso.string() + " è incompleto!").str());
+// The values of a table file, one a line, blank lines at its end aside: each line, at most
+// 10 characters with "." as the decimal point, truncated. A line that is not a number, or a
+// file that cannot be read or holds nothing, throws naming the file (and the line).
+std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
+    auto righe = leggi_righe_file(percorso);
+    if (!righe) throw errore_file("Impossibile leggere il file " + percorso.string());
+    while (!righe->empty() && righe->back().find_first_not_of(" \t") == std::string::npos) righe->pop_back();
+    if (righe->empty()) throw errore_file_incompleto(percorso, 0);
+    std::vector<long long> valori;
+    for (std::size_t i = 0; i < righe->size(); ++i) {
+        const auto v = leggi_reale(utf8_sinistra((*righe)[i], 10));
+        if (!v) throw errore_riga_archivio(percorso, i + 1, (*righe)[i]);
+        // out of every range: the range check below refuses it
+        valori.push_back(!(std::fabs(*v) < 9.0e18) ? (*v < 0 ? INT64_MIN : INT64_MAX)
+                                                   : static_cast<long long>(std::trunc(*v)));
+    }
+    return valori;
 }
 
 }  // namespace
 
 void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
-    auto righe = leggi_righe_file(percorso);
-    if (!righe || righe->size() % 2 != 0) {
-        segnala_incompleto(percorso);
-        return;
-    }
+    const auto valori = valori_tabella(percorso);
+    if (valori.size() % 2 != 0) throw errore_file_incompleto(percorso, valori.size());
     ttabella_acquedotto letta = tabella_acquedotto;
     int record = 0;
-    for (std::size_t i = 0; i + 1 < righe->size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < valori.size(); i += 2) {
         if (record < 100) ++record;
-        letta.famiglie[record] = controlla_intervallo<std::uint16_t>(valore_riga((*righe)[i]), 0, 65535);
-        letta.coefficiente[record] =
-            controlla_intervallo<std::uint16_t>(valore_riga((*righe)[i + 1]), 0, 65535);
+        letta.famiglie[record] = controlla_intervallo<std::uint16_t>(valori[i], 0, 65535);
+        letta.coefficiente[record] = controlla_intervallo<std::uint16_t>(valori[i + 1], 0, 65535);
     }
     tabella_acquedotto = letta;
 }
 
 void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
-    auto righe = leggi_righe_file(percorso);
-    if (!righe || righe->size() < 24) {
-        segnala_incompleto(percorso);
-        return;
-    }
+    const auto valori = valori_tabella(percorso);
+    if (valori.size() < 24) throw errore_file_incompleto(percorso, valori.size());
     vettore<std::int32_t, 24> letta;
     int ora = 0;
-    for (const auto& r : *righe) {
+    for (long long v : valori) {
         if (ora < 24) ++ora;
-        letta[ora] = controlla_intervallo<std::int32_t>(valore_riga(r), INT32_MIN, INT32_MAX);
+        letta[ora] = controlla_intervallo<std::int32_t>(v, INT32_MIN, INT32_MAX);
     }
     domanda_oraria = letta;
 }

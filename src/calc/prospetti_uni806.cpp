@@ -63,10 +63,11 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
         return false;
     }
-    if (righe->size() < 6) {
-        ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " è incompleto!");
-        return false;
-    }
+    if (righe->size() < 6) throw errore_file_incompleto(percorso, righe->size());
+    // a blank line among the six would move the rows after it
+    for (std::size_t i = 0; i < 6; ++i)
+        if ((*righe)[i].find_first_not_of(" \t") == std::string::npos)
+            throw errore_riga_archivio(percorso, i + 1, (*righe)[i]);
     const int colonne = colonne_prospetto(n);
     auto riga = [&](int i) {
         std::string t = utf8_sinistra((*righe)[static_cast<std::size_t>(i - 1)], 100);

@@ -50,11 +50,6 @@ std::optional<double> numero_tabella(const stringa& riga) {
     return leggi_reale(utf8_sinistra(riga.str(), 10), false);
 }
 
-void segnala_valore_non_numerico(const std::filesystem::path& percorso, int riga) {
-    errore_fatale("Il file :" + percorso.string() + " riga " + std::to_string(riga) +
-                  ": valore non numerico!");
-    stop_calcolo = 1;
-}
 
 std::string cella(const std::string& testo, std::size_t larghezza) {
     return utf8_riempi_destra(utf8_sinistra(testo, larghezza), larghezza);
@@ -233,37 +228,20 @@ void leggi_concentrate_gas(const std::filesystem::path& percorso, int tabella) {
     for (int f = 1; f <= fitting_gas; ++f)
         for (int c = 1; c <= classi_gas; ++c) {
             auto v = numero_tabella(righe[riga++]);
-            if (!v) {
-                segnala_valore_non_numerico(percorso, riga);
-                arresta_se_fatale();
-                return;
-            }
+            if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(riga), righe[riga - 1].str());
             valori[f][c] = *v;
         }
     (tabella == 1 ? k_concentrate_gas : k_concentrate_gpl) = valori;
 }
 
 void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
-    // Never ends the program: a file that cannot be used is reported and the tables stay.
+    // A file that cannot be used throws naming it; the tables stay.
     if (controlla_file_esiste(percorso)) return;
     constexpr int num_righe = fitting_aria + classi_aria + fitting_aria * classi_aria;
     std::vector<stringa> righe;
-    try {
-        file_testo_archivi.assegna(percorso);
-        file_testo_archivi.apri_lettura();
+    leggi_file_completo(percorso, [&] {
         for (int i = 0; i < num_righe; ++i) righe.push_back(archivio::leggi_stringa());
-        file_testo_archivi.chiudi();
-    } catch (const errore_fine_file&) {
-        file_testo_archivi.abbandona();
-        errore_fatale("Il file :" + percorso.string() + " è incompleto!");
-        stop_calcolo = 1;
-        return;
-    } catch (const errore_file& e) {
-        file_testo_archivi.abbandona();
-        errore_fatale(e.what());
-        stop_calcolo = 1;
-        return;
-    }
+    });
 
     vettore<string20, fitting_aria> nomi;
     vettore<double, classi_aria> diametri{};
@@ -272,18 +250,12 @@ void leggi_conc_ariacompressa(const std::filesystem::path& percorso) {
     for (int f = 1; f <= fitting_aria; ++f) nomi[f] = utf8_sinistra(righe[riga++].str(), 10);
     auto numero = [&](double& destinazione) {
         auto v = numero_tabella(righe[riga++]);
-        if (!v) {
-            segnala_valore_non_numerico(percorso, riga);
-            return false;
-        }
+        if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(riga), righe[riga - 1].str());
         destinazione = *v;
-        return true;
     };
-    for (int c = 1; c <= classi_aria; ++c)
-        if (!numero(diametri[c])) return;
+    for (int c = 1; c <= classi_aria; ++c) numero(diametri[c]);
     for (int f = 1; f <= fitting_aria; ++f)
-        for (int c = 1; c <= classi_aria; ++c)
-            if (!numero(valori[f][c])) return;
+        for (int c = 1; c <= classi_aria; ++c) numero(valori[f][c]);
     nomi_conc_ariacompressa = nomi;
     diametri_conc_ariacompressa = diametri;
     k_conc_ariacompressa = valori;

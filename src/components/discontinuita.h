@@ -91,12 +91,13 @@ std::string nome_disc_gas(std::int32_t codice);
 void leggi_discontinuita();
 void scrivi_discontinuita();
 // concentrate_gas.txt (tabella 1, k_concentrate_gas) or concentrate_gpl.txt (tabella 2,
-// k_concentrate_gpl): 20 numbers, fitting 1 to 5, each its classes 1 to 4. A missing,
-// short or damaged file is fatal and leaves the table as it was.
+// k_concentrate_gpl): 20 numbers, fitting 1 to 5, each its classes 1 to 4. A missing file
+// is fatal; a short or damaged one throws naming the file (and the line) and leaves the
+// table as it was.
 void leggi_concentrate_gas(const std::filesystem::path& percorso, int tabella);
-// conc_ariacompressa.txt: 8 names, 7 diameters, 56 numbers. A missing, short or damaged
-// file is reported with the fatal message and stop_calcolo, never ends the program, and
-// leaves the tables as they were.
+// conc_ariacompressa.txt: 8 names, 7 diameters, 56 numbers. A missing file is reported
+// with the fatal message and stop_calcolo and does not end the program; a short or damaged
+// one throws naming the file (and the line). The tables stay as they were.
 void leggi_conc_ariacompressa(const std::filesystem::path& percorso);
 
 // The archive listing "concentrate".

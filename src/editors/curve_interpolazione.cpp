@@ -14,6 +14,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "base/visore.h"
 #include "components/diffusori.h"
 #include "components/fancoil.h"
@@ -135,7 +136,7 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna) {
     for (int r = 1; r <= righe; ++r) {
         const std::string& t = g.cella(r, colonna);
         if (vuoto(t)) break;
-        if (auto v = leggi_reale(t, true)) valori_colonna[++n] = *v;
+        if (auto v = numero_digitato(t)) valori_colonna[++n] = *v;
     }
     return n;
 }
@@ -373,31 +374,52 @@ void elabora_curve(const tdati_griglia& g) {
     const tfancoil& fc = fancoil_corrente;
     const bool fancoil = tipo_macchina == macchina_fancoil;
 
-    // The points are the rows down to the first empty flow. A value column with at least one
-    // value must have one on every row: a row without the second column's value, without the
-    // value of another column in use, or with a cell that is no number or lies outside its
-    // range, is left out whole, so that every curve is fitted on the same rows, every value
-    // stays on its own flow and the flow range is that of the rows used.
+    // The points are the rows down to the last one that holds anything; a row left wholly
+    // empty is no point. A column after the second is a curve given when it holds values on
+    // more rows than it leaves empty; a column with fewer values is a curve not given, said
+    // once. A row without the flow, the second column's value or the value of a column in
+    // use, or with a cell that is no number or lies outside its range, is left out whole, so
+    // that every curve is fitted on the same rows, every value stays on its own flow and the
+    // flow range is that of the rows used.
     const int righe = righe_punti_famiglia(tipo_macchina);
     const int colonne = colonne_dati_famiglia(tipo_macchina);
-    int n_righe = 0;
-    while (n_righe < righe && !vuoto(g.cella(n_righe + 1, 1))) ++n_righe;
+    auto riga_vuota = [&](int r) {
+        for (int c = 1; c <= colonne; ++c)
+            if (!vuoto(g.cella(r, c))) return false;
+        return true;
+    };
+    int n_righe = righe;
+    while (n_righe > 0 && riga_vuota(n_righe)) --n_righe;
     std::array<bool, colonne_griglia_curve + 1> in_uso{};
-    for (int c = 1; c <= colonne; ++c)
-        for (int r = 1; r <= n_righe && !in_uso[static_cast<std::size_t>(c)]; ++r)
-            in_uso[static_cast<std::size_t>(c)] = c <= 2 || !vuoto(g.cella(r, c));
+    std::string colonne_non_date;
+    for (int c = 1; c <= colonne; ++c) {
+        int piene = 0;
+        int vuote = 0;
+        for (int r = 1; r <= n_righe; ++r)
+            if (!riga_vuota(r)) ++(vuoto(g.cella(r, c)) ? vuote : piene);
+        in_uso[static_cast<std::size_t>(c)] = c <= 2 || piene > vuote;
+        if (c > 2 && piene > 0 && piene <= vuote)
+            colonne_non_date += (colonne_non_date.empty() ? "" : ", ") +
+                                limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita).nome + " (" +
+                                std::to_string(piene) + (piene == 1 ? " riga" : " righe") + ")";
+    }
+    if (!colonne_non_date.empty())
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       "Valori dati solo in poche righe, curve non date: " + colonne_non_date +
+                           ". Per darle, scrivere un valore in ogni riga.");
 
     std::array<std::array<double, colonne_griglia_curve + 1>, righe_griglia_curve + 1> valori{};
     righe_punti.clear();
     std::vector<std::string> esclusi;
     std::string righe_escluse;  // for the one message box
     for (int r = 1; r <= n_righe; ++r) {
+        if (riga_vuota(r)) continue;
         std::string difetto;
         for (int c = 1; c <= colonne && difetto.empty(); ++c) {
             if (!in_uso[static_cast<std::size_t>(c)]) continue;
             const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
             const std::string& t = g.cella(r, c);
-            const auto v = leggi_reale(t, true);
+            const auto v = numero_digitato(t);
             if (vuoto(t))
                 difetto = l.nome + " mancante";
             else if (!v || !std::isfinite(*v))
@@ -454,7 +476,7 @@ void elabora_curve(const tdati_griglia& g) {
             }
         }
         punti_con_rendimento = m3;
-        if (tipo_macchina == macchina_pompa) pompa_corrente.con_rendimento = punti_rendimento[1] != 0 ? 1 : 0;
+        if (tipo_macchina == macchina_pompa) pompa_corrente.con_rendimento = m3 > 0 ? 1 : 0;
     } else if (fancoil) {
         for (int i = 1; i <= m3; ++i) punti_prevalenza[i] = valore(i, 3) * fc.hnom / 100;
         punti_con_prevalenza = m3;
@@ -468,7 +490,7 @@ void elabora_curve(const tdati_griglia& g) {
         const std::int32_t m4 = punti_colonna(4);
         for (int i = 1; i <= m4; ++i) punti_npsh[i] = valore(i, 4);
         punti_con_npsh = m4;
-        if (tipo_macchina == macchina_pompa) pompa_corrente.con_npsh = punti_npsh[1] != 0 ? 1 : 0;
+        if (tipo_macchina == macchina_pompa) pompa_corrente.con_npsh = m4 > 0 ? 1 : 0;
     }
 
     static const char* const etichette[] = {"", "pompa=", "ventilatore=", "fancoil=", "", "bocchetta="};

@@ -125,7 +125,7 @@ void teditore_detentore::archivioildetentore() {
         } else {
             std::string perche;
             const auto kv = valore_ammesso("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000,
-                                           perche, false, true);
+                                           perche);
             if (!kv) {
                 errore_input = 1;
                 errore(perche);

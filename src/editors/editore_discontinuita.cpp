@@ -30,7 +30,7 @@ namespace {
 
 // The number a cell or box reads as (0 when it is none).
 double numero(const std::string& t, bool& valido) {
-    const auto v = leggi_reale(t, true);
+    const auto v = numero_digitato(t);
     valido = v.has_value();
     return v.value_or(0);
 }
@@ -174,7 +174,7 @@ void teditore_discontinuita::ACCETTOVALORI() {
             }
             std::string perche;
             const auto v = valore_ammesso(std::string(c.nome) + " riga " + std::to_string(r),
-                                          celle[r][c.colonna], 0, c.massimo, perche, false, true);
+                                          celle[r][c.colonna], 0, c.massimo, perche);
             if (!v) {
                 errore_input = 1;
                 errore(perche);

@@ -9,7 +9,8 @@
 namespace idraven {
 
 bool tasto_numerico_ammesso(char32_t tasto) {
-    return (tasto >= U'0' && tasto <= U'9') || tasto == U'.' || tasto == U',' || tasto == tasto_backspace;
+    return (tasto >= U'0' && tasto <= U'9') || tasto == U'.' || tasto == U',' || tasto == U'-' || tasto == U'+' ||
+           tasto == U'e' || tasto == U'E' || tasto == tasto_backspace;
 }
 
 bool filtra_tasto_numerico(char32_t tasto) {
@@ -32,7 +33,7 @@ bool teditore_archivio::campo_reale(std::string_view nome, const std::array<std:
                                     double& valore, double minimo, double massimo) {
     if (!cambiato(i, testi) && !testo_vuoto(testi[i])) return true;
     std::string perche;
-    const auto v = valore_ammesso(nome, testi[i], minimo, massimo, perche, false, true);
+    const auto v = valore_ammesso(nome, testi[i], minimo, massimo, perche);
     if (!v) {
         errore_input = 1;
         errore(perche);
@@ -56,7 +57,7 @@ bool teditore_archivio::campo_reale_intero(std::string_view nome, const std::str
                                            double& valore, double minimo, double massimo) {
     if (invariato) return true;
     std::string perche;
-    const auto v = valore_ammesso(nome, testo, minimo, massimo, perche, true, true);
+    const auto v = valore_ammesso(nome, testo, minimo, massimo, perche, true);
     if (!v) {
         errore_input = 1;
         errore(perche);

@@ -12,6 +12,7 @@
 #include "base/opzioni.h"
 #include "base/testo.h"
 #include "base/unita_pressione.h"
+#include "base/valori_ammessi.h"
 #include "calc/acquedotto.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
@@ -225,47 +226,27 @@ public:
         if (const std::string* t = cambiata(r, col)) campo = *t;
     }
 
-    // A real in [minimo, massimo] (truncated when asked); a text that is not a number, or a
-    // number outside the range, is refused. An emptied cell stores 0 when 0 is in the range.
+    // A real in [minimo, massimo] (a whole number when asked); a text that is not a number, a
+    // number outside the range, a fraction where a whole number goes, or a cell emptied of
+    // the value it showed, is refused naming the cell and the range.
     void reale(int r, int col, double& campo, double minimo, double massimo, bool intero = false) {
         const std::string* t = cambiata(r, col);
         if (!t || errore) return;
-        if (t->find_first_not_of(' ') == std::string::npos) {
-            if (minimo <= 0 && massimo >= 0) {
-                campo = 0;
-                return;
-            }
-            return segnala(r, col, *t, "valore mancante, " + testo_valori_ammessi(minimo, massimo));
-        }
-        const auto v = leggi_reale(*t, true);
-        if (!v || !std::isfinite(*v))
-            return segnala(r, col, *t, "valore non numerico, " + testo_valori_ammessi(minimo, massimo));
-        if (*v < minimo || *v > massimo)
-            return segnala(r, col, *t, "fuori dai limiti, " + testo_valori_ammessi(minimo, massimo));
-        campo = intero ? std::trunc(*v) : *v;
+        if (const auto v = valore_cella(r, col, *t, minimo, massimo, intero)) campo = *v;
     }
 
-    // A whole number in [minimo, massimo], truncated; zero_se_vuoto: an empty cell or a text
-    // that is not a number stores 0.
+    // A whole number in [minimo, massimo], refused as reale refuses; zero_se_vuoto: an empty
+    // cell stores 0.
     template <class T>
     void intero(int r, int col, T& campo, long long minimo, long long massimo, bool zero_se_vuoto = false) {
         const std::string* t = cambiata(r, col);
         if (!t || errore) return;
-        const auto v = leggi_reale(*t, true);
-        if (!v) {
-            if (zero_se_vuoto && t->find_first_not_of(' ') == std::string::npos) {
-                campo = 0;
-                return;
-            }
-            return segnala(
-                r, col, *t,
-                "valore non numerico, " +
-                    testo_valori_ammessi(static_cast<double>(minimo), static_cast<double>(massimo), true));
+        if (zero_se_vuoto && t->find_first_not_of(' ') == std::string::npos) {
+            campo = 0;
+            return;
         }
-        const double n = std::trunc(*v);
-        if (!std::isfinite(n) || n < static_cast<double>(minimo) || n > static_cast<double>(massimo))
-            return segnala(r, col, *t, "ammessi " + std::to_string(minimo) + ".." + std::to_string(massimo));
-        campo = static_cast<T>(static_cast<long long>(n));
+        if (const auto v = valore_cella(r, col, *t, static_cast<double>(minimo), static_cast<double>(massimo), true))
+            campo = static_cast<T>(static_cast<long long>(*v));
     }
 
 private:
@@ -275,6 +256,24 @@ private:
         const auto& riga = c[static_cast<std::size_t>(r)];
         if (col < 0 || col >= static_cast<int>(riga.size())) return vuoto;
         return riga[static_cast<std::size_t>(col)];
+    }
+    std::optional<double> valore_cella(int r, int col, const std::string& t, double minimo, double massimo,
+                                       bool intero) {
+        const std::string ammessi = testo_valori_ammessi(minimo, massimo, intero);
+        if (t.find_first_not_of(' ') == std::string::npos) {
+            segnala(r, col, t, "valore mancante, " + ammessi);
+            return std::nullopt;
+        }
+        const auto v = numero_digitato(t);
+        if (!v) {
+            segnala(r, col, t, "valore non numerico, " + ammessi);
+            return std::nullopt;
+        }
+        if (*v < minimo || *v > massimo || (intero && *v != std::trunc(*v))) {
+            segnala(r, col, t, "fuori dai limiti, " + ammessi);
+            return std::nullopt;
+        }
+        return v;
     }
     void segnala(int r, int col, const std::string& t, std::string motivo) {
         errore = errore_cella{r, col, t, std::move(motivo)};
@@ -592,8 +591,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         case 201: {
             auto copia = domanda_oraria;
             for (int r = 1; r <= n; ++r)
-                l.intero(r, 1, copia[r], std::numeric_limits<std::int32_t>::min(),
-                         std::numeric_limits<std::int32_t>::max(), true);
+                l.intero(r, 1, copia[r], 0, 100, true);  // percent of the largest demand
             if (!l.errore) domanda_oraria = copia;
             break;
         }

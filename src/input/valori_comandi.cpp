@@ -793,23 +793,41 @@ void estrai_parole(int n, std::string_view testo) {
 
 using archivio::leggi_stringa;
 
+namespace {
+
+// A row of values of a table file: a blank line there would move every row after it.
+std::string riga_di_valori(const std::filesystem::path& percorso) {
+    const stringa riga = leggi_stringa();
+    if (riga.str().find_first_not_of(" \t") == std::string::npos)
+        throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str());
+    return riga.str();
+}
+
+}  // namespace
+
 void leggi_codici_diametri(const std::filesystem::path& percorso) {
-    leggi_file_completo(percorso, [] {
+    auto letti = codici_diametri;  // a file that cannot be read leaves the table
+    leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= righe_codici_diametri; ++i) {
-            estrai_valori(4, leggi_stringa().str());
-            for (int j = 1; j <= 4; ++j) codici_diametri[i][j] = valori_estratti[j];
+            estrai_valori(4, riga_di_valori(percorso));
+            for (int j = 1; j <= 4; ++j) letti[i][j] = valori_estratti[j];
         }
     });
+    codici_diametri = letti;
 }
 
 void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
-    leggi_file_completo(percorso, [] {
+    auto leq = leq_conc_antincendio;
+    auto nomi = nomi_conc_antincendio;
+    leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= 7; ++i) {
-            estrai_valori(12, leggi_stringa().str());
-            for (int j = 1; j <= 12; ++j) leq_conc_antincendio[i][j] = valori_estratti[j];
+            estrai_valori(12, riga_di_valori(percorso));
+            for (int j = 1; j <= 12; ++j) leq[i][j] = valori_estratti[j];
         }
-        for (int i = 1; i <= 7; ++i) nomi_conc_antincendio[i] = leggi_stringa();
+        for (int i = 1; i <= 7; ++i) nomi[i] = leggi_stringa();
     });
+    leq_conc_antincendio = leq;
+    nomi_conc_antincendio = nomi;
 }
 
 std::int32_t estremo_massimo_rami() {

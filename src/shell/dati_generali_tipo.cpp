@@ -9,6 +9,7 @@
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "calc/zone_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
@@ -668,7 +669,7 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
         "valori ammessi da " + testo_valore_generali(minimo, 0) + " a " + testo_valore_generali(massimo, 0);
     // an empty cell reads as 0, through the range like any other value
     const bool vuota = cella.find_first_not_of(' ') == std::string::npos;
-    const std::optional<double> letto = vuota ? std::optional<double>(0.0) : leggi_reale(cella, true);
+    const std::optional<double> letto = vuota ? std::optional<double>(0.0) : numero_digitato(cella);
     const std::string testo = vuota ? "0" : togli_spazi_esterni(cella);
     auto rifiuta = [&](const std::string& perche) {
         rifiuti_.push_back(dato + ": " + perche + " " + ammessi);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
+#include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -26,7 +30,7 @@ protected:
         fs::copy_file(cartella / "archivi" / "pompe.txt",
                       cartella / ".distribuiti" / "archivi" / "pompe.txt");
         originale = cartella.leggi("archivi/pompe.txt");
-        rotto = originale + "\n";
+        rotto = originale + "x\n";
         cartella.scrivi("archivi/pompe.txt", rotto);
         stop_calcolo = 0;
     }
@@ -45,13 +49,13 @@ protected:
 
 }  // namespace
 
-TEST_F(ArchivioIlleggibile, UnaRigaVuotaInFondoNominaRigaEPartiConLaCopiaDistribuita) {
+TEST_F(ArchivioIlleggibile, UnRecordIncompletoInFondoNominaRigaEPartiConLaCopiaDistribuita) {
     ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
     const auto avvisi = ui->messaggi("avvertimento");
     ASSERT_EQ(avvisi.size(), 1u);
     const std::string riga = std::to_string(righe(rotto));
     EXPECT_NE(avvisi[0].find((cartella / "archivi" / "pompe.txt").string()), std::string::npos) << avvisi[0];
-    EXPECT_NE(avvisi[0].find("alla riga " + riga + " (una riga vuota)"), std::string::npos) << avvisi[0];
+    EXPECT_NE(avvisi[0].find("alla riga " + riga + " (\"x\")"), std::string::npos) << avvisi[0];
     EXPECT_NE(avvisi[0].find("copia distribuita di pompe.txt"), std::string::npos) << avvisi[0];
     // the user's file aside as it was, the shipped copy in its place and read whole
     EXPECT_EQ(cartella.leggi("archivi/pompe.txt.illeggibile"), rotto);
@@ -80,5 +84,146 @@ TEST_F(ArchivioIlleggibile, SenzaCopiaDistribuitaLaLetturaSiFermaNominandoLaRiga
         EXPECT_NE(std::string(e.what()).find("finisce alla riga " + std::to_string(righe(rotto))),
                   std::string::npos)
             << e.what();
+    }
+}
+
+namespace {
+
+// Every file of the program's data folders that start-up reads, each damaged one way: the
+// program starts, and a damage it sees is named with the file (and its line) while the
+// shipped copy takes the file's place; a damage it cannot see (a string file's text) leaves
+// the user's data as it is. Nothing is read as zeros.
+enum class danno { numero_non_numero, tagliato, vuoto, riga_vuota_dentro, riga_vuota_in_fondo };
+
+std::vector<std::string> dividi(const std::string& t) {
+    std::vector<std::string> r;
+    std::size_t a = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == '\n') {
+            std::string riga = t.substr(a, i - a);
+            if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+            r.push_back(riga);
+            a = i + 1;
+        }
+    if (a < t.size()) r.push_back(t.substr(a));
+    return r;
+}
+
+std::string unisci(const std::vector<std::string>& righe) {
+    std::string t;
+    for (const auto& r : righe) t += r + "\n";
+    return t;
+}
+
+// The damaged text, or nothing when the damage does not apply (no number line to spoil).
+std::optional<std::string> danneggia(const std::string& originale, danno d) {
+    auto righe = dividi(originale);
+    switch (d) {
+        case danno::numero_non_numero:
+            for (auto& r : righe)
+                if (leggi_reale(r, true)) {
+                    r = "abc";
+                    return unisci(righe);
+                }
+            return std::nullopt;
+        case danno::tagliato:
+            while (!righe.empty() && righe.back().find_first_not_of(" \t") == std::string::npos) righe.pop_back();
+            if (righe.empty()) return std::nullopt;
+            righe.pop_back();
+            return unisci(righe);
+        case danno::vuoto:
+            return std::string();
+        case danno::riga_vuota_dentro:
+            if (righe.size() < 2) return std::nullopt;
+            righe.insert(righe.begin() + 1, "");
+            return unisci(righe);
+        case danno::riga_vuota_in_fondo:
+            return unisci(righe) + "\n";
+    }
+    return std::nullopt;
+}
+
+const char* nome_danno(danno d) {
+    switch (d) {
+        case danno::numero_non_numero: return "numero non numero";
+        case danno::tagliato: return "tagliato";
+        case danno::vuoto: return "vuoto";
+        case danno::riga_vuota_dentro: return "riga vuota dentro";
+        case danno::riga_vuota_in_fondo: return "riga vuota in fondo";
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
+    test::cartella_temporanea origine;
+    test::prepara_cartelle_programma(origine, test::cartella_eseguibile());
+    struct voce {
+        std::string cartella, file;
+    };
+    std::vector<voce> files;
+    imposta_cartelle(origine.percorso());
+    for (const auto& r : tabella_caricamento()) {
+        if (r.cartella == riga_caricamento::archivi_base) continue;
+        const std::string c = r.cartella == riga_caricamento::sistema ? "sistema" : "archivi";
+        if (fs::exists(origine / (c + "/" + r.file))) files.push_back({c, r.file});
+    }
+    ASSERT_GT(files.size(), 25u);
+
+    for (const auto& f : files) {
+        const std::string relativo = f.cartella + "/" + f.file;
+        const std::string originale = origine.leggi(relativo);
+        for (danno d : {danno::numero_non_numero, danno::tagliato, danno::vuoto, danno::riga_vuota_dentro,
+                        danno::riga_vuota_in_fondo}) {
+            const auto rotto = danneggia(originale, d);
+            if (!rotto) continue;
+            SCOPED_TRACE(relativo + ": " + nome_danno(d));
+            test::cartella_temporanea cartella;
+            test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
+            fs::create_directory(cartella / ".distribuiti");
+            for (const char* c : {"archivi", "sistema"})
+                fs::copy(cartella / c, cartella / ".distribuiti" / c, fs::copy_options::recursive);
+            cartella.scrivi(relativo, *rotto);
+            test::ui_registrata ui;
+            test::fine_programma_intercettata fine;
+            stop_calcolo = 0;
+            EXPECT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+            const std::string percorso = (cartella / relativo).string();
+            std::vector<std::string> sul_file;
+            for (const auto& m : ui->registro)
+                if (m.testo.find(percorso) != std::string::npos) sul_file.push_back(m.testo);
+            for (const auto& m : ui->registro)
+                EXPECT_NE(m.testo.find(percorso), std::string::npos) << "a message on another file: " << m.testo;
+            if (d == danno::riga_vuota_in_fondo) {
+                EXPECT_TRUE(sul_file.empty()) << sul_file.front();
+                EXPECT_EQ(cartella.leggi(relativo), *rotto);
+                continue;
+            }
+            if (sul_file.empty()) {
+                // not seen: only the text of a file of strings (a line less or one more is
+                // text still), or a list of any length cut short, read as the user left it
+                const bool testo = f.file == "progetti.txt" || f.file == "STRINGHE.txt" ||
+                                   f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt" ||
+                                   (d == danno::riga_vuota_dentro &&
+                                    (f.file == "uni806.txt" || f.file == "parole_chiave.txt" ||
+                                     f.file == "parole_chiave_spiegazioni.txt")) ||
+                                   (d == danno::tagliato && f.file == "concval.txt");
+                EXPECT_TRUE(testo) << "damage not seen";
+                EXPECT_EQ(cartella.leggi(relativo), *rotto);
+                EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
+                continue;
+            }
+            ASSERT_EQ(sul_file.size(), 1u) << sul_file[1];
+            const std::string& m = sul_file[0];
+            EXPECT_TRUE(m.find("rig") != std::string::npos || m.find("vuoto") != std::string::npos) << m;
+            if (m.find("predefinit") != std::string::npos) {
+                EXPECT_EQ(f.file, "opzioni.txt");  // a line it cannot use: that option's default
+            } else {
+                EXPECT_NE(m.find("copia distribuita di " + f.file), std::string::npos) << m;
+                EXPECT_EQ(cartella.leggi(relativo), originale);
+                EXPECT_EQ(cartella.leggi(relativo + ".illeggibile"), *rotto);
+            }
+        }
     }
 }

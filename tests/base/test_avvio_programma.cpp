@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -127,6 +128,18 @@ TEST_F(Avvio, ProgettiTxtMancanteSpiegaLaCausa) {
     EXPECT_NE(ui->registro[1].testo.find((cartella / "archivi").string()), std::string::npos);
 }
 
+TEST_F(Avvio, CartellaDallaVariabileSenzaDatiNominaLaVariabile) {
+    fs::remove(cartella / "sistema" / "progetti.txt");
+    ::setenv("IDRAVEN_CARTELLA", cartella.percorso().c_str(), 1);
+    EXPECT_THROW(avvio_programma(1024, 768, cartella.percorso()), test::programma_terminato);
+    ::unsetenv("IDRAVEN_CARTELLA");
+    ASSERT_EQ(ui->registro.size(), 2u);
+    const std::string& t = ui->registro[1].testo;
+    EXPECT_NE(t.find("variabile d'ambiente IDRAVEN_CARTELLA"), std::string::npos) << t;
+    EXPECT_NE(t.find(cartella.percorso().string()), std::string::npos) << t;
+    EXPECT_EQ(t.find("eseguibile"), std::string::npos) << t;
+}
+
 TEST_F(Avvio, Uni806MancanteEFatale) {
     fs::remove(cartella / "sistema" / "uni806.txt");
     EXPECT_THROW(avvio_programma(1024, 768, cartella.percorso()), test::programma_terminato);
@@ -134,23 +147,34 @@ TEST_F(Avvio, Uni806MancanteEFatale) {
     EXPECT_NE(ui->messaggi("errore")[0].find("uni806.txt"), std::string::npos);
 }
 
+// The messages name each file whole, however long the program's folder: a message that
+// passes 80 columns goes on to the next line.
 TEST_F(Avvio, TabelleFacoltativeMancantiSegnalateEAvvioProsegue) {
-    fs::remove(cartella / "sistema" / "prospetto3.txt");
-    fs::remove(cartella / "archivi" / "acquedotto.txt");
-    fs::remove(cartella / "archivi" / "domanda_acquedotto.txt");
-    fs::remove(cartella / "archivi" / "opzioni_tutte.txt");
-    prospetti_uni806 = {};
-    avvio_programma(1024, 768, cartella.percorso());
-    auto testi = ui->registro;
-    ASSERT_EQ(testi.size(), 3u);
-    EXPECT_EQ(testi[0].testo,
-              "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!");
-    EXPECT_EQ(testi[1].testo,
-              "il file=" + (cartella / "archivi" / "acquedotto.txt").string() + " non esiste!");
-    EXPECT_EQ(testi[2].testo,
-              "il file=" + (cartella / "archivi" / "domanda_acquedotto.txt").string() + " non esiste!");
-    EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);
-    EXPECT_EQ(prospetti_uni806[3].carico_max[1], 0);
-    EXPECT_TRUE(fs::exists(cartella / "archivi" / "opzioni_tutte.txt"));  // created
-    EXPECT_EQ(stop_calcolo, 0);
+    const fs::path lunga = cartella / std::string(150, 'c');
+    ASSERT_GE(lunga.string().size(), 150u);
+    fs::create_directory(lunga);
+    for (const char* c : {"archivi", "sistema"}) fs::copy(cartella / c, lunga / c, fs::copy_options::recursive);
+    for (const fs::path& programma : {cartella.percorso(), lunga}) {
+        SCOPED_TRACE(programma.string());
+        ui->svuota();
+        fs::remove(programma / "sistema" / "prospetto3.txt");
+        fs::remove(programma / "archivi" / "acquedotto.txt");
+        fs::remove(programma / "archivi" / "domanda_acquedotto.txt");
+        fs::remove(programma / "archivi" / "opzioni_tutte.txt");
+        prospetti_uni806 = {};
+        avvio_programma(1024, 768, programma);
+        auto testi = ui->registro;
+        ASSERT_EQ(testi.size(), 3u);
+        EXPECT_EQ(testi[0].testo, "il file:" + (programma / "sistema" / "prospetto3.txt").string() + " non esiste!");
+        int n = 1;
+        for (const char* file : {"acquedotto.txt", "domanda_acquedotto.txt"}) {
+            const std::string inizio = "il file=" + (programma / "archivi" / file).string();
+            const std::string& t = testi[n++].testo;
+            EXPECT_TRUE(t == inizio + " non esiste!" || (inizio.size() > 68 && t == inizio + "\nnon esiste!")) << t;
+        }
+        EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);
+        EXPECT_EQ(prospetti_uni806[3].carico_max[1], 0);
+        EXPECT_TRUE(fs::exists(programma / "archivi" / "opzioni_tutte.txt"));  // created
+        EXPECT_EQ(stop_calcolo, 0);
+    }
 }

@@ -131,25 +131,52 @@ TEST_F(FileArchivi, OgniPrimitivaRiletta) {
 }
 
 TEST_F(FileArchivi, NumeriInteriDalleCifreIniziali) {
-    apri("65535\n256\n256\n2\n12,5\n12,5\n\nabc\n -7\n70000\n+3x\n1.9\n");
+    apri("65535\n256\n256\n2\n12,5\n12,5\n -7\n70000\n+3x\n1.9\n");
     EXPECT_EQ(leggi_intero(), -1);
     EXPECT_EQ(leggi_byte(), 0);
     EXPECT_FALSE(leggi_booleano());
     EXPECT_TRUE(leggi_booleano());
     EXPECT_EQ(leggi_reale(), 12.5);
     EXPECT_EQ(leggi_intero(), 12);
-    EXPECT_EQ(leggi_intero(), 0);
-    EXPECT_EQ(leggi_byte(), 0);
     EXPECT_EQ(leggi_intero(), -7);
     EXPECT_EQ(leggi_intero(), 70000 - 65536);
     EXPECT_EQ(leggi_intero(), 3);
     EXPECT_EQ(leggi_intero(), 1);
 }
 
-TEST_F(FileArchivi, RealiMalformatiNonFermanoLaLettura) {
-    apri("\nabc\n 7.5\n-0,25\n3.5 m\nnan\n1e999\n+.5\n");
-    const double attesi[] = {0, 0, 7.5, -0.25, 3.5, 0, 0, 0.5};
-    for (double v : attesi) EXPECT_EQ(leggi_reale(), v);
+TEST_F(FileArchivi, RigaNumericaSenzaNumeroEUnErroreConFileERiga) {
+    apri(" 7.5\n-0,25\n+.5\n1.2345000000E-05\n");
+    for (double v : {7.5, -0.25, 0.5, 1.2345e-05}) EXPECT_EQ(leggi_reale(), v);
+
+    const struct {
+        const char* riga;
+        double (*leggi)();
+    } casi[] = {
+        {"", [] { return leggi_reale(); }},
+        {"abc", [] { return leggi_reale(); }},
+        {"3.5 m", [] { return leggi_reale(); }},
+        {"nan", [] { return leggi_reale(); }},
+        {"1e999", [] { return leggi_reale(); }},
+        {"", [] { return double(leggi_intero()); }},
+        {"abc", [] { return double(leggi_byte()); }},
+        {"-x", [] { return double(leggi_booleano()); }},
+    };
+    for (const auto& c : casi) {
+        apri("1\n" + std::string(c.riga) + "\n");
+        leggi_intero();
+        try {
+            c.leggi();
+            ADD_FAILURE() << "read \"" << c.riga << "\" as a number";
+        } catch (const errore_riga_archivio& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find((cartella / "f.txt").string()), std::string::npos) << m;
+            EXPECT_NE(m.find("alla riga 2"), std::string::npos) << m;
+            if (*c.riga) {
+                EXPECT_NE(m.find(std::string("\"") + c.riga + "\""), std::string::npos) << m;
+            }
+        }
+        file_testo_archivi.abbandona();
+    }
 }
 
 TEST_F(FileArchivi, FiniRigaEUltimaRigaVuota) {
@@ -235,6 +262,24 @@ TEST_F(FileArchivi, ScritturaInterrottaLasciaIlFileDiPrima) {
     EXPECT_EQ(cartella.numero_voci(), 1u);
 }
 
+// A file another session changed since this one read it is not written; the message says
+// how to keep this session's work.
+TEST_F(FileArchivi, FileCambiatoDaAltraSessioneNonScrittoDiceComeConservareIlLavoro) {
+    cartella.scrivi("f.txt", "vecchio\n");
+    apri("vecchio\n");
+    file_testo_archivi.chiudi();
+    cartella.scrivi("f.txt", "dell'altra sessione\n");
+    try {
+        scrivi_archivio(cartella / "f.txt", [] { scrivi_stringa("nuovo"); });
+        FAIL() << "written";
+    } catch (const errore_file& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("altra sessione"), std::string::npos) << m;
+        EXPECT_NE(m.find("salvandolo con un altro nome"), std::string::npos) << m;
+    }
+    EXPECT_EQ(cartella.leggi("f.txt"), "dell'altra sessione\n");
+}
+
 TEST_F(FileArchivi, CartellaNonScrivibileEUnErroreConIlNome) {
     auto percorso = cartella / "manca" / "f.txt";
     try {
@@ -274,7 +319,8 @@ TEST_F(FileArchivi, AvvisoDiFileMancante) {
     auto errori = ui->messaggi("errore");
     ASSERT_EQ(errori.size(), 2u);
     EXPECT_EQ(errori[0], "il file=" + corto.string() + " non esiste!");
-    EXPECT_EQ(errori[1], ("il file=" + lungo.string() + " non esiste!").substr(0, 80));
+    // whole, its end on the next line
+    EXPECT_EQ(errori[1], "il file=" + lungo.string() + "\nnon esiste!");
     EXPECT_EQ(stop_calcolo, 0);
     EXPECT_FALSE(file_testo_archivi.aperto());
 }
@@ -309,19 +355,37 @@ TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
         r.valore = leggi_reale();
         letti.push_back(r);
     };
-    // a final line end: two records; one more blank line pair: a third, empty record
+    // a final line end: two records; blank lines after the last record are no record
     cartella.scrivi("a.txt", "uno\n1\ndue\n2,5\n");
     EXPECT_TRUE(leggi_archivio(cartella / "a.txt", leggi_record));
     ASSERT_EQ(letti.size(), 2u);
     EXPECT_EQ(letti[1].valore, 2.5);
     EXPECT_FALSE(file_testo_archivi.aperto());
 
+    for (const char* coda : {"\n", "\n\n", "\n \n\n"}) {
+        letti.clear();
+        cartella.scrivi("a.txt", std::string("uno\n1\n") + coda);
+        EXPECT_TRUE(leggi_archivio(cartella / "a.txt", leggi_record));
+        EXPECT_EQ(letti.size(), 1u);
+    }
+
+    // a blank line inside: the number after it is not there
     letti.clear();
-    cartella.scrivi("a.txt", "uno\n1\n\n\n");
-    EXPECT_TRUE(leggi_archivio(cartella / "a.txt", leggi_record));
-    ASSERT_EQ(letti.size(), 2u);
-    EXPECT_EQ(letti[1].nome, "");
-    EXPECT_EQ(letti[1].valore, 0);
+    cartella.scrivi("a.txt", "uno\n1\n\ndue\n2\n");
+    EXPECT_THROW(leggi_archivio(cartella / "a.txt", leggi_record), errore_riga_archivio);
+    EXPECT_FALSE(file_testo_archivi.aperto());
+
+    // a file with no record is no archive
+    for (const char* vuoto : {"", "\n\n"}) {
+        cartella.scrivi("a.txt", vuoto);
+        try {
+            leggi_archivio(cartella / "a.txt", leggi_record);
+            ADD_FAILURE() << "empty file read";
+        } catch (const errore_file_incompleto& e) {
+            EXPECT_NE(std::string(e.what()).find((cartella / "a.txt").string() + " è vuoto"), std::string::npos)
+                << e.what();
+        }
+    }
 
     // A record cut short aborts the reading; the records read so far stay.
     letti.clear();
@@ -331,19 +395,32 @@ TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
     EXPECT_FALSE(file_testo_archivi.aperto());
 }
 
-TEST_F(FileArchivi, FileCortoSegnalatoComeMancante) {
+TEST_F(FileArchivi, FileCortoUnErroreCheNonFermaIlProgramma) {
     test::ui_registrata ui;
     fine_programma_intercettata fine;
     auto percorso = cartella / "t.txt";
-    cartella.scrivi("t.txt", "1\n2\n");
     auto tre_righe = [] {
         for (int i = 0; i < 3; ++i) leggi_intero();
     };
-    EXPECT_THROW(leggi_file_completo(percorso, tre_righe), programma_terminato);
-    EXPECT_EQ(stop_calcolo, 1);
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"ERRORE FATALE! Il file :" + percorso.string() + " è incompleto!"});
-    EXPECT_FALSE(file_testo_archivi.aperto());
+    const struct {
+        const char* contenuto;
+        const char* messaggio;
+    } casi[] = {
+        {"1\n2\n", " è incompleto! Finisce alla riga 2"},
+        {"", " è vuoto"},
+    };
+    for (const auto& c : casi) {
+        cartella.scrivi("t.txt", c.contenuto);
+        try {
+            leggi_file_completo(percorso, tre_righe);
+            ADD_FAILURE() << "read whole";
+        } catch (const errore_file_incompleto& e) {
+            EXPECT_NE(std::string(e.what()).find(percorso.string() + c.messaggio), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(stop_calcolo, 0);
+        EXPECT_TRUE(ui->registro.empty());
+        EXPECT_FALSE(file_testo_archivi.aperto());
+    }
 
     stop_calcolo = 0;
     cartella.scrivi("t.txt", "1\n2\n3\n");

@@ -88,14 +88,40 @@ TEST_F(Opzioni, LetturaDelleOpzioniEDeiGlobali) {
     EXPECT_EQ(dati_generali.riservato_r3, 2.5);
     EXPECT_EQ(impostazione_cad, 3);
 
-    // A shorter file leaves the other options as they were.
-    opzioni.riempi(9);
-    scrivi(p, righe(20, [](int k) { return k == 10 ? std::string("abc") : std::to_string(k); }));
-    leggi_opzioni(p);
-    EXPECT_EQ(opzioni[20], 20);
-    EXPECT_EQ(opzioni[10], 0);
-    EXPECT_EQ(opzioni[21], 9);
-    EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");
+}
+
+// A file cut short or emptied: every missing option takes its delivered value, with one
+// warning naming the file and the lines missing.
+TEST_F(Opzioni, RigheMancantiPrendonoIlValorePredefinito) {
+    auto p = cartella_archivi / "opzioni.txt";
+    const struct {
+        std::string contenuto;
+        std::string avviso;
+    } casi[] = {
+        {righe(20, [](int k) { return k == 10 ? std::string("abc") : std::to_string(k); }),
+         " ha un valore non numerico alla riga 10 e finisce alla riga 20 e non ha le righe da 21 a 120: sono "
+         "stati presi i valori predefiniti"},
+        {righe(35, [](int k) { return std::to_string(k); }),
+         " finisce alla riga 35 e non ha le righe da 36 a 120: sono stati presi i valori predefiniti"},
+        {"", " è vuoto: sono stati presi i valori predefiniti"},
+    };
+    for (const auto& c : casi) {
+        test::ui_registrata ui;
+        opzioni.riempi(9);
+        directory_lavoro = "/home/utente/lavoro";
+        scrivi(p, c.contenuto);
+        leggi_opzioni(p);
+        EXPECT_EQ(opzioni[36], 7);
+        EXPECT_EQ(opzioni[40], 12);
+        EXPECT_EQ(opzioni[56], 15);
+        EXPECT_EQ(opzioni[37], 17);
+        EXPECT_EQ(opzioni[120], 0);
+        EXPECT_EQ(codici_disc_parole[1], 7);
+        EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");
+        const auto avvisi = ui->messaggi("avvertimento");
+        ASSERT_EQ(avvisi.size(), 1u);
+        EXPECT_NE(avvisi[0].find("il file=" + p.string() + c.avviso), std::string::npos) << avvisi[0];
+    }
 }
 
 TEST_F(Opzioni, OpzioneRealeEIntera) {
@@ -232,11 +258,16 @@ TEST_F(Opzioni, DiametriInPollici) {
         return std::to_string(i * 10);
     });
     scrivi(p, nomi + valori);
+    // a diameter that is not a number: the file is not read
     tabella_diametri_pollici[1].diametro_max = 99;
+    EXPECT_THROW(leggi_diametri2(p), errore_riga_archivio);
+    EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 99);
+    valori.replace(valori.find("\nxx\n"), 4, "\n0\n");
+    scrivi(p, nomi + valori);
     leggi_diametri2(p);
     EXPECT_EQ(tabella_diametri_pollici[1].nome, "1/2\" pollice molto l");
     EXPECT_EQ(tabella_diametri_pollici[1].diametro_min, 15.5);
-    EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 0);  // not a number
+    EXPECT_EQ(tabella_diametri_pollici[1].diametro_max, 0);
     EXPECT_EQ(tabella_diametri_pollici[13].diametro_min, 250);
     EXPECT_EQ(tabella_diametri_pollici[13].diametro_max, 260);
 
@@ -281,9 +312,10 @@ TEST_F(Opzioni, TabelleFisseDelSistema) {
     EXPECT_EQ(spiegazioni_comandi[135], "spiegazione del codice 135");
 }
 
-// Each reader of a fixed-size file, with a file one line short, and with no file: the fatal
-// message names the file and the program ends before anything further is read.
-TEST_F(Opzioni, FileMancantiOCortiTerminanoIlProgramma) {
+// Each reader of a fixed-size file with no file: the fatal message names the file and the
+// program ends before anything further is read. With a file one line short the reader
+// throws naming the file, and the program goes on (start-up recovers the shipped copy).
+TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
     struct caso {
         std::filesystem::path percorso;
         int righe;
@@ -308,12 +340,24 @@ TEST_F(Opzioni, FileMancantiOCortiTerminanoIlProgramma) {
             test::ui_registrata ui;
             stop_calcolo = 0;
             std::filesystem::remove(c.percorso);
-            if (corto) scrivi(c.percorso, righe(c.righe - 1, [](int) { return "1"; }));
-            EXPECT_THROW(c.leggi(c.percorso), programma_terminato);
-            EXPECT_EQ(stop_calcolo, 1);
-            std::string atteso = "ERRORE FATALE! Il file :" + c.percorso.string() +
-                                 (corto ? " è incompleto!" : " non esiste!");
-            EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{atteso});
+            if (corto) {
+                scrivi(c.percorso, righe(c.righe - 1, [](int) { return "1"; }));
+                try {
+                    c.leggi(c.percorso);
+                    ADD_FAILURE() << "read whole";
+                } catch (const errore_file_incompleto& e) {
+                    EXPECT_NE(std::string(e.what()).find(c.percorso.string() + " è incompleto!"),
+                              std::string::npos)
+                        << e.what();
+                }
+                EXPECT_EQ(stop_calcolo, 0);
+                EXPECT_TRUE(ui->registro.empty());
+            } else {
+                EXPECT_THROW(c.leggi(c.percorso), programma_terminato);
+                EXPECT_EQ(stop_calcolo, 1);
+                EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{"ERRORE FATALE! Il file :" +
+                                                                          c.percorso.string() + " non esiste!"});
+            }
             EXPECT_FALSE(file_testo_archivi.aperto());
         }
         if (c.righe > 0) {  // complete: read without a message

@@ -8,6 +8,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/errori.h"
 #include "base/modello_rete.h"
 #include "base/stato_vista.h"
 #include "base/tabulato.h"
@@ -192,17 +193,33 @@ TEST_F(UnitaPressione, FileUnitaAndataERitorno) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
+// A line that is no value of its range, or a file that ends early, is no settings file: it
+// throws naming the file and the line, and nothing is taken from the wrong line.
 TEST_F(UnitaPressione, FileUnitaRigheNonNumericheOCorte) {
-    imposta_gruppi({5, 5, 5, 5, 5, 5, 5});
-    // a number, a decimal (truncated), a word, blanks before a number beyond 20 characters,
-    // a value too large for a byte, then the file ends before group 7
-    cartella.scrivi("unita_pressione.txt", "2\n3.9\nbar\n                    4\n300\n 1 \n");
+    const struct {
+        const char* contenuto;
+        const char* messaggio;
+    } casi[] = {
+        {"2\n3\nbar\n4\n1\n1\n1\n", "alla riga 3 c'è \"bar\""},
+        {"2\n\n3\n4\n1\n1\n1\n", "alla riga 2 c'è una riga vuota"},
+        {"2\n3\n300\n4\n1\n1\n1\n", "alla riga 3 c'è \"300\""},
+        {"2\n3\n", "è incompleto! Finisce alla riga 2"},
+    };
+    for (const auto& c : casi) {
+        imposta_gruppi({5, 5, 5, 5, 5, 5, 5});
+        cartella.scrivi("unita_pressione.txt", c.contenuto);
+        try {
+            leggi_unita_pressione(cartella / "unita_pressione.txt");
+            ADD_FAILURE() << c.contenuto;
+        } catch (const errore_file& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messaggio), std::string::npos) << e.what();
+        }
+        for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], 5) << g;
+    }
+    // a decimal is truncated; lines after the seventh are not read
+    cartella.scrivi("unita_pressione.txt", "1\n3.9\n1\n1\n1\n1\n1\nx\n");
     leggi_unita_pressione(cartella / "unita_pressione.txt");
-    const std::uint8_t attesi[] = {2, 3, 5, 5, 5, 1, 5};
-    for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], attesi[g - 1]) << g;
-    // lines after the seventh are not read
-    cartella.scrivi("unita_pressione.txt", "1\n1\n1\n1\n1\n1\n1\n4\n");
-    leggi_unita_pressione(cartella / "unita_pressione.txt");
+    EXPECT_EQ(unita_gruppi[2], 3);
     EXPECT_EQ(unita_gruppi[7], 1);
 }
 
@@ -227,18 +244,23 @@ TEST_F(UnitaPressione, KantincendioMancanteCreatoConIValoriDiBase) {
 }
 
 TEST_F(UnitaPressione, KantincendioLettoScrittoEInvalido) {
-    cartella.scrivi("KANTINCENDIO.TXT", "90\n 125 \nferro\n160.9\n99\n");
+    cartella.scrivi("KANTINCENDIO.TXT", "90\n 125 \n130\n160.9\n99\n");
     coefficienti_hw.riempi(7);
     leggi_kantincendio(cartella / "kantincendio.txt");
-    const std::uint16_t attesi[] = {90, 125, 7, 160};
+    const std::uint16_t attesi[] = {90, 125, 130, 160};
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(coefficienti_hw[k], attesi[k - 1]) << k;
     coefficienti_hw[3] = 5;
     scrivi_kantincendio(cartella / "kantincendio.txt");
     EXPECT_EQ(cartella.leggi("KANTINCENDIO.TXT"), " 90\n125\n  5\n160\n");
-    cartella.scrivi("KANTINCENDIO.TXT", "-1\n70000\n");
-    leggi_kantincendio(cartella / "kantincendio.txt");
-    EXPECT_EQ(coefficienti_hw[1], 90);  // out of 0..65535: kept
-    EXPECT_EQ(coefficienti_hw[2], 125);
+    // a word, a value out of 0..65535, a blank line that would move the next ones, a short
+    // file: refused naming the file, the coefficients kept
+    for (const char* guasto : {"90\n125\nferro\n160\n", "-1\n70000\n1\n1\n", "90\n\n125\n130\n160\n",
+                               "90\n125\n"}) {
+        cartella.scrivi("KANTINCENDIO.TXT", guasto);
+        EXPECT_THROW(leggi_kantincendio(cartella / "kantincendio.txt"), errore_file) << guasto;
+        EXPECT_EQ(coefficienti_hw[1], 90);
+        EXPECT_EQ(coefficienti_hw[3], 5);
+    }
 }
 
 TEST_F(UnitaPressione, KantincendioNonCreabile) {

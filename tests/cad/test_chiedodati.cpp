@@ -165,8 +165,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"12,5x", "", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
-         "decimale"},
+         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000"},
         {1,
          {"", "Piastra", "", ""},
          1,
@@ -174,7 +173,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"1500", "", "abc", ""},
          3,
-         "FATTORE CORREZIONE: valore non numerico (abc)! valori ammessi da 0 a 10, con il punto decimale"},
+         "FATTORE CORREZIONE: valore non numerico (abc)! valori ammessi da 0 a 10"},
         {1,
          {"1500", "", "", "80"},
          4,
@@ -187,7 +186,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {6,
          {"UNI 45", "x", "NO", ""},
          2,
-         "QUOTA  [m]: valore non numerico (x)! valori ammessi da -1000 a 10000, con il punto decimale"},
+         "QUOTA  [m]: valore non numerico (x)! valori ammessi da -1000 a 10000"},
         {6,
          {"UNI 45", "3", "forse", ""},
          3,
@@ -365,6 +364,13 @@ TEST_F(DatiElemento, ConfermaRifiutataNonComponeNulla) {
     EXPECT_TRUE(conferma_dati_elemento(1, {"12.5", "Piastra 600/2", "", ""}, riga));
     EXPECT_EQ(testo_comando, "FT=12.5,7");
     EXPECT_TRUE(ui.registro.empty());
+
+    // a number typed by the one rule: the command gets the point the interpreter reads
+    for (const auto& [digitato, composto] : {std::pair{"12,5", "FT=12.5,7"}, std::pair{"1,25e3", "FT=1.25e3,7"}}) {
+        ui.svuota();
+        EXPECT_TRUE(conferma_dati_elemento(1, {digitato, "Piastra 600/2", "", ""}, riga)) << digitato;
+        EXPECT_EQ(testo_comando, composto);
+    }
 }
 
 TEST_F(DatiElemento, DialogoDalComandoAlTesto) {

@@ -2,6 +2,7 @@
 // two versions, the number reader, the store's capacity, the scale box and damaged files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -693,4 +694,151 @@ TEST_F(ImportaDxf, SpazioCartaEscluso) {
     EXPECT_EQ(
         std::count(listato.begin(), listato.end(), std::string(12, ' ') + "escluse: 1 nello spazio carta"),
         4);
+}
+
+namespace {
+
+// The lines and texts the store holds after an import, in order.
+struct pianta_importata {
+    std::vector<std::array<double, 4>> linee;
+    std::vector<std::pair<double, double>> testi;
+};
+
+pianta_importata pianta_nel_disegno() {
+    pianta_importata p;
+    for (int i = 1; i <= num_linee; ++i) p.linee.push_back({linee_x1[i], linee_y1[i], linee_x2[i], linee_y2[i]});
+    for (int i = 1; i <= num_testi; ++i) p.testi.push_back({testi_x[i], testi_y[i]});
+    return p;
+}
+
+std::string estrusione(double x, double y, double z) {
+    return gruppo(210, std::to_string(x)) + gruppo(220, std::to_string(y)) + gruppo(230, std::to_string(z));
+}
+
+std::string polilinea_leggera(const std::vector<std::pair<double, double>>& v, const std::string& altro = "") {
+    std::string e = gruppo(0, "LWPOLYLINE") + gruppo(8, "0") + gruppo(90, std::to_string(v.size())) +
+                    gruppo(70, "0") + altro;
+    for (const auto& [x, y] : v) e += gruppo(10, std::to_string(x)) + gruppo(20, std::to_string(y));
+    return e;
+}
+
+}  // namespace
+
+// Entities stored in their own coordinates with an extrusion direction (mirrored or turned
+// objects) land where the world coordinates put them: each file against its twin written
+// in world coordinates, the world points worked out by hand from the arbitrary-axis rule.
+TEST_F(ImportaDxf, EstrusioneNelleCoordinateDelMondo) {
+    const double lontano = 1500000;  // a georeferenced plan
+    const struct {
+        const char* caso;
+        std::string oggetto, mondo;
+    } casi[] = {
+        // (0, 0, -1): the object x axis is the world -x, y stays
+        {"polilinea specchiata",
+         polilinea_leggera({{10, 5}, {20, 5}, {20, 15}}, estrusione(0, 0, -1)) + linea_dxf(0, 0, 5, 0),
+         polilinea_leggera({{-10, 5}, {-20, 5}, {-20, 15}}) + linea_dxf(0, 0, 5, 0)},
+        {"testo specchiato",
+         gruppo(0, "TEXT") + gruppo(10, "10") + gruppo(20, "5") + gruppo(30, "0") + estrusione(0, 0, -1) +
+             gruppo(1, "QH=1") + linea_dxf(0, 0, 5, 0),
+         testo_dxf(-10, 5, "QH=1") + linea_dxf(0, 0, 5, 0)},
+        {"pianta georiferita specchiata",
+         polilinea_leggera({{lontano, 200}, {lontano + 30, 200}}, estrusione(0, 0, -1)) +
+             linea_dxf(-lontano, 100, -lontano - 40, 100),
+         polilinea_leggera({{-lontano, 200}, {-lontano - 30, 200}}) + linea_dxf(-lontano, 100, -lontano - 40, 100)},
+        // (1, 0, 0): object x is world y, object y is world z, the elevation world x
+        {"polilinea girata", polilinea_leggera({{3, 4}, {8, 4}}, estrusione(1, 0, 0) + gruppo(38, "7")),
+         linea_dxf(7, 3, 7, 8)},
+        {"polilinea 2D specchiata",
+         gruppo(0, "POLYLINE") + gruppo(8, "0") + gruppo(66, "1") + gruppo(70, "0") + estrusione(0, 0, -1) +
+             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") + gruppo(10, "30") +
+             gruppo(20, "5") + gruppo(0, "SEQEND") + linea_dxf(0, 0, 5, 0),
+         linea_dxf(-10, 5, -30, 5) + linea_dxf(0, 0, 5, 0)},
+        // a 3D polyline's vertices are world points already
+        {"polilinea 3D",
+         gruppo(0, "POLYLINE") + gruppo(8, "0") + gruppo(66, "1") + gruppo(70, "8") + estrusione(0, 0, -1) +
+             gruppo(0, "VERTEX") + gruppo(10, "10") + gruppo(20, "5") + gruppo(0, "VERTEX") + gruppo(10, "30") +
+             gruppo(20, "5") + gruppo(0, "SEQEND"),
+         linea_dxf(10, 5, 30, 5)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        azzera_disegno();
+        importa(file_dxf(c.mondo));
+        const pianta_importata attesa = pianta_nel_disegno();
+        ASSERT_FALSE(attesa.linee.empty() && attesa.testi.empty());
+        azzera_disegno();
+        ui_->svuota();
+        importa(file_dxf(c.oggetto));
+        const pianta_importata letta = pianta_nel_disegno();
+        ASSERT_EQ(letta.linee.size(), attesa.linee.size());
+        for (std::size_t i = 0; i < letta.linee.size(); ++i)
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(letta.linee[i][k], attesa.linee[i][k], 1e-6) << i << "," << k;
+        ASSERT_EQ(letta.testi.size(), attesa.testi.size());
+        for (std::size_t i = 0; i < letta.testi.size(); ++i) {
+            EXPECT_NEAR(letta.testi[i].first, attesa.testi[i].first, 1e-6);
+            EXPECT_NEAR(letta.testi[i].second, attesa.testi[i].second, 1e-6);
+        }
+        EXPECT_TRUE(ui_->messaggi("errore").empty()) << ui_->messaggi("errore").front();
+    }
+}
+
+// The special codes of a TEXT are read as MTEXT reads them.
+TEST_F(ImportaDxf, CodiciSpecialiDeiTesti) {
+    const struct {
+        const char* testo;
+        const char* letto;
+    } casi[] = {
+        {"%%c50", "\xC3\x98" "50"},   {"90%%d", "90\xC2\xB0"}, {"%%p0.5", "\xC2\xB1" "0.5"},
+        {"\\U+2264 3", "\xE2\x89\xA4 3"}, {"100%%%", "100%"},    {"%%uDN%%u 25", "DN 25"},
+        {"%%065", "A"},                {"50%", "50%"},
+    };
+    for (const auto& c : casi) {
+        azzera_disegno();
+        importa(file_dxf(testo_dxf(5, 5, c.testo)));
+        ASSERT_EQ(num_testi, 1) << c.testo;
+        EXPECT_EQ(testi[1], c.letto) << c.testo;
+    }
+    azzera_disegno();
+    importa(file_dxf(gruppo(0, "MTEXT") + gruppo(10, "5") + gruppo(20, "5") + gruppo(1, "%%c20")));
+    ASSERT_EQ(num_testi, 1);
+    EXPECT_EQ(testi[1], "\xC3\x98" "20");
+}
+
+// A layer named in the table with accented letters matches its entities whatever their case.
+TEST_F(ImportaDxf, PianiConLettereAccentateSenzaMaiuscole) {
+    const std::string tabelle = gruppo(0, "SECTION") + gruppo(2, "TABLES") + gruppo(0, "TABLE") +
+                                gruppo(2, "LAYER") + gruppo(0, "LAYER") + gruppo(2, "Città") + gruppo(70, "1") +
+                                gruppo(62, "7") + gruppo(0, "ENDTAB") + gruppo(0, "ENDSEC");
+    std::string su_citta = linea_dxf(0, 0, 10, 0);
+    su_citta.replace(su_citta.find("\n0\n"), 3, "\nCITTÀ\n");
+    importa(tabelle + file_dxf(su_citta + linea_dxf(0, 0, 0, 10)));
+    ASSERT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 0);
+}
+
+// Nothing to import: said, and no scale is asked of an empty plan.
+TEST_F(ImportaDxf, SoloIntestazioneNienteDaImportare) {
+    num_linee = 1;
+    linee_x2[1] = 10;
+    importa(gruppo(0, "SECTION") + gruppo(2, "HEADER") + gruppo(9, "$INSUNITS") + gruppo(70, "6") +
+            gruppo(0, "ENDSEC") + gruppo(0, "EOF"));
+    EXPECT_EQ(num_linee, 1);
+    EXPECT_DOUBLE_EQ(linee_x2[1], 10);
+    const auto errori = ui_->messaggi("errore");
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("non ha linee né testi da importare"), std::string::npos) << errori[0];
+    for (const auto& i : ui_->registro) EXPECT_NE(i.tipo, "input");
+}
+
+// A binary DXF is named as such, with the cure.
+TEST_F(ImportaDxf, DxfBinarioRiconosciuto) {
+    std::string binario = std::string("Sistema Binary DXF\r\n\x1a", 21) + std::string(1, '\0');
+    for (int i = 0; i < 200; ++i) binario.push_back(static_cast<char>(i));
+    cartella_.scrivi("in.dxf", binario);
+    leggi_file_dxf(cartella_ / "in.dxf");
+    EXPECT_EQ(num_linee, 0);
+    const auto errori = ui_->messaggi("errore");
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("è un disegno DXF binario"), std::string::npos) << errori[0];
+    EXPECT_NE(errori[0].find("salvarlo come DXF di testo"), std::string::npos) << errori[0];
 }

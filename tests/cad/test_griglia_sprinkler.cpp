@@ -159,7 +159,7 @@ TEST_F(GrigliaSprinkler, AnelliFileEComandi) {
          6,
          {"15.0", "8.0", "8.0", "16.0", "2.0", "2.0"},
          {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
-        {{{9, "0"}, {10, "2"}, {12, "7.9"}},
+        {{{9, "0"}, {10, "2"}, {12, "7"}},
          "spr_3X3X1.rete",
          24,
          {"15.0"},
@@ -214,7 +214,12 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
     };
     const caso casi[] = {
         {3, "abc", "riga 3"},
-        {4, "4,5", "riga 4"},
+        // fractions where a whole number goes, spacings no grid can have: the range named
+        {1, "3.9", "riga 1 (numero erogatori in orizzontale): valore 3.9 fuori dai limiti! numeri interi da 1 a"},
+        {12, "5.7", "valore 5.7 fuori dai limiti! numeri interi da -10000 a 10000"},
+        {3, "-4", "riga 3 (interasse orizzontale erogatori L(m)): valore -4 fuori dai limiti! valori ammessi da 0.01 a 1000"},
+        {3, "0", "valori ammessi da 0.01 a 1000"},
+        {4, "1e300", "riga 4"},
         {1, "70000", "riga 1"},
         {10, "-1", "riga 10"},
         {1, "0", "riga 1"},
@@ -260,6 +265,21 @@ TEST_F(GrigliaSprinkler, ParametriRifiutatiLascianoIlProgetto) {
         EXPECT_FALSE(visore_aperto());
         parametri_griglia = tparametri_griglia{};
     }
+    // the one rule for a typed number: a decimal comma and an exponent are read
+    celle_parametri_griglia celle = predefinite();
+    celle[3] = "4,5";
+    celle[2] = "35e-1";
+    ASSERT_TRUE(leggi_parametri_griglia(celle));
+    EXPECT_EQ(parametri_griglia.interasse_verticale, 4.5);
+    EXPECT_EQ(parametri_griglia.interasse_orizzontale, 3.5);
+    // values set by other means are checked before building as well
+    for (double interasse : {-4.0, 0.0, 1e300}) {
+        parametri_griglia = tparametri_griglia{};
+        parametri_griglia.interasse_orizzontale = interasse;
+        EXPECT_NE(controlla_parametri_griglia(1024, 768).find("riga 3"), std::string::npos) << interasse;
+    }
+    parametri_griglia = tparametri_griglia{};
+
     // the counts at the drawing's capacity: one ring, one row of nx: 9 + nx lines, 5 texts more
     parametri_griglia.file_verticali = 1;
     parametri_griglia.erogatori_orizzontale = 4986;

@@ -4,6 +4,7 @@
 
 #include "base/cartelle.h"
 #include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "calc/acquedotto.h"
 #include "calc/prospetti_uni806.h"
 #include "support/cartella_temporanea.h"
@@ -70,21 +71,35 @@ TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
 
     ui->svuota();
     cartella.scrivi("prospetto3.txt", "10;20;\n1;2;\n");
-    leggi_prospetti_uni806();
-    ASSERT_EQ(ui->registro.size(), 1u);
-    EXPECT_NE(ui->registro[0].testo.find("prospetto3.txt"), std::string::npos);
-    EXPECT_NE(ui->registro[0].testo.find("incompleto"), std::string::npos);
+    try {
+        leggi_prospetti_uni806();
+        ADD_FAILURE() << "read";
+    } catch (const errore_file_incompleto& e) {
+        EXPECT_EQ(e.file(), cartella / "prospetto3.txt");
+        EXPECT_NE(std::string(e.what()).find("prospetto3.txt è incompleto!"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(ui->registro.empty());
 }
 
 TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
     tabella_acquedotto = {};
-    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n   354\n  10\n abc\n");
-    leggi_acquedotto(cartella / "acquedotto.txt");
+    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n   354\n  10\n 500\n\n\n");
+    leggi_acquedotto(cartella / "acquedotto.txt");  // blank lines at the end: no record
     EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(tabella_acquedotto.famiglie[2], 3);
     EXPECT_EQ(tabella_acquedotto.coefficiente[2], 354);
     EXPECT_EQ(tabella_acquedotto.famiglie[3], 10);
-    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 0);  // not a number: 0
+    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 500);
+
+    // not a number: the file is not read, the table stays
+    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n abc\n");
+    try {
+        leggi_acquedotto(cartella / "acquedotto.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 4 c'è \" abc\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 500);
 
     std::string molti;
     for (int i = 1; i <= 102; ++i) molti += std::to_string(i) + "\n" + std::to_string(1000 - i) + "\n";
@@ -100,9 +115,11 @@ TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla)
     leggi_acquedotto(cartella / "acquedotto.txt");
     EXPECT_EQ(ui->messaggi("errore"),
               std::vector<std::string>{"il file=" + (cartella / "acquedotto.txt").string() + " non esiste!"});
-    cartella.scrivi("acquedotto.txt", "1\n1000\n3\n");
-    leggi_acquedotto(cartella / "acquedotto.txt");
-    EXPECT_EQ(ui->messaggi("errore").size(), 2u);
+    for (const char* incompleto : {"1\n1000\n3\n", "", "\n\n"}) {
+        cartella.scrivi("acquedotto.txt", incompleto);
+        EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_file_incompleto) << incompleto;
+    }
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
     cartella.scrivi("acquedotto.txt", "1\n1000\n70000\n5\n");
     EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_intervallo);
     EXPECT_EQ(tabella_acquedotto.famiglie[1], 7);
@@ -119,8 +136,15 @@ TEST_F(TabelleAvvio, DomandaOraria) {
     EXPECT_EQ(domanda_oraria[5], 20);   // truncated
     EXPECT_EQ(domanda_oraria[24], 77);  // a 25th line overwrites hour 24
 
-    cartella.scrivi("domanda_acquedotto.txt", "50\n60\n");
+    // blank lines at the end are no hour: hour 24 stays
+    std::string con_righe_vuote;
+    for (int h = 1; h <= 24; ++h) con_righe_vuote += std::to_string(h) + "\n";
+    cartella.scrivi("domanda_acquedotto.txt", con_righe_vuote + "\n \n");
     leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt");
-    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
-    EXPECT_EQ(domanda_oraria[1], 4);
+    EXPECT_EQ(domanda_oraria[24], 24);
+
+    cartella.scrivi("domanda_acquedotto.txt", "50\n60\n");
+    EXPECT_THROW(leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt"), errore_file_incompleto);
+    EXPECT_TRUE(ui->registro.empty());
+    EXPECT_EQ(domanda_oraria[1], 1);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ambiente_canali.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/grafico.h"
@@ -338,14 +339,18 @@ TEST_F(Canali, FileDeiCanali) {
     EXPECT_EQ(canali[631].spessore, 60);
     EXPECT_EQ(canali[631].classe, 2);
 
-    // a short table is reported as incomplete and ends the program, the table kept
-    test::fine_programma_intercettata fine;
+    // a short table throws naming the file, the table kept
     cartella.scrivi("corto.txt", "100\n0\n60\n0\n1\n2\n");
-    EXPECT_THROW(leggi_wcanali(cartella / "corto.txt"), test::programma_terminato);
+    try {
+        leggi_wcanali(cartella / "corto.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_file_incompleto& e) {
+        EXPECT_NE(std::string(e.what()).find((cartella / "corto.txt").string() + " è incompleto!"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(canali[1].lato_a, 70);
     EXPECT_EQ(num_canali, 631);
-    ASSERT_FALSE(ui->messaggi("errore").empty());
-    EXPECT_NE(ui->messaggi("errore").back().find("incompleto"), std::string::npos);
 }
 
 TEST_F(Canali, ElencoDeiCanali) {

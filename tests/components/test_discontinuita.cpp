@@ -267,24 +267,26 @@ TEST_F(Discontinuita, TabelleGasEGplLette) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
-TEST_F(Discontinuita, TabellaGasGuastaOCortaEFataleELasciaLaTabella) {
+TEST_F(Discontinuita, TabellaGasGuastaOCortaUnErroreCheLasciaLaTabella) {
     k_concentrate_gas[1][1] = 42;
     std::vector<std::string> valori(20, "1.0");
     valori[6] = "1,5";  // the decimal point is "."
     cartella.scrivi("gas.txt", righe(valori));
-    EXPECT_THROW(leggi_concentrate_gas(cartella / "gas.txt", 1), test::programma_terminato);
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"ERRORE FATALE! Il file :" + (cartella / "gas.txt").string() +
-                                       " riga 7: valore non numerico!"});
+    try {
+        leggi_concentrate_gas(cartella / "gas.txt", 1);
+        ADD_FAILURE() << "read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find((cartella / "gas.txt").string() + " non si legge: alla riga 7"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(k_concentrate_gas[1][1], 42);
 
-    ui->svuota();
-    stop_calcolo = 0;
     cartella.scrivi("corto.txt", righe(std::vector<std::string>(19, "1.0")));
-    EXPECT_THROW(leggi_concentrate_gas(cartella / "corto.txt", 1), test::programma_terminato);
-    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
-    EXPECT_NE(ui->messaggi("errore")[0].find("è incompleto!"), std::string::npos);
+    EXPECT_THROW(leggi_concentrate_gas(cartella / "corto.txt", 1), errore_file_incompleto);
     EXPECT_EQ(k_concentrate_gas[1][1], 42);
+    EXPECT_TRUE(ui->registro.empty());
+    EXPECT_EQ(stop_calcolo, 0);
 }
 
 TEST_F(Discontinuita, TabellaAriaCompressaLetta) {
@@ -313,17 +315,20 @@ TEST_F(Discontinuita, TabellaAriaCompressaInutilizzabileSegnalataSenzaFermareIlP
     EXPECT_EQ(stop_calcolo, 1);
     // short
     cartella.scrivi("corto.txt", righe(std::vector<std::string>(70, "1")));
-    EXPECT_NO_THROW(leggi_conc_ariacompressa(cartella / "corto.txt"));
+    EXPECT_THROW(leggi_conc_ariacompressa(cartella / "corto.txt"), errore_file_incompleto);
     // damaged: a name where a diameter goes
     std::vector<std::string> linee(71, "2.5");
     linee[8] = "Gomito";
     cartella.scrivi("guasto.txt", righe(linee));
-    EXPECT_NO_THROW(leggi_conc_ariacompressa(cartella / "guasto.txt"));
-    const auto errori = ui->messaggi("errore");
-    ASSERT_EQ(errori.size(), 3u);
-    EXPECT_EQ(errori[1], "ERRORE FATALE! Il file :" + (cartella / "corto.txt").string() + " è incompleto!");
-    EXPECT_EQ(errori[2], "ERRORE FATALE! Il file :" + (cartella / "guasto.txt").string() +
-                             " riga 9: valore non numerico!");
+    try {
+        leggi_conc_ariacompressa(cartella / "guasto.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find((cartella / "guasto.txt").string() + " non si legge: alla riga 9"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_EQ(k_conc_ariacompressa[1][1], 42);
     EXPECT_EQ(nomi_conc_ariacompressa[1], "prima");
     EXPECT_FALSE(file_testo_archivi.aperto());

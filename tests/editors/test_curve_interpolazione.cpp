@@ -517,3 +517,62 @@ TEST_F(CurveMacchine, CellaVuotaInMezzoEscludeLaRigaDaOgniCurva) {
         EXPECT_NEAR(rendimento_pompa(80), 74, 1.5);
     }
 }
+
+// The pump grid as makers' tables are typed: a blank flow in the middle, an efficiency of 0
+// at no flow in row 1, an efficiency typed in one row only.
+TEST_F(CurveMacchine, TabelleDelCostruttoreComeSonoScritte) {
+    const std::vector<double> q = {10, 20, 30, 40, 50, 60, 70, 80};
+    const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
+    const std::vector<double> rend = {20, 44, 60, 69, 74, 79, 79, 74};
+    auto senza = [](const std::vector<double>& v, std::size_t i) {
+        std::vector<double> r = v;
+        r.erase(r.begin() + static_cast<std::ptrdiff_t>(i));
+        return r;
+    };
+
+    // a blank flow cell: that row is left out, said; the later rows stay
+    apri(macchina_pompa);
+    carica_prova(g);
+    g.cella(3, 1).clear();
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
+    ASSERT_FALSE(ui->messaggi("avvertimento").empty());
+    EXPECT_NE(ui->messaggi("avvertimento").back().find("riga 3"), std::string::npos);
+    ASSERT_GE(num_pompe, 1);
+    EXPECT_EQ(pompe[num_pompe].qmax, 80);
+    attesi(pompe[num_pompe].prevalenza, minimi_quadrati(senza(q, 2), senza(h, 2), 4));
+
+    // efficiency 0 at no flow in row 1: the efficiency curve is given and fitted
+    ui->svuota();
+    apri(macchina_pompa);
+    carica_prova(g);
+    g.cella(1, 1) = "0";
+    g.cella(1, 3) = "0";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    std::vector<double> q0 = q, r0 = rend;
+    q0[0] = 0;
+    r0[0] = 0;
+    const tpompa& p = pompe[num_pompe];
+    EXPECT_EQ(p.con_rendimento, 1);
+    attesi(p.rendimento, minimi_quadrati(q0, r0, 4));
+
+    // efficiency in one row only: no efficiency curve, said once; every row kept
+    ui->svuota();
+    apri(macchina_pompa);
+    carica_prova(g);
+    for (int r = 2; r <= 8; ++r) g.cella(r, 3).clear();
+    const int prima = num_pompe;
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(num_pompe, prima + 1);
+    EXPECT_EQ(pompe[num_pompe].con_rendimento, 0);
+    const auto avvisi = ui->messaggi("avvertimento");
+    ASSERT_EQ(avvisi.size(), 1u);
+    EXPECT_NE(avvisi[0].find("curve non date: rendim % (1 riga)"), std::string::npos) << avvisi[0];
+}

@@ -78,9 +78,11 @@ protected:
 // --- Shared pattern -----------------------------------------------------------------------
 
 TEST_F(EditoriArchivi, FiltroTastiNumericiConSuono) {
-    for (char32_t t : {U'0', U'9', U'.', U',', tasto_backspace}) EXPECT_TRUE(filtra_tasto_numerico(t));
+    // what a number can hold: sign, decimal point or comma, exponent
+    for (char32_t t : {U'0', U'9', U'.', U',', U'-', U'+', U'e', U'E', tasto_backspace})
+        EXPECT_TRUE(filtra_tasto_numerico(t));
     EXPECT_TRUE(ui->registro.empty());
-    for (char32_t t : {U'a', U'-', U';', U'e'}) EXPECT_FALSE(filtra_tasto_numerico(t));
+    for (char32_t t : {U'a', U';', U'x', U' '}) EXPECT_FALSE(filtra_tasto_numerico(t));
     EXPECT_EQ(ui->registro.size(), 4u);
     EXPECT_EQ(ui->registro[0].tipo, "suono");
 }
@@ -492,7 +494,7 @@ TEST_F(EditoriArchivi, DiscontinuitaDatiDiProvaERiletta) {
     EXPECT_EQ(d.diametri[4], 0);
     EXPECT_EQ(d.valori[4], 0);
 
-    for (char32_t t : {U'-', tasto_backspace, U'\r'}) EXPECT_FALSE(teditore_discontinuita::esaminat(t));
+    for (char32_t t : {U'x', tasto_backspace, U'\r'}) EXPECT_FALSE(teditore_discontinuita::esaminat(t));
     EXPECT_EQ(ui->messaggi("errore").size(), 3u);
     EXPECT_EQ(ui->messaggi("errore")[0], "valore non numerico!");
 }

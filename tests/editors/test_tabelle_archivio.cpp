@@ -95,7 +95,7 @@ TEST_F(TabelleArchivio, IdrantiPortataZeroVuotaEKIntero) {
     EXPECT_EQ(g.celle[3][2], "");
     EXPECT_EQ(g.celle[3][3], "");
     EXPECT_EQ(g.celle[4][3], "  120.0");
-    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 3, "85.7")));
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 3, "85")));
     EXPECT_DOUBLE_EQ(idranti[4].k, 85);
     EXPECT_DOUBLE_EQ(idranti[4].qnom, 300);
 
@@ -222,7 +222,7 @@ TEST_F(TabelleArchivio, DiametriAntincendioECodiciInteri) {
     EXPECT_EQ(g.righe - 1, 17);
     EXPECT_EQ(g.colonne_fisse, 2);
     EXPECT_EQ(g.celle[0][1], "DIAM");
-    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 2, "13.6")));
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 2, "13")));
     EXPECT_DOUBLE_EQ(codici_diametri[3][2], 13);
 
     g = riempi_griglia(31);
@@ -232,7 +232,7 @@ TEST_F(TabelleArchivio, DiametriAntincendioECodiciInteri) {
 
     g = riempi_griglia(99);
     EXPECT_EQ(g.celle[3][0], "inox,rame");
-    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 1, "135.9")));
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 3, 1, "135")));
     EXPECT_EQ(coefficienti_hw[3], 135);
 }
 
@@ -285,6 +285,13 @@ TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
         {23, 2, 2, "ghisa", "serietubi.txt", "valore non numerico, valori ammessi da 0 a 30000"},
         {59, 13, 2, "0..5", "accidentalita.txt", "valore non numerico, valori ammessi da 0 a 10000"},
         {99, 2, 1, "cento", "kantincendio.txt", "valore non numerico, numeri interi da 0 a 65535"},
+        // a fraction where the archive keeps whole numbers, an emptied value, a negative share
+        {21, 4, 3, "17.5", "idranti.txt", "fuori dai limiti, numeri interi da 0 a 100000"},
+        {42, 3, 2, "17,5", "codici_diametri.txt", "fuori dai limiti, numeri interi da 0 a 10000"},
+        {99, 2, 1, "17.5", "kantincendio.txt", "fuori dai limiti, numeri interi da 0 a 65535"},
+        {21, 4, 3, "", "idranti.txt", "valore mancante, numeri interi da 0 a 100000"},
+        {23, 2, 2, " ", "serietubi.txt", "valore mancante, valori ammessi da 0 a 30000"},
+        {201, 3, 1, "-3", "domanda_acquedotto.txt", "fuori dai limiti, numeri interi da 0 a 100"},
     };
     for (const caso& c : casi) {
         ui->svuota();

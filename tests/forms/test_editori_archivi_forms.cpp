@@ -70,7 +70,7 @@ TEST_F(FormEditoriArchivi, FluidoTastiRifiutatiConSuonoEArchiviazione) {
     f->inizia(1024, 768);
     f->show();
     EXPECT_TRUE(f->RadioGroup1->isHidden());
-    QTest::keyClicks(f->edit[2], "1a-.3");
+    QTest::keyClicks(f->edit[2], "1a;.3");
     EXPECT_EQ(f->edit[2]->text(), "1.3");
     EXPECT_EQ(ui->registro.size(), 2u);
     EXPECT_EQ(ui->registro[0].tipo, "suono");
@@ -109,7 +109,7 @@ TEST_F(FormEditoriArchivi, ValvolaErroreRestaApertaERiparte) {
     delete v.data();
 }
 
-TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaRifiutaMenoEBackspace) {
+TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaRifiutaLettereEBackspace) {
     modo_discontinuita = 1;
     QPointer<TINGRdisc> d = new TINGRdisc();
     d->inizia(1024, 768);
@@ -119,7 +119,7 @@ TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaRifiutaMenoEBackspace) {
     d->StringGrid1->editItem(d->StringGrid1->item(0, 1));
     auto* editor = d->StringGrid1->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "1-2");
+    QTest::keyClicks(editor, "1x2");
     QTest::keyClick(editor, Qt::Key_Backspace);
     EXPECT_EQ(ui->messaggi("errore"),
               (std::vector<std::string>{"valore non numerico!", "valore non numerico!"}));
@@ -172,15 +172,27 @@ TEST_F(FormEditoriArchivi, DetentoriStampatiSuPdf) {
 // --- The decimal comma: read as the decimal point, or refused naming the field ------
 
 // The viscosity typed key by key into the fluid form and stored with its button.
-TEST_F(FormEditoriArchivi, FluidoLeggeLaVirgolaComePuntoDecimale) {
+// One rule for a typed number: sign, decimal point or comma, exponent. What the field cannot
+// take is refused naming the field and its range, never dropped.
+TEST_F(FormEditoriArchivi, FluidoLeggeSegnoVirgolaEdEsponente) {
     struct caso {
         const char* tasti;
         const char* mostrato;
-        double memorizzato;  // 0: refused
+        double memorizzato;   // 0: refused
+        const char* rifiuto;  // the start of the refusal
     };
+    const char* const nome = "viscosita cinematica [cst]: ";
     const caso casi[] = {
-        {"0,41", "0,41", 0.41},    {"0,5x", "0,5", 0.5},  {"1.5", "1.5", 1.5},
-        {"12,25", "12,25", 12.25}, {"1,2,3", "1,2,3", 0}, {"0,,4", "0,,4", 0},
+        {"0,41", "0,41", 0.41, ""},
+        {"0,5x", "0,5", 0.5, ""},
+        {"1.5", "1.5", 1.5, ""},
+        {"12,25", "12,25", 12.25, ""},
+        {"1e-2", "1e-2", 0.01, ""},
+        {"2,5E1", "2,5E1", 25, ""},
+        {"1,2,3", "1,2,3", 0, "valore non numerico (1,2,3)"},
+        {"0,,4", "0,,4", 0, "valore non numerico (0,,4)"},
+        {"-0,5", "-0,5", 0, "valore -0,5 fuori dai limiti! valori ammessi da 0.01 a 1000"},
+        {"abc", "", 0, "valore mancante! valori ammessi da 0.01 a 1000"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.tasti);
@@ -192,6 +204,7 @@ TEST_F(FormEditoriArchivi, FluidoLeggeLaVirgolaComePuntoDecimale) {
         f->inizia(1024, 768);
         f->show();
         f->edit[1]->setText("olio");
+        f->edit[2]->clear();
         QTest::keyClicks(f->edit[2], c.tasti);
         f->edit[3]->setText("870");
         EXPECT_EQ(f->edit[2]->text().toStdString(), c.mostrato);
@@ -203,14 +216,28 @@ TEST_F(FormEditoriArchivi, FluidoLeggeLaVirgolaComePuntoDecimale) {
         } else {
             EXPECT_EQ(num_fluidi, 0);
             ASSERT_EQ(ui->messaggi("errore").size(), 1u);
-            EXPECT_EQ(
-                ui->messaggi("errore")[0].rfind(
-                    "viscosita cinematica [cst]: valore non numerico (" + std::string(c.mostrato) + ")", 0),
-                0u)
+            EXPECT_EQ(ui->messaggi("errore")[0].rfind(nome + std::string(c.rifiuto), 0), 0u)
                 << ui->messaggi("errore")[0];
         }
         delete f.data();
     }
+}
+
+// A negative exponent of a valve is a value its field takes.
+TEST_F(FormEditoriArchivi, ValvolaEsponenteNegativo) {
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[7]->clear();
+    QTest::keyClicks(v->edit[7], "-0,5");
+    v->edit[8]->setText("2.5");
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(ui->messaggi("errore").empty()) << ui->messaggi("errore").front();
+    ASSERT_EQ(num_valvole, 1);
+    EXPECT_DOUBLE_EQ(valvolame[1].m, -0.5);
+    delete v.data();
 }
 
 // The fitting grid takes the comma like the point, and stores the value it means.
@@ -229,3 +256,4 @@ TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaLeggeLaVirgola) {
     EXPECT_TRUE(ui->messaggi("errore").empty());
     delete d.data();
 }
+
