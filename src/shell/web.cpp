@@ -444,7 +444,11 @@ bool stessa_struttura(const riga_caricamento& riga, const std::filesystem::path&
                            [](const std::string& s) { return genere(s) == genere_riga::testo; });
     };
     std::size_t passo = passo_nuovo;
-    const bool elenco = passo == 1 && solo_testo(*nuove) && solo_testo(*vecchie);
+    const bool elenco = passo == 1 && solo_testo(*vecchie);
+    if (elenco && !solo_testo(*nuove)) {
+        motivo = "numeri o righe vuote dove l'archivio ha soltanto nomi";
+        return false;
+    }
     if (passo <= 1 && !elenco) {
         if (nuove->size() != vecchie->size()) {
             motivo = std::to_string(nuove->size()) + " righe dove l'archivio ne ha " +

@@ -374,12 +374,15 @@ TEST_F(Web, ArchivioMaiRegistratoEDellUtente) {
 
 namespace {
 
-// The archives the start-up reads from the archives folder, and the files shipped there.
+// The archives as the installation shipped them (the archives folder beside the tests is
+// written by other tests).
+fs::path archivi_distribuiti() { return test::cartella_build() / ".distribuiti" / "archivi"; }
+
+// The archives the start-up reads from the archives folder.
 std::vector<std::string> archivi_con_lettore() {
     std::vector<std::string> nomi;
     for (const riga_caricamento& r : tabella_caricamento())
-        if (r.cartella == riga_caricamento::archivi &&
-            fs::exists(test::cartella_eseguibile() / "archivi" / r.file))
+        if (r.cartella == riga_caricamento::archivi && fs::exists(archivi_distribuiti() / r.file))
             nomi.push_back(r.file);
     return nomi;
 }
@@ -397,7 +400,7 @@ TEST_F(Web, ArchivioAltruiMaiInstallato) {
     const std::vector<std::string> bersagli = archivi_con_lettore();
     ASSERT_GE(bersagli.size(), 20u);
     std::vector<std::pair<std::string, std::string>> spediti;  // name, content
-    for (const auto& voce : fs::directory_iterator(test::cartella_eseguibile() / "archivi"))
+    for (const auto& voce : fs::directory_iterator(archivi_distribuiti()))
         if (voce.is_regular_file())
             spediti.emplace_back(voce.path().filename().string(), leggi(voce.path()));
     ASSERT_GE(spediti.size(), bersagli.size());
@@ -428,7 +431,7 @@ TEST_F(Web, ArchivioAltruiMaiInstallato) {
 // Archives the reader reads with a word, or not whole, or of another length: refused with
 // their name, the archive in use as it was. Reading back writes nothing into the download.
 TEST_F(Web, ArchivioLettoConAvvisoOContoDiversoRifiutato) {
-    const fs::path dati = test::cartella_eseguibile() / "archivi";
+    const fs::path dati = archivi_distribuiti();
     const std::string opzioni = leggi(dati / "opzioni.txt");
     const std::string fluidi = leggi(dati / "fluidi.txt");
     std::string opzioni_corte = opzioni.substr(0, opzioni.rfind('\n', opzioni.size() - 2) + 1);
@@ -461,7 +464,7 @@ TEST_F(Web, ArchivioLettoConAvvisoOContoDiversoRifiutato) {
 // A link planted where a fixed temporary name would be: the update writes its own temporary
 // and the file outside the folder stays as it was; the archive is a plain file.
 TEST_F(Web, ScaricamentoNonSegueUnCollegamentoPiantato) {
-    const std::string radiatori = leggi(test::cartella_eseguibile() / "archivi" / "radiatori.txt");
+    const std::string radiatori = leggi(archivi_distribuiti() / "radiatori.txt");
     scrivi(cartella_archivi / "radiatori.txt", radiatori);
     const fs::path fuori = tmp.percorso() / "fuori.txt";
     scrivi(fuori, "da non toccare");
@@ -502,7 +505,7 @@ TEST_F(Web, ElencoLungoLettoIntero) {
 // An append is read back as the archive it goes into: junk lines are refused and nothing is
 // written; sound records go in, and an archive the user edited is asked about first.
 TEST_F(Web, AccodamentoRilettoEChiesto) {
-    const std::string pompe = leggi(test::cartella_eseguibile() / "archivi" / "pompe.txt");
+    const std::string pompe = leggi(archivi_distribuiti() / "pompe.txt");
     const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
     srv.imposta("/idraven/aggiornamenti_idraven.txt",
                 {200,
