@@ -140,8 +140,7 @@ std::filesystem::path nome_da_parte(const std::filesystem::path& file) {
 // be written, the shipped copy is read where it lies. False without a shipped copy.
 bool riprendi_copia_distribuita(const riga_caricamento& riga, const std::filesystem::path& percorso,
                                 const std::string& motivo) {
-    const std::filesystem::path distribuito =
-        cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / riga.file;
+    const std::filesystem::path distribuito = archivio_distribuito(riga.file);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
     const std::filesystem::path utente =
@@ -181,6 +180,10 @@ void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella) {
         "La cartella " + cartella.string() +
             " non si può scrivere (sola lettura o disco pieno): in questa sessione non sarà "
             "salvato nulla di quanto si cambia negli archivi, nelle opzioni e nelle impostazioni.");
+}
+
+std::filesystem::path archivio_distribuito(const std::string& file) {
+    return cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / file;
 }
 
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }

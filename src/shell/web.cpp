@@ -490,7 +490,7 @@ bool stessa_struttura(const riga_caricamento& riga, const std::filesystem::path&
 std::optional<std::filesystem::path> archivio_di_confronto(const riga_caricamento& riga,
                                                           const std::filesystem::path& destinazione) {
     std::error_code ec;
-    const std::filesystem::path distribuito = cartella_programma_web() / ".distribuiti" / "archivi" / riga.file;
+    const std::filesystem::path distribuito = archivio_distribuito(riga.file);
     if (std::filesystem::is_regular_file(distribuito, ec)) return distribuito;
     std::string ignora;
     if (std::filesystem::is_regular_file(destinazione, ec) && leggi_con_lettore(riga, destinazione, ignora))

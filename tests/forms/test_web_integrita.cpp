@@ -162,6 +162,11 @@ TEST_F(Web, ArchivioModificatoDallUtenteCopiatoEChiesto) {
     // the copy the installation keeps: what an update is checked against
     fs::create_directories(tmp.percorso() / ".distribuiti" / "archivi");
     scrivi(tmp.percorso() / ".distribuiti" / "archivi" / "pompe.txt", installato);
+    struct base_ripristinata {
+        fs::path prima = cartella_archivi_base;
+        ~base_ripristinata() { cartella_archivi_base = prima; }
+    } base;
+    cartella_archivi_base = cartella_archivi;
     srv.imposta(
         "/idraven/aggiornamenti_idraven.txt",
         {200, "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=4\r\n"});
