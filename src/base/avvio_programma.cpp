@@ -207,6 +207,10 @@ void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella) {
             "salvato nulla di quanto si cambia negli archivi, nelle opzioni e nelle impostazioni.");
 }
 
+std::filesystem::path archivio_distribuito(const std::string& file) {
+    return cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / file;
+}
+
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
 
 void carica_archivi_avvio() {

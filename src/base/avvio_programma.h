@@ -51,6 +51,9 @@ struct riga_caricamento {
     std::function<void(const std::filesystem::path&)> leggi;
 };
 
+// The copy of an archive that the installation keeps as it shipped it (it may be missing).
+std::filesystem::path archivio_distribuito(const std::string& file);
+
 // The load table in its order: the rows whose readers exist, registered by their subsystems.
 const std::vector<riga_caricamento>& tabella_caricamento();
 // Registers the base's own rows of the load table.

@@ -196,7 +196,9 @@ double perdita_unitaria_canale(std::int32_t codice, double q) {
 double perdita_darcy_canale(double D, double e_d, double q, double densita_fluido) {
     const double v = 277.77 * std::fabs(q) / (0.785398 * D * D);
     reynolds = v * D / (1000 * viscosita);
-    if (reynolds > 0) fattore_attrito = attrito_colebrook(reynolds, e_d);
+    rugosita_relativa = e_d;
+    if (reynolds > 0)
+        fattore_attrito = reynolds <= reynolds_laminare ? 64 / reynolds : attrito_colebrook(reynolds, e_d);
     return 500 * densita_fluido * fattore_attrito * v * v / D;
 }
 

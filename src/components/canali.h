@@ -84,9 +84,10 @@ bool canale_oltre_hmax(std::int32_t codice);
 // A viscosity of 0 or less (air below about -190 C) is noted in the messages as
 // "viscosita=0!", stops the calculation (stop_calcolo) and gives 0.
 double perdita_unitaria_canale(std::int32_t codice, double q);
-// Pa/m of the round duct of diameter D (m, above 0) and relative roughness e_d at q m3/h
+// Pa/m of the round duct of diameter D (mm, above 0) and relative roughness e_d at q m3/h
 // (its size), for air of density densita_fluido and kinematic viscosity viscosita (above 0):
-// Darcy-Weisbach with the Colebrook factor. Sets reynolds, and fattore_attrito when the
+// Darcy-Weisbach with the factor 64 / Re of laminar flow up to reynolds_laminare and the
+// Colebrook factor above. Sets reynolds, rugosita_relativa, and fattore_attrito when the
 // Reynolds number is above 0.
 double perdita_darcy_canale(double D, double e_d, double q, double densita_fluido);
 // Pa of the fittings of branch `ramo` on duct `codice` at q m3/h: (the sum over the slots,

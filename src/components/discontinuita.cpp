@@ -185,10 +185,12 @@ testo<50> nome_disc_rete(std::int32_t codice) {
 
 // --- Files --------------------------------------------------------------------------
 
-void leggi_discontinuita() {
+void leggi_discontinuita() { leggi_discontinuita(cartella_archivi / "discontinuita.txt"); }
+
+void leggi_discontinuita(const std::filesystem::path& percorso) {
     num_discontinuita = 0;
     discontinuita.riempi(tdiscontinuita{});
-    leggi_archivio(cartella_archivi / "discontinuita.txt", [] {
+    leggi_archivio(percorso, [] {
         const int n = controlla_intervallo<int>(num_discontinuita + 1, 1, max_discontinuita);
         tdiscontinuita r;
         r.nome = archivio::leggi_stringa();

@@ -89,6 +89,8 @@ std::string nome_disc_gas(std::int32_t codice);
 // discontinuita.txt in cartella_archivi, 10 lines a record: name, K, then d1, v1 .. d4,
 // v4. More than 200 records raise errore_intervallo with the records read so far kept.
 void leggi_discontinuita();
+// The same records from another file of that layout.
+void leggi_discontinuita(const std::filesystem::path& percorso);
 void scrivi_discontinuita();
 // concentrate_gas.txt (tabella 1, k_concentrate_gas) or concentrate_gpl.txt (tabella 2,
 // k_concentrate_gpl): 20 numbers, fitting 1 to 5, each its classes 1 to 4. A missing file

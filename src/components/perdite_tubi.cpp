@@ -69,7 +69,6 @@ double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido) {
 
 namespace {
 
-constexpr double reynolds_laminare = 2000;
 constexpr double reynolds_turbolento = 4000;
 
 // The turbulent law at Re and its derivative by Re.

@@ -29,6 +29,9 @@ enum class fluido_tubo : std::uint8_t { progetto, acqua };
 // diameter.
 double velocita_tubo(std::int32_t codice, double q, fluido_tubo fluido = fluido_tubo::progetto);
 
+// The Reynolds number up to which the flow is laminar, with the friction factor 64 / Re.
+inline constexpr double reynolds_laminare = 2000;
+
 // fattore_attrito from reynolds, rugosita and rugosita_relativa: laminar up to Re 2000, the
 // smooth-pipe laws or the explicit rough-pipe law from Re 4000, between them the cubic that
 // joins the two with their slopes; kept when Re <= 0.

@@ -48,7 +48,7 @@ void registra_componenti() {
     using r = riga_caricamento;
     registra_righe_caricamento({
         {4, "discontinuita.txt", r::archivi, se_manca::fatale_fine,
-         [](const std::filesystem::path&) { leggi_discontinuita(); }},
+         [](const std::filesystem::path& p) { leggi_discontinuita(p); }},
         {8, "fluidi.txt", r::archivi, se_manca::fatale_fine, leggi_fluidi},
         {9, "concval.txt", r::archivi, se_manca::fatale_fine, leggi_concval},
         {10, "concentrate_gas.txt", r::sistema, se_manca::fatale_fine,

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "base/file_dati.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -186,11 +190,8 @@ std::vector<voce_aggiornamento> leggi_voci_aggiornamento(std::string_view testo_
         if (fine == std::string::npos) fine = testo.size();
         std::string riga = testo.substr(inizio, fine - inizio);
         if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        riga = utf8_sinistra(riga, 80);
-        if (righe.size() < 200)
-            righe.push_back(std::move(riga));
-        else
-            righe.back() = std::move(riga);
+        // the whole list: an entry is never dropped or overwritten
+        righe.push_back(utf8_sinistra(riga, 80));
         inizio = fine + 1;
     }
     std::vector<voce_aggiornamento> voci;
@@ -257,39 +258,86 @@ const riga_caricamento* riga_archivio(const std::filesystem::path& cartella, con
     return nullptr;
 }
 
-// Runs an archive reader on a file; false, with the reason, when it does not read to its end.
-// A reader's fatal stop ends the reading, not the program.
+// The interface in place while a reader reads a file that is not yet in use: whatever the
+// reader says or asks is recorded, never shown; questions get "no", dialogs are cancelled.
+class ascolto_lettore final : public interfaccia_utente {
+public:
+    std::vector<std::string> detti;
+    void messaggio(tipo_messaggio, const std::string& testo) override { detti.push_back(testo); }
+    bool domanda_si_no(const std::string& testo) override {
+        detti.push_back(testo);
+        return false;
+    }
+    std::optional<std::string> chiedi_testo(const std::string& titolo, const std::string&,
+                                            const std::string&) override {
+        detti.push_back(titolo);
+        return std::nullopt;
+    }
+    std::optional<std::string> chiedi_file_da_aprire(const std::string& titolo, const std::string&,
+                                                     const std::string&) override {
+        detti.push_back(titolo);
+        return std::nullopt;
+    }
+    std::optional<std::string> chiedi_file_da_salvare(const std::string& titolo, const std::string&,
+                                                      const std::string&, const std::string&) override {
+        detti.push_back(titolo);
+        return std::nullopt;
+    }
+    int scegli_da_lista(int) override {
+        detti.push_back("scelta da un elenco");
+        return 0;
+    }
+    void mostra_tabulato() override { detti.push_back("tabulato"); }
+    void mostra_visore(int) override { detti.push_back("visore"); }
+    bool mostra_form(const std::string& nome) override {
+        detti.push_back(nome);
+        return false;
+    }
+    void segnale_acustico() override {}
+};
+
+// Runs an archive reader on a file, the program's state kept: a fatal stop ends the reading,
+// not the program; what the reader says is captured, not shown, and the error log stays as
+// it was. True only when the reader read the file without throwing, stopping or saying a
+// word; otherwise false, with the reason.
 bool leggi_con_lettore(const riga_caricamento& riga, const std::filesystem::path& file, std::string& motivo) {
     struct arresto {};
+    ascolto_lettore ascolto;
+    interfaccia_utente& prima = ui();
     const std::function<void()> termina = termina_programma;
     const std::uint8_t stop = stop_calcolo;
+    const std::uint16_t log = num_log_errori, rapporto = num_errori_rapporto;
     stop_calcolo = 0;
     termina_programma = [] { throw arresto{}; };
+    installa_interfaccia(&ascolto);
     bool letto = true;
+    std::string eccezione;
     try {
         riga.leggi(file);
     } catch (const arresto&) {
         letto = false;
     } catch (const std::exception& e) {
         letto = false;
-        motivo = e.what();
+        eccezione = e.what();
+    } catch (...) {
+        letto = false;
     }
     if (stop_calcolo != 0) letto = false;
-    if (!letto && motivo.empty()) motivo = "file incompleto o illeggibile";
+    installa_interfaccia(&prima);
     termina_programma = termina;
     stop_calcolo = stop;
-    return letto;
+    num_log_errori = log;
+    num_errori_rapporto = rapporto;
+    if (letto && ascolto.detti.empty()) return true;
+    motivo = !eccezione.empty()        ? eccezione
+             : !ascolto.detti.empty() ? "il lettore dell'archivio segnala: " + ascolto.detti.front()
+                                      : "file incompleto o illeggibile";
+    return false;
 }
 
 // A downloaded archive that can stand in for the one in use: not empty nor blank, and ending
 // with a line end (a cut inside a line can still read as whole records). False with the reason.
-bool archivio_plausibile(const std::filesystem::path& file, std::string& motivo) {
-    bool letto = false;
-    const std::string contenuto = leggi_tutto(file, letto);
-    if (!letto) {
-        motivo = "file illeggibile";
-        return false;
-    }
+bool archivio_plausibile(const std::string& contenuto, std::string& motivo) {
     if (contenuto.find_first_not_of(" \t\r\n") == std::string::npos) {
         motivo = "file vuoto: nessun record";
         return false;
@@ -301,53 +349,234 @@ bool archivio_plausibile(const std::filesystem::path& file, std::string& motivo)
     return true;
 }
 
-// An update file downloaded beside its target, not yet in its place.
+// The kind of an archive line, for comparing the layouts of two files of one archive.
+enum class genere_riga : unsigned { numero = 1, vuota = 2, testo = 4 };
+
+genere_riga genere(std::string_view riga) {
+    std::string t = ripulito(riga);
+    if (t.empty()) return genere_riga::vuota;
+    std::replace(t.begin(), t.end(), ',', '.');
+    char* fine = nullptr;
+    std::strtod(t.c_str(), &fine);
+    return fine == t.c_str() + t.size() ? genere_riga::numero : genere_riga::testo;
+}
+
+// The kinds each line of a record holds in a file, record length `passo`.
+std::vector<unsigned> generi_colonne(const std::vector<std::string>& righe, std::size_t passo) {
+    std::vector<unsigned> c(passo, 0);
+    for (std::size_t i = 0; i < righe.size(); ++i) c[i % passo] |= static_cast<unsigned>(genere(righe[i]));
+    return c;
+}
+
+// The same, where a column that holds text may hold anything.
+std::vector<unsigned> colonne(const std::vector<std::string>& righe, std::size_t passo) {
+    std::vector<unsigned> c = generi_colonne(righe, passo);
+    for (unsigned& k : c)
+        if (k & static_cast<unsigned>(genere_riga::testo)) k = 7;
+    return c;
+}
+
+// The lines of a record that hold text and never a number in a file: the records' names.
+std::vector<bool> colonne_di_nomi(const std::vector<std::string>& righe, std::size_t passo) {
+    const std::vector<unsigned> c = generi_colonne(righe, passo);
+    std::vector<bool> nomi(passo);
+    for (std::size_t j = 0; j < passo; ++j)
+        nomi[j] = (c[j] & static_cast<unsigned>(genere_riga::testo)) != 0 &&
+                  (c[j] & static_cast<unsigned>(genere_riga::numero)) == 0;
+    return nomi;
+}
+
+// The longest record the layout probe looks for.
+constexpr std::size_t record_massimo = 100;
+
+// Reads the first `quante` lines of `righe` with the reader, through a temporary beside
+// `accanto`: true when the reader takes them without a word.
+bool legge_le_prime(const riga_caricamento& riga, const std::filesystem::path& accanto,
+                    const std::vector<std::string>& righe, std::size_t quante) {
+    std::string testo;
+    for (std::size_t i = 0; i < quante; ++i) testo += righe[i] + "\n";
+    try {
+        scrittura_sicura prova(accanto);
+        if (std::fwrite(testo.data(), 1, testo.size(), prova.flusso()) != testo.size() ||
+            std::fflush(prova.flusso()) != 0)
+            return false;
+        std::string ignora;
+        return leggi_con_lettore(riga, prova.temporaneo(), ignora);
+    } catch (const errore_file&) {
+        return false;
+    }
+}
+
+// The lines of a record as the reader reads the file: the fewest lines whose removal from
+// the end leaves a file it still reads without a word (1 for a reader that takes lines one by
+// one or a fixed number of them); 0 when every line is needed (a file of a fixed length).
+std::size_t righe_per_record(const riga_caricamento& riga, const std::filesystem::path& accanto,
+                             const std::vector<std::string>& righe) {
+    for (std::size_t k = 1; k <= std::min(righe.size(), record_massimo); ++k)
+        if (legge_le_prime(riga, accanto, righe, righe.size() - k)) return k;
+    return 0;
+}
+
+// The download against the archive it stands in for (as the reader reads both): the same
+// lines per record, each line of a record of the same kind (a number where the archive has
+// only numbers); a file that its reader needs whole, or takes line by line, has the archive's
+// line count and its lines their kinds, unless both are lists of names. Projects call records
+// by their position: every record of the archive is still there, at its place and with its
+// name, and new ones may follow. False with the reason.
+bool stessa_struttura(const riga_caricamento& riga, const std::filesystem::path& accanto,
+                      const std::filesystem::path& scaricato, const std::filesystem::path& archivio,
+                      std::string& motivo) {
+    const auto nuove = leggi_righe_file(scaricato);
+    const auto vecchie = leggi_righe_file(archivio);
+    if (!nuove || !vecchie) {
+        motivo = "file illeggibile";
+        return false;
+    }
+    const std::size_t passo_nuovo = righe_per_record(riga, accanto, *nuove);
+    const std::size_t passo_vecchio = righe_per_record(riga, accanto, *vecchie);
+    if (passo_nuovo != passo_vecchio) {
+        motivo = "record di " + std::to_string(passo_nuovo) + " righe dove l'archivio li ha di " +
+                 std::to_string(passo_vecchio);
+        return false;
+    }
+    const auto solo_testo = [](const std::vector<std::string>& r) {
+        return std::all_of(r.begin(), r.end(),
+                           [](const std::string& s) { return genere(s) == genere_riga::testo; });
+    };
+    std::size_t passo = passo_nuovo;
+    const bool elenco = passo == 1 && solo_testo(*vecchie);
+    if (elenco && !solo_testo(*nuove)) {
+        motivo = "numeri o righe vuote dove l'archivio ha soltanto nomi";
+        return false;
+    }
+    if (passo <= 1 && !elenco) {
+        if (nuove->size() != vecchie->size()) {
+            motivo = std::to_string(nuove->size()) + " righe dove l'archivio ne ha " +
+                     std::to_string(vecchie->size());
+            return false;
+        }
+        passo = nuove->size();
+    }
+    if (passo == 0) return true;
+    const std::vector<unsigned> attese = colonne(*vecchie, passo), trovate = colonne(*nuove, passo);
+    for (std::size_t j = 0; j < passo; ++j)
+        if ((trovate[j] & ~attese[j]) != 0) {
+            motivo = "la riga " + std::to_string(j + 1) + (passo_nuovo > 1 ? " dei record" : "") +
+                     " non è del genere che l'archivio vi tiene";
+            return false;
+        }
+    if (passo_nuovo == 0 || (passo_nuovo == 1 && !elenco)) return true;
+    // the records of the archive, in their places and with their names
+    const std::size_t record_vecchi = vecchie->size() / passo, record_nuovi = nuove->size() / passo;
+    if (record_nuovi < record_vecchi) {
+        motivo = std::to_string(record_nuovi) + " record dove l'archivio ne ha " + std::to_string(record_vecchi);
+        return false;
+    }
+    const std::vector<bool> nomi = colonne_di_nomi(*vecchie, passo);
+    for (std::size_t r = 0; r < record_vecchi; ++r)
+        for (std::size_t j = 0; j < passo; ++j) {
+            const std::size_t i = r * passo + j;
+            if (nomi[j] && ripulito((*nuove)[i]) != ripulito((*vecchie)[i])) {
+                motivo = "il record " + std::to_string(r + 1) + " è \"" + ripulito((*nuove)[i]) +
+                         "\" dove l'archivio ha \"" + ripulito((*vecchie)[i]) + "\"";
+                return false;
+            }
+        }
+    return true;
+}
+
+// The archive a download is compared with: the copy the installation shipped, else the
+// archive in use when its reader reads it without a word.
+std::optional<std::filesystem::path> archivio_di_confronto(const riga_caricamento& riga,
+                                                          const std::filesystem::path& destinazione) {
+    std::error_code ec;
+    const std::filesystem::path distribuito = archivio_distribuito(riga.file);
+    if (std::filesystem::is_regular_file(distribuito, ec)) return distribuito;
+    std::string ignora;
+    if (std::filesystem::is_regular_file(destinazione, ec) && leggi_con_lettore(riga, destinazione, ignora))
+        return destinazione;
+    return std::nullopt;
+}
+
+// A new content for a file, written to a temporary of a random name beside it (no link
+// followed there), not yet in its place; an archive's reader is kept to read it back.
 struct file_scaricato {
-    std::filesystem::path provvisorio, destinazione;
+    std::filesystem::path destinazione;
+    std::shared_ptr<scrittura_sicura> scrittura;
     const riga_caricamento* lettore = nullptr;
+    std::filesystem::path provvisorio() const { return scrittura->temporaneo(); }
 };
 
-// Downloads "idraven/" + nome into a temporary file beside its target in cartella; an archive
-// is read back by its own reader (and the archive in use read again). Nothing on failure,
-// with the reason.
-std::optional<file_scaricato> scarica_provvisorio(const std::string& nome,
-                                                  const std::filesystem::path& cartella,
-                                                  std::string& motivo) {
+// Writes contenuto to a temporary beside destinazione; nothing, with the reason, on failure.
+std::optional<file_scaricato> provvisorio_per(const std::filesystem::path& destinazione,
+                                              const std::string& contenuto, std::string& motivo) {
     file_scaricato f;
-    f.destinazione = risolvi_file_dati(cartella, nome);
-    f.provvisorio = f.destinazione.parent_path() / ("." + f.destinazione.filename().string() + ".scaricato");
-    const risposta_http r = scarica_url_wininet(agente_download, indirizzo_sito() + "idraven/" + nome,
-                                                f.provvisorio, limite_file_web);
-    if (!r.successo()) {
-        motivo = r.errore;
-        return std::nullopt;
-    }
-    f.lettore = riga_archivio(cartella, nome);
-    if (f.lettore) {
-        std::string perche;
-        const bool letto = archivio_plausibile(f.provvisorio, perche) &&
-                           leggi_con_lettore(*f.lettore, f.provvisorio, perche);
-        if (std::filesystem::exists(f.destinazione)) {
-            std::string ignora;
-            leggi_con_lettore(*f.lettore, f.destinazione, ignora);
-        }
-        if (!letto) {
-            std::error_code ec;
-            std::filesystem::remove(f.provvisorio, ec);
-            motivo = "il file scaricato non si legge come archivio (" + perche + ")";
+    f.destinazione = destinazione;
+    try {
+        f.scrittura = std::make_shared<scrittura_sicura>(destinazione);
+        if (std::fwrite(contenuto.data(), 1, contenuto.size(), f.scrittura->flusso()) != contenuto.size() ||
+            std::fflush(f.scrittura->flusso()) != 0) {
+            motivo = "impossibile scrivere il file " + destinazione.string();
             return std::nullopt;
         }
+    } catch (const errore_file& e) {
+        motivo = e.what();
+        return std::nullopt;
     }
     return f;
 }
 
-// Puts a downloaded file in its place; an archive is then read again.
+// Reads back the new content of an archive before it replaces the one in use: its reader
+// must read it whole without a word, with the layout of that archive. The reader works on
+// a copy, so that nothing it writes reaches the content read back; the archive in use is
+// then read again. False, with the reason, when the content cannot stand in for it.
+bool rileggi_archivio(const file_scaricato& f, std::string& motivo) {
+    if (!f.lettore) return true;
+    bool letto = false;
+    const std::string contenuto = leggi_tutto(f.provvisorio(), letto);
+    std::string perche;
+    bool buono = letto && archivio_plausibile(contenuto, perche);
+    if (letto && buono) {
+        const std::optional<file_scaricato> copia = provvisorio_per(f.destinazione, contenuto, perche);
+        buono = copia && leggi_con_lettore(*f.lettore, copia->provvisorio(), perche);
+        const std::optional<std::filesystem::path> confronto = archivio_di_confronto(*f.lettore, f.destinazione);
+        if (buono && confronto)
+            buono = stessa_struttura(*f.lettore, f.destinazione, copia->provvisorio(), *confronto, perche);
+    } else if (!letto) {
+        perche = "file illeggibile";
+    }
+    if (std::filesystem::exists(f.destinazione)) {
+        std::string ignora;
+        leggi_con_lettore(*f.lettore, f.destinazione, ignora);
+    }
+    if (!buono) motivo = "il file non si legge come l'archivio " + std::string(f.lettore->file) + " (" + perche + ")";
+    return buono;
+}
+
+// Downloads "idraven/" + nome into a temporary beside its target in cartella; an archive
+// is read back by its own reader. Nothing on failure, with the reason.
+std::optional<file_scaricato> scarica_provvisorio(const std::string& nome,
+                                                  const std::filesystem::path& cartella,
+                                                  std::string& motivo) {
+    const risposta_http r =
+        richiesta_web(indirizzo_sito() + "idraven/" + nome, agente_download, limite_file_web);
+    if (!r.successo()) {
+        motivo = r.errore;
+        return std::nullopt;
+    }
+    std::optional<file_scaricato> f = provvisorio_per(risolvi_file_dati(cartella, nome), r.corpo, motivo);
+    if (!f) return std::nullopt;
+    f->lettore = riga_archivio(cartella, nome);
+    if (!rileggi_archivio(*f, motivo)) return std::nullopt;
+    return f;
+}
+
+// Puts a new content in its place; an archive is then read again.
 bool sostituisci(const file_scaricato& f, std::string& motivo) {
-    std::error_code ec;
-    std::filesystem::rename(f.provvisorio, f.destinazione, ec);
-    if (ec) {
-        motivo = "impossibile sostituire il file " + f.destinazione.string() + ": " + ec.message();
-        std::filesystem::remove(f.provvisorio, ec);
+    try {
+        f.scrittura->completa();
+    } catch (const errore_file& e) {
+        motivo = "impossibile sostituire il file " + f.destinazione.string() + ": " + e.what();
         return false;
     }
     if (f.lettore) {
@@ -358,8 +587,7 @@ bool sostituisci(const file_scaricato& f, std::string& motivo) {
 }
 
 void scarta(const file_scaricato& f) {
-    std::error_code ec;
-    std::filesystem::remove(f.provvisorio, ec);
+    if (f.scrittura) f.scrittura->abbandona();
 }
 
 }  // namespace
@@ -397,16 +625,16 @@ esito_aggiornamento esito_ultimo_aggiornamento;
 
 namespace {
 
-// An entry ready to be applied: its file downloaded (and, for an append, the new content of
-// the file it goes into).
+// An entry ready to be applied: its file downloaded and, for an append, the new content of
+// the file it goes into, both read back.
 struct voce_pronta {
     const voce_aggiornamento* voce = nullptr;
     file_scaricato file;
-    std::filesystem::path accodato;
-    std::string contenuto_accodato;
+    std::optional<file_scaricato> accodato;
 };
 
-// Downloads the file of one entry; nothing, after a red line, when it did not arrive whole.
+// Downloads the file of one entry; nothing, after a red line, when it did not arrive whole
+// or its content (or the file it is appended to) cannot stand in for the one in use.
 std::optional<voce_pronta> prepara_aggiornamento(const voce_aggiornamento& v, int conta,
                                                  const std::function<void(const std::string&)>& scrivi) {
     const std::filesystem::path cartella = cartella_parola(v.cartella);
@@ -422,18 +650,31 @@ std::optional<voce_pronta> prepara_aggiornamento(const voce_aggiornamento& v, in
         scrivi("&download non riuscito: " + v.file + " (" + motivo + ")");
         return std::nullopt;
     }
-    voce_pronta p{&v, *f, {}, {}};
+    voce_pronta p{&v, *f, std::nullopt};
     if (v.modo == "NUOVO" && !v.append.empty()) {
-        p.accodato = risolvi_file_dati(cartella, v.append);
+        const std::filesystem::path bersaglio = risolvi_file_dati(cartella, v.append);
         bool letto = false, esiste = false;
-        const std::string aggiunta = leggi_tutto(f->provvisorio, letto);
-        p.contenuto_accodato = leggi_tutto(p.accodato, esiste);
+        const std::string aggiunta = leggi_tutto(f->provvisorio(), letto);
+        std::string contenuto = leggi_tutto(bersaglio, esiste);
         if (!letto) {
             scarta(*f);
             scrivi("&file scaricato illeggibile: " + v.file);
             return std::nullopt;
         }
-        accoda_righe(p.contenuto_accodato, aggiunta);
+        accoda_righe(contenuto, aggiunta);
+        p.accodato = provvisorio_per(bersaglio, contenuto, motivo);
+        if (p.accodato) {
+            p.accodato->lettore = riga_archivio(cartella, v.append);
+            if (!rileggi_archivio(*p.accodato, motivo)) {
+                scarta(*p.accodato);
+                p.accodato.reset();
+            }
+        }
+        if (!p.accodato) {
+            scarta(*f);
+            scrivi("&accodamento rifiutato: " + v.file + " accodato a " + v.append + " (" + motivo + ")");
+            return std::nullopt;
+        }
     }
     return p;
 }
@@ -561,10 +802,10 @@ bool applica_aggiornamento(const voce_pronta& p, const std::function<void(const 
     }
     if (p.voce->modo == "ZIP") {
         scrivi("archivio scaricato, non decompresso: " + posizione);
-    } else if (!p.accodato.empty()) {
-        scrivi("Leggo il file =" + posizione + " ed accodo a=" + p.accodato.string());
-        if (!scrivi_file_sicuro(p.accodato, p.contenuto_accodato)) {
-            scrivi("&accodamento non riuscito: " + p.accodato.string());
+    } else if (p.accodato) {
+        scrivi("Leggo il file =" + posizione + " ed accodo a=" + p.accodato->destinazione.string());
+        if (!sostituisci(*p.accodato, motivo)) {
+            scrivi("&accodamento non riuscito: " + motivo);
             return false;
         }
     }
@@ -633,9 +874,12 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
     // files the user changed since they were installed: replaced only when the user agrees,
     // with a copy kept beside them
     std::vector<std::filesystem::path> modificati;
-    for (const voce_pronta& p : pronte)
-        if (modificato_dall_utente(p.file.destinazione, p.file.provvisorio))
+    for (const voce_pronta& p : pronte) {
+        if (modificato_dall_utente(p.file.destinazione, p.file.provvisorio()))
             modificati.push_back(p.file.destinazione);
+        if (p.accodato && modificato_dall_utente(p.accodato->destinazione, p.accodato->provvisorio()))
+            modificati.push_back(p.accodato->destinazione);
+    }
     if (falliti == 0 && !modificati.empty()) {
         std::string elenco;
         for (const auto& f : modificati) elenco += "\n" + f.string();
@@ -643,7 +887,6 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
                 "l'aggiornamento sostituisce file modificati dopo l'installazione:" + elenco +
                 "\nne resta una copia (.modificato) accanto a ciascuno. Procedo?")) {
             scrivi("&aggiornamento annullato: file modificati non sostituiti");
-            for (const voce_pronta& p : pronte) scarta(p.file);
             esito.annullato = true;
             pronte.clear();
         }
@@ -663,6 +906,7 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
             if (applica_aggiornamento(p, scrivi)) {
                 ++esito.aggiornati;
                 aggiornati.push_back(p.file.destinazione);
+                if (p.accodato) aggiornati.push_back(p.accodato->destinazione);
             } else {
                 ++esito.non_riusciti;
             }
@@ -670,8 +914,12 @@ int esamina_aggiornamenti(int modo, const std::function<void(const std::string&)
         registra_aggiornati(aggiornati);
         esito.applicato = esito.non_riusciti == 0;
     } else {
-        for (const voce_pronta& p : pronte) scarta(p.file);
         esito.non_riusciti = falliti;
+    }
+    // what was not put in place leaves no temporary behind
+    for (const voce_pronta& p : pronte) {
+        scarta(p.file);
+        if (p.accodato) scarta(*p.accodato);
     }
     if (esito.applicato) versione_massima = versione_elenco;
     if (conta > 0) {
@@ -740,6 +988,16 @@ std::string data_file(const std::filesystem::path& file) {
     return quando ? testo_data_ora_breve(*quando) : "?";
 }
 
+// A body that can be a project file: not blank, and not a web page (what a site answers in
+// place of a file it does not have).
+bool contenuto_progetto(std::string_view corpo) {
+    const std::size_t inizio = corpo.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (inizio == std::string_view::npos) return false;
+    const std::string testa = maiuscolo_testo(std::string(corpo.substr(inizio, 15)));
+    return !testa.starts_with("<!DOCTYPE") && !testa.starts_with("<HTML") && !testa.starts_with("<?XML") &&
+           !testa.starts_with("<HEAD") && !testa.starts_with("<BODY");
+}
+
 }  // namespace
 
 std::vector<std::string> scarica_elenco_web() {
@@ -777,6 +1035,11 @@ bool carica_esempio_web(const std::string& nome) {
                                           agente_esempi, limite_file_web);
     if (!r.successo()) {
         errore("impossibile scaricare l'esempio " + nome + "\n" + r.errore);
+        return false;
+    }
+    if (!contenuto_progetto(r.corpo)) {
+        errore("impossibile scaricare l'esempio " + nome +
+               "\nil sito non ha inviato un progetto (risposta vuota o pagina web): nulla è stato scritto");
         return false;
     }
     const std::filesystem::path file = risolvi_file_dati(cartella_esempi, nome + ".rete");

@@ -32,7 +32,7 @@ struct tempi_web {
 };
 extern tempi_web tempi_richieste_web;
 // One request to the site, with the wait window and its "Annulla" while it runs; into
-// file when given (replaced only by a whole 2xx answer), else into the answer's corpo.
+// file when given (replaced only by a whole 200 answer), else into the answer's corpo.
 // While another request runs it is refused with a message.
 risposta_http richiesta_web(const std::string& indirizzo, const std::string& agente,
                             std::int64_t byte_massimi, const std::filesystem::path& file = {});
@@ -108,7 +108,7 @@ std::filesystem::path cartella_programma_web();
 // --- web examples -------------------------------------------------------------------
 // A plain file name: letters, digits, "_", "-" and "." without "..", no separator.
 bool nome_semplice(std::string_view nome);
-// Downloads an address into a file with the given agent; only a complete 2xx answer
+// Downloads an address into a file with the given agent; only a complete 200 answer
 // replaces the file.
 risposta_http scarica_url_wininet(const std::string& agente, const std::string& indirizzo,
                                   const std::filesystem::path& file, std::int64_t byte_massimi);

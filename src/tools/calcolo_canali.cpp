@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "components/canali.h"
@@ -158,6 +159,12 @@ bool verifica_canale(const tcaselle_canali& caselle) {
         return false;
     }
     const tperdite_canale p = perdite_canale_calcolatore(i, c.portata);
+    if (p.velocita > velocita_massima_aria) {
+        ui().messaggio(tipo_messaggio::errore,
+                       messaggio_velocita_eccessiva("il canale " + nome_canale(i).str(), p.velocita,
+                                                    velocita_massima_aria));
+        return false;
+    }
     riga_pagina_perdite(utf8_sinistra("canale:" + nome_canale(i).str(), 22));
     riga_pagina_perdite("DIAMETRO equivalente[mm] :" + valore(diametro_equivalente_canale(i), 0));
     riga_pagina_perdite("TEMPERATURA aria[°C]     :" + valore(c.temperatura, 1));
@@ -199,7 +206,9 @@ bool progetta_canali(const tcaselle_canali& caselle) {
             return false;
         }
         for (std::int32_t i = primo; i <= ultimo; ++i) {
-            const double totale = perdite_canale_calcolatore(i, c.portata).totale;
+            const tperdite_canale p = perdite_canale_calcolatore(i, c.portata);
+            if (p.velocita > velocita_massima_aria) continue;
+            const double totale = p.totale;
             const double deviazione = (totale - obiettivo) * 100 / obiettivo;
             if (std::fabs(deviazione) <= c.tolleranza) candidati.push_back({i, totale, deviazione});
         }
@@ -211,13 +220,14 @@ bool progetta_canali(const tcaselle_canali& caselle) {
         }
     } else if (c.criterio == criterio_canali_velocita) {
         for (std::int32_t i = primo; i <= ultimo && scelto == 0; ++i)
-            if (velocita_canale(i, c.portata) <= c.ammissibile) scelto = i;
+            if (velocita_canale(i, c.portata) <= std::min(c.ammissibile, velocita_massima_aria)) scelto = i;
     } else {
         // static regain: the first duct whose regain from the upstream velocity covers the
         // loss of its stretch
         const double u = c.ammissibile;
         for (std::int32_t i = primo; i <= ultimo && scelto == 0; ++i) {
             const tperdite_canale p = perdite_canale_calcolatore(i, c.portata);
+            if (p.velocita > velocita_massima_aria) continue;
             const double recupero = 0.5 * c.densita_aria * (u * u - p.velocita * p.velocita);
             if (recupero >= p.totale) scelto = i;
         }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
@@ -128,6 +129,7 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
         // a free code or another series' pipe between the limits is no choice
         if (!tubo_della_serie(i, c.serie_scelta)) continue;
         const tperdite_tubo p = perdite_tubo_calcolatore(i, c.portata);
+        if (p.velocita > velocita_massima_acqua) continue;
         // the allowable loss is per metre of the stretch, as its label says
         const double confronto =
             c.criterio == criterio_velocita_ammissibile ? p.velocita : p.totale / c.lunghezza;
@@ -180,6 +182,12 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
         return false;
     }
     const tperdite_tubo p = perdite_tubo_calcolatore(c.tubo_scelto, c.portata);
+    if (p.velocita > velocita_massima_acqua) {
+        ui().messaggio(tipo_messaggio::errore,
+                       messaggio_velocita_eccessiva("la tubazione " + nome_tubo(c.tubo_scelto).str(),
+                                                    p.velocita, velocita_massima_acqua));
+        return false;
+    }
     const double rugosita_usata = rugosita;
     carica_tubo(c.tubo_scelto);
     riga_pagina_perdite("TUBAZIONE=" + nome_tubo(c.tubo_scelto).str());

@@ -91,7 +91,7 @@ void disegna_linee_entalpia(double t1, double t2, double x1, double x2) {
         // the value where the line enters the chart from above or from the curve
         double te = inizio;
         const bool dall_alto = umidita_a_entalpia(h, te) > x2;
-        if (dall_alto) te = std::min(fine, (1000 * h - 2490 * x2) / (1000 * 1.004 + 1.926 * x2));
+        if (dall_alto) te = std::min(fine, temperatura_da_entalpia(h, x2));
         const double xe = umidita_a_entalpia(h, te);
         // a line that enters at the left edge keeps its value off the axis labels
         if (xe < x1 || xe > x2 + 1e-9 || te < t1 + 0.05 * (t2 - t1)) continue;

@@ -80,6 +80,11 @@ std::string messaggio_fuori_intervallo(std::string_view etichetta, double valore
            ". Nessun calcolo eseguito.";
 }
 
+std::string messaggio_velocita_eccessiva(std::string_view tratto, double velocita, double massimo) {
+    return "portata troppo grande per " + std::string(tratto) + ": velocità " + valore_rifiutato(velocita) +
+           " m/s, oltre le " + limite(massimo) + " m/s che può portare. Nessun calcolo eseguito.";
+}
+
 bool leggi_casella_intervallo(std::string_view etichetta, std::string_view testo, double& valore,
                               const tintervallo_casella& intervallo) {
     double letto = valore;

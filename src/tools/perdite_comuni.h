@@ -32,6 +32,15 @@ inline constexpr double massimo_k_casella = 1e4;
 inline constexpr double massimo_rugosita_casella = 1e5;
 inline constexpr double massimo_potenza_casella = 1e9;
 
+// The fastest flow a stretch carries, m/s: water in a pipe (beyond it erosion, noise and
+// water hammer rule it out), air in a duct (Mach 0.3: beyond it the air's density changes
+// along the duct and the incompressible loss no longer holds). A flow that would run faster
+// in the stretch calculated is refused: no real pipe or duct carries it.
+inline constexpr double velocita_massima_acqua = 15;
+inline constexpr double velocita_massima_aria = 100;
+// The message that refuses a flow of velocita m/s in the stretch named, beyond massimo.
+std::string messaggio_velocita_eccessiva(std::string_view tratto, double velocita, double massimo);
+
 // The range in words: "da -50 a 60", "maggiore di 0", "non negativo".
 std::string testo_intervallo(const tintervallo_casella& intervallo);
 // The field's name from its label: blanks squeezed, the closing ":" removed.

@@ -7,7 +7,7 @@
 
 namespace idraven {
 
-double pressione_psicro = 101335.0;
+double pressione_psicro = pressione_pa_da_quota(0);
 double efficienza_umidificazione = 0;
 vettore<tpunto_psicro, 10> punti_grafico_psicro;
 
@@ -54,6 +54,8 @@ double umidita_relativa(double t, double x) {
 }
 
 double entalpia_aria(double t, double x) { return 1.004 * t + (x / 1000) * (2490 + 1.926 * t); }
+
+double temperatura_da_entalpia(double h, double x) { return (h - 2.49 * x) / (1.004 + 0.001926 * x); }
 
 double volume_specifico(double t, double x) {
     return (273 + t) * 287 / (pressione_psicro - umidita_relativa(t, x) * pressione_saturazione(t) / 100);
@@ -134,6 +136,8 @@ double curva_umidita_relativa(double t, int phi) { return umidita_specifica(t, p
 
 double pressione_da_quota(double z) { return pressione_atmosferica_quota(z); }
 
+double pressione_pa_da_quota(double z) { return pressione_da_quota(z) * (101325.0 / 760); }
+
 bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi2, double V2, double& tM,
                         double& phiM, double& hM, double& xM, double* nebbia) {
     const double x1 = umidita_specifica(t1, phi1);
@@ -144,8 +148,11 @@ bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi
     const double m1 = V1 / vs1;
     const double m2 = V2 / vs2;
     if (m1 + m2 == 0 || !std::isfinite(m1 + m2)) return false;
+    // dry air, water and enthalpy are conserved: the mixture's temperature follows from its
+    // enthalpy and specific humidity
     xM = (m1 * x1 + m2 * x2) / (m1 + m2);
-    tM = (m1 * t1 + m2 * t2) / (m1 + m2);
+    const double h = (m1 * entalpia_aria(t1, x1) + m2 * entalpia_aria(t2, x2)) / (m1 + m2);
+    tM = temperatura_da_entalpia(h, xM);
     const double fog = porta_a_saturazione(tM, xM);
     if (nebbia) *nebbia = fog;
     hM = entalpia_aria(tM, xM);

@@ -15,7 +15,7 @@
 
 namespace idraven {
 
-// Total pressure of every formula, Pa (101335 at start-up).
+// Total pressure of every formula, Pa (the standard atmosphere at sea level at start-up).
 extern double pressione_psicro;
 // Efficiency of the adiabatic humidifier of the winter cycles, %.
 extern double efficienza_umidificazione;
@@ -35,6 +35,8 @@ double pressione_saturazione(double t);
 double umidita_specifica(double t, double phi);
 double umidita_relativa(double t, double x);
 double entalpia_aria(double t, double x);
+// The temperature of air of specific humidity x and enthalpy h (the inverse of entalpia_aria).
+double temperatura_da_entalpia(double h, double x);
 double volume_specifico(double t, double x);
 double umidita_saturazione(double t);
 // Dew point of air at t and phi (frost point below 0 C), to 0.001 K; nothing for air
@@ -46,6 +48,8 @@ double temperatura_bulbo_umido(double t, double x);
 double curva_umidita_relativa(double t, int phi);
 // Atmospheric pressure at an altitude in m, mm of mercury.
 double pressione_da_quota(double z);
+// The same pressure in Pa.
+double pressione_pa_da_quota(double z);
 
 // Air at (t, x) beyond saturation brought to saturation at its enthalpy: the water above
 // saturation stays in the air as fog (water from 0 C, ice below) with its own enthalpy.
@@ -54,8 +58,8 @@ double pressione_da_quota(double z);
 double porta_a_saturazione(double& t, double& x);
 
 // Adiabatic mixing of two streams given by their volume flows (or two numbers in that
-// ratio): false, with nothing set, when the two mass flows add up to 0. The temperature
-// is the mass-weighted mean; a mixture beyond saturation is brought to saturation at its
+// ratio): false, with nothing set, when the two mass flows add up to 0. Dry air, water and
+// enthalpy are balanced; a mixture beyond saturation is brought to saturation at its
 // enthalpy, the fog (g/kg) in nebbia when given.
 bool miscela_adiabatica(double t1, double phi1, double V1, double t2, double phi2, double V2, double& tM,
                         double& phiM, double& hM, double& xM, double* nebbia = nullptr);

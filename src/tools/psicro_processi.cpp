@@ -864,7 +864,7 @@ void converti_altezza_psicro() {
         errore(messaggio_fuori_intervallo("ALTEZZA S.L.M. (metri)", *z, quote));
         return;
     }
-    const double p = pressione_da_quota(*z) * 101325 / 760;
+    const double p = pressione_pa_da_quota(*z);
     // every property from now on at this pressure
     pressione_psicro = p;
     quota_psicro = *z;

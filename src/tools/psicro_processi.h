@@ -24,6 +24,7 @@ struct tcampi_psicro {
     std::array<std::string, 10> didascalie;  // their captions, for the messages
     int umidita = 0;                         // 0 relative humidity %, 1 specific humidity g/kg
     int portata = 0;                         // 0 volume flow m3/h, 1 mass flow kg/h
+    bool operator==(const tcampi_psicro&) const = default;
 };
 
 // The lines of the results window.

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTextEdit>
 #include <cstdlib>
 #include <filesystem>
@@ -49,8 +51,9 @@ tcampi_psicro campi_di(const std::vector<std::string>& testi) {
 
 }  // namespace
 
-// STAMPA prints the results page to the printer chosen.
-TEST_F(PaginePsicro, StampaStampaLaPaginaDeiRisultati) {
+// STAMPA prints the page of the fields on screen: before any CALCOLA, and after a field
+// changed since the last one, it prints nothing and says why; after CALCOLA it prints.
+TEST_F(PaginePsicro, StampaSoloLaPaginaDeiCampiMostrati) {
     test::cartella_temporanea cartella;
     processo_psicro = 1;
     auto* form = new Tpsicro_utils();
@@ -61,9 +64,42 @@ TEST_F(PaginePsicro, StampaStampaLaPaginaDeiRisultati) {
         stampante.setOutputFileName(QString::fromStdString(pdf.string()));
         return true;
     };
+    auto calcola = [&] {
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        form->BitBtn2->click();
+    };
+    // another process's page in memory: not this form's
+    righe_psicro = {"       PROPRIETA DEL PUNTO"};
+    form->BitBtn3->click();
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(ui_->messaggi("informazione"),
+              std::vector<std::string>{"nessun calcolo da stampare: premere CALCOLA prima di stampare"});
+
+    form->Edit[0]->setText("30");
+    calcola();
+    ASSERT_FALSE(righe_psicro.empty());
+    EXPECT_EQ(righe_psicro[2], "Temperatura        :   30,0 °C");
+    form->Edit[0]->setText("20");
+    ui_->svuota();
+    form->BitBtn3->click();
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(ui_->messaggi("informazione"),
+              std::vector<std::string>{"i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di stampare"});
+    // a radio group changed is a change too
+    form->Edit[0]->setText("30");
+    form->voci_portata[1]->setChecked(true);
+    form->BitBtn3->click();
+    EXPECT_FALSE(fs::exists(pdf));
+    form->voci_portata[0]->setChecked(true);
     form->BitBtn3->click();
     EXPECT_EQ(test::pagine_pdf(pdf), 1);
-    EXPECT_FALSE(righe_psicro.empty());
+
+    fs::remove(pdf);
+    form->Edit[0]->setText("20");
+    calcola();
+    EXPECT_EQ(righe_psicro[2], "Temperatura        :   20,0 °C");
+    form->BitBtn3->click();
+    EXPECT_EQ(test::pagine_pdf(pdf), 1);
     delete form;
 }
 

@@ -308,6 +308,8 @@ TEST_F(Web, AggiornamentiElencoEdEsecuzione) {
          "VERSIONEFILE=7\r\n"
          "FILE=foto.zip\r\nCARTELLA=IMMAGINI\r\nMODO=ZIP\r\nCOMMENTO=figure\r\nVERSIONEFILE=8\r\n"});
     ui->svuota();
+    // the lines go into a file of the user's own: asked first
+    ui->risposte_si_no.push_back(true);
     TForm17 seconda;
     seconda.inizia(1024, 768);
     EXPECT_NE(seconda.RichEdit1->toPlainText().toStdString().find("versione attuale software= 6"),
@@ -322,6 +324,8 @@ TEST_F(Web, AggiornamentiElencoEdEsecuzione) {
     EXPECT_EQ(ui->messaggi("informazione"),
               std::vector<std::string>{
                   "il programma è stato aggiornato alla versione=  8 (file aggiornati=2, non riusciti=0)"});
+    ASSERT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_NE(ui->messaggi("domanda")[0].find("TUBI.TXT"), std::string::npos) << ui->messaggi("domanda")[0];
 }
 
 TEST_F(Web, EsempiDaWebScaricatiECalcolati) {

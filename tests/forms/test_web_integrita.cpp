@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QTextEdit>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -149,9 +153,20 @@ std::string impronta(const std::string& contenuto) {
 TEST_F(Web, ArchivioModificatoDallUtenteCopiatoEChiesto) {
     const std::string installato = leggi(test::cartella_eseguibile() / "archivi" / "pompe.txt");
     ASSERT_FALSE(installato.empty());
-    const std::string nuovo = "Z" + installato;  // the first pump renamed
+    // one pump more (31 lines a pump): the first again, at the end
+    std::size_t fine = 0;
+    for (int n = 0; n < 31; ++n) fine = installato.find('\n', fine) + 1;
+    const std::string nuovo = installato + installato.substr(0, fine);
     const std::string mio = "Y" + installato;    // the user's own name for it
     scrivi(tmp.percorso() / ".dati_copiati", impronta(installato) + " archivi/pompe.txt\n");
+    // the copy the installation keeps: what an update is checked against
+    fs::create_directories(tmp.percorso() / ".distribuiti" / "archivi");
+    scrivi(tmp.percorso() / ".distribuiti" / "archivi" / "pompe.txt", installato);
+    struct base_ripristinata {
+        fs::path prima = cartella_archivi_base;
+        ~base_ripristinata() { cartella_archivi_base = prima; }
+    } base;
+    cartella_archivi_base = cartella_archivi;
     srv.imposta(
         "/idraven/aggiornamenti_idraven.txt",
         {200, "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=4\r\n"});
@@ -360,4 +375,209 @@ TEST_F(Web, ArchivioMaiRegistratoEDellUtente) {
             EXPECT_EQ(leggi(cartella_archivi / "mie_valvole.txt.modificato"), k.contenuto);
         }
     }
+}
+
+namespace {
+
+// The archives as the installation shipped them (the archives folder beside the tests is
+// written by other tests).
+fs::path archivi_distribuiti() { return test::cartella_build() / ".distribuiti" / "archivi"; }
+
+// The archives the start-up reads from the archives folder.
+std::vector<std::string> archivi_con_lettore() {
+    std::vector<std::string> nomi;
+    for (const riga_caricamento& r : tabella_caricamento())
+        if (r.cartella == riga_caricamento::archivi && fs::exists(archivi_distribuiti() / r.file))
+            nomi.push_back(r.file);
+    return nomi;
+}
+
+std::size_t file_in(const fs::path& cartella) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
+}
+
+}  // namespace
+
+// Every shipped archive served in place of every other, through the program's own client:
+// none is installed, and every archive in use stays byte for byte as it was, with no
+// temporary left; each served under its own name is installed.
+TEST_F(Web, ArchivioAltruiMaiInstallato) {
+    const std::vector<std::string> bersagli = archivi_con_lettore();
+    ASSERT_GE(bersagli.size(), 20u);
+    std::vector<std::pair<std::string, std::string>> spediti;  // name, content
+    for (const auto& voce : fs::directory_iterator(archivi_distribuiti()))
+        if (voce.is_regular_file())
+            spediti.emplace_back(voce.path().filename().string(), leggi(voce.path()));
+    ASSERT_GE(spediti.size(), bersagli.size());
+    std::map<std::string, std::string> originali;
+    for (const auto& [nome, contenuto] : spediti) originali[nome] = contenuto;
+    for (const std::string& b : bersagli) scrivi(cartella_archivi / b, originali[b]);
+    int coppie = 0;
+    for (const std::string& b : bersagli)
+        for (const auto& [nome, contenuto] : spediti) {
+            if (nome == b || contenuto == originali[b]) continue;
+            srv.imposta("/idraven/" + b, {200, contenuto});
+            std::string motivo;
+            EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", b, {}, {}, &motivo)) << nome << " come " << b;
+            ++coppie;
+        }
+    EXPECT_GE(coppie, 500);
+    for (const std::string& b : bersagli) EXPECT_EQ(leggi(cartella_archivi / b), originali[b]) << b;
+    EXPECT_EQ(file_in(cartella_archivi), bersagli.size());
+    // each archive as itself, a record fewer where it has records, goes in
+    for (const std::string& b : {std::string("pompe.txt"), std::string("fluidi.txt"), std::string("opzioni.txt")}) {
+        srv.imposta("/idraven/" + b, {200, originali[b]});
+        std::string motivo;
+        EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", b, {}, {}, &motivo)) << b << ": " << motivo;
+        EXPECT_EQ(leggi(cartella_archivi / b), originali[b]);
+    }
+}
+
+// Archives the reader reads with a word, or not whole, or of another length: refused with
+// their name, the archive in use as it was. Reading back writes nothing into the download.
+TEST_F(Web, ArchivioLettoConAvvisoOContoDiversoRifiutato) {
+    const fs::path dati = archivi_distribuiti();
+    const std::string opzioni = leggi(dati / "opzioni.txt");
+    const std::string fluidi = leggi(dati / "fluidi.txt");
+    std::string opzioni_corte = opzioni.substr(0, opzioni.rfind('\n', opzioni.size() - 2) + 1);
+    const struct {
+        const char* nome;
+        std::string servito;
+    } casi[] = {
+        {"opzioni.txt", "boh\n"},
+        {"opzioni.txt", opzioni_corte},  // 119 of 120 options
+        {"opzioni.txt", opzioni + "1\n"},
+        {"fluidi.txt", fluidi + "intruso\nuno\n2\n3\n1\n1\n1\n"},  // a record of text in a number's place
+    };
+    for (const auto& k : casi) {
+        const std::string vecchio = leggi(dati / k.nome);
+        scrivi(cartella_archivi / k.nome, vecchio);
+        srv.imposta(std::string("/idraven/") + k.nome, {200, k.servito});
+        ui->svuota();
+        std::string motivo;
+        EXPECT_FALSE(scarica_file_aggiornamento("ARCHIVI", k.nome, {}, {}, &motivo)) << k.servito.size();
+        EXPECT_NE(motivo.find(std::string("non si legge come l'archivio ") + k.nome), std::string::npos) << motivo;
+        EXPECT_EQ(leggi(cartella_archivi / k.nome), vecchio);
+        EXPECT_EQ(file_in(cartella_archivi), 1u);
+        // the reader's own words are not shown: one box, the refusal
+        EXPECT_EQ(ui->messaggi("avvertimento").size(), 0u);
+        EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+        fs::remove(cartella_archivi / k.nome);
+    }
+}
+
+// A link planted where a fixed temporary name would be: the update writes its own temporary
+// and the file outside the folder stays as it was; the archive is a plain file.
+TEST_F(Web, ScaricamentoNonSegueUnCollegamentoPiantato) {
+    const std::string radiatori = leggi(archivi_distribuiti() / "radiatori.txt");
+    scrivi(cartella_archivi / "radiatori.txt", radiatori);
+    const fs::path fuori = tmp.percorso() / "fuori.txt";
+    scrivi(fuori, "da non toccare");
+    fs::create_symlink(fuori, cartella_archivi / ".radiatori.txt.scaricato");
+    srv.imposta("/idraven/radiatori.txt", {200, radiatori});
+    std::string motivo;
+    EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", "radiatori.txt", {}, {}, &motivo)) << motivo;
+    EXPECT_EQ(leggi(fuori), "da non toccare");
+    EXPECT_FALSE(fs::is_symlink(cartella_archivi / "radiatori.txt"));
+    EXPECT_EQ(leggi(cartella_archivi / "radiatori.txt"), radiatori);
+    // the client's own download into a file: the same writer, no temporary left
+    const risposta_http r =
+        http().scarica(url("/idraven/radiatori.txt"), "a", tmp.percorso() / "copia.txt", limiti_http{3000, 1000, 1 << 20});
+    EXPECT_TRUE(r.successo()) << r.errore;
+    EXPECT_EQ(leggi(tmp.percorso() / "copia.txt"), radiatori);
+}
+
+// A list of 45 entries is read whole: every file arrives, then the version is recorded.
+TEST_F(Web, ElencoLungoLettoIntero) {
+    std::string elenco;
+    for (int i = 1; i <= 45; ++i) {
+        const std::string nome = "esempio_" + std::to_string(i) + ".txt";
+        elenco += "FILE=" + nome + "\r\nCARTELLA=ESEMPI\r\nMODO=NUOVO\r\nCOMMENTO=esempio\r\nVERSIONEFILE=" +
+                  std::to_string(i) + "\r\n";
+        srv.imposta("/idraven/" + nome, {200, "contenuto " + std::to_string(i) + "\n"});
+    }
+    srv.imposta("/idraven/aggiornamenti_idraven.txt", {200, elenco});
+    TForm17 form;
+    form.inizia(1024, 768);
+    form.esegui_aggiornamenti();
+    for (int i = 1; i <= 45; ++i)
+        EXPECT_EQ(leggi(cartella_esempi / ("esempio_" + std::to_string(i) + ".txt")),
+                  "contenuto " + std::to_string(i) + "\n");
+    EXPECT_EQ(esito_ultimo_aggiornamento.aggiornati, 45);
+    EXPECT_EQ(leggi(tmp.percorso() / "nuova_versione.txt"), "45\n");
+}
+
+// An append is read back as the archive it goes into: junk lines are refused and nothing is
+// written; sound records go in, and an archive the user edited is asked about first.
+TEST_F(Web, AccodamentoRilettoEChiesto) {
+    const std::string pompe = leggi(archivi_distribuiti() / "pompe.txt");
+    const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+    srv.imposta("/idraven/aggiornamenti_idraven.txt",
+                {200,
+                 "FILE=nuove_pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=pompe.txt\r\nCOMMENTO=pompe\r\n"
+                 "VERSIONEFILE=5\r\n"});
+    scrivi(tmp.percorso() / ".dati_copiati", impronta(pompe) + " archivi/pompe.txt\n");
+    auto esegui = [&] {
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+        return form.RichEdit1->toPlainText().toStdString();
+    };
+    // junk
+    scrivi(archivio, pompe);
+    srv.imposta("/idraven/nuove_pompe.txt", {200, "riga a caso\naltra riga\n"});
+    const std::string esito = esegui();
+    EXPECT_NE(esito.find("accodamento rifiutato: nuove_pompe.txt accodato a pompe.txt"), std::string::npos) << esito;
+    EXPECT_EQ(leggi(archivio), pompe);
+    EXPECT_FALSE(fs::exists(versione));
+    EXPECT_EQ(file_in(cartella_archivi), 1u);
+
+    // the archive's first two pumps (31 lines each) again: appended, no question for the
+    // archive as installed
+    std::size_t fine = 0;
+    for (int n = 0; n < 2 * 31; ++n) fine = pompe.find('\n', fine) + 1;
+    ASSERT_GT(fine, 0u);
+    const std::string due = pompe.substr(0, fine);
+    ui->svuota();
+    srv.imposta("/idraven/nuove_pompe.txt", {200, due});
+    esegui();
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(archivio), pompe + due);
+    EXPECT_EQ(leggi(versione), " 5\n");
+
+    // the user's edit of the archive: asked, and kept when the answer is no
+    const std::string mio = "Y" + pompe;
+    scrivi(archivio, mio);
+    fs::remove(versione);
+    ui->svuota();
+    esegui();
+    EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_EQ(leggi(archivio), mio);
+    EXPECT_FALSE(fs::exists(versione));
+}
+
+// Only a whole 200 answer whose content is what was asked for is used: a part (206), no
+// content (204), an empty body or a web page is written nowhere.
+TEST_F(Web, SoloUnaRispostaInteraDelContenutoChiesto) {
+    const fs::path file = tmp.percorso() / "dati.txt";
+    scrivi(file, "vecchio");
+    srv.imposta("/parte.txt", {206, "solo una parte"});
+    const risposta_http parte = http().scarica(url("/parte.txt"), "a", file, limiti_http{3000, 1000, 1 << 20});
+    EXPECT_FALSE(parte.successo());
+    EXPECT_NE(parte.errore.find("HTTP 206"), std::string::npos) << parte.errore;
+    EXPECT_EQ(leggi(file), "vecchio");
+    const struct {
+        const char* nome;
+        server::rotta rotta;
+    } casi[] = {
+        {"vuoto", {200, ""}},
+        {"nessuno", {204, ""}},
+        {"pagina", {200, "<!DOCTYPE html>\n<html><body>non trovato</body></html>\n"}},
+        {"parte", {206, "$DATI\n"}},
+    };
+    for (const auto& k : casi) {
+        srv.imposta(std::string("/idraven/nuoviesempi/") + k.nome + ".txt", k.rotta);
+        EXPECT_FALSE(carica_esempio_web(k.nome)) << k.nome;
+    }
+    EXPECT_EQ(file_in(cartella_esempi), 0u);
 }

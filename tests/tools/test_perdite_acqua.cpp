@@ -444,8 +444,19 @@ TEST_F(CalcolatoreTubi, CampiConLimiteSuperioreECifreFinite) {
             << ui->messaggi("errore")[0];
         EXPECT_EQ(num_righe_pagina, 0);
     }
+    // a flow the pipe cannot carry: refused with its velocity and the bound
     tcaselle_tubi c = esempio();
     c.portata = "10000000";
+    ui->svuota();
+    num_righe_pagina = 0;
+    EXPECT_FALSE(verifica_tubo(c));
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_TRUE(ui->messaggi("errore")[0].starts_with("portata troppo grande per la tubazione "))
+        << ui->messaggi("errore")[0];
+    EXPECT_NE(ui->messaggi("errore")[0].find(" m/s, oltre le 15 m/s che può portare."), std::string::npos);
+    EXPECT_EQ(num_righe_pagina, 0);
+    // the fastest flow it carries (30 m3/h in 27.3 mm: 14.2 m/s) with the other bounds
+    c.portata = "30";
     c.lunghezza = "100000";
     c.k = "10000";
     ASSERT_TRUE(verifica_tubo(c));

@@ -387,7 +387,8 @@ TEST_F(CalcolatoreCanali, ElencoEImpostazione) {
 }
 
 // Every field has a physical upper bound: a flow of 1e200 or a length of 1e308 is refused
-// with its range named; at the bounds the page holds only finite figures.
+// with its range named, a flow faster than a duct carries with its velocity; at the bounds
+// the page holds only finite figures.
 TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
     scegli_canale_calcolatore(14);
     for (const auto& [portata, lunghezza, campo] :
@@ -402,8 +403,19 @@ TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
         EXPECT_NE(ui->messaggi("errore")[0].find(std::string("nel campo \"") + campo + "\""), std::string::npos);
         EXPECT_EQ(num_righe_pagina, 0);
     }
+    // a flow the duct cannot carry: refused with its velocity and the bound
     tcaselle_canali c = esempio();
     c.portata = "10000000";
+    ui->svuota();
+    num_righe_pagina = 0;
+    EXPECT_FALSE(verifica_canale(c));
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_TRUE(ui->messaggi("errore")[0].starts_with("portata troppo grande per il canale D=250: velocità "))
+        << ui->messaggi("errore")[0];
+    EXPECT_NE(ui->messaggi("errore")[0].find(" m/s, oltre le 100 m/s che può portare."), std::string::npos);
+    EXPECT_EQ(num_righe_pagina, 0);
+    // the fastest flow it carries (17,600 m3/h in D=250: 99.6 m/s) with the other bounds
+    c.portata = "17600";
     c.lunghezza = "100000";
     c.k = "10000";
     c.rugosita = "100000";
@@ -412,4 +424,29 @@ TEST_F(CalcolatoreCanali, CampiConLimiteSuperioreECifreFinite) {
         const std::string r = righe_tabulato[i].str();
         for (const char* non : {"nan", "Nan", "NaN", "inf", "Inf"}) EXPECT_EQ(r.find(non), std::string::npos) << r;
     }
+}
+
+// Laminar flow (Re up to 2000): the friction factor is 64 / Re and the loss that of
+// Hagen-Poiseuille, 32 mu v / D^2 per metre; above it the Colebrook factor goes on.
+TEST_F(CalcolatoreCanali, FlussoLaminareDiHagenPoiseuille) {
+    scegli_canale_calcolatore(14);  // D = 250 mm
+    tcaselle_canali c = esempio();
+    ASSERT_TRUE(verifica_canale(c));
+    const double D = 0.25, area = 3.14159265358979 * D * D / 4;
+    for (const double q : {1.0, 3.53, 8.0, 14.0}) {
+        const double v = q / 3600 / area;
+        const double re = v * D / viscosita;
+        ASSERT_LT(re, 2000) << q;
+        const double unitaria = perdita_unitaria_calcolatore(14, q);
+        EXPECT_NEAR(fattore_attrito, 64 / re, 1e-3 * 64 / re) << q;
+        const double poiseuille = 32 * viscosita * calcolatore_canali.densita_aria * v / (D * D);
+        EXPECT_NEAR(unitaria, poiseuille, 1e-3 * poiseuille) << "Re " << re;
+    }
+    // Re 334 (3.53 m3/h): twice the factor the Colebrook law would give there
+    perdita_unitaria_calcolatore(14, 3.53);
+    EXPECT_NEAR(reynolds, 334, 2);
+    EXPECT_GT(fattore_attrito, 1.8 * attrito_colebrook(reynolds, 0.001));
+    // turbulent flow keeps the Colebrook factor
+    perdita_unitaria_calcolatore(14, 1000);
+    EXPECT_NEAR(fattore_attrito, attrito_colebrook(reynolds, 0.001), 1e-12);
 }

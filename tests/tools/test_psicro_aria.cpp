@@ -15,7 +15,7 @@ namespace {
 class PsicroAria : public ::testing::Test {
 protected:
     void TearDown() override {
-        pressione_psicro = 101335.0;
+        pressione_psicro = 101325.0;
         efficienza_umidificazione = 0;
     }
 };
@@ -95,12 +95,17 @@ TEST_F(PsicroAria, MisceleEBatteria) {
     ASSERT_TRUE(miscela_adiabatica(25, 40, 1000, 25, 40, 1000, tM, phiM, hM, xM));
     EXPECT_NEAR(tM, 25, 1e-12);
     EXPECT_NEAR(phiM, 40, 1e-9);
-    // the temperature is the mean weighted by the mass flows
+    // dry air, water and enthalpy balanced: the enthalpy, not the temperature, is the mean
+    // weighted by the mass flows
     ASSERT_TRUE(miscela_adiabatica(27, 50, 8000, 32, 60, 3000, tM, phiM, hM, xM));
-    const double m1 = 8000 / volume_specifico(27, umidita_specifica(27, 50));
-    const double m2 = 3000 / volume_specifico(32, umidita_specifica(32, 60));
-    EXPECT_NEAR(tM, (27 * m1 + 32 * m2) / (m1 + m2), 1e-12);
+    const double xa = umidita_specifica(27, 50), xb = umidita_specifica(32, 60);
+    const double m1 = 8000 / volume_specifico(27, xa), m2 = 3000 / volume_specifico(32, xb);
+    EXPECT_NEAR(xM, (m1 * xa + m2 * xb) / (m1 + m2), 1e-12);
+    EXPECT_NEAR(hM, (m1 * entalpia_aria(27, xa) + m2 * entalpia_aria(32, xb)) / (m1 + m2), 1e-12);
     EXPECT_NEAR(hM, entalpia_aria(tM, xM), 1e-12);
+    EXPECT_NEAR(temperatura_da_entalpia(entalpia_aria(-30, 0.2), 0.2), -30, 1e-12);
+    // the standard atmosphere at start-up: 1013.25 mbar
+    EXPECT_DOUBLE_EQ(pressione_pa_da_quota(0), 101325);
     // no flow at all: no mixture
     EXPECT_FALSE(miscela_adiabatica(27, 50, 0, 32, 60, 0, tM, phiM, hM, xM));
 

@@ -60,7 +60,7 @@ class PsicroProcessi : public ::testing::Test {
 protected:
     void SetUp() override { azzera_punti_grafico(); }
     void TearDown() override {
-        pressione_psicro = 101335.0;
+        pressione_psicro = 101325.0;
         quota_psicro.reset();
         processo_psicro = 4;
         righe_psicro.clear();
@@ -120,7 +120,7 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoConIPredefiniti) {
         "temperatura bulbo umido :13,78 °C",
         "temperatura rugiada     : 9,27 °C",
         "--------------------------------------------",
-        "pressione atmosferica di calcolo:  1013,35 mbar",
+        "pressione atmosferica di calcolo:  1013,25 mbar",
     };
     EXPECT_EQ(righe_psicro, attese);
     EXPECT_EQ(punti_grafico_psicro[1].etichetta_punto.str(), "P");
@@ -147,7 +147,7 @@ TEST_F(PsicroProcessi, ProprietaDelPuntoRifiutiEAriaSecca) {
     esegui(4, c);
     ASSERT_EQ(righe_psicro.size(), 1u);
     ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
-    EXPECT_EQ(ui_->messaggi("errore")[0].rfind("umidità specifica superiore a quella limite!(=14.69) "
+    EXPECT_EQ(ui_->messaggi("errore")[0].rfind("umidità specifica superiore a quella limite!(=14.70) "
                                                "valore fuori intervallo nel campo \"campo 2\"",
                                                0),
               0u)
@@ -611,7 +611,7 @@ TEST_F(PsicroProcessi, PressioneDellAltezzaInOgniCalcolo) {
     } r{archivi};
     esegui(4);
     const double v0 = numero_di(riga_con("volume specifico"));
-    EXPECT_EQ(riga_con("pressione atmosferica"), "pressione atmosferica di calcolo:  1013,35 mbar");
+    EXPECT_EQ(riga_con("pressione atmosferica"), "pressione atmosferica di calcolo:  1013,25 mbar");
     ui_->testi.push_back("1500");
     converti_altezza_psicro();
     const double p1500 = pressione_psicro;
@@ -619,7 +619,7 @@ TEST_F(PsicroProcessi, PressioneDellAltezzaInOgniCalcolo) {
     EXPECT_EQ(riga_con("pressione atmosferica"),
               "pressione atmosferica di calcolo:   845,56 mbar (altezza s.l.m.  1500 m)");
     // thinner air: the volume grows with the pressure's fall
-    EXPECT_NEAR(numero_di(riga_con("volume specifico")) / v0, 101335 / pressione_psicro, 0.003);
+    EXPECT_NEAR(numero_di(riga_con("volume specifico")) / v0, 101325 / pressione_psicro, 0.003);
     // an altitude beyond the table: the range named, the pressure kept
     ui_->svuota();
     ui_->testi.push_back("3500");

@@ -67,19 +67,19 @@ double bulbo_umido(double t, double W, double p) {
 }
 
 // Tolerances against the reference: the model keeps its own constants (0.622, 1.004,
-// 2490, 1.926) and averages temperatures in the mixing.
+// 2490, 1.926).
 constexpr double tol_t = 0.35;  // K
 constexpr double tol_x = 0.12;  // g/kg
-// The mixer averages the streams' temperatures, not their enthalpies: for humid streams
-// 60 K apart its mixture sits up to 0.4 K lower, with up to 0.4 g/kg more fog.
-constexpr double tol_t_miscela = 0.5;       // K
-constexpr double tol_nebbia_miscela = 0.4;  // g/kg
+// The mixer balances dry air, water and enthalpy as the reference does: what is left is the
+// model's constants.
+constexpr double tol_t_miscela = 0.1;        // K
+constexpr double tol_nebbia_miscela = 0.05;  // g/kg
 constexpr double tol_phi = 0.1;             // % above saturation
 
 class PsicroSaturazione : public ::testing::Test {
 protected:
     void TearDown() override {
-        pressione_psicro = 101335.0;
+        pressione_psicro = 101325.0;
         efficienza_umidificazione = 0;
         processo_psicro = 4;
         righe_psicro.clear();
@@ -127,6 +127,35 @@ TEST_F(PsicroSaturazione, MiscelaOltreLaSaturazioneDiventaNebbia) {
         }
     }
     EXPECT_GT(oltre, 50);  // the grid does reach beyond saturation
+}
+
+// The form's whole range (-50 to 60 C, 0 to 100 %, flows in ratios 1:1, 1:4 and 4:1): the
+// mixture's temperature is that of the enthalpy and water balance of the two streams, at
+// most saturated with the rest as fog, within the model's constants.
+TEST_F(PsicroSaturazione, MiscelaDalBilancioDiEntalpiaSuTuttoIlCampo) {
+    const double temperature[] = {-50, -20, 0, 15, 30, 45, 60};
+    int casi = 0;
+    for (double t1 : temperature)
+        for (double phi1 : {0.0, 50.0, 100.0})
+            for (double t2 : temperature)
+                for (double phi2 : {20.0, 80.0})
+                    for (double r : {1.0, 0.25, 4.0}) {
+                        SCOPED_TRACE(testing::Message() << t1 << " C " << phi1 << " % + " << t2 << " C " << phi2
+                                                        << " % ratio " << r);
+                        const double W1 = W_da_phi(t1, phi1, p()), W2 = W_da_phi(t2, phi2, p());
+                        const double m1 = 1 / v(t1, W1, p()), m2 = r / v(t2, W2, p());
+                        const double W = (m1 * W1 + m2 * W2) / (m1 + m2);
+                        const double H = (m1 * h(t1, W1) + m2 * h(t2, W2)) / (m1 + m2);
+                        const saturo s = satura(W, H, p());
+                        double tM = 0, phiM = 0, hM = 0, xM = 0, nebbia = -1;
+                        ASSERT_TRUE(miscela_adiabatica(t1, phi1, 1, t2, phi2, r, tM, phiM, hM, xM, &nebbia));
+                        EXPECT_NEAR(tM, s.t, tol_t_miscela);
+                        EXPECT_NEAR(nebbia, 1000 * s.nebbia, tol_nebbia_miscela);
+                        // the model's 0.622 for 0.621945: 0.01 % of the water
+                        EXPECT_NEAR(xM + nebbia, 1000 * W, 0.01 + 0.1 * W);
+                        ++casi;
+                    }
+    EXPECT_EQ(casi, 7 * 3 * 7 * 2 * 3);
 }
 
 // The coil's straight line in t and x may cross the saturation curve: the outlet is brought

@@ -81,7 +81,7 @@ TEST(PsicroTabella, ProprietaDelPuntoSullaGrigliaDiStati) {
                 EXPECT_NEAR(temperatura_bulbo_umido(t, x), bulbo(t, W, p), 0.01);
             }
     }
-    pressione_psicro = 101335;
+    pressione_psicro = 101325.0;
 }
 
 }  // namespace

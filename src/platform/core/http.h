@@ -15,7 +15,8 @@ struct risposta_http {
     int stato = 0;          // HTTP status, 0 without an answer
     std::string corpo;      // the body's bytes
     std::string errore;     // what went wrong, for messages
-    bool successo() const { return riuscita && stato >= 200 && stato < 300; }
+    // only a whole 200 answer is used: 204 has no body, 206 is a part of one
+    bool successo() const { return riuscita && stato == 200; }
 };
 
 // The bounds of one request.
@@ -37,7 +38,7 @@ public:
     virtual risposta_http leggi(const std::string& indirizzo, const std::string& agente,
                                 const limiti_http& limiti, const avanzamento_http& avanzamento = {}) = 0;
     // GET into a file: a temporary file in the target's folder replaces the target only when
-    // the whole body arrived with a 2xx status; otherwise the target stays as it was and the
+    // the whole body arrived with a 200 status; otherwise the target stays as it was and the
     // answer says why (the body itself is not kept in corpo).
     virtual risposta_http scarica(const std::string& indirizzo, const std::string& agente,
                                   const std::filesystem::path& file, const limiti_http& limiti,

@@ -6,12 +6,16 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <memory>
+
+#include "base/errori.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -39,7 +43,7 @@ bool codifica_identita(const QByteArray& valore) {
 // ran out of time (overall or without bytes), grew past its limit, came in an encoding
 // that was not asked for, was cancelled through avanzamento, or the event loop was left
 // without it (the program closing). Redirects are followed within the same site only. A
-// finished 2xx reply is complete only with its whole declared length or a finished chunked
+// finished reply is complete only with its whole declared length or a finished chunked
 // encoding: a body that simply ends when the connection closes cannot be told from a cut one.
 risposta_http esegui_get(const std::string& indirizzo, const std::string& agente, const limiti_http& limiti,
                          const avanzamento_http& avanzamento,
@@ -173,19 +177,24 @@ risposta_http client_http_qt::leggi(const std::string& indirizzo, const std::str
 risposta_http client_http_qt::scarica(const std::string& indirizzo, const std::string& agente,
                                       const std::filesystem::path& file, const limiti_http& limiti,
                                       const avanzamento_http& avanzamento) {
-    QSaveFile uscita(QString::fromStdString(file.string()));
-    if (!uscita.open(QIODevice::WriteOnly)) {
+    // the program's one safe writer: a temporary of a random name, renamed over the file only
+    // when the whole answer arrived
+    std::unique_ptr<scrittura_sicura> uscita;
+    try {
+        uscita = std::make_unique<scrittura_sicura>(file);
+    } catch (const errore_file&) {
         risposta_http r;
         r.errore = "impossibile scrivere il file " + file.string();
         return r;
     }
-    risposta_http r = esegui_get(indirizzo, agente, limiti, avanzamento,
-                                 [&](const QByteArray& b) { return uscita.write(b) == b.size(); });
-    if (!r.successo()) {
-        uscita.cancelWriting();  // the temporary file goes with the object
-        return r;
-    }
-    if (!uscita.commit()) {
+    risposta_http r = esegui_get(indirizzo, agente, limiti, avanzamento, [&](const QByteArray& b) {
+        return std::fwrite(b.constData(), 1, static_cast<std::size_t>(b.size()), uscita->flusso()) ==
+               static_cast<std::size_t>(b.size());
+    });
+    if (!r.successo()) return r;  // the temporary goes with the writer
+    try {
+        uscita->completa();
+    } catch (const errore_file&) {
         r.riuscita = false;
         r.errore = "impossibile scrivere il file " + file.string();
     }

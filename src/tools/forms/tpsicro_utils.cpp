@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "base/errori.h"
+#include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
@@ -276,18 +278,28 @@ tcampi_psicro Tpsicro_utils::campi() const {
 }
 
 void Tpsicro_utils::stampa() {
-    if (righe_psicro.empty()) calcola_processo_psicro(campi());
+    // the page printed is the one of the fields on screen, never an older one
+    if (!ultimo_calcolo_ || ultimo_calcolo_->processo != processo_psicro || ultimo_calcolo_->campi != campi()) {
+        ui().messaggio(tipo_messaggio::informazione,
+                       ultimo_calcolo_ ? "i dati sono cambiati dopo l'ultimo calcolo: premere CALCOLA prima di "
+                                         "stampare"
+                                       : "nessun calcolo da stampare: premere CALCOLA prima di stampare");
+        return;
+    }
     Tvedo_psicro pagina(this);
     pagina.setAttribute(Qt::WA_DeleteOnClose, false);
     if (scegli_stampante) pagina.scegli_stampante = scegli_stampante;
-    pagina.mostra_righe(righe_psicro);
+    pagina.mostra_righe(ultimo_calcolo_->righe);
     pagina.BitBtn1Click();
 }
 
 void Tpsicro_utils::vai_calcolo() {
     QPointer<Tvedo_psicro> risultati = new Tvedo_psicro(this);
     Edit[9]->hide();
-    calcola_processo_psicro(campi());
+    const tcampi_psicro letti = campi();
+    ultimo_calcolo_.reset();
+    calcola_processo_psicro(letti);
+    if (!righe_psicro.empty()) ultimo_calcolo_ = calcolo_fatto{processo_psicro, letti, righe_psicro};
     risultati->mostra_righe(righe_psicro);
     risultati->exec();
     // what the user typed stays in the fields for the next calculation

@@ -6,6 +6,11 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/psicro_processi.h"
 
 class QButtonGroup;
 class QPrinter;
@@ -16,8 +21,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace idraven {
-
-struct tcampi_psicro;
 
 class Tpsicro_utils : public QDialog {
     Q_OBJECT
@@ -34,8 +37,9 @@ public:
     void inizia(int SW, int SH);
     // CALCOLA: the process, its chart, then its results window.
     void vai_calcolo();
-    // STAMPA: the results page of the last calculation (calculated first when there is
-    // none) to the printer chosen.
+    // STAMPA: the results page of the last calculation to the printer chosen, only while
+    // the process and the fields are those it was computed from; otherwise a message and
+    // nothing printed.
     void stampa();
     // The printer dialog of STAMPA (tests choose a PDF file); false: cancelled.
     std::function<bool(QPrinter&)> scegli_stampante;
@@ -55,6 +59,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+
+private:
+    // The last calculation: its process, the fields it read and the page it wrote.
+    struct calcolo_fatto {
+        int processo;
+        tcampi_psicro campi;
+        std::vector<std::string> righe;
+    };
+    std::optional<calcolo_fatto> ultimo_calcolo_;
 };
 
 }  // namespace idraven
