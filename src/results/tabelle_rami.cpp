@@ -49,7 +49,7 @@ const std::string velocita_indefinita = "----";
 // Losses and velocity of a branch through the loss service of its kind; the total is kept
 // in perdita also for a branch without flow (whose loss is 0).
 tidraulica_ramo perdite_aggiornate(std::int32_t i) {
-    tidraulica_ramo d = rete_antincendio() ? perdite_ramo_semplici(i) : perdite_ramo_complete(i);
+    tidraulica_ramo d = perdite_ramo(i);
     rami[i].perdita = d.totale;
     return d;
 }
@@ -236,7 +236,7 @@ double velocita_antincendio(std::int32_t i) {
 
 celle_ramo celle_ramo_antincendio(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    celle_ramo c{cella_pressione(perdite_ramo_semplici(i).totale, larghezza_pressione), "",
+    celle_ramo c{cella_pressione(perdite_ramo(i).totale, larghezza_pressione), "",
                  etichetta_pressione()};
     if (rami[i].portata != 0 && diametro_interno_ramo(i) != 0)
         c.velocita = cifre_in_campo(velocita_antincendio(i), 8, cifre_misura);

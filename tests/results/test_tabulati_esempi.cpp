@@ -29,6 +29,7 @@
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
+#include "support/celle_tabulato.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
@@ -259,16 +260,7 @@ TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
 }
 
-// The text of cell c (0-based) of listing line k of entry t, without blanks round it.
-std::string testo_cella(const ttabella_tabulato& t, int k, int c) {
-    const std::string r = senza_segno(righe_visore[k].str());
-    const int da = t.colonne[c + 1];
-    const int a = c + 2 <= 12 && t.colonne[c + 2] > 0 ? t.colonne[c + 2] : 81;
-    std::string s = utf8_copia(r, static_cast<std::size_t>(da), static_cast<std::size_t>(a - da));
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
+using test::testo_cella;
 
 const ttabella_tabulato* voce(const std::string& chiave) {
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
