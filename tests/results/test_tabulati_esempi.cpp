@@ -192,12 +192,14 @@ private:
                     w.testo.find_first_of("Ee") == std::string::npos) {
                     // round-off prints as a zero; a real value below a thousandth may keep
                     // two figures where its field is too narrow for three ("0.00071" in eight
-                    // characters), never one
+                    // characters), never one, unless its sign took the second's place (its
+                    // magnitude prints as "0.0000050", the value as "-0.000005", not as 0)
                     const int c = cifre_significative(w.testo);
                     const double a = std::fabs(std::stod(w.testo));
+                    const int minime = a < 0.001 ? (w.testo[0] == '-' ? 1 : 2) : 3;
                     if (c > 0 && a < 5e-7)
                         segnala(k, "\"" + w.testo + "\" sotto la risoluzione");
-                    else if (c > 0 && c < (a < 0.001 ? 2 : 3))
+                    else if (c > 0 && c < minime)
                         segnala(k, "\"" + w.testo + "\" con meno di tre cifre significative");
                 }
                 continue;
