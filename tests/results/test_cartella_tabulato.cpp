@@ -324,14 +324,19 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(campo(4, 0), "12");
 }
 
+// A listing without tables (a refused calculation) writes no workbook and says why.
 TEST_F(CartellaTabulato, NessunaTabellaEMoltiFogli) {
+    documenti_installati d;
     riga("%nessuna tabella");
     EXPECT_EQ(cartella_tabelle().numero_fogli(), 0);
-    ASSERT_TRUE(scrivi_excel_tabelle("vuota.xlsx"));
-    parti_ben_formate(cartella / "vuota.xlsx", cartella / "x");
-    std::ifstream libro(cartella / "x/xl/workbook.xml");
-    const std::string xml((std::istreambuf_iterator<char>(libro)), std::istreambuf_iterator<char>());
-    EXPECT_NE(xml.find("<sheet name=\"Foglio1\""), std::string::npos);
+    calcolo_senza_risultati = 1;
+    EXPECT_FALSE(scrivi_excel_tabelle("vuota.xlsx"));
+    calcolo_senza_risultati = 0;
+    EXPECT_FALSE(fs::exists(cartella / "vuota.xlsx"));
+    EXPECT_EQ(d.ui.messaggi("avvertimento"),
+              std::vector<std::string>{
+                  "calcolo non eseguito: nessuna tabella nel tabulato, cartella Excel non scritta"});
+    EXPECT_TRUE(d.ui.aperti.empty());
 
     // more tables than a listing of a few dozen steps writes: each one has its sheet
     const int n = 250;
@@ -353,6 +358,8 @@ TEST_F(CartellaTabulato, FileDelProgettoApertoNelDesktop) {
     EXPECT_TRUE(fs::exists(cartella / "impianto.xlsx"));
     EXPECT_EQ(d.ui.aperti, std::vector<std::string>{(cartella / "impianto.xlsx").string()});
     EXPECT_TRUE(d.ui.messaggi("avvertimento").empty());
+    EXPECT_EQ(d.ui.messaggi("informazione"),
+              std::vector<std::string>{"scritto il file=" + (cartella / "impianto.xlsx").string()});
 
     // a relative project name stands on the projects folder
     file_progetto = "relativo.rete";
