@@ -266,7 +266,7 @@ void confronta_rami_bloccati(int flag) {
         if (!calcolato2) scrivi_riga_rossa(riga_non_calcolato(2, file2));
         scrivi_riga_rossa("confronto non eseguito");
     } else {
-        const campi_tabella campi{{6, "ramo2"},      {7, "ramo1"},   {10, "q2", "mc/h"},
+        const campi_tabella campi{{6, "ramo2"},       {7, "ramo1"},         {10, "q2", "mc/h"},
                                   {10, "q1", "mc/h"}, {8, "utenza", "", 2}, {12, "variazione", "%"}};
         std::vector<std::string> righe;
         double totale1 = 0, totale2 = 0;

@@ -238,8 +238,7 @@ double velocita_antincendio(std::int32_t i) {
 
 celle_ramo celle_ramo_antincendio(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    celle_ramo c{cella_perdita(perdite_ramo(i).totale), "",
-                 etichetta_pressione()};
+    celle_ramo c{cella_perdita(perdite_ramo(i).totale), "", etichetta_pressione()};
     if (rami[i].portata != 0 && diametro_interno_ramo(i) != 0)
         c.velocita = cifre_in_campo(velocita_antincendio(i), 8, cifre_misura);
     return c;

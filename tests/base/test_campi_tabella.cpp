@@ -86,14 +86,16 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
 TEST(CampiTabella, UnValoreEIlSuoOppostoStessaCifra) {
     const auto mezza_cifra = [](const std::string& t) {
         const auto punto = t.find('.');
-        return punto == std::string::npos ? 0.5 : 0.5 * std::pow(10.0, -static_cast<int>(t.size() - punto - 1));
+        return punto == std::string::npos ? 0.5
+                                          : 0.5 * std::pow(10.0, -static_cast<int>(t.size() - punto - 1));
     };
     const auto senza_spazi = [](std::string t) { return t.erase(0, t.find_first_not_of(' ')); };
-    for (const double x : {0.003, 0.00213, 0.0005, 0.00049, 0.0076, 0.0123, 0.000075, 0.000844, 0.0000093, 0.27,
-                           1.5, 12.86, 0.000003}) {
+    for (const double x : {0.003, 0.00213, 0.0005, 0.00049, 0.0076, 0.0123, 0.000075, 0.000844, 0.0000093,
+                           0.27, 1.5, 12.86, 0.000003}) {
         for (int w = 7; w <= 11; ++w) {
             for (const int cifre : {3, 4}) {
-                SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) + " cifre=" + std::to_string(cifre));
+                SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) +
+                             " cifre=" + std::to_string(cifre));
                 const std::string p = senza_spazi(cifre_in_campo(x, w, cifre));
                 const std::string n = senza_spazi(cifre_in_campo(-x, w, cifre));
                 if (p.find_first_of("123456789") == std::string::npos) {

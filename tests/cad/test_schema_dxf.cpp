@@ -849,8 +849,10 @@ TEST_F(SchemaDxf, EtichetteDelRamo) {
         const char* atteso;
     };
     const caso casi[] = {
-        {1, 5, 10, "1"},        {2, 0.00005, 10, "0.0000500"},  {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
-        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"}, {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
+        {1, 5, 10, "1"},        {2, 0.00005, 10, "0.0000500"},
+        {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
+        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"},
+        {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
         {159, 12.4, 10, "12"},  {6, 5, 10, ""},
     };
     for (const auto& c : casi) {
@@ -1039,8 +1041,8 @@ TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
 std::map<int, std::string> perdite_del_tabulato() {
     int voce = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
-        if (tabella_nel_tabulato(i) && (indice_tabelle[i].titolo.str() == "report1" ||
-                                        indice_tabelle[i].titolo.str() == "report2"))
+        if (tabella_nel_tabulato(i) &&
+            (indice_tabelle[i].titolo.str() == "report1" || indice_tabelle[i].titolo.str() == "report2"))
             voce = i;
     std::map<int, std::string> perdite;
     if (voce == 0) return perdite;
@@ -1096,19 +1098,21 @@ TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
         std::filesystem::remove(dxf);
         int ramo = 0;
         for (const std::string& r : righe) {
-            if (r.starts_with("R=")) ramo = std::isdigit(static_cast<unsigned char>(r[2])) ? std::stoi(r.substr(2)) : 0;
+            if (r.starts_with("R="))
+                ramo = std::isdigit(static_cast<unsigned char>(r[2])) ? std::stoi(r.substr(2)) : 0;
             if (!r.starts_with("HW=") || ramo == 0) continue;
             const auto nel_tabulato = tabulato.find(ramo);
             const std::string disegnata = r.substr(3);
             if (nel_tabulato == tabulato.end() || !leggi_reale(nel_tabulato->second)) {
-                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " + disegnata +
-                                  ", nessuna perdita nel tabulato");
+                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
+                                  disegnata + ", nessuna perdita nel tabulato");
                 continue;
             }
-            const double scarto = std::fabs(std::stod(disegnata) - std::fabs(*leggi_reale(nel_tabulato->second)));
+            const double scarto =
+                std::fabs(std::stod(disegnata) - std::fabs(*leggi_reale(nel_tabulato->second)));
             if (scarto > mezza_cifra(disegnata) + mezza_cifra(nel_tabulato->second) + 1e-12)
-                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " + disegnata +
-                                  ", tabulato " + nel_tabulato->second);
+                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
+                                  disegnata + ", tabulato " + nel_tabulato->second);
             ++confrontati;
             ramo = 0;
         }

@@ -23,8 +23,8 @@
 #include "results/cartella_tabulato.h"
 #include "results/confronto_progetti.h"
 #include "support/ambiente_test.h"
-#include "support/interfaccia_registrata.h"
 #include "support/celle_tabulato.h"
+#include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
