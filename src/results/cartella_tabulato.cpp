@@ -56,6 +56,12 @@ std::string senza_segno(std::string_view riga) {
     return std::string(riga);
 }
 
+std::string_view senza_blank_esterni(std::string_view t) {
+    const std::size_t da = t.find_first_not_of(' ');
+    if (da == std::string_view::npos) return {};
+    return t.substr(da, t.find_last_not_of(' ') - da + 1);
+}
+
 bool estensione_xlsx(const std::filesystem::path& p) {
     std::string e = p.extension().string();
     std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -415,7 +421,8 @@ cartella_excel cartella_tabelle() {
                     formato = esponenziale->second;
                     numero = true;
                 } else {
-                    cartella.scrivi_cella(celle[l], r, colonna);
+                    // the listing's padding is no part of a text ("         Q")
+                    cartella.scrivi_cella(senza_blank_esterni(celle[l]), r, colonna);
                     numero = numero_cella_excel(celle[l]).has_value();
                     if (numero) formato = formato_decimali(celle[l]);
                 }

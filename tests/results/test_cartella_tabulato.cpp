@@ -33,6 +33,11 @@ using tipo = valore_cella_excel::tipo;
 
 namespace {
 
+std::string togli_blank_esterni(const std::string& t) {
+    const std::size_t da = t.find_first_not_of(' ');
+    return da == std::string::npos ? std::string() : t.substr(da, t.find_last_not_of(' ') - da + 1);
+}
+
 // The recording interface that also records the files opened in the desktop.
 class interfaccia_documenti : public test::interfaccia_registrata {
 public:
@@ -256,7 +261,7 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     // title whole without its mark, column and unit rows, rows cut in the gaps between their
     // fields at the starts of the entry (a blank between words cuts nothing)
     EXPECT_EQ(c.cella(1, 1, 1).testo, "Pressioni ai nodi");
-    EXPECT_EQ(c.cella(1, 2, 1).testo, "Nodo  ");
+    EXPECT_EQ(c.cella(1, 2, 1).testo, "Nodo");  // texts without the listing's padding
     EXPECT_EQ(c.cella(1, 2, 2).testo, "Tubo");
     EXPECT_EQ(c.cella(1, 4, 1).genere, tipo::numero);
     EXPECT_EQ(c.cella(1, 4, 1).numero, 12);
@@ -264,17 +269,17 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_EQ(c.cella(1, 4, 3).genere, tipo::numero);
     EXPECT_EQ(c.cella(1, 4, 3).numero, 1.5);
     EXPECT_EQ(c.cella(1, 4, 4).numero, 0.25);
-    EXPECT_EQ(c.cella(1, 5, 2).testo, utf8_riempi_destra("1/2\"", 50));
+    EXPECT_EQ(c.cella(1, 5, 2).testo, "1/2\"");
     EXPECT_EQ(c.cella(1, 5, 3).numero, -0.75);
     EXPECT_EQ(c.cella(1, 6, 1).testo, "@Il calcolo");  // a word stays whole
-    EXPECT_EQ(c.cella(1, 6, 2).testo, " iterativo non converge");
+    EXPECT_EQ(c.cella(1, 6, 2).testo, "iterativo non converge");
     EXPECT_EQ(c.cella(1, 7, 1).genere, tipo::vuoto);  // the table ends at its last line
     EXPECT_EQ(c.larghezza(1, 1), 9);
     EXPECT_EQ(c.larghezza(1, 2), 75);
     EXPECT_EQ(c.larghezza(1, 3), 22);
     EXPECT_FALSE(c.larghezza(1, 4));
     EXPECT_EQ(c.cella(2, 1, 1).testo, "Velocità");
-    EXPECT_EQ(c.cella(2, 4, 2).testo, " x");
+    EXPECT_EQ(c.cella(2, 4, 2).testo, "x");
     // a table whose rows fill one field: one cell, the default width
     EXPECT_FALSE(c.larghezza(3, 1));
     EXPECT_FALSE(c.larghezza(3, 2));
@@ -291,8 +296,8 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
             {1, 6, 14, 30});
     const cartella_excel c = cartella_tabelle();
     EXPECT_EQ(c.cella(1, 4, 2).numero, 0.7);
-    EXPECT_EQ(c.cella(1, 4, 3).testo, "  Rame EN 1057 R250");
-    EXPECT_EQ(c.cella(1, 5, 3).testo, "  PE 100");
+    EXPECT_EQ(c.cella(1, 4, 3).testo, "Rame EN 1057 R250");
+    EXPECT_EQ(c.cella(1, 5, 3).testo, "PE 100");
     EXPECT_EQ(c.cella(1, 5, 4).genere, tipo::vuoto);
     // the titles and units over numbers stand at the right, over the numbers; a name's not
     const auto a_destra = [&](int r, int k) {
@@ -425,8 +430,8 @@ TEST_F(CartellaTabulato, ReteGenericaCalcolata) {
             const valore_cella_excel v = c.cella(i, ultima, k);
             if (v.genere == tipo::numero)
                 EXPECT_DOUBLE_EQ(v.numero, std::stod(celle[k - 1])) << i << " " << k;
-            else
-                EXPECT_EQ(v.testo, celle[k - 1]) << i << " " << k;
+            else  // the text without the listing's padding
+                EXPECT_EQ(v.testo, togli_blank_esterni(celle[k - 1])) << i << " " << k;
         }
         EXPECT_EQ(c.cella(i, ultima + 1, 1).genere, tipo::vuoto);
     }
