@@ -57,6 +57,14 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     const double a = std::fabs(x);
     // below the tables' resolution (round-off, a loop's residual) a value prints as a zero
     if (a > 0 && a < risoluzione_tabelle) return cifre_in_campo(0.0, w, cifre, decimali_minimi);
+    // the magnitude decides between the value and the column's zero, for either sign; a
+    // negative value then gives up decimals to its sign
+    bool zero_deciso = false;
+    if (x < 0) {
+        const std::string m = cifre_in_campo(a, w, cifre, decimali_minimi);
+        if (m.find_first_of("123456789") == std::string::npos) return m;
+        zero_deciso = true;
+    }
     // a zero shows the decimals asked for, when asked
     const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
                                                 : std::max(decimali_significativi(x, cifre), decimali_minimi);
@@ -66,7 +74,8 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     // at the column's own decimals (its zeros' "0.000"), is that zero, not "0.000003"
     const auto zero_della_colonna = [&](const std::string& t) {
         const int decimali_zero = decimali_minimi > 0 ? decimali_minimi : cifre - 1;
-        if (a == 0 || decimali_zero <= 0 || a >= 0.5 * std::pow(10.0, -decimali_zero)) return false;
+        if (zero_deciso || a == 0 || decimali_zero <= 0 || a >= 0.5 * std::pow(10.0, -decimali_zero))
+            return false;
         const std::size_t prima = t.find_first_of("123456789");
         return prima == std::string::npos || t.find_first_of("0123456789", prima + 1) == std::string::npos;
     };

@@ -1,5 +1,6 @@
 #include "base/dialoghi_file.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "base/cartelle.h"
@@ -59,6 +60,19 @@ void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::str
             break;
     }
     if (!nome_proposto.empty()) salvataggio.nome = nome_proposto;
+    if (tipo == 3) {
+        // a shipped example is not overwritten by default: its copy goes to the projects folder
+        const auto negli_esempi = [](const std::filesystem::path& p) {
+            std::error_code ec;
+            const auto a = std::filesystem::weakly_canonical(p, ec);
+            return !ec && !cartella_esempi.empty() &&
+                   a == std::filesystem::weakly_canonical(cartella_esempi, ec);
+        };
+        const std::filesystem::path proposto(nome_proposto);
+        const bool esempio = proposto.has_parent_path() && negli_esempi(proposto.parent_path());
+        if (esempio) salvataggio.nome = proposto.filename().string();
+        if (esempio || negli_esempi(salvataggio.cartella)) salvataggio.cartella = cartella_progetti.string();
+    }
     std::optional<std::string> scelto = ui().chiedi_file_da_salvare(salvataggio.titolo, salvataggio.filtro,
                                                                     salvataggio.cartella, salvataggio.nome);
     if (!scelto) return;

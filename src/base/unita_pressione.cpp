@@ -137,8 +137,12 @@ double converti_pressione(double p) {
 }
 
 string10 formatta_valore_schema(double x) {
-    if (std::fabs(x) < 0.0001) return {};
-    if (rete_idrosanitaria()) return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));
+    if (rete_idrosanitaria()) {
+        if (std::fabs(x) < 0.0001) return {};
+        return string10(valore_in_caratteri("UC=" + str_reale(x, 3, 0), 10));
+    }
+    // only round-off goes unlabelled: a real small value (a 0.93 Pa loss) keeps its figures
+    if (std::fabs(x) < risoluzione_tabelle) return {};
     // below a hundredth, three decimals would leave one figure or none (0.000403 bar as
     // "0.000"): three significant figures instead
     if (std::fabs(x) < 0.01) return string10(cifre_in_larghezza(x, 9, 3));

@@ -51,8 +51,9 @@ double valore_unita_pressione(std::uint8_t u, double p);
 // mH2O p/9810, mmH2O p/9.81; 0 for a code outside 0..4.
 double converti_pressione(double p);
 // The label of a value on the network drawings: x in 6 characters with its decimals by size
-// (testo_valore_larghezza), below 0.01 with three significant figures; in sanitary networks "UC=" and x rounded to a whole number in 3
-// characters; empty when |x| < 0.0001. At most 10 characters, never a cut number.
+// (testo_valore_larghezza), below 0.01 with three significant figures; in sanitary networks "UC=" and x
+// rounded to a whole number in 3 characters (empty below 0.0001); empty for round-off (|x| below
+// risoluzione_tabelle). At most 10 characters, never a cut number.
 string10 formatta_valore_schema(double x);
 // converti_pressione of p as a drawing label (formatta_valore_schema).
 string10 testo_pressione(double p);

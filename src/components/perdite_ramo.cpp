@@ -163,8 +163,12 @@ tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo) {
     return d;
 }
 
+tidraulica_ramo perdite_ramo(std::int32_t ramo) {
+    return rete_antincendio() ? perdite_ramo_semplici(ramo) : perdite_ramo_complete(ramo);
+}
+
 double calcola_perdita_ramo(std::int32_t ramo) {
-    const double totale = perdite_ramo_complete(ramo).totale;
+    const double totale = perdite_ramo(ramo).totale;
     if (ramo < 1 || ramo > num_rami || rami[ramo].portata == 0) return totale;
     tramo& r = rami[ramo];
     if (rete_gas() || sottrai_pompe_ramo == 0) return totale;

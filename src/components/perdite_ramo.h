@@ -39,8 +39,13 @@ tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo);
 // -d: d), a duct code of 0 being a range violation. 0 for a branch outside 1..5000.
 double diametro_interno_ramo(std::int32_t ramo);
 
-// The total of perdite_ramo_complete; tramo.perdita holds it net of the pumps (fans) of the
-// branch when sottrai_pompe_ramo is set and the network is not gas.
+// The losses of the branch as the network kind counts them, the one figure every table and
+// drawing reads: the simple form in fire networks (Hazen-Williams over L + Leq), the complete
+// one otherwise.
+tidraulica_ramo perdite_ramo(std::int32_t ramo);
+
+// The total of perdite_ramo; tramo.perdita holds it net of the pumps (fans) of the branch
+// when sottrai_pompe_ramo is set and the network is not gas.
 double calcola_perdita_ramo(std::int32_t ramo);
 // The total of perdite_ramo_semplici, stored and returned.
 double calcola_perdita_ramo_semplice(std::int32_t ramo);

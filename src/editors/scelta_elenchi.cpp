@@ -194,10 +194,20 @@ void elenca_comandi_famiglia(std::vector<std::string>& righe, std::vector<std::i
 
 // --- Recent projects ------------------------------------------------------------------------
 
+namespace {
+
+// A path longer than its cell keeps its end, where the project's name is.
+std::string cella_percorso(const std::string& p, std::size_t n) {
+    if (utf8_lunghezza(p) <= n) return cella(p, n);
+    return "..." + utf8_destra(p, n - 3);
+}
+
+}  // namespace
+
 std::string formatta_riga_recente(int voce) {
     if (voce < 1 || voce > max_progetti_recenti) return {};
     const tprogetti_recenti& r = progetti_recenti;
-    return cella(r.nome[voce].str(), 45) + cella(nome_esteso_tipo_rete(r.tipo[voce]), 15) +
+    return cella_percorso(r.nome[voce].str(), 45) + cella(nome_esteso_tipo_rete(r.tipo[voce]), 15) +
            cella(str_intero(r.linee[voce], 4), 6) + utf8_sinistra(r.data[voce].str(), 16);
 }
 

@@ -19,6 +19,7 @@
 #include "components/fancoil.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
+#include "results/schermate.h"
 
 namespace idraven {
 
@@ -55,6 +56,12 @@ std::string senza_segno(std::string_view riga) {
     return std::string(riga);
 }
 
+std::string_view senza_blank_esterni(std::string_view t) {
+    const std::size_t da = t.find_first_not_of(' ');
+    if (da == std::string_view::npos) return {};
+    return t.substr(da, t.find_last_not_of(' ') - da + 1);
+}
+
 bool estensione_xlsx(const std::filesystem::path& p) {
     std::string e = p.extension().string();
     std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -66,8 +73,7 @@ std::filesystem::path sui_progetti(std::filesystem::path p) {
     return p;
 }
 
-// Writes the workbook and opens it; an error box when it cannot be written, a notice when
-// nothing opens it.
+// Writes the workbook and opens it; an error box when it cannot be written.
 bool salva_e_apri(const cartella_excel& cartella, const std::filesystem::path& file) {
     try {
         cartella.salva(file);
@@ -75,9 +81,7 @@ bool salva_e_apri(const cartella_excel& cartella, const std::filesystem::path& f
         ui().messaggio(tipo_messaggio::errore, e.what());
         return false;
     }
-    if (!ui().apri_documento(file.string()))
-        ui().messaggio(tipo_messaggio::avvertimento,
-                       "scritto il file=" + file.string() + "\nnessun programma installato lo apre");
+    apri_file_scritto(file, "nessun programma installato lo apre");
     return true;
 }
 
@@ -417,7 +421,8 @@ cartella_excel cartella_tabelle() {
                     formato = esponenziale->second;
                     numero = true;
                 } else {
-                    cartella.scrivi_cella(celle[l], r, colonna);
+                    // the listing's padding is no part of a text ("         Q")
+                    cartella.scrivi_cella(senza_blank_esterni(celle[l]), r, colonna);
                     numero = numero_cella_excel(celle[l]).has_value();
                     if (numero) formato = formato_decimali(celle[l]);
                 }
@@ -452,7 +457,15 @@ cartella_excel cartella_tabelle() {
 }
 
 bool scrivi_excel_tabelle(const std::filesystem::path& file) {
-    return salva_e_apri(cartella_tabelle(), sui_progetti(file));
+    const cartella_excel cartella = cartella_tabelle();
+    if (cartella.numero_fogli() == 0) {
+        // a workbook of one empty sheet would read as a result
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       std::string(calcolo_senza_risultati != 0 ? "calcolo non eseguito: " : "") +
+                           "nessuna tabella nel tabulato, cartella Excel non scritta");
+        return false;
+    }
+    return salva_e_apri(cartella, sui_progetti(file));
 }
 
 std::optional<std::filesystem::path> file_excel_progetto() {

@@ -46,8 +46,9 @@ std::vector<std::string> celle_linea_tabella(const ttabella_tabulato& tabella, s
 cartella_excel cartella_tabelle();
 
 // Writes the workbook of the tables to the file (a relative name on cartella_progetti)
-// and opens it in the desktop's default application. False, with an error box, when the
-// file cannot be written.
+// and opens it in the desktop's default application, saying which file it wrote (and where
+// it is when nothing opens it). False, with an error box, when the file cannot be written;
+// false, with a warning and no file, when the listing holds no table.
 bool scrivi_excel_tabelle(const std::filesystem::path& file);
 
 // The workbook file of the project: file_progetto with ".xlsx" in place of its extension

@@ -60,8 +60,6 @@ std::uint16_t sposta(std::uint16_t riga, int scarto) {
 
 std::string nome_esempio(const char* nome) { return (cartella_esempi / nome).string(); }
 
-std::string colonna(const std::string& s, std::size_t larghezza) { return utf8_riempi_destra(s, larghezza); }
-
 std::string riga_non_calcolato(int k, const std::string& file) {
     // the whole path stands in the file's header line
     return "file=" + str_intero(k) + " " + std::filesystem::path(file).filename().string() +
@@ -223,8 +221,8 @@ std::int32_t ramo_corrispondente(std::int32_t p) {
 bool ramo_con_utenza(std::int32_t p) { return ramo_ha_utenza(p); }
 
 std::string variazione_confronto(double q1, double q2) {
-    if (q2 == 0) return "----";
-    return str_reale((q2 - q1) / q2 * 100, 5, 1);
+    if (q1 == 0) return "----";
+    return str_reale((q2 - q1) / q1 * 100, 5, 1);
 }
 
 void confronta_rami_bloccati(int flag) {
@@ -242,12 +240,14 @@ void confronta_rami_bloccati(int flag) {
 
     modo_batch = 1;
     esegui_calcolo_rete(file1, 1);
+    const bool calcolato1 = calcolo_senza_risultati == 0;
     num_rami_confronto = num_rami;
     memorizza_portate_confronto(1, file1);
     copia_nodi_confronto();
 
     modo_batch = 1;
     esegui_calcolo_rete(file2, 1);
+    const bool calcolato2 = calcolo_senza_risultati == 0;
     tabulato_su_secondario();
     modo_batch = 0;
 
@@ -259,31 +259,42 @@ void confronta_rami_bloccati(int flag) {
     scrivi_riga_tabulato("il file=1 è il file originale il file=2 è quello con rami mancanti(bloccati)");
     scrivi_riga_tabulato("file=1 " + file1);
     scrivi_riga_tabulato("file=2 " + file2);
-    scrivi_riga_tabulato("ramo.......ramo.......q........q........utenza variazione %");
-    scrivi_riga_tabulato("file=2     file=1     file=2   file=1");
-    scrivi_riga_tabulato("                      mc/h     mc/h");
 
-    double totale1 = 0, totale2 = 0;
-    for (std::int32_t p = 1; p <= num_rami; ++p) {
-        const std::int32_t m = ramo_corrispondente(p);
-        const double q2 = rami[p].portata;
-        std::string riga =
-            colonna(str_intero(p, 4), 11) + colonna(str_intero(m, 4), 11) + colonna(str_reale(q2, 7, 3), 9);
-        const double q1 = m != 0 ? portate_zone[1][m] : 0.0;
-        riga += m != 0 ? colonna(str_reale(q1, 7, 3), 9) : std::string(9, ' ');
-        if (ramo_con_utenza(p)) {
-            // a user without a match has no flow to compare and stays out of the totals
-            riga += "  Si   " + (m != 0 ? variazione_confronto(q1, q2) : std::string("----"));
-            if (m != 0) {
-                totale2 += q2;
-                totale1 += q1;
+    if (!calcolato1 || !calcolato2) {
+        // a file without results has no flow to compare: 0.000 would read as a figure
+        if (!calcolato1) scrivi_riga_rossa(riga_non_calcolato(1, file1));
+        if (!calcolato2) scrivi_riga_rossa(riga_non_calcolato(2, file2));
+        scrivi_riga_rossa("confronto non eseguito");
+    } else {
+        const campi_tabella campi{{6, "ramo2"},       {7, "ramo1"},         {10, "q2", "mc/h"},
+                                  {10, "q1", "mc/h"}, {8, "utenza", "", 2}, {12, "variazione", "%"}};
+        std::vector<std::string> righe;
+        double totale1 = 0, totale2 = 0;
+        for (std::int32_t p = 1; p <= num_rami; ++p) {
+            const std::int32_t m = ramo_corrispondente(p);
+            const double q2 = rami[p].portata;
+            const double q1 = m != 0 ? portate_zone[1][m] : 0.0;
+            riga_campi r(campi);
+            r.intero(p).intero(m).numero(q2, 4);
+            if (m != 0)
+                r.numero(q1, 4);
+            else
+                r.vuoto();
+            if (ramo_con_utenza(p)) {
+                // a user without a match has no flow to compare and stays out of the totals
+                r.testo("Si").testo_destra(m != 0 ? variazione_confronto(q1, q2) : std::string("----"));
+                if (m != 0) {
+                    totale2 += q2;
+                    totale1 += q1;
+                }
             }
+            righe.push_back(r.str());
         }
-        scrivi_riga_tabulato(riga);
+        scrivi_tabella_campi("confrontobloccati", "Confronto portate dei rami fra i due file", campi, righe);
+        const std::string totale = variazione_confronto(totale1, totale2);
+        scrivi_riga_tabulato("variazione di portata del file=2 rispetto al file=1 :" + totale +
+                             (totale == "----" ? "" : "%"));
     }
-    const std::string totale = variazione_confronto(totale1, totale2);
-    scrivi_riga_tabulato("variazione di portata del file=2 rispetto al file=1 :" + totale +
-                         (totale == "----" ? "" : "%"));
     estremi_confronto.clear();
     modo_batch = 0;
     mostra_visore(1);

@@ -46,7 +46,7 @@ void copia_nodi_confronto();
 std::int32_t ramo_corrispondente(std::int32_t p);
 // Whether a user of the current network stands on branch p.
 bool ramo_con_utenza(std::int32_t p);
-// (q2 - q1) / q2 * 100 as Str(:5:1); "----" when q2 is 0.
+// The change of q2 relative to q1, (q2 - q1) / q1 * 100, as Str(:5:1); "----" when q1 is 0.
 std::string variazione_confronto(double q1, double q2);
 
 }  // namespace idraven

@@ -100,12 +100,12 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
 
     try {
         documento.salva(*file);
-    } catch (const errore_file&) {
-        ui().messaggio(tipo_messaggio::informazione, avviso_word_non_installato);
+    } catch (const errore_file& e) {
+        // a full disk or a read-only folder, not a missing program
+        ui().messaggio(tipo_messaggio::errore, e.what());
         return;
     }
-    if (!ui().apri_documento(file->string()))
-        ui().messaggio(tipo_messaggio::informazione, avviso_word_non_installato);
+    apri_file_scritto(*file, avviso_word_non_installato);
 }
 
 void avvia_documento_word(const std::filesystem::path& file) {

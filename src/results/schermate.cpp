@@ -35,6 +35,14 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
     return nome;
 }
 
+void apri_file_scritto(const std::filesystem::path& file, std::string_view non_aperto) {
+    if (ui().apri_documento(file.string()))
+        ui().messaggio(tipo_messaggio::informazione, "scritto il file=" + file.string());
+    else
+        ui().messaggio(tipo_messaggio::avvertimento,
+                       "scritto il file=" + file.string() + "\n" + std::string(non_aperto));
+}
+
 void esporta_dxf(int etichette) {
     servizi_esportazione& esporta = servizi_di_esportazione();  // before the name is asked
     const auto nome = nome_file_uscita(".DXF", "disegno dxf|*.DXF");

@@ -20,6 +20,10 @@ std::uint16_t raccogli_schermate();
 // "descrizione|*.est"). Nothing when the user cancels.
 std::optional<std::filesystem::path> nome_file_uscita(std::string_view estensione, std::string_view filtro);
 
+// Opens an output file just written with the desktop's program and says which file it is;
+// where no program opens it, says that (`non_aperto`) and where the file is.
+void apri_file_scritto(const std::filesystem::path& file, std::string_view non_aperto);
+
 // Names the DXF file, sets dxf_etichette from the label item of the output form (0
 // "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di carico", 2 "ramo,perdita di
 // carico,pressione nodi", any other none), shows "scrittura file DXF=" + name and writes

@@ -49,7 +49,7 @@ const std::string velocita_indefinita = "----";
 // Losses and velocity of a branch through the loss service of its kind; the total is kept
 // in perdita also for a branch without flow (whose loss is 0).
 tidraulica_ramo perdite_aggiornate(std::int32_t i) {
-    tidraulica_ramo d = rete_antincendio() ? perdite_ramo_semplici(i) : perdite_ramo_complete(i);
+    tidraulica_ramo d = perdite_ramo(i);
     rami[i].perdita = d.totale;
     return d;
 }
@@ -138,10 +138,12 @@ campi_tabella campi_rami() {
     return campi_generica();
 }
 
-// p (Pa) in the display unit, in a field of width w.
-std::string cella_pressione(double p, int w) {
-    if (rete_aeraulica()) return cifre_in_campo(p, w, cifre_misura);
-    return cifre_in_campo(valore_unita_pressione(unita(), p), w, cifre_pressione);
+// The loss cell of a branch: the loss p (Pa) as a magnitude, in the display unit, whatever
+// the kind; the flow's sign alone gives the direction.
+std::string cella_perdita(double p) {
+    const double a = std::fabs(p);
+    if (rete_aeraulica()) return cifre_in_campo(a, larghezza_pressione, cifre_misura);
+    return cifre_in_campo(valore_unita_pressione(unita(), a), larghezza_pressione, cifre_pressione);
 }
 
 void titoli_da_campi(const campi_tabella& campi, stringa& colonne, stringa& unita_riga) {
@@ -172,7 +174,7 @@ void intestazione_rami(stringa& titolo, stringa& colonne, stringa& unita_riga) {
 
 celle_ramo celle_ramo_gas_bassa(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    return {cella_pressione(perdita_ramo_tubo(i), larghezza_pressione),
+    return {cella_perdita(perdita_ramo_tubo(i)),
             cifre_in_campo(velocita_tubo(rami[i].tubazione, rami[i].portata), 8, cifre_misura),
             etichetta_pressione()};
 }
@@ -192,7 +194,7 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
         c.testo_destra(g.perdita).testo_destra(g.velocita);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
-        c.testo_destra(cella_pressione(perdita_ramo_gas_media(i), larghezza_pressione));
+        c.testo_destra(cella_perdita(perdita_ramo_gas_media(i)));
         carica_tubo(r.tubazione);
         const double di = tubo_corrente.diametro_interno;
         if (pm != 0 && di != 0)
@@ -211,7 +213,7 @@ void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
     if (r.portata != 0) {
-        c.testo_destra(cella_pressione(d.totale, larghezza_pressione));
+        c.testo_destra(cella_perdita(d.totale));
         if (r.lunghezza != 0) c.numero(d.velocita, cifre_misura);
     }
     riga = c.str();
@@ -223,7 +225,7 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_aeraulica());
     c.intero(i).numero(r.portata, cifre_misura).testo(nome_canale(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_accidentali_ramo(i), cifre_misura);
-    c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_pressione(d.totale, larghezza_pressione));
+    c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_perdita(d.totale));
     c.numero(d.velocita, cifre_misura);
     riga = c.str();
 }
@@ -236,8 +238,7 @@ double velocita_antincendio(std::int32_t i) {
 
 celle_ramo celle_ramo_antincendio(std::int32_t i) {
     if (i < 1 || i > num_rami) return {};
-    celle_ramo c{cella_pressione(perdite_ramo_semplici(i).totale, larghezza_pressione), "",
-                 etichetta_pressione()};
+    celle_ramo c{cella_perdita(perdite_ramo(i).totale), "", etichetta_pressione()};
     if (rami[i].portata != 0 && diametro_interno_ramo(i) != 0)
         c.velocita = cifre_in_campo(velocita_antincendio(i), 8, cifre_misura);
     return c;
@@ -248,7 +249,7 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     perdite_aggiornate(i);
     const celle_ramo celle = celle_ramo_antincendio(i);
     riga_campi c(campi_antincendio());
-    // the flow keeps its sign, as the loss does: both give the direction against the drawn one
+    // the flow keeps its sign, the direction against the drawn one; the loss is its magnitude
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
     c.testo_destra(celle.perdita);
@@ -265,7 +266,7 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_generica());
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
-    c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
+    c.testo_destra(cella_perdita(d.totale));
     bool veloce = false;
     if (r.portata != 0 && diametro_interno_ramo(i) != 0) {
         const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
@@ -286,7 +287,7 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
     bool veloce = false;
     if (r.portata != 0) {
-        c.testo_destra(cella_pressione(std::fabs(d.totale), larghezza_pressione));
+        c.testo_destra(cella_perdita(d.totale));
         const double di = diametro_interno_ramo(i);
         const double p = dati_generali.pressione_gas;  // supply pressure, bar
         if (di != 0 && p == 0) {

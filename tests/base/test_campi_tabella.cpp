@@ -44,10 +44,13 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         {0.00006, 7, 3, "   0.00"},
         {-0.00049, 7, 3, "   0.00"},  // no "-0.000"
         {0.000003, 9, 4, "    0.000"},
-        // the sign takes a place: where it leaves one figure alone of a value below the
-        // column's zeros, that zero ("-0.003" would be one figure of -0.0030)
+        // the sign takes a place, a decimal, never the value: a value and its negative are
+        // both figures or both the column's zero
         {0.003, 7, 3, " 0.0030"},
-        {-0.003, 7, 3, "   0.00"},
+        {-0.003, 7, 3, " -0.003"},
+        {-0.00213, 7, 3, " -0.002"},  // a real fire loss, not "0.00"
+        {0.0005, 7, 3, "   0.00"},
+        {-0.0005, 7, 3, "   0.00"},  // not "-0.001"
         {-0.0004, 9, 3, " -0.00040"},
         {0.001, 10, 3, "   0.00100"},
         // too wide: decimals go first, never past the first significant digit
@@ -76,6 +79,35 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
     EXPECT_EQ(cifre_in_larghezza(1234.5678, 6, 3, 3), "1234.6");  // never wider than its place
     EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::quiet_NaN(), 6, 3), " *****");
     EXPECT_EQ(cifre_in_campo(std::numeric_limits<double>::infinity(), 6, 3), " *****");
+}
+
+// Whatever the field, -x prints the value x prints with a sign, within the rounding of the
+// two texts, or the same zero.
+TEST(CampiTabella, UnValoreEIlSuoOppostoStessaCifra) {
+    const auto mezza_cifra = [](const std::string& t) {
+        const auto punto = t.find('.');
+        return punto == std::string::npos ? 0.5
+                                          : 0.5 * std::pow(10.0, -static_cast<int>(t.size() - punto - 1));
+    };
+    const auto senza_spazi = [](std::string t) { return t.erase(0, t.find_first_not_of(' ')); };
+    for (const double x : {0.003, 0.00213, 0.0005, 0.00049, 0.0076, 0.0123, 0.000075, 0.000844, 0.0000093,
+                           0.27, 1.5, 12.86, 0.000003}) {
+        for (int w = 7; w <= 11; ++w) {
+            for (const int cifre : {3, 4}) {
+                SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) +
+                             " cifre=" + std::to_string(cifre));
+                const std::string p = senza_spazi(cifre_in_campo(x, w, cifre));
+                const std::string n = senza_spazi(cifre_in_campo(-x, w, cifre));
+                if (p.find_first_of("123456789") == std::string::npos) {
+                    EXPECT_EQ(n, p);
+                    continue;
+                }
+                ASSERT_TRUE(n.starts_with("-")) << n;
+                EXPECT_LE(std::fabs(std::stod(n) + std::stod(p)), mezza_cifra(n) + mezza_cifra(p) + 1e-12)
+                    << p << " " << n;
+            }
+        }
+    }
 }
 
 TEST(CampiTabella, TitoliSuiCampiDelleRighe) {

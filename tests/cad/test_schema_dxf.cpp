@@ -4,21 +4,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/formato_numeri.h"
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/servizi_esportazione.h"
 #include "base/stato_vista.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -36,6 +41,7 @@
 #include "results/schermate.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
+#include "support/celle_tabulato.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/servizi_sostituiti.h"
@@ -843,8 +849,10 @@ TEST_F(SchemaDxf, EtichetteDelRamo) {
         const char* atteso;
     };
     const caso casi[] = {
-        {1, 5, 10, "1"},        {2, 0.00005, 10, ""},  {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
-        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"}, {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
+        {1, 5, 10, "1"},        {2, 0.00005, 10, "0.0000500"},
+        {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
+        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"},
+        {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
         {159, 12.4, 10, "12"},  {6, 5, 10, ""},
     };
     for (const auto& c : casi) {
@@ -1027,6 +1035,92 @@ TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
         ++confrontati;
     }
     EXPECT_EQ(confrontati, num_rami);
+}
+
+// The loss each branch has in the listing's last branch table (its text by branch number).
+std::map<int, std::string> perdite_del_tabulato() {
+    int voce = 0;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
+        if (tabella_nel_tabulato(i) &&
+            (indice_tabelle[i].titolo.str() == "report1" || indice_tabelle[i].titolo.str() == "report2"))
+            voce = i;
+    std::map<int, std::string> perdite;
+    if (voce == 0) return perdite;
+    const ttabella_tabulato* t = &indice_tabelle[voce];
+    int colonna = -1;
+    for (int c = 0; c < 12 && t->colonne[c + 1] > 0; ++c) {
+        const std::string titolo = test::testo_cella(*t, t->riga_colonne, c);
+        if (titolo == "Ptot" || titolo == "Pt") colonna = c;
+    }
+    if (colonna < 0) return perdite;
+    for (int k = t->prima_riga; k <= ultima_riga_tabella(voce); ++k) {
+        const std::string ramo = test::testo_cella(*t, k, 0);
+        if (!ramo.empty() && std::isdigit(static_cast<unsigned char>(ramo[0])))
+            perdite[std::stoi(ramo)] = test::testo_cella(*t, k, colonna);
+    }
+    return perdite;
+}
+
+// Half a unit of the last decimal a number is written with.
+double mezza_cifra(const std::string& n) {
+    const auto punto = n.find('.');
+    const auto decimali = punto == std::string::npos ? 0 : static_cast<int>(n.size() - punto - 1);
+    return 0.5 * std::pow(10.0, -decimali);
+}
+
+// Every loss the scheme draws is the loss the listing's branch table prints for that branch,
+// within the rounding of the two texts: fire branches with fittings count them (Hazen-Williams
+// over L + Leq) in the drawing as in the listing, also in the per-case slots the drawing of
+// the fire cases reads.
+TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    std::vector<std::filesystem::path> esempi;
+    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
+        if (e.path().extension() == ".rete") esempi.push_back(e.path());
+    std::sort(esempi.begin(), esempi.end());
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int confrontati = 0;
+    for (const auto& e : esempi) {
+        const auto copia = cartella.percorso() / e.filename();
+        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
+        test::progetto_pulito_da_capo();
+        stop_calcolo = 0;
+        calcola_rete(copia.string(), 1);
+        if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
+        const std::map<int, std::string> tabulato = perdite_del_tabulato();
+        if (tabulato.empty()) continue;
+        file_progetto = copia.string();
+        esporta_dxf(1);  // flows and losses
+        const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
+        std::vector<std::string> righe;
+        for (const auto& t : del_tipo(entita_file(dxf), "TEXT")) righe.push_back(t.valore(1));
+        std::filesystem::remove(dxf);
+        int ramo = 0;
+        for (const std::string& r : righe) {
+            if (r.starts_with("R="))
+                ramo = std::isdigit(static_cast<unsigned char>(r[2])) ? std::stoi(r.substr(2)) : 0;
+            if (!r.starts_with("HW=") || ramo == 0) continue;
+            const auto nel_tabulato = tabulato.find(ramo);
+            const std::string disegnata = r.substr(3);
+            if (nel_tabulato == tabulato.end() || !leggi_reale(nel_tabulato->second)) {
+                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
+                                  disegnata + ", nessuna perdita nel tabulato");
+                continue;
+            }
+            const double scarto =
+                std::fabs(std::stod(disegnata) - std::fabs(*leggi_reale(nel_tabulato->second)));
+            if (scarto > mezza_cifra(disegnata) + mezza_cifra(nel_tabulato->second) + 1e-12)
+                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
+                                  disegnata + ", tabulato " + nel_tabulato->second);
+            ++confrontati;
+            ramo = 0;
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " perdite diverse, le prime:\n" << elenco.str();
+    EXPECT_GT(confrontati, 1000);
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {

@@ -933,12 +933,8 @@ TEST_F(VistaComandi, RapportoDelRamoConLeCifreDelTabulato) {
                 // a fire table's flows are in l/min, signed as the report's
                 EXPECT_EQ(figura(rapporto, rete_antincendio() ? "Q[l/min]" : "Q[mc/h]"), b->second.at("Q"))
                     << "ramo " << i;
-                // a fire table's note: Q's sign gives the direction, and the loss follows it
-                const std::string& q = b->second.at("Q");
-                const std::string& p = b->second.at("Ptot");
-                if (rete_antincendio() && std::stod(p) != 0) {
-                    EXPECT_EQ(q.starts_with("-"), p.starts_with("-")) << "ramo " << i;
-                }
+                // Q's sign gives the direction; the loss is a magnitude, as in every branch table
+                EXPECT_FALSE(b->second.at("Ptot").starts_with("-")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Velocita [m/s]"), b->second.at("vel")) << "ramo " << i;
                 EXPECT_EQ(figura(rapporto, "Totali"), b->second.at("Ptot")) << "ramo " << i;
                 ++confrontati;

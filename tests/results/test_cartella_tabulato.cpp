@@ -33,6 +33,11 @@ using tipo = valore_cella_excel::tipo;
 
 namespace {
 
+std::string togli_blank_esterni(const std::string& t) {
+    const std::size_t da = t.find_first_not_of(' ');
+    return da == std::string::npos ? std::string() : t.substr(da, t.find_last_not_of(' ') - da + 1);
+}
+
 // The recording interface that also records the files opened in the desktop.
 class interfaccia_documenti : public test::interfaccia_registrata {
 public:
@@ -256,7 +261,7 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     // title whole without its mark, column and unit rows, rows cut in the gaps between their
     // fields at the starts of the entry (a blank between words cuts nothing)
     EXPECT_EQ(c.cella(1, 1, 1).testo, "Pressioni ai nodi");
-    EXPECT_EQ(c.cella(1, 2, 1).testo, "Nodo  ");
+    EXPECT_EQ(c.cella(1, 2, 1).testo, "Nodo");  // texts without the listing's padding
     EXPECT_EQ(c.cella(1, 2, 2).testo, "Tubo");
     EXPECT_EQ(c.cella(1, 4, 1).genere, tipo::numero);
     EXPECT_EQ(c.cella(1, 4, 1).numero, 12);
@@ -264,17 +269,17 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_EQ(c.cella(1, 4, 3).genere, tipo::numero);
     EXPECT_EQ(c.cella(1, 4, 3).numero, 1.5);
     EXPECT_EQ(c.cella(1, 4, 4).numero, 0.25);
-    EXPECT_EQ(c.cella(1, 5, 2).testo, utf8_riempi_destra("1/2\"", 50));
+    EXPECT_EQ(c.cella(1, 5, 2).testo, "1/2\"");
     EXPECT_EQ(c.cella(1, 5, 3).numero, -0.75);
     EXPECT_EQ(c.cella(1, 6, 1).testo, "@Il calcolo");  // a word stays whole
-    EXPECT_EQ(c.cella(1, 6, 2).testo, " iterativo non converge");
+    EXPECT_EQ(c.cella(1, 6, 2).testo, "iterativo non converge");
     EXPECT_EQ(c.cella(1, 7, 1).genere, tipo::vuoto);  // the table ends at its last line
     EXPECT_EQ(c.larghezza(1, 1), 9);
     EXPECT_EQ(c.larghezza(1, 2), 75);
     EXPECT_EQ(c.larghezza(1, 3), 22);
     EXPECT_FALSE(c.larghezza(1, 4));
     EXPECT_EQ(c.cella(2, 1, 1).testo, "Velocità");
-    EXPECT_EQ(c.cella(2, 4, 2).testo, " x");
+    EXPECT_EQ(c.cella(2, 4, 2).testo, "x");
     // a table whose rows fill one field: one cell, the default width
     EXPECT_FALSE(c.larghezza(3, 1));
     EXPECT_FALSE(c.larghezza(3, 2));
@@ -291,8 +296,8 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
             {1, 6, 14, 30});
     const cartella_excel c = cartella_tabelle();
     EXPECT_EQ(c.cella(1, 4, 2).numero, 0.7);
-    EXPECT_EQ(c.cella(1, 4, 3).testo, "  Rame EN 1057 R250");
-    EXPECT_EQ(c.cella(1, 5, 3).testo, "  PE 100");
+    EXPECT_EQ(c.cella(1, 4, 3).testo, "Rame EN 1057 R250");
+    EXPECT_EQ(c.cella(1, 5, 3).testo, "PE 100");
     EXPECT_EQ(c.cella(1, 5, 4).genere, tipo::vuoto);
     // the titles and units over numbers stand at the right, over the numbers; a name's not
     const auto a_destra = [&](int r, int k) {
@@ -324,14 +329,19 @@ TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
     EXPECT_EQ(campo(4, 0), "12");
 }
 
+// A listing without tables (a refused calculation) writes no workbook and says why.
 TEST_F(CartellaTabulato, NessunaTabellaEMoltiFogli) {
+    documenti_installati d;
     riga("%nessuna tabella");
     EXPECT_EQ(cartella_tabelle().numero_fogli(), 0);
-    ASSERT_TRUE(scrivi_excel_tabelle("vuota.xlsx"));
-    parti_ben_formate(cartella / "vuota.xlsx", cartella / "x");
-    std::ifstream libro(cartella / "x/xl/workbook.xml");
-    const std::string xml((std::istreambuf_iterator<char>(libro)), std::istreambuf_iterator<char>());
-    EXPECT_NE(xml.find("<sheet name=\"Foglio1\""), std::string::npos);
+    calcolo_senza_risultati = 1;
+    EXPECT_FALSE(scrivi_excel_tabelle("vuota.xlsx"));
+    calcolo_senza_risultati = 0;
+    EXPECT_FALSE(fs::exists(cartella / "vuota.xlsx"));
+    EXPECT_EQ(d.ui.messaggi("avvertimento"),
+              std::vector<std::string>{
+                  "calcolo non eseguito: nessuna tabella nel tabulato, cartella Excel non scritta"});
+    EXPECT_TRUE(d.ui.aperti.empty());
 
     // more tables than a listing of a few dozen steps writes: each one has its sheet
     const int n = 250;
@@ -353,6 +363,8 @@ TEST_F(CartellaTabulato, FileDelProgettoApertoNelDesktop) {
     EXPECT_TRUE(fs::exists(cartella / "impianto.xlsx"));
     EXPECT_EQ(d.ui.aperti, std::vector<std::string>{(cartella / "impianto.xlsx").string()});
     EXPECT_TRUE(d.ui.messaggi("avvertimento").empty());
+    EXPECT_EQ(d.ui.messaggi("informazione"),
+              std::vector<std::string>{"scritto il file=" + (cartella / "impianto.xlsx").string()});
 
     // a relative project name stands on the projects folder
     file_progetto = "relativo.rete";
@@ -418,8 +430,8 @@ TEST_F(CartellaTabulato, ReteGenericaCalcolata) {
             const valore_cella_excel v = c.cella(i, ultima, k);
             if (v.genere == tipo::numero)
                 EXPECT_DOUBLE_EQ(v.numero, std::stod(celle[k - 1])) << i << " " << k;
-            else
-                EXPECT_EQ(v.testo, celle[k - 1]) << i << " " << k;
+            else  // the text without the listing's padding
+                EXPECT_EQ(v.testo, togli_blank_esterni(celle[k - 1])) << i << " " << k;
         }
         EXPECT_EQ(c.cella(i, ultima + 1, 1).genere, tipo::vuoto);
     }

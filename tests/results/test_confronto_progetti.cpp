@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "results/cartella_tabulato.h"
 #include "results/confronto_progetti.h"
 #include "support/ambiente_test.h"
+#include "support/celle_tabulato.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -72,13 +74,13 @@ int tabella_confronto() {
     return 0;
 }
 
-TEST_F(ConfrontoProgetti, VariazioneSuQ2NullaDaTrattini) {
-    EXPECT_EQ(variazione_confronto(2.0, 2.5), " 20.0");
-    EXPECT_EQ(variazione_confronto(3.0, 2.0), "-50.0");
-    EXPECT_EQ(variazione_confronto(1.0, 0.0), "----");
+// The change of file 2 relative to file 1: divided by file 1's flow.
+TEST_F(ConfrontoProgetti, VariazioneRispettoAlFile1NullaDaTrattini) {
+    EXPECT_EQ(variazione_confronto(2.0, 2.5), " 25.0");
+    EXPECT_EQ(variazione_confronto(3.0, 2.0), "-33.3");
+    EXPECT_EQ(variazione_confronto(0.0, 1.0), "----");
 }
 
-// Two branches of a first file, then the current network's branch 1 moved or reversed.
 TEST_F(ConfrontoProgetti, RamoCorrispondenteEntroTreUnitaStessoVerso) {
     struct caso {
         double dx, dy;
@@ -227,8 +229,22 @@ TEST_F(ConfrontoProgetti, DemoStessaGeometriaITreEsempi) {
     EXPECT_NE(tubi_confronto[1][1], tubi_confronto[2][1]);
 }
 
+// The cells of the mode-2 table's row of branch p of file 2 (ramo2, ramo1, q2, q1, utenza,
+// variazione); empty when the table was not written.
+std::vector<std::string> riga_bloccati(std::int32_t p) {
+    for (int i = 1; i <= num_tabelle; ++i) {
+        const ttabella_tabulato& t = indice_tabelle[i];
+        if (t.titolo.str() != "confrontobloccati") continue;
+        std::vector<std::string> celle;
+        for (int c = 0; c < 6; ++c) celle.push_back(test::testo_cella(t, t.prima_riga + p - 1, c));
+        return celle;
+    }
+    return {};
+}
+
 // The second file numbered backwards without the loop's closing branch: branch p of file 2
-// is branch 9 - p of file 1, branch 5 of file 1 missing.
+// is branch 9 - p of file 1, branch 5 of file 1 missing. The table is indexed under its
+// title and its change is relative to file 1.
 TEST_F(ConfrontoProgetti, DemoGeometriaDiversaAbbinaIRamiRinumerati) {
     const std::vector<double> q1 = portate_di(esempio("bloccato1.rete"));
     const std::vector<double> q2 = portate_di(esempio("bloccato2.rete"));
@@ -239,21 +255,29 @@ TEST_F(ConfrontoProgetti, DemoGeometriaDiversaAbbinaIRamiRinumerati) {
     ASSERT_GT(righe.size(), 11u);
     EXPECT_EQ(righe[0], "%Report confronto delle portate fra i due file");
     EXPECT_EQ(righe[6], "file=1 " + esempio("bloccato1.rete"));
-    EXPECT_EQ(righe[8], "ramo.......ramo.......q........q........utenza variazione %");
+    EXPECT_TRUE(contiene(righe, "%Confronto portate dei rami fra i due file"));
+    EXPECT_TRUE(test::righe_rosse_scritte().empty());
     const int atteso[] = {0, 8, 7, 6, 4, 3, 2, 1};
     for (int p = 1; p <= 7; ++p) {
         SCOPED_TRACE(p);
-        const std::string& r = righe[10 + p];
         const int m = atteso[p];
-        EXPECT_EQ(r.substr(0, 40), utf8_riempi_destra(str_intero(p, 4), 11) +
-                                       utf8_riempi_destra(str_intero(m, 4), 11) +
-                                       utf8_riempi_destra(str_reale(q2[p], 7, 3), 9) +
-                                       utf8_riempi_destra(str_reale(q1[m], 7, 3), 9).substr(0, 9));
+        const std::vector<std::string> c = riga_bloccati(p);
+        ASSERT_EQ(c.size(), 6u);
+        EXPECT_EQ(c[0], std::to_string(p));
+        EXPECT_EQ(c[1], std::to_string(m));
+        EXPECT_NEAR(std::stod(c[2]), q2[p], 0.0005 * std::fabs(q2[p]) + 1e-9);
+        EXPECT_NEAR(std::stod(c[3]), q1[m], 0.0005 * std::fabs(q1[m]) + 1e-9);
+        if (c[4] == "Si") {
+            EXPECT_EQ(c[5], str_reale((q2[p] - q1[m]) / q1[m] * 100, 0, 1));
+        }
     }
+    // branch 1 of file 2 carries 61.5 % of what branch 8 of file 1 carries
+    EXPECT_EQ(riga_bloccati(1)[5], "-38.5");
     // the three users take their assigned flows in both files
     const double t1 = q1[6] + q1[7] + q1[8], t2 = q2[1] + q2[2] + q2[3];
     EXPECT_EQ(righe.back(), "variazione di portata del file=2 rispetto al file=1 :" +
-                                str_reale((t2 - t1) / t2 * 100, 5, 1) + "%");
+                                str_reale((t2 - t1) / t1 * 100, 5, 1) + "%");
+    EXPECT_EQ(righe.back(), "variazione di portata del file=2 rispetto al file=1 :-23.1%");
 }
 
 // A user branch of file 2 moved away from every branch of file 1: no q1, "----", and the
@@ -269,14 +293,29 @@ TEST_F(ConfrontoProgetti, UtenzaSenzaCorrispondenzaFuoriDaiTotali) {
     nomi_confronto[2] = file2.string();
     confronta_rami_bloccati(1);
     std::filesystem::remove(file2);
-    const std::vector<std::string> righe = test::righe_visore_scritte();
-    ASSERT_EQ(righe.size(), 11u + 8u + 1u);
-    EXPECT_EQ(righe[18], utf8_riempi_destra(str_intero(8, 4), 11) + utf8_riempi_destra(str_intero(0, 4), 11) +
-                             utf8_riempi_destra(str_reale(q2[8], 7, 3), 9) + std::string(9, ' ') +
-                             "  Si   ----");
+    EXPECT_EQ(riga_bloccati(8)[1], "0");
+    EXPECT_EQ(riga_bloccati(8)[3], "");
+    EXPECT_EQ(riga_bloccati(8)[4], "Si");
+    EXPECT_EQ(riga_bloccati(8)[5], "----");
     const double t1 = q1[6] + q1[7], t2 = q2[6] + q2[7];
-    EXPECT_EQ(righe.back(), "variazione di portata del file=2 rispetto al file=1 :" +
-                                str_reale((t2 - t1) / t2 * 100, 5, 1) + "%");
+    EXPECT_EQ(test::righe_visore_scritte().back(), "variazione di portata del file=2 rispetto al file=1 :" +
+                                                       str_reale((t2 - t1) / t1 * 100, 5, 1) + "%");
+}
+
+// A refused file is named in a red line, as in the first mode, and no flow of it is shown:
+// no table and no total.
+TEST_F(ConfrontoProgetti, GeometriaDiversaFileNonCalcolatoRigaRossa) {
+    nomi_confronto[1] = esempio("bloccato1.rete");
+    nomi_confronto[2] = esempio("esempio_errori2.rete");
+    confronta_rami_bloccati(1);
+    const std::vector<std::string> rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 2u);
+    EXPECT_EQ(rosse[0], "@file=2 esempio_errori2.rete: calcolo non eseguito, nessun risultato");
+    EXPECT_EQ(rosse[1], "@confronto non eseguito");
+    EXPECT_TRUE(riga_bloccati(1).empty());
+    const std::vector<std::string> righe = test::righe_visore_scritte();
+    EXPECT_TRUE(std::none_of(righe.begin(), righe.end(),
+                             [](const std::string& r) { return r.starts_with("variazione"); }));
 }
 
 // A path longer than a listing line still names the file calculated.

@@ -191,7 +191,10 @@ TEST_F(DocumentoTabulato, RigheTitoliLogoECattureInOrdine) {
 
     EXPECT_EQ(didascalie, (std::vector<std::string>{"lancio word..", "opzioni esportazione"}));
     EXPECT_EQ(ui_.aperti, std::vector<std::string>{docx_progetto().string()});
-    EXPECT_TRUE(ui_.registro.empty());
+    // only the file written is said
+    ASSERT_EQ(ui_.registro.size(), 1u);
+    EXPECT_EQ(ui_.messaggi("informazione"),
+              std::vector<std::string>{"scritto il file=" + docx_progetto().string()});
     EXPECT_EQ(cartella_archivi, c_ / "archivi");
     const docx d(docx_progetto());
     controlla_xml(c_, d);
@@ -258,22 +261,31 @@ TEST_F(DocumentoTabulato, NomeChiestoSenzaFileDiProgetto) {
     EXPECT_EQ(docx(c_ / "progetti" / "rapporto.docx").paragrafi[0].testo, "una riga");
 }
 
+// Written and opened, the file is named; nothing opens it, the message says so and where the
+// file is; it cannot be written, the error names the file, not a missing program.
 TEST_F(DocumentoTabulato, NonScrittoONonApertoUnMessaggio) {
     listing({"riga"});
-    // Nothing opens it: the document is written, the message shown.
+    scrivi_documento_word(0);
+    EXPECT_EQ(ui_.messaggi("informazione"),
+              std::vector<std::string>{"scritto il file=" + docx_progetto().string()});
+
+    ui_.svuota();
     ui_.apre = false;
     scrivi_documento_word(0);
     EXPECT_TRUE(std::filesystem::exists(docx_progetto()));
-    EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{" WORD non installato!"});
+    EXPECT_EQ(
+        ui_.messaggi("avvertimento"),
+        std::vector<std::string>{"scritto il file=" + docx_progetto().string() + "\n WORD non installato!"});
 
-    // The folder of the project is gone: the message, nothing opened.
     ui_.svuota();
     ui_.aperti.clear();
     ui_.apre = true;
     file_progetto = (c_ / "manca" / "prova.rete").string();
     scrivi_documento_word(0);
     EXPECT_TRUE(ui_.aperti.empty());
-    EXPECT_EQ(ui_.messaggi("informazione"), std::vector<std::string>{" WORD non installato!"});
+    EXPECT_TRUE(ui_.messaggi("informazione").empty());
+    EXPECT_EQ(ui_.messaggi("errore"), std::vector<std::string>{"Impossibile scrivere il file " +
+                                                               (c_ / "manca" / "prova.docx").string()});
 }
 
 TEST_F(DocumentoTabulato, CatturaMancanteOIlleggibileSaltataConUnaRiga) {

@@ -107,13 +107,15 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
         }
         const valore_cella_excel t = c.cella(1, a.riga, 4);
         ASSERT_EQ(t.genere, tipo::testo);
-        EXPECT_EQ(t.testo, " " + std::string(a.tubo) + std::string(13 - std::string(a.tubo).size(), ' '));
+        EXPECT_EQ(t.testo, a.tubo);  // without the listing's padding
     }
     // the exponent form shows as in the listing
     EXPECT_EQ(c.stile(1, 5, 2)->formato_numero, "0.00E+00");
-    // titles and units in the cells of their fields
-    EXPECT_EQ(c.cella(1, 2, 2).testo, "        Q");
-    EXPECT_EQ(c.cella(1, 3, 3).testo, "       Pa");
+    // titles and units in the cells of their fields, without the padding: over the numbers
+    // by the cell's alignment
+    EXPECT_EQ(c.cella(1, 2, 2).testo, "Q");
+    EXPECT_EQ(c.cella(1, 3, 3).testo, "Pa");
+    EXPECT_TRUE(c.stile(1, 2, 2).value_or(stile_cella_excel{}).a_destra);
 
     // the web page cuts the same cells
     const std::string p = pagina();

@@ -353,12 +353,12 @@ TEST_F(TabelleRami, Antincendio) {
     auto c = celle(r[6], e);
     ASSERT_EQ(c.size(), 9u);
     EXPECT_EQ(c[0], "   1");
-    EXPECT_EQ(c[1], "   -300.0");  // signed as its loss: against the drawn direction
+    EXPECT_EQ(c[1], "   -300.0");  // signed: against the drawn direction
     EXPECT_EQ(c[3], "    10.0");
     EXPECT_EQ(c[4], "    10.0");
     // EN 12845: 6.05e5 Q^1.85 / (C^1.85 d^4.87) bar/m, steel series of class 3 here: C 140
     const double p = 6.05e5 * std::pow(300.0, 1.85) / (std::pow(140.0, 1.85) * std::pow(53.0, 4.87)) * 10;
-    EXPECT_NEAR(*leggi_reale(c[5]), -p, 0.0006);
+    EXPECT_NEAR(*leggi_reale(c[5]), p, 0.0006);  // the loss a magnitude, as in every branch table
     EXPECT_EQ(c[6], "    2.27");  // 300 x 21.231 / 53^2
     EXPECT_EQ(c[7], "      ");
     EXPECT_EQ(c[8], " inox,rame");
@@ -443,6 +443,41 @@ TEST_F(TabelleRami, Idrosanitaria) {
     c = celle(r[6], e);
     EXPECT_EQ(c[1], "  acciaio zincato      D=----     ");
     EXPECT_EQ(r[6].size(), 62u);  // no largest length
+}
+
+// One convention in every branch table: the flow signed by the drawn direction, the loss a
+// magnitude, the same for a branch drawn either way.
+TEST_F(TabelleRami, PortataConSegnoPerditaSenza) {
+    const struct {
+        std::uint8_t tipo;
+        double q;
+    } casi[] = {{3, 0.85}, {7, 3}, {8, 300}, {99, 30}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(static_cast<int>(k.tipo));
+        prepara(k.tipo);
+        coefficienti_hw[2] = 120;
+        dati_generali.pressione_gas = 7;
+        ramo(10, 203, k.q);
+        ramo(10, 203, -k.q);
+        report_calcolo_rami(0);
+        int voce = 0;
+        for (int i = 1; i <= num_tabelle; ++i)
+            if (indice_tabelle[i].titolo.str() == "report2") voce = i;
+        ASSERT_GT(voce, 0);
+        const ttabella_tabulato& e = indice_tabelle[voce];
+        const std::vector<std::string> titoli = celle(righe_visore[e.riga_colonne].str().substr(1), e);
+        int perdita = -1;
+        for (std::size_t c = 0; c < titoli.size(); ++c)
+            if (titoli[c].find("Pt") != std::string::npos) perdita = static_cast<int>(c);
+        ASSERT_GE(perdita, 0);
+        const auto avanti = celle(righe_visore[e.prima_riga].str(), e);
+        const auto indietro = celle(righe_visore[e.prima_riga + 1].str(), e);
+        ASSERT_GT(avanti.size(), static_cast<std::size_t>(perdita));
+        ASSERT_GT(indietro.size(), static_cast<std::size_t>(perdita));
+        EXPECT_NE(indietro[1].find('-'), std::string::npos) << indietro[1];
+        EXPECT_GT(*leggi_reale(avanti[perdita]), 0);
+        EXPECT_EQ(indietro[perdita], avanti[perdita]);
+    }
 }
 
 // Gas: the low-pressure header and no real title or comparison; at medium pressure a flow

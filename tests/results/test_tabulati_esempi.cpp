@@ -29,6 +29,7 @@
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
+#include "support/celle_tabulato.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
@@ -191,12 +192,14 @@ private:
                     w.testo.find_first_of("Ee") == std::string::npos) {
                     // round-off prints as a zero; a real value below a thousandth may keep
                     // two figures where its field is too narrow for three ("0.00071" in eight
-                    // characters), never one
+                    // characters), never one, unless its sign took the second's place (its
+                    // magnitude prints as "0.0000050", the value as "-0.000005", not as 0)
                     const int c = cifre_significative(w.testo);
                     const double a = std::fabs(std::stod(w.testo));
+                    const int minime = a < 0.001 ? (w.testo[0] == '-' ? 1 : 2) : 3;
                     if (c > 0 && a < 5e-7)
                         segnala(k, "\"" + w.testo + "\" sotto la risoluzione");
-                    else if (c > 0 && c < (a < 0.001 ? 2 : 3))
+                    else if (c > 0 && c < minime)
                         segnala(k, "\"" + w.testo + "\" con meno di tre cifre significative");
                 }
                 continue;
@@ -259,16 +262,7 @@ TEST_F(TabulatiEsempi, OgniTabellaSulleSueColonne) {
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
 }
 
-// The text of cell c (0-based) of listing line k of entry t, without blanks round it.
-std::string testo_cella(const ttabella_tabulato& t, int k, int c) {
-    const std::string r = senza_segno(righe_visore[k].str());
-    const int da = t.colonne[c + 1];
-    const int a = c + 2 <= 12 && t.colonne[c + 2] > 0 ? t.colonne[c + 2] : 81;
-    std::string s = utf8_copia(r, static_cast<std::size_t>(da), static_cast<std::size_t>(a - da));
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
+using test::testo_cella;
 
 const ttabella_tabulato* voce(const std::string& chiave) {
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)

@@ -13,6 +13,7 @@
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/testo.h"
 #include "editors/scelta_elenchi.h"
 #include "input/disegno.h"
 #include "shell/elencoprogetti.h"
@@ -176,8 +177,10 @@ TEST_F(ElencoProgetti, PercorsiInteriEMaiuscoleDistinte) {
     ASSERT_TRUE(leggi_progetti_recenti());
     EXPECT_EQ(progetti_recenti.numero, 3);
     EXPECT_EQ(progetti_recenti.linee[3], 4);
+    // the chooser shows the end of a long path, where the project's name is
     const std::string riga = formatta_riga_recente(3);
-    EXPECT_EQ(riga.substr(0, 45), lungo.substr(0, 45));
+    EXPECT_EQ(riga.substr(0, 45), "..." + lungo.substr(lungo.size() - 42));
+    EXPECT_EQ(formatta_riga_recente(1).substr(0, 45), utf8_riempi_destra("/p/progetto1", 45));
 }
 
 // The first save of an installation creates recenti.txt and is recorded in it.

@@ -173,6 +173,14 @@ TEST_F(FlussoNuovoProgetto, DialoghiFileCondivisi) {
     chiedi_file_da_leggere(3, nome, ok);  // a project opens where projects are saved
     EXPECT_EQ(ui_->cartella_file, "/tmp/lavoro");
     EXPECT_EQ(ui_->filtro_file, "files |*.rete");
+
+    // a shipped example is saved by default as a copy in the projects folder, never over itself
+    chiedi_file_da_salvare(3, ok, (cartella_esempi / "esempio_cross.rete").string(), nome);
+    EXPECT_EQ(ui_->nome_proposto_file, "esempio_cross.rete");
+    EXPECT_EQ(ui_->cartella_file, cartella_progetti.string());
+    directory_lavoro = cartella_esempi.string();
+    chiedi_file_da_salvare(3, ok, "", nome);
+    EXPECT_EQ(ui_->cartella_file, cartella_progetti.string());
     directory_lavoro = lavoro_salvato;
 }
 
