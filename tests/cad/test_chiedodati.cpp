@@ -178,7 +178,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"1500", "", "", "80"},
          4,
-         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
+         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 40"},
         {2,
          {"Piastra", "12.5", "", ""},
          2,
@@ -198,10 +198,15 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          {"100", "0.000000001", "", ""},
          2,
          "passo temporale in secondi: valore 0.000000001 troppo lungo (al massimo 10 caratteri)!"},
-        // accepted: optional rows left empty, a status in one case, negative flows of generic users
+        // the ranges of the command's fields, as the calculation checks them: no negative flow
+        // for a generic user
+        {3,
+         {"-2", "", "", ""},
+         1,
+         "PORTATA         [mc/h]: valore -2 fuori dai limiti! valori ammessi da 0 a 100000"},
+        // accepted: optional rows left empty, a status in one case
         {1, {"1500", "", "", ""}, 0, ""},
         {6, {"UNI 45", "", "-fav", ""}, 0, ""},
-        {3, {"-2", "", "", ""}, 0, ""},
         {91, {" 100 ", "60", "", ""}, 0, ""},
     };
     for (const caso& c : casi) {
