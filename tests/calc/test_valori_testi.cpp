@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/driver/calcola_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
@@ -170,6 +171,21 @@ TEST_F(ValoriTesti, ValoriMalformatiDiOgniComandoNominati) {
     verifica_rifiuto({"esempio_cross.rete", ",286,100\n", ",286,4O\n", "linea    1 numero non valido: 4O"});
     // the radiator circuit's pump: one digit before P or S, a speed up to 255 before V
     for (const char* t : {"P=1,2x", "P=1,300V", "P=1,12P"}) rifiutato("aaa_risc5.rete", "P=1,2P", t);
+}
+
+// Every command of the language with a word, junk after a digit, nothing: named, and nothing
+// calculated, on the irrigation example and on the radiator circuit.
+TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (r.num_campi == 0) continue;
+        for (const char* v : {"abc", "4O", "1E1O", "", "1,,2"}) {
+            // an empty field is a value of DIM= ("DIM=,,80")
+            if (r.campi[0].facoltativo && (*v == '\0' || std::string(v) == "1,,2")) continue;
+            const std::string testo = std::string(r.chiave) + v;
+            rifiutato("irrigazione.rete", ">ZO=1", testo);
+            rifiutato("aaa_risc5.rete", "P=1,2P", testo);
+        }
+    }
 }
 
 // 40e0, +40, 40. and 040 are 40 wherever the reader takes them; the list reader (pipe and pump
