@@ -48,8 +48,8 @@ constexpr riga_linguaggio voce(std::string_view chiave, std::uint16_t codice,
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    voce("FT=", 1, {numero(1, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    voce("VER=", 2, {codice, numero(1, 1000), numero(0, 10), ambiente}),    // model, sections, ...
+    voce("FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
+    voce("VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente}),    // model, sections, ...
     voce("QH=", 3, {portata_utenza, quota, erogatore}, true),
     voce("SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
     voce("QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
@@ -123,7 +123,7 @@ constexpr riga_linguaggio righe[] = {
     voce("TTAB=", 89, {byte_lista}),
     voce("TAB=", 90, {codice_lista}),
     // others
-    voce("ITER=", 91, {numero(1, 255), numero(0, 65535)}),  // steps, s
+    voce("ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
     voce("TIRR=", 92, {erogatore, quota}),
     voce("TIDR=", 93, {erogatore, quota}),
     voce("TSPR=", 94, {erogatore, quota}),

@@ -165,12 +165,12 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"12,5x", "", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000, con il punto "
+         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 0 a 1000000, con il punto "
          "decimale"},
         {1,
          {"", "Piastra", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 1 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 0 a 1000000"},
         {1,
          {"1500", "", "abc", ""},
          3,
@@ -182,7 +182,7 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {2,
          {"Piastra", "12.5", "", ""},
          2,
-         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 0 a 1000"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
         {6,
          {"UNI 45", "x", "NO", ""},

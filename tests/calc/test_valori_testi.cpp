@@ -112,7 +112,7 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
     const char* const cross = "esempio_cross.rete";
     const char* const radiatori = "esempio_radiatori.rete";
     const caso casi[] = {
-        {radiatori, "FT=1500,40", "FT=-1500,40", "valore fuori dai limiti 1..1000000: FT=-1500,40"},
+        {radiatori, "FT=1500,40", "FT=-1500,40", "valore fuori dai limiti 0..1000000: FT=-1500,40"},
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
         {radiatori, "FT=1500,40", "TMA=1E8", "numero non valido: TMA=1E8"},
         {radiatori, "\n75.00\n", "\n1e8\n",
