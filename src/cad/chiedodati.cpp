@@ -17,6 +17,7 @@
 #include "input/assegnazioni_rami.h"
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -26,20 +27,17 @@ namespace {
 
 using rl = riga_lista;
 
-// A value row with its range: "obbligatorio" rows are the ones the command needs.
-constexpr riga_elemento valore(const char* etichetta, double minimo, double massimo,
-                               bool obbligatorio = false, bool intero = false) {
-    return {etichetta, rl::nessuna, 0, minimo, massimo, intero, obbligatorio};
+// A value row: "obbligatorio" rows are the ones the command needs. Its range is the one of its
+// field in the command's row of the language table.
+constexpr riga_elemento valore(const char* etichetta, bool obbligatorio = false, bool intero = false) {
+    return {etichetta, rl::nessuna, 0, intero, obbligatorio};
 }
 // An archive row; "obbligatorio" when the command begins with the record's code.
 constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco, bool obbligatorio = false) {
-    return {etichetta, rl::archivio, tipo_elenco, 0, 0, false, obbligatorio};
+    return {etichetta, rl::archivio, tipo_elenco, false, obbligatorio};
 }
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
 
-// Ranges of the values.
-constexpr double quota_min = -1000, quota_max = 10000;  // elevations, m
-constexpr double portata_max = 100000;                  // flows, m3/h
 constexpr bool richiesto = true;
 
 // Chooser list kinds of the archives.
@@ -51,56 +49,56 @@ constexpr int elenco_generici = 133;
 
 const forma_elemento forma_radiatore_ft = {
     4,
-    {valore("FABBISOGNO TERMICO[W]", 1, 1000000, richiesto), archivio("      RADIATORE", elenco_radiatori),
-     valore("FATTORE CORREZIONE", 0, 10), valore("TEMPERATURA AMBIENTE", 0, 50)},
+    {valore("FABBISOGNO TERMICO[W]", richiesto), archivio("      RADIATORE", elenco_radiatori),
+     valore("FATTORE CORREZIONE"), valore("TEMPERATURA AMBIENTE")},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
     4,
     {archivio("    RADIATORE", elenco_radiatori, richiesto),
-     valore("NUMERO ELEMENTI", 1, 1000, richiesto, true), valore("FATTORE CORREZIONE", 0, 10),
-     valore("TEMPERATURA AMBIENTE", 0, 50)},
+     valore("NUMERO ELEMENTI", richiesto, true), valore("FATTORE CORREZIONE"),
+     valore("TEMPERATURA AMBIENTE")},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
-    {valore("PORTATA         [mc/h]", -portata_max, portata_max, richiesto),
-     valore("QUOTA nodo    [m]", quota_min, quota_max), archivio("utenza", elenco_generici)},
+    {valore("PORTATA         [mc/h]", richiesto),
+     valore("QUOTA nodo    [m]"), archivio("utenza", elenco_generici)},
     "utenze  generico"};
 const forma_elemento forma_serbatoio = {
     3,
-    {valore("Q[mc/h]", -portata_max, portata_max, richiesto), valore("quota [m]", quota_min, quota_max),
-     valore("Sup[mq]", 0, 1000000)},
+    {valore("Q[mc/h]", richiesto), valore("quota [m]"),
+     valore("Sup[mq]")},
     "utenze  generico"};
 const forma_elemento forma_gas_media = {
-    2, {valore("Q=[stmc/h]", 0, portata_max, richiesto), valore("P [bar]", 0, 100, richiesto)}, nullptr};
+    2, {valore("Q=[stmc/h]", richiesto), valore("P [bar]", richiesto)}, nullptr};
 const forma_elemento forma_idrante = {
     3,
-    {archivio("    IDRANTE", elenco_idranti, richiesto), valore("QUOTA  [m]", quota_min, quota_max),
+    {archivio("    IDRANTE", elenco_idranti, richiesto), valore("QUOTA  [m]"),
      stato("Stato[attivo,non attivo +fav -fav]")},
     "utenze  idranti/sprinklers"};
 const forma_elemento forma_sprinkler = {3,
                                         {archivio("    SPRINKLER", elenco_idranti, richiesto),
-                                         valore("QUOTA  [m]", quota_min, quota_max), stato("ATTIVO")},
+                                         valore("QUOTA  [m]"), stato("ATTIVO")},
                                         "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
-    {valore("numero famiglie", 0, 1000000, richiesto, true), valore("QUOTA nodo   [m]", quota_min, quota_max),
+    {valore("numero famiglie", richiesto, true), valore("QUOTA nodo   [m]"),
      archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
 const forma_elemento forma_irrigatore = {2,
                                          {archivio("    codice irrigatore=", elenco_irrigatori, richiesto),
-                                          valore("quota [m]", quota_min, quota_max)},
+                                          valore("quota [m]")},
                                          "utenze  irrigatori"};
 const forma_elemento forma_mandata = {2,
                                       {archivio("    BOCCHETTA mandata", elenco_diffusori, richiesto),
-                                       valore("PORTATA     [mc/h]", 0, portata_max)},
+                                       valore("PORTATA     [mc/h]")},
                                       "utenze  bocchette mandata"};
 const forma_elemento forma_ripresa = {2,
                                       {archivio("    BOCCHETTA RIPRESA", elenco_diffusori, richiesto),
-                                       valore("PORTATA     [mc/h]", 0, portata_max)},
+                                       valore("PORTATA     [mc/h]")},
                                       "utenze  bocchette ripresa"};
 const forma_elemento forma_iterazioni = {2,
-                                         {valore("iterazioni", 1, 1000000, richiesto, true),
-                                          valore("passo temporale in secondi", 0, 1000000, richiesto)},
+                                         {valore("iterazioni", richiesto, true),
+                                          valore("passo temporale in secondi", richiesto)},
                                          "comando ITER"};
 const forma_elemento forma_vuota = {};
 
@@ -279,6 +277,9 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
     const std::string r1 = cella(celle[0]), r2 = cella(celle[1]), r3 = cella(celle[2]), r4 = cella(celle[3]);
     // the code of the list row: chosen now, else the one the field held
     auto codice_riga = [&](int n) { return codice != 0 ? testo_numero_breve(codice) : f[n - 1].str(); };
+    if (forma_elemento_tipo(tipo).righe == 0) return esito;
+    // the keyword of the element's command
+    const std::string chiave(riga_del_codice(tipo)->chiave);
     std::string t;
     switch (tipo) {
         case 1:
@@ -289,7 +290,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
                 // no radiator: no code, or 0 when a later field follows (never a bare comma)
                 std::string c = codice_riga(2);
                 if (c.empty() && (n3 || n4)) c = "0";
-                t = "FT=" + r1;
+                t = chiave + r1;
                 if (!c.empty()) t += "," + c;
                 f[0] = r1;
                 f[1] = c;
@@ -297,7 +298,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
                 // the model, then the sections, as the calculation reads them
                 const std::string c = codice_riga(1);
                 if (c.empty() || !testo_numerico(r2)) return esito;
-                t = "VER=" + c + "," + r2;
+                t = chiave + c + "," + r2;
                 f[0] = c;
                 f[1] = r2;
             }
@@ -317,7 +318,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             const std::string c = codice != 0 ? testo_numero_breve(codice) : f[2].str();
             // an empty elevation before a user code is written 0
             const std::string quota = r2.empty() && (tipo == 8 || !c.empty()) ? "0" : r2;
-            t = (tipo == 3 ? "QH=" : "FAM=") + r1;
+            t = chiave + r1;
             if (!quota.empty()) t += "," + quota;
             if (!c.empty()) t += "," + c;
             f[0] = r1;
@@ -328,7 +329,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 4: {
             if (!testo_numerico(r1)) return esito;
             const bool n2 = testo_numerico(r2), n3 = testo_numerico(r3);
-            t = "SER=" + r1;
+            t = chiave + r1;
             f[0] = r1;
             f[1] = n2 || !n3 ? r2 : "0";
             f[2] = r3;
@@ -338,7 +339,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         }
         case 5:
             if (!testo_numerico(r1)) return esito;
-            t = "QP=" + r1 + "," + r2;
+            t = chiave + r1 + "," + r2;
             f[0] = r1;
             f[1] = r2;
             break;
@@ -346,7 +347,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 7: {
             const std::string c = codice_riga(1);
             const std::string quota = testo_numerico(r2) ? r2 : "0";
-            t = (tipo == 6 ? "IDR=" : "SPR=") + c + "," + quota;
+            t = chiave + c + "," + quota;
             if (r3.starts_with("SI") || r3.starts_with("NO") || r3.starts_with("si") || r3.starts_with("no"))
                 t += "," + r3.substr(0, 2);
             else if (r3.starts_with("+FAV") || r3.starts_with("-FAV") || r3.starts_with("+fav") ||
@@ -360,7 +361,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         case 9: {
             const std::string c = codice_riga(1);
             const std::string quota = testo_numerico(r2) ? r2 : "0";
-            t = "IRR=" + c + "," + quota;
+            t = chiave + c + "," + quota;
             f[0] = c;
             f[1] = quota;
             break;
@@ -374,14 +375,14 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             if (q.empty() && aeraulica && codice != 0 && std::isfinite(portata_nominale) &&
                 std::fabs(portata_nominale) < 2e9)
                 q = std::to_string(static_cast<long long>(std::trunc(portata_nominale)));
-            t = (tipo == 17 ? "BO=" : "BR=") + c;
+            t = chiave + c;
             if (!q.empty()) t += "," + q;
             f[0] = c;
             f[1] = q;
             break;
         }
         case 91:
-            t = "ITER=" + r1 + "," + r2;
+            t = chiave + r1 + "," + r2;
             f[0] = r1;
             f[1] = r2;
             break;
@@ -421,7 +422,8 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         }
         if (t.empty() && !e.obbligatorio) continue;
         std::string messaggio;
-        if (!valore_ammesso(e.etichetta, t, e.minimo, e.massimo, messaggio, e.intero)) return messaggio;
+        const campo_comando& limiti = riga_del_codice(tipo)->campi[static_cast<std::size_t>(r - 1)];
+        if (!valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, e.intero)) return messaggio;
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

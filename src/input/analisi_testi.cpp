@@ -23,6 +23,7 @@
 #include "input/comandi_testo.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/stato_editor.h"
 #include "input/utenze_testo.h"
 #include "input/valori_comandi.h"
@@ -345,12 +346,7 @@ bool valore_nel_campo(double valore, long long minimo, long long massimo, std::s
 
 std::int32_t codice_diametro_nominale(int k) { return static_cast<std::int32_t>(tubo_base_diametri) + k - 1; }
 
-int indice_diametro_nominale(std::string_view parola) {
-    // the nominal-diameter words are entries 6..21 of the pipe keywords
-    for (int k = 1; k <= 16; ++k)
-        if (parola == parole_tubi[static_cast<std::size_t>(k + 4)]) return k;
-    return 0;
-}
+int indice_diametro_nominale(std::string_view parola) { return numero_diametro_nominale(parola); }
 
 std::int32_t codice_tubo_diametro(std::string_view parola) {
     const int k = indice_diametro_nominale(maiuscola(parola).str());

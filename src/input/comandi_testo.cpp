@@ -24,35 +24,9 @@
 #include "components/valvole.h"
 #include "components/ventilatori.h"
 #include "input/editazione_entita_cad.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
-
-const std::array<const char*, 18> parole_utenze = {
-    "FT=", "VER=", "QH=", "SER=", "QP=", "IDR=", "SPR=", "FAM=", "IRR=",
-    "N=",  "Q=",   "UC=", "FCH=", "US=", "QC=",  "H=",   "BO=",  "BR=",
-};
-
-const std::array<const char*, 37> parole_tubi = {
-    "T=",    "ST=",   "SV=",  "V=",    "P=",   "D20",  "D25",  "D32",  "D40", "D50", "D65",   "D80",  "D100",
-    "D125",  "D150",  "D200", "D250",  "D300", "D350", "D400", "D500", ">D=", "AN=", "TAN=",  "TMO=", "TMO2=",
-    "TDER=", "TDEF=", "TIN=", "TUBI=", "TT=",  "TDC=", "TAC=", "TMC=", "DIM", "VU=", "MODO=",
-};
-
-const std::array<const char*, 14> parole_discontinuita = {
-    "GOM", "CUR", "CRO", "TEE", "SAR", "RIT", "CUL", "DISC=", "DIS=", "RUB", "DST=", "PST=", "CIR", "RET",
-};
-
-const std::array<const char*, 21> parole_parametri = {
-    "PAM=", "X=",   "Y=",  "Z=",   "W=",   "GAS",  "GPL",  "PAL=", "D=",    ">MB=", ">B=",
-    "BIL=", "TMA=", "DT=", "TAM=", "VCA=", "PTA=", "RIE=", "FRE=", "TTAB=", "TAB=",
-};
-
-const std::array<const char*, 45> parole_varie = {
-    "ITER=", "TIRR=", "TIDR=", "TSPR=", "TL=",  "LT=",  "PEN=", "TPEN=", "TING=",  "FLU=",   "HMAX=", "DIR",
-    "DER",   "CAL",   "SEP",   "RES",   "ALL",  "RAD",  "SFE",  "CLA",   "SED",    "DFL",    "RUB",   ">ST=",
-    ">SV=",  "TAMB=", "PTAR=", "VT=",   ">ZO=", "ASP=", "ANE=", ">MC=",  "TINGR=", "TMON2=", "BYP=",  "AST=",
-    "MST=",  "@",     "hmax=", "K=",    ">T=",  "QA=",  "COM",  "VAS",   "BLO",
-};
 
 stringa campo_comando_1;
 stringa campo_comando_2;
@@ -84,14 +58,10 @@ int cerca_discontinuita(const std::string& chiave) {
     return 0;
 }
 
-// The keyword of a command code from the built-in tables; "" outside 1..135.
+// The keyword of a command code; "" outside 1..135.
 std::string parola_codice(int c) {
-    if (c >= 1 && c <= 18) return parole_utenze[static_cast<std::size_t>(c - 1)];
-    if (c >= 19 && c <= 55) return parole_tubi[static_cast<std::size_t>(c - 19)];
-    if (c >= 56 && c <= 69) return parole_discontinuita[static_cast<std::size_t>(c - 56)];
-    if (c >= 70 && c <= 90) return parole_parametri[static_cast<std::size_t>(c - 70)];
-    if (c >= 91 && c <= numero_comandi) return parole_varie[static_cast<std::size_t>(c - 91)];
-    return "";
+    const riga_linguaggio* r = riga_del_codice(static_cast<std::uint16_t>(c));
+    return r != nullptr ? std::string(r->chiave) : std::string();
 }
 
 bool valore(std::string_view prefisso, std::string_view richiesta, std::string_view unita) {

@@ -12,7 +12,8 @@
 
 namespace idraven {
 
-// Code of a keyword = its position in its table + the table's offset.
+// The coded keywords of the language table (linguaggio_comandi) by range of codes: code of a
+// keyword = its position in its range + the range's offset.
 extern const std::array<const char*, 18> parole_utenze;         // codes 1-18
 extern const std::array<const char*, 37> parole_tubi;           // codes 19-55
 extern const std::array<const char*, 14> parole_discontinuita;  // codes 56-69

@@ -17,6 +17,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
@@ -26,6 +27,7 @@
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -65,82 +67,10 @@ void segna_nessun_ingresso() {
     testi_stato[num_testi] = 5;
 }
 
-// The ranges of the values a command carries, field by field: a command takes no more fields
-// than it lists. Every field of these commands must be a number; the users whose
-// state may follow their values ("NO", "+FAV", "-") may end with it. Any other number
-// of a text only needs to be finite and within valore_massimo.
-struct intervallo {
-    double minimo;
-    double massimo;
-};
-constexpr double valore_massimo = 1e9;
-constexpr intervallo qualsiasi{-valore_massimo, valore_massimo};
-constexpr intervallo quota{-1000, 10000};      // m
-constexpr intervallo portata{0, 1000000};      // flow or power of a user
-constexpr intervallo codice_erogatore{0, 50};  // the 50 entries of the outlet archives
-constexpr intervallo codice{0, 65535};
-constexpr intervallo ambiente{0, 40};  // room temperature, °C
-struct campo_valori {
-    std::string_view chiave;
-    std::array<intervallo, 4> campi;
-    int num_campi = 1;
-    bool stato = false;  // a state word may close the values
-    // read by the list reader, which takes digits, "-" and "." only: a number it would read
-    // otherwise ("1E8", "+3", "2X") is refused
-    bool lista = false;
-};
-constexpr campo_valori campi_comandi[] = {
-    {"H=", {intervallo{-1000, 2000}}},                     // head at an inlet, m
-    {"UC=", {intervallo{0, 100000}}},                      // load units of a sanitary user
-    {"@", {quota}},                                        // node elevation, m
-    {"QH=", {portata, quota, codice_erogatore}, 3, true},  // generic user Q, H, code
-    {"FAM=", {portata, quota, codice_erogatore}, 3, true},
-    {"SER=", {qualsiasi, quota, intervallo{0, 1000000}}, 3, true},  // tank: Q, level, surface
-    {"IDR=", {codice_erogatore, quota}, 2, true},
-    {"SPR=", {codice_erogatore, quota}, 2, true},
-    {"IRR=", {codice_erogatore, quota}, 2, true},
-    {"TSPR=", {codice_erogatore, quota}, 2},
-    {"TIDR=", {codice_erogatore, quota}, 2},
-    {"TIRR=", {codice_erogatore, quota}, 2},
-    {"QT=", {portata, codice_erogatore, quota}, 3},
-    {"QP=", {portata, intervallo{0, 100000}}, 2},
-    {"Q=", {portata}},
-    {"N=", {portata}},
-    {"US=", {intervallo{0, 100000}}},
-    {"QC=", {intervallo{0, 100000}}},
-    {"QA=", {portata}},
-    {"BO=", {codice, portata}, 2},
-    {"BR=", {codice, portata}, 2},
-    {"FT=", {intervallo{0, 1000000}, codice, intervallo{0, 10}, ambiente}, 4},  // W, code, factor, °C
-    {"VER=", {codice, intervallo{0, 10000}, intervallo{0, 10}, ambiente}, 4},   // code, sections, ...
-    {"FCH=", {codice}},
-    {"TMA=", {intervallo{30, 99}}, 1, false, true},     // supply temperature, °C
-    {"TAM=", {intervallo{0, 30}}, 1, false, true},      // room temperature, °C
-    {"DT=", {intervallo{3, 30}}, 1, false, true},       // temperature drop, K
-    {"TES=", {intervallo{-60, 50}}, 1, false, true},    // outside temperature, °C
-    {"HMAX=", {intervallo{0, 10000}}, 1, false, true},  // highest point of the plant, m; air: duct height, mm
-    {"VCA=", {intervallo{0, 99999}}, 1, false, true},   // boiler water, litres
-    {"PTA=", {intervallo{0, 100}}, 1, false, true},     // safety valve, m H2O
-    {"PAM=", {intervallo{0, 9999}}, 1, false, true},
-    {"PAL=", {intervallo{0, 99999}}, 1, false, true},
-    {"HIMP=", {intervallo{0, 999}}, 1, false, true},
-    {"ALT=", {intervallo{-1000, 9000}}, 1, false, true},
-    {"TPEN=", {intervallo{0.5, 8}}, 1, false, true},           // drainage slope, %
-    {"FRE=", {intervallo{0.5, 1.2}}, 1, false, true},          // drainage frequency coefficient
-    {"RIE=", {intervallo{1, 100}}, 1, false, true},            // drainage filling, %
-    {"MODO=", {intervallo{0, 4}}},                             // calculation case
-    {"ITER=", {intervallo{0, 255}, intervallo{0, 65535}}, 2},  // steps, s
-    {"TTAB=", {intervallo{0, 255}}, 1, false, true},
-    {"BIL=", {intervallo{0, 32767}}, 1, false, true},   // lockshield series
-    {"VU=", {intervallo{0, 32767}}, 1, false, true},    // valve series
-    {"FLU=", {intervallo{0, 32767}}, 1, false, true},   // fluid code
-    {"TUBI=", {intervallo{0, 32767}}, 1, false, true},  // pipe series
-    {"LT=", {intervallo{0, 100000}}},                   // every branch's length, m
-    {"TL=", {intervallo{0, 100000}}},
-    {"TT=", {intervallo{0, 65535}}},  // pipe code
-};
-constexpr campo_valori campo_lunghezza{"", {intervallo{0, 100000}}};  // a plain number: branch length, m
-constexpr campo_valori campo_libero{"", {qualsiasi}};
+// A plain number is a branch length, m.
+constexpr riga_linguaggio riga_lunghezza{"", 0, 1, {campo_comando{genere_valore::numero, 0, 100000}}};
+// Any other number of a text with "=" only needs to be finite and within valore_massimo.
+constexpr double valore_massimo = valore_massimo_comandi;
 
 // X, Y, Z, W as the study gave them and the drawing's own texts set them.
 double parametri_visti[4] = {};
@@ -179,8 +109,6 @@ std::string senza_spazi(std::string_view s) {
     return std::string(s.substr(a, b - a));
 }
 
-std::string testo_limite(double v) { return str_reale(v, 1, v == std::trunc(v) ? 0 : 3); }
-
 // A value as typed for a message: 3 decimals, or 4 significant figures with an exponent when
 // that would be long.
 std::string testo_valore_dato(double v) {
@@ -192,73 +120,64 @@ std::string testo_valore_dato(double v) {
 // The longest message that fits a listing line of 80 after the error report's "[nnn] ".
 constexpr std::size_t larghezza_riga_errore = 73;
 
-// The command of text t, and the part of it that holds the values; false when the text
-// carries no value (a name, a keyword, a number inside words).
-bool campo_del_testo(const std::string& t, campo_valori& campo, std::string& resto) {
-    const std::string m = maiuscole(t);
-    for (const campo_valori& c : campi_comandi)
-        if (m.starts_with(c.chiave)) {
-            campo = c;
-            resto = t.substr(c.chiave.size());
-            return true;
-        }
-    campo = campo_libero;
-    if (const std::size_t uguale = m.find('='); uguale != std::string::npos) {
+// The row of text t, and the part of it that holds the values; a text with "=" that is no
+// command of the language gets no row (libero); false when the text carries no value (a
+// name, a keyword alone, a word).
+bool campo_del_testo(const std::string& t, const riga_linguaggio*& riga, bool& libero, std::string& resto) {
+    libero = false;
+    riga = riga_con_valori(t);
+    if (riga != nullptr) {
+        resto = t.substr(riga->chiave.size());
+        return true;
+    }
+    if (const std::size_t uguale = t.find('='); uguale != std::string::npos) {
+        libero = true;
         resto = t.substr(uguale + 1);
         return true;
     }
-    // a plain number (with its parameter letter) is a branch length; a lone letter may be a mark
+    // a number (with its parameter letter) is a branch length, and so is a text that begins
+    // as one ("4O"); a lone letter may be a mark
     const campo_letto v = leggi_campo(t, parametro);
-    if (v.genere != genere_campo::numero || (t.size() == 1 && std::isnan(v.valore))) return false;
-    campo = campo_lunghezza;
+    if (v.genere == genere_campo::parola || (t.size() == 1 && std::isnan(v.valore))) return false;
+    riga = &riga_lunghezza;
     resto = t;
     return true;
 }
 
-// Text n: every numeric field a number, finite and within the range of its command.
+}  // namespace
+
 bool valori_testo_validi(std::uint16_t n) {
     const std::string t = senza_spazi(testi[n].str());
-    campo_valori campo{};
+    const riga_linguaggio* riga = nullptr;
+    bool libero = false;
     std::string resto;
-    if (t.empty() || !campo_del_testo(t, campo, resto)) return true;
-    const bool rigido = !campo.chiave.empty();
-    if (campo.stato) resto = std::string(senza_stato_finale(maiuscole(resto)));
-    std::vector<std::string> campi;
-    for (std::size_t inizio = 0;;) {
-        const std::size_t fine = resto.find_first_of(",;", inizio);
-        campi.push_back(senza_spazi(std::string_view(resto).substr(inizio, fine - inizio)));
-        if (fine == std::string::npos) break;
-        inizio = fine + 1;
-    }
-    for (std::size_t i = 0; i < campi.size(); ++i) {
-        const campo_letto v = leggi_campo(campi[i], parametro);
-        const intervallo& limiti = campo.campi[std::min<std::size_t>(i, campo.num_campi - 1)];
-        std::string errore;
-        const bool da_lista =
-            campi[i].size() == 1 || campi[i].find_first_not_of("-.0123456789") == std::string::npos;
-        if (rigido && i >= static_cast<std::size_t>(campo.num_campi)) {
-            // the interpreter would drop it without a word ("H=5,2" read as 5)
-            errore = "troppi valori, il comando ne prende " + std::to_string(campo.num_campi);
-        } else if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
-            errore = "numero non valido";
-        } else if (v.genere == genere_campo::numero) {
-            if (std::isfinite(v.valore) && v.valore >= limiti.minimo && v.valore <= limiti.massimo) continue;
-            errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(limiti.minimo) +
-                                                   ".." + testo_limite(limiti.massimo)
-                                             : "valore non numerico o parametro non definito";
-        } else if (!rigido) {
-            continue;  // a word among the values of a command that takes words
-        } else {
-            errore = v.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
+    if (t.empty() || !campo_del_testo(t, riga, libero, resto)) return true;
+    std::string errore;
+    if (!libero) {
+        if (valori_ammessi(*riga, resto, parametro, errore)) return true;
+    } else {
+        // a text that is no command: words pass, numbers need only be finite and within
+        // valore_massimo
+        for (std::size_t inizio = 0;;) {
+            const std::size_t fine = resto.find_first_of(",;", inizio);
+            const campo_letto v = leggi_campo(std::string_view(resto).substr(inizio, fine - inizio), parametro);
+            if (v.genere == genere_campo::numero && !(std::isfinite(v.valore) && std::fabs(v.valore) <= valore_massimo)) {
+                errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(-valore_massimo) +
+                                                       ".." + testo_limite(valore_massimo)
+                                                 : "valore non numerico o parametro non definito";
+                break;
+            }
+            if (fine == std::string::npos) return true;
+            inizio = fine + 1;
         }
-        std::string riga;
-        if (const std::int32_t linea = linea_del_testo(n); linea > 0)
-            riga = "linea" + str_intero(linea, 5) + " ";
-        segnala_errore_testo(n, riga + errore + ": " + t);
-        return false;
     }
-    return true;
+    std::string linea;
+    if (const std::int32_t l = linea_del_testo(n); l > 0) linea = "linea" + str_intero(l, 5) + " ";
+    segnala_errore_testo(n, linea + errore + ": " + t);
+    return false;
 }
+
+namespace {
 
 // The general data with their plausible ranges.
 struct dato_generale {
@@ -363,18 +282,35 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
 
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }
 
+std::string riga_rami_senza_lunghezza(std::size_t larghezza) {
+    std::vector<std::int32_t> senza;
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (!(rami[i].lunghezza > 0)) senza.push_back(i);
+    if (senza.empty()) return {};
+    std::string riga = senza.size() == 1 ? "lunghezza non definita nel ramo" : "lunghezza non definita nei rami";
+    for (std::size_t k = 0; k < senza.size(); ++k) {
+        const std::string numero = (k == 0 ? " " : ", ") + str_intero(senza[k]);
+        const bool ultimo = k + 1 == senza.size();
+        if (riga.size() + numero.size() + (ultimo ? 0 : 5) > larghezza) {
+            riga += ", ...";
+            break;
+        }
+        riga += numero;
+    }
+    return riga;
+}
+
 bool controlla_lunghezze() {
     if (rete_scarichi() || num_linee == 0) return true;
-    bool ok = true;
-    std::string elenco;
-    for (std::int32_t i = 1; i <= num_rami; ++i) {
-        if (rami[i].lunghezza > 0) continue;
-        elenco += str_intero(i, 3) + " ";
-        if (errori_rami[i] == 0) errori_rami[i] = 1;
-        ok = false;
-    }
-    if (!ok) segnala_errore_rete(0, utf8_sinistra(" rami con lunghezza non definita=" + elenco, 80));
-    return ok;
+    const std::string riga = riga_rami_senza_lunghezza(larghezza_riga_errore);
+    if (riga.empty()) return true;
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (!(rami[i].lunghezza > 0) && errori_rami[i] == 0) errori_rami[i] = 1;
+    // the sizing of some kinds checks again: one error per fault
+    for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
+        if (log_errori[i].str() == riga) return false;
+    segnala_errore_rete(0, riga);
+    return false;
 }
 
 namespace {

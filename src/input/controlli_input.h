@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/vettore.h"
@@ -17,9 +18,16 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 
+// Text n: every value admitted by the row of its command in the language table (a plain number
+// is a branch length); otherwise the red line naming the text and its line, and false.
+bool valori_testo_validi(std::uint16_t n);
+
 // The checks of the drawn network (nothing for building drainage): no inlet (reported, not a
 // failure), terminal users, lengths, users and pump codes; true when the last three pass.
 bool controlla_rete_disegnata();
+// "lunghezza non definita nel ramo 2" ("nei rami 2, 5, ..."), the branches without a length
+// above 0 by number, as many as fit in larghezza characters; empty when there is none.
+std::string riga_rami_senza_lunghezza(std::size_t larghezza);
 // True when every branch has a length above 0 (always for drainage or an empty drawing);
 // the others are marked 1 in errori_rami and listed in the error log.
 bool controlla_lunghezze();

@@ -14,6 +14,8 @@
 #include "base/utilita.h"
 #include "components/parametri_scelta.h"
 #include "input/comandi_testo.h"
+#include "input/linguaggio_comandi.h"
+#include "input/valori_comandi.h"
 #include "input/servizi_editor.h"
 #include "input/vista.h"
 
@@ -72,7 +74,18 @@ bool chiedi_parametro_comando(std::string_view prefisso, std::string_view richie
             return false;
         }
     }
-    testo_comando = std::string(prefisso) + valore;
+    // the command as the calculation will check it; a parameter letter counts as defined here,
+    // the calculation sees whether a text defines it
+    const std::string testo = std::string(prefisso) + valore;
+    if (const riga_linguaggio* riga = riga_con_valori(testo)) {
+        const auto parametro = [](char c) { return std::string_view("XYZW").find(c) != std::string_view::npos ? 1.0 : -999.0; };
+        if (std::string errore; !valori_ammessi(*riga, testo.substr(riga->chiave.size()), parametro, errore)) {
+            mostra_errore(errore + ": " + testo);
+            testo_comando.svuota();
+            return false;
+        }
+    }
+    testo_comando = testo;
     return true;
 }
 

@@ -165,11 +165,11 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"12,5x", "", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 1 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 0 a 1000000"},
         {1,
          {"", "Piastra", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 1 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 0 a 1000000"},
         {1,
          {"1500", "", "abc", ""},
          3,
@@ -177,11 +177,11 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"1500", "", "", "80"},
          4,
-         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 50"},
+         "TEMPERATURA AMBIENTE: valore 80 fuori dai limiti! valori ammessi da 0 a 40"},
         {2,
          {"Piastra", "12.5", "", ""},
          2,
-         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 1 a 1000"},
+         "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 0 a 1000"},
         {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
         {6,
          {"UNI 45", "x", "NO", ""},
@@ -197,10 +197,15 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          {"100", "0.000000001", "", ""},
          2,
          "passo temporale in secondi: valore 0.000000001 troppo lungo (al massimo 10 caratteri)!"},
-        // accepted: optional rows left empty, a status in one case, negative flows of generic users
+        // the ranges of the command's fields, as the calculation checks them: no negative flow
+        // for a generic user
+        {3,
+         {"-2", "", "", ""},
+         1,
+         "PORTATA         [mc/h]: valore -2 fuori dai limiti! valori ammessi da 0 a 100000"},
+        // accepted: optional rows left empty, a status in one case
         {1, {"1500", "", "", ""}, 0, ""},
         {6, {"UNI 45", "", "-fav", ""}, 0, ""},
-        {3, {"-2", "", "", ""}, 0, ""},
         {91, {" 100 ", "60", "", ""}, 0, ""},
     };
     for (const caso& c : casi) {

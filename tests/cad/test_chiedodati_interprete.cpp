@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "cad/chiedodati.h"
@@ -14,6 +15,8 @@
 #include "components/radiatori.h"
 #include "input/analisi_testi.h"
 #include "input/comandi_testo.h"
+#include "input/controlli_input.h"
+#include "input/linguaggio_comandi.h"
 #include "input/disegno.h"
 #include "input/utenze_testo.h"
 #include "support/esame_utenze.h"
@@ -111,6 +114,8 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
         testi[num_testi] = testo_comando;
         testi_x[num_testi] = 300;
         testi_y[num_testi] = 10;
+        // the calculation's check admits what the dialog composed
+        EXPECT_TRUE(valori_testo_validi(num_testi));
         test::esamina_tutte_le_utenze();
         ASSERT_EQ(num_utenze_testo, 1);
         const tutenza_testo& u = utenze_testo[1];
@@ -124,6 +129,25 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
         EXPECT_DOUBLE_EQ(u.fattore, a.fattore);
         EXPECT_DOUBLE_EQ(u.temperatura_ambiente, a.ambiente);
         EXPECT_EQ(u.stato, a.stato);
+
+        // each value row takes the range of its field in the language table: its limit is
+        // admitted, beyond it the row is named
+        const forma_elemento& forma = forma_elemento_tipo(c.tipo);
+        const riga_linguaggio* comando = riga_del_codice(c.tipo);
+        ASSERT_NE(comando, nullptr);
+        for (int r = 1; r <= forma.righe; ++r) {
+            if (forma.riga[r - 1].lista != riga_lista::nessuna) continue;
+            const campo_comando& campo = comando->campi[static_cast<std::size_t>(r - 1)];
+            for (const auto& [valore, ammesso] : {std::pair{campo.massimo, true}, std::pair{campo.minimo, true},
+                                                  std::pair{campo.massimo + 1, false},
+                                                  std::pair{campo.minimo - 1, false}}) {
+                celle_elemento celle = c.celle;
+                celle[static_cast<std::size_t>(r - 1)] = str_reale(valore, 0, 0);
+                int riga_rifiutata = -1;
+                controlla_dati_elemento(c.tipo, celle, riga_rifiutata);
+                EXPECT_EQ(riga_rifiutata, ammesso ? 0 : r) << r << " " << celle[static_cast<std::size_t>(r - 1)];
+            }
+        }
 
         // editing the text again shows the value typed in its row (the second row of FT= is
         // the radiator's name)

@@ -29,6 +29,7 @@
 #include "components/ventilatori.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
 
@@ -209,6 +210,14 @@ TEST_F(ComandiDati, DidascaliePerTipoDiRete) {
         EXPECT_EQ(p[0].visibile, c.primo_visibile) << int(c.t.codice);
         EXPECT_TRUE(std::all_of(p.begin() + 1, p.end(), [](const auto& a) { return a.visibile; }));
         EXPECT_EQ(selezione_senza_didascalie(), c.selezione_senza) << int(c.t.codice);
+        // a caption that names a command names one of the language
+        for (const aspetto_pulsante& a : p) {
+            if (a.didascalia.size() < 2 || !a.didascalia.ends_with('=')) continue;
+            const auto righe = linguaggio_comandi();
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
+                                    [&](const riga_linguaggio& r) { return r.chiave == a.didascalia; }))
+                << a.didascalia;
+        }
     }
 
     imposta_tipo({1, 0});

@@ -73,10 +73,10 @@ const caso casi[] = {
     {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo",
      "$[  1] utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo"},
     // a length text 0 in the sanitary tree and in the radiator circuit
-    {"malformato_lunghezza_zero.rete", "", "@rami senza lunghezza, perdite distribuite nulle:   2",
-     "$[  1]  rami con lunghezza non definita=  2 "},
-    {"malformato_lunghezza_zero_maglie.rete", "", "@rami senza lunghezza, perdite distribuite nulle:   2",
-     "$[  1]  rami con lunghezza non definita=  2 "},
+    {"malformato_lunghezza_zero.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
+     "$[  1] lunghezza non definita nel ramo 2"},
+    {"malformato_lunghezza_zero_maglie.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
+     "$[  1] lunghezza non definita nel ramo 2"},
     // pump code 999 in the radiator circuit: left without a pump, the circuit goes on to its
     // nominal calculation in a direct run as in a batch one, and the listing says why
     {"malformato_pompa_999.rete", "", "@[  2] codice pompa=999  inesistente",

@@ -13,11 +13,13 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/driver/calcola_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "support/righe_mascherate.h"
 
 using namespace idraven;
 
@@ -64,6 +66,13 @@ protected:
             return r.starts_with("%Calcolo iterativo con metodo di Cross");
         }));
         EXPECT_GT(num_log_errori, 0);
+    }
+
+    // Refused, the red line ending with the text whole as the reader keeps it (upper-cased).
+    void rifiutato(const char* esempio, const std::string& da, const std::string& a) {
+        std::string rossa = ": " + a;
+        std::transform(rossa.begin(), rossa.end(), rossa.begin(), [](unsigned char c) { return std::toupper(c); });
+        verifica_rifiuto({esempio, da, a, rossa});
     }
 
     test::ui_registrata ui_;
@@ -144,4 +153,72 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
                             [](const std::string& r) { return r.starts_with("%report errori calcolo="); }));
     EXPECT_GT(num_log_errori, 0);
+}
+
+// Texts that were read as 0 or as their leading digits (a pump code with junk lost the pump, a
+// pipe code "40.5.3" took pipe 40, a slope "l5" read 0 %), each named now, in examples of
+// three kinds.
+TEST_F(ValoriTesti, ValoriMalformatiDiOgniComandoNominati) {
+    const char* const irrigazione = "irrigazione.rete";
+    for (const char* t : {"P=abc", "P=", "P=+45", "P=4O", "P=45,abc", "P=45,2X"}) rifiutato(irrigazione, "P=45", t);
+    for (const char* t : {"T=40.5.3", "T=4O", "T=4e", "T=4-", "T=4,5", "T=1E1O", "T=1,,2"})
+        rifiutato(irrigazione, "T=221", t);
+    for (const char* t : {"PEN=l5", "PEN=4O", "ASP=4O", "TAMB=", "PTAR=4O", "VT=x", "K=4O", "X=4O", "V=4O,1",
+                          "DISC=29,l", "DIS=", ">ZO=O", ">MB=4,x", ">B=", ">ST=4O", ">SV=", "SV=4O", "ST=4O",
+                          "AN=50", "TAN=D51", "TIN=100", "TDC=20x", ">MC=4O", "ZONA=3", "@4O"})
+        rifiutato(irrigazione, ">ZO=1", t);
+    // a length that begins as a number, on the tree of generic users
+    verifica_rifiuto({"esempio_cross.rete", ",286,100\n", ",286,4O\n", "linea    1 numero non valido: 4O"});
+    // the radiator circuit's pump: one digit before P or S, a speed up to 255 before V
+    for (const char* t : {"P=1,2x", "P=1,300V", "P=1,12P"}) rifiutato("aaa_risc5.rete", "P=1,2P", t);
+}
+
+// Every command of the language with a word, junk after a digit, nothing: named, and nothing
+// calculated, on the irrigation example and on the radiator circuit.
+TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (r.num_campi == 0) continue;
+        for (const char* v : {"abc", "4O", "1E1O", "", "1,,2"}) {
+            // an empty field is a value of DIM= ("DIM=,,80")
+            if (r.campi[0].facoltativo && (*v == '\0' || std::string(v) == "1,,2")) continue;
+            const std::string testo = std::string(r.chiave) + v;
+            rifiutato("irrigazione.rete", ">ZO=1", testo);
+            rifiutato("aaa_risc5.rete", "P=1,2P", testo);
+        }
+    }
+}
+
+// 40e0, +40, 40. and 040 are 40 wherever the reader takes them; the list reader (pipe and pump
+// codes) takes 040 and 40. as 40 and refuses the others by name.
+TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
+    // the listing but the lines that depend on the machine or repeat the text as typed
+    const auto calcolo = [&](const char* esempio, const std::string& da, std::string a) {
+        auto righe = calcola_variante(esempio, da, a);
+        std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
+        for (std::string& r : righe) r = test::riga_mascherata(r);
+        return righe;
+    };
+    const auto base = calcolo("esempio_cross.rete", "H=45", "H=45");
+    ASSERT_TRUE(contiene(base, "%Calcolo iterativo con metodo di Cross")) << testing::PrintToString(base);
+    for (const char* t : {"H=45e0", "H=+45", "H=45.", "H=045", "H=4.5e1"})
+        EXPECT_EQ(calcolo("esempio_cross.rete", "H=45", t), base) << t;
+    const auto pompa = calcolo("irrigazione.rete", "P=45", "P=45");
+    ASSERT_TRUE(contiene(pompa, "%Calcolo iterativo con metodo di Cross")) << testing::PrintToString(pompa);
+    for (const char* t : {"P=045", "P=45."}) EXPECT_EQ(calcolo("irrigazione.rete", "P=45", t), pompa) << t;
+    for (const char* t : {"P=+45", "P=45e0"}) rifiutato("irrigazione.rete", "P=45", t);
+}
+
+// A sanitary tree checks its lengths again when it sizes: a branch without a length is one
+// error, named by its number, and the red line before the results says what it costs.
+TEST_F(ValoriTesti, RamoSenzaLunghezzaUnErrore) {
+    // the length text "5" of the first branch becomes a comment
+    const auto righe = calcola_variante("esempio_idro.rete", "testo=90,786,5\n", "testo=90,786,%5\n");
+    const auto errori = std::count_if(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("[") && r.find("lunghezza non definita nel ramo ") != std::string::npos;
+    });
+    EXPECT_EQ(errori, 1) << testing::PrintToString(righe);
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("@lunghezza non definita nel ramo ") && r.ends_with(": perdite distribuite nulle");
+    })) << testing::PrintToString(righe);
 }

@@ -108,6 +108,21 @@ TEST_F(ComposizioneComandi, ValoreDigitato) {
         }
     }
     EXPECT_EQ(descrizione_comando, "lunghezza tutti i rami");
+    // a value the command's row does not admit is refused as the calculation would refuse it
+    const std::pair<int, const char*> fuori[] = {
+        {82, "valore fuori dai limiti 30..99: TMA=20"},
+        {97, "valore fuori dai limiti 0..100: PEN=150"},
+        {101, "numero non valido: HMAX=2X"},  // read whole in air networks: 2X would be 1
+    };
+    for (const auto& [codice, messaggio] : fuori) {
+        ui->svuota();
+        testo_comando = "prima";
+        const std::string valore = std::string(messaggio).substr(std::string(messaggio).find('=') + 1);
+        ui->testi.push_back(valore);
+        EXPECT_FALSE(riga_aiuto_comando(static_cast<std::uint16_t>(codice))) << codice;
+        EXPECT_EQ(testo_comando, "") << codice;
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{messaggio}) << codice;
+    }
 }
 
 TEST_F(ComposizioneComandi, PortataDelGasODellAriaCompressa) {

@@ -88,17 +88,20 @@ TEST_F(ControlliInput, LunghezzeNonDefiniteMarcateEElencate) {
     EXPECT_EQ(errori_rami[1], 1);
     EXPECT_EQ(errori_rami[2], 0);
     EXPECT_EQ(errori_rami[3], 2);
-    EXPECT_EQ(log(), std::vector<std::string>{" rami con lunghezza non definita=  1   3 "});
+    EXPECT_EQ(log(), std::vector<std::string>{"lunghezza non definita nei rami 1, 3"});
+    // the sizing of some kinds checks again: the fault stays one error
+    EXPECT_FALSE(controlla_lunghezze());
+    EXPECT_EQ(log(), std::vector<std::string>{"lunghezza non definita nei rami 1, 3"});
 }
 
-TEST_F(ControlliInput, ElencoLunghezzeTagliatoA80Caratteri) {
+TEST_F(ControlliInput, ElencoLunghezzeTagliatoAUnaRigaDiErrore) {
     num_rami = 30;  // branches 4..30 have no length
     EXPECT_FALSE(controlla_lunghezze());
     ASSERT_EQ(num_log_errori, 1);
-    const std::string atteso =
-        std::string(" rami con lunghezza non definita=") + "  4   5   6   7   8   9  10  11  12  13  14  15";
+    // whole numbers only, within the error report's line of 80 after its "[nnn] "
+    const std::string atteso = "lunghezza non definita nei rami 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, ...";
     EXPECT_EQ(log_errori[1].str(), atteso);
-    EXPECT_EQ(atteso.size(), 80u);
+    EXPECT_LE(atteso.size(), 73u);
 }
 
 TEST_F(ControlliInput, LunghezzeNonControllateInScarichiOSenzaLinee) {
@@ -118,7 +121,7 @@ TEST_F(ControlliInput, LunghezzeControllateNelleFognature) {
     rami[2].lunghezza = 0;
     EXPECT_FALSE(controlla_lunghezze());
     EXPECT_EQ(errori_rami[2], 1);
-    EXPECT_EQ(log(), std::vector<std::string>{" rami con lunghezza non definita=  2 "});
+    EXPECT_EQ(log(), std::vector<std::string>{"lunghezza non definita nel ramo 2"});
 }
 
 TEST_F(ControlliInput, NessunaUtenza) {

@@ -564,11 +564,9 @@ void segnala_utenze_senza_ramo() {
 // A branch without a length (no length text, or 0) has no friction loss in any figure; the
 // error report lists it at the end, and a red line says so before the results.
 void segnala_rami_senza_lunghezza() {
-    std::string elenco;
-    for (std::int32_t i = 1; i <= num_rami; ++i)
-        if (rami[i].lunghezza <= 0) elenco += str_intero(i, 4);
-    if (!elenco.empty())
-        scrivi_riga_rossa(utf8_sinistra("rami senza lunghezza, perdite distribuite nulle:" + elenco, 80));
+    constexpr std::string_view nulle = ": perdite distribuite nulle";
+    if (const std::string riga = riga_rami_senza_lunghezza(80 - nulle.size()); !riga.empty())
+        scrivi_riga_rossa(riga + std::string(nulle));
 }
 
 // Bill of quantities, error report, verdict and the listing shown.

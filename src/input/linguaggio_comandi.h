@@ -1,0 +1,69 @@
+// The command language of the drawing texts: one row per keyword with the values it takes.
+// The input check, the classifier of the texts and the composing dialogs read this table.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace idraven {
+
+// What one value of a command may be.
+enum class genere_valore : std::uint8_t {
+    numero,             // a number; a parameter letter alone or after a number is its factor
+    numero_lista,       // read by the list reader: digits, "-" and "." only, or "2.5X", "X"
+    numero_semplice,    // digits, "-" and "." only
+    intero,             // digits only
+    diametro,           // a nominal-diameter keyword, "D20" .. "D500"
+    diametro_cifre,     // the same, or its digits alone ("50")
+    codice_o_diametro,  // a pipe code in digits, or a nominal-diameter keyword
+    numero_o_diametro,  // a number, or a nominal-diameter keyword
+    modo_pompa,         // "2P" in parallel, "2S" in series, "85V" speed %
+    parola,             // one of the words of the row
+};
+
+inline constexpr double valore_massimo_comandi = 1e9;
+
+struct campo_comando {
+    genere_valore genere = genere_valore::numero;
+    double minimo = -valore_massimo_comandi;
+    double massimo = valore_massimo_comandi;
+    bool facoltativo = false;  // may be left empty
+};
+
+struct riga_linguaggio {
+    std::string_view chiave;  // as written, "=" included where the command has one
+    std::uint16_t codice;     // the command code 1..135 of the classifier; 0 outside its tables
+    std::uint8_t num_campi;   // values the command takes; 0 for the keyword alone
+    std::array<campo_comando, 4> campi{};
+    bool stato = false;           // a user state ("NO", "+FAV", "-" ...) may close the values
+    std::string_view parole = {};  // the words of a parola field, separated by blanks
+};
+
+// Every row: the 135 coded keywords in code order, then the written forms the analysis reads
+// that the classifier has no code for.
+std::span<const riga_linguaggio> linguaggio_comandi();
+// The row of command code c (1..135); nullptr outside.
+const riga_linguaggio* riga_del_codice(std::uint16_t codice);
+// The row whose keyword begins the text (upper-cased; compared upper-cased) among the rows
+// that take values; nullptr when none does.
+const riga_linguaggio* riga_con_valori(std::string_view testo);
+
+// The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
+int numero_diametro_nominale(std::string_view parola);
+
+// Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
+// line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
+// parametro gives the value of a parameter letter, -999 for a letter that is none.
+bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
+                    double (*parametro)(char), std::string& errore);
+
+// Whether the values of a command (the text after its keyword) suit its row: the state that
+// may close a user's values aside, the fields split at "," and ";", no more than the row takes,
+// each admitted by campo_ammesso; otherwise the reason of the first that is not.
+bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
+                    std::string& errore);
+
+}  // namespace idraven

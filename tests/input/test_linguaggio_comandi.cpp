@@ -1,0 +1,184 @@
+// The table of the command language: every keyword has its row, and the check refuses, with a
+// red line naming the text, every value its row does not admit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "input/comandi_testo.h"
+#include "input/controlli_input.h"
+#include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
+#include "support/ambiente_test.h"
+#include "support/progetto_pulito.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::vector<std::string> righe_file(const std::filesystem::path& percorso) {
+    std::ifstream f(percorso);
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(f, r);) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+}  // namespace
+
+// The keyword file of the installation, the classifier's tables and the table are one list.
+TEST(LinguaggioComandi, OgniParolaChiaveHaLaSuaRiga) {
+    const auto parole = righe_file(test::cartella_eseguibile() / "sistema" / "parole_chiave.txt");
+    ASSERT_GE(parole.size(), 135u);
+    for (std::uint16_t c = 1; c <= 135; ++c) {
+        SCOPED_TRACE(parole[c - 1]);
+        const riga_linguaggio* r = riga_del_codice(c);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->chiave, parole[c - 1]);
+        // a keyword written with "=" (and the elevation "@") takes a value
+        const bool con_valore = parole[c - 1].ends_with("=") || parole[c - 1] == "@";
+        EXPECT_EQ(r->num_campi > 0, con_valore);
+    }
+    const auto nella_tabella = [](std::string_view parola) {
+        const auto righe = linguaggio_comandi();
+        return std::any_of(righe.begin(), righe.end(), [&](const riga_linguaggio& r) { return r.chiave == parola; });
+    };
+    for (const auto* tabella : {parole_utenze.data(), parole_tubi.data(), parole_discontinuita.data(),
+                                parole_parametri.data(), parole_varie.data()})
+        EXPECT_TRUE(nella_tabella(tabella[0])) << tabella[0];
+    std::vector<const char*> tutte;
+    tutte.insert(tutte.end(), parole_utenze.begin(), parole_utenze.end());
+    tutte.insert(tutte.end(), parole_tubi.begin(), parole_tubi.end());
+    tutte.insert(tutte.end(), parole_discontinuita.begin(), parole_discontinuita.end());
+    tutte.insert(tutte.end(), parole_parametri.begin(), parole_parametri.end());
+    tutte.insert(tutte.end(), parole_varie.begin(), parole_varie.end());
+    ASSERT_EQ(tutte.size(), 135u);
+    for (std::size_t i = 0; i < tutte.size(); ++i) EXPECT_EQ(tutte[i], parole[i]);
+    // the written forms the analysis reads beside the coded ones
+    for (const char* forma : {"DIM=", "TMON=", "RET=", "ZONA=", "QT=", "TES=", "HIMP=", "ALT=", "PRE=", "PMIN=",
+                              "CANALI=", "TOL=", "O=", "R=", "TR="})
+        EXPECT_TRUE(nella_tabella(forma)) << forma;
+}
+
+namespace {
+
+class ControlloValori : public test::progetto_pulito<> {
+protected:
+    void SetUp() override {
+        progetto_pulito::SetUp();
+        tabulato_su_secondario();
+    }
+    // The check of one text; the red lines it wrote.
+    bool controlla(const std::string& testo, std::vector<std::string>& rosse) {
+        num_righe_visore = 0;
+        num_log_errori = 0;
+        num_testi = 1;
+        testi[1] = testo;
+        testi_errore[1] = 0;
+        const bool ok = valori_testo_validi(1);
+        rosse = test::righe_rosse_scritte();
+        return ok;
+    }
+    // Refused, with one red line that names the text whole.
+    void rifiutato(const std::string& testo) {
+        SCOPED_TRACE(testo.size() > 60 ? testo.substr(0, 60) + "..." : testo);
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        const std::string atteso = ": " + stringa(testo).str();
+        EXPECT_TRUE(rosse[0].ends_with(atteso) || std::string(rosse[0]).size() >= 80) << rosse[0];
+        EXPECT_EQ(testi_errore[1], 1);
+        EXPECT_EQ(num_log_errori, 1);
+    }
+    bool ammesso(const std::string& testo) {
+        std::vector<std::string> rosse;
+        const bool ok = controlla(testo, rosse);
+        EXPECT_EQ(ok, rosse.empty()) << testo;
+        return ok;
+    }
+};
+
+// Values no row admits, whatever the command: words, nothing, a number with junk, numbers
+// no command can mean, too many values, control bytes.
+std::vector<std::string> malformati() {
+    std::string ventinove = "1";
+    for (int i = 2; i <= 29; ++i) ventinove += "," + std::to_string(i);
+    return {"abc",         "",
+            "l5",          "4O",
+            "4e",          "4-",
+            "1E1O",        "1,,2",
+            "40.5.3",      "1E308",
+            "-1E308",      "nan",
+            ventinove,     std::string(400, '9'),
+            std::string(3000, 'A').substr(0, 70),
+            ",,,,",        "4294967296",
+            "Q",           std::string("4\x01\x02", 3),
+            "4 5"};
+}
+
+}  // namespace
+
+// Every row that takes values refuses each malformed value in its first field; a row whose
+// later field has a kind of its own refuses there too.
+TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
+    for (const riga_linguaggio& r : linguaggio_comandi()) {
+        if (r.num_campi == 0) continue;
+        for (const std::string& v : malformati()) {
+            // a field that may be empty: its empty value is admitted ("DIM=,,80")
+            if (r.campi[0].facoltativo && (v.empty() || v == ",,,," || v == "1,,2")) continue;
+            // a user's state may follow its values: "QH=4-" is 4 with the state "-"
+            if (r.stato && v == "4-") continue;
+            rifiutato(std::string(r.chiave) + v);
+        }
+    }
+    for (const char* testo : {"P=5,abc", "P=5,", "P=5,12P", "P=5,2X", "P=5,300V", "P=5,2P,3", "V=4,1O",
+                              "QH=20,35,1O", "IDR=3,1.5,XYZ", "DIS=29,1,4O", ">MB=4,l", "ITER=24,9OO"})
+        rifiutato(testo);
+}
+
+// The values each kind of row admits, and the spellings of a number that read the same.
+TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
+    struct caso {
+        const char* testo;
+        bool ammesso;
+    };
+    const caso casi[] = {
+        // numbers read field by field: any spelling of 40
+        {"H=40", true}, {"H=40e0", true}, {"H=+40", true}, {"H=40.", true}, {"H=040", true},
+        {"QH=20,35,1,NO", true}, {"IDR=3,1.5,-FAV", true}, {"V=4,1", true}, {"DIS=29", true},
+        // numbers of the list reader: digits, "-" and "." only
+        {"T=40", true}, {"T=040", true}, {"T=40.", true}, {"T=+40", false}, {"T=40e0", false},
+        {"T=4,5", false}, {"PEN=1.5", true}, {"PEN=l5", false}, {"ASP=4O", false}, {"TAMB=20", true},
+        {"TAMB=4O", false}, {"K=6", true}, {"K=", false}, {"SV=3", true}, {"SV=300", false},
+        // a pump, with its count or speed
+        {"P=66", true}, {"P=66,3P", true}, {"P=65,3S", true}, {"P=62,90V", true}, {"P=6,100V", true},
+        {"P=+45", false}, {"P=abc", false}, {"P=", false},
+        // nominal diameters: the word, or its digits where the reader adds the "D"
+        {"AN=D100", true}, {"AN=100", false}, {"AN=D99", false}, {"TAN=D80", true}, {"TAN=80", true},
+        {"TIN=D100", true}, {"TIN=100", false}, {"TING=150", true}, {"TDEF=D150", true},
+        {"TMO2=D50", true}, {">D=D80", true}, {">D=80", true}, {">MC=D50", true}, {">MC=206", true},
+        {">MC=2O6", false},
+        // pipe codes in digits
+        {"TDC=204", true}, {"TDC=20.4", false}, {"TDC=99999", false},
+        // parameters: a number or a nominal diameter
+        {"X=150", true}, {"X=D50", true}, {"X=D51", false},
+        // a word from the row's list
+        {"ZONA=T", true}, {"ZONA=3", false},
+        // a field that may be empty
+        {"DIM=50,,80", true}, {"DIM=5O", false},
+        // a length, and a text that begins as one
+        {"250", true}, {"4O", false}, {"2 rubinetti", false},
+        // a parameter no text defines, and parameter forms a reader would take for another number
+        {"2.5X", false}, {"PAM=X", false}, {"PAM=.5X", false}, {"P=2X", false}, {"HMAX=2X", false},
+        // keywords alone, names, comments, texts of no command
+        {"CUR 2", true}, {"RAD", true}, {"!bagno 1", true}, {"%nota: 4O", true}, {"NOME=Mario", true},
+    };
+    for (const caso& c : casi) EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
+}
