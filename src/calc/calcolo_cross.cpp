@@ -192,9 +192,6 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
 // solved by conjugate gradients, preconditioned by its diagonal (the slope sums of the paths,
 // the divisors of the path-by-path correction), without forming it.
 
-// The flow unit of the kind per m3/h.
-double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
-
 struct passo_ramo {
     std::int32_t ramo = 0;  // index into the run's branch list
     double segno = 0;       // +1 along the drawn direction
@@ -321,19 +318,7 @@ void valuta_sistema(sistema_percorsi& s, bool derivate) {
     }
     if (!derivate) return;
     s.terminale.assign(s.utenze.size(), 0);
-    const double d0 = 1e-6 * unita;
-    for (std::size_t g = 0; g < s.utenze.size(); ++g) {
-        double& q = utenze[s.utenze[g]].portata_utenza;
-        const double salvata = q;
-        const double d = 1e-4 * std::fabs(salvata) + d0;
-        q = salvata + d;
-        const double h1 = perdita_terminale(s.modello[g], true);
-        q = salvata - d;
-        const double h2 = perdita_terminale(s.modello[g], true);
-        q = salvata;
-        // an outlet drawing backwards is taken with the slope of its forward law
-        s.terminale[g] = std::fabs(h1 - h2) / (2 * d);
-    }
+    for (std::size_t g = 0; g < s.utenze.size(); ++g) s.terminale[g] = pendenza_utenza_percorso(s.modello[g]);
 }
 
 // y = J x.

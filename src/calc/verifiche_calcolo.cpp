@@ -14,6 +14,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
+#include "calc/utenze_rete.h"
 #include "calc/zone_calcolo.h"
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
@@ -149,11 +150,10 @@ int segnala_utenze_non_servite() {
     utenze_non_servite = 0;
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
     if (dati_generali.quote_variabili == 1) return 0;
-    constexpr std::uint8_t serbatoio = 30;  // a tank takes or gives by its level
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& x = utenze[u];
-        if (x.ramo == 0 || x.stato == 2 || x.tipo_utenza == serbatoio || seconda_meta_erogatore(u)) continue;
+        if (x.ramo == 0 || x.stato == 2 || utenza_serbatoio(u) || seconda_meta_erogatore(u)) continue;
         // the flow an outlet gives follows from the head reaching it: no flow, or a reversed
         // one, means the head there is below the one the user asks
         const double q = portata_erogatore(u);
