@@ -44,8 +44,8 @@ bool utenza_serbatoio(std::int32_t u);
 
 // An outlet open to the air (water kinds) never feeds the network, nor does a user held at
 // its own level unless it is a tank: a flow q < 0 drawn back into it meets a closed check
-// valve, a loss (Pa, negative) of 1 bar for every hundred-millionth of a m3/h, so steep that
-// what it lets back stays below every figure printed. 0 for q >= 0.
+// valve, a loss (Pa, negative) of 1 bar for every millionth of a m3/h, so steep that what
+// it lets back stays below every figure printed. 0 for q >= 0.
 double perdita_riflusso(double q);
 
 // The terminal loss (Pa) at the end node of path p and its ratio |loss / q|, from the first

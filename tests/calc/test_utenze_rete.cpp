@@ -530,10 +530,10 @@ TEST_F(UtenzeRete, PerditaUtenzaFinePercorso) {
     };
     const caso casi[] = {
         {"idrante", 8, 1, 80, 0, 100000, 1250, 0},
-        // water drawn back meets a closed check valve: 1 bar a hundred-millionth of a m3/h
-        {"idrante flusso inverso", 8, 1, -80, 0, -4.8e13, 6e11, 0},
-        {"acquedotto flusso inverso", 20, 50, -0.5, 0, -5e12, 1e13, 0},
-        {"utenza senza legge a flusso inverso", 7, 0, -0.5, 0, -5e12, 1e13, 0},
+        // water drawn back meets a closed check valve: 1 bar a millionth of a m3/h
+        {"idrante flusso inverso", 8, 1, -80, 0, -4.8e11, 6e9, 0},
+        {"acquedotto flusso inverso", 20, 50, -0.5, 0, -5e10, 1e11, 0},
+        {"utenza senza legge a flusso inverso", 7, 0, -0.5, 0, -5e10, 1e11, 0},
         {"idrante non caricato", 8, 3, 80, 0, 0, 0, 0},
         {"generico", 7, 3, 50, 0, 25000, 500, 0},
         {"piscina", 77, 3, 50, 0, 25000, 500, 0},
