@@ -92,13 +92,6 @@ void verifica_velocita_nominali() {
 }
 
 int utenze_non_servite = 0;
-int verifiche_fallite = 0;
-
-void segnala_verifica_fallita(const std::string& riga) {
-    scrivi_riga_rossa(riga);
-    registra_errore(riga);
-    ++verifiche_fallite;
-}
 
 std::string verdetto_calcolo() {
     if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";

@@ -34,12 +34,7 @@ void verifica_velocita_nominali();
 // its share and fails a check (verifiche_fallite).
 int segnala_utenze_non_servite();
 extern int utenze_non_servite;
-// The checks of the calculation that failed (outlets or stations below their pressure,
-// drainage pipes that carry less than their flow, gas losses above the allowed one...): each
-// one is named by segnala_verifica_fallita in a red line that enters the error report, and is
-// counted here (0 at the start of each calculation) for the closing verdict.
-extern int verifiche_fallite;
-void segnala_verifica_fallita(const std::string& riga);
+// The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not.
 std::string verdetto_calcolo();
