@@ -58,6 +58,22 @@ double legge_erogatore(std::int32_t c, double q) {
 
 }  // namespace
 
+bool utenze_senza_legge() {
+    if (!rete_generica() && !rete_acquedotto()) return false;
+    bool trovate = false;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const std::int32_t c = utenze[u].codice;
+        if (c < 1 || seconda_meta_erogatore(u)) continue;
+        if (c <= std::min<int>(num_generici, max_erogatori) && generici[c].con_legge()) continue;
+        const std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
+                                 " codice=" + str_intero(c, 3) + " senza K in archivio: utenza rifiutata";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        trovate = true;
+    }
+    return trovate;
+}
+
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }
 
 double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }

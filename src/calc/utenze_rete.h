@@ -35,6 +35,11 @@ void assegna_utenze_percorsi(std::uint8_t traccia);
 // (code >= 1) in the matching state.
 bool controlla_utenze_favorite();
 
+// Generic and aqueduct networks: each user whose code (>= 1) names no outlet law, a code
+// beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red
+// line naming its node and code, entered in the error report; true when any.
+bool utenze_senza_legge();
+
 // The flow unit of the kind per m3/h (L/min in fire networks).
 double unita_portata();
 

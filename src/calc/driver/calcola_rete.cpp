@@ -661,6 +661,12 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         mostra_risultato();
         return;
     }
+    if (utenze_senza_legge()) {
+        scrivi_riga_rossa("utenze senza legge di erogazione: calcolo non eseguito");
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     segnala_utenze_senza_ramo();
     segnala_rami_senza_lunghezza();
     if (rete_antincendio() && !controlla_utenze_favorite()) return;
