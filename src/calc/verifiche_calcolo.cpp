@@ -142,7 +142,6 @@ void segnala_servita_in_parte(std::int32_t u, double q) {
 int segnala_utenze_non_servite() {
     utenze_non_servite = 0;
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
-    if (dati_generali.quote_variabili == 1) return 0;
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& x = utenze[u];

@@ -26,9 +26,10 @@ void verifica_velocita_nominali();
 // The report of the derivations whose first branch carries a negative flow, with the detail
 // of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
 // open derivation has a negative flow.
-// The users the network does not serve (generic, aqueduct, irrigation and fire networks at
-// fixed levels): each active outlet with no flow or a reversed one (the head reaching it is
-// below the one it asks) gets a red line naming it and enters the error report; the count of them.
+// The users the network does not serve (generic, aqueduct, irrigation and fire networks, at
+// fixed or variable levels; tanks are not users): each active outlet with no flow or a
+// reversed one (the head reaching it is below the one it asks) gets a red line naming it and
+// enters the error report; the count of them.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic or aqueduct user served with less than half the flow its text asks is named with
 // its share and fails a check (verifiche_fallite).

@@ -561,6 +561,28 @@ TEST_F(CalcolaRete, UtenzaConCodiceSenzaLeggeRifiutata) {
     }
 }
 
+// Variable tank levels keep the users' check: a user at 300 m among the tanks of acquedotto3,
+// above both inlets, gets nothing (never a backward flow) and the verdict says it is not served.
+TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "acquedotto3.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto i = testo.find("SER=10,128,150");
+    ASSERT_NE(i, std::string::npos);
+    testo.replace(i, 14, "QH=10,300");
+    test::cartella_temporanea cartella;
+    cartella.scrivi("alta.rete", testo);
+    const auto righe = calcola(cartella / "alta.rete");
+    ASSERT_EQ(dati_generali.quote_variabili, 1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    for (int u = 1; u <= num_utenze; ++u) {
+        if (utenze[u].quota == 300) {
+            EXPECT_NEAR(utenze[u].portata_utenza, 0, 1e-4);
+        }
+    }
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
+}
+
 // The inlet at 30 m under users asking for 33-38 m: each user the network does not serve is
 // named, and the closing verdict says so in the listing and in the batch summary.
 TEST_F(CalcolaRete, UtenzeNonServiteNominate) {
