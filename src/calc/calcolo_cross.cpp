@@ -635,7 +635,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
 
     sistema_percorsi sistema = costruisci_sistema(bloccati);
     const std::size_t n = sistema.percorsi.size();
-    const double soglia = 1e-4 * unita_portata();
+    const double soglia = portata_trascurabile();
     std::vector<double> salvate_rami(sistema.rami.size()), salvate_utenze(sistema.utenze.size());
     const auto salva = [&] {
         for (std::size_t b = 0; b < sistema.rami.size(); ++b) salvate_rami[b] = rami[sistema.rami[b]].portata;

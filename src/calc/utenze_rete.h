@@ -42,6 +42,9 @@ bool utenze_senza_legge();
 
 // The flow unit of the kind per m3/h (L/min in fire networks).
 double unita_portata();
+// The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the
+// kind's unit). The iteration stops on it; a user that gets no more is not served.
+double portata_trascurabile();
 
 // The user type of a tank ("SER="): it takes or gives water by its level.
 inline constexpr std::uint8_t tipo_utenza_serbatoio = 30;

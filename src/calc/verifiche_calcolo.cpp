@@ -146,10 +146,10 @@ int segnala_utenze_non_servite() {
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& x = utenze[u];
         if (x.ramo == 0 || x.stato == 2 || utenza_serbatoio(u) || seconda_meta_erogatore(u)) continue;
-        // the flow an outlet gives follows from the head reaching it: no flow, or a reversed
-        // one, means the head there is below the one the user asks
+        // the flow an outlet gives follows from the head reaching it: none (nought, whatever
+        // the sign of its round-off) means the head there is not above the one the user asks
         const double q = portata_erogatore(u);
-        if (q > 0) {
+        if (q > portata_trascurabile()) {
             segnala_servita_in_parte(u, q);
             continue;
         }

@@ -29,10 +29,11 @@ void verifica_velocita_nominali();
 // The users the network does not serve (generic, aqueduct, irrigation and fire networks, at
 // fixed or variable levels; tanks are not users): each active outlet with no flow or a
 // reversed one (the head reaching it is below the one it asks) gets a red line naming it and
-// enters the error report; the count of them.
+// enters the error report; the count of them. A user that gets no more than
+// portata_trascurabile is "non servita", whatever the sign of its round-off.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
-// A generic or aqueduct user served with less than half the flow its text asks is named with
-// its share and fails a check (verifiche_fallite).
+// A generic or aqueduct user served with less than 99 % of the flow its text asks is named
+// with its share and fails a check (verifiche_fallite).
 int segnala_utenze_non_servite();
 extern int utenze_non_servite;
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).

@@ -628,3 +628,20 @@ TEST_F(CrossNewton, UtenzeCheNonAlimentanoLaRete) {
         EXPECT_EQ(segnala_utenze_non_servite(), 1);
     }
 }
+
+// Users exactly at the supply head get nothing: each one is "non servita", whatever the sign
+// of its round-off, and none of them is "servita in parte".
+TEST_F(CrossNewton, UtenzeAllaQuotaDiIngressoNonServite) {
+    rete_disegnata r = albero();
+    r.testi = {{"H=30", 0, 0}, {"QH=1,30,1", 300, 0}, {"QH=1,30,1", 100, 100}, {"QH=1,30,1", 200, 100}};
+    calcola(r);
+    EXPECT_EQ(segnala_utenze_non_servite(), 3);
+    int non_servite = 0, in_parte = 0;
+    for (int i = 1; i <= num_righe_visore; ++i) {
+        const std::string riga = righe_visore[i].str();
+        if (riga.ends_with("portata=0.000: utenza non servita")) ++non_servite;
+        if (riga.ends_with("servita in parte")) ++in_parte;
+    }
+    EXPECT_EQ(non_servite, 3);
+    EXPECT_EQ(in_parte, 0);
+}
