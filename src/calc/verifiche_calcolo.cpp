@@ -110,8 +110,12 @@ std::string verdetto_calcolo() {
 }
 
 std::string verdetto_verifiche() {
-    if (verifiche_fallite == 0) return {};
-    return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    if (verifiche_fallite > 0)
+        return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
+    if (num_log_errori > 0)
+        return "@calcolo eseguito con " + str_intero(num_log_errori) + " errori registrati: vedi report errori";
+    return {};
 }
 
 namespace {

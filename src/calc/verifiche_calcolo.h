@@ -41,7 +41,7 @@ extern int utenze_non_servite;
 // every check and with no error logged, or why not.
 std::string verdetto_calcolo();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
-// check failed, else empty (they close without a verdict line).
+// check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();
 void stampa_portate_negative();
 

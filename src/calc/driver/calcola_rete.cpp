@@ -643,10 +643,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
     if (rete_scarichi()) {
-        // a drainage check that failed is named in the error report and the verdict
-        if (verifiche_fallite > 0) {
+        // a drainage check that failed, or an error the data logged, is named in the error
+        // report and the verdict
+        if (const std::string v = verdetto_verifiche(); !v.empty()) {
             stampa_errori_calcolo();
-            scrivi_riga_tabulato(verdetto_verifiche());
+            scrivi_riga_tabulato(v);
         }
         fine.completato();
         mostra_risultato();  // in batch runs its summary
