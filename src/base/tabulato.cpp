@@ -68,6 +68,14 @@ void interrompi_calcolo(std::string_view riga) {
     stop_calcolo = 1;
 }
 
+int verifiche_fallite = 0;
+
+void segnala_verifica_fallita(std::string_view riga) {
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    ++verifiche_fallite;
+}
+
 void riga_separatore_tabulato() { scrivi_riga_tabulato(std::string(72, '-')); }
 
 void tabulato_su_secondario() {

@@ -75,6 +75,13 @@ void scrivi_riga_rossa(std::string_view testo);
 // Ends the calculation at a limit: the red line only when no stop was asked before (one
 // reason is listed, not its consequences), then stop_calcolo.
 void interrompi_calcolo(std::string_view riga);
+// The checks of the calculation that failed (outlets or stations below their pressure, pumps
+// outside their curve or short of NPSH, drainage pipes that carry less than their flow, gas
+// losses above the allowed one...): each one is named by segnala_verifica_fallita in a red
+// line that enters the error report, and is counted here (0 at the start of each
+// calculation) for the closing verdict. Every check that can fail goes through it.
+extern int verifiche_fallite;
+void segnala_verifica_fallita(std::string_view riga);
 void riga_separatore_tabulato();
 void tabulato_su_secondario();
 

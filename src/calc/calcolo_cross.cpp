@@ -199,9 +199,6 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
 // path differences below, where it is sparse; conjugate gradients on J itself, preconditioned
 // by its diagonal, are the fallback where that factor cannot be trusted.
 
-// The flow unit of the kind per m3/h.
-double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
-
 struct passo_ramo {
     std::int32_t ramo = 0;  // index into the run's branch list
     double segno = 0;       // +1 along the drawn direction
@@ -356,19 +353,7 @@ void valuta_sistema(sistema_percorsi& s, bool derivate) {
     }
     if (!derivate) return;
     s.terminale.assign(s.utenze.size(), 0);
-    const double d0 = 1e-6 * unita;
-    for (std::size_t g = 0; g < s.utenze.size(); ++g) {
-        double& q = utenze[s.utenze[g]].portata_utenza;
-        const double salvata = q;
-        const double d = 1e-4 * std::fabs(salvata) + d0;
-        q = salvata + d;
-        const double h1 = perdita_terminale(s.modello[g], true);
-        q = salvata - d;
-        const double h2 = perdita_terminale(s.modello[g], true);
-        q = salvata;
-        // an outlet drawing backwards is taken with the slope of its forward law
-        s.terminale[g] = std::fabs(h1 - h2) / (2 * d);
-    }
+    for (std::size_t g = 0; g < s.utenze.size(); ++g) s.terminale[g] = pendenza_utenza_percorso(s.modello[g]);
 }
 
 // y = J x.
@@ -879,7 +864,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
 
     sistema_percorsi sistema = costruisci_sistema(bloccati);
     const std::size_t n = sistema.percorsi.size();
-    const double soglia = 1e-4 * unita_portata();
+    const double soglia = portata_trascurabile();
     std::vector<double> salvate_rami(sistema.rami.size()), salvate_utenze(sistema.utenze.size());
     const auto salva = [&] {
         for (std::size_t b = 0; b < sistema.rami.size(); ++b) salvate_rami[b] = rami[sistema.rami[b]].portata;

@@ -166,6 +166,9 @@ bool controlla_pompe_o_pressione() {
     if (rete_riscaldamento()) return false;
     if (num_pompe_presenti() >= 1 || modo_batch != 0 || dati_generali.carico_alimentazione() > 0)
         return false;
+    // an inlet's "H=" is a level, whatever its sign: the network has a head
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
+        if (reti_ingresso[i].piniziale_data) return false;
     ui().messaggio(tipo_messaggio::informazione,
                    rete_aeraulica()
                        ? "non è stato definito nessun ventilatore! viene eseguito solo il calcolo nominale"

@@ -21,9 +21,10 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga);
 // The first inlet 1..num_ingressi whose chain starts at the node; 0 when none.
 std::int32_t ingresso_del_nodo(std::int16_t nodo);
 
-// True (after a notice) when the network has neither pumps nor a supply pressure and only
-// the nominal calculation can run; always false for low-pressure gas, sanitary and drainage
-// networks and in batch mode.
+// True (after a notice) when the network has neither pumps, nor a supply pressure, nor an
+// inlet with its own "H=" (any level, 0 and below included), and only the nominal
+// calculation can run; always false for low-pressure gas, sanitary and drainage networks and
+// in batch mode.
 bool controlla_pompe_o_pressione();
 // The note that initial heads are needed, when no path ends above 0 m and no pump drives
 // the network (not for gas, sanitary, drainage, heating, air and compressed-air networks).

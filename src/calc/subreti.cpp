@@ -35,6 +35,12 @@ void limite_raggiunto(const std::string& cosa) {
     interrotto = true;
 }
 
+// A subnetwork beyond its capacity: the stop, and what the user can do about it.
+void sottorete_troppo_grande(const std::string& cosa) {
+    limite_raggiunto("sottorete con oltre " + std::to_string(posti_subrete) + " " + cosa);
+    scrivi_riga_tabulato("dividere la zona magliata in parti o disegnarvi meno incroci");
+}
+
 // Entries up to the first empty slot.
 int conta_lista(const tlista_subrete& lista) {
     int n = 0;
@@ -52,7 +58,7 @@ bool in_lista(const tlista_subrete& lista, std::uint16_t valore) {
 bool accoda(tlista_subrete& lista, std::uint16_t valore, const char* cosa) {
     const int n = conta_lista(lista);
     if (n >= posti_subrete) {
-        limite_raggiunto("sottorete con oltre " + std::to_string(posti_subrete) + " " + cosa);
+        sottorete_troppo_grande(cosa);
         return false;
     }
     lista[n + 1] = valore;
@@ -154,7 +160,7 @@ void classifica_nodi_esterni() {
             rami_al_nodo_filtrati(nodo, 0, c, 1, 0, 1, 1, 0);
             if (c != d + 2) continue;
             if (s.num_nodi_esterni >= posti_subrete) {
-                limite_raggiunto("sottorete con oltre " + std::to_string(posti_subrete) + " nodi esterni");
+                sottorete_troppo_grande("nodi esterni");
                 return;
             }
             ++s.num_nodi_esterni;

@@ -46,7 +46,41 @@ void conta_stati_utenze(int conti[5]) {
     }
 }
 
+// The outlet law of code c at a forward flow q (Pa); 0 where the kind has no outlet of that
+// code (a user held at its own level).
+double legge_erogatore(std::int32_t c, double q) {
+    if (rete_antincendio())
+        return c >= 1 && c <= std::min<int>(num_idranti, max_erogatori) ? idranti[c].perdita(q) : 0;
+    if (rete_irrigatori())
+        return c >= 1 && c <= std::min<int>(num_irrigatori, max_erogatori) ? irrigatori[c].perdita(q) : 0;
+    return c >= 1 && c <= std::min<int>(num_generici, max_erogatori) ? generici[c].perdita(q) : 0;
+}
+
 }  // namespace
+
+bool utenze_senza_legge() {
+    if (!rete_generica() && !rete_acquedotto()) return false;
+    bool trovate = false;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const std::int32_t c = utenze[u].codice;
+        if (c < 1 || seconda_meta_erogatore(u)) continue;
+        if (c <= std::min<int>(num_generici, max_erogatori) && generici[c].con_legge()) continue;
+        const std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
+                                 " codice=" + str_intero(c, 3) + " senza K in archivio: utenza rifiutata";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+        trovate = true;
+    }
+    return trovate;
+}
+
+bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }
+
+double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
+
+double portata_trascurabile() { return 1e-4 * unita_portata(); }
+
+double perdita_riflusso(double q) { return q < 0 ? q / (1e-6 * unita_portata()) * 100000 : 0; }
 
 void rami_laterali_nodo(std::int32_t nodo, std::int32_t& ramo_sx, std::int32_t& ramo_dx) {
     ramo_sx = 0;
@@ -246,19 +280,41 @@ void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rap
         const double x = (q / 60.0) / (f * f);
         perdita = (x - 0.0091) / 0.0093 * 100000.0;
         rapporto = rapporto_perdita(perdita, q);
-    } else if (rete_antincendio()) {
-        if (c < 1 || c > std::min<int>(num_idranti, max_erogatori)) return;
-        perdita = q > 0 ? idranti[c].perdita(q) : -idranti[c].perdita(std::fabs(q));
-        rapporto = rapporto_perdita(perdita, q);
-    } else if (rete_irrigatori()) {
-        if (c < 1 || c > std::min<int>(num_irrigatori, max_erogatori)) return;
-        perdita = irrigatori[c].perdita(q);
-        rapporto = rapporto_perdita(perdita, q);
-    } else if (rete_acquedotto() || rete_generica()) {
-        if (c < 1 || c > std::min<int>(num_generici, max_erogatori)) return;
-        perdita = generici[c].perdita(q);
+    } else if (rete_antincendio() || rete_irrigatori() || rete_acquedotto() || rete_generica()) {
+        // water drawn back into anything but a tank meets a closed check valve
+        const bool riflusso = q < 0 && !(utenza != 0 && utenza_serbatoio(utenza));
+        perdita = riflusso ? perdita_riflusso(q) : legge_erogatore(c, q);
         rapporto = rapporto_perdita(perdita, q);
     }
+}
+
+double pendenza_utenza_percorso(std::int32_t percorso) {
+    if (percorso < 1 || percorso > max_percorsi) return 0;
+    const std::int32_t nodo = percorsi[percorso].nodo_finale;
+    const std::int32_t u = cerca_utenza_nodo(nodo);
+    if (u == 0) return 0;
+    double totale = 0;
+    std::int32_t c = 0;
+    somma_portata_utenza_nodo(nodo, totale, c);
+    double& q = utenze[u].portata_utenza;
+    const double salvata = q;
+    const double d = 1e-4 * std::fabs(salvata) + 1e-6 * unita_portata();
+    // the differences stay on the side of zero flow the outlet is on: a check valve, or a law
+    // that starts at zero flow, has a corner there
+    const double avanti = totale < 0 && totale + d > 0 ? 0 : d;
+    const double indietro = totale >= 0 && totale - d < 0 ? 0 : d;
+    const auto perdita_a = [&](double x) {
+        q = salvata + x;
+        double h = 0, rapporto = 0, portata = 0;
+        std::int32_t utenza = 0;
+        perdita_utenza_percorso(percorso, h, rapporto, 0, utenza, portata);
+        return h;
+    };
+    const double h1 = perdita_a(avanti);
+    const double h2 = perdita_a(-indietro);
+    q = salvata;
+    // an air outlet drawing backwards is taken with the slope of its forward law
+    return std::fabs(h1 - h2) / (avanti + indietro);
 }
 
 void somma_portate_derivazioni(std::uint8_t /*traccia*/) {

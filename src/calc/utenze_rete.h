@@ -35,11 +35,38 @@ void assegna_utenze_percorsi(std::uint8_t traccia);
 // (code >= 1) in the matching state.
 bool controlla_utenze_favorite();
 
+// Generic and aqueduct networks: each user whose code (>= 1) names no outlet law, a code
+// beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red
+// line naming its node and code, entered in the error report; true when any.
+bool utenze_senza_legge();
+
+// The flow unit of the kind per m3/h (L/min in fire networks).
+double unita_portata();
+// The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the
+// kind's unit). The iteration stops on it; a user that gets no more is not served.
+double portata_trascurabile();
+
+// The user type of a tank ("SER="): it takes or gives water by its level.
+inline constexpr std::uint8_t tipo_utenza_serbatoio = 30;
+bool utenza_serbatoio(std::int32_t u);
+
+// An outlet open to the air (water kinds) never feeds the network, nor does a user held at
+// its own level unless it is a tank: a flow q < 0 drawn back into it meets a closed check
+// valve, a loss (Pa, negative) of 1 bar for every millionth of a m3/h, so steep that what
+// it lets back stays below every figure printed. 0 for q >= 0.
+double perdita_riflusso(double q);
+
 // The terminal loss (Pa) at the end node of path p and its ratio |loss / q|, from the first
 // user at that node; utenza is that user (0 when none); portata receives q in air networks
 // only. Every output is 0 where the network kind gives the terminal no loss.
 void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rapporto, std::uint8_t traccia,
                              std::int32_t& utenza, double& portata);
+
+// The slope (Pa per flow unit) of the terminal loss of path p at its users' current flows,
+// by differences on the user the iteration corrects (the first at the end node): central,
+// or one-sided where zero flow lies within the step, so that the corner of a check valve or
+// of a law that starts at zero flow is not averaged. 0 without a user.
+double pendenza_utenza_percorso(std::int32_t percorso);
 
 // Heating: each derivation's q := the sum of the flows of the users standing on its nodes.
 void somma_portate_derivazioni(std::uint8_t traccia);

@@ -14,6 +14,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/statistiche_geometria.h"
+#include "calc/utenze_rete.h"
 #include "calc/zone_calcolo.h"
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
@@ -91,13 +92,6 @@ void verifica_velocita_nominali() {
 }
 
 int utenze_non_servite = 0;
-int verifiche_fallite = 0;
-
-void segnala_verifica_fallita(const std::string& riga) {
-    scrivi_riga_rossa(riga);
-    registra_errore(riga);
-    ++verifiche_fallite;
-}
 
 std::string verdetto_calcolo() {
     if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";
@@ -116,8 +110,12 @@ std::string verdetto_calcolo() {
 }
 
 std::string verdetto_verifiche() {
-    if (verifiche_fallite == 0) return {};
-    return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    if (verifiche_fallite > 0)
+        return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
+    if (num_log_errori > 0)
+        return "@calcolo eseguito con " + str_intero(num_log_errori) + " errori registrati: vedi report errori";
+    return {};
 }
 
 namespace {
@@ -148,16 +146,14 @@ void segnala_servita_in_parte(std::int32_t u, double q) {
 int segnala_utenze_non_servite() {
     utenze_non_servite = 0;
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
-    if (dati_generali.quote_variabili == 1) return 0;
-    constexpr std::uint8_t serbatoio = 30;  // a tank takes or gives by its level
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         const tutenza& x = utenze[u];
-        if (x.ramo == 0 || x.stato == 2 || x.tipo_utenza == serbatoio || seconda_meta_erogatore(u)) continue;
-        // the flow an outlet gives follows from the head reaching it: no flow, or a reversed
-        // one, means the head there is below the one the user asks
+        if (x.ramo == 0 || x.stato == 2 || utenza_serbatoio(u) || seconda_meta_erogatore(u)) continue;
+        // the flow an outlet gives follows from the head reaching it: none (nought, whatever
+        // the sign of its round-off) means the head there is not above the one the user asks
         const double q = portata_erogatore(u);
-        if (q > 0) {
+        if (q > portata_trascurabile()) {
             segnala_servita_in_parte(u, q);
             continue;
         }

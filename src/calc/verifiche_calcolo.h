@@ -26,25 +26,22 @@ void verifica_velocita_nominali();
 // The report of the derivations whose first branch carries a negative flow, with the detail
 // of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
 // open derivation has a negative flow.
-// The users the network does not serve (generic, aqueduct, irrigation and fire networks at
-// fixed levels): each active outlet with no flow or a reversed one (the head reaching it is
-// below the one it asks) gets a red line naming it and enters the error report; the count of them.
+// The users the network does not serve (generic, aqueduct, irrigation and fire networks, at
+// fixed or variable levels; tanks are not users): each active outlet with no flow or a
+// reversed one (the head reaching it is below the one it asks) gets a red line naming it and
+// enters the error report; the count of them. A user that gets no more than
+// portata_trascurabile is "non servita", whatever the sign of its round-off.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
-// A generic or aqueduct user served with less than half the flow its text asks is named with
-// its share and fails a check (verifiche_fallite).
+// A generic or aqueduct user served with less than 99 % of the flow its text asks is named
+// with its share and fails a check (verifiche_fallite).
 int segnala_utenze_non_servite();
 extern int utenze_non_servite;
-// The checks of the calculation that failed (outlets or stations below their pressure,
-// drainage pipes that carry less than their flow, gas losses above the allowed one...): each
-// one is named by segnala_verifica_fallita in a red line that enters the error report, and is
-// counted here (0 at the start of each calculation) for the closing verdict.
-extern int verifiche_fallite;
-void segnala_verifica_fallita(const std::string& riga);
+// The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not.
 std::string verdetto_calcolo();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
-// check failed, else empty (they close without a verdict line).
+// check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();
 void stampa_portate_negative();
 

@@ -82,7 +82,7 @@ double tidrante::perdita(double q) const { return k > 0 ? perdita_k(q, k) : 0; }
 double tgenerico::perdita(double q) const {
     double coefficiente = k;
     if (ora_domanda != 0) coefficiente = coefficiente * domanda_oraria[ora_domanda] / 100;
-    return coefficiente > 0.01 ? perdita_k(q, coefficiente) : 0;
+    return coefficiente > k_minimo_generico ? perdita_k(q, coefficiente) : 0;
 }
 
 double tirrigatore::perdita(double portata) const {

@@ -26,13 +26,18 @@ public:
     double perdita(double q) const;
 };
 
+// The least coefficient of a generic user that is an outlet law (m3/h at 1 bar).
+inline constexpr double k_minimo_generico = 0.01;
+
 // A generic user (a tap or device of coefficient k, m3/h at 1 bar); always handled as its
 // own class.
 class tgenerico : public tidrante {
 public:
     // Loss in Pa with k scaled by the demand of the hour ora_domanda (when not 0): (|q| /
-    // K)^2 x 100000, 0 when K is not above 0.01.
+    // K)^2 x 100000, 0 when K is not above k_minimo_generico.
     double perdita(double q) const;
+    // Whether its archive coefficient is an outlet law (above k_minimo_generico).
+    bool con_legge() const { return k > k_minimo_generico; }
 };
 
 // An irrigation sprinkler: pressure and throw as power laws of the flow in m3/h.

@@ -387,9 +387,12 @@ void verifica_npsh() {
     const char* confronto = npsh_disponibile > npsh_richiesto   ? " >"
                             : npsh_disponibile < npsh_richiesto ? " <"
                                                                 : " =";
-    const char* marca = npsh_disponibile > npsh_richiesto ? "%" : "@";
-    scrivi_riga_tabulato(std::string(marca) + "NPSH available=" + disponibile + confronto +
-                         "NPSH Richiesto=" + richiesto + " " + unita);
+    const std::string riga =
+        "NPSH available=" + disponibile + confronto + "NPSH Richiesto=" + richiesto + " " + unita;
+    if (npsh_disponibile > npsh_richiesto)
+        scrivi_riga_tabulato("%" + riga);
+    else
+        segnala_verifica_fallita(riga);
 }
 
 // --- Pump chart ---------------------------------------------------------------------

@@ -261,6 +261,13 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
         scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
+        // the real duty point off the curve is a check the network does not pass (the nominal
+        // flows are an estimate the iteration replaces)
+        if (nominale != 1)
+            segnala_verifica_fallita(macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
+                                     (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
+                                              : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
+                                     " (" + pompe_impianto[slot].nome.str() + ")");
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {

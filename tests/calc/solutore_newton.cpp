@@ -61,7 +61,7 @@ bool risolvi_lineare(std::vector<std::vector<double>>& a, std::vector<double>& b
 // The unknowns and equations of one problem.
 class sistema {
 public:
-    explicit sistema(const problema_rete& p) : p_(p) {
+    sistema(const problema_rete& p, const std::vector<bool>& chiuse) : p_(p), chiuse_(chiuse) {
         fisso_.assign(p.num_nodi + 1, false);
         carico_fisso_.assign(p.num_nodi + 1, 0.0);
         for (const auto& c : p.carichi_fissi)
@@ -122,7 +122,8 @@ public:
         }
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const auto& u = p_.utenze[erogatori_[k]];
-            f[num_rami() + k] = carico(x, u.nodo) - u.quota - u.legge(x[num_rami() + k]);
+            const double q = x[num_rami() + k];
+            f[num_rami() + k] = chiuse_[erogatori_[k]] ? q : carico(x, u.nodo) - u.quota - u.legge(q);
         }
         for (int b = 0; b < num_rami(); ++b) {
             const auto& r = p_.rami[b];
@@ -159,13 +160,15 @@ public:
         for (std::size_t k = 0; k < erogatori_.size(); ++k) {
             const int i = num_rami() + static_cast<int>(k);
             const auto& u = p_.utenze[erogatori_[k]];
+            if (libero(u.nodo)) j[indice_nodo_[u.nodo]][i] -= 1;
+            if (chiuse_[erogatori_[k]]) {
+                j[i][i] = 1;
+                continue;
+            }
             double g = derivata(u.legge, x[i]);
             if (std::fabs(g) < derivata_minima) g = derivata_minima;
             j[i][i] = -g;
-            if (libero(u.nodo)) {
-                j[i][indice_nodo_[u.nodo]] += 1;
-                j[indice_nodo_[u.nodo]][i] -= 1;
-            }
+            if (libero(u.nodo)) j[i][indice_nodo_[u.nodo]] += 1;
         }
         return j;
     }
@@ -178,6 +181,7 @@ private:
     }
 
     const problema_rete& p_;
+    const std::vector<bool>& chiuse_;  // per user: a non-return outlet held closed
     std::vector<bool> fisso_;
     std::vector<double> carico_fisso_;
     std::vector<int> erogatori_;    // users with an outlet law, in user order
@@ -209,9 +213,12 @@ double merito(const sistema& s, const std::vector<double>& f) {
 
 }  // namespace
 
-soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni) {
+namespace {
+
+soluzione_rete risolvi_con(const problema_rete& problema, const opzioni_newton& opzioni,
+                           const std::vector<bool>& chiuse) {
     soluzione_rete sol;
-    const sistema s(problema);
+    const sistema s(problema, chiuse);
     std::vector<double> x = s.iniziale();
     std::vector<double> f = s.residui(x);
     for (int it = 0;; ++it) {
@@ -255,6 +262,36 @@ soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newto
         sol.portate_utenze[s.erogatori()[k] + 1] = x[s.num_rami() + k];
     sol.carichi.assign(problema.num_nodi + 1, 0.0);
     for (int n = 1; n <= problema.num_nodi; ++n) sol.carichi[n] = s.carico(x, n);
+    sol.chiuse.assign(problema.utenze.size() + 1, false);
+    for (std::size_t u = 0; u < problema.utenze.size(); ++u) sol.chiuse[u + 1] = chiuse[u];
+    return sol;
+}
+
+}  // namespace
+
+soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni) {
+    std::vector<bool> chiuse(problema.utenze.size(), false);
+    soluzione_rete sol;
+    for (int giro = 0; giro < 50; ++giro) {
+        sol = risolvi_con(problema, opzioni, chiuse);
+        if (!sol.convergente) return sol;
+        bool cambiate = false;
+        for (std::size_t u = 0; u < problema.utenze.size(); ++u) {
+            const auto& ut = problema.utenze[u];
+            if (!ut.non_ritorno || !ut.legge || ut.nodo < 1 || ut.nodo > problema.num_nodi) continue;
+            const double eccesso = sol.carichi[static_cast<std::size_t>(ut.nodo)] - ut.quota - ut.legge(0);
+            if (!chiuse[u] && sol.portate_utenze[u + 1] < 0) {
+                chiuse[u] = true;
+                cambiate = true;
+            } else if (chiuse[u] && eccesso > 1e-3) {
+                chiuse[u] = false;
+                cambiate = true;
+            }
+        }
+        if (!cambiate) return sol;
+    }
+    sol.convergente = false;
+    sol.messaggio = "le utenze di non ritorno non trovano un assetto stabile";
     return sol;
 }
 
@@ -378,6 +415,8 @@ problema_rete problema_dal_modello() {
             ut.quota = senza_quote ? 0 : e->second * 9810;
             ut.legge = legge_utenza(u);
             if (!ut.legge) ut.legge = [](double) { return 0.0; };
+            ut.non_ritorno = (rete_antincendio() || rete_irrigatori() || rete_acquedotto() || rete_generica()) &&
+                             utenze[u].tipo_utenza != 30;
             // the other half of an outlet split in a closed chain: one emitter, on both flows
             double altra_meta = 0;
             for (std::int32_t v = 1; v <= num_utenze; ++v)

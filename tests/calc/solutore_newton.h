@@ -7,7 +7,10 @@
 //   branch  b:  H[da] - H[a] = perdita_b(Q) - pompa_b(Q)
 //   outlet  u:  H[nodo] = quota_u + legge_u(q)           (a pressure-driven emitter)
 //   node    n:  sum of branch flows in - out - outlets - fixed demands at n = 0
-// Inlets are nodes at a fixed head. The loss, pump and outlet laws are black boxes; their
+// Inlets are nodes at a fixed head. A non-return outlet is solved by active sets: those that
+// come out with a backward flow are closed (q = 0, no outlet equation) and the network solved
+// again; a closed one whose node head rises above what it needs at zero flow is opened again.
+// The loss, pump and outlet laws are black boxes; their
 // derivatives are taken by central differences, a branch or outlet derivative near zero (zero flow)
 // being held at a small positive value.
 //
@@ -31,6 +34,8 @@
 //        tidrante::perdita (odd in q), irrigators tirrigatore::perdita, aqueducts and generic
 //        users tgenerico::perdita for 1 <= code <= num_generici, diffusers perdita_bocchetta,
 //        compressed-air users their supply law; no law (H = quota) for any other case.
+//        In fire, irrigation, aqueduct and generic networks every one of them but a tank
+//        ("SER=", user type 30) is a non-return outlet.
 //        quota is the user's elevation x 9810, 0 for heating, air and compressed air.
 //        The two halves of an outlet split in a closed chain (users of one command at one
 //        node, not heating) are one emitter: the law acts on the first one's flow plus the
@@ -68,6 +73,9 @@ struct problema_rete {
         double quota = 0;    // Pa: the head of the node at zero outlet loss
         legge_rete legge;    // outlet loss (Pa) at the outlet flow; empty: a fixed demand
         double domanda = 0;  // the fixed demand; with a law, the starting flow
+        // an outlet open to the air: it never feeds the network. Where the head at its node
+        // is below quota + legge(0) it gives nothing (q = 0) and its equation is dropped.
+        bool non_ritorno = false;
     };
     struct carico_fisso {
         int nodo = 0;
@@ -93,6 +101,7 @@ struct soluzione_rete {
     std::vector<double> portate_rami;    // [0] unused, [b] = branch b
     std::vector<double> portate_utenze;  // [0] unused, [u] = user u (fixed demands as given)
     std::vector<double> carichi;         // [0] unused, [n] = node n, Pa (0 for a node on nothing)
+    std::vector<bool> chiuse;            // [0] unused, [u] = non-return outlet u gives nothing
     double residuo_carico = 0;           // largest |residual| of the head equations, Pa
     double residuo_portata = 0;          // largest |node imbalance|
 };

@@ -35,6 +35,7 @@
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "solutore_newton.h"
 
 using namespace idraven;
 
@@ -487,6 +488,99 @@ TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
         EXPECT_GT(num_log_errori, 0);
         EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
     }
+}
+
+// An inlet head is a level: at 0 m or below it is a head as any other. Users 36-38 m below
+// an inlet at -4 m (and at 0 m) are calculated in the direct run as in batch runs, served,
+// with the flows of the Newton solution of the same network.
+TEST_F(CalcolaRete, CaricoDiIngressoNulloONegativo) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    const std::string alte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* h : {"-4", "0"}) {
+        SCOPED_TRACE(h);
+        std::string testo = alte;
+        const auto sostituisci = [&testo](const std::string& da, const std::string& a) {
+            const auto i = testo.find(da);
+            ASSERT_NE(i, std::string::npos) << da;
+            testo.replace(i, da.size(), a);
+        };
+        sostituisci("QH=20,35", "QH=20,-40");
+        sostituisci("QH=30,33", "QH=30,-42");
+        sostituisci("QH=15,38", "QH=15,-38");
+        sostituisci(",H=30", std::string(",H=") + h);
+        test::cartella_temporanea cartella;
+        cartella.scrivi("sotto.rete", testo);
+        std::vector<double> portate[2];
+        for (const std::uint8_t batch : {0, 1}) {
+            SCOPED_TRACE(int(batch));
+            modo_batch = batch;
+            tabulato_su_secondario();
+            num_righe_visore = 0;
+            const auto righe = calcola(cartella / "sotto.rete");
+            EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
+            EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+            EXPECT_EQ(calcolo_convergente, 1);
+            if (batch == 0) {
+                EXPECT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+            }
+            for (int b = 1; b <= num_rami; ++b) portate[batch].push_back(rami[b].portata);
+            const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+            ASSERT_TRUE(s.convergente) << s.messaggio;
+            for (int b = 1; b <= num_rami; ++b)
+                EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
+                    << "ramo " << b;
+            for (int u = 1; u <= num_utenze; ++u) EXPECT_GT(utenze[u].portata_utenza, 1) << "utenza " << u;
+        }
+        EXPECT_EQ(portate[0], portate[1]);
+    }
+}
+
+// A user whose code names an empty archive entry (K = 0: the shipped archive's entry 50) has
+// no outlet law: it is refused by name and nothing is calculated or called OK.
+TEST_F(CalcolaRete, UtenzaConCodiceSenzaLeggeRifiutata) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    const std::string alte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* codice : {"50"}) {
+        SCOPED_TRACE(codice);
+        std::string testo = alte;
+        const auto i = testo.find("QH=20,35");
+        ASSERT_NE(i, std::string::npos);
+        testo.replace(i, 8, std::string("QH=20,10,") + codice);
+        test::cartella_temporanea cartella;
+        cartella.scrivi("codice.rete", testo);
+        const auto righe = calcola(cartella / "codice.rete");
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_GE(rosse.size(), 2u);
+        EXPECT_EQ(rosse[0].find("@utenza"), 0u) << rosse[0];
+        EXPECT_NE(rosse[0].find(std::string(" codice= ") + codice + " senza K in archivio: utenza rifiutata"),
+                  std::string::npos)
+            << rosse[0];
+        EXPECT_TRUE(contiene(righe, "@utenze senza legge di erogazione: calcolo non eseguito"));
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_GT(num_log_errori, 0);
+    }
+}
+
+// Variable tank levels keep the users' check: a user at 300 m among the tanks of acquedotto3,
+// above both inlets, gets nothing (never a backward flow) and the verdict says it is not served.
+TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "acquedotto3.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto i = testo.find("SER=10,128,150");
+    ASSERT_NE(i, std::string::npos);
+    testo.replace(i, 14, "QH=10,300");
+    test::cartella_temporanea cartella;
+    cartella.scrivi("alta.rete", testo);
+    const auto righe = calcola(cartella / "alta.rete");
+    ASSERT_EQ(dati_generali.quote_variabili, 1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    for (int u = 1; u <= num_utenze; ++u) {
+        if (utenze[u].quota == 300) {
+            EXPECT_NEAR(utenze[u].portata_utenza, 0, 1e-4);
+        }
+    }
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
 }
 
 // The inlet at 30 m under users asking for 33-38 m: each user the network does not serve is

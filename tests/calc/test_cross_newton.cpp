@@ -560,3 +560,88 @@ TEST_F(CrossNewton, GriglieDiUtenzeComeLaSoluzioneEsatta) {
         EXPECT_EQ(segnala_utenze_non_servite(), 0);
     }
 }
+
+// Outlets open to the air never feed the network. A user above what reaches it gives nothing
+// (its node head stays at or below its level), the other flows are those of the network
+// without it, and each case agrees with the Newton solution of the same model whose outlets
+// are non-return; the user is "non servita". What a closed outlet lets back stays below the
+// last figure printed (0.0001). A user held at its own level (no outlet law)
+// behaves the same way.
+TEST_F(CrossNewton, UtenzeCheNonAlimentanoLaRete) {
+    struct caso {
+        std::string nome;
+        rete_disegnata rete;
+        double quota;  // the level of the user that gets nothing, m
+    };
+    std::vector<caso> casi;
+    {
+        rete_disegnata r = anello(40);
+        r.testi[2].testo = "QH=1,45,1";  // the user off C, 5 m above the supply
+        casi.push_back({"anello con un'utenza sopra l'ingresso", r, 45});
+    }
+    {
+        rete_disegnata r = anello(40);
+        r.testi[2].testo = "QH=1,45";  // no outlet law: held at its level
+        casi.push_back({"utenza senza legge sopra l'ingresso", r, 45});
+    }
+    {
+        rete_disegnata r = albero(8);
+        r.testi = {{"H=40", 0, 0}, {"IDR=1", 300, 0}, {"IDR=1,46", 100, 100}, {"IDR=1", 200, 100}};
+        for (auto& l : r.linee) l.tubo = 2;
+        casi.push_back({"idrante sopra l'ingresso", r, 46});
+    }
+    {
+        // a booster in the ring lifts C and D: the user off B, near the inlet, is left above
+        // the head that reaches it while the boosted users draw
+        rete_disegnata r = anello(20);
+        r.testi[1].testo = "QH=1,19.5,1";
+        r.pompe = {{3, 25, 0.2, 12}};
+        casi.push_back({"pompa di rilancio e utenza a monte", r, 19.5});
+    }
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.rete);
+        EXPECT_TRUE(e.convergente);
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        if (!s.convergente) {
+            ADD_FAILURE() << s.messaggio;
+            continue;
+        }
+        const auto tq = [](double q) { return std::max(tolleranza_portata(), 0.005 * std::fabs(q)); };
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
+        int chiuse = 0, non_servite_attese = 0;
+        for (int u = 1; u <= num_utenze; ++u) {
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
+            EXPECT_GT(utenze[u].portata_utenza, -1e-4) << "utenza " << u;
+            if (s.chiuse[u]) ++chiuse;
+        }
+        EXPECT_GE(chiuse, 1);
+        // the user that gets nothing: its node no higher than its level
+        for (int u = 1; u <= num_utenze; ++u) {
+            if (std::fabs(utenze[u].quota - c.quota) > 1e-9) continue;
+            ++non_servite_attese;
+            EXPECT_NEAR(utenze[u].portata_utenza, 0, 1e-4);
+            EXPECT_LE(pressioni_nodi[utenze[u].nodo], c.quota * 9810 + 1) << "nodo " << utenze[u].nodo;
+        }
+        EXPECT_EQ(non_servite_attese, 1);
+        EXPECT_EQ(segnala_utenze_non_servite(), 1);
+    }
+}
+
+// Users exactly at the supply head get nothing: each one is "non servita", whatever the sign
+// of its round-off, and none of them is "servita in parte".
+TEST_F(CrossNewton, UtenzeAllaQuotaDiIngressoNonServite) {
+    rete_disegnata r = albero();
+    r.testi = {{"H=30", 0, 0}, {"QH=1,30,1", 300, 0}, {"QH=1,30,1", 100, 100}, {"QH=1,30,1", 200, 100}};
+    calcola(r);
+    EXPECT_EQ(segnala_utenze_non_servite(), 3);
+    int non_servite = 0, in_parte = 0;
+    for (int i = 1; i <= num_righe_visore; ++i) {
+        const std::string riga = righe_visore[i].str();
+        if (riga.ends_with("portata=0.000: utenza non servita")) ++non_servite;
+        if (riga.ends_with("servita in parte")) ++in_parte;
+    }
+    EXPECT_EQ(non_servite, 3);
+    EXPECT_EQ(in_parte, 0);
+}

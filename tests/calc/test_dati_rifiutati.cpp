@@ -91,6 +91,21 @@ TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
     EXPECT_EQ(num_log_errori, 1);
 }
 
+// The kinds that do not iterate close with a verdict too when their data logged an error: a
+// refused text in a gas, a sanitary and a drainage network is named, and the run is not
+// left to end as if clean.
+TEST_F(DatiRifiutati, TipiSenzaIterazioneConErroriRegistrati) {
+    for (const char* nome : {"esempio_gas_bassa_pressione.rete", "esempio_idro.rete", "fognature_2.rete"}) {
+        SCOPED_TRACE(nome);
+        const auto righe = calcola(con_testo(nome, "-450,-700,HIMP=30"));
+        ASSERT_GT(num_log_errori, 0);
+        EXPECT_EQ(conta_che_iniziano(righe, "@["), 1);
+        EXPECT_TRUE(contiene(righe, "@calcolo eseguito con " + std::to_string(num_log_errori) +
+                                        " errori registrati: vedi report errori"))
+            << testing::PrintToString(test::righe_rosse_scritte());
+    }
+}
+
 // The drainage data share their slots with other kinds' data: a drainage text in a fire or
 // a tank network is refused and changes nothing of that network's calculation.
 TEST_F(DatiRifiutati, DatiDiScaricoFuoriDagliScarichi) {

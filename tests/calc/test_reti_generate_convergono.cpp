@@ -1,7 +1,8 @@
 // The generated aqueducts of the speed benchmarks, calculated through the whole road: each one
 // converges in a few iterations and its flows are those of the node-link Newton solver of the
 // test tree on the same model. Their far users get less than they ask (the exact solution says
-// so too): the listing names them as served in part, and nothing else is red.
+// so too): the listing names them as served in part, or not served where they get nothing,
+// and nothing else is red.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,8 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
         for (int i = 1; i <= num_righe_visore; ++i) {
             const std::string r = righe_visore[i].str();
             const bool in_parte = r.find("servita in parte") != std::string::npos ||
-                                  r.starts_with("@Il calcolo converge ma") || r.starts_with("@verifiche non superate");
+                                  r.ends_with(": utenza non servita") || r.starts_with("@Il calcolo converge ma") ||
+                                  r.starts_with("@verifiche non superate");
             EXPECT_FALSE(r.starts_with("@") && !in_parte) << r;
         }
 

@@ -343,7 +343,9 @@ TEST_F(Subreti, GruppoOltreCentoMaglie) {
     EXPECT_EQ(num_subreti, 0);
     EXPECT_EQ(stop_calcolo, 1);
     const std::vector<std::string> r = righe();
-    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0].starts_with("@sottorete con oltre 100 ")) << r[0];
+    // what the user can do about it
+    EXPECT_EQ(r[1], "dividere la zona magliata in parti o disegnarvi meno incroci");
     EXPECT_EQ(num_log_errori, 0);
 }

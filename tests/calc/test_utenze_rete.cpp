@@ -530,7 +530,10 @@ TEST_F(UtenzeRete, PerditaUtenzaFinePercorso) {
     };
     const caso casi[] = {
         {"idrante", 8, 1, 80, 0, 100000, 1250, 0},
-        {"idrante flusso inverso", 8, 1, -80, 0, -100000, 1250, 0},
+        // water drawn back meets a closed check valve: 1 bar a millionth of a m3/h
+        {"idrante flusso inverso", 8, 1, -80, 0, -4.8e11, 6e9, 0},
+        {"acquedotto flusso inverso", 20, 50, -0.5, 0, -5e10, 1e11, 0},
+        {"utenza senza legge a flusso inverso", 7, 0, -0.5, 0, -5e10, 1e11, 0},
         {"idrante non caricato", 8, 3, 80, 0, 0, 0, 0},
         {"generico", 7, 3, 50, 0, 25000, 500, 0},
         {"piscina", 77, 3, 50, 0, 25000, 500, 0},
@@ -562,12 +565,22 @@ TEST_F(UtenzeRete, PerditaUtenzaFinePercorso) {
         EXPECT_DOUBLE_EQ(portata, c.portata);
         EXPECT_EQ(u, 1);
     }
+    // a tank gives water back by its level: no check valve
+    dati_generali.tipo_rete = 7;
+    num_utenze = 0;
+    utenza(1, 20, 3, 0, 1, -0.5);
+    utenze[1].tipo_utenza = tipo_utenza_serbatoio;
+    percorso(1, 20);
+    double perdita = -1, rapporto = -1, portata = -1;
+    std::int32_t u = -1;
+    perdita_utenza_percorso(1, perdita, rapporto, 0, u, portata);
+    EXPECT_EQ(perdita, 0);
 
     // no user at the path's end: every output 0; the trace names the node and its flow
     dati_generali.tipo_rete = 8;
     percorso(2, 21);
-    double perdita = -1, rapporto = -1, portata = -1;
-    std::int32_t u = -1;
+    perdita = rapporto = portata = -1;
+    u = -1;
     num_righe_visore = 0;
     perdita_utenza_percorso(2, perdita, rapporto, 1, u, portata);
     EXPECT_EQ(perdita, 0);

@@ -487,7 +487,9 @@ TEST_F(VerificaNpsh, PerditaAspirazioneConValvolaDiFondoECurva) {
 TEST_F(VerificaNpsh, InsufficienteInRossoAncheConIlRamoControcorrente) {
     dati_generali.altitudine = 9;  // 10.108 - 9 - 0.6545 = 0.454 m
     rami[1].portata = -600;        // drawn against the flow: the same magnitudes
+    verifiche_fallite = 0;
     verifica_npsh();
+    EXPECT_EQ(verifiche_fallite, 1);  // a failed check, in the verdict
     EXPECT_NEAR(npsh_disponibile / g_pa, 0.454, 0.03);
     const auto r = righe_listato();
     ASSERT_EQ(r.size(), 7u);

@@ -146,6 +146,35 @@ TEST_F(PompeRete, FuoriRange) {
     EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 5, 1e-9);
 }
 
+// The real duty point beyond the curve's last point (or before its first) is a failed check
+// naming the pump, the flow and the curve's end; the nominal point only warns.
+TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
+    pompe[1].nome = "ARGINE 65-160";
+    struct caso {
+        double q;
+        int nominale;
+        const char* riga;  // the red line, empty: none
+    };
+    const caso casi[] = {
+        {60, 0, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
+        {2, 0, "@pompa 1: Q=  2.000 mc/h prima di inizio curva Q=  5.000 (ARGINE 65-160)"},
+        {60, 1, ""},
+        {20, 0, ""},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.q);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        rami[1].portata = c.q;
+        carica_pompe_impianto();
+        rapporto_pompe(c.nominale);
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+        if (*c.riga) {
+            EXPECT_TRUE(c_e(c.riga));
+        }
+    }
+}
+
 // A flat efficiency of 50 %: absorbed 1417 x 2 = 2834 W, 1000 h a year: 2834 kWh.
 TEST_F(PompeRete, Rendimento) {
     pompe[1].con_rendimento = 1;

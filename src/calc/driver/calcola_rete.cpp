@@ -180,13 +180,6 @@ void circuito_sfavorito_detentori_aperti() {
     for (const auto& [b, p] : posizioni) rami[b].posizione_detentore = p;
 }
 
-// Some inlet carries a head above 0: its own, or the one ingressi_senza_carico gave it.
-bool ingressi_con_carico() {
-    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
-        if (reti_ingresso[i].piniziale > 0) return true;
-    return false;
-}
-
 // The sizing block: parameters and loads reported, the pump or supply check, the
 // balancing; false when the calculation must end there.
 bool blocco_progetto() {
@@ -200,7 +193,7 @@ bool blocco_progetto() {
     else
         elenca_selezconc();
     avanza_barra_calcolo(50);
-    if (!rete_aria_compressa() && !ingressi_con_carico() && controlla_pompe_o_pressione()) return false;
+    if (!rete_aria_compressa() && controlla_pompe_o_pressione()) return false;
     if (rete_antincendio()) {
         riepilogo_utenze();
         report_casi_favoriti(caso_calcolo);
@@ -648,10 +641,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     // drainage ends with the tables of its sizing; a direct run shows them, or the user would
     // see nothing of the calculation
     if (rete_scarichi()) {
-        // a drainage check that failed is named in the error report and the verdict
-        if (verifiche_fallite > 0) {
+        // a drainage check that failed, or an error the data logged, is named in the error
+        // report and the verdict
+        if (const std::string v = verdetto_verifiche(); !v.empty()) {
             stampa_errori_calcolo();
-            scrivi_riga_tabulato(verdetto_verifiche());
+            scrivi_riga_tabulato(v);
         }
         fine.completato();
         mostra_risultato();  // in batch runs its summary
@@ -663,6 +657,12 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (ingressi_senza_carico()) {
+        mostra_risultato();
+        return;
+    }
+    if (utenze_senza_legge()) {
+        scrivi_riga_rossa("utenze senza legge di erogazione: calcolo non eseguito");
+        stampa_errori_calcolo();
         mostra_risultato();
         return;
     }

@@ -306,8 +306,8 @@ void riepilogo_calcolo() {
                                     : "il procedimento di calcolo iterativo=OK!");
     else if (rifiutato)
         scrivi_riga_corta(non_eseguito);
-    else if (verifiche_fallite > 0)
-        scrivi_riga_corta(verdetto_verifiche());
+    else if (const std::string v = verdetto_verifiche(); !v.empty())
+        scrivi_riga_corta(v);
 
     scrivi_riga_corta("testi inseriti(escluse le lunghezze)");
     std::array<std::string, 3> righe;
