@@ -84,6 +84,17 @@ void TANIMAZIONE::disegna_girante(dispositivo_grafico& tela, bool in_moto, doubl
     tela.pennello(colori::bianco, stile_pennello::pieno);
 }
 
+ingombro_animazione ingombro_fotogramma(double x0, double y0, double w, double h) {
+    const dimensioni_animazione d(w, h);
+    const double X1 = x0 + 20 + d.W / 2 + d.S;
+    const double Y1 = y0 + 20 + 2 * d.P + 2 * d.R + d.H;
+    const int mezza_penna = 2;
+    // the rightmost lip is the upper narrow vessel's, the lowest point the wide vessel's bottom
+    const double destra = std::max(x0 + w, std::max(X1 + d.S + d.W / 2, X1 + d.larga / 2) + 20);
+    const double basso = std::max(y0 + h, Y1 + d.P);
+    return {px(x0) - mezza_penna, px(y0) - mezza_penna, px(destra) + mezza_penna, px(basso) + mezza_penna};
+}
+
 void TANIMAZIONE::esegui_FISHINO(dispositivo_grafico& tela, double x0, double y0, double w, double h,
                                  double perc) {
     const dimensioni_animazione d(w, h);
@@ -115,10 +126,11 @@ void TANIMAZIONE::esegui_FISHINO(dispositivo_grafico& tela, double x0, double y0
     tela.penna(colori::nero, 3, stile_penna::continua);
 }
 
-void avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, double w, double h) {
-    if (animazione_abilitata == 0) return;
+bool avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, double w, double h) {
+    if (animazione_abilitata == 0) return false;
     if (passo_animazione < 0) passo_animazione = 0;
-    if (animazione_avvio) animazione_avvio->esegui_FISHINO(tela, x0, y0, w, h, passo_animazione * 5.0);
+    const bool disegnata = animazione_avvio != nullptr;
+    if (disegnata) animazione_avvio->esegui_FISHINO(tela, x0, y0, w, h, passo_animazione * 5.0);
     if (verso_animazione == 1)
         ++passo_animazione;
     else
@@ -129,6 +141,7 @@ void avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, do
     }
     if (passo_animazione == 20) verso_animazione = 0;
     if (passo_animazione == 0) verso_animazione = 1;
+    return disegnata;
 }
 
 }  // namespace idraven

@@ -46,6 +46,13 @@ public:
                          double x) const;
 };
 
+// What a frame at (x0, y0), w x h covers, in whole pixels, edges included: the scene, the
+// vessels' right lips where a narrow scene cannot hold them, and half the widest pen.
+struct ingombro_animazione {
+    int sinistra, alto, destra, basso;
+};
+ingombro_animazione ingombro_fotogramma(double x0, double y0, double w, double h);
+
 // The one animation object of the run, created at start-up.
 extern std::unique_ptr<TANIMAZIONE> animazione_avvio;
 
@@ -54,7 +61,8 @@ extern std::uint8_t verso_animazione;  // 1 while the step rises, 0 while it fal
 
 // One tick of the animation timer: a frame of the scene over (x0, y0, w, h), then the
 // step moves one place toward 20 or 0 and turns there. Does nothing while the animation
-// is disabled; draws nothing before the animation object exists.
-void avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, double w, double h);
+// is disabled; draws nothing before the animation object exists. True when a frame was
+// drawn.
+bool avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, double w, double h);
 
 }  // namespace idraven

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,9 @@ TEST(MenuPrincipale, AlberoCompletoConLeVociNascoste) {
     EXPECT_EQ(w.FILE1->menuAction()->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_TRUE(w.menu_vuoto->isEmpty());
 
-    // every item with a picture in the tables has it
+    // every item with a picture in the tables has it, once the window has been painted
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
     std::vector<std::string> senza_immagine;
     for (QMenu* m : {w.FILE1, w.Grafici1, w.ARCHIVI1, w.WEB1, w.INFO1, w.DATI1, w.UTILITY1})
         for (QAction* a : m->actions())

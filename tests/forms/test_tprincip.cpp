@@ -238,6 +238,58 @@ TEST_F(FinestraPrincipale, IlTimerDellAnimazioneDisegnaNelloSpazioTraColonnaEPan
     w.hide();
 }
 
+// A tick repaints only its rectangle: every pixel of the scene lies inside it, on both
+// screens, at every step and in both directions.
+TEST_F(FinestraPrincipale, LaScenaStaNelRiquadroCheSiRidipinge) {
+    for (const QSize schermo : {QSize(1024, 768), QSize(1280, 1024)}) {
+        Tprincip w;
+        w.show();
+        w.disponi_finestra_principale(schermo.width(), schermo.height());
+        QCoreApplication::processEvents();
+        animazione_avvio = std::make_unique<TANIMAZIONE>();
+        passo_animazione = 20;
+        verso_animazione = 0;
+        for (int tick = 0; tick < 41; ++tick) w.Timer3Timer();
+        const QImage& tela = w.tela_animazione();
+        const QRect riquadro = w.riquadro_animazione();
+        QRect disegnato;
+        for (int y = 0; y < tela.height(); ++y)
+            for (int x = 0; x < tela.width(); ++x)
+                if (qAlpha(tela.pixel(x, y)) != 0) disegnato |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(disegnato.isEmpty());
+        EXPECT_TRUE(riquadro.contains(disegnato)) << schermo.width() << ": " << disegnato.x() << ","
+                                                  << disegnato.y() << " " << disegnato.width() << "x"
+                                                  << disegnato.height();
+        animazione_avvio.reset();
+        w.hide();
+    }
+}
+
+// The animation stops while nobody can see it and goes on from the same step when the
+// window is back; a tick that comes while it is minimized (the calculation restarts the
+// timer) draws nothing and stops it.
+TEST_F(FinestraPrincipale, LAnimazioneSiFermaFinestraRidottaONascosta) {
+    Tprincip w;
+    w.show();
+    animazione_avvio = std::make_unique<TANIMAZIONE>();
+    EXPECT_TRUE(w.Timer3->isActive());
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(w.Timer3->isActive());
+    w.Timer3->start();
+    const int passo = passo_animazione;
+    w.Timer3Timer();
+    EXPECT_EQ(passo_animazione, passo);
+    EXPECT_FALSE(w.Timer3->isActive());
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(w.Timer3->isActive());
+    w.hide();
+    EXPECT_FALSE(w.Timer3->isActive());
+    w.show();
+    EXPECT_TRUE(w.Timer3->isActive());
+    animazione_avvio.reset();
+    w.hide();
+}
+
 TEST_F(FinestraPrincipale, UscitaScriveOpzioniERegistroESaluta) {
     // quick help hidden, keyboard on, local documentation
     opzioni_programma[0] = 1;

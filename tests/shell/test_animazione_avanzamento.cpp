@@ -66,10 +66,17 @@ TEST(AnimazioneAvvio, CasiAiLimitiEAnimazioneSospesa) {
     EXPECT_EQ(verso_animazione, 0);
     avanza_animazione_avvio(tela, 0, 0, 10, 10);
     EXPECT_EQ(passo_animazione, 19);
-    // while a calculation runs the ticks do nothing
+    // without the animation object nothing is drawn; with it a tick says it drew a frame
+    EXPECT_TRUE(tela.chiamate.empty());
+    animazione_avvio = std::make_unique<TANIMAZIONE>();
+    EXPECT_TRUE(avanza_animazione_avvio(tela, 0, 0, 10, 10));
+    EXPECT_EQ(passo_animazione, 18);
+    // while a calculation runs the ticks do nothing, and say that nothing was drawn
     animazione_abilitata = 0;
-    avanza_animazione_avvio(tela, 0, 0, 10, 10);
-    EXPECT_EQ(passo_animazione, 19);
+    const std::size_t chiamate = tela.chiamate.size();
+    EXPECT_FALSE(avanza_animazione_avvio(tela, 0, 0, 10, 10));
+    EXPECT_EQ(passo_animazione, 18);
+    EXPECT_EQ(tela.chiamate.size(), chiamate);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDate>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -117,9 +119,15 @@ public:
     explicit pannello(Tprincip* finestra) : QWidget(finestra), finestra_(finestra) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* evento) override {
         QPainter p(this);
-        p.drawImage(0, 0, finestra_->tela_);
+        const QRect r = evento->rect();
+        p.drawImage(r, finestra_->tela_, r);
+        if (!finestra_->dipinta_) {
+            finestra_->dipinta_ = true;
+            Tprincip* f = finestra_;
+            QTimer::singleShot(0, f, protetta([f] { f->dopo_prima_pittura(); }));
+        }
     }
 
 private:
@@ -235,8 +243,34 @@ QPushButton* Tprincip::pulsante(const QString& testo, const QString& suggeriment
 
 void Tprincip::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
+    if (!evento->spontaneous())
+        esegui_protetto([this] { inizia(); });
+    else
+        riprendi_animazione();  // back on screen from minimized
 }
+
+// Frames that nobody sees are not drawn: the animation stops while the window is hidden or
+// minimized and goes on from the same step when it is back.
+void Tprincip::hideEvent(QHideEvent* evento) {
+    QMainWindow::hideEvent(evento);
+    Timer3->stop();
+}
+
+void Tprincip::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() != QEvent::WindowStateChange) return;
+    if (isMinimized())
+        Timer3->stop();
+    else
+        riprendi_animazione();
+}
+
+void Tprincip::riprendi_animazione() {
+    if (isVisible() && !isMinimized() && !Timer3->isActive()) Timer3->start();
+}
+
+// The pictures of the menu items are seen only once a menu opens.
+void Tprincip::dopo_prima_pittura() { carica_immagini_menu(); }
 
 void Tprincip::closeEvent(QCloseEvent* evento) {
     // The close box ends the program without writing the options or the session log.
@@ -259,7 +293,7 @@ void Tprincip::inizia() {
             .string());
     setWindowIcon(QIcon(icona));
 
-    carica_immagini_menu();
+    if (dipinta_) carica_immagini_menu();  // else once the window is on screen
     passo_animazione = 20;
     INFO1->menuAction()->setVisible(true);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -405,7 +439,23 @@ void Tprincip::SpeedButton2Click() { cambia_mese(1); }
 
 void Tprincip::Aggiorna_ora() { BitBtn2->setText(QString::fromStdString(testo_data_ora_breve(adesso()))); }
 
+// Between the left column and the presentation panel.
+QRectF Tprincip::scena_animazione() const {
+    return QRectF(BitBtn10->x() + BitBtn10->width(), BitBtn10->y(),
+                  larghezza_schermo - RichEdit1->width() - BitBtn10->width(), RichEdit1->height());
+}
+
+QRect Tprincip::riquadro_animazione() const {
+    const QRectF s = scena_animazione();
+    const ingombro_animazione i = ingombro_fotogramma(s.x(), s.y(), s.width(), s.height());
+    return QRect(QPoint(i.sinistra, i.alto), QPoint(i.destra, i.basso)) & pannello_->rect();
+}
+
 void Tprincip::Timer3Timer() {
+    if (!isVisible() || isMinimized()) {
+        Timer3->stop();
+        return;
+    }
     if (tela_.size() != pannello_->size()) {
         QImage nuova(pannello_->size(), QImage::Format_ARGB32_Premultiplied);
         nuova.fill(Qt::transparent);
@@ -414,13 +464,18 @@ void Tprincip::Timer3Timer() {
         copia.end();
         tela_ = nuova;
     }
+    bool disegnata = false;
     {
         dispositivo_immagine_qt tela(tela_);
-        avanza_animazione_avvio(tela, BitBtn10->x() + BitBtn10->width(), BitBtn10->y(),
-                                larghezza_schermo - RichEdit1->width() - BitBtn10->width(),
-                                RichEdit1->height());
+        const QRectF s = scena_animazione();
+        disegnata = avanza_animazione_avvio(tela, s.x(), s.y(), s.width(), s.height());
     }
-    pannello_->update();
+    if (!disegnata) return;
+    // only the scene is repainted, without the controls that lie over its edges
+    QRegion da_ridipingere(riquadro_animazione());
+    for (QWidget* controllo : pannello_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (controllo->isVisible()) da_ridipingere -= controllo->geometry();
+    pannello_->update(da_ridipingere);
 }
 
 void Tprincip::varia_tabulato() {

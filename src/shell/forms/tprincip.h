@@ -93,6 +93,8 @@ public:
 
     // The picture the animation draws on, as big as the client area.
     const QImage& tela_animazione() const { return tela_; }
+    // The part of the client area that a tick of the animation draws on and repaints.
+    QRect riquadro_animazione() const;
 
     // How the program is asked to end (the exit command and the close box). Tests
     // replace it.
@@ -100,6 +102,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -111,9 +115,16 @@ private:
     void carica_immagini_menu();
     void imposta_voci_menu();
     void cambia_mese(int delta);
+    // What the window leaves until it is on screen: run once, after its first paint.
+    void dopo_prima_pittura();
+    // The animation runs while the window can be seen: not hidden, not minimized.
+    void riprendi_animazione();
+    // Where the animation draws its scene: x, y, width and height as its tick passes them.
+    QRectF scena_animazione() const;
 
     pannello* pannello_;
     QImage tela_;
+    bool dipinta_ = false;
 };
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
