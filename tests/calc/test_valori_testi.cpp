@@ -12,7 +12,11 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/analisi_geometria.h"
 #include "calc/driver/calcola_rete.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
@@ -40,6 +44,13 @@ protected:
     // The example with one replacement, calculated as the direct run does; its listing.
     std::vector<std::string> calcola_variante(const std::string& esempio, const std::string& da,
                                               const std::string& a) {
+        scrivi_variante(esempio, da, a);
+        calcola_rete((cartella_ / "prova.rete").string(), 1);
+        return test::righe_visore_scritte();
+    }
+
+    // The example with one replacement, written as prova.rete.
+    void scrivi_variante(const std::string& esempio, const std::string& da, const std::string& a) {
         std::ifstream f(test::cartella_eseguibile() / "esempi" / esempio, std::ios::binary);
         std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         const auto p = testo.find(da);
@@ -47,8 +58,6 @@ protected:
         if (p != std::string::npos) testo.replace(p, da.size(), a);
         cartella_.scrivi("prova.rete", testo);
         ui_->svuota();
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        return test::righe_visore_scritte();
     }
 
     // The calculation of the case refused before it starts, the text named, nothing called OK.
@@ -221,4 +230,24 @@ TEST_F(ValoriTesti, RamoSenzaLunghezzaUnErrore) {
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
         return r.starts_with("@lunghezza non definita nel ramo ") && r.ends_with(": perdite distribuite nulle");
     })) << testing::PrintToString(righe);
+}
+
+// The analysis of the texts run without the check before it (as a caller may): a duct code
+// beyond any archive is named and ignored instead of aborting the program.
+TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
+    for (const std::string& t : std::vector<std::string>{"R=2147483648", "O=4294967296", "TR=" + std::string(400, '9')}) {
+        SCOPED_TRACE(t.substr(0, 20));
+        scrivi_variante("esempio_idro.rete", "testo=90,786,5\n", "testo=90,786," + t + "\n");
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        ASSERT_EQ(leggi_file_rete(cartella_ / "prova.rete"), rete_letta);
+        costruisci_rete();
+        ASSERT_NO_THROW(analizza_geometria());
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
+            return r.find("valore fuori dai limiti 0..65535, comando ignorato: " + t.substr(0, 20)) !=
+                   std::string::npos;
+        })) << testing::PrintToString(rosse);
+    }
 }
