@@ -41,21 +41,27 @@ struct caso {
 
 class ValoriTesti : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
+    using sostituzioni = std::vector<std::pair<std::string, std::string>>;
     // The example with one replacement, calculated as the direct run does; its listing.
     std::vector<std::string> calcola_variante(const std::string& esempio, const std::string& da,
                                               const std::string& a) {
-        scrivi_variante(esempio, da, a);
+        return calcola_variante(esempio, {{da, a}});
+    }
+    std::vector<std::string> calcola_variante(const std::string& esempio, const sostituzioni& s) {
+        scrivi_variante(esempio, s);
         calcola_rete((cartella_ / "prova.rete").string(), 1);
         return test::righe_visore_scritte();
     }
 
-    // The example with one replacement, written as prova.rete.
-    void scrivi_variante(const std::string& esempio, const std::string& da, const std::string& a) {
+    // The example with its replacements, written as prova.rete.
+    void scrivi_variante(const std::string& esempio, const sostituzioni& s) {
         std::ifstream f(test::cartella_eseguibile() / "esempi" / esempio, std::ios::binary);
         std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        const auto p = testo.find(da);
-        EXPECT_NE(p, std::string::npos) << da;
-        if (p != std::string::npos) testo.replace(p, da.size(), a);
+        for (const auto& [da, a] : s) {
+            const auto p = testo.find(da);
+            EXPECT_NE(p, std::string::npos) << da;
+            if (p != std::string::npos) testo.replace(p, da.size(), a);
+        }
         cartella_.scrivi("prova.rete", testo);
         ui_->svuota();
     }
@@ -176,8 +182,6 @@ TEST_F(ValoriTesti, ValoriMalformatiDiOgniComandoNominati) {
                           "DISC=29,l", "DIS=", ">ZO=O", ">MB=4,x", ">B=", ">ST=4O", ">SV=", "SV=4O", "ST=4O",
                           "AN=50", "TAN=D51", "TIN=100", "TDC=20x", ">MC=4O", "ZONA=3", "@4O"})
         rifiutato(irrigazione, ">ZO=1", t);
-    // a length that begins as a number, on the tree of generic users
-    verifica_rifiuto({"esempio_cross.rete", ",286,100\n", ",286,4O\n", "linea    1 numero non valido: 4O"});
     // the radiator circuit's pump: one digit before P or S, a speed up to 255 before V
     for (const char* t : {"P=1,2x", "P=1,300V", "P=1,12P"}) rifiutato("aaa_risc5.rete", "P=1,2P", t);
 }
@@ -237,7 +241,7 @@ TEST_F(ValoriTesti, RamoSenzaLunghezzaUnErrore) {
 TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
     for (const std::string& t : std::vector<std::string>{"R=2147483648", "O=4294967296", "TR=" + std::string(400, '9')}) {
         SCOPED_TRACE(t.substr(0, 20));
-        scrivi_variante("esempio_idro.rete", "testo=90,786,5\n", "testo=90,786," + t + "\n");
+        scrivi_variante("esempio_idro.rete", {{"testo=90,786,5\n", "testo=90,786," + t + "\n"}});
         nuovo_progetto();
         azzera_disegno();
         tabulato_su_secondario();
@@ -250,4 +254,40 @@ TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
                    std::string::npos;
         })) << testing::PrintToString(rosse);
     }
+}
+
+// Notes that begin as a number do not stop the calculation: each is named in a line of the
+// listing, nothing is read from it, and a branch it leaves without length keeps its error.
+TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
+    const auto base = calcola_variante("esempio_idro.rete", "H=45", "H=45");
+    const auto note = calcola_variante(
+        "esempio_idro.rete", {{"testi=70\n", "testi=74\n"},
+                              {"testo=-30,782,H=45\n", "testo=-30,782,H=45\ntesto=3000,3000,1° PIANO\n"
+                                                         "testo=3000,3100,2 rubinetti\ntesto=3000,3200,3/4\n"
+                                                         "testo=3000,3300,12.5.2026\n"}});
+    EXPECT_EQ(num_log_errori, 0);
+    for (const char* t : {"1° PIANO", "2 RUBINETTI", "3/4", "12.5.2026"})
+        EXPECT_TRUE(contiene(note, std::string("avviso: testo non letto come lunghezza: ") + t)) << t;
+    EXPECT_FALSE(contiene(note, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    // the results as without the notes, up to the table of the texts
+    const auto risultati = [](std::vector<std::string> righe) {
+        std::erase_if(righe, [](const std::string& r) {
+            return r.find("avviso: testo non letto") != std::string::npos ||
+                   r.starts_with("data e dimensione file");
+        });
+        righe.erase(std::find_if(righe.begin(), righe.end(),
+                                 [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
+                    righe.end());
+        for (std::string& r : righe) r = test::riga_mascherata(r);
+        return righe;
+    };
+    EXPECT_EQ(risultati(note), risultati(base));
+
+    // a length typed with a letter: named with its line, and its branch named without length
+    const auto righe = calcola_variante("esempio_cross.rete", ",286,100\n", ",286,4O\n");
+    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 4O"))
+        << testing::PrintToString(righe);
+    EXPECT_TRUE(contiene(righe, "@lunghezza non definita nel ramo 1: perdite distribuite nulle"));
+    EXPECT_TRUE(contiene(righe, "[  1] lunghezza non definita nel ramo 1"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }

@@ -173,8 +173,8 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"ZONA=T", true}, {"ZONA=3", false},
         // a field that may be empty
         {"DIM=50,,80", true}, {"DIM=5O", false},
-        // a length, and a text that begins as one
-        {"250", true}, {"4O", false}, {"2 rubinetti", false},
+        // a length, a length out of range; a note that begins as a number is no length
+        {"250", true}, {"-5", false}, {"4O", true}, {"2 rubinetti", true},
         // a parameter no text defines, and parameter forms a reader would take for another number
         {"2.5X", false}, {"PAM=X", false}, {"PAM=.5X", false}, {"P=2X", false}, {"HMAX=2X", false},
         // keywords alone, names, comments, texts of no command
