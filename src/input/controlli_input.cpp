@@ -97,6 +97,24 @@ double parametro(char lettera) {
     }
 }
 
+// A code of the archives read: the text would be analysed without its record.
+bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
+    switch (archivio) {
+        case archivio_codice::nessuno:
+            return true;
+        case archivio_codice::tubazioni:
+            // a pipe the archive lacks is named by the analysis, which sizes the branch from
+            // its series instead
+            return true;
+        case archivio_codice::pompe:
+            if (pompa_in_archivio(codice)) return true;
+            errore = rete_aeraulica() && !rete_scarichi() ? "codice ventilatore inesistente"
+                                                          : "codice pompa inesistente";
+            return false;
+    }
+    return true;
+}
+
 std::string maiuscole(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -165,7 +183,7 @@ bool valori_testo_validi(std::uint16_t n) {
     }
     std::string errore;
     if (!libero) {
-        if (valori_ammessi(*riga, resto, parametro, errore)) return true;
+        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente)) return true;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo

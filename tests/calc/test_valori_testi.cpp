@@ -175,7 +175,7 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
 // three kinds.
 TEST_F(ValoriTesti, ValoriMalformatiDiOgniComandoNominati) {
     const char* const irrigazione = "irrigazione.rete";
-    for (const char* t : {"P=abc", "P=", "P=+45", "P=4O", "P=45,abc", "P=45,2X"}) rifiutato(irrigazione, "P=45", t);
+    for (const char* t : {"P=abc", "P=", "P=4O", "P=45,abc", "P=45,2X"}) rifiutato(irrigazione, "P=45", t);
     for (const char* t : {"T=40.5.3", "T=4O", "T=4e", "T=4-", "T=4,5", "T=1E1O", "T=1,,2"})
         rifiutato(irrigazione, "T=221", t);
     for (const char* t : {"PEN=l5", "PEN=4O", "ASP=4O", "TAMB=", "PTAR=4O", "VT=x", "K=4O", "X=4O", "V=4O,1",
@@ -218,8 +218,22 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
         EXPECT_EQ(calcolo("esempio_cross.rete", "H=45", t), base) << t;
     const auto pompa = calcolo("irrigazione.rete", "P=45", "P=45");
     ASSERT_TRUE(contiene(pompa, "%Calcolo iterativo con metodo di Cross")) << testing::PrintToString(pompa);
-    for (const char* t : {"P=045", "P=45."}) EXPECT_EQ(calcolo("irrigazione.rete", "P=45", t), pompa) << t;
-    for (const char* t : {"P=+45", "P=45e0"}) rifiutato("irrigazione.rete", "P=45", t);
+    for (const char* t : {"P=045", "P=45.", "P=+45", "P=45e0", "P=4.5e1"})
+        EXPECT_EQ(calcolo("irrigazione.rete", "P=45", t), pompa) << t;
+    // a pipe code however spelt; one that is not whole is no code
+    const auto tubo = calcolo("irrigazione.rete", "T=221", "T=221");
+    for (const char* t : {"T=221e0", "T=+221", "T=221.", "T=2.21e2"})
+        EXPECT_EQ(calcolo("irrigazione.rete", "T=221", t), tubo) << t;
+    for (const char* t : {"T=2.21E1", "T=22.5", "P=4.55E1"})
+        verifica_rifiuto({"irrigazione.rete", t[0] == 'T' ? "T=221" : "P=45", t,
+                          std::string("codice non intero: ") + t});
+}
+
+// A pump code the archive does not hold, 0 however written among them, would leave the
+// network without its pump: named, and nothing calculated.
+TEST_F(ValoriTesti, CodicePompaFuoriArchivioNominato) {
+    for (const char* t : {"P=0", "P=00", "P=0.0", "P=9999"})
+        verifica_rifiuto({"irrigazione.rete", "P=45", t, std::string("codice pompa inesistente: ") + t});
 }
 
 // A sanitary tree checks its lengths again when it sizes: a branch without a length is one
