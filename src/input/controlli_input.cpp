@@ -103,9 +103,11 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
         case archivio_codice::nessuno:
             return true;
         case archivio_codice::tubazioni:
-            // a pipe the archive lacks is named by the analysis, which sizes the branch from
-            // its series instead
-            return true;
+            // no archive holds pipe 0; a code beyond the archive is named by the analysis,
+            // which sizes the branch from its series instead
+            if (codice >= 1) return true;
+            errore = "codice tubazione inesistente";
+            return false;
         case archivio_codice::pompe:
             if (pompa_in_archivio(codice)) return true;
             errore = rete_aeraulica() && !rete_scarichi() ? "codice ventilatore inesistente"

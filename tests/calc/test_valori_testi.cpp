@@ -230,10 +230,12 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
 }
 
 // A pump code the archive does not hold, 0 however written among them, would leave the
-// network without its pump: named, and nothing calculated.
-TEST_F(ValoriTesti, CodicePompaFuoriArchivioNominato) {
+// network without its pump; pipe 0 is no pipe: named, and nothing calculated.
+TEST_F(ValoriTesti, CodiceFuoriArchivioNominato) {
     for (const char* t : {"P=0", "P=00", "P=0.0", "P=9999"})
         verifica_rifiuto({"irrigazione.rete", "P=45", t, std::string("codice pompa inesistente: ") + t});
+    for (const char* t : {"T=0", "T=00", "T=0."})
+        verifica_rifiuto({"irrigazione.rete", "T=221", t, std::string("codice tubazione inesistente: ") + t});
 }
 
 // A sanitary tree checks its lengths again when it sizes: a branch without a length is one

@@ -171,7 +171,7 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"P=66", true}, {"P=66,3P", true}, {"P=65,3S", true}, {"P=62,90V", true}, {"P=6,100V", true},
         {"P=+45", true}, {"P=abc", false}, {"P=", false}, {"P=45.5", false},
         // codes the archive holds
-        {"P=100", true}, {"P=101", false}, {"P=0", false}, {"P=00", false},
+        {"P=100", true}, {"P=101", false}, {"P=0", false}, {"P=00", false}, {"T=0", false},
         // nominal diameters: the word, or its digits where the reader adds the "D"
         {"AN=D100", true}, {"AN=100", false}, {"AN=D99", false}, {"TAN=D80", true}, {"TAN=80", true},
         {"TIN=D100", true}, {"TIN=100", false}, {"TING=150", true}, {"TDEF=D150", true},
