@@ -370,6 +370,11 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
                     std::string& errore, codice_in_archivio in_archivio) {
     std::string resto = senza_spazi(valori);
     if (riga.stato) resto = std::string(senza_stato_finale(resto));
+    // fields that may each be empty ("DIM=,,80") still need one value
+    if (riga.num_campi > 0 && resto.find_first_not_of(",; ") == std::string::npos) {
+        errore = "manca il numero";
+        return false;
+    }
     std::size_t campo = 0;
     for (std::size_t inizio = 0;; ++campo) {
         const std::size_t fine = resto.find_first_of(",;", inizio);

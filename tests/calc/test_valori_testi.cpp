@@ -193,7 +193,7 @@ TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
         if (r.num_campi == 0) continue;
         for (const char* v : {"abc", "4O", "1E1O", "", "1,,2"}) {
             // an empty field is a value of DIM= ("DIM=,,80")
-            if (r.campi[0].facoltativo && (*v == '\0' || std::string(v) == "1,,2")) continue;
+            if (r.campi[0].facoltativo && std::string(v) == "1,,2") continue;
             const std::string testo = std::string(r.chiave) + v;
             rifiutato("irrigazione.rete", ">ZO=1", testo);
             rifiutato("aaa_risc5.rete", "P=1,2P", testo);

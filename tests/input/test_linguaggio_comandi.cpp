@@ -141,7 +141,7 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
         if (r.num_campi == 0) continue;
         for (const std::string& v : malformati()) {
             // a field that may be empty: its empty value is admitted ("DIM=,,80")
-            if (r.campi[0].facoltativo && (v.empty() || v == ",,,," || v == "1,,2")) continue;
+            if (r.campi[0].facoltativo && v == "1,,2") continue;
             // a user's state may follow its values: "QH=4-" is 4 with the state "-"
             if (r.stato && v == "4-") continue;
             rifiutato(std::string(r.chiave) + v);
@@ -184,7 +184,7 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         // a word from the row's list
         {"ZONA=T", true}, {"ZONA=3", false},
         // a field that may be empty
-        {"DIM=50,,80", true}, {"DIM=5O", false},
+        {"DIM=50,,80", true}, {"DIM=5O", false}, {"DIM=", false}, {"DIM=,,", false},
         // a length, a length out of range; a note that begins as a number is no length
         {"250", true}, {"-5", false}, {"4O", true}, {"2 rubinetti", true},
         // a parameter no text defines, and parameter forms a reader would take for another number
