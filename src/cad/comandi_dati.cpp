@@ -9,6 +9,7 @@
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -39,8 +40,9 @@ enum famiglia : int {
 
 enum class rifiuto : int { nessuno, non_ammessa, non_abilitato };
 
-// One cell of the table: what the button shows, whether the kind refuses it, the command
-// code whose entry it runs (0: it places nothing) and the command's name.
+// One cell of the table: what the button shows (chiave: the keyword of its command in the
+// language table), whether the kind refuses it, the command code whose entry it runs (0: it
+// places nothing) and the command's name.
 struct voce_pulsante {
     const char* didascalia;
     const char* suggerimento;
@@ -49,6 +51,8 @@ struct voce_pulsante {
     std::uint16_t codice;
     const char* nome;
 };
+
+constexpr const char* chiave = nullptr;
 
 constexpr rifiuto NO = rifiuto::nessuno;
 constexpr rifiuto NA = rifiuto::non_ammessa;
@@ -78,141 +82,141 @@ using riga_pulsanti = std::array<voce_pulsante, 8>;
 // clang-format off
 const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
     // gas, low pressure
-    {{{"N=", "potenza termica utenze[kW]", "fiamma_bitbtn", NO, 10, "potenza termica"},
-      {"Q=", "portata utenze [stmc/h]", "fiamma_bitbtn2", NO, 11, "portata"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+    {{{chiave, "potenza termica utenze[kW]", "fiamma_bitbtn", NO, 10, "potenza termica"},
+      {chiave, "portata utenze [stmc/h]", "fiamma_bitbtn2", NO, 11, "portata"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
       {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // gas, medium pressure (BitBtn22 hidden)
     {{{"", "", "fiamma_bitbtn", NO, 5, "potenza termica"},
-      {"QP=", "portata utenze[stmc/h] e pressione(bar) ", "fiamma_bitbtn", NO, 5, "portata"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, "portata utenze[stmc/h] e pressione(bar) ", "fiamma_bitbtn", NO, 5, "portata"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
       {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // sanitary water
-    {{{"UC=", "unità carico", "rubinetto_bitbtn", NO, 12, "Unità di carico"},
+    {{{chiave, "unità carico", "rubinetto_bitbtn", NO, 12, "Unità di carico"},
       {"", "", "nessuno", NA, 0, ""},
       {"", h_tubo, g_tubo, NA, 19, "tubazione o canale"},
       {"", h_disc, g_disc, NA, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
       {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // radiators
-    {{{"FT=", h_radiatori, "radiatore_bitbtn", NO, 1, "utenze radiatori"},
-      {"VER=", "CODICE RADIATORE,NUMERO ELEMENTI,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA", "radiatore_bitbtn",
+    {{{chiave, h_radiatori, "radiatore_bitbtn", NO, 1, "utenze radiatori"},
+      {chiave, "CODICE RADIATORE,NUMERO ELEMENTI,COEFFICIENTE DI CORREZIONE EMISSIONE TERMICA", "radiatore_bitbtn",
        NO, 2, "utenze radiatori"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"=", "", "nulla", NE, 0, "specifica serie detentori"},
-      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+      {chiave, h_sv, g_sv, NO, 21, "valvola"}}},
     // fan-coils
     {{{"FCH", "CODICE FANCOIL", "radiatore_bitbtn", NO, 13, "Fancoil"},
       {"", "", "nessuno", NO, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"=", "", "nulla", NE, 0, "specifica serie detentori"},
-      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+      {chiave, h_sv, g_sv, NO, 21, "valvola"}}},
     // generic users
-    {{{"QH=", "PORTATA UTENZA , QUOTA GEOMETRICA, K utenza", "rubinetto_bitbtn", NO, 3, "utenze generica"},
-      {"H=", "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
-      {"SER=", h_ser, "serbatoio", NO, 4, "serbatoio"},
-      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    {{{chiave, "PORTATA UTENZA , QUOTA GEOMETRICA, K utenza", "rubinetto_bitbtn", NO, 3, "utenze generica"},
+      {chiave, "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, h_ser, "serbatoio", NO, 4, "serbatoio"},
+      {chiave, h_sv, g_sv, NO, 21, "valvola"}}},
     // pools
-    {{{"QH=", "PORTATA UTENZA , QUOTA GEOMETRICA", "piscina_bitbtn", NO, 3, "utenze generica"},
-      {"H=", "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
-      {"V=", "scelgo valvola", "valvola", NO, 22, "serbatoio"},
-      {"SV=", h_sv, g_sv, NO, 21, "valvola"}}},
+    {{{chiave, "PORTATA UTENZA , QUOTA GEOMETRICA", "piscina_bitbtn", NO, 3, "utenze generica"},
+      {chiave, "QUOTA GEOMETRICA nodo", "nessuno", NO, 16, "quota piezometrica"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, "scelgo valvola", "valvola", NO, 22, "serbatoio"},
+      {chiave, h_sv, g_sv, NO, 21, "valvola"}}},
     // fire fighting
-    {{{"IDR=", "CODICE IDRANTE,QUOTA GEOMETRICA,stato", "idrante_bitbtn", NO, 6, "utenze antincendio"},
-      {"SPR=", "CODICE SPRINKLER,QUOTA GEOMETRICA,stato", "sprinkler", NO, 7, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+    {{{chiave, "CODICE IDRANTE,QUOTA GEOMETRICA,stato", "idrante_bitbtn", NO, 6, "utenze antincendio"},
+      {chiave, "CODICE SPRINKLER,QUOTA GEOMETRICA,stato", "sprinkler", NO, 7, ""},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // irrigation
-    {{{"IRR=", "CODICE Irrigatore,QUOTA GEOMETRICA,stato", "irrigatore", NO, 9, ""},
+    {{{chiave, "CODICE Irrigatore,QUOTA GEOMETRICA,stato", "irrigatore", NO, 9, ""},
       {"", "", "nessuno", NA, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // aqueducts
-    {{{"FAM=", "numero famiglie,QUOTA GEOMETRICA,utenza", "famiglie", NO, 8, "utenze acquedotto"},
+    {{{chiave, "numero famiglie,QUOTA GEOMETRICA,utenza", "famiglie", NO, 8, "utenze acquedotto"},
       {"", "", "nessuno", NA, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
-      {"P=", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
-      {"SER=", h_ser, "serbatoio", NO, 4, "serbatoio"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
+      {chiave, h_ser, "serbatoio", NO, 4, "serbatoio"},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // sewers: the user button has no entry
     {{{"URB=", "coeff afflusso,superfice", "fognatureurbane", NO, 0, "utenze fognature urbane"},
       {"", "", "nessuno", NO, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {"", h_disc, g_disc, NA, 64, "discontinuità"},
-      {"PEN=", h_pend, g_serie, NO, 97, "Pendenza"},
+      {chiave, h_pend, g_serie, NO, 97, "Pendenza"},
       {"", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // air ducts
-    {{{"BO=", "CODICE BOCCHETTA mandata ,PORTATA NOMINALE", "bocchetta", NO, 17, "utenze aeraulica"},
-      {"BR=", "CODICE BOCCHETTA ripresa,PORTATA NOMINALE", "bocchetta_ripresa", NO, 18, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, ""},
-      {"P=", "assegno al ramo il ventilatore selezionato", "fan", NO, 23, "pompa ventilatore"},
+    {{{chiave, "CODICE BOCCHETTA mandata ,PORTATA NOMINALE", "bocchetta", NO, 17, "utenze aeraulica"},
+      {chiave, "CODICE BOCCHETTA ripresa,PORTATA NOMINALE", "bocchetta_ripresa", NO, 18, ""},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, ""},
+      {chiave, "assegno al ramo il ventilatore selezionato", "fan", NO, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // building drainage
-    {{{"US=", "UNITA DI SCARICO UTENZE", "scarico", NO, 14, "utenze fognature civili"},
-      {"QC=", "portata continua", "scarico", NO, 15, "portata continua"},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"TAB=", "tabella colonna", g_disc, NO, 90, "tabella colonne"},
-      {"PEN=", h_pend, g_serie, NO, 97, "Pendenza"},
+    {{{chiave, "UNITA DI SCARICO UTENZE", "scarico", NO, 14, "utenze fognature civili"},
+      {chiave, "portata continua", "scarico", NO, 15, "portata continua"},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, "tabella colonna", g_disc, NO, 90, "tabella colonne"},
+      {chiave, h_pend, g_serie, NO, 97, "Pendenza"},
       {"", h_pompa, g_pompa, NE, 23, "pompa ventilatore"},
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // compressed air
     {{{"QA=", "portata in mc/h", "aria_compressa_bitbtn", NO, 11, ""},
       {"", "", "nessuno", NO, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
       {"", h_pompa, g_pompa, NO, 23, "pompa ventilatore"},
       {"", "", "valvola", NO, 22, ""},
       {"", h_sv, g_sv, NO, 0, "valvola"}}},
     // return air, mixed and unknown kinds: the user, pump and tank buttons keep their look
     {{{"", "", "", NO, 0, ""},
       {"", "", "", NO, 0, ""},
-      {"T=", h_tubo, g_tubo, NO, 19, "tubazione o canale"},
-      {"DIS=", h_disc, g_disc, NO, 64, "discontinuità"},
-      {"ST=", h_serie, g_serie, NO, 20, "Serie tubazioni="},
+      {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
+      {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
+      {chiave, h_serie, g_serie, NO, 20, "Serie tubazioni="},
       {"", "", "", NO, 23, "pompa ventilatore"},
       {"", "", "", NE, 0, ""},
-      {"SV=", h_sv, g_sv, NE, 21, "valvola"}}},
+      {chiave, h_sv, g_sv, NE, 21, "valvola"}}},
 }};
 // clang-format on
 
@@ -293,8 +297,9 @@ bool scegli_pulsante(std::uint16_t numero) {
 // networks only: drainage pipes are pipes of the pipe archive.
 bool chiedi_voce(const voce_pulsante& v) {
     if (v.codice == 19) {
-        if (dati_generali.tipo_rete == 10) return scegli_codice_comando(14, num_canali, "T=");
-        return scegli_codice_comando(5, num_tubi, "T=");
+        const std::string_view tubo = riga_del_codice(v.codice)->chiave;
+        if (dati_generali.tipo_rete == 10) return scegli_codice_comando(14, num_canali, tubo);
+        return scegli_codice_comando(5, num_tubi, tubo);
     }
     return chiedi_dati_comando(v.codice);
 }
@@ -311,7 +316,9 @@ std::array<aspetto_pulsante, 8> imposta_pulsanti_rete() {
     const riga_pulsanti& riga = tabella_pulsanti[f];
     for (std::size_t i = 0; i < riga.size(); ++i) {
         if (f == altra && colonna_tenuta(i)) continue;
-        pulsanti_rete[i].didascalia = riga[i].didascalia;
+        const riga_linguaggio* comando = riga_del_codice(riga[i].codice);
+        pulsanti_rete[i].didascalia =
+            riga[i].didascalia != nullptr || comando == nullptr ? riga[i].didascalia : comando->chiave.data();
         pulsanti_rete[i].suggerimento = riga[i].suggerimento;
         pulsanti_rete[i].immagine = riga[i].immagine;
         pulsanti_rete[i].visibile = true;

@@ -243,7 +243,13 @@ bool valore_parola_chiave_ramo(std::string_view testo, std::string_view chiave, 
     ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     valore = 0;
-    if (!valore_parametrico(resto, valore)) {
+    // a first value that is a whole number however spelt ("2.21e2", "+221" for a code) is
+    // read whole, not as its leading digits
+    const campo_letto primo =
+        leggi_campo(std::string_view(resto).substr(0, resto.find_first_of(",;")), [](char) { return -999.0; });
+    if (primo.genere == genere_campo::numero && std::isfinite(primo.valore)) {
+        valore = primo.valore;
+    } else if (!valore_parametrico(resto, valore)) {
         cursore_valori = 1;
         leggi_numero_espressione(resto, valore);
     }

@@ -18,6 +18,7 @@
 #include "components/valvole.h"
 #include "components/ventilatori.h"
 #include "input/analisi_testi.h"
+#include "input/biblio2.h"
 #include "input/controlli_input.h"
 
 namespace idraven {
@@ -73,11 +74,18 @@ bool esiste_tubazione(long long codice) {
     return codice >= 1 && codice <= ultimo;
 }
 
+namespace {
+bool con_ventilatori() { return rete_aeraulica() && !rete_scarichi(); }
+}  // namespace
+
+bool pompa_in_archivio(long long codice) {
+    if (esempi_in_corso != 0 && codice > num_pompe) codice = 128;
+    return codice >= 1 && codice <= (con_ventilatori() ? num_ventilatori : num_pompe);
+}
+
 bool esiste_pompa(long long codice) {
-    const bool ventilatori = rete_aeraulica() && !rete_scarichi();
-    const long long ultimo = ventilatori ? num_ventilatori : num_pompe;
-    if (codice >= 1 && codice <= ultimo) return true;
-    segnala_errore_testo(testo_corrente, std::string(ventilatori ? " codice ventilatore=" : "codice pompa=") +
+    if (codice >= 1 && codice <= (con_ventilatori() ? num_ventilatori : num_pompe)) return true;
+    segnala_errore_testo(testo_corrente, std::string(con_ventilatori() ? " codice ventilatore=" : "codice pompa=") +
                                              str_intero(codice, 3) + "  inesistente");
     return false;
 }

@@ -45,6 +45,9 @@ bool serie_detentori_presente(long long serie);
 // Pump 1..num_pompe (fan 1..num_ventilatori in air networks): "codice pompa=" (" codice
 // ventilatore=") + code (3) + "  inesistente".
 bool esiste_pompa(long long codice);
+// The same without a line; in the run of all the examples a code beyond the archive stands
+// for its pump 128.
+bool pompa_in_archivio(long long codice);
 // Valve 1..num_valvole (damper 1..num_serrande in air networks): "codice valvola=" + code (3) +
 // " inesistente".
 bool esiste_valvola(long long codice);

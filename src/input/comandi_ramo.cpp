@@ -415,7 +415,10 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     } sezioni[] = {{"O=", 4}, {"R=", 2}, {"TR=", 3}};
     for (const auto& sezione : sezioni) {
         if (!valore_parola_chiave_ramo(t, sezione.chiave, v, ramo)) continue;
-        assegna_tubazione_tipo_ramo(ramo, sezione.forma, v);
+        // a code beyond any archive is named, not stored in the branch's field
+        long long codice = 0;
+        if (!valore_nel_campo(v, 0, 65535, t, codice)) continue;
+        assegna_tubazione_tipo_ramo(ramo, sezione.forma, static_cast<double>(codice));
         risposta_comando = "ramo=" + str_intero(ramo) + " canale COD=" + str_intero(rami[ramo].tubazione, 3) +
                            nome_forma_canale(sezione.forma);
     }

@@ -97,6 +97,26 @@ double parametro(char lettera) {
     }
 }
 
+// A code of the archives read: the text would be analysed without its record.
+bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
+    switch (archivio) {
+        case archivio_codice::nessuno:
+            return true;
+        case archivio_codice::tubazioni:
+            // no archive holds pipe 0; a code beyond the archive is named by the analysis,
+            // which sizes the branch from its series instead
+            if (codice >= 1) return true;
+            errore = "codice tubazione inesistente";
+            return false;
+        case archivio_codice::pompe:
+            if (pompa_in_archivio(codice)) return true;
+            errore = rete_aeraulica() && !rete_scarichi() ? "codice ventilatore inesistente"
+                                                          : "codice pompa inesistente";
+            return false;
+    }
+    return true;
+}
+
 std::string maiuscole(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -135,13 +155,17 @@ bool campo_del_testo(const std::string& t, const riga_linguaggio*& riga, bool& l
         resto = t.substr(uguale + 1);
         return true;
     }
-    // a number (with its parameter letter) is a branch length, and so is a text that begins
-    // as one ("4O"); a lone letter may be a mark
+    // a number (with its parameter letter) is a branch length; a lone letter may be a mark
     const campo_letto v = leggi_campo(t, parametro);
-    if (v.genere == genere_campo::parola || (t.size() == 1 && std::isnan(v.valore))) return false;
+    if (v.genere != genere_campo::numero || (t.size() == 1 && std::isnan(v.valore))) return false;
     riga = &riga_lunghezza;
     resto = t;
     return true;
+}
+
+std::string testo_linea(std::uint16_t n) {
+    const std::int32_t l = linea_del_testo(n);
+    return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
 }  // namespace
@@ -151,10 +175,17 @@ bool valori_testo_validi(std::uint16_t n) {
     const riga_linguaggio* riga = nullptr;
     bool libero = false;
     std::string resto;
-    if (t.empty() || !campo_del_testo(t, riga, libero, resto)) return true;
+    if (t.empty()) return true;
+    if (!campo_del_testo(t, riga, libero, resto)) {
+        // a note that begins as a number ("2 rubinetti", "4O"): no length is read from it, and
+        // a branch it leaves without one is named by the length check
+        if (leggi_campo(t, parametro).genere == genere_campo::malformato)
+            scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
+        return true;
+    }
     std::string errore;
     if (!libero) {
-        if (valori_ammessi(*riga, resto, parametro, errore)) return true;
+        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente)) return true;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo
@@ -171,9 +202,7 @@ bool valori_testo_validi(std::uint16_t n) {
             inizio = fine + 1;
         }
     }
-    std::string linea;
-    if (const std::int32_t l = linea_del_testo(n); l > 0) linea = "linea" + str_intero(l, 5) + " ";
-    segnala_errore_testo(n, linea + errore + ": " + t);
+    segnala_errore_testo(n, testo_linea(n) + errore + ": " + t);
     return false;
 }
 

@@ -27,6 +27,9 @@ constexpr campo_comando erogatore = numero(0, 50);         // the 50 entries of 
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
 constexpr campo_comando codice_intero{g::intero, 0, 65535};
 constexpr campo_comando codice_lista = lista(0, 65535);
+constexpr campo_comando codice_di(archivio_codice archivio) {
+    return {g::numero, 0, 65535, false, archivio};
+}
 constexpr campo_comando serie_lista = lista(0, 32767);     // a series or a 16-bit code
 constexpr campo_comando byte_lista = lista(0, 255);
 constexpr campo_comando intero16 = numero(-32768, 32767);
@@ -67,11 +70,11 @@ constexpr riga_linguaggio righe[] = {
     voce("BO=", 17, {codice, portata_utenza}),
     voce("BR=", 18, {codice, portata_utenza}),
     // pipes
-    voce("T=", 19, {codice_lista}),
+    voce("T=", 19, {codice_di(archivio_codice::tubazioni)}),
     voce("ST=", 20, {codice_lista}),
     voce("SV=", 21, {byte_lista}),
     voce("V=", 22, {codice, numero(0, 255)}),  // valve, count
-    voce("P=", 23, {semplice(0, 65535), di_genere(g::modo_pompa)}),  // "2X,3P" would read 2
+    voce("P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
     voce("D20", 24), voce("D25", 25), voce("D32", 26), voce("D40", 27), voce("D50", 28),
     voce("D65", 29), voce("D80", 30), voce("D100", 31), voce("D125", 32), voce("D150", 33),
     voce("D200", 34), voce("D250", 35), voce("D300", 36), voce("D350", 37), voce("D400", 38),
@@ -279,7 +282,7 @@ int numero_diametro_nominale(std::string_view parola) {
 }
 
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
-                    double (*parametro)(char), std::string& errore) {
+                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio) {
     const std::string v = senza_spazi(valore);
     errore.clear();
     if (v.empty()) {
@@ -293,6 +296,20 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
         errore = "diametro nominale non valido";
         return false;
     };
+    if (campo.archivio != archivio_codice::nessuno) {
+        // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
+        const campo_letto c = leggi_campo(v, [](char) { return -999.0; });
+        if (c.genere != genere_campo::numero) {
+            errore = c.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
+            return false;
+        }
+        if (!nei_limiti(campo, c.valore, errore)) return false;
+        if (c.valore != std::trunc(c.valore)) {
+            errore = "codice non intero";
+            return false;
+        }
+        return in_archivio == nullptr || in_archivio(campo.archivio, static_cast<long long>(c.valore), errore);
+    }
     switch (campo.genere) {
         case g::numero:
             return numero_ammesso(campo, v, parametro, errore);
@@ -350,9 +367,14 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
 }
 
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
-                    std::string& errore) {
+                    std::string& errore, codice_in_archivio in_archivio) {
     std::string resto = senza_spazi(valori);
     if (riga.stato) resto = std::string(senza_stato_finale(resto));
+    // fields that may each be empty ("DIM=,,80") still need one value
+    if (riga.num_campi > 0 && resto.find_first_not_of(",; ") == std::string::npos) {
+        errore = "manca il numero";
+        return false;
+    }
     std::size_t campo = 0;
     for (std::size_t inizio = 0;; ++campo) {
         const std::size_t fine = resto.find_first_of(",;", inizio);
@@ -362,7 +384,7 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
             return false;
         }
         if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
-                           parametro, errore))
+                           parametro, errore, in_archivio))
             return false;
         if (fine == std::string::npos) return true;
         inizio = fine + 1;

@@ -24,6 +24,9 @@ enum class genere_valore : std::uint8_t {
     parola,             // one of the words of the row
 };
 
+// The archive whose record a code value names.
+enum class archivio_codice : std::uint8_t { nessuno, tubazioni, pompe };
+
 inline constexpr double valore_massimo_comandi = 1e9;
 
 struct campo_comando {
@@ -31,7 +34,13 @@ struct campo_comando {
     double minimo = -valore_massimo_comandi;
     double massimo = valore_massimo_comandi;
     bool facoltativo = false;  // may be left empty
+    // a code of this archive: any spelling of a whole number, held by the archive
+    archivio_codice archivio = archivio_codice::nessuno;
 };
+
+// Whether the archive holds the record of a code; otherwise the reason ("codice pompa
+// inesistente"). Given by the caller that knows the archives read.
+using codice_in_archivio = bool (*)(archivio_codice archivio, long long codice, std::string& errore);
 
 struct riga_linguaggio {
     std::string_view chiave;  // as written, "=" included where the command has one
@@ -57,13 +66,14 @@ int numero_diametro_nominale(std::string_view parola);
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
 // parametro gives the value of a parameter letter, -999 for a letter that is none.
+// in_archivio, when given, checks the codes of an archive field.
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
-                    double (*parametro)(char), std::string& errore);
+                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio = nullptr);
 
 // Whether the values of a command (the text after its keyword) suit its row: the state that
 // may close a user's values aside, the fields split at "," and ";", no more than the row takes,
 // each admitted by campo_ammesso; otherwise the reason of the first that is not.
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
-                    std::string& errore);
+                    std::string& errore, codice_in_archivio in_archivio = nullptr);
 
 }  // namespace idraven

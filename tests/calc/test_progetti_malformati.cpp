@@ -77,10 +77,10 @@ const caso casi[] = {
      "$[  1] lunghezza non definita nel ramo 2"},
     {"malformato_lunghezza_zero_maglie.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
      "$[  1] lunghezza non definita nel ramo 2"},
-    // pump code 999 in the radiator circuit: left without a pump, the circuit goes on to its
-    // nominal calculation in a direct run as in a batch one, and the listing says why
-    {"malformato_pompa_999.rete", "", "@[  2] codice pompa=999  inesistente",
-     "$[  1] codice pompa=999  inesistente"},
+    // pump code 999 in the radiator circuit: the text is named and nothing is calculated
+    // without the pump, in a direct run as in a batch one
+    {"malformato_pompa_999.rete", "", "@[  2] linea    1 codice pompa inesistente: P=999",
+     "$[  1] linea    1 codice pompa inesistente: P=999"},
     // the low-pressure gas example without its users: nothing to feed
     {"malformato_gas_senza_utenze.rete", "", nessun_percorso, "$[  1] Non sono state definite utenze"},
     // the office unit with return and supply joined through the fans and no bypass

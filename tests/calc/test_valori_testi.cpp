@@ -12,7 +12,11 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/analisi_geometria.h"
 #include "calc/driver/calcola_rete.h"
+#include "input/costruzione_rete.h"
+#include "input/disegno.h"
+#include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
@@ -37,18 +41,29 @@ struct caso {
 
 class ValoriTesti : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
+    using sostituzioni = std::vector<std::pair<std::string, std::string>>;
     // The example with one replacement, calculated as the direct run does; its listing.
     std::vector<std::string> calcola_variante(const std::string& esempio, const std::string& da,
                                               const std::string& a) {
-        std::ifstream f(test::cartella_eseguibile() / "esempi" / esempio, std::ios::binary);
-        std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        const auto p = testo.find(da);
-        EXPECT_NE(p, std::string::npos) << da;
-        if (p != std::string::npos) testo.replace(p, da.size(), a);
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
+        return calcola_variante(esempio, {{da, a}});
+    }
+    std::vector<std::string> calcola_variante(const std::string& esempio, const sostituzioni& s) {
+        scrivi_variante(esempio, s);
         calcola_rete((cartella_ / "prova.rete").string(), 1);
         return test::righe_visore_scritte();
+    }
+
+    // The example with its replacements, written as prova.rete.
+    void scrivi_variante(const std::string& esempio, const sostituzioni& s) {
+        std::ifstream f(test::cartella_eseguibile() / "esempi" / esempio, std::ios::binary);
+        std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (const auto& [da, a] : s) {
+            const auto p = testo.find(da);
+            EXPECT_NE(p, std::string::npos) << da;
+            if (p != std::string::npos) testo.replace(p, da.size(), a);
+        }
+        cartella_.scrivi("prova.rete", testo);
+        ui_->svuota();
     }
 
     // The calculation of the case refused before it starts, the text named, nothing called OK.
@@ -160,15 +175,13 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
 // three kinds.
 TEST_F(ValoriTesti, ValoriMalformatiDiOgniComandoNominati) {
     const char* const irrigazione = "irrigazione.rete";
-    for (const char* t : {"P=abc", "P=", "P=+45", "P=4O", "P=45,abc", "P=45,2X"}) rifiutato(irrigazione, "P=45", t);
+    for (const char* t : {"P=abc", "P=", "P=4O", "P=45,abc", "P=45,2X"}) rifiutato(irrigazione, "P=45", t);
     for (const char* t : {"T=40.5.3", "T=4O", "T=4e", "T=4-", "T=4,5", "T=1E1O", "T=1,,2"})
         rifiutato(irrigazione, "T=221", t);
     for (const char* t : {"PEN=l5", "PEN=4O", "ASP=4O", "TAMB=", "PTAR=4O", "VT=x", "K=4O", "X=4O", "V=4O,1",
                           "DISC=29,l", "DIS=", ">ZO=O", ">MB=4,x", ">B=", ">ST=4O", ">SV=", "SV=4O", "ST=4O",
                           "AN=50", "TAN=D51", "TIN=100", "TDC=20x", ">MC=4O", "ZONA=3", "@4O"})
         rifiutato(irrigazione, ">ZO=1", t);
-    // a length that begins as a number, on the tree of generic users
-    verifica_rifiuto({"esempio_cross.rete", ",286,100\n", ",286,4O\n", "linea    1 numero non valido: 4O"});
     // the radiator circuit's pump: one digit before P or S, a speed up to 255 before V
     for (const char* t : {"P=1,2x", "P=1,300V", "P=1,12P"}) rifiutato("aaa_risc5.rete", "P=1,2P", t);
 }
@@ -180,7 +193,7 @@ TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
         if (r.num_campi == 0) continue;
         for (const char* v : {"abc", "4O", "1E1O", "", "1,,2"}) {
             // an empty field is a value of DIM= ("DIM=,,80")
-            if (r.campi[0].facoltativo && (*v == '\0' || std::string(v) == "1,,2")) continue;
+            if (r.campi[0].facoltativo && std::string(v) == "1,,2") continue;
             const std::string testo = std::string(r.chiave) + v;
             rifiutato("irrigazione.rete", ">ZO=1", testo);
             rifiutato("aaa_risc5.rete", "P=1,2P", testo);
@@ -205,8 +218,24 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
         EXPECT_EQ(calcolo("esempio_cross.rete", "H=45", t), base) << t;
     const auto pompa = calcolo("irrigazione.rete", "P=45", "P=45");
     ASSERT_TRUE(contiene(pompa, "%Calcolo iterativo con metodo di Cross")) << testing::PrintToString(pompa);
-    for (const char* t : {"P=045", "P=45."}) EXPECT_EQ(calcolo("irrigazione.rete", "P=45", t), pompa) << t;
-    for (const char* t : {"P=+45", "P=45e0"}) rifiutato("irrigazione.rete", "P=45", t);
+    for (const char* t : {"P=045", "P=45.", "P=+45", "P=45e0", "P=4.5e1"})
+        EXPECT_EQ(calcolo("irrigazione.rete", "P=45", t), pompa) << t;
+    // a pipe code however spelt; one that is not whole is no code
+    const auto tubo = calcolo("irrigazione.rete", "T=221", "T=221");
+    for (const char* t : {"T=221e0", "T=+221", "T=221.", "T=2.21e2"})
+        EXPECT_EQ(calcolo("irrigazione.rete", "T=221", t), tubo) << t;
+    for (const char* t : {"T=2.21E1", "T=22.5", "P=4.55E1"})
+        verifica_rifiuto({"irrigazione.rete", t[0] == 'T' ? "T=221" : "P=45", t,
+                          std::string("codice non intero: ") + t});
+}
+
+// A pump code the archive does not hold, 0 however written among them, would leave the
+// network without its pump; pipe 0 is no pipe: named, and nothing calculated.
+TEST_F(ValoriTesti, CodiceFuoriArchivioNominato) {
+    for (const char* t : {"P=0", "P=00", "P=0.0", "P=9999"})
+        verifica_rifiuto({"irrigazione.rete", "P=45", t, std::string("codice pompa inesistente: ") + t});
+    for (const char* t : {"T=0", "T=00", "T=0."})
+        verifica_rifiuto({"irrigazione.rete", "T=221", t, std::string("codice tubazione inesistente: ") + t});
 }
 
 // A sanitary tree checks its lengths again when it sizes: a branch without a length is one
@@ -221,4 +250,60 @@ TEST_F(ValoriTesti, RamoSenzaLunghezzaUnErrore) {
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
         return r.starts_with("@lunghezza non definita nel ramo ") && r.ends_with(": perdite distribuite nulle");
     })) << testing::PrintToString(righe);
+}
+
+// The analysis of the texts run without the check before it (as a caller may): a duct code
+// beyond any archive is named and ignored instead of aborting the program.
+TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
+    for (const std::string& t : std::vector<std::string>{"R=2147483648", "O=4294967296", "TR=" + std::string(400, '9')}) {
+        SCOPED_TRACE(t.substr(0, 20));
+        scrivi_variante("esempio_idro.rete", {{"testo=90,786,5\n", "testo=90,786," + t + "\n"}});
+        nuovo_progetto();
+        azzera_disegno();
+        tabulato_su_secondario();
+        ASSERT_EQ(leggi_file_rete(cartella_ / "prova.rete"), rete_letta);
+        costruisci_rete();
+        ASSERT_NO_THROW(analizza_geometria());
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
+            return r.find("valore fuori dai limiti 0..65535, comando ignorato: " + t.substr(0, 20)) !=
+                   std::string::npos;
+        })) << testing::PrintToString(rosse);
+    }
+}
+
+// Notes that begin as a number do not stop the calculation: each is named in a line of the
+// listing, nothing is read from it, and a branch it leaves without length keeps its error.
+TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
+    const auto base = calcola_variante("esempio_idro.rete", "H=45", "H=45");
+    const auto note = calcola_variante(
+        "esempio_idro.rete", {{"testi=70\n", "testi=74\n"},
+                              {"testo=-30,782,H=45\n", "testo=-30,782,H=45\ntesto=3000,3000,1° PIANO\n"
+                                                         "testo=3000,3100,2 rubinetti\ntesto=3000,3200,3/4\n"
+                                                         "testo=3000,3300,12.5.2026\n"}});
+    EXPECT_EQ(num_log_errori, 0);
+    for (const char* t : {"1° PIANO", "2 RUBINETTI", "3/4", "12.5.2026"})
+        EXPECT_TRUE(contiene(note, std::string("avviso: testo non letto come lunghezza: ") + t)) << t;
+    EXPECT_FALSE(contiene(note, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    // the results as without the notes, up to the table of the texts
+    const auto risultati = [](std::vector<std::string> righe) {
+        std::erase_if(righe, [](const std::string& r) {
+            return r.find("avviso: testo non letto") != std::string::npos ||
+                   r.starts_with("data e dimensione file");
+        });
+        righe.erase(std::find_if(righe.begin(), righe.end(),
+                                 [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
+                    righe.end());
+        for (std::string& r : righe) r = test::riga_mascherata(r);
+        return righe;
+    };
+    EXPECT_EQ(risultati(note), risultati(base));
+
+    // a length typed with a letter: named with its line, and its branch named without length
+    const auto righe = calcola_variante("esempio_cross.rete", ",286,100\n", ",286,4O\n");
+    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 4O"))
+        << testing::PrintToString(righe);
+    EXPECT_TRUE(contiene(righe, "@lunghezza non definita nel ramo 1: perdite distribuite nulle"));
+    EXPECT_TRUE(contiene(righe, "[  1] lunghezza non definita nel ramo 1"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }

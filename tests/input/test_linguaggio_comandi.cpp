@@ -9,6 +9,7 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "components/pompe.h"
 #include "input/comandi_testo.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
@@ -71,10 +72,18 @@ namespace {
 
 class ControlloValori : public test::progetto_pulito<> {
 protected:
+    // a sanitary network, with an archive of 100 pumps
     void SetUp() override {
         progetto_pulito::SetUp();
         tabulato_su_secondario();
+        dati_generali.tipo_rete = 2;
+        num_pompe = 100;
     }
+    void TearDown() override {
+        num_pompe = pompe_lette_;
+        progetto_pulito::TearDown();
+    }
+    const std::int16_t pompe_lette_ = num_pompe;
     // The check of one text; the red lines it wrote.
     bool controlla(const std::string& testo, std::vector<std::string>& rosse) {
         num_righe_visore = 0;
@@ -132,7 +141,7 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
         if (r.num_campi == 0) continue;
         for (const std::string& v : malformati()) {
             // a field that may be empty: its empty value is admitted ("DIM=,,80")
-            if (r.campi[0].facoltativo && (v.empty() || v == ",,,," || v == "1,,2")) continue;
+            if (r.campi[0].facoltativo && v == "1,,2") continue;
             // a user's state may follow its values: "QH=4-" is 4 with the state "-"
             if (r.stato && v == "4-") continue;
             rifiutato(std::string(r.chiave) + v);
@@ -154,12 +163,15 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"H=40", true}, {"H=40e0", true}, {"H=+40", true}, {"H=40.", true}, {"H=040", true},
         {"QH=20,35,1,NO", true}, {"IDR=3,1.5,-FAV", true}, {"V=4,1", true}, {"DIS=29", true},
         // numbers of the list reader: digits, "-" and "." only
-        {"T=40", true}, {"T=040", true}, {"T=40.", true}, {"T=+40", false}, {"T=40e0", false},
+        {"T=40", true}, {"T=040", true}, {"T=40.", true}, {"T=+40", true}, {"T=40e0", true},
+        {"T=4e1", true}, {"T=4.05e1", false}, {"T=40.5", false},
         {"T=4,5", false}, {"PEN=1.5", true}, {"PEN=l5", false}, {"ASP=4O", false}, {"TAMB=20", true},
         {"TAMB=4O", false}, {"K=6", true}, {"K=", false}, {"SV=3", true}, {"SV=300", false},
         // a pump, with its count or speed
         {"P=66", true}, {"P=66,3P", true}, {"P=65,3S", true}, {"P=62,90V", true}, {"P=6,100V", true},
-        {"P=+45", false}, {"P=abc", false}, {"P=", false},
+        {"P=+45", true}, {"P=abc", false}, {"P=", false}, {"P=45.5", false},
+        // codes the archive holds
+        {"P=100", true}, {"P=101", false}, {"P=0", false}, {"P=00", false}, {"T=0", false},
         // nominal diameters: the word, or its digits where the reader adds the "D"
         {"AN=D100", true}, {"AN=100", false}, {"AN=D99", false}, {"TAN=D80", true}, {"TAN=80", true},
         {"TIN=D100", true}, {"TIN=100", false}, {"TING=150", true}, {"TDEF=D150", true},
@@ -172,9 +184,9 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         // a word from the row's list
         {"ZONA=T", true}, {"ZONA=3", false},
         // a field that may be empty
-        {"DIM=50,,80", true}, {"DIM=5O", false},
-        // a length, and a text that begins as one
-        {"250", true}, {"4O", false}, {"2 rubinetti", false},
+        {"DIM=50,,80", true}, {"DIM=5O", false}, {"DIM=", false}, {"DIM=,,", false},
+        // a length, a length out of range; a note that begins as a number is no length
+        {"250", true}, {"-5", false}, {"4O", true}, {"2 rubinetti", true},
         // a parameter no text defines, and parameter forms a reader would take for another number
         {"2.5X", false}, {"PAM=X", false}, {"PAM=.5X", false}, {"P=2X", false}, {"HMAX=2X", false},
         // keywords alone, names, comments, texts of no command
