@@ -109,7 +109,7 @@ void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& s
         if (vuota(riga) || numero >= numero_serie) return;
         ++numero;
         serie[numero] = riga;
-    });
+    }, true);  // scrivi_serie writes an empty file when the user clears every series
 }
 
 void scrivi_serie(const std::filesystem::path& percorso, const vettore<string40, 50>& serie) {
