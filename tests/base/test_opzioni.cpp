@@ -163,6 +163,15 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     EXPECT_EQ(opzioni[75], 37.5);
     EXPECT_EQ(opzioni[120], 60);
     EXPECT_EQ(directory_lavoro, "/home/utente/progetti");
+
+    // a work folder's path past 80 characters is written and read back whole
+    const std::string lunga = "/home/utente/" + std::string(140, 'p') + "/progetti è";
+    directory_lavoro = lunga;
+    scrivi_opzioni();
+    directory_lavoro = "";
+    leggi_opzioni(cartella_archivi / "opzioni.txt");
+    EXPECT_EQ(directory_lavoro, lunga);
+    EXPECT_EQ(opzioni[77], 38.5);
 }
 
 TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
