@@ -29,8 +29,8 @@ void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t&
     if (!estensione) return;
     // a project opens where projects are saved (the work folder, else the projects folder)
     const std::string cartella = tipo != 3                  ? cartella_esempi.string()
-                                 : directory_lavoro.vuoto() ? cartella_progetti.string()
-                                                            : directory_lavoro.str();
+                                 : directory_lavoro.empty() ? cartella_progetti.string()
+                                                            : directory_lavoro;
     std::optional<std::string> scelto = ui().chiedi_file_da_aprire(
         std::string("leggi il file ") + estensione, std::string("files |*.") + estensione, cartella);
     if (!scelto) return;
@@ -50,7 +50,7 @@ void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::str
             salvataggio.filtro = "files progetti|*.rete";
             salvataggio.titolo = "salva il progetto";
             salvataggio.cartella =
-                directory_lavoro.vuoto() ? cartella_progetti.string() : directory_lavoro.str();
+                directory_lavoro.empty() ? cartella_progetti.string() : directory_lavoro;
             break;
         case 4:
             salvataggio.filtro = "file excel|*.xlsx";

@@ -202,19 +202,21 @@ std::string_view senza_spazi_iniziali(std::string_view t) {
     throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str());
 }
 
-// Low 32 bits of the whole number at the start of the line (sign and digits).
+// Low 32 bits of the whole number the line holds: an optional sign and digits, nothing else
+// but blanks around them ("12x", "1.5e1" or "12,5" are not a whole number).
 std::uint32_t intero_riga() {
     stringa riga = file_testo_archivi.leggi_riga();
     std::string_view t = senza_spazi_iniziali(riga.vista());
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
     bool negativo = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
         negativo = t.front() == '-';
         t.remove_prefix(1);
     }
-    if (t.empty() || t.front() < '0' || t.front() > '9') riga_non_numerica(riga);
+    if (t.empty()) riga_non_numerica(riga);
     std::uint32_t v = 0;
     for (char c : t) {
-        if (c < '0' || c > '9') break;
+        if (c < '0' || c > '9') riga_non_numerica(riga);
         v = v * 10u + static_cast<std::uint32_t>(c - '0');
     }
     return negativo ? 0u - v : v;
@@ -227,6 +229,26 @@ double leggi_reale() {
     const auto v = idraven::leggi_reale(riga.vista(), true);
     if (!v) riga_non_numerica(riga);
     return *v;
+}
+
+std::vector<double> leggi_valori_riga(int n) {
+    stringa riga = file_testo_archivi.leggi_riga();
+    const std::string atteso = std::to_string(n) + " numeri separati da virgole";
+    std::vector<double> valori;
+    std::string_view resto = riga.vista();
+    for (;;) {
+        const std::size_t virgola = resto.find(',');
+        const auto v = idraven::leggi_reale(resto.substr(0, virgola));
+        if (!v || static_cast<int>(valori.size()) == n)
+            throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
+                                       atteso);
+        valori.push_back(*v);
+        if (virgola == std::string_view::npos) break;
+        resto.remove_prefix(virgola + 1);
+    }
+    if (static_cast<int>(valori.size()) != n)
+        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(), atteso);
+    return valori;
 }
 
 std::int16_t leggi_intero() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(intero_riga())); }
@@ -339,10 +361,10 @@ errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::pa
       file_nominato(percorso) {}
 
 errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
-                                           const std::string& testo_riga)
+                                           const std::string& testo_riga, const std::string& atteso)
     : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
                   (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
-                  " dove il file deve avere un numero.") {}
+                  " dove il file deve avere " + atteso + ".") {}
 
 errore_file_incompleto::errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file)
     : errore_fine_file(righe_file == 0

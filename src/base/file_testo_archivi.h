@@ -102,9 +102,11 @@ namespace archivio {
 // One line with every "," read as "."; the whole line (blanks around it aside) must be a
 // number, else errore_riga_archivio names the file and the line.
 double leggi_reale();
-// One line as a whole number: an optional sign and the digits before the first other
-// character; the low 16 / 8 bits are kept. A line with no digit there throws
-// errore_riga_archivio.
+// One line of exactly n numbers separated by "," (decimal point "."); anything else, a value
+// missing or one too many included, throws errore_riga_archivio.
+std::vector<double> leggi_valori_riga(int n);
+// One line as a whole number: an optional sign and digits, blanks around them aside; the low
+// 16 / 8 bits are kept. Any other line throws errore_riga_archivio.
 std::int16_t leggi_intero();
 std::uint8_t leggi_byte();
 bool leggi_booleano();  // true when the low 8 bits are not 0
@@ -164,7 +166,8 @@ public:
 // line and what is there.
 class errore_riga_archivio : public errore_archivio_illeggibile {
 public:
-    errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga, const std::string& testo_riga);
+    errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga, const std::string& testo_riga,
+                         const std::string& atteso = "un numero");
 };
 
 // A file that ends before its format does: a file of a fixed number of lines cut short,
@@ -180,9 +183,10 @@ public:
 // arresta_se_fatale); else leggi_record runs until the end of the file, blank lines at its
 // end aside. The file is closed on every path; an error aborts the action with the records
 // read so far kept. A file that ends inside a record, or holds no record at all, throws
-// errore_archivio_incompleto. Returns false when the file was missing.
+// errore_archivio_incompleto; with vuoto_ammesso, a file with no record (a list the user
+// emptied) reads as empty. Returns false when the file was missing.
 template <class F>
-bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record);
+bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, bool vuoto_ammesso = false);
 
 // Reader of a file of a fixed number of lines: as leggi_archivio, but leggi runs once; a
 // file shorter than its format throws errore_file_incompleto. Returns false when the file
@@ -198,12 +202,12 @@ void scrivi_archivio(const std::filesystem::path& percorso, F&& scrivi);
 bool apri_archivio_in_lettura(const std::filesystem::path& percorso);  // false: missing
 
 template <class F>
-bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record) {
+bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, bool vuoto_ammesso) {
     if (!apri_archivio_in_lettura(percorso)) return false;
     std::size_t inizio = 0;
     std::size_t righe = file_testo_archivi.numero_righe();
     std::string testo_inizio;
-    if (file_testo_archivi.solo_righe_vuote_restanti()) {
+    if (file_testo_archivi.solo_righe_vuote_restanti() && !vuoto_ammesso) {
         file_testo_archivi.abbandona();
         throw errore_file_incompleto(percorso, 0);
     }

@@ -18,7 +18,7 @@ namespace idraven {
 vettore<double, 120> opzioni;
 vettore<double, 18> parametri_input;
 vettore<std::uint8_t, 2> interruttori_input;
-stringa directory_lavoro;
+std::string directory_lavoro;
 std::int32_t impostazione_cad = 0;
 vettore<std::uint8_t, 2, 0> opzioni_programma;
 vettore<std::int32_t, 17> codici_disc_parole;
@@ -86,8 +86,8 @@ double opzione_predefinita(int k) {
     return 0;
 }
 
-// Options used as archive codes, switches or whole numbers: their value, truncated, must
-// be within 0..65535.
+}  // namespace
+
 bool opzione_codice(int k) {
     return (k >= 1 && k <= 12) || (k >= 21 && k <= 54) || k == 56 || k == 57 || k == 58 ||
            (k >= 60 && k <= 62) || (k >= 66 && k <= 69) || k == 74 || k == 86 || (k >= 106 && k <= 118);
@@ -100,6 +100,8 @@ bool opzione_accettabile(int k, double v) {
     return t >= 0 && t <= 65535;
 }
 
+namespace {
+
 bool vuota(const stringa& s) { return s.str().find_first_not_of(" \t") == std::string::npos; }
 
 void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& serie, std::int32_t& numero) {
@@ -109,7 +111,7 @@ void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& s
         if (vuota(riga) || numero >= numero_serie) return;
         ++numero;
         serie[numero] = riga;
-    });
+    }, true);  // scrivi_serie writes an empty file when the user clears every series
 }
 
 void scrivi_serie(const std::filesystem::path& percorso, const vettore<string40, 50>& serie) {
@@ -194,8 +196,8 @@ void leggi_opzioni(const std::filesystem::path& percorso) {
         for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
             lette = k;
             stringa riga = leggi_stringa();
-            if (k == riga_directory_lavoro) {
-                directory_lavoro = riga;
+            if (k == riga_directory_lavoro) {  // a folder's path whole, however long
+                directory_lavoro = file_testo_archivi.riga_n(file_testo_archivi.righe_lette());
                 continue;
             }
             const auto valore = leggi_reale(riga.str(), true);
@@ -244,7 +246,7 @@ void scrivi_opzioni() {
     scrivi_archivio(cartella_archivi / "opzioni.txt", [] {
         for (int k = 1; k <= numero_opzioni; ++k) {
             if (k == riga_directory_lavoro)
-                scrivi_stringa(directory_lavoro.str());
+                file_testo_archivi.scrivi_riga(directory_lavoro);
             else
                 scrivi_reale(12, 4, opzioni[k]);
         }

@@ -13,7 +13,13 @@ namespace idraven {
 extern vettore<double, 120> opzioni;         // option k at position k
 extern vettore<double, 18> parametri_input;  // value 16: snap tolerance of the network building
 extern vettore<std::uint8_t, 2> interruttori_input;
-extern stringa directory_lavoro;  // the work folder: line 76 of opzioni.txt
+extern std::string directory_lavoro;  // the work folder: line 76 of opzioni.txt
+
+// Options used as archive codes, switches or whole numbers: their value, truncated, must be
+// within 0..65535.
+bool opzione_codice(int k);
+// A value option k can take (finite; a code option within 0..65535 once truncated).
+bool opzione_accettabile(int k, double v);
 extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
 
 // The software switches of opzioni_tutte.txt: [0] quick help of the drawing editor

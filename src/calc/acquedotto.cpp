@@ -39,9 +39,9 @@ std::int16_t num_confronti = 0;
 
 namespace {
 
-// The values of a table file, one a line, blank lines at its end aside: each line, at most
-// 10 characters with "." as the decimal point, truncated. A line that is not a number, or a
-// file that cannot be read or holds nothing, throws naming the file (and the line).
+// The values of a table file, one whole number a line, blank lines at its end aside. A line
+// that is not a whole number, or a file that cannot be read or holds nothing, throws naming
+// the file (and the line).
 std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
     auto righe = leggi_righe_file(percorso);
     if (!righe) throw errore_file("Impossibile leggere il file " + percorso.string());
@@ -49,13 +49,22 @@ std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
     if (righe->empty()) throw errore_file_incompleto(percorso, 0);
     std::vector<long long> valori;
     for (std::size_t i = 0; i < righe->size(); ++i) {
-        const auto v = leggi_reale(utf8_sinistra((*righe)[i], 10));
-        if (!v) throw errore_riga_archivio(percorso, i + 1, (*righe)[i]);
-        // out of every range: the range check below refuses it
-        valori.push_back(!(std::fabs(*v) < 9.0e18) ? (*v < 0 ? INT64_MIN : INT64_MAX)
-                                                   : static_cast<long long>(std::trunc(*v)));
+        const auto v = leggi_intero((*righe)[i]);
+        if (!v) throw errore_riga_archivio(percorso, i + 1, (*righe)[i], "un numero intero");
+        valori.push_back(*v);
     }
     return valori;
+}
+
+// A file with more lines than its table holds: refused at the first line beyond it.
+void controlla_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe, std::size_t massimo) {
+    if (righe <= massimo) return;
+    const auto testo = leggi_righe_file(percorso);
+    const std::string riga = testo && testo->size() > massimo ? (*testo)[massimo] : std::string();
+    throw errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
+                                                    std::to_string(massimo + 1) + " c'è \"" + riga +
+                                                    "\", oltre le " + std::to_string(massimo) +
+                                                    " righe che il file può avere.");
 }
 
 }  // namespace
@@ -63,11 +72,12 @@ std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
 void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
     const auto valori = valori_tabella(percorso);
+    controlla_righe_in_piu(percorso, valori.size(), 200);
     if (valori.size() % 2 != 0) throw errore_file_incompleto(percorso, valori.size());
     ttabella_acquedotto letta = tabella_acquedotto;
     int record = 0;
     for (std::size_t i = 0; i + 1 < valori.size(); i += 2) {
-        if (record < 100) ++record;
+        ++record;
         letta.famiglie[record] = controlla_intervallo<std::uint16_t>(valori[i], 0, 65535);
         letta.coefficiente[record] = controlla_intervallo<std::uint16_t>(valori[i + 1], 0, 65535);
     }
@@ -78,10 +88,11 @@ void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
     const auto valori = valori_tabella(percorso);
     if (valori.size() < 24) throw errore_file_incompleto(percorso, valori.size());
+    controlla_righe_in_piu(percorso, valori.size(), 24);
     vettore<std::int32_t, 24> letta;
     int ora = 0;
     for (long long v : valori) {
-        if (ora < 24) ++ora;
+        ++ora;
         letta[ora] = controlla_intervallo<std::int32_t>(v, INT32_MIN, INT32_MAX);
     }
     domanda_oraria = letta;

@@ -7,6 +7,7 @@
 
 #include "base/cartelle.h"
 #include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/opzioni.h"
@@ -200,7 +201,7 @@ void riempi_erogatori(celle_griglia& c, int righe, int num, const vettore<tidran
         c[r][1] = e.des.str();
         if (e.qnom != 0) {
             c[r][2] = str_reale(e.qnom, 7, 1);
-            c[r][3] = str_reale(e.k, 7, 1);
+            c[r][3] = archivio::testo_reale_per_grandezza(7, 2, e.k);  // K as the archive keeps it
         }
     }
 }
@@ -287,7 +288,7 @@ void leggi_erogatori(lettore_celle& l, int righe, vettore<T, max_erogatori>& e) 
     for (int r = 1; r <= righe; ++r) {
         l.nome(r, 1, e[r].des);
         l.reale(r, 2, e[r].qnom, 0, 100000);
-        l.reale(r, 3, e[r].k, 0, 100000, true);
+        l.reale(r, 3, e[r].k, 0, 100000);
     }
 }
 

@@ -792,25 +792,14 @@ void estrai_parole(int n, std::string_view testo) {
 }
 
 using archivio::leggi_stringa;
-
-namespace {
-
-// A row of values of a table file: a blank line there would move every row after it.
-std::string riga_di_valori(const std::filesystem::path& percorso) {
-    const stringa riga = leggi_stringa();
-    if (riga.str().find_first_not_of(" \t") == std::string::npos)
-        throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str());
-    return riga.str();
-}
-
-}  // namespace
+using archivio::leggi_valori_riga;
 
 void leggi_codici_diametri(const std::filesystem::path& percorso) {
     auto letti = codici_diametri;  // a file that cannot be read leaves the table
     leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= righe_codici_diametri; ++i) {
-            estrai_valori(4, riga_di_valori(percorso));
-            for (int j = 1; j <= 4; ++j) letti[i][j] = valori_estratti[j];
+            const auto riga = leggi_valori_riga(4);
+            for (int j = 1; j <= 4; ++j) letti[i][j] = riga[static_cast<std::size_t>(j - 1)];
         }
     });
     codici_diametri = letti;
@@ -821,8 +810,8 @@ void leggi_concentrate_antincendio(const std::filesystem::path& percorso) {
     auto nomi = nomi_conc_antincendio;
     leggi_file_completo(percorso, [&] {
         for (int i = 1; i <= 7; ++i) {
-            estrai_valori(12, riga_di_valori(percorso));
-            for (int j = 1; j <= 12; ++j) leq[i][j] = valori_estratti[j];
+            const auto riga = leggi_valori_riga(12);
+            for (int j = 1; j <= 12; ++j) leq[i][j] = riga[static_cast<std::size_t>(j - 1)];
         }
         for (int i = 1; i <= 7; ++i) nomi[i] = leggi_stringa();
     });

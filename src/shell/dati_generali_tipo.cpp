@@ -648,7 +648,7 @@ void griglia_generali::clic(int riga) {
     }
 }
 
-bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo) {
+bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo, double& campo, bool intero) {
     if (riga < 1 || riga > num_righe()) return true;
     const auto i = static_cast<std::size_t>(riga - 1);
     const std::string& cella = valori[i];
@@ -665,8 +665,8 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
         if (c != ' ' || (!dato.empty() && dato.back() != ' ')) dato += c;
     while (!dato.empty() && (dato.back() == ' ' || dato.back() == '=')) dato.pop_back();
     if (dato.empty()) dato = "riga " + str_intero(numero_mostrato(riga));
-    const std::string ammessi =
-        "valori ammessi da " + testo_valore_generali(minimo, 0) + " a " + testo_valore_generali(massimo, 0);
+    const std::string ammessi = std::string(intero ? "numeri interi da " : "valori ammessi da ") +
+                                testo_valore_generali(minimo, 0) + " a " + testo_valore_generali(massimo, 0);
     // an empty cell reads as 0, through the range like any other value
     const bool vuota = cella.find_first_not_of(' ') == std::string::npos;
     const std::optional<double> letto = vuota ? std::optional<double>(0.0) : numero_digitato(cella);
@@ -684,18 +684,19 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
     if (*letto > massimo)
         return rifiuta("VALORE INTRODOTTO(" + testo + ") MAGGIORE DI:" + testo_valore_generali(massimo, 0) +
                        "!");
+    if (intero && *letto != std::trunc(*letto)) return rifiuta("VALORE INTRODOTTO(" + testo + ") NON INTERO!");
     campo = *letto;
     return true;
 }
 
 void griglia_generali::leggi_byte(int riga, double minimo, double massimo, std::uint8_t& campo) {
     double x = campo;
-    if (leggi_valore_riga(riga, minimo, massimo, x)) campo = static_cast<std::uint8_t>(std::trunc(x));
+    if (leggi_valore_riga(riga, minimo, massimo, x, true)) campo = static_cast<std::uint8_t>(x);
 }
 
 void griglia_generali::leggi_intero(int riga, double minimo, double massimo, std::int16_t& campo) {
     double x = campo;
-    if (leggi_valore_riga(riga, minimo, massimo, x)) campo = static_cast<std::int16_t>(std::trunc(x));
+    if (leggi_valore_riga(riga, minimo, massimo, x, true)) campo = static_cast<std::int16_t>(x);
 }
 
 bool griglia_generali::chiudi() {

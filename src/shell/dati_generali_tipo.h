@@ -60,8 +60,8 @@ public:
 
     // Reads column 1 of the row into campo when it is a number in minimo..massimo; an empty
     // cell reads as 0. A value left as it was shown keeps the field's exact value. False
-    // when refused (the refusal is noted for chiudi).
-    bool leggi_valore_riga(int riga, double minimo, double massimo, double& campo);
+    // when refused (the refusal is noted for chiudi); intero: a fraction is refused too.
+    bool leggi_valore_riga(int riga, double minimo, double massimo, double& campo, bool intero = false);
 
     // The help page of the kind, through the documentation browser; nothing for a kind
     // without a page.

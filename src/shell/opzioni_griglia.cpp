@@ -10,6 +10,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "components/accidentalita.h"
 #include "components/discontinuita.h"
 #include "components/fluidi.h"
@@ -96,7 +97,7 @@ std::string etichetta_riga_opzione(int r) {
 
 std::string valore_riga_opzione(int r) {
     const regola_riga_opzione regola = regola_riga(r);
-    if (regola.genere == g::cartella) return directory_lavoro.str();
+    if (regola.genere == g::cartella) return directory_lavoro;
     if (regola.genere == g::vuota) return "";
     const int v = valore_intero(r);
     switch (regola.genere) {
@@ -139,7 +140,7 @@ void leggi_riga_opzione(int r, const std::string& cella) {
             break;
         }
         case g::numero:
-            if (auto v = leggi_reale(cella, true)) opzioni[r] = *v;
+            if (auto v = numero_digitato(cella)) opzioni[r] = *v;
             break;
         case g::cartella:
             directory_lavoro = cella;
@@ -155,11 +156,13 @@ bool fine_opzioni(const std::vector<std::string>& celle) {
     for (int r = 1; r <= righe; ++r) {
         const std::string& cella = celle[static_cast<std::size_t>(r - 1)];
         if (regola_riga(r).genere != g::numero) continue;
-        const auto v = leggi_reale(cella, true);
-        if (v && std::isfinite(*v)) continue;
+        const auto v = numero_digitato(cella);
+        // a code option is a whole number in 0..65535: a fraction or a negative is refused
+        const bool codice = opzione_codice(r);
+        if (v && opzione_accettabile(r, *v) && (!codice || *v == std::trunc(*v))) continue;
         errore_input = 1;
-        mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) +
-                      " :valore:" + cella + " illegale!");
+        mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) + " :valore:" + cella +
+                      " illegale! (" + (codice ? testo_valori_ammessi(0, 65535, true) : "un numero") + ")");
         return false;
     }
     for (int r = 1; r <= righe; ++r) leggi_riga_opzione(r, celle[static_cast<std::size_t>(r - 1)]);

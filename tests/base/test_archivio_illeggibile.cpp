@@ -11,6 +11,7 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -226,4 +227,71 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
             }
         }
     }
+}
+
+namespace {
+
+// A copy of the program's folders with the shipped copies beside them.
+void prepara_con_distribuiti(test::cartella_temporanea& cartella) {
+    test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
+    fs::create_directory(cartella / ".distribuiti");
+    for (const char* c : {"archivi", "sistema"})
+        fs::copy(cartella / c, cartella / ".distribuiti" / c, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+// A whole-number line with anything after its digits, and a row of values with one that is
+// not a number or one missing: named with file and line, the shipped copy used.
+TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
+    const struct {
+        const char* file;
+        int riga;
+        const char* testo;
+    } casi[] = {
+        {"archivi/valvolame.txt", 2, "12x"},        {"archivi/pompe.txt", 3, "12x"},
+        {"archivi/serietubi.txt", 5, "15x"},        {"archivi/serietubi.txt", 5, "1.5e1"},
+        {"archivi/serietubi.txt", 5, "12,5"},       {"archivi/codici_diametri.txt", 2, "25,abc,35,202"},
+        {"archivi/codici_diametri.txt", 2, "25,27x,35,202"}, {"archivi/codici_diametri.txt", 2, "25,27,35"},
+        {"archivi/codici_diametri.txt", 2, "25,,35,202"},    {"archivi/codici_diametri.txt", 2, "25,27,35,202,9"},
+        {"sistema/concentrate_antincendio.txt", 3, "0.34,0.40"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.testo);
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        const std::string originale = cartella.leggi(c.file);
+        auto righe = dividi(originale);
+        righe[static_cast<std::size_t>(c.riga - 1)] = c.testo;
+        const std::string rotto = unisci(righe);
+        cartella.scrivi(c.file, rotto);
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+        ASSERT_EQ(ui->registro.size(), 1u);
+        const std::string& m = ui->registro[0].testo;
+        EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
+        EXPECT_NE(m.find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.testo + "\""), std::string::npos) << m;
+        EXPECT_EQ(cartella.leggi(c.file), originale);
+        EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
+    }
+}
+
+// The series lists the user emptied in the editor are read as empty, not as damage.
+TEST(ArchiviDanneggiati, ListaDiSerieSvuotataDallUtenteRestaVuota) {
+    test::cartella_temporanea cartella;
+    prepara_con_distribuiti(cartella);
+    for (int i = 1; i <= 50; ++i) serie_valvole[i] = serie_detentori[i] = "";
+    scrivi_valvole_serie(cartella / "archivi" / "valvole_serie.txt");
+    scrivi_detentori_serie(cartella / "archivi" / "detentori_serie.txt");
+    test::ui_registrata ui;
+    test::fine_programma_intercettata fine;
+    stop_calcolo = 0;
+    ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+    EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
+    EXPECT_EQ(num_serie_valvole, 0);
+    EXPECT_EQ(num_serie_detentori, 0);
+    EXPECT_EQ(cartella.leggi("archivi/valvole_serie.txt"), "");
+    EXPECT_FALSE(fs::exists(cartella / "archivi" / "valvole_serie.txt.illeggibile"));
 }

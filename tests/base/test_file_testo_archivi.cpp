@@ -9,6 +9,7 @@
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 
@@ -130,18 +131,16 @@ TEST_F(FileArchivi, OgniPrimitivaRiletta) {
     EXPECT_FALSE(file_testo_archivi.aperto());
 }
 
-TEST_F(FileArchivi, NumeriInteriDalleCifreIniziali) {
-    apri("65535\n256\n256\n2\n12,5\n12,5\n -7\n70000\n+3x\n1.9\n");
+TEST_F(FileArchivi, NumeriInteriSegnoECifre) {
+    apri("65535\n256\n256\n2\n12,5\n -7 \n70000\n+3\n");
     EXPECT_EQ(leggi_intero(), -1);
     EXPECT_EQ(leggi_byte(), 0);
     EXPECT_FALSE(leggi_booleano());
     EXPECT_TRUE(leggi_booleano());
     EXPECT_EQ(leggi_reale(), 12.5);
-    EXPECT_EQ(leggi_intero(), 12);
     EXPECT_EQ(leggi_intero(), -7);
     EXPECT_EQ(leggi_intero(), 70000 - 65536);
     EXPECT_EQ(leggi_intero(), 3);
-    EXPECT_EQ(leggi_intero(), 1);
 }
 
 TEST_F(FileArchivi, RigaNumericaSenzaNumeroEUnErroreConFileERiga) {
@@ -160,6 +159,11 @@ TEST_F(FileArchivi, RigaNumericaSenzaNumeroEUnErroreConFileERiga) {
         {"", [] { return double(leggi_intero()); }},
         {"abc", [] { return double(leggi_byte()); }},
         {"-x", [] { return double(leggi_booleano()); }},
+        {"12x", [] { return double(leggi_intero()); }},
+        {"1.5e1", [] { return double(leggi_intero()); }},
+        {"12,5", [] { return double(leggi_intero()); }},
+        {"1.9", [] { return double(leggi_byte()); }},
+        {"1 2", [] { return double(leggi_booleano()); }},
     };
     for (const auto& c : casi) {
         apri("1\n" + std::string(c.riga) + "\n");
@@ -318,7 +322,9 @@ TEST_F(FileArchivi, AvvisoDiFileMancante) {
     EXPECT_EQ(file_esiste_avviso(lungo), 1);
     auto errori = ui->messaggi("errore");
     ASSERT_EQ(errori.size(), 2u);
-    EXPECT_EQ(errori[0], "il file=" + corto.string() + " non esiste!");
+    // one line while it fits in 80 columns, whatever the temporary folder's length
+    const std::string inizio = "il file=" + corto.string();
+    EXPECT_EQ(errori[0], inizio + (utf8_lunghezza(inizio) + 12 <= 80 ? " " : "\n") + "non esiste!");
     // whole, its end on the next line
     EXPECT_EQ(errori[1], "il file=" + lungo.string() + "\nnon esiste!");
     EXPECT_EQ(stop_calcolo, 0);

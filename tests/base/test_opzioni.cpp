@@ -163,6 +163,15 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     EXPECT_EQ(opzioni[75], 37.5);
     EXPECT_EQ(opzioni[120], 60);
     EXPECT_EQ(directory_lavoro, "/home/utente/progetti");
+
+    // a work folder's path past 80 characters is written and read back whole
+    const std::string lunga = "/home/utente/" + std::string(140, 'p') + "/progetti è";
+    directory_lavoro = lunga;
+    scrivi_opzioni();
+    directory_lavoro = "";
+    leggi_opzioni(cartella_archivi / "opzioni.txt");
+    EXPECT_EQ(directory_lavoro, lunga);
+    EXPECT_EQ(opzioni[77], 38.5);
 }
 
 TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
@@ -225,7 +234,7 @@ TEST_F(Opzioni, SerieSenzaRigheVuote) {
 TEST_F(Opzioni, CodiciDiametri) {
     auto p = cartella_archivi / "codici_diametri.txt";
     scrivi(p, "15,20,25,32\n" + righe(15, [](int i) { return std::to_string(i) + ",5,100,1000"; }) +
-                  "1.5, 2,,\n");
+                  "1.5, 2, 0,0\n");
     leggi_codici_diametri(p);
     EXPECT_EQ(codici_diametri[1][1], 15);
     EXPECT_EQ(codici_diametri[1][4], 32);
@@ -320,11 +329,12 @@ TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
         std::filesystem::path percorso;
         int righe;
         void (*leggi)(const std::filesystem::path&);
+        const char* riga = "1";  // a line each row of the file can hold
     };
     const caso casi[] = {
-        {cartella_archivi / "codici_diametri.txt", 17, leggi_codici_diametri},
+        {cartella_archivi / "codici_diametri.txt", 17, leggi_codici_diametri, "1,2,3,4"},
         {cartella_archivi / "diametri2.txt", 39, leggi_diametri2},
-        {cartella_sistema / "concentrate_antincendio.txt", 14, leggi_concentrate_antincendio},
+        {cartella_sistema / "concentrate_antincendio.txt", 14, leggi_concentrate_antincendio, "1,1,1,1,1,1,1,1,1,1,1,1"},
         {cartella_sistema / "uni806.txt", 8, leggi_uni806},
         {cartella_sistema / "parole_chiave.txt", 135, leggi_parole_chiave},
         {cartella_sistema / "parole_chiave_spiegazioni.txt", 136, leggi_spiegazioni_comandi},
@@ -341,7 +351,7 @@ TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
             stop_calcolo = 0;
             std::filesystem::remove(c.percorso);
             if (corto) {
-                scrivi(c.percorso, righe(c.righe - 1, [](int) { return "1"; }));
+                scrivi(c.percorso, righe(c.righe - 1, [&](int) { return std::string(c.riga); }));
                 try {
                     c.leggi(c.percorso);
                     ADD_FAILURE() << "read whole";
@@ -363,7 +373,7 @@ TEST_F(Opzioni, FileMancantiTerminanoIlProgrammaFileCortiSonoUnErrore) {
         if (c.righe > 0) {  // complete: read without a message
             test::ui_registrata ui;
             stop_calcolo = 0;
-            scrivi(c.percorso, righe(c.righe, [](int) { return "1"; }));
+            scrivi(c.percorso, righe(c.righe, [&](int) { return std::string(c.riga); }));
             EXPECT_NO_THROW(c.leggi(c.percorso));
             EXPECT_TRUE(ui->registro.empty());
         }

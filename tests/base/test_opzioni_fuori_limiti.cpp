@@ -53,7 +53,7 @@ TEST(OpzioniFuoriLimiti, AvvioConIlValorePredefinitoEUnAvviso) {
     EXPECT_EQ(opzioni[2], 0);
     EXPECT_EQ(opzioni[80], 1e10);
     EXPECT_EQ(opzioni[11], 1);
-    EXPECT_TRUE(directory_lavoro.vuoto());
+    EXPECT_TRUE(directory_lavoro.empty());
     EXPECT_EQ(
         ui->messaggi("avvertimento"),
         std::vector<std::string>{"il file=" + file.string() +

@@ -2,6 +2,8 @@
 // hourly demand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_testo_archivi.h"
@@ -101,20 +103,29 @@ TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
     }
     EXPECT_EQ(tabella_acquedotto.coefficiente[3], 500);
 
+    // more records than the table holds: refused at the first line beyond it, nothing kept
     std::string molti;
-    for (int i = 1; i <= 102; ++i) molti += std::to_string(i) + "\n" + std::to_string(1000 - i) + "\n";
+    for (int i = 1; i <= 101; ++i) molti += std::to_string(i) + "\n" + std::to_string(1000 - i) + "\n";
     cartella.scrivi("acquedotto.txt", molti);
-    leggi_acquedotto(cartella / "acquedotto.txt");
-    EXPECT_EQ(tabella_acquedotto.famiglie[100], 102);  // later records overwrite record 100
-    EXPECT_EQ(tabella_acquedotto.famiglie[99], 99);
+    try {
+        leggi_acquedotto(cartella / "acquedotto.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_archivio_illeggibile& e) {
+        EXPECT_EQ(e.file(), cartella / "acquedotto.txt");
+        EXPECT_NE(std::string(e.what()).find("alla riga 201 c'è \"101\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tabella_acquedotto.famiglie[100], 0);
+    EXPECT_EQ(tabella_acquedotto.famiglie[3], 10);
 }
 
 TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla) {
     tabella_acquedotto = {};
     tabella_acquedotto.famiglie[1] = 7;
     leggi_acquedotto(cartella / "acquedotto.txt");
-    EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"il file=" + (cartella / "acquedotto.txt").string() + " non esiste!"});
+    auto errori = ui->messaggi("errore");
+    ASSERT_EQ(errori.size(), 1u);
+    std::replace(errori[0].begin(), errori[0].end(), '\n', ' ');  // past 80 columns it goes on a second line
+    EXPECT_EQ(errori[0], "il file=" + (cartella / "acquedotto.txt").string() + " non esiste!");
     for (const char* incompleto : {"1\n1000\n3\n", "", "\n\n"}) {
         cartella.scrivi("acquedotto.txt", incompleto);
         EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_file_incompleto) << incompleto;
@@ -127,14 +138,32 @@ TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla)
 
 TEST_F(TabelleAvvio, DomandaOraria) {
     std::string righe;
-    for (int h = 1; h <= 24; ++h) righe += "    " + std::to_string(h * 4) + (h == 5 ? ".9" : "") + "\n";
-    righe += "    77\n";
+    for (int h = 1; h <= 24; ++h) righe += "    " + std::to_string(h * 4) + "\n";
     cartella.scrivi("domanda_acquedotto.txt", righe);
     leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt");
     EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(domanda_oraria[1], 4);
-    EXPECT_EQ(domanda_oraria[5], 20);   // truncated
-    EXPECT_EQ(domanda_oraria[24], 77);  // a 25th line overwrites hour 24
+    EXPECT_EQ(domanda_oraria[24], 96);
+
+    // a 25th line, or an hour that is not a whole number: refused naming the line, hours kept
+    const struct {
+        std::string testo;
+        const char* dove;
+    } rifiutati[] = {{righe + "    55\n", "alla riga 25 c'è \"    55\""},
+                     {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
+                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""}};
+    for (const auto& r : rifiutati) {
+        cartella.scrivi("domanda_acquedotto.txt", r.testo);
+        try {
+            leggi_domanda_acquedotto(cartella / "domanda_acquedotto.txt");
+            ADD_FAILURE() << "read " << r.dove;
+        } catch (const errore_archivio_illeggibile& e) {
+            EXPECT_EQ(e.file(), cartella / "domanda_acquedotto.txt");
+            EXPECT_NE(std::string(e.what()).find(r.dove), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(domanda_oraria[24], 96);
+        EXPECT_EQ(domanda_oraria[5], 20);
+    }
 
     // blank lines at the end are no hour: hour 24 stays
     std::string con_righe_vuote;

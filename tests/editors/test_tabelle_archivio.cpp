@@ -82,7 +82,7 @@ TEST_F(TabelleArchivio, SalvareSenzaModificheLasciaTabelleEFileUguali) {
     EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{});
 }
 
-TEST_F(TabelleArchivio, IdrantiPortataZeroVuotaEKIntero) {
+TEST_F(TabelleArchivio, IdrantiPortataZeroVuotaEKConISuoiDecimali) {
     idranti[3].des = "UNI 45";
     idranti[3].qnom = 0;
     idranti[3].k = 80;
@@ -94,10 +94,24 @@ TEST_F(TabelleArchivio, IdrantiPortataZeroVuotaEKIntero) {
     EXPECT_EQ(g.righe, 50);
     EXPECT_EQ(g.celle[3][2], "");
     EXPECT_EQ(g.celle[3][3], "");
-    EXPECT_EQ(g.celle[4][3], "  120.0");
+    EXPECT_EQ(g.celle[4][3], "120.0");
     ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 3, "85")));
     EXPECT_DOUBLE_EQ(idranti[4].k, 85);
     EXPECT_DOUBLE_EQ(idranti[4].qnom, 300);
+
+    // K as the archive keeps it: 17.5 typed is kept, shown as written, and typed back
+    g = riempi_griglia(21);
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 3, "17,5")));
+    EXPECT_DOUBLE_EQ(idranti[4].k, 17.5);
+    g = riempi_griglia(21);
+    EXPECT_EQ(g.celle[4][3], "17.50");
+    ASSERT_TRUE(salva_tabella(g, con_cella(g, 4, 2, "300")));
+    EXPECT_DOUBLE_EQ(idranti[4].k, 17.5);
+    generici[1].des = "Lavabo";
+    generici[1].qnom = 0.36;
+    generici[1].k = 0.5091;
+    num_generici = std::max<std::int16_t>(num_generici, 1);
+    EXPECT_EQ(riempi_griglia(221).celle[1][3], "0.5091");
 
     // a negative K would give no loss law: refused, nothing stored
     g = riempi_griglia(21);
@@ -286,10 +300,9 @@ TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
         {59, 13, 2, "0..5", "accidentalita.txt", "valore non numerico, valori ammessi da 0 a 10000"},
         {99, 2, 1, "cento", "kantincendio.txt", "valore non numerico, numeri interi da 0 a 65535"},
         // a fraction where the archive keeps whole numbers, an emptied value, a negative share
-        {21, 4, 3, "17.5", "idranti.txt", "fuori dai limiti, numeri interi da 0 a 100000"},
         {42, 3, 2, "17,5", "codici_diametri.txt", "fuori dai limiti, numeri interi da 0 a 10000"},
         {99, 2, 1, "17.5", "kantincendio.txt", "fuori dai limiti, numeri interi da 0 a 65535"},
-        {21, 4, 3, "", "idranti.txt", "valore mancante, numeri interi da 0 a 100000"},
+        {21, 4, 3, "", "idranti.txt", "valore mancante, valori ammessi da 0 a 100000"},
         {23, 2, 2, " ", "serietubi.txt", "valore mancante, valori ammessi da 0 a 30000"},
         {201, 3, 1, "-3", "domanda_acquedotto.txt", "fuori dai limiti, numeri interi da 0 a 100"},
     };

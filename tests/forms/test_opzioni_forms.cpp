@@ -43,7 +43,7 @@ protected:
     test::ui_registrata ui_;
     test::cartella_temporanea tmp_;
     decltype(opzioni) salvate_;
-    stringa cartella_salvata_;
+    std::string cartella_salvata_;
     std::filesystem::path archivi_;
 };
 
@@ -113,7 +113,7 @@ TEST_F(FormOpzioni, CartellaDiLavoro) {
     directory_lavoro = "";
     form.seleziona(76);
     EXPECT_EQ(form.cella(76), tmp_.percorso().string());
-    EXPECT_EQ(directory_lavoro.str(), tmp_.percorso().string());
+    EXPECT_EQ(directory_lavoro, tmp_.percorso().string());
 }
 
 // The printout on a PDF: every option on its lines, over more than one page.

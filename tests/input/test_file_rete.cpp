@@ -779,10 +779,13 @@ TEST_F(FileRete, IntestazionePerGliElenchi) {
 
 TEST_F(FileRete, SalvaDisegno) {
     const std::filesystem::path archivi = cartella_archivi_base;
-    const stringa lavoro = directory_lavoro;
+    const std::string lavoro = directory_lavoro;
     cartella_archivi_base = cartella.percorso();
     cartella.scrivi("recenti.txt", "");
-    directory_lavoro = cartella.percorso().string();
+    // a work folder past 80 characters is offered whole
+    const std::filesystem::path lavoro_lungo = cartella / std::string(90, 'l');
+    std::filesystem::create_directory(lavoro_lungo);
+    directory_lavoro = lavoro_lungo.string();
 
     salva_disegno();  // no lines
     EXPECT_EQ(ui->messaggi("avvertimento"), std::vector<std::string>{"nessun ramo inserito !"});
@@ -795,8 +798,8 @@ TEST_F(FileRete, SalvaDisegno) {
     EXPECT_EQ(ui->nome_proposto_file, "/progetti/vecchio.rete");
     EXPECT_EQ(ui->registro.at(0).testo, "salva il progetto");
     EXPECT_EQ(ui->filtro_file, "files progetti|*.rete");
-    EXPECT_EQ(ui->cartella_file, cartella.percorso().string());
-    EXPECT_EQ(cartella.numero_voci(), 1u);
+    EXPECT_EQ(ui->cartella_file, lavoro_lungo.string());
+    EXPECT_EQ(cartella.numero_voci(), 2u);
 
     ui->testi.push_back((cartella / "nuovo").string());
     salva_disegno();

@@ -301,7 +301,7 @@ TEST_F(DatiGenerali, Antincendio) {
     EXPECT_EQ(
         ui_->messaggi("errore"),
         std::vector<std::string>{"tempo di funzionamento [minuti]: VALORE INTRODOTTO(300) MAGGIORE DI:255! "
-                                 "valori ammessi da 0 a 255"});
+                                 "numeri interi da 0 a 255"});
     EXPECT_EQ(dati_generali.tempo_funzionamento, 60);
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 0.0);  // nothing stored
     scrivi(g, 9, "abc");
@@ -313,10 +313,17 @@ TEST_F(DatiGenerali, Antincendio) {
     EXPECT_TRUE(g.chiudi());
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 45.5);
 
-    // whole part of an accepted time
+    // a fraction in a whole-number row is refused, never cut
     g.costruisci();
     scrivi(g, 9, "90.7");
-    g.chiudi();
+    ui_->svuota();
+    EXPECT_FALSE(g.chiudi());
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"tempo di funzionamento [minuti]: VALORE INTRODOTTO(90.7) NON INTERO! "
+                                       "numeri interi da 0 a 255"});
+    EXPECT_EQ(dati_generali.tempo_funzionamento, 30);
+    scrivi(g, 9, "9e1");
+    EXPECT_TRUE(g.chiudi());
     EXPECT_EQ(dati_generali.tempo_funzionamento, 90);
 
     // the row shows caso_calcolo, the cycle goes on from the fluid field

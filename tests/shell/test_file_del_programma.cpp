@@ -29,7 +29,7 @@ class FileDelProgramma : public test::progetto_pulito<> {
 protected:
     static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
     void TearDown() override {
-        directory_lavoro = stringa();
+        directory_lavoro.clear();
         progetto_pulito::TearDown();
     }
     test::ui_registrata ui;

@@ -147,7 +147,7 @@ TEST_F(FlussoNuovoProgetto, ProgettoRecenteCancellatoSiFermaDopoIlMessaggio) {
 // The save dialog is shared: each type sets only its own settings, so a project save starts
 // in the work folder whatever came before, and the open dialog keeps the examples folder.
 TEST_F(FlussoNuovoProgetto, DialoghiFileCondivisi) {
-    const stringa lavoro_salvato = directory_lavoro;
+    const std::string lavoro_salvato = directory_lavoro;
     directory_lavoro = "/tmp/lavoro";
     std::uint8_t ok = 0;
     std::string nome;

@@ -46,7 +46,7 @@ protected:
     test::ui_registrata ui_;
     test::cartella_temporanea tmp_;
     decltype(opzioni) salvate_;
-    stringa cartella_salvata_;
+    std::string cartella_salvata_;
     std::filesystem::path archivi_;
 };
 
@@ -140,7 +140,7 @@ TEST_F(OpzioniGriglia, CartellaLavoroPerIlSalvataggio) {
     auto c = celle();
     c[riga_cartella_lavoro - 1] = tmp_.percorso().string();
     fine_opzioni(c);
-    EXPECT_EQ(directory_lavoro.str(), tmp_.percorso().string());
+    EXPECT_EQ(directory_lavoro, tmp_.percorso().string());
     std::uint8_t ok = 0;
     std::string nome;
     chiedi_file_da_salvare(3, ok, "", nome);
@@ -164,16 +164,30 @@ TEST_F(OpzioniGriglia, NumeroIllegaleRifiutaLaGriglia) {
         const auto errori = ui_->messaggi("errore");
         ASSERT_EQ(errori.size(), prima + 1);
         EXPECT_EQ(errori.back(),
-                  "opzione nr: 13 " + etichetta_riga_opzione(13) + " :valore:" + testo + " illegale!");
+                  "opzione nr: 13 " + etichetta_riga_opzione(13) + " :valore:" + testo + " illegale! (un numero)");
         EXPECT_EQ(opzioni[13], 25);
         EXPECT_EQ(opzioni[62], 0);
+        EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
+    }
+    // a code option takes a whole number in 0..65535: a negative or a fraction is refused
+    opzioni[57] = 1;
+    for (const char* testo : {"-3", "3.9", "70000"}) {
+        SCOPED_TRACE(testo);
+        auto c = celle();
+        c[57 - 1] = testo;
+        EXPECT_FALSE(fine_opzioni(c));
+        EXPECT_EQ(ui_->messaggi("errore").back(), "opzione nr: 57 " + etichetta_riga_opzione(57) + " :valore:" +
+                                                      testo + " illegale! (numeri interi da 0 a 65535)");
+        EXPECT_EQ(opzioni[57], 1);
         EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     }
     errore_input = 0;
     auto c = celle();
     c[13 - 1] = "2,5";
+    c[57 - 1] = "1e1";
     EXPECT_TRUE(fine_opzioni(c));
     EXPECT_EQ(opzioni[13], 2.5);
+    EXPECT_EQ(opzioni[57], 10);
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     EXPECT_EQ(errore_input, 0);
 }

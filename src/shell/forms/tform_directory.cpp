@@ -180,7 +180,7 @@ QString scegli_cartella_lavoro(const QString& cartella_iniziale, QWidget* parent
 }
 
 void apri_tform_directory() {
-    std::string iniziale = directory_lavoro.str();
+    std::string iniziale = directory_lavoro;
     std::error_code ec;
     if (iniziale.empty() || !std::filesystem::is_directory(iniziale, ec))
         iniziale = cartella_progetti.string();
