@@ -556,6 +556,80 @@ TEST_F(Web, AccodamentoRilettoEChiesto) {
     EXPECT_FALSE(fs::exists(versione));
 }
 
+// With the installation's shipped copy in place, the records an update must keep are those of
+// the archive in use: a pump an earlier update added is not dropped by a download of the shipped
+// archive, and the user's own edit (a pump renamed, the last one removed) is asked about, not
+// blamed on the download.
+TEST_F(Web, RecordDellArchivioInUsoNonDiQuelloDistribuito) {
+    const std::string pompe = leggi(archivi_distribuiti() / "pompe.txt");
+    ASSERT_EQ(leggi(test::cartella_eseguibile() / ".distribuiti" / "archivi" / "pompe.txt"), pompe);
+    std::size_t una = 0;
+    for (int n = 0; n < 31; ++n) una = pompe.find('\n', una) + 1;
+    std::size_t senza_ultima = pompe.size() - 1;
+    for (int n = 0; n < 31; ++n) senza_ultima = pompe.rfind('\n', senza_ultima - 1);
+    const std::string prima = pompe.substr(0, una), riga_uno = pompe.substr(0, pompe.find('\n'));
+    const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+    auto esegui = [&](const std::string& elenco) {
+        srv.imposta("/idraven/aggiornamenti_idraven.txt", {200, elenco});
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+        return form.RichEdit1->toPlainText().toStdString();
+    };
+    const std::string sostituzione =
+        "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=6\r\n";
+    const std::string accodamento =
+        "FILE=nuove_pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=pompe.txt\r\nCOMMENTO=pompe\r\n"
+        "VERSIONEFILE=6\r\n";
+    srv.imposta("/idraven/nuove_pompe.txt", {200, prima});
+
+    // 141 pumps, the last put there by an earlier update: the shipped 140 are refused
+    const std::string con_141 = pompe + prima;
+    scrivi(archivio, con_141);
+    scrivi(tmp.percorso() / ".aggiornamenti_scaricati", impronta(con_141) + " archivi/pompe.txt\n");
+    srv.imposta("/idraven/pompe.txt", {200, pompe});
+    std::string esito = esegui(sostituzione);
+    EXPECT_NE(esito.find("140 record dove l'archivio ne ha 141"), std::string::npos) << esito;
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(archivio), con_141);
+    EXPECT_FALSE(fs::exists(versione));
+    fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+
+    const struct {
+        const char* caso;
+        std::string mio;
+        const std::string& elenco;
+        std::string dopo;  // the archive after the user's yes
+    } casi[] = {
+        {"prima pompa rinominata, accodamento", "MIAPOMPA" + pompe.substr(riga_uno.size()), accodamento,
+         "MIAPOMPA" + pompe.substr(riga_uno.size()) + prima},
+        {"ultima pompa tolta, accodamento", pompe.substr(0, senza_ultima + 1), accodamento,
+         pompe.substr(0, senza_ultima + 1) + prima},
+        {"prima pompa rinominata, sostituzione", "MIAPOMPA" + pompe.substr(riga_uno.size()), sostituzione,
+         pompe + prima},
+    };
+    srv.imposta("/idraven/pompe.txt", {200, pompe + prima});
+    for (const auto& k : casi) {
+        scrivi(archivio, k.mio);
+        ui->svuota();
+        esito = esegui(k.elenco);
+        EXPECT_EQ(esito.find("rifiutato"), std::string::npos) << k.caso << "\n" << esito;
+        EXPECT_EQ(esito.find("non si legge"), std::string::npos) << k.caso << "\n" << esito;
+        ASSERT_EQ(ui->messaggi("domanda").size(), 1u) << k.caso << "\n" << esito;
+        EXPECT_EQ(leggi(archivio), k.mio) << k.caso;
+        EXPECT_FALSE(fs::exists(versione)) << k.caso;
+        ui->svuota();
+        ui->risposte_si_no.push_back(true);
+        esegui(k.elenco);
+        EXPECT_EQ(leggi(archivio), k.dopo) << k.caso;
+        EXPECT_EQ(leggi(cartella_archivi / "pompe.txt.modificato"), k.mio) << k.caso;
+        EXPECT_EQ(leggi(versione), " 6\n") << k.caso;
+        fs::remove(cartella_archivi / "pompe.txt.modificato");
+        fs::remove(versione);
+        fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+    }
+}
+
 // Only a whole 200 answer whose content is what was asked for is used: a part (206), no
 // content (204), an empty body or a web page is written nowhere.
 TEST_F(Web, SoloUnaRispostaInteraDelContenutoChiesto) {
