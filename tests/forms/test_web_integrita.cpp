@@ -424,7 +424,7 @@ TEST_F(Web, ArchivioAltruiMaiInstallato) {
     EXPECT_GE(coppie, 500);
     for (const std::string& b : bersagli) EXPECT_EQ(leggi(cartella_archivi / b), originali[b]) << b;
     EXPECT_EQ(file_in(cartella_archivi), bersagli.size());
-    // each archive as itself, a record fewer where it has records, goes in
+    // each archive served as itself, whole, goes in
     for (const std::string& b : {std::string("pompe.txt"), std::string("fluidi.txt"), std::string("opzioni.txt")}) {
         srv.imposta("/idraven/" + b, {200, originali[b]});
         std::string motivo;
