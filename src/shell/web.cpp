@@ -253,8 +253,9 @@ namespace {
 const riga_caricamento* riga_archivio(const std::filesystem::path& cartella, const std::string& nome) {
     if (cartella != cartella_archivi) return nullptr;
     const std::string cercato = maiuscolo_testo(nome);
-    for (const riga_caricamento& riga : tabella_caricamento())
-        if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
+    for (const auto* righe : {&tabella_caricamento(), &archivi_letti_da_altre_righe()})
+        for (const riga_caricamento& riga : *righe)
+            if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
     return nullptr;
 }
 
@@ -562,7 +563,18 @@ std::optional<file_scaricato> provvisorio_per(const std::filesystem::path& desti
 // a copy, so that nothing it writes reaches the content read back; the archive in use is
 // then read again. False, with the reason, when the content cannot stand in for it.
 bool rileggi_archivio(const file_scaricato& f, std::string& motivo) {
-    if (!f.lettore) return true;
+    if (!f.lettore) {
+        // a file the installation ships in the archives folder, that no reader here knows:
+        // nothing can tell whether the download stands in for it
+        std::error_code ec;
+        const bool in_uso = std::filesystem::exists(f.destinazione, ec) &&
+                            f.destinazione.parent_path() == cartella_archivi &&
+                            std::filesystem::exists(archivio_distribuito(f.destinazione.filename().string()), ec);
+        if (in_uso)
+            motivo = "nessun lettore del programma controlla il file " + f.destinazione.filename().string() +
+                     ": l'archivio in uso non è sostituito";
+        return !in_uso;
+    }
     bool letto = false;
     const std::string contenuto = leggi_tutto(f.provvisorio(), letto);
     std::string perche;

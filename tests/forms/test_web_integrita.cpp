@@ -13,6 +13,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/unita_pressione.h"
 #include "components/radiatori.h"
 #include "fixture_web.h"
 #include "shell/forms/tform17.h"
@@ -383,14 +384,6 @@ namespace {
 // written by other tests).
 fs::path archivi_distribuiti() { return test::cartella_build() / ".distribuiti" / "archivi"; }
 
-// The archives the start-up reads from the archives folder.
-std::vector<std::string> archivi_con_lettore() {
-    std::vector<std::string> nomi;
-    for (const riga_caricamento& r : tabella_caricamento())
-        if (r.cartella == riga_caricamento::archivi && fs::exists(archivi_distribuiti() / r.file))
-            nomi.push_back(r.file);
-    return nomi;
-}
 
 std::size_t file_in(const fs::path& cartella) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
@@ -398,20 +391,28 @@ std::size_t file_in(const fs::path& cartella) {
 
 }  // namespace
 
-// Every shipped archive served in place of every other, through the program's own client:
-// none is installed, and every archive in use stays byte for byte as it was, with no
-// temporary left; each served under its own name is installed.
+// Every shipped file of the archives folder served in place of every other, through the
+// program's own client: none is installed (neither over the table the editor saves, which the
+// start-up reads under another row's name, nor over a file no reader checks), and every file
+// in use stays byte for byte as it was, with no temporary left; each served under its own name
+// is installed.
 TEST_F(Web, ArchivioAltruiMaiInstallato) {
-    const std::vector<std::string> bersagli = archivi_con_lettore();
-    ASSERT_GE(bersagli.size(), 20u);
     std::vector<std::pair<std::string, std::string>> spediti;  // name, content
     for (const auto& voce : fs::directory_iterator(archivi_distribuiti()))
         if (voce.is_regular_file())
             spediti.emplace_back(voce.path().filename().string(), leggi(voce.path()));
-    ASSERT_GE(spediti.size(), bersagli.size());
+    ASSERT_GE(spediti.size(), 25u);
+    std::vector<std::string> bersagli;
     std::map<std::string, std::string> originali;
-    for (const auto& [nome, contenuto] : spediti) originali[nome] = contenuto;
+    for (const auto& [nome, contenuto] : spediti) {
+        bersagli.push_back(nome);
+        originali[nome] = contenuto;
+    }
+    ASSERT_TRUE(originali.contains("unitascarico3.txt"));
     for (const std::string& b : bersagli) scrivi(cartella_archivi / b, originali[b]);
+    ASSERT_TRUE(leggi_unitascarico3(cartella_archivi / "unitascarico3.txt"));
+    const std::string prima_unita = unita_scarico[1].codice.str();
+    const auto unita_in_uso = num_unita_scarico;
     int coppie = 0;
     for (const std::string& b : bersagli)
         for (const auto& [nome, contenuto] : spediti) {
@@ -424,8 +425,11 @@ TEST_F(Web, ArchivioAltruiMaiInstallato) {
     EXPECT_GE(coppie, 500);
     for (const std::string& b : bersagli) EXPECT_EQ(leggi(cartella_archivi / b), originali[b]) << b;
     EXPECT_EQ(file_in(cartella_archivi), bersagli.size());
+    // the table in memory is still the one in use
+    EXPECT_EQ(unita_scarico[1].codice.str(), prima_unita);
+    EXPECT_EQ(num_unita_scarico, unita_in_uso);
     // each archive served as itself, whole, goes in
-    for (const std::string& b : {std::string("pompe.txt"), std::string("fluidi.txt"), std::string("opzioni.txt")}) {
+    for (const std::string b : {"pompe.txt", "fluidi.txt", "opzioni.txt", "unitascarico3.txt"}) {
         srv.imposta("/idraven/" + b, {200, originali[b]});
         std::string motivo;
         EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", b, {}, {}, &motivo)) << b << ": " << motivo;
