@@ -213,6 +213,14 @@ std::filesystem::path archivio_distribuito(const std::string& file) {
 
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
 
+const std::vector<riga_caricamento>& archivi_letti_da_altre_righe() {
+    static const std::vector<riga_caricamento> righe = {
+        {23, "unitascarico3.txt", riga_caricamento::archivi, se_manca::lettore,
+         [](const std::filesystem::path& percorso) { leggi_unitascarico3(percorso); }},
+    };
+    return righe;
+}
+
 void carica_archivi_avvio() {
     for (const auto& riga : tabella_caricamento()) {
         const std::filesystem::path& cartella = riga.cartella == riga_caricamento::sistema ? cartella_sistema

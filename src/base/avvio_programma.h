@@ -56,6 +56,10 @@ std::filesystem::path archivio_distribuito(const std::string& file);
 
 // The load table in its order: the rows whose readers exist, registered by their subsystems.
 const std::vector<riga_caricamento>& tabella_caricamento();
+// Files of the archives folder that a row's reader reads under a name of their own (the
+// table the editor saves, unitascarico3.txt, read by the row of unitascarico2.txt): a row
+// that reads each of them alone.
+const std::vector<riga_caricamento>& archivi_letti_da_altre_righe();
 // Registers the base's own rows of the load table.
 void registra_base();
 void carica_archivi_avvio();

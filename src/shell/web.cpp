@@ -253,8 +253,9 @@ namespace {
 const riga_caricamento* riga_archivio(const std::filesystem::path& cartella, const std::string& nome) {
     if (cartella != cartella_archivi) return nullptr;
     const std::string cercato = maiuscolo_testo(nome);
-    for (const riga_caricamento& riga : tabella_caricamento())
-        if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
+    for (const auto* righe : {&tabella_caricamento(), &archivi_letti_da_altre_righe()})
+        for (const riga_caricamento& riga : *righe)
+            if (riga.cartella == riga_caricamento::archivi && maiuscolo_testo(riga.file) == cercato) return &riga;
     return nullptr;
 }
 
@@ -417,23 +418,18 @@ std::size_t righe_per_record(const riga_caricamento& riga, const std::filesystem
     return 0;
 }
 
-// The download against the archive it stands in for (as the reader reads both): the same
-// lines per record, each line of a record of the same kind (a number where the archive has
-// only numbers); a file that its reader needs whole, or takes line by line, has the archive's
-// line count and its lines their kinds, unless both are lists of names. Projects call records
-// by their position: every record of the archive is still there, at its place and with its
-// name, and new ones may follow. False with the reason.
+// The download against the archive whose layout it must have (as the reader reads both):
+// the same lines per record, each line of a record of the same kind (a number where the
+// archive has only numbers); a file that its reader needs whole, or takes line by line, has
+// the archive's line count and its lines their kinds, unless both are lists of names. True
+// with the lines of a record in `passo`, 0 when the file has no records to keep; false with
+// the reason.
 bool stessa_struttura(const riga_caricamento& riga, const std::filesystem::path& accanto,
-                      const std::filesystem::path& scaricato, const std::filesystem::path& archivio,
-                      std::string& motivo) {
-    const auto nuove = leggi_righe_file(scaricato);
-    const auto vecchie = leggi_righe_file(archivio);
-    if (!nuove || !vecchie) {
-        motivo = "file illeggibile";
-        return false;
-    }
-    const std::size_t passo_nuovo = righe_per_record(riga, accanto, *nuove);
-    const std::size_t passo_vecchio = righe_per_record(riga, accanto, *vecchie);
+                      const std::vector<std::string>& nuove, const std::vector<std::string>& vecchie,
+                      std::size_t& passo, std::string& motivo) {
+    passo = 0;
+    const std::size_t passo_nuovo = righe_per_record(riga, accanto, nuove);
+    const std::size_t passo_vecchio = righe_per_record(riga, accanto, vecchie);
     if (passo_nuovo != passo_vecchio) {
         motivo = "record di " + std::to_string(passo_nuovo) + " righe dove l'archivio li ha di " +
                  std::to_string(passo_vecchio);
@@ -443,59 +439,95 @@ bool stessa_struttura(const riga_caricamento& riga, const std::filesystem::path&
         return std::all_of(r.begin(), r.end(),
                            [](const std::string& s) { return genere(s) == genere_riga::testo; });
     };
-    std::size_t passo = passo_nuovo;
-    const bool elenco = passo == 1 && solo_testo(*vecchie);
-    if (elenco && !solo_testo(*nuove)) {
+    std::size_t colonne_record = passo_nuovo;
+    const bool elenco = colonne_record == 1 && solo_testo(vecchie);
+    if (elenco && !solo_testo(nuove)) {
         motivo = "numeri o righe vuote dove l'archivio ha soltanto nomi";
         return false;
     }
-    if (passo <= 1 && !elenco) {
-        if (nuove->size() != vecchie->size()) {
-            motivo = std::to_string(nuove->size()) + " righe dove l'archivio ne ha " +
-                     std::to_string(vecchie->size());
+    if (colonne_record <= 1 && !elenco) {
+        if (nuove.size() != vecchie.size()) {
+            motivo = std::to_string(nuove.size()) + " righe dove l'archivio ne ha " +
+                     std::to_string(vecchie.size());
             return false;
         }
-        passo = nuove->size();
+        colonne_record = nuove.size();
     }
-    if (passo == 0) return true;
-    const std::vector<unsigned> attese = colonne(*vecchie, passo), trovate = colonne(*nuove, passo);
-    for (std::size_t j = 0; j < passo; ++j)
+    if (colonne_record == 0) return true;
+    const std::vector<unsigned> attese = colonne(vecchie, colonne_record),
+                                trovate = colonne(nuove, colonne_record);
+    for (std::size_t j = 0; j < colonne_record; ++j)
         if ((trovate[j] & ~attese[j]) != 0) {
             motivo = "la riga " + std::to_string(j + 1) + (passo_nuovo > 1 ? " dei record" : "") +
                      " non è del genere che l'archivio vi tiene";
             return false;
         }
-    if (passo_nuovo == 0 || (passo_nuovo == 1 && !elenco)) return true;
-    // the records of the archive, in their places and with their names
-    const std::size_t record_vecchi = vecchie->size() / passo, record_nuovi = nuove->size() / passo;
+    if (passo_nuovo > 1 || elenco) passo = colonne_record;
+    return true;
+}
+
+// Projects call records by their position: every record of the archive (records of `passo`
+// lines) is still in the download, at its place and with its name; new ones may follow.
+// False with the reason.
+bool stessi_record(const std::vector<std::string>& nuove, const std::vector<std::string>& vecchie,
+                   std::size_t passo, std::string& motivo) {
+    if (passo == 0) return true;
+    const std::size_t record_vecchi = vecchie.size() / passo, record_nuovi = nuove.size() / passo;
     if (record_nuovi < record_vecchi) {
         motivo = std::to_string(record_nuovi) + " record dove l'archivio ne ha " + std::to_string(record_vecchi);
         return false;
     }
-    const std::vector<bool> nomi = colonne_di_nomi(*vecchie, passo);
+    const std::vector<bool> nomi = colonne_di_nomi(vecchie, passo);
     for (std::size_t r = 0; r < record_vecchi; ++r)
         for (std::size_t j = 0; j < passo; ++j) {
             const std::size_t i = r * passo + j;
-            if (nomi[j] && ripulito((*nuove)[i]) != ripulito((*vecchie)[i])) {
-                motivo = "il record " + std::to_string(r + 1) + " è \"" + ripulito((*nuove)[i]) +
-                         "\" dove l'archivio ha \"" + ripulito((*vecchie)[i]) + "\"";
+            if (nomi[j] && ripulito(nuove[i]) != ripulito(vecchie[i])) {
+                motivo = "il record " + std::to_string(r + 1) + " è \"" + ripulito(nuove[i]) +
+                         "\" dove l'archivio ha \"" + ripulito(vecchie[i]) + "\"";
                 return false;
             }
         }
     return true;
 }
 
-// The archive a download is compared with: the copy the installation shipped, else the
-// archive in use when its reader reads it without a word.
-std::optional<std::filesystem::path> archivio_di_confronto(const riga_caricamento& riga,
-                                                          const std::filesystem::path& destinazione) {
+bool modificato_dall_utente(const std::filesystem::path& file, const std::filesystem::path& sostituto);
+
+// The download against the archive it stands in for. The layout comes from the copy the
+// installation shipped (else the archive in use); the records are those of the archive in
+// use, which projects refer to, when its reader reads it without a word. Where they differ
+// only by the user's own edit of the archive in use (the download keeps every shipped
+// record), the download is taken: replacing an edited archive is asked about later, with a
+// copy kept. False with the reason.
+bool confronta_con_archivio(const riga_caricamento& riga, const std::filesystem::path& destinazione,
+                            const std::filesystem::path& scaricato, std::string& motivo) {
     std::error_code ec;
-    const std::filesystem::path distribuito = archivio_distribuito(riga.file);
-    if (std::filesystem::is_regular_file(distribuito, ec)) return distribuito;
     std::string ignora;
-    if (std::filesystem::is_regular_file(destinazione, ec) && leggi_con_lettore(riga, destinazione, ignora))
-        return destinazione;
-    return std::nullopt;
+    const std::filesystem::path distribuito = archivio_distribuito(riga.file);
+    const bool c_e_distribuito = std::filesystem::is_regular_file(distribuito, ec);
+    const bool in_uso_letto =
+        std::filesystem::is_regular_file(destinazione, ec) && leggi_con_lettore(riga, destinazione, ignora);
+    if (!c_e_distribuito && !in_uso_letto) return true;
+    const auto nuove = leggi_righe_file(scaricato);
+    const auto modello = leggi_righe_file(c_e_distribuito ? distribuito : destinazione);
+    if (!nuove || !modello) {
+        motivo = "file illeggibile";
+        return false;
+    }
+    std::size_t passo = 0;
+    if (!stessa_struttura(riga, destinazione, *nuove, *modello, passo, motivo)) return false;
+    if (!in_uso_letto) return stessi_record(*nuove, *modello, passo, motivo);
+    const auto in_uso = leggi_righe_file(destinazione);
+    if (!in_uso) {
+        motivo = "archivio in uso illeggibile";
+        return false;
+    }
+    std::string perche;
+    if (stessi_record(*nuove, *in_uso, passo, perche)) return true;
+    if (c_e_distribuito && modificato_dall_utente(destinazione, scaricato) &&
+        stessi_record(*nuove, *modello, passo, ignora))
+        return true;
+    motivo = perche;
+    return false;
 }
 
 // A new content for a file, written to a temporary of a random name beside it (no link
@@ -531,17 +563,26 @@ std::optional<file_scaricato> provvisorio_per(const std::filesystem::path& desti
 // a copy, so that nothing it writes reaches the content read back; the archive in use is
 // then read again. False, with the reason, when the content cannot stand in for it.
 bool rileggi_archivio(const file_scaricato& f, std::string& motivo) {
-    if (!f.lettore) return true;
+    if (!f.lettore) {
+        // a file the installation ships in the archives folder, that no reader here knows:
+        // nothing can tell whether the download stands in for it
+        std::error_code ec;
+        const bool in_uso = std::filesystem::exists(f.destinazione, ec) &&
+                            f.destinazione.parent_path() == cartella_archivi &&
+                            std::filesystem::exists(archivio_distribuito(f.destinazione.filename().string()), ec);
+        if (in_uso)
+            motivo = "nessun lettore del programma controlla il file " + f.destinazione.filename().string() +
+                     ": l'archivio in uso non è sostituito";
+        return !in_uso;
+    }
     bool letto = false;
     const std::string contenuto = leggi_tutto(f.provvisorio(), letto);
     std::string perche;
     bool buono = letto && archivio_plausibile(contenuto, perche);
     if (letto && buono) {
         const std::optional<file_scaricato> copia = provvisorio_per(f.destinazione, contenuto, perche);
-        buono = copia && leggi_con_lettore(*f.lettore, copia->provvisorio(), perche);
-        const std::optional<std::filesystem::path> confronto = archivio_di_confronto(*f.lettore, f.destinazione);
-        if (buono && confronto)
-            buono = stessa_struttura(*f.lettore, f.destinazione, copia->provvisorio(), *confronto, perche);
+        buono = copia && leggi_con_lettore(*f.lettore, copia->provvisorio(), perche) &&
+                confronta_con_archivio(*f.lettore, f.destinazione, copia->provvisorio(), perche);
     } else if (!letto) {
         perche = "file illeggibile";
     }

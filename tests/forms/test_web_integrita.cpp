@@ -13,6 +13,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
+#include "base/unita_pressione.h"
 #include "components/radiatori.h"
 #include "fixture_web.h"
 #include "shell/forms/tform17.h"
@@ -383,14 +384,6 @@ namespace {
 // written by other tests).
 fs::path archivi_distribuiti() { return test::cartella_build() / ".distribuiti" / "archivi"; }
 
-// The archives the start-up reads from the archives folder.
-std::vector<std::string> archivi_con_lettore() {
-    std::vector<std::string> nomi;
-    for (const riga_caricamento& r : tabella_caricamento())
-        if (r.cartella == riga_caricamento::archivi && fs::exists(archivi_distribuiti() / r.file))
-            nomi.push_back(r.file);
-    return nomi;
-}
 
 std::size_t file_in(const fs::path& cartella) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
@@ -398,20 +391,28 @@ std::size_t file_in(const fs::path& cartella) {
 
 }  // namespace
 
-// Every shipped archive served in place of every other, through the program's own client:
-// none is installed, and every archive in use stays byte for byte as it was, with no
-// temporary left; each served under its own name is installed.
+// Every shipped file of the archives folder served in place of every other, through the
+// program's own client: none is installed (neither over the table the editor saves, which the
+// start-up reads under another row's name, nor over a file no reader checks), and every file
+// in use stays byte for byte as it was, with no temporary left; each served under its own name
+// is installed.
 TEST_F(Web, ArchivioAltruiMaiInstallato) {
-    const std::vector<std::string> bersagli = archivi_con_lettore();
-    ASSERT_GE(bersagli.size(), 20u);
     std::vector<std::pair<std::string, std::string>> spediti;  // name, content
     for (const auto& voce : fs::directory_iterator(archivi_distribuiti()))
         if (voce.is_regular_file())
             spediti.emplace_back(voce.path().filename().string(), leggi(voce.path()));
-    ASSERT_GE(spediti.size(), bersagli.size());
+    ASSERT_GE(spediti.size(), 25u);
+    std::vector<std::string> bersagli;
     std::map<std::string, std::string> originali;
-    for (const auto& [nome, contenuto] : spediti) originali[nome] = contenuto;
+    for (const auto& [nome, contenuto] : spediti) {
+        bersagli.push_back(nome);
+        originali[nome] = contenuto;
+    }
+    ASSERT_TRUE(originali.contains("unitascarico3.txt"));
     for (const std::string& b : bersagli) scrivi(cartella_archivi / b, originali[b]);
+    ASSERT_TRUE(leggi_unitascarico3(cartella_archivi / "unitascarico3.txt"));
+    const std::string prima_unita = unita_scarico[1].codice.str();
+    const auto unita_in_uso = num_unita_scarico;
     int coppie = 0;
     for (const std::string& b : bersagli)
         for (const auto& [nome, contenuto] : spediti) {
@@ -424,8 +425,11 @@ TEST_F(Web, ArchivioAltruiMaiInstallato) {
     EXPECT_GE(coppie, 500);
     for (const std::string& b : bersagli) EXPECT_EQ(leggi(cartella_archivi / b), originali[b]) << b;
     EXPECT_EQ(file_in(cartella_archivi), bersagli.size());
-    // each archive as itself, a record fewer where it has records, goes in
-    for (const std::string& b : {std::string("pompe.txt"), std::string("fluidi.txt"), std::string("opzioni.txt")}) {
+    // the table in memory is still the one in use
+    EXPECT_EQ(unita_scarico[1].codice.str(), prima_unita);
+    EXPECT_EQ(num_unita_scarico, unita_in_uso);
+    // each archive served as itself, whole, goes in
+    for (const std::string b : {"pompe.txt", "fluidi.txt", "opzioni.txt", "unitascarico3.txt"}) {
         srv.imposta("/idraven/" + b, {200, originali[b]});
         std::string motivo;
         EXPECT_TRUE(scarica_file_aggiornamento("ARCHIVI", b, {}, {}, &motivo)) << b << ": " << motivo;
@@ -554,6 +558,80 @@ TEST_F(Web, AccodamentoRilettoEChiesto) {
     EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
     EXPECT_EQ(leggi(archivio), mio);
     EXPECT_FALSE(fs::exists(versione));
+}
+
+// With the installation's shipped copy in place, the records an update must keep are those of
+// the archive in use: a pump an earlier update added is not dropped by a download of the shipped
+// archive, and the user's own edit (a pump renamed, the last one removed) is asked about, not
+// blamed on the download.
+TEST_F(Web, RecordDellArchivioInUsoNonDiQuelloDistribuito) {
+    const std::string pompe = leggi(archivi_distribuiti() / "pompe.txt");
+    ASSERT_EQ(leggi(test::cartella_eseguibile() / ".distribuiti" / "archivi" / "pompe.txt"), pompe);
+    std::size_t una = 0;
+    for (int n = 0; n < 31; ++n) una = pompe.find('\n', una) + 1;
+    std::size_t senza_ultima = pompe.size() - 1;
+    for (int n = 0; n < 31; ++n) senza_ultima = pompe.rfind('\n', senza_ultima - 1);
+    const std::string prima = pompe.substr(0, una), riga_uno = pompe.substr(0, pompe.find('\n'));
+    const fs::path archivio = cartella_archivi / "pompe.txt", versione = tmp.percorso() / "nuova_versione.txt";
+    auto esegui = [&](const std::string& elenco) {
+        srv.imposta("/idraven/aggiornamenti_idraven.txt", {200, elenco});
+        TForm17 form;
+        form.inizia(1024, 768);
+        form.esegui_aggiornamenti();
+        return form.RichEdit1->toPlainText().toStdString();
+    };
+    const std::string sostituzione =
+        "FILE=pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nCOMMENTO=pompe\r\nVERSIONEFILE=6\r\n";
+    const std::string accodamento =
+        "FILE=nuove_pompe.txt\r\nCARTELLA=ARCHIVI\r\nMODO=NUOVO\r\nAPPEND=pompe.txt\r\nCOMMENTO=pompe\r\n"
+        "VERSIONEFILE=6\r\n";
+    srv.imposta("/idraven/nuove_pompe.txt", {200, prima});
+
+    // 141 pumps, the last put there by an earlier update: the shipped 140 are refused
+    const std::string con_141 = pompe + prima;
+    scrivi(archivio, con_141);
+    scrivi(tmp.percorso() / ".aggiornamenti_scaricati", impronta(con_141) + " archivi/pompe.txt\n");
+    srv.imposta("/idraven/pompe.txt", {200, pompe});
+    std::string esito = esegui(sostituzione);
+    EXPECT_NE(esito.find("140 record dove l'archivio ne ha 141"), std::string::npos) << esito;
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(leggi(archivio), con_141);
+    EXPECT_FALSE(fs::exists(versione));
+    fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+
+    const struct {
+        const char* caso;
+        std::string mio;
+        const std::string& elenco;
+        std::string dopo;  // the archive after the user's yes
+    } casi[] = {
+        {"prima pompa rinominata, accodamento", "MIAPOMPA" + pompe.substr(riga_uno.size()), accodamento,
+         "MIAPOMPA" + pompe.substr(riga_uno.size()) + prima},
+        {"ultima pompa tolta, accodamento", pompe.substr(0, senza_ultima + 1), accodamento,
+         pompe.substr(0, senza_ultima + 1) + prima},
+        {"prima pompa rinominata, sostituzione", "MIAPOMPA" + pompe.substr(riga_uno.size()), sostituzione,
+         pompe + prima},
+    };
+    srv.imposta("/idraven/pompe.txt", {200, pompe + prima});
+    for (const auto& k : casi) {
+        scrivi(archivio, k.mio);
+        ui->svuota();
+        esito = esegui(k.elenco);
+        EXPECT_EQ(esito.find("rifiutato"), std::string::npos) << k.caso << "\n" << esito;
+        EXPECT_EQ(esito.find("non si legge"), std::string::npos) << k.caso << "\n" << esito;
+        ASSERT_EQ(ui->messaggi("domanda").size(), 1u) << k.caso << "\n" << esito;
+        EXPECT_EQ(leggi(archivio), k.mio) << k.caso;
+        EXPECT_FALSE(fs::exists(versione)) << k.caso;
+        ui->svuota();
+        ui->risposte_si_no.push_back(true);
+        esegui(k.elenco);
+        EXPECT_EQ(leggi(archivio), k.dopo) << k.caso;
+        EXPECT_EQ(leggi(cartella_archivi / "pompe.txt.modificato"), k.mio) << k.caso;
+        EXPECT_EQ(leggi(versione), " 6\n") << k.caso;
+        fs::remove(cartella_archivi / "pompe.txt.modificato");
+        fs::remove(versione);
+        fs::remove(tmp.percorso() / ".aggiornamenti_scaricati");
+    }
 }
 
 // Only a whole 200 answer whose content is what was asked for is used: a part (206), no

@@ -23,9 +23,11 @@ struct copia_programma {
         const fs::path origine = cartella_build();
         for (const auto& voce : fs::directory_iterator(origine)) {
             if (!voce.is_directory()) continue;
-            // the build's own folders beside the executables are not program data
+            // the build's own folders beside the executables are not program data; the
+            // installation's shipped copies (.distribuiti) are
             const std::string nome = voce.path().filename().string();
-            if (nome.empty() || nome[0] == '.' || nome.ends_with("_autogen")) continue;
+            if (nome.empty() || nome.ends_with("_autogen")) continue;
+            if (nome[0] == '.' && nome != ".distribuiti") continue;
             fs::copy(voce.path(), percorso / nome, fs::copy_options::recursive);
         }
     }
