@@ -288,6 +288,21 @@ void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rap
     }
 }
 
+bool utenza_chiusa_percorso(std::int32_t percorso, double& perdita) {
+    perdita = 0;
+    if (percorso < 1 || percorso > max_percorsi) return false;
+    if (!rete_antincendio() && !rete_irrigatori() && !rete_acquedotto() && !rete_generica()) return false;
+    const std::int32_t nodo = percorsi[percorso].nodo_finale;
+    const std::int32_t u = cerca_utenza_nodo(nodo);
+    if (u == 0 || utenza_serbatoio(u)) return false;
+    double q = 0;
+    std::int32_t c = 0;
+    somma_portata_utenza_nodo(nodo, q, c);
+    if (q > 0 || q < -portata_trascurabile()) return false;
+    perdita = legge_erogatore(c, 0);
+    return true;
+}
+
 double pendenza_utenza_percorso(std::int32_t percorso) {
     if (percorso < 1 || percorso > max_percorsi) return 0;
     const std::int32_t nodo = percorsi[percorso].nodo_finale;

@@ -134,9 +134,14 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
             double q = 0;
             perdita_utenza_percorso(p, h, rapporto, 0, u, q);
         }
+        // users held shut by their check valve: the head short of opening them is no failure
+        double a_zero = 0;
+        const bool utenza_chiusa = !chiuso && !aria && utenza_chiusa_percorso(p, a_zero);
+        if (utenza_chiusa) h = a_zero;
         const double res = psta + pc.h_pompe - pc.hw - h;
-        const bool ok = std::fabs(res) <= tolleranza_verifica_percorso(
-                                              p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
+        const double tolleranza =
+            tolleranza_verifica_percorso(p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
+        const bool ok = utenza_chiusa ? res <= tolleranza : std::fabs(res) <= tolleranza;
         if (ok) ++soddisfatti;
         if (righe != 1 || f == famiglia::altra) continue;
 
