@@ -7,6 +7,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -143,8 +144,11 @@ void segnala_servita_in_parte(std::int32_t u, double q) {
 
 }  // namespace
 
-int segnala_utenze_non_servite() {
-    utenze_non_servite = 0;
+namespace {
+
+// The active users the current flows do not serve, each named in a red line that starts with
+// `prefisso`; their count.
+int conta_utenze_non_servite(const std::string& prefisso) {
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
@@ -157,15 +161,27 @@ int segnala_utenze_non_servite() {
             segnala_servita_in_parte(u, q);
             continue;
         }
-        std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) + " portata=" +
-                           str_reale(q, 1, 3);
+        std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) +
+                           " portata=" + str_reale(q, 1, 3);
         riga += ": utenza non servita";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         ++n;
     }
-    utenze_non_servite = n;
     return n;
+}
+
+}  // namespace
+
+int segnala_utenze_non_servite() {
+    // after a calculation by zones each zone has checked its own users
+    if (zona_corrente > 0) return utenze_non_servite;
+    utenze_non_servite = conta_utenze_non_servite({});
+    return utenze_non_servite;
+}
+
+void segnala_utenze_non_servite_zona(int zona) {
+    utenze_non_servite += conta_utenze_non_servite("zona" + str_intero(zona, 3) + ": ");
 }
 
 void stampa_portate_negative() {

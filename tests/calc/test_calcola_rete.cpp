@@ -583,6 +583,32 @@ TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
     EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
 }
 
+// Irrigation by zones: a sprinkler of the first zone set above the supply (or 1 m above it)
+// gets nothing; the zone names it and the verdict says the network does not serve it, though
+// the last zone run serves all of its own.
+TEST_F(CalcolaRete, IrrigatoreNonServitoInUnaZona) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete", std::ios::binary);
+    const std::string originale((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* quota : {"IRR=7,60", "IRR=7,29"}) {
+        SCOPED_TRACE(quota);
+        std::string testo = originale;
+        const auto i = testo.find("IRR=7,0");
+        ASSERT_NE(i, std::string::npos);
+        testo.replace(i, 7, quota);
+        test::cartella_temporanea cartella;
+        cartella.scrivi("zone.rete", testo);
+        const auto righe = calcola(cartella / "zone.rete");
+        ASSERT_GT(num_zone, 1);
+        EXPECT_EQ(utenze_non_servite, 1);
+        int nominate = 0;
+        for (const auto& r : test::righe_rosse_scritte())
+            if (r.starts_with("@zona  1: utenza") && r.ends_with(": utenza non servita")) ++nominate;
+        EXPECT_EQ(nominate, 1);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
+    }
+}
+
 // The inlet at 30 m under users asking for 33-38 m: each user the network does not serve is
 // named, and the closing verdict says so in the listing and in the batch summary.
 TEST_F(CalcolaRete, UtenzeNonServiteNominate) {
