@@ -67,6 +67,9 @@ void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rap
 // satisfied while the head reaching the users stays at or below what opens them. `perdita`
 // receives the outlet's loss at zero flow (Pa).
 bool utenza_chiusa_percorso(std::int32_t percorso, double& perdita);
+// True when path p ends at water users (not tanks) that get no more than that round-off,
+// whatever its sign: users "non servita".
+bool utenza_non_servita_percorso(std::int32_t percorso);
 
 // The slope (Pa per flow unit) of the terminal loss of path p at its users' current flows,
 // by differences on the user the iteration corrects (the first at the end node): central,

@@ -190,7 +190,10 @@ void stampa_portate_negative() {
         const trete& t = derivazioni[d];
         return t.nr >= 1 ? t.ramo[1] : 0;
     };
-    auto negativo = [](std::int32_t r) { return r >= 1 && r <= num_rami && rami[r].portata < 0; };
+    // a flow within the round-off of nought is none, not a negative one
+    auto negativo = [](std::int32_t r) {
+        return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile();
+    };
     int n = 0;
     for (int d = 1; d <= num_derivazioni; ++d)
         if (!derivazioni[d].chiusa && negativo(ramo_iniziale(d))) ++n;

@@ -583,6 +583,35 @@ TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
     EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
 }
 
+// The ring of three users all set at the 30 m supply head: the run converges, each user is
+// "non servita" in its red line and in its path rows (never "OK"), and no derivation table
+// reports a negative flow for users that get nothing.
+TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* qh : {"QH=20,35", "QH=30,33", "QH=15,38"}) {
+        const auto i = testo.find(qh);
+        ASSERT_NE(i, std::string::npos) << qh;
+        testo.replace(i, 8, std::string(qh, 6) + "30,1");
+    }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("pari.rete", testo);
+    const auto righe = calcola(cartella / "pari.rete");
+    EXPECT_EQ(calcolo_convergente, 1);
+    EXPECT_EQ(utenze_non_servite, 3);
+    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (3 non servite)"));
+    int righe_non_servite = 0;
+    for (const auto& r : righe) {
+        EXPECT_EQ(r.find("derivazioni negative"), std::string::npos) << r;
+        EXPECT_EQ(r.find("Q<0!"), std::string::npos) << r;
+        if (r.find(" aperto ") == std::string::npos) continue;
+        EXPECT_TRUE(r.ends_with("  non servita")) << r;
+        ++righe_non_servite;
+    }
+    // two paths reach each user
+    EXPECT_EQ(righe_non_servite, 6);
+}
+
 // Irrigation by zones: a sprinkler of the first zone set above the supply (or 1 m above it)
 // gets nothing; the zone names it and the verdict says the network does not serve it, though
 // the last zone run serves all of its own.
