@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -108,6 +110,18 @@ std::string verdetto_calcolo() {
         return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
                " errori registrati: vedi report errori";
     return "%Il calcolo iterativo è OK";
+}
+
+std::vector<std::string> altre_cause_verdetto() {
+    std::vector<std::string> righe;
+    if (calcolo_convergente != 1) return righe;
+    if (utenze_non_servite > 0 && verifiche_fallite > 0)
+        righe.push_back("@inoltre " + str_intero(verifiche_fallite) + " verifiche non superate: vedi report errori");
+    // each user not served and each failed check is also a logged error
+    const int altri = num_log_errori - utenze_non_servite - verifiche_fallite;
+    if ((utenze_non_servite > 0 || verifiche_fallite > 0) && altri > 0)
+        righe.push_back("@inoltre " + str_intero(altri) + " altri errori registrati: vedi report errori");
+    return righe;
 }
 
 std::string verdetto_verifiche() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace idraven {
 
@@ -45,6 +46,10 @@ extern int utenze_non_servite;
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not.
 std::string verdetto_calcolo();
+// The failures the verdict's first line leaves unnamed, a red line each with its count: the
+// failed checks after users not served, the other logged errors after either. Nothing when
+// the iteration did not converge.
+std::vector<std::string> altre_cause_verdetto();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();

@@ -612,6 +612,31 @@ TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
     EXPECT_EQ(righe_non_servite, 6);
 }
 
+// Under a 40 m supply two users at 33-35 m get a fraction of their flow and one at 45 m gets
+// nothing: the verdict names the user not served first, then the two failed checks.
+TEST_F(CalcolaRete, VerdettoNominaOgniCausa) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::pair<const char*, const char*> sostituzioni[] = {
+        {"QH=20,35", "QH=20,35,1"}, {"QH=30,33", "QH=30,33,1"}, {"QH=15,38", "QH=15,45,1"}, {"testo=-30,282,H=30", "testo=-30,282,H=40"}};
+    for (const auto& [da, a] : sostituzioni) {
+        const auto i = testo.find(da);
+        ASSERT_NE(i, std::string::npos) << da;
+        testo.replace(i, std::string_view(da).size(), a);
+    }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("alto.rete", testo);
+    const auto righe = calcola(cartella / "alto.rete");
+    ASSERT_EQ(calcolo_convergente, 1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    EXPECT_EQ(verifiche_fallite, 2);
+    const auto v = std::find(righe.begin(), righe.end(),
+                             "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)");
+    ASSERT_NE(v, righe.end());
+    ASSERT_NE(v + 1, righe.end());
+    EXPECT_EQ(*(v + 1), "@inoltre 2 verifiche non superate: vedi report errori");
+}
+
 // Irrigation by zones: a sprinkler of the first zone set above the supply (or 1 m above it)
 // gets nothing; the zone names it and the verdict says the network does not serve it, though
 // the last zone run serves all of its own.
