@@ -108,10 +108,16 @@ valutazione valuta_percorso(std::int32_t p) {
     }
     // air suction paths run against the flow: their fan head turns with the user-end branch
     if (aria && h < 0) hp_tot = -hp_tot;
-    const double hu = perdita_terminale(p, aperto || aria);
+    double hu = perdita_terminale(p, aperto || aria);
+    // users their check valve holds shut: the equation holds while the head reaching them
+    // does not open them, whatever the valve's round-off reaction
+    double a_zero = 0;
+    const bool chiusa = aperto && !aria && utenza_chiusa_percorso(p, a_zero);
+    if (chiusa) hu = a_zero;
     pc.h_utenza = hu;
     valutazione v;
     v.r = (aperto && !aria ? altezza_statica_percorso(p) : 0) - hw - hu + hp_tot;
+    if (chiusa) v.r = std::max(v.r, 0.0);
     v.scala = scala + std::fabs(hu);
     pc.h_pompe = hp_tot;
     pc.hw = hw;

@@ -288,6 +288,39 @@ void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rap
     }
 }
 
+namespace {
+
+// The water users (not tanks) at the end of path p that get no more than a negligible flow,
+// either way: their flow sum and code.
+bool senza_portata(std::int32_t percorso, double& q, std::int32_t& c) {
+    q = 0;
+    c = 0;
+    if (percorso < 1 || percorso > max_percorsi) return false;
+    if (!rete_antincendio() && !rete_irrigatori() && !rete_acquedotto() && !rete_generica()) return false;
+    const std::int32_t nodo = percorsi[percorso].nodo_finale;
+    const std::int32_t u = cerca_utenza_nodo(nodo);
+    if (u == 0 || utenza_serbatoio(u)) return false;
+    somma_portata_utenza_nodo(nodo, q, c);
+    return std::fabs(q) <= portata_trascurabile();
+}
+
+}  // namespace
+
+bool utenza_chiusa_percorso(std::int32_t percorso, double& perdita) {
+    perdita = 0;
+    double q = 0;
+    std::int32_t c = 0;
+    if (!senza_portata(percorso, q, c) || q > 0) return false;
+    perdita = legge_erogatore(c, 0);
+    return true;
+}
+
+bool utenza_non_servita_percorso(std::int32_t percorso) {
+    double q = 0;
+    std::int32_t c = 0;
+    return senza_portata(percorso, q, c);
+}
+
 double pendenza_utenza_percorso(std::int32_t percorso) {
     if (percorso < 1 || percorso > max_percorsi) return 0;
     const std::int32_t nodo = percorsi[percorso].nodo_finale;

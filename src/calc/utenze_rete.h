@@ -62,6 +62,15 @@ double perdita_riflusso(double q);
 void perdita_utenza_percorso(std::int32_t percorso, double& perdita, double& rapporto, std::uint8_t traccia,
                              std::int32_t& utenza, double& portata);
 
+// True when path p ends at users their check valve holds shut: no flow, or no more backward
+// than the valve's own round-off (a ten-thousandth of a m3/h). Its equation is then one-sided:
+// satisfied while the head reaching the users stays at or below what opens them. `perdita`
+// receives the outlet's loss at zero flow (Pa).
+bool utenza_chiusa_percorso(std::int32_t percorso, double& perdita);
+// True when path p ends at water users (not tanks) that get no more than that round-off,
+// whatever its sign: users "non servita".
+bool utenza_non_servita_percorso(std::int32_t percorso);
+
 // The slope (Pa per flow unit) of the terminal loss of path p at its users' current flows,
 // by differences on the user the iteration corrects (the first at the end node): central,
 // or one-sided where zero flow lies within the step, so that the corner of a check valve or

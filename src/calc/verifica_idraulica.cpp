@@ -116,6 +116,7 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
     num_equazioni = 0;
     num_percorsi_inattivi = 0;
     int soddisfatti = 0;
+    int non_servite = 0;
     std::vector<std::string> righe_tabella;
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         const tpercorso& pc = percorsi[p];
@@ -134,9 +135,14 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
             double q = 0;
             perdita_utenza_percorso(p, h, rapporto, 0, u, q);
         }
+        // users held shut by their check valve: the head short of opening them is no failure
+        double a_zero = 0;
+        const bool utenza_chiusa = !chiuso && !aria && utenza_chiusa_percorso(p, a_zero);
+        if (utenza_chiusa) h = a_zero;
         const double res = psta + pc.h_pompe - pc.hw - h;
-        const bool ok = std::fabs(res) <= tolleranza_verifica_percorso(
-                                              p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
+        const double tolleranza =
+            tolleranza_verifica_percorso(p, std::fabs(pc.hw) + std::fabs(pc.h_pompe) + std::fabs(h));
+        const bool ok = utenza_chiusa ? res <= tolleranza : std::fabs(res) <= tolleranza;
         if (ok) ++soddisfatti;
         if (righe != 1 || f == famiglia::altra) continue;
 
@@ -154,8 +160,15 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         const double risoluzione = aria ? 0.0005 : 0.05;
         const double hw = chiuso && !aria && std::fabs(pc.hw) < risoluzione ? 0.0 : pc.hw;
         c.numero(hw, 3);
-        c.numero(std::fabs(res) < risoluzione ? 0.0 : res, 3).testo(ok ? "OK" : "No");
-        righe_tabella.push_back(c.str());
+        c.numero(std::fabs(res) < risoluzione ? 0.0 : res, 3);
+        if (ok && !chiuso && !aria && utenza_non_servita_percorso(p)) {
+            // wider than the state cell, still within the 80 columns
+            righe_tabella.push_back(c.str() + "  non servita");
+            ++non_servite;
+        } else {
+            c.testo(ok ? "OK" : "No");
+            righe_tabella.push_back(c.str());
+        }
     }
     if (righe == 1 && f != famiglia::altra)
         scrivi_tabella_campi("verificarete", "Verifica della rete idraulica", campi, righe_tabella);
@@ -164,6 +177,8 @@ void verifica_rete_idraulica(std::uint8_t righe, std::uint8_t spiegazioni) {
         scrivi_riga_tabulato("delle colonne :Pstatica e HW=Perdite è minore dello 0.1% delle perdite");
         scrivi_riga_tabulato("del percorso + 0.01 Pa");
     }
+    if (non_servite > 0 && righe == 1)
+        scrivi_riga_tabulato("non servita=utenza senza portata: il carico che la raggiunge non la apre");
 
     switch (f) {
         case famiglia::utenze:

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -109,6 +112,18 @@ std::string verdetto_calcolo() {
     return "%Il calcolo iterativo è OK";
 }
 
+std::vector<std::string> altre_cause_verdetto() {
+    std::vector<std::string> righe;
+    if (calcolo_convergente != 1) return righe;
+    if (utenze_non_servite > 0 && verifiche_fallite > 0)
+        righe.push_back("@inoltre " + str_intero(verifiche_fallite) + " verifiche non superate: vedi report errori");
+    // each user not served and each failed check is also a logged error
+    const int altri = num_log_errori - utenze_non_servite - verifiche_fallite;
+    if ((utenze_non_servite > 0 || verifiche_fallite > 0) && altri > 0)
+        righe.push_back("@inoltre " + str_intero(altri) + " altri errori registrati: vedi report errori");
+    return righe;
+}
+
 std::string verdetto_verifiche() {
     if (verifiche_fallite > 0)
         return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
@@ -143,8 +158,11 @@ void segnala_servita_in_parte(std::int32_t u, double q) {
 
 }  // namespace
 
-int segnala_utenze_non_servite() {
-    utenze_non_servite = 0;
+namespace {
+
+// The active users the current flows do not serve, each named in a red line that starts with
+// `prefisso`; their count.
+int conta_utenze_non_servite(const std::string& prefisso) {
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
@@ -157,15 +175,27 @@ int segnala_utenze_non_servite() {
             segnala_servita_in_parte(u, q);
             continue;
         }
-        std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) + " portata=" +
-                           str_reale(q, 1, 3);
+        std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) +
+                           " portata=" + str_reale(q, 1, 3);
         riga += ": utenza non servita";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         ++n;
     }
-    utenze_non_servite = n;
     return n;
+}
+
+}  // namespace
+
+int segnala_utenze_non_servite() {
+    // after a calculation by zones each zone has checked its own users
+    if (zona_corrente > 0) return utenze_non_servite;
+    utenze_non_servite = conta_utenze_non_servite({});
+    return utenze_non_servite;
+}
+
+void segnala_utenze_non_servite_zona(int zona) {
+    utenze_non_servite += conta_utenze_non_servite("zona" + str_intero(zona, 3) + ": ");
 }
 
 void stampa_portate_negative() {
@@ -174,7 +204,10 @@ void stampa_portate_negative() {
         const trete& t = derivazioni[d];
         return t.nr >= 1 ? t.ramo[1] : 0;
     };
-    auto negativo = [](std::int32_t r) { return r >= 1 && r <= num_rami && rami[r].portata < 0; };
+    // a flow within the round-off of nought is none, not a negative one
+    auto negativo = [](std::int32_t r) {
+        return r >= 1 && r <= num_rami && rami[r].portata < -portata_trascurabile();
+    };
     int n = 0;
     for (int d = 1; d <= num_derivazioni; ++d)
         if (!derivazioni[d].chiusa && negativo(ramo_iniziale(d))) ++n;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace idraven {
 
@@ -34,12 +35,21 @@ void verifica_velocita_nominali();
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic or aqueduct user served with less than 99 % of the flow its text asks is named
 // with its share and fails a check (verifiche_fallite).
+// After a calculation by zones (zona_corrente > 0) it checks nothing more and returns the
+// zones' count.
 int segnala_utenze_non_servite();
+// The same check on the users of zone `zona` at the end of its run, each line naming the zone;
+// the count adds to utenze_non_servite.
+void segnala_utenze_non_servite_zona(int zona);
 extern int utenze_non_servite;
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
 // every check and with no error logged, or why not.
 std::string verdetto_calcolo();
+// The failures the verdict's first line leaves unnamed, a red line each with its count: the
+// failed checks after users not served, the other logged errors after either. Nothing when
+// the iteration did not converge.
+std::vector<std::string> altre_cause_verdetto();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();

@@ -583,6 +583,86 @@ TEST_F(CalcolaRete, QuoteVariabiliUtenzaNonServitaNominata) {
     EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
 }
 
+// The ring of three users all set at the 30 m supply head: the run converges, each user is
+// "non servita" in its red line and in its path rows (never "OK"), and no derivation table
+// reports a negative flow for users that get nothing.
+TEST_F(CalcolaRete, UtenzeAllaQuotaDiIngressoNellAnello) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* qh : {"QH=20,35", "QH=30,33", "QH=15,38"}) {
+        const auto i = testo.find(qh);
+        ASSERT_NE(i, std::string::npos) << qh;
+        testo.replace(i, 8, std::string(qh, 6) + "30,1");
+    }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("pari.rete", testo);
+    const auto righe = calcola(cartella / "pari.rete");
+    EXPECT_EQ(calcolo_convergente, 1);
+    EXPECT_EQ(utenze_non_servite, 3);
+    EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (3 non servite)"));
+    int righe_non_servite = 0;
+    for (const auto& r : righe) {
+        EXPECT_EQ(r.find("derivazioni negative"), std::string::npos) << r;
+        EXPECT_EQ(r.find("Q<0!"), std::string::npos) << r;
+        if (r.find(" aperto ") == std::string::npos) continue;
+        EXPECT_TRUE(r.ends_with("  non servita")) << r;
+        ++righe_non_servite;
+    }
+    // two paths reach each user
+    EXPECT_EQ(righe_non_servite, 6);
+}
+
+// Under a 40 m supply two users at 33-35 m get a fraction of their flow and one at 45 m gets
+// nothing: the verdict names the user not served first, then the two failed checks.
+TEST_F(CalcolaRete, VerdettoNominaOgniCausa) {
+    std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
+    std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::pair<const char*, const char*> sostituzioni[] = {
+        {"QH=20,35", "QH=20,35,1"}, {"QH=30,33", "QH=30,33,1"}, {"QH=15,38", "QH=15,45,1"}, {"testo=-30,282,H=30", "testo=-30,282,H=40"}};
+    for (const auto& [da, a] : sostituzioni) {
+        const auto i = testo.find(da);
+        ASSERT_NE(i, std::string::npos) << da;
+        testo.replace(i, std::string_view(da).size(), a);
+    }
+    test::cartella_temporanea cartella;
+    cartella.scrivi("alto.rete", testo);
+    const auto righe = calcola(cartella / "alto.rete");
+    ASSERT_EQ(calcolo_convergente, 1);
+    EXPECT_EQ(utenze_non_servite, 1);
+    EXPECT_EQ(verifiche_fallite, 2);
+    const auto v = std::find(righe.begin(), righe.end(),
+                             "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)");
+    ASSERT_NE(v, righe.end());
+    ASSERT_NE(v + 1, righe.end());
+    EXPECT_EQ(*(v + 1), "@inoltre 2 verifiche non superate: vedi report errori");
+}
+
+// Irrigation by zones: a sprinkler of the first zone set above the supply (or 1 m above it)
+// gets nothing; the zone names it and the verdict says the network does not serve it, though
+// the last zone run serves all of its own.
+TEST_F(CalcolaRete, IrrigatoreNonServitoInUnaZona) {
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete", std::ios::binary);
+    const std::string originale((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const char* quota : {"IRR=7,60", "IRR=7,29"}) {
+        SCOPED_TRACE(quota);
+        std::string testo = originale;
+        const auto i = testo.find("IRR=7,0");
+        ASSERT_NE(i, std::string::npos);
+        testo.replace(i, 7, quota);
+        test::cartella_temporanea cartella;
+        cartella.scrivi("zone.rete", testo);
+        const auto righe = calcola(cartella / "zone.rete");
+        ASSERT_GT(num_zone, 1);
+        EXPECT_EQ(utenze_non_servite, 1);
+        int nominate = 0;
+        for (const auto& r : test::righe_rosse_scritte())
+            if (r.starts_with("@zona  1: utenza") && r.ends_with(": utenza non servita")) ++nominate;
+        EXPECT_EQ(nominate, 1);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma la rete non serve tutte le utenze (1 non servite)"));
+    }
+}
+
 // The inlet at 30 m under users asking for 33-38 m: each user the network does not serve is
 // named, and the closing verdict says so in the listing and in the batch summary.
 TEST_F(CalcolaRete, UtenzeNonServiteNominate) {

@@ -629,6 +629,35 @@ TEST_F(CrossNewton, UtenzeCheNonAlimentanoLaRete) {
     }
 }
 
+// Meshed networks whose users all stand exactly at the supply head: the run converges with
+// no flow anywhere, as the Newton solution of the same model with non-return outlets, and each
+// user is "non servita".
+TEST_F(CrossNewton, MaglieConUtenzeAllaQuotaDiIngresso) {
+    struct caso {
+        const char* nome;
+        rete_disegnata rete;
+    };
+    rete_disegnata a = anello(30);
+    for (std::size_t t = 1; t < a.testi.size(); ++t) a.testi[t].testo = "QH=1,30,1";
+    const caso casi[] = {{"anello", a}, {"griglia 4x4", griglia_utenze(4, 50, 300, 10, 10)}};
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.rete);
+        EXPECT_TRUE(e.convergente);
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (int b = 1; b <= num_rami; ++b)
+            EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tolleranza_portata()) << "ramo " << b;
+        for (int u = 1; u <= num_utenze; ++u)
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tolleranza_portata()) << "utenza " << u;
+        EXPECT_EQ(segnala_utenze_non_servite(), num_utenze);
+        for (int i = 1; i <= num_righe_visore; ++i) {
+            const std::string r = righe_visore[i].str();
+            EXPECT_EQ(r.find("percorsi che non rispettano"), std::string::npos) << r;
+        }
+    }
+}
+
 // Users exactly at the supply head get nothing: each one is "non servita", whatever the sign
 // of its round-off, and none of them is "servita in parte".
 TEST_F(CrossNewton, UtenzeAllaQuotaDiIngressoNonServite) {

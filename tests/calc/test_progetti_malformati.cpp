@@ -55,9 +55,9 @@ const caso casi[] = {
     // the inlet line and its head removed from the sanitary example
     {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  1] nessun ingresso nella rete!"},
     // the tank head removed from the looped aqueduct: the inlet takes the 25 m of the general
-    // data, below every user
-    {"malformato_senza_ingresso_maglie.rete", "", "@portate delle derivazioni negative",
-     "@portate delle derivazioni negative"},
+    // data, below every user, and none of them is served
+    {"malformato_senza_ingresso_maglie.rete", "", "@utenza   1 nel nodo    8 portata=0.000: utenza non servita",
+     "@la rete non serve tutte le utenze: 4 non servite"},
     // a line that touches nothing, beside the sanitary and the aqueduct network
     {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
     {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},

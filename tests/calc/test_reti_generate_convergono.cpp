@@ -61,7 +61,8 @@ TEST_F(RetiGenerate, AcquedottiConvergonoComeIlSolutoreEsatto) {
             const std::string r = righe_visore[i].str();
             const bool in_parte = r.find("servita in parte") != std::string::npos ||
                                   r.ends_with(": utenza non servita") || r.starts_with("@Il calcolo converge ma") ||
-                                  r.starts_with("@verifiche non superate");
+                                  r.starts_with("@verifiche non superate") ||
+                                  (r.starts_with("@inoltre ") && r.ends_with(" verifiche non superate: vedi report errori"));
             EXPECT_FALSE(r.starts_with("@") && !in_parte) << r;
         }
 

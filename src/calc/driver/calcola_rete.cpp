@@ -571,6 +571,7 @@ void righe_finali() {
     stampa_errori_calcolo();
     if (!rete_gas() && !rete_idrosanitaria() && !rete_scarichi()) {
         scrivi_riga_tabulato(verdetto_calcolo());
+        for (const std::string& r : altre_cause_verdetto()) scrivi_riga_tabulato(r);
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
     } else if (const std::string v = verdetto_verifiche(); !v.empty()) {

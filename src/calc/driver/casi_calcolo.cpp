@@ -137,6 +137,7 @@ void calcolo_a_zone() {
             segnala_verifica_fallita("zona" + str_intero(z, 3) + ": calcolo iterativo non convergente");
         report_calcolo_rami(0);
         report_irrigatori();
+        if (calcolo_convergente == 1) segnala_utenze_non_servite_zona(z);
         volume_acqua_rete();
         memorizza_risultati_zona(z);
         if (stop_calcolo != 0) return;

@@ -304,6 +304,8 @@ void riepilogo_calcolo() {
                 ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
             : verifiche_fallite > 0 ? "@verifiche non superate: " + str_intero(verifiche_fallite)
                                     : "il procedimento di calcolo iterativo=OK!");
+    if (!senza_iterazione && !rifiutato)
+        for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
     else if (rifiutato)
         scrivi_riga_corta(non_eseguito);
     else if (const std::string v = verdetto_verifiche(); !v.empty())
