@@ -7,6 +7,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -101,6 +102,8 @@ std::string verdetto_calcolo() {
     if (verifiche_fallite > 0)
         return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
                " verifiche non superate: vedi report errori";
+    if (!tabella_incompleta.empty())
+        return "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori";
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
     if (num_log_errori > 0)
@@ -112,6 +115,7 @@ std::string verdetto_calcolo() {
 std::string verdetto_verifiche() {
     if (verifiche_fallite > 0)
         return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    if (!tabella_incompleta.empty()) return "@tabella " + tabella_incompleta + " incompleta: vedi report errori";
     // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
     if (num_log_errori > 0)
         return "@calcolo eseguito con " + str_intero(num_log_errori) + " errori registrati: vedi report errori";

@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/registro_sottosistemi.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -128,7 +129,9 @@ struct fine_calcolo {
         calcolo_senza_risultati = 0;
     }
     ~fine_calcolo() {
-        calcolo_senza_risultati = !completo || stop_calcolo != 0 || std::uncaught_exceptions() > 0 ? 1 : 0;
+        // a report table cut after the results leaves them standing
+        const bool fermato = stop_calcolo != 0 && tabella_incompleta.empty();
+        calcolo_senza_risultati = !completo || fermato || std::uncaught_exceptions() > 0 ? 1 : 0;
         chiudi_finestra_avanzamento();
         stop_calcolo = 0;
         animazione_abilitata = 1;
@@ -572,7 +575,11 @@ void righe_finali() {
     riga_separatore_tabulato();
     stampa_errori_calcolo();
     if (!rete_gas() && !rete_idrosanitaria() && !rete_scarichi()) {
-        scrivi_riga_tabulato(verdetto_calcolo());
+        const std::string verdetto = verdetto_calcolo();
+        scrivi_riga_tabulato(verdetto);
+        // a table cut after the results is named even when the verdict gives another reason
+        if (!tabella_incompleta.empty() && verdetto.find(tabella_incompleta) == std::string::npos)
+            scrivi_riga_rossa("anche la tabella " + tabella_incompleta + " è incompleta: vedi report errori");
         scrivi_riga_tabulato("%numero linee tabulato=" + str_intero(num_righe_visore, 5));
         scrivi_riga_tabulato("%Tempo di calcolo=" + tempo_trascorso() + " secondi");
     } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
