@@ -239,13 +239,16 @@ bool valori_testo_validi(std::uint16_t n) {
         if (rigido && i >= static_cast<std::size_t>(campo.num_campi)) {
             // the interpreter would drop it without a word ("H=5,2" read as 5)
             errore = "troppi valori, il comando ne prende " + std::to_string(campo.num_campi);
-        } else if (v.genere == genere_campo::numero && campo.lista && !da_lista) {
-            errore = "numero non valido";
         } else if (v.genere == genere_campo::numero) {
-            if (std::isfinite(v.valore) && v.valore >= limiti.minimo && v.valore <= limiti.massimo) continue;
-            errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(limiti.minimo) +
-                                                   ".." + testo_limite(limiti.massimo)
-                                             : "valore non numerico o parametro non definito";
+            const bool finito = std::isfinite(v.valore);
+            const bool nei_limiti = finito && v.valore >= limiti.minimo && v.valore <= limiti.massimo;
+            // a list value the interpreter reads only as plain digits
+            const bool scritto_male = campo.lista && !da_lista;
+            if (nei_limiti && !scritto_male) continue;
+            errore = finito && !nei_limiti
+                         ? "valore fuori dai limiti " + testo_limite(limiti.minimo) + ".." + testo_limite(limiti.massimo)
+                     : scritto_male ? "numero non valido"
+                                    : "valore non numerico o parametro non definito";
         } else if (!rigido) {
             continue;  // a word among the values of a command that takes words
         } else {
