@@ -1,4 +1,5 @@
 #include "base/tabulato.h"
+#include "base/tabelle_incomplete.h"
 
 #include <cstdint>
 
@@ -65,6 +66,20 @@ void scrivi_riga_rossa(std::string_view testo) { scrivi_riga_tabulato("@" + std:
 
 void interrompi_calcolo(std::string_view riga) {
     if (stop_calcolo == 0) scrivi_riga_rossa(riga);
+    stop_calcolo = 1;
+}
+
+std::string tabella_incompleta;
+
+void tabella_report_piena(std::string_view tabella, int capacita) {
+    const std::string riga =
+        "tabella " + std::string(tabella) + " piena: oltre " + std::to_string(capacita) + ", tabella incompleta";
+    if (stop_calcolo == 0) {
+        scrivi_riga_rossa(riga);
+        scrivi_riga_tabulato("i risultati calcolati sopra restano validi");
+        registra_errore(riga);
+        if (tabella_incompleta.empty()) tabella_incompleta = tabella;
+    }
     stop_calcolo = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -44,7 +45,7 @@ void svuota_percorso_sorgente(std::int32_t p) {
 // A new fork path; false when the table is full.
 bool nuovo_percorso_sorgente() {
     if (ultimo_percorso >= max_percorsi) {
-        tabella_piena("percorsi sorgente", max_percorsi);
+        tabella_report_piena("percorsi sorgente", max_percorsi);
         tabella_sorgenti_piena = true;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/registro_sottosistemi.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
@@ -61,6 +62,7 @@ void registra_calcolo() {
     registra_operazione(fase_registro::inizio_calcolo, "calcolo: utenze non servite e verifiche fallite", [] {
         utenze_non_servite = 0;
         verifiche_fallite = 0;
+        tabella_incompleta.clear();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
 #include "base/stato_casi_calcolo.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -104,6 +105,8 @@ std::string verdetto_calcolo() {
     if (verifiche_fallite > 0)
         return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
                " verifiche non superate: vedi report errori";
+    if (!tabella_incompleta.empty())
+        return "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori";
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
     if (num_log_errori > 0)
@@ -117,9 +120,14 @@ std::vector<std::string> altre_cause_verdetto() {
     if (calcolo_convergente != 1) return righe;
     if (utenze_non_servite > 0 && verifiche_fallite > 0)
         righe.push_back("@inoltre " + str_intero(verifiche_fallite) + " verifiche non superate: vedi report errori");
-    // each user not served and each failed check is also a logged error
-    const int altri = num_log_errori - utenze_non_servite - verifiche_fallite;
-    if ((utenze_non_servite > 0 || verifiche_fallite > 0) && altri > 0)
+    const bool prima_altra = utenze_non_servite > 0 || verifiche_fallite > 0;
+    // a table cut after the results is named even when the verdict gives another reason
+    if (prima_altra && !tabella_incompleta.empty())
+        righe.push_back("@anche la tabella " + tabella_incompleta + " è incompleta: vedi report errori");
+    // each user not served, each failed check and the cut table is also a logged error
+    const int altri =
+        num_log_errori - utenze_non_servite - verifiche_fallite - (tabella_incompleta.empty() ? 0 : 1);
+    if (prima_altra && altri > 0)
         righe.push_back("@inoltre " + str_intero(altri) + " altri errori registrati: vedi report errori");
     return righe;
 }
@@ -127,6 +135,7 @@ std::vector<std::string> altre_cause_verdetto() {
 std::string verdetto_verifiche() {
     if (verifiche_fallite > 0)
         return "@verifiche non superate: " + str_intero(verifiche_fallite) + ", vedi report errori";
+    if (!tabella_incompleta.empty()) return "@tabella " + tabella_incompleta + " incompleta: vedi report errori";
     // as in the iterated kinds, an error the data logged leaves a result not to be stood behind
     if (num_log_errori > 0)
         return "@calcolo eseguito con " + str_intero(num_log_errori) + " errori registrati: vedi report errori";

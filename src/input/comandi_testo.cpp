@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/formato_numeri.h"
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
@@ -200,6 +201,12 @@ stringa categoria_testo(std::string_view testo) {
     if (tra(201, 204)) return "commento";
     if (c == codice_parametro_xyzw) return "lunghezza funzione parametro";
     if (c != 0 && c <= 135) return stringa(parole_chiave[c]);
+    // the general supply head (or plant height) of the kinds that apply it, read by the
+    // analysis and not by the classifier
+    if (c == 0 && maiuscolo(stringa(testo)).str().starts_with("HIMP=")) {
+        if (dati_generali.con_carico_alimentazione()) return "pressione alimentazione";
+        if (dati_generali.con_altezza_impianto()) return "altezza max impianto";
+    }
     return "sconosciuto";
 }
 

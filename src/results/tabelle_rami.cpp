@@ -35,10 +35,10 @@ std::string cella_n(std::string_view s, std::size_t n) { return utf8_riempi_dest
 
 std::string spazi(std::size_t n) { return std::string(n, ' '); }
 
-// Whether a velocity, as printed, is above 10 m/s.
+// Whether a velocity, as printed, is above 10 m/s in either direction.
 bool oltre_10(const std::string& stampata) {
     const auto v = leggi_reale(stampata);
-    return v && *v > 10;
+    return v && std::fabs(*v) > 10;
 }
 
 std::uint8_t unita() { return unita_pressione_corrente; }
@@ -189,21 +189,28 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     riga_campi c(campi_gas());
     c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
     c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
+    bool veloce = false;
     if (classe_pressione_gas != 1) {
         const celle_ramo g = celle_ramo_gas_bassa(i);
         c.testo_destra(g.perdita).testo_destra(g.velocita);
+        veloce = oltre_10(g.velocita);
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         c.testo_destra(cella_perdita(perdita_ramo_gas_media(i)));
         carica_tubo(r.tubazione);
         const double di = tubo_corrente.diametro_interno;
-        if (pm != 0 && di != 0)
-            c.numero(r.portata * 353.85 / (pm * di * di), cifre_misura);
-        else
+        if (pm != 0 && di != 0) {
+            // the row fills 79 columns: a velocity above 10 m/s carries its mark in its own cell
+            const double v = r.portata * 353.85 / (pm * di * di);
+            const std::string vel = cifre_in_campo(v, 8, cifre_misura);
+            c.testo_destra(oltre_10(vel) ? cifre_in_campo(v, 7, cifre_misura) + "?" : vel);
+        } else {
             c.testo_destra(velocita_indefinita);
+        }
         c.numero(pm, cifre_pressione);
     }
     riga = c.str();
+    if (veloce) riga += " ?";
 }
 
 void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {

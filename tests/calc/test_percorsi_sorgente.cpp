@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
@@ -155,8 +156,8 @@ TEST_F(PercorsiSorgente, NodoSenzaAlimentazione) {
     EXPECT_EQ(percorsi_sorgente[1].nodo_finale, 2);
 }
 
-// Every user on a node fed by six inlets forks five times: the table fills up and the
-// calculation stops with one red line instead of sharing or overwriting a slot.
+// Every user on a node fed by six inlets forks five times: the table fills up and is cut with
+// one red line, logged and named for the verdict, instead of sharing or overwriting a slot.
 TEST_F(PercorsiSorgente, TabellaPiena) {
     for (int i = 1; i <= 6; ++i) {
         ingresso(i);
@@ -174,8 +175,14 @@ TEST_F(PercorsiSorgente, TabellaPiena) {
     EXPECT_EQ(rami_sorgente(max_percorsi - 4), (lista{7, 2}));
     const auto righe = listato();
     ASSERT_FALSE(righe.empty());
-    EXPECT_EQ(righe.front(), "@tabella percorsi sorgente piena: oltre 9000, calcolo interrotto");
+    ASSERT_GE(righe.size(), 2u);
+    EXPECT_EQ(righe[0], "@tabella percorsi sorgente piena: oltre 9000, tabella incompleta");
+    EXPECT_EQ(righe[1], "i risultati calcolati sopra restano validi");
     EXPECT_EQ(righe.back(), "Percorsi effettivi=9000");
+    EXPECT_EQ(tabella_incompleta, "percorsi sorgente");
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), righe[0].substr(1));
+    tabella_incompleta.clear();
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "components/rami_al_nodo.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "reti_generate.h"
@@ -92,6 +94,48 @@ TEST_F(RetiGenerate, AcquedottoConLunghezzaComuneComeConITesti) {
     }
     ASSERT_EQ(portate[0].size(), portate[1].size());
     for (std::size_t i = 0; i < portate[0].size(); ++i) EXPECT_DOUBLE_EQ(portate[0][i], portate[1][i]) << i;
+}
+
+// A 10 x 10 district fed at three corners: its source paths fill their table after the
+// results. The red line says the table was cut and the results above stand; the error
+// report and the closing verdict name the table, and the flows are still the network's.
+TEST_F(RetiGenerate, TabellaPercorsiSorgentePienaDopoIRisultati) {
+    test::disegna_acquedotto(1, 10);
+    test::linea(6000, 6000, 5400, 6000);
+    test::testo_in(5690, 5986, "200");
+    test::testo_in(6030, 5982, "H=120");
+    test::linea(-600, 6000, 0, 6000);
+    test::testo_in(-310, 5986, "200");
+    test::testo_in(-630, 5982, "H=120");
+    const fs::path file = cartella_ / "due_ingressi.rete";
+    scrivi_file_rete(file);
+    ui_->svuota();
+    nuovo_progetto();
+    azzera_disegno();
+    calcola_rete(file.string(), 1);
+    ASSERT_EQ(num_ingressi, 3);
+    EXPECT_EQ(calcolo_convergente, 1);
+    EXPECT_EQ(calcolo_senza_risultati, 0);
+    std::vector<std::string> righe;
+    for (int i = 1; i <= num_righe_visore; ++i) righe.push_back(righe_visore[i].str());
+    const auto dove = [&righe](const std::string& r) { return std::find(righe.begin(), righe.end(), r); };
+    const auto piena = dove("@tabella percorsi sorgente piena: oltre 9000, tabella incompleta");
+    ASSERT_NE(piena, righe.end());
+    ASSERT_NE(piena + 1, righe.end());
+    EXPECT_EQ(piena[1], "i risultati calcolati sopra restano validi");
+    for (const auto& r : righe) EXPECT_EQ(r.find("calcolo interrotto"), std::string::npos) << r;
+    bool nominata = false;
+    for (auto r = piena + 1; r != righe.end(); ++r)
+        nominata = nominata || (r->starts_with("@") && r->find("tabella percorsi sorgente") != std::string::npos &&
+                                r->find("incompleta") != std::string::npos);
+    EXPECT_TRUE(nominata);
+    EXPECT_EQ(std::find(righe.begin(), righe.end(), "%Il calcolo iterativo è OK"), righe.end());
+
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    for (int b = 1; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
+            << "ramo " << b;
 }
 
 }  // namespace

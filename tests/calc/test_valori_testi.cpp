@@ -129,7 +129,10 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
     const caso casi[] = {
         {radiatori, "FT=1500,40", "FT=-1500,40", "valore fuori dai limiti 0..1000000: FT=-1500,40"},
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
-        {radiatori, "FT=1500,40", "TMA=1E8", "numero non valido: TMA=1E8"},
+        // a number out of range says so whatever its form; one in range the interpreter cannot
+        // read as written is not a valid number
+        {radiatori, "FT=1500,40", "TMA=1E8", "valore fuori dai limiti 30..99: TMA=1E8"},
+        {radiatori, "FT=1500,40", "TMA=7E1", "numero non valido: TMA=7E1"},
         {radiatori, "\n75.00\n", "\n1e8\n",
          "@dato generale temperatura mandata=1e+08 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},

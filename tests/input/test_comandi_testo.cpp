@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "input/comandi_testo.h"
@@ -123,6 +124,23 @@ TEST(ComandiTesto, CodiciCategorieECampiDeiTesti) {
         EXPECT_EQ(campo_comando_4, c.campi[3]) << c.testo;
         EXPECT_EQ(categoria_testo(c.testo), c.categoria) << c.testo;
     }
+}
+
+// HIMP= is applied by the kinds with a supply head or a plant height, and listed as such; a
+// kind that ignores it keeps it unknown.
+TEST(ComandiTesto, CategoriaDiHimpApplicato) {
+    const std::uint8_t salvato = dati_generali.tipo_rete;
+    const struct {
+        std::uint8_t tipo;
+        const char* categoria;
+    } casi[] = {{8, "pressione alimentazione"}, {20, "pressione alimentazione"},
+                {4, "altezza max impianto"},    {0, "sconosciuto"}};
+    for (const auto& c : casi) {
+        dati_generali.tipo_rete = c.tipo;
+        EXPECT_EQ(categoria_testo("HIMP=30").str(), c.categoria) << int(c.tipo);
+        EXPECT_EQ(categoria_testo("himp=2.5").str(), c.categoria) << int(c.tipo);
+    }
+    dati_generali.tipo_rete = salvato;
 }
 
 TEST(ComandiTesto, UgualeEVirgolaPerPosizioneDiCarattere) {

@@ -552,13 +552,16 @@ TEST_F(TabelleCalcolate, Antincendio) {
     EXPECT_NEAR(totale, cella_numero(*r, 0, 1), 0.11);  // all of it through the supply branch
 }
 
-// Gas: velocity of the flow at the branch's mean absolute pressure (1 bar reference), Ltot.
+// Gas: velocity of the flow at the branch's mean absolute pressure (1 bar reference), Ltot; a
+// velocity above 10 m/s carries the "?" of the table's note (six medium-pressure rows, at 13.8
+// to 20.3 m/s, not the seventh at 8.96; none of the low-pressure ones).
 TEST_F(TabelleCalcolate, Gas) {
     for (const bool media : {false, true}) {
         SCOPED_TRACE(media);
         calcola(media ? "tipo_gas_media.rete" : "tipo_gas_bassa.rete");
         const ttabella_tabulato* r = voce("report2");
         ASSERT_NE(r, nullptr);
+        int veloci = 0;
         for (int i = 0; i < num_rami; ++i) {
             SCOPED_TRACE(riga(*r, i));
             const double q = cella_numero(*r, i, 1), d = di_ramo(i + 1);
@@ -567,7 +570,11 @@ TEST_F(TabelleCalcolate, Gas) {
             // the flow is printed to 0.1 m3/h: the velocity may differ by what that hides
             const double v = q / p / 3600 / (M_PI * d * d / 4e6);
             EXPECT_NEAR(cella_numero(*r, i, 7), v, v * (0.006 + 0.05 / q) + 0.05);
+            ASSERT_GT(std::fabs(v - 10), 0.2);  // clear of the printed rounding
+            EXPECT_EQ(riga(*r, i).find('?') != std::string::npos, v > 10);
+            veloci += v > 10;
         }
+        EXPECT_EQ(veloci, media ? num_rami - 1 : 0);
         if (media) {
             // the first branch leaves the supply, 400 kPa above the atmosphere: its mean
             // pressure lies half its loss below

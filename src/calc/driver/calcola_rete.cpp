@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/registro_sottosistemi.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -128,7 +129,9 @@ struct fine_calcolo {
         calcolo_senza_risultati = 0;
     }
     ~fine_calcolo() {
-        calcolo_senza_risultati = !completo || stop_calcolo != 0 || std::uncaught_exceptions() > 0 ? 1 : 0;
+        // a report table cut after the results leaves them standing
+        const bool fermato = stop_calcolo != 0 && tabella_incompleta.empty();
+        calcolo_senza_risultati = !completo || fermato || std::uncaught_exceptions() > 0 ? 1 : 0;
         chiudi_finestra_avanzamento();
         stop_calcolo = 0;
         animazione_abilitata = 1;

@@ -11,6 +11,7 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -303,7 +304,8 @@ void riepilogo_calcolo() {
             : utenze_non_servite > 0
                 ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
             : verifiche_fallite > 0 ? "@verifiche non superate: " + str_intero(verifiche_fallite)
-                                    : "il procedimento di calcolo iterativo=OK!");
+            : !tabella_incompleta.empty() ? "@tabella " + tabella_incompleta + " incompleta"
+                                          : "il procedimento di calcolo iterativo=OK!");
     if (!senza_iterazione && !rifiutato)
         for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
     else if (rifiutato)
