@@ -40,6 +40,37 @@ std::string forma_esponenziale(double x, int decimali) {
     return mantissa + "E" + (e < 0 ? "-" : "+") + (cifre_e.size() < 2 ? "0" : "") + cifre_e;
 }
 
+
+// Negative x in w characters, where its magnitude prints as `positivo`: a zero where the
+// magnitude is one, else the same figures with the sign; where the sign leaves no room,
+// fewer decimals down to the place of the first significant digit, then the same figures
+// (or fewer) as m.mmE-ee, then "*": never a zero or a lower digit place than the magnitude's.
+std::string negativo_in_campo(double x, const std::string& positivo, int w) {
+    const std::size_t spazio = static_cast<std::size_t>(w) - 1;
+    const std::string p = positivo.substr(positivo.find_first_not_of(' '));
+    const std::size_t prima = p.find_first_of("123456789");
+    if (prima == std::string::npos) return positivo;
+    if (p.size() < spazio) return a_destra("-" + p, w);
+    const std::size_t e_pos = p.find('E');
+    const std::string mantissa = p.substr(0, e_pos);
+    const std::size_t punto = mantissa.find('.');
+    if (e_pos == std::string::npos && punto != std::string::npos) {
+        const int decimali = static_cast<int>(mantissa.size() - punto - 1);
+        const int posto = prima > punto ? static_cast<int>(prima - punto) : 0;
+        for (int k = decimali - 1; k >= posto; --k) {
+            const std::string t = str_reale(x, 0, k);
+            if (t.size() <= spazio && t.find_first_of("123456789") != std::string::npos) return a_destra(t, w);
+        }
+    }
+    int figure = 0;
+    for (std::size_t i = prima; i < mantissa.size(); ++i) figure += mantissa[i] != '.';
+    for (int k = std::min(2, figure - 1); k >= 0; --k) {
+        const std::string t = forma_esponenziale(x, k);
+        if (t.size() <= spazio) return a_destra(t, w);
+    }
+    return a_destra(std::string(spazio, '*'), w);
+}
+
 }  // namespace
 
 int decimali_significativi(double x, int cifre) {
@@ -57,14 +88,7 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     const double a = std::fabs(x);
     // below the tables' resolution (round-off, a loop's residual) a value prints as a zero
     if (a > 0 && a < risoluzione_tabelle) return cifre_in_campo(0.0, w, cifre, decimali_minimi);
-    // the magnitude decides between the value and the column's zero, for either sign; a
-    // negative value then gives up decimals to its sign
-    bool zero_deciso = false;
-    if (x < 0) {
-        const std::string m = cifre_in_campo(a, w, cifre, decimali_minimi);
-        if (m.find_first_of("123456789") == std::string::npos) return m;
-        zero_deciso = true;
-    }
+    if (x < 0) return negativo_in_campo(x, cifre_in_campo(a, w, cifre, decimali_minimi), w);
     // a zero shows the decimals asked for, when asked
     const int d = x == 0 && decimali_minimi > 0 ? decimali_minimi
                                                 : std::max(decimali_significativi(x, cifre), decimali_minimi);
@@ -74,7 +98,7 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     // at the column's own decimals (its zeros' "0.000"), is that zero, not "0.000003"
     const auto zero_della_colonna = [&](const std::string& t) {
         const int decimali_zero = decimali_minimi > 0 ? decimali_minimi : cifre - 1;
-        if (zero_deciso || a == 0 || decimali_zero <= 0 || a >= 0.5 * std::pow(10.0, -decimali_zero))
+        if (a == 0 || decimali_zero <= 0 || a >= 0.5 * std::pow(10.0, -decimali_zero))
             return false;
         const std::size_t prima = t.find_first_of("123456789");
         return prima == std::string::npos || t.find_first_of("0123456789", prima + 1) == std::string::npos;
@@ -88,7 +112,7 @@ std::string cifre_in_campo(double x, int w, int cifre, int decimali_minimi) {
     if (a < 1) {
         // below the field's resolution: rounded to the most decimals that fit, a value
         // that rounds to nothing (round-off such as 4.4E-16) prints as a zero
-        const int k = spazio - (x < 0 ? 3 : 2);
+        const int k = spazio - 2;
         if (k >= 0) {
             const std::string t = str_reale(x, 0, k);
             if (t.find_first_of("123456789") == std::string::npos || zero_della_colonna(t))

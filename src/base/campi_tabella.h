@@ -28,7 +28,9 @@ inline constexpr double risoluzione_tabelle = 5e-7;
 // below 1 whose first significant digit does not fit is rounded to the decimals that fit,
 // and one below that prints as a zero; a large one takes the form 1.23E+07, and one that
 // still does not fit is w - 1 "*". Never wider than w. A negative value is a zero exactly
-// where its magnitude is, and otherwise gives up decimals to its sign. decimali_minimi keeps at least that
+// where its magnitude is, and otherwise prints its magnitude's figures after the sign; where
+// the sign leaves no room it gives up decimals, never the place of its first significant
+// digit, then takes the form -5E-04, then "*". decimali_minimi keeps at least that
 // many decimals where they fit (a value printed with fixed decimals keeps them, and gains
 // more when small).
 std::string cifre_in_campo(double x, int w, int cifre = 3, int decimali_minimi = 0);

@@ -198,8 +198,9 @@ namespace {
 
 // A path longer than its cell keeps its end, where the project's name is.
 std::string cella_percorso(const std::string& p, std::size_t n) {
-    if (utf8_lunghezza(p) <= n) return cella(p, n);
-    return "..." + utf8_destra(p, n - 3);
+    // at least one blank before the next column
+    if (utf8_lunghezza(p) < n) return cella(p, n);
+    return "..." + utf8_destra(p, n - 4) + " ";
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ std::string senza_segno(std::string_view riga) {
     return std::string(riga);
 }
 
+std::string senza_blank_finali(std::string t) {
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
 std::string_view senza_blank_esterni(std::string_view t) {
     const std::size_t da = t.find_first_not_of(' ');
     if (da == std::string_view::npos) return {};
@@ -391,7 +396,8 @@ cartella_excel cartella_tabelle() {
         // an entry that points outside the stored listing is stale
         if (!tabella_nel_tabulato(i)) continue;
         const ttabella_tabulato& t = indice_tabelle[i];
-        const int foglio = cartella.aggiungi_foglio(t.titolo.str());
+        // titles without the listing's padding ("DETTAGLI  VALVOLE  ")
+        const int foglio = cartella.aggiungi_foglio(senza_blank_finali(t.titolo.str()));
         const std::vector<std::int32_t> inizi = inizi_celle_tabella(t);
         formatta_intestazione_excel(cartella, foglio, inizi, 10);
         const int ultima = ultima_riga_tabella(i);
@@ -405,7 +411,7 @@ cartella_excel cartella_tabelle() {
             ++r;
             const std::string_view linea = righe_visore[k].vista();
             if (k == t.riga_intestazione) {
-                cartella.scrivi_cella(senza_segno(linea), r, 1);
+                cartella.scrivi_cella(senza_blank_finali(senza_segno(linea)), r, 1);
                 continue;
             }
             const bool dati = k >= prima_dati && !linea.empty() && linea.front() != '%' &&

@@ -13,7 +13,7 @@ namespace idraven {
 
 class documento_word;
 
-// The message when the document cannot be written or nothing opens it.
+// The message when nothing opens the written document.
 extern const char* const avviso_word_non_installato;  // " WORD non installato!"
 
 // raccogli_schermate, then scrivi_documento_word with the number of captures.
@@ -25,7 +25,8 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia = {}
 // project's pictures 1..n (file_immagine_progetto) as wide as the text. The file is the project file with ".docx" in place of its extension
 // (asked when the project has no file; cancelled: nothing is written); it is written
 // through a temporary file and opened with the desktop's default application. A file that
-// cannot be written, or nothing to open it, gives the message " WORD non installato!". A
+// cannot be written is named in an error message ("Impossibile scrivere il file ..."); one
+// written that nothing opens gives " WORD non installato!" and where the file is. A
 // capture that is missing or cannot be read is left out, a line in its place saying so. `didascalia`,
 // when given, receives the captions of the output form ("lancio word..", then "opzioni
 // esportazione").

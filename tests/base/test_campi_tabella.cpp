@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -32,7 +33,6 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         // below the field's resolution: round-off prints as a zero, never as -4.4E-16
         {-4.4e-16, 10, 3, "      0.00"},
         {3.79e-18, 8, 3, "    0.00"},
-        {-0.0001, 7, 1, "      0"},
         {1e-9, 7, 3, "   0.00"},
         // a real small value keeps its figures (40 Pa in bar is not nought)...
         {0.000527, 10, 3, "  0.000527"},
@@ -52,6 +52,7 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
         {0.0005, 7, 3, "   0.00"},
         {-0.0005, 7, 3, "   0.00"},  // not "-0.001"
         {-0.0004, 9, 3, " -0.00040"},
+        {-0.0001, 7, 1, " -1E-04"},  // its magnitude prints 0.0001: not "0"
         {0.001, 10, 3, "   0.00100"},
         // too wide: decimals go first, never past the first significant digit
         {12345.678, 6, 4, " 12346"},
@@ -83,31 +84,72 @@ TEST(CampiTabella, CifreSignificativeNelCampo) {
 
 // Whatever the field, -x prints the value x prints with a sign, within the rounding of the
 // two texts, or the same zero.
-TEST(CampiTabella, UnValoreEIlSuoOppostoStessaCifra) {
-    const auto mezza_cifra = [](const std::string& t) {
-        const auto punto = t.find('.');
-        return punto == std::string::npos ? 0.5
-                                          : 0.5 * std::pow(10.0, -static_cast<int>(t.size() - punto - 1));
-    };
+// A value and its negative print the same figures where the field holds the sign; where it
+// does not, the negative is never a zero its magnitude is not, nor a figure of another
+// digit place ("-0.001" for 0.0005, "-0.01" for 0.0076), nor one -x does not round to.
+TEST(CampiTabella, UnValoreEIlSuoOppostoStesseCifre) {
     const auto senza_spazi = [](std::string t) { return t.erase(0, t.find_first_not_of(' ')); };
+    const auto arrotonda = [](double v, int decimali, bool esponenziale) {
+        char b[64];
+        std::snprintf(b, sizeof b, esponenziale ? "%.*E" : "%.*f", decimali, v);
+        return std::string(b);
+    };
+    const auto decimali = [](const std::string& t) {
+        const std::string m = t.substr(0, t.find('E'));
+        const auto punto = m.find('.');
+        return punto == std::string::npos ? 0 : static_cast<int>(m.size() - punto - 1);
+    };
+    const auto figure = [](const std::string& t) {
+        const std::string m = t.substr(0, t.find('E'));
+        int n = 0;
+        for (std::size_t i = m.find_first_of("123456789"); i < m.size(); ++i) n += m[i] != '.';
+        return n;
+    };
+    int senza_segno = 0;
     for (const double x : {0.003, 0.00213, 0.0005, 0.00049, 0.0076, 0.0123, 0.000075, 0.000844, 0.0000093,
-                           0.27, 1.5, 12.86, 0.000003}) {
-        for (int w = 7; w <= 11; ++w) {
-            for (const int cifre : {3, 4}) {
-                SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) +
-                             " cifre=" + std::to_string(cifre));
-                const std::string p = senza_spazi(cifre_in_campo(x, w, cifre));
-                const std::string n = senza_spazi(cifre_in_campo(-x, w, cifre));
-                if (p.find_first_of("123456789") == std::string::npos) {
-                    EXPECT_EQ(n, p);
-                    continue;
+                           0.27, 0.95, 1.5, 1.234, 9.9996, 12.86, 0.000003, 0.0000004, 123456.0, 4.4e7}) {
+        for (int w = 4; w <= 12; ++w) {
+            for (int cifre = 2; cifre <= 4; ++cifre) {
+                for (int minimi = 0; minimi <= 3; ++minimi) {
+                    const std::string p = senza_spazi(cifre_in_campo(x, w, cifre, minimi));
+                    const std::string n = senza_spazi(cifre_in_campo(-x, w, cifre, minimi));
+                    SCOPED_TRACE(std::to_string(x) + " w=" + std::to_string(w) + " cifre=" + std::to_string(cifre) +
+                                 " minimi=" + std::to_string(minimi) + ": " + p + " / " + n);
+                    ASSERT_EQ(cifre_in_campo(-x, w, cifre, minimi).size(), static_cast<std::size_t>(w));
+                    if (p.find_first_of("123456789") == std::string::npos) {
+                        EXPECT_EQ(n, p);  // a zero (or "*") either way
+                        continue;
+                    }
+                    if (n == "-" + p) continue;
+                    ++senza_segno;
+                    EXPECT_GT(p.size() + 1, static_cast<std::size_t>(w) - 1) << "the same figures fit";
+                    if (n.find_first_not_of('*') == std::string::npos) continue;
+                    if (!n.starts_with("-")) {
+                        ADD_FAILURE() << "a negative value without its sign";
+                        continue;
+                    }
+                    const bool esponenziale = n.find('E') != std::string::npos;
+                    EXPECT_EQ(n, arrotonda(-x, decimali(n), esponenziale)) << "not -x rounded";
+                    EXPECT_NE(n.find_first_of("123456789"), std::string::npos) << "a zero";
+                    EXPECT_LE(figure(n), figure(p)) << "figures x does not print";
+                    // never fewer decimals than the place of the magnitude's first significant digit
+                    const double valore = std::stod(p);
+                    if (!esponenziale && valore < 1) {
+                        EXPECT_GE(decimali(n), static_cast<int>(-std::floor(std::log10(valore))));
+                    }
                 }
-                ASSERT_TRUE(n.starts_with("-")) << n;
-                EXPECT_LE(std::fabs(std::stod(n) + std::stod(p)), mezza_cifra(n) + mezza_cifra(p) + 1e-12)
-                    << p << " " << n;
             }
         }
     }
+    EXPECT_GT(senza_segno, 0);  // the fixture reaches fields without room for the sign
+    // the cases that printed a zero or another digit place
+    EXPECT_EQ(cifre_in_campo(-0.0005, 7, 4), " -5E-04");
+    EXPECT_EQ(cifre_in_campo(-0.000844, 7, 4), " -8E-04");
+    EXPECT_EQ(cifre_in_campo(-0.003, 6, 3, 3), " *****");
+    EXPECT_EQ(cifre_in_campo(-0.0123, 5, 3), " ****");
+    EXPECT_EQ(cifre_in_campo(-0.0076, 6, 3), " *****");
+    EXPECT_EQ(cifre_in_campo(-1.234, 6, 4), " -1.23");
+    EXPECT_EQ(cifre_in_campo(-0.00213, 9, 3), " -0.00213");
 }
 
 TEST(CampiTabella, TitoliSuiCampiDelleRighe) {

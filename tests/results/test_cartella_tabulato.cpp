@@ -287,6 +287,15 @@ TEST_F(CartellaTabulato, FogliDelleTabelle) {
     EXPECT_EQ(c.cella(3, 4, 1).numero, 12.5);
 }
 
+// A title padded in the listing has no trailing blanks in its sheet name or title cell.
+TEST_F(CartellaTabulato, TitoliSenzaSpaziFinali) {
+    tabella("DETTAGLI  VALVOLE  ", {"%DETTAGLI  VALVOLE  ", "%  cod", "%    -", "    1"}, {1, 6});
+    const cartella_excel c = cartella_tabelle();
+    ASSERT_EQ(c.numero_fogli(), 1);
+    EXPECT_EQ(c.nome_foglio(1), "DETTAGLI  VALVOLE");
+    EXPECT_EQ(c.cella(1, 1, 1).testo, "DETTAGLI  VALVOLE");
+}
+
 // A number shows the decimals of the listing in the office suite, and a name with a number
 // among its words stays whole in the cell of its field.
 TEST_F(CartellaTabulato, CifreDelTabulatoENomiInteri) {
@@ -420,7 +429,9 @@ TEST_F(CartellaTabulato, ReteGenericaCalcolata) {
     ASSERT_EQ(c.numero_fogli(), num_tabelle);
     for (int i = 1; i <= num_tabelle; ++i) {
         const ttabella_tabulato& t = indice_tabelle[i];
-        EXPECT_EQ(c.cella(i, 1, 1).testo, righe_visore[t.riga_intestazione].str().substr(1)) << i;
+        std::string titolo = righe_visore[t.riga_intestazione].str().substr(1);
+        titolo.erase(titolo.find_last_not_of(' ') + 1);  // the listing's padding left out
+        EXPECT_EQ(c.cella(i, 1, 1).testo, titolo) << i;
         const int ultima = t.ultima_riga - t.riga_intestazione + 1;
         if (ultima < 4) continue;  // a table without rows
         const auto inizi = inizi_celle_tabella(t);

@@ -2,6 +2,7 @@
 // of a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -179,8 +180,22 @@ TEST_F(ElencoProgetti, PercorsiInteriEMaiuscoleDistinte) {
     EXPECT_EQ(progetti_recenti.linee[3], 4);
     // the chooser shows the end of a long path, where the project's name is
     const std::string riga = formatta_riga_recente(3);
-    EXPECT_EQ(riga.substr(0, 45), "..." + lungo.substr(lungo.size() - 42));
+    EXPECT_EQ(riga.substr(0, 45), "..." + lungo.substr(lungo.size() - 41) + " ");
     EXPECT_EQ(formatta_riga_recente(1).substr(0, 45), utf8_riempi_destra("/p/progetto1", 45));
+    // the path never runs into the network kind, accents or not, however near 45 it is
+    for (const std::string& p : {std::string("/home/ing/progetti/commessa_2026/ospedale_nord/antincendio_piano_terra_v3"),
+                                std::string("/home/ing/progetti/idranti_lotto_più_lungo_finale"),
+                                std::string(45, 'a'), std::string(44, 'b')}) {
+        salva(p + ".rete", 1, 7);
+        ASSERT_TRUE(leggi_progetti_recenti());
+        const auto n = nomi();
+        const auto voce = std::find(n.begin(), n.end(), p) - n.begin() + 1;
+        ASSERT_LE(voce, progetti_recenti.numero);
+        const std::string r = formatta_riga_recente(static_cast<int>(voce));
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(r.starts_with(utf8_sinistra(r, 44) + " gas")) << "no blank before the kind";
+        EXPECT_TRUE(utf8_sinistra(r, 44).ends_with(utf8_destra(p, 10)));
+    }
 }
 
 // The first save of an installation creates recenti.txt and is recorded in it.
