@@ -322,6 +322,8 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
             // as something else
             if (v.find_first_not_of("-.0123456789") != std::string::npos) {
                 const campo_letto l = leggi_campo(v, parametro);
+                // a number out of its range is named so whatever its form ("1E8")
+                if (l.genere == genere_campo::numero && !nei_limiti(campo, l.valore, errore)) return false;
                 errore = l.genere == genere_campo::parola ? "manca il numero" : "numero non valido";
                 return false;
             }
