@@ -5,7 +5,7 @@
 //   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4, 8 and 15 districts
 //     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
 // The aqueducts leave their far users short (calc/reti_generate.h): their listings hold the
-// red lines of users "servita in parte", and their benchmarks say so in their names. Any
+// red lines of users "servita in parte" or "non servita", and their benchmarks say so in their names. Any
 // other benchmark whose listing holds a red line fails.
 // The whole-road benchmarks report each stage's share of the whole calculation as counters
 // (quota_lettura, quota_costruzione, quota_analisi, quota_calcolo: the rest of the road, the
@@ -29,6 +29,7 @@
 #include "calc/portate_utenze.h"
 #include "calc/reti_generate.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
@@ -206,6 +207,8 @@ bool convergente(benchmark::State& stato, bool listato, bool servite_in_parte = 
             if (r.find("non converg") != std::string::npos) {
                 riuscito = false;
             } else if (!servite_in_parte || (r.find("servita in parte") == std::string::npos &&
+                                              r.find("non servit") == std::string::npos &&
+                                              r.find("non serve tutte le utenze") == std::string::npos &&
                                               r.find("verifiche non superate") == std::string::npos)) {
                 riuscito = false;
                 errore = "riga rossa nel tabulato: " + r;
@@ -310,9 +313,10 @@ void BM_cross_distretti_servite_in_parte(benchmark::State& stato) {
     }
     modo_batch = 0;
     libera_orologio();
-    // a user drawing backwards is the road's red line "portate delle derivazioni negative"
+    // a user drawing backwards beyond round-off is the road's red line "portate delle
+    // derivazioni negative"
     for (int u = 1; u <= num_utenze; ++u)
-        if (utenze[u].portata_utenza < 0) {
+        if (utenze[u].portata_utenza < -portata_trascurabile()) {
             stato.SkipWithError("utenza con portata negativa");
             break;
         }
