@@ -29,16 +29,8 @@ namespace {
 
 std::string eseguibile;
 
-// A copy of the data folders, so the benchmark leaves the build tree as it is.
 const test::cartella_temporanea& copia_dati() {
-    static test::cartella_temporanea cartella;
-    static bool pronta = false;
-    if (!pronta) {
-        for (const char* c : {"archivi", "sistema", "documentazione", "esempi", "immagini", "progetti"})
-            fs::copy(test::cartella_eseguibile() / c, cartella / c, fs::copy_options::recursive);
-        pronta = true;
-    }
-    return cartella;
+    return test::copia_cartelle_dati(test::cartella_eseguibile());
 }
 
 void BM_carica_archivi_avvio(benchmark::State& stato) {

@@ -40,16 +40,8 @@ std::int64_t adesso_ns() {
         .count();
 }
 
-// A copy of the data folders: the start-up may write its options and session files.
 const test::cartella_temporanea& copia_dati() {
-    static test::cartella_temporanea cartella;
-    static bool pronta = false;
-    if (!pronta) {
-        for (const char* c : {"archivi", "sistema", "documentazione", "esempi", "immagini", "progetti"})
-            fs::copy(test::cartella_eseguibile() / c, cartella / c, fs::copy_options::recursive);
-        pronta = true;
-    }
-    return cartella;
+    return test::copia_cartelle_dati(test::cartella_eseguibile());
 }
 
 // The child: the program's start-up; at the first paint of the main window (or of one of

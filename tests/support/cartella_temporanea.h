@@ -66,6 +66,19 @@ inline void prepara_cartelle_programma(const cartella_temporanea& cartella,
         fs::create_directory(cartella / c);
 }
 
+// One copy, kept for the process's life, of the six data folders found in origine (benchmarks
+// whose start-up may write its options and session files there).
+inline const cartella_temporanea& copia_cartelle_dati(const std::filesystem::path& origine) {
+    namespace fs = std::filesystem;
+    static const cartella_temporanea cartella;
+    [[maybe_unused]] static const bool copiata = [&origine] {
+        for (const char* d : {"archivi", "sistema", "documentazione", "esempi", "immagini", "progetti"})
+            fs::copy(origine / d, cartella / d, fs::copy_options::recursive);
+        return true;
+    }();
+    return cartella;
+}
+
 // Thrown by the replaced end of program.
 struct programma_terminato {};
 
