@@ -135,6 +135,13 @@ std::filesystem::path nome_da_parte(const std::filesystem::path& file) {
     return p;
 }
 
+// Where the installation keeps the shipped copy of a data file of the folder sotto of the
+// program folder radice.
+std::filesystem::path copia_distribuita(const std::filesystem::path& radice, const std::filesystem::path& sotto,
+                                        const std::string& nome) {
+    return radice / ".distribuiti" / sotto / nome;
+}
+
 // A data file the program cannot read whole (danneggiato, read by the row's reader): the
 // user's file is set aside and the shipped copy (kept by the installation in .distribuiti)
 // takes its place; when the folder cannot be written, the row's own file is read from the
@@ -144,7 +151,7 @@ bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::f
     const std::filesystem::path cartella = danneggiato.parent_path();
     const std::string nome = danneggiato.filename().string();
     if (cartella != percorso.parent_path()) return false;
-    const std::filesystem::path distribuito = cartella.parent_path() / ".distribuiti" / cartella.filename() / nome;
+    const std::filesystem::path distribuito = copia_distribuita(cartella.parent_path(), cartella.filename(), nome);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
     const std::filesystem::path utente = risolvi_file_dati(cartella, nome);
@@ -208,7 +215,7 @@ void avvisa_se_cartella_non_scrivibile(const std::filesystem::path& cartella) {
 }
 
 std::filesystem::path archivio_distribuito(const std::string& file) {
-    return cartella_archivi_base.parent_path() / ".distribuiti" / "archivi" / file;
+    return copia_distribuita(cartella_archivi_base.parent_path(), "archivi", file);
 }
 
 const std::vector<riga_caricamento>& tabella_caricamento() { return righe_caricamento_registrate(); }
