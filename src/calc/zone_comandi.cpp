@@ -9,6 +9,7 @@
 #include "calc/zone_calcolo.h"
 #include "input/assegnazioni_rami.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -33,14 +34,14 @@ int posizione_nel_percorso(const tpercorso& p, std::int32_t ramo) {
     return 0;
 }
 
-const char* chiave_comando(std::int16_t tipo) {
+std::string_view chiave_comando(std::int16_t tipo) {
     switch (tipo) {
         case 2:
-            return ">SV=";
+            return chiave_di(parola_chiave::Z_SV);
         case 3:
-            return ">ST=";
+            return chiave_di(parola_chiave::Z_ST);
         default:
-            return ">T=";
+            return chiave_di(parola_chiave::Z_T);
     }
 }
 

@@ -30,6 +30,10 @@
 
 namespace idraven {
 
+namespace {
+using pk = parola_chiave;
+}  // namespace
+
 vettore<std::uint8_t, 200> flag_comandi;
 std::uint16_t testo_corrente = 0;
 double x_testo_corrente = 0;
@@ -363,11 +367,11 @@ std::int32_t codice_tubo_diametro(std::string_view parola) {
 
 void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n) {
     const std::string t = maiuscola(testo).str();
-    static constexpr char lettere[] = {'X', 'Y', 'Z', 'W'};
+    static constexpr pk lettere[] = {pk::X, pk::Y, pk::Z, pk::W};
     for (int i = 1; i <= 4; ++i) {
-        const char l = lettere[i - 1];
-        if (t.size() < 2 || t[0] != l || t[1] != '=') continue;
-        const std::string resto = t.substr(2);
+        const std::string_view chiave = chiave_di(lettere[i - 1]);
+        if (!inizia_con(t, chiave)) continue;
+        const std::string resto = t.substr(chiave.size());
         double v = codice_tubo_diametro(resto);
         if (v == 0) {
             estrai_valori(1, resto);
@@ -375,7 +379,7 @@ void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n) {
         }
         if (v > 0) {
             parametri_xyzw[i] = v;
-            risposta_comando = std::string(1, l) + "=" + str_reale(v, 4, 0);
+            risposta_comando = std::string(chiave) + str_reale(v, 4, 0);
             consuma(n);
         }
     }
@@ -386,36 +390,39 @@ void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n) {
 void esamina_testi_aria(std::string_view testo) {
     const std::string t = maiuscola(testo).str();
     double v = 0;
-    if (t == "CIR" || t == "RET") {
+    const bool circolari = t == chiave_di(pk::CIR);
+    if (circolari || t == chiave_di(pk::RET)) {
         ramo_trovato = static_cast<std::uint16_t>(cerca_ramo_punto(x_testo_corrente, y_testo_corrente));
         tramo& r = rami[ramo_trovato];
-        r.serie = t == "CIR" ? 1 : 2;
+        r.serie = circolari ? 1 : 2;
         r.serie_default = 0;  // the branch keeps its series, not the project's
-        risposta_comando = t == "CIR" ? "   serie=canali circolari" : "   serie=canali rettangolari";
+        risposta_comando = circolari ? "   serie=canali circolari" : "   serie=canali rettangolari";
     }
-    if (valore_parola_chiave(t, "CANALI=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::CANALI), v)) {
         const long long serie = troncato(v);
         if (!esiste_serie_tubi(serie)) return;
         dati_generali.serie_progetto = static_cast<std::int16_t>(serie);
         nome_tipo_canale(static_cast<int>(serie), risposta_comando);
     }
-    if (valore_parola_chiave(t, "MST=", v) && intero_nel_campo(v, t, dati_generali.raccordo_mandata))
+    if (valore_parola_chiave(t, chiave_di(pk::MST), v) &&
+        intero_nel_campo(v, t, dati_generali.raccordo_mandata))
         dati_generali.ricerca_discontinuita = 1;
-    if (valore_parola_chiave(t, "AST=", v) && intero_nel_campo(v, t, dati_generali.raccordo_ripresa))
+    if (valore_parola_chiave(t, chiave_di(pk::AST), v) &&
+        intero_nel_campo(v, t, dati_generali.raccordo_ripresa))
         dati_generali.ricerca_discontinuita = 1;
-    if (valore_parola_chiave(t, "TOL=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::TOL), v)) {
         dati_generali.tolleranza_canali = std::trunc(v);
         risposta_comando = "TOLLERANZA NEL PROGETTO CANALI=" + str_reale(v, 3, 0);
     }
-    if (inizia_con(t, "OPT")) {
+    if (inizia_con(t, chiave_di(pk::OPT))) {
         dati_generali.ottimizzazione_selezione = 1;
         risposta_comando = "OTTIMIZZAZIONE NEL PROGETTO CANALI";
     }
-    if (inizia_con(t, "BIL")) {
+    if (inizia_con(t, radice_di(pk::BIL))) {
         dati_generali.bilanciamento_globale = 1;
         risposta_comando = "Bilanciamento globale utenze";
     }
-    if (inizia_con(t, "AUTO")) {
+    if (inizia_con(t, chiave_di(pk::AUTO))) {
         dati_generali.ricerca_discontinuita = 1;
         risposta_comando = "ricerca automatica discontinuità derivazioni attiva";
     }
@@ -425,39 +432,39 @@ void esamina_testi_riscaldamento(std::string_view testo) {
     const std::string t = maiuscola(testo).str();
     tdati_generali& d = dati_generali;
     double v = 0;
-    if (valore_parola_chiave(t, "TMA=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::TMA), v)) {
         d.temperatura_mandata = v;
         d.temperatura_aria = v;
         risposta_comando = "  Temperatura mandata=" + str_reale(v, 5, 1);
     }
-    if (valore_parola_chiave(t, "HMAX=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::HMAX), v)) {
         d.imposta_altezza_impianto(v);
         risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
     }
-    if (valore_parola_chiave(t, "BIL=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::BIL), v)) {
         const long long serie = troncato(v);
         if (!esiste_serie_detentori(serie)) return;
         d.bilanciamento_globale = 1;
         d.serie_detentori = static_cast<std::int16_t>(serie);
         risposta_comando = "BILANCIO CON DETENTORI=" + nome_serie_detentori(serie);
     }
-    if (valore_parola_chiave(t, "TES=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::TES), v)) {
         d.temperatura_esterna = v;
         risposta_comando = "temperatura esterna di progetto=" + str_reale(v, 5, 1);
     }
-    if (valore_parola_chiave(t, "VCA=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::VCA), v)) {
         d.volume_caldaia = v;
         risposta_comando = "volume acqua caldaia=" + str_reale(v, 6, 1);
     }
-    if (valore_parola_chiave(t, "pta=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::PTA), v)) {
         d.pressione_valvola_sicurezza = v;
         risposta_comando = "pressione taratura=" + str_reale(v, 6, 1);
     }
-    if (valore_parola_chiave(t, "DT=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::DT), v)) {
         d.salto_termico = v;
         risposta_comando = "Salto termico=" + str_reale(v, 4, 1);
     }
-    if (valore_parola_chiave(t, "TAM=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::TAM), v)) {
         d.temperatura_ambiente = v;
         d.temperatura_aria = v;
         risposta_comando = "temperatura ambiente default=" + str_reale(v, 5, 1);
@@ -473,8 +480,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     double secondo = 0;
 
     if (rete_aeraulica()) esamina_testi_aria(t);
-    if (inizia_con(t, "PRE=")) {
-        estrai_valori(2, t.substr(4));
+    if (inizia_con(t, chiave_di(pk::PRE))) {
+        estrai_valori(2, t.substr(chiave_di(pk::PRE).size()));
         v = valori_estratti[1];
         if (v > 0) {
             pamm_griglia = v;
@@ -483,8 +490,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         }
     }
     assegna_parametri_xyzw(t, n);
-    if (inizia_con(t, "MODO=")) {
-        estrai_valori(2, t.substr(5));
+    if (inizia_con(t, chiave_di(pk::MODO))) {
+        estrai_valori(2, t.substr(chiave_di(pk::MODO).size()));
         v = valori_estratti[1];
         long long caso = 0;
         if (v > 0 && valore_nel_campo(v, 1, 4, t, caso)) {
@@ -495,18 +502,18 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         }
     }
     struct gas {
-        const char* chiave;
+        pk chiave;
         std::int16_t fluido;
         const char* risposta;
     };
     static constexpr gas gas_naturali[] = {
-        {"GAS", 11, "fluido=gas naturale"},
-        {"NAT", 11, "fluido=gas naturale"},
-        {"GPL", 13, "fluido=GPL"},
-        {"CITTA", 10, "fluido=Gas di città"},
+        {pk::GAS, 11, "fluido=gas naturale"},
+        {pk::NAT, 11, "fluido=gas naturale"},
+        {pk::GPL, 13, "fluido=GPL"},
+        {pk::CITTA, 10, "fluido=Gas di città"},
     };
     for (const gas& g : gas_naturali)
-        if (inizia_con(t, g.chiave)) {
+        if (inizia_con(t, chiave_di(g.chiave))) {
             imposta_rete_gas_bassa();
             d.fluido = g.fluido;
             risposta_comando = g.risposta;
@@ -514,38 +521,39 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             break;  // GAS and NAT are one command
         }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
-    if (inizia_con(t, "LT=") || inizia_con(t, "TL=")) {
+    if (inizia_con(t, chiave_di(pk::LT)) || inizia_con(t, chiave_di(pk::TL))) {
         consuma(n);
-        estrai_valori(1, t.substr(3));
+        estrai_valori(1, t.substr(chiave_di(pk::TL).size()));
         v = valori_estratti[1];
         for (std::int32_t i = 1; i <= num_rami; ++i) rami[i].lunghezza = v;
         risposta_comando = "tutti rami L=" + str_reale(v, 10, 3);
     }
-    if (inizia_con(t, "TT=")) {
+    if (inizia_con(t, chiave_di(pk::TT))) {
         consuma(n);
-        tubo_tutti_rami(t, t.substr(3));
+        tubo_tutti_rami(t, t.substr(chiave_di(pk::TT).size()));
     }
-    if (valore_parola_chiave(t, "PAL=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {
         d.pressione_gas = v;
         consuma(n);
         risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
     }
-    if (inizia_con(t, "RET=")) area_da_testo(t, t.substr(4));
-    if (valore_parola_chiave(t, "PAM=", v)) {
+    if (inizia_con(t, chiave_di(pk::RET_VALORI)))
+        area_da_testo(t, t.substr(chiave_di(pk::RET_VALORI).size()));
+    if (valore_parola_chiave(t, chiave_di(pk::PAM), v)) {
         d.perdita_ammessa = v;
         d.modo_progetto = 1;
         consuma(n);
         risposta_comando = (rete_gas_bassa() ? "Perdita ammissibile[Pa]=" : "Perdita ammissibile[Pa/m]=") +
                            str_reale(v, 7, 3);
     }
-    if (valore_parola_chiave(t, "FLU=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::FLU), v)) {
         consuma(n);
         const long long fluido = troncato(v);
         if (!esiste_fluido(fluido)) return;
         d.fluido = static_cast<std::int16_t>(fluido);
         risposta_comando = "FLUIDO=" + nome_fluido(static_cast<int>(fluido)).str();
     }
-    if (valore_parola_chiave(t, "TUBI=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::TUBI), v)) {
         consuma(n);
         const long long serie = troncato(v);
         if (!serie_progetto_esiste(serie)) return;
@@ -554,25 +562,29 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     }
     // the drainage data share their slots with other kinds' data (the outlets' minimum pressure,
     // the variable-level steps, the pumps' yearly hours): elsewhere their texts are refused
-    if (valore_parola_chiave(t, "TTAB=", v) && dato_di_scarico(true, n, "TTAB=", "tabella default") &&
+    if (valore_parola_chiave(t, chiave_di(pk::TTAB), v) &&
+        dato_di_scarico(true, n, chiave_di(pk::TTAB), "tabella default") &&
         intero_nel_campo(v, t, d.passi_quote_variabili))
         risposta_comando = "tabella default colonna US=" + str_reale(v, 2, 0);
     // elsewhere the datum is a supply head or a plant height: the text must not change it
-    if (valore_parola_chiave(t, "TPEN=", v) && dato_di_scarico(true, n, "TPEN=", "pendenza default")) {
+    if (valore_parola_chiave(t, chiave_di(pk::TPEN), v) &&
+        dato_di_scarico(true, n, chiave_di(pk::TPEN), "pendenza default")) {
         d.imposta_pendenza_default(v);
         risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
     }
-    if (valore_parola_chiave(t, "FRE=", v) && dato_di_scarico(true, n, "FRE=", "coefficiente di frequenza")) {
+    if (valore_parola_chiave(t, chiave_di(pk::FRE), v) &&
+        dato_di_scarico(true, n, chiave_di(pk::FRE), "coefficiente di frequenza")) {
         d.pressione_minima_erogatori = v;
         risposta_comando = " coefficiente di frequenza=" + str_reale(v, 4, 1);
     }
-    if (valore_parola_chiave(t, "RIE=", v) && dato_di_scarico(true, n, "RIE=", "riempimento")) {
+    if (valore_parola_chiave(t, chiave_di(pk::RIE), v) &&
+        dato_di_scarico(true, n, chiave_di(pk::RIE), "riempimento")) {
         d.riempimento = v;
         risposta_comando = " riempimento % tubazioni=" + str_reale(v, 3, 0);
     }
     // in drainage the steps' byte is the default stack table
-    if (due_valori_parola_chiave(t, "ITER=", v, secondo) &&
-        dato_di_scarico(false, n, "ITER=", "livelli variabili")) {
+    if (due_valori_parola_chiave(t, chiave_di(pk::ITER), v, secondo) &&
+        dato_di_scarico(false, n, chiave_di(pk::ITER), "livelli variabili")) {
         long long passi = 0;
         long long passo = 0;
         if (valore_nel_campo(v, 0, 255, t, passi) &&
@@ -585,7 +597,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
                                " INTERVALLO TEMPO[SEC]=" + str_intero(passo, 3);
         }
     }
-    if (valore_parola_chiave(t, "BIL=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::BIL), v)) {
         long long serie = 0;
         // in heating networks a lockshield series that does not exist (reported above) is not kept
         const bool accettata = valore_nel_campo(v, 0, std::numeric_limits<std::int16_t>::max(), t, serie) &&
@@ -598,17 +610,17 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         }
     }
     if (rete_riscaldamento()) esamina_testi_riscaldamento(t);
-    if (inizia_con(t, "VAR")) {
+    if (inizia_con(t, chiave_di(pk::VAR))) {
         d.pompa_giri_variabili = 1;
         consuma(n);
         risposta_comando = "pompa a giri variabili";
     }
-    if (valore_parola_chiave(t, "ALT=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::ALT), v)) {
         d.altitudine = v;
         consuma(n);
         risposta_comando = "Altezza sul livello del mare[m]=" + str_reale(v, 5, 1);
     }
-    if (valore_parola_chiave(t, "HIMP=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::HIMP), v)) {
         consuma(n);
         if (d.con_carico_alimentazione()) {
             d.imposta_carico_alimentazione(v);
@@ -621,7 +633,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             segnala_errore_testo(n, "HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione");
         }
     }
-    if (valore_parola_chiave(t, "PAL=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {
         d.pressione_gas = v;
         if (rete_antincendio()) {
             d.imposta_carico_alimentazione(v);
@@ -630,12 +642,12 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "   Pressione alimentazione relativa[kPa]=" + str_reale(v, 7, 0);
         }
     }
-    if (inizia_con(t, "ZONA=T")) {
+    if (inizia_con(t, std::string(chiave_di(pk::ZONA)) + std::string(riga_di(pk::ZONA).parole))) {
         d.zona_da_elaborare = 100;
         consuma(n);
         risposta_comando = "zone da elaborare =tutte";
     }
-    if (valore_parola_chiave(t, "VU=", v) && intero_nel_campo(v, t, d.serie_valvole)) {
+    if (valore_parola_chiave(t, chiave_di(pk::VU), v) && intero_nel_campo(v, t, d.serie_valvole)) {
         d.opzione_testi = 1;
         consuma(n);
         risposta_comando = "   tutte LE UTENZE  valvola serie=" + str_reale(v, 10, 1);

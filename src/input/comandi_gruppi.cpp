@@ -10,15 +10,20 @@
 #include "base/modello_rete.h"
 #include "base/testo.h"
 #include "base/utilita.h"
-#include "input/assegnazioni_rami.h"
 #include "components/insiemi_rete.h"
 #include "components/tubazioni.h"
 #include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
+
+namespace {
+using pk = parola_chiave;
+}  // namespace
 
 namespace {
 
@@ -36,7 +41,7 @@ bool inizia(std::string_view testo, std::string_view prefisso) { return testo.st
 void codice_gruppo(std::uint16_t n, std::string_view testo, std::string_view chiave,
                    void (*gruppo)(std::uint16_t, std::string_view, std::int32_t)) {
     if (!inizia(testo, chiave)) return;
-    const auto codice = leggi_intero(testo.substr(4));
+    const auto codice = leggi_intero(testo.substr(chiave.size()));
     if (!codice) return;
     if (!esiste_tubazione(*codice)) {
         segnala_errore_testo(n, "codice tubazione inesistente=" + std::string(testo) + " !");
@@ -96,23 +101,23 @@ void tubo_tutte_derivazioni(std::uint16_t n, std::string_view, std::int32_t codi
 
 void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
     int k = 0;
-    if (inizia(testo, "TAN") && (k = diametro_dopo_chiave(testo, "TAN=")) > 0)
+    if (inizia(testo, radice_di(pk::TAN)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TAN))) > 0)
         tubo_tutti_anelli(n, testo, codice_diametro_nominale(k));
-    if (inizia(testo, "TIN") && (k = diametro_dopo_chiave(testo, "TING=")) > 0)
+    if (inizia(testo, radice_di(pk::TIN)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TING))) > 0)
         tubo_tutti_ingressi(n, testo, codice_diametro_nominale(k));
-    if (inizia(testo, "TMO") && (k = diametro_dopo_chiave(testo, "TMON=")) > 0)
+    if (inizia(testo, radice_di(pk::TMO)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TMON))) > 0)
         tubo_tutti_montanti(n, testo, codice_diametro_nominale(k));
-    if (inizia(testo, "TMO2") && (k = diametro_dopo_chiave(testo, "TMO2=")) > 0)
+    if (inizia(testo, radice_di(pk::TMO2)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TMO2))) > 0)
         tubo_tutti_montanti2(n, testo, codice_diametro_nominale(k));
-    if (inizia(testo, "TDER") && (k = diametro_dopo_chiave(testo, "TDER=")) > 0)
+    if (inizia(testo, radice_di(pk::TDER)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TDER))) > 0)
         tubo_tutte_derivazioni(n, testo, codice_diametro_nominale(k));
-    codice_gruppo(n, testo, "TDC=", tubo_tutte_derivazioni);
-    codice_gruppo(n, testo, "TAC=", tubo_tutti_anelli);
-    codice_gruppo(n, testo, "TMC=", tubo_tutti_montanti);
-    if (inizia(testo, "DIM=")) {
+    codice_gruppo(n, testo, chiave_di(pk::TDC), tubo_tutte_derivazioni);
+    codice_gruppo(n, testo, chiave_di(pk::TAC), tubo_tutti_anelli);
+    codice_gruppo(n, testo, chiave_di(pk::TMC), tubo_tutti_montanti);
+    if (inizia(testo, chiave_di(pk::DIM_VALORI))) {
         risposta_comando = "Dim=";
         const stringa t(testo);
-        cursore_valori = 5;
+        cursore_valori = static_cast<std::uint16_t>(chiave_di(pk::DIM_VALORI).size() + 1);
         for (int i = 1; i <= 4; ++i) {
             // a missing value assigns nothing and writes nothing
             double v = std::numeric_limits<double>::quiet_NaN();
@@ -141,9 +146,12 @@ namespace {
 int diametro_tubo_default(std::uint16_t i) {
     // looks at the first four characters before copying
     const std::string_view grezzo = testi[i].vista();
-    if (grezzo.size() < 4 || !inizia(maiuscolo(stringa(grezzo.substr(0, 4))).vista(), "TDEF")) return 0;
+    const std::string_view radice = radice_di(pk::TDEF);
+    if (grezzo.size() < radice.size() ||
+        !inizia(maiuscolo(stringa(grezzo.substr(0, radice.size()))).vista(), radice))
+        return 0;
     const stringa t = maiuscolo(stringa(grezzo));
-    return std::max(0, diametro_dopo_chiave(t.vista(), "TDEF="));
+    return std::max(0, diametro_dopo_chiave(t.vista(), chiave_di(pk::TDEF)));
 }
 
 // The state of a pass of passata_tubo_default.
@@ -199,8 +207,8 @@ void applica_tubo_default() {
 void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {
     double v = 0;
     // in drainage the slot is the frequency coefficient
-    if (valore_parola_chiave(testo, "PMIN=", v) &&
-        dato_di_scarico(false, n, "PMIN=", "pressione minima idranti")) {
+    if (valore_parola_chiave(testo, chiave_di(pk::PMIN), v) &&
+        dato_di_scarico(false, n, chiave_di(pk::PMIN), "pressione minima idranti")) {
         dati_generali.pressione_minima_erogatori = v;
         consuma(n);
         risposta_comando = " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2);

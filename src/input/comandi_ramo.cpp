@@ -24,10 +24,15 @@
 #include "input/comandi_gruppi.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/stato_editor.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
+
+namespace {
+using pk = parola_chiave;
+}  // namespace
 
 std::uint16_t canale_bypass = 0;
 
@@ -36,6 +41,9 @@ namespace {
 bool inizia_con(const std::string& t, std::string_view chiave) { return t.rfind(chiave, 0) == 0; }
 
 std::string dopo(const std::string& t, std::size_t n) { return n < t.size() ? t.substr(n) : std::string(); }
+
+// The text after the keyword it begins with.
+std::string dopo(const std::string& t, parola_chiave chiave) { return dopo(t, chiave_di(chiave).size()); }
 
 // A value for a 16-bit field of a command record; out of range it is reported.
 bool intero16(double v, const std::string& t, std::int16_t& campo) {
@@ -96,8 +104,8 @@ void esamina_lunghezza(const std::string& t, double x, double y) {
 }
 
 void esamina_bilanciamento(const std::string& t) {
-    if (inizia_con(t, ">B=")) {
-        estrai_valori(1, dopo(t, 3));
+    if (inizia_con(t, chiave_di(pk::Z_B))) {
+        estrai_valori(1, dopo(t, pk::Z_B));
         const double v = valori_estratti[1];
         risposta_comando = "Bilancio a valle con det=" + str_reale(v, 4, 1);
         std::int16_t valore = 0;
@@ -108,7 +116,7 @@ void esamina_bilanciamento(const std::string& t) {
         }
     }
     double primo = 0, secondo = 0;
-    if (due_valori_parola_chiave(t, ">MB=", primo, secondo)) {
+    if (due_valori_parola_chiave(t, chiave_di(pk::Z_MB), primo, secondo)) {
         risposta_comando =
             "Bilancio colonne det=" + str_reale(primo, 3, 0) + " deriv=" + str_reale(secondo, 3, 0);
         std::int16_t p = 0, s = 0;
@@ -140,16 +148,17 @@ void tubo_insieme_ramo(const std::string& t, std::int32_t codice, double x, doub
 }
 
 void esamina_testi_nodo(const std::string& t, double x, double y) {
-    if (inizia_con(t, ">D")) {
-        const int k = diametro_dopo_chiave(t, inizia_con(t, ">D=") ? ">D=" : ">D");
+    if (inizia_con(t, radice_di(pk::Z_D))) {
+        const int k = diametro_dopo_chiave(
+            t, inizia_con(t, chiave_di(pk::Z_D)) ? chiave_di(pk::Z_D) : radice_di(pk::Z_D));
         if (k != 0) {
             const std::int32_t codice = codice_diametro_nominale(k);
             tubo_insieme_ramo(t, codice, x, y, cerca_derivazione_ramo, derivazioni, "a derivazione",
                               "ramo codice tubo=" + str_intero(codice, 3));
         }
     }
-    if (inizia_con(t, ">MC=")) {
-        const std::string resto = dopo(t, 4);
+    if (inizia_con(t, chiave_di(pk::Z_MC))) {
+        const std::string resto = dopo(t, pk::Z_MC);
         // a pipe code, or the nominal-diameter word that the editor composes
         const auto intero = leggi_intero(resto);
         const int k = indice_diametro_nominale(resto);
@@ -160,18 +169,18 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
         else
             segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
     }
-    const bool an = inizia_con(t, "AN="), ane = inizia_con(t, "ANE=");
+    const bool an = inizia_con(t, chiave_di(pk::AN)), ane = inizia_con(t, chiave_di(pk::ANE));
     if (an || ane) {
         const int k = indice_diametro_nominale(dopo(t, an ? 3 : 4));
         if (k != 0)
             tubo_insieme_ramo(t, codice_diametro_nominale(k), x, y, cerca_maglia_ramo, maglie, " anello",
                               t + " rami anello codice tubo");
     }
-    if (inizia_con(t, "H=")) {
+    if (inizia_con(t, chiave_di(pk::H))) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
         std::int32_t ingresso = 0;
         cerca_ingresso_nodo(nodo, ingresso);
-        estrai_valori(1, dopo(t, 2));
+        estrai_valori(1, dopo(t, pk::H));
         const double v = valori_estratti[1];
         if (ingresso != 0) {
             reti_ingresso[ingresso].piniziale = v;
@@ -185,9 +194,9 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
                                                      " non è riferito a nessun nodo di ingresso!");
         }
     }
-    if (inizia_con(t, "@")) {
+    if (inizia_con(t, chiave_di(pk::QUOTA))) {
         const std::int32_t nodo = cerca_nodo_vicino(x, y);
-        estrai_valori(1, dopo(t, 1));
+        estrai_valori(1, dopo(t, pk::QUOTA));
         if (nodo >= 1 && nodo <= max_nodi) nodi[nodo].quota_testo = valori_estratti[1];
     }
 }
@@ -235,26 +244,28 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
     const std::string tre = t.substr(0, 3);
     if (rete_gas()) {
         struct parola {
-            const char* p;
+            pk p;
             int codice;
         };
-        for (const parola& p : {parola{"TEE", 3}, {"CRO", 4}, {"RUB", 5}, {"SAR", 5}, {"CUR", 2}, {"GOM", 1}})
-            if (tre == p.p) disc_ramo_testo(t, p.codice, false, x, y);
+        for (const parola& p :
+             {parola{pk::TEE, 3}, {pk::CRO, 4}, {pk::RUB, 5}, {pk::SAR, 5}, {pk::CUR, 2}, {pk::GOM, 1}})
+            if (tre == chiave_di(p.p)) disc_ramo_testo(t, p.codice, false, x, y);
         return;
     }
     if (rete_antincendio()) {
-        static const char* const parole[] = {"CUR", "GOM", "CUL", "TEE", "CRO", "SAR", "RIT"};
+        static constexpr pk parole[] = {pk::CUR, pk::GOM, pk::CUL, pk::TEE, pk::CRO, pk::SAR, pk::RIT};
         for (int i = 0; i < 7; ++i)
-            if (tre == parole[i]) disc_ramo_testo(t, i + 1, true, x, y);
+            if (tre == chiave_di(parole[i])) disc_ramo_testo(t, i + 1, true, x, y);
         return;
     }
-    if (tre == "SAR") disc_ramo_testo(t, 28, false, x, y);
+    if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
-    static const char* const parole[] = {"GOM", "COL", "CUR", "CUL", "DIR", "DER", "DFL", "RAD", "SEP",
-                                         "CAL", "RES", "ALL", "SAR", "SFE", "CLA", "SED", "RIT"};
+    static constexpr pk parole[] = {pk::GOM, pk::COL, pk::CUR, pk::CUL, pk::DIR, pk::DER,
+                                    pk::DFL, pk::RAD, pk::SEP, pk::CAL, pk::RES, pk::ALL,
+                                    pk::SAR, pk::SFE, pk::CLA, pk::SED, pk::RIT};
     for (int k = 1; k <= 17; ++k) {
-        if (tre != parole[k - 1]) continue;
-        if (tre == "RIT" && t != "RIT") continue;
+        if (tre != chiave_di(parole[k - 1])) continue;
+        if (parole[k - 1] == pk::RIT && t != chiave_di(pk::RIT)) continue;
         disc_ramo_testo(t, codici_disc_parole[k], false, x, y);
     }
 }
@@ -307,7 +318,7 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
 // when no picture was chosen or when that picture already stands there; a full table is
 // reported.
 void aggiungi_immagine_testo(const std::string& t) {
-    estrai_valori(1, dopo(t, 4));
+    estrai_valori(1, dopo(t, pk::BMP));
     if (immagine_scelta.vuoto()) {
         risposta_comando.svuota();
         segnala_errore_testo(testo_corrente, "nessuna immagine scelta, comando ignorato: " + t);
@@ -370,9 +381,9 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
 void esamina_testi_ramo(const std::string& t, double x, double y) {
     double v = 0;
     std::int32_t ramo = 0;
-    if (valore_parola_chiave_ramo(t, "P=", v, ramo)) comando_pompa(t, v, ramo);
-    if (inizia_con(t, "SV=")) {
-        leggi_valore_ramo(3, t);
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::P), v, ramo)) comando_pompa(t, v, ramo);
+    if (inizia_con(t, chiave_di(pk::SV))) {
+        leggi_valore_ramo(static_cast<int>(chiave_di(pk::SV).size()), t);
         const std::int32_t r = ramo_trovato;
         long long serie = 0;
         if (r >= 1 && r <= max_rami && valore_nel_campo(valore_comando, 0, 255, t, serie)) {
@@ -383,17 +394,17 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
                 "VALVOLA SERIE=" + str_reale(valore_comando, 3, 0) + "  ramo:" + str_intero(r, 3);
         }
     }
-    if (valore_parola_chiave_ramo(t, "ST=", v, ramo)) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::ST), v, ramo)) {
         const long long serie = troncato(v);
         if (!esiste_serie_tubi(serie)) return;
         assegna_serie_tubi_ramo(ramo, static_cast<int>(serie));
         risposta_comando += " la SERIE TUBI=" + str_reale(v, 3, 0);
     }
-    if (valore_parola_chiave_ramo(t, "K=", v, ramo)) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::K), v, ramo)) {
         rami[ramo].trasmittanza = v;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " trasmittanza=" + str_reale(v, 5, 3);
     }
-    if (valore_parola_chiave_ramo(t, "T=", v, ramo)) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::T), v, ramo)) {
         if (esiste_tubazione(troncato(v))) {
             if (rete_fognature()) {
                 assegna_tubazione_tipo_ramo(ramo, 1, v);
@@ -410,11 +421,11 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
     }
     static const struct {
-        const char* chiave;
+        pk chiave;
         int forma;
-    } sezioni[] = {{"O=", 4}, {"R=", 2}, {"TR=", 3}};
+    } sezioni[] = {{pk::O, 4}, {pk::R, 2}, {pk::TR, 3}};
     for (const auto& sezione : sezioni) {
-        if (!valore_parola_chiave_ramo(t, sezione.chiave, v, ramo)) continue;
+        if (!valore_parola_chiave_ramo(t, chiave_di(sezione.chiave), v, ramo)) continue;
         // a code beyond any archive is named, not stored in the branch's field
         long long codice = 0;
         if (!valore_nel_campo(v, 0, 65535, t, codice)) continue;
@@ -422,15 +433,15 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         risposta_comando = "ramo=" + str_intero(ramo) + " canale COD=" + str_intero(rami[ramo].tubazione, 3) +
                            nome_forma_canale(sezione.forma);
     }
-    if (valore_parola_chiave_ramo(t, "ASP=", v, ramo)) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::ASP), v, ramo)) {
         dati_generali.altitudine = v;
         dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
     }
-    if (inizia_con(t, "V=")) {
+    if (inizia_con(t, chiave_di(pk::V))) {
         ramo = cerca_ramo_punto(x, y);
         ramo_trovato = static_cast<std::uint16_t>(ramo);
-        estrai_valori(2, dopo(t, 2));
+        estrai_valori(2, dopo(t, pk::V));
         const double codice = valori_estratti[1];
         const double numero = valori_estratti[2];
         if (!esiste_valvola(troncato(codice))) return;
@@ -441,8 +452,8 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         risposta_comando = "Ramo=" + str_intero(ramo, 3) + " valvola cod=" + str_reale(codice, 3, 0) +
                            " NUM=" + str_reale(numero, 3, 0);
     }
-    if (inizia_con(t, "BMP=")) aggiungi_immagine_testo(t);
-    if (valore_parola_chiave(t, ">ZO=", v)) {
+    if (inizia_con(t, chiave_di(pk::BMP))) aggiungi_immagine_testo(t);
+    if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) {
         std::int16_t valore = 0;
         if (intero16(v, t, valore)) {
             if (tcomando_zona* c = nuovo_comando(true, t)) {
@@ -452,11 +463,11 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
         risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
     }
-    if (valore_parola_chiave(t, ">SV=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v)) {
         risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
         comando_a_valle(t, v, 2);
     }
-    if (valore_parola_chiave(t, ">T=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::Z_T), v)) {
         if (esiste_tubazione(troncato(v))) {
             risposta_comando = "tubazioni  a valle del ramo=" + str_reale(v, 4, 1);
             comando_a_valle(t, v, 4);
@@ -464,7 +475,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
             segnala_errore_testo(testo_corrente, "codice tubazione inesistente=" + t + " !");
         }
     }
-    if (valore_parola_chiave(t, ">ST=", v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::Z_ST), v)) {
         const long long serie = troncato(v);
         if (serie_progetto_esiste(serie)) {
             if (rete_aeraulica() && !rete_scarichi()) {
@@ -478,22 +489,22 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
     }
     double codice = 0, numero = 0, primo = 0, secondo = 0;
-    if (quattro_valori_parola_chiave_ramo(t, "DISC=", codice, ramo, numero, primo, secondo) ||
-        quattro_valori_parola_chiave_ramo(t, "DIS=", codice, ramo, numero, primo, secondo))
+    if (quattro_valori_parola_chiave_ramo(t, chiave_di(pk::DISC), codice, ramo, numero, primo, secondo) ||
+        quattro_valori_parola_chiave_ramo(t, chiave_di(pk::DIS), codice, ramo, numero, primo, secondo))
         fitting_testo(t, ramo, codice, numero, primo, secondo);
 }
 
 // The value after an air-network key: 1 when it does not read.
-double valore_aria(const std::string& t, std::size_t n) {
-    const auto v = leggi_reale(dopo(t, n));
+double valore_aria(const std::string& t, parola_chiave chiave) {
+    const auto v = leggi_reale(dopo(t, chiave));
     return v ? *v : 1;
 }
 
 void esamina_testi_aria_ramo(const std::string& t) {
     tdati_generali& d = dati_generali;
     long long n = 0;
-    if (inizia_con(t, "BYP=")) {
-        const double v = valore_aria(t, 4);
+    if (inizia_con(t, chiave_di(pk::BYP))) {
+        const double v = valore_aria(t, pk::BYP);
         const long long codice = troncato(v);
         if (esiste_tubazione(codice)) {
             canale_bypass = static_cast<std::uint16_t>(codice);
@@ -502,22 +513,22 @@ void esamina_testi_aria_ramo(const std::string& t) {
             segnala_errore_testo(testo_corrente, "codice canale inesistente=" + t + " !");
         }
     }
-    if (inizia_con(t, "MST=")) {
-        const double v = valore_aria(t, 4);
+    if (inizia_con(t, chiave_di(pk::MST))) {
+        const double v = valore_aria(t, pk::MST);
         if (valore_nel_campo(v, 0, 255, t, n)) {
             d.raccordo_mandata = static_cast<std::uint8_t>(n);
             risposta_comando = "mandata standard=" + str_reale(v, 1, 0);
         }
     }
-    if (inizia_con(t, "AST=")) {
-        const double v = valore_aria(t, 4);
+    if (inizia_con(t, chiave_di(pk::AST))) {
+        const double v = valore_aria(t, pk::AST);
         if (valore_nel_campo(v, 0, 255, t, n)) {
             d.raccordo_ripresa = static_cast<std::uint8_t>(n);
             risposta_comando = "ripresa standard=" + str_reale(v, 1, 0);
         }
     }
-    if (inizia_con(t, "HMAX=")) {
-        const double v = valore_aria(t, 5);
+    if (inizia_con(t, chiave_di(pk::HMAX))) {
+        const double v = valore_aria(t, pk::HMAX);
         d.altezza_max_canali = std::trunc(v);
         risposta_comando = "altezza max canali rettangolari=" + str_reale(v, 1, 0);
     }
@@ -526,11 +537,11 @@ void esamina_testi_aria_ramo(const std::string& t) {
 void esamina_pendenza_tabella(const std::string& t) {
     double v = 0;
     std::int32_t ramo = 0;
-    if (valore_parola_chiave_ramo(t, "PEN=", v, ramo) && ramo != 0) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::PEN), v, ramo) && ramo != 0) {
         rami[ramo].posizione_detentore = v;
         risposta_comando += "  pendenza%=" + str_reale(v, 3, 1);
     }
-    if (valore_parola_chiave_ramo(t, "TAB=", v, ramo) && ramo != 0) {
+    if (valore_parola_chiave_ramo(t, chiave_di(pk::TAB), v, ramo) && ramo != 0) {
         long long colonna = 0;
         if (!valore_nel_campo(v, 0, 65535, t, colonna)) return;
         rami[ramo].leq_aggiunta = v;

@@ -75,12 +75,12 @@ bool rete_di_canali() { return rete_aeraulica() && !rete_scarichi(); }
 
 // The fitting list of the network kind.
 bool scelta_discontinuita() {
-    if (rete_gas()) return scegli_codice_comando(30, 8, "DIS=");
-    if (rete_aria_compressa()) return scegli_codice_comando(37, 8, "DIS=");
-    if (rete_antincendio()) return scegli_codice_comando(31, 8, "DIS=");
+    if (rete_gas()) return scegli_codice_comando(30, 8, chiave_di(parola_chiave::DIS));
+    if (rete_aria_compressa()) return scegli_codice_comando(37, 8, chiave_di(parola_chiave::DIS));
+    if (rete_antincendio()) return scegli_codice_comando(31, 8, chiave_di(parola_chiave::DIS));
     // building drainage is laid in pipes: its fittings are the water fittings
-    if (rete_di_canali()) return scegli_codice_comando(20, num_accidentalita, "DIS=");
-    return scegli_codice_comando(42, num_discontinuita, "DIS=");
+    if (rete_di_canali()) return scegli_codice_comando(20, num_accidentalita, chiave_di(parola_chiave::DIS));
+    return scegli_codice_comando(42, num_discontinuita, chiave_di(parola_chiave::DIS));
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ stringa categoria_testo(std::string_view testo) {
     if (c != 0 && c <= 135) return stringa(parole_chiave[c]);
     // the general supply head (or plant height) of the kinds that apply it, read by the
     // analysis and not by the classifier
-    if (c == 0 && maiuscolo(stringa(testo)).str().starts_with("HIMP=")) {
+    if (c == 0 && maiuscolo(stringa(testo)).str().starts_with(chiave_di(parola_chiave::HIMP))) {
         if (dati_generali.con_carico_alimentazione()) return "pressione alimentazione";
         if (dati_generali.con_altezza_impianto()) return "altezza max impianto";
     }
@@ -239,8 +239,8 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 10:
             return valore(parola, "Potenza termica", "N[kW]");
         case 11:
-            if (rete_gas()) return valore("Q=", "Portata", "stmc/h");
-            if (rete_aria_compressa()) return valore("QA=", "Portata", "mc/h");
+            if (rete_gas()) return valore(chiave_di(parola_chiave::Q), "Portata", "stmc/h");
+            if (rete_aria_compressa()) return valore(chiave_di(parola_chiave::QA), "Portata", "mc/h");
             return false;
         case 12:
             return valore(parola, "unità di Carico", "UC=");
@@ -264,7 +264,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 115:
             return scelta(135, num_serie_valvole);
         case 118:
-            return scegli_codice_comando(135, num_serie_valvole, "VU=");
+            return scegli_codice_comando(135, num_serie_valvole, chiave_di(parola_chiave::VU));
         case 22:
             return scelta(6, num_valvole);
         case 23:  // a fan in air-duct networks
@@ -301,7 +301,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 124:
             return diametro(parola);
         case 43:
-            return diametro("TMON=");
+            return diametro(chiave_di(parola_chiave::TMON));
         case 48:
         case 114:
             return scelta(21, num_serie_tubi);
@@ -394,9 +394,9 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 113:
             return valore("", " ", "");  // the typed text is the command
         case 116:
-            return valore("TAM=", "temperatura ambiente", "C");
+            return valore(chiave_di(parola_chiave::TAM), "temperatura ambiente", "C");
         case 117:
-            return valore("PTA=", "pressione taratura valvola di sicurezza", "bar");
+            return valore(chiave_di(parola_chiave::PTA), "pressione taratura valvola di sicurezza", "bar");
         case 119:
             return valore(parola, "definizione zona ", "");
         case 120:
@@ -408,7 +408,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 127:
             return scelta(51, 6);
         case 128:
-            return valore("@", "quota nodo", "m");
+            return valore(chiave_di(parola_chiave::QUOTA), "quota nodo", "m");
         case 130:
             return valore(parola, "trasmittanza canale", "W/mq °C");
         default:  // DIM, RUB, hmax= and the commands without value ask nothing

@@ -477,9 +477,14 @@ bool controlla_valori_comandi() {
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscole(senza_spazi(testi[n].str()));
-        const auto k = std::string_view("XYZW").find(t.empty() ? ' ' : t[0]);
-        if (t.size() < 3 || t[1] != '=' || k == std::string_view::npos) continue;
-        const campo_letto v = leggi_campo(t.substr(2), parametro);
+        static constexpr parola_chiave lettere[] = {parola_chiave::X, parola_chiave::Y, parola_chiave::Z,
+                                                    parola_chiave::W};
+        const auto definita = std::find_if(std::begin(lettere), std::end(lettere), [&](parola_chiave p) {
+            return t.size() > chiave_di(p).size() && t.starts_with(chiave_di(p));
+        });
+        if (definita == std::end(lettere)) continue;
+        const auto k = static_cast<std::size_t>(definita - std::begin(lettere));
+        const campo_letto v = leggi_campo(t.substr(chiave_di(*definita).size()), parametro);
         // a nominal-diameter word defines it too
         parametri_visti[k] = v.genere != genere_campo::numero ? 1 : std::isfinite(v.valore) ? v.valore : 0;
     }

@@ -37,10 +37,13 @@ constexpr campo_comando ambiente = numero(0, 40);          // room temperature, 
 constexpr campo_comando diametro = di_genere(g::diametro);
 constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
 
-constexpr riga_linguaggio voce(std::string_view chiave, std::uint16_t codice,
+using k = parola_chiave;
+
+constexpr riga_linguaggio voce(parola_chiave nome, std::string_view chiave, std::uint16_t codice,
                                std::initializer_list<campo_comando> campi = {}, bool stato = false,
                                std::string_view parole = {}) {
     riga_linguaggio r{chiave, codice, static_cast<std::uint8_t>(campi.size())};
+    r.nome = nome;
     std::size_t i = 0;
     for (const campo_comando& c : campi) r.campi[i++] = c;
     r.stato = stato;
@@ -51,136 +54,144 @@ constexpr riga_linguaggio voce(std::string_view chiave, std::uint16_t codice,
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    voce("FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    voce("VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente}),    // model, sections, ...
-    voce("QH=", 3, {portata_utenza, quota, erogatore}, true),
-    voce("SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
-    voce("QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
-    voce("IDR=", 6, {erogatore, quota}, true),
-    voce("SPR=", 7, {erogatore, quota}, true),
-    voce("FAM=", 8, {portata, quota, erogatore}, true),
-    voce("IRR=", 9, {erogatore, quota}, true),
-    voce("N=", 10, {portata}),
-    voce("Q=", 11, {portata}),
-    voce("UC=", 12, {numero(0, 100000)}),
-    voce("FCH=", 13, {codice}),
-    voce("US=", 14, {numero(0, 100000)}),
-    voce("QC=", 15, {numero(0, 100000)}),
-    voce("H=", 16, {numero(-1000, 2000)}),  // head at an inlet, m
-    voce("BO=", 17, {codice, portata_utenza}),
-    voce("BR=", 18, {codice, portata_utenza}),
+    voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
+    voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente}),    // model, sections, ...
+    voce(k::QH, "QH=", 3, {portata_utenza, quota, erogatore}, true),
+    voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
+    voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
+    voce(k::IDR, "IDR=", 6, {erogatore, quota}, true),
+    voce(k::SPR, "SPR=", 7, {erogatore, quota}, true),
+    voce(k::FAM, "FAM=", 8, {portata, quota, erogatore}, true),
+    voce(k::IRR, "IRR=", 9, {erogatore, quota}, true),
+    voce(k::N, "N=", 10, {portata}),
+    voce(k::Q, "Q=", 11, {portata}),
+    voce(k::UC, "UC=", 12, {numero(0, 100000)}),
+    voce(k::FCH, "FCH=", 13, {codice}),
+    voce(k::US, "US=", 14, {numero(0, 100000)}),
+    voce(k::QC, "QC=", 15, {numero(0, 100000)}),
+    voce(k::H, "H=", 16, {numero(-1000, 2000)}),  // head at an inlet, m
+    voce(k::BO, "BO=", 17, {codice, portata_utenza}),
+    voce(k::BR, "BR=", 18, {codice, portata_utenza}),
     // pipes
-    voce("T=", 19, {codice_di(archivio_codice::tubazioni)}),
-    voce("ST=", 20, {codice_lista}),
-    voce("SV=", 21, {byte_lista}),
-    voce("V=", 22, {codice, numero(0, 255)}),  // valve, count
-    voce("P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
-    voce("D20", 24), voce("D25", 25), voce("D32", 26), voce("D40", 27), voce("D50", 28),
-    voce("D65", 29), voce("D80", 30), voce("D100", 31), voce("D125", 32), voce("D150", 33),
-    voce("D200", 34), voce("D250", 35), voce("D300", 36), voce("D350", 37), voce("D400", 38),
-    voce("D500", 39),
-    voce(">D=", 40, {diametro_cifre}),
-    voce("AN=", 41, {diametro}),
-    voce("TAN=", 42, {diametro_cifre}),
-    voce("TMO=", 43, {diametro}),  // read from its fifth character: "TMO=50" gives nothing
-    voce("TMO2=", 44, {diametro_cifre}),
-    voce("TDER=", 45, {diametro_cifre}),
-    voce("TDEF=", 46, {diametro_cifre}),
-    voce("TIN=", 47, {diametro}),  // as TMO=
-    voce("TUBI=", 48, {serie_lista}),
-    voce("TT=", 49, {codice}),
-    voce("TDC=", 50, {codice_intero}),
-    voce("TAC=", 51, {codice_intero}),
-    voce("TMC=", 52, {codice_intero}),
-    voce("DIM", 53),  // written "DIM=", below
-    voce("VU=", 54, {serie_lista}),
-    voce("MODO=", 55, {numero(0, 4)}),  // calculation case
+    voce(k::T, "T=", 19, {codice_di(archivio_codice::tubazioni)}),
+    voce(k::ST, "ST=", 20, {codice_lista}),
+    voce(k::SV, "SV=", 21, {byte_lista}),
+    voce(k::V, "V=", 22, {codice, numero(0, 255)}),  // valve, count
+    voce(k::P, "P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
+    voce(k::D20, "D20", 24), voce(k::D25, "D25", 25), voce(k::D32, "D32", 26),
+    voce(k::D40, "D40", 27), voce(k::D50, "D50", 28),
+    voce(k::D65, "D65", 29), voce(k::D80, "D80", 30), voce(k::D100, "D100", 31),
+    voce(k::D125, "D125", 32), voce(k::D150, "D150", 33),
+    voce(k::D200, "D200", 34), voce(k::D250, "D250", 35), voce(k::D300, "D300", 36),
+    voce(k::D350, "D350", 37), voce(k::D400, "D400", 38),
+    voce(k::D500, "D500", 39),
+    voce(k::Z_D, ">D=", 40, {diametro_cifre}),
+    voce(k::AN, "AN=", 41, {diametro}),
+    voce(k::TAN, "TAN=", 42, {diametro_cifre}),
+    voce(k::TMO, "TMO=", 43, {diametro}),  // read from its fifth character: "TMO=50" gives nothing
+    voce(k::TMO2, "TMO2=", 44, {diametro_cifre}),
+    voce(k::TDER, "TDER=", 45, {diametro_cifre}),
+    voce(k::TDEF, "TDEF=", 46, {diametro_cifre}),
+    voce(k::TIN, "TIN=", 47, {diametro}),  // as TMO=
+    voce(k::TUBI, "TUBI=", 48, {serie_lista}),
+    voce(k::TT, "TT=", 49, {codice}),
+    voce(k::TDC, "TDC=", 50, {codice_intero}),
+    voce(k::TAC, "TAC=", 51, {codice_intero}),
+    voce(k::TMC, "TMC=", 52, {codice_intero}),
+    voce(k::DIM, "DIM", 53),  // written "DIM=", below
+    voce(k::VU, "VU=", 54, {serie_lista}),
+    voce(k::MODO, "MODO=", 55, {numero(0, 4)}),  // calculation case
     // fittings
-    voce("GOM", 56), voce("CUR", 57), voce("CRO", 58), voce("TEE", 59), voce("SAR", 60),
-    voce("RIT", 61), voce("CUL", 62),
-    voce("DISC=", 63, {codice, numero(0, 255), qualsiasi, qualsiasi}),  // code, count, two sizes
-    voce("DIS=", 64, {codice, numero(0, 255), qualsiasi, qualsiasi}),
-    voce("RUB", 65),
-    voce("DST=", 66, {codice}),
-    voce("PST=", 67, {codice}),
-    voce("CIR", 68), voce("RET", 69),
+    voce(k::GOM, "GOM", 56), voce(k::CUR, "CUR", 57), voce(k::CRO, "CRO", 58),
+    voce(k::TEE, "TEE", 59), voce(k::SAR, "SAR", 60),
+    voce(k::RIT, "RIT", 61), voce(k::CUL, "CUL", 62),
+    voce(k::DISC, "DISC=", 63, {codice, numero(0, 255), qualsiasi, qualsiasi}),  // code, count, two sizes
+    voce(k::DIS, "DIS=", 64, {codice, numero(0, 255), qualsiasi, qualsiasi}),
+    voce(k::RUB, "RUB", 65),
+    voce(k::DST, "DST=", 66, {codice}),
+    voce(k::PST, "PST=", 67, {codice}),
+    voce(k::CIR, "CIR", 68), voce(k::RET, "RET", 69),
     // parameters and general data
-    voce("PAM=", 70, {lista(0, 9999)}),
-    voce("X=", 71, {di_genere(g::numero_o_diametro)}),
-    voce("Y=", 72, {di_genere(g::numero_o_diametro)}),
-    voce("Z=", 73, {di_genere(g::numero_o_diametro)}),
-    voce("W=", 74, {di_genere(g::numero_o_diametro)}),
-    voce("GAS", 75), voce("GPL", 76),
-    voce("PAL=", 77, {lista(0, 99999)}),
-    voce("D=", 78, {codice}),
-    voce(">MB=", 79, {intero16, intero16}),  // lockshield series of the risers, of the derivations
-    voce(">B=", 80, {intero16}),
-    voce("BIL=", 81, {serie_lista}),  // lockshield series
-    voce("TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
-    voce("DT=", 83, {lista(3, 30)}),     // temperature drop, K
-    voce("TAM=", 84, {lista(0, 30)}),    // room temperature, °C
-    voce("VCA=", 85, {lista(0, 99999)}), // boiler water, litres
-    voce("PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
-    voce("RIE=", 87, {lista(1, 100)}),   // drainage filling, %
-    voce("FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
-    voce("TTAB=", 89, {byte_lista}),
-    voce("TAB=", 90, {codice_lista}),
+    voce(k::PAM, "PAM=", 70, {lista(0, 9999)}),
+    voce(k::X, "X=", 71, {di_genere(g::numero_o_diametro)}),
+    voce(k::Y, "Y=", 72, {di_genere(g::numero_o_diametro)}),
+    voce(k::Z, "Z=", 73, {di_genere(g::numero_o_diametro)}),
+    voce(k::W, "W=", 74, {di_genere(g::numero_o_diametro)}),
+    voce(k::GAS, "GAS", 75), voce(k::GPL, "GPL", 76),
+    voce(k::PAL, "PAL=", 77, {lista(0, 99999)}),
+    voce(k::D, "D=", 78, {codice}),
+    voce(k::Z_MB, ">MB=", 79, {intero16, intero16}),  // lockshield series of the risers, of the derivations
+    voce(k::Z_B, ">B=", 80, {intero16}),
+    voce(k::BIL, "BIL=", 81, {serie_lista}),  // lockshield series
+    voce(k::TMA, "TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
+    voce(k::DT, "DT=", 83, {lista(3, 30)}),     // temperature drop, K
+    voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
+    voce(k::VCA, "VCA=", 85, {lista(0, 99999)}), // boiler water, litres
+    voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
+    voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
+    voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
+    voce(k::TTAB, "TTAB=", 89, {byte_lista}),
+    voce(k::TAB, "TAB=", 90, {codice_lista}),
     // others
-    voce("ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
-    voce("TIRR=", 92, {erogatore, quota}),
-    voce("TIDR=", 93, {erogatore, quota}),
-    voce("TSPR=", 94, {erogatore, quota}),
-    voce("TL=", 95, {numero(0, 100000)}),  // every branch's length, m
-    voce("LT=", 96, {numero(0, 100000)}),
-    voce("PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
-    voce("TPEN=", 98, {lista(0.5, 8)}),    // drainage slope, %
-    voce("TING=", 99, {diametro_cifre}),
-    voce("FLU=", 100, {serie_lista}),      // fluid code
+    voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
+    voce(k::TIRR, "TIRR=", 92, {erogatore, quota}),
+    voce(k::TIDR, "TIDR=", 93, {erogatore, quota}),
+    voce(k::TSPR, "TSPR=", 94, {erogatore, quota}),
+    voce(k::TL, "TL=", 95, {numero(0, 100000)}),  // every branch's length, m
+    voce(k::LT, "LT=", 96, {numero(0, 100000)}),
+    voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
+    voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)}),    // drainage slope, %
+    voce(k::TING, "TING=", 99, {diametro_cifre}),
+    voce(k::FLU, "FLU=", 100, {serie_lista}),      // fluid code
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
-    voce("HMAX=", 101, {semplice(0, 10000)}),
-    voce("DIR", 102), voce("DER", 103), voce("CAL", 104), voce("SEP", 105), voce("RES", 106),
-    voce("ALL", 107), voce("RAD", 108), voce("SFE", 109), voce("CLA", 110), voce("SED", 111),
-    voce("DFL", 112), voce("RUB", 113),
-    voce(">ST=", 114, {serie_lista}),
-    voce(">SV=", 115, {serie_lista}),
-    voce("TAMB=", 116, {lista(0, 30)}),
-    voce("PTAR=", 117, {lista(0, 100)}),
-    voce("VT=", 118, {serie_lista}),
-    voce(">ZO=", 119, {lista(-32768, 32767)}),
-    voce("ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
-    voce("ANE=", 121, {diametro}),
-    voce(">MC=", 122, {{g::codice_o_diametro, 0, 65535}}),
-    voce("TINGR=", 123, {diametro_cifre}),
-    voce("TMON2=", 124, {diametro_cifre}),
-    voce("BYP=", 125, {semplice(0, 65535)}),  // read whole
-    voce("AST=", 126, {semplice(0, 255)}),
-    voce("MST=", 127, {semplice(0, 255)}),
-    voce("@", 128, {quota}),  // node elevation, m
-    voce("hmax=", 129, {semplice(0, 10000)}),
-    voce("K=", 130, {lista(0, 1000000)}),  // duct transmittance
-    voce(">T=", 131, {codice_lista}),
-    voce("QA=", 132, {portata}),
-    voce("COM", 133), voce("VAS", 134), voce("BLO", 135),
+    voce(k::HMAX, "HMAX=", 101, {semplice(0, 10000)}),
+    voce(k::DIR, "DIR", 102), voce(k::DER, "DER", 103), voce(k::CAL, "CAL", 104),
+    voce(k::SEP, "SEP", 105), voce(k::RES, "RES", 106),
+    voce(k::ALL, "ALL", 107), voce(k::RAD, "RAD", 108), voce(k::SFE, "SFE", 109),
+    voce(k::CLA, "CLA", 110), voce(k::SED, "SED", 111),
+    voce(k::DFL, "DFL", 112), voce(k::RUB2, "RUB", 113),
+    voce(k::Z_ST, ">ST=", 114, {serie_lista}),
+    voce(k::Z_SV, ">SV=", 115, {serie_lista}),
+    voce(k::TAMB, "TAMB=", 116, {lista(0, 30)}),
+    voce(k::PTAR, "PTAR=", 117, {lista(0, 100)}),
+    voce(k::VT, "VT=", 118, {serie_lista}),
+    voce(k::Z_ZO, ">ZO=", 119, {lista(-32768, 32767)}),
+    voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
+    voce(k::ANE, "ANE=", 121, {diametro}),
+    voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535}}),
+    voce(k::TINGR, "TINGR=", 123, {diametro_cifre}),
+    voce(k::TMON2, "TMON2=", 124, {diametro_cifre}),
+    voce(k::BYP, "BYP=", 125, {semplice(0, 65535)}),  // read whole
+    voce(k::AST, "AST=", 126, {semplice(0, 255)}),
+    voce(k::MST, "MST=", 127, {semplice(0, 255)}),
+    voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
+    voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
+    voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
+    voce(k::Z_T, ">T=", 131, {codice_lista}),
+    voce(k::QA, "QA=", 132, {portata}),
+    voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
-    voce("DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
+    voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
                      {g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true}}),
-    voce("TMON=", 0, {diametro_cifre}),
-    voce("RET=", 0, {codice, codice, codice, codice}),  // an area: x1, y1, x2, y2
-    voce("ZONA=", 0, {di_genere(g::parola)}, false, "T"),
-    voce("QT=", 0, {portata, erogatore, quota}),
-    voce("TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
-    voce("HIMP=", 0, {lista(0, 999)}),
-    voce("ALT=", 0, {lista(-1000, 9000)}),
-    voce("PRE=", 0, {qualsiasi, qualsiasi}),
-    voce("PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce("CANALI=", 0, {serie_lista}),
-    voce("TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce("O=", 0, {codice_lista}),  // circular, rectangular and triangular duct of a branch
-    voce("R=", 0, {codice_lista}),
-    voce("TR=", 0, {codice_lista}),
-    voce("URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
-    voce("COL", 0), voce("NAT", 0), voce("CITTA", 0), voce("VAR", 0), voce("OPT", 0),
-    voce("AUTO", 0),
+    voce(k::TMON, "TMON=", 0, {diametro_cifre}),
+    voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice}),  // an area: x1, y1, x2, y2
+    voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, false, "T"),
+    voce(k::QT, "QT=", 0, {portata, erogatore, quota}),
+    voce(k::TES, "TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
+    voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
+    voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
+    voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
+    voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
+    voce(k::CANALI, "CANALI=", 0, {serie_lista}),
+    voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
+    voce(k::O, "O=", 0, {codice_lista}),  // circular, rectangular and triangular duct of a branch
+    voce(k::R, "R=", 0, {codice_lista}),
+    voce(k::TR, "TR=", 0, {codice_lista}),
+    voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
+    voce(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
+    voce(k::VAR, "VAR", 0), voce(k::OPT, "OPT", 0),
+    voce(k::AUTO, "AUTO", 0),
+    voce(k::BMP, "BMP=", 0),  // the picture last chosen, at the text's point
 };
 // clang-format on
 
@@ -194,6 +205,13 @@ constexpr bool codici_in_ordine() {
     return true;
 }
 static_assert(codici_in_ordine(), "the coded keywords come first, in code order");
+
+constexpr bool nomi_in_ordine() {
+    for (std::size_t i = 0; i < numero_righe; ++i)
+        if (static_cast<std::size_t>(righe[i].nome) != i + 1) return false;
+    return numero_righe == static_cast<std::size_t>(parola_chiave::ultima);
+}
+static_assert(nomi_in_ordine(), "every row is named by its parola_chiave, in order");
 
 template <std::size_t N>
 constexpr std::array<const char*, N> parole_dal_codice(std::size_t primo) {
@@ -264,6 +282,16 @@ const std::array<const char*, 21> parole_parametri = parole_dal_codice<21>(70);
 const std::array<const char*, 45> parole_varie = parole_dal_codice<45>(91);
 
 std::span<const riga_linguaggio> linguaggio_comandi() { return righe; }
+
+const riga_linguaggio& riga_di(parola_chiave nome) { return righe[static_cast<std::size_t>(nome) - 1]; }
+
+std::string_view chiave_di(parola_chiave nome) { return riga_di(nome).chiave; }
+
+std::string_view radice_di(parola_chiave nome) {
+    std::string_view c = chiave_di(nome);
+    if (c.ends_with('=')) c.remove_suffix(1);
+    return c;
+}
 
 const riga_linguaggio* riga_del_codice(std::uint16_t codice) {
     return codice >= 1 && codice <= 135 ? &righe[codice - 1] : nullptr;

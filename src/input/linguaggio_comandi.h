@@ -24,6 +24,24 @@ enum class genere_valore : std::uint8_t {
     parola,             // one of the words of the row
 };
 
+// The name of every row of the table, in its order: the coded keywords have their command
+// code as value ("T=" is T = 19), the written forms without a code follow. ">D=" is Z_D, "@" is
+// QUOTA, "hmax=" is hmax, the second "RUB" RUB2, "DIM=" and "RET=" are DIM_VALORI and RET_VALORI.
+// The readers of the texts name a keyword by this; its spelling lives in the table only.
+// clang-format off
+enum class parola_chiave : std::uint16_t {
+    FT = 1, VER, QH, SER, QP, IDR, SPR, FAM, IRR, N, Q, UC, FCH, US, QC, H, BO, BR, T, ST, SV, V,
+    P, D20, D25, D32, D40, D50, D65, D80, D100, D125, D150, D200, D250, D300, D350, D400, D500,
+    Z_D, AN, TAN, TMO, TMO2, TDER, TDEF, TIN, TUBI, TT, TDC, TAC, TMC, DIM, VU, MODO, GOM, CUR,
+    CRO, TEE, SAR, RIT, CUL, DISC, DIS, RUB, DST, PST, CIR, RET, PAM, X, Y, Z, W, GAS, GPL, PAL, D,
+    Z_MB, Z_B, BIL, TMA, DT, TAM, VCA, PTA, RIE, FRE, TTAB, TAB, ITER, TIRR, TIDR, TSPR, TL, LT,
+    PEN, TPEN, TING, FLU, HMAX, DIR, DER, CAL, SEP, RES, ALL, RAD, SFE, CLA, SED, DFL, RUB2, Z_ST,
+    Z_SV, TAMB, PTAR, VT, Z_ZO, ASP, ANE, Z_MC, TINGR, TMON2, BYP, AST, MST, QUOTA, hmax, K, Z_T,
+    QA, COM, VAS, BLO, DIM_VALORI, TMON, RET_VALORI, ZONA, QT, TES, HIMP, ALT, PRE, PMIN, CANALI,
+    TOL, O, R, TR, URB, COL, NAT, CITTA, VAR, OPT, AUTO, BMP, ultima = BMP
+};
+// clang-format on
+
 // The archive whose record a code value names.
 enum class archivio_codice : std::uint8_t { nessuno, tubazioni, pompe };
 
@@ -49,11 +67,17 @@ struct riga_linguaggio {
     std::array<campo_comando, 4> campi{};
     bool stato = false;           // a user state ("NO", "+FAV", "-" ...) may close the values
     std::string_view parole = {};  // the words of a parola field, separated by blanks
+    parola_chiave nome = parola_chiave::FT;
 };
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
 // that the classifier has no code for.
 std::span<const riga_linguaggio> linguaggio_comandi();
+// The row of a name, and its keyword as written ("T=" for T).
+const riga_linguaggio& riga_di(parola_chiave nome);
+std::string_view chiave_di(parola_chiave nome);
+// The keyword without its "=" ("TAN" for TAN): the prefix some readers look at first.
+std::string_view radice_di(parola_chiave nome);
 // The row of command code c (1..135); nullptr outside.
 const riga_linguaggio* riga_del_codice(std::uint16_t codice);
 // The row whose keyword begins the text (upper-cased; compared upper-cased) among the rows

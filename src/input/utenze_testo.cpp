@@ -22,9 +22,14 @@
 #include "input/analisi_testi.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 
 namespace idraven {
+
+namespace {
+using pk = parola_chiave;
+}  // namespace
 
 namespace {
 void scrivi_intestazione_in_attesa();
@@ -261,7 +266,7 @@ bool registra_utenza_calore(const std::string& t) {
 void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     consuma(n);
     imposta_rete_aeraulica();
-    estrai_valori(2, t.substr(3));
+    estrai_valori(2, t.substr(chiave_di(modo == 1 ? pk::BO : pk::BR).size()));
     const double codice = std::trunc(valori_estratti[1]);
     const double q = valori_estratti[2];
     const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
@@ -294,8 +299,8 @@ void esamina_totali_antincendio() {
     intestazione_in_attesa.clear();  // nothing pending from the last calculation's examiners
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        const bool totale = inizia_con(t, "QT=") || inizia_con(t, "TIDR=") || inizia_con(t, "TSPR=") ||
-                            inizia_con(t, "TIRR=");
+        const bool totale = inizia_con(t, chiave_di(pk::QT)) || inizia_con(t, chiave_di(pk::TIDR)) ||
+                            inizia_con(t, chiave_di(pk::TSPR)) || inizia_con(t, chiave_di(pk::TIRR));
         if (!totale) continue;
         consuma(n);
         intestazione("%Esame comandi TSPR TIDR TIRR utenze antincendio/irrigatori");
@@ -305,26 +310,26 @@ void esamina_totali_antincendio() {
         double qnom = 0;
         std::uint16_t codice = 0;
         // a command read sets the kind; only a known outlet empties the list and fills it again
-        if (due_valori_parola_chiave(t, "TSPR=", a, b)) {
+        if (due_valori_parola_chiave(t, chiave_di(pk::TSPR), a, b)) {
             imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_sprinkler_derivazioni(t, codice, b, qnom);
             }
         }
-        if (due_valori_parola_chiave(t, "TIDR=", a, b)) {
+        if (due_valori_parola_chiave(t, chiave_di(pk::TIDR), a, b)) {
             imposta_rete_antincendio();
             if (portata_erogatore(famiglia::idranti, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
                 aggiungi_idranti_derivazioni(t, codice, b, qnom);
             }
         }
-        if (tre_valori_parola_chiave(t, "QT=", a, b, c) &&
+        if (tre_valori_parola_chiave(t, chiave_di(pk::QT), a, b, c) &&
             portata_erogatore(famiglia::idranti, b, t, qnom, codice)) {
             num_utenze_testo = 0;
             aggiungi_idranti_derivazioni(t, codice, c, a);
         }
-        if (due_valori_parola_chiave(t, "TIRR=", a, b)) {
+        if (due_valori_parola_chiave(t, chiave_di(pk::TIRR), a, b)) {
             imposta_rete_irrigatori();
             if (portata_erogatore(famiglia::irrigatori, a, t, qnom, codice)) {
                 num_utenze_testo = 0;
@@ -339,13 +344,13 @@ void esamina_totali_antincendio() {
 void esamina_utenze_antincendio() {
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        const bool idr = inizia_con(t, "IDR=");
-        const bool spr = inizia_con(t, "SPR=");
-        const bool irr = inizia_con(t, "IRR=");
+        const bool idr = inizia_con(t, chiave_di(pk::IDR));
+        const bool spr = inizia_con(t, chiave_di(pk::SPR));
+        const bool irr = inizia_con(t, chiave_di(pk::IRR));
         if (!idr && !spr && !irr) continue;
         consuma(n);
         if (spr) imposta_rete_antincendio();
-        const std::string chiave = t.substr(0, 4);
+        const std::string_view chiave = chiave_di(idr ? pk::IDR : spr ? pk::SPR : pk::IRR);
         double valore = 0;
         double quota = 0;
         std::int32_t nodo = 0;
@@ -374,16 +379,16 @@ void esamina_utenze_gas() {
     bool nota_scritta = false;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        const bool qp = inizia_con(t, "QP=");
-        const bool q = inizia_con(t, "Q=");
-        const bool np = inizia_con(t, "N=");
+        const bool qp = inizia_con(t, chiave_di(pk::QP));
+        const bool q = inizia_con(t, chiave_di(pk::Q));
+        const bool np = inizia_con(t, chiave_di(pk::N));
         if (!qp && !q && !np) continue;
         dati_generali.tipo_rete = 1;  // the pressure class is left to a text that records a user
         consuma(n);
         double valore = 0;
         double secondo = 0;
         std::int32_t nodo = 0;
-        if (qp && valore_utenza_parola_chiave(t, "QP=", valore, nodo, secondo, x_testo_corrente,
+        if (qp && valore_utenza_parola_chiave(t, chiave_di(pk::QP), valore, nodo, secondo, x_testo_corrente,
                                               y_testo_corrente)) {
             imposta_rete_gas_media();
             classe_pressione_gas = 1;
@@ -392,7 +397,8 @@ void esamina_utenze_gas() {
             registra_utenza_testo(1, 1, nodo, ramo, 1, secondo, valore, valore, 0);
             verifica_nodo(1, nodo);
         }
-        if (q && valore_parola_chiave_nodo(t, "Q=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
+        if (q && valore_parola_chiave_nodo(t, chiave_di(pk::Q), valore, nodo, x_testo_corrente,
+                                           y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
             tutenza_testo& u = utenze_testo[num_utenze_testo];
@@ -401,7 +407,8 @@ void esamina_utenze_gas() {
             u.portata = valore;
             u.potenza = valore;
         }
-        if (np && valore_parola_chiave_nodo(t, "N=", valore, nodo, x_testo_corrente, y_testo_corrente)) {
+        if (np && valore_parola_chiave_nodo(t, chiave_di(pk::N), valore, nodo, x_testo_corrente,
+                                            y_testo_corrente)) {
             imposta_rete_gas_bassa();
             classe_pressione_gas = 0;
             registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0,
@@ -423,7 +430,9 @@ void esamina_utenze_idro() {
         const std::string t = prendi_testo(n);
         double valore = 0;
         std::int32_t nodo = 0;
-        if (!valore_parola_chiave_nodo(t, "UC=", valore, nodo, x_testo_corrente, y_testo_corrente)) continue;
+        if (!valore_parola_chiave_nodo(t, chiave_di(pk::UC), valore, nodo, x_testo_corrente,
+                                       y_testo_corrente))
+            continue;
         imposta_rete_idrosanitaria();
         registra_utenza_testo(1, 1, nodo, ramo_per_nodo_testo(1, nodo), 1, 0, valore, valore, 0);
         verifica_nodo(1, nodo);
@@ -439,7 +448,7 @@ namespace {
 // output, and a fan-coil code outside the archive would take the one loaded last.
 bool terminale_caricato(std::uint16_t n, const std::string& t, bool ver, bool fch) {
     if (!ver && !fch) return true;
-    estrai_valori(1, t.substr(4));
+    estrai_valori(1, t.substr(chiave_di(ver ? pk::VER : pk::FCH).size()));
     const double c = std::trunc(valori_estratti[1]);
     const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : c >= 1 && c <= num_fancoil;
     if (esiste) return true;
@@ -455,9 +464,9 @@ void esamina_utenze_riscaldamento() {
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         if (testi_marcati[n] == 1) continue;
         const std::string t = prendi_testo(n);
-        const bool ft = inizia_con(t, "FT=");
-        const bool ver = inizia_con(t, "VER=");
-        const bool fch = inizia_con(t, "FCH=");
+        const bool ft = inizia_con(t, chiave_di(pk::FT));
+        const bool ver = inizia_con(t, chiave_di(pk::VER));
+        const bool fch = inizia_con(t, chiave_di(pk::FCH));
         if (!ft && !ver && !fch) continue;
         consuma(n);
         dati_generali.tipo_rete = 3;
@@ -465,7 +474,7 @@ void esamina_utenze_riscaldamento() {
         if (!registra_utenza_calore(t)) continue;
         tutenza_testo& u = utenze_testo[num_utenze_testo];
         if (ft) {
-            estrai_valori(4, t.substr(3));
+            estrai_valori(4, t.substr(chiave_di(pk::FT).size()));
             imposta_rete_radiatori();
             dati_generali.tipo_terminali = 1;
             u.tipo_utenza = 1;
@@ -473,7 +482,7 @@ void esamina_utenze_riscaldamento() {
             u.codice = troncato16(valori_estratti[2]);
             fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
         } else if (ver) {
-            estrai_valori(4, t.substr(4));
+            estrai_valori(4, t.substr(chiave_di(pk::VER).size()));
             imposta_rete_radiatori();
             dati_generali.tipo_terminali = 1;
             u.tipo_utenza = 1;
@@ -486,7 +495,7 @@ void esamina_utenze_riscaldamento() {
             }
             fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
         } else {
-            estrai_valori(1, t.substr(4));
+            estrai_valori(1, t.substr(chiave_di(pk::FCH).size()));
             imposta_rete_fancoil();
             dati_generali.tipo_terminali = 2;
             u.tipo_utenza = 2;
@@ -502,14 +511,14 @@ void esamina_utenze_scarico() {
     num_utenze = 0;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        const bool us = inizia_con(t, "US=");
-        const bool qc = inizia_con(t, "QC=");
+        const bool us = inizia_con(t, chiave_di(pk::US));
+        const bool qc = inizia_con(t, chiave_di(pk::QC));
         if (!us && !qc) continue;
         imposta_rete_scarichi();
         consuma(n);
         double valore = 0;
         std::int32_t nodo = 0;
-        if (!valore_parola_chiave_nodo(t, us ? "US=" : "QC=", valore, nodo, x_testo_corrente,
+        if (!valore_parola_chiave_nodo(t, us ? chiave_di(pk::US) : "QC=", valore, nodo, x_testo_corrente,
                                        y_testo_corrente))
             continue;
         if (num_utenze >= max_utenze) {
@@ -534,9 +543,9 @@ void esamina_utenze_aria() {
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         if (testi_marcati[n] == 1) continue;
         const std::string t = prendi_testo(n);
-        if (inizia_con(t, "BO="))
+        if (inizia_con(t, chiave_di(pk::BO)))
             registra_bocchetta(n, t, 1);
-        else if (inizia_con(t, "BR="))
+        else if (inizia_con(t, chiave_di(pk::BR)))
             registra_bocchetta(n, t, 0);
     }
 }
@@ -555,7 +564,7 @@ void esamina_utenze_generiche() {
         const double y = y_testo_corrente;
         // the values without the "NO" at the end, which crea_utenza_generica reads
         const std::string valori(senza_stato_finale(t));
-        if (tre_valori_utenza_parola_chiave(valori, "QH=", q, nodo, s, h, x, y)) {
+        if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {
             if (verifica_nodo(1, nodo)) {
                 consuma(n);
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
@@ -563,7 +572,7 @@ void esamina_utenze_generiche() {
                 --num_utenze_testo;
             }
         }
-        if (tre_valori_utenza_parola_chiave(valori, "FAM=", q, nodo, s, h, x, y)) {
+        if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
             consuma(n);
             if (verifica_nodo(1, nodo)) {
                 imposta_rete_acquedotto();
@@ -572,7 +581,7 @@ void esamina_utenze_generiche() {
                 --num_utenze_testo;
             }
         }
-        if (tre_valori_utenza_parola_chiave(valori, "SER=", q, nodo, s, h, x, y)) {
+        if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
             consuma(n);
             imposta_rete_generica();
             serbatoi_presenti = 1;
@@ -593,11 +602,11 @@ void esamina_utenze_aria_compressa() {
     bool nota_scritta = false;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
-        if (!inizia_con(t, "QA=")) continue;
+        if (!inizia_con(t, chiave_di(pk::QA))) continue;
         consuma(n);
         double q = 0;
         std::int32_t nodo = 0;
-        if (valore_parola_chiave_nodo(t, "QA=", q, nodo, x_testo_corrente, y_testo_corrente)) {
+        if (valore_parola_chiave_nodo(t, chiave_di(pk::QA), q, nodo, x_testo_corrente, y_testo_corrente)) {
             tutenza_testo& u = utenze_testo[num_utenze_testo];
             u.nodo = static_cast<std::uint16_t>(nodo);
             u.ramo = static_cast<std::uint16_t>(ramo_per_nodo_testo(1, nodo));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,43 @@ TEST(LinguaggioComandi, OgniParolaChiaveHaLaSuaRiga) {
     for (const char* forma : {"DIM=", "TMON=", "RET=", "ZONA=", "QT=", "TES=", "HIMP=", "ALT=", "PRE=", "PMIN=",
                               "CANALI=", "TOL=", "O=", "R=", "TR="})
         EXPECT_TRUE(nella_tabella(forma)) << forma;
+}
+
+// The readers of the texts and the buttons name a keyword by its parola_chiave: every name
+// is one row, every row one spelling, and a text that begins with a keyword is checked by that
+// keyword's row, not by another that shadows it.
+TEST(LinguaggioComandi, OgniNomeUnaRigaEUnaGrafia) {
+    const auto righe = linguaggio_comandi();
+    const auto ultima = static_cast<std::size_t>(parola_chiave::ultima);
+    ASSERT_EQ(righe.size(), ultima);
+    const auto maiuscole = [](std::string_view s) {
+        std::string r(s);
+        for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return r;
+    };
+    for (std::size_t i = 1; i <= ultima; ++i) {
+        const auto nome = static_cast<parola_chiave>(i);
+        const riga_linguaggio& r = riga_di(nome);
+        SCOPED_TRACE(std::string(r.chiave));
+        EXPECT_EQ(r.nome, nome);
+        EXPECT_EQ(&r, &righe[i - 1]);
+        ASSERT_FALSE(r.chiave.empty());
+        EXPECT_EQ(chiave_di(nome), r.chiave);
+        if (r.codice != 0) {
+            EXPECT_EQ(riga_del_codice(r.codice), &r);
+        }
+        EXPECT_EQ(std::string(radice_di(nome)) + (r.chiave.ends_with('=') ? "=" : ""), r.chiave);
+        // one spelling, one row: the second RUB is the same fitting word under another code
+        for (std::size_t j = 1; j < i; ++j)
+            if (righe[j - 1].chiave == r.chiave) {
+                EXPECT_EQ(r.chiave, "RUB");
+            }
+        if (r.num_campi == 0) continue;
+        // "hmax=" is HMAX= written small: the check reads both alike
+        const riga_linguaggio* letta = riga_con_valori(maiuscole(r.chiave) + "1");
+        ASSERT_NE(letta, nullptr);
+        EXPECT_EQ(maiuscole(letta->chiave), maiuscole(r.chiave));
+    }
 }
 
 namespace {
