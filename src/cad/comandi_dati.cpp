@@ -40,9 +40,9 @@ enum famiglia : int {
 
 enum class rifiuto : int { nessuno, non_ammessa, non_abilitato };
 
-// One cell of the table: what the button shows (chiave: the keyword of its command in the
-// language table), whether the kind refuses it, the command code whose entry it runs (0: it
-// places nothing) and the command's name.
+// One cell of the table: what the button shows (chiave: the caption of its command in the
+// language table; another row's caption where the button shows one), whether the kind refuses
+// it, the command code whose entry it runs (0: it places nothing) and the command's name.
 struct voce_pulsante {
     const char* didascalia;
     const char* suggerimento;
@@ -119,7 +119,7 @@ const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
       {"=", "", "nulla", NE, 0, "specifica serie detentori"},
       {chiave, h_sv, g_sv, NO, 21, "valvola"}}},
     // fan-coils
-    {{{"FCH", "CODICE FANCOIL", "radiatore_bitbtn", NO, 13, "Fancoil"},
+    {{{chiave, "CODICE FANCOIL", "radiatore_bitbtn", NO, 13, "Fancoil"},
       {"", "", "nessuno", NO, 0, ""},
       {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
@@ -173,7 +173,8 @@ const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
       {chiave, h_ser, "serbatoio", NO, 4, "serbatoio"},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // sewers: the user button has no entry
-    {{{"URB=", "coeff afflusso,superfice", "fognatureurbane", NO, 0, "utenze fognature urbane"},
+    {{{didascalia_di(parola_chiave::URB).data(), "coeff afflusso,superfice", "fognatureurbane", NO, 0,
+       "utenze fognature urbane"},
       {"", "", "nessuno", NO, 0, ""},
       {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {"", h_disc, g_disc, NA, 64, "discontinuità"},
@@ -200,7 +201,7 @@ const std::array<riga_pulsanti, numero_famiglie> tabella_pulsanti = {{
       {"", "", "nulla", NE, 0, ""},
       {"", h_sv, g_sv, NE, 21, "valvola"}}},
     // compressed air
-    {{{"QA=", "portata in mc/h", "aria_compressa_bitbtn", NO, 11, ""},
+    {{{didascalia_di(parola_chiave::QA).data(), "portata in mc/h", "aria_compressa_bitbtn", NO, 11, ""},
       {"", "", "nessuno", NO, 0, ""},
       {chiave, h_tubo, g_tubo, NO, 19, "tubazione o canale"},
       {chiave, h_disc, g_disc, NO, 64, "discontinuità"},
@@ -317,8 +318,9 @@ std::array<aspetto_pulsante, 8> imposta_pulsanti_rete() {
     for (std::size_t i = 0; i < riga.size(); ++i) {
         if (f == altra && colonna_tenuta(i)) continue;
         const riga_linguaggio* comando = riga_del_codice(riga[i].codice);
-        pulsanti_rete[i].didascalia =
-            riga[i].didascalia != nullptr || comando == nullptr ? riga[i].didascalia : comando->chiave.data();
+        pulsanti_rete[i].didascalia = riga[i].didascalia != nullptr || comando == nullptr
+                                          ? riga[i].didascalia
+                                          : didascalia_di(comando->nome).data();
         pulsanti_rete[i].suggerimento = riga[i].suggerimento;
         pulsanti_rete[i].immagine = riga[i].immagine;
         pulsanti_rete[i].visibile = true;

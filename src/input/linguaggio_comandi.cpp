@@ -51,6 +51,11 @@ constexpr riga_linguaggio voce(parola_chiave nome, std::string_view chiave, std:
     return r;
 }
 
+constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
+    r.didascalia = didascalia;
+    return r;
+}
+
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
@@ -66,7 +71,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::N, "N=", 10, {portata}),
     voce(k::Q, "Q=", 11, {portata}),
     voce(k::UC, "UC=", 12, {numero(0, 100000)}),
-    voce(k::FCH, "FCH=", 13, {codice}),
+    con_didascalia(voce(k::FCH, "FCH=", 13, {codice}), "FCH"),
     voce(k::US, "US=", 14, {numero(0, 100000)}),
     voce(k::QC, "QC=", 15, {numero(0, 100000)}),
     voce(k::H, "H=", 16, {numero(-1000, 2000)}),  // head at an inlet, m
@@ -286,6 +291,11 @@ std::span<const riga_linguaggio> linguaggio_comandi() { return righe; }
 const riga_linguaggio& riga_di(parola_chiave nome) { return righe[static_cast<std::size_t>(nome) - 1]; }
 
 std::string_view chiave_di(parola_chiave nome) { return riga_di(nome).chiave; }
+
+std::string_view didascalia_di(parola_chiave nome) {
+    const riga_linguaggio& r = riga_di(nome);
+    return r.didascalia.empty() ? r.chiave : r.didascalia;
+}
 
 std::string_view radice_di(parola_chiave nome) {
     std::string_view c = chiave_di(nome);

@@ -68,6 +68,7 @@ struct riga_linguaggio {
     bool stato = false;           // a user state ("NO", "+FAV", "-" ...) may close the values
     std::string_view parole = {};  // the words of a parola field, separated by blanks
     parola_chiave nome = parola_chiave::FT;
+    std::string_view didascalia = {};  // the button's caption where it is not the keyword
 };
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
@@ -78,6 +79,9 @@ const riga_linguaggio& riga_di(parola_chiave nome);
 std::string_view chiave_di(parola_chiave nome);
 // The keyword without its "=" ("TAN" for TAN): the prefix some readers look at first.
 std::string_view radice_di(parola_chiave nome);
+// The caption of a button that runs or places the command: its keyword unless the row gives
+// another ("FCH" for FCH=).
+std::string_view didascalia_di(parola_chiave nome);
 // The row of command code c (1..135); nullptr outside.
 const riga_linguaggio* riga_del_codice(std::uint16_t codice);
 // The row whose keyword begins the text (upper-cased; compared upper-cased) among the rows

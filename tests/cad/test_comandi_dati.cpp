@@ -210,13 +210,13 @@ TEST_F(ComandiDati, DidascaliePerTipoDiRete) {
         EXPECT_EQ(p[0].visibile, c.primo_visibile) << int(c.t.codice);
         EXPECT_TRUE(std::all_of(p.begin() + 1, p.end(), [](const auto& a) { return a.visibile; }));
         EXPECT_EQ(selezione_senza_didascalie(), c.selezione_senza) << int(c.t.codice);
-        // a caption that names a command names one of the language
+        // every caption is the caption of a row of the language ("=" places nothing)
         for (const aspetto_pulsante& a : p) {
-            if (a.didascalia.size() < 2 || !a.didascalia.ends_with('=')) continue;
+            if (a.didascalia.empty() || a.didascalia == "=") continue;
             const auto righe = linguaggio_comandi();
-            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
-                                    [&](const riga_linguaggio& r) { return r.chiave == a.didascalia; }))
-                << a.didascalia;
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const riga_linguaggio& r) {
+                return didascalia_di(r.nome) == a.didascalia;
+            })) << a.didascalia;
         }
     }
 

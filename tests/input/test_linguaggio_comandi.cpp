@@ -104,6 +104,14 @@ TEST(LinguaggioComandi, OgniNomeUnaRigaEUnaGrafia) {
         ASSERT_NE(letta, nullptr);
         EXPECT_EQ(maiuscole(letta->chiave), maiuscole(r.chiave));
     }
+    // a button shows the keyword of its command, or the caption its row gives
+    EXPECT_EQ(didascalia_di(parola_chiave::FCH), "FCH");
+    EXPECT_EQ(didascalia_di(parola_chiave::QA), "QA=");
+    for (const riga_linguaggio& r : righe) {
+        if (!r.didascalia.empty()) {
+            EXPECT_NE(r.didascalia, r.chiave);
+        }
+    }
 }
 
 namespace {
