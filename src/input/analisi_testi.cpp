@@ -208,11 +208,25 @@ void scrivi_riscontro(const stringa& testo) {
 
 // --- Matchers ---------------------------------------------------------------------------
 
+namespace {
+
+// A first value that is a number however spelt ("2.21e2", "+221" for a code) is read whole,
+// not as its leading digits.
+bool primo_numero(const std::string& resto, double& valore) {
+    const campo_letto primo = leggi_campo(std::string_view(resto).substr(0, resto.find_first_of(",;")),
+                                          [](char) { return -999.0; });
+    if (primo.genere != genere_campo::numero || !std::isfinite(primo.valore)) return false;
+    valore = primo.valore;
+    return true;
+}
+
+}  // namespace
+
 bool valore_parola_chiave(std::string_view testo, std::string_view chiave, double& valore) {
     std::string resto;
     if (!confronta_chiave(testo, chiave, resto)) return false;
     valore = 0;
-    if (!valore_parametrico(resto, valore)) {
+    if (!primo_numero(resto, valore) && !valore_parametrico(resto, valore)) {
         cursore_valori = static_cast<std::uint16_t>(utf8_lunghezza(maiuscola(chiave).str()) + 1);
         leggi_numero_lista(maiuscola(testo).str(), valore);
     }
@@ -247,13 +261,7 @@ bool valore_parola_chiave_ramo(std::string_view testo, std::string_view chiave, 
     ramo = cerca_ramo_punto(x_testo_corrente, y_testo_corrente);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
     valore = 0;
-    // a first value that is a whole number however spelt ("2.21e2", "+221" for a code) is
-    // read whole, not as its leading digits
-    const campo_letto primo =
-        leggi_campo(std::string_view(resto).substr(0, resto.find_first_of(",;")), [](char) { return -999.0; });
-    if (primo.genere == genere_campo::numero && std::isfinite(primo.valore)) {
-        valore = primo.valore;
-    } else if (!valore_parametrico(resto, valore)) {
+    if (!primo_numero(resto, valore) && !valore_parametrico(resto, valore)) {
         cursore_valori = 1;
         leggi_numero_espressione(resto, valore);
     }
@@ -282,7 +290,7 @@ void leggi_valore_ramo(int n, std::string_view testo) {
     ramo_trovato = static_cast<std::uint16_t>(cerca_ramo_punto(x_testo_corrente, y_testo_corrente));
     const int lunghezza = static_cast<int>(utf8_lunghezza(t));
     const std::string resto = n < lunghezza ? utf8_destra(t, static_cast<std::size_t>(lunghezza - n)) : "";
-    if (valore_parametrico(resto, valore_comando)) return;
+    if (primo_numero(resto, valore_comando) || valore_parametrico(resto, valore_comando)) return;
     cursore_valori = 1;
     leggi_numero_lista(resto, valore_comando);
 }

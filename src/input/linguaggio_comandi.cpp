@@ -26,10 +26,11 @@ constexpr campo_comando portata_utenza = numero(0, 100000);  // m3/h of the user
 constexpr campo_comando erogatore = numero(0, 50);         // the 50 entries of the outlet archives
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
 constexpr campo_comando codice_intero{g::intero, 0, 65535};
-constexpr campo_comando codice_lista = lista(0, 65535);
-constexpr campo_comando codice_di(archivio_codice archivio) {
-    return {g::numero, 0, 65535, false, archivio};
+// a code read whole whatever its spelling; one of an archive must be held by it
+constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
+    return {g::codice, 0, massimo, false, archivio};
 }
+constexpr campo_comando codice_letto = codice_di(archivio_codice::nessuno);
 constexpr campo_comando serie_lista = lista(0, 32767);     // a series or a 16-bit code
 constexpr campo_comando byte_lista = lista(0, 255);
 constexpr campo_comando intero16 = numero(-32768, 32767);
@@ -79,8 +80,8 @@ constexpr riga_linguaggio righe[] = {
     voce(k::BR, "BR=", 18, {codice, portata_utenza}),
     // pipes
     voce(k::T, "T=", 19, {codice_di(archivio_codice::tubazioni)}),
-    voce(k::ST, "ST=", 20, {codice_lista}),
-    voce(k::SV, "SV=", 21, {byte_lista}),
+    voce(k::ST, "ST=", 20, {codice_letto}),
+    voce(k::SV, "SV=", 21, {codice_di(archivio_codice::nessuno, 255)}),
     voce(k::V, "V=", 22, {codice, numero(0, 255)}),  // valve, count
     voce(k::P, "P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
     voce(k::D20, "D20", 24), voce(k::D25, "D25", 25), voce(k::D32, "D32", 26),
@@ -136,7 +137,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
     voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
     voce(k::TTAB, "TTAB=", 89, {byte_lista}),
-    voce(k::TAB, "TAB=", 90, {codice_lista}),
+    voce(k::TAB, "TAB=", 90, {codice_letto}),
     // others
     voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {erogatore, quota}),
@@ -172,7 +173,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
-    voce(k::Z_T, ">T=", 131, {codice_lista}),
+    voce(k::Z_T, ">T=", 131, {codice_di(archivio_codice::tubazioni)}),
     voce(k::QA, "QA=", 132, {portata}),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
@@ -189,9 +190,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
     voce(k::CANALI, "CANALI=", 0, {serie_lista}),
     voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::O, "O=", 0, {codice_lista}),  // circular, rectangular and triangular duct of a branch
-    voce(k::R, "R=", 0, {codice_lista}),
-    voce(k::TR, "TR=", 0, {codice_lista}),
+    voce(k::O, "O=", 0, {codice_letto}),  // circular, rectangular and triangular duct of a branch
+    voce(k::R, "R=", 0, {codice_letto}),
+    voce(k::TR, "TR=", 0, {codice_letto}),
     voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
     voce(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
     voce(k::VAR, "VAR", 0), voce(k::OPT, "OPT", 0),
@@ -334,7 +335,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
         errore = "diametro nominale non valido";
         return false;
     };
-    if (campo.archivio != archivio_codice::nessuno) {
+    if (campo.genere == g::codice) {
         // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
         const campo_letto c = leggi_campo(v, [](char) { return -999.0; });
         if (c.genere != genere_campo::numero) {
@@ -349,6 +350,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
         return in_archivio == nullptr || in_archivio(campo.archivio, static_cast<long long>(c.valore), errore);
     }
     switch (campo.genere) {
+        case g::codice:  // above
         case g::numero:
             return numero_ammesso(campo, v, parametro, errore);
         case g::numero_lista:

@@ -18,6 +18,7 @@ enum class genere_valore : std::uint8_t {
     intero,             // digits only
     diametro,           // a nominal-diameter keyword, "D20" .. "D500"
     diametro_cifre,     // the same, or its digits alone ("50")
+    codice,             // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
     codice_o_diametro,  // a pipe code in digits, or a nominal-diameter keyword
     numero_o_diametro,  // a number, or a nominal-diameter keyword
     modo_pompa,         // "2P" in parallel, "2S" in series, "85V" speed %
@@ -52,7 +53,7 @@ struct campo_comando {
     double minimo = -valore_massimo_comandi;
     double massimo = valore_massimo_comandi;
     bool facoltativo = false;  // may be left empty
-    // a code of this archive: any spelling of a whole number, held by the archive
+    // the archive that must hold a codice value
     archivio_codice archivio = archivio_codice::nessuno;
 };
 

@@ -83,6 +83,16 @@ protected:
         EXPECT_GT(num_log_errori, 0);
     }
 
+    // The listing of the example with one replacement, but the lines that depend on the
+    // machine or repeat the text as typed.
+    std::vector<std::string> calcolo_senza_testo(const char* esempio, const std::string& da, std::string a) {
+        auto righe = calcola_variante(esempio, da, a);
+        std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
+        for (std::string& r : righe) r = test::riga_mascherata(r);
+        return righe;
+    }
+
     // Refused, the red line ending with the text whole as the reader keeps it (upper-cased).
     void rifiutato(const char* esempio, const std::string& da, const std::string& a) {
         std::string rossa = ": " + a;
@@ -207,13 +217,8 @@ TEST_F(ValoriTesti, OgniComandoConValoriMalformati) {
 // 40e0, +40, 40. and 040 are 40 wherever the reader takes them; the list reader (pipe and pump
 // codes) takes 040 and 40. as 40 and refuses the others by name.
 TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
-    // the listing but the lines that depend on the machine or repeat the text as typed
-    const auto calcolo = [&](const char* esempio, const std::string& da, std::string a) {
-        auto righe = calcola_variante(esempio, da, a);
-        std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
-        std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
-        for (std::string& r : righe) r = test::riga_mascherata(r);
-        return righe;
+    const auto calcolo = [&](const char* esempio, const std::string& da, const std::string& a) {
+        return calcolo_senza_testo(esempio, da, a);
     };
     const auto base = calcolo("esempio_cross.rete", "H=45", "H=45");
     ASSERT_TRUE(contiene(base, "%Calcolo iterativo con metodo di Cross")) << testing::PrintToString(base);
@@ -230,6 +235,34 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
     for (const char* t : {"T=2.21E1", "T=22.5", "P=4.55E1"})
         verifica_rifiuto({"irrigazione.rete", t[0] == 'T' ? "T=221" : "P=45", t,
                           std::string("codice non intero: ") + t});
+}
+
+// The other codes, read by the list reader before: series, valve series, downstream pipe and
+// duct codes follow the pipe code's rule, every spelling of a whole number the same listing
+// and a fraction no code.
+TEST_F(ValoriTesti, OgniCodiceComeIlCodiceTubo) {
+    struct caso {
+        const char* esempio;
+        const char* da;
+        std::string base;
+        std::vector<std::string> grafie;
+        std::string frazione;
+    };
+    const caso casi[] = {
+        {"irrigazione.rete", "T=221", ">T=221", {">T=221e0", ">T=+221", ">T=221.", ">T=2.21e2"}, ">T=22.1"},
+        {"irrigazione.rete", "T=221", "ST=2", {"ST=2e0", "ST=+2", "ST=2.", "ST=0.2e1"}, "ST=2.5"},
+        {"irrigazione.rete", "T=221", "SV=1", {"SV=1e0", "SV=+1", "SV=1.", "SV=01"}, "SV=1.5"},
+        {"esempio_aeraulica.rete", "R=132", "R=132", {"R=132e0", "R=+132", "R=132.", "R=1.32e2"}, "R=13.2"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.base);
+        const auto base = calcolo_senza_testo(c.esempio, c.da, c.base);
+        ASSERT_TRUE(std::any_of(base.begin(), base.end(), [](const std::string& r) {
+            return r.starts_with("%Calcolo iterativo con metodo di Cross");
+        })) << testing::PrintToString(base);
+        for (const std::string& t : c.grafie) EXPECT_EQ(calcolo_senza_testo(c.esempio, c.da, t), base) << t;
+        verifica_rifiuto({c.esempio, c.da, c.frazione, "codice non intero: " + c.frazione});
+    }
 }
 
 // A pump code the archive does not hold, 0 however written among them, would leave the

@@ -107,11 +107,10 @@ TEST(LinguaggioComandi, OgniNomeUnaRigaEUnaGrafia) {
     // a button shows the keyword of its command, or the caption its row gives
     EXPECT_EQ(didascalia_di(parola_chiave::FCH), "FCH");
     EXPECT_EQ(didascalia_di(parola_chiave::QA), "QA=");
-    for (const riga_linguaggio& r : righe) {
+    for (const riga_linguaggio& r : righe)
         if (!r.didascalia.empty()) {
             EXPECT_NE(r.didascalia, r.chiave);
         }
-    }
 }
 
 namespace {
@@ -213,6 +212,10 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"T=4e1", true}, {"T=4.05e1", false}, {"T=40.5", false},
         {"T=4,5", false}, {"PEN=1.5", true}, {"PEN=l5", false}, {"ASP=4O", false}, {"TAMB=20", true},
         {"TAMB=4O", false}, {"K=6", true}, {"K=", false}, {"SV=3", true}, {"SV=300", false},
+        // the other codes as the pipe code: any spelling of a whole number, no fraction, no parameter
+        {"ST=2e0", true}, {"ST=+2", true}, {"ST=2.", true}, {"ST=2.5", false}, {"SV=3e0", true},
+        {"SV=2.55e2", true}, {"SV=2.56e2", false}, {"TAB=+1", true}, {"TAB=1.5", false}, {">T=2.21e2", true},
+        {">T=0", false}, {"O=5e0", true}, {"R=+5", true}, {"TR=5.5", false}, {"ST=X", false},
         // a pump, with its count or speed
         {"P=66", true}, {"P=66,3P", true}, {"P=65,3S", true}, {"P=62,90V", true}, {"P=6,100V", true},
         {"P=+45", true}, {"P=abc", false}, {"P=", false}, {"P=45.5", false},
