@@ -518,7 +518,7 @@ void esamina_utenze_scarico() {
         consuma(n);
         double valore = 0;
         std::int32_t nodo = 0;
-        if (!valore_parola_chiave_nodo(t, us ? chiave_di(pk::US) : "QC=", valore, nodo, x_testo_corrente,
+        if (!valore_parola_chiave_nodo(t, chiave_di(us ? pk::US : pk::QC), valore, nodo, x_testo_corrente,
                                        y_testo_corrente))
             continue;
         if (num_utenze >= max_utenze) {
