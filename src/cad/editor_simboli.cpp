@@ -12,17 +12,17 @@
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "input/primitive_disegno.h"
 
 namespace idraven {
 
 namespace {
 
+// by fitting code
 const char* const simboli_antincendio[8] = {"",    "curva45", "curva90",     "gomito90",
                                             "tee", "croce",   "saracinesca", "nonritorno"};
-const char* const nomi_antincendio[8] = {"", "CUR", "GOM", "CUL", "TEE", "CRO", "SAR", "RIT"};
-const char* const nomi_gas[7] = {"", "GOM", "CUR", "TEE", "CRO", "RUB", "SAR"};
-const char* const simboli_gas[7] = {"", "gomito90", "curva90", "tee", "croce", "saracinesca", "saracinesca"};
+const char* const simboli_gas[6] = {"", "gomito90", "curva90", "tee", "croce", "saracinesca"};
 
 std::string simbolo_codice_acqua(std::int32_t k) {
     switch (k) {
@@ -68,21 +68,18 @@ std::string simbolo_discontinuita(std::string_view testo_dato) {
     const std::string_view tre = std::string_view(t).substr(0, 3);
     if (rete_antincendio()) {
         if (t.size() < 3) return "";
-        std::string simbolo;
-        for (int k = 1; k <= 7; ++k)
-            if (tre == nomi_antincendio[k]) simbolo = simboli_antincendio[k];
-        if (t.size() > 4 && t.starts_with("DIS=") && t[4] >= '1' && t[4] <= '7')
-            simbolo = simboli_antincendio[t[4] - '0'];
+        std::string simbolo = simboli_antincendio[codice_pezzo_antincendio(tre)];
+        const std::string_view dis = chiave_di(parola_chiave::DIS);
+        if (t.size() > dis.size() && t.starts_with(dis) && t[dis.size()] >= '1' && t[dis.size()] <= '7')
+            simbolo = simboli_antincendio[t[dis.size()] - '0'];
         return simbolo;
     }
     if (rete_riscaldamento() || rete_generica() || rete_irrigatori() || rete_acquedotto()) {
-        if (!t.starts_with("DIS=") && !t.starts_with("DISC=")) return "";
+        if (!t.starts_with(chiave_di(parola_chiave::DIS)) && !t.starts_with(chiave_di(parola_chiave::DISC)))
+            return "";
         return simbolo_codice_acqua(valore_comando_intero(t));
     }
-    if (rete_gas_bassa()) {
-        for (int k = 1; k <= 6; ++k)
-            if (tre == nomi_gas[k]) return simboli_gas[k];
-    }
+    if (rete_gas_bassa()) return simboli_gas[codice_pezzo_gas(tre)];
     return "";
 }
 

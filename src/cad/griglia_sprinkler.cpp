@@ -22,6 +22,7 @@
 #include "input/biblio2.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -308,13 +309,20 @@ bool costruisci_griglia_sprinkler() {
     // 5
     const double yp = yi - 0.05 * v;
     if (p.pressione_iniziale > 0)
-        aggiungi_testo_disegno("H=" + str_reale(p.pressione_iniziale, 4, 1), xc, yi);
-    if (p.codice_pompa != 0) aggiungi_testo_disegno("P=" + str_intero(p.codice_pompa, 3), xc, yp);
+        aggiungi_testo_disegno(
+            std::string(chiave_di(parola_chiave::H)) + str_reale(p.pressione_iniziale, 4, 1), xc, yi);
+    if (p.codice_pompa != 0)
+        aggiungi_testo_disegno(std::string(chiave_di(parola_chiave::P)) + str_intero(p.codice_pompa, 3), xc,
+                               yp);
+    aggiungi_testo_disegno(std::string(chiave_di(parola_chiave::TSPR)) + std::to_string(p.codice_sprinkler) +
+                               "," + togli_spazi(str_reale(p.quota_sprinkler, 0, 1)),
+                           xc + largo / 6, yp);
     aggiungi_testo_disegno(
-        "TSPR=" + std::to_string(p.codice_sprinkler) + "," + togli_spazi(str_reale(p.quota_sprinkler, 0, 1)),
-        xc + largo / 6, yp);
-    aggiungi_testo_disegno("TDER=D25", xc + largo / 3, yp);
-    aggiungi_testo_disegno("TAN=D32", xc + largo, yp);
+        std::string(chiave_di(parola_chiave::TDER)) + std::string(chiave_di(parola_chiave::D25)),
+        xc + largo / 3, yp);
+    aggiungi_testo_disegno(
+        std::string(chiave_di(parola_chiave::TAN)) + std::string(chiave_di(parola_chiave::D32)), xc + largo,
+        yp);
     aggiungi_testo_disegno("Tin=D50", xc + 1.5 * largo, yp);
     // 6
     file_progetto =

@@ -19,6 +19,7 @@
 #include "input/disegno.h"
 #include "input/editazione_entita_cad.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 #include "input/vista.h"
@@ -376,7 +377,7 @@ void disegna_cad(int dispositivo) {
     for (int i = 1; i <= num_testi; ++i) {
         if (testi[i].vuoto()) continue;
         const std::string t = maiuscolo(stringa(testi[i].str())).str();
-        if (dispositivo == 1 && t.starts_with("SER="))
+        if (dispositivo == 1 && t.starts_with(chiave_di(parola_chiave::SER)))
             disegna_serbatoio(dispositivo, 100, testi_x[i], testi_y[i]);
         if (!testo_ammesso_piano(t, piano_corrente) && i != testo_appena_inserito) continue;
         std::int32_t x = converti_x_video(testi_x[i]);

@@ -19,6 +19,7 @@
 #include "components/detentori.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
+#include "input/linguaggio_comandi.h"
 #include "input/primitive_disegno.h"
 #include "input/simboli_disegno.h"
 
@@ -202,7 +203,7 @@ void disegna_aperture_detentori() {
 void disegna_serbatoi(int dispositivo) {
     for (int i = 1; i <= num_testi; ++i) {
         const std::string t = maiuscolo_stringa(testi[i].str());
-        if (t.compare(0, 4, "SER=") != 0) continue;
+        if (!t.starts_with(chiave_di(parola_chiave::SER))) continue;
         disegna_serbatoio(dispositivo, 100, testi_x[i], testi_y[i]);
     }
 }

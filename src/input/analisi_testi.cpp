@@ -208,19 +208,13 @@ void scrivi_riscontro(const stringa& testo) {
 
 // --- Matchers ---------------------------------------------------------------------------
 
-namespace {
-
-// A first value that is a number however spelt ("2.21e2", "+221" for a code) is read whole,
-// not as its leading digits.
-bool primo_numero(const std::string& resto, double& valore) {
-    const campo_letto primo = leggi_campo(std::string_view(resto).substr(0, resto.find_first_of(",;")),
-                                          [](char) { return -999.0; });
+bool primo_numero(std::string_view resto, double& valore) {
+    const campo_letto primo =
+        leggi_campo(resto.substr(0, resto.find_first_of(",;")), [](char) { return -999.0; });
     if (primo.genere != genere_campo::numero || !std::isfinite(primo.valore)) return false;
     valore = primo.valore;
     return true;
 }
-
-}  // namespace
 
 bool valore_parola_chiave(std::string_view testo, std::string_view chiave, double& valore) {
     std::string resto;
@@ -502,7 +496,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         estrai_valori(2, t.substr(chiave_di(pk::MODO).size()));
         v = valori_estratti[1];
         long long caso = 0;
-        if (v > 0 && valore_nel_campo(v, 1, 4, t, caso)) {
+        const campo_comando& casi = riga_di(pk::MODO).campi[0];
+        if (v > 0 && valore_nel_campo(v, static_cast<long long>(casi.minimo),
+                                      static_cast<long long>(casi.massimo), t, caso)) {
             caso_calcolo = static_cast<std::uint16_t>(caso);
             caso_piu_favorito = caso == 1 ? 1 : 0;
             caso_meno_favorito = caso == 2 ? 1 : 0;

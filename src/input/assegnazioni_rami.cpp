@@ -12,6 +12,8 @@
 #include "base/tipi_rete.h"
 #include "components/canali.h"
 #include "components/detentori.h"
+#include "components/diffusori.h"
+#include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
@@ -90,9 +92,13 @@ bool esiste_pompa(long long codice) {
     return false;
 }
 
-bool esiste_valvola(long long codice) {
+bool valvola_in_archivio(long long codice) {
     const long long ultimo = rete_aeraulica() ? num_serrande : num_valvole;
-    if (codice >= 1 && codice <= ultimo) return true;
+    return codice >= 1 && codice <= ultimo;
+}
+
+bool esiste_valvola(long long codice) {
+    if (valvola_in_archivio(codice)) return true;
     segnala_errore_testo(testo_corrente, "codice valvola=" + str_intero(codice, 3) + " inesistente");
     return false;
 }
@@ -134,11 +140,22 @@ std::string testo_numero_breve(long long n) { return std::to_string(n); }
 
 void testo_numero_breve(long long n, std::string& testo) { testo = testo_numero_breve(n); }
 
+bool fluido_in_archivio(long long codice) { return codice >= 1 && codice <= num_fluidi; }
+
 bool esiste_fluido(long long codice) {
-    if (codice >= 1 && codice <= num_fluidi) return true;
+    if (fluido_in_archivio(codice)) return true;
     segnala_errore_testo(testo_corrente, "codice fluido=" + str_intero(codice, 3) + "  inesistente");
     return false;
 }
+
+bool serie_valvole_in_archivio(long long serie) {
+    return serie == 0 || (serie >= 1 && serie <= num_serie_valvole &&
+                          !serie_valvole[static_cast<std::size_t>(serie)].vuoto());
+}
+
+bool bocchetta_in_archivio(long long codice) { return codice >= 1 && codice <= num_bocchette; }
+
+bool fancoil_in_archivio(long long codice) { return codice >= 1 && codice <= num_fancoil; }
 
 bool serie_tubi_in_archivio(long long serie) {
     // the count is of named series, and numbers may have gaps: a number within the count

@@ -32,6 +32,7 @@ void assegna_serie_tubi_ramo(std::int32_t ramo, int serie);
 bool esiste_tubazione(long long codice);
 // Fluid 1..num_fluidi: "codice fluido=" + code (3) + "  inesistente".
 bool esiste_fluido(long long codice);
+bool fluido_in_archivio(long long codice);
 // Pipe series 1..num_serie_tubi that has a name (1..2 in air networks): "Serie tubi=" +
 // series (3) + "  inesistente".
 bool esiste_serie_tubi(long long serie);
@@ -51,6 +52,12 @@ bool pompa_in_archivio(long long codice);
 // Valve 1..num_valvole (damper 1..num_serrande in air networks): "codice valvola=" + code (3) +
 // " inesistente".
 bool esiste_valvola(long long codice);
+bool valvola_in_archivio(long long codice);
+// Valve series 1..num_serie_valvole that holds valves; 0 places none.
+bool serie_valvole_in_archivio(long long serie);
+// Outlet 1..num_bocchette, fan-coil 1..num_fancoil of the archives read.
+bool bocchetta_in_archivio(long long codice);
+bool fancoil_in_archivio(long long codice);
 
 // The valve command: nothing for branch 0 or a code below 1; otherwise the branch takes
 // `numero` valves (1 when below 1) of the code, imposed outside every valve series. A count

@@ -36,18 +36,19 @@ void assegna_codici(const trete& t, std::int32_t codice) { t.assegna_codici(codi
 
 bool inizia(std::string_view testo, std::string_view prefisso) { return testo.starts_with(prefisso); }
 
-// TDC=, TAC=, TMC=: the pipe code read as an integer from the fifth character. A code that
+// TDC=, TAC=, TMC=: the pipe code, a whole number however spelt. A code that
 // is not in the archive is reported and gives nothing.
 void codice_gruppo(std::uint16_t n, std::string_view testo, std::string_view chiave,
                    void (*gruppo)(std::uint16_t, std::string_view, std::int32_t)) {
     if (!inizia(testo, chiave)) return;
-    const auto codice = leggi_intero(testo.substr(chiave.size()));
-    if (!codice) return;
-    if (!esiste_tubazione(*codice)) {
+    double valore = 0;
+    if (!primo_numero(testo.substr(chiave.size()), valore)) return;
+    const long long codice = troncato(valore);
+    if (!esiste_tubazione(codice)) {
         segnala_errore_testo(n, "codice tubazione inesistente=" + std::string(testo) + " !");
         return;
     }
-    gruppo(n, testo, static_cast<std::int32_t>(*codice));
+    gruppo(n, testo, static_cast<std::int32_t>(codice));
 }
 
 }  // namespace
@@ -116,16 +117,15 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
     codice_gruppo(n, testo, chiave_di(pk::TMC), tubo_tutti_montanti);
     if (inizia(testo, chiave_di(pk::DIM_VALORI))) {
         risposta_comando = "Dim=";
-        const stringa t(testo);
-        cursore_valori = static_cast<std::uint16_t>(chiave_di(pk::DIM_VALORI).size() + 1);
+        std::string_view resto = testo.substr(chiave_di(pk::DIM_VALORI).size());
         for (int i = 1; i <= 4; ++i) {
             // a missing value assigns nothing and writes nothing
-            double v = std::numeric_limits<double>::quiet_NaN();
-            leggi_numero_lista(t.str(), v);
-            const bool letto = !std::isnan(v);
-            if (!letto) v = 0;
-            valori_estratti[i] = v;
+            const std::size_t fine = resto.find_first_of(",;");
+            const auto letto = leggi_reale(resto.substr(0, fine));
+            resto = fine == std::string_view::npos ? std::string_view() : resto.substr(fine + 1);
+            valori_estratti[i] = letto ? *letto : 0;
             if (!letto) continue;
+            const double v = *letto;
             const std::string parola = "D" + str_reale(v, v < 100 ? 2 : 3, 0);
             const int d = indice_diametro_nominale(parola);
             if (d > 0) {

@@ -160,9 +160,10 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
     if (inizia_con(t, chiave_di(pk::Z_MC))) {
         const std::string resto = dopo(t, pk::Z_MC);
         // a pipe code, or the nominal-diameter word that the editor composes
-        const auto intero = leggi_intero(resto);
+        double letto = 0;
+        const bool numero = primo_numero(resto, letto);
         const int k = indice_diametro_nominale(resto);
-        const long long codice = intero ? *intero : k == 0 ? 0 : codice_diametro_nominale(k);
+        const long long codice = numero ? troncato(letto) : k == 0 ? 0 : codice_diametro_nominale(k);
         if (esiste_tubazione(codice))
             tubo_insieme_ramo(t, static_cast<std::int32_t>(codice), x, y, cerca_montante_ramo, montanti,
                               " montante", t + " rami montanti codice tubo");
@@ -171,7 +172,7 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
     }
     const bool an = inizia_con(t, chiave_di(pk::AN)), ane = inizia_con(t, chiave_di(pk::ANE));
     if (an || ane) {
-        const int k = indice_diametro_nominale(dopo(t, an ? 3 : 4));
+        const int k = indice_diametro_nominale(dopo(t, an ? pk::AN : pk::ANE));
         if (k != 0)
             tubo_insieme_ramo(t, codice_diametro_nominale(k), x, y, cerca_maglia_ramo, maglie, " anello",
                               t + " rami anello codice tubo");
@@ -243,19 +244,11 @@ void disc_ramo_testo(const std::string& t, std::int32_t codice, bool fuoco, doub
 void esamina_discontinuita(const std::string& t, double x, double y) {
     const std::string tre = t.substr(0, 3);
     if (rete_gas()) {
-        struct parola {
-            pk p;
-            int codice;
-        };
-        for (const parola& p :
-             {parola{pk::TEE, 3}, {pk::CRO, 4}, {pk::RUB, 5}, {pk::SAR, 5}, {pk::CUR, 2}, {pk::GOM, 1}})
-            if (tre == chiave_di(p.p)) disc_ramo_testo(t, p.codice, false, x, y);
+        if (const int codice = codice_pezzo_gas(tre)) disc_ramo_testo(t, codice, false, x, y);
         return;
     }
     if (rete_antincendio()) {
-        static constexpr pk parole[] = {pk::CUR, pk::GOM, pk::CUL, pk::TEE, pk::CRO, pk::SAR, pk::RIT};
-        for (int i = 0; i < 7; ++i)
-            if (tre == chiave_di(parole[i])) disc_ramo_testo(t, i + 1, true, x, y);
+        if (const int codice = codice_pezzo_antincendio(tre)) disc_ramo_testo(t, codice, true, x, y);
         return;
     }
     if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);

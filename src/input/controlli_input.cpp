@@ -18,6 +18,7 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
+#include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
@@ -97,22 +98,38 @@ double parametro(char lettera) {
     }
 }
 
-// A code of the archives read: the text would be analysed without its record.
+// A code of the archives read: the text would be analysed without its record, or with a record
+// the user did not type.
 bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
+    const auto presente = [&](bool si, const char* cosa) {
+        if (!si) errore = std::string("codice ") + cosa + " inesistente";
+        return si;
+    };
+    const bool aria = rete_aeraulica() && !rete_scarichi();
     switch (archivio) {
         case archivio_codice::nessuno:
             return true;
         case archivio_codice::tubazioni:
-            // no archive holds pipe 0; a code beyond the archive is named by the analysis,
-            // which sizes the branch from its series instead
-            if (codice >= 1) return true;
-            errore = "codice tubazione inesistente";
-            return false;
+            return presente(esiste_tubazione(codice), aria ? "canale" : "tubazione");
         case archivio_codice::pompe:
-            if (pompa_in_archivio(codice)) return true;
-            errore = rete_aeraulica() && !rete_scarichi() ? "codice ventilatore inesistente"
-                                                          : "codice pompa inesistente";
-            return false;
+            return presente(pompa_in_archivio(codice), aria ? "ventilatore" : "pompa");
+        case archivio_codice::valvole:
+            return presente(valvola_in_archivio(codice), "valvola");
+        case archivio_codice::serie_tubi:
+            return presente(serie_tubi_in_archivio(codice), "serie tubi");
+        case archivio_codice::serie_progetto:
+            return presente(serie_progetto_in_archivio(codice), "serie tubi");
+        case archivio_codice::serie_valvole:
+            return presente(serie_valvole_in_archivio(codice), "serie valvole");
+        case archivio_codice::fluidi:
+            return presente(fluido_in_archivio(codice), "fluido");
+        case archivio_codice::bocchette:
+            return presente(bocchetta_in_archivio(codice), "bocchetta");
+        case archivio_codice::fancoil:
+            return presente(fancoil_in_archivio(codice), "fan-coil");
+        case archivio_codice::discontinuita:
+            return presente(codice <= 1000000 && esiste_disc_rete(static_cast<std::int32_t>(codice)),
+                            "discontinuità");
     }
     return true;
 }
@@ -284,10 +301,7 @@ bool codici_archivi_validi() {
     bool validi =
         codice_nel_archivio("serie tubi", d.serie_progetto, serie_progetto_in_archivio(d.serie_progetto));
     // 0 places no valve
-    if (!codice_nel_archivio(
-            "serie valvole", d.serie_valvole,
-            d.serie_valvole == 0 || (d.serie_valvole >= 1 && d.serie_valvole <= num_serie_valvole &&
-                                     !serie_valvole[d.serie_valvole].vuoto())))
+    if (!codice_nel_archivio("serie valvole", d.serie_valvole, serie_valvole_in_archivio(d.serie_valvole)))
         validi = false;
     // codes up to 0 take the kind's fluid; fire, air and aqueduct networks set their own, and
     // gas names a fluid it has not

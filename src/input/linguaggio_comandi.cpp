@@ -25,12 +25,11 @@ constexpr campo_comando portata = numero(0, 1000000);      // flow or power of a
 constexpr campo_comando portata_utenza = numero(0, 100000);  // m3/h of the users the element form composes
 constexpr campo_comando erogatore = numero(0, 50);         // the 50 entries of the outlet archives
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
-constexpr campo_comando codice_intero{g::intero, 0, 65535};
 // a code read whole whatever its spelling; one of an archive must be held by it
 constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
     return {g::codice, 0, massimo, false, archivio};
 }
-constexpr campo_comando codice_letto = codice_di(archivio_codice::nessuno);
+constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 constexpr campo_comando serie_lista = lista(0, 32767);     // a series or a 16-bit code
 constexpr campo_comando byte_lista = lista(0, 255);
 constexpr campo_comando intero16 = numero(-32768, 32767);
@@ -72,17 +71,17 @@ constexpr riga_linguaggio righe[] = {
     voce(k::N, "N=", 10, {portata}),
     voce(k::Q, "Q=", 11, {portata}),
     voce(k::UC, "UC=", 12, {numero(0, 100000)}),
-    con_didascalia(voce(k::FCH, "FCH=", 13, {codice}), "FCH"),
+    con_didascalia(voce(k::FCH, "FCH=", 13, {codice_di(archivio_codice::fancoil)}), "FCH"),
     voce(k::US, "US=", 14, {numero(0, 100000)}),
     voce(k::QC, "QC=", 15, {numero(0, 100000)}),
     voce(k::H, "H=", 16, {numero(-1000, 2000)}),  // head at an inlet, m
-    voce(k::BO, "BO=", 17, {codice, portata_utenza}),
-    voce(k::BR, "BR=", 18, {codice, portata_utenza}),
+    voce(k::BO, "BO=", 17, {codice_di(archivio_codice::bocchette), portata_utenza}),
+    voce(k::BR, "BR=", 18, {codice_di(archivio_codice::bocchette), portata_utenza}),
     // pipes
-    voce(k::T, "T=", 19, {codice_di(archivio_codice::tubazioni)}),
-    voce(k::ST, "ST=", 20, {codice_letto}),
-    voce(k::SV, "SV=", 21, {codice_di(archivio_codice::nessuno, 255)}),
-    voce(k::V, "V=", 22, {codice, numero(0, 255)}),  // valve, count
+    voce(k::T, "T=", 19, {tubo}),
+    voce(k::ST, "ST=", 20, {codice_di(archivio_codice::serie_tubi)}),
+    voce(k::SV, "SV=", 21, {codice_di(archivio_codice::serie_valvole, 255)}),
+    voce(k::V, "V=", 22, {codice_di(archivio_codice::valvole), numero(0, 255)}),  // valve, count
     voce(k::P, "P=", 23, {codice_di(archivio_codice::pompe), di_genere(g::modo_pompa)}),
     voce(k::D20, "D20", 24), voce(k::D25, "D25", 25), voce(k::D32, "D32", 26),
     voce(k::D40, "D40", 27), voce(k::D50, "D50", 28),
@@ -99,20 +98,21 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TDER, "TDER=", 45, {diametro_cifre}),
     voce(k::TDEF, "TDEF=", 46, {diametro_cifre}),
     voce(k::TIN, "TIN=", 47, {diametro}),  // as TMO=
-    voce(k::TUBI, "TUBI=", 48, {serie_lista}),
-    voce(k::TT, "TT=", 49, {codice}),
-    voce(k::TDC, "TDC=", 50, {codice_intero}),
-    voce(k::TAC, "TAC=", 51, {codice_intero}),
-    voce(k::TMC, "TMC=", 52, {codice_intero}),
+    voce(k::TUBI, "TUBI=", 48, {codice_di(archivio_codice::serie_progetto)}),
+    voce(k::TT, "TT=", 49, {tubo}),
+    voce(k::TDC, "TDC=", 50, {tubo}),
+    voce(k::TAC, "TAC=", 51, {tubo}),
+    voce(k::TMC, "TMC=", 52, {tubo}),
     voce(k::DIM, "DIM", 53),  // written "DIM=", below
-    voce(k::VU, "VU=", 54, {serie_lista}),
-    voce(k::MODO, "MODO=", 55, {numero(0, 4)}),  // calculation case
+    voce(k::VU, "VU=", 54, {codice_di(archivio_codice::serie_valvole)}),
+    voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}}),  // calculation case
     // fittings
     voce(k::GOM, "GOM", 56), voce(k::CUR, "CUR", 57), voce(k::CRO, "CRO", 58),
     voce(k::TEE, "TEE", 59), voce(k::SAR, "SAR", 60),
     voce(k::RIT, "RIT", 61), voce(k::CUL, "CUL", 62),
-    voce(k::DISC, "DISC=", 63, {codice, numero(0, 255), qualsiasi, qualsiasi}),  // code, count, two sizes
-    voce(k::DIS, "DIS=", 64, {codice, numero(0, 255), qualsiasi, qualsiasi}),
+    // code, count, two sizes
+    voce(k::DISC, "DISC=", 63, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
+    voce(k::DIS, "DIS=", 64, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::RUB, "RUB", 65),
     voce(k::DST, "DST=", 66, {codice}),
     voce(k::PST, "PST=", 67, {codice}),
@@ -137,7 +137,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
     voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
     voce(k::TTAB, "TTAB=", 89, {byte_lista}),
-    voce(k::TAB, "TAB=", 90, {codice_letto}),
+    voce(k::TAB, "TAB=", 90, {codice_di(archivio_codice::nessuno)}),
     // others
     voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {erogatore, quota}),
@@ -148,7 +148,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
     voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)}),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
-    voce(k::FLU, "FLU=", 100, {serie_lista}),      // fluid code
+    voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
     voce(k::HMAX, "HMAX=", 101, {semplice(0, 10000)}),
     voce(k::DIR, "DIR", 102), voce(k::DER, "DER", 103), voce(k::CAL, "CAL", 104),
@@ -156,24 +156,24 @@ constexpr riga_linguaggio righe[] = {
     voce(k::ALL, "ALL", 107), voce(k::RAD, "RAD", 108), voce(k::SFE, "SFE", 109),
     voce(k::CLA, "CLA", 110), voce(k::SED, "SED", 111),
     voce(k::DFL, "DFL", 112), voce(k::RUB2, "RUB", 113),
-    voce(k::Z_ST, ">ST=", 114, {serie_lista}),
-    voce(k::Z_SV, ">SV=", 115, {serie_lista}),
+    voce(k::Z_ST, ">ST=", 114, {codice_di(archivio_codice::serie_progetto)}),
+    voce(k::Z_SV, ">SV=", 115, {codice_di(archivio_codice::serie_valvole)}),
     voce(k::TAMB, "TAMB=", 116, {lista(0, 30)}),
     voce(k::PTAR, "PTAR=", 117, {lista(0, 100)}),
     voce(k::VT, "VT=", 118, {serie_lista}),
     voce(k::Z_ZO, ">ZO=", 119, {lista(-32768, 32767)}),
     voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
     voce(k::ANE, "ANE=", 121, {diametro}),
-    voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535}}),
+    voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535, false, archivio_codice::tubazioni}}),
     voce(k::TINGR, "TINGR=", 123, {diametro_cifre}),
     voce(k::TMON2, "TMON2=", 124, {diametro_cifre}),
-    voce(k::BYP, "BYP=", 125, {semplice(0, 65535)}),  // read whole
+    voce(k::BYP, "BYP=", 125, {tubo}),
     voce(k::AST, "AST=", 126, {semplice(0, 255)}),
     voce(k::MST, "MST=", 127, {semplice(0, 255)}),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
-    voce(k::Z_T, ">T=", 131, {codice_di(archivio_codice::tubazioni)}),
+    voce(k::Z_T, ">T=", 131, {tubo}),
     voce(k::QA, "QA=", 132, {portata}),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
@@ -190,14 +190,14 @@ constexpr riga_linguaggio righe[] = {
     voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
     voce(k::CANALI, "CANALI=", 0, {serie_lista}),
     voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::O, "O=", 0, {codice_letto}),  // circular, rectangular and triangular duct of a branch
-    voce(k::R, "R=", 0, {codice_letto}),
-    voce(k::TR, "TR=", 0, {codice_letto}),
+    voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
+    voce(k::R, "R=", 0, {tubo}),
+    voce(k::TR, "TR=", 0, {tubo}),
     voce(k::URB, "URB=", 0, {numero(0, 1), numero(0, 1000000)}),  // runoff coefficient, surface
     voce(k::COL, "COL", 0), voce(k::NAT, "NAT", 0), voce(k::CITTA, "CITTA", 0),
     voce(k::VAR, "VAR", 0), voce(k::OPT, "OPT", 0),
     voce(k::AUTO, "AUTO", 0),
-    voce(k::BMP, "BMP=", 0),  // the picture last chosen, at the text's point
+    voce(k::BMP, "BMP=", 0, {qualsiasi}),  // the picture last chosen, at the text's point; the value is echoed
 };
 // clang-format on
 
@@ -265,11 +265,7 @@ bool parametro_dopo_numero(const std::string& v) {
     return v.front() >= '0' && v.front() <= '9' && leggi_reale(std::string_view(v).substr(0, v.size() - 1));
 }
 
-// A code in digits, however long.
-bool cifre_nei_limiti(const campo_comando& campo, const std::string& cifre, std::string& errore) {
-    const double v = cifre.size() <= 15 ? static_cast<double>(std::stoll(cifre)) : 1e300;
-    return nei_limiti(campo, v, errore);
-}
+double senza_parametri(char) { return -999; }
 
 bool numero_ammesso(const campo_comando& campo, std::string_view valore, double (*parametro)(char),
                     std::string& errore) {
@@ -314,6 +310,24 @@ const riga_linguaggio* riga_con_valori(std::string_view testo) {
     return nullptr;
 }
 
+int codice_pezzo_antincendio(std::string_view parola) {
+    // the code is the place in the list
+    static constexpr k parole[] = {k::CUR, k::GOM, k::CUL, k::TEE, k::CRO, k::SAR, k::RIT};
+    for (int i = 0; i < 7; ++i)
+        if (parola.substr(0, 3) == chiave_di(parole[i])) return i + 1;
+    return 0;
+}
+
+int codice_pezzo_gas(std::string_view parola) {
+    static constexpr struct {
+        k nome;
+        int codice;
+    } parole[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3}, {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
+    for (const auto& p : parole)
+        if (parola.substr(0, 3) == chiave_di(p.nome)) return p.codice;
+    return 0;
+}
+
 int numero_diametro_nominale(std::string_view parola) {
     for (int k = 1; k <= 16; ++k)
         if (parola == righe[22 + k].chiave) return k;
@@ -335,9 +349,9 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
         errore = "diametro nominale non valido";
         return false;
     };
-    if (campo.genere == g::codice) {
-        // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
-        const campo_letto c = leggi_campo(v, [](char) { return -999.0; });
+    // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
+    const auto codice = [&] {
+        const campo_letto c = leggi_campo(v, senza_parametri);
         if (c.genere != genere_campo::numero) {
             errore = c.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
             return false;
@@ -348,9 +362,10 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
             return false;
         }
         return in_archivio == nullptr || in_archivio(campo.archivio, static_cast<long long>(c.valore), errore);
-    }
+    };
     switch (campo.genere) {
-        case g::codice:  // above
+        case g::codice:
+            return codice();
         case g::numero:
             return numero_ammesso(campo, v, parametro, errore);
         case g::numero_lista:
@@ -358,29 +373,17 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
             if (parametro_dopo_numero(v)) return numero_ammesso(campo, v, parametro, errore);
             [[fallthrough]];
         case g::numero_semplice:
-            // the list reader stops at the first other character: "1E8", "+3", ".5X" would read
-            // as something else
-            if (v.find_first_not_of("-.0123456789") != std::string::npos) {
-                const campo_letto l = leggi_campo(v, parametro);
-                // a number out of its range is named so whatever its form ("1E8")
-                if (l.genere == genere_campo::numero && !nei_limiti(campo, l.valore, errore)) return false;
-                errore = l.genere == genere_campo::parola ? "manca il numero" : "numero non valido";
-                return false;
-            }
-            return numero_ammesso(campo, v, parametro, errore);
-        case g::intero:
-            if (solo_cifre(v)) return cifre_nei_limiti(campo, v, errore);
-            errore = leggi_campo(v, parametro).genere == genere_campo::parola ? "manca il numero"
-                                                                             : "numero non valido";
-            return false;
+            // any spelling of a number, as the readers take the first value whole
+            return numero_ammesso(campo, v, senza_parametri, errore);
         case g::diametro:
             return diametro(false);
         case g::diametro_cifre:
             return diametro(true);
         case g::codice_o_diametro:
             if (numero_diametro_nominale(v) != 0) return true;
-            if (solo_cifre(v)) return cifre_nei_limiti(campo, v, errore);
-            errore = "codice o diametro nominale non valido";
+            if (codice()) return true;
+            if (errore == "numero non valido" || errore == "manca il numero")
+                errore = "codice o diametro nominale non valido";
             return false;
         case g::numero_o_diametro:
             if (numero_diametro_nominale(v) != 0) return true;

@@ -15,7 +15,6 @@ enum class genere_valore : std::uint8_t {
     numero,             // a number; a parameter letter alone or after a number is its factor
     numero_lista,       // read by the list reader: digits, "-" and "." only, or "2.5X", "X"
     numero_semplice,    // digits, "-" and "." only
-    intero,             // digits only
     diametro,           // a nominal-diameter keyword, "D20" .. "D500"
     diametro_cifre,     // the same, or its digits alone ("50")
     codice,             // a code: any spelling of a whole number ("221e0", "+221", "221."), no parameter
@@ -44,7 +43,19 @@ enum class parola_chiave : std::uint16_t {
 // clang-format on
 
 // The archive whose record a code value names.
-enum class archivio_codice : std::uint8_t { nessuno, tubazioni, pompe };
+enum class archivio_codice : std::uint8_t {
+    nessuno,
+    tubazioni,       // pipes, ducts in air networks
+    pompe,           // pumps, fans in air networks
+    valvole,         // valves, dampers in air networks
+    serie_tubi,      // the pipe series of a branch
+    serie_progetto,  // the pipe series of the design (the sanitary tables in sanitary networks)
+    serie_valvole,   // 0 places no valve
+    fluidi,
+    bocchette,
+    fancoil,
+    discontinuita,  // the fittings of the network's kind
+};
 
 inline constexpr double valore_massimo_comandi = 1e9;
 
@@ -88,6 +99,11 @@ const riga_linguaggio* riga_del_codice(std::uint16_t codice);
 // The row whose keyword begins the text (upper-cased; compared upper-cased) among the rows
 // that take values; nullptr when none does.
 const riga_linguaggio* riga_con_valori(std::string_view testo);
+
+// The fitting code a fitting word stands for (its first three letters) in fire-fighting and in
+// gas networks; 0 for none.
+int codice_pezzo_antincendio(std::string_view parola);
+int codice_pezzo_gas(std::string_view parola);
 
 // The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
 int numero_diametro_nominale(std::string_view parola);

@@ -20,6 +20,7 @@
 #include "components/insiemi_rete.h"
 #include "components/radiatori.h"
 #include "input/analisi_testi.h"
+#include "input/assegnazioni_rami.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/linguaggio_comandi.h"
@@ -271,7 +272,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     const double q = valori_estratti[2];
     const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
     if (nodo == 0) return;
-    if (!(codice >= 1 && codice <= num_bocchette)) {
+    if (!bocchetta_in_archivio(troncato(codice))) {
         segnala_errore_testo(n, "bocchetta inesistente, comando ignorato: " + t);
         return;
     }
@@ -450,7 +451,7 @@ bool terminale_caricato(std::uint16_t n, const std::string& t, bool ver, bool fc
     if (!ver && !fch) return true;
     estrai_valori(1, t.substr(chiave_di(ver ? pk::VER : pk::FCH).size()));
     const double c = std::trunc(valori_estratti[1]);
-    const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : c >= 1 && c <= num_fancoil;
+    const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : fancoil_in_archivio(troncato(c));
     if (esiste) return true;
     segnala_errore_testo(
         n, std::string(ver ? "radiatore" : "fan-coil") + " inesistente, comando ignorato: " + t);

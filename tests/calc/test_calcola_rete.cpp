@@ -372,7 +372,7 @@ TEST_F(CalcolaRete, UnErroreCheFermaIlCalcoloSiVede) {
     EXPECT_FALSE(viewer_aperto());
 }
 
-// An error before the main case (here a valve series out of range) ends the calculation
+// An error before the main case (here a valve series not in the archive) ends the calculation
 // there: the iteration would clear the stop and close the listing as a sound result.
 TEST_F(CalcolaRete, UnErrorePrimaDelCalcoloNonVieneCancellato) {
     calcola(test::cartella_eseguibile() / "esempi" / "esempio_valvole.rete");
@@ -386,8 +386,8 @@ TEST_F(CalcolaRete, UnErrorePrimaDelCalcoloNonVieneCancellato) {
     EXPECT_TRUE(viewer_aperto());
     const auto rosse = test::righe_rosse_scritte();
     ASSERT_EQ(rosse.size(), 2u);
-    EXPECT_TRUE(rosse[0].starts_with("@Comando >SV=300")) << rosse[0];
-    EXPECT_EQ(rosse[1], "@calcolo interrotto: risultati non validi");
+    EXPECT_TRUE(rosse[0].ends_with("codice serie valvole inesistente: >SV=300")) << rosse[0];
+    EXPECT_EQ(rosse[1], "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito");
     EXPECT_FALSE(contiene(righe, "%Calcolo iterativo con metodo di Cross"));
     EXPECT_FALSE(inizia_con(righe, "%Il calcolo iterativo"));
     EXPECT_EQ(stop_calcolo, 0);

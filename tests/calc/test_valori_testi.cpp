@@ -142,11 +142,11 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
         // a number out of range says so whatever its form; one in range the interpreter cannot
         // read as written is not a valid number
         {radiatori, "FT=1500,40", "TMA=1E8", "valore fuori dai limiti 30..99: TMA=1E8"},
-        {radiatori, "FT=1500,40", "TMA=7E1", "numero non valido: TMA=7E1"},
+        {radiatori, "FT=1500,40", "TMA=7E2", "valore fuori dai limiti 30..99: TMA=7E2"},
         {radiatori, "\n75.00\n", "\n1e8\n",
          "@dato generale temperatura mandata=1e+08 fuori dai limiti 30..99"},
         {cross, "QH=20,35", "QH=3,10,51", "@[  9] valore fuori dai limiti 0..50: QH=3,10,51"},
-        {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 0..4: MODO=5"},
+        {cross, "QH=20,35", "MODO=5", "@[  9] valore fuori dai limiti 1..4: MODO=5"},
         {cross, "\n350.0\n", "\nNaN\n", "@dato generale alla riga 32 del file non valido: NaN"},
         // a drainage project's supply datum is its default slope
         {"fognature_2.rete", "\n9.900\n0.0000000000000\n", "\n9.900\n2e6\n",
@@ -265,13 +265,56 @@ TEST_F(ValoriTesti, OgniCodiceComeIlCodiceTubo) {
     }
 }
 
-// A pump code the archive does not hold, 0 however written among them, would leave the
-// network without its pump; pipe 0 is no pipe: named, and nothing calculated.
+// A code its archive does not hold would leave the network without its record, or calculate it
+// with one the user did not type (the series' pipe, a duct of no loss): named, and nothing
+// calculated; a fraction is no code.
 TEST_F(ValoriTesti, CodiceFuoriArchivioNominato) {
     for (const char* t : {"P=0", "P=00", "P=0.0", "P=9999"})
         verifica_rifiuto({"irrigazione.rete", "P=45", t, std::string("codice pompa inesistente: ") + t});
-    for (const char* t : {"T=0", "T=00", "T=0."})
+    for (const char* t : {"T=0", "T=00", "T=0.", "T=999", ">T=999", "TDC=999", "TAC=999", ">MC=999"})
         verifica_rifiuto({"irrigazione.rete", "T=221", t, std::string("codice tubazione inesistente: ") + t});
+    const caso casi[] = {
+        {"irrigazione.rete", "TT=219", "TT=999", "codice tubazione inesistente: TT=999"},
+        {"irrigazione.rete", "TT=219", "TT=219.7", "codice non intero: TT=219.7"},
+        {"irrigazione.rete", "T=221", "V=999,1", "codice valvola inesistente: V=999,1"},
+        {"irrigazione.rete", "T=221", "V=2.5,1", "codice non intero: V=2.5,1"},
+        {"irrigazione.rete", "T=221", "ST=999", "codice serie tubi inesistente: ST=999"},
+        {"irrigazione.rete", "T=221", "TUBI=2.5", "codice non intero: TUBI=2.5"},
+        {"irrigazione.rete", "T=221", ">SV=2.5", "codice non intero: >SV=2.5"},
+        {"irrigazione.rete", "T=221", "VU=99", "codice serie valvole inesistente: VU=99"},
+        {"irrigazione.rete", "T=221", "FLU=2.5", "codice non intero: FLU=2.5"},
+        {"esempio_aeraulica.rete", "R=132", "R=999", "codice canale inesistente: R=999"},
+        {"esempio_aeraulica.rete", "R=132", "R=65535", "codice canale inesistente: R=65535"},
+        {"esempio_aeraulica.rete", "R=132", "O=999", "codice canale inesistente: O=999"},
+        {"esempio_aeraulica.rete", "BO=4,500", "BO=4.7,500", "codice non intero: BO=4.7,500"},
+        {"esempio_aeraulica.rete", "BO=4,500", "BO=999,500", "codice bocchetta inesistente: BO=999,500"},
+        {"esempio_aeraulica.rete", "DIS=61", "DIS=2.5", "codice non intero: DIS=2.5"},
+        {"esempio_aeraulica.rete", "DIS=61", "DISC=9999", "codice discontinuità inesistente: DISC=9999"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// Every number row reads any spelling of its number whole: the same listing as the plain value
+// (zone 3: the example's own texts name zones 1 and 2, and the listing is compared without the
+// lines that echo the text).
+TEST_F(ValoriTesti, OgniRigaNumericaLeggeOgniGrafia) {
+    const struct {
+        const char* chiave;
+        const char* valore;
+    } righe[] = {{"PEN=", "2"},   {"TMA=", "40"},  {"ASP=", "2"},   {"K=", "4"},     {"TUBI=", "2"},
+                 {">ST=", "2"},   {">ZO=", "3"},   {"TDC=", "219"}, {"TAC=", "219"}, {"TMC=", "219"},
+                 {">MC=", "219"}, {"HMAX=", "20"}, {"SV=", "1"},    {">SV=", "1"},   {"FLU=", "1"},
+                 {"TAMB=", "20"}, {"VT=", "2"}};
+    for (const auto& r : righe) {
+        const std::string v = r.valore;
+        const std::string base_testo = r.chiave + v;
+        SCOPED_TRACE(base_testo);
+        const auto base = calcolo_senza_testo("irrigazione.rete", "T=221", base_testo);
+        ASSERT_FALSE(
+            contiene(base, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        for (const std::string& g : {"+" + v, v + "e0", v + ".", "0" + v})
+            EXPECT_EQ(calcolo_senza_testo("irrigazione.rete", "T=221", r.chiave + g), base) << g;
+    }
 }
 
 // A sanitary tree checks its lengths again when it sizes: a branch without a length is one

@@ -333,14 +333,16 @@ TEST_F(Verdetto, GasMediaPressioneConPiuIngressiRifiutata) {
     EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
 }
 
-// Errors the data logged (a pipe code not in the archive, a head text at no inlet) keep the
-// verdict of a converged calculation from saying OK (it used to list them and end "OK").
+// An error the data logged (a head text at no inlet) keeps the verdict of a converged
+// calculation from saying OK (it used to list it and end "OK"). The example's pipe code not in
+// the archive is left out as a note: it stops the calculation before it starts.
 TEST_F(Verdetto, ErroriRegistratiNelVerdetto) {
-    const auto righe = calcola(esempio("esempio_errori.rete"));
-    ASSERT_EQ(num_log_errori, 2);
+    const auto righe = calcola_testo(
+        sostituisci(leggi(esempio("esempio_errori.rete")), "testo=390,416,T=999", "testo=390,416,%T=999"));
+    ASSERT_EQ(num_log_errori, 1);
     ASSERT_EQ(calcolo_convergente, 1);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-    EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 2 errori registrati: vedi report errori"));
+    EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 1 errori registrati: vedi report errori"));
 }
 
 }  // namespace

@@ -9,8 +9,15 @@
 #include <vector>
 
 #include "base/modello_rete.h"
+#include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "components/diffusori.h"
+#include "components/discontinuita.h"
+#include "components/fancoil.h"
+#include "components/fluidi.h"
 #include "components/pompe.h"
+#include "components/tubazioni.h"
+#include "components/valvole.h"
 #include "input/comandi_testo.h"
 #include "input/controlli_input.h"
 #include "input/disegno.h"
@@ -117,18 +124,46 @@ namespace {
 
 class ControlloValori : public test::progetto_pulito<> {
 protected:
-    // a sanitary network, with an archive of 100 pumps
+    // a sanitary network, with archives of 100 pumps, 300 pipes in series 1..3, 10 valves in
+    // series 1..2, 40 fittings, 5 fluids, 6 outlets, 7 fan-coils
     void SetUp() override {
         progetto_pulito::SetUp();
         tabulato_su_secondario();
         dati_generali.tipo_rete = 2;
         num_pompe = 100;
+        num_tubi = 300;
+        num_serie_tubi = 3;
+        for (int i = 1; i <= 3; ++i) serie_tubi[i].nome = "serie";
+        num_valvole = 10;
+        num_serie_valvole = 2;
+        for (int i = 1; i <= 2; ++i) serie_valvole[i] = "serie";
+        num_discontinuita = 40;
+        num_fluidi = 5;
+        num_bocchette = 6;
+        num_fancoil = 7;
     }
     void TearDown() override {
         num_pompe = pompe_lette_;
+        num_tubi = tubi_letti_;
+        num_serie_tubi = serie_tubi_lette_;
+        for (int i = 1; i <= 3; ++i) serie_tubi[i] = serie_tubi_letti_[i - 1];
+        num_valvole = valvole_lette_;
+        num_serie_valvole = serie_valvole_lette_;
+        for (int i = 1; i <= 2; ++i) serie_valvole[i] = serie_valvole_letti_[i - 1];
+        num_discontinuita = discontinuita_lette_;
+        num_fluidi = fluidi_letti_;
+        num_bocchette = bocchette_lette_;
+        num_fancoil = fancoil_letti_;
         progetto_pulito::TearDown();
     }
-    const std::int16_t pompe_lette_ = num_pompe;
+    const std::int16_t pompe_lette_ = num_pompe, tubi_letti_ = num_tubi, serie_tubi_lette_ = num_serie_tubi;
+    const tserie_tubi serie_tubi_letti_[3] = {serie_tubi[1], serie_tubi[2], serie_tubi[3]};
+    const std::int16_t valvole_lette_ = num_valvole;
+    const std::int32_t serie_valvole_lette_ = num_serie_valvole;
+    const string40 serie_valvole_letti_[2] = {serie_valvole[1], serie_valvole[2]};
+    const std::int32_t discontinuita_lette_ = num_discontinuita;
+    const std::int16_t fluidi_letti_ = num_fluidi, bocchette_lette_ = num_bocchette,
+                       fancoil_letti_ = num_fancoil;
     // The check of one text; the red lines it wrote.
     bool controlla(const std::string& testo, std::vector<std::string>& rosse) {
         num_righe_visore = 0;
@@ -205,41 +240,187 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
     };
     const caso casi[] = {
         // numbers read field by field: any spelling of 40
-        {"H=40", true}, {"H=40e0", true}, {"H=+40", true}, {"H=40.", true}, {"H=040", true},
-        {"QH=20,35,1,NO", true}, {"IDR=3,1.5,-FAV", true}, {"V=4,1", true}, {"DIS=29", true},
-        // numbers of the list reader: digits, "-" and "." only
-        {"T=40", true}, {"T=040", true}, {"T=40.", true}, {"T=+40", true}, {"T=40e0", true},
-        {"T=4e1", true}, {"T=4.05e1", false}, {"T=40.5", false},
-        {"T=4,5", false}, {"PEN=1.5", true}, {"PEN=l5", false}, {"ASP=4O", false}, {"TAMB=20", true},
-        {"TAMB=4O", false}, {"K=6", true}, {"K=", false}, {"SV=3", true}, {"SV=300", false},
+        {"H=40", true},
+        {"H=40e0", true},
+        {"H=+40", true},
+        {"H=40.", true},
+        {"H=040", true},
+        {"QH=20,35,1,NO", true},
+        {"IDR=3,1.5,-FAV", true},
+        {"V=4,1", true},
+        {"DIS=29", true},
+        // the pipe code and the numbers of the list reader
+        {"T=40", true},
+        {"T=040", true},
+        {"T=40.", true},
+        {"T=+40", true},
+        {"T=40e0", true},
+        {"T=4e1", true},
+        {"T=4.05e1", false},
+        {"T=40.5", false},
+        {"T=4,5", false},
+        {"PEN=1.5", true},
+        {"PEN=l5", false},
+        {"ASP=4O", false},
+        {"TAMB=20", true},
+        {"TAMB=4O", false},
+        {"K=6", true},
+        {"K=", false},
+        {"SV=2", true},
+        {"SV=300", false},
         // the other codes as the pipe code: any spelling of a whole number, no fraction, no parameter
-        {"ST=2e0", true}, {"ST=+2", true}, {"ST=2.", true}, {"ST=2.5", false}, {"SV=3e0", true},
-        {"SV=2.55e2", true}, {"SV=2.56e2", false}, {"TAB=+1", true}, {"TAB=1.5", false}, {">T=2.21e2", true},
-        {">T=0", false}, {"O=5e0", true}, {"R=+5", true}, {"TR=5.5", false}, {"ST=X", false},
+        {"ST=2e0", true},
+        {"ST=+2", true},
+        {"ST=2.", true},
+        {"ST=2.5", false},
+        {"SV=2e0", true},
+        {"SV=2.56e2", false},
+        {"TAB=+1", true},
+        {"TAB=1.5", false},
+        {">T=2.21e2", true},
+        {">T=0", false},
+        {"O=5e0", true},
+        {"R=+5", true},
+        {"TR=5.5", false},
+        {"ST=X", false},
         // a pump, with its count or speed
-        {"P=66", true}, {"P=66,3P", true}, {"P=65,3S", true}, {"P=62,90V", true}, {"P=6,100V", true},
-        {"P=+45", true}, {"P=abc", false}, {"P=", false}, {"P=45.5", false},
+        {"P=66", true},
+        {"P=66,3P", true},
+        {"P=65,3S", true},
+        {"P=62,90V", true},
+        {"P=6,100V", true},
+        {"P=+45", true},
+        {"P=abc", false},
+        {"P=", false},
+        {"P=45.5", false},
         // codes the archive holds
-        {"P=100", true}, {"P=101", false}, {"P=0", false}, {"P=00", false}, {"T=0", false},
+        {"P=100", true},
+        {"P=101", false},
+        {"P=0", false},
+        {"P=00", false},
+        {"T=0", false},
         // nominal diameters: the word, or its digits where the reader adds the "D"
-        {"AN=D100", true}, {"AN=100", false}, {"AN=D99", false}, {"TAN=D80", true}, {"TAN=80", true},
-        {"TIN=D100", true}, {"TIN=100", false}, {"TING=150", true}, {"TDEF=D150", true},
-        {"TMO2=D50", true}, {">D=D80", true}, {">D=80", true}, {">MC=D50", true}, {">MC=206", true},
+        {"AN=D100", true},
+        {"AN=100", false},
+        {"AN=D99", false},
+        {"TAN=D80", true},
+        {"TAN=80", true},
+        {"TIN=D100", true},
+        {"TIN=100", false},
+        {"TING=150", true},
+        {"TDEF=D150", true},
+        {"TMO2=D50", true},
+        {">D=D80", true},
+        {">D=80", true},
+        {">MC=D50", true},
+        {">MC=206", true},
         {">MC=2O6", false},
-        // pipe codes in digits
-        {"TDC=204", true}, {"TDC=20.4", false}, {"TDC=99999", false},
+        // pipe codes
+        {"TDC=204", true},
+        {"TDC=20.4", false},
+        {"TDC=99999", false},
+        // every code names a record its archive holds, and is whole
+        {"T=300", true},
+        {"T=301", false},
+        {">T=999", false},
+        {"TT=301", false},
+        {"TT=219.7", false},
+        {"TDC=301", false},
+        {"TAC=301", false},
+        {"TMC=301", false},
+        {">MC=999", false},
+        {"R=999", false},
+        {"O=301", false},
+        {"TR=65535", false},
+        {"BYP=301", false},
+        {"V=10,1", true},
+        {"V=11,1", false},
+        {"V=999,1", false},
+        {"V=2.5,1", false},
+        {"ST=3", true},
+        {"ST=4", false},
+        {">ST=9", false},
+        {"TUBI=3", true},
+        {"TUBI=99", false},
+        {"TUBI=2.5", false},
+        {">ST=2.5", false},
+        {"SV=2", true},
+        {"SV=0", true},
+        {"SV=3", false},
+        {">SV=3", false},
+        {">SV=2.5", false},
+        {"VU=0", true},
+        {"VU=3", false},
+        {"VU=2.5", false},
+        {"FLU=5", true},
+        {"FLU=6", false},
+        {"FLU=2.5", false},
+        {"BO=6,100", true},
+        {"BO=7,100", false},
+        {"BO=4.7,500", false},
+        {"BR=7,100", false},
+        {"FCH=7", true},
+        {"FCH=8", false},
+        {"FCH=3.9", false},
+        {"DISC=40", true},
+        {"DISC=41", false},
+        {"DIS=2.5", false},
+        {"DISC=2.5", false},
+        // numbers: any spelling, as the readers take the first value whole
+        {"PEN=+2", true},
+        {"PEN=2e0", true},
+        {"PEN=2.", true},
+        {"PEN=02", true},
+        {"TMA=+40", true},
+        {"ASP=2e0", true},
+        {"K=4e1", true},
+        {"TUBI=+2", true},
+        {">ST=2e0", true},
+        {">ZO=+2", true},
+        {"TDC=2.", true},
+        {"TAC=+2", true},
+        {"TMC=2e0", true},
+        {">MC=2.", true},
+        {"HMAX=+2", true},
+        {"BYP=2e0", true},
+        {"DIM=+40,,8e1", true},
+        // a calculation case 1..4, whole
+        {"MODO=4", true},
+        {"MODO=0", false},
+        {"MODO=0.5", false},
+        {"MODO=5", false},
+        // the picture's echoed value is a number
+        {"BMP=1", true},
+        {"BMP=abc", false},
         // parameters: a number or a nominal diameter
-        {"X=150", true}, {"X=D50", true}, {"X=D51", false},
+        {"X=150", true},
+        {"X=D50", true},
+        {"X=D51", false},
         // a word from the row's list
-        {"ZONA=T", true}, {"ZONA=3", false},
+        {"ZONA=T", true},
+        {"ZONA=3", false},
         // a field that may be empty
-        {"DIM=50,,80", true}, {"DIM=5O", false}, {"DIM=", false}, {"DIM=,,", false},
+        {"DIM=50,,80", true},
+        {"DIM=5O", false},
+        {"DIM=", false},
+        {"DIM=,,", false},
         // a length, a length out of range; a note that begins as a number is no length
-        {"250", true}, {"-5", false}, {"4O", true}, {"2 rubinetti", true},
+        {"250", true},
+        {"-5", false},
+        {"4O", true},
+        {"2 rubinetti", true},
         // a parameter no text defines, and parameter forms a reader would take for another number
-        {"2.5X", false}, {"PAM=X", false}, {"PAM=.5X", false}, {"P=2X", false}, {"HMAX=2X", false},
+        {"2.5X", false},
+        {"PAM=X", false},
+        {"PAM=.5X", false},
+        {"P=2X", false},
+        {"HMAX=2X", false},
         // keywords alone, names, comments, texts of no command
-        {"CUR 2", true}, {"RAD", true}, {"!bagno 1", true}, {"%nota: 4O", true}, {"NOME=Mario", true},
+        {"CUR 2", true},
+        {"RAD", true},
+        {"!bagno 1", true},
+        {"%nota: 4O", true},
+        {"NOME=Mario", true},
     };
     for (const caso& c : casi) EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
 }
