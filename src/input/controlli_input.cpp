@@ -121,6 +121,8 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
             return presente(serie_progetto_in_archivio(codice), "serie tubi");
         case archivio_codice::serie_valvole:
             return presente(serie_valvole_in_archivio(codice), "serie valvole");
+        case archivio_codice::serie_detentori:
+            return presente(serie_detentori_presente(codice), "serie detentori");
         case archivio_codice::fluidi:
             return presente(fluido_in_archivio(codice), "fluido");
         case archivio_codice::bocchette:

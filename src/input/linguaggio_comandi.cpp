@@ -30,7 +30,6 @@ constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 655
     return {g::codice, 0, massimo, false, archivio};
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
-constexpr campo_comando serie_lista = lista(0, 32767);     // a series or a 16-bit code
 constexpr campo_comando byte_lista = lista(0, 255);
 constexpr campo_comando intero16 = numero(-32768, 32767);
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
@@ -128,7 +127,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::D, "D=", 78, {codice}),
     voce(k::Z_MB, ">MB=", 79, {intero16, intero16}),  // lockshield series of the risers, of the derivations
     voce(k::Z_B, ">B=", 80, {intero16}),
-    voce(k::BIL, "BIL=", 81, {serie_lista}),  // lockshield series
+    voce(k::BIL, "BIL=", 81, {codice_di(archivio_codice::serie_detentori)}),
     voce(k::TMA, "TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
     voce(k::DT, "DT=", 83, {lista(3, 30)}),     // temperature drop, K
     voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
@@ -160,7 +159,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::Z_SV, ">SV=", 115, {codice_di(archivio_codice::serie_valvole)}),
     voce(k::TAMB, "TAMB=", 116, {lista(0, 30)}),
     voce(k::PTAR, "PTAR=", 117, {lista(0, 100)}),
-    voce(k::VT, "VT=", 118, {serie_lista}),
+    voce(k::VT, "VT=", 118, {codice_di(archivio_codice::serie_valvole)}),  // composed as VU=
     voce(k::Z_ZO, ">ZO=", 119, {lista(-32768, 32767)}),
     voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
     voce(k::ANE, "ANE=", 121, {diametro}),
@@ -188,7 +187,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::CANALI, "CANALI=", 0, {serie_lista}),
+    voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_tubi)}),
     voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
     voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
     voce(k::R, "R=", 0, {tubo}),

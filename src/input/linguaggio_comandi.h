@@ -51,6 +51,7 @@ enum class archivio_codice : std::uint8_t {
     serie_tubi,      // the pipe series of a branch
     serie_progetto,  // the pipe series of the design (the sanitary tables in sanitary networks)
     serie_valvole,   // 0 places no valve
+    serie_detentori,
     fluidi,
     bocchette,
     fancoil,

@@ -304,7 +304,7 @@ TEST_F(ValoriTesti, OgniRigaNumericaLeggeOgniGrafia) {
     } righe[] = {{"PEN=", "2"},   {"TMA=", "40"},  {"ASP=", "2"},   {"K=", "4"},     {"TUBI=", "2"},
                  {">ST=", "2"},   {">ZO=", "3"},   {"TDC=", "219"}, {"TAC=", "219"}, {"TMC=", "219"},
                  {">MC=", "219"}, {"HMAX=", "20"}, {"SV=", "1"},    {">SV=", "1"},   {"FLU=", "1"},
-                 {"TAMB=", "20"}, {"VT=", "2"}};
+                 {"TAMB=", "20"}, {"VT=", "1"}};
     for (const auto& r : righe) {
         const std::string v = r.valore;
         const std::string base_testo = r.chiave + v;
