@@ -340,7 +340,7 @@ bool inserisci_griglia_rami(std::int32_t x0, std::int32_t y0) {
             "la griglia non è stata inserita!");
         return false;
     }
-    const char* const utenza = "QH=1,12,1";
+    const std::string utenza = std::string(chiave_di(parola_chiave::QH)) + "1,12,1";
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 2; ++c) {
             const double x = x0 + 100.0 * (c - 1), x2 = x + 100, y = y0 + 100.0 * (r - 1);
