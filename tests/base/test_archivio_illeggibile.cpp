@@ -255,6 +255,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/codici_diametri.txt", 2, "25,27x,35,202"}, {"archivi/codici_diametri.txt", 2, "25,27,35"},
         {"archivi/codici_diametri.txt", 2, "25,,35,202"},    {"archivi/codici_diametri.txt", 2, "25,27,35,202,9"},
         {"sistema/concentrate_antincendio.txt", 3, "0.34,0.40"},
+        {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
+        {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
+        {"archivi/unitascarico3.txt", 30, "pompa P1"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
