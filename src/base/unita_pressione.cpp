@@ -255,6 +255,8 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     leggi_archivio(percorso, [&] {
         const stringa letta = file_testo_archivi.leggi_riga();
         if (++i > numero_unita_scarico) return;
+        // a blank line is an empty slot
+        if (letta.vista().find_first_not_of(" \t") == std::string_view::npos) return;
         stringa riga = letta;
         auto valore = [&] {
             const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
