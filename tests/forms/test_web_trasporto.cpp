@@ -1,10 +1,12 @@
 // The Qt client against a server that writes raw bytes: chunked bodies that stop without
-// their last chunk, and interim 1xx answers before the real one.
+// their last chunk, interim 1xx answers before the real one, heads that never end, and the
+// malformed answers the client refuses.
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -21,7 +23,8 @@ namespace {
 
 // A server in the test's own thread (served by the client's event loop) that answers each
 // path with the bytes it was given, then closes. A list of pieces is written one by one,
-// each flushed before the next.
+// each flushed before the next. A path in senza_fine goes on with its bytes again and again
+// after the pieces, as long as the client reads them (up to 1 GB).
 class server_grezzo {
 public:
     server_grezzo() {
@@ -44,7 +47,19 @@ public:
                             presa->write(pezzo.data(), static_cast<qint64>(pezzo.size()));
                             presa->flush();
                         }
-                    presa->disconnectFromHost();
+                    const auto ripetuta = senza_fine.find(percorso);
+                    if (ripetuta == senza_fine.end()) return presa->disconnectFromHost();
+                    auto scritti = std::make_shared<std::int64_t>(0);
+                    auto ancora = [presa, scritti, blocco = ripetuta->second] {
+                        while (presa->state() == QAbstractSocket::ConnectedState &&
+                               presa->bytesToWrite() < (1 << 20)) {
+                            if (*scritti > (std::int64_t{1} << 30)) return presa->disconnectFromHost();
+                            presa->write(blocco.data(), static_cast<qint64>(blocco.size()));
+                            *scritti += static_cast<std::int64_t>(blocco.size());
+                        }
+                    };
+                    QObject::connect(presa, &QTcpSocket::bytesWritten, presa, ancora);
+                    ancora();
                 });
             }
         });
@@ -52,6 +67,7 @@ public:
     std::string indirizzo() const { return "http://127.0.0.1:" + std::to_string(ascolto_.serverPort()); }
 
     std::map<std::string, std::vector<std::string>> risposte;
+    std::map<std::string, std::string> senza_fine;
 
 private:
     QTcpServer ascolto_;
@@ -61,6 +77,12 @@ std::string pezzo(const std::string& dati) {
     char n[32];
     std::snprintf(n, sizeof n, "%zx\r\n", dati.size());
     return n + dati + "\r\n";
+}
+
+std::string ripetuto(const std::string& testo, int volte) {
+    std::string r;
+    for (int i = 0; i < volte; ++i) r += testo;
+    return r;
 }
 
 const std::string testa_pezzi =
@@ -168,4 +190,114 @@ TEST_F(Web, EsempioWebSoloSeSiLeggeIntero) {
             << ui->messaggi("errore")[0];
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella_esempi), fs::directory_iterator()), 0);
+}
+
+// A head that never ends (header lines, interim answers or trailer lines without end) and a
+// single header line longer than the limit are refused at the limit of the whole head, not
+// at the time limit: nothing is written, and what the client keeps stays within that limit.
+TEST_F(Web, TestaSenzaFineRifiutataAlSuoLimite) {
+    server_grezzo s;
+    s.risposte["/righe"] = {"HTTP/1.1 200 OK\r\n"};
+    s.senza_fine["/righe"] = ripetuto("X-Flood: y\r\n", 5000);
+    s.senza_fine["/provvisorie"] = ripetuto("HTTP/1.1 100 Continue\r\n\r\n", 2000);
+    s.risposte["/coda"] = {testa_pezzi + pezzo("hello") + "0\r\n"};
+    s.senza_fine["/coda"] = ripetuto("X-T: y\r\n", 5000);
+    s.risposte["/riga_lunga"] = {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nX-L: " + std::string(70000, 'a') +
+                                 "\r\n\r\nhello"};
+    const limiti_http lim{20000, 10000, 1 << 20};
+    const fs::path cartella = tmp.percorso() / "scaricati";
+    fs::create_directories(cartella);
+    const fs::path file = cartella / "pompe.txt";
+    for (const char* p : {"/righe", "/provvisorie", "/coda", "/riga_lunga"}) {
+        scrivi(file, "vecchio");
+        const risposta_http l = http().leggi(s.indirizzo() + p, "a", lim);
+        const risposta_http f = http().scarica(s.indirizzo() + p, "a", file, lim);
+        for (const risposta_http* r : {&l, &f}) {
+            EXPECT_FALSE(r->successo()) << p;
+            EXPECT_EQ(r->errore, "intestazione della risposta troppo lunga (oltre 64 kB): " + s.indirizzo() + p);
+            EXPECT_TRUE(r->corpo.empty()) << p;
+        }
+        EXPECT_EQ(leggi(file), "vecchio") << p;
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()), 1) << p;
+    }
+}
+
+// The client's reading of an answer, one row a case: each malformed answer is refused and
+// writes nothing; the well-formed ones give their body.
+TEST_F(Web, RisposteMalformateRifiutate) {
+    const std::string corpo = ripetuto("0123456789abcdefghij", 50);
+    auto risposta = [](const std::string& campi, const std::string& resto) {
+        return "HTTP/1.1 200 OK\r\n" + campi + "\r\n" + resto;
+    };
+    const std::string te = "Transfer-Encoding: chunked\r\n";
+    const std::string cl = "Content-Length: 1000\r\n";
+    const std::string a_pezzi = pezzo(corpo.substr(0, 300)) + pezzo(corpo.substr(300)) + "0\r\n\r\n";
+    const struct {
+        const char* nome;
+        std::string byte;
+        bool accettata;
+    } casi[] = {
+        // chunk sizes
+        {"dimensione_negativa", risposta(te, "-5\r\nhello\r\n0\r\n\r\n"), false},
+        {"dimensione_con_segno", risposta(te, "+5\r\nhello\r\n0\r\n\r\n"), false},
+        {"dimensione_0x", risposta(te, "0x5\r\nhello\r\n0\r\n\r\n"), false},
+        {"dimensione_non_esadecimale", risposta(te, "zz\r\nhello\r\n0\r\n\r\n"), false},
+        {"dimensione_con_spazio", risposta(te, "1 0\r\n" + std::string(16, 'x') + "\r\n0\r\n\r\n"), false},
+        {"dimensione_vuota", risposta(te, "\r\nhello\r\n0\r\n\r\n"), false},
+        {"dimensione_16_cifre", risposta(te, "FFFFFFFFFFFFFFFF\r\n" + corpo + "\r\n0\r\n\r\n"), false},
+        {"dimensione_20_cifre", risposta(te, "FFFFFFFFFFFFFFFFFFFF\r\n" + corpo + "\r\n0\r\n\r\n"), false},
+        {"riga_di_dimensione_lunga", risposta(te, "5;" + std::string(5000, 'e') + "\r\nhello\r\n0\r\n\r\n"),
+         false},
+        // chunk data
+        {"pezzo_piu_lungo", risposta(te, "5\r\nhello!!\r\n0\r\n\r\n"), false},
+        {"pezzo_senza_crlf", risposta(te, "5\r\nhello5\r\nhello\r\n0\r\n\r\n"), false},
+        // declared lengths
+        {"lunghezza_doppia", risposta(cl + cl, corpo), false},
+        {"lunghezze_diverse", risposta("Content-Length: 500\r\n" + cl, corpo), false},
+        {"lunghezza_in_lista", risposta("Content-Length: 1000, 1000\r\n", corpo), false},
+        {"lunghezza_negativa", risposta("Content-Length: -1\r\n", corpo), false},
+        {"lunghezza_oltre_64_bit", risposta("Content-Length: 18446744073709551616\r\n", corpo), false},
+        {"lunghezza_di_23_cifre", risposta("Content-Length: 99999999999999999999999\r\n", corpo), false},
+        {"lunghezza_vuota", risposta("Content-Length: \r\n", corpo), false},
+        // status lines and header lines
+        {"stato_confuso", "GARBAGE\r\n\r\n" + corpo, false},
+        {"senza_stato", corpo, false},
+        {"http_2", "HTTP/2 200\r\n" + cl + "\r\n" + corpo, false},
+        {"stato_non_numerico", "HTTP/1.1 abc OK\r\n" + cl + "\r\n" + corpo, false},
+        {"stato_di_4_cifre", "HTTP/1.1 2000 OK\r\n" + cl + "\r\n" + corpo, false},
+        {"campo_senza_due_punti", risposta(cl + "garbage\r\n", corpo), false},
+        // encodings not asked for
+        {"gzip_e_pezzi", risposta("Transfer-Encoding: gzip, chunked\r\n", a_pezzi), false},
+        {"pezzi_due_volte", risposta(te + te, a_pezzi), false},
+        {"contenuto_gzip", risposta("Content-Encoding: gzip\r\n" + cl, corpo), false},
+        // well formed
+        {"lunghezza", risposta(cl, corpo), true},
+        {"pezzi", risposta(te, a_pezzi), true},
+        {"estensioni", risposta(te, "1f4;nome=\"va;l\"; x\r\n" + corpo.substr(0, 500) + "\r\n1f4\r\n" +
+                                        corpo.substr(500) + "\r\n0;e=1\r\n\r\n"),
+         true},
+        {"coda", risposta(te + "Trailer: X-T\r\n", pezzo(corpo) + "0\r\nX-T: y\r\nContent-Length: 3\r\n\r\n"),
+         true},
+        {"maiuscole_e_zeri", risposta(te, "1FA\r\n" + corpo.substr(0, 0x1FA) + "\r\n000001EE\r\n" +
+                                              corpo.substr(0x1FA) + "\r\n0000\r\n\r\n"),
+         true},
+        {"intestazione_di_60_kB", risposta(cl + "X-L: " + std::string(60000, 'a') + "\r\n", corpo), true},
+    };
+    server_grezzo s;
+    for (const auto& k : casi) s.risposte[std::string("/") + k.nome] = {k.byte};
+    const limiti_http lim{5000, 3000, 1 << 20};
+    const fs::path cartella = tmp.percorso() / "scaricati";
+    fs::create_directories(cartella);
+    const fs::path file = cartella / "pompe.txt";
+    for (const auto& k : casi) {
+        scrivi(file, "vecchio");
+        const std::string indirizzo = s.indirizzo() + "/" + k.nome;
+        const risposta_http l = http().leggi(indirizzo, "a", lim);
+        const risposta_http f = http().scarica(indirizzo, "a", file, lim);
+        EXPECT_EQ(l.successo(), k.accettata) << k.nome << ": " << l.errore;
+        EXPECT_EQ(f.successo(), k.accettata) << k.nome << ": " << f.errore;
+        EXPECT_EQ(l.corpo, k.accettata ? corpo : "") << k.nome;
+        EXPECT_EQ(leggi(file), k.accettata ? corpo : "vecchio") << k.nome;
+        EXPECT_EQ(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()), 1) << k.nome;
+    }
 }

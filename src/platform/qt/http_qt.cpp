@@ -39,6 +39,13 @@ bool codifica_identita(const QByteArray& valore) {
     return v.isEmpty() || v == "identity";
 }
 
+// The most an answer's head may take in all: its status line and header lines, those of every
+// interim answer before it, and the trailer lines after a chunked body. Past it the answer is
+// refused.
+constexpr qsizetype testa_massima = 64 * 1024;
+// The most a chunk-size line may take, its extensions included.
+constexpr qsizetype riga_pezzo_massima = 4096;
+
 int porta_di(const QUrl& u) { return u.port(u.scheme().toLower() == "https" ? 443 : 80); }
 
 // The same site: scheme, host and port.
@@ -93,6 +100,7 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
     esito fermata = esito::in_corso;
     fase punto = fase::testa;
     std::int64_t ricevuti = 0, dichiarati = -1, restanti = 0;
+    qsizetype byte_testa = 0;  // of the head lines read so far, trailer lines included
     int rinvii = 0;
     QByteArray dati, codifica_ricevuta, rinvio_rifiutato;
     std::string errore_rete;
@@ -129,6 +137,19 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         if (fuori.endsWith('\r')) fuori.chop(1);
         dati.remove(0, a + 1);
         return true;
+    };
+    // one line of the head or of the trailer, counted against testa_massima with the lines
+    // before it; false while it has not arrived whole, or when it passes the limit
+    auto riga_di_testa = [&](QByteArray& fuori) {
+        const qsizetype a = dati.indexOf('\n');
+        const qsizetype presi = a < 0 ? dati.size() : a + 1;
+        if (byte_testa + presi > testa_massima) {
+            guasto("intestazione della risposta troppo lunga (oltre " + chilobyte(testa_massima) + ")");
+            return false;
+        }
+        if (a < 0) return false;
+        byte_testa += presi;
+        return riga(fuori);
     };
     auto parte_del_corpo = [&] {
         const qsizetype n = static_cast<qsizetype>(std::min<std::int64_t>(restanti, dati.size()));
@@ -181,10 +202,7 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         while (fermata == esito::in_corso) {
             switch (punto) {
                 case fase::testa:
-                    if (!riga(l)) {
-                        if (dati.size() > 65536) guasto("intestazione della risposta troppo lunga");
-                        return;
-                    }
+                    if (!riga_di_testa(l)) return;
                     if (!riga_di_stato) {
                         // "HTTP/1.x nnn motivo"
                         bool ok = false;
@@ -215,9 +233,10 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
                     break;
                 case fase::pezzo_dimensione: {
                     if (!riga(l)) {
-                        if (dati.size() > 4096) guasto("risposta a pezzi non valida");
+                        if (dati.size() > riga_pezzo_massima) guasto("risposta a pezzi non valida");
                         return;
                     }
+                    if (l.size() > riga_pezzo_massima) return guasto("risposta a pezzi non valida");
                     const qsizetype estensione = l.indexOf(';');
                     if (estensione >= 0) l.truncate(estensione);
                     l = l.trimmed();
@@ -243,10 +262,7 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
                     punto = fase::pezzo_dimensione;
                     break;
                 case fase::coda:  // fields after the last chunk, up to an empty line
-                    if (!riga(l)) {
-                        if (dati.size() > 65536) guasto("risposta a pezzi non valida");
-                        return;
-                    }
+                    if (!riga_di_testa(l)) return;
                     if (l.isEmpty()) punto = fase::fatta;
                     break;
                 case fase::chiusura: {
@@ -306,6 +322,7 @@ risposta_http esegui_get(const std::string& indirizzo, const std::string& agente
         fermata = esito::in_corso;
         punto = fase::testa;
         dati.clear();
+        byte_testa = 0;
         riga_di_stato = false;
         dichiarati = -1;
         const bool cifrata = url.scheme().toLower() == "https";
