@@ -395,18 +395,25 @@ void avvisa(const std::string& testo) {
     if (!testo.empty()) segnala_file(testo, tipo_messaggio::avvertimento);
 }
 
-void avvisa_predefiniti(const std::filesystem::path& nome, const std::vector<std::size_t>& righe) {
-    avvisa(testo_predefiniti(nome, righe));
+// What a project read whole but not as it stands is warned of, in order: more items than the
+// store holds, general-data values taken by default, lines after the end. Empty when none;
+// a project with any of them is not read as it stands.
+std::vector<std::string> difetti_del_progetto(const std::filesystem::path& nome, const progetto_letto& p) {
+    std::vector<std::string> difetti;
+    for (std::string difetto :
+         {testo_eccesso(nome, p.linee_dichiarate, max_linee, "rami"),
+          testo_eccesso(nome, p.testi_dichiarati, max_testi, "testi"),
+          testo_eccesso(nome, p.immagini_dichiarate, max_immagini, "immagini"),
+          testo_eccesso(nome, p.aree_dichiarate, max_aree, "aree rettangolari"),
+          testo_predefiniti(nome, p.righe_predefinite), testo_righe_oltre_la_fine(nome, p)})
+        if (!difetto.empty()) difetti.push_back(std::move(difetto));
+    return difetti;
 }
 
 void avvisa_righe_oltre_la_fine(const std::filesystem::path& nome, const progetto_letto& p) {
     avvisa(testo_righe_oltre_la_fine(nome, p));
 }
 
-void avvisa_eccesso(const std::filesystem::path& nome, std::uint16_t dichiarati, std::size_t capacita,
-                    const char* voci) {
-    avvisa(testo_eccesso(nome, dichiarati, capacita, voci));
-}
 
 // --- Store ------------------------------------------------------------------------------
 
@@ -701,12 +708,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     if (!righe) return rete_mancante;
     std::optional<progetto_letto> p = analizza_con_messaggio(nome, std::move(*righe));
     if (!p) return rete_non_valida;
-    avvisa_eccesso(nome, p->linee_dichiarate, max_linee, "rami");
-    avvisa_eccesso(nome, p->testi_dichiarati, max_testi, "testi");
-    avvisa_eccesso(nome, p->immagini_dichiarate, max_immagini, "immagini");
-    avvisa_eccesso(nome, p->aree_dichiarate, max_aree, "aree rettangolari");
-    avvisa_predefiniti(nome, p->righe_predefinite);
-    avvisa_righe_oltre_la_fine(nome, *p);
+    for (const std::string& difetto : difetti_del_progetto(nome, *p)) avvisa(difetto);
     dati_generali = p->dati;
     dati_generali_non_letti = p->testi_predefiniti;
     caso_calcolo = p->caso;
@@ -723,14 +725,8 @@ std::string progetto_non_intero(std::string_view byte, const std::filesystem::pa
     try {
         const progetto_letto p = analizza_file_rete(dividi_righe(byte));
         if (!p.tipo) return "il file=" + nome.string() + " non è un progetto: tipo di rete sconosciuto alla riga 1";
-        for (const std::string& difetto :
-             {testo_eccesso(nome, p.linee_dichiarate, max_linee, "rami"),
-              testo_eccesso(nome, p.testi_dichiarati, max_testi, "testi"),
-              testo_eccesso(nome, p.immagini_dichiarate, max_immagini, "immagini"),
-              testo_eccesso(nome, p.aree_dichiarate, max_aree, "aree rettangolari"),
-              testo_predefiniti(nome, p.righe_predefinite), testo_righe_oltre_la_fine(nome, p)})
-            if (!difetto.empty()) return difetto;
-        return {};
+        const std::vector<std::string> difetti = difetti_del_progetto(nome, p);
+        return difetti.empty() ? std::string() : difetti.front();
     } catch (const errore_formato_progetto& e) {
         return messaggio_file_non_valido(nome.string(), e);
     }
