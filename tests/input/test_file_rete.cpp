@@ -891,4 +891,10 @@ TEST_F(FileRete, ProgettoInteroDaiSuoiByte) {
     EXPECT_EQ(leggi_file_rete(cartella / "mezzo.rete"), rete_non_valida);
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_EQ(ui->messaggi("errore")[0], progetto_non_intero(mezzo, cartella / "mezzo.rete"));
+    // a project that loads with a warning is not whole, in the loading's words
+    const std::string oltre = intero + "dopo la fine\n";
+    cartella.scrivi("oltre.rete", oltre);
+    EXPECT_EQ(leggi_file_rete(cartella / "oltre.rete"), rete_letta);
+    ASSERT_EQ(ui->messaggi("avvertimento").size(), 1u);
+    EXPECT_EQ(ui->messaggi("avvertimento")[0], progetto_non_intero(oltre, cartella / "oltre.rete"));
 }
