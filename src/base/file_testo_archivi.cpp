@@ -26,24 +26,6 @@ std::filesystem::path trova_su_disco(const std::filesystem::path& percorso) {
     return risolvi_file_dati(percorso.parent_path(), percorso.filename().string());
 }
 
-std::vector<std::string> dividi_righe(std::string_view dati) {
-    if (dati.substr(0, 3) == "\xEF\xBB\xBF") dati.remove_prefix(3);
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    std::size_t i = 0;
-    while (i < dati.size()) {
-        char c = dati[i];
-        if (c == '\n' || c == '\r') {
-            righe.push_back(normalizza_riga(dati.substr(inizio, i - inizio)));
-            if (c == '\r' && i + 1 < dati.size() && dati[i + 1] == '\n') ++i;
-            inizio = i + 1;
-        }
-        ++i;
-    }
-    if (inizio < dati.size()) righe.push_back(normalizza_riga(dati.substr(inizio)));
-    return righe;
-}
-
 // What this process last read from or wrote into each file: the content's hash, by path.
 std::map<std::string, std::size_t>& contenuti_noti() {
     static std::map<std::string, std::size_t> noti;
@@ -61,6 +43,24 @@ std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) 
 }
 
 }  // namespace
+
+std::vector<std::string> dividi_righe(std::string_view dati) {
+    if (dati.substr(0, 3) == "\xEF\xBB\xBF") dati.remove_prefix(3);
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    std::size_t i = 0;
+    while (i < dati.size()) {
+        char c = dati[i];
+        if (c == '\n' || c == '\r') {
+            righe.push_back(normalizza_riga(dati.substr(inizio, i - inizio)));
+            if (c == '\r' && i + 1 < dati.size() && dati[i + 1] == '\n') ++i;
+            inizio = i + 1;
+        }
+        ++i;
+    }
+    if (inizio < dati.size()) righe.push_back(normalizza_riga(dati.substr(inizio)));
+    return righe;
+}
 
 void ricorda_contenuto_file(const std::filesystem::path& file) {
     const std::filesystem::path effettivo = trova_su_disco(file);

@@ -89,6 +89,10 @@ void ricorda_contenuto_file(const std::filesystem::path& file);
 // the line primitives.
 std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso);
 
+// The lines of a file's bytes as the readers take them: a leading byte-order mark dropped,
+// CR, LF or CRLF ending a line, each line normalised (Windows-1252 read as such).
+std::vector<std::string> dividi_righe(std::string_view dati);
+
 // The largest project, archive or script file a reader takes: far beyond any real one, so a
 // wrong or damaged file is refused at once instead of filling the memory.
 inline constexpr std::uintmax_t dimensione_massima_file = 20u * 1024u * 1024u;

@@ -253,12 +253,22 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     num_unita_scarico = 0;
     int i = 0;
     leggi_archivio(percorso, [&] {
-        stringa riga = file_testo_archivi.leggi_riga();
+        const stringa letta = file_testo_archivi.leggi_riga();
         if (++i > numero_unita_scarico) return;
+        // a blank line is an empty slot
+        if (letta.vista().find_first_not_of(" \t") == std::string_view::npos) return;
+        stringa riga = letta;
+        auto valore = [&] {
+            const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());
+            if (!v)
+                throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
+                                           letta.str(), "codice, due numeri e descrizione separati da virgole");
+            return *v;
+        };
         tunita_scarico& r = unita_scarico[i];
         r.codice = estrai_campo_virgola(riga);
-        r.valore1 = leggi_reale(estrai_campo_virgola(riga).str()).value_or(0);
-        r.valore2 = leggi_reale(estrai_campo_virgola(riga).str()).value_or(0);
+        r.valore1 = valore();
+        r.valore2 = valore();
         r.descrizione = riga;
         codici_unita_scarico[i] = r.codice;
         if (!r.codice.vuoto()) num_unita_scarico = i;

@@ -105,10 +105,10 @@ void leggi_unitascarico2(const std::filesystem::path& percorso);
 // unitascarico3.txt in cartella_archivi, the 30 records, one a line:
 // code + "," + first value Str(:3:1) + "," + second value Str(:4:1) + "," + description.
 void scrivi_unitascarico3();
-// Reads a file written by scrivi_unitascarico3 into unita_scarico (at most 30 lines; a
-// value that is not a number is 0; the description is the rest of the line, commas
-// included). False, after the box " il file =" + path +
-// " non esiste!", when the file is missing.
+// Reads a file written by scrivi_unitascarico3 into unita_scarico (at most 30 lines; the
+// description is the rest of the line, commas included; a blank line is an empty slot). A
+// value that is not a number throws errore_riga_archivio naming the file and the line. False, after the box
+// " il file =" + path + " non esiste!", when the file is missing.
 bool leggi_unitascarico3(const std::filesystem::path& percorso);
 
 // The text before the first "," of the line, which keeps the text after that comma; with no

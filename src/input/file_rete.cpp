@@ -363,35 +363,57 @@ std::optional<progetto_letto> analizza_con_messaggio(const std::filesystem::path
     }
 }
 
-// The general-data lines that took their default.
-void avvisa_predefiniti(const std::filesystem::path& nome, const std::vector<std::size_t>& righe) {
-    if (righe.empty()) return;
+// The general-data lines that took their default: the warning, empty when none.
+std::string testo_predefiniti(const std::filesystem::path& nome, const std::vector<std::size_t>& righe) {
+    if (righe.empty()) return {};
     std::string elenco;
     for (std::size_t r : righe) elenco += (elenco.empty() ? "" : ", ") + std::to_string(r);
-    segnala_file(righe.size() == 1 ? "il file=" + nome.string() + " ha un valore non valido alla riga " +
-                                         elenco + ": è stato preso il valore predefinito"
-                                   : "il file=" + nome.string() + " ha valori non validi alle righe " +
-                                         elenco + ": sono stati presi i valori predefiniti",
-                 tipo_messaggio::avvertimento);
+    return righe.size() == 1 ? "il file=" + nome.string() + " ha un valore non valido alla riga " + elenco +
+                                   ": è stato preso il valore predefinito"
+                             : "il file=" + nome.string() + " ha valori non validi alle righe " + elenco +
+                                   ": sono stati presi i valori predefiniti";
 }
 
-// Lines with text after the project's end: not read, and said so.
+// Lines with text after the project's end, not read: the warning, empty when none.
+std::string testo_righe_oltre_la_fine(const std::filesystem::path& nome, const progetto_letto& p) {
+    if (p.righe_oltre_la_fine == 0) return {};
+    return "il file=" + nome.string() + " contiene " + std::to_string(p.righe_oltre_la_fine) +
+           (p.righe_oltre_la_fine == 1 ? " riga" : " righe") + " dopo la fine del progetto (dalla riga " +
+           std::to_string(p.prima_riga_oltre_la_fine) + "): non " +
+           (p.righe_oltre_la_fine == 1 ? "è stata letta" : "sono state lette");
+}
+
+// More items than the store holds: the warning, empty when they fit.
+std::string testo_eccesso(const std::filesystem::path& nome, std::uint16_t dichiarati, std::size_t capacita,
+                          const char* voci) {
+    if (dichiarati <= capacita) return {};
+    return "il file=" + nome.string() + " contiene " + std::to_string(dichiarati) + " " + voci +
+           ": sono stati letti i primi " + std::to_string(capacita) + ", il massimo consentito";
+}
+
+void avvisa(const std::string& testo) {
+    if (!testo.empty()) segnala_file(testo, tipo_messaggio::avvertimento);
+}
+
+// What a project read whole but not as it stands is warned of, in order: more items than the
+// store holds, general-data values taken by default, lines after the end. Empty when none;
+// a project with any of them is not read as it stands.
+std::vector<std::string> difetti_del_progetto(const std::filesystem::path& nome, const progetto_letto& p) {
+    std::vector<std::string> difetti;
+    for (std::string difetto :
+         {testo_eccesso(nome, p.linee_dichiarate, max_linee, "rami"),
+          testo_eccesso(nome, p.testi_dichiarati, max_testi, "testi"),
+          testo_eccesso(nome, p.immagini_dichiarate, max_immagini, "immagini"),
+          testo_eccesso(nome, p.aree_dichiarate, max_aree, "aree rettangolari"),
+          testo_predefiniti(nome, p.righe_predefinite), testo_righe_oltre_la_fine(nome, p)})
+        if (!difetto.empty()) difetti.push_back(std::move(difetto));
+    return difetti;
+}
+
 void avvisa_righe_oltre_la_fine(const std::filesystem::path& nome, const progetto_letto& p) {
-    if (p.righe_oltre_la_fine == 0) return;
-    segnala_file("il file=" + nome.string() + " contiene " + std::to_string(p.righe_oltre_la_fine) +
-                     (p.righe_oltre_la_fine == 1 ? " riga" : " righe") +
-                     " dopo la fine del progetto (dalla riga " + std::to_string(p.prima_riga_oltre_la_fine) +
-                     "): non " + (p.righe_oltre_la_fine == 1 ? "è stata letta" : "sono state lette"),
-                 tipo_messaggio::avvertimento);
+    avvisa(testo_righe_oltre_la_fine(nome, p));
 }
 
-void avvisa_eccesso(const std::filesystem::path& nome, std::uint16_t dichiarati, std::size_t capacita,
-                    const char* voci) {
-    if (dichiarati <= capacita) return;
-    segnala_file("il file=" + nome.string() + " contiene " + std::to_string(dichiarati) + " " + voci +
-                     ": sono stati letti i primi " + std::to_string(capacita) + ", il massimo consentito",
-                 tipo_messaggio::avvertimento);
-}
 
 // --- Store ------------------------------------------------------------------------------
 
@@ -686,12 +708,7 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     if (!righe) return rete_mancante;
     std::optional<progetto_letto> p = analizza_con_messaggio(nome, std::move(*righe));
     if (!p) return rete_non_valida;
-    avvisa_eccesso(nome, p->linee_dichiarate, max_linee, "rami");
-    avvisa_eccesso(nome, p->testi_dichiarati, max_testi, "testi");
-    avvisa_eccesso(nome, p->immagini_dichiarate, max_immagini, "immagini");
-    avvisa_eccesso(nome, p->aree_dichiarate, max_aree, "aree rettangolari");
-    avvisa_predefiniti(nome, p->righe_predefinite);
-    avvisa_righe_oltre_la_fine(nome, *p);
+    for (const std::string& difetto : difetti_del_progetto(nome, *p)) avvisa(difetto);
     dati_generali = p->dati;
     dati_generali_non_letti = p->testi_predefiniti;
     caso_calcolo = p->caso;
@@ -702,6 +719,17 @@ std::uint8_t leggi_file_rete(const std::filesystem::path& nome) {
     num_aree = 0;
     accoda_voci(*p);
     return rete_letta;
+}
+
+std::string progetto_non_intero(std::string_view byte, const std::filesystem::path& nome) {
+    try {
+        const progetto_letto p = analizza_file_rete(dividi_righe(byte));
+        if (!p.tipo) return "il file=" + nome.string() + " non è un progetto: tipo di rete sconosciuto alla riga 1";
+        const std::vector<std::string> difetti = difetti_del_progetto(nome, p);
+        return difetti.empty() ? std::string() : difetti.front();
+    } catch (const errore_formato_progetto& e) {
+        return messaggio_file_non_valido(nome.string(), e);
+    }
 }
 
 std::uint8_t unisci_file_rete(const std::filesystem::path& nome, std::int32_t dx, std::int32_t dy) {

@@ -50,6 +50,12 @@ void scrivi_file_rete(const std::filesystem::path& nome);
 // window's text panel.
 std::uint8_t leggi_file_rete(const std::filesystem::path& nome);
 
+// The bytes of a project file read by the reader of leggi_file_rete, changing nothing:
+// empty when they read whole (a known kind, every line in its place, no general-data value
+// taken by default, nothing after the end, no more items than the store holds); otherwise
+// the first fault, in the reader's words, naming the file as nome.
+std::string progetto_non_intero(std::string_view byte, const std::filesystem::path& nome);
+
 // Appends the lines, texts, pictures and areas of another project shifted by (dx, dy); its
 // general data are not read into the project. 0 when the file is missing or not readable
 // (a message) or when the drawing could not hold its items (a message, nothing appended).

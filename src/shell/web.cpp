@@ -23,6 +23,7 @@
 #include "base/testo.h"
 #include "calc/driver/calcola_rete.h"
 #include "editors/impostazioni_sito.h"
+#include "input/file_rete.h"
 #include "input/righe_progetto.h"
 #include "platform/core/file_sicuro.h"
 #include "platform/core/http.h"
@@ -1029,16 +1030,6 @@ std::string data_file(const std::filesystem::path& file) {
     return quando ? testo_data_ora_breve(*quando) : "?";
 }
 
-// A body that can be a project file: not blank, and not a web page (what a site answers in
-// place of a file it does not have).
-bool contenuto_progetto(std::string_view corpo) {
-    const std::size_t inizio = corpo.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    if (inizio == std::string_view::npos) return false;
-    const std::string testa = maiuscolo_testo(std::string(corpo.substr(inizio, 15)));
-    return !testa.starts_with("<!DOCTYPE") && !testa.starts_with("<HTML") && !testa.starts_with("<?XML") &&
-           !testa.starts_with("<HEAD") && !testa.starts_with("<BODY");
-}
-
 }  // namespace
 
 std::vector<std::string> scarica_elenco_web() {
@@ -1078,9 +1069,11 @@ bool carica_esempio_web(const std::string& nome) {
         errore("impossibile scaricare l'esempio " + nome + "\n" + r.errore);
         return false;
     }
-    if (!contenuto_progetto(r.corpo)) {
-        errore("impossibile scaricare l'esempio " + nome +
-               "\nil sito non ha inviato un progetto (risposta vuota o pagina web): nulla è stato scritto");
+    // kept only when the project reader reads it whole: not an empty answer, a web page or a
+    // project cut short
+    if (const std::string difetto = progetto_non_intero(r.corpo, nome + ".txt"); !difetto.empty()) {
+        errore("impossibile scaricare l'esempio " + nome + "\nil sito non ha inviato un progetto leggibile (" +
+               difetto + "): nulla è stato scritto");
         return false;
     }
     const std::filesystem::path file = risolvi_file_dati(cartella_esempi, nome + ".rete");

@@ -13,6 +13,7 @@
 #include "base/formato_numeri.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -255,6 +256,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/codici_diametri.txt", 2, "25,27x,35,202"}, {"archivi/codici_diametri.txt", 2, "25,27,35"},
         {"archivi/codici_diametri.txt", 2, "25,,35,202"},    {"archivi/codici_diametri.txt", 2, "25,27,35,202,9"},
         {"sistema/concentrate_antincendio.txt", 3, "0.34,0.40"},
+        {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
+        {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
+        {"archivi/unitascarico3.txt", 30, "pompa P1"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -276,6 +280,32 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
     }
+}
+
+// A blank line of the drainage load-unit table is an empty slot, as a line the editor wrote
+// for one, not damage: the table is read with no message and the file is kept.
+TEST(ArchiviDanneggiati, RigaBiancaDelleUnitaDiScaricoEUnPostoVuoto) {
+    test::cartella_temporanea cartella;
+    prepara_con_distribuiti(cartella);
+    const std::string file = "archivi/unitascarico3.txt";
+    auto righe = dividi(cartella.leggi(file));
+    righe[2] = "";
+    righe[17] = "   ";
+    const std::string con_bianche = unisci(righe);
+    cartella.scrivi(file, con_bianche);
+    test::ui_registrata ui;
+    test::fine_programma_intercettata fine;
+    stop_calcolo = 0;
+    ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+    EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
+    EXPECT_TRUE(unita_scarico[3].codice.vuoto());
+    EXPECT_EQ(unita_scarico[3].valore1, 0);
+    EXPECT_EQ(unita_scarico[4].codice.str(), "DOT");
+    EXPECT_EQ(unita_scarico[4].valore1, 0.8);
+    EXPECT_TRUE(unita_scarico[18].codice.vuoto());
+    EXPECT_EQ(num_unita_scarico, 17);
+    EXPECT_EQ(cartella.leggi(file), con_bianche);
+    EXPECT_FALSE(fs::exists(cartella / (file + ".illeggibile")));
 }
 
 // The series lists the user emptied in the editor are read as empty, not as damage.

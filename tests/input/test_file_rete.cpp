@@ -2,7 +2,9 @@
 // of the project lists, the save command and the files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "shell/elencoprogetti.h"
+#include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
@@ -849,4 +852,49 @@ TEST_F(FileRete, ImmaginiTrovateSenzaMaiuscole) {
     EXPECT_EQ(percorso_immagine_disegno(1), cartella / "Foto Impianto.bmp");
     EXPECT_TRUE(percorso_immagine_disegno(2).empty());
     cartella_immagini = immagini;
+}
+
+// The bytes of a project read by the reader that loads it, changing nothing: every shipped
+// example reads whole; the same cut at a line, a web page or a server's error text does not,
+// and the message names the file; loading the cut file says the same.
+TEST_F(FileRete, ProgettoInteroDaiSuoiByte) {
+    namespace fs = std::filesystem;
+    const tdati_generali prima = dati_generali;
+    int esempi = 0;
+    for (const auto& voce : fs::directory_iterator(test::cartella_eseguibile() / "esempi")) {
+        if (voce.path().extension() != ".rete") continue;
+        std::ifstream in(voce.path(), std::ios::binary);
+        const std::string byte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(progetto_non_intero(byte, voce.path()), "") << voce.path();
+        const std::size_t meta = byte.find('\n', byte.size() / 2);
+        ASSERT_NE(meta, std::string::npos) << voce.path();
+        const std::string mezzo = progetto_non_intero(byte.substr(0, meta + 1), "mezzo.txt");
+        EXPECT_NE(mezzo.find("mezzo.txt"), std::string::npos) << voce.path() << ": " << mezzo;
+        ++esempi;
+    }
+    EXPECT_GT(esempi, 50);
+    EXPECT_EQ(dati_generali.tipo_rete, prima.tipo_rete);
+    EXPECT_EQ(dati_generali.velocita_ammissibile, prima.velocita_ammissibile);
+    EXPECT_EQ(num_linee, 0);
+
+    const std::string intero = file_con("RADIATORI\nrami=1\ntesti=0\nimmagini=0\nrettangoli=0\nramo=10,20,110,20\n");
+    EXPECT_EQ(progetto_non_intero(intero, "web.txt"), "");
+    for (const std::string& non : {std::string(), std::string("<!-- generated -->\n<html>"),
+                                   std::string("404 Not Found"), intero.substr(0, intero.size() / 2),
+                                   intero + "dopo la fine\n", std::string("TUBI\n") + intero.substr(10)}) {
+        const std::string m = progetto_non_intero(non, "web.txt");
+        EXPECT_NE(m.find("il file=web.txt"), std::string::npos) << non << "\n" << m;
+    }
+    test::cartella_temporanea cartella;
+    const std::string mezzo = intero.substr(0, intero.find('\n', intero.size() / 2) + 1);
+    cartella.scrivi("mezzo.rete", mezzo);
+    EXPECT_EQ(leggi_file_rete(cartella / "mezzo.rete"), rete_non_valida);
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui->messaggi("errore")[0], progetto_non_intero(mezzo, cartella / "mezzo.rete"));
+    // a project that loads with a warning is not whole, in the loading's words
+    const std::string oltre = intero + "dopo la fine\n";
+    cartella.scrivi("oltre.rete", oltre);
+    EXPECT_EQ(leggi_file_rete(cartella / "oltre.rete"), rete_letta);
+    ASSERT_EQ(ui->messaggi("avvertimento").size(), 1u);
+    EXPECT_EQ(ui->messaggi("avvertimento")[0], progetto_non_intero(oltre, cartella / "oltre.rete"));
 }
