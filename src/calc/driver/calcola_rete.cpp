@@ -466,12 +466,14 @@ std::string riga_con_rami(const std::string& testa, const std::vector<std::int32
     return testa + nomi + coda;
 }
 
-// Medium-pressure gas flows are those of the declared loads, carried path by path from the
-// supply: a loop's split would need balancing by the squared-pressure law, which the path
-// walk cannot give. A looped medium-pressure network is refused, naming its first loop's
-// branches, before anything is calculated.
-bool gas_media_con_maglie() {
-    if (!rete_gas_media()) return false;
+// Gas flows are those of the declared loads, carried path by path from the supply (the
+// low-pressure sizing shares each path's allowed loss among its branches, the medium-pressure
+// walk carries the squared-pressure law down each path): a loop's split between its two ways
+// is not calculated at either pressure. A looped gas network is refused, naming its first
+// loop's branches, before anything is calculated (it used to leave out the users the loop
+// took the end branch of and pass every path).
+bool gas_con_maglie() {
+    if (!rete_gas()) return false;
     std::vector<std::int32_t> anello;
     for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
         const tpercorso& c = percorsi[p];
@@ -483,10 +485,12 @@ bool gas_media_con_maglie() {
         for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
     if (anello.empty()) return false;
     std::sort(anello.begin(), anello.end());
-    const std::string riga =
-        riga_con_rami("gas media pressione con maglia, rami", anello, ": calcolo non eseguito");
+    const std::string testa = rete_gas_media() ? "gas media pressione con maglia, rami"
+                                               : "gas bassa pressione con maglia, rami";
+    const std::string riga = riga_con_rami(testa, anello, ": calcolo non eseguito");
     scrivi_riga_rossa(riga);
     registra_errore(riga);
+    scrivi_riga_tabulato("la rete gas si calcola ad albero: aprire la maglia togliendo un suo ramo");
     stampa_errori_calcolo();
     return true;
 }
@@ -656,7 +660,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        gas_media_con_maglie() || gas_media_con_piu_ingressi()) {
+        gas_con_maglie() || gas_media_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }
