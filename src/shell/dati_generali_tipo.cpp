@@ -91,6 +91,14 @@ constexpr int lato_ripresa = 0;
 constexpr int righe_raccordi_mandata = 6;
 constexpr int righe_raccordi_ripresa = 4;
 
+// Yearly operating hours of the pumps (the pump report's yearly energy), in the kinds whose
+// grid shows them: generic networks and pools, heating.
+constexpr double ore_annue_massime = 100000;
+// A new heating project's pumps run through the heating season: 15 October to 15 April
+// (183 days) at up to 14 hours a day, the season of climate zone E of DPR 412/93, which holds
+// most of northern Italy.
+constexpr double ore_stagione_riscaldamento = 183.0 * 14.0;
+
 }  // namespace
 
 // --- Presets --------------------------------------------------------------------------
@@ -127,6 +135,7 @@ void applica_preset_tipo(int tipo) {
             d.serie_valvole = static_cast<std::int16_t>(opzione_intera(58));
             d.pressione_valvola_sicurezza = opzione_intera(86);
             d.pressione_gas = 0.0;
+            d.riempimento = ore_stagione_riscaldamento;
             break;
         case 7:
         case 77:
@@ -263,6 +272,15 @@ void griglia_generali::serie_tubi_riga() {
     valore(1, s >= 1 && s <= num_serie_tubi ? senza_spazi_finali(nome_serie_tubi(s).str()) : "");
 }
 
+void griglia_generali::ore_funzionamento_riga(int riga) {
+    etichetta(riga, "ore annue funzionamento=");
+    valore(riga, testo_valore_generali(dati_generali.riempimento, 7));
+}
+
+void griglia_generali::leggi_ore_funzionamento(int riga) {
+    leggi_valore_riga(riga, 0, ore_annue_massime, dati_generali.riempimento);
+}
+
 void griglia_generali::costruisci() {
     tdati_generali& d = dati_generali;
     tipo_ = d.tipo_rete;
@@ -366,6 +384,7 @@ void griglia_generali::costruisci() {
             valore(11, testo_valore_generali(d.pressione_valvola_sicurezza, 5));
             etichetta(12, "pompa a giri variabili", true);
             valore(12, si_no(d.pompa_giri_variabili == 1));
+            ore_funzionamento_riga(13);
             etichetta(14, "    BILANCIAMENTO GLOBALE", true);
             valore(14, si_no(d.bilanciamento_globale != 0));
             break;
@@ -382,8 +401,7 @@ void griglia_generali::costruisci() {
             valore(4, testo_valore_generali(velocita_max_aspirazione, 4));
             etichetta(5, "velocità max mandata    [m/s]=");
             valore(5, testo_valore_generali(velocita_max_mandata, 4));
-            etichetta(6, "ore annue funzionamento=");
-            valore(6, testo_valore_generali(d.riempimento, 7));
+            ore_funzionamento_riga(6);
             break;
         case famiglia::antincendio:
             titolo = "PROGETTO RETE ANTINCENDIO";
@@ -733,12 +751,13 @@ bool griglia_generali::chiudi() {
             leggi_valore_riga(9, 0, 99999, d.volume_caldaia);
             leggi_significato(10, 0, 99, d.altezza_impianto(), &tdati_generali::imposta_altezza_impianto);
             leggi_valore_riga(11, 0, taratura_massima_valvola_sicurezza, d.pressione_valvola_sicurezza);
+            leggi_ore_funzionamento(13);
             break;
         case famiglia::generica:
             leggi_valore_riga(3, 1, 9999, d.perdita_ammessa);
             leggi_valore_riga(4, 1, 10, velocita_max_aspirazione);
             leggi_valore_riga(5, 1, 10, velocita_max_mandata);
-            leggi_valore_riga(6, 0, 100000, d.riempimento);
+            leggi_ore_funzionamento(6);
             break;
         case famiglia::antincendio:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);

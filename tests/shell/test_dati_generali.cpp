@@ -92,6 +92,7 @@ TEST_F(DatiGenerali, PresetDiOgniTipo) {
              EXPECT_EQ(d.serie_valvole, 3);
              EXPECT_DOUBLE_EQ(d.pressione_valvola_sicurezza, 4.0);
              EXPECT_DOUBLE_EQ(d.pressione_gas, 0.0);
+             EXPECT_DOUBLE_EQ(d.riempimento, 183.0 * 14.0);  // the heating season's hours
          }},
         {5, [&] { EXPECT_EQ(d.serie_valvole, 3); }},
         {7,
@@ -179,14 +180,14 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     EXPECT_FALSE(valore(g, 1).empty());
     EXPECT_EQ(valore(g, 3), " 200");
     EXPECT_EQ(valore(g, 4), "   5");
-    // a heating grid: units as written elsewhere, the empty row 13 not shown and not numbered
+    // a heating grid: units as written elsewhere, the pumps' yearly hours in row 13
     griglia_generali r = apri(3);
     EXPECT_EQ(r.etichette[2], "[ 3] PERDITA DI PRESSIONE AMMESSA[Pa/m]=");
     EXPECT_EQ(r.etichette[3], "[ 4] TEMPERATURA DI MANDATA      [°C] =");
     EXPECT_EQ(r.etichette[8], "[ 9] VOLUME ACQUA CALDAIA  [litri] =");
-    EXPECT_EQ(r.etichette[12], "");
-    EXPECT_EQ(r.etichette[13], "[13]     BILANCIAMENTO GLOBALE");
-    EXPECT_EQ(r.righe_mostrate, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    EXPECT_EQ(r.etichette[12], "[13] ore annue funzionamento=");
+    EXPECT_EQ(r.etichette[13], "[14]     BILANCIAMENTO GLOBALE");
+    EXPECT_EQ(r.righe_mostrate, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     // fire fighting: the rows without a label are not shown
     griglia_generali f = apri(8);
     EXPECT_EQ(f.righe_mostrate, (std::vector<int>{1, 2, 3, 5, 7, 9}));
