@@ -62,29 +62,12 @@ protected:
         modo_batch = 0;
         return test::righe_visore_scritte();
     }
-    test::ui_registrata ui_;
-    test::cartella_temporanea cartella_;
-};
-
-// Lines numbered in the drawn order: 3 riser 1st-2nd floor, 5 and 6 the 1st floor's line to
-// its boiler, 8 and 9 the 2nd floor's, 14 the new one (named as far as the line holds). A line joining the two boilers took their end branches
-// (both boilers "esclusa dal calcolo"), a diagonal between two junctions split no flow: every
-// path was "Verificato" either way.
-TEST_F(GasMaglie, BassaPressioneConMagliaRifiutataNominandoLaMaglia) {
-    struct caso {
-        const char* nome;
-        std::string linea, lunghezza, rami;
-    };
-    const caso casi[] = {
-        {"fra due caldaie", "ramo=600,450,600,300", "testo=610,375,3", " 3 5 6 8 9 ..."},
-        {"fra due incroci", "ramo=400,450,200,300", "testo=300,390,4", " 3 5 14"},
-    };
-    for (const caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+    // The project refused before anything is calculated, run direct and batch: `attesa` its one
+    // red line and its one logged error, no user left out, no path passed, no bill.
+    void rifiutata(const std::string& testo, const std::string& attesa) {
         for (const bool batch : {false, true}) {
             SCOPED_TRACE(batch ? "batch" : "diretto");
-            const auto righe = calcola_testo(bassa_pressione_con(c.linea, c.lunghezza), batch);
-            const std::string attesa = "gas bassa pressione con maglia, rami" + c.rami + ": calcolo non eseguito";
+            const auto righe = calcola_testo(testo, batch);
             if (batch) {
                 EXPECT_EQ(che_contengono(righe, attesa), std::vector<std::string>{"$[  1] " + attesa});
             } else {
@@ -96,6 +79,52 @@ TEST_F(GasMaglie, BassaPressioneConMagliaRifiutataNominandoLaMaglia) {
             EXPECT_EQ(che_contengono(righe, "Verificato"), std::vector<std::string>{});
             EXPECT_EQ(che_contengono(righe, "Computi"), std::vector<std::string>{});
         }
+    }
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+// Lines numbered in the drawn order: 3 riser 1st-2nd floor, 4 riser 2nd-3rd floor, 5 and 6
+// the 1st floor's line to its boiler, 8 and 9 the 2nd floor's, 11 and 12 the 3rd floor's, 14
+// the new one. A line joining two boilers took their end branches (both boilers "esclusa dal
+// calcolo"), a diagonal between two junctions split no flow: every path was "Verificato"
+// either way. Every branch is named while the line, batch prefix "$[  1] " included, fits 80
+// columns; a longer ring is cut with " ..." within them.
+TEST_F(GasMaglie, BassaPressioneConMagliaRifiutataNominandoLaMaglia) {
+    struct caso {
+        const char* nome;
+        std::string linea, lunghezza, rami;
+    };
+    const caso casi[] = {
+        {"fra due caldaie", "ramo=600,450,600,300", "testo=610,375,3", " 3 5 6 8 9 14"},
+        {"fra due incroci", "ramo=400,450,200,300", "testo=300,390,4", " 3 5 14"},
+        {"fra la prima e la terza caldaia", "ramo=600,450,600,150", "testo=610,300,6", " 3 4 5 6 11 ..."},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string attesa = "gas bassa pressione con maglia, rami" + c.rami + ": calcolo non eseguito";
+        EXPECT_LE(attesa.size() + 7, 80u);
+        rifiutata(bassa_pressione_con(c.linea, c.lunghezza), attesa);
+    }
+}
+
+// A second inlet, at low pressure as at medium: a supply line joining the riser at the 2nd
+// floor's junction, or one ending at the 3rd floor's boiler. The split between the inlets is
+// not calculated: refused, naming each inlet by its first branch (it used to halve the load
+// between them whatever the pipes, or leave the boiler out, and pass every path).
+TEST_F(GasMaglie, BassaPressioneConDueIngressiRifiutataNominandoGliIngressi) {
+    struct caso {
+        const char* nome;
+        std::string linea, lunghezza;
+    };
+    const caso casi[] = {
+        {"a un incrocio", "ramo=0,300,200,300", "testo=100,310,6"},
+        {"a una caldaia", "ramo=800,150,600,150", "testo=700,160,6"},
+    };
+    const std::string attesa = "gas bassa pressione con 2 ingressi, rami 1 14: calcolo non eseguito";
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        rifiutata(bassa_pressione_con(c.linea, c.lunghezza), attesa);
     }
 }
 
