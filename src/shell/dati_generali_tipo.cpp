@@ -13,6 +13,7 @@
 #include "calc/zone_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/file_rete.h"
 #include "results/computi.h"
@@ -92,7 +93,7 @@ constexpr int righe_raccordi_mandata = 6;
 constexpr int righe_raccordi_ripresa = 4;
 
 // Yearly operating hours of the pumps (the pump report's yearly energy), in the kinds whose
-// grid shows them: generic networks and pools, heating.
+// grid shows them (ore_funzionamento_nel_modulo).
 constexpr double ore_annue_massime = 100000;
 // A new heating project's pumps run through the heating season: 15 October to 15 April
 // (183 days) at up to 14 hours a day, the season of climate zone E of DPR 412/93, which holds
@@ -272,13 +273,24 @@ void griglia_generali::serie_tubi_riga() {
     valore(1, s >= 1 && s <= num_serie_tubi ? senza_spazi_finali(nome_serie_tubi(s).str()) : "");
 }
 
-void griglia_generali::ore_funzionamento_riga(int riga) {
-    etichetta(riga, "ore annue funzionamento=");
+// The row of the pumps' yearly hours in the kinds that show them (ore_funzionamento_nel_modulo
+// decides which): heating above its balancing switch, any other kind as its last row; 0 in
+// the kinds that do not show them.
+int griglia_generali::riga_ore_funzionamento() const {
+    if (!ore_funzionamento_nel_modulo(tipo_)) return 0;
+    return famiglia_tipo(tipo_) == famiglia::riscaldamento ? 13 : num_righe();
+}
+
+void griglia_generali::ore_funzionamento_riga() {
+    const int riga = riga_ore_funzionamento();
+    if (riga == 0) return;
+    etichetta(riga, "ORE ANNUE FUNZIONAMENTO [h] =");
     valore(riga, testo_valore_generali(dati_generali.riempimento, 7));
 }
 
-void griglia_generali::leggi_ore_funzionamento(int riga) {
-    leggi_valore_riga(riga, 0, ore_annue_massime, dati_generali.riempimento);
+void griglia_generali::leggi_ore_funzionamento() {
+    const int riga = riga_ore_funzionamento();
+    if (riga > 0) leggi_valore_riga(riga, 0, ore_annue_massime, dati_generali.riempimento);
 }
 
 void griglia_generali::costruisci() {
@@ -384,7 +396,6 @@ void griglia_generali::costruisci() {
             valore(11, testo_valore_generali(d.pressione_valvola_sicurezza, 5));
             etichetta(12, "pompa a giri variabili", true);
             valore(12, si_no(d.pompa_giri_variabili == 1));
-            ore_funzionamento_riga(13);
             etichetta(14, "    BILANCIAMENTO GLOBALE", true);
             valore(14, si_no(d.bilanciamento_globale != 0));
             break;
@@ -401,7 +412,6 @@ void griglia_generali::costruisci() {
             valore(4, testo_valore_generali(velocita_max_aspirazione, 4));
             etichetta(5, "velocità max mandata    [m/s]=");
             valore(5, testo_valore_generali(velocita_max_mandata, 4));
-            ore_funzionamento_riga(6);
             break;
         case famiglia::antincendio:
             titolo = "PROGETTO RETE ANTINCENDIO";
@@ -512,6 +522,7 @@ void griglia_generali::costruisci() {
         case famiglia::altra:
             break;
     }
+    ore_funzionamento_riga();
     // the rows shown: those with a label, numbered as shown (a kind without rows keeps
     // the form's empty rows)
     for (int r = 1; r <= num_righe(); ++r)
@@ -751,13 +762,11 @@ bool griglia_generali::chiudi() {
             leggi_valore_riga(9, 0, 99999, d.volume_caldaia);
             leggi_significato(10, 0, 99, d.altezza_impianto(), &tdati_generali::imposta_altezza_impianto);
             leggi_valore_riga(11, 0, taratura_massima_valvola_sicurezza, d.pressione_valvola_sicurezza);
-            leggi_ore_funzionamento(13);
             break;
         case famiglia::generica:
             leggi_valore_riga(3, 1, 9999, d.perdita_ammessa);
             leggi_valore_riga(4, 1, 10, velocita_max_aspirazione);
             leggi_valore_riga(5, 1, 10, velocita_max_mandata);
-            leggi_ore_funzionamento(6);
             break;
         case famiglia::antincendio:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
@@ -798,6 +807,7 @@ bool griglia_generali::chiudi() {
         default:
             break;
     }
+    leggi_ore_funzionamento();
     if (rifiuti_.empty()) {
         dati_generali_non_letti.clear();  // the general data as the user has now seen and accepted them
         return true;

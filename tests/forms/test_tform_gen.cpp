@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@
 #include "shell/forms/tform_progetti.h"
 #include "shell/scelta_tipo_rete.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -251,7 +255,7 @@ TEST_F(FormDatiGenerali, OreAnnueRigaDelModuloConLaStagioneDiRiscaldamento) {
         apri(tipo);
         EXPECT_DOUBLE_EQ(dati_generali.riempimento, 2562.0);
         ASSERT_EQ(form->StringGrid1->rowCount(), 14);
-        EXPECT_EQ(cella(13, 0), "[13] ore annue funzionamento=");
+        EXPECT_EQ(cella(13, 0), "[13] ORE ANNUE FUNZIONAMENTO [h] =");
         EXPECT_EQ(cella(13, 1), "   2562");
         EXPECT_EQ(cella(14, 0), "[14]     BILANCIAMENTO GLOBALE");
 
@@ -259,7 +263,7 @@ TEST_F(FormDatiGenerali, OreAnnueRigaDelModuloConLaStagioneDiRiscaldamento) {
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
         ASSERT_FALSE(rilasciata());
         EXPECT_EQ(ui->messaggi("errore"),
-                  std::vector<std::string>{"ore annue funzionamento: VALORE INTRODOTTO(100001) MAGGIORE DI:100000! "
+                  std::vector<std::string>{"ORE ANNUE FUNZIONAMENTO [h]: VALORE INTRODOTTO(100001) MAGGIORE DI:100000! "
                                            "valori ammessi da 0 a 100000"});
         EXPECT_DOUBLE_EQ(dati_generali.riempimento, 2562.0);
         ui->svuota();
@@ -270,12 +274,22 @@ TEST_F(FormDatiGenerali, OreAnnueRigaDelModuloConLaStagioneDiRiscaldamento) {
     }
 }
 
-// A stored fan-coil project that holds 100 hours keeps them: shown, kept when the form closes
-// untouched, and used by its pump's report; the hours typed in the row are those the report
-// computes the yearly energy from.
+// The shipped fan-coil example runs its pumps through the heating season. A stored project
+// that holds 100 hours keeps them: shown, kept when the form closes untouched, and used by its
+// pump's report; the hours typed in the row are those the report computes the yearly energy
+// from.
 TEST_F(FormDatiGenerali, OreAnnueProgettoSalvatoConservaLeSueOreELeOreDelModuloArrivanoAllaPompa) {
-    calcola_rete((test::cartella_eseguibile() / "esempi" / "esempio_fancoil.rete").string(), 1);
+    const std::filesystem::path esempio = test::cartella_eseguibile() / "esempi" / "esempio_fancoil.rete";
+    calcola_rete(esempio.string(), 1);
     ASSERT_EQ(dati_generali.tipo_rete, 5);
+    EXPECT_DOUBLE_EQ(dati_generali.riempimento, 2562.0);
+    EXPECT_EQ(righe_energia().at(0), "Ore annue funzionamento=2562");
+
+    std::ifstream f(esempio, std::ios::binary);
+    const std::string testo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    test::cartella_temporanea cartella;
+    cartella.scrivi("cento_ore.rete", test::sostituisci(testo, "\n2562.000\n", "\n100.000\n"));
+    calcola_rete((cartella / "cento_ore.rete").string(), 1);
     EXPECT_DOUBLE_EQ(dati_generali.riempimento, 100.0);
     const auto prima = righe_energia();
     ASSERT_EQ(prima.size(), 4u);
