@@ -288,7 +288,7 @@ TEST_F(FormDatiGenerali, OreAnnueProgettoSalvatoConservaLeSueOreELeOreDelModuloA
     std::ifstream f(esempio, std::ios::binary);
     const std::string testo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     test::cartella_temporanea cartella;
-    cartella.scrivi("cento_ore.rete", test::sostituisci(testo, "\n2562.000\n", "\n100.000\n"));
+    cartella.scrivi("cento_ore.rete", test::sostituisci(testo, "\n2562\n", "\n100.000\n"));
     calcola_rete((cartella / "cento_ore.rete").string(), 1);
     EXPECT_DOUBLE_EQ(dati_generali.riempimento, 100.0);
     const auto prima = righe_energia();
