@@ -123,30 +123,6 @@ void pressioni_dalla_fornitura(const std::vector<std::vector<passo_percorso>>& c
 
 }  // namespace
 
-bool gas_media_con_piu_ingressi() {
-    if (!rete_gas_media() || num_ingressi <= 1) return false;
-    // each inlet named by its first branch, as many as the error report's line holds
-    std::string nomi;
-    const std::int32_t n = std::min<std::int32_t>(num_ingressi, max_sottoreti);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t b = reti_ingresso[i].nr >= 1 ? reti_ingresso[i].ramo[1] : 0;
-        const std::string voce = " " + str_intero(b);
-        if (nomi.size() + voce.size() > 24) {
-            nomi += " ...";
-            break;
-        }
-        nomi += voce;
-    }
-    const std::string riga = "gas media pressione con " + str_intero(num_ingressi) + " ingressi, rami" +
-                             nomi + ": calcolo non eseguito";
-    scrivi_riga_rossa(riga);
-    registra_errore(riga);
-    scrivi_riga_tabulato("la ripartizione della portata fra più ingressi non è calcolata;");
-    scrivi_riga_tabulato("un ramo disegnato contro il flusso apre un ingresso: verificare il verso");
-    stampa_errori_calcolo();
-    return true;
-}
-
 double pressione_assoluta_ingresso() { return dati_generali.pressione_gas / 100 + atmosfera_bar; }
 
 double pressione_assoluta_utenza(std::int32_t u) {

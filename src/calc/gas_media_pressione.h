@@ -8,12 +8,6 @@
 
 namespace idraven {
 
-// A medium-pressure network fed from more than one inlet: the loads' flows cannot be split
-// between them, so it is refused before anything is calculated, in a red line that names each
-// inlet by its first branch (a line drawn against the flow starts an inlet of its own). False
-// for any other network or a single inlet.
-bool gas_media_con_piu_ingressi();
-
 // Absolute supply pressure (bar) from the supply pressure in kPa above the atmosphere.
 double pressione_assoluta_ingresso();
 // Absolute pressure (bar) required at user u: its pressure above the atmosphere (quota).

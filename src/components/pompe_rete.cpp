@@ -1,5 +1,7 @@
 #include "components/pompe_rete.h"
 
+#include <string>
+
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -239,11 +241,15 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             const double eta_max = rendimento_massimo_pompa(codice);
             double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
             if (rapporto > 100) rapporto = 100;
-            const double ore = dati_generali.riempimento;
-            scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
-            scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 5, 1) +
-                                 " potenza assorbita [W]=" + str_reale(assorbita, 7, 1) +
-                                 " consumo annuo[kWh]=" + str_reale(assorbita * ore / 1000, 7, 0));
+            // the yearly energy only from hours the user sees and sets in the general data
+            std::string rendimento = "Rendimento %=" + str_reale(eta, 5, 1) +
+                                     " potenza assorbita [W]=" + str_reale(assorbita, 7, 1);
+            if (ore_funzionamento_nel_modulo(dati_generali.tipo_rete)) {
+                const double ore = dati_generali.riempimento;
+                scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
+                rendimento += " consumo annuo[kWh]=" + str_reale(assorbita * ore / 1000, 7, 0);
+            }
+            scrivi_riga_tabulato(rendimento);
             scrivi_riga_tabulato("Rendimento/rendimento max %=" + str_reale(rapporto, 5, 1));
         }
     } else if (aria && ventilatore_corrente.rendimento[1] > 0) {
@@ -278,6 +284,19 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     dati_generali.prevalenza_pompe[slot] = h;
     dati_generali.rendimento_pompe[slot] = eta;
     dati_generali.potenza_pompe[slot] = assorbita;
+}
+
+bool ore_funzionamento_nel_modulo(int tipo) {
+    switch (tipo) {
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 77:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void azzera_pompe_rete() {

@@ -33,12 +33,16 @@ double da_lmin_a_mch(double q);
 void carica_pompe_impianto();
 // No pump in the plant: the slots and the general data's pump fields back to their defaults.
 void azzera_pompe_rete();
+// The kinds whose general data form shows the pumps' yearly operating hours (heating, generic
+// networks and pools): only there does a pump report give the hours and the yearly energy.
+bool ore_funzionamento_nel_modulo(int tipo);
 // The "Esame dati" report of every loaded slot on a branch; nominale 1 the nominal working
 // point, 0 the real one. Returns true.
 bool rapporto_pompe(int nominale);
-// The report of one slot: curve equations, working point, power, range, efficiency, range
-// check, and the slot's results in dati_generali (portata_pompe .. potenza_pompe). The speed
-// law applies only for a slot speed strictly between 0 and 100.
+// The report of one slot: curve equations, working point, power, range, efficiency (with the
+// yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's
+// results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
+// slot speed strictly between 0 and 100.
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale);
 
 }  // namespace idraven

@@ -13,6 +13,7 @@
 #include "calc/zone_calcolo.h"
 #include "components/accidentalita.h"
 #include "components/fluidi.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/file_rete.h"
 #include "results/computi.h"
@@ -91,6 +92,14 @@ constexpr int lato_ripresa = 0;
 constexpr int righe_raccordi_mandata = 6;
 constexpr int righe_raccordi_ripresa = 4;
 
+// Yearly operating hours of the pumps (the pump report's yearly energy), in the kinds whose
+// grid shows them (ore_funzionamento_nel_modulo).
+constexpr double ore_annue_massime = 100000;
+// A new heating project's pumps run through the heating season: 15 October to 15 April
+// (183 days) at up to 14 hours a day, the season of climate zone E of DPR 412/93, which holds
+// most of northern Italy.
+constexpr double ore_stagione_riscaldamento = 183.0 * 14.0;
+
 }  // namespace
 
 // --- Presets --------------------------------------------------------------------------
@@ -127,6 +136,7 @@ void applica_preset_tipo(int tipo) {
             d.serie_valvole = static_cast<std::int16_t>(opzione_intera(58));
             d.pressione_valvola_sicurezza = opzione_intera(86);
             d.pressione_gas = 0.0;
+            d.riempimento = ore_stagione_riscaldamento;
             break;
         case 7:
         case 77:
@@ -263,6 +273,26 @@ void griglia_generali::serie_tubi_riga() {
     valore(1, s >= 1 && s <= num_serie_tubi ? senza_spazi_finali(nome_serie_tubi(s).str()) : "");
 }
 
+// The row of the pumps' yearly hours in the kinds that show them (ore_funzionamento_nel_modulo
+// decides which): heating above its balancing switch, any other kind as its last row; 0 in
+// the kinds that do not show them.
+int griglia_generali::riga_ore_funzionamento() const {
+    if (!ore_funzionamento_nel_modulo(tipo_)) return 0;
+    return famiglia_tipo(tipo_) == famiglia::riscaldamento ? 13 : num_righe();
+}
+
+void griglia_generali::ore_funzionamento_riga() {
+    const int riga = riga_ore_funzionamento();
+    if (riga == 0) return;
+    etichetta(riga, "ORE ANNUE FUNZIONAMENTO [h] =");
+    valore(riga, testo_valore_generali(dati_generali.riempimento, 7));
+}
+
+void griglia_generali::leggi_ore_funzionamento() {
+    const int riga = riga_ore_funzionamento();
+    if (riga > 0) leggi_valore_riga(riga, 0, ore_annue_massime, dati_generali.riempimento);
+}
+
 void griglia_generali::costruisci() {
     tdati_generali& d = dati_generali;
     tipo_ = d.tipo_rete;
@@ -382,8 +412,6 @@ void griglia_generali::costruisci() {
             valore(4, testo_valore_generali(velocita_max_aspirazione, 4));
             etichetta(5, "velocità max mandata    [m/s]=");
             valore(5, testo_valore_generali(velocita_max_mandata, 4));
-            etichetta(6, "ore annue funzionamento=");
-            valore(6, testo_valore_generali(d.riempimento, 7));
             break;
         case famiglia::antincendio:
             titolo = "PROGETTO RETE ANTINCENDIO";
@@ -494,6 +522,7 @@ void griglia_generali::costruisci() {
         case famiglia::altra:
             break;
     }
+    ore_funzionamento_riga();
     // the rows shown: those with a label, numbered as shown (a kind without rows keeps
     // the form's empty rows)
     for (int r = 1; r <= num_righe(); ++r)
@@ -738,7 +767,6 @@ bool griglia_generali::chiudi() {
             leggi_valore_riga(3, 1, 9999, d.perdita_ammessa);
             leggi_valore_riga(4, 1, 10, velocita_max_aspirazione);
             leggi_valore_riga(5, 1, 10, velocita_max_mandata);
-            leggi_valore_riga(6, 0, 100000, d.riempimento);
             break;
         case famiglia::antincendio:
             leggi_valore_riga(2, 0, 9999, d.perdita_ammessa);
@@ -779,6 +807,7 @@ bool griglia_generali::chiudi() {
         default:
             break;
     }
+    leggi_ore_funzionamento();
     if (rifiuti_.empty()) {
         dati_generali_non_letti.clear();  // the general data as the user has now seen and accepted them
         return true;

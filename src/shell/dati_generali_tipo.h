@@ -75,6 +75,9 @@ private:
     void valore(int riga, const std::string& testo);
     void etichetta(int riga, const std::string& testo, bool lista = false);
     void serie_tubi_riga();
+    int riga_ore_funzionamento() const;
+    void ore_funzionamento_riga();
+    void leggi_ore_funzionamento();
     void scegli_serie_tubi();
     void scegli_fluido(int tipo_elenco, int massimo, bool combustibili);
     void leggi_byte(int riga, double minimo, double massimo, std::uint8_t& campo);

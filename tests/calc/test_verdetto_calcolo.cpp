@@ -37,13 +37,7 @@ std::string leggi(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// The text with its first `da` replaced by `a` (the test fails when it is missing).
-std::string sostituisci(std::string testo, const std::string& da, const std::string& a) {
-    const auto p = testo.find(da);
-    EXPECT_NE(p, std::string::npos) << da;
-    if (p != std::string::npos) testo.replace(p, da.size(), a);
-    return testo;
-}
+using test::sostituisci;
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();

@@ -189,6 +189,36 @@ TEST_F(PompeRete, Rendimento) {
     EXPECT_NEAR(dati_generali.potenza_pompe[1], 2834, 1e-9);
 }
 
+// The yearly hours and energy come only from hours the kind's general data form shows: fire
+// fighting, irrigation, aqueducts and compressed air get the efficiency and the absorbed
+// power without them (they used to print 100 hours, a datum no form showed, and its energy).
+TEST_F(PompeRete, ConsumoAnnuoSoloConLeOreDelModulo) {
+    pompe[1].con_rendimento = 1;
+    pompe[1].rendimento[1] = 50;
+    dati_generali.riempimento = 1000;
+    struct caso {
+        int tipo;
+        bool ore;
+    };
+    const caso casi[] = {{3, true},   {4, true},   {5, true},   {7, true},   {77, true},
+                         {8, false},  {88, false}, {20, false}, {99, false}};
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo);
+        EXPECT_EQ(ore_funzionamento_nel_modulo(c.tipo), c.ore);
+        num_righe_tabulato = 0;
+        carica_pompe_impianto();
+        rapporto_pompe(1);
+        EXPECT_EQ(contiene("Ore annue funzionamento="), c.ore);
+        EXPECT_EQ(contiene("consumo annuo"), c.ore);
+        // (at this flow a fire pump's report has no efficiency line)
+        if (c.tipo != 8) {
+            EXPECT_TRUE(c_e(c.ore ? "Rendimento %= 50.0 potenza assorbita [W]= 2834.0 consumo annuo[kWh]=   2834"
+                                  : "Rendimento %= 50.0 potenza assorbita [W]= 2834.0"));
+        }
+    }
+}
+
 TEST_F(PompeRete, SlotSenzaRamoNonRiportato) {
     dati_generali.rami_pompe[1] = 0;
     carica_pompe_impianto();

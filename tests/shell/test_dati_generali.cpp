@@ -15,6 +15,7 @@
 #include "base/tipi_rete.h"
 #include "calc/driver/casi_calcolo.h"
 #include "components/accidentalita.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "shell/browser_unit.h"
 #include "shell/dati_generali_tipo.h"
@@ -92,6 +93,7 @@ TEST_F(DatiGenerali, PresetDiOgniTipo) {
              EXPECT_EQ(d.serie_valvole, 3);
              EXPECT_DOUBLE_EQ(d.pressione_valvola_sicurezza, 4.0);
              EXPECT_DOUBLE_EQ(d.pressione_gas, 0.0);
+             EXPECT_DOUBLE_EQ(d.riempimento, 183.0 * 14.0);  // the heating season's hours
          }},
         {5, [&] { EXPECT_EQ(d.serie_valvole, 3); }},
         {7,
@@ -179,18 +181,38 @@ TEST_F(DatiGenerali, EtichetteEValoriDelGas) {
     EXPECT_FALSE(valore(g, 1).empty());
     EXPECT_EQ(valore(g, 3), " 200");
     EXPECT_EQ(valore(g, 4), "   5");
-    // a heating grid: units as written elsewhere, the empty row 13 not shown and not numbered
+    // a heating grid: units as written elsewhere, the pumps' yearly hours in row 13
     griglia_generali r = apri(3);
     EXPECT_EQ(r.etichette[2], "[ 3] PERDITA DI PRESSIONE AMMESSA[Pa/m]=");
     EXPECT_EQ(r.etichette[3], "[ 4] TEMPERATURA DI MANDATA      [°C] =");
     EXPECT_EQ(r.etichette[8], "[ 9] VOLUME ACQUA CALDAIA  [litri] =");
-    EXPECT_EQ(r.etichette[12], "");
-    EXPECT_EQ(r.etichette[13], "[13]     BILANCIAMENTO GLOBALE");
-    EXPECT_EQ(r.righe_mostrate, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    EXPECT_EQ(r.etichette[12], "[13] ORE ANNUE FUNZIONAMENTO [h] =");
+    EXPECT_EQ(r.etichette[13], "[14]     BILANCIAMENTO GLOBALE");
+    EXPECT_EQ(r.righe_mostrate, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     // fire fighting: the rows without a label are not shown
     griglia_generali f = apri(8);
     EXPECT_EQ(f.righe_mostrate, (std::vector<int>{1, 2, 3, 5, 7, 9}));
     EXPECT_EQ(f.etichette[8], "[ 6] tempo di funzionamento           [minuti]");
+}
+
+// The pumps' yearly hours row: in the grid of exactly the kinds whose pump report gives a
+// yearly energy, with one label (heating row 13, a generic network or a pool its last row),
+// read back into the field on closing.
+TEST_F(DatiGenerali, OreAnnueFunzionamentoNeiTipiDelRapportoPompe) {
+    const std::string etichetta = "ORE ANNUE FUNZIONAMENTO [h] =";
+    for (const int tipo : {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 16, 20, 30, 77, 88, 99}) {
+        SCOPED_TRACE(tipo);
+        griglia_generali g = apri(tipo);
+        int riga = 0;
+        for (int r = 1; r <= g.num_righe(); ++r)
+            if (g.etichette[static_cast<std::size_t>(r - 1)].ends_with("] " + etichetta)) riga = r;
+        EXPECT_EQ(riga != 0, ore_funzionamento_nel_modulo(tipo));
+        if (riga == 0) continue;
+        EXPECT_EQ(riga, tipo == 7 || tipo == 77 ? 6 : 13);
+        scrivi(g, riga, "1234");
+        EXPECT_TRUE(g.chiudi());
+        EXPECT_DOUBLE_EQ(dati_generali.riempimento, 1234.0);
+    }
 }
 
 TEST_F(DatiGenerali, GasMediaPressioneNonTornaBassa) {

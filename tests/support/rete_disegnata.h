@@ -2,6 +2,8 @@
 // lines of the second listing buffer.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,14 @@ inline void linea(double x1, double y1, double x2, double y2) {
     linee_y1[i] = y1;
     linee_x2[i] = x2;
     linee_y2[i] = y2;
+}
+
+// A project's text with its first `da` replaced by `a` (the test fails when it is missing).
+inline std::string sostituisci(std::string testo, const std::string& da, const std::string& a) {
+    const auto p = testo.find(da);
+    EXPECT_NE(p, std::string::npos) << da;
+    if (p != std::string::npos) testo.replace(p, da.size(), a);
+    return testo;
 }
 
 // The lines written so far to the second listing buffer.

@@ -450,28 +450,35 @@ std::vector<std::int32_t> parti_rete() {
     return parte;
 }
 
-// The branches of a list named in a red line that ends with `coda`, as many as the listing
-// and the batch summary's error lines ("$[  1] ") hold whole, then " ..." for the rest.
+// The branches of a list named in a red line that ends with `coda`: every branch when the
+// whole line fits the listing and the batch summary's error lines ("$[  1] " before it),
+// else as many as fit before " ..." for the rest.
 std::string riga_con_rami(const std::string& testa, const std::vector<std::int32_t>& elenco,
                           const std::string& coda) {
+    constexpr std::size_t larghezza = 80 - 7;
+    std::string tutti;
+    for (const std::int32_t b : elenco) tutti += " " + str_intero(b);
+    if (testa.size() + tutti.size() + coda.size() <= larghezza) return testa + tutti + coda;
     std::string nomi;
-    std::size_t scritti = 0;
     for (const std::int32_t b : elenco) {
         const std::string voce = " " + str_intero(b);
-        if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > 73) break;
+        if (testa.size() + nomi.size() + voce.size() + 4 + coda.size() > larghezza) break;
         nomi += voce;
-        ++scritti;
     }
-    if (scritti < elenco.size()) nomi += " ...";
-    return testa + nomi + coda;
+    return testa + nomi + " ..." + coda;
 }
 
-// Medium-pressure gas flows are those of the declared loads, carried path by path from the
-// supply: a loop's split would need balancing by the squared-pressure law, which the path
-// walk cannot give. A looped medium-pressure network is refused, naming its first loop's
-// branches, before anything is calculated.
-bool gas_media_con_maglie() {
-    if (!rete_gas_media()) return false;
+// "gas bassa pressione" or "gas media pressione", as a gas refusal names the network.
+std::string nome_rete_gas() { return rete_gas_media() ? "gas media pressione" : "gas bassa pressione"; }
+
+// Gas flows are those of the declared loads, carried path by path from the supply (the
+// low-pressure sizing shares each path's allowed loss among its branches, the medium-pressure
+// walk carries the squared-pressure law down each path): a loop's split between its two ways
+// is not calculated at either pressure. A looped gas network is refused, naming its first
+// loop's branches, before anything is calculated (it used to leave out the users the loop
+// took the end branch of and pass every path).
+bool gas_con_maglie() {
+    if (!rete_gas()) return false;
     std::vector<std::int32_t> anello;
     for (std::int32_t p = 1; p <= num_percorsi && anello.empty(); ++p) {
         const tpercorso& c = percorsi[p];
@@ -483,10 +490,31 @@ bool gas_media_con_maglie() {
         for (int k = 1; k <= maglie[1].nr; ++k) anello.push_back(maglie[1].ramo[k]);
     if (anello.empty()) return false;
     std::sort(anello.begin(), anello.end());
-    const std::string riga =
-        riga_con_rami("gas media pressione con maglia, rami", anello, ": calcolo non eseguito");
+    const std::string riga = riga_con_rami(nome_rete_gas() + " con maglia, rami", anello, ": calcolo non eseguito");
     scrivi_riga_rossa(riga);
     registra_errore(riga);
+    scrivi_riga_tabulato("la rete gas si calcola ad albero: aprire la maglia togliendo un suo ramo");
+    stampa_errori_calcolo();
+    return true;
+}
+
+// A gas network fed from more than one inlet, at either pressure: the loads' flows are carried
+// path by path from one supply, so their split between two inlets is not calculated. It is
+// refused before anything is calculated, naming each inlet by its first branch (a line drawn
+// against the flow at a free end starts an inlet of its own). At low pressure it used to
+// share the load between the inlets whatever the pipes, or leave out a user an inlet ended
+// at, and pass every path.
+bool gas_con_piu_ingressi() {
+    if (!rete_gas() || num_ingressi <= 1) return false;
+    std::vector<std::int32_t> primi;
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_ingressi, max_sottoreti); ++i)
+        primi.push_back(reti_ingresso[i].nr >= 1 ? reti_ingresso[i].ramo[1] : 0);
+    const std::string riga = riga_con_rami(nome_rete_gas() + " con " + str_intero(num_ingressi) + " ingressi, rami",
+                                           primi, ": calcolo non eseguito");
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    scrivi_riga_tabulato("la ripartizione della portata fra più ingressi non è calcolata;");
+    scrivi_riga_tabulato("un ramo disegnato contro il flusso apre un ingresso: verificare il verso");
     stampa_errori_calcolo();
     return true;
 }
@@ -656,7 +684,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
         return;
     }
     if (rete_senza_percorsi() || aeraulica_interrotta() || troppe_zone() || parti_staccate() ||
-        gas_media_con_maglie() || gas_media_con_piu_ingressi()) {
+        gas_con_maglie() || gas_con_piu_ingressi()) {
         mostra_risultato();
         return;
     }
