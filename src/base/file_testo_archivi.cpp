@@ -314,16 +314,11 @@ void scrivi_stringa(std::string_view testo) { file_testo_archivi.scrivi_riga(utf
 
 }  // namespace archivio
 
-namespace {
-
-// A message whole: the end goes on a line of its own when the whole passes 80 columns.
 std::string testo_su_righe_80(const std::string& inizio, std::string_view fine) {
     if (utf8_lunghezza(inizio) + utf8_lunghezza(fine) <= 80) return inizio + std::string(fine);
     while (!fine.empty() && fine.front() == ' ') fine.remove_prefix(1);
     return inizio + "\n" + std::string(fine);
 }
-
-}  // namespace
 
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso) {
     std::error_code ec;
