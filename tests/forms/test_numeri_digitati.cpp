@@ -1,0 +1,246 @@
+// One rule for a typed number in every form and grid that takes numbers: "1e-2" and "-0,5"
+// typed key by key read as 0.01 and -0.5, where the field's range takes them; what the field
+// cannot take is refused naming the field (and its range where the range is what excludes it),
+// never dropped and never stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "cad/forms/tchiedodati.h"
+#include "cad/forms/tcostruisco.h"
+#include "cad/griglia_sprinkler.h"
+#include "cad/input_dalgrafico.h"
+#include "components/fluidi.h"
+#include "components/parametri_scelta.h"
+#include "components/valvole.h"
+#include "editors/forms/tingrflu.h"
+#include "editors/forms/tinpvalv.h"
+#include "input/comandi_testo.h"
+#include "shell/dati_generali_tipo.h"
+#include "shell/forms/timmetto_opzioni.h"
+#include "shell/forms/tform_gen.h"
+#include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
+
+using namespace idraven;
+
+namespace {
+
+// What a form made of a typed text: the value it stored, or nothing.
+using prova = std::function<std::optional<double>(const char* tasti)>;
+
+struct caso {
+    const char* form;
+    const char* campo;      // the refusal names it
+    const char* intervallo;  // the refusal of "-0,5" names it; nullptr: the field takes -0.5
+    prova digita;
+};
+
+// A grid cell typed over key by key, then committed with Return, or left open as a user leaves
+// it before pressing the dialog's button.
+void digita_cella(QTableWidget* g, int riga, int colonna, const char* tasti, bool invio = true) {
+    g->setCurrentCell(riga, colonna);
+    g->editItem(g->item(riga, colonna));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, tasti);
+    if (!invio) return;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor gives its text to the cell
+}
+
+class NumeriDigitati : public test::progetto_pulito<> {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        progetto_pulito::SetUp();
+        cartella_archivi = cartella.percorso();
+        directory_lavoro = cartella.percorso().string();
+    }
+    void TearDown() override {
+        cartella_archivi = archivi_;
+        directory_lavoro = lavoro_;
+        fluidi = fluidi_;
+        num_fluidi = num_fluidi_;
+        valvolame = valvole_;
+        num_valvole = num_valvole_;
+        opzioni = opzioni_;
+        parametri_griglia = tparametri_griglia{};
+        azzera_campi_comando();
+        progetto_pulito::TearDown();
+    }
+
+    test::ui_registrata ui;
+    test::cartella_temporanea cartella;
+
+private:
+    std::filesystem::path archivi_ = cartella_archivi;
+    std::string lavoro_ = directory_lavoro;
+    decltype(fluidi) fluidi_ = fluidi;
+    std::int16_t num_fluidi_ = num_fluidi;
+    decltype(valvolame) valvole_ = valvolame;
+    std::int16_t num_valvole_ = num_valvole;
+    decltype(opzioni) opzioni_ = opzioni;
+};
+
+// --- each form, one numeric field ----------------------------------------------------
+
+std::optional<double> digita_viscosita_fluido(const char* tasti) {
+    num_fluidi = 0;
+    errore_input = 0;
+    modo_fluido = 1;
+    QPointer<TINGRflu> f = new TINGRflu();
+    f->inizia(1024, 768);
+    f->show();
+    f->edit[1]->setText("olio");
+    f->edit[2]->clear();
+    QTest::keyClicks(f->edit[2], tasti);
+    f->edit[3]->setText("870");
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    delete f.data();
+    if (num_fluidi != 1) return std::nullopt;
+    return fluidi[1].viscosita;
+}
+
+// The valve's K, with an exponent that lets it take 0 and no less.
+std::optional<double> digita_k_valvola(const char* tasti) {
+    num_valvole = 0;
+    errore_input = 0;
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[7]->setText("-0.5");
+    v->edit[8]->clear();
+    QTest::keyClicks(v->edit[8], tasti);
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    delete v.data();
+    if (num_valvole != 1) return std::nullopt;
+    return valvolame[1].k;
+}
+
+// Row 9 of the heating general data: the boiler volume.
+std::optional<double> digita_volume_caldaia(const char* tasti) {
+    test::progetto_pulito_da_capo();
+    imposta_tipo_rete(3);
+    applica_preset_tipo(3);
+    dati_generali.volume_caldaia = 150;
+    QPointer<TFORM_GEN> f = new TFORM_GEN();
+    f->show();
+    f->INIZIA(1024, 768);
+    digita_cella(f->StringGrid1, 8, 1, tasti);
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    const bool chiuso = f.isNull() || !f->isVisible();
+    delete f.data();
+    if (!chiuso || dati_generali.volume_caldaia == 150) return std::nullopt;
+    return dati_generali.volume_caldaia;
+}
+
+// The element dialog of a radiator: its heat demand, composed into the command.
+std::optional<double> digita_fabbisogno_elemento(const char* tasti) {
+    azzera_campi_comando();
+    scelta_annullata = 0;
+    tipo_elemento = 1;
+    QPointer<Tchiedodati> f = new Tchiedodati();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f)) return std::nullopt;
+    f->disponi(1024, 768);
+    digita_cella(f->StringGrid1, 0, 1, tasti, false);
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete f.data();
+    const std::string comando = testo_comando.str();
+    if (comando.rfind("FT=", 0) != 0) return std::nullopt;
+    return std::stod(comando.substr(3));
+}
+
+// Option 13 of the options grid, a number option.
+std::optional<double> digita_opzione_13(const char* tasti) {
+    errore_input = 0;
+    opzioni[13] = 25;
+    Timmetto_opzioni f;
+    f.inizia(1024, 768);
+    f.show();
+    digita_cella(f.StringGrid1, 12, 2, tasti);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    errore_input = 0;
+    if (opzioni[13] == 25) return std::nullopt;
+    return opzioni[13];
+}
+
+// Row 3 of the sprinkler builder, the horizontal spacing, as the form reads its grid.
+std::optional<double> digita_interasse_sprinkler(const char* tasti) {
+    parametri_griglia = tparametri_griglia{};
+    parametri_griglia.interasse_orizzontale = 7;
+    QPointer<Tcostruisco> f = new Tcostruisco();
+    f->inizia(1024, 768);
+    f->show();
+    digita_cella(f->StringGrid1, 3, 1, tasti);
+    const bool letti = leggi_parametri_griglia(f->celle());
+    delete f.data();
+    if (!letti) return std::nullopt;
+    return parametri_griglia.interasse_orizzontale;
+}
+
+}  // namespace
+
+TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
+    const caso casi[] = {
+        {"fluido", "viscosita cinematica [cst]", "valori ammessi da 0.01 a 1000", digita_viscosita_fluido},
+        {"valvola", "k: ", "valori ammessi da 0 a 1000000000", digita_k_valvola},
+        {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
+        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
+        {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
+        {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.form);
+        const auto rifiuto = [&] {
+            const auto errori = ui->messaggi("errore");
+            return errori.empty() ? std::string() : errori.front();
+        };
+
+        ui->svuota();
+        const auto centesimo = c.digita("1e-2");
+        ASSERT_TRUE(centesimo.has_value()) << rifiuto();
+        EXPECT_DOUBLE_EQ(*centesimo, 0.01);
+        EXPECT_EQ(rifiuto(), "");
+
+        ui->svuota();
+        const auto negativo = c.digita("-0,5");
+        if (c.intervallo) {
+            EXPECT_FALSE(negativo.has_value()) << *negativo;
+            EXPECT_NE(rifiuto().find(c.campo), std::string::npos) << rifiuto();
+            EXPECT_NE(rifiuto().find(c.intervallo), std::string::npos) << rifiuto();
+        } else {
+            ASSERT_TRUE(negativo.has_value()) << rifiuto();
+            EXPECT_DOUBLE_EQ(*negativo, -0.5);
+            EXPECT_EQ(rifiuto(), "");
+        }
+
+        ui->svuota();
+        const auto lettere = c.digita("abc");
+        EXPECT_FALSE(lettere.has_value()) << *lettere;
+        EXPECT_NE(rifiuto().find(c.campo), std::string::npos) << rifiuto();
+    }
+}
