@@ -24,11 +24,14 @@
 #include "cad/forms/tcostruisco.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/input_dalgrafico.h"
+#include "components/accidentalita.h"
 #include "components/fluidi.h"
 #include "components/parametri_scelta.h"
 #include "components/valvole.h"
 #include "editors/forms/tingrflu.h"
+#include "editors/forms/timmettonodi.h"
 #include "editors/forms/tinpvalv.h"
+#include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/timmetto_opzioni.h"
@@ -84,6 +87,7 @@ protected:
         valvolame = valvole_;
         num_valvole = num_valvole_;
         opzioni = opzioni_;
+        accidentalita = accidentalita_;
         parametri_griglia = tparametri_griglia{};
         azzera_campi_comando();
         progetto_pulito::TearDown();
@@ -100,6 +104,7 @@ private:
     decltype(valvolame) valvole_ = valvolame;
     std::int16_t num_valvole_ = num_valvole;
     decltype(opzioni) opzioni_ = opzioni;
+    decltype(accidentalita) accidentalita_ = accidentalita;
 };
 
 // --- each form, one numeric field ----------------------------------------------------
@@ -202,6 +207,18 @@ std::optional<double> digita_interasse_sprinkler(const char* tasti) {
     return parametri_griglia.interasse_orizzontale;
 }
 
+// An archive grid: the K of air fitting 13, saved with "Esco e salvo".
+std::optional<double> digita_k_accidentalita(const char* tasti) {
+    tipo_tabella = 59;
+    accidentalita[13].k = 7;
+    Timmettonodi f;
+    f.show();
+    digita_cella(f.StringGrid1, 13, 2, tasti);
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    if (f.isVisible() || accidentalita[13].k == 7) return std::nullopt;
+    return accidentalita[13].k;
+}
+
 }  // namespace
 
 TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
@@ -211,6 +228,7 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
+        {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
         {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
     };
     for (const caso& c : casi) {
