@@ -18,6 +18,7 @@
 #include "base/cartelle.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
+#include "base/pagina.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/forms/tchiedodati.h"
@@ -37,6 +38,10 @@
 #include "shell/forms/timmetto_opzioni.h"
 #include "shell/forms/tform_gen.h"
 #include "support/ambiente_test.h"
+#include "tools/calcolo_canali.h"
+#include "tools/calcolo_tubi.h"
+#include "tools/forms/ttith2o.h"
+#include "tools/forms/ttituno.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
@@ -88,6 +93,9 @@ protected:
         num_valvole = num_valvole_;
         opzioni = opzioni_;
         accidentalita = accidentalita_;
+        calcolatore_canali = tcalcolatore_canali{};
+        calcolatore_tubi = tcalcolatore_tubi{};
+        num_righe_pagina = 0;
         parametri_griglia = tparametri_griglia{};
         azzera_campi_comando();
         progetto_pulito::TearDown();
@@ -219,6 +227,30 @@ std::optional<double> digita_k_accidentalita(const char* tasti) {
     return accidentalita[13].k;
 }
 
+// The two loss calculators: the k of the concentrated losses, read by "verifica".
+template <class form_calcolatore, class calcolatore>
+std::optional<double> digita_k_calcolatore(const char* tasti, calcolatore& letto) {
+    letto = calcolatore{};
+    letto.k = 7;
+    QPointer<form_calcolatore> f = new form_calcolatore();
+    f->show();
+    f->inizia(1024, 768);
+    f->Edit4->clear();
+    QTest::keyClicks(f->Edit4, tasti);
+    QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+    delete f.data();
+    if (letto.k == 7) return std::nullopt;
+    return letto.k;
+}
+
+std::optional<double> digita_k_canali(const char* tasti) {
+    return digita_k_calcolatore<TTITUNO>(tasti, calcolatore_canali);
+}
+
+std::optional<double> digita_k_tubi(const char* tasti) {
+    return digita_k_calcolatore<TTITH2O>(tasti, calcolatore_tubi);
+}
+
 }  // namespace
 
 TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
@@ -229,6 +261,8 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
         {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
+        {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},
+        {"calcolatore tubi", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_tubi},
         {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
     };
     for (const caso& c : casi) {
