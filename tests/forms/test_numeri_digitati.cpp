@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "cad/forms/tchiedodati.h"
+#include "cad/dxf_import.h"
 #include "cad/forms/tcostruisco.h"
+#include "cad/forms/tform_input.h"
 #include "cad/griglia_sprinkler.h"
 #include "cad/input_dalgrafico.h"
 #include "components/accidentalita.h"
@@ -34,6 +37,8 @@
 #include "editors/forms/tinpvalv.h"
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "platform/qt/interfaccia_qt.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/timmetto_opzioni.h"
 #include "shell/forms/tform_gen.h"
@@ -98,6 +103,7 @@ protected:
         num_righe_pagina = 0;
         parametri_griglia = tparametri_griglia{};
         azzera_campi_comando();
+        azzera_disegno();
         progetto_pulito::TearDown();
     }
 
@@ -251,6 +257,46 @@ std::optional<double> digita_k_tubi(const char* tasti) {
     return digita_k_calcolatore<TTITH2O>(tasti, calcolatore_tubi);
 }
 
+// The real scale box of the DXF import; its errors passed on to the recording interface.
+class interfaccia_scala : public interfaccia_qt {
+public:
+    std::vector<std::string> errori;
+    void messaggio(tipo_messaggio tipo, const std::string& testo) override {
+        if (tipo == tipo_messaggio::errore) errori.push_back(testo);
+    }
+    void mostra_visore(int) override {}
+};
+
+// A plan of 1000 x 500 units imported at the typed scale: the factor read back from the
+// imported length.
+std::optional<double> digita_scala_dxf(const char* tasti) {
+    test::cartella_temporanea cartella;
+    cartella.scrivi("pianta.dxf",
+                    "  0\nSECTION\n  2\nENTITIES\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n0\n 21\n500\n"
+                    "  0\nENDSEC\n  0\nEOF\n");
+    azzera_disegno();
+    interfaccia_utente& registrata = ui();
+    interfaccia_scala qt;
+    installa_interfaccia(&qt);
+    bool chiesto = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<Tform_input*>(QApplication::activeModalWidget());
+        if (!box) return;
+        chiesto = true;
+        box->Edit1->selectAll();
+        QTest::keyClicks(box->Edit1, tasti);
+        box->btnok->click();
+    });
+    leggi_file_dxf(cartella / "pianta.dxf");
+    installa_interfaccia(&registrata);
+    EXPECT_TRUE(chiesto);
+    for (const std::string& e : qt.errori) ui().messaggio(tipo_messaggio::errore, e);
+    if (num_linee != 2) return std::nullopt;
+    return (linee_x2[1] - linee_x1[1]) / 1000;
+}
+
 }  // namespace
 
 TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
@@ -263,6 +309,7 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
         {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},
         {"calcolatore tubi", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_tubi},
+        {"scala dxf", "fattore moltiplicativo", "deve essere maggiore di 0", digita_scala_dxf},
         {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
     };
     for (const caso& c : casi) {
