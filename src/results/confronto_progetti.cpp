@@ -64,15 +64,7 @@ std::string nome_esempio(const char* nome) { return (cartella_esempi / nome).str
 // A line that names a file, whole: the file on a line of its own past 80 columns, and a file
 // longer than a listing line continued on the next lines.
 void scrivi_righe_file(const std::string& inizio, const std::string& file) {
-    const std::string testo = testo_su_righe_80(inizio, file);
-    std::size_t a = 0;
-    while (a <= testo.size()) {
-        const std::size_t b = std::min(testo.find('\n', a), testo.size());
-        const std::string_view riga = std::string_view(testo).substr(a, b - a);
-        for (std::size_t c = 0, n = utf8_lunghezza(riga); c < n || c == 0; c += 80)
-            scrivi_riga_tabulato(utf8_copia(riga, c + 1, 80));
-        a = b + 1;
-    }
+    for (const std::string& riga : righe_di_80(inizio, file)) scrivi_riga_tabulato(riga);
 }
 
 std::string riga_non_calcolato(int k, const std::string& file) {

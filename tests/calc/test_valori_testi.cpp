@@ -212,7 +212,7 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
         auto righe = calcola_variante(esempio, da, a);
         std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
         std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
-        for (std::string& r : righe) r = test::riga_mascherata(r);
+        righe = test::righe_mascherate(righe);
         return righe;
     };
     const auto base = calcolo("esempio_cross.rete", "H=45", "H=45");
@@ -297,7 +297,7 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
         righe.erase(std::find_if(righe.begin(), righe.end(),
                                  [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
                     righe.end());
-        for (std::string& r : righe) r = test::riga_mascherata(r);
+        righe = test::righe_mascherate(righe);
         return righe;
     };
     EXPECT_EQ(risultati(note), risultati(base));
