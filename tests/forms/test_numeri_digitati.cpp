@@ -158,6 +158,43 @@ std::optional<double> digita_k_valvola(const char* tasti) {
     return valvolame[1].k;
 }
 
+// The valve's exponent M: an empty box is 0 (a Kv law), so letters dropped would read as 0.
+std::optional<double> digita_m_valvola(const char* tasti) {
+    num_valvole = 0;
+    errore_input = 0;
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[7]->clear();
+    QTest::keyClicks(v->edit[7], tasti);
+    v->edit[8]->setText("2");
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    delete v.data();
+    if (num_valvole != 1) return std::nullopt;
+    return valvolame[1].m;
+}
+
+// The fluid's Pci: an empty box is 0 (no heating value).
+std::optional<double> digita_pci_fluido(const char* tasti) {
+    num_fluidi = 0;
+    errore_input = 0;
+    modo_fluido = 1;
+    QPointer<TINGRflu> f = new TINGRflu();
+    f->inizia(1024, 768);
+    f->show();
+    f->edit[1]->setText("metano");
+    f->edit[2]->setText("15");
+    f->edit[3]->setText("0,7");
+    f->edit[4]->clear();
+    QTest::keyClicks(f->edit[4], tasti);
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    delete f.data();
+    if (num_fluidi != 1) return std::nullopt;
+    return fluidi[1].pci;
+}
+
 // Row 9 of the heating general data: the boiler volume.
 std::optional<double> digita_volume_caldaia(const char* tasti) {
     test::progetto_pulito_da_capo();
@@ -303,6 +340,8 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
     const caso casi[] = {
         {"fluido", "viscosita cinematica [cst]", "valori ammessi da 0.01 a 1000", digita_viscosita_fluido},
         {"valvola", "k: ", "valori ammessi da 0 a 1000000000", digita_k_valvola},
+        {"valvola M", "m: ", nullptr, digita_m_valvola},
+        {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
@@ -341,5 +380,9 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         const auto lettere = c.digita("abc");
         EXPECT_FALSE(lettere.has_value()) << *lettere;
         EXPECT_NE(rifiuto().find(c.campo), std::string::npos) << rifiuto();
+        // the record forms take every key and echo what was typed
+        if (std::string(c.form).rfind("fluido", 0) == 0 || std::string(c.form).rfind("valvola", 0) == 0) {
+            EXPECT_NE(rifiuto().find("abc"), std::string::npos) << rifiuto();
+        }
     }
 }
