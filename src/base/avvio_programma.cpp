@@ -3,7 +3,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/stato_casi_calcolo.h"
@@ -142,12 +143,24 @@ std::filesystem::path copia_distribuita(const std::filesystem::path& radice, con
     return radice / ".distribuiti" / sotto / nome;
 }
 
-// A data file the program cannot read whole (danneggiato, read by the row's reader): the
-// user's file is set aside and the shipped copy (kept by the installation in .distribuiti)
-// takes its place; when the folder cannot be written, the row's own file is read from the
-// shipped copy where it lies (da_leggere). Says so; false without a shipped copy.
+// A file replaced by its shipped copy, said once the row has been read with it.
+struct ripresa {
+    std::filesystem::path danneggiato;
+    std::filesystem::path distribuito;
+    std::filesystem::path utente;
+    std::filesystem::path da_parte;  // where the user's file was set aside; empty: none
+    std::string motivo;
+    std::string esito;
+};
+
+// A data file the program cannot read whole or that is missing (danneggiato, read by the
+// row's reader): the user's file is set aside and the shipped copy (kept by the installation
+// in .distribuiti) takes its place; when the folder cannot be written, the row's own file is
+// read from the shipped copy where it lies (da_leggere). What was done goes into fatte; false
+// without a shipped copy.
 bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::filesystem::path& danneggiato,
-                             const std::string& motivo, std::filesystem::path& da_leggere) {
+                             const std::string& motivo, std::filesystem::path& da_leggere,
+                             std::vector<ripresa>& fatte) {
     const std::filesystem::path cartella = danneggiato.parent_path();
     const std::string nome = danneggiato.filename().string();
     if (cartella != percorso.parent_path()) return false;
@@ -155,44 +168,78 @@ bool metti_copia_distribuita(const std::filesystem::path& percorso, const std::f
     std::error_code ec;
     if (!std::filesystem::is_regular_file(distribuito, ec)) return false;
     const std::filesystem::path utente = risolvi_file_dati(cartella, nome);
-    const std::filesystem::path da_parte = nome_da_parte(utente);
-    std::string esito;
-    std::filesystem::rename(utente, da_parte, ec);
+    ripresa r{danneggiato, distribuito, utente, {}, motivo, {}};
+    const bool c_e = std::filesystem::exists(std::filesystem::symlink_status(utente, ec));
+    ec.clear();  // a missing file is no error here
+    if (c_e) {
+        r.da_parte = nome_da_parte(utente);
+        std::filesystem::rename(utente, r.da_parte, ec);
+    }
     if (!ec) std::filesystem::copy_file(distribuito, utente, ec);
     if (!ec) {
-        esito = "Il programma parte con la copia distribuita di " + nome + "; il file modificato è conservato come " +
-                da_parte.string() + ".";
+        r.esito = "Il programma parte con la copia distribuita di " + nome +
+                  (r.da_parte.empty() ? "." : "; il file modificato è conservato come " + r.da_parte.string() + ".");
     } else {
-        if (std::filesystem::exists(da_parte) && !std::filesystem::exists(utente))
-            std::filesystem::rename(da_parte, utente, ec);
+        if (!r.da_parte.empty() && std::filesystem::exists(r.da_parte) && !std::filesystem::exists(utente))
+            std::filesystem::rename(r.da_parte, utente, ec);
         if (danneggiato.filename() != percorso.filename()) return false;
+        r.da_parte.clear();
+        r.utente.clear();  // nothing was put in the user's folder
         da_leggere = distribuito;
-        esito = "Il programma parte con la copia distribuita di " + nome + " (" + distribuito.string() +
-                "); il file modificato resta com'è, perché la cartella non si può scrivere.";
+        r.esito = "Il programma parte con la copia distribuita di " + nome + " (" + distribuito.string() +
+                  "); il file modificato resta com'è, perché la cartella non si può scrivere.";
     }
-    ui().messaggio(tipo_messaggio::avvertimento, motivo + "\n" + esito);
+    fatte.push_back(std::move(r));
     return true;
 }
 
-// Runs the row's reader; each file it cannot read is replaced by its shipped copy and the
-// reader runs again. What cannot be recovered goes on to the caller.
-void leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem::path& percorso) {
+// The shipped copy put in place of r.danneggiato cannot be read either: the user's file goes
+// back where it was, and one message names both faults.
+std::string anche_la_copia_illeggibile(const ripresa& r, const std::string& motivo_copia) {
+    std::error_code ec;
+    if (!r.utente.empty()) {
+        std::filesystem::remove(r.utente, ec);
+        if (!r.da_parte.empty()) std::filesystem::rename(r.da_parte, r.utente, ec);
+    }
+    return r.motivo + "\nNon si legge neppure la copia distribuita " + r.distribuito.string() + ": " +
+           motivo_copia + "\nIl programma non può partire.";
+}
+
+// Runs the row's reader; each file it cannot read (and the row's own file when mancante
+// says it is missing) is replaced by its shipped copy and the reader runs again; the
+// replacements are said once the reader has read the copies. What cannot be recovered goes on
+// to the caller; false when the missing file has no shipped copy.
+bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem::path& percorso,
+                            const std::string* mancante = nullptr) {
     std::filesystem::path da_leggere = percorso;
-    std::set<std::filesystem::path> ripresi;  // a shipped copy that cannot be read either is no cure
-    auto riprendi = [&](const std::filesystem::path& danneggiato, const std::string& motivo) {
-        return ripresi.insert(danneggiato).second &&
-               metti_copia_distribuita(percorso, danneggiato, motivo, da_leggere);
+    std::vector<ripresa> fatte;
+    auto avvisa = [&] {
+        for (const ripresa& r : fatte) ui().messaggio(tipo_messaggio::avvertimento, r.motivo + "\n" + r.esito);
     };
+    // a shipped copy that cannot be read either is no cure
+    auto riprendi = [&](const std::filesystem::path& danneggiato, const std::string& motivo) {
+        for (const ripresa& r : fatte)
+            if (r.danneggiato == danneggiato) throw errore_file(anche_la_copia_illeggibile(r, motivo));
+        return metti_copia_distribuita(percorso, danneggiato, motivo, da_leggere, fatte);
+    };
+    if (mancante && !riprendi(percorso, *mancante)) return false;
     for (;;) {
         try {
             riga.leggi(da_leggere);
-            return;
+            avvisa();
+            return true;
         } catch (const errore_file& e) {
             const auto* nominato = dynamic_cast<const file_nominato*>(&e);
-            if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) throw;
+            if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) {
+                avvisa();
+                throw;
+            }
         } catch (const errore_intervallo& e) {
             const std::string motivo = "Il file " + da_leggere.string() + " non si legge: " + e.what();
-            if (!riprendi(da_leggere, motivo)) throw errore_file(motivo);
+            if (!riprendi(da_leggere, motivo)) {
+                avvisa();
+                throw errore_file(motivo);
+            }
         }
     }
 }
@@ -235,6 +282,14 @@ void carica_archivi_avvio() {
                                                     ? cartella_archivi
                                                     : cartella_archivi_base;
         std::filesystem::path percorso = cartella / riga.file;
+        // a required file that is missing (or a folder in its place) is put back from the
+        // shipped copy, where there is one
+        std::error_code ec;
+        if ((riga.mancante == se_manca::fatale_fine || riga.mancante == se_manca::fatale_continua) &&
+            !std::filesystem::is_regular_file(risolvi_file_dati(cartella, riga.file), ec)) {
+            const std::string manca = "Il file " + percorso.string() + " non esiste.";
+            if (leggi_riga_caricamento(riga, percorso, &manca)) continue;
+        }
         switch (riga.mancante) {
             case se_manca::fatale_fine:
                 if (controlla_file_esiste(percorso)) {

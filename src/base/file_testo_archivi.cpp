@@ -1,5 +1,6 @@
 #include "base/file_testo_archivi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -314,16 +315,25 @@ void scrivi_stringa(std::string_view testo) { file_testo_archivi.scrivi_riga(utf
 
 }  // namespace archivio
 
-namespace {
-
-// A message whole: the end goes on a line of its own when the whole passes 80 columns.
 std::string testo_su_righe_80(const std::string& inizio, std::string_view fine) {
     if (utf8_lunghezza(inizio) + utf8_lunghezza(fine) <= 80) return inizio + std::string(fine);
     while (!fine.empty() && fine.front() == ' ') fine.remove_prefix(1);
     return inizio + "\n" + std::string(fine);
 }
 
-}  // namespace
+std::vector<std::string> righe_di_80(const std::string& inizio, std::string_view fine) {
+    const std::string testo = testo_su_righe_80(inizio, fine);
+    std::vector<std::string> righe;
+    std::size_t a = 0;
+    while (a <= testo.size()) {
+        const std::size_t b = std::min(testo.find('\n', a), testo.size());
+        const std::string_view riga = std::string_view(testo).substr(a, b - a);
+        for (std::size_t c = 0, n = utf8_lunghezza(riga); c < n || c == 0; c += 80)
+            righe.push_back(utf8_copia(riga, c + 1, 80));
+        a = b + 1;
+    }
+    return righe;
+}
 
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso) {
     std::error_code ec;

@@ -133,8 +133,14 @@ std::string testo_reale_per_grandezza(std::uint8_t larghezza, std::uint8_t decim
 
 }  // namespace archivio
 
-// 0 when the file exists; else an error box "il file=" + path + " non esiste!" (cut to 80
-// characters) and 1. Does not touch file_testo_archivi.
+// A message whole: the end goes on a line of its own when the whole passes 80 columns.
+std::string testo_su_righe_80(const std::string& inizio, std::string_view fine);
+// testo_su_righe_80 as lines of at most 80 columns, a line longer than that (a long path)
+// continued on the next lines.
+std::vector<std::string> righe_di_80(const std::string& inizio, std::string_view fine);
+
+// 0 when the file exists; else an error box "il file=" + path + " non esiste!" (whole, the
+// end on a second line past 80 columns) and 1. Does not touch file_testo_archivi.
 std::uint8_t file_esiste_avviso(const std::filesystem::path& percorso);
 
 // What the errors of a data file that cannot be read share: the file, for start-up to

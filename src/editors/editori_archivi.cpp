@@ -13,12 +13,6 @@ bool tasto_numerico_ammesso(char32_t tasto) {
            tasto == U'e' || tasto == U'E' || tasto == tasto_backspace;
 }
 
-bool filtra_tasto_numerico(char32_t tasto) {
-    if (tasto_numerico_ammesso(tasto)) return true;
-    ui().segnale_acustico();
-    return false;
-}
-
 bool testo_vuoto(std::string_view testo) { return testo.find_first_not_of(" \t") == std::string_view::npos; }
 
 void teditore_archivio::messaggio(const std::string& testo) {

@@ -14,13 +14,10 @@
 
 namespace idraven {
 
-// Keys of the numeric boxes and grids: what a number can hold (numero_digitato: digits,
-// sign, "." or "," as the decimal mark, exponent) and Backspace pass; any other key is
-// refused with the question sound. True when the key passes. What the typed text then
-// is, is checked when it is stored: a text that is no number, or out of the field's range,
-// is refused naming the field and the range.
+// Keys of a number (numero_digitato: digits, sign, "." or "," as the decimal mark, exponent)
+// and Backspace. The record forms' boxes take every key: a typed text that is no number, or
+// out of the field's range, is refused when stored, naming the field and the range.
 bool tasto_numerico_ammesso(char32_t tasto);
-bool filtra_tasto_numerico(char32_t tasto);
 inline constexpr char32_t tasto_backspace = 8;
 
 // True when the text holds only blanks.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/campi_tabella.h"
+#include "base/file_testo_archivi.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -60,6 +61,12 @@ std::uint16_t sposta(std::uint16_t riga, int scarto) {
 
 std::string nome_esempio(const char* nome) { return (cartella_esempi / nome).string(); }
 
+// A line that names a file, whole: the file on a line of its own past 80 columns, and a file
+// longer than a listing line continued on the next lines.
+void scrivi_righe_file(const std::string& inizio, const std::string& file) {
+    for (const std::string& riga : righe_di_80(inizio, file)) scrivi_riga_tabulato(riga);
+}
+
 std::string riga_non_calcolato(int k, const std::string& file) {
     // the whole path stands in the file's header line
     return "file=" + str_intero(k) + " " + std::filesystem::path(file).filename().string() +
@@ -74,7 +81,7 @@ void tabella_confronto_portate(int n) {
     std::vector<int> calcolati;
     for (int k = 1; k <= n; ++k) {
         if (rami_file_confronto[k] >= 0) {
-            scrivi_riga_tabulato("file=" + str_intero(k) + " " + nomi_confronto[k].str());
+            scrivi_righe_file("file=" + str_intero(k) + " ", nomi_confronto[k].str());
             calcolati.push_back(k);
         } else {
             scrivi_riga_rossa(riga_non_calcolato(k, nomi_confronto[k].str()));
@@ -123,7 +130,7 @@ void calcola_file_confronto(int k, const std::string& file) {
     tabulato_su_secondario();  // the file's report lines from line 1, a clean index
 
     if (k == 1) scrivi_riga_tabulato("%-------> REPORT CONFRONTI    <------------");
-    scrivi_riga_tabulato("%file=" + file);
+    scrivi_righe_file("%file=", file);
     const bool calcolato = calcolo_senza_risultati == 0;
     if (k >= 1 && k <= 4) rami_file_confronto[k] = calcolato ? num_rami : -1;
     if (calcolato) {
@@ -257,8 +264,8 @@ void confronta_rami_bloccati(int flag) {
     scrivi_riga_tabulato("la seconda colonna riporta la numerazione rami del file=1");
     scrivi_riga_tabulato("q1=portata del file=1 q2=portata  del file=2");
     scrivi_riga_tabulato("il file=1 è il file originale il file=2 è quello con rami mancanti(bloccati)");
-    scrivi_riga_tabulato("file=1 " + file1);
-    scrivi_riga_tabulato("file=2 " + file2);
+    scrivi_righe_file("file=1 ", file1);
+    scrivi_righe_file("file=2 ", file2);
 
     if (!calcolato1 || !calcolato2) {
         // a file without results has no flow to compare: 0.000 would read as a figure

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
@@ -99,7 +100,7 @@ void intestazione_dati_progetto() {
     riga("DATA:" + testo_data_ora());
     riga("Tipo progetto:" + nome_esteso_tipo_rete(dati_generali.tipo_rete));
     if (!file_progetto.empty()) {
-        riga("File :" + file_progetto);
+        for (const std::string& r : righe_di_80("File :", file_progetto)) riga(r);
         std::string data;
         testo_data_file(std::filesystem::path(file_progetto), data);
         if (!data.empty()) riga("data e dimensione file=" + data + " bytes");

@@ -696,15 +696,16 @@ bool griglia_generali::leggi_valore_riga(int riga, double minimo, double massimo
     if (dato.empty()) dato = "riga " + str_intero(numero_mostrato(riga));
     const std::string ammessi = std::string(intero ? "numeri interi da " : "valori ammessi da ") +
                                 testo_valore_generali(minimo, 0) + " a " + testo_valore_generali(massimo, 0);
-    // an empty cell reads as 0, through the range like any other value
-    const bool vuota = cella.find_first_not_of(' ') == std::string::npos;
-    const std::optional<double> letto = vuota ? std::optional<double>(0.0) : numero_digitato(cella);
-    const std::string testo = vuota ? "0" : togli_spazi_esterni(cella);
+    const std::string testo = togli_spazi_esterni(cella);
     auto rifiuta = [&](const std::string& perche) {
         rifiuti_.push_back(dato + ": " + perche + " " + ammessi);
         if (riga_rifiutata == 0) riga_rifiutata = riga;
         return false;
     };
+    // an emptied cell is a value missing, never 0
+    if (testo.empty())
+        return rifiuta("VALORE MANCANTE nella riga :" + str_intero(numero_mostrato(riga), 2) + "!");
+    const std::optional<double> letto = numero_digitato(cella);
     if (!letto || !std::isfinite(*letto))
         return rifiuta("VALORE NON NUMERICO nella riga :" + str_intero(numero_mostrato(riga), 2) + " (" +
                        testo + ")!");

@@ -9,6 +9,7 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "platform/core/file_sicuro.h"
 #include "tools/diagramma_psicro.h"
 #include "tools/perdite_comuni.h"
@@ -487,7 +488,7 @@ void ciclo_estivo(const lettore& E) {
     if (!incontro) {
         avviso("nessun incontro fra la retta del fattore termico ambiente e quella della batteria");
         const auto risposta = ui().chiedi_testo("Immettere fattore di bypass batteria:", "", "");
-        const auto valore = risposta ? leggi_reale(*risposta, true) : std::nullopt;
+        const auto valore = risposta ? numero_digitato(*risposta) : std::nullopt;
         if (!valore || !(*valore >= 0 && *valore <= 1)) {
             non_calcolabile("fattore di bypass non valido: serve un numero da 0 a 1; il ciclo non prosegue");
             return;
@@ -856,18 +857,14 @@ void calcola_processo_psicro(const tcampi_psicro& campi) {
 void converti_altezza_psicro() {
     const auto risposta = ui().chiedi_testo("ALTEZZA S.l:m: (metri):", "", "0");
     if (!risposta) return;
-    const auto z = leggi_reale(*risposta, true);
-    if (!z || !std::isfinite(*z)) return;
-    // the altitude table's range
+    // the altitude table's range; a text that is not a number is refused naming the field
     const tintervallo_casella quote{-250, 3000};
-    if (*z < quote.minimo || *z > quote.massimo) {
-        errore(messaggio_fuori_intervallo("ALTEZZA S.L.M. (metri)", *z, quote));
-        return;
-    }
-    const double p = pressione_pa_da_quota(*z);
+    double altezza = 0;
+    if (!leggi_casella_intervallo("ALTEZZA S.L.M. (metri)", *risposta, altezza, quote)) return;
+    const double p = pressione_pa_da_quota(altezza);
     // every property from now on at this pressure
     pressione_psicro = p;
-    quota_psicro = *z;
+    quota_psicro = altezza;
     const std::filesystem::path file = cartella_archivi_base.parent_path() / "patm.txt";
     try {
         scrivi_file_sostituendo(file, str_reale_esponenziale(p, 23) + "\n");

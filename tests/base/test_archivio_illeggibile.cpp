@@ -14,6 +14,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
+#include "components/fluidi.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -324,4 +325,59 @@ TEST(ArchiviDanneggiati, ListaDiSerieSvuotataDallUtenteRestaVuota) {
     EXPECT_EQ(num_serie_detentori, 0);
     EXPECT_EQ(cartella.leggi("archivi/valvole_serie.txt"), "");
     EXPECT_FALSE(fs::exists(cartella / "archivi" / "valvole_serie.txt.illeggibile"));
+}
+
+// A required archive deleted, or a folder in its place: put back from the shipped copy, said
+// once naming the file; without a shipped copy the start-up stops as before.
+TEST(ArchiviDanneggiati, ArchivioMancanteRipresoDallaCopiaDistribuita) {
+    for (const bool cartella_al_posto : {false, true}) {
+        SCOPED_TRACE(cartella_al_posto ? "cartella al posto del file" : "file cancellato");
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        const std::string originale = cartella.leggi("archivi/fluidi.txt");
+        fs::remove(cartella / "archivi" / "fluidi.txt");
+        if (cartella_al_posto) fs::create_directory(cartella / "archivi" / "fluidi.txt");
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        num_fluidi = 0;
+        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+        ASSERT_EQ(ui->registro.size(), 1u);
+        EXPECT_EQ(ui->registro[0].tipo, "avvertimento");
+        const std::string& m = ui->registro[0].testo;
+        EXPECT_NE(m.find((cartella / "archivi" / "fluidi.txt").string() + " non esiste"), std::string::npos) << m;
+        EXPECT_NE(m.find("Il programma parte con la copia distribuita di fluidi.txt"), std::string::npos) << m;
+        EXPECT_EQ(cartella.leggi("archivi/fluidi.txt"), originale);
+        EXPECT_GT(num_fluidi, 0);
+        EXPECT_EQ(fs::is_directory(cartella / "archivi" / "fluidi.txt.illeggibile"), cartella_al_posto);
+    }
+}
+
+// The shipped copy damaged too: no promise that the program starts; one message names both
+// faults, the user's file stays as it was.
+TEST(ArchiviDanneggiati, CopiaDistribuitaDanneggiataAncheLeiUnSoloMessaggio) {
+    test::cartella_temporanea cartella;
+    prepara_con_distribuiti(cartella);
+    auto righe = dividi(cartella.leggi("archivi/fluidi.txt"));
+    righe[29] = "abc";
+    const std::string rotto = unisci(righe);
+    cartella.scrivi("archivi/fluidi.txt", rotto);
+    cartella.scrivi(".distribuiti/archivi/fluidi.txt", rotto);
+    test::ui_registrata ui;
+    test::fine_programma_intercettata fine;
+    stop_calcolo = 0;
+    std::string errore;
+    try {
+        avvio_programma(1024, 768, cartella.percorso());
+    } catch (const errore_file& e) {
+        errore = e.what();
+    }
+    EXPECT_TRUE(ui->messaggi("avvertimento").empty()) << ui->messaggi("avvertimento").front();
+    EXPECT_NE(errore.find((cartella / "archivi" / "fluidi.txt").string()), std::string::npos) << errore;
+    EXPECT_NE(errore.find((cartella / ".distribuiti" / "archivi" / "fluidi.txt").string()), std::string::npos)
+        << errore;
+    EXPECT_NE(errore.find("alla riga 30"), std::string::npos) << errore;
+    EXPECT_EQ(errore.find("Il programma parte"), std::string::npos) << errore;
+    EXPECT_EQ(cartella.leggi("archivi/fluidi.txt"), rotto);
+    EXPECT_FALSE(fs::exists(cartella / "archivi" / "fluidi.txt.illeggibile"));
 }

@@ -98,7 +98,14 @@ TEST_F(CalcolaRete, IntestazioneDelTabulato) {
     const auto righe = calcola(test::cartella_eseguibile() / "esempi" / "esempio_idro.rete");
     ASSERT_GE(righe.size(), 2u);
     EXPECT_EQ(righe[0], "%Tabulato di calcolo 12/12/2026 10:30:00 utente:");
-    EXPECT_EQ(righe[1], stringa("%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string()).str());
+    // the path whole, over the next lines where it passes 80 columns
+    const std::string atteso = "%file=" + (test::cartella_eseguibile() / "esempi" / "esempio_idro.rete").string();
+    std::string unite;
+    for (std::size_t i = 1; i < righe.size() && unite.size() < atteso.size(); ++i) {
+        EXPECT_LE(utf8_lunghezza(righe[i]), 80u) << righe[i];
+        unite += righe[i];
+    }
+    EXPECT_EQ(unite, atteso);
 }
 
 // The examples the program ships: every one is calculated as the direct run does and must end

@@ -86,9 +86,9 @@ protected:
         impronta i;
         std::ofstream uscita;
         if (const char* d = std::getenv("IDRAVEN_TABULATI")) uscita.open(fs::path(d) / (nome + ".txt"));
-        for (const auto& r : test::righe_visore_scritte()) {
-            fnv(i.tabulato, test::riga_mascherata(r));
-            if (uscita) uscita << test::riga_mascherata(r) << '\n';
+        for (const auto& r : test::righe_mascherate(test::righe_visore_scritte())) {
+            fnv(i.tabulato, r);
+            if (uscita) uscita << r << '\n';
         }
         i.righe = num_righe_visore;
         for (int b = 1; b <= num_rami; ++b) fnv(i.portate, tutto(rami[b].portata));

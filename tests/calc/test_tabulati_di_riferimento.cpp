@@ -45,8 +45,7 @@ TEST_P(TabulatiDiRiferimento, TabulatoIntero) {
     const std::string nome = GetParam();
     ui_->svuota();
     calcola_rete((test::cartella_eseguibile() / "esempi" / (nome + ".rete")).string(), 1);
-    std::vector<std::string> righe;
-    for (const auto& r : test::righe_visore_scritte()) righe.push_back(test::riga_mascherata(r));
+    const std::vector<std::string> righe = test::righe_mascherate(test::righe_visore_scritte());
     ASSERT_GT(righe.size(), 20u);
 
     const auto riferimento = std::filesystem::path(IDRAVEN_FIXTURES) / ("golden_" + nome + ".txt");

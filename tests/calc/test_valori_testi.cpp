@@ -89,8 +89,7 @@ protected:
         auto righe = calcola_variante(esempio, da, a);
         std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::toupper(c); });
         std::erase_if(righe, [&](const std::string& r) { return r.find(a) != std::string::npos; });
-        for (std::string& r : righe) r = test::riga_mascherata(r);
-        return righe;
+        return test::righe_mascherate(righe);
     }
 
     // Refused, the red line ending with the text whole as the reader keeps it (upper-cased).
@@ -373,7 +372,7 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
         righe.erase(std::find_if(righe.begin(), righe.end(),
                                  [](const std::string& r) { return r.starts_with("%Testi ambiente grafico"); }),
                     righe.end());
-        for (std::string& r : righe) r = test::riga_mascherata(r);
+        righe = test::righe_mascherate(righe);
         return righe;
     };
     EXPECT_EQ(risultati(note), risultati(base));

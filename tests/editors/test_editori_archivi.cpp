@@ -77,14 +77,11 @@ protected:
 
 // --- Shared pattern -----------------------------------------------------------------------
 
-TEST_F(EditoriArchivi, FiltroTastiNumericiConSuono) {
+TEST_F(EditoriArchivi, TastiDiUnNumero) {
     // what a number can hold: sign, decimal point or comma, exponent
     for (char32_t t : {U'0', U'9', U'.', U',', U'-', U'+', U'e', U'E', tasto_backspace})
-        EXPECT_TRUE(filtra_tasto_numerico(t));
-    EXPECT_TRUE(ui->registro.empty());
-    for (char32_t t : {U'a', U';', U'x', U' '}) EXPECT_FALSE(filtra_tasto_numerico(t));
-    EXPECT_EQ(ui->registro.size(), 4u);
-    EXPECT_EQ(ui->registro[0].tipo, "suono");
+        EXPECT_TRUE(tasto_numerico_ammesso(t));
+    for (char32_t t : {U'a', U';', U'x', U' '}) EXPECT_FALSE(tasto_numerico_ammesso(t));
 }
 
 // --- Fluids -------------------------------------------------------------------------------

@@ -64,18 +64,26 @@ protected:
 
 }  // namespace
 
-TEST_F(FormEditoriArchivi, FluidoTastiRifiutatiConSuonoEArchiviazione) {
+// Every key reaches the box; what is no number is refused when stored, naming the field and
+// echoing the text, and the form stays open to correct it.
+TEST_F(FormEditoriArchivi, FluidoTestoNonNumericoRifiutatoEArchiviazione) {
     modo_fluido = 1;
     QPointer<TINGRflu> f = new TINGRflu();
     f->inizia(1024, 768);
     f->show();
     EXPECT_TRUE(f->RadioGroup1->isHidden());
     QTest::keyClicks(f->edit[2], "1a;.3");
-    EXPECT_EQ(f->edit[2]->text(), "1.3");
-    EXPECT_EQ(ui->registro.size(), 2u);
-    EXPECT_EQ(ui->registro[0].tipo, "suono");
+    EXPECT_EQ(f->edit[2]->text(), "1a;.3");
     f->edit[1]->setText("acqua 20 C");
     f->edit[3]->setText("998.2");
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_EQ(num_fluidi, 0);
+    const auto errori = ui->messaggi("errore");
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find("viscosita cinematica [cst]"), std::string::npos) << errori[0];
+    EXPECT_NE(errori[0].find("1a;.3"), std::string::npos) << errori[0];
+    f->edit[2]->setText("1.3");
     QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
     EXPECT_EQ(num_fluidi, 1);
     EXPECT_DOUBLE_EQ(fluidi[1].viscosita, 1.3);
@@ -184,7 +192,7 @@ TEST_F(FormEditoriArchivi, FluidoLeggeSegnoVirgolaEdEsponente) {
     const char* const nome = "viscosita cinematica [cst]: ";
     const caso casi[] = {
         {"0,41", "0,41", 0.41, ""},
-        {"0,5x", "0,5", 0.5, ""},
+        {"0,5x", "0,5x", 0, "valore non numerico (0,5x)"},
         {"1.5", "1.5", 1.5, ""},
         {"12,25", "12,25", 12.25, ""},
         {"1e-2", "1e-2", 0.01, ""},
@@ -192,7 +200,7 @@ TEST_F(FormEditoriArchivi, FluidoLeggeSegnoVirgolaEdEsponente) {
         {"1,2,3", "1,2,3", 0, "valore non numerico (1,2,3)"},
         {"0,,4", "0,,4", 0, "valore non numerico (0,,4)"},
         {"-0,5", "-0,5", 0, "valore -0,5 fuori dai limiti! valori ammessi da 0.01 a 1000"},
-        {"abc", "", 0, "valore mancante! valori ammessi da 0.01 a 1000"},
+        {"abc", "abc", 0, "valore non numerico (abc)"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.tasti);

@@ -17,6 +17,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "calc/acquedotto.h"
 #include "input/disegno.h"
 #include "results/confronto_progetti.h"
@@ -25,12 +26,24 @@
 #include "shell/forms/tprincip.h"
 #include "support/ambiente_test.h"
 #include "support/interfaccia_registrata.h"
+#include "support/cartella_temporanea.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
+
+// The viewer's lines, each within a listing line, as one text: a line naming a file whole
+// is found in it however the listing continued it.
+std::string testo_visore() {
+    std::string testo;
+    for (const std::string& r : test::righe_visore_scritte()) {
+        EXPECT_LE(utf8_lunghezza(r), 80u) << r;
+        testo += r;
+    }
+    return testo;
+}
 
 class TformConfronto : public test::progetto_pulito<> {
 protected:
@@ -83,7 +96,13 @@ TEST_F(TformConfronto, DidascalieEDisposizioneNeiDueModi) {
 TEST_F(TformConfronto, FileScelti2E4ConfrontatiComeFile1E2) {
     modo_confronto = 1;
     form_->inizia(1024, 768);
-    const std::string f1 = esempio("confronto_1.rete"), f2 = esempio("confronto_2.rete");
+    // the files in a folder whose path alone passes a listing line
+    test::cartella_temporanea cartella;
+    const auto profonda = cartella / std::string(150, 'c');
+    std::filesystem::create_directories(profonda);
+    for (const char* nome : {"confronto_1.rete", "confronto_2.rete"})
+        std::filesystem::copy_file(esempio(nome), profonda / nome);
+    const std::string f1 = (profonda / "confronto_1.rete").string(), f2 = (profonda / "confronto_2.rete").string();
     ui_->testi = {f1, f2, std::nullopt};
     QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
     QTest::mouseClick(form_->BitBtn3, Qt::LeftButton);
@@ -102,9 +121,10 @@ TEST_F(TformConfronto, FileScelti2E4ConfrontatiComeFile1E2) {
     QTest::mouseClick(form_->BitBtn6, Qt::LeftButton);
     EXPECT_TRUE(ui_->messaggi("errore").empty());
     EXPECT_EQ(ui_->messaggi("visore").size(), 1u);
-    const std::vector<std::string> righe = test::righe_visore_scritte();
-    EXPECT_NE(std::find(righe.begin(), righe.end(), "file=1 " + f1), righe.end());
-    EXPECT_NE(std::find(righe.begin(), righe.end(), "file=2 " + f2), righe.end());
+    const std::string testo = testo_visore();
+    EXPECT_NE(testo.find("file=1 " + f1), std::string::npos);
+    EXPECT_NE(testo.find("file=2 " + f2), std::string::npos);
+    EXPECT_EQ(testo.find("@file="), std::string::npos) << "both calculated";
     EXPECT_EQ(form_->Label1->text().toStdString(), f1);
     EXPECT_EQ(form_->Label2->text().toStdString(), f2);
     EXPECT_EQ(form_->Label4->text(), "4");
@@ -118,7 +138,9 @@ TEST_F(TformConfronto, DemoEDocumentazione) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     ASSERT_FALSE(righe.empty());
     EXPECT_EQ(righe[0], "%Report confronto delle portate fra i due file");
-    EXPECT_EQ(righe[7], "file=2 " + esempio("bloccato2.rete"));
+    const std::string testo = testo_visore();
+    EXPECT_NE(testo.find("file=1 " + esempio("bloccato1.rete") + "file=2 " + esempio("bloccato2.rete")),
+              std::string::npos);
     EXPECT_EQ(form_->Label2->text().toStdString(), esempio("bloccato2.rete"));
 
     ui_->svuota();

@@ -67,6 +67,25 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
+// The lines from line i that, joined, are testo whole (a long path goes on over the next
+// lines): how many they are, 0 when they are not.
+std::size_t righe_del_testo(const std::vector<std::string>& righe, std::size_t i, const std::string& testo) {
+    std::string unite;
+    for (std::size_t j = i; j < righe.size() && unite.size() < testo.size(); ++j) {
+        if (righe[j].size() > 80) return 0;
+        unite += righe[j];
+        if (unite == testo) return j - i + 1;
+    }
+    return 0;
+}
+
+// testo written whole from the start of some line, over as many lines as it takes.
+bool scritto(const std::vector<std::string>& righe, const std::string& testo) {
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (righe_del_testo(righe, i, testo) > 0) return true;
+    return false;
+}
+
 // The index entry of the side-by-side flow table, 0 when none was written.
 int tabella_confronto() {
     for (int i = 1; i <= num_tabelle; ++i)
@@ -138,10 +157,10 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     ASSERT_FALSE(righe.empty());
     EXPECT_EQ(righe[0], "%-------> REPORT CONFRONTI    <------------");
-    EXPECT_EQ(righe[1], stringa("%file=" + f1).str());
-    EXPECT_EQ(righe[righe_file_confronto[1]], stringa("%file=" + f3).str());
-    EXPECT_TRUE(contiene(righe, "file=1 " + f1));
-    EXPECT_TRUE(contiene(righe, "file=2 " + f3));
+    EXPECT_GT(righe_del_testo(righe, 1, "%file=" + f1), 0u);
+    EXPECT_GT(righe_del_testo(righe, static_cast<std::size_t>(righe_file_confronto[1]), "%file=" + f3), 0u);
+    EXPECT_TRUE(scritto(righe, "file=1 " + f1));
+    EXPECT_TRUE(scritto(righe, "file=2 " + f3));
     EXPECT_TRUE(
         std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));
     // the side-by-side row of branch 1, under titles over its fields
@@ -187,8 +206,10 @@ TEST_F(ConfrontoProgetti, FileNonCalcolatoRigaRossaESenzaCifre) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     const std::string rossa = "@file=1 esempio_errori2.rete: calcolo non eseguito, nessun risultato";
     EXPECT_EQ(std::count(righe.begin(), righe.end(), rossa), 2);  // in its section and over the table
-    // nothing of file 1's section but its name, its red line and the separator
-    EXPECT_EQ(righe_file_confronto[1], 4);
+    // nothing of file 1's section but the title, its name, its red line and the separator
+    const std::size_t nome = righe_del_testo(righe, 1, "%file=" + rifiutato);
+    ASSERT_GT(nome, 0u);
+    EXPECT_EQ(righe_file_confronto[1], static_cast<int>(nome) + 3);
     EXPECT_TRUE(std::none_of(righe.begin(), righe.begin() + righe_file_confronto[1],
                              [](const std::string& r) { return r.find("peso") != std::string::npos; }));
     const int t = tabella_confronto();
@@ -220,8 +241,8 @@ TEST_F(ConfrontoProgetti, DemoStessaGeometriaITreEsempi) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     for (int k = 1; k <= 3; ++k) {
         const std::string nome = esempio(("confronto_" + std::to_string(k) + ".rete").c_str());
-        EXPECT_TRUE(contiene(righe, "file=" + std::to_string(k) + " " + nome)) << k;
-        EXPECT_TRUE(contiene(righe, stringa("%file=" + nome).str())) << k;
+        EXPECT_TRUE(scritto(righe, "file=" + std::to_string(k) + " " + nome)) << k;
+        EXPECT_TRUE(scritto(righe, "%file=" + nome)) << k;
     }
     EXPECT_TRUE(
         std::none_of(righe.begin(), righe.end(), [](const std::string& r) { return r.starts_with("@"); }));
@@ -254,7 +275,7 @@ TEST_F(ConfrontoProgetti, DemoGeometriaDiversaAbbinaIRamiRinumerati) {
     const std::vector<std::string> righe = test::righe_visore_scritte();
     ASSERT_GT(righe.size(), 11u);
     EXPECT_EQ(righe[0], "%Report confronto delle portate fra i due file");
-    EXPECT_EQ(righe[6], "file=1 " + esempio("bloccato1.rete"));
+    EXPECT_GT(righe_del_testo(righe, 6, "file=1 " + esempio("bloccato1.rete")), 0u);
     EXPECT_TRUE(contiene(righe, "%Confronto portate dei rami fra i due file"));
     EXPECT_TRUE(test::righe_rosse_scritte().empty());
     const int atteso[] = {0, 8, 7, 6, 4, 3, 2, 1};
@@ -367,7 +388,12 @@ TEST_F(ConfrontoProgetti, RigheOltreIlTabulatoTroncateConAvviso) {
     EXPECT_GT(righe_file_confronto[2], 5);
     EXPECT_EQ(num_righe_confronto, righe_massime_tabulato);
     EXPECT_EQ(righe_confronto[righe_massime_tabulato].str(), avviso_tabulato_troncato);
-    EXPECT_EQ(righe_confronto[righe_massime_tabulato - 4].str(), "%file=" + esempio("confronto_1.rete"));
+    // the file's name from the first free line, as much of it as the buffer holds
+    std::string nome;
+    for (int i = righe_massime_tabulato - 4; i < righe_massime_tabulato; ++i) nome += righe_confronto[i].str();
+    const std::string atteso = "%file=" + esempio("confronto_1.rete");
+    EXPECT_TRUE(nome.starts_with(atteso) || atteso.starts_with(nome)) << nome;
+    EXPECT_TRUE(nome.starts_with("%file="));
     num_righe_confronto = 0;
 }
 

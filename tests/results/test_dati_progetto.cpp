@@ -14,6 +14,7 @@
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "calc/driver/casi_calcolo.h"
@@ -144,10 +145,16 @@ TEST_F(DatiProgetto, IntestazioneConESenzaNomeDelFile) {
     tabulato_su_secondario();
     report_parametri_progetto(1);  // from the main window: the same lines
     r = tabulato();
-    EXPECT_EQ(
-        sequenza(r, {"Tipo progetto:" + nome_esteso_tipo_rete(7), "File :" + file_progetto,
-                     "data e dimensione file=" + data + " bytes", "unità di misura delle pressioni:bar"}),
-        3);
+    // the path whole, on the next lines where it passes 80 columns
+    std::string unite;
+    for (const std::string& riga : r) {
+        EXPECT_LE(utf8_lunghezza(riga), 80u) << riga;
+        unite += riga;
+    }
+    EXPECT_NE(unite.find("Tipo progetto:" + nome_esteso_tipo_rete(7) + "File :" + file_progetto +
+                         "data e dimensione file=" + data + " bytesunità di misura delle pressioni:bar"),
+              std::string::npos)
+        << unite;
     EXPECT_NE(data.find("dimensione=     12"), std::string::npos);
 }
 

@@ -299,15 +299,28 @@ TEST_F(DatiGenerali, ControlliDiChiusura) {
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_ambiente, 18.0);
     EXPECT_DOUBLE_EQ(dati_generali.perdita_ammessa, 250.0);
 
-    // an emptied cell reads as 0 through the range
+    // an emptied cell is a value missing, refused naming the row, even where 0 is in range
+    dati_generali.volume_caldaia = 150;
     g.costruisci();
     scrivi(g, 9, " ");  // boiler volume: 0 is in range
-    dati_generali.volume_caldaia = 150;
+    ui_->svuota();
+    EXPECT_FALSE(g.chiudi());
+    ASSERT_EQ(ui_->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui_->messaggi("errore")[0].find(": VALORE MANCANTE nella riga : 9! valori ammessi da 0 a "),
+              std::string::npos)
+        << ui_->messaggi("errore")[0];
+    EXPECT_EQ(g.riga_rifiutata, 9);
+    EXPECT_DOUBLE_EQ(dati_generali.volume_caldaia, 150.0);
+    scrivi(g, 9, "0");  // typed, 0 is stored
     EXPECT_TRUE(g.chiudi());
     EXPECT_DOUBLE_EQ(dati_generali.volume_caldaia, 0.0);
     g.costruisci();
     scrivi(g, 4, "");
+    ui_->svuota();
     EXPECT_FALSE(g.chiudi());
+    EXPECT_EQ(ui_->messaggi("errore"),
+              std::vector<std::string>{"TEMPERATURA DI MANDATA [°C]: VALORE MANCANTE nella riga : 4! valori ammessi "
+                                       "da 30 a 99"});
     EXPECT_DOUBLE_EQ(dati_generali.temperatura_mandata, 80.0);
 }
 
@@ -395,7 +408,7 @@ TEST_F(DatiGenerali, ScarichiSoloLeSueRigheESuaPagina) {
     EXPECT_FALSE(g.chiudi());
     EXPECT_EQ(
         ui_->messaggi("errore"),
-        (std::vector<std::string>{"Riempimento % in altezza dei tubi: VALORE INRODOTTO(0) MINORE DI:1! "
+        (std::vector<std::string>{"Riempimento % in altezza dei tubi: VALORE MANCANTE nella riga : 2! "
                                   "valori ammessi da 1 a 100\n"
                                   "Coefficiente di frequenza(da 0,5 a 1,2): VALORE INRODOTTO(0.3) MINORE "
                                   "DI:0.5! valori ammessi da 0.5 a 1.2"}));

@@ -419,10 +419,20 @@ TEST_F(PsicroProcessi, AltezzaSulLivelloDelMare) {
         EXPECT_NEAR(std::stod(leggi()), 70108.5, 0.1) << quota;
         EXPECT_EQ(ui_->messaggi("errore").size(), 1u) << quota;
     }
+    // typed as any number field takes it: sign, comma, exponent
+    for (const auto& [quota, pa] : std::map<std::string, double>{{"1e3", 89874.6}, {"-0,25e3", 104364.5}}) {
+        ui_->svuota();
+        ui_->testi.push_back(quota);
+        converti_altezza_psicro();
+        EXPECT_NEAR(std::stod(leggi()), pa, 0.1) << quota;
+        EXPECT_TRUE(ui_->messaggi("errore").empty()) << quota;
+    }
     std::filesystem::remove(patm);
     ui_->svuota();
     ui_->testi.push_back("mille");
     converti_altezza_psicro();
+    // a text that is not a number is refused naming the field, not passed over in silence
+    EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{"ALTEZZA S.L.M. (metri) :valore:mille illegale!"});
     ui_->testi.push_back(std::nullopt);
     converti_altezza_psicro();
     EXPECT_FALSE(std::filesystem::exists(patm));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/avanzamento.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/linee_marcate.h"
@@ -71,7 +72,7 @@ bool intestazione_tabulato(const std::string& file) {
     file_progetto = file;
     scrivi_riga_tabulato(utf8_sinistra("%Tabulato di calcolo " + testo_data_ora_breve(adesso()), 80) +
                          " utente:");
-    scrivi_riga_tabulato("%file=" + file);
+    for (const std::string& riga : righe_di_80("%file=", file)) scrivi_riga_tabulato(riga);
     return leggi_file_rete(file) < rete_mancante;
 }
 

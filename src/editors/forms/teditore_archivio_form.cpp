@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -15,23 +14,8 @@
 
 namespace idraven {
 
-bool filtro_tasti_numerici::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        const QString testo = tasto->text();
-        if (tasto->key() == Qt::Key_Backspace) return false;
-        if (!testo.isEmpty() && testo.at(0).isPrint()) {
-            const char32_t c = testo.toUcs4().value(0);
-            bool passa = true;
-            esegui_protetto([&] { passa = filtra_tasto_numerico(c); });
-            return !passa;
-        }
-    }
-    return QObject::eventFilter(oggetto, evento);
-}
-
 Teditore_archivio_form::Teditore_archivio_form(teditore_archivio& editore, QWidget* parent)
-    : QDialog(parent), editore_(editore), filtro_(new filtro_tasti_numerici(this)) {
+    : QDialog(parent), editore_(editore) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
 }
@@ -78,10 +62,9 @@ void Teditore_archivio_form::esegui(const std::function<void()>& gestore) {
     if (editore_.chiudi) close();
 }
 
-QLineEdit* Teditore_archivio_form::nuovo_edit(int n, bool numerico) {
+QLineEdit* Teditore_archivio_form::nuovo_edit(int n) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("Edit%1").arg(n));
-    if (numerico) e->installEventFilter(filtro_);
     edit[n] = e;
     return e;
 }

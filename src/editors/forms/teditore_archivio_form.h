@@ -16,16 +16,6 @@ namespace idraven {
 
 class teditore_archivio;
 
-// The key filter of the numeric boxes: digits, "." and Backspace pass; any other typed key
-// is discarded with the question sound.
-class filtro_tasti_numerici : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-};
-
 class Teditore_archivio_form : public QDialog {
 public:
     Teditore_archivio_form(teditore_archivio& editore, QWidget* parent);
@@ -45,13 +35,13 @@ protected:
     // Runs a handler on the editor: the controls are read first and shown again after it;
     // the form closes when the handler asks.
     void esegui(const std::function<void()>& gestore);
-    QLineEdit* nuovo_edit(int n, bool numerico);
+    // Every key passes: a typed text that is no number is refused, naming it, when stored.
+    QLineEdit* nuovo_edit(int n);
     QPushButton* nuovo_pulsante(const QString& testo, const QString& suggerimento = {});
     void showEvent(QShowEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
 
     teditore_archivio& editore_;
-    filtro_tasti_numerici* filtro_;
 };
 
 // Table cells: text of a cell (empty when it has no item) and setting one.

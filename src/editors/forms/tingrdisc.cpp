@@ -60,8 +60,8 @@ TINGRdisc::TINGRdisc(QWidget* parent) : Teditore_archivio_form(editore, parent) 
     setWindowTitle("IMMISSIONE discontinuita");
     Label1 = new QLabel("descrizione ", this);
     Label2 = new QLabel(this);
-    nuovo_edit(1, false);
-    nuovo_edit(2, false);
+    nuovo_edit(1);
+    nuovo_edit(2);
     StringGrid1 = new QTableWidget(4, 4, this);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setToolTip("scorri con le freccie per immettere i valori nei campi");

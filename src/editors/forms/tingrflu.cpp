@@ -26,10 +26,11 @@ TINGRflu::TINGRflu(QWidget* parent) : Teditore_archivio_form(editore, parent) {
     Label2 = new QLabel("viscosità cinematica[cst]", this);
     Label3 = new QLabel("massa volumica[kg/mc]", this);
     Label4 = new QLabel("Pci[kJ/mc]", this);
-    nuovo_edit(1, false);
-    nuovo_edit(2, true);
-    nuovo_edit(3, true);
-    nuovo_edit(4, true)->setToolTip("solo per i gas");
+    nuovo_edit(1);
+    nuovo_edit(2);
+    nuovo_edit(3);
+    nuovo_edit(4)->setToolTip("solo per i gas");
+    edit[4]->setPlaceholderText("0");  // empty: no heating value
     RadioGroup1 = new QGroupBox("formula perdite di carico", this);
     voci_RadioGroup1 = new QButtonGroup(this);
     const char* const voci[] = {"darcy_weisbach",         "renouardt(gas)",      "hazen williams-ghisa",

@@ -27,10 +27,10 @@ tinputdetent::tinputdetent(QWidget* parent) : Teditore_archivio_form(editore, pa
     Label2 = new QLabel("Diametro min(mm)", this);
     Label3 = new QLabel("Diametro max(mm):", this);
     Label4 = new QLabel("Serie", this);
-    nuovo_edit(1, false);
-    nuovo_edit(2, true);
-    nuovo_edit(3, true);
-    nuovo_edit(4, true)->setEnabled(false);
+    nuovo_edit(1);
+    nuovo_edit(2);
+    nuovo_edit(3);
+    nuovo_edit(4)->setEnabled(false);
     StringGrid1 = new QTableWidget(10, 3, this);
     StringGrid1->setHorizontalHeaderLabels({"progr", "descr", "KV"});
     StringGrid1->verticalHeader()->hide();

@@ -31,8 +31,11 @@ TINputradiat::TINputradiat(QWidget* parent) : Teditore_archivio_form(editore, pa
                                    "attacco"};
     for (int i = 1; i <= 10; ++i) {
         etichette[i] = new QLabel(testi[i], this);
-        nuovo_edit(i, i >= 2 && i <= 9);
+        nuovo_edit(i);
     }
+    // contenuto acqua and peso: empty is 0
+    edit[5]->setPlaceholderText("0");
+    edit[6]->setPlaceholderText("0");
     RadioGroup1 = new QGroupBox("materiale", this);
     voci_RadioGroup1 = new QButtonGroup(this);
     const char* const materiali[] = {"ACCIAIO", "ALLUMINIO", "GHISA"};

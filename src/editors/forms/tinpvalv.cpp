@@ -24,13 +24,14 @@ TINpvalv::TINpvalv(QWidget* parent) : Teditore_archivio_form(editore, parent) {
     Label9 = new QLabel("Esponente M", this);
     Label10 = new QLabel("COSTANTE K(KV):", this);
     Label11 = new QLabel("Diametro", this);
-    nuovo_edit(1, false)->setObjectName("edit1");
-    nuovo_edit(2, true)->setEnabled(false);
-    nuovo_edit(3, true);
-    nuovo_edit(4, true);
-    nuovo_edit(6, true)->setToolTip("solo per valvole monotubo");
-    nuovo_edit(7, true);
-    nuovo_edit(8, true);
+    nuovo_edit(1)->setObjectName("edit1");
+    nuovo_edit(2)->setEnabled(false);
+    nuovo_edit(3);
+    nuovo_edit(4);
+    nuovo_edit(6)->setToolTip("solo per valvole monotubo");
+    edit[6]->setPlaceholderText("0");
+    nuovo_edit(7)->setPlaceholderText("0 (legge Kv)");
+    nuovo_edit(8);
     ListBox1 = new QListWidget(this);
     for (const std::string& v : teditore_valvola::voci_diametri())
         ListBox1->addItem(QString::fromStdString(v));

@@ -1,0 +1,388 @@
+// One rule for a typed number in every form and grid that takes numbers: "1e-2" and "-0,5"
+// typed key by key read as 0.01 and -0.5, where the field's range takes them; what the field
+// cannot take is refused naming the field (and its range where the range is what excludes it),
+// never dropped and never stored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/avvio_programma.h"
+#include "base/cartelle.h"
+#include "base/modello_rete.h"
+#include "base/opzioni.h"
+#include "base/pagina.h"
+#include "base/tipi_rete.h"
+#include "base/utilita.h"
+#include "cad/forms/tchiedodati.h"
+#include "cad/dxf_import.h"
+#include "cad/forms/tcostruisco.h"
+#include "cad/forms/tform_input.h"
+#include "cad/griglia_sprinkler.h"
+#include "cad/input_dalgrafico.h"
+#include "components/accidentalita.h"
+#include "components/fluidi.h"
+#include "components/parametri_scelta.h"
+#include "components/valvole.h"
+#include "editors/forms/tingrflu.h"
+#include "editors/forms/timmettonodi.h"
+#include "editors/forms/tinpvalv.h"
+#include "editors/tabelle_archivio.h"
+#include "input/comandi_testo.h"
+#include "input/disegno.h"
+#include "platform/qt/interfaccia_qt.h"
+#include "shell/dati_generali_tipo.h"
+#include "shell/forms/timmetto_opzioni.h"
+#include "shell/forms/tform_gen.h"
+#include "support/ambiente_test.h"
+#include "tools/calcolo_canali.h"
+#include "tools/calcolo_tubi.h"
+#include "tools/forms/ttith2o.h"
+#include "tools/forms/ttituno.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
+
+using namespace idraven;
+
+namespace {
+
+// What a form made of a typed text: the value it stored, or nothing.
+using prova = std::function<std::optional<double>(const char* tasti)>;
+
+struct caso {
+    const char* form;
+    const char* campo;      // the refusal names it
+    const char* intervallo;  // the refusal of "-0,5" names it; nullptr: the field takes -0.5
+    prova digita;
+};
+
+// A grid cell typed over key by key, then committed with Return, or left open as a user leaves
+// it before pressing the dialog's button.
+void digita_cella(QTableWidget* g, int riga, int colonna, const char* tasti, bool invio = true) {
+    g->setCurrentCell(riga, colonna);
+    g->editItem(g->item(riga, colonna));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, tasti);
+    if (!invio) return;
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor gives its text to the cell
+}
+
+class NumeriDigitati : public test::progetto_pulito<> {
+protected:
+    static void SetUpTestSuite() { avvio_programma(1024, 768, test::cartella_eseguibile()); }
+    void SetUp() override {
+        progetto_pulito::SetUp();
+        cartella_archivi = cartella.percorso();
+        directory_lavoro = cartella.percorso().string();
+    }
+    void TearDown() override {
+        cartella_archivi = archivi_;
+        directory_lavoro = lavoro_;
+        fluidi = fluidi_;
+        num_fluidi = num_fluidi_;
+        valvolame = valvole_;
+        num_valvole = num_valvole_;
+        opzioni = opzioni_;
+        accidentalita = accidentalita_;
+        calcolatore_canali = tcalcolatore_canali{};
+        calcolatore_tubi = tcalcolatore_tubi{};
+        num_righe_pagina = 0;
+        parametri_griglia = tparametri_griglia{};
+        azzera_campi_comando();
+        azzera_disegno();
+        progetto_pulito::TearDown();
+    }
+
+    test::ui_registrata ui;
+    test::cartella_temporanea cartella;
+
+private:
+    std::filesystem::path archivi_ = cartella_archivi;
+    std::string lavoro_ = directory_lavoro;
+    decltype(fluidi) fluidi_ = fluidi;
+    std::int16_t num_fluidi_ = num_fluidi;
+    decltype(valvolame) valvole_ = valvolame;
+    std::int16_t num_valvole_ = num_valvole;
+    decltype(opzioni) opzioni_ = opzioni;
+    decltype(accidentalita) accidentalita_ = accidentalita;
+};
+
+// --- each form, one numeric field ----------------------------------------------------
+
+std::optional<double> digita_viscosita_fluido(const char* tasti) {
+    num_fluidi = 0;
+    errore_input = 0;
+    modo_fluido = 1;
+    QPointer<TINGRflu> f = new TINGRflu();
+    f->inizia(1024, 768);
+    f->show();
+    f->edit[1]->setText("olio");
+    f->edit[2]->clear();
+    QTest::keyClicks(f->edit[2], tasti);
+    f->edit[3]->setText("870");
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    delete f.data();
+    if (num_fluidi != 1) return std::nullopt;
+    return fluidi[1].viscosita;
+}
+
+// The valve's K, with an exponent that lets it take 0 and no less.
+std::optional<double> digita_k_valvola(const char* tasti) {
+    num_valvole = 0;
+    errore_input = 0;
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[7]->setText("-0.5");
+    v->edit[8]->clear();
+    QTest::keyClicks(v->edit[8], tasti);
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    delete v.data();
+    if (num_valvole != 1) return std::nullopt;
+    return valvolame[1].k;
+}
+
+// The valve's exponent M: an empty box is 0 (a Kv law), so letters dropped would read as 0.
+std::optional<double> digita_m_valvola(const char* tasti) {
+    num_valvole = 0;
+    errore_input = 0;
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    v->edit[1]->setText("valvola");
+    v->edit[7]->clear();
+    QTest::keyClicks(v->edit[7], tasti);
+    v->edit[8]->setText("2");
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    delete v.data();
+    if (num_valvole != 1) return std::nullopt;
+    return valvolame[1].m;
+}
+
+// The fluid's Pci: an empty box is 0 (no heating value).
+std::optional<double> digita_pci_fluido(const char* tasti) {
+    num_fluidi = 0;
+    errore_input = 0;
+    modo_fluido = 1;
+    QPointer<TINGRflu> f = new TINGRflu();
+    f->inizia(1024, 768);
+    f->show();
+    f->edit[1]->setText("metano");
+    f->edit[2]->setText("15");
+    f->edit[3]->setText("0,7");
+    f->edit[4]->clear();
+    QTest::keyClicks(f->edit[4], tasti);
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    delete f.data();
+    if (num_fluidi != 1) return std::nullopt;
+    return fluidi[1].pci;
+}
+
+// Row 9 of the heating general data: the boiler volume.
+std::optional<double> digita_volume_caldaia(const char* tasti) {
+    test::progetto_pulito_da_capo();
+    imposta_tipo_rete(3);
+    applica_preset_tipo(3);
+    dati_generali.volume_caldaia = 150;
+    QPointer<TFORM_GEN> f = new TFORM_GEN();
+    f->show();
+    f->INIZIA(1024, 768);
+    digita_cella(f->StringGrid1, 8, 1, tasti);
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    const bool chiuso = f.isNull() || !f->isVisible();
+    delete f.data();
+    if (!chiuso || dati_generali.volume_caldaia == 150) return std::nullopt;
+    return dati_generali.volume_caldaia;
+}
+
+// The element dialog of a radiator: its heat demand, composed into the command.
+std::optional<double> digita_fabbisogno_elemento(const char* tasti) {
+    azzera_campi_comando();
+    scelta_annullata = 0;
+    tipo_elemento = 1;
+    QPointer<Tchiedodati> f = new Tchiedodati();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f)) return std::nullopt;
+    f->disponi(1024, 768);
+    digita_cella(f->StringGrid1, 0, 1, tasti, false);
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete f.data();
+    const std::string comando = testo_comando.str();
+    if (comando.rfind("FT=", 0) != 0) return std::nullopt;
+    return std::stod(comando.substr(3));
+}
+
+// Option 13 of the options grid, a number option.
+std::optional<double> digita_opzione_13(const char* tasti) {
+    errore_input = 0;
+    opzioni[13] = 25;
+    Timmetto_opzioni f;
+    f.inizia(1024, 768);
+    f.show();
+    digita_cella(f.StringGrid1, 12, 2, tasti);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    errore_input = 0;
+    if (opzioni[13] == 25) return std::nullopt;
+    return opzioni[13];
+}
+
+// Row 3 of the sprinkler builder, the horizontal spacing, as the form reads its grid.
+std::optional<double> digita_interasse_sprinkler(const char* tasti) {
+    parametri_griglia = tparametri_griglia{};
+    parametri_griglia.interasse_orizzontale = 7;
+    QPointer<Tcostruisco> f = new Tcostruisco();
+    f->inizia(1024, 768);
+    f->show();
+    digita_cella(f->StringGrid1, 3, 1, tasti);
+    const bool letti = leggi_parametri_griglia(f->celle());
+    delete f.data();
+    if (!letti) return std::nullopt;
+    return parametri_griglia.interasse_orizzontale;
+}
+
+// An archive grid: the K of air fitting 13, saved with "Esco e salvo".
+std::optional<double> digita_k_accidentalita(const char* tasti) {
+    tipo_tabella = 59;
+    accidentalita[13].k = 7;
+    Timmettonodi f;
+    f.show();
+    digita_cella(f.StringGrid1, 13, 2, tasti);
+    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    if (f.isVisible() || accidentalita[13].k == 7) return std::nullopt;
+    return accidentalita[13].k;
+}
+
+// The two loss calculators: the k of the concentrated losses, read by "verifica".
+template <class form_calcolatore, class calcolatore>
+std::optional<double> digita_k_calcolatore(const char* tasti, calcolatore& letto) {
+    letto = calcolatore{};
+    letto.k = 7;
+    QPointer<form_calcolatore> f = new form_calcolatore();
+    f->show();
+    f->inizia(1024, 768);
+    f->Edit4->clear();
+    QTest::keyClicks(f->Edit4, tasti);
+    QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+    delete f.data();
+    if (letto.k == 7) return std::nullopt;
+    return letto.k;
+}
+
+std::optional<double> digita_k_canali(const char* tasti) {
+    return digita_k_calcolatore<TTITUNO>(tasti, calcolatore_canali);
+}
+
+std::optional<double> digita_k_tubi(const char* tasti) {
+    return digita_k_calcolatore<TTITH2O>(tasti, calcolatore_tubi);
+}
+
+// The real scale box of the DXF import; its errors passed on to the recording interface.
+class interfaccia_scala : public interfaccia_qt {
+public:
+    std::vector<std::string> errori;
+    void messaggio(tipo_messaggio tipo, const std::string& testo) override {
+        if (tipo == tipo_messaggio::errore) errori.push_back(testo);
+    }
+    void mostra_visore(int) override {}
+};
+
+// A plan of 1000 x 500 units imported at the typed scale: the factor read back from the
+// imported length.
+std::optional<double> digita_scala_dxf(const char* tasti) {
+    test::cartella_temporanea cartella;
+    cartella.scrivi("pianta.dxf",
+                    "  0\nSECTION\n  2\nENTITIES\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n0\n 21\n500\n"
+                    "  0\nENDSEC\n  0\nEOF\n");
+    azzera_disegno();
+    interfaccia_utente& registrata = ui();
+    interfaccia_scala qt;
+    installa_interfaccia(&qt);
+    bool chiesto = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<Tform_input*>(QApplication::activeModalWidget());
+        if (!box) return;
+        chiesto = true;
+        box->Edit1->selectAll();
+        QTest::keyClicks(box->Edit1, tasti);
+        box->btnok->click();
+    });
+    leggi_file_dxf(cartella / "pianta.dxf");
+    installa_interfaccia(&registrata);
+    EXPECT_TRUE(chiesto);
+    for (const std::string& e : qt.errori) ui().messaggio(tipo_messaggio::errore, e);
+    if (num_linee != 2) return std::nullopt;
+    return (linee_x2[1] - linee_x1[1]) / 1000;
+}
+
+}  // namespace
+
+TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPrende) {
+    const caso casi[] = {
+        {"fluido", "viscosita cinematica [cst]", "valori ammessi da 0.01 a 1000", digita_viscosita_fluido},
+        {"valvola", "k: ", "valori ammessi da 0 a 1000000000", digita_k_valvola},
+        {"valvola M", "m: ", nullptr, digita_m_valvola},
+        {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
+        {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
+        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
+        {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
+        {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
+        {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},
+        {"calcolatore tubi", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_tubi},
+        {"scala dxf", "fattore moltiplicativo", "deve essere maggiore di 0", digita_scala_dxf},
+        {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.form);
+        const auto rifiuto = [&] {
+            const auto errori = ui->messaggi("errore");
+            return errori.empty() ? std::string() : errori.front();
+        };
+
+        ui->svuota();
+        const auto centesimo = c.digita("1e-2");
+        ASSERT_TRUE(centesimo.has_value()) << rifiuto();
+        EXPECT_DOUBLE_EQ(*centesimo, 0.01);
+        EXPECT_EQ(rifiuto(), "");
+
+        ui->svuota();
+        const auto negativo = c.digita("-0,5");
+        if (c.intervallo) {
+            EXPECT_FALSE(negativo.has_value()) << *negativo;
+            EXPECT_NE(rifiuto().find(c.campo), std::string::npos) << rifiuto();
+            EXPECT_NE(rifiuto().find(c.intervallo), std::string::npos) << rifiuto();
+        } else {
+            ASSERT_TRUE(negativo.has_value()) << rifiuto();
+            EXPECT_DOUBLE_EQ(*negativo, -0.5);
+            EXPECT_EQ(rifiuto(), "");
+        }
+
+        ui->svuota();
+        const auto lettere = c.digita("abc");
+        EXPECT_FALSE(lettere.has_value()) << *lettere;
+        EXPECT_NE(rifiuto().find(c.campo), std::string::npos) << rifiuto();
+        // the record forms take every key and echo what was typed
+        if (std::string(c.form).rfind("fluido", 0) == 0 || std::string(c.form).rfind("valvola", 0) == 0) {
+            EXPECT_NE(rifiuto().find("abc"), std::string::npos) << rifiuto();
+        }
+    }
+}
