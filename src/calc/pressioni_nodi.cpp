@@ -120,7 +120,8 @@ void calcola_pressioni_nodi() {
     scrivi_tabella("nodi", static_cast<std::uint16_t>(num_nodi), riga_pressioni_nodi,
                    intestazione_pressioni_nodi);
     scrivi_riga_tabulato("QG= quota geometrica QP=pressione totale");
-    scrivi_riga_tabulato("QG: quota del nodo (testo @; 0 dove manca) QP-QG: pressione al nodo");
+    scrivi_riga_tabulato("QG: quota del nodo (testo @; 0 dove manca) P=QP-QG: pressione al nodo,");
+    scrivi_riga_tabulato("  con QG convertita in pressione come colonna d'acqua (9810 Pa/m)");
     if (carichi) scrivi_riga_tabulato("Hrich: carico richiesto all'utenza (H= del suo comando)");
 }
 
@@ -136,7 +137,7 @@ void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& uni
         c += a_destra_in("Hrich", larghezza_valore);
         m += a_destra_in("m", larghezza_valore);
     }
-    c += a_destra_in("QP", larghezza_valore) + a_destra_in("QP-QG", larghezza_valore);
+    c += a_destra_in("QP", larghezza_valore) + a_destra_in("P", larghezza_valore);
     m += a_destra_in(u, larghezza_valore) + a_destra_in(u, larghezza_valore);
     colonne = c;
     unita = m;
@@ -155,7 +156,9 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
         const double h = carico_utenza_nodo(i);
         r += std::isnan(h) ? std::string(larghezza_valore, ' ') : cella_valore(h);
     }
-    r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * 9810));
+    // the elevation as a pressure by the water column the unit table converts with (mH2O)
+    const double pascal_per_metro = 1 / valore_unita_pressione(3, 1.0);
+    r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * pascal_per_metro));
     riga = r;
 }
 

@@ -93,17 +93,18 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
 
     const auto r = righe();
     unita_gruppi[gruppo] = voce_salvata;
-    ASSERT_EQ(r.size(), 11u);
+    ASSERT_EQ(r.size(), 12u);
     EXPECT_EQ(r[1], "%Pressioni ai nodi");
     // titles right-aligned over their numbers, from the same widths
-    EXPECT_EQ(r[2], "%  Nodo          QG     Hrich        QP     QP-QG");
+    EXPECT_EQ(r[2], "%  Nodo          QG     Hrich        QP         P");
     EXPECT_EQ(r[3], "%                 m         m      mH2O      mH2O");
     // 196200 Pa = 20.000 m, 195200 Pa = 19.898 m, 194700 Pa = 19.847 m
     EXPECT_EQ(r[4], "     1       1.000              20.000    19.000");
     EXPECT_EQ(r[5], "     2       2.000              19.898    17.898");
     EXPECT_EQ(r[7], "     4      10.000    25.000    19.847     9.847");
     EXPECT_EQ(r[8], "QG= quota geometrica QP=pressione totale");
-    EXPECT_EQ(r[10].substr(0, 6), "Hrich:");
+    EXPECT_EQ(r[9].substr(0, 50), "QG: quota del nodo (testo @; 0 dove manca) P=QP-QG");
+    EXPECT_EQ(r[11].substr(0, 6), "Hrich:");
     for (const auto& riga : r) EXPECT_LE(riga.size(), 80u) << riga;
     ASSERT_GE(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[num_tabelle].titolo.str(), "nodi");
@@ -131,7 +132,7 @@ TEST_F(PressioniNodi, TreCifreSignificativeEIngressoGasMedia) {
     unita_gruppi[gruppo] = voce_salvata;
     classe_pressione_gas = classe;
     ASSERT_GE(r.size(), 7u);
-    EXPECT_EQ(r[2], "%  Nodo          QG        QP     QP-QG");
+    EXPECT_EQ(r[2], "%  Nodo          QG        QP         P");
     EXPECT_EQ(r[3], "%                 m    bar(A)    bar(A)");
     EXPECT_EQ(r[4], "     1       0.000     5.013     5.013");
     // 0.0123 - 0.04 x 9810 / 1e5 = 0.008376

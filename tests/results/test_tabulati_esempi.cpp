@@ -16,12 +16,14 @@
 #include <tuple>
 #include <vector>
 
+#include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/livelli_serbatoi.h"
 #include "components/discontinuita.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
@@ -30,6 +32,7 @@
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
@@ -643,4 +646,100 @@ TEST_F(TabelleEsempio, QuoteSerbatoiDiOgniPassoNellIndice) {
     for (const std::string& r : righe_pagina_html("cinque_serbatoi_tre_sorgenti"))
         pagina += r.starts_with("<H2>portate quote e variazioni di quota(DH) iterazione=");
     EXPECT_EQ(pagina, 24);
+}
+
+// Each tank's level chart stands over the change of its level: its lowest bar above the foot
+// of the axis, the axis no longer than a few times the change (the 142.00 -> 142.57 m rise
+// was a sliver on top of bars from 0 m), under a caption of its own.
+TEST_F(TabelleEsempio, GraficoQuoteSerbatoiSullaVariazione) {
+    calcola("cinque_serbatoi_tre_sorgenti");
+    test::finestre_registrate finestre;
+    std::vector<std::string> didascalie;
+    finestre.grafico = [&] { didascalie.push_back(didascalia_grafico); };
+    ui_->svuota();
+    int serbatoi = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const int passi = std::min<int>(passo_corrente, max_passi_serbatoi);
+        const double prima = storia_serbatoi[1][u].livello, dopo = storia_serbatoi[passi + 1][u].livello;
+        if (std::fabs(dopo - prima) < 0.01) continue;
+        SCOPED_TRACE(u);
+        ++serbatoi;
+        didascalie.clear();
+        grafico_quote_serbatoio(u);
+        ASSERT_EQ(didascalie.size(), 1u);
+        EXPECT_EQ(didascalie[0], "Grafico quote serbatoio nodo=" + str_intero(utenze[u].nodo, 3));
+        const tdati_grafico_xy& d = dati_grafico_xy;
+        ASSERT_EQ(d.n, passi + 1);
+        double basso = d.valori[1], alto = d.valori[1];
+        for (int i = 1; i <= d.n; ++i) {
+            basso = std::min(basso, d.valori[i]);
+            alto = std::max(alto, d.valori[i]);
+        }
+        EXPECT_LT(d.minimo, basso);
+        EXPECT_GT(d.massimo, alto);
+        EXPECT_LT(d.massimo - d.minimo, 3 * (alto - basso));
+    }
+    EXPECT_GE(serbatoi, 1);
+    EXPECT_TRUE(ui_->registro.empty());
+}
+
+// The gas fittings' equivalent lengths are tables of fields: in the workbook each length a
+// number in its own cell under its title and unit (was text "0,2", the titles in the first
+// data row, no unit), the same in the listing with a decimal point.
+TEST_F(TabelleEsempio, LunghezzeEquivalentiGasNumeriSottoTitoliEUnita) {
+    calcola("esempio_gas_bassa_pressione");
+    const cartella_excel c = cartella_tabelle();
+    using tipo = valore_cella_excel::tipo;
+    const struct {
+        const char* foglio;
+        double riga1[5], ultima[5];
+    } attesi[] = {{"lunghezzeequiv", {1, 0.2, 0.8, 1.5, 0.3}, {4.5, 1.5, 6.5, 13, 2}},
+                  {"lunghezzeequiv2", {1, 0.2, 1, 2, 0.3}, {5, 1.5, 7.5, 15, 2}}};
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.foglio);
+        int f = 0;
+        for (int k = 1; k <= c.numero_fogli(); ++k)
+            if (c.nome_foglio(k) == a.foglio) f = k;
+        ASSERT_GT(f, 0);
+        EXPECT_EQ(c.cella(f, 2, 1).testo, "DN");
+        EXPECT_EQ(c.cella(f, 2, 2).testo, "gomito");
+        EXPECT_EQ(c.cella(f, 2, 6).testo, "Valvola");
+        for (int k = 2; k <= 6; ++k) EXPECT_EQ(c.cella(f, 3, k).testo, "m") << k;
+        EXPECT_EQ(c.cella(f, 4, 1).testo, "<=20");
+        EXPECT_EQ(c.cella(f, 7, 1).testo, ">80");
+        for (int k = 2; k <= 6; ++k) {
+            ASSERT_EQ(c.cella(f, 4, k).genere, tipo::numero) << k << " \"" << c.cella(f, 4, k).testo << "\"";
+            EXPECT_DOUBLE_EQ(c.cella(f, 4, k).numero, a.riga1[k - 2]) << k;
+            ASSERT_EQ(c.cella(f, 7, k).genere, tipo::numero) << k;
+            EXPECT_DOUBLE_EQ(c.cella(f, 7, k).numero, a.ultima[k - 2]) << k;
+        }
+    }
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("<=20") || r.starts_with("25-50") || r.starts_with("65-80") || r.starts_with(">80")) {
+            EXPECT_EQ(r.find(','), std::string::npos) << r;
+        }
+    }
+}
+
+// The air network's loss details explain the columns the table has: no Pdet or Put, which
+// ducts do not have; the other kinds keep them.
+TEST_F(TabelleEsempio, NoteDettagliPerditeSulleColonneDellaTabella) {
+    for (const char* esempio : {"esempio_aeraulica", "a_prova_detentori"}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        const ttabella_tabulato* t = voce("reportrami");
+        ASSERT_NE(t, nullptr);
+        const std::string titoli = righe_visore[t->riga_colonne].str();
+        int note = 0;
+        for (int k = t->ultima_riga + 1; k <= num_righe_visore && k <= t->ultima_riga + 20; ++k) {
+            const std::string r = righe_visore[k].str();
+            if (r.starts_with("---") || r.starts_with("%")) break;  // the next table
+            const auto due_punti = r.find(':');
+            if (r.starts_with("NOTE") || due_punti == std::string::npos || r.find(' ') < due_punti) continue;
+            ++note;
+            EXPECT_NE(titoli.find(" " + r.substr(0, due_punti)), std::string::npos) << r;
+        }
+        EXPECT_GE(note, 5);
+    }
 }
