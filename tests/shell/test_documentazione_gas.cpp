@@ -47,10 +47,10 @@ TEST_F(DocumentazioneGas, LunghezzeEquivalentiETabelleIndicizzate) {
     EXPECT_EQ(r[1], "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano");
     EXPECT_EQ(r[2], "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola");
     EXPECT_EQ(r[3], "%                        m          m          m          m          m");
-    EXPECT_EQ(r[4], "<=20                  1.0        0.2        0.8        1.5        0.3");
-    EXPECT_EQ(r[7], ">80                   4.5        1.5        6.5       13.0        2.0");
+    EXPECT_EQ(r[4], "<=20                 1.00      0.200      0.800       1.50      0.300");
+    EXPECT_EQ(r[7], ">80                  4.50       1.50       6.50       13.0       2.00");
     EXPECT_EQ(r[9], "%Lunghezze equivalenti delle discontinuità calcolo GPL");
-    EXPECT_EQ(r[15], ">80                   5.0        1.5        7.5       15.0        2.0");
+    EXPECT_EQ(r[15], ">80                  5.00       1.50       7.50       15.0       2.00");
 
     ASSERT_EQ(num_tabelle, 2);
     const struct {

@@ -389,8 +389,7 @@ void stampa_lunghezze_equivalenti_gas() {
         for (const riga_lunghezze_gas& r : t.righe) {
             riga_campi riga(campi_lunghezze_gas);
             riga.testo(r.dn);
-            // the lengths of the table keep their one decimal
-            for (double l : r.lunghezze) riga.testo_destra(str_reale(l, 1, 1));
+            for (double l : r.lunghezze) riga.numero(l, 3);
             righe.push_back(riga.str());
         }
         scrivi_tabella_campi(t.chiave, t.titolo, campi_lunghezze_gas, righe);
