@@ -743,3 +743,79 @@ TEST_F(TabelleEsempio, NoteDettagliPerditeSulleColonneDellaTabella) {
         EXPECT_GE(note, 5);
     }
 }
+
+namespace {
+
+// The figure of node n in column titolo of the node table (NaN when the node has no row).
+double cella_nodo(const ttabella_tabulato& t, int n, const std::string& titolo) {
+    const auto c = colonne_per_titolo(t);
+    for (int k = t.prima_riga; k <= t.ultima_riga; ++k)
+        if (testo_cella(t, k, c.at("Nodo")) == std::to_string(n)) return std::stod(testo_cella(t, k, c.at(titolo)));
+    return std::nan("");
+}
+
+// The notes under a table, up to the next one.
+std::string note_sotto(const ttabella_tabulato& t) {
+    std::string s;
+    for (int k = t.ultima_riga + 1; k <= num_righe_visore && k <= t.ultima_riga + 12; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("---") || r.starts_with("%")) break;
+        s += r + "\n";
+    }
+    return s;
+}
+
+}  // namespace
+
+// The node table's P is the pressure the calculation gives the node. Medium-pressure gas with
+// node 3 drawn at 30 m: a 30 m column of natural gas (0.7 kg/m3) is 0.7 x 9.81 x 30 = 206 Pa,
+// 0.002 bar, and the calculation leaves it out: P is the gas pressure QP, about 4.55 bar(A)
+// (a water column would take 2.94 bar off it). Gas oil (835 kg/m3) with node elevations: the
+// calculation's heads are metres of water (9810 Pa/m), and so is the elevation the table takes
+// off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
+// that less its height Hgeom as a water column.
+TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
+    calcola("gas_media_quota", IDRAVEN_FIXTURES);
+    const ttabella_tabulato* t = voce("nodi");
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(cella_nodo(*t, 3, "QG"), 30.0);
+    const double qp = cella_nodo(*t, 3, "QP");
+    EXPECT_GT(qp, 4.0);
+    EXPECT_NEAR(cella_nodo(*t, 3, "P"), qp, 0.003);
+    EXPECT_NE(note_sotto(*t).find("colonna di gas fra le quote"), std::string::npos) << note_sotto(*t);
+
+    calcola("quote_nodi_gasolio", IDRAVEN_FIXTURES);
+    t = voce("nodi");
+    ASSERT_NE(t, nullptr);
+    int con_quota = 0;
+    for (int n = 1; n <= num_nodi; ++n) {
+        const double qg = cella_nodo(*t, n, "QG");
+        if (std::isnan(qg) || qg == 0) continue;
+        ++con_quota;
+        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0981, 0.0011) << "nodo " << n;
+    }
+    EXPECT_GE(con_quota, 1);
+    EXPECT_NE(note_sotto(*t).find("colonna d'acqua (9810 Pa/m)\n  per ogni fluido"), std::string::npos)
+        << note_sotto(*t);
+
+    calcola("antincendio_1");
+    t = voce("nodi");
+    const ttabella_tabulato* e = voce("calcoloidranti");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(note_sotto(*t).find("Hgeom: altezza geometrica dell'utenza"), std::string::npos) << note_sotto(*t);
+    EXPECT_NE(note_sotto(*t).find("P al nodo della rete, senza l'altezza Hgeom"), std::string::npos);
+    const auto c = colonne_per_titolo(*e);  // P in bar follows Hgeom
+    int erogatori = 0;
+    for (int k = e->prima_riga; k <= e->ultima_riga; ++k) {
+        const std::string nodo = testo_cella(*e, k, c.at("Nodo"));
+        if (nodo.empty()) continue;
+        const int n = std::stoi(nodo);
+        const double h = std::stod(testo_cella(*e, k, c.at("Hgeom")));
+        EXPECT_DOUBLE_EQ(cella_nodo(*t, n, "Hgeom"), h) << "nodo " << n;
+        EXPECT_NEAR(cella_nodo(*t, n, "P") - h * 0.0981, std::stod(testo_cella(*e, k, c.at("Hgeom") + 1)), 0.002)
+            << "nodo " << n;
+        ++erogatori;
+    }
+    EXPECT_GE(erogatori, 10);
+}
