@@ -23,6 +23,18 @@ dialogo_salvataggio salvataggio;
 
 }  // namespace
 
+bool cartella_degli_esempi(const std::filesystem::path& cartella) {
+    std::error_code ec;
+    const auto a = std::filesystem::weakly_canonical(cartella, ec);
+    return !ec && !cartella_esempi.empty() && a == std::filesystem::weakly_canonical(cartella_esempi, ec);
+}
+
+std::filesystem::path fuori_dagli_esempi(const std::filesystem::path& file) {
+    if (file.has_parent_path() && cartella_degli_esempi(file.parent_path()))
+        return cartella_progetti / file.filename();
+    return file;
+}
+
 void chiedi_file_da_leggere(std::uint16_t tipo, std::string& nome, std::uint8_t& ok) {
     ok = 0;
     const char* estensione = tipo == 1 ? "cad" : tipo == 2 ? "dxf" : tipo == 3 ? "rete" : nullptr;
@@ -62,16 +74,11 @@ void chiedi_file_da_salvare(std::uint16_t tipo, std::uint8_t& ok, const std::str
     if (!nome_proposto.empty()) salvataggio.nome = nome_proposto;
     if (tipo == 3) {
         // a shipped example is not overwritten by default: its copy goes to the projects folder
-        const auto negli_esempi = [](const std::filesystem::path& p) {
-            std::error_code ec;
-            const auto a = std::filesystem::weakly_canonical(p, ec);
-            return !ec && !cartella_esempi.empty() &&
-                   a == std::filesystem::weakly_canonical(cartella_esempi, ec);
-        };
         const std::filesystem::path proposto(nome_proposto);
-        const bool esempio = proposto.has_parent_path() && negli_esempi(proposto.parent_path());
+        const bool esempio = fuori_dagli_esempi(proposto) != proposto;
         if (esempio) salvataggio.nome = proposto.filename().string();
-        if (esempio || negli_esempi(salvataggio.cartella)) salvataggio.cartella = cartella_progetti.string();
+        if (esempio || cartella_degli_esempi(salvataggio.cartella))
+            salvataggio.cartella = cartella_progetti.string();
     }
     std::optional<std::string> scelto = ui().chiedi_file_da_salvare(salvataggio.titolo, salvataggio.filtro,
                                                                     salvataggio.cartella, salvataggio.nome);

@@ -3,10 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace idraven {
+
+// True for the shipped examples' folder (cartella_esempi), however it is written.
+bool cartella_degli_esempi(const std::filesystem::path& cartella);
+// Where a file of a shipped example is saved or exported: a file in the examples' folder
+// goes to cartella_progetti under its own name, so that no shipped example is overwritten;
+// any other file stays where it is.
+std::filesystem::path fuori_dagli_esempi(const std::filesystem::path& file);
 
 // The open dialog: type 1 "cad", 2 "dxf", 3 "rete" gives the extension; title
 // "leggi il file " + extension, filter "files |*." + extension, folder cartella_esempi.

@@ -145,7 +145,19 @@ void prepara_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const
     }
 }
 
+void intervallo_variazione(double& minimo, double& massimo) {
+    if (massimo < minimo) std::swap(minimo, massimo);
+    double margine = (massimo - minimo) / 10;
+    if (!(margine > 0)) margine = minimo == 0 ? 1 : std::fabs(minimo) / 20;
+    minimo -= margine;
+    massimo += margine;
+}
+
 namespace {
+
+// The decimals of the tick labels and of the values: those of the axis' step, 2 at least
+// (a level that moves by millimetres reads in millimetres).
+int decimali_valori(const tdati_grafico_xy& d) { return std::max(2, std::min(6, decimali_passo(d.passo))); }
 
 // The fewest decimals, at most 3, that write every abscissa as it is (hours of a few
 // minutes need them; whole hours none).
@@ -216,9 +228,9 @@ void disegna_grafico_xy() {
         larga = arrotonda(0.67 * u);
         if (d.n < 1) break;
         const double centro = ml + static_cast<double>(d.n) * u + larga / 2.0;
-        const double fine =
-            std::max(centro + larghezza_testo_grafico(str_reale(d.valori[d.n], 5, 2), 12) / 2.0,
-                     ml + static_cast<double>(d.n) * u + larga);
+        const double fine = std::max(
+            centro + larghezza_testo_grafico(str_reale(d.valori[d.n], 5, decimali_valori(d)), 12) / 2.0,
+            ml + static_cast<double>(d.n) * u + larga);
         if (fine <= W - 2) break;
         pw -= (fine - (W - 2)) * (d.n + 1) / static_cast<double>(d.n) + 1;
     }
@@ -240,7 +252,7 @@ void disegna_grafico_xy() {
         traccia_segmento(ml, Y(y), ml - tl, Y(y));
         // its middle at the tick's height, ending just left of the tick (a label too wide
         // for the margin starts at the device's edge)
-        std::string etichetta = str_reale(d.minimo + i * d.passo, 6, 2);
+        std::string etichetta = str_reale(d.minimo + i * d.passo, 6, decimali_valori(d));
         etichetta.erase(0, etichetta.find_first_not_of(' '));
         const int larga_etichetta = larghezza_testo_grafico(etichetta, 8);
         scrivi_testo_carattere(etichetta, std::max(0.0, ml - 1.125 * tl - larga_etichetta), Y(y - alto8 / 2.0),
@@ -256,7 +268,7 @@ void disegna_grafico_xy() {
     for (int i = 1; i <= d.n; ++i) {
         ascisse.push_back(str_reale(d.ascisse[i], 3, decimali));
         larghe_ascisse.push_back(larghezza_testo_grafico(ascisse.back(), 12));
-        std::string v = str_reale(d.valori[i], 5, 2);
+        std::string v = str_reale(d.valori[i], 5, decimali_valori(d));
         v.erase(0, v.find_first_not_of(' '));
         valori.push_back(v);
         larghe_valori.push_back(larghezza_testo_grafico(v, 12));

@@ -1,5 +1,5 @@
 // The chart window as the core sees it: the painter and the subject of the chart, the
-// launchers, the bar chart of up to 24 values, the pictures added to the project and the
+// launchers, the bar chart, the pictures added to the project and the
 // branch marks. The window itself (forms/tform8.h) shows the chart and prints it.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/grafico.h"
 #include "base/testo.h"
 #include "base/vettore.h"
 
@@ -50,13 +51,10 @@ void mostra_grafico_pompa(std::int16_t codice, std::int16_t chiave, std::uint8_t
 void mostra_grafico_ventilatore(std::int16_t codice, std::int16_t chiave);
 void mostra_grafico_discontinuita(std::int16_t codice);
 
-// The most bars of the bar chart: the initial level and every step of the tank levels.
-inline constexpr int max_punti_grafico_xy = 100;
-using tpunti_grafico_xy = vettore<double, max_punti_grafico_xy>;
-
 // The bar chart: n values (at most the size of the arrays given; more is a range violation)
 // over their abscissas, the value axis from `minimo` to `massimo` rounded outwards to its
-// step. Abscissas and values are thinned where neighbours would touch.
+// step. Tick labels and values take the decimals of the step, 2 at least. Abscissas and
+// values are thinned where neighbours would touch.
 void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const stringa& etichetta_y,
                        const tpunti_grafico_xy& valori, const tpunti_grafico_xy& ascisse, int n,
                        double minimo, double massimo);
@@ -64,6 +62,11 @@ void mostra_grafico_xy(const stringa& titolo, const stringa& etichetta_x, const 
                        const vettore<double, 24>& valori, const vettore<double, 24>& ascisse, int n,
                        double minimo, double massimo);
 // The bar chart's data and painter, as mostra_grafico_xy sets them.
+// The value axis of a chart of how a quantity changes (a tank's level): from a tenth of
+// the change below the lowest value to a tenth above the highest, so that the lowest bar
+// stands and the change fills the chart; a value that does not change gets a twentieth of
+// its magnitude either side (1 about a zero).
+void intervallo_variazione(double& minimo, double& massimo);
 struct tdati_grafico_xy {
     stringa titolo, etichetta_x, etichetta_y;
     int n = 0;

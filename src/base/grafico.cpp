@@ -130,19 +130,6 @@ void disegna_linee_assi() {
     scrivi_testo_grafico(a.titolo_y.str(), x_titolo, y_titolo);
 }
 
-// Decimals that write the step exactly (a 1-2-5 step: at most a few).
-int decimali_passo(double passo) {
-    passo = std::fabs(passo);
-    if (!(passo > 0) || !std::isfinite(passo)) return 0;
-    double scalato = passo;
-    for (int d = 0; d < 15; ++d) {
-        const double intero = std::round(scalato);
-        if (intero != 0 && std::fabs(scalato - intero) <= 1e-6 * scalato) return d;
-        scalato *= 10;
-    }
-    return 15;
-}
-
 template <int N>
 void traccia_serie(int n, const vettore<double, N>& x, const vettore<double, N>& y, bool linee, bool simboli,
                    std::int16_t tipo, std::int16_t colore) {
@@ -158,6 +145,18 @@ void traccia_serie(int n, const vettore<double, N>& x, const vettore<double, N>&
 }
 
 }  // namespace
+
+int decimali_passo(double passo) {
+    passo = std::fabs(passo);
+    if (!(passo > 0) || !std::isfinite(passo)) return 0;
+    double scalato = passo;
+    for (int d = 0; d < 15; ++d) {
+        const double intero = std::round(scalato);
+        if (intero != 0 && std::fabs(scalato - intero) <= 1e-6 * scalato) return d;
+        scalato *= 10;
+    }
+    return 15;
+}
 
 dispositivo_grafico* tela_finestra_grafico = nullptr;
 dispositivo_grafico* tela_stampante_grafico = nullptr;
@@ -526,6 +525,11 @@ void traccia_funzione(const tfunzione_grafico& f, std::int16_t colore, double a,
 
 void traccia_serie_24(int n, const vettore<double, 24>& x, const vettore<double, 24>& y, bool linee,
                       bool simboli, std::int16_t tipo, std::int16_t colore) {
+    traccia_serie(n, x, y, linee, simboli, tipo, colore);
+}
+
+void traccia_serie_xy(int n, const tpunti_grafico_xy& x, const tpunti_grafico_xy& y, bool linee, bool simboli,
+                      std::int16_t tipo, std::int16_t colore) {
     traccia_serie(n, x, y, linee, simboli, tipo, colore);
 }
 

@@ -113,6 +113,8 @@ struct tvoce_legenda {
 // a further row when the next entry would pass the x axis' end.
 void disegna_legenda_grafico(const std::vector<tvoce_legenda>& voci);
 
+// The decimals that write the step exactly (a 1-2-5 step: at most a few; 0 for no step).
+int decimali_passo(double passo);
 // The step of an axis from a to b, and the ends rounded outwards to multiples of it.
 void passo_asse(double& a, double& b, double& passo);
 // A tick label: "0", a whole value without decimals, any other with the decimals of the
@@ -139,6 +141,12 @@ void traccia_serie_24(int n, const vettore<double, 24>& x, const vettore<double,
                       bool simboli, std::int16_t tipo, std::int16_t colore);
 void traccia_serie_60(int n, const vettore<double, 60>& x, const vettore<double, 60>& y, bool linee,
                       bool simboli, std::int16_t tipo, std::int16_t colore);
+// The most points of a chart over the calculation's steps (the bar chart, the inlet and
+// tank flow charts): one limit for all of them.
+inline constexpr int max_punti_grafico_xy = 100;
+using tpunti_grafico_xy = vettore<double, max_punti_grafico_xy>;
+void traccia_serie_xy(int n, const tpunti_grafico_xy& x, const tpunti_grafico_xy& y, bool linee, bool simboli,
+                      std::int16_t tipo, std::int16_t colore);
 // The smallest of values 1..n (value 1 when n is 1 or less).
 double minimo_serie(const vettore<double, 24>& valori, int n);
 // Length and direction in degrees (0..360, counter-clockwise from x) of the vector from

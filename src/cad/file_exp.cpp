@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/dialoghi_file.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -97,11 +98,13 @@ bool ramo_con_rubinetto(std::int32_t ramo) {
 std::filesystem::path nome_file_exp(const std::string& progetto) {
     if (progetto.empty()) return {};
     constexpr std::string_view fine_rete = ".rete";
-    if (progetto.size() > fine_rete.size() && progetto.ends_with(fine_rete))
-        return progetto.substr(0, progetto.size() - fine_rete.size()) + ".exp";
     std::filesystem::path p(progetto);
-    p.replace_extension(".exp");
-    return p;
+    if (progetto.size() > fine_rete.size() && progetto.ends_with(fine_rete))
+        p = progetto.substr(0, progetto.size() - fine_rete.size()) + ".exp";
+    else
+        p.replace_extension(".exp");
+    // a shipped example's schema is written and read in the projects folder
+    return fuori_dagli_esempi(p);
 }
 
 bool scrivi_file_exp() {

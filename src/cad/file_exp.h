@@ -23,7 +23,8 @@ bool nodi_max_quattro_rami();
 bool ramo_con_rubinetto(std::int32_t ramo);
 
 // The export file of a project file: its ".rete" ending (any other extension) replaced by
-// ".exp"; empty for an empty name.
+// ".exp", in the projects folder for a shipped example (fuori_dagli_esempi); empty for an
+// empty name.
 std::filesystem::path nome_file_exp(const std::string& progetto);
 
 // Writes file_progetto's .exp through a temporary file renamed over the old one. False,

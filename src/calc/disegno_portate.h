@@ -2,21 +2,22 @@
 // calculation: its point buffer, filled by the launcher, and its painter.
 #pragma once
 
-#include "base/vettore.h"
+#include "base/grafico.h"
 
 namespace idraven {
 
 struct tdati_portate_ingresso {
-    int n = 0;                      // points in use, at most 24
-    vettore<double, 24> tempi{};    // h
-    vettore<double, 24> portate{};  // m3/h
+    int n = 0;                      // points in use, at most max_punti_grafico_xy
+    tpunti_grafico_xy tempi{};      // h
+    tpunti_grafico_xy portate{};    // m3/h
     double xmin = 0, xmax = 0;      // the time range of the axes
     double ymin = 0, ymax = 0;      // the flow range of the axes
 };
 extern tdati_portate_ingresso dati_portate_ingresso;
 
-// Fills the buffer; more than 24 points is a range violation that leaves it as it was.
-void prepara_portate_ingresso(int n, const vettore<double, 24>& tempi, const vettore<double, 24>& portate,
+// Fills the buffer; more than max_punti_grafico_xy points is a range violation that leaves
+// it as it was.
+void prepara_portate_ingresso(int n, const tpunti_grafico_xy& tempi, const tpunti_grafico_xy& portate,
                               double xmin, double xmax, double ymin, double ymax);
 
 // The painter: axes "t[h]" and "q[mc/h]" over the buffer's ranges, then its points joined

@@ -242,8 +242,8 @@ void report_serbatoi_sorgenti(std::uint8_t) {
 void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
     storia_serbatoi.alloca();
     const int passi = passi_registrati();
-    if (!punti_ammessi(passi, 24)) return;
-    vettore<double, 24> tempi{}, valori{};
+    if (!punti_ammessi(passi, max_punti_grafico_xy)) return;
+    tpunti_grafico_xy tempi{}, valori{};
     double minimo = 0, massimo = 0;
     for (int s = 1; s <= passi; ++s) {
         tempi[s] = static_cast<double>(s) * passo_tempo_effettivo() / 3600;
@@ -270,7 +270,7 @@ void grafico_ingresso_serbatoio(std::int32_t indice, std::uint8_t tipo) {
 void grafico_quote_serbatoio(std::int32_t utente) {
     storia_serbatoi.alloca();
     const int passi = passi_registrati();
-    // the initial level and every step the calculation records
+    // the initial level and every step the calculation records; the flow charts take the steps
     static_assert(max_passi_serbatoi + 1 <= max_punti_grafico_xy);
     if (!punti_ammessi(passi + 1, max_punti_grafico_xy)) return;
     tpunti_grafico_xy tempi{}, livelli{};
@@ -281,9 +281,12 @@ void grafico_quote_serbatoio(std::int32_t utente) {
         if (i == 0 || livelli[i + 1] < minimo) minimo = livelli[i + 1];
         if (i == 0 || livelli[i + 1] > massimo) massimo = livelli[i + 1];
     }
-    // bars from zero: their heights compare as the levels do
-    mostra_grafico_xy("nodo=" + str_intero(utenze[utente].nodo, 3) + " quote serbatoio", "t[h]", "quota[m]",
-                      livelli, tempi, passi + 1, std::min(minimo, 0.0), std::max(massimo, 0.0));
+    // the axis over the change of level: bars from zero would hide a rise of centimetres
+    intervallo_variazione(minimo, massimo);
+    const std::string nodo = str_intero(utenze[utente].nodo, 3);
+    imposta_didascalia_grafico("Grafico quote serbatoio nodo=" + nodo);
+    mostra_grafico_xy("nodo=" + nodo + " quote serbatoio", "t[h]", "quota[m]", livelli, tempi, passi + 1,
+                      minimo, massimo);
 }
 
 void controlla_rami_ripetuti() {

@@ -120,8 +120,18 @@ void calcola_pressioni_nodi() {
     scrivi_tabella("nodi", static_cast<std::uint16_t>(num_nodi), riga_pressioni_nodi,
                    intestazione_pressioni_nodi);
     scrivi_riga_tabulato("QG= quota geometrica QP=pressione totale");
-    scrivi_riga_tabulato("QG: quota del nodo (testo @; 0 dove manca) QP-QG: pressione al nodo");
-    if (carichi) scrivi_riga_tabulato("Hrich: carico richiesto all'utenza (H= del suo comando)");
+    scrivi_riga_tabulato("QG: quota del nodo (testo @; 0 dove manca)");
+    if (rete_gas()) {
+        scrivi_riga_tabulato("P=QP: pressione del gas al nodo; la colonna di gas fra le quote");
+        scrivi_riga_tabulato("  è trascurata, come nel calcolo");
+    } else {
+        scrivi_riga_tabulato("P=QP-QG: pressione al nodo, QG come colonna d'acqua (9810 Pa/m)");
+        scrivi_riga_tabulato("  per ogni fluido, come i carichi del calcolo");
+    }
+    if (carichi) {
+        scrivi_riga_tabulato("Hgeom: altezza geometrica dell'utenza (H= del suo comando)");
+        scrivi_riga_tabulato("P al nodo della rete, senza l'altezza Hgeom dell'utenza");
+    }
 }
 
 void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -133,10 +143,10 @@ void intestazione_pressioni_nodi(stringa& titolo, stringa& colonne, stringa& uni
     std::string c = a_destra_in("Nodo", larghezza_nodo - 2) + "  " + a_destra_in("QG", larghezza_valore);
     std::string m = std::string(larghezza_nodo, ' ') + a_destra_in("m", larghezza_valore);
     if (carichi) {
-        c += a_destra_in("Hrich", larghezza_valore);
+        c += a_destra_in("Hgeom", larghezza_valore);
         m += a_destra_in("m", larghezza_valore);
     }
-    c += a_destra_in("QP", larghezza_valore) + a_destra_in("QP-QG", larghezza_valore);
+    c += a_destra_in("QP", larghezza_valore) + a_destra_in("P", larghezza_valore);
     m += a_destra_in(u, larghezza_valore) + a_destra_in(u, larghezza_valore);
     colonne = c;
     unita = m;
@@ -155,7 +165,10 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
         const double h = carico_utenza_nodo(i);
         r += std::isnan(h) ? std::string(larghezza_valore, ' ') : cella_valore(h);
     }
-    r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * 9810));
+    // the elevation as a pressure by the water column the unit table converts with (mH2O), the
+    // conversion of every head of the calculation; a gas calculation neglects its gas column
+    const double pascal_per_metro = rete_gas() ? 0.0 : 1 / valore_unita_pressione(3, 1.0);
+    r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * pascal_per_metro));
     riga = r;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/errori.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -486,7 +487,7 @@ std::optional<std::filesystem::path> file_excel_progetto() {
         p = file_progetto;
         p.replace_extension(".xlsx");
     }
-    return sui_progetti(p);
+    return fuori_dagli_esempi(sui_progetti(p));
 }
 
 void esporta_excel() {

@@ -52,8 +52,8 @@ cartella_excel cartella_tabelle();
 bool scrivi_excel_tabelle(const std::filesystem::path& file);
 
 // The workbook file of the project: file_progetto with ".xlsx" in place of its extension
-// (on cartella_progetti when relative); without a project file the name is asked, and
-// nothing when the dialog is cancelled.
+// (on cartella_progetti when relative or a shipped example); without a project file the
+// name is asked, and nothing when the dialog is cancelled.
 std::optional<std::filesystem::path> file_excel_progetto();
 // The workbook of the tables of the current listing, named after the project file.
 void esporta_excel();

@@ -132,14 +132,14 @@ bool tabella_valida(const ttabella_tabulato& t) {
 }
 
 // Where the project keeps picture k.
-std::filesystem::path origine_immagine(int k) {
+std::filesystem::path file_origine_immagine(int k) {
     return risolvi_file_dati(cartella_progetti, file_immagine_progetto(k).filename().string());
 }
 
 // Why picture k cannot go on the page ("manca", "non è un'immagine JPEG leggibile"); ""
 // when it can.
 std::string immagine_non_inseribile(int k) {
-    const std::filesystem::path origine = origine_immagine(k);
+    const std::filesystem::path origine = file_origine_immagine(k);
     std::error_code e;
     if (!std::filesystem::is_regular_file(origine, e)) return "manca";
     try {
@@ -206,7 +206,7 @@ std::vector<std::string> righe_pagina_html(const std::string& progetto) {
 void copia_immagini_pagina(const std::filesystem::path& file) {
     const std::string progetto = file.stem().string();
     for (int k = 1; k <= numero_immagini_progetto; ++k) {
-        const std::filesystem::path origine = origine_immagine(k);
+        const std::filesystem::path origine = file_origine_immagine(k);
         const std::filesystem::path copia = file.parent_path() / nome_immagine_pagina(progetto, k);
         if (!immagine_non_inseribile(k).empty()) continue;  // named on the page instead
         std::error_code e;

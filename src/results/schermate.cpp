@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/cartelle.h"
+#include "base/dialoghi_file.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -24,7 +25,7 @@ std::optional<std::filesystem::path> nome_file_uscita(std::string_view estension
     if (!file_progetto.empty()) {
         std::filesystem::path nome(file_progetto);
         nome.replace_extension(estensione);
-        return nome;
+        return fuori_dagli_esempi(nome);
     }
     const std::string proposto = "progetto" + std::string(estensione);
     const auto scelto = ui().chiedi_file_da_salvare("nome del file", std::string(filtro),

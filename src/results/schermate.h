@@ -15,9 +15,10 @@ namespace idraven {
 // pictures in both. Returns the pictures of the project (numero_immagini_progetto).
 std::uint16_t raccogli_schermate();
 
-// The output file named after the project file with `estensione` (".htm", ".DXF"); a
-// project without a file asks the name in the projects folder (`filtro` as
-// "descrizione|*.est"). Nothing when the user cancels.
+// The output file named after the project file with `estensione` (".htm", ".DXF"), in the
+// projects folder for a shipped example (fuori_dagli_esempi); a project without a file
+// asks the name in the projects folder (`filtro` as "descrizione|*.est"). Nothing when the
+// user cancels.
 std::optional<std::filesystem::path> nome_file_uscita(std::string_view estensione, std::string_view filtro);
 
 // Opens an output file just written with the desktop's program and says which file it is;

@@ -1,10 +1,12 @@
 #include "results/tabelle_valvole.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -14,7 +16,6 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/acquedotto.h"
-#include "calc/note_tabelle.h"
 #include "components/perdite_ramo.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
@@ -150,16 +151,35 @@ void report_portate_nominali() {
 // --- Loss components -------------------------------------------------------------------------
 
 // The fields of a row: branch, flow, the six loss components and the velocity.
-campi_tabella campi_componenti_perdite() {
+campi_tabella campi_componenti_perdite(bool aria) {
     // air and drainage cells are in Pa whatever the unit of the group
-    // a duct's extra K stands under "Pdet", apart from its fittings; ducts have no terminal loss
-    if (rete_aeraulica())
+    // a duct's extra K stands under "Pagg", apart from its fittings; ducts have no terminal loss
+    if (aria)
         return {{5, "ramo", "", -1},   {9, "Q", "mc/h", -1},  {9, "Pdis", "Pa", -1}, {9, "Pcon", "Pa", -1},
                 {9, "Pval", "Pa", -1}, {9, "Pagg", "Pa", -1}, {9, "Ptot", "Pa", -1}, {8, "vel", "m/s", -1}};
     const std::string u = unita_pressione_colonna(unita_pressione_corrente, 0).str();
     return {{5, "ramo", "", -1}, {9, "Q", "mc/h", -1}, {9, "Pdis", u, -1},
             {9, "Pcon", u, -1},  {9, "Pval", u, -1},   {9, "Pdet", u, -1},
             {9, "Put", u, -1},   {9, "Ptot", u, -1},   {8, "vel", "m/s", -1}};
+}
+
+campi_tabella campi_componenti_perdite() { return campi_componenti_perdite(rete_aeraulica()); }
+
+// The notes of the table (page 137 of the projects' texts), which explain the columns of
+// every kind: a line "Pdet: ..." stays out of a table without that column.
+void note_componenti_perdite() {
+    std::set<std::string> titoli, di_ogni_tipo;
+    for (const campo_tabella& c : campi_componenti_perdite()) titoli.insert(c.titolo);
+    for (bool aria : {false, true})
+        for (const campo_tabella& c : campi_componenti_perdite(aria)) di_ogni_tipo.insert(c.titolo);
+    const int inizio = inizio_pagine_progetti[137];
+    if (inizio == 0) return;
+    for (int i = inizio; i <= fine_pagine_progetti[137]; ++i) {
+        const std::string riga = righe_progetti[i].str();
+        const std::string titolo = riga.substr(0, riga.find(':'));
+        if (di_ogni_tipo.count(titolo) != 0 && titoli.count(titolo) == 0) continue;
+        scrivi_riga_tabulato(riga);
+    }
 }
 
 void intestazione_componenti_perdite(stringa& titolo, stringa& colonne, stringa& unita) {
@@ -206,7 +226,7 @@ void report_componenti_perdite(std::uint8_t nominale) {
     imposta_colonne_campi(campi_componenti_perdite());
     scrivi_tabella("reportrami", static_cast<std::uint16_t>(num_rami), riga_componenti_perdite,
                    intestazione_componenti_perdite);
-    stampa_note_tabella(137);
+    note_componenti_perdite();
     if (rete_aeraulica()) scrivi_riga_tabulato("Pagg: perdita del K aggiunto al canale; Pcon la esclude");
     if (rete_due_tubi()) scrivi_riga_tabulato("Pdis, Pcon: mandata + ritorno speculare");
 }

@@ -298,7 +298,7 @@ void tabelle_scarichi() { apri_pagina_browser((cartella_documentazione / "scaric
 
 void lunghezze_equivalenti_gas() {
     tabulato_su_secondario();
-    stampa_lunghezze_equivalenti_gas(0);
+    stampa_lunghezze_equivalenti_gas();
     stampa_formule_perdite_gas();
     ui().mostra_visore(0);
 }

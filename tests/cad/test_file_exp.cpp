@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/avvio_programma.h"
+#include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/unita_pressione.h"
@@ -361,6 +362,34 @@ TEST_F(FileExp, NomeDelFile) {
     file_progetto.clear();
     EXPECT_FALSE(scrivi_file_exp());
     EXPECT_EQ(ui_->messaggi("errore").size(), 1u);
+}
+
+// The schema of a shipped example is written, and read back, in the projects folder: the
+// examples' folder is left as shipped.
+TEST_F(FileExp, EsempioSpeditoScrittoNeiProgetti) {
+    const std::filesystem::path esempi_prima = cartella_esempi, progetti_prima = cartella_progetti;
+    struct ripristino {
+        std::filesystem::path esempi, progetti;
+        ~ripristino() {
+            cartella_esempi = esempi;
+            cartella_progetti = progetti;
+        }
+    } dopo{esempi_prima, progetti_prima};
+    cartella_esempi = cartella_.percorso() / "esempi";
+    cartella_progetti = cartella_.percorso() / "progetti";
+    std::filesystem::create_directories(cartella_esempi);
+    std::filesystem::create_directories(cartella_progetti);
+
+    file_progetto = (cartella_esempi / "rete1.rete").string();
+    EXPECT_EQ(nome_file_exp(file_progetto), cartella_progetti / "rete1.exp");
+    rete_piccola();
+    file_progetto = (cartella_esempi / "rete1.rete").string();
+    ASSERT_TRUE(scrivi_file_exp());
+    EXPECT_TRUE(std::filesystem::is_empty(cartella_esempi));
+    EXPECT_TRUE(std::filesystem::exists(cartella_progetti / "rete1.exp"));
+    // a project of its own keeps its schema beside it
+    EXPECT_EQ(nome_file_exp((cartella_.percorso() / "mio" / "a.rete").string()),
+              cartella_.percorso() / "mio" / "a.exp");
 }
 
 TEST(FormatoExp, NumeriInLarghezzaFissaConVirgola) {

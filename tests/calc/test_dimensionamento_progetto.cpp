@@ -348,7 +348,7 @@ TEST_F(DimensionamentoProgetto, SequenzaGas) {
         if (c.completa) {
             EXPECT_EQ(stop_calcolo, 0);
             EXPECT_EQ(dati_generali.perdita_ammessa, 80);
-            EXPECT_EQ(r.back(), ">80           5          1,5        7,5        15          2");
+            EXPECT_EQ(r.back(), ">80                  5.00       1.50       7.50       15.0       2.00");
             EXPECT_TRUE(contiene("%Formule impiegate per il calcolo delle perdite di carico"));
         } else {
             EXPECT_EQ(stop_calcolo, 1);

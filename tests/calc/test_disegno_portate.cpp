@@ -18,7 +18,7 @@ namespace {
 class DisegnoPortate : public ::testing::Test {
 protected:
     void SetUp() override {
-        vettore<double, 24> t{}, q{};
+        tpunti_grafico_xy t{}, q{};
         for (int s = 1; s <= 3; ++s) t[s] = 0.25 * s;  // h
         q[1] = 4.5;
         q[2] = -1.5;  // an inlet that takes water back keeps its sign
@@ -81,9 +81,11 @@ TEST_F(DisegnoPortate, InStampaResteSullaStampante) {
     EXPECT_TRUE(contiene(stampante, "linea " + punto(0.75, 2.0)));
 }
 
-TEST_F(DisegnoPortate, PiuDi24PuntiRifiutati) {
-    vettore<double, 24> t{}, q{};
-    EXPECT_THROW(prepara_portate_ingresso(25, t, q, 0, 1, 0, 1), errore_intervallo);
+TEST_F(DisegnoPortate, OltreIPuntiDeiGraficiRifiutati) {
+    tpunti_grafico_xy t{}, q{};
+    EXPECT_NO_THROW(prepara_portate_ingresso(max_punti_grafico_xy, t, q, 0, 1, 0, 1));
+    SetUp();
+    EXPECT_THROW(prepara_portate_ingresso(max_punti_grafico_xy + 1, t, q, 0, 1, 0, 1), errore_intervallo);
     EXPECT_EQ(dati_portate_ingresso.n, 3);
     EXPECT_EQ(dati_portate_ingresso.portate[2], -1.5);
 }

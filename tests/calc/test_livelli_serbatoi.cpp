@@ -362,8 +362,11 @@ TEST_F(LivelliSerbatoi, GraficiDellaStoria) {
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[1], 1);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[2], 1.06);
     EXPECT_DOUBLE_EQ(dati_grafico_xy.valori[3], 1.03);
-    // bars from zero: a change of 6 % stays a change of 6 % of the bars' height
-    EXPECT_EQ(dati_grafico_xy.minimo, 0);
+    // the axis over the change of level: a little below the lowest, a little above the highest
+    EXPECT_LT(dati_grafico_xy.minimo, 1);
+    EXPECT_GT(dati_grafico_xy.minimo, 0.94);
+    EXPECT_GT(dati_grafico_xy.massimo, 1.06);
+    EXPECT_LT(dati_grafico_xy.massimo, 1.12);
 
     grafico_ingresso_serbatoio(u, 1);
     EXPECT_EQ(mostrate.back(), "Grafico Portate nodo=  2");

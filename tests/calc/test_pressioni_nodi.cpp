@@ -93,24 +93,26 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
 
     const auto r = righe();
     unita_gruppi[gruppo] = voce_salvata;
-    ASSERT_EQ(r.size(), 11u);
+    ASSERT_EQ(r.size(), 14u);
     EXPECT_EQ(r[1], "%Pressioni ai nodi");
     // titles right-aligned over their numbers, from the same widths
-    EXPECT_EQ(r[2], "%  Nodo          QG     Hrich        QP     QP-QG");
+    EXPECT_EQ(r[2], "%  Nodo          QG     Hgeom        QP         P");
     EXPECT_EQ(r[3], "%                 m         m      mH2O      mH2O");
     // 196200 Pa = 20.000 m, 195200 Pa = 19.898 m, 194700 Pa = 19.847 m
     EXPECT_EQ(r[4], "     1       1.000              20.000    19.000");
     EXPECT_EQ(r[5], "     2       2.000              19.898    17.898");
     EXPECT_EQ(r[7], "     4      10.000    25.000    19.847     9.847");
     EXPECT_EQ(r[8], "QG= quota geometrica QP=pressione totale");
-    EXPECT_EQ(r[10].substr(0, 6), "Hrich:");
+    EXPECT_EQ(r[10].substr(0, 51), "P=QP-QG: pressione al nodo, QG come colonna d'acqua");
+    EXPECT_EQ(r[12].substr(0, 6), "Hgeom:");
     for (const auto& riga : r) EXPECT_LE(riga.size(), 80u) << riga;
     ASSERT_GE(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[num_tabelle].titolo.str(), "nodi");
 }
 
 // Every figure keeps three significant figures, in the kinds without users' heads too (no
-// Hrich column); a medium-pressure gas inlet shows the supply pressure its calculation set.
+// Hgeom column); a medium-pressure gas inlet shows the supply pressure its calculation set.
+// A gas node's pressure is its gas pressure: no water column taken off for its elevation.
 TEST_F(PressioniNodi, TreCifreSignificativeEIngressoGasMedia) {
     dati_generali.tipo_rete = 1;
     const std::uint8_t classe = classe_pressione_gas;
@@ -130,13 +132,13 @@ TEST_F(PressioniNodi, TreCifreSignificativeEIngressoGasMedia) {
     const auto r = righe();
     unita_gruppi[gruppo] = voce_salvata;
     classe_pressione_gas = classe;
-    ASSERT_GE(r.size(), 7u);
-    EXPECT_EQ(r[2], "%  Nodo          QG        QP     QP-QG");
+    ASSERT_GE(r.size(), 11u);
+    EXPECT_EQ(r[2], "%  Nodo          QG        QP         P");
     EXPECT_EQ(r[3], "%                 m    bar(A)    bar(A)");
     EXPECT_EQ(r[4], "     1       0.000     5.013     5.013");
-    // 0.0123 - 0.04 x 9810 / 1e5 = 0.008376
-    EXPECT_EQ(r[5], "     2      0.0400    0.0123   0.00838");
+    EXPECT_EQ(r[5], "     2      0.0400    0.0123    0.0123");
     EXPECT_EQ(r[6], "     3       0.000  0.000456  0.000456");
+    EXPECT_EQ(r[9].substr(0, 42), "P=QP: pressione del gas al nodo; la colonn");
 }
 
 TEST_F(PressioniNodi, OrdineDiVisitaEValoriDellaSoluzione) {

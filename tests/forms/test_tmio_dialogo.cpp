@@ -206,7 +206,8 @@ TEST_F(SceltaGrafici, ClicSulleVociEUscita) {
     f->inizia(1024, 768);
 
     clicca_riga(f->list_utenze, 1);
-    EXPECT_EQ(grafici, (std::vector<std::string>{"|nodo= 22 quote serbatoio", "Grafico Portate nodo= 22|"}));
+    EXPECT_EQ(grafici, (std::vector<std::string>{"Grafico quote serbatoio nodo= 22|nodo= 22 quote serbatoio",
+                                                 "Grafico Portate nodo= 22|"}));
     grafici.clear();
     clicca_riga(f->list_ingressi, 0);
     EXPECT_EQ(grafici, std::vector<std::string>{"Grafico ingresso=  1 nodo=3|"});

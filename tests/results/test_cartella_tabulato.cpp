@@ -23,6 +23,7 @@
 #include "components/ventilatori.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
+#include "results/schermate.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -401,6 +402,37 @@ TEST_F(CartellaTabulato, FileDelProgettoApertoNelDesktop) {
     EXPECT_FALSE(scrivi_excel_tabelle(cartella / "manca" / "x.xlsx"));
     ASSERT_EQ(d.ui.messaggi("errore").size(), 1u);
     EXPECT_NE(d.ui.messaggi("errore")[0].find("manca/x.xlsx"), std::string::npos);
+}
+
+// A shipped example's workbook, page, document and drawing go to the projects folder, as its
+// save does: the examples' folder gets nothing, however the example's path is written.
+TEST_F(CartellaTabulato, EsempioSpeditoEsportatoNeiProgetti) {
+    documenti_installati d;
+    tabella("report2", {"%Pressioni ai nodi", "%Nodo", "%n", "   1.5"}, {1, 7});
+    const fs::path esempi_prima = cartella_esempi;
+    cartella_esempi = cartella / "esempi";
+    fs::create_directories(cartella_esempi);
+    struct ripristino {
+        fs::path esempi;
+        ~ripristino() { cartella_esempi = esempi; }
+    } dopo{esempi_prima};
+
+    file_progetto = (cartella_esempi / "antincendio_1.rete").string();
+    esporta_excel();
+    EXPECT_TRUE(fs::exists(cartella / "antincendio_1.xlsx"));
+    EXPECT_TRUE(fs::is_empty(cartella_esempi));
+    EXPECT_EQ(d.ui.messaggi("informazione"),
+              std::vector<std::string>{"scritto il file=" + (cartella / "antincendio_1.xlsx").string()});
+    for (const char* estensione : {".htm", ".docx", ".DXF"})
+        EXPECT_EQ(nome_file_uscita(estensione, "x|*.x"),
+                  cartella / (std::string("antincendio_1") + estensione));
+
+    file_progetto = (cartella / "esempi" / ".." / "esempi" / "brunameno.rete").string();
+    EXPECT_EQ(file_excel_progetto(), cartella / "brunameno.xlsx");
+    // a project of its own stays beside its file
+    file_progetto = (cartella / "mio" / "impianto.rete").string();
+    EXPECT_EQ(file_excel_progetto(), cartella / "mio" / "impianto.xlsx");
+    EXPECT_EQ(nome_file_uscita(".htm", "x|*.x"), cartella / "mio" / "impianto.htm");
 }
 
 // The listing of the generic fixture calculated twice: a sheet per table of one calculation,

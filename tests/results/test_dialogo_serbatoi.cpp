@@ -6,6 +6,7 @@
 
 #include "base/grafaria.h"
 #include "base/modello_rete.h"
+#include "calc/disegno_portate.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/sottoreti.h"
@@ -115,7 +116,8 @@ TEST_F(DialogoSerbatoi, SceltaApreIGraficiDellaVoce) {
     un_passo();
 
     scelta_utenza_serbatoio(2);
-    EXPECT_EQ(grafici, (std::vector<std::string>{"|nodo= 12 quote serbatoio", "Grafico Portate nodo= 12|"}));
+    EXPECT_EQ(grafici, (std::vector<std::string>{"Grafico quote serbatoio nodo= 12|nodo= 12 quote serbatoio",
+                                                 "Grafico Portate nodo= 12|"}));
     EXPECT_EQ(dati_grafico_xy.n, 2);
 
     grafici.clear();
@@ -126,5 +128,37 @@ TEST_F(DialogoSerbatoi, SceltaApreIGraficiDellaVoce) {
     for (int i : {0, -1, 3}) scelta_utenza_serbatoio(i);
     for (int i : {0, 2, 21}) scelta_ingresso_serbatoio(i);
     EXPECT_TRUE(grafici.empty());
+    EXPECT_TRUE(ui_->registro.empty());
+}
+
+// A tank that rises 0.57 m over 30 steps: its level chart stands over the change (the lowest
+// bar above the axis' foot, the highest under its top, the axis shorter than a metre) under
+// its own caption, and the level and flow charts take every step, as the inlet's does.
+TEST_F(DialogoSerbatoi, QuoteSullaVariazioneEGraficiDiTrentaPassi) {
+    utente(1, 7, 4);
+    ingresso(1, 3, 5);
+    constexpr int passi = 30;
+    storia_serbatoi.alloca();
+    for (int s = 1; s <= passi + 1; ++s) storia_serbatoi[s][1] = {4, 12.5, 142 + 0.019 * (s - 1), 0};
+    for (int s = 1; s <= passi; ++s) portate_ingressi[s][1] = 40 - 0.1 * s;
+    passo_corrente = passi;
+
+    scelta_utenza_serbatoio(1);
+    ASSERT_EQ(grafici.size(), 2u);
+    EXPECT_EQ(grafici[0], "Grafico quote serbatoio nodo=  7|nodo=  7 quote serbatoio");
+    const tdati_grafico_xy& d = dati_grafico_xy;
+    ASSERT_EQ(d.n, passi + 1);
+    EXPECT_DOUBLE_EQ(d.valori[1], 142.0);
+    EXPECT_NEAR(d.valori[passi + 1], 142.57, 1e-9);
+    EXPECT_LT(d.minimo, 142.0);
+    EXPECT_GT(d.minimo, 141.5);
+    EXPECT_GT(d.massimo, 142.57);
+    EXPECT_LT(d.massimo, 143.0);
+    EXPECT_EQ(dati_portate_ingresso.n, passi);
+
+    scelta_ingresso_serbatoio(1);
+    EXPECT_EQ(grafici.back(), "Grafico ingresso=  1 nodo=3|");
+    EXPECT_EQ(dati_portate_ingresso.n, passi);
+    EXPECT_NEAR(dati_portate_ingresso.portate[passi], 37, 1e-12);
     EXPECT_TRUE(ui_->registro.empty());
 }

@@ -16,12 +16,14 @@
 #include <tuple>
 #include <vector>
 
+#include "base/grafaria.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/livelli_serbatoi.h"
 #include "components/discontinuita.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
@@ -30,6 +32,7 @@
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
+#include "support/finestre_registrate.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/righe_mascherate.h"
@@ -643,4 +646,176 @@ TEST_F(TabelleEsempio, QuoteSerbatoiDiOgniPassoNellIndice) {
     for (const std::string& r : righe_pagina_html("cinque_serbatoi_tre_sorgenti"))
         pagina += r.starts_with("<H2>portate quote e variazioni di quota(DH) iterazione=");
     EXPECT_EQ(pagina, 24);
+}
+
+// Each tank's level chart stands over the change of its level: its lowest bar above the foot
+// of the axis, the axis no longer than a few times the change (the 142.00 -> 142.57 m rise
+// was a sliver on top of bars from 0 m), under a caption of its own.
+TEST_F(TabelleEsempio, GraficoQuoteSerbatoiSullaVariazione) {
+    calcola("cinque_serbatoi_tre_sorgenti");
+    test::finestre_registrate finestre;
+    std::vector<std::string> didascalie;
+    finestre.grafico = [&] { didascalie.push_back(didascalia_grafico); };
+    ui_->svuota();
+    int serbatoi = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        const int passi = std::min<int>(passo_corrente, max_passi_serbatoi);
+        const double prima = storia_serbatoi[1][u].livello, dopo = storia_serbatoi[passi + 1][u].livello;
+        if (std::fabs(dopo - prima) < 0.01) continue;
+        SCOPED_TRACE(u);
+        ++serbatoi;
+        didascalie.clear();
+        grafico_quote_serbatoio(u);
+        ASSERT_EQ(didascalie.size(), 1u);
+        EXPECT_EQ(didascalie[0], "Grafico quote serbatoio nodo=" + str_intero(utenze[u].nodo, 3));
+        const tdati_grafico_xy& d = dati_grafico_xy;
+        ASSERT_EQ(d.n, passi + 1);
+        double basso = d.valori[1], alto = d.valori[1];
+        for (int i = 1; i <= d.n; ++i) {
+            basso = std::min(basso, d.valori[i]);
+            alto = std::max(alto, d.valori[i]);
+        }
+        EXPECT_LT(d.minimo, basso);
+        EXPECT_GT(d.massimo, alto);
+        EXPECT_LT(d.massimo - d.minimo, 3 * (alto - basso));
+    }
+    EXPECT_GE(serbatoi, 1);
+    EXPECT_TRUE(ui_->registro.empty());
+}
+
+// The gas fittings' equivalent lengths are tables of fields: in the workbook each length a
+// number in its own cell under its title and unit (was text "0,2", the titles in the first
+// data row, no unit), the same in the listing with a decimal point.
+TEST_F(TabelleEsempio, LunghezzeEquivalentiGasNumeriSottoTitoliEUnita) {
+    calcola("esempio_gas_bassa_pressione");
+    const cartella_excel c = cartella_tabelle();
+    using tipo = valore_cella_excel::tipo;
+    const struct {
+        const char* foglio;
+        double riga1[5], ultima[5];
+    } attesi[] = {{"lunghezzeequiv", {1, 0.2, 0.8, 1.5, 0.3}, {4.5, 1.5, 6.5, 13, 2}},
+                  {"lunghezzeequiv2", {1, 0.2, 1, 2, 0.3}, {5, 1.5, 7.5, 15, 2}}};
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.foglio);
+        int f = 0;
+        for (int k = 1; k <= c.numero_fogli(); ++k)
+            if (c.nome_foglio(k) == a.foglio) f = k;
+        ASSERT_GT(f, 0);
+        EXPECT_EQ(c.cella(f, 2, 1).testo, "DN");
+        EXPECT_EQ(c.cella(f, 2, 2).testo, "gomito");
+        EXPECT_EQ(c.cella(f, 2, 6).testo, "Valvola");
+        for (int k = 2; k <= 6; ++k) EXPECT_EQ(c.cella(f, 3, k).testo, "m") << k;
+        EXPECT_EQ(c.cella(f, 4, 1).testo, "<=20");
+        EXPECT_EQ(c.cella(f, 7, 1).testo, ">80");
+        for (int k = 2; k <= 6; ++k) {
+            ASSERT_EQ(c.cella(f, 4, k).genere, tipo::numero) << k << " \"" << c.cella(f, 4, k).testo << "\"";
+            EXPECT_DOUBLE_EQ(c.cella(f, 4, k).numero, a.riga1[k - 2]) << k;
+            ASSERT_EQ(c.cella(f, 7, k).genere, tipo::numero) << k;
+            EXPECT_DOUBLE_EQ(c.cella(f, 7, k).numero, a.ultima[k - 2]) << k;
+        }
+    }
+    for (int k = 1; k <= num_righe_visore; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("<=20") || r.starts_with("25-50") || r.starts_with("65-80") || r.starts_with(">80")) {
+            EXPECT_EQ(r.find(','), std::string::npos) << r;
+        }
+    }
+}
+
+// The air network's loss details explain the columns the table has: no Pdet or Put, which
+// ducts do not have; the other kinds keep them.
+TEST_F(TabelleEsempio, NoteDettagliPerditeSulleColonneDellaTabella) {
+    for (const char* esempio : {"esempio_aeraulica", "a_prova_detentori"}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        const ttabella_tabulato* t = voce("reportrami");
+        ASSERT_NE(t, nullptr);
+        const std::string titoli = righe_visore[t->riga_colonne].str();
+        int note = 0;
+        for (int k = t->ultima_riga + 1; k <= num_righe_visore && k <= t->ultima_riga + 20; ++k) {
+            const std::string r = righe_visore[k].str();
+            if (r.starts_with("---") || r.starts_with("%")) break;  // the next table
+            const auto due_punti = r.find(':');
+            if (r.starts_with("NOTE") || due_punti == std::string::npos || r.find(' ') < due_punti) continue;
+            ++note;
+            EXPECT_NE(titoli.find(" " + r.substr(0, due_punti)), std::string::npos) << r;
+        }
+        EXPECT_GE(note, 5);
+    }
+}
+
+namespace {
+
+// The figure of node n in column titolo of the node table (NaN when the node has no row).
+double cella_nodo(const ttabella_tabulato& t, int n, const std::string& titolo) {
+    const auto c = colonne_per_titolo(t);
+    for (int k = t.prima_riga; k <= t.ultima_riga; ++k)
+        if (testo_cella(t, k, c.at("Nodo")) == std::to_string(n)) return std::stod(testo_cella(t, k, c.at(titolo)));
+    return std::nan("");
+}
+
+// The notes under a table, up to the next one.
+std::string note_sotto(const ttabella_tabulato& t) {
+    std::string s;
+    for (int k = t.ultima_riga + 1; k <= num_righe_visore && k <= t.ultima_riga + 12; ++k) {
+        const std::string r = righe_visore[k].str();
+        if (r.starts_with("---") || r.starts_with("%")) break;
+        s += r + "\n";
+    }
+    return s;
+}
+
+}  // namespace
+
+// The node table's P is the pressure the calculation gives the node. Medium-pressure gas with
+// node 3 drawn at 30 m: a 30 m column of natural gas (0.7 kg/m3) is 0.7 x 9.81 x 30 = 206 Pa,
+// 0.002 bar, and the calculation leaves it out: P is the gas pressure QP, about 4.55 bar(A)
+// (a water column would take 2.94 bar off it). Gas oil (835 kg/m3) with node elevations: the
+// calculation's heads are metres of water (9810 Pa/m), and so is the elevation the table takes
+// off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
+// that less its height Hgeom as a water column.
+TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
+    calcola("gas_media_quota", IDRAVEN_FIXTURES);
+    const ttabella_tabulato* t = voce("nodi");
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(cella_nodo(*t, 3, "QG"), 30.0);
+    const double qp = cella_nodo(*t, 3, "QP");
+    EXPECT_GT(qp, 4.0);
+    EXPECT_NEAR(cella_nodo(*t, 3, "P"), qp, 0.003);
+    EXPECT_NE(note_sotto(*t).find("colonna di gas fra le quote"), std::string::npos) << note_sotto(*t);
+
+    calcola("quote_nodi_gasolio", IDRAVEN_FIXTURES);
+    t = voce("nodi");
+    ASSERT_NE(t, nullptr);
+    int con_quota = 0;
+    for (int n = 1; n <= num_nodi; ++n) {
+        const double qg = cella_nodo(*t, n, "QG");
+        if (std::isnan(qg) || qg == 0) continue;
+        ++con_quota;
+        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0981, 0.0011) << "nodo " << n;
+    }
+    EXPECT_GE(con_quota, 1);
+    EXPECT_NE(note_sotto(*t).find("colonna d'acqua (9810 Pa/m)\n  per ogni fluido"), std::string::npos)
+        << note_sotto(*t);
+
+    calcola("antincendio_1");
+    t = voce("nodi");
+    const ttabella_tabulato* e = voce("calcoloidranti");
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(note_sotto(*t).find("Hgeom: altezza geometrica dell'utenza"), std::string::npos) << note_sotto(*t);
+    EXPECT_NE(note_sotto(*t).find("P al nodo della rete, senza l'altezza Hgeom"), std::string::npos);
+    const auto c = colonne_per_titolo(*e);  // P in bar follows Hgeom
+    int erogatori = 0;
+    for (int k = e->prima_riga; k <= e->ultima_riga; ++k) {
+        const std::string nodo = testo_cella(*e, k, c.at("Nodo"));
+        if (nodo.empty()) continue;
+        const int n = std::stoi(nodo);
+        const double h = std::stod(testo_cella(*e, k, c.at("Hgeom")));
+        EXPECT_DOUBLE_EQ(cella_nodo(*t, n, "Hgeom"), h) << "nodo " << n;
+        EXPECT_NEAR(cella_nodo(*t, n, "P") - h * 0.0981, std::stod(testo_cella(*e, k, c.at("Hgeom") + 1)), 0.002)
+            << "nodo " << n;
+        ++erogatori;
+    }
+    EXPECT_GE(erogatori, 10);
 }

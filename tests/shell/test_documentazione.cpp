@@ -95,7 +95,7 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
     modo_batch = 0;
     tabulato_su_secondario();
     stampa_formule_perdite_gas();
-    stampa_lunghezze_equivalenti_gas(0);
+    stampa_lunghezze_equivalenti_gas();
     const std::string sep(72, '-');
     const std::vector<std::string> attese = {
         sep,
@@ -112,21 +112,20 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
         " P1,P2[bar]",
         sep,
         "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano",
-        "",
-        "",
-        "DN            gomito     curva 90°  pezzo a T  Croce      Valvola",
-        "<=20          1          0,2        0,8        1,5        0,3",
-        "25-50         1,5        0,5        2          4          0,8",
-        "65-80         3          0,8        4          8          1,5",
-        ">80           4,5        1,5        6,5        13         2",
+        "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola",
+        "%                        m          m          m          m          m",
+        "<=20                 1.00      0.200      0.800       1.50      0.300",
+        "25-50                1.50      0.500       2.00       4.00      0.800",
+        "65-80                3.00      0.800       4.00       8.00       1.50",
+        ">80                  4.50       1.50       6.50       13.0       2.00",
+        sep,
         "%Lunghezze equivalenti delle discontinuità calcolo GPL",
-        "",
-        "",
-        "DN            gomito     curva 90°  pezzo a T  Croce      Valvola",
-        "<=20          1          0,2        1           2          0,3",
-        "25-50         2          0,5        2,5         5          0,8",
-        "65-80         3          1          4,5         9          1,5",
-        ">80           5          1,5        7,5        15          2",
+        "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola",
+        "%                        m          m          m          m          m",
+        "<=20                 1.00      0.200       1.00       2.00      0.300",
+        "25-50                2.00      0.500       2.50       5.00      0.800",
+        "65-80                3.00       1.00       4.50       9.00       1.50",
+        ">80                  5.00       1.50       7.50       15.0       2.00",
     };
     EXPECT_EQ(test::righe_visore_scritte(), attese);
     tabulato_secondario = 0;

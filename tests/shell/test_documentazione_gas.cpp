@@ -36,18 +36,21 @@ TEST_F(DocumentazioneGas, PaginaDelleFormule) {
     EXPECT_EQ(r[11], " P1,P2[bar]");
 }
 
-// With registra 1 each table is indexed under its key from its title line to its last row,
-// its cells at the starts of the heading's words; with 0 nothing is indexed.
+// Each table is a table of fields in the index under its key: the title, the titles and units
+// of its fields (the lengths in m), then its four rows with a decimal point, each cell at
+// its field's start.
 TEST_F(DocumentazioneGas, LunghezzeEquivalentiETabelleIndicizzate) {
-    stampa_lunghezze_equivalenti_gas(1);
+    stampa_lunghezze_equivalenti_gas();
     const auto r = test::righe_visore_scritte();
-    ASSERT_EQ(r.size(), 1u + 2 * 8);
+    ASSERT_EQ(r.size(), 2u * 8);
+    EXPECT_EQ(r[0], std::string(72, '-'));
     EXPECT_EQ(r[1], "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano");
-    EXPECT_EQ(r[2], "");
-    EXPECT_EQ(r[4], "DN            gomito     curva 90°  pezzo a T  Croce      Valvola");
-    EXPECT_EQ(r[8], ">80           4,5        1,5        6,5        13         2");
+    EXPECT_EQ(r[2], "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola");
+    EXPECT_EQ(r[3], "%                        m          m          m          m          m");
+    EXPECT_EQ(r[4], "<=20                 1.00      0.200      0.800       1.50      0.300");
+    EXPECT_EQ(r[7], ">80                  4.50       1.50       6.50       13.0       2.00");
     EXPECT_EQ(r[9], "%Lunghezze equivalenti delle discontinuità calcolo GPL");
-    EXPECT_EQ(r[16], ">80           5          1,5        7,5        15          2");
+    EXPECT_EQ(r[15], ">80                  5.00       1.50       7.50       15.0       2.00");
 
     ASSERT_EQ(num_tabelle, 2);
     const struct {
@@ -59,16 +62,10 @@ TEST_F(DocumentazioneGas, LunghezzeEquivalentiETabelleIndicizzate) {
         SCOPED_TRACE(attese[k].chiave);
         EXPECT_EQ(t.titolo.str(), attese[k].chiave);
         EXPECT_EQ(t.riga_intestazione, attese[k].titolo);
-        EXPECT_EQ(t.prima_riga, attese[k].titolo + 3);  // the heading
+        EXPECT_EQ(t.prima_riga, attese[k].titolo + 3);
         EXPECT_EQ(righe_visore[t.ultima_riga].str().substr(0, 3), ">80");
         EXPECT_EQ(t.num_colonne, 6);
-        const int starts[] = {1, 15, 26, 37, 48, 59, 71, 0};  // the last start ends the line
+        const int starts[] = {1, 15, 26, 37, 48, 59, 70, 0};  // the last start ends the line
         for (int c = 0; c < 8; ++c) EXPECT_EQ(t.colonne[c + 1], starts[c]);
     }
-
-    tabulato_su_secondario();
-    num_tabelle = 0;
-    stampa_lunghezze_equivalenti_gas(0);
-    EXPECT_EQ(num_righe_visore, 17);
-    EXPECT_EQ(num_tabelle, 0);
 }

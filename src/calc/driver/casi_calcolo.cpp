@@ -79,10 +79,11 @@ void calcola_caso_utenze(std::uint16_t caso) {
     }
     memorizza_punto_lavoro();
     verifica_rete_idraulica(1, 1);
+    // the node table of this case under the case's own heading, which the branch table writes
+    report_calcolo_rami(0);
     if (zona_corrente == 0 &&
         (rete_aeraulica() || rete_generica() || rete_acquedotto() || rete_antincendio()))
         calcola_pressioni_nodi();
-    report_calcolo_rami(0);
     if (rete_antincendio()) report_idranti();
     if (num_pompe_presenti() > 0) rapporto_pompe(0);
 }

@@ -173,7 +173,7 @@ void calcolo_rete_gas() {
                 " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
         }
     stampa_formule_perdite_gas();
-    stampa_lunghezze_equivalenti_gas(1);
+    stampa_lunghezze_equivalenti_gas();
     dati_generali.perdita_ammessa = perdita_progetto;
 }
 
@@ -350,46 +350,49 @@ void stampa_formule_perdite_gas() {
 
 namespace {
 
+// The equivalent lengths in m of the fittings of a size range.
+struct riga_lunghezze_gas {
+    const char* dn;
+    double lunghezze[5];
+};
+
 struct tabella_lunghezze_gas {
     const char* chiave;
     const char* titolo;
-    const char* righe[4];
+    riga_lunghezze_gas righe[4];
 };
 
 constexpr tabella_lunghezze_gas tabelle_lunghezze_gas[] = {
     {"lunghezzeequiv",
      "Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano",
-     {"<=20          1          0,2        0,8        1,5        0,3",
-      "25-50         1,5        0,5        2          4          0,8",
-      "65-80         3          0,8        4          8          1,5",
-      ">80           4,5        1,5        6,5        13         2"}},
+     {{"<=20", {1, 0.2, 0.8, 1.5, 0.3}},
+      {"25-50", {1.5, 0.5, 2, 4, 0.8}},
+      {"65-80", {3, 0.8, 4, 8, 1.5}},
+      {">80", {4.5, 1.5, 6.5, 13, 2}}}},
     {"lunghezzeequiv2",
      "Lunghezze equivalenti delle discontinuità calcolo GPL",
-     {"<=20          1          0,2        1           2          0,3",
-      "25-50         2          0,5        2,5         5          0,8",
-      "65-80         3          1          4,5         9          1,5",
-      ">80           5          1,5        7,5        15          2"}},
+     {{"<=20", {1, 0.2, 1, 2, 0.3}},
+      {"25-50", {2, 0.5, 2.5, 5, 0.8}},
+      {"65-80", {3, 1, 4.5, 9, 1.5}},
+      {">80", {5, 1.5, 7.5, 15, 2}}}},
 };
 
-// The index counts the rows from the third line under the title: the heading and the four
-// rows, so the exported table keeps its last row.
-constexpr std::uint16_t righe_tabella_lunghezze = 5;
-constexpr const char* intestazione_lunghezze_gas =
-    "DN            gomito     curva 90°  pezzo a T  Croce      Valvola";
+const campi_tabella campi_lunghezze_gas = {{14, "DN", "", 0},      {11, "gomito", "m"},
+                                           {11, "curva 90°", "m"}, {11, "pezzo a T", "m"},
+                                           {11, "Croce", "m"},     {11, "Valvola", "m"}};
 
 }  // namespace
 
-void stampa_lunghezze_equivalenti_gas(std::uint8_t registra) {
-    riga_separatore_tabulato();
+void stampa_lunghezze_equivalenti_gas() {
     for (const auto& t : tabelle_lunghezze_gas) {
-        scrivi_riga_tabulato(std::string("%") + t.titolo);
-        if (registra == 1)
-            aggiungi_titolo_tabella(t.chiave, t.titolo, intestazione_lunghezze_gas, "",
-                                    righe_tabella_lunghezze, 6, 1, 15, 26, 37, 48, 59, 71, 0, 0, 0, 0, 0);
-        scrivi_riga_tabulato("");
-        scrivi_riga_tabulato("");
-        scrivi_riga_tabulato(intestazione_lunghezze_gas);
-        for (const char* r : t.righe) scrivi_riga_tabulato(r);
+        std::vector<std::string> righe;
+        for (const riga_lunghezze_gas& r : t.righe) {
+            riga_campi riga(campi_lunghezze_gas);
+            riga.testo(r.dn);
+            for (double l : r.lunghezze) riga.numero(l, 3);
+            righe.push_back(riga.str());
+        }
+        scrivi_tabella_campi(t.chiave, t.titolo, campi_lunghezze_gas, righe);
     }
 }
 

@@ -29,8 +29,8 @@ void riepilogo_calcolo();
 void scrivi_riga_corta(std::string_view testo);
 // The formulas of the gas loss laws, as listing lines.
 void stampa_formule_perdite_gas();
-// The equivalent lengths of the gas fittings, natural gas then LPG; registra 1 enters both
-// tables in the table index.
-void stampa_lunghezze_equivalenti_gas(std::uint8_t registra);
+// The equivalent lengths of the gas fittings, natural gas then LPG: two tables of fields,
+// each in the table index.
+void stampa_lunghezze_equivalenti_gas();
 
 }  // namespace idraven
