@@ -1,6 +1,8 @@
 #include "base/modello_rete.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -146,6 +148,7 @@ void azzera_utenza(int i) {
     u.temperatura_ingresso = temperatura_mandata_utenze;
     u.temperatura_uscita = temperatura_mandata_utenze;
     nomi_utenze[i] = tnome_utenza{};
+    utenze_cambiate();
 }
 
 void azzera_percorso(int i) {
@@ -255,11 +258,11 @@ bool stesso_erogatore(const tutenza& a, const tutenza& b) {
     return a.comando >= 1 && a.nodo == b.nodo && a.comando == b.comando;
 }
 
-// The tables of indici_utenze_attivi: per branch its last user, per node its first, per
-// user the next user of the same outlet (same node and command, in user order) and the
-// first of its outlet.
+// The look-up tables of the users: per branch its last user, per node its first, per user
+// the next user of the same outlet (same node and command, in user order) and the first of
+// its outlet. Built at the first look-up after utenze_cambiate() or a change of num_utenze.
 struct tindici_utenze {
-    bool attivi = false;
+    bool validi = false;
     std::int32_t num_utenze = 0;
     std::vector<std::int32_t> ultima_per_ramo;
     std::vector<std::int32_t> prima_per_nodo;
@@ -291,52 +294,86 @@ void costruisci_indici_utenze() {
             it->second = u;
         }
     }
-    indici.attivi = true;
+    indici.validi = true;
 }
 
-}  // namespace
-
-indici_utenze_attivi::indici_utenze_attivi() : proprietario_(!indici.attivi) {
-    if (proprietario_) costruisci_indici_utenze();
+const tindici_utenze& indici_utenze() {
+    if (!indici.validi || indici.num_utenze != num_utenze) costruisci_indici_utenze();
+    return indici;
 }
 
-indici_utenze_attivi::~indici_utenze_attivi() {
-    if (proprietario_) indici.attivi = false;
-}
-
-std::int32_t ultima_utenza_ramo(std::int32_t ramo) {
-    if (indici.attivi && ramo >= 0 && ramo <= max_rami) return indici.ultima_per_ramo[ramo];
+// The scans the tables stand for. A build without NDEBUG (the sanitizer tests) checks every
+// answer of the tables against them: a change of the users not followed by utenze_cambiate()
+// fails there instead of giving a stale answer.
+std::int32_t ultima_utenza_ramo_scansione(std::int32_t ramo) {
     for (std::int32_t u = num_utenze; u >= 1; --u)
         if (utenze[u].ramo == ramo) return u;
     return 0;
 }
 
-std::int32_t prima_utenza_nodo(std::int32_t nodo) {
-    if (indici.attivi && nodo >= 0 && nodo <= max_nodi) return indici.prima_per_nodo[nodo];
+std::int32_t prima_utenza_nodo_scansione(std::int32_t nodo) {
     for (std::int32_t u = 1; u <= num_utenze; ++u)
         if (utenze[u].nodo == nodo) return u;
     return 0;
 }
 
-bool seconda_meta_erogatore(std::int32_t u) {
-    if (indici.attivi && u >= 1 && u <= indici.num_utenze) return indici.prima_stesso_erogatore[u] != u;
+bool seconda_meta_erogatore_scansione(std::int32_t u) {
     for (std::int32_t v = 1; v < u; ++v)
         if (stesso_erogatore(utenze[u], utenze[v])) return true;
     return false;
 }
 
-double portata_erogatore(std::int32_t u) {
+double portata_erogatore_scansione(std::int32_t u) {
     double q = utenze[u].portata_utenza;
-    if (utenze[u].comando < 1 || rete_riscaldamento()) return q;
-    if (indici.attivi && u >= 1 && u <= indici.num_utenze) {
-        // the other users of the outlet in user order, as the scan adds them
-        for (std::int32_t v = indici.prima_stesso_erogatore[u]; v != 0; v = indici.seguente_stesso_erogatore[v])
-            if (v != u) q += utenze[v].portata_utenza;
-        return q;
-    }
     for (std::int32_t v = 1; v <= num_utenze; ++v)
         if (v != u && stesso_erogatore(utenze[u], utenze[v])) q += utenze[v].portata_utenza;
     return q;
+}
+
+template <class T, class F>
+T verificata(T dalle_tabelle, [[maybe_unused]] F scansione) {
+#ifndef NDEBUG
+    const T atteso = scansione();
+    bool uguali = dalle_tabelle == atteso;
+    if constexpr (std::is_floating_point_v<T>) uguali = uguali || (std::isnan(dalle_tabelle) && std::isnan(atteso));
+    if (!uguali)
+        throw std::logic_error("tabelle delle utenze non aggiornate: manca utenze_cambiate()");
+#endif
+    return dalle_tabelle;
+}
+
+}  // namespace
+
+void utenze_cambiate() { indici.validi = false; }
+
+std::int32_t ultima_utenza_ramo(std::int32_t ramo) {
+    if (ramo < 0 || ramo > max_rami) return ultima_utenza_ramo_scansione(ramo);
+    return verificata(indici_utenze().ultima_per_ramo[static_cast<std::size_t>(ramo)],
+                      [ramo] { return ultima_utenza_ramo_scansione(ramo); });
+}
+
+std::int32_t prima_utenza_nodo(std::int32_t nodo) {
+    if (nodo < 0 || nodo > max_nodi) return prima_utenza_nodo_scansione(nodo);
+    return verificata(indici_utenze().prima_per_nodo[static_cast<std::size_t>(nodo)],
+                      [nodo] { return prima_utenza_nodo_scansione(nodo); });
+}
+
+bool seconda_meta_erogatore(std::int32_t u) {
+    if (u < 1 || u > num_utenze) return seconda_meta_erogatore_scansione(u);
+    return verificata(indici_utenze().prima_stesso_erogatore[static_cast<std::size_t>(u)] != u,
+                      [u] { return seconda_meta_erogatore_scansione(u); });
+}
+
+double portata_erogatore(std::int32_t u) {
+    double q = utenze[u].portata_utenza;
+    if (utenze[u].comando < 1 || rete_riscaldamento()) return q;
+    if (u < 1 || u > num_utenze) return portata_erogatore_scansione(u);
+    // the other users of the outlet in user order, as the scan adds them
+    const tindici_utenze& t = indici_utenze();
+    for (std::int32_t v = t.prima_stesso_erogatore[static_cast<std::size_t>(u)]; v != 0;
+         v = t.seguente_stesso_erogatore[static_cast<std::size_t>(v)])
+        if (v != u) q += utenze[v].portata_utenza;
+    return verificata(q, [u] { return portata_erogatore_scansione(u); });
 }
 
 }  // namespace idraven

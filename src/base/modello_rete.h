@@ -331,21 +331,11 @@ bool seconda_meta_erogatore(std::int32_t u);
 // each half holds the whole radiator flow already.
 double portata_erogatore(std::int32_t u);
 
-// Look-up of the users by branch and by node, for the work that asks them over and over
-// (the Hardy Cross iteration). While an `indici_utenze_attivi` object lives, the look-ups
-// below read tables built from the users as they stood when it was made: the users' branch,
-// node, code and command must not change meanwhile (their flows may). Without one they scan
-// the users; the answers are the same.
-class indici_utenze_attivi {
-public:
-    indici_utenze_attivi();
-    ~indici_utenze_attivi();
-    indici_utenze_attivi(const indici_utenze_attivi&) = delete;
-    indici_utenze_attivi& operator=(const indici_utenze_attivi&) = delete;
-
-private:
-    bool proprietario_;
-};
+// Look-up of the users by branch, by node and by outlet, from tables built at the first
+// look-up after a change. Whoever changes a user's branch or node, its command, or which user
+// stands at an index, calls utenze_cambiate() afterwards (azzera_utenza does); a change of
+// num_utenze alone is seen. Their flows may change freely.
+void utenze_cambiate();
 // The last user on the branch, or 0.
 std::int32_t ultima_utenza_ramo(std::int32_t ramo);
 // The first user at the node, or 0.

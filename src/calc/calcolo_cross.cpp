@@ -861,7 +861,6 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         return;
     }
 
-    const indici_utenze_attivi indici_utenze;  // the users stay as they are until the end
     prepara_carichi();
     const std::vector<std::uint8_t> bloccati = percorsi_bloccati();
     // a blocked path is never solved, so it is no equation

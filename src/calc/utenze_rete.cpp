@@ -117,6 +117,7 @@ bool crea_utenza_comando(std::int32_t i, std::int32_t ramo_dx, std::int32_t ramo
     u.ramo_seguente = ramo_sx;
     u.nodo = t.nodo;
     u.comando = static_cast<std::int16_t>(i);
+    utenze_cambiate();
     u.stato = t.stato;
     u.codice = t.codice;
     u.tipo_utenza = static_cast<std::uint8_t>(std::min<std::uint16_t>(t.tipo_utenza, 255));
@@ -163,6 +164,7 @@ void associa_utenze_rami(std::uint8_t stampa) {
         if (rete_aeraulica()) {
             if (!crea_utenza_comando(i, 0, 0, t.portata)) return;
             utenze[num_utenze].ramo = t.ramo;
+            utenze_cambiate();
             continue;
         }
         std::int32_t ramo_sx = 0;
@@ -200,6 +202,7 @@ void elimina_utenze_ripetute(std::uint8_t stampa) {
         if (ripetuta[j] == 0) utenze[++tenute] = utenze_appoggio[j];
     if (tenute < n) scrivi_riga_tabulato("Eliminate " + str_intero(n - tenute, 3) + " utenze");
     num_utenze = tenute;
+    utenze_cambiate();
     riga_separatore_tabulato();
 }
 

@@ -530,6 +530,7 @@ void esamina_utenze_scarico() {
         azzera_utenza(num_utenze);
         tutenza& u = utenze[num_utenze];
         u.nodo = nodo;
+        utenze_cambiate();
         if (us)
             u.portata_utenza = valore;
         else

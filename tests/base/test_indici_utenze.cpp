@@ -34,8 +34,41 @@ risposte chiedi(int n_rami, int n_nodi) {
     return r;
 }
 
+// The same answers by scanning the users as they stand.
+risposte scansione(int n_rami, int n_nodi) {
+    risposte r;
+    const bool riscaldamento = dati_generali.tipo_rete == 3;
+    for (int b = 0; b <= n_rami + 1; ++b) {
+        int ultima = 0;
+        for (int u = 1; u <= num_utenze; ++u)
+            if (utenze[u].ramo == b) ultima = u;
+        r.per_ramo.push_back(ultima);
+    }
+    for (int j = 0; j <= n_nodi + 1; ++j) {
+        int prima = 0;
+        for (int u = num_utenze; u >= 1; --u)
+            if (utenze[u].nodo == j) prima = u;
+        r.per_nodo.push_back(prima);
+    }
+    for (int u = 1; u <= num_utenze; ++u) {
+        const tutenza& a = utenze[u];
+        double q = a.portata_utenza;
+        bool seconda = false;
+        for (int v = 1; v <= num_utenze; ++v) {
+            const tutenza& b = utenze[v];
+            if (v == u || a.comando < 1 || b.nodo != a.nodo || b.comando != a.comando) continue;
+            if (!riscaldamento) q += b.portata_utenza;
+            if (v < u) seconda = true;
+        }
+        r.portate.push_back(q);
+        r.seconde.push_back(seconda);
+    }
+    return r;
+}
+
 // Users sharing branches and nodes, outlets split in two and three parts, a command at two
-// nodes, a user on no branch: the tables answer as the scans, in heating as elsewhere.
+// nodes, a user on no branch: the tables answer as a scan, in heating as elsewhere, and keep
+// doing so after the users change through utenze_cambiate() or in number.
 TEST(IndiciUtenze, StesseRisposteDellaScansione) {
     alloca_modello();
     nuovo_progetto();
@@ -55,27 +88,36 @@ TEST(IndiciUtenze, StesseRisposteDellaScansione) {
         utenze[u].portata_utenza = d.q;
         utenze[u].codice = 10 + u;
     }
+    utenze_cambiate();
     for (const std::uint8_t tipo : {2, 3}) {
         dati_generali.tipo_rete = tipo;
-        const risposte scansione = chiedi(10, 10);
-        EXPECT_EQ(scansione.per_ramo[2], 4);
-        EXPECT_EQ(scansione.per_nodo[3], 2);
-        risposte tabelle;
-        {
-            const indici_utenze_attivi indici;
-            const indici_utenze_attivi interno;  // nested: the outer one keeps the tables
-            tabelle = chiedi(10, 10);
-        }
-        EXPECT_EQ(tabelle, scansione) << "tipo " << int(tipo);
-        // the flows are read as they are now, also with the tables
-        const indici_utenze_attivi indici;
+        const risposte attese = scansione(10, 10);
+        EXPECT_EQ(attese.per_ramo[2], 4);
+        EXPECT_EQ(attese.per_nodo[3], 2);
+        EXPECT_EQ(chiedi(10, 10), attese) << "tipo " << int(tipo);
+        // the flows are read as they are now
         utenze[3].portata_utenza = 2.0;
         EXPECT_DOUBLE_EQ(portata_erogatore(2), tipo == 3 ? 0.2 : 0.2 + 2.0 + 0.5);
+        utenze[3].portata_utenza = 0.3;
     }
-    // without the tables the users are scanned again: a change is seen
+    // a user moved to another node and branch, one more user, one user less
     utenze[1].nodo = 9;
+    utenze[1].ramo = 9;
+    utenze[5].comando = 0;
+    utenze_cambiate();
     EXPECT_EQ(prima_utenza_nodo(9), 1);
+    EXPECT_EQ(chiedi(10, 10), scansione(10, 10));
+    azzera_utenza(++num_utenze);
+    utenze[num_utenze].ramo = 3;
+    utenze[num_utenze].nodo = 4;
+    utenze_cambiate();
+    EXPECT_EQ(ultima_utenza_ramo(3), num_utenze);
+    EXPECT_EQ(chiedi(10, 10), scansione(10, 10));
+    --num_utenze;
+    EXPECT_EQ(ultima_utenza_ramo(3), 3);
+    EXPECT_EQ(chiedi(10, 10), scansione(10, 10));
     nuovo_progetto();
+    EXPECT_EQ(ultima_utenza_ramo(3), 0);
 }
 
 // The start leaves the path blocks, the topology sets and the zone tables unallocated; the

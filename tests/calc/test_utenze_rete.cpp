@@ -167,6 +167,7 @@ protected:
         utenze[i].stato = static_cast<std::uint8_t>(stato);
         utenze[i].portata_utenza = q;
         utenze[i].comando = static_cast<std::int16_t>(i);
+        utenze_cambiate();
     }
     static void percorso(int p, int nodo_finale, int chiuso = 0) {
         if (num_percorsi < p) num_percorsi = static_cast<std::int16_t>(p);
