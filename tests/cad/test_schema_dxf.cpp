@@ -332,7 +332,7 @@ TEST(DispositivoDxf, LineeETestiCapovolti) {
     EXPECT_EQ(cartella.numero_voci(), 1u);
 }
 
-TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
+TEST_F(SchemaDxf, FrecceEtichetteDiritteELegenda) {
     rete_quattro_rami();
     dxf_etichette[1] = 1;
     file_progetto = "/progetti/prova.rete";
@@ -361,18 +361,18 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     EXPECT_EQ(linee[3].numero(11), 3000);
     EXPECT_EQ(linee[3].numero(21), 1732);
 
-    // Label rows: height 20, rotation with the branch.
-    const std::vector<std::string> rotazioni{"360", "90", "90", "300"};
+    // Label rows: height 20, level whatever the branch's slope (a row along a riser would
+    // lie on it).
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(testi[i].valore(1), "R=" + std::to_string(i + 1));
         EXPECT_EQ(testi[i].valore(40), "20");
-        EXPECT_EQ(testi[i].valore(50), rotazioni[i]);
+        EXPECT_EQ(testi[i].valore(50), "0");
         EXPECT_EQ(testi[i].valore(30), "8");
     }
-    // Branch 1: middle (1500, 1732), the first row 3 to the right.
-    EXPECT_EQ(testi[0].valore(10), "1503.000");
-    EXPECT_EQ(testi[0].valore(20), "1732.000");
+    // Branch 1: "R=1" 60 x 20 centred over the middle (1500, 1732), half a height clear.
+    EXPECT_EQ(testi[0].valore(10), "1470.000");
+    EXPECT_EQ(testi[0].valore(20), "1742.000");
 
     // Legend: rows of height 27, 36 apart, inside a box below the drawing at its left edge.
     verifica_legenda_e_testi(e);
@@ -401,11 +401,12 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     const auto e = entita_file(cartella / "c.DXF");
     const auto linee = del_tipo(e, "LINE");
     ASSERT_EQ(linee.size(), 4u * 8 + 4);
-    // Frame of branch 1: top (1500, 1731) - (1620, 1731), bottom at 1732 + 1 - 100 = 1633.
-    EXPECT_EQ(linee[4].numero(10), 1500);
-    EXPECT_EQ(linee[4].numero(20), 1731);
-    EXPECT_EQ(linee[4].numero(11), 1620);
-    EXPECT_EQ(linee[5].numero(21), 1633);
+    // Frame of branch 1: around "R=1" (60 x 20) one unit out, centred over the middle
+    // (1500, 1732) half a height clear: top (1469, 1764) - (1531, 1764), bottom at 1742.
+    EXPECT_EQ(linee[16].numero(10), 1469);
+    EXPECT_EQ(linee[16].numero(20), 1764);
+    EXPECT_EQ(linee[16].numero(11), 1531);
+    EXPECT_EQ(linee[17].numero(21), 1742);
     const auto testi = del_tipo(e, "TEXT");
     // no branch has a loss: no "HW=" rows and no loss line in the legend
     ASSERT_EQ(testi.size(), 4u + 4 + 6);
@@ -769,7 +770,7 @@ TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     auto testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
     ASSERT_EQ(testi.size(), 1u + 5);
     EXPECT_EQ(testi[0].valore(40), "6");  // 900 / 150
-    EXPECT_EQ(testi[0].valore(50), "90");
+    EXPECT_EQ(testi[0].valore(50), "0");
     // A single point: height 1.
     num_rami = 0;
     num_nodi = 1;
@@ -814,6 +815,10 @@ TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
     const std::string data = testo_data_breve(adesso());
     for (auto& r : scritte)
         if (r == data) r = "##DATA##";
+    if (std::getenv("IDRAVEN_SCRIVI_RIFERIMENTI")) {
+        std::ofstream o(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf", std::ios::binary);
+        for (const auto& r : scritte) o << r << "\r\n";
+    }
     std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf", std::ios::binary);
     const std::string campione((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const auto attese = righe(campione);
@@ -828,9 +833,9 @@ TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
     EXPECT_EQ(linee_x1[1], 0);
     EXPECT_EQ(linee_x2[1], 3000);
     EXPECT_EQ(linee_y1[1], linee_y2[1]);
-    EXPECT_EQ(linee_x1[9], 2000);  // branch 2 from its second node
-    EXPECT_EQ(linee_x2[9], 3000);
-    EXPECT_GT(linee_y2[9], linee_y1[9]);  // downwards on the screen, as drawn
+    EXPECT_EQ(linee_x1[5], 2000);  // branch 2 from its second node
+    EXPECT_EQ(linee_x2[5], 3000);
+    EXPECT_GT(linee_y2[5], linee_y1[5]);  // downwards on the screen, as drawn
 }
 
 TEST_F(SchemaDxf, FileNonScrivibileErroreSenzaResidui) {
@@ -1121,6 +1126,89 @@ TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " perdite diverse, le prime:\n" << elenco.str();
     EXPECT_GT(confrontati, 1000);
+}
+
+// Whether the segment crosses the inside of the box (x1, y1, x2, y2), by clipping it to the
+// box's four sides in turn.
+bool linea_nel_riquadro(double ax, double ay, double bx, double by, const std::array<double, 4>& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    for (const auto& [p, q] : {std::pair{-dx, ax - r[0]}, {dx, r[2] - ax}, {-dy, ay - r[1]}, {dy, r[3] - ay}}) {
+        if (p == 0) {
+            if (q <= 0) return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        if (p > 0) t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// Every shipped example, in the three label choices of the export: each TEXT's box (as high
+// as its height, a height wide per character, level) overlaps no other and no LINE crosses it;
+// losses below a tenth keep three significant figures.
+TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    std::vector<std::filesystem::path> esempi;
+    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
+        if (e.path().extension() == ".rete") esempi.push_back(e.path());
+    std::sort(esempi.begin(), esempi.end());
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int file = 0, testi_letti = 0, perdite_piccole = 0;
+    for (const auto& e : esempi) {
+        const auto copia = cartella.percorso() / e.filename();
+        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
+        test::progetto_pulito_da_capo();
+        stop_calcolo = 0;
+        calcola_rete(copia.string(), 1);
+        file_progetto = copia.string();
+        for (int modo = 0; modo <= 2; ++modo) {
+            esporta_dxf(modo);
+            const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
+            const auto entita = entita_file(dxf);
+            std::filesystem::remove(dxf);
+            ++file;
+            const std::string dove = e.stem().string() + " modo " + std::to_string(modo) + ": ";
+            std::vector<std::pair<std::string, std::array<double, 4>>> riquadri;
+            for (const auto& t : del_tipo(entita, "TEXT")) {
+                const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
+                const std::string testo = t.valore(1);
+                if (t.valore(50) != "0") difetti.push_back(dove + testo + " ruotato di " + t.valore(50));
+                riquadri.push_back({testo, {x, y, x + h * static_cast<double>(testo.size()), y + h}});
+                if (testo.starts_with("HW=")) {
+                    const std::string v = testo.substr(3);
+                    const double valore = std::stod(v);
+                    if (valore > 0 && valore < 0.1) {
+                        ++perdite_piccole;
+                        const auto prima = v.find_first_of("123456789");
+                        if (prima == std::string::npos || v.size() - prima < 3)
+                            difetti.push_back(dove + testo + " con meno di tre cifre significative");
+                    }
+                }
+            }
+            testi_letti += static_cast<int>(riquadri.size());
+            for (std::size_t a = 0; a < riquadri.size(); ++a)
+                for (std::size_t b = a + 1; b < riquadri.size(); ++b) {
+                    const auto& p = riquadri[a].second;
+                    const auto& q = riquadri[b].second;
+                    if (p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3])
+                        difetti.push_back(dove + "\"" + riquadri[a].first + "\" copre \"" + riquadri[b].first + "\"");
+                }
+            for (const auto& l : del_tipo(entita, "LINE"))
+                for (const auto& [testo, r] : riquadri)
+                    if (linea_nel_riquadro(l.numero(10), l.numero(20), l.numero(11), l.numero(21), r))
+                        difetti.push_back(dove + "una linea attraversa \"" + testo + "\"");
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    EXPECT_GE(file, 300);
+    EXPECT_GT(testi_letti, 10000);
+    EXPECT_GT(perdite_piccole, 100);
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {

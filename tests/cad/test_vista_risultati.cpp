@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "cad/schema_dxf.h"
 #include "cad/supercad.h"
 #include "cad/vista_comandi.h"
@@ -33,6 +36,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/insiemi_rete.h"
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "input/biblio2.h"
@@ -175,7 +179,8 @@ TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
         EXPECT_EQ(carattere_di(c, t), "carattere courier new 12 #000000") << t;
     }
     EXPECT_EQ(conta_testi(c, "0"), 0);
-    EXPECT_TRUE(contiene(c, "testo 250,300 12.30"));  // the middle of branch 2, origin 0
+    // under the middle (250, 300) of branch 2, 40 x 16 centred, 2 pixels clear; origin 0
+    EXPECT_TRUE(contiene(c, "testo 230,302 12.30"));
     vista_corrente = 30;
     EXPECT_EQ(etichetta_ramo(2).str(), "0") << "no pipe: 0.000 without its decimals";
 }
@@ -185,12 +190,13 @@ TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
     for (int n : {49, 50}) {
         nuovo_progetto();
         imposta_rete_generica();
-        for (int i = 1; i <= n + 1; ++i) nodo(i, 10.0 * i, 100);
+        for (int i = 1; i <= n + 1; ++i) nodo(i, 40.0 * i, 100);
         for (int i = 1; i <= n; ++i) ramo(i, i, i + 1, 1);
         const auto& c = vista(1);
-        EXPECT_EQ(carattere_di(c, "49"),
-                  n == 50 ? "carattere courier new 10 #000000" : "carattere courier new 12 #000000")
-            << n;
+        // "49" once as a node's number (blue), once as a branch's, in black: 12 points up to
+        // 49 branches, 10 from 50
+        EXPECT_EQ(conta_testi(c, "49"), 2) << n;
+        EXPECT_EQ(contiene(c, "carattere courier new 12 #000000"), n == 49) << n;
     }
 }
 
@@ -468,6 +474,27 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
         EXPECT_TRUE(contiene(c, atteso)) << atteso;
     }
     EXPECT_GT(scritti, 0);
+}
+
+// An inlet's "H=" is a level whatever its sign: 0 m and -5 m are shown as the inlet's head,
+// not as its node's drawn level; without "H=" the node's level stays.
+TEST_F(VistaRisultati, QuotaDellIngressoAncheZeroONegativa) {
+    imposta_rete_generica();
+    nodo(1, 100, 300);
+    nodo(2, 600, 300);
+    ramo(1, 1, 2, 1);
+    nodi[1].quota_testo = 12;
+    nodi[2].quota_testo = 7;
+    num_ingressi = 1;
+    reti_ingresso[1].nodoiniz = 1;
+    for (const auto& [data, altezza, atteso] : {std::tuple{true, 0.0, 0.0}, {true, -5.0, -5.0}, {false, 0.0, 12.0}}) {
+        reti_ingresso[1].piniziale_data = data;
+        reti_ingresso[1].piniziale = altezza;
+        const auto& c = vista(15);
+        EXPECT_EQ(conta_testi(c, testo_reale_auto(atteso)), 1) << atteso;
+    }
+    num_ingressi = 0;
+    reti_ingresso[1].piniziale_data = false;
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -869,6 +896,66 @@ TEST_F(VistaComandi, RapportoDelRamo) {
             erogatore = erogatore || righe_tabulato[k].str().rfind("erogatore antincendio=", 0) == 0;
     }
     EXPECT_TRUE(erogatore);
+}
+
+// Every shipped example, opened fitted to a 1024 x 768 view: in the views of branch numbers,
+// flows, losses and node pressures no text's box (8 pixels a character, 16 high, from its
+// top-left corner) overlaps another's. A drainage network, whose listing has no branch
+// loss, shows none.
+TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    std::vector<std::filesystem::path> esempi;
+    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
+        if (e.path().extension() == ".rete") esempi.push_back(e.path());
+    std::sort(esempi.begin(), esempi.end());
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int viste = 0, testi_letti = 0;
+    for (const auto& e : esempi) {
+        const auto copia = cartella.percorso() / e.filename();
+        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
+        test::progetto_pulito_da_capo();
+        stop_calcolo = 0;
+        calcola_rete(copia.string(), 1);
+        if (num_rami < 1) continue;
+        vai_attivazione(1024, 768, true);
+        for (int codice : {1, 2, 3, 14}) {
+            tela.chiamate.clear();
+            cambia_vista(codice);
+            if (vista_corrente != codice) continue;
+            ++viste;
+            struct scatola {
+                std::string testo;
+                int x1, y1, x2, y2;
+            };
+            std::vector<scatola> scatole;
+            for (const auto& chiamata : tela.chiamate) {
+                int x = 0, y = 0, n = 0;
+                if (std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+                const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
+                // the title line clears its place before it is written
+                if (testo.starts_with("Data/ora:")) continue;
+                scatole.push_back({testo, x, y, x + 8 * static_cast<int>(testo.size()), y + 16});
+            }
+            testi_letti += static_cast<int>(scatole.size());
+            const std::string dove = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            if (codice == 3 && rete_scarichi())
+                for (std::int32_t i = 1; i <= num_rami; ++i)
+                    if (!etichetta_ramo(i).vuoto()) difetti.push_back(dove + "una perdita che il tabulato non ha");
+            for (std::size_t a = 0; a < scatole.size(); ++a)
+                for (std::size_t b = a + 1; b < scatole.size(); ++b) {
+                    const auto& p = scatole[a];
+                    const auto& q = scatole[b];
+                    if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
+                        difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
+                }
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    EXPECT_GT(viste, 250);
+    EXPECT_GT(testi_letti, 10000);
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the
