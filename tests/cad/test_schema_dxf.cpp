@@ -39,6 +39,7 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
+#include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
@@ -1079,19 +1080,12 @@ double mezza_cifra(const std::string& n) {
 // the fire cases reads.
 TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
-    std::vector<std::filesystem::path> esempi;
-    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
-        if (e.path().extension() == ".rete") esempi.push_back(e.path());
-    std::sort(esempi.begin(), esempi.end());
+    const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
     int confrontati = 0;
     for (const auto& e : esempi) {
-        const auto copia = cartella.percorso() / e.filename();
-        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
-        test::progetto_pulito_da_capo();
-        stop_calcolo = 0;
-        calcola_rete(copia.string(), 1);
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
         const std::map<int, std::string> tabulato = perdite_del_tabulato();
         if (tabulato.empty()) continue;
@@ -1151,19 +1145,12 @@ bool linea_nel_riquadro(double ax, double ay, double bx, double by, const std::a
 // losses below a tenth keep three significant figures.
 TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
     test::cartella_temporanea cartella;
-    std::vector<std::filesystem::path> esempi;
-    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
-        if (e.path().extension() == ".rete") esempi.push_back(e.path());
-    std::sort(esempi.begin(), esempi.end());
+    const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
     int file = 0, testi_letti = 0, perdite_piccole = 0;
     for (const auto& e : esempi) {
-        const auto copia = cartella.percorso() / e.filename();
-        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
-        test::progetto_pulito_da_capo();
-        stop_calcolo = 0;
-        calcola_rete(copia.string(), 1);
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         file_progetto = copia.string();
         for (int modo = 0; modo <= 2; ++modo) {
             esporta_dxf(modo);

@@ -46,6 +46,7 @@
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
+#include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
@@ -904,19 +905,12 @@ TEST_F(VistaComandi, RapportoDelRamo) {
 // loss, shows none.
 TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     test::cartella_temporanea cartella;
-    std::vector<std::filesystem::path> esempi;
-    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
-        if (e.path().extension() == ".rete") esempi.push_back(e.path());
-    std::sort(esempi.begin(), esempi.end());
+    const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
     int viste = 0, testi_letti = 0;
     for (const auto& e : esempi) {
-        const auto copia = cartella.percorso() / e.filename();
-        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
-        test::progetto_pulito_da_capo();
-        stop_calcolo = 0;
-        calcola_rete(copia.string(), 1);
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (num_rami < 1) continue;
         vai_attivazione(1024, 768, true);
         for (int codice : {1, 2, 3, 14}) {
