@@ -145,6 +145,12 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         });
     }
 
+    // no value cut by the window's edges (a node's number stays at its node)
+    const double W = tela.larghezza(), H = tela.altezza(), fuori = 1e9;
+    for (const riquadro_etichetta& r : {riquadro_etichetta{-fuori, -fuori, fuori, 0}, {-fuori, H, fuori, fuori},
+                                        {-fuori, -fuori, 0, fuori}, {W, -fuori, fuori, fuori}})
+        posa.occupa(r);
+
     if (con_rami) {
         salva_nodi_rami();
         for (std::int32_t i = 1; i <= num_rami; ++i) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,13 +192,24 @@ TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
     for (int n : {49, 50}) {
         nuovo_progetto();
         imposta_rete_generica();
-        for (int i = 1; i <= n + 1; ++i) nodo(i, 40.0 * i, 100);
+        for (int i = 1; i <= n + 1; ++i) nodo(i, 10.0 * i, 100);
         for (int i = 1; i <= n; ++i) ramo(i, i, i + 1, 1);
         const auto& c = vista(1);
-        // "49" once as a node's number (blue), once as a branch's, in black: 12 points up to
-        // 49 branches, 10 from 50
-        EXPECT_EQ(conta_testi(c, "49"), 2) << n;
-        EXPECT_EQ(contiene(c, "carattere courier new 12 #000000"), n == 49) << n;
+        // the fonts of the branch numbers written (black; the nodes' are blue): 12
+        // points up to 49 branches, 10 from 50
+        std::set<std::string> caratteri;
+        std::string ultimo;
+        for (const auto& s : c) {
+            if (s.starts_with("carattere ")) ultimo = s;
+            const std::string testo = s.substr(s.find(' ', 6) + 1);
+            const bool numero = s.starts_with("testo ") && std::all_of(testo.begin(), testo.end(), [](char k) {
+                                    return std::isdigit(static_cast<unsigned char>(k));
+                                });
+            if (numero && ultimo.ends_with("#000000")) caratteri.insert(ultimo);
+        }
+        EXPECT_EQ(caratteri, std::set<std::string>{n == 50 ? "carattere courier new 10 #000000"
+                                                           : "carattere courier new 12 #000000"})
+            << n;
     }
 }
 
