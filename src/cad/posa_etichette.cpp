@@ -55,14 +55,19 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
     // the normal of the line (any for a point)
     const double nx = lunghezza > 0 ? -(y2 - y1) / lunghezza : 0, ny = lunghezza > 0 ? (x2 - x1) / lunghezza : 1;
     // from the middle to the box's centre: clear of the line by `scosta` whatever its slope
-    const double fuori = scosta + (std::fabs(nx) * w + std::fabs(ny) * h) / 2;
+    const double vicino = scosta + (std::fabs(nx) * w + std::fabs(ny) * h) / 2;
     std::vector<riquadro_etichetta> posti;
-    for (double t : {0.5, 0.3, 0.7, 0.15, 0.85})
-        for (double lato : {1.0, -1.0}) {
-            const double cx = x1 + t * (x2 - x1) + lato * nx * fuori, cy = y1 + t * (y2 - y1) + lato * ny * fuori;
-            const double x = std::round(cx - w / 2), y = std::round(cy - h / 2);
-            posti.push_back({x, y, x + w, y + h});
-        }
+    // then farther out, a box's smaller side at a time, twice
+    for (int giro = 0; giro <= 2; ++giro) {
+        const double fuori = vicino + giro * std::min(w, h);
+        for (double t : {0.5, 0.3, 0.7, 0.15, 0.85})
+            for (double lato : {1.0, -1.0}) {
+                const double cx = x1 + t * (x2 - x1) + lato * nx * fuori;
+                const double cy = y1 + t * (y2 - y1) + lato * ny * fuori;
+                const double x = std::round(cx - w / 2), y = std::round(cy - h / 2);
+                posti.push_back({x, y, x + w, y + h});
+            }
+    }
     return prendi(posti);
 }
 

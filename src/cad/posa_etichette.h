@@ -29,7 +29,7 @@ public:
     void linea(double x1, double y1, double x2, double y2) { linee_.push_back({x1, y1, x2, y2}); }
 
     // A label w x h beside the segment (x1, y1)-(x2, y2): at its middle, then nearer either
-    // end, on either side, `scosta` clear of the line. The box taken is occupied from then
+    // end, on either side, `scosta` clear of the line, then the same farther out. The box taken is occupied from then
     // on; none when every place covers something.
     std::optional<riquadro_etichetta> presso_segmento(double x1, double y1, double x2, double y2, double w,
                                                       double h, double scosta);
