@@ -30,6 +30,36 @@ bool segmento_nel_riquadro(const riquadro_etichetta& s, const riquadro_etichetta
     return true;
 }
 
+namespace {
+
+double distanza_punto_segmento(double px, double py, const riquadro_etichetta& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy);
+}
+
+double distanza_punto_riquadro(double px, double py, const riquadro_etichetta& r) {
+    return std::hypot(std::max({r.x1 - px, 0.0, px - r.x2}), std::max({r.y1 - py, 0.0, py - r.y2}));
+}
+
+// A branch drawn over the same line (either way) is the same pipe to a reader.
+bool stesso(const riquadro_etichetta& a, const riquadro_etichetta& b) {
+    return (a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2) ||
+           (a.x1 == b.x2 && a.y1 == b.y2 && a.x2 == b.x1 && a.y2 == b.y1);
+}
+
+}  // namespace
+
+double distanza_segmento_riquadro(const riquadro_etichetta& s, const riquadro_etichetta& r) {
+    if (distanza_punto_riquadro(s.x1, s.y1, r) == 0 || distanza_punto_riquadro(s.x2, s.y2, r) == 0 ||
+        segmento_nel_riquadro(s, r))
+        return 0;
+    double d = std::min(distanza_punto_riquadro(s.x1, s.y1, r), distanza_punto_riquadro(s.x2, s.y2, r));
+    for (const auto& [x, y] : {std::pair{r.x1, r.y1}, {r.x1, r.y2}, {r.x2, r.y1}, {r.x2, r.y2}})
+        d = std::min(d, distanza_punto_segmento(x, y, s));
+    return d;
+}
+
 bool posa_etichette::libero(const riquadro_etichetta& r) const {
     return std::none_of(occupati_.begin(), occupati_.end(),
                         [&](const auto& o) { return riquadri_si_coprono(r, o); }) &&
@@ -42,15 +72,34 @@ std::optional<riquadro_etichetta> posa_etichette::se_libero(const riquadro_etich
     return r;
 }
 
-std::optional<riquadro_etichetta> posa_etichette::prendi(const std::vector<riquadro_etichetta>& posti) {
-    for (const auto& r : posti)
-        if (auto preso = se_libero(r)) return preso;
+bool posa_etichette::del_proprio(const riquadro_etichetta& r, const riquadro_etichetta& proprio,
+                                 const std::vector<riquadro_etichetta>& vicini) const {
+    // its own nearest by the margin
+    const double mio = distanza_segmento_riquadro(proprio, r);
+    return std::none_of(vicini.begin(), vicini.end(), [&](const auto& v) {
+        return !stesso(v, proprio) && distanza_segmento_riquadro(v, r) < mio + margine_;
+    });
+}
+
+std::optional<riquadro_etichetta> posa_etichette::prendi(const std::vector<riquadro_etichetta>& posti,
+                                                         const riquadro_etichetta& proprio,
+                                                         const std::vector<riquadro_etichetta>& vicini,
+                                                         double w_stretta) {
+    for (const auto& r : posti) {
+        if (!libero(r) || !del_proprio(r, proprio, vicini)) continue;
+        if (w_stretta > 0 && w_stretta < r.x2 - r.x1 &&
+            !del_proprio({r.x1, r.y1, r.x1 + w_stretta, r.y2}, proprio, vicini))
+            continue;
+        occupati_.push_back(r);
+        return r;
+    }
     ++omesse_;
     return std::nullopt;
 }
 
 std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, double y1, double x2, double y2,
-                                                                  double w, double h, double scosta) {
+                                                                  double w, double h, double scosta,
+                                                                  double w_stretta) {
     const double lunghezza = std::hypot(x2 - x1, y2 - y1);
     // the normal of the line (any for a point)
     const double nx = lunghezza > 0 ? -(y2 - y1) / lunghezza : 0, ny = lunghezza > 0 ? (x2 - x1) / lunghezza : 1;
@@ -60,7 +109,7 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
     // then farther out, a box's smaller side at a time, twice
     for (int giro = 0; giro <= 2; ++giro) {
         const double fuori = vicino + giro * std::min(w, h);
-        for (double t : {0.5, 0.3, 0.7, 0.15, 0.85})
+        for (double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9})
             for (double lato : {1.0, -1.0}) {
                 const double cx = x1 + t * (x2 - x1) + lato * nx * fuori;
                 const double cy = y1 + t * (y2 - y1) + lato * ny * fuori;
@@ -68,12 +117,13 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
                 posti.push_back({x, y, x + w, y + h});
             }
     }
-    return prendi(posti);
+    return prendi(posti, {x1, y1, x2, y2}, rami_, w_stretta);
 }
 
 std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double y, double w, double h,
                                                                double scosta,
-                                                               const std::vector<riquadro_etichetta>& prima) {
+                                                               const std::vector<riquadro_etichetta>& prima,
+                                                               double w_stretta) {
     std::vector<riquadro_etichetta> posti(prima);
     for (int giro = 0; giro <= 3; ++giro) {
         const double d = scosta + giro * h;
@@ -83,7 +133,7 @@ std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double 
             posti.push_back({ax, ay, ax + w, ay + h});
         }
     }
-    return prendi(posti);
+    return prendi(posti, {x, y, x, y}, nodi_, w_stretta);
 }
 
 }  // namespace idraven

@@ -874,6 +874,12 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
                      10.0 + d.altezza_testo(titolo)});
     }
 
+    // each value nearer its own branch's axis (node) than any other's
+    posa.margine(6);
+    for (int n = 1; n <= num_nodi(); ++n) posa.nodo(pos(nodi[n].x), pos(nodi[n].y));
+    for (int i = 1; i <= num_rami(); ++i)
+        posa.ramo(nodi[rami[i].n1].x, nodi[rami[i].n1].y, nodi[rami[i].n2].x, nodi[rami[i].n2].y);
+
     for (int n = 1; n <= num_nodi(); ++n)
         if (rami_al_nodo(n).size() >= 2) disegna_giunto(d, n);
 

@@ -392,6 +392,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         f.linea_dxf(ax, ay, bx, by);
         f.linea_dxf(bx, by, x2, y2);
         posa.linea(x1, y1, x2, y2);
+        posa.ramo(x1, y1, x2, y2);
         posa.linea(x2, y2, ax, ay);
         posa.linea(ax, ay, bx, by);
         posa.linea(bx, by, x2, y2);
@@ -402,7 +403,10 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     const double s = std::trunc(1.25 * h);
     const double scosta = std::max(1.0, std::trunc(h / 2));
     const double bordo = dxf_cornice != 0 ? 1 : 0;
-    int etichette_omesse = 0;
+    posa.margine(std::max(1.0, h / 2));
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n)
+        posa.nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y));
+    std::vector<std::int32_t> etichette_omesse;
     bool con_diametri = false, con_lunghezze = false, con_portate = false, con_perdite = false;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         std::vector<std::string> righe{"R=" + std::to_string(i)};
@@ -425,10 +429,11 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         for (const auto& r : righe) w = std::max(w, larghezza_testo_dxf(r, h));
         const double alto_blocco = static_cast<double>(righe.size() - 1) * s + h;
         const ramo_disegnato& t = tracciati[static_cast<std::size_t>(i)];
-        const auto posto =
-            posa.presso_segmento(t.x1, t.y1, t.x2, t.y2, w + 2 * bordo, alto_blocco + 2 * bordo, scosta);
+        // a drawing font may be as narrow as 0.6 of a height a character
+        const auto posto = posa.presso_segmento(t.x1, t.y1, t.x2, t.y2, w + 2 * bordo, alto_blocco + 2 * bordo,
+                                                scosta, 0.6 * w + 2 * bordo);
         if (!posto) {
-            ++etichette_omesse;
+            etichette_omesse.push_back(i);
             continue;
         }
         if (dxf_cornice != 0) {
@@ -453,7 +458,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
             if (rete_gas_media()) p *= 100000;
             const std::string t = etichetta_pressione_nodo(p);
             const auto posto = posa.presso_punto(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y),
-                                                 larghezza_testo_dxf(t, h), h, scosta);
+                                                 larghezza_testo_dxf(t, h), h, scosta, {},
+                                                 0.6 * larghezza_testo_dxf(t, h));
             if (!posto) {
                 ++pressioni_omesse;
                 continue;
@@ -477,12 +483,25 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
                                                   : "Q=portata in mc/h");
     if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
     if (con_pressioni) legenda.push_back("pressioni ai nodi in " + unita_pressione_schema());
-    if (etichette_omesse > 0)
-        legenda.push_back("etichette omesse a " + std::to_string(etichette_omesse) +
-                          (etichette_omesse == 1 ? " ramo" : " rami") + " per non coprirne altre");
+    // which branches, so that their figures can be found in the listing
+    if (!etichette_omesse.empty()) {
+        const std::size_t n = etichette_omesse.size();
+        legenda.push_back("etichette omesse a " + std::to_string(n) + (n == 1 ? " ramo" : " rami") +
+                          " senza posto libero accanto al proprio:");
+        std::string riga = n == 1 ? "ramo " : "rami ";
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string numero = std::to_string(etichette_omesse[k]) + (k + 1 < n ? "," : "");
+            if (riga.size() + numero.size() > 60) {
+                legenda.push_back(riga);
+                riga.clear();
+            }
+            riga += (riga.empty() || riga.back() == ' ' ? "" : " ") + numero;
+        }
+        legenda.push_back(riga);
+    }
     if (pressioni_omesse > 0)
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
-                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " per non coprire le etichette");
+                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " senza posto libero accanto al proprio");
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");

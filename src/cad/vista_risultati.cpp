@@ -131,6 +131,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     tela.carattere(carattere_nodi, 10, false, false, colori::nero);
     const int w1 = tela.larghezza_testo("1");
     const int h1 = tela.altezza_testo("1");
+    posa.margine(h1 / 2.0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
         const std::string numero = std::to_string(n);
         const int cifre = static_cast<int>(numero.size());
@@ -156,8 +158,10 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         for (std::int32_t i = 1; i <= num_rami; ++i) {
             const tramo& r = rami[i];
             if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-            posa.linea(sul_dispositivo(nodo_x(r.nodo_iniz), f), sul_dispositivo(nodo_y(r.nodo_iniz), f),
-                       sul_dispositivo(nodo_x(r.nodo_fin), f), sul_dispositivo(nodo_y(r.nodo_fin), f));
+            const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
+            const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
+            posa.linea(x1, y1, x2, y2);
+            posa.ramo(x1, y1, x2, y2);
         }
         const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
         for (std::int32_t i = 1; i <= num_rami; ++i) {

@@ -39,6 +39,7 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
+#include "cad/distanza_etichette.h"
 #include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -524,7 +525,7 @@ TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
         EXPECT_EQ(scritta, !c.omessa);
         EXPECT_EQ(pressioni.size(), c.nodi.size() - (c.omessa ? 1 : 0));
         const bool detta = std::any_of(testi.begin(), testi.end(), [](const entita& t) {
-            return t.valore(1) == "pressione omessa a 1 nodo per non coprire le etichette";
+            return t.valore(1) == "pressione omessa a 1 nodo senza posto libero accanto al proprio";
         });
         EXPECT_EQ(detta, c.omessa);
         verifica_legenda_e_testi(e);
@@ -1122,32 +1123,102 @@ TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     EXPECT_GT(confrontati, 1000);
 }
 
-// Whether the segment crosses the inside of the box (x1, y1, x2, y2), by clipping it to the
-// box's four sides in turn.
-bool linea_nel_riquadro(double ax, double ay, double bx, double by, const std::array<double, 4>& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    for (const auto& [p, q] : {std::pair{-dx, ax - r[0]}, {dx, r[2] - ax}, {-dy, ay - r[1]}, {dy, r[3] - ay}}) {
-        if (p == 0) {
-            if (q <= 0) return false;
+// The labels of a written scheme that a reader would give to another branch (node), with
+// texts `larghezza_carattere` of a height wide a character: each branch's block (its "R=" row and the rows under it) must lie nearer its own branch (the
+// first of the four lines each branch and its arrowhead are drawn with) than any other, each
+// node's pressure nearer a node showing that pressure than any node showing another.
+std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& entita, const std::string& dove,
+                                                    double larghezza_carattere) {
+    std::vector<std::string> difetti;
+    const auto linee = del_tipo(entita, "LINE");
+    const auto testi = del_tipo(entita, "TEXT");
+    if (num_rami < 1 || linee.size() < 4 * static_cast<std::size_t>(num_rami)) return difetti;
+    std::vector<std::array<double, 4>> aste;
+    for (std::int32_t i = 0; i < num_rami; ++i) {
+        const auto& l = linee[4 * static_cast<std::size_t>(i)];
+        aste.push_back({l.numero(10), l.numero(20), l.numero(11), l.numero(21)});
+    }
+    // the label blocks, in the order written, up to the legend
+    struct blocco {
+        int ramo;
+        std::array<double, 4> r;
+    };
+    std::vector<blocco> blocchi;
+    std::vector<std::pair<std::string, std::array<double, 4>>> pressioni;
+    for (const auto& t : testi) {
+        const std::string s = t.valore(1);
+        if (s == "Legenda") break;
+        const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
+        const std::array<double, 4> r{x, y, x + larghezza_carattere * h * static_cast<double>(utf8_lunghezza(s)),
+                                      y + h};
+        if (s.starts_with("R=")) {
+            blocchi.push_back({std::stoi(s.substr(2)), r});
+        } else if (!blocchi.empty() && (s.starts_with("D=") || s.starts_with("L=") || s.starts_with("Q=") ||
+                                        s.starts_with("UC=") || s.starts_with("HW="))) {
+            auto& b = blocchi.back().r;
+            b = {std::min(b[0], r[0]), std::min(b[1], r[1]), std::max(b[2], r[2]), std::max(b[3], r[3])};
+        } else {
+            pressioni.push_back({s, r});
+        }
+    }
+    for (const auto& b : blocchi) {
+        if (b.ramo < 1 || b.ramo > num_rami) {
+            difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " senza ramo");
             continue;
         }
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        if (p > 0) t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
+        const auto& p = aste[static_cast<std::size_t>(b.ramo - 1)];
+        const double proprio = test::distanza_dal_riquadro(p[0], p[1], p[2], p[3], b.r);
+        for (std::int32_t j = 1; j <= num_rami; ++j) {
+            const auto& a = aste[static_cast<std::size_t>(j - 1)];
+            if (j != b.ramo && test::distanza_dal_riquadro(a[0], a[1], a[2], a[3], b.r) < proprio) {
+                difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " più vicina al ramo " + std::to_string(j));
+                break;
+            }
+        }
     }
-    return true;
+    if (pressioni.empty()) return difetti;
+    // the nodes where the branches end: y is turned over in the file; a branch whose two ends
+    // differ in x tells which end is which node
+    double ymax = 0;
+    bool trovato = false;
+    for (std::int32_t i = 1; i <= num_rami && !trovato; ++i)
+        for (const std::int32_t n : {rami[i].nodo_iniz, rami[i].nodo_fin})
+            for (const auto& [x, y] : {std::pair{aste[static_cast<std::size_t>(i - 1)][0], aste[static_cast<std::size_t>(i - 1)][1]},
+                                       {aste[static_cast<std::size_t>(i - 1)][2], aste[static_cast<std::size_t>(i - 1)][3]}})
+                if (!trovato && std::trunc(nodi[rami[i].nodo_iniz].x) != std::trunc(nodi[rami[i].nodo_fin].x) &&
+                    x == std::trunc(nodi[n].x)) {
+                    ymax = y + std::trunc(nodi[n].y);
+                    trovato = true;
+                }
+    if (!trovato) return difetti;
+    for (const auto& [testo, r] : pressioni) {
+        double piu_vicino = 1e300;
+        std::string suo;
+        for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
+            const double x = std::trunc(nodi[n].x), y = ymax - std::trunc(nodi[n].y);
+            const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+            double p = pressioni_nodi[n];
+            if (rete_gas_media()) p *= 100000;
+            const std::string t = etichetta_pressione_nodo(p);
+            if (d < piu_vicino || (d == piu_vicino && t == testo)) {
+                piu_vicino = d;
+                suo = t;
+            }
+        }
+        if (suo != testo) difetti.push_back(dove + "\"" + testo + "\" accanto al nodo di \"" + suo + "\"");
+    }
+    return difetti;
 }
 
 // Every shipped example, in the three label choices of the export: each TEXT's box (as high
 // as its height, a height wide per character, level) overlaps no other and no LINE crosses it;
-// losses below a tenth keep three significant figures.
+// losses below a tenth keep three significant figures; every branch's labels lie nearest their
+// own branch, every node's pressure nearest its node.
 TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
-    std::vector<std::string> difetti;
+    std::vector<std::string> difetti, altrui;
     int file = 0, testi_letti = 0, perdite_piccole = 0;
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
@@ -1159,6 +1230,9 @@ TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
             std::filesystem::remove(dxf);
             ++file;
             const std::string dove = e.stem().string() + " modo " + std::to_string(modo) + ": ";
+            // as wide as the box, and as narrow as a drawing font may write them
+            for (double c : {1.0, 0.8, 0.6})
+                for (const auto& d : etichette_accanto_ad_altri(entita, dove, c)) altrui.push_back(d);
             std::vector<std::pair<std::string, std::array<double, 4>>> riquadri;
             for (const auto& t : del_tipo(entita, "TEXT")) {
                 const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
@@ -1186,13 +1260,17 @@ TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
                 }
             for (const auto& l : del_tipo(entita, "LINE"))
                 for (const auto& [testo, r] : riquadri)
-                    if (linea_nel_riquadro(l.numero(10), l.numero(20), l.numero(11), l.numero(21), r))
+                    if (test::linea_nel_riquadro(l.numero(10), l.numero(20), l.numero(11), l.numero(21), r))
                         difetti.push_back(dove + "una linea attraversa \"" + testo + "\"");
         }
     }
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    std::ostringstream accanto;
+    for (std::size_t i = 0; i < altrui.size() && i < 40; ++i) accanto << altrui[i] << '\n';
+    EXPECT_TRUE(altrui.empty()) << altrui.size() << " etichette accanto a un altro ramo o nodo, le prime:\n"
+                                << accanto.str();
     EXPECT_GE(file, 300);
     EXPECT_GT(testi_letti, 10000);
     EXPECT_GT(perdite_piccole, 100);

@@ -48,6 +48,8 @@
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
 #include "cad/esempi_calcolati.h"
+#include "cad/distanza_etichette.h"
+#include "input/stato_editor.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
@@ -192,8 +194,13 @@ TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
     for (int n : {49, 50}) {
         nuovo_progetto();
         imposta_rete_generica();
-        for (int i = 1; i <= n + 1; ++i) nodo(i, 10.0 * i, 100);
-        for (int i = 1; i <= n; ++i) ramo(i, i, i + 1, 1);
+        // apart, in rows of eight, so that each number has a place beside its own branch only
+        for (int i = 1; i <= n; ++i) {
+            const double x = 100.0 * (i % 8), y = 100.0 * (i / 8);
+            nodo(2 * i - 1, x, y);
+            nodo(2 * i, x + 60, y);
+            ramo(i, 2 * i - 1, 2 * i, 1);
+        }
         const auto& c = vista(1);
         // the fonts of the branch numbers written (black; the nodes' are blue): 12
         // points up to 49 branches, 10 from 50
@@ -913,7 +920,8 @@ TEST_F(VistaComandi, RapportoDelRamo) {
 
 // Every shipped example, opened fitted to a 1024 x 768 view: in the views of branch numbers,
 // flows, losses and node pressures no text's box (8 pixels a character, 16 high, from its
-// top-left corner) overlaps another's. A drainage network, whose listing has no branch
+// top-left corner) overlaps another's; each branch label lies nearest a branch it belongs to
+// (one with that label), each node number nearest its node. A drainage network, whose listing has no branch
 // loss, shows none.
 TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     test::cartella_temporanea cartella;
@@ -935,13 +943,62 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                 int x1, y1, x2, y2;
             };
             std::vector<scatola> scatole;
+            // the branch labels (black) and the node numbers (coloured) as written
+            std::vector<std::pair<scatola, bool>> etichette;
+            bool nero = false;
             for (const auto& chiamata : tela.chiamate) {
+                if (chiamata.starts_with("carattere ")) nero = chiamata.ends_with("#000000");
                 int x = 0, y = 0, n = 0;
                 if (std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
                 const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
                 // the title line clears its place before it is written
                 if (testo.starts_with("Data/ora:")) continue;
                 scatole.push_back({testo, x, y, x + 8 * static_cast<int>(testo.size()), y + 16});
+                etichette.push_back({scatole.back(), nero});
+            }
+            // each branch label nearest a branch with that label, each node number nearest its node
+            const double f = scala_zoom_vista;
+            auto zoom = [f](std::int32_t v) { return f == 1 ? v : std::trunc(v * f); };
+            auto px = [&](double v) { return zoom(converti_x_video(std::trunc(v))); };
+            auto py = [&](double v) { return zoom(converti_y_video(std::trunc(v))); };
+            const std::string luogo = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            for (const auto& [t, del_ramo] : etichette) {
+                const std::array<double, 4> r{double(t.x1), double(t.y1), double(t.x2), double(t.y2)};
+                if (del_ramo && codice != 14) {
+                    double meno = 1e300;
+                    std::vector<std::int32_t> vicini;
+                    bool e_di_un_ramo = false;
+                    for (std::int32_t i = 1; i <= num_rami; ++i) {
+                        const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                        if (a < 1 || a > num_nodi || b < 1 || b > num_nodi) continue;
+                        e_di_un_ramo = e_di_un_ramo || etichetta_ramo(i).str() == t.testo;
+                        const double d = test::distanza_dal_riquadro(px(nodi[a].x), py(nodi[a].y), px(nodi[b].x),
+                                                                     py(nodi[b].y), r);
+                        if (d < meno) vicini.clear();
+                        if (d <= meno) {
+                            meno = d;
+                            vicini.push_back(i);
+                        }
+                    }
+                    if (e_di_un_ramo && std::none_of(vicini.begin(), vicini.end(), [&](std::int32_t i) {
+                            return etichetta_ramo(i).str() == t.testo;
+                        }))
+                        difetti.push_back(luogo + "\"" + t.testo + "\" accanto al ramo " + std::to_string(vicini.front()));
+                } else if (!del_ramo && !t.testo.empty() &&
+                           t.testo.find_first_not_of("0123456789") == std::string::npos) {
+                    double meno = 1e300;
+                    std::int32_t vicino = 0;
+                    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+                        const double x = px(nodi[n].x), y = py(nodi[n].y);
+                        const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+                        if (d < meno || (d == meno && std::to_string(n) == t.testo)) {
+                            meno = d;
+                            vicino = n;
+                        }
+                    }
+                    if (std::to_string(vicino) != t.testo)
+                        difetti.push_back(luogo + "nodo " + t.testo + " accanto al nodo " + std::to_string(vicino));
+                }
             }
             testi_letti += static_cast<int>(scatole.size());
             const std::string dove = e.stem().string() + " vista " + std::to_string(codice) + ": ";
