@@ -298,6 +298,8 @@ bool pressioni_calcolate() {
 
 }  // namespace
 
+std::string unita_portate_schema() { return rete_antincendio() ? "L/min" : rete_scarichi() ? "L/s" : "mc/h"; }
+
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
     constexpr double gradi = 0.017453292519943295;
@@ -477,10 +479,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_diametri) legenda.emplace_back("D=diametro");
     if (con_lunghezze) legenda.emplace_back("L=lunghezze in m");
     if (con_portate)
-        legenda.emplace_back(sanitaria            ? "UC=unità di carico del ramo"
-                             : rete_antincendio() ? "Q=portata in L/min"
-                             : rete_scarichi()    ? "Q=portata in L/s"
-                                                  : "Q=portata in mc/h");
+        legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
     if (con_pressioni) legenda.push_back("pressioni ai nodi in " + unita_pressione_schema());
     // which branches, so that their figures can be found in the listing

@@ -197,9 +197,11 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 }
 
 std::string titolo_portate() {
+    // a fire network's title is written over with its own unit
+    const std::string unita = rete_antincendio() ? "mc/h" : unita_portate_schema();
     if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-        return " portate  in mc/h zona=" + std::to_string(zona_scelta);
-    return " portate  in mc/h";
+        return " portate  in " + unita + " zona=" + std::to_string(zona_scelta);
+    return " portate  in " + unita;
 }
 
 }  // namespace

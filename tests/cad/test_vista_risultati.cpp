@@ -273,6 +273,8 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
         {"tipo_aeraulica.rete", 3, {"perdite rami in Pa"}, {}},
         {"tipo_scarichi.rete", 44, {"pendenze collettori in %"}, {}},
         {"tipo_scarichi.rete", 159, {"Unità di scarico"}, {}},
+        // drainage flows are in L/s, as its branch labels
+        {"tipo_scarichi.rete", 2, {" portate  in L/s"}, {}},
         {"tipo_generico.rete", 12, {"testi inseriti="}, {}},
     };
     for (const caso& k : casi) {
