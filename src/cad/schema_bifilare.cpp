@@ -504,10 +504,12 @@ void schema_bifilare::freccia_ramo(dispositivo_grafico& d, int i) {
     d.penna(primo_ramo_ingresso(i) ? colori::giallo : colori::rosso, 2, stile_penna::continua);
     d.sposta_a(pos(xm - l / 2 * ux), pos(ym - l / 2 * uy));
     d.linea_a(pos(xp), pos(yp));
+    if (posa_) posa_->linea(pos(xm - l / 2 * ux), pos(ym - l / 2 * uy), pos(xp), pos(yp));
     for (double s : {15.0, -15.0}) {
         const double a = c + std::numbers::pi + s / gradi_radiante;
         d.sposta_a(pos(xp), pos(yp));
         d.linea_a(pos(xp + l / 2 * std::cos(a)), pos(yp + l / 2 * std::sin(a)));
+        if (posa_) posa_->linea(pos(xp), pos(yp), pos(xp + l / 2 * std::cos(a)), pos(yp + l / 2 * std::sin(a)));
     }
 }
 
@@ -533,10 +535,32 @@ void schema_bifilare::disegna_ramo_doppio(dispositivo_grafico& d, int i) {
         default:
             break;
     }
+    t.erase(0, t.find_first_not_of(' '));
     if (t.empty()) return;
     d.carattere("Arial", 12, false, false, colori::nero);
     d.pennello(colori::bianco, stile_pennello::vuoto);
-    d.scrivi_testo(pos((b.x1b + b.x2a) / 2), pos((b.y1b + b.y2a) / 2), t);
+    if (!posa_) {
+        d.scrivi_testo(pos((b.x1b + b.x2a) / 2), pos((b.y1b + b.y2a) / 2), t);
+        return;
+    }
+    // beside the branch, clear of its two lines (12 pixels each side), its arrow and pictures
+    const double w = d.larghezza_testo(t), h = d.altezza_testo(t);
+    const auto posto = posa_->presso_segmento(nodi[b.n1].x, nodi[b.n1].y, nodi[b.n2].x, nodi[b.n2].y, w, h,
+                                              12 * fx_ + 3);
+    if (posto) d.scrivi_testo(pos(posto->x1), pos(posto->y1), t);
+}
+
+void schema_bifilare::scrivi_presso(dispositivo_grafico& d, double x, double y, const std::string& testo,
+                                    bool al_punto) {
+    if (!posa_) {
+        d.scrivi_testo(pos(x), pos(y), testo);
+        return;
+    }
+    const double w = d.larghezza_testo(testo), h = d.altezza_testo(testo);
+    std::vector<riquadro_etichetta> prima;
+    if (al_punto) prima.push_back({static_cast<double>(pos(x)), static_cast<double>(pos(y)), pos(x) + w, pos(y) + h});
+    if (const auto posto = posa_->presso_punto(pos(x), pos(y), w, h, 3, prima))
+        d.scrivi_testo(pos(posto->x1), pos(posto->y1), testo);
 }
 
 void schema_bifilare::disegna_rami_schema(dispositivo_grafico& d) {
@@ -549,8 +573,11 @@ void schema_bifilare::disegna_rami_schema(dispositivo_grafico& d) {
         d.linea_a(pos(b.x2b), pos(b.y2b));
         d.sposta_a(pos(b.x1b), pos(b.y1b));
         d.linea_a(pos(b.x2a), pos(b.y2a));
+        if (posa_) {
+            posa_->linea(pos(b.x1a), pos(b.y1a), pos(b.x2b), pos(b.y2b));
+            posa_->linea(pos(b.x1b), pos(b.y1b), pos(b.x2a), pos(b.y2a));
+        }
         freccia_ramo(d, i);
-        disegna_ramo_doppio(d, i);
     }
 }
 
@@ -560,6 +587,9 @@ void schema_bifilare::immagine(dispositivo_grafico& d, double x, double y, int i
     if (nome.size() > 4) nome.erase(nome.size() - 4);  // the resource: the name without ".bmp"
     const double sx = stampante_ ? fx_ / 2 : 1, sy = stampante_ ? fy_ / 4 : 1;
     d.immagine(pos(x), pos(y), nome, origine_immagine::risorsa, sx, sy);
+    if (posa_)
+        posa_->occupa({static_cast<double>(pos(x)), static_cast<double>(pos(y)),
+                       pos(x) + lato_immagine_schema * sx, pos(y) + lato_immagine_schema * sy});
 }
 
 void schema_bifilare::disegna_componente_ramo(dispositivo_grafico& d, int i, int indice) {
@@ -728,11 +758,10 @@ void schema_bifilare::disegna_terminale(dispositivo_grafico& d, int u, const std
     }
     std::string scritta = testo;
     if (tipo_rete == 1) scritta = str_reale(rami[t.ramo].q, 6, 3);
-    if (!scritta.empty()) {
-        d.carattere("Arial", 12, false, false, colori::blu);
-        d.pennello(colori::bianco, stile_pennello::vuoto);
-        d.scrivi_testo(pos(xn), pos(yn), scritta);
-    }
+    // once per user, however often its picture is drawn
+    if (!scritta.empty() && std::none_of(scritte_terminali_.begin(), scritte_terminali_.end(),
+                                         [u](const auto& s) { return s.first == u; }))
+        scritte_terminali_.emplace_back(u, scritta);
 }
 
 void schema_bifilare::pittore_rete(dispositivo_grafico& d) {
@@ -820,19 +849,16 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
     d.pennello(colori::bianco, stile_pennello::vuoto);
     d.rettangolo(0, 0, d.larghezza(), d.altezza());
 
-    for (int n = 1; n <= num_nodi(); ++n)
-        if (rami_al_nodo(n).size() >= 2) disegna_giunto(d, n);
-
-    d.carattere("Arial", 10, false, false, colori::nero);
-    d.pennello(colori::bianco, stile_pennello::vuoto);
-    for (int n = 1; n <= num_nodi(); ++n) d.scrivi_testo(nodi[n].x, nodi[n].y, str_intero(n, 2));
-
-    disegna_rami_schema(d);
-
-    const int pompa = (tipo_rete == 3 || tipo_rete == 4) ? 32 : tipo_rete == 10 ? 62 : 9;
-    for (std::size_t k = 1; k < pompe.size(); ++k) disegna_componente_ramo(d, pompe[k].ramo, pompa);
-
-    pittore_rete(d);
+    // Lines, arrows and pictures first; then every text where it covers none of them and no
+    // other text: node numbers, branch values, users' values. A text with no free place is
+    // left out.
+    posa_etichette posa;
+    posa_ = &posa;
+    scritte_terminali_.clear();
+    struct fine_posa {
+        schema_bifilare* s;
+        ~fine_posa() { s->posa_ = nullptr; }
+    } fine{this};
 
     // each title with the unit of the values shown: fire networks give flows in L/min, the
     // losses are in the project's pressure unit
@@ -844,10 +870,62 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
     if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
         d.scrivi_testo(d.larghezza() / 2, 10, titolo);
+        posa.occupa({d.larghezza() / 2.0, 10.0, d.larghezza() / 2.0 + d.larghezza_testo(titolo),
+                     10.0 + d.altezza_testo(titolo)});
     }
+
+    // each value nearer its own branch's axis (node) than any other's
+    posa.margine(6);
+    for (int n = 1; n <= num_nodi(); ++n) posa.nodo(pos(nodi[n].x), pos(nodi[n].y));
+    for (int i = 1; i <= num_rami(); ++i)
+        posa.ramo(nodi[rami[i].n1].x, nodi[rami[i].n1].y, nodi[rami[i].n2].x, nodi[rami[i].n2].y);
+
+    for (int n = 1; n <= num_nodi(); ++n)
+        if (rami_al_nodo(n).size() >= 2) disegna_giunto(d, n);
+
+    disegna_rami_schema(d);
+
+    const int pompa = (tipo_rete == 3 || tipo_rete == 4) ? 32 : tipo_rete == 10 ? 62 : 9;
+    for (std::size_t k = 1; k < pompe.size(); ++k) disegna_componente_ramo(d, pompe[k].ramo, pompa);
+
+    pittore_rete(d);
+
+    d.carattere("Arial", 10, false, false, colori::nero);
+    d.pennello(colori::bianco, stile_pennello::vuoto);
+    for (int n = 1; n <= num_nodi(); ++n) scrivi_presso(d, nodi[n].x, nodi[n].y, str_intero(n, 2), true);
+
+    for (int i = 1; i <= num_rami(); ++i) disegna_ramo_doppio(d, i);
+
+    d.carattere("Arial", 12, false, false, colori::blu);
+    d.pennello(colori::bianco, stile_pennello::vuoto);
+    for (const auto& [u, scritta] : scritte_terminali_)
+        scrivi_presso(d, nodi[utenze[u].nodo].x, nodi[utenze[u].nodo].y, scritta, true);
+    scritte_terminali_.clear();
+
     if (stampante) nodi = salvati;
     stampante_ = false;
     fx_ = fy_ = 1;
+}
+
+void schema_bifilare::adatta_finestra(int W, int H) {
+    if (num_nodi() < 1 || W < 100 || H < 100) return;
+    double xmin = nodi[1].x, xmax = xmin, ymin = nodi[1].y, ymax = ymin;
+    for (int n = 1; n <= num_nodi(); ++n) {
+        xmin = std::min<double>(xmin, nodi[n].x);
+        xmax = std::max<double>(xmax, nodi[n].x);
+        ymin = std::min<double>(ymin, nodi[n].y);
+        ymax = std::max<double>(ymax, nodi[n].y);
+    }
+    // room around the nodes for a picture and a value, a band at the top for the title
+    const double margine = 2 * lato_immagine_schema + 16, alto = 50;
+    const double largo = W - 2 * margine, basso = H - alto - margine;
+    const double dx = std::max(xmax - xmin, 1.0), dy = std::max(ymax - ymin, 1.0);
+    const double k = std::clamp(std::min(largo / dx, basso / dy), 0.05, 4.0);
+    const double ox = margine + (largo - (xmax - xmin) * k) / 2, oy = alto + (basso - (ymax - ymin) * k) / 2;
+    for (int n = 1; n <= num_nodi(); ++n) {
+        nodi[n].x = pos(ox + (nodi[n].x - xmin) * k);
+        nodi[n].y = pos(oy + (nodi[n].y - ymin) * k);
+    }
 }
 
 void schema_bifilare::scrivi_posizione(dispositivo_grafico& d, int x, int y) const {

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/dispositivo_grafico.h"
 #include "base/testo.h"
+#include "cad/posa_etichette.h"
 
 namespace idraven {
 
@@ -113,6 +115,9 @@ public:
     // Draws everything on the device; on a printer with the page/screen factors.
     void disegna_schema(dispositivo_grafico& d, bool stampante = false, double fattore_x = 1,
                         double fattore_y = 1);
+    // The nodes moved and scaled so that the drawing, its pictures and labels fill a window
+    // of W x H below the title's band; nothing changes without nodes.
+    void adatta_finestra(int W, int H);
     // The pointer position at the top-left corner.
     void scrivi_posizione(dispositivo_grafico& d, int x, int y) const;
 
@@ -147,6 +152,8 @@ private:
     void disegna_rami_schema(dispositivo_grafico& d);
     void freccia_ramo(dispositivo_grafico& d, int i);
     void disegna_ramo_doppio(dispositivo_grafico& d, int i);
+    // A text placed by the layout beside the point (its first place given), in the font set.
+    void scrivi_presso(dispositivo_grafico& d, double x, double y, const std::string& testo, bool al_punto);
     void disegna_componente_ramo(dispositivo_grafico& d, int i, int indice);
     void disegna_alimentazione(dispositivo_grafico& d, int k, int indice);
     void disegna_terminale(dispositivo_grafico& d, int u, const std::string& testo);
@@ -157,6 +164,10 @@ private:
     bool primo_ramo_ingresso(int i) const;
     bool nodo_utenza(int n) const;
 
+    // The layout of the drawing in progress: pictures, arrows and lines, then the labels.
+    posa_etichette* posa_ = nullptr;
+    // The users' values, written after every picture is down.
+    std::vector<std::pair<int, std::string>> scritte_terminali_;
     bool stampante_ = false;
     double fx_ = 1, fy_ = 1;
     int larghezza_ = 0;

@@ -20,6 +20,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "cad/posa_etichette.h"
 #include "cad/supercad.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/calcola_rete.h"
@@ -58,6 +59,21 @@ double perdita_ramo_schema(std::int32_t i) {
     return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
 }
 
+// The kinds whose listing gives the branches' losses: a sanitary network carries load units,
+// a drainage network no loss at all.
+bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
+
+// A loss label (Pa) in the project's unit, three significant figures below a tenth (0.0112
+// stays 0.0112) as the listing gives them.
+std::string perdita_schema(double pascal) {
+    const double v = converti_pressione(std::fabs(pascal));
+    if (v >= risoluzione_tabelle && v < 0.1) {
+        std::string t = cifre_in_larghezza(v, 12, 3);
+        return t.erase(0, t.find_first_not_of(' '));
+    }
+    return testo_pressione(std::fabs(pascal)).str();
+}
+
 std::string diametro_ramo(std::int32_t i) {
     tramo& r = rami[i];
     const std::int32_t codice = r.tubazione;
@@ -87,9 +103,9 @@ std::string testo_etichetta(std::int32_t i) {
             if (zona_irrigazione()) return portata_schema(valore_slot(portate_zone, zona_scelta, i));
             return portata_schema(r.portata);
         case 3:
-            if (zona_irrigazione())
-                return testo_pressione(std::fabs(valore_slot(perdite_zone, zona_scelta, i))).str();
-            return testo_pressione(perdita_ramo_schema(i)).str();
+            if (!perdite_dei_rami()) return {};
+            if (zona_irrigazione()) return perdita_schema(valore_slot(perdite_zone, zona_scelta, i));
+            return perdita_schema(perdita_ramo_schema(i));
         case 4:
             return diametro_ramo(i);
         case 5:
@@ -110,7 +126,8 @@ std::string testo_etichetta(std::int32_t i) {
             return portata_schema(valore_slot(portate_zone, vista_corrente - 220, i));
         case 331:
         case 332:
-            return testo_pressione(std::fabs(valore_slot(perdite_zone, vista_corrente - 330, i))).str();
+            if (!perdite_dei_rami()) return {};
+            return perdita_schema(valore_slot(perdite_zone, vista_corrente - 330, i));
         default:
             return {};
     }
@@ -268,74 +285,10 @@ int dispositivo_dxf::larghezza_testo(const std::string& testo) const {
 
 namespace {
 
-// A box in DXF coordinates (for a shaft: its two ends).
-struct riquadro_dxf {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// The box around a text of height h turned by `gradi`, its characters taken one height wide
-// (wider than most fonts draw them, so the box holds the text).
-riquadro_dxf riquadro_testo(double x, double y, double h, double gradi, std::string_view testo) {
-    const double a = gradi * 0.017453292519943295;
-    const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
-    riquadro_dxf r{x, y, x, y};
-    for (const auto& [u, v] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
-        const double px = x + u * std::cos(a) - v * std::sin(a), py = y + u * std::sin(a) + v * std::cos(a);
-        r = {std::min(r.x1, px), std::min(r.y1, py), std::max(r.x2, px), std::max(r.y2, py)};
-    }
-    return r;
-}
-
-bool si_coprono(const riquadro_dxf& a, const riquadro_dxf& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
-// Whether the segment crosses the inside of the box (Liang-Barsky clipping).
-bool asta_nel_riquadro(const riquadro_dxf& s, const riquadro_dxf& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x1 - r.x1, r.x2 - s.x1, s.y1 - r.y1, r.y2 - s.y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] <= 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
-// Where a node's pressure text goes: above or below the node, to its left or right, at the
-// first place that covers nothing already written, moving out a height at a time up to three
-// heights; none when every place covers something (a number against a label would read as
-// part of it).
-std::optional<std::pair<double, double>> posto_pressione_nodo(double x, double y, double h,
-                                                              std::string_view testo,
-                                                              const std::vector<riquadro_dxf>& occupati,
-                                                              const std::vector<riquadro_dxf>& aste) {
-    const double w = static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
-    for (int giro = 0; giro <= 3; ++giro) {
-        const double scosta = std::max(1.0, std::trunc(h / 2)) + giro * h;
-        const std::pair<double, double> posti[] = {{x + scosta, y + scosta},
-                                                   {x + scosta, y - scosta - h},
-                                                   {x - scosta - w, y + scosta},
-                                                   {x - scosta - w, y - scosta - h}};
-        for (const auto& [px, py] : posti) {
-            const riquadro_dxf r{std::trunc(px), std::trunc(py), std::trunc(px) + w, std::trunc(py) + h};
-            const bool copre =
-                std::any_of(occupati.begin(), occupati.end(),
-                            [&](const auto& o) { return si_coprono(r, o); }) ||
-                std::any_of(aste.begin(), aste.end(), [&](const auto& a) { return asta_nel_riquadro(a, r); });
-            if (!copre) return std::pair{std::trunc(px), std::trunc(py)};
-        }
-    }
-    return std::nullopt;
+// The box around a text of height h, its characters taken one height wide (wider than
+// most fonts draw them, so the box holds the text).
+double larghezza_testo_dxf(std::string_view testo, double h) {
+    return static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
 }
 
 // The kinds whose calculation gives the nodes' pressures.
@@ -344,6 +297,8 @@ bool pressioni_calcolate() {
 }
 
 }  // namespace
+
+std::string unita_portate_schema() { return rete_antincendio() ? "L/min" : rete_scarichi() ? "L/s" : "mc/h"; }
 
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
@@ -402,7 +357,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     const bool senza_risultati = stop_calcolo != 0 || calcolo_senza_risultati != 0;
     const bool risultati_chiesti = dxf_etichette[4] != 0 || dxf_etichette[5] != 0 || dxf_etichette[6] != 0;
     const bool con_voce_portate = dxf_etichette[4] != 0 && !senza_risultati;
-    const bool con_voce_perdite = dxf_etichette[5] != 0 && !sanitaria && !rete_scarichi() && !senza_risultati;
+    const bool con_voce_perdite = dxf_etichette[5] != 0 && perdite_dei_rami() && !senza_risultati;
     // Node pressures only where the calculation produces them; the fire cases keep only the
     // last case's.
     const bool pressioni_del_caso = caso != 1;
@@ -413,9 +368,12 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     dispositivo_disegno = 2;
     origine_x = 0;
     origine_y = 0;
-    std::vector<riquadro_dxf> occupati;
-    std::vector<riquadro_dxf> aste;
-    bool con_diametri = false, con_lunghezze = false, con_portate = false, con_perdite = false;
+    // Every branch and arrowhead first, so that no label is then written over one.
+    posa_etichette posa;
+    struct ramo_disegnato {
+        double x1, y1, x2, y2;
+    };
+    std::vector<ramo_disegnato> tracciati(static_cast<std::size_t>(std::max(num_rami, 0)) + 1);
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         // the ends along the shown flow: a negative flow runs from the second node
         const auto vista_prima = vista_corrente;
@@ -435,8 +393,24 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         f.linea_dxf(x2, y2, ax, ay);
         f.linea_dxf(ax, ay, bx, by);
         f.linea_dxf(bx, by, x2, y2);
+        posa.linea(x1, y1, x2, y2);
+        posa.ramo(x1, y1, x2, y2);
+        posa.linea(x2, y2, ax, ay);
+        posa.linea(ax, ay, bx, by);
+        posa.linea(bx, by, x2, y2);
+        tracciati[static_cast<std::size_t>(i)] = {x1, y1, x2, y2};
+    }
 
-        const double xm = std::trunc((x1 + x2) / 2), ym = std::trunc((y1 + y2) / 2);
+    // Each branch's block of labels, level, beside its branch where it covers nothing.
+    const double s = std::trunc(1.25 * h);
+    const double scosta = std::max(1.0, std::trunc(h / 2));
+    const double bordo = dxf_cornice != 0 ? 1 : 0;
+    posa.margine(std::max(1.0, h / 2));
+    for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n)
+        posa.nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y));
+    std::vector<std::int32_t> etichette_omesse;
+    bool con_diametri = false, con_lunghezze = false, con_portate = false, con_perdite = false;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
         std::vector<std::string> righe{"R=" + std::to_string(i)};
         // a row without a value is not written
         auto etichetta = [&](const char* prefisso, std::uint16_t vista, bool& scritta) {
@@ -452,46 +426,47 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         if (con_voce_portate)
             etichetta(sanitaria ? "UC=" : "Q=", sanitaria ? 159 : vista_portate, con_portate);
         if (con_voce_perdite) etichetta("HW=", vista_perdite, con_perdite);
-        righe.resize(4);
 
-        const double s = std::trunc(1.25 * h);
+        double w = 0;
+        for (const auto& r : righe) w = std::max(w, larghezza_testo_dxf(r, h));
+        const double alto_blocco = static_cast<double>(righe.size() - 1) * s + h;
+        const ramo_disegnato& t = tracciati[static_cast<std::size_t>(i)];
+        // a drawing font may be as narrow as 0.6 of a height a character
+        const auto posto = posa.presso_segmento(t.x1, t.y1, t.x2, t.y2, w + 2 * bordo, alto_blocco + 2 * bordo,
+                                                scosta, 0.6 * w + 2 * bordo);
+        if (!posto) {
+            etichette_omesse.push_back(i);
+            continue;
+        }
         if (dxf_cornice != 0) {
-            const double alto = ym - 1, basso = ym + 1 - 5 * h, destra = xm + 6 * h;
-            f.linea_dxf(xm, alto, destra, alto);
-            f.linea_dxf(destra, alto, destra, basso);
-            f.linea_dxf(xm, alto, xm, basso);
-            f.linea_dxf(xm, basso, destra, basso);
+            f.linea_dxf(posto->x1, posto->y2, posto->x2, posto->y2);
+            f.linea_dxf(posto->x2, posto->y2, posto->x2, posto->y1);
+            f.linea_dxf(posto->x1, posto->y2, posto->x1, posto->y1);
+            f.linea_dxf(posto->x1, posto->y1, posto->x2, posto->y1);
         }
-        long long r = static_cast<long long>(std::trunc(360 - teta));
-        if (r > 180 && r <= 270) r -= 180;
-        if (r > 90 && r <= 180) r += 180;
-        for (int j = 1; j <= 4; ++j) {
-            if (righe[j - 1].empty()) continue;
-            const double x = std::trunc(xm + 3 + std::sin(r * 6.28 / 360) * s * (j - 1));
-            const double y = std::trunc(ym - std::cos(r * 6.28 / 360) * s * (j - 1));
-            f.testo_dxf(x, y, static_cast<long long>(h), r, righe[j - 1]);
-            occupati.push_back(riquadro_testo(x, y, h, static_cast<double>(r), righe[j - 1]));
-        }
-        aste.push_back({x1, y1, x2, y2});
+        // the first row at the top
+        for (std::size_t j = 0; j < righe.size(); ++j)
+            f.testo_dxf(posto->x1 + bordo, posto->y2 - bordo - h - static_cast<double>(j) * s,
+                        static_cast<long long>(h), 0, righe[j]);
     }
     dispositivo_disegno = dispositivo_salvato;
 
     int pressioni_omesse = 0;
     if (con_pressioni) {
-        // Each node's pressure beside its node where it covers no branch label, no shaft and
+        // Each node's pressure beside its node where it covers no branch label, no branch and
         // no other pressure: a number written against a label would read as part of it.
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             double p = pressioni_nodi[n];
             if (rete_gas_media()) p *= 100000;
             const std::string t = etichetta_pressione_nodo(p);
-            const auto posto = posto_pressione_nodo(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y), h, t,
-                                                    occupati, aste);
+            const auto posto = posa.presso_punto(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y),
+                                                 larghezza_testo_dxf(t, h), h, scosta, {},
+                                                 0.6 * larghezza_testo_dxf(t, h));
             if (!posto) {
                 ++pressioni_omesse;
                 continue;
             }
-            f.testo_dxf(posto->first, posto->second, static_cast<long long>(h), 0, t);
-            occupati.push_back(riquadro_testo(posto->first, posto->second, h, 0, t));
+            f.testo_dxf(posto->x1, posto->y1, static_cast<long long>(h), 0, t);
         }
     }
 
@@ -504,15 +479,28 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_diametri) legenda.emplace_back("D=diametro");
     if (con_lunghezze) legenda.emplace_back("L=lunghezze in m");
     if (con_portate)
-        legenda.emplace_back(sanitaria            ? "UC=unità di carico del ramo"
-                             : rete_antincendio() ? "Q=portata in L/min"
-                             : rete_scarichi()    ? "Q=portata in L/s"
-                                                  : "Q=portata in mc/h");
+        legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
     if (con_pressioni) legenda.push_back("pressioni ai nodi in " + unita_pressione_schema());
+    // which branches, so that their figures can be found in the listing
+    if (!etichette_omesse.empty()) {
+        const std::size_t n = etichette_omesse.size();
+        legenda.push_back("etichette omesse a " + std::to_string(n) + (n == 1 ? " ramo" : " rami") +
+                          " senza posto libero accanto al proprio:");
+        std::string riga = n == 1 ? "ramo " : "rami ";
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::string numero = std::to_string(etichette_omesse[k]) + (k + 1 < n ? "," : "");
+            if (riga.size() + numero.size() > 60) {
+                legenda.push_back(riga);
+                riga.clear();
+            }
+            riga += (riga.empty() || riga.back() == ' ' ? "" : " ") + numero;
+        }
+        legenda.push_back(riga);
+    }
     if (pressioni_omesse > 0)
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
-                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " per non coprire le etichette");
+                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " senza posto libero accanto al proprio");
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");

@@ -36,6 +36,8 @@ std::string etichetta_pressione_nodo(double pascal);
 // The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",
 // "mmH2O"): the unit of the node pressures, the loss labels and the legend.
 std::string unita_pressione_schema();
+// The unit of the flows the labels show: L/min in fire networks, L/s in drainage, else mc/h.
+std::string unita_portate_schema();
 
 // Writes the scheme as a text DXF (CR LF lines, one ENTITIES section of LINE and TEXT
 // entities, texts in Windows-1252, coordinates truncated to whole units, branches drawn

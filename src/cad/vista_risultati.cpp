@@ -15,6 +15,7 @@
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "cad/editor_simboli.h"
+#include "cad/posa_etichette.h"
 #include "cad/schema_dxf.h"
 #include "cad/servizi_vista.h"
 #include "cad/supercad.h"
@@ -72,23 +73,135 @@ void cornice_e_didascalia(int d) {
 
 void disegna_rami_vista(int d) {
     salva_nodi_rami();
-    const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
         disegna_linea_freccia(i, colore_ramo(i), d);
-        const std::string etichetta = etichetta_ramo(i).str();
-        if (etichetta.empty()) continue;
-        std::int32_t x = 0, y = 0;
-        punto_medio_ramo_video(i, x, y);
-        scrivi_testo_dispositivo(x, y, punti, colori::nero, etichetta, d);
     }
     ripristina_nodi_rami();
 }
 
+// The zoom factor of the device being drawn (1 without the view's zoom).
+double fattore_dispositivo(int d) {
+    auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
+    return z ? z->fattore() : 1;
+}
+
+// A view coordinate on the device, as the zoom moves it.
+double sul_dispositivo(std::int32_t v, double f) { return f == 1 ? v : std::trunc(v * f); }
+
+std::int32_t nodo_x(std::int32_t n) { return converti_x_video(intero_mondo(nodi[n].x)); }
+std::int32_t nodo_y(std::int32_t n) { return converti_y_video(intero_mondo(nodi[n].y)); }
+
+// The value written beside node n in the node views (14 pressure, 15 level).
+std::string valore_nodo(std::int32_t n) {
+    if (vista_corrente == 14) {
+        double p = pressioni_nodi[n];
+        if (rete_gas_media()) p *= 100000;
+        return testo_pressione(p).str();
+    }
+    double quota = nodi[n].quota_testo;
+    const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
+    // an inlet given a head ("H=", any level, 0 and below included) shows it
+    if (k > 0 && reti_ingresso[k].piniziale_data) quota = reti_ingresso[k].piniziale;
+    return testo_reale_auto(quota);
+}
+
+// The labels of the view, laid out on the device's own pixels (texts keep their size at any
+// zoom): each node's number at its node, then each branch's label beside its branch, then
+// each node's value beside its node, none written over another or over a branch.
+void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
+    dispositivo_grafico& tela = tela_dispositivo(d);
+    const double f = fattore_dispositivo(d);
+    posa_etichette posa;
+    for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
+    constexpr double scosta = 2;
+    struct scritta {
+        double x, y;
+        int punti;
+        colore c;
+        std::string testo;
+    };
+    std::vector<scritta> scritte;
+    auto posa_testo = [&](int punti, colore c, const std::string& t, auto&& trova) {
+        tela.carattere(carattere_nodi, punti, false, false, c);
+        const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+        if (const auto posto = trova(w, h)) scritte.push_back({posto->x1, posto->y1, punti, c, t});
+    };
+
+    tela.carattere(carattere_nodi, 10, false, false, colori::nero);
+    const int w1 = tela.larghezza_testo("1");
+    const int h1 = tela.altezza_testo("1");
+    posa.margine(h1 / 2.0);
+    for (std::int32_t n = 1; n <= num_nodi; ++n) posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
+    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+        const std::string numero = std::to_string(n);
+        const int cifre = static_cast<int>(numero.size());
+        const std::int32_t x = nodo_x(n), y = nodo_y(n);
+        disegna_quadrato_nodo(cifre, d, x, y);
+        const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
+        // inside its square, else beside it
+        const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
+        posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, [&](double w, double h) {
+            return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
+                                     {{px, py, px + w, py + h}});
+        });
+    }
+
+    // no value cut by the window's edges (a node's number stays at its node)
+    const double W = tela.larghezza(), H = tela.altezza(), fuori = 1e9;
+    for (const riquadro_etichetta& r : {riquadro_etichetta{-fuori, -fuori, fuori, 0}, {-fuori, H, fuori, fuori},
+                                        {-fuori, -fuori, 0, fuori}, {W, -fuori, fuori, fuori}})
+        posa.occupa(r);
+
+    if (con_rami) {
+        salva_nodi_rami();
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            const tramo& r = rami[i];
+            if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+            const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
+            const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
+            posa.linea(x1, y1, x2, y2);
+            posa.ramo(x1, y1, x2, y2);
+        }
+        const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
+        for (std::int32_t i = 1; i <= num_rami; ++i) {
+            const std::string etichetta = etichetta_ramo(i).str();
+            if (etichetta.empty()) continue;
+            const tramo& r = rami[i];
+            if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+            posa_testo(punti, colori::nero, etichetta, [&](double w, double h) {
+                return posa.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
+                                            sul_dispositivo(nodo_y(r.nodo_iniz), f),
+                                            sul_dispositivo(nodo_x(r.nodo_fin), f),
+                                            sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
+            });
+        }
+        ripristina_nodi_rami();
+    }
+
+    if (con_valori)
+        for (std::int32_t n = 1; n <= num_nodi; ++n) {
+            const std::int32_t x = nodo_x(n), y = nodo_y(n);
+            const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
+            posa_testo(10, colori::nero, valore_nodo(n), [&](double w, double h) {
+                return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
+                                         {{px, py, px + w, py + h}});
+            });
+        }
+
+    senza_zoom_vista(d, [&] {
+        for (const auto& t : scritte)
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti, t.c,
+                                     t.testo, d);
+    });
+}
+
 std::string titolo_portate() {
+    // a fire network's title is written over with its own unit
+    const std::string unita = rete_antincendio() ? "mc/h" : unita_portate_schema();
     if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-        return " portate  in mc/h zona=" + std::to_string(zona_scelta);
-    return " portate  in mc/h";
+        return " portate  in " + unita + " zona=" + std::to_string(zona_scelta);
+    return " portate  in " + unita;
 }
 
 }  // namespace
@@ -147,41 +260,9 @@ colore colore_ramo(std::int32_t i) {
     return c;
 }
 
-void disegna_numeri_nodi(int d) {
-    dispositivo_grafico& tela = tela_dispositivo(d);
-    tela.carattere(carattere_nodi, 10, false, false, colori::nero);
-    const int w1 = tela.larghezza_testo("1");
-    const int h1 = tela.altezza_testo("1");
-    for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        const std::string numero = std::to_string(n);
-        const int cifre = static_cast<int>(numero.size());
-        const std::int32_t x = converti_x_video(intero_mondo(nodi[n].x));
-        const std::int32_t y = converti_y_video(intero_mondo(nodi[n].y));
-        disegna_quadrato_nodo(cifre, d, x, y);
-        const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
-        scrivi_testo_dispositivo(x - w1 * cifre, y - h1 / 2, ingresso ? 14 : 12,
-                                 ingresso ? colori::rosso : colori::blu, numero, d);
-    }
-}
+void disegna_numeri_nodi(int d) { disegna_etichette_vista(d, false, false); }
 
-void disegna_valori_nodi(int d) {
-    for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        std::string t;
-        if (vista_corrente == 14) {
-            double p = pressioni_nodi[n];
-            if (rete_gas_media()) p *= 100000;
-            t = testo_pressione(p).str();
-        } else {
-            double quota = nodi[n].quota_testo;
-            const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
-            if (k > 0 && reti_ingresso[k].piniziale > 0) quota = reti_ingresso[k].piniziale;
-            t = testo_reale_auto(quota);
-        }
-        const std::int32_t x = converti_x_video(intero_mondo(nodi[n].x));
-        const std::int32_t y = converti_y_video(intero_mondo(nodi[n].y));
-        scrivi_testo_dispositivo(x, y + 10, 10, colori::nero, t, d);
-    }
-}
+void disegna_valori_nodi(int d) { disegna_etichette_vista(d, false, true); }
 
 void disegna_testi_vista(int d) {
     for (int i = 1; i <= num_testi; ++i) {
@@ -345,6 +426,7 @@ void disegna_vista(int d) {
             if (su_stampante(d)) finestre_vista().termina_stampa_vista(d);
         }
     } f{d, base};
+    riquadri_fissi_vista().clear();
 
     if (vista_corrente == 100) {
         if (num_rami < 1) {
@@ -368,11 +450,9 @@ void disegna_vista(int d) {
             vista_corrente = 1;
             break;
         case 14:
-            disegna_valori_nodi(d);
             titolo(" pressioni ai nodi[" + etichetta_unita_pressione() + "]", d);
             break;
         case 15:
-            disegna_valori_nodi(d);
             titolo(" Quote dei nodi", d);
             break;
         case 12:
@@ -396,7 +476,7 @@ void disegna_vista(int d) {
         default:
             break;
     }
-    disegna_numeri_nodi(d);
+    disegna_etichette_vista(d, true, vista_corrente == 14 || vista_corrente == 15);
     nodo_cercato = 0;
     disegna_serbatoi(2);
     disegna_immagini(2);

@@ -46,6 +46,12 @@ struct riga_legenda {
     const char* testo;
 };
 
+// A legend's row: its line or picture and its text, as one box.
+void occupa_legenda(int x1, int y1, int x2, int y2) {
+    riquadri_fissi_vista().push_back({static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+                                        static_cast<double>(y2)});
+}
+
 void legenda(const std::vector<riga_legenda>& righe, bool spessore_per_riga = false) {
     senza_zoom_vista(2, [&] {
         dispositivo_grafico& d = tela_dispositivo(2);
@@ -67,11 +73,18 @@ void legenda(const std::vector<riga_legenda>& righe, bool spessore_per_riga = fa
             d.linea_a(x + W / 30, y);
             d.carattere("courier new", 10, false, false, colori::nero);
             d.scrivi_testo(x, y + 5, righe[k].testo);
+            occupa_legenda(x, y - 8, std::max(x + W / 30, x + d.larghezza_testo(righe[k].testo)),
+                           y + 5 + d.altezza_testo(righe[k].testo));
         }
     });
 }
 
 }  // namespace
+
+std::vector<riquadro_etichetta>& riquadri_fissi_vista() {
+    static std::vector<riquadro_etichetta> riquadri;
+    return riquadri;
+}
 
 std::string simbolo_utenza(std::int32_t u) {
     const tutenza& ut = utenze[u];
@@ -171,7 +184,15 @@ void disegna_pompe() {
             }
             std::int32_t x = 0, y = 0;
             punto_quarto_ramo(i, x, y);
-            disegna_simbolo(simbolo_pompa_slot(k), d, converti_x_video(x), converti_y_video(y));
+            x = converti_x_video(x);
+            y = converti_y_video(y);
+            disegna_simbolo(simbolo_pompa_slot(k), d, x, y);
+            // its picture from its corner, the corner where the zoom moves it
+            auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
+            const double f = z ? z->fattore() : 1;
+            const int px = static_cast<int>(std::clamp(std::trunc(x * f), -1e9, 1e9));
+            const int py = static_cast<int>(std::clamp(std::trunc(y * f), -1e9, 1e9));
+            occupa_legenda(px, py, px + lato_simbolo_vista, py + lato_simbolo_vista);
         }
     }
 }
@@ -250,6 +271,8 @@ void legenda_idranti() {
                        origine_immagine::risorsa, 1, 1);
             d.carattere("courier new", 10, false, false, colori::nero);
             d.scrivi_testo(x, y - lato_simbolo_vista, testi_legenda[i - 1]);
+            occupa_legenda(x - lato_simbolo_vista, y - lato_simbolo_vista, x + d.larghezza_testo(testi_legenda[i - 1]),
+                           y);
         }
     });
 }

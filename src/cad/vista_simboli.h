@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "cad/posa_etichette.h"
 
 namespace idraven {
 
@@ -26,6 +29,10 @@ void disegna_valvole_detentori(int tipo, int dispositivo);
 void disegna_aperture_detentori();
 // The tank of every "SER=" text.
 void disegna_serbatoi(int dispositivo);
+
+// The boxes (device pixels) of the legends and pump symbols drawn since the last clear: the
+// labels of the view keep off them. The result view clears them at each redraw.
+std::vector<riquadro_etichetta>& riquadri_fissi_vista();
 
 void legenda_topologia();
 void legenda_velocita();

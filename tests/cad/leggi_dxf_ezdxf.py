@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the golden DXF scheme of two branches with ezdxf (no recovery) and checks its
 entities against the geometry worked out here: counts, the shafts, the arrowheads, the
-label rotations and the legend. Exit 77 when ezdxf is not installed."""
+level labels and the legend. Exit 77 when ezdxf is not installed."""
 
 import math
 import sys
@@ -48,15 +48,16 @@ def estremi(e):
 
 # branch 1 to the right; branch 2 of negative flow drawn from its second node (2000, 0) to
 # its first (3000, 1732): 60 degrees on the screen
-for k, (x1, y1, x2, y2, rotazione) in enumerate([(0, 1732, 3000, 1732, 360), (2000, 0, 3000, 1732, 300)]):
-    base = 8 * k
+# (the branches' lines first, then the label frames)
+for k, (x1, y1, x2, y2) in enumerate([(0, 1732, 3000, 1732), (2000, 0, 3000, 1732)]):
+    base = 4 * k
     verifica(f"asta {k + 1}", estremi(linee[base]), (x1, ymax - y1, x2, ymax - y2))
     a, b = punta(x1, y1, x2, y2)
     verifica(f"punta {k + 1}", estremi(linee[base + 1])[2:], a)
     verifica(f"punta {k + 1} base", estremi(linee[base + 2]), (*a, *b))
     for j in range(2):
         t = testi[2 * k + j]
-        verifica(f"rotazione {k + 1}.{j + 1}", t.dxf.rotation, rotazione)
+        verifica(f"rotazione {k + 1}.{j + 1}", t.dxf.rotation, 0)
         verifica(f"altezza {k + 1}.{j + 1}", t.dxf.height, h)
         verifica(f"z {k + 1}.{j + 1}", t.dxf.insert.z, 8)
         verifica(f"intero {k + 1}.{j + 1}", (t.dxf.insert.x == int(t.dxf.insert.x), t.dxf.insert.y == int(t.dxf.insert.y)),

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -173,7 +175,10 @@ TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
     const auto& c = d.chiamate;
     EXPECT_EQ(c[0], "penna #0000FF 3 0");
     EXPECT_EQ(c[2], "rettangolo 0,0 1000,700");
-    EXPECT_TRUE(contiene(c, "testo 100,100  1"));  // node numbers in two characters
+    // node numbers in two characters; node 1's corner is on its branch's lines (an inlet's
+    // first node has no setback): below its left
+    EXPECT_TRUE(contiene(c, "testo 81,103  1"));
+    EXPECT_TRUE(contiene(c, "testo 300,100  2"));
     // Sprinkler at node 3 of a branch going down; hose reel of a branch going right; the
     // pump one third along branch 1, raised by half its height.
     EXPECT_EQ(immagini(c), (std::vector<std::string>{"immagine 167,84 pompa_h risorsa 1 1",
@@ -183,9 +188,12 @@ TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
     // flow points from node 4 back to node 2: its tip at the midpoint minus 17.5.
     EXPECT_TRUE(contiene(c, "penna #FFFF00 2 0"));
     EXPECT_TRUE(contiene(c, "linea 383,100"));
-    // Labels: flows with 3 decimals at the middle of the second edge line; legend title.
-    EXPECT_TRUE(contiene(c, "testo 185,96 120.500"));
-    EXPECT_EQ(c.back(), "testo 500,10 portate in L/min");  // a fire network's flows
+    // Labels: flows with 3 decimals beside the branch, clear of its lines (12 pixels each
+    // side, 3 more): branch 1's middle has the pump picture (84..116) on both sides, so it
+    // goes below, seven tenths along; legend title.
+    EXPECT_TRUE(contiene(c, "testo 212,115 120.500"));
+    EXPECT_TRUE(contiene(c, "testo 372,115 -63.500"));
+    EXPECT_TRUE(contiene(c, "testo 500,10 portate in L/min"));  // a fire network's flows
     // The inlet's first node has no 30-pixel setback; the user's node neither.
     EXPECT_DOUBLE_EQ(s.rami[1].x1a, 100);
     EXPECT_DOUBLE_EQ(s.rami[2].y2a, 300);
@@ -198,8 +206,8 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     EXPECT_EQ(s.modo_etichette, 2);
     test::dispositivo_registrato d(1300, 700);
     s.disegna_schema(d);
-    EXPECT_TRUE(contiene(d.chiamate, "testo 185,96  10.000"));
-    EXPECT_EQ(d.chiamate.back(), "testo 650,10 lunghezze in m");
+    EXPECT_TRUE(contiene(d.chiamate, "testo 216,115 10.000"));
+    EXPECT_TRUE(contiene(d.chiamate, "testo 650,10 lunghezze in m"));
 
     const struct {
         int tasto;
@@ -225,7 +233,7 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     // the losses' title carries the project's pressure unit
     test::dispositivo_registrato dh(1300, 700);
     s.disegna_schema(dh);
-    EXPECT_EQ(dh.chiamate.back(), "testo 650,10 perdite di carico in " + etichetta_unita_pressione());
+    EXPECT_TRUE(contiene(dh.chiamate, "testo 650,10 perdite di carico in " + etichetta_unita_pressione()));
     EXPECT_FALSE(etichetta_unita_pressione().empty());
     EXPECT_EQ(s.sposta_sx(tasto::esc, 1300, 700), esito_tasto_schema::chiudi);
     EXPECT_EQ(s.sposta_sx('S', 1300, 700), esito_tasto_schema::stampa);
@@ -383,6 +391,89 @@ TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
         EXPECT_GT(d.chiamate.size(), static_cast<std::size_t>(2 * num_rami));
     }
     EXPECT_GT(letti, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// A heating example fitted to a 1024 x 768 window, in each label set: the drawing fills the
+// window (its nodes span nine tenths of the width or of the height left by the margins) and
+// stays inside it; no text's box (8 pixels a character, 16 high) overlaps another text or a
+// picture (32 square), and no arrow crosses a text.
+TEST_F(SchemaBifilareEsempi, RiscaldamentoAdattatoETestiLiberi) {
+    test::cartella_temporanea cartella;
+    const auto progetto = cartella.percorso() / "esempio_radiatori.rete";
+    std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete", progetto);
+    calcola_rete(progetto.string(), 1);
+    file_progetto = progetto.string();
+    ASSERT_TRUE(scrivi_file_exp());
+    schema_bifilare s;
+    ASSERT_TRUE(s.leggi_file_exp(nome_file_exp(file_progetto)));
+    s.adatta_finestra(1024, 768);
+    int xmin = s.nodi[1].x, xmax = xmin, ymin = s.nodi[1].y, ymax = ymin;
+    for (int n = 1; n <= s.num_nodi(); ++n) {
+        xmin = std::min(xmin, s.nodi[n].x);
+        xmax = std::max(xmax, s.nodi[n].x);
+        ymin = std::min(ymin, s.nodi[n].y);
+        ymax = std::max(ymax, s.nodi[n].y);
+    }
+    EXPECT_TRUE(xmax - xmin >= 0.9 * (1024 - 2 * 80) || ymax - ymin >= 0.9 * (768 - 50 - 80))
+        << xmin << ".." << xmax << " x " << ymin << ".." << ymax;
+    for (int modo : {1, 2, 4, 5}) {
+        SCOPED_TRACE(modo);
+        s.modo_etichette = modo;
+        test::dispositivo_registrato d(1024, 768);
+        s.disegna_schema(d);
+        EXPECT_TRUE(test::fuori_dal_disegno(d).empty()) << test::fuori_dal_disegno(d).front();
+        struct scatola {
+            std::string cosa;
+            int x1, y1, x2, y2;
+        };
+        std::vector<scatola> testi, immagini;
+        std::vector<std::array<int, 4>> frecce;
+        std::string penna;
+        int px = 0, py = 0, valori = 0;
+        for (const auto& c : d.chiamate) {
+            int x = 0, y = 0, n = 0;
+            if (c.starts_with("penna ")) penna = c.substr(6, 7);
+            if (std::sscanf(c.c_str(), "sposta %d,%d", &x, &y) == 2) px = x, py = y;
+            if (std::sscanf(c.c_str(), "linea %d,%d", &x, &y) == 2) {
+                if (penna == "#FF0000" || penna == "#FFFF00") frecce.push_back({px, py, x, y});
+                px = x, py = y;
+            }
+            if (std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &n) == 2 && n > 0) {
+                const std::string t = c.substr(static_cast<std::size_t>(n));
+                testi.push_back({t, x, y, x + 8 * static_cast<int>(t.size()), y + 16});
+                valori += t.find('.') != std::string::npos;
+            }
+            if (std::sscanf(c.c_str(), "immagine %d,%d %n", &x, &y, &n) == 2 && n > 0)
+                immagini.push_back({c.substr(static_cast<std::size_t>(n)), x, y, x + 32, y + 32});
+        }
+        if (modo != 4) {
+            EXPECT_GE(valori, s.num_rami());
+        }
+        auto coprono = [](const scatola& a, const scatola& b) {
+            return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+        };
+        for (std::size_t a = 0; a < testi.size(); ++a) {
+            for (std::size_t b = a + 1; b < testi.size(); ++b)
+                EXPECT_FALSE(coprono(testi[a], testi[b])) << testi[a].cosa << " / " << testi[b].cosa;
+            for (const auto& i : immagini)
+                EXPECT_FALSE(coprono(testi[a], i)) << testi[a].cosa << " sotto " << i.cosa;
+            for (const auto& f : frecce) {
+                // the arrow's stroke sampled every pixel
+                const int passi = std::max(std::abs(f[2] - f[0]), std::abs(f[3] - f[1])) + 1;
+                bool dentro = false;
+                for (int k = 0; k <= passi && !dentro; ++k) {
+                    const double x = f[0] + (f[2] - f[0]) * static_cast<double>(k) / passi;
+                    const double y = f[1] + (f[3] - f[1]) * static_cast<double>(k) / passi;
+                    dentro = x > testi[a].x1 && x < testi[a].x2 && y > testi[a].y1 && y < testi[a].y2;
+                }
+                EXPECT_FALSE(dentro) << "una freccia su " << testi[a].cosa;
+            }
+        }
+    }
 }
 
 }  // namespace

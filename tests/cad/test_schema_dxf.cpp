@@ -39,6 +39,8 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
+#include "cad/distanza_etichette.h"
+#include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/celle_tabulato.h"
@@ -332,7 +334,7 @@ TEST(DispositivoDxf, LineeETestiCapovolti) {
     EXPECT_EQ(cartella.numero_voci(), 1u);
 }
 
-TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
+TEST_F(SchemaDxf, FrecceEtichetteDiritteELegenda) {
     rete_quattro_rami();
     dxf_etichette[1] = 1;
     file_progetto = "/progetti/prova.rete";
@@ -361,18 +363,18 @@ TEST_F(SchemaDxf, FrecceEtichetteRuotateELegenda) {
     EXPECT_EQ(linee[3].numero(11), 3000);
     EXPECT_EQ(linee[3].numero(21), 1732);
 
-    // Label rows: height 20, rotation with the branch.
-    const std::vector<std::string> rotazioni{"360", "90", "90", "300"};
+    // Label rows: height 20, level whatever the branch's slope (a row along a riser would
+    // lie on it).
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(testi[i].valore(1), "R=" + std::to_string(i + 1));
         EXPECT_EQ(testi[i].valore(40), "20");
-        EXPECT_EQ(testi[i].valore(50), rotazioni[i]);
+        EXPECT_EQ(testi[i].valore(50), "0");
         EXPECT_EQ(testi[i].valore(30), "8");
     }
-    // Branch 1: middle (1500, 1732), the first row 3 to the right.
-    EXPECT_EQ(testi[0].valore(10), "1503.000");
-    EXPECT_EQ(testi[0].valore(20), "1732.000");
+    // Branch 1: "R=1" 60 x 20 centred over the middle (1500, 1732), half a height clear.
+    EXPECT_EQ(testi[0].valore(10), "1470.000");
+    EXPECT_EQ(testi[0].valore(20), "1742.000");
 
     // Legend: rows of height 27, 36 apart, inside a box below the drawing at its left edge.
     verifica_legenda_e_testi(e);
@@ -401,11 +403,12 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     const auto e = entita_file(cartella / "c.DXF");
     const auto linee = del_tipo(e, "LINE");
     ASSERT_EQ(linee.size(), 4u * 8 + 4);
-    // Frame of branch 1: top (1500, 1731) - (1620, 1731), bottom at 1732 + 1 - 100 = 1633.
-    EXPECT_EQ(linee[4].numero(10), 1500);
-    EXPECT_EQ(linee[4].numero(20), 1731);
-    EXPECT_EQ(linee[4].numero(11), 1620);
-    EXPECT_EQ(linee[5].numero(21), 1633);
+    // Frame of branch 1: around "R=1" (60 x 20) one unit out, centred over the middle
+    // (1500, 1732) half a height clear: top (1469, 1764) - (1531, 1764), bottom at 1742.
+    EXPECT_EQ(linee[16].numero(10), 1469);
+    EXPECT_EQ(linee[16].numero(20), 1764);
+    EXPECT_EQ(linee[16].numero(11), 1531);
+    EXPECT_EQ(linee[17].numero(21), 1742);
     const auto testi = del_tipo(e, "TEXT");
     // no branch has a loss: no "HW=" rows and no loss line in the legend
     ASSERT_EQ(testi.size(), 4u + 4 + 6);
@@ -522,7 +525,7 @@ TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
         EXPECT_EQ(scritta, !c.omessa);
         EXPECT_EQ(pressioni.size(), c.nodi.size() - (c.omessa ? 1 : 0));
         const bool detta = std::any_of(testi.begin(), testi.end(), [](const entita& t) {
-            return t.valore(1) == "pressione omessa a 1 nodo per non coprire le etichette";
+            return t.valore(1) == "pressione omessa a 1 nodo senza posto libero accanto al proprio";
         });
         EXPECT_EQ(detta, c.omessa);
         verifica_legenda_e_testi(e);
@@ -769,7 +772,7 @@ TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     auto testi = del_tipo(entita_file(cartella / "m.DXF"), "TEXT");
     ASSERT_EQ(testi.size(), 1u + 5);
     EXPECT_EQ(testi[0].valore(40), "6");  // 900 / 150
-    EXPECT_EQ(testi[0].valore(50), "90");
+    EXPECT_EQ(testi[0].valore(50), "0");
     // A single point: height 1.
     num_rami = 0;
     num_nodi = 1;
@@ -814,6 +817,10 @@ TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
     const std::string data = testo_data_breve(adesso());
     for (auto& r : scritte)
         if (r == data) r = "##DATA##";
+    if (std::getenv("IDRAVEN_SCRIVI_RIFERIMENTI")) {
+        std::ofstream o(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf", std::ios::binary);
+        for (const auto& r : scritte) o << r << "\r\n";
+    }
     std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / "schema_due_rami.dxf", std::ios::binary);
     const std::string campione((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const auto attese = righe(campione);
@@ -828,9 +835,9 @@ TEST_F(SchemaDxf, DueRamiUnoConPortataNegativaComeIlFileCampione) {
     EXPECT_EQ(linee_x1[1], 0);
     EXPECT_EQ(linee_x2[1], 3000);
     EXPECT_EQ(linee_y1[1], linee_y2[1]);
-    EXPECT_EQ(linee_x1[9], 2000);  // branch 2 from its second node
-    EXPECT_EQ(linee_x2[9], 3000);
-    EXPECT_GT(linee_y2[9], linee_y1[9]);  // downwards on the screen, as drawn
+    EXPECT_EQ(linee_x1[5], 2000);  // branch 2 from its second node
+    EXPECT_EQ(linee_x2[5], 3000);
+    EXPECT_GT(linee_y2[5], linee_y1[5]);  // downwards on the screen, as drawn
 }
 
 TEST_F(SchemaDxf, FileNonScrivibileErroreSenzaResidui) {
@@ -1074,19 +1081,12 @@ double mezza_cifra(const std::string& n) {
 // the fire cases reads.
 TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
-    std::vector<std::filesystem::path> esempi;
-    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
-        if (e.path().extension() == ".rete") esempi.push_back(e.path());
-    std::sort(esempi.begin(), esempi.end());
+    const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
     int confrontati = 0;
     for (const auto& e : esempi) {
-        const auto copia = cartella.percorso() / e.filename();
-        std::filesystem::copy_file(e, copia, std::filesystem::copy_options::overwrite_existing);
-        test::progetto_pulito_da_capo();
-        stop_calcolo = 0;
-        calcola_rete(copia.string(), 1);
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
         const std::map<int, std::string> tabulato = perdite_del_tabulato();
         if (tabulato.empty()) continue;
@@ -1121,6 +1121,159 @@ TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " perdite diverse, le prime:\n" << elenco.str();
     EXPECT_GT(confrontati, 1000);
+}
+
+// The labels of a written scheme that a reader would give to another branch (node), with
+// texts `larghezza_carattere` of a height wide a character: each branch's block (its "R=" row and the rows under it) must lie nearer its own branch (the
+// first of the four lines each branch and its arrowhead are drawn with) than any other, each
+// node's pressure nearer a node showing that pressure than any node showing another.
+std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& entita, const std::string& dove,
+                                                    double larghezza_carattere) {
+    std::vector<std::string> difetti;
+    const auto linee = del_tipo(entita, "LINE");
+    const auto testi = del_tipo(entita, "TEXT");
+    if (num_rami < 1 || linee.size() < 4 * static_cast<std::size_t>(num_rami)) return difetti;
+    std::vector<std::array<double, 4>> aste;
+    for (std::int32_t i = 0; i < num_rami; ++i) {
+        const auto& l = linee[4 * static_cast<std::size_t>(i)];
+        aste.push_back({l.numero(10), l.numero(20), l.numero(11), l.numero(21)});
+    }
+    // the label blocks, in the order written, up to the legend
+    struct blocco {
+        int ramo;
+        std::array<double, 4> r;
+    };
+    std::vector<blocco> blocchi;
+    std::vector<std::pair<std::string, std::array<double, 4>>> pressioni;
+    for (const auto& t : testi) {
+        const std::string s = t.valore(1);
+        if (s == "Legenda") break;
+        const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
+        const std::array<double, 4> r{x, y, x + larghezza_carattere * h * static_cast<double>(utf8_lunghezza(s)),
+                                      y + h};
+        if (s.starts_with("R=")) {
+            blocchi.push_back({std::stoi(s.substr(2)), r});
+        } else if (!blocchi.empty() && (s.starts_with("D=") || s.starts_with("L=") || s.starts_with("Q=") ||
+                                        s.starts_with("UC=") || s.starts_with("HW="))) {
+            auto& b = blocchi.back().r;
+            b = {std::min(b[0], r[0]), std::min(b[1], r[1]), std::max(b[2], r[2]), std::max(b[3], r[3])};
+        } else {
+            pressioni.push_back({s, r});
+        }
+    }
+    for (const auto& b : blocchi) {
+        if (b.ramo < 1 || b.ramo > num_rami) {
+            difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " senza ramo");
+            continue;
+        }
+        const auto& p = aste[static_cast<std::size_t>(b.ramo - 1)];
+        const double proprio = test::distanza_dal_riquadro(p[0], p[1], p[2], p[3], b.r);
+        for (std::int32_t j = 1; j <= num_rami; ++j) {
+            const auto& a = aste[static_cast<std::size_t>(j - 1)];
+            if (j != b.ramo && test::distanza_dal_riquadro(a[0], a[1], a[2], a[3], b.r) < proprio) {
+                difetti.push_back(dove + "R=" + std::to_string(b.ramo) + " più vicina al ramo " + std::to_string(j));
+                break;
+            }
+        }
+    }
+    if (pressioni.empty()) return difetti;
+    // the nodes where the branches end: y is turned over in the file; a branch whose two ends
+    // differ in x tells which end is which node
+    double ymax = 0;
+    bool trovato = false;
+    for (std::int32_t i = 1; i <= num_rami && !trovato; ++i)
+        for (const std::int32_t n : {rami[i].nodo_iniz, rami[i].nodo_fin})
+            for (const auto& [x, y] : {std::pair{aste[static_cast<std::size_t>(i - 1)][0], aste[static_cast<std::size_t>(i - 1)][1]},
+                                       {aste[static_cast<std::size_t>(i - 1)][2], aste[static_cast<std::size_t>(i - 1)][3]}})
+                if (!trovato && std::trunc(nodi[rami[i].nodo_iniz].x) != std::trunc(nodi[rami[i].nodo_fin].x) &&
+                    x == std::trunc(nodi[n].x)) {
+                    ymax = y + std::trunc(nodi[n].y);
+                    trovato = true;
+                }
+    if (!trovato) return difetti;
+    for (const auto& [testo, r] : pressioni) {
+        double piu_vicino = 1e300;
+        std::string suo;
+        for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
+            const double x = std::trunc(nodi[n].x), y = ymax - std::trunc(nodi[n].y);
+            const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+            double p = pressioni_nodi[n];
+            if (rete_gas_media()) p *= 100000;
+            const std::string t = etichetta_pressione_nodo(p);
+            if (d < piu_vicino || (d == piu_vicino && t == testo)) {
+                piu_vicino = d;
+                suo = t;
+            }
+        }
+        if (suo != testo) difetti.push_back(dove + "\"" + testo + "\" accanto al nodo di \"" + suo + "\"");
+    }
+    return difetti;
+}
+
+// Every shipped example, in the three label choices of the export: each TEXT's box (as high
+// as its height, a height wide per character, level) overlaps no other and no LINE crosses it;
+// losses below a tenth keep three significant figures; every branch's labels lie nearest their
+// own branch, every node's pressure nearest its node.
+TEST_F(SchemaDxf, EtichetteCheNonSiCopronoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti, altrui;
+    int file = 0, testi_letti = 0, perdite_piccole = 0;
+    for (const auto& e : esempi) {
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
+        file_progetto = copia.string();
+        for (int modo = 0; modo <= 2; ++modo) {
+            esporta_dxf(modo);
+            const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
+            const auto entita = entita_file(dxf);
+            std::filesystem::remove(dxf);
+            ++file;
+            const std::string dove = e.stem().string() + " modo " + std::to_string(modo) + ": ";
+            // as wide as the box, and as narrow as a drawing font may write them
+            for (double c : {1.0, 0.8, 0.6})
+                for (const auto& d : etichette_accanto_ad_altri(entita, dove, c)) altrui.push_back(d);
+            std::vector<std::pair<std::string, std::array<double, 4>>> riquadri;
+            for (const auto& t : del_tipo(entita, "TEXT")) {
+                const double x = t.numero(10), y = t.numero(20), h = t.numero(40);
+                const std::string testo = t.valore(1);
+                if (t.valore(50) != "0") difetti.push_back(dove + testo + " ruotato di " + t.valore(50));
+                riquadri.push_back({testo, {x, y, x + h * static_cast<double>(testo.size()), y + h}});
+                if (testo.starts_with("HW=")) {
+                    const std::string v = testo.substr(3);
+                    const double valore = std::stod(v);
+                    if (valore > 0 && valore < 0.1) {
+                        ++perdite_piccole;
+                        const auto prima = v.find_first_of("123456789");
+                        if (prima == std::string::npos || v.size() - prima < 3)
+                            difetti.push_back(dove + testo + " con meno di tre cifre significative");
+                    }
+                }
+            }
+            testi_letti += static_cast<int>(riquadri.size());
+            for (std::size_t a = 0; a < riquadri.size(); ++a)
+                for (std::size_t b = a + 1; b < riquadri.size(); ++b) {
+                    const auto& p = riquadri[a].second;
+                    const auto& q = riquadri[b].second;
+                    if (p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3])
+                        difetti.push_back(dove + "\"" + riquadri[a].first + "\" copre \"" + riquadri[b].first + "\"");
+                }
+            for (const auto& l : del_tipo(entita, "LINE"))
+                for (const auto& [testo, r] : riquadri)
+                    if (test::linea_nel_riquadro(l.numero(10), l.numero(20), l.numero(11), l.numero(21), r))
+                        difetti.push_back(dove + "una linea attraversa \"" + testo + "\"");
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    std::ostringstream accanto;
+    for (std::size_t i = 0; i < altrui.size() && i < 40; ++i) accanto << altrui[i] << '\n';
+    EXPECT_TRUE(altrui.empty()) << altrui.size() << " etichette accanto a un altro ramo o nodo, le prime:\n"
+                                << accanto.str();
+    EXPECT_GE(file, 300);
+    EXPECT_GT(testi_letti, 10000);
+    EXPECT_GT(perdite_piccole, 100);
 }
 
 TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
+#include <tuple>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "base/tasti_virtuali.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "cad/schema_dxf.h"
 #include "cad/supercad.h"
 #include "cad/vista_comandi.h"
@@ -33,6 +37,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/insiemi_rete.h"
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "input/biblio2.h"
@@ -42,6 +47,9 @@
 #include "input/valori_comandi.h"
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
+#include "cad/esempi_calcolati.h"
+#include "cad/distanza_etichette.h"
+#include "input/stato_editor.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/dispositivo_registrato.h"
@@ -175,7 +183,8 @@ TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
         EXPECT_EQ(carattere_di(c, t), "carattere courier new 12 #000000") << t;
     }
     EXPECT_EQ(conta_testi(c, "0"), 0);
-    EXPECT_TRUE(contiene(c, "testo 250,300 12.30"));  // the middle of branch 2, origin 0
+    // under the middle (250, 300) of branch 2, 40 x 16 centred, 2 pixels clear; origin 0
+    EXPECT_TRUE(contiene(c, "testo 230,302 12.30"));
     vista_corrente = 30;
     EXPECT_EQ(etichetta_ramo(2).str(), "0") << "no pipe: 0.000 without its decimals";
 }
@@ -185,11 +194,28 @@ TEST_F(VistaRisultati, DimensioneEtichetteDaCinquantaRami) {
     for (int n : {49, 50}) {
         nuovo_progetto();
         imposta_rete_generica();
-        for (int i = 1; i <= n + 1; ++i) nodo(i, 10.0 * i, 100);
-        for (int i = 1; i <= n; ++i) ramo(i, i, i + 1, 1);
+        // apart, in rows of eight, so that each number has a place beside its own branch only
+        for (int i = 1; i <= n; ++i) {
+            const double x = 100.0 * (i % 8), y = 100.0 * (i / 8);
+            nodo(2 * i - 1, x, y);
+            nodo(2 * i, x + 60, y);
+            ramo(i, 2 * i - 1, 2 * i, 1);
+        }
         const auto& c = vista(1);
-        EXPECT_EQ(carattere_di(c, "49"),
-                  n == 50 ? "carattere courier new 10 #000000" : "carattere courier new 12 #000000")
+        // the fonts of the branch numbers written (black; the nodes' are blue): 12
+        // points up to 49 branches, 10 from 50
+        std::set<std::string> caratteri;
+        std::string ultimo;
+        for (const auto& s : c) {
+            if (s.starts_with("carattere ")) ultimo = s;
+            const std::string testo = s.substr(s.find(' ', 6) + 1);
+            const bool numero = s.starts_with("testo ") && std::all_of(testo.begin(), testo.end(), [](char k) {
+                                    return std::isdigit(static_cast<unsigned char>(k));
+                                });
+            if (numero && ultimo.ends_with("#000000")) caratteri.insert(ultimo);
+        }
+        EXPECT_EQ(caratteri, std::set<std::string>{n == 50 ? "carattere courier new 10 #000000"
+                                                           : "carattere courier new 12 #000000"})
             << n;
     }
 }
@@ -247,6 +273,8 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
         {"tipo_aeraulica.rete", 3, {"perdite rami in Pa"}, {}},
         {"tipo_scarichi.rete", 44, {"pendenze collettori in %"}, {}},
         {"tipo_scarichi.rete", 159, {"Unità di scarico"}, {}},
+        // drainage flows are in L/s, as its branch labels
+        {"tipo_scarichi.rete", 2, {" portate  in L/s"}, {}},
         {"tipo_generico.rete", 12, {"testi inseriti="}, {}},
     };
     for (const caso& k : casi) {
@@ -468,6 +496,27 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
         EXPECT_TRUE(contiene(c, atteso)) << atteso;
     }
     EXPECT_GT(scritti, 0);
+}
+
+// An inlet's "H=" is a level whatever its sign: 0 m and -5 m are shown as the inlet's head,
+// not as its node's drawn level; without "H=" the node's level stays.
+TEST_F(VistaRisultati, QuotaDellIngressoAncheZeroONegativa) {
+    imposta_rete_generica();
+    nodo(1, 100, 300);
+    nodo(2, 600, 300);
+    ramo(1, 1, 2, 1);
+    nodi[1].quota_testo = 12;
+    nodi[2].quota_testo = 7;
+    num_ingressi = 1;
+    reti_ingresso[1].nodoiniz = 1;
+    for (const auto& [data, altezza, atteso] : {std::tuple{true, 0.0, 0.0}, {true, -5.0, -5.0}, {false, 0.0, 12.0}}) {
+        reti_ingresso[1].piniziale_data = data;
+        reti_ingresso[1].piniziale = altezza;
+        const auto& c = vista(15);
+        EXPECT_EQ(conta_testi(c, testo_reale_auto(atteso)), 1) << atteso;
+    }
+    num_ingressi = 0;
+    reti_ingresso[1].piniziale_data = false;
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -869,6 +918,109 @@ TEST_F(VistaComandi, RapportoDelRamo) {
             erogatore = erogatore || righe_tabulato[k].str().rfind("erogatore antincendio=", 0) == 0;
     }
     EXPECT_TRUE(erogatore);
+}
+
+// Every shipped example, opened fitted to a 1024 x 768 view: in the views of branch numbers,
+// flows, losses and node pressures no text's box (8 pixels a character, 16 high, from its
+// top-left corner) overlaps another's; each branch label lies nearest a branch it belongs to
+// (one with that label), each node number nearest its node. A drainage network, whose listing has no branch
+// loss, shows none.
+TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int viste = 0, testi_letti = 0;
+    for (const auto& e : esempi) {
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
+        if (num_rami < 1) continue;
+        vai_attivazione(1024, 768, true);
+        for (int codice : {1, 2, 3, 14}) {
+            tela.chiamate.clear();
+            cambia_vista(codice);
+            if (vista_corrente != codice) continue;
+            ++viste;
+            struct scatola {
+                std::string testo;
+                int x1, y1, x2, y2;
+            };
+            std::vector<scatola> scatole;
+            // the branch labels (black) and the node numbers (coloured) as written
+            std::vector<std::pair<scatola, bool>> etichette;
+            bool nero = false;
+            for (const auto& chiamata : tela.chiamate) {
+                if (chiamata.starts_with("carattere ")) nero = chiamata.ends_with("#000000");
+                int x = 0, y = 0, n = 0;
+                if (std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+                const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
+                // the title line clears its place before it is written
+                if (testo.starts_with("Data/ora:")) continue;
+                scatole.push_back({testo, x, y, x + 8 * static_cast<int>(testo.size()), y + 16});
+                etichette.push_back({scatole.back(), nero});
+            }
+            // each branch label nearest a branch with that label, each node number nearest its node
+            const double f = scala_zoom_vista;
+            auto zoom = [f](std::int32_t v) { return f == 1 ? v : std::trunc(v * f); };
+            auto px = [&](double v) { return zoom(converti_x_video(std::trunc(v))); };
+            auto py = [&](double v) { return zoom(converti_y_video(std::trunc(v))); };
+            const std::string luogo = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            for (const auto& [t, del_ramo] : etichette) {
+                const std::array<double, 4> r{double(t.x1), double(t.y1), double(t.x2), double(t.y2)};
+                if (del_ramo && codice != 14) {
+                    double meno = 1e300;
+                    std::vector<std::int32_t> vicini;
+                    bool e_di_un_ramo = false;
+                    for (std::int32_t i = 1; i <= num_rami; ++i) {
+                        const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                        if (a < 1 || a > num_nodi || b < 1 || b > num_nodi) continue;
+                        e_di_un_ramo = e_di_un_ramo || etichetta_ramo(i).str() == t.testo;
+                        const double d = test::distanza_dal_riquadro(px(nodi[a].x), py(nodi[a].y), px(nodi[b].x),
+                                                                     py(nodi[b].y), r);
+                        if (d < meno) vicini.clear();
+                        if (d <= meno) {
+                            meno = d;
+                            vicini.push_back(i);
+                        }
+                    }
+                    if (e_di_un_ramo && std::none_of(vicini.begin(), vicini.end(), [&](std::int32_t i) {
+                            return etichetta_ramo(i).str() == t.testo;
+                        }))
+                        difetti.push_back(luogo + "\"" + t.testo + "\" accanto al ramo " + std::to_string(vicini.front()));
+                } else if (!del_ramo && !t.testo.empty() &&
+                           t.testo.find_first_not_of("0123456789") == std::string::npos) {
+                    double meno = 1e300;
+                    std::int32_t vicino = 0;
+                    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+                        const double x = px(nodi[n].x), y = py(nodi[n].y);
+                        const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+                        if (d < meno || (d == meno && std::to_string(n) == t.testo)) {
+                            meno = d;
+                            vicino = n;
+                        }
+                    }
+                    if (std::to_string(vicino) != t.testo)
+                        difetti.push_back(luogo + "nodo " + t.testo + " accanto al nodo " + std::to_string(vicino));
+                }
+            }
+            testi_letti += static_cast<int>(scatole.size());
+            const std::string dove = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            if (codice == 3 && rete_scarichi())
+                for (std::int32_t i = 1; i <= num_rami; ++i)
+                    if (!etichetta_ramo(i).vuoto()) difetti.push_back(dove + "una perdita che il tabulato non ha");
+            for (std::size_t a = 0; a < scatole.size(); ++a)
+                for (std::size_t b = a + 1; b < scatole.size(); ++b) {
+                    const auto& p = scatole[a];
+                    const auto& q = scatole[b];
+                    if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
+                        difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
+                }
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    EXPECT_GT(viste, 250);
+    EXPECT_GT(testi_letti, 10000);
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the

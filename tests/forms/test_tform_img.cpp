@@ -94,8 +94,10 @@ TEST_F(VistaBifilare, DisegnoTastiEStampa) {
     EXPECT_EQ(form->tela.size(), QSize(1024, 768));
     EXPECT_TRUE(ui_->registro.empty());
     EXPECT_EQ(form->schema.num_rami(), 3);
-    // The sprinkler picture below node 3 (284..315, 300..331) and the blue frame.
-    EXPECT_GT(pixel_non_bianchi(form->tela, QRect(284, 300, 32, 32)), 40);
+    // The drawing fitted to the window; the sprinkler picture below node 3 (centred on it)
+    // and the blue frame.
+    const QRect sprinkler(form->schema.nodi[3].x - 16, form->schema.nodi[3].y, 32, 32);
+    EXPECT_GT(pixel_non_bianchi(form->tela, sprinkler), 40);
     EXPECT_EQ(QColor(form->tela.pixel(0, 300)), QColor(Qt::blue));
 
     // "L" relabels with the lengths; an arrow moves every node by 1024 / 13 = 78.
@@ -105,9 +107,9 @@ TEST_F(VistaBifilare, DisegnoTastiEStampa) {
     QTest::keyClick(form, Qt::Key_Right);
     EXPECT_EQ(form->schema.nodi[3].x, x_prima + 78);
     EXPECT_EQ(form->schema.modo_etichette, 2);
-    EXPECT_GT(pixel_non_bianchi(form->tela, QRect(284 + 78, 300, 32, 32)), 40);
+    EXPECT_GT(pixel_non_bianchi(form->tela, sprinkler.translated(78, 0)), 40);
     // The old place is clean: the canvas is the moved schema drawn afresh.
-    EXPECT_EQ(pixel_non_bianchi(form->tela, QRect(284, 300, 32, 32)), 0);
+    EXPECT_EQ(pixel_non_bianchi(form->tela, sprinkler), 0);
     EXPECT_TRUE(disegno_nuovo(*form) == form->tela);
     // A new label set is not drawn over the old labels either.
     QTest::keyClick(form, Qt::Key_H);

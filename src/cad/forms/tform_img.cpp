@@ -41,7 +41,7 @@ void TForm_img::inizia(int W, int H) {
     setWindowTitle(QString::fromUtf8(titolo_tform_img));
     tela = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
     tela.fill(Qt::white);
-    schema.leggi_file_exp(nome_file_exp(file_progetto));
+    if (schema.leggi_file_exp(nome_file_exp(file_progetto))) schema.adatta_finestra(W, H);
     disegna();
 }
 
