@@ -345,9 +345,9 @@ void verifica_npsh() {
     const std::int32_t b = dati_generali.serie_detentori;
     const double z = dati_generali.altitudine;
     if (z == 0 || b == 0) return;
+    // a check asked for and not made is no check passed: it is counted as not passed
     if (!ramo_valido(b)) {
-        scrivi_riga_tabulato("@ramo aspirazione=" + str_intero(b, 4) +
-                             " inesistente: verifica NPSH non eseguita");
+        segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) + " inesistente: verifica NPSH non eseguita");
         return;
     }
     scrivi_riga_principale("Calcolo NPSH");
@@ -377,8 +377,8 @@ void verifica_npsh() {
                          "]=" + testo_pressione(perdita).str());
 
     if (codice < 1 || codice > num_pompe || !pompa_corrente.con_npsh) {
-        scrivi_riga_tabulato("@NPSH available=" + testo_pressione(npsh_disponibile).str() + " " + unita +
-                             "  pompa senza curva NPSH: verifica non eseguita");
+        segnala_verifica_fallita("NPSH available=" + testo_pressione(npsh_disponibile).str() + " " + unita +
+                                 "  pompa senza curva NPSH: verifica non eseguita");
         return;
     }
     // each value under its own label; a margin that is not positive is an alarm

@@ -123,7 +123,8 @@ void mostra_archivio_pompe();
 // result viewer.
 void analizza_pompa(std::int32_t n);
 // The NPSH check of a fire network with one pump: suction branch and height from the
-// general data; nothing when either is 0.
+// general data; nothing when either is 0. A short NPSH, a suction branch that does not exist
+// or a pump without an NPSH curve is a check not passed (segnala_verifica_fallita).
 void verifica_npsh();
 
 // The pump chart painter: pump oggetto_grafico, from the archive (grafico_pompa_da_archivio

@@ -260,9 +260,12 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
-        scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        // the real duty point off the curve is a check the network does not pass (the nominal
-        // flows are an estimate the iteration replaces)
+        // the real duty point off the curve is a check the network does not pass; the nominal
+        // flows are an estimate the iteration replaces, and their line says so
+        if (nominale == 1)
+            scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
+        else
+            scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
         if (nominale != 1)
             segnala_verifica_fallita(macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
                                      (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)

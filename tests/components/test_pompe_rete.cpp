@@ -136,14 +136,19 @@ TEST_F(PompeRete, AntincendioInLitriAlMinuto) {
     EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 36);
 }
 
-// 60 m3/h is beyond 50: the warning lines; the head is held at qmax, 5 m.
+// 60 m3/h is beyond 50: the warning lines; the head is held at qmax, 5 m. At the nominal
+// point the line says it is about the estimate (no failed check), at the real point it is one.
 TEST_F(PompeRete, FuoriRange) {
     rami[1].portata = 60;
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e(" portata nominale pompa>massima portata"));
-    EXPECT_TRUE(c_e("Le portate non rientrano nel range pompa!"));
+    EXPECT_TRUE(c_e("Portata nominale (stima) fuori range pompa: fa fede il punto reale"));
+    EXPECT_FALSE(c_e("Le portate non rientrano nel range pompa!"));
     EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 5, 1e-9);
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("Le portate non rientrano nel range pompa!"));
 }
 
 // The real duty point beyond the curve's last point (or before its first) is a failed check

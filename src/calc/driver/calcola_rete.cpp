@@ -218,7 +218,8 @@ void mostra_risultato();
 // listing are shown with it, closed by a red line of its own (also in the error report, so
 // that a batch summary says it) so that the figures above are never taken for results.
 void fine_per_errore() {
-    if (!caso_non_convergente) report_calcolo_rami(0);
+    // flows the error left invalid: no check is made on them
+    if (!caso_non_convergente) report_calcolo_rami(0, false);
     const char* const interrotto = "calcolo interrotto: risultati non validi";
     scrivi_riga_rossa(interrotto);
     registra_errore(interrotto);
@@ -243,7 +244,8 @@ bool caso_principale() {
             dati_generali.salto_termico = fattore;
             scrivi_riga_tabulato("Ricalcolo..");
             calcolo_cross(1, 0, 500);
-            report_calcolo_rami(1);
+            // the flows of the re-sized network: the table the design stands on
+            report_calcolo_rami(1, true);
         }
         avanza_barra_calcolo(70);
     }
