@@ -141,7 +141,7 @@ struct esempio_atteso {
 const esempio_atteso esempi_attesi[] = {
     {"esempio_gas_bassa_pressione.rete", 1, 6, 0, 1},
     {"esempio_gas_bassa_pressione_gpl.rete", 1, 3, 0, 1},
-    {"esempio_gas_media_pressione.rete", 1, 4, 0, 1},
+    {"esempio_gas_media_pressione.rete", 1, 4, 0, 1, 5},  // five branches at 11.1-12.8 m/s
     {"esempio_idro.rete", 2, 18, 0, 1},
     {"esempio_radiatori.rete", 4, 6, 0, 1},
     {"esempio_monotubo.rete", 4, 8, 0, 1},
