@@ -101,6 +101,10 @@ bool rapporto_pompe(int nominale) {
     return true;
 }
 
+// Heating flows are the terminals' design flows, set from their loads; the other kinds'
+// nominal flows (outlets at their nominal pressure, simultaneity) are an estimate.
+bool portate_nominali_stimate() { return !rete_riscaldamento(); }
+
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (num_pompe_presenti() == 0) return;
     riga_separatore_tabulato();
@@ -260,14 +264,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
-        // the real duty point off the curve is a check the network does not pass; the nominal
-        // flows are an estimate the iteration replaces, and their line says so
-        if (nominale == 1)
+        // the real duty point off the curve is a check the network does not pass, and so are
+        // design flows off it; nominal flows that are an estimate the iteration replaces are
+        // not, and their line says so
+        const bool stima = nominale == 1 && portate_nominali_stimate();
+        if (stima)
             scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
         else
             scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (nominale != 1)
+        if (!stima)
             segnala_verifica_fallita(macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
+                                     (nominale == 1 ? "di progetto " : "") +
                                      (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
                                               : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
                                      " (" + pompe_impianto[slot].nome.str() + ")");

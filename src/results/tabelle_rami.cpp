@@ -25,6 +25,7 @@
 #include "components/discontinuita_rami.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
@@ -409,9 +410,11 @@ void confronto_portate_nominali_reali() {
     scrivi_riga_tabulato("Qn=portate di input QR=portate derivanti dal calcolo");
 }
 
-void report_calcolo_rami(std::uint8_t nominale) { report_calcolo_rami(nominale, nominale != 1); }
+void report_calcolo_rami(std::uint8_t nominale) {
+    report_calcolo_rami(nominale, nominale != 1 || !portate_nominali_stimate());
+}
 
-void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate) {
+void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::string_view caso) {
     const bool nom = nominale == 1;
     const std::string chiave = nom ? "report1" : "report2";
     if (nom) calcolo_reale = 1;
@@ -472,8 +475,8 @@ void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate) {
         for (const auto& [i, v] : veloci) {
             std::string tubo = nome_tubazione_ramo(i);
             tubo.erase(tubo.find_last_not_of(' ') + 1);
-            segnala_verifica_fallita("ramo" + str_intero(i, 4) + " velocità=" + togli_spazi(v) + " m/s oltre 10 m/s (" +
-                                     tubo + ")");
+            segnala_verifica_fallita(std::string(caso) + "ramo" + str_intero(i, 4) + " velocità=" + togli_spazi(v) +
+                                     " m/s oltre 10 m/s (" + tubo + ")");
         }
 
     if (nom && !rete_acquedotto()) salva_portate_nominali();

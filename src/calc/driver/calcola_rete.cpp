@@ -285,7 +285,7 @@ void rapporti_per_tipo() {
     else if (rete_riscaldamento())
         calcolo_corpi_termici();
     if (rete_acquedotto()) report_portate_nominali();
-    if (rete_antincendio() && num_pompe_presenti() == 1) verifica_npsh();
+    if (rete_antincendio() && num_pompe_presenti() >= 1) verifica_npsh();
     if (rete_acquedotto() && dati_generali.serie_detentori == 1) calcolo_curva_domanda();
     if (num_ingressi > 1 && (rete_acquedotto() || rete_generica())) {
         report_portate_per_sorgente(0);
