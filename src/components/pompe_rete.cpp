@@ -272,12 +272,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
         else
             scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (!stima)
-            segnala_verifica_fallita(macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
-                                     (nominale == 1 ? "di progetto " : "") +
-                                     (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
-                                              : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
-                                     " (" + pompe_impianto[slot].nome.str() + ")");
+        if (!stima) {
+            std::string riga = macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
+                               (nominale == 1 ? "di progetto " : "") +
+                               (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
+                                        : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
+                               " (" + pompe_impianto[slot].nome.str() + ")";
+            // within the listing's 80 columns with its red mark, so that the error report
+            // holds the line as it is shown
+            if (riga.size() > 79) riga.resize(79);
+            segnala_verifica_fallita(riga);
+        }
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {

@@ -48,6 +48,7 @@ struct caso_verifica {
     std::function<void()> dati;  // empty: calculated as read
     std::string voce;
     bool non_servite = false;  // the verdict names users not served, not failed checks
+    bool una_volta = false;    // the entry is in the error report once, not once per table
 };
 
 class VerificheFallite : public test::calcolo_orologio_fisso<::testing::Test> {
@@ -130,6 +131,31 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          {},
          " Pa > ammessa=0.001 Pa"},
         {"scarico che non porta la portata", esempio("fognature_2.rete"), {{"US=4.9", "US=20000"}}, {}, "ramo"},
+        // the velocity marks of the other kinds' branch tables
+        {"velocità antincendio", fixture("verifica_velocita_antincendio.rete"), {}, {}, "ramo   1 velocità=11.1 m/s oltre 10 m/s ("},
+        {"velocità gas bassa pressione", fixture("verifica_velocita_gas_bassa.rete"), {}, {}, "ramo   1 velocità=35.9 m/s oltre 10 m/s ("},
+        // counted on the re-sized network's table, not also on the table before it
+        {"velocità aria compressa", fixture("verifica_velocita_aria_compressa.rete"), {}, {}, "ramo   1 velocità=15.5 m/s oltre 10 m/s (", false, true},
+        // each zone's table names its zone
+        {"velocità irrigatori a zone", fixture("verifica_velocita_irrigatori_zone.rete"), {}, {}, "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (", false, true},
+        {"velocità acquedotto", fixture("verifica_velocita_acquedotto.rete"), {}, {}, "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
+        // heating flows are design flows: off the pump's curve at the nominal point is a failed check
+        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=  1.700"},
+        {"bilanciamento senza detentore", fixture("verifica_bilanciamento.rete"), {}, {}, "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
+        {"vaso di espansione non calcolato",
+         esempio("aaa_risc1.rete"),
+         {},
+         [] { dati_generali.pressione_valvola_sicurezza = 30; },
+         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
+        {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
+        // the height of an ASP= text that lies on no branch: no suction branch to check
+        {"NPSH da un testo fuori dai rami",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"-60,513,ASP=3.5", "-3000,-3000,ASP=9.9"}},
+         {},
+         "testo ASP=9.90 su nessun ramo: verifica NPSH non eseguita"},
+        // three pump slots: the pump on the suction branch is checked
+        {"NPSH con più pompe", fixture("verifica_npsh_tre_pompe.rete"), {}, {}, "NPSH Richiesto="},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -157,6 +183,11 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         for (const auto& r : righe)
             if (r.starts_with("@")) rosse.push_back(r);
         EXPECT_TRUE(nominata) << c.voce << "\n" << testing::PrintToString(rosse);
+        if (c.una_volta) {
+            int volte = 0;
+            for (int i = 1; i <= num_log_errori; ++i) volte += log_errori[i].str().find(c.voce) != std::string::npos;
+            EXPECT_EQ(volte, 1) << c.voce;
+        }
     }
 }
 
