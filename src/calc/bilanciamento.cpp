@@ -202,8 +202,9 @@ void scegli_detentore_ramo(std::int32_t c, std::int32_t ramo, std::int32_t serie
         r.detentore = 0;
         scrivi_riga_tabulato("Diametro tubo=" + tubo.str() + "(interno=" + str_reale(d, 5, 1) +
                              "  nel ramo:" + str_intero(ramo, 3) + " non è compreso nel range");
-        scrivi_riga_tabulato("-->>ERRORE NEL BILANCIAMENTO nessun detentore nella serie(" +
-                             str_intero(serie, 4) + ")");
+        // a circuit left without its lockshield is not balanced: a failed check
+        segnala_verifica_fallita("ERRORE NEL BILANCIAMENTO ramo" + str_intero(ramo, 4) +
+                                 ": nessun detentore nella serie(" + str_intero(serie, 4) + ")");
         return;
     }
     trovato = true;

@@ -76,10 +76,6 @@ bool utenze_senza_legge() {
 
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }
 
-double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
-
-double portata_trascurabile() { return 1e-4 * unita_portata(); }
-
 double perdita_riflusso(double q) { return q < 0 ? q / (1e-6 * unita_portata()) * 100000 : 0; }
 
 void rami_laterali_nodo(std::int32_t nodo, std::int32_t& ramo_sx, std::int32_t& ramo_dx) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "components/erogatori.h"  // unita_portata, portata_trascurabile
+
 namespace idraven {
 
 // Builds utenze from utenze_testo, appending to the users already there. A user in the
@@ -39,12 +41,6 @@ bool controlla_utenze_favorite();
 // beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red
 // line naming its node and code, entered in the error report; true when any.
 bool utenze_senza_legge();
-
-// The flow unit of the kind per m3/h (L/min in fire networks).
-double unita_portata();
-// The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the
-// kind's unit). The iteration stops on it; a user that gets no more is not served.
-double portata_trascurabile();
 
 // The user type of a tank ("SER="): it takes or gives water by its level.
 inline constexpr std::uint8_t tipo_utenza_serbatoio = 30;

@@ -217,7 +217,9 @@ void assegna_carichi_nodi(bool report) {
     const int ingressi = std::min<int>(num_ingressi, max_sottoreti);
     for (int i = 1; i <= ingressi; ++i) {
         const trete& rete = reti_ingresso[i];
-        if (rete.piniziale <= 0 || rete.nr < 1) continue;
+        // the inlet's head is a level, 0 and below included, as the calculation fixed it (its
+        // "H=", the supply datum, the level a pump draws from) before any path started from it
+        if (rete.nr < 1) continue;
         const std::int32_t primo = rete.ramo[1];
         for (int p = 1; p <= num_percorsi; ++p) {
             if (ramo_nel_percorso(p, primo) == 0) continue;

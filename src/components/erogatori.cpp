@@ -8,11 +8,16 @@
 #include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
+#include "base/tipi_rete.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
 #include "components/parametri_scelta.h"
 
 namespace idraven {
+
+double unita_portata() { return rete_antincendio() ? 1 / 0.06 : 1.0; }
+
+double portata_trascurabile() { return 1e-4 * unita_portata(); }
 
 std::int16_t ora_domanda = 0;
 vettore<std::int32_t, 24> domanda_oraria;

@@ -26,6 +26,12 @@ public:
     double perdita(double q) const;
 };
 
+// The flow unit of the kind per m3/h (L/min in fire networks).
+double unita_portata();
+// The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the
+// kind's unit). The iteration stops on it; a user that gets no more is not served.
+double portata_trascurabile();
+
 // The least coefficient of a generic user that is an outlet law (m3/h at 1 bar).
 inline constexpr double k_minimo_generico = 0.01;
 

@@ -344,10 +344,33 @@ void analizza_pompa(std::int32_t n) {
 void verifica_npsh() {
     const std::int32_t b = dati_generali.serie_detentori;
     const double z = dati_generali.altitudine;
+    // a check asked for and not made is no check passed: it is counted as not passed. A
+    // suction height read from an ASP= text that lies on no branch names no suction branch.
+    if (b == 0 && z != 0) {
+        segnala_verifica_fallita("testo ASP=" + togli_spazi(str_reale(z, 5, 2)) +
+                                 " su nessun ramo: verifica NPSH non eseguita");
+        return;
+    }
     if (z == 0 || b == 0) return;
     if (!ramo_valido(b)) {
-        scrivi_riga_tabulato("@ramo aspirazione=" + str_intero(b, 4) +
-                             " inesistente: verifica NPSH non eseguita");
+        segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) + " inesistente: verifica NPSH non eseguita");
+        return;
+    }
+    // the pump the suction branch feeds: the one slot in use, or among several the slot on
+    // the suction branch itself
+    std::int16_t codice = 0;
+    int in_uso = 0;
+    bool sul_ramo = false;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const std::int16_t c = dati_generali.codici_pompe[i];
+        if (c == 0 || sul_ramo) continue;
+        ++in_uso;
+        sul_ramo = dati_generali.rami_pompe[i] == b;
+        if (in_uso == 1 || sul_ramo) codice = c;
+    }
+    if (in_uso > 1 && !sul_ramo) {
+        segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) +
+                                 " su nessuna pompa: verifica NPSH non eseguita: più pompe");
         return;
     }
     scrivi_riga_principale("Calcolo NPSH");
@@ -361,9 +384,6 @@ void verifica_npsh() {
     const double q = std::fabs(rami[b].portata);  // L/min
     npsh_disponibile = 101337 - perdita - 2354 - z * pa_per_metro;
 
-    // the one pump slot in use
-    std::int16_t codice = 0;
-    for (int i = 1; i <= num_slot_pompe && codice == 0; ++i) codice = dati_generali.codici_pompe[i];
     carica_pompa(codice);
     npsh_richiesto = npsh_pompa(0.06 * q) * pa_per_metro;
 
@@ -377,8 +397,8 @@ void verifica_npsh() {
                          "]=" + testo_pressione(perdita).str());
 
     if (codice < 1 || codice > num_pompe || !pompa_corrente.con_npsh) {
-        scrivi_riga_tabulato("@NPSH available=" + testo_pressione(npsh_disponibile).str() + " " + unita +
-                             "  pompa senza curva NPSH: verifica non eseguita");
+        segnala_verifica_fallita("NPSH available=" + testo_pressione(npsh_disponibile).str() + " " + unita +
+                                 "  pompa senza curva NPSH: verifica non eseguita");
         return;
     }
     // each value under its own label; a margin that is not positive is an alarm

@@ -122,8 +122,11 @@ void mostra_archivio_pompe();
 // The best-efficiency analysis of pump n (0: the pump already loaded), shown in the
 // result viewer.
 void analizza_pompa(std::int32_t n);
-// The NPSH check of a fire network with one pump: suction branch and height from the
-// general data; nothing when either is 0.
+// The NPSH check of a fire network's pump: suction branch and height from the general data
+// (ASP=); nothing without a height. With several pumps, the pump on the suction branch. A short
+// NPSH, a height without a suction branch, a suction branch that does not exist or that
+// carries none of several pumps, or a pump without an NPSH curve is a check not passed
+// (segnala_verifica_fallita).
 void verifica_npsh();
 
 // The pump chart painter: pump oggetto_grafico, from the archive (grafico_pompa_da_archivio

@@ -103,6 +103,10 @@ bool rapporto_pompe(int nominale) {
     return true;
 }
 
+// Heating flows are the terminals' design flows, set from their loads; the other kinds'
+// nominal flows (outlets at their nominal pressure, simultaneity) are an estimate.
+bool portate_nominali_stimate() { return !rete_riscaldamento(); }
+
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (num_pompe_presenti() == 0) return;
     riga_separatore_tabulato();
@@ -266,14 +270,25 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
-        scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        // the real duty point off the curve is a check the network does not pass (the nominal
-        // flows are an estimate the iteration replaces)
-        if (nominale != 1)
-            segnala_verifica_fallita(macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
-                                     (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
-                                              : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
-                                     " (" + pompe_impianto[slot].nome.str() + ")");
+        // the real duty point off the curve is a check the network does not pass, and so are
+        // design flows off it; nominal flows that are an estimate the iteration replaces are
+        // not, and their line says so
+        const bool stima = nominale == 1 && portate_nominali_stimate();
+        if (stima)
+            scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
+        else
+            scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
+        if (!stima) {
+            std::string riga = macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
+                               (nominale == 1 ? "di progetto " : "") +
+                               (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
+                                        : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
+                               " (" + pompe_impianto[slot].nome.str() + ")";
+            // within the listing's 80 columns with its red mark, so that the error report
+            // holds the line as it is shown
+            if (riga.size() > 79) riga.resize(79);
+            segnala_verifica_fallita(riga);
+        }
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {

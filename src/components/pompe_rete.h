@@ -44,5 +44,8 @@ bool rapporto_pompe(int nominale);
 // results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
 // slot speed strictly between 0 and 100.
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale);
+// Whether the kind's nominal flows are an estimate the iteration replaces (a nominal duty
+// point off the curve is then no failed check) rather than design flows (heating).
+bool portate_nominali_stimate();
 
 }  // namespace idraven

@@ -19,6 +19,7 @@
 #include "base/utilita.h"
 #include "base/valori_ammessi.h"
 #include "components/discontinuita_rami.h"
+#include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
@@ -441,7 +442,7 @@ void controlla_portate_negative() {
     bool scritte = false;
     for (int d = 1; d <= num_derivazioni; ++d) {
         const std::uint16_t b = derivazioni[d].ramo[1];
-        if (b == 0 || rami[b].portata >= 0) continue;
+        if (b == 0 || rami[b].portata >= -portata_trascurabile()) continue;
         scrivi_riga_tabulato(
             "nel ramo derivazione=" + a_destra(str_intero(b, 4), 7) +
             "(utenza) portata negativa(?)=" + a_destra(str_reale(rami[b].portata, 7, 3), 10));

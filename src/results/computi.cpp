@@ -456,8 +456,8 @@ void report_volume_acqua() {
     const double p = dati_generali.pressione_valvola_sicurezza;  // bar
     if (!(p <= taratura_massima_valvola_sicurezza)) {
         // a setting above any heating valve's (most likely typed in m of water) sizes no vessel
-        scrivi_riga_rossa("taratura valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
-                          str_reale(taratura_massima_valvola_sicurezza, 2, 0) + " bar: vaso non calcolato");
+        segnala_verifica_fallita("taratura valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
+                                 str_reale(taratura_massima_valvola_sicurezza, 2, 0) + " bar: vaso non calcolato");
         return;
     }
     if (p > 0 && metri_acqua_per_bar * p > h) {
@@ -473,7 +473,7 @@ void report_volume_acqua() {
     scrivi_riga_tabulato("specificata la pressione di taratura della valvola");
     scrivi_riga_tabulato("di sicurezza");
     // a setting whose head does not pass the plant's height leaves no room for a vessel
-    if (p > 0) scrivi_riga_tabulato("pressione di taratura insufficiente per l altezza dell impianto");
+    if (p > 0) segnala_verifica_fallita("pressione di taratura insufficiente per l altezza dell impianto");
 }
 
 void report_computi() {

@@ -151,6 +151,7 @@ void report_verifica_velocita() {
     const campi_tabella campi{{5, "ramo", "", -1}, {8, "vel", "m/s", -1}, {10, "J", "mmH2O/m", -1},
                               {13, "lato", "", 2}, {11, "", "", 1},       {15, "", "", 1}};
     std::vector<std::string> righe;
+    std::vector<std::string> allarmi;  // each alarm of a row is a failed check
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
         double v = 0, distribuita = 0, concentrata = 0;
@@ -172,10 +173,14 @@ void report_verifica_velocita() {
             c.testo_destra("----");
         c.testo(aspirazione ? "aspirazione" : "mandata").testo(allarme_v).testo(allarme_j);
         righe.push_back(c.str());
+        const std::string ramo = "ramo" + str_intero(i, 4) + " " + (aspirazione ? "aspirazione" : "mandata");
+        if (!allarme_v.empty()) allarmi.push_back(ramo + " vel=" + str_reale(v, 1, 3) + " m/s: " + allarme_v);
+        if (!allarme_j.empty()) allarmi.push_back(ramo + " J=" + str_reale(j, 1, 3) + " mmH2O/m: " + allarme_j);
     }
     scrivi_tabella_campi("verificavelocita", "Verifica velocità e perdite nei rami di mandata ed aspirazione",
                          campi, righe);
     scrivi_riga_tabulato("J=perdita unitaria");
+    for (const std::string& a : allarmi) segnala_verifica_fallita(a);
     riga_separatore_tabulato();
 }
 

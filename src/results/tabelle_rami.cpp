@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
@@ -12,6 +14,7 @@
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "calc/note_tabelle.h"
 #include "calc/pressioni_nodi.h"
 #include "calc/prospetti_uni806.h"
@@ -22,6 +25,7 @@
 #include "components/discontinuita_rami.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
@@ -45,6 +49,16 @@ std::uint8_t unita() { return unita_pressione_corrente; }
 
 // The velocity cell of a division whose divisor is zero.
 const std::string velocita_indefinita = "----";
+
+// The velocity cell of the row last built, when the row carries the mark of a velocity above
+// 10 m/s; empty otherwise. The row's own mark is the check: report_calcolo_rami counts it.
+std::string velocita_marcata;
+
+// The mark of a velocity above 10 m/s on a row: its velocity cell is kept for the check.
+bool marca_velocita(const std::string& cella, bool oltre) {
+    if (oltre) velocita_marcata = cella;
+    return oltre;
+}
 
 // Losses and velocity of a branch through the loss service of its kind; the total is kept
 // in perdita also for a branch without flow (whose loss is 0).
@@ -193,7 +207,7 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     if (classe_pressione_gas != 1) {
         const celle_ramo g = celle_ramo_gas_bassa(i);
         c.testo_destra(g.perdita).testo_destra(g.velocita);
-        veloce = oltre_10(g.velocita);
+        veloce = marca_velocita(g.velocita, oltre_10(g.velocita));
     } else {
         const double pm = pressione_media_ramo(static_cast<std::int16_t>(i));
         c.testo_destra(cella_perdita(perdita_ramo_gas_media(i)));
@@ -203,7 +217,7 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
             // the row fills 79 columns: a velocity above 10 m/s carries its mark in its own cell
             const double v = r.portata * 353.85 / (pm * di * di);
             const std::string vel = cifre_in_campo(v, 8, cifre_misura);
-            c.testo_destra(oltre_10(vel) ? cifre_in_campo(v, 7, cifre_misura) + "?" : vel);
+            c.testo_destra(marca_velocita(vel, oltre_10(vel)) ? cifre_in_campo(v, 7, cifre_misura) + "?" : vel);
         } else {
             c.testo_destra(velocita_indefinita);
         }
@@ -262,7 +276,8 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     c.testo_destra(celle.perdita);
     if (r.portata != 0) {
         c.testo_destra(celle.velocita);
-        c.testo(velocita_antincendio(i) > 10 ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
+        const bool veloce = marca_velocita(celle.velocita, velocita_antincendio(i) > 10);
+        c.testo(veloce ? "v>10" : "").testo(nome_classe_materiale(r.classe_hw).str());
     }
     riga = c.str();
 }
@@ -278,7 +293,7 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     if (r.portata != 0 && diametro_interno_ramo(i) != 0) {
         const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
         c.testo_destra(vel);
-        veloce = oltre_10(vel);
+        veloce = marca_velocita(vel, oltre_10(vel));
     }
     std::string s = utf8_sinistra(c.str(), 80);
     if (veloce) s += " ?";
@@ -303,7 +318,7 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
             // the loss service gives the velocity at the supply pressure
             const std::string vel = cifre_in_campo(std::fabs(d.velocita), 8, cifre_misura);
             c.testo_destra(vel);
-            veloce = oltre_10(vel);
+            veloce = marca_velocita(vel, oltre_10(vel));
         }
     }
     std::string s = utf8_sinistra(c.str(), 80);
@@ -396,6 +411,10 @@ void confronto_portate_nominali_reali() {
 }
 
 void report_calcolo_rami(std::uint8_t nominale) {
+    report_calcolo_rami(nominale, nominale != 1 || !portate_nominali_stimate());
+}
+
+void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::string_view caso) {
     const bool nom = nominale == 1;
     const std::string chiave = nom ? "report1" : "report2";
     if (nom) calcolo_reale = 1;
@@ -411,6 +430,18 @@ void report_calcolo_rami(std::uint8_t nominale) {
     // Column starts where the fields of the rows start.
     const auto n = static_cast<std::uint16_t>(num_rami);
     imposta_colonne_campi(campi_rami());
+    // the rows marked for a velocity above 10 m/s, with their velocity cell
+    std::vector<std::pair<std::uint16_t, std::string>> veloci;
+    const auto scrivi_tabella = [&veloci](std::string_view titolo, std::uint16_t righe,
+                                          const tproc_riga_tabella& riga,
+                                          const tproc_intestazione_tabella& intestazione) {
+        const auto marcata = [&veloci, &riga](std::uint16_t i, stringa& testo) {
+            velocita_marcata.clear();
+            riga(i, testo);
+            if (!velocita_marcata.empty() && !testo.vuoto()) veloci.emplace_back(i, velocita_marcata);
+        };
+        idraven::scrivi_tabella(titolo, righe, marcata, intestazione);
+    };
     if (rete_gas()) {
         scrivi_tabella(chiave, n, riga_rami_gas, intestazione_rami_gas);
     } else if (rete_riscaldamento()) {
@@ -438,6 +469,15 @@ void report_calcolo_rami(std::uint8_t nominale) {
     if (rete_antincendio()) stampa_note_tabella(101);
     if (selettore == 1) stampa_note_tabella(62);
     if (rete_idrosanitaria()) stampa_note_tabella(132);
+    // a branch faster than 10 m/s at the flows the calculation found fails its check (the
+    // nominal flows are an estimate the calculation replaces)
+    if (portate_calcolate)
+        for (const auto& [i, v] : veloci) {
+            std::string tubo = nome_tubazione_ramo(i);
+            tubo.erase(tubo.find_last_not_of(' ') + 1);
+            segnala_verifica_fallita(std::string(caso) + "ramo" + str_intero(i, 4) + " velocità=" + togli_spazi(v) +
+                                     " m/s oltre 10 m/s (" + tubo + ")");
+        }
 
     if (nom && !rete_acquedotto()) salva_portate_nominali();
     if (!nom) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/testo.h"
 
@@ -12,7 +13,12 @@ namespace idraven {
 // The branch table: nominale 1 for the nominal calculation ("report1"; calcolo_reale := 1,
 // then the flows are saved), 0 for the real one ("report2", then the comparison of flows).
 // Heating, air, generic, compressed-air and fire tables refresh every branch's perdita.
+// When portate_calcolate (by default for the real table, and for the nominal one where the
+// nominal flows are design flows: portate_nominali_stimate), each row marked for a velocity
+// above 10 m/s is a failed check (segnala_verifica_fallita naming branch and velocity, after
+// caso: the zone or step whose table it is).
 void report_calcolo_rami(std::uint8_t nominale);
+void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::string_view caso = {});
 
 // portata_nominale_salvata := portata for branches 1..num_rami.
 void salva_portate_nominali();

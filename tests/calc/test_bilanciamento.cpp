@@ -330,7 +330,8 @@ TEST_F(Bilanciamento, SceltaDelDetentoreEErrori) {
     dati_generali.serie_detentori = 1;
     esegui_bilanciamento_globale();
     EXPECT_EQ(conta("Diametro tubo=Cu 42x1(interno= 40.0  nel ramo:  2 non è compreso nel range"), 1);
-    EXPECT_EQ(conta("-->>ERRORE NEL BILANCIAMENTO nessun detentore nella serie(   1)"), 1);
+    // a circuit without its lockshield is a failed check
+    EXPECT_EQ(conta("@ERRORE NEL BILANCIAMENTO ramo   2: nessun detentore nella serie(   1)"), 1);
     EXPECT_EQ(rami[2].detentore, 0);
     EXPECT_EQ(rami[3].detentore, 2);
     EXPECT_EQ(rami[4].detentore, 1);

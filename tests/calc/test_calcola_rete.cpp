@@ -118,7 +118,8 @@ struct esempio {
 const esempio esempi[] = {
     {"esempio_gas_bassa_pressione.rete", false},
     {"esempio_gas_bassa_pressione_gpl.rete", false},
-    {"esempio_gas_media_pressione.rete", false},
+    // five branches at 11.1-12.8 m/s, above the 10 m/s the table marks
+    {"esempio_gas_media_pressione.rete", false, 5},
     {"esempio_idro.rete", false},
     {"esempio_radiatori.rete", true},
     {"esempio_monotubo.rete", true},
@@ -156,8 +157,10 @@ TEST_P(EsempiCalcolati, FinisconoComeIlLoroTipoESiRipetono) {
         // each failed check named, and the verdict says how many
         EXPECT_EQ(test::righe_rosse_scritte().size(), static_cast<std::size_t>(fallite) + 1);
         EXPECT_EQ(num_log_errori, fallite);
-        EXPECT_TRUE(contiene(prima, "@Il calcolo converge ma " + str_intero(fallite) +
-                                        " verifiche non superate: vedi report errori"));
+        EXPECT_TRUE(contiene(prima, GetParam().iterativo ? "@Il calcolo converge ma " + str_intero(fallite) +
+                                                               " verifiche non superate: vedi report errori"
+                                                         : "@verifiche non superate: " + str_intero(fallite) +
+                                                               ", vedi report errori"));
     }
     EXPECT_TRUE(contiene(prima, "%-----------Computi-----------"));
     if (GetParam().iterativo) {
@@ -746,7 +749,12 @@ TEST_F(CalcolaRete, ParametriNonPassanoAlProgettoSeguente) {
 TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
     const auto file = test::cartella_eseguibile() / "esempi" / "esempio_gas_media_pressione.rete";
     auto righe = calcola(file);
-    EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+    // its only red lines: the branches above 10 m/s
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_EQ(rosse.size(), 6u);
+    for (std::size_t i = 0; i + 1 < rosse.size(); ++i)
+        EXPECT_NE(rosse[i].find(" m/s oltre 10 m/s ("), std::string::npos) << rosse[i];
+    EXPECT_EQ(rosse.back(), "@verifiche non superate: 5, vedi report errori");
     EXPECT_NEAR(std::fabs(rami[4].portata), 250, 1e-9);
     EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
     EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
@@ -763,9 +771,10 @@ TEST_F(CalcolaRete, GasMediaPressioneCarichiDichiarati) {
     EXPECT_NEAR(std::fabs(rami[7].portata), 60, 1e-9);
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{"@utenza   1 nodo    5 pressione=4.479 < richiesta=4.513 bar(A)",
+                                        "@ramo   1 velocità=12.6 m/s oltre 10 m/s (PE 90x8,2)",
                                         "@1 utenze sotto la pressione richiesta: la rete non le serve",
-                                        "@verifiche non superate: 1, vedi report errori"}));
-    EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  1"));
+                                        "@verifiche non superate: 2, vedi report errori"}));
+    EXPECT_TRUE(inizia_con(righe, "%report errori calcolo=  2"));
 }
 
 // A drawing that needs more nodes than the model holds: the build drops a line with its

@@ -114,7 +114,12 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         const auto righe = calcola(c.monotubo);
         ASSERT_EQ(num_rami, 4);
         for (int b = 1; b <= 4; ++b) ASSERT_DOUBLE_EQ(rami[b].lunghezza, tratti[b - 1].lunghezza) << b;
-        for (const auto& r : righe) EXPECT_FALSE(r.starts_with("@")) << r;
+        // the one red line the drawing has: its design flow of 0.300 m3/h lies before the
+        // pump curve's first point (0.320), a failed check of its own
+        for (const auto& r : righe)
+            EXPECT_TRUE(!r.starts_with("@") || r.starts_with("@pompa 1: Q=  0.300 mc/h di progetto prima di inizio curva") ||
+                        r == "@Il calcolo converge ma 1 verifiche non superate: vedi report errori")
+                << r;
 
         // pump head needed: the worse of the two circuits, supply and return
         const double comune = perdita_a_mano(1, c.volte) + perdita_a_mano(2, c.volte);

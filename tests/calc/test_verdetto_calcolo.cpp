@@ -181,7 +181,10 @@ TEST_F(Verdetto, GasBassaPressioneAllaPerditaAmmessa) {
     EXPECT_TRUE(
         inizia_con(a1000.righe, "%VERIFICA DELLA PERDITA ALIMENTAZIONE-UTENZE per DP[Pa]=  1000"));
     EXPECT_EQ(che_iniziano(a200.righe, "@"), std::vector<std::string>{});
-    EXPECT_EQ(che_iniziano(a1000.righe, "@"), std::vector<std::string>{});
+    // the smaller pipes of the looser drop: no path above it, one branch above 10 m/s
+    EXPECT_EQ(che_iniziano(a1000.righe, "@"),
+              (std::vector<std::string>{"@ramo   1 velocità=12.0 m/s oltre 10 m/s (DN15 21,3x2)",
+                                        "@verifiche non superate: 1, vedi report errori"}));
     // a tighter drop takes larger pipes, a looser one smaller
     ASSERT_EQ(a50.tubi.size(), a200.tubi.size());
     bool piu_grandi = false, piu_piccoli = false;
@@ -321,9 +324,11 @@ TEST_F(Verdetto, GasMediaPressioneConPiuIngressiRifiutata) {
         EXPECT_FALSE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
         EXPECT_TRUE(tabella_gas_media(righe).empty());
     }
-    // the example itself, with its one inlet, is calculated
+    // the example itself, with its one inlet, is calculated (its five branches above 10 m/s fail
+    // their check)
     const auto righe = calcola(esempio("esempio_gas_media_pressione.rete"));
-    EXPECT_TRUE(che_iniziano(righe, "@").empty());
+    EXPECT_EQ(che_iniziano(righe, "@ramo").size(), 5u);
+    EXPECT_EQ(che_iniziano(righe, "@").size(), 6u);
     EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
 }
 

@@ -198,6 +198,15 @@ TEST_F(DimensionamentoRami, QuoteDeiPercorsiDaUtenzeEIngressi) {
     EXPECT_DOUBLE_EQ(percorsi[2].quota_iniziale, 12);
     EXPECT_EQ(righe_tabulato[num_righe_tabulato].str(),
               "assegno al percorso=  2ingresso=  1 QUOTA iniz[ 12.000]=  7.250");
+    // a head is a level: 0 and below are heads too, over the common one
+    dati_generali.pressione_alimentazione = 30;
+    for (const double h : {0.0, -4.0}) {
+        reti_ingresso[1].piniziale = h;
+        assegna_carichi_nodi(false);
+        EXPECT_DOUBLE_EQ(percorsi[1].quota_iniziale, h);
+        EXPECT_DOUBLE_EQ(percorsi[2].quota_iniziale, h);
+    }
+    dati_generali.pressione_alimentazione = 0;
 
     // Heating networks and a network without end nodes are left alone.
     percorsi[1].quota_finale = 0;

@@ -499,19 +499,24 @@ TEST_F(VerificaNpsh, InsufficienteInRossoAncheConIlRamoControcorrente) {
     EXPECT_NE(r[6].find(" <NPSH Richiesto="), std::string::npos);
 }
 
-TEST_F(VerificaNpsh, NienteSenzaDislivelloORamo) {
+TEST_F(VerificaNpsh, NienteSenzaDislivelloVerificaFallitaSenzaRamo) {
     dati_generali.altitudine = 0;
     verifica_npsh();
+    EXPECT_EQ(num_righe_tabulato, 0);
+    // a height without a suction branch (an ASP= text on no branch): the check cannot run
     dati_generali.altitudine = 3;
     dati_generali.serie_detentori = 0;
+    verifiche_fallite = 0;
     verifica_npsh();
-    EXPECT_EQ(num_righe_tabulato, 0);
+    ASSERT_EQ(num_righe_tabulato, 1);
+    EXPECT_EQ(righe_tabulato[1].str(), "@testo ASP=3.00 su nessun ramo: verifica NPSH non eseguita");
+    EXPECT_EQ(verifiche_fallite, 1);
     EXPECT_TRUE(pannello().empty());
     EXPECT_EQ(npsh_disponibile, 0);
     dati_generali.serie_detentori = 7;  // not a branch of the network
     verifica_npsh();
-    ASSERT_EQ(num_righe_tabulato, 1);
-    EXPECT_EQ(righe_tabulato[1].str()[0], '@');
+    ASSERT_EQ(num_righe_tabulato, 2);
+    EXPECT_EQ(righe_tabulato[2].str()[0], '@');
 }
 
 TEST_F(VerificaNpsh, PompaSenzaCurvaNpsh) {

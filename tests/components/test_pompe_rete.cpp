@@ -136,35 +136,48 @@ TEST_F(PompeRete, AntincendioInLitriAlMinuto) {
     EXPECT_DOUBLE_EQ(dati_generali.portata_pompe[1], 36);
 }
 
-// 60 m3/h is beyond 50: the warning lines; the head is held at qmax, 5 m.
+// 60 m3/h is beyond 50: the warning lines; the head is held at qmax, 5 m. At the nominal
+// point of a generic network the line says it is about the estimate (no failed check), at
+// the real point it is one.
 TEST_F(PompeRete, FuoriRange) {
+    dati_generali.tipo_rete = 7;
     rami[1].portata = 60;
     carica_pompe_impianto();
     rapporto_pompe(1);
     EXPECT_TRUE(c_e(" portata nominale pompa>massima portata"));
-    EXPECT_TRUE(c_e("Le portate non rientrano nel range pompa!"));
+    EXPECT_TRUE(c_e("Portata nominale (stima) fuori range pompa: fa fede il punto reale"));
+    EXPECT_FALSE(c_e("Le portate non rientrano nel range pompa!"));
     EXPECT_NEAR(dati_generali.prevalenza_pompe[1], 5, 1e-9);
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("Le portate non rientrano nel range pompa!"));
 }
 
 // The real duty point beyond the curve's last point (or before its first) is a failed check
-// naming the pump, the flow and the curve's end; the nominal point only warns.
+// naming the pump, the flow and the curve's end; so is a heating network's design flow (its
+// nominal point); a generic network's nominal point, an estimate, only warns.
 TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     pompe[1].nome = "ARGINE 65-160";
     struct caso {
         double q;
         int nominale;
+        std::uint8_t tipo;
         const char* riga;  // the red line, empty: none
     };
     const caso casi[] = {
-        {60, 0, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
-        {2, 0, "@pompa 1: Q=  2.000 mc/h prima di inizio curva Q=  5.000 (ARGINE 65-160)"},
-        {60, 1, ""},
-        {20, 0, ""},
+        {60, 0, 7, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
+        {2, 0, 7, "@pompa 1: Q=  2.000 mc/h prima di inizio curva Q=  5.000 (ARGINE 65-160)"},
+        {60, 1, 7, ""},
+        {20, 0, 7, ""},
+        {60, 0, 3, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
+        {60, 1, 3, "@pompa 1: Q= 60.000 mc/h di progetto oltre fine curva Q= 50.000 (ARGINE 65-160)"},
+        {20, 1, 3, ""},
     };
     for (const caso& c : casi) {
-        SCOPED_TRACE(c.q);
+        SCOPED_TRACE(testing::Message() << c.q << " nominale " << c.nominale << " tipo " << int(c.tipo));
         num_righe_tabulato = 0;
         verifiche_fallite = 0;
+        dati_generali.tipo_rete = c.tipo;
         rami[1].portata = c.q;
         carica_pompe_impianto();
         rapporto_pompe(c.nominale);

@@ -206,6 +206,11 @@ TEST_F(ControlliInput, PortataNegativaInDerivazione) {
     dati_generali.quote_variabili = 1;
     controlla_portate_negative();
     EXPECT_EQ(num_righe_visore, 0);
+    // a user held at nought (round-off within the negligible flow) draws nothing backwards
+    dati_generali.quote_variabili = 0;
+    rami[3].portata = -0.00009;
+    controlla_portate_negative();
+    EXPECT_EQ(num_righe_visore, 0);
 }
 
 TEST_F(ControlliInput, NodoDiUtenzaEDiIngresso) {

@@ -297,7 +297,8 @@ TEST_F(Computi, VasoDiEspansione) {
     const std::string impossibile1 = "impossibile calcolare il vaso di espansione se non è stata ";
     const std::string impossibile2 = "specificata la pressione di taratura della valvola";
     const std::string impossibile3 = "di sicurezza";
-    const std::string insufficiente = "pressione di taratura insufficiente per l altezza dell impianto";
+    // a vessel that cannot be sized for the setting given is a failed check: a red line
+    const std::string insufficiente = "@pressione di taratura insufficiente per l altezza dell impianto";
     const double c = litri(100, 21.7) + 50;
     const auto vaso = [&](double h, double p) {
         const double pa = 1.01325;
@@ -331,7 +332,9 @@ TEST_F(Computi, VasoDiEspansione) {
         dati_generali.pressione_alimentazione = k.h;
         dati_generali.pressione_valvola_sicurezza = k.p;
         rete({{100, 201}});
+        verifiche_fallite = 0;
         report_volume_acqua();
+        EXPECT_EQ(verifiche_fallite, k.righe.back().starts_with("@") ? 1 : 0);
         const auto righe = righe_visore_scritte();
         std::vector<std::string> attese = {
             std::string(80, '-'),  // placeholder for the separator, compared below

@@ -187,6 +187,7 @@ TEST_F(PrevalenzePercorsi, VerificaVelocitaPiscina) {
     percorso(4, {3, 2, 1});
     percorso(5, {4, 1});
 
+    verifiche_fallite = 0;
     report_verifica_velocita();
 
     EXPECT_EQ(rami[1].lato_aspirazione, 0);
@@ -201,7 +202,13 @@ TEST_F(PrevalenzePercorsi, VerificaVelocitaPiscina) {
                      "    1" + v(v1) + j(0.5) + "  mandata",
                      "    2" + v(3.2) + j(q) + "  aspirazione Vasp>Vmax  HW>40 mmH2O/m",
                      "    3" + v(3.2) + j(q) + a("  mandata", 24) + " HW>70 mmH2O/m",
-                     "    4" + v(v1) + "      ----" + "  mandata", "J=perdita unitaria", separatore}));
+                     "    4" + v(v1) + "      ----" + "  mandata", "J=perdita unitaria",
+                     // each alarm is a failed check
+                     "@ramo   2 aspirazione vel=3.200 m/s: Vasp>Vmax",
+                     "@ramo   2 aspirazione J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>40 mmH2O/m",
+                     "@ramo   3 mandata J=" + str_reale(tubo(1, q) / 9.81, 1, 3) + " mmH2O/m: HW>70 mmH2O/m",
+                     separatore}));
+    EXPECT_EQ(verifiche_fallite, 3);
 }
 
 // Texts beginning "VAS" and "COM" mark the pool-tank and compensation-tank inlets by the

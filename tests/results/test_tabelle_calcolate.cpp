@@ -217,7 +217,9 @@ const tipo_atteso tipi[] = {
      {{"report2", 1, "Perdite di carico rami",
        "ramo        Q  tubazione            L     Leq    Ltot      Ptot     vel  Pmedia",
        "         mc/h                       m       m       m       bar     m/s  bar(A)", 7}},
-     {"report1", "valvole1", "reportrami", "carichi"}},
+     {"report1", "valvole1", "reportrami", "carichi"},
+     0,
+     6},  // six branches above 10 m/s
     {"tipo_idrosanitaria.rete",
      {{"report2", 1, "Dimensionamento tubazioni",
        "ramo  tubazione                              L      UC      UC       L",

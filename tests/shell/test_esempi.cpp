@@ -141,7 +141,7 @@ struct esempio_atteso {
 const esempio_atteso esempi_attesi[] = {
     {"esempio_gas_bassa_pressione.rete", 1, 6, 0, 1},
     {"esempio_gas_bassa_pressione_gpl.rete", 1, 3, 0, 1},
-    {"esempio_gas_media_pressione.rete", 1, 4, 0, 1},
+    {"esempio_gas_media_pressione.rete", 1, 4, 0, 1, 5},  // five branches at 11.1-12.8 m/s
     {"esempio_idro.rete", 2, 18, 0, 1},
     {"esempio_radiatori.rete", 4, 6, 0, 1},
     {"esempio_monotubo.rete", 4, 8, 0, 1},
@@ -188,10 +188,10 @@ const esempio_atteso esempi_attesi[] = {
     {"esempio_misto_aria.rete", 10, 10, 0, 5},
     {"esempio_dispersioni.rete", 10, 6, 0, 1},
     {"esempio_ariacompressa2.rete", 99, 7, 1, 1},
-    {"simr.rete", 77, 4, 0, 1},
-    {"simr2.rete", 77, 6, 0, 4},
-    {"simr4.rete", 77, 16, 0, 1},
-    {"piscina_ultimo2.rete", 77, 11, 0, 1, 2},  // 98.6 and 91.3 %
+    {"simr.rete", 77, 4, 0, 1, 1},     // branch 2 HW>70 mmH2O/m
+    {"simr2.rete", 77, 6, 0, 4, 2},    // branch 2 HW>40 (suction), branch 9 HW>70
+    {"simr4.rete", 77, 16, 0, 1, 1},   // branch 2 HW>70 mmH2O/m
+    {"piscina_ultimo2.rete", 77, 11, 0, 1, 3},  // 98.6 and 91.3 %, branch 2 HW>70 mmH2O/m
     {"trepompe_antincendio.rete", 8, 8, 1, 3},
     {"due_pompe_parallelo.rete", 7, 6, 0, 1, 1},  // 97.7 %
     {"due_pompe_serie.rete", 7, 4, 0, 1, 1},      // 97.3 %

@@ -219,7 +219,8 @@ void mostra_risultato();
 // listing are shown with it, closed by a red line of its own (also in the error report, so
 // that a batch summary says it) so that the figures above are never taken for results.
 void fine_per_errore() {
-    if (!caso_non_convergente) report_calcolo_rami(0);
+    // flows the error left invalid: no check is made on them
+    if (!caso_non_convergente) report_calcolo_rami(0, false);
     const char* const interrotto = "calcolo interrotto: risultati non validi";
     scrivi_riga_rossa(interrotto);
     registra_errore(interrotto);
@@ -244,7 +245,8 @@ bool caso_principale() {
             dati_generali.salto_termico = fattore;
             scrivi_riga_tabulato("Ricalcolo..");
             calcolo_cross(1, 0, 500);
-            report_calcolo_rami(1);
+            // the flows of the re-sized network: the table the design stands on
+            report_calcolo_rami(1, true);
         }
         avanza_barra_calcolo(70);
     }
@@ -284,7 +286,7 @@ void rapporti_per_tipo() {
     else if (rete_riscaldamento())
         calcolo_corpi_termici();
     if (rete_acquedotto()) report_portate_nominali();
-    if (rete_antincendio() && num_pompe_presenti() == 1) verifica_npsh();
+    if (rete_antincendio() && num_pompe_presenti() >= 1) verifica_npsh();
     if (rete_acquedotto() && dati_generali.serie_detentori == 1) calcolo_curva_domanda();
     if (num_ingressi > 1 && (rete_acquedotto() || rete_generica())) {
         report_portate_per_sorgente(0);

@@ -79,8 +79,9 @@ void calcola_caso_utenze(std::uint16_t caso) {
     }
     memorizza_punto_lavoro();
     verifica_rete_idraulica(1, 1);
-    // the node table of this case under the case's own heading, which the branch table writes
-    report_calcolo_rami(0);
+    // the node table of this case under the case's own heading, which the branch table writes;
+    // compressed air is re-sized after this table: the re-sized network's table is the checked one
+    report_calcolo_rami(0, !rete_aria_compressa());
     if (zona_corrente == 0 &&
         (rete_aeraulica() || rete_generica() || rete_acquedotto() || rete_antincendio()))
         calcola_pressioni_nodi();
@@ -134,9 +135,11 @@ void calcolo_a_zone() {
         // the zone's own active paths: an earlier zone's count would end the run early or never
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 350);
+        const std::string zona = "zona" + str_intero(z, 3) + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
-            segnala_verifica_fallita("zona" + str_intero(z, 3) + ": calcolo iterativo non convergente");
-        report_calcolo_rami(0);
+            segnala_verifica_fallita(zona + "calcolo iterativo non convergente");
+        // the flows of an iteration that did not settle are checked by nothing
+        report_calcolo_rami(0, calcolo_convergente == 1, zona);
         report_irrigatori();
         if (calcolo_convergente == 1) segnala_utenze_non_servite_zona(z);
         volume_acqua_rete();
@@ -166,11 +169,11 @@ void calcolo_quote_variabili() {
         assegna_carichi_nodi(false);
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 500);
+        const std::string passo = "quote variabili passo" + str_intero(j, 3) + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
-            segnala_verifica_fallita("quote variabili passo" + str_intero(j, 3) +
-                                     ": calcolo iterativo non convergente");
+            segnala_verifica_fallita(passo + "calcolo iterativo non convergente");
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
-        report_calcolo_rami(0);
+        report_calcolo_rami(0, calcolo_convergente == 1, passo);
         aggiorna_quote_serbatoi(1);
         if (j == passi) report_idranti();
         if (stop_calcolo != 0) break;

@@ -1,0 +1,194 @@
+// Every check of the calculation that can fail, made to fail on a small network: the table
+// below is the list of the checks (one case each). Each one names its element in a red line
+// that enters the error report, and the verdict is not OK.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/driver/calcola_rete.h"
+#include "calc/verifiche_calcolo.h"
+#include "components/pompe.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string leggi(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::filesystem::path esempio(const std::string& nome) { return test::cartella_eseguibile() / "esempi" / nome; }
+std::filesystem::path fixture(const std::string& nome) { return std::filesystem::path(IDRAVEN_FIXTURES) / nome; }
+
+struct sostituzione {
+    std::string da, a;
+};
+
+// One check made to fail: the project (an example or a fixture) with its texts replaced, a
+// change of the project's data in memory before it is calculated again, and a piece of the
+// entry the error report must hold.
+struct caso_verifica {
+    const char* nome;
+    std::filesystem::path progetto;
+    std::vector<sostituzione> testi;
+    std::function<void()> dati;  // empty: calculated as read
+    std::string voce;
+    bool non_servite = false;  // the verdict names users not served, not failed checks
+    bool una_volta = false;    // the entry is in the error report once, not once per table
+};
+
+class VerificheFallite : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    std::vector<std::string> calcola(const caso_verifica& c) {
+        std::string testo = leggi(c.progetto);
+        for (const sostituzione& s : c.testi) {
+            const auto p = testo.find(s.da);
+            EXPECT_NE(p, std::string::npos) << s.da;
+            if (p != std::string::npos) testo.replace(p, s.da.size(), s.a);
+        }
+        cartella_.scrivi("prova.rete", testo);
+        ui_->svuota();
+        calcola_rete((cartella_ / "prova.rete").string(), 1);
+        if (c.dati) {
+            c.dati();
+            ui_->svuota();
+            calcola_rete("", 0);
+        }
+        return test::righe_visore_scritte();
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+bool ha(const std::vector<std::string>& righe, const std::string& inizio) {
+    return std::any_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(inizio); });
+}
+
+TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
+    // the cases restore the archive records they change
+    const caso_verifica casi[] = {
+        // a branch faster than 10 m/s at the calculated flows: the " ?" of its row
+        {"velocità rete generica",
+         fixture("cross_utenze_alte.rete"),
+         {{",282,H=30", ",282,H=2000"}, {"QH=20,35", "QH=20,-1000"}, {"QH=30,33", "QH=30,-1000"}, {"QH=15,38", "QH=15,-1000"}},
+         {},
+         " m/s oltre 10 m/s ("},
+        // the mark inside the velocity cell of a medium-pressure gas row
+        {"velocità gas media pressione", esempio("esempio_gas_media_pressione.rete"), {}, {}, "ramo   2 velocità=12.8 m/s oltre 10 m/s ("},
+        // the pump driven past the end of its curve at the real duty point
+        {"pompa oltre la curva",
+         esempio("esempio_dc_mc_pompa.rete"),
+         {{"QH=4,49.5", "QH=4,0"}, {"QH=3.5,48", "QH=3.5,0"}, {"QH=4,47", "QH=4,0"}, {"QH=3,47", "QH=3,0"},
+          {"QH=3.5,45", "QH=3.5,0"}},
+         {},
+         " mc/h oltre fine curva Q="},
+        {"NPSH insufficiente", esempio("esempio_antincendio_npsh.rete"), {{"ASP=3.5", "ASP=9.9"}}, {}, "NPSH Richiesto="},
+        // a suction branch the drawing no longer has (the text that names it taken away)
+        {"NPSH senza ramo di aspirazione",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"testi=23", "testi=22"}, {"testo=-60,513,ASP=3.5\n", ""}},
+         [] {
+             dati_generali.altitudine = 3.5;
+             dati_generali.serie_detentori = 9999;
+         },
+         "ramo aspirazione=9999 inesistente: verifica NPSH non eseguita"},
+        {"NPSH senza curva della pompa",
+         esempio("esempio_antincendio_npsh.rete"),
+         {},
+         [] {
+             for (std::int32_t p = 1; p <= num_pompe; ++p) pompe[p].con_npsh = false;
+         },
+         "pompa senza curva NPSH: verifica non eseguita"},
+        {"idranti sotto la pressione minima",
+         esempio("semplice_idranti_rett.rete"),
+         {},
+         [] { dati_generali.pressione_minima_erogatori = 20; },
+         " < minima=20.000 bar"},
+        {"utenze servite in parte",
+         fixture("cross_utenze_alte.rete"),
+         {{",282,H=30", ",282,H=38.1"}, {"QH=20,35", "QH=20,38"}, {"QH=30,33", "QH=30,38"}},
+         {},
+         "): servita in parte"},
+        {"utenze non servite", fixture("cross_utenze_alte.rete"), {}, {}, ": utenza non servita", true},
+        {"gas bassa pressione oltre la perdita ammessa",
+         esempio("esempio_gas_bassa_pressione.rete"),
+         {{"\n200.0\n", "\n0.001\n"}},
+         {},
+         " Pa > ammessa=0.001 Pa"},
+        {"scarico che non porta la portata", esempio("fognature_2.rete"), {{"US=4.9", "US=20000"}}, {}, "ramo"},
+        // the velocity marks of the other kinds' branch tables
+        {"velocità antincendio", fixture("verifica_velocita_antincendio.rete"), {}, {}, "ramo   1 velocità=11.1 m/s oltre 10 m/s ("},
+        {"velocità gas bassa pressione", fixture("verifica_velocita_gas_bassa.rete"), {}, {}, "ramo   1 velocità=35.9 m/s oltre 10 m/s ("},
+        // counted on the re-sized network's table, not also on the table before it
+        {"velocità aria compressa", fixture("verifica_velocita_aria_compressa.rete"), {}, {}, "ramo   1 velocità=15.5 m/s oltre 10 m/s (", false, true},
+        // each zone's table names its zone
+        {"velocità irrigatori a zone", fixture("verifica_velocita_irrigatori_zone.rete"), {}, {}, "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (", false, true},
+        {"velocità acquedotto", fixture("verifica_velocita_acquedotto.rete"), {}, {}, "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
+        // heating flows are design flows: off the pump's curve at the nominal point is a failed check
+        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=  1.700"},
+        {"bilanciamento senza detentore", fixture("verifica_bilanciamento.rete"), {}, {}, "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
+        {"vaso di espansione non calcolato",
+         esempio("aaa_risc1.rete"),
+         {},
+         [] { dati_generali.pressione_valvola_sicurezza = 30; },
+         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
+        {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
+        // the height of an ASP= text that lies on no branch: no suction branch to check
+        {"NPSH da un testo fuori dai rami",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"-60,513,ASP=3.5", "-3000,-3000,ASP=9.9"}},
+         {},
+         "testo ASP=9.90 su nessun ramo: verifica NPSH non eseguita"},
+        // three pump slots: the pump on the suction branch is checked
+        {"NPSH con più pompe", fixture("verifica_npsh_tre_pompe.rete"), {}, {}, "NPSH Richiesto="},
+    };
+    std::vector<tpompa> archivio_pompe;
+    for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
+    for (const caso_verifica& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola(c);
+        for (std::int32_t p = 1; p <= num_pompe; ++p) pompe[p] = archivio_pompe[static_cast<std::size_t>(p - 1)];
+        EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+        if (c.non_servite) {
+            EXPECT_GT(utenze_non_servite, 0);
+            EXPECT_TRUE(ha(righe, "@Il calcolo converge ma la rete non serve tutte le utenze"));
+        } else {
+            EXPECT_GT(verifiche_fallite, 0);
+            EXPECT_TRUE(ha(righe, "@Il calcolo converge ma ") || ha(righe, "@verifiche non superate: "));
+        }
+        // the verdict points to the error report, whose entry names the check, as its red line does
+        bool nominata = false;
+        for (int i = 1; i <= num_log_errori; ++i) {
+            const std::string v = log_errori[i].str();
+            if (v.find(c.voce) == std::string::npos) continue;
+            nominata = true;
+            EXPECT_TRUE(std::find(righe.begin(), righe.end(), "@" + v) != righe.end()) << v;
+        }
+        std::vector<std::string> rosse;
+        for (const auto& r : righe)
+            if (r.starts_with("@")) rosse.push_back(r);
+        EXPECT_TRUE(nominata) << c.voce << "\n" << testing::PrintToString(rosse);
+        if (c.una_volta) {
+            int volte = 0;
+            for (int i = 1; i <= num_log_errori; ++i) volte += log_errori[i].str().find(c.voce) != std::string::npos;
+            EXPECT_EQ(volte, 1) << c.voce;
+        }
+    }
+}
+
+}  // namespace
