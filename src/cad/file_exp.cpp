@@ -108,6 +108,10 @@ std::filesystem::path nome_file_exp(const std::string& progetto) {
 }
 
 bool scrivi_file_exp() {
+    if (calcolo_senza_risultati != 0) {
+        mostra_errore("schema bifilare non disponibile: calcolo non eseguito, nessun risultato da disegnare");
+        return false;
+    }
     if (!nodi_max_quattro_rami()) {
         mostra_errore(
             "Per questo progetto non è possibile la visualizzazione in formato bifilare[più di 4 rami "
