@@ -23,13 +23,14 @@ constexpr campo_comando qualsiasi = numero(-valore_massimo_comandi, valore_massi
 constexpr campo_comando quota = numero(-1000, 10000);      // m
 constexpr campo_comando portata = numero(0, 1000000);      // flow or power of a user
 constexpr campo_comando portata_utenza = numero(0, 100000);  // m3/h of the users the element form composes
-constexpr campo_comando erogatore = numero(0, 50);         // the 50 entries of the outlet archives
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
 // a code read whole whatever its spelling; one of an archive must be held by it
 constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
     return {g::codice, 0, massimo, false, archivio};
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
+// an outlet's entry in its kind's outlet archive (50 entries), read whole
+constexpr campo_comando erogatore = codice_di(archivio_codice::nessuno, 50);
 constexpr campo_comando byte_lista = lista(0, 255);
 constexpr campo_comando intero16 = numero(-32768, 32767);
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C

@@ -289,6 +289,8 @@ TEST_F(ValoriTesti, CodiceFuoriArchivioNominato) {
         {"esempio_aeraulica.rete", "BO=4,500", "BO=999,500", "codice bocchetta inesistente: BO=999,500"},
         {"esempio_aeraulica.rete", "DIS=61", "DIS=2.5", "codice non intero: DIS=2.5"},
         {"esempio_aeraulica.rete", "DIS=61", "DISC=9999", "codice discontinuità inesistente: DISC=9999"},
+        {"irrigazione.rete", "IRR=17,0", "IRR=17.5,0", "codice non intero: IRR=17.5,0"},
+        {"antincendio_1.rete", "SPR=22,4", "SPR=22.7,4", "codice non intero: SPR=22.7,4"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
 }
