@@ -982,8 +982,9 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                             vicini.push_back(i);
                         }
                     }
+                    const std::string& testo = t.testo;
                     if (e_di_un_ramo && std::none_of(vicini.begin(), vicini.end(), [&](std::int32_t i) {
-                            return etichetta_ramo(i).str() == t.testo;
+                            return etichetta_ramo(i).str() == testo;
                         }))
                         difetti.push_back(luogo + "\"" + t.testo + "\" accanto al ramo " + std::to_string(vicini.front()));
                 } else if (!del_ramo && !t.testo.empty() &&
