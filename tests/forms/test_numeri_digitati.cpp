@@ -123,76 +123,64 @@ private:
 
 // --- each form, one numeric field ----------------------------------------------------
 
-std::optional<double> digita_viscosita_fluido(const char* tasti) {
+using caselle = std::initializer_list<std::pair<int, const char*>>;
+
+// A new record of the fluid form: the given boxes set, one box typed key by key, then accepted;
+// the record stored, or nothing.
+std::optional<tfluido> digita_fluido(caselle date, int digitata, const char* tasti) {
     num_fluidi = 0;
     errore_input = 0;
     modo_fluido = 1;
     QPointer<TINGRflu> f = new TINGRflu();
     f->inizia(1024, 768);
     f->show();
-    f->edit[1]->setText("olio");
-    f->edit[2]->clear();
-    QTest::keyClicks(f->edit[2], tasti);
-    f->edit[3]->setText("870");
+    for (const auto& [casella, testo] : date) f->edit[casella]->setText(testo);
+    f->edit[digitata]->clear();
+    QTest::keyClicks(f->edit[digitata], tasti);
     QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
     delete f.data();
     if (num_fluidi != 1) return std::nullopt;
-    return fluidi[1].viscosita;
+    return fluidi[1];
+}
+
+// The same for the valve form.
+std::optional<tvalvola> digita_valvola(caselle date, int digitata, const char* tasti) {
+    num_valvole = 0;
+    errore_input = 0;
+    modo_valvola = 1;
+    QPointer<TINpvalv> v = new TINpvalv();
+    v->inizia(1024, 768);
+    v->show();
+    for (const auto& [casella, testo] : date) v->edit[casella]->setText(testo);
+    v->edit[digitata]->clear();
+    QTest::keyClicks(v->edit[digitata], tasti);
+    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
+    delete v.data();
+    if (num_valvole != 1) return std::nullopt;
+    return valvolame[1];
+}
+
+std::optional<double> digita_viscosita_fluido(const char* tasti) {
+    const auto f = digita_fluido({{1, "olio"}, {3, "870"}}, 2, tasti);
+    return f ? std::optional<double>(f->viscosita) : std::nullopt;
 }
 
 // The valve's K, with an exponent that lets it take 0 and no less.
 std::optional<double> digita_k_valvola(const char* tasti) {
-    num_valvole = 0;
-    errore_input = 0;
-    modo_valvola = 1;
-    QPointer<TINpvalv> v = new TINpvalv();
-    v->inizia(1024, 768);
-    v->show();
-    v->edit[1]->setText("valvola");
-    v->edit[7]->setText("-0.5");
-    v->edit[8]->clear();
-    QTest::keyClicks(v->edit[8], tasti);
-    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
-    delete v.data();
-    if (num_valvole != 1) return std::nullopt;
-    return valvolame[1].k;
+    const auto v = digita_valvola({{1, "valvola"}, {7, "-0.5"}}, 8, tasti);
+    return v ? std::optional<double>(v->k) : std::nullopt;
 }
 
 // The valve's exponent M: an empty box is 0 (a Kv law), so letters dropped would read as 0.
 std::optional<double> digita_m_valvola(const char* tasti) {
-    num_valvole = 0;
-    errore_input = 0;
-    modo_valvola = 1;
-    QPointer<TINpvalv> v = new TINpvalv();
-    v->inizia(1024, 768);
-    v->show();
-    v->edit[1]->setText("valvola");
-    v->edit[7]->clear();
-    QTest::keyClicks(v->edit[7], tasti);
-    v->edit[8]->setText("2");
-    QTest::mouseClick(v->BitBtn1, Qt::LeftButton);
-    delete v.data();
-    if (num_valvole != 1) return std::nullopt;
-    return valvolame[1].m;
+    const auto v = digita_valvola({{1, "valvola"}, {8, "2"}}, 7, tasti);
+    return v ? std::optional<double>(v->m) : std::nullopt;
 }
 
 // The fluid's Pci: an empty box is 0 (no heating value).
 std::optional<double> digita_pci_fluido(const char* tasti) {
-    num_fluidi = 0;
-    errore_input = 0;
-    modo_fluido = 1;
-    QPointer<TINGRflu> f = new TINGRflu();
-    f->inizia(1024, 768);
-    f->show();
-    f->edit[1]->setText("metano");
-    f->edit[2]->setText("15");
-    f->edit[3]->setText("0,7");
-    f->edit[4]->clear();
-    QTest::keyClicks(f->edit[4], tasti);
-    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
-    delete f.data();
-    if (num_fluidi != 1) return std::nullopt;
-    return fluidi[1].pci;
+    const auto f = digita_fluido({{1, "metano"}, {2, "15"}, {3, "0,7"}}, 4, tasti);
+    return f ? std::optional<double>(f->pci) : std::nullopt;
 }
 
 // Row 9 of the heating general data: the boiler volume.
