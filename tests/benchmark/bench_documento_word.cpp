@@ -1,5 +1,6 @@
-// Time of writing the calculation listing as a .docx: a full listing of 17,999 lines in 30
-// tables of 80-character rows, with the logo and three captures of a 1280 x 1024 screen.
+// Time of writing the calculation listing as a .docx: a full listing of 18,000 and 46,000
+// lines in 30 tables of 80-character rows, with the logo and three captures of a 1280 x 1024
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,9 +20,7 @@ using namespace idraven;
 
 namespace {
 
-constexpr int righe_tabulato_pieno = 17999;
-
-void riempi_tabulato() {
+void riempi_tabulato(int righe_tabulato_pieno) {
     num_righe_visore = 0;
     const int per_tabella = righe_tabulato_pieno / 30;
     for (int i = 1; i <= righe_tabulato_pieno; ++i) {
@@ -74,14 +73,14 @@ void BM_DocumentoWordTabulatoPieno(benchmark::State& stato) {
     scrivi_file_jpeg(c / "archivi" / "logo.jpg", immagine_rgb(200, 80, 0x000080));
     for (int i = 1; i <= 3; ++i)
         scrivi_file_jpeg(file_immagine_progetto(i), immagine_rgb(1270, 908, 0xC0C0C0));
-    riempi_tabulato();
+    riempi_tabulato(static_cast<int>(stato.range(0)));
     ui_senza_apertura ui_bench;
     installa_interfaccia(&ui_bench);
     for (auto _ : stato) scrivi_documento_word(3);
     installa_interfaccia(nullptr);
     stato.counters["byte"] = static_cast<double>(std::filesystem::file_size(c / "progetti" / "grande.docx"));
 }
-BENCHMARK(BM_DocumentoWordTabulatoPieno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentoWordTabulatoPieno)->Arg(18000)->Arg(46000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
-// Time of filling the result viewer with a long calculation listing: 46,000 lines of
-// tables (a bold title, column and unit lines, rows of figures, a red line now and then),
-// as the viewer's activation fills it when it opens and after each window opened from it.
+// Time of filling the result viewer with a long calculation listing: 18,000 and 46,000 lines
+// of tables (a bold title, column and unit lines, rows of figures, a red line now and then),
+// as the viewer's activation fills it when it opens and after each window opened from it;
+// and the fill with the layout of the whole text that the shown window does after it.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <cstdlib>
 #include <string>
@@ -17,9 +20,7 @@ using namespace idraven;
 
 namespace {
 
-constexpr int righe_listato = 46000;
-
-void riempi_listato() {
+void riempi_listato(int righe_listato) {
     num_righe_visore = 0;
     tabulato_secondario = 1;
     for (int i = 1; i <= righe_listato; ++i) {
@@ -44,8 +45,8 @@ void riempi_listato() {
     }
 }
 
-void BM_visore_tabulato_46000_righe(benchmark::State& stato) {
-    riempi_listato();
+void BM_visore_tabulato(benchmark::State& stato) {
+    riempi_listato(static_cast<int>(stato.range(0)));
     modo_visore = 0;
     Toutput_rtf finestra;
     for (auto _ : stato) {
@@ -54,7 +55,25 @@ void BM_visore_tabulato_46000_righe(benchmark::State& stato) {
     }
     stato.counters["righe"] = finestra.RichEdit1->document()->blockCount();
 }
-BENCHMARK(BM_visore_tabulato_46000_righe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_visore_tabulato)->Arg(18000)->Arg(46000)->Unit(benchmark::kMillisecond);
+
+void BM_visore_tabulato_impaginato(benchmark::State& stato) {
+    riempi_listato(static_cast<int>(stato.range(0)));
+    modo_visore = 0;
+    Toutput_rtf finestra;
+    finestra.setAttribute(Qt::WA_DeleteOnClose, false);
+    finestra.show();
+    QApplication::processEvents();
+    for (auto _ : stato) {
+        finestra.inizia(1280, 1024);
+        QTextDocument* documento = finestra.RichEdit1->document();
+        // the whole text laid out, as the shown window goes on doing after its first paint
+        benchmark::DoNotOptimize(documento->documentLayout()->blockBoundingRect(documento->lastBlock()));
+        QApplication::processEvents();
+    }
+    stato.counters["righe"] = finestra.RichEdit1->document()->blockCount();
+}
+BENCHMARK(BM_visore_tabulato_impaginato)->Arg(18000)->Arg(46000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
