@@ -64,11 +64,15 @@ std::string url_relativo(const std::string& nome) {
     return url;
 }
 
+// The page's text, each line ended by "\n": one string, whatever the listing's length.
 class pagina {
 public:
-    std::vector<std::string> righe;
+    std::string testo;
 
-    void riga(std::string s) { righe.push_back(std::move(s)); }
+    void riga(std::string_view s) {
+        testo += s;
+        testo += '\n';
+    }
 
     // Lines a..b of the listing (bounded by the stored lines), "%" lines in bold.
     void blocco_pre(int a, int b) {
@@ -77,10 +81,13 @@ public:
         for (int i = std::max(a, 1); i <= b; ++i) {
             const std::string& s = righe_visore[i].str();
             if (s.empty()) continue;
-            if (s[0] == '%')
-                riga("<b>" + testo_html(std::string_view(s).substr(1)) + "</b>");
-            else
+            if (s[0] == '%') {
+                testo += "<b>";
+                testo += testo_html(std::string_view(s).substr(1));
+                riga("</b>");
+            } else {
                 riga(testo_html(s));
+            }
         }
         riga("</font></pre>");
     }
@@ -110,8 +117,8 @@ public:
             righe_tabella.push_back(std::move(r));
         }
         for (const riga_tabella& r : righe_tabella) {
-            const std::string apri = r.testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">";
-            const std::string chiudi = r.testata ? "</th>" : "</td>";
+            const std::string_view apri = r.testata ? "<th ALIGN=\"center\">" : "<td ALIGN=\"center\">";
+            const std::string_view chiudi = r.testata ? "</th>" : "</td>";
             riga("<tr>");
             for (std::size_t k = 0; k < usate; ++k) {
                 riga(apri);
@@ -156,8 +163,12 @@ std::string nome_immagine_pagina(const std::string& progetto, int k) {
     return progetto + "_disegno" + std::to_string(k) + ".jpg";
 }
 
-std::vector<std::string> righe_pagina_html(const std::string& progetto) {
+std::string testo_pagina_html(const std::string& progetto) {
     pagina p;
+    // room for a table row's tags around each line: a long page is not copied as it grows
+    std::size_t stima = 4096;
+    for (int i = 1; i <= num_righe_visore; ++i) stima += righe_visore[i].str().size() + 320;
+    p.testo.reserve(stima);
     p.riga("<!DOCTYPE html>");
     p.riga("<html lang=\"it\">");
     p.riga("<head>");
@@ -200,7 +211,17 @@ std::vector<std::string> righe_pagina_html(const std::string& progetto) {
     }
     p.riga("</body>");
     p.riga("</html>");
-    return std::move(p.righe);
+    return std::move(p.testo);
+}
+
+std::vector<std::string> righe_pagina_html(const std::string& progetto) {
+    const std::string testo = testo_pagina_html(progetto);
+    std::vector<std::string> righe;
+    for (std::size_t a = 0, b; a < testo.size(); a = b + 1) {
+        b = testo.find('\n', a);
+        righe.emplace_back(testo, a, b - a);
+    }
+    return righe;
 }
 
 void copia_immagini_pagina(const std::filesystem::path& file) {
@@ -220,9 +241,7 @@ void copia_immagini_pagina(const std::filesystem::path& file) {
 
 void scrivi_pagina_html(const std::filesystem::path& file) {
     stop_calcolo = 0;
-    std::string contenuto;
-    for (const auto& r : righe_pagina_html(file.stem().string())) contenuto += r + "\n";
-    scrivi_file_sostituendo(file, contenuto);
+    scrivi_file_sostituendo(file, testo_pagina_html(file.stem().string()));
     copia_immagini_pagina(file);
     ui().messaggio(tipo_messaggio::informazione, "scritto il file=" + file.string());
     apri_url_explorer(file.string());

@@ -19,6 +19,8 @@ std::string testo_html(std::string_view testo);
 // is left out with a line saying so. Index entries that lie outside the stored lines are
 // skipped.
 std::vector<std::string> righe_pagina_html(const std::string& progetto);
+// The same page as one text, each line ended by "\n": what scrivi_pagina_html writes.
+std::string testo_pagina_html(const std::string& progetto);
 
 // The name of the page's picture k beside it: progetto + "_disegno" + k + ".jpg".
 std::string nome_immagine_pagina(const std::string& progetto, int k);
