@@ -229,6 +229,9 @@ std::string documento_word::xml_documento() const {
     std::string xml = std::string(xml_intestazione) + "<w:document xmlns:w=\"" + ns_w + "\" xmlns:r=\"" +
                       ns_r + "\" xmlns:wp=\"" + ns_wp + "\" xmlns:a=\"" + ns_a + "\" xmlns:pic=\"" + ns_pic +
                       "\"><w:body>";
+    std::string proprieta, carattere_proprieta;
+    bool grassetto_proprieta = false;
+    int mezzi_punti_proprieta = -1;
     const auto scrivi_paragrafo = [&](const paragrafo& p) {
         if (p.immagine > 0) {
             const immagine& img = immagini_[static_cast<std::size_t>(p.immagine - 1)];
@@ -261,16 +264,35 @@ std::string documento_word::xml_documento() const {
         }
         xml += "<w:p>";
         for (const tratto& t : p.tratti) {
-            const std::string car = testo_xml(t.carattere);
-            const std::string sz = std::to_string(t.mezzi_punti);
-            xml += "<w:r><w:rPr><w:rFonts w:ascii=\"" + car + "\" w:hAnsi=\"" + car + "\" w:cs=\"" + car +
-                   "\"/>";
-            if (t.grassetto) xml += "<w:b/><w:bCs/>";
-            xml += "<w:sz w:val=\"" + sz + "\"/><w:szCs w:val=\"" + sz +
-                   "\"/></w:rPr><w:t xml:space=\"preserve\">" + testo_xml(t.testo) + "</w:t></w:r>";
+            // the run's properties as the run before had them, most often, written once
+            if (t.carattere != carattere_proprieta || t.grassetto != grassetto_proprieta ||
+                t.mezzi_punti != mezzi_punti_proprieta) {
+                carattere_proprieta = t.carattere;
+                grassetto_proprieta = t.grassetto;
+                mezzi_punti_proprieta = t.mezzi_punti;
+                const std::string car = testo_xml(t.carattere);
+                const std::string sz = std::to_string(t.mezzi_punti);
+                proprieta = "<w:r><w:rPr><w:rFonts w:ascii=\"" + car + "\" w:hAnsi=\"" + car + "\" w:cs=\"" +
+                            car + "\"/>";
+                if (t.grassetto) proprieta += "<w:b/><w:bCs/>";
+                proprieta += "<w:sz w:val=\"" + sz + "\"/><w:szCs w:val=\"" + sz +
+                             "\"/></w:rPr><w:t xml:space=\"preserve\">";
+            }
+            xml += proprieta;
+            xml += testo_xml(t.testo);
+            xml += "</w:t></w:r>";
         }
         xml += "</w:p>";
     };
+    // room for every run's properties: a long document is not copied as it grows
+    std::size_t stima = xml.size() + 1024;
+    const auto stima_paragrafo = [&](const paragrafo& p) {
+        stima += 16 + (p.immagine > 0 ? 2048 : 0);
+        for (const tratto& t : p.tratti) stima += 3 * t.carattere.size() + t.testo.size() + 192;
+    };
+    for (const paragrafo& p : paragrafi_) stima_paragrafo(p);
+    stima_paragrafo(corrente_);
+    xml.reserve(stima);
     for (const paragrafo& p : paragrafi_) scrivi_paragrafo(p);
     if (corrente_aperto_ || !corrente_.tratti.empty()) scrivi_paragrafo(corrente_);
     xml += "<w:sectPr><w:pgSz w:w=\"" + std::to_string(pagina_larghezza) + "\" w:h=\"" +
@@ -278,7 +300,8 @@ std::string documento_word::xml_documento() const {
            "\" w:right=\"" + std::to_string(margine) + "\" w:bottom=\"" + std::to_string(margine) +
            "\" w:left=\"" + std::to_string(margine) +
            "\" w:header=\"709\" w:footer=\"709\" w:gutter=\"0\"/></w:sectPr>";
-    return xml + "</w:body></w:document>";
+    xml += "</w:body></w:document>";
+    return xml;
 }
 
 void documento_word::salva(const std::filesystem::path& file) const {
