@@ -345,27 +345,33 @@ static void controlla_cella(int riga, int colonna) {
 void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
     controlla_cella(riga, colonna);
     foglio& f = foglio_n(attivo_);
-    if (testo.empty())
-        f.celle.erase({riga, colonna});
-    else
-        f.celle[{riga, colonna}] = std::string(testo);
+    if (testo.empty()) {
+        const auto it = f.celle.find({riga, colonna});
+        if (it == f.celle.end() || it->second.testo.empty()) return;
+        --f.testi;
+        if (it->second.stile < 0)
+            f.celle.erase(it);
+        else
+            it->second.testo.clear();
+        return;
+    }
+    cella_foglio& c = f.celle[{riga, colonna}];
+    if (c.testo.empty()) ++f.testi;
+    c.testo = testo;
 }
 
-valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
-    const foglio& f = foglio_n(n);
-    const auto it = f.celle.find({riga, colonna});
-    if (it == f.celle.end()) return {};
-    valore_cella_excel v = valore_testo(it->second);
+valore_cella_excel cartella_excel::valore(const foglio& f, std::string_view testo) {
+    valore_cella_excel v = valore_testo(testo);
     if (v.genere != valore_cella_excel::tipo::formula) return v;
 
     // Referenced cells: numbers and formulas; an empty cell is 0, a text has no value;
     // a chain deeper than the sheet's cells is a circular reference.
-    const int limite = static_cast<int>(f.celle.size()) + 1;
+    const int limite = static_cast<int>(f.testi) + 1;
     valutatore::lettore_cella leggi = [&](int r, int c, int profondita) -> std::optional<double> {
         if (profondita > limite) return std::nullopt;
         const auto k = f.celle.find({r, c});
-        if (k == f.celle.end()) return 0.0;
-        const valore_cella_excel w = valore_testo(k->second);
+        if (k == f.celle.end() || k->second.testo.empty()) return 0.0;
+        const valore_cella_excel w = valore_testo(k->second.testo);
         if (w.genere == valore_cella_excel::tipo::numero) return w.numero;
         if (w.genere == valore_cella_excel::tipo::formula)
             return valutatore(w.testo, leggi, profondita).valuta();
@@ -378,20 +384,36 @@ valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
     return v;
 }
 
+valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
+    const foglio& f = foglio_n(n);
+    const auto it = f.celle.find({riga, colonna});
+    if (it == f.celle.end()) return {};
+    return valore(f, it->second.testo);
+}
+
+int cartella_excel::indice_stile(const stile_cella_excel& stile) {
+    // a range is most often styled as the one before
+    if (!stili_.empty() && stili_.back() == stile) return static_cast<int>(stili_.size()) - 1;
+    const auto it = std::find(stili_.begin(), stili_.end(), stile);
+    if (it != stili_.end()) return static_cast<int>(it - stili_.begin());
+    stili_.push_back(stile);
+    return static_cast<int>(stili_.size()) - 1;
+}
+
 void cartella_excel::stile_intervallo(int n, int riga, int prima, int ultima,
                                       const stile_cella_excel& stile) {
     foglio& f = foglio_n(n);
-    for (int c = prima; c <= ultima; ++c) {
-        controlla_cella(riga, c);
-        f.stili[{riga, c}] = stile;
-    }
+    for (int c = prima; c <= ultima; ++c) controlla_cella(riga, c);
+    if (prima > ultima) return;
+    const int indice = indice_stile(stile);
+    for (int c = prima; c <= ultima; ++c) f.celle[{riga, c}].stile = indice;
 }
 
 std::optional<stile_cella_excel> cartella_excel::stile(int n, int riga, int colonna) const {
     const foglio& f = foglio_n(n);
-    const auto it = f.stili.find({riga, colonna});
-    if (it == f.stili.end()) return std::nullopt;
-    return it->second;
+    const auto it = f.celle.find({riga, colonna});
+    if (it == f.celle.end() || it->second.stile < 0) return std::nullopt;
+    return stili_[static_cast<std::size_t>(it->second.stile)];
 }
 
 void cartella_excel::larghezza_colonna(int n, int colonna, double larghezza) {
@@ -413,11 +435,14 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
         std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(workbook_new(scrittura.temporaneo().c_str()));
         if (cartella) {
             riuscito = true;
-            std::vector<std::pair<stile_cella_excel, lxw_format*>> formati;
-            const auto formato = [&](const stile_cella_excel& s) -> lxw_format* {
-                for (const auto& [stile, f] : formati)
-                    if (stile == s) return f;
-                lxw_format* f = workbook_add_format(cartella.get());
+            // one format per style, added when a cell first takes it
+            std::vector<lxw_format*> formati(stili_.size(), nullptr);
+            const auto formato = [&](int indice) -> lxw_format* {
+                if (indice < 0) return nullptr;
+                lxw_format*& f = formati[static_cast<std::size_t>(indice)];
+                if (f) return f;
+                const stile_cella_excel& s = stili_[static_cast<std::size_t>(indice)];
+                f = workbook_add_format(cartella.get());
                 if (!s.carattere.empty()) format_set_font_name(f, s.carattere.c_str());
                 if (s.dimensione > 0) format_set_font_size(f, s.dimensione);
                 if (s.grassetto) format_set_bold(f);
@@ -427,7 +452,6 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 }
                 if (!s.formato_numero.empty()) format_set_num_format(f, s.formato_numero.c_str());
                 if (s.a_destra) format_set_align(f, LXW_ALIGN_RIGHT);
-                formati.emplace_back(s, f);
                 return f;
             };
 
@@ -451,18 +475,11 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                                                                 static_cast<lxw_col_t>(c - 1), w,
                                                                 nullptr) == LXW_NO_ERROR;
                 // every written or styled cell, row by row
-                std::map<std::pair<int, int>, int> celle;
-                for (const auto& [k, t] : f.celle) celle[k] = 1;
-                for (const auto& [k, s] : f.stili) celle[k] = 1;
-                for (const auto& [k, uno] : celle) {
-                    (void)uno;
+                for (const auto& [k, cella_scritta] : f.celle) {
                     const lxw_row_t r = static_cast<lxw_row_t>(k.first - 1);
                     const lxw_col_t c = static_cast<lxw_col_t>(k.second - 1);
-                    const auto st = f.stili.find(k);
-                    lxw_format* fmt = st == f.stili.end() ? nullptr : formato(st->second);
-                    const valore_cella_excel v = !fogli_.empty()
-                                                     ? cella(static_cast<int>(i + 1), k.first, k.second)
-                                                     : valore_cella_excel{};
+                    lxw_format* fmt = formato(cella_scritta.stile);
+                    const valore_cella_excel v = valore(f, cella_scritta.testo);
                     lxw_error e = LXW_NO_ERROR;
                     switch (v.genere) {
                         case valore_cella_excel::tipo::vuoto:

@@ -79,19 +79,29 @@ public:
     void salva(const std::filesystem::path& file) const;
 
 private:
+    // A written or styled cell: its typed text ("" none) and its style (an index into
+    // stili_, -1 none).
+    struct cella_foglio {
+        std::string testo;
+        int stile = -1;
+    };
     struct foglio {
         std::string nome;
-        std::map<std::pair<int, int>, std::string> celle;  // (row, column) -> typed text
-        std::map<std::pair<int, int>, stile_cella_excel> stili;
+        std::map<std::pair<int, int>, cella_foglio> celle;  // (row, column) -> cell
+        std::size_t testi = 0;                              // cells with a text
         std::map<int, double> larghezze;
     };
     std::vector<foglio> fogli_;
+    std::vector<stile_cella_excel> stili_;  // the workbook's distinct styles
     std::unordered_set<std::string> nomi_presi_;         // the sheets' names, lower case
     std::unordered_map<std::string, int> numeri_presi_;  // base name -> last number tried
     int attivo_ = 0;
 
     foglio& foglio_n(int foglio);
     const foglio& foglio_n(int foglio) const;
+    int indice_stile(const stile_cella_excel& stile);
+    // The value of a cell's text on its sheet.
+    static valore_cella_excel valore(const foglio& f, std::string_view testo);
 };
 
 }  // namespace idraven
