@@ -252,7 +252,11 @@ void Toutput_rtf::inizia(int SW, int SH) {
     {
         auto* documento = new QTextDocument(RichEdit1);
         documento->setUndoRedoEnabled(false);
-        documento->setDefaultFont(carattere_qt("COURIER NEW", 16));
+        // plain Latin text in a monospaced font: laid out without shaping, which costs most
+        // of the layout of a long listing and changes no glyph of it
+        QFont carattere = carattere_qt("COURIER NEW", 16);
+        carattere.setStyleStrategy(QFont::PreferNoShaping);
+        documento->setDefaultFont(carattere);
         {
             area_testo_qt area(*documento);
             riempi_visore(area);
