@@ -5,10 +5,12 @@
 #include "base/cartelle.h"
 #include "base/errori.h"
 #include "base/file_dati.h"
+#include "base/file_testo_archivi.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "calc/acquedotto.h"
 #include "platform/core/documento_word.h"
 #include "results/schermate.h"
 
@@ -44,6 +46,25 @@ void esporta_word(const std::function<void(const std::string&)>& didascalia) {
 
 stringa riga_visore(int i) { return righe_visore[i]; }
 
+intestazione_continuata titolo_continuato(int i, int ultima) {
+    const std::string& testa = righe_visore[i].str();
+    ultima = std::min<int>(ultima, num_righe_visore);
+    // the files a heading of the listing names: the project, the compared files
+    std::vector<std::string> file{file_progetto};
+    for (int k = 1; k <= 5; ++k) file.push_back(nomi_confronto[k].str());
+    for (const std::string& f : file) {
+        if (f.empty()) continue;
+        // the lines righe_di_80 writes for the heading and the file, when it continues them
+        const std::vector<std::string> righe = righe_di_80(testa, f);
+        const int n = static_cast<int>(righe.size());
+        if (n < 2 || righe.front() != testa || i + n - 1 > ultima) continue;
+        bool uguali = true;
+        for (int k = 1; uguali && k < n; ++k) uguali = righe[static_cast<std::size_t>(k)] == righe_visore[i + k].str();
+        if (uguali) return {togli_percento(righe_visore[i]).str() + f, n};
+    }
+    return {togli_percento(righe_visore[i]).str(), 1};
+}
+
 void word_scrivi_titolo(documento_word& documento, const std::string& testo) {
     documento.imposta_grassetto(true);
     documento.imposta_dimensione(dimensione_titolo);
@@ -78,7 +99,9 @@ void scrivi_documento_word(int n, const std::function<void(const std::string&)>&
         const stringa riga = riga_visore(i);
         if (riga.str().empty()) continue;
         if (riga.str().front() == '%') {
-            word_scrivi_titolo(documento, togli_percento(riga));
+            const intestazione_continuata titolo = titolo_continuato(i, righe);
+            word_scrivi_titolo(documento, titolo.testo);
+            i += titolo.righe - 1;
         } else {
             documento.scrivi_testo(riga.str());
             word_nuovi_paragrafi(documento, 1);

@@ -16,6 +16,7 @@
 #include "platform/core/file_sicuro.h"
 #include "platform/core/jpeg.h"
 #include "results/cartella_tabulato.h"
+#include "results/documento_tabulato.h"
 #include "results/schermate.h"
 
 namespace idraven {
@@ -82,9 +83,12 @@ public:
             const std::string& s = righe_visore[i].str();
             if (s.empty()) continue;
             if (s[0] == '%') {
+                // a heading continued on the next lines whole, as one
+                const intestazione_continuata titolo = titolo_continuato(i, b);
                 testo += "<b>";
-                testo += testo_html(std::string_view(s).substr(1));
+                testo += titolo.righe > 1 ? testo_html(titolo.testo) : testo_html(std::string_view(s).substr(1));
                 riga("</b>");
+                i += titolo.righe - 1;
             } else {
                 riga(testo_html(s));
             }

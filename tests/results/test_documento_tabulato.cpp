@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -21,7 +22,9 @@
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
+#include "base/file_testo_archivi.h"
 #include "results/documento_tabulato.h"
+#include "results/pagina_html.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -410,3 +413,40 @@ TEST_F(DocumentoTabulatoCalcolato, TestoConvertitoDallaSuiteUgualeAlTabulato) {
 }
 
 }  // namespace
+
+// A project in a folder whose path passes 80 columns: the listing continues its "%file="
+// heading with the path on the lines after it; the Word document and the web page keep the
+// heading whole, one bold title with the path unbroken, followed by the line after it.
+TEST_F(DocumentoTabulatoCalcolato, IntestazioneContinuataUnTitoloIntero) {
+    const std::filesystem::path cartella = c_ / std::string(60, 'c') / "progetti dello studio tecnico";
+    std::filesystem::create_directories(cartella);
+    const std::filesystem::path progetto = cartella / "tipo_generico.rete";
+    std::filesystem::copy_file(std::filesystem::path(IDRAVEN_FIXTURES) / "tipo_generico.rete", progetto);
+    calcola_rete(progetto.string(), 1);
+    int intestazione = 0;
+    for (int i = 1; i <= num_righe_visore && intestazione == 0; ++i)
+        if (righe_visore[i].str() == "%file=") intestazione = i;
+    ASSERT_GT(intestazione, 0) << "the heading is not continued";
+    const int righe = static_cast<int>(righe_di_80("%file=", progetto.string()).size());
+    ASSERT_GE(righe, 3);  // the path itself on two lines at least
+    const std::string dopo = righe_visore[intestazione + righe].str();
+    ASSERT_FALSE(dopo.empty());
+
+    ui_.svuota();
+    scrivi_documento_word(0);
+    const docx d(cartella / "tipo_generico.docx");
+    controlla_xml(c_, d);
+    const auto titolo = std::find_if(d.paragrafi.begin(), d.paragrafi.end(),
+                                     [](const paragrafo& p) { return p.testo.starts_with("file="); });
+    ASSERT_NE(titolo, d.paragrafi.end());
+    EXPECT_EQ(titolo->testo, "file=" + progetto.string());
+    EXPECT_TRUE(titolo->grassetto && titolo->uniforme);
+    ASSERT_NE(titolo + 1, d.paragrafi.end());
+    EXPECT_EQ((titolo + 1)->testo, dopo.starts_with("%") ? dopo.substr(1) : dopo);
+
+    const std::vector<std::string> pagina = righe_pagina_html("tipo_generico");
+    const auto riga = std::find(pagina.begin(), pagina.end(), "<b>" + testo_html("file=" + progetto.string()) + "</b>");
+    ASSERT_NE(riga, pagina.end());
+    ASSERT_NE(riga + 1, pagina.end());
+    EXPECT_EQ(*(riga + 1), dopo.starts_with("%") ? "<b>" + testo_html(dopo.substr(1)) + "</b>" : testo_html(dopo));
+}
