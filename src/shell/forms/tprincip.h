@@ -105,6 +105,8 @@ protected:
     void hideEvent(QHideEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // Exposure of the window on the desktop (another virtual desktop, an unmapped window).
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     class pannello;
@@ -113,12 +115,17 @@ private:
     // The whole menu tree (menu_principale.cpp); the pictures of its items.
     void costruisci_menu();
     void carica_immagini_menu();
+    void carica_icona();
     void imposta_voci_menu();
     void cambia_mese(int delta);
     // What the window leaves until it is on screen: run once, after its first paint.
     void dopo_prima_pittura();
-    // The animation runs while the window can be seen: not hidden, not minimized.
-    void riprendi_animazione();
+    // The window can be seen: shown, not minimized, exposed on the desktop.
+    bool in_vista() const;
+    // The clock and the animation run while the window can be seen; the clock is brought
+    // up to date as it comes back.
+    void riprendi_timer();
+    void ferma_timer();
     // Where the animation draws its scene: x, y, width and height as its tick passes them.
     QRectF scena_animazione() const;
 
