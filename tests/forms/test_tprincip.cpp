@@ -309,6 +309,18 @@ TEST_F(FinestraPrincipale, AnimazioneEOrologioSiFermanoFinestraNonVisibile) {
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(attivi(), std::pair(true, true));
+
+    // paused by the program (a chart on screen): the window's return does not restart them
+    w.abilita_timer(false);
+    EXPECT_EQ(attivi(), std::pair(false, false));
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    QExposeEvent esposta{QRegion(w.rect())};
+    QCoreApplication::sendEvent(w.windowHandle(), &esposta);
+    EXPECT_EQ(attivi(), std::pair(false, false));
+    w.abilita_timer(true);
+    EXPECT_EQ(attivi(), std::pair(true, true));
     animazione_avvio.reset();
     w.hide();
 }

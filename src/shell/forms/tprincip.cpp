@@ -286,8 +286,16 @@ bool Tprincip::in_vista() const {
     return isVisible() && !isMinimized() && (!windowHandle() || windowHandle()->isExposed());
 }
 
+void Tprincip::abilita_timer(bool attivi) {
+    timer_abilitati_ = attivi;
+    if (attivi)
+        riprendi_timer();
+    else
+        ferma_timer();
+}
+
 void Tprincip::riprendi_timer() {
-    if (!in_vista()) return;
+    if (!timer_abilitati_ || !in_vista()) return;
     if (!Timer1->isActive()) {
         Aggiorna_ora();
         Timer1->start();

@@ -91,6 +91,10 @@ public:
     QTimer* Timer2;  // runs with no handler
     QTimer* Timer3;  // start-screen animation
 
+    // The program's own pause of the clock and the animation (a chart on screen): while it
+    // lasts, neither the window's return on screen nor an activation starts them again.
+    void abilita_timer(bool attivi);
+
     // The picture the animation draws on, as big as the client area.
     const QImage& tela_animazione() const { return tela_; }
     // The part of the client area that a tick of the animation draws on and repaints.
@@ -132,6 +136,7 @@ private:
     pannello* pannello_;
     QImage tela_;
     bool dipinta_ = false;
+    bool timer_abilitati_ = true;
 };
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
