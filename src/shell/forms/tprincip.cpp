@@ -331,10 +331,7 @@ void Tprincip::inizia() {
     riprendi_timer();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
-    if (dipinta_) {  // else once the window is on screen
-        carica_icona();
-        carica_immagini_menu();
-    }
+    if (dipinta_) dopo_prima_pittura();  // else once the window is on screen
     passo_animazione = 20;
     INFO1->menuAction()->setVisible(true);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
