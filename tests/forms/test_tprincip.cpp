@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -166,6 +168,7 @@ TEST_F(FinestraPrincipale, DisposizionePerDueSchermi) {
 TEST_F(FinestraPrincipale, AttivazioneMenuETitolo) {
     Tprincip w;
     w.show();  // the activation runs when the window is shown
+    QCoreApplication::processEvents();  // its timers once it is exposed
     EXPECT_EQ(w.windowTitle(), "Programma IDRAVEN 8/01/2023");
     EXPECT_TRUE(w.attendere->isHidden());
     EXPECT_EQ(w.Timer3->interval(), 500);
@@ -265,27 +268,59 @@ TEST_F(FinestraPrincipale, LaScenaStaNelRiquadroCheSiRidipinge) {
     }
 }
 
-// The animation stops while nobody can see it and goes on from the same step when the
-// window is back; a tick that comes while it is minimized (the calculation restarts the
-// timer) draws nothing and stops it.
-TEST_F(FinestraPrincipale, LAnimazioneSiFermaFinestraRidottaONascosta) {
+// The animation and the clock stop while nobody can see the window (minimized, hidden, not
+// exposed on the desktop) and go on when it is back: the animation from the same step, the
+// clock at once with the time of its return. A tick that comes while the window cannot be
+// seen (the calculation restarts the timers) draws nothing and stops its timer.
+TEST_F(FinestraPrincipale, AnimazioneEOrologioSiFermanoFinestraNonVisibile) {
     Tprincip w;
     w.show();
+    QCoreApplication::processEvents();
     animazione_avvio = std::make_unique<TANIMAZIONE>();
-    EXPECT_TRUE(w.Timer3->isActive());
+    auto attivi = [&w] { return std::pair{w.Timer1->isActive(), w.Timer3->isActive()}; };
+    EXPECT_EQ(attivi(), std::pair(true, true));
     w.setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_EQ(attivi(), std::pair(false, false));
+
+    w.Timer1->start();
     w.Timer3->start();
     const int passo = passo_animazione;
     w.Timer3Timer();
     EXPECT_EQ(passo_animazione, passo);
+    imposta_orologio({2024, 3, 15, 9, 6, 0});
+    QTest::qWait(1100);  // a clock tick
+    EXPECT_EQ(attivi(), std::pair(false, false));
+    EXPECT_EQ(w.BitBtn2->text(), "15/03/2024 09:05:07");
+
+    // an exposure event while the window cannot be seen stops what the calculation restarted
+    w.Timer3->start();
+    QExposeEvent non_esposta{QRegion()};
+    QCoreApplication::sendEvent(w.windowHandle(), &non_esposta);
     EXPECT_FALSE(w.Timer3->isActive());
+
+    imposta_orologio({2024, 3, 15, 9, 7, 30});
     w.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(w.Timer3->isActive());
+    QCoreApplication::processEvents();  // the window is exposed again
+    EXPECT_EQ(attivi(), std::pair(true, true));
+    EXPECT_EQ(w.BitBtn2->text(), "15/03/2024 09:07:30");
+    EXPECT_EQ(passo_animazione, passo);
     w.hide();
-    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_EQ(attivi(), std::pair(false, false));
     w.show();
-    EXPECT_TRUE(w.Timer3->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(attivi(), std::pair(true, true));
+
+    // paused by the program (a chart on screen): the window's return does not restart them
+    w.abilita_timer(false);
+    EXPECT_EQ(attivi(), std::pair(false, false));
+    w.setWindowState(Qt::WindowMinimized);
+    w.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    QExposeEvent esposta{QRegion(w.rect())};
+    QCoreApplication::sendEvent(w.windowHandle(), &esposta);
+    EXPECT_EQ(attivi(), std::pair(false, false));
+    w.abilita_timer(true);
+    EXPECT_EQ(attivi(), std::pair(true, true));
     animazione_avvio.reset();
     w.hide();
 }

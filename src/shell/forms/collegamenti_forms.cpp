@@ -1,7 +1,5 @@
 #include "shell/forms/collegamenti_forms.h"
 
-#include <QTimer>
-
 #include "base/forms/tduallistdlg3.h"
 #include "base/forms/tform6.h"
 #include "base/forms/tform8.h"
@@ -36,9 +34,8 @@ public:
         if (TForm8* finestra = TForm8::aperta()) finestra->exec();
     }
     void abilita_timer_principali(bool attivi) override {
-        auto* principale = qobject_cast<Tprincip*>(trova_finestra_principale_qt().finestra);
-        if (!principale) return;
-        for (QTimer* t : {principale->Timer1, principale->Timer3}) attivi ? t->start() : t->stop();
+        if (auto* principale = qobject_cast<Tprincip*>(trova_finestra_principale_qt().finestra))
+            principale->abilita_timer(attivi);
     }
     void mostra_pagina_testo(const std::string& titolo) override { mostra_finestra_pagina(titolo); }
     void riga_finestra_testo(const std::string& riga) override {

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "base/cartelle.h"
 #include "base/colori.h"
@@ -225,7 +226,13 @@ Tprincip::Tprincip(QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, protetta([this] { Aggiorna_ora(); }));
+    connect(Timer1, &QTimer::timeout, this, protetta([this] {
+                if (!in_vista()) {
+                    Timer1->stop();  // the clock is set again when the window is back
+                    return;
+                }
+                Aggiorna_ora();
+            }));
     Timer1->start();
     Timer2 = new QTimer(this);
     Timer2->setInterval(2000);
@@ -243,34 +250,70 @@ QPushButton* Tprincip::pulsante(const QString& testo, const QString& suggeriment
 
 void Tprincip::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (!evento->spontaneous())
-        esegui_protetto([this] { inizia(); });
-    else
-        riprendi_animazione();  // back on screen from minimized
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);  // once: a second call moves it
+    if (!evento->spontaneous()) esegui_protetto([this] { inizia(); });
+    riprendi_timer();  // back on screen, or a clock tick stopped it before the first show
 }
 
-// Frames that nobody sees are not drawn: the animation stops while the window is hidden or
-// minimized and goes on from the same step when it is back.
+// Frames and clock ticks that nobody sees are not drawn: the timers stop while the window is
+// hidden, minimized or not exposed, and the animation goes on from the same step when it is
+// back.
 void Tprincip::hideEvent(QHideEvent* evento) {
     QMainWindow::hideEvent(evento);
-    Timer3->stop();
+    ferma_timer();
 }
 
 void Tprincip::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
     if (evento->type() != QEvent::WindowStateChange) return;
     if (isMinimized())
-        Timer3->stop();
+        ferma_timer();
     else
-        riprendi_animazione();
+        riprendi_timer();
 }
 
-void Tprincip::riprendi_animazione() {
-    if (isVisible() && !isMinimized() && !Timer3->isActive()) Timer3->start();
+bool Tprincip::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Expose && oggetto == windowHandle()) {
+        if (in_vista())
+            riprendi_timer();
+        else
+            ferma_timer();
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
 }
 
-// The pictures of the menu items are seen only once a menu opens.
-void Tprincip::dopo_prima_pittura() { carica_immagini_menu(); }
+bool Tprincip::in_vista() const {
+    return isVisible() && !isMinimized() && (!windowHandle() || windowHandle()->isExposed());
+}
+
+void Tprincip::abilita_timer(bool attivi) {
+    timer_abilitati_ = attivi;
+    if (attivi)
+        riprendi_timer();
+    else
+        ferma_timer();
+}
+
+void Tprincip::riprendi_timer() {
+    if (!timer_abilitati_ || !in_vista()) return;
+    if (!Timer1->isActive()) {
+        Aggiorna_ora();
+        Timer1->start();
+    }
+    if (!Timer3->isActive()) Timer3->start();
+}
+
+void Tprincip::ferma_timer() {
+    Timer1->stop();
+    Timer3->stop();
+}
+
+// What the first paint does not show: the pictures of the menu items (seen once a menu
+// opens) and the window's icon.
+void Tprincip::dopo_prima_pittura() {
+    carica_immagini_menu();
+    carica_icona();
+}
 
 void Tprincip::closeEvent(QCloseEvent* evento) {
     // The close box ends the program without writing the options or the session log.
@@ -285,15 +328,10 @@ void Tprincip::inizia() {
     QApplication::setFont(menu, "QMenu");
     menuBar()->setFont(menu);
     Timer3->setInterval(500);
-    if (!Timer3->isActive()) Timer3->start();
+    riprendi_timer();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
-    QString icona = QString::fromStdString(
-        risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(), "immagini/reti2.ico")
-            .string());
-    setWindowIcon(QIcon(icona));
-
-    if (dipinta_) carica_immagini_menu();  // else once the window is on screen
+    if (dipinta_) dopo_prima_pittura();  // else once the window is on screen
     passo_animazione = 20;
     INFO1->menuAction()->setVisible(true);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -402,6 +440,13 @@ void carica_immagini(QMenu* menu) {
 
 }  // namespace
 
+void Tprincip::carica_icona() {
+    const QString icona = QString::fromStdString(
+        risolvi_file_dati(QCoreApplication::applicationDirPath().toStdString(), "immagini/reti2.ico")
+            .string());
+    setWindowIcon(QIcon(icona));
+}
+
 void Tprincip::carica_immagini_menu() {
     for (QMenu* m : {FILE1, Grafici1, ARCHIVI1, WEB1, INFO1, DATI1, UTILITY1}) carica_immagini(m);
 }
@@ -452,7 +497,7 @@ QRect Tprincip::riquadro_animazione() const {
 }
 
 void Tprincip::Timer3Timer() {
-    if (!isVisible() || isMinimized()) {
+    if (!in_vista()) {
         Timer3->stop();
         return;
     }

@@ -91,6 +91,10 @@ public:
     QTimer* Timer2;  // runs with no handler
     QTimer* Timer3;  // start-screen animation
 
+    // The program's own pause of the clock and the animation (a chart on screen): while it
+    // lasts, neither the window's return on screen nor an activation starts them again.
+    void abilita_timer(bool attivi);
+
     // The picture the animation draws on, as big as the client area.
     const QImage& tela_animazione() const { return tela_; }
     // The part of the client area that a tick of the animation draws on and repaints.
@@ -105,6 +109,8 @@ protected:
     void hideEvent(QHideEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // Exposure of the window on the desktop (another virtual desktop, an unmapped window).
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     class pannello;
@@ -113,18 +119,24 @@ private:
     // The whole menu tree (menu_principale.cpp); the pictures of its items.
     void costruisci_menu();
     void carica_immagini_menu();
+    void carica_icona();
     void imposta_voci_menu();
     void cambia_mese(int delta);
     // What the window leaves until it is on screen: run once, after its first paint.
     void dopo_prima_pittura();
-    // The animation runs while the window can be seen: not hidden, not minimized.
-    void riprendi_animazione();
+    // The window can be seen: shown, not minimized, exposed on the desktop.
+    bool in_vista() const;
+    // The clock and the animation run while the window can be seen; the clock is brought
+    // up to date as it comes back.
+    void riprendi_timer();
+    void ferma_timer();
     // Where the animation draws its scene: x, y, width and height as its tick passes them.
     QRectF scena_animazione() const;
 
     pannello* pannello_;
     QImage tela_;
     bool dipinta_ = false;
+    bool timer_abilitati_ = true;
 };
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
