@@ -178,6 +178,12 @@ void imposta_acqua_temperatura(double t) {
     densita = densita_acqua(t);
 }
 
+double pascal_per_metro_liquido() {
+    if (rete_antincendio() || rete_gas() || rete_aria_compressa() || rete_aeraulica()) return pascal_colonna_acqua;
+    if (densita <= 0 || (densita >= 917 && densita <= 1000)) return pascal_colonna_acqua;
+    return densita * 9.81;
+}
+
 void mostra_tabulato_rtf() {
     num_righe_pagina = num_righe_tabulato;
     tabulato_secondario = 1;

@@ -69,6 +69,15 @@ void imposta_fluido_acqua();
 // densita and viscosita of water at t degrees Celsius.
 void imposta_acqua_temperatura(double t);
 
+// Pa per metre of water column: the pressure unit "m c.a." and the water of the network kinds
+// that carry nothing else.
+inline constexpr double pascal_colonna_acqua = 9810.0;
+// Pa per metre of head of the liquid being calculated (its specific weight, N/m3), for every
+// level, inlet head, user head and pump head: densita x 9.81, the water column for a liquid as
+// dense as liquid water (917..1000 kg/m3). Fire-fighting networks carry water; in gas,
+// compressed-air and air-duct networks a head is a pressure in water column.
+double pascal_per_metro_liquido();
+
 // The main listing in the result viewer.
 void mostra_tabulato_rtf();
 

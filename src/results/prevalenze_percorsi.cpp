@@ -18,6 +18,7 @@
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
 #include "components/dimensionamento_rami.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
 #include "input/disegno.h"
@@ -106,7 +107,7 @@ stringa riga_prevalenza_percorso(std::int32_t k) {
     std::int32_t utenza = 0;
     perdita_utenza_percorso(k, putenza, rapporto, 0, utenza, portata);
     const double d = pc.quota_finale - pc.quota_iniziale;
-    const double hnomin = hw + putenza + d * 9810;
+    const double hnomin = hw + putenza + d * pascal_per_metro_liquido();
     const double d_mostrato = rete_aria_compressa() ? dati_generali.pressione_gas * 100000 : d;
     riga_campi c(campi_prevalenze_percorsi());  // chooses the unit first
     const std::uint8_t u = unita_pressione_corrente;

@@ -59,6 +59,8 @@ struct rete_disegnata {
     std::vector<tratto> linee;
     std::vector<scritta> testi;
     std::vector<pompa_su_linea> pompe;
+    double densita = 0;  // kg/m3 and cSt of the liquid; 0: the water of the fresh project
+    double viscosita = 0;
 };
 
 // What a run leaves, for the comparisons.
@@ -98,6 +100,10 @@ protected:
     // Draws, builds, analyses and calculates the network as a calculation case does.
     static esito calcola(const rete_disegnata& r) {
         prepara(r.tipo);
+        if (r.densita > 0) {
+            densita = r.densita;
+            viscosita = r.viscosita;
+        }
         for (const auto& l : r.linee) {
             const int i = ++num_linee;
             linee_x1[i] = l.x1;
@@ -158,9 +164,10 @@ protected:
     static double tolleranza_portata() { return rete_antincendio() ? 0.001 / 0.06 : 0.001; }
     static constexpr double tolleranza_carico = 0.05 * 9810;
 
-    // The Newton solution of the model the run left, against the run's figures.
-    static void confronta_con_newton() {
-        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    // The Newton solution of the model the run left, against the run's figures; heads are
+    // `pascal_per_metro` Pa a metre.
+    static void confronta_con_newton(double pascal_per_metro = 9810) {
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello(pascal_per_metro));
         ASSERT_TRUE(s.convergente) << s.messaggio;
         // 0.5 % of the flow, or 0.001 m3/h
         const auto tq = [](double q) { return std::max(tolleranza_portata(), 0.005 * std::fabs(q)); };
@@ -324,6 +331,45 @@ TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
         confronta_con_newton();
         verifica_bilanci();
     }
+}
+
+// A liquid lighter and one heavier than water: levels, inlet heads and pump heads are metres
+// of that liquid, friction takes its density and viscosity.
+TEST_F(CrossNewton, LiquidoDiversoDallAcqua) {
+    struct liquido {
+        const char* nome;
+        double densita, viscosita;
+    };
+    std::vector<std::pair<std::string, rete_disegnata>> reti;
+    {
+        rete_disegnata r = anello(30);
+        r.linee.push_back({100, 200, 100, 100, 10, 2});  // 9: second inlet -> C
+        r.testi.push_back({"H=24", 100, 200});
+        reti.emplace_back("due ingressi a quote diverse", r);
+    }
+    {
+        rete_disegnata r = anello(0);
+        r.pompe = {{1, 45, 0.5, 9}};
+        reti.emplace_back("pompa sul ramo d'ingresso", r);
+    }
+    for (const liquido& l : {liquido{"gasolio", 835, 5.5}, liquido{"glicole etilenico 40%", 1061, 4.8}}) {
+        for (auto [nome, r] : reti) {
+            SCOPED_TRACE(std::string(l.nome) + ", " + nome);
+            r.densita = l.densita;
+            r.viscosita = l.viscosita;
+            const esito e = calcola(r);
+            EXPECT_TRUE(e.convergente);
+            EXPECT_DOUBLE_EQ(densita, l.densita);
+            confronta_con_newton(l.densita * 9.81);
+            verifica_bilanci();
+        }
+    }
+    // the inlet holds its head as a column of the liquid: 30 m of gas oil, 2.457 bar
+    rete_disegnata r = anello(30);
+    r.densita = 835;
+    r.viscosita = 5.5;
+    calcola(r);
+    EXPECT_NEAR(pressioni_nodi[reti_ingresso[1].nodoiniz], 245740.5, 0.01);
 }
 
 // A gridded range between two cross mains of a ring, fed from both ends: each sprinkler on
