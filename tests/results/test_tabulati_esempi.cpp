@@ -771,8 +771,8 @@ std::string note_sotto(const ttabella_tabulato& t) {
 // node 3 drawn at 30 m: a 30 m column of natural gas (0.7 kg/m3) is 0.7 x 9.81 x 30 = 206 Pa,
 // 0.002 bar, and the calculation leaves it out: P is the gas pressure QP, about 4.55 bar(A)
 // (a water column would take 2.94 bar off it). Gas oil (835 kg/m3) with node elevations: the
-// calculation's heads are metres of water (9810 Pa/m), and so is the elevation the table takes
-// off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
+// calculation's heads are metres of gas oil, 835 x 9.81 = 8191.35 Pa/m, and so is the elevation
+// the table takes off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
 // that less its height Hgeom as a water column.
 TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
     calcola("gas_media_quota", IDRAVEN_FIXTURES);
@@ -792,11 +792,10 @@ TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
         const double qg = cella_nodo(*t, n, "QG");
         if (std::isnan(qg) || qg == 0) continue;
         ++con_quota;
-        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0981, 0.0011) << "nodo " << n;
+        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0819135, 0.0011) << "nodo " << n;
     }
     EXPECT_GE(con_quota, 1);
-    EXPECT_NE(note_sotto(*t).find("colonna d'acqua (9810 Pa/m)\n  per ogni fluido"), std::string::npos)
-        << note_sotto(*t);
+    EXPECT_NE(note_sotto(*t).find("QG come colonna del liquido"), std::string::npos) << note_sotto(*t);
 
     calcola("antincendio_1");
     t = voce("nodi");
