@@ -722,8 +722,6 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
     const double q_ramo = std::fabs(rami[ramo].portata);
     bool trovata = false;
     double q = q_ramo;
-    const double liquido = pascal_per_metro_liquido();
-    const double relativa = liquido / pascal_colonna_acqua;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         if (dati_generali.rami_pompe[i] != ramo || pompe_impianto[i].nome == "nessuna") continue;
         // the curves take m3/h: fire flows are converted before the range is applied
@@ -737,6 +735,8 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
             pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q);
         } else {
             pompa_corrente = pompe_impianto[i];
+            const double liquido = pascal_per_metro_liquido();
+            const double relativa = liquido / pascal_colonna_acqua;
             const std::int32_t n = dati_generali.numero_pompe[i];
             const std::uint8_t parallelo = dati_generali.pompe_in_parallelo[i];
             // a group in parallel spans n times the range of one pump
