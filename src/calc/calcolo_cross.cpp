@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"

@@ -69,13 +69,13 @@ void imposta_fluido_acqua();
 // densita and viscosita of water at t degrees Celsius.
 void imposta_acqua_temperatura(double t);
 
-// Pa per metre of water column: the pressure unit "m c.a." and the water of the network kinds
-// that carry nothing else.
-inline constexpr double pascal_colonna_acqua = 9810.0;
+// Liquid water from 0 to 150 degrees Celsius: as dense (917..1000 kg/m3) and no more viscous
+// (1.8 cSt, water at 0 degrees) than water. An oil or a mixture as dense as water is not.
+bool liquido_acqua(double densita_kg_m3, double viscosita_cst);
 // Pa per metre of head of the liquid being calculated (its specific weight, N/m3), for every
-// level, inlet head, user head and pump head: densita x 9.81, the water column for a liquid as
-// dense as liquid water (917..1000 kg/m3). Fire-fighting networks carry water; in gas,
-// compressed-air and air-duct networks a head is a pressure in water column.
+// level, inlet head, user head and pump head: densita x 9.81, the water column
+// (pascal_colonna_acqua) for water (liquido_acqua). Fire-fighting networks carry water; in
+// gas, compressed-air and air-duct networks a head is a pressure in water column.
 double pascal_per_metro_liquido();
 
 // The main listing in the result viewer.
