@@ -21,6 +21,7 @@
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
@@ -81,9 +82,6 @@ bool testo_con_prefisso(int t, const std::string& prefisso) {
 campi_tabella campi_ingressi_vasca() {
     return {{5, "nodo", "", -1}, {6, "ramo", "", -1}, {10, "q", "mc/h", -1}};
 }
-
-// m3/h x m -> W; air networks m3/h x Pa -> W.
-double potenza_idraulica(double q, double h, bool aria) { return aria ? q * h / 3600 : q * 2.725 * h; }
 
 }  // namespace
 
@@ -279,7 +277,7 @@ void report_riassunto_energetico() {
                              " W assorbita=" + str_reale(assorbita, 0, 1) + " W");
     }
 
-    // m3/h x m x 2.725 = W; fire flows are L/min
+    // fire flows are L/min
     const double fattore_q = antincendio ? 0.06 : 1.0;
     const std::string portata = antincendio ? "L/min" : "mc/h";
     const campi_tabella campi_tubi{{5, "ramo", "", -1},
@@ -291,7 +289,8 @@ void report_riassunto_energetico() {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const double q = std::fabs(rami[i].portata);
         const tidraulica_ramo d = perdite_ramo_report(i);
-        const double h = aria ? d.distribuita + d.concentrata : (d.distribuita + d.concentrata) / 9810;
+        const double h =
+            aria ? d.distribuita + d.concentrata : (d.distribuita + d.concentrata) / pascal_colonna_acqua;
         const double w = potenza_idraulica(q, h, aria) * fattore_q;
         w_tubi += w;
         riga_campi c(campi_tubi);
@@ -314,7 +313,7 @@ void report_riassunto_energetico() {
             const tramo& r = rami[i];
             if (r.valvola == 0) continue;
             const double q = std::fabs(r.portata);
-            const double h = perdite_ramo_report(i).valvola / 9810;
+            const double h = perdite_ramo_report(i).valvola / pascal_colonna_acqua;
             const double w = potenza_idraulica(q, h, false) * fattore_q;
             w_valvole += w;
             riga_campi c(campi_valvole);
