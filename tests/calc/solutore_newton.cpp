@@ -349,7 +349,13 @@ double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
             numero_pompe_gruppo = dati_generali.numero_pompe[i];
             collegamento_pompe = dati_generali.pompe_in_parallelo[i];
             pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            totale += prevalenza_gruppo_pompe(rete_antincendio() ? qa * 0.06 : qa) * pascal_per_metro;
+            // the flow is first held within the slot's range (m3/h): one pump's, n pumps' for
+            // a parallel group; a reduced speed then reads its own curve at that flow
+            const tpompa& p = pompa_corrente;
+            const double n = numero_pompe_gruppo >= 2 && collegamento_pompe == 1 ? numero_pompe_gruppo : 1;
+            const double qm =
+                std::clamp(rete_antincendio() ? qa * 0.06 : qa, n * p.qmin, std::max(n * p.qmin, n * p.qmax));
+            totale += prevalenza_gruppo_pompe(qm) * pascal_per_metro;
         }
     }
     pompa_corrente = pompa_salvata;

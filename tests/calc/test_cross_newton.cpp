@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -48,10 +49,14 @@ struct scritta {
     double x, y;
 };
 struct pompa_su_linea {
-    int linea;    // the line (branch) the pump stands on
-    double h0;    // m at zero flow
-    double c;     // m per (m3/h)^2
-    double qmax;  // m3/h
+    int linea;           // the line (branch) the pump stands on
+    double h0;           // m at zero flow
+    double c;            // m per (m3/h)^2
+    double qmax;         // m3/h
+    int numero = 0;      // pumps of the group; 0 one
+    int parallelo = 0;   // 1 in parallel, 0 in series
+    int velocita = 100;  // % of the nominal speed
+    double qmin = 0;     // m3/h
 };
 
 struct rete_disegnata {
@@ -130,10 +135,13 @@ protected:
             pompe_impianto[slot].nome = "pompa " + std::to_string(slot);
             pompe_impianto[slot].prevalenza[1] = p.h0;
             pompe_impianto[slot].prevalenza[3] = -p.c;
-            pompe_impianto[slot].qmin = 0;
+            pompe_impianto[slot].qmin = p.qmin;
             pompe_impianto[slot].qmax = p.qmax;
             dati_generali.codici_pompe[slot] = slot;
             dati_generali.rami_pompe[slot] = p.linea;
+            dati_generali.numero_pompe[slot] = p.numero;
+            dati_generali.pompe_in_parallelo[slot] = static_cast<std::uint8_t>(p.parallelo);
+            dati_generali.velocita_pompe[slot] = static_cast<std::uint8_t>(p.velocita);
         }
         analizza_geometria();
         EXPECT_EQ(stop_calcolo, 0);
@@ -174,8 +182,7 @@ protected:
         for (int b = 1; b <= num_rami; ++b)
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
-                << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
         for (int n = 1; n <= num_nodi; ++n)
             EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], tolleranza_carico) << "nodo " << n;
     }
@@ -370,6 +377,37 @@ TEST_F(CrossNewton, LiquidoDiversoDallAcqua) {
     r.viscosita = 5.5;
     calcola(r);
     EXPECT_NEAR(pressioni_nodi[reti_ingresso[1].nodoiniz], 245740.5, 0.01);
+}
+
+// Pump groups lifting a liquid that is not water, from a tank at 0 m: two in parallel, two in
+// series, one at 85 % of its speed and one at 70 % whose flow (about 3 m3/h) is below the
+// full-speed minimum of 5 m3/h, where the flow is held at that minimum before the speed law is
+// read. Each head is metres of the liquid; the engine agrees with the independent solver.
+TEST_F(CrossNewton, GruppiDiPompeConLiquidoDiversoDallAcqua) {
+    struct gruppo {
+        const char* nome;
+        pompa_su_linea pompa;
+    };
+    const gruppo gruppi[] = {
+        {"due in parallelo", {1, 45, 0.5, 9, 2, 1}},
+        {"due in serie", {1, 25, 0.5, 9, 2, 0}},
+        {"giri all'85 %", {1, 45, 0.5, 9, 0, 0, 85}},
+        {"giri al 70 % sotto la portata minima", {1, 45, 0.5, 9, 0, 0, 70, 5}},
+    };
+    for (const auto& [nome_liquido, rho, nu] :
+         {std::tuple{"gasolio", 835.0, 5.5}, std::tuple{"glicole etilenico 40%", 1061.0, 4.8}}) {
+        for (const gruppo& g : gruppi) {
+            SCOPED_TRACE(std::string(nome_liquido) + ", " + g.nome);
+            rete_disegnata r = anello(0);
+            r.pompe = {g.pompa};
+            r.densita = rho;
+            r.viscosita = nu;
+            const esito e = calcola(r);
+            EXPECT_TRUE(e.convergente);
+            confronta_con_newton(rho * 9.81);
+            verifica_bilanci();
+        }
+    }
 }
 
 // A gridded range between two cross mains of a ring, fed from both ends: each sprinkler on
