@@ -123,9 +123,9 @@ double valore_unita_pressione(std::uint8_t u, double p) {
         case 1:
             return p / 1000;
         case 3:
-            return p / 9810;
+            return p / pascal_colonna_acqua;
         case 4:
-            return p / 9.81;
+            return p / (pascal_colonna_acqua / 1000);
         default:
             return p;  // Pa, also for a code outside 0..4
     }

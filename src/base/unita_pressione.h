@@ -14,6 +14,10 @@
 
 namespace idraven {
 
+// Pa per metre of water column: the unit mH2O (mmH2O a thousandth of it), the metres of the
+// pump, fan-coil and outlet curves and the heads of the networks that carry water.
+inline constexpr double pascal_colonna_acqua = 9810.0;
+
 // --- Units by group of network kinds ----------------------------------------------------
 
 inline constexpr int numero_gruppi_unita = 7;

@@ -12,8 +12,9 @@
 #include "base/orologio.h"
 #include "base/schermo.h"
 #include "base/tabulato.h"
-#include "base/valori_ammessi.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
+#include "base/valori_ammessi.h"
 
 namespace idraven {
 
@@ -21,7 +22,6 @@ std::uint8_t errore_input = 0;
 
 namespace {
 
-constexpr double pascal_per_metro_acqua = 9810.0;
 constexpr int larghezza_cella = 7;
 
 // x in a cell of 7 with d decimals. A text wider than the cell is rounded to fewer
@@ -66,7 +66,7 @@ std::string testo_valore_breve(double x) { return cella_7(x, x < 100 ? 3 : x < 1
 
 std::string testo_pressione_mca(double pascal) {
     double v = std::fabs(pascal);
-    if (!rete_aeraulica() && dati_generali.metodo_calcolo != 1) v /= pascal_per_metro_acqua;
+    if (!rete_aeraulica() && dati_generali.metodo_calcolo != 1) v /= pascal_colonna_acqua;
     return cella_7(v, v < 10 ? 3 : v < 100 ? 2 : v < 1000 ? 1 : 0);
 }
 

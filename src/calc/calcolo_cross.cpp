@@ -14,12 +14,14 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifica_idraulica.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
@@ -59,7 +61,7 @@ double perdita_terminale(std::int32_t p, bool conta) {
 // Head (Pa) at the inlet end of an open path, the datum of its equation.
 double carico_ingresso(const tpercorso& pc) {
     if (rete_aria_compressa()) return dati_generali.pressione_gas * 100000;
-    return pc.quota_iniziale * 9810;
+    return pc.quota_iniziale * pascal_per_metro_liquido();
 }
 
 // The branch pass of path p at the current flows: signed losses (stored in the branches),
@@ -696,7 +698,7 @@ double altezza_statica_percorso(std::int32_t p) {
     const tpercorso& pc = percorsi[p];
     if (rete_aria_compressa()) return dati_generali.pressione_gas * 100000;
     if (rete_riscaldamento() || rete_aeraulica()) return 0;
-    return (pc.quota_iniziale - pc.quota_finale) * 9810;
+    return (pc.quota_iniziale - pc.quota_finale) * pascal_per_metro_liquido();
 }
 
 double perdita_ramo_calcolo(std::int32_t ramo) {
@@ -734,24 +736,28 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
             pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q);
         } else {
             pompa_corrente = pompe_impianto[i];
+            const double liquido = pascal_per_metro_liquido();
+            const double relativa = liquido / pascal_colonna_acqua;
             const std::int32_t n = dati_generali.numero_pompe[i];
             const std::uint8_t parallelo = dati_generali.pompe_in_parallelo[i];
             // a group in parallel spans n times the range of one pump
             const double fattore = n >= 2 && parallelo == 1 ? n : 1;
             if (q > fattore * pompa_corrente.qmax) q = fattore * pompa_corrente.qmax;
             if (q < fattore * pompa_corrente.qmin) q = fattore * pompa_corrente.qmin;
-            if (n < 2) testa = prevalenza_pompa(q) * 9810;
-            if (n >= 1 && parallelo == 1) testa = prevalenza_pompe_parallelo(n, q);
-            if (n >= 1 && parallelo == 0) testa = prevalenza_pompe_serie(n, q);
+            // the curves' metres are metres of the pumped liquid; the group curves come in
+            // Pa of water column
+            if (n < 2) testa = prevalenza_pompa(q) * liquido;
+            if (n >= 1 && parallelo == 1) testa = prevalenza_pompe_parallelo(n, q) * relativa;
+            if (n >= 1 && parallelo == 0) testa = prevalenza_pompe_serie(n, q) * relativa;
             const std::uint8_t s = dati_generali.velocita_pompe[i];
-            if (s > 0 && s < 100) testa = prevalenza_pompa_giri(s, q);
+            if (s > 0 && s < 100) testa = prevalenza_pompa_giri(s, q) * relativa;
             const std::uint16_t n_salvato = numero_pompe_gruppo;
             const std::uint8_t c_salvato = collegamento_pompe;
             const std::uint16_t p_salvato = pompa_in_calcolo;
             numero_pompe_gruppo = static_cast<std::uint16_t>(n);
             collegamento_pompe = parallelo;
             pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q) * 9810;
+            pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q) * liquido;
             numero_pompe_gruppo = n_salvato;
             collegamento_pompe = c_salvato;
             pompa_in_calcolo = p_salvato;

@@ -16,6 +16,7 @@
 #include "base/visore.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/fluidi.h"
 #include "components/rami_al_nodo.h"
 
 namespace idraven {
@@ -89,7 +90,7 @@ void calcola_pressioni_nodi() {
     // at the inlet from its own calculation.
     for (std::int32_t n = 1; n <= num_nodi && !rete_gas_media(); ++n) {
         const std::int32_t i = ingresso_del_nodo(static_cast<std::int16_t>(n));
-        if (i != 0) pressioni_nodi[n] = reti_ingresso[i].piniziale * 9810;
+        if (i != 0) pressioni_nodi[n] = reti_ingresso[i].piniziale * pascal_per_metro_liquido();
     }
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
         if (ingresso_del_nodo(static_cast<std::int16_t>(n)) != 0 || pressioni_nodi[n] != 0) continue;
@@ -125,8 +126,7 @@ void calcola_pressioni_nodi() {
         scrivi_riga_tabulato("P=QP: pressione del gas al nodo; la colonna di gas fra le quote");
         scrivi_riga_tabulato("  è trascurata, come nel calcolo");
     } else {
-        scrivi_riga_tabulato("P=QP-QG: pressione al nodo, QG come colonna d'acqua (9810 Pa/m)");
-        scrivi_riga_tabulato("  per ogni fluido, come i carichi del calcolo");
+        scrivi_riga_tabulato("P=QP-QG: pressione al nodo, QG come colonna del liquido");
     }
     if (carichi) {
         scrivi_riga_tabulato("Hgeom: altezza geometrica dell'utenza (H= del suo comando)");
@@ -165,9 +165,9 @@ void riga_pressioni_nodi(std::uint16_t i, stringa& riga) {
         const double h = carico_utenza_nodo(i);
         r += std::isnan(h) ? std::string(larghezza_valore, ' ') : cella_valore(h);
     }
-    // the elevation as a pressure by the water column the unit table converts with (mH2O), the
-    // conversion of every head of the calculation; a gas calculation neglects its gas column
-    const double pascal_per_metro = rete_gas() ? 0.0 : 1 / valore_unita_pressione(3, 1.0);
+    // the elevation as a column of the liquid, as the calculation converts every head; a gas
+    // calculation neglects its gas column
+    const double pascal_per_metro = rete_gas() ? 0.0 : pascal_per_metro_liquido();
     r += cella_valore(converti_pressione(p)) + cella_valore(converti_pressione(p - quota * pascal_per_metro));
     riga = r;
 }

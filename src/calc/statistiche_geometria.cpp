@@ -11,6 +11,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
@@ -86,7 +87,7 @@ std::string riga_utenza(const campi_tabella& campi, std::int32_t u, std::int32_t
                                           : "");
     }
     if (irrigazione && codice >= 1 && codice <= max_erogatori)
-        c.numero(irrigatori[codice].perdita(portata) / 9810, 3);
+        c.numero(irrigatori[codice].perdita(portata) / pascal_colonna_acqua, 3);
     return c.str();
 }
 

@@ -15,6 +15,7 @@
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/canali.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
@@ -116,7 +117,7 @@ void stampa_verifica_percorso(std::int32_t percorso) {
 
     // QG is what the path's ends give against the losses: the residual of the equation the
     // iteration solves (supply pressure for compressed air, driving the flow as a head does)
-    double qg = (p.quota_finale - p.quota_iniziale) * 9810;
+    double qg = (p.quota_finale - p.quota_iniziale) * pascal_per_metro_liquido();
     if (aria_compressa) qg = -dati_generali.pressione_gas * 100000;
     if (chiuso) qg = 0;
     const double q_utenza = n >= 1 && ramo_valido(p.rami[1]) ? rami[p.rami[1]].portata : 0.0;

@@ -354,7 +354,7 @@ void registra_punto_richiesto_pompa(const tpercorso& percorso, double perdita) {
         for (int s = 1; s <= num_slot_pompe; ++s)
             if (dati_generali.codici_pompe[s] != 0) ramo = dati_generali.rami_pompe[s];
     if (ramo < 1 || ramo > num_rami) return;
-    punto_richiesto_pompa = {ramo, std::fabs(rami[ramo].portata), perdita / 9810};
+    punto_richiesto_pompa = {ramo, std::fabs(rami[ramo].portata), perdita / pascal_per_metro_liquido()};
 }
 
 }  // namespace
@@ -413,7 +413,7 @@ void esame_circuito_sfavorito() {
     scrivi_riga_tabulato("esame pompa a giri variabili");
     const std::int32_t ramo_pompa = dati_generali.rami_pompe[1];
     const double q = ramo_pompa >= 1 && ramo_pompa <= num_rami ? rami[ramo_pompa].portata : 0.0;
-    const double h = massima / 9810;
+    const double h = massima / pascal_per_metro_liquido();
     const std::int32_t codice = dati_generali.codici_pompe[1];
     carica_pompa(codice);
     const double h_pompa = calcola_prevalenza_pompa(q);

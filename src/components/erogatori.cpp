@@ -9,6 +9,7 @@
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
 #include "components/parametri_scelta.h"
@@ -68,7 +69,7 @@ template <class T>
 void grafico_erogatore(const T& e, std::int32_t n, std::string_view titolo_x) {
     const std::string titolo = e.des + " cod=" + str_intero(n, 3);
     numero_assi_y = 1;
-    auto h = [&e](double q) { return e.perdita(q) / 9810; };
+    auto h = [&e](double q) { return e.perdita(q) / pascal_colonna_acqua; };
     const double q0 = e.qnom, qa = q0 / 2, qb = 1.5 * q0;
     const double h0 = h(q0);
     disegna_assi_grafico(titolo_x, "P[mH20]", 1, qa, 0.95 * h(qa), qb, 1.1 * h(qb));

@@ -7,6 +7,7 @@
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "base/visore.h"
 #include "components/proprieta_aria_acqua.h"
@@ -176,6 +177,17 @@ void imposta_fluido_acqua() {
 void imposta_acqua_temperatura(double t) {
     viscosita = viscosita_acqua(t);
     densita = densita_acqua(t);
+}
+
+bool liquido_acqua(double densita_kg_m3, double viscosita_cst) {
+    return densita_kg_m3 >= 917 && densita_kg_m3 <= 1000 && viscosita_cst <= 1.8;
+}
+
+double pascal_per_metro_liquido() {
+    if (rete_antincendio() || rete_gas() || rete_aria_compressa() || rete_aeraulica())
+        return pascal_colonna_acqua;
+    if (densita <= 0 || liquido_acqua(densita, viscosita)) return pascal_colonna_acqua;
+    return densita * 9.81;
 }
 
 void mostra_tabulato_rtf() {

@@ -69,6 +69,15 @@ void imposta_fluido_acqua();
 // densita and viscosita of water at t degrees Celsius.
 void imposta_acqua_temperatura(double t);
 
+// Liquid water from 0 to 150 degrees Celsius: as dense (917..1000 kg/m3) and no more viscous
+// (1.8 cSt, water at 0 degrees) than water. An oil or a mixture as dense as water is not.
+bool liquido_acqua(double densita_kg_m3, double viscosita_cst);
+// Pa per metre of head of the liquid being calculated (its specific weight, N/m3), for every
+// level, inlet head, user head and pump head: densita x 9.81, the water column
+// (pascal_colonna_acqua) for water (liquido_acqua). Fire-fighting networks carry water; in
+// gas, compressed-air and air-duct networks a head is a pressure in water column.
+double pascal_per_metro_liquido();
+
 // The main listing in the result viewer.
 void mostra_tabulato_rtf();
 

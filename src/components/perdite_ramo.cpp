@@ -5,6 +5,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/vettore.h"
 #include "components/canali.h"
 #include "components/detentori.h"
@@ -181,7 +182,7 @@ double calcola_perdita_ramo(std::int32_t ramo) {
             pompe_ramo += pressione_ventilatore(q);
         } else {
             pompa_corrente = pompe_impianto[i];
-            pompe_ramo += prevalenza_pompa(rete_antincendio() ? 0.06 * q : q) * 9810;
+            pompe_ramo += prevalenza_pompa(rete_antincendio() ? 0.06 * q : q) * pascal_per_metro_liquido();
         }
     }
     r.perdita = totale - pompe_ramo;
@@ -194,7 +195,7 @@ double perdita_terminale(std::int32_t codice, double q) {
     if (rete_fancoil()) {
         if (codice < 1 || codice > num_fancoil) return 0;
         carica_fancoil(codice);
-        return perdita_fancoil(1000 * q) * 9810;
+        return perdita_fancoil(1000 * q) * pascal_colonna_acqua;
     }
     if (rete_acquedotto() && dati_generali.altitudine > 0) {
         const double kv = dati_generali.altitudine;

@@ -43,9 +43,6 @@ tpunto_richiesto_pompa punto_richiesto_pompa;
 
 namespace {
 
-constexpr double pa_per_metro = 9810.0;
-
-
 // c1 + c2 x + ... + c5 x^4
 double polinomio(const vettore<double, 5>& c, double x) {
     double somma = 0;
@@ -162,12 +159,12 @@ double prevalenza_pompe_parallelo(std::int32_t n, double q) {
     double somma = 0;
     for (int i = 1; i <= 5; ++i)
         somma += p.prevalenza[i] * potenza_intera(i - 1, 1.0 / n) * potenza_intera(i - 1, q);
-    return somma * pa_per_metro;
+    return somma * pascal_colonna_acqua;
 }
 
 double prevalenza_pompe_serie(std::int32_t n, double q) {
     const tpompa& p = pompa_corrente;
-    return n * polinomio(p.prevalenza, flusso_limitato(q, p.qmin, p.qmax)) * pa_per_metro;
+    return n * polinomio(p.prevalenza, flusso_limitato(q, p.qmin, p.qmax)) * pascal_colonna_acqua;
 }
 
 double prevalenza_pompa_giri(std::uint16_t s, double q) {
@@ -177,21 +174,21 @@ double prevalenza_pompa_giri(std::uint16_t s, double q) {
     double somma = 0;
     for (int i = 1; i <= 5; ++i)
         somma += p.prevalenza[i] * potenza_intera(3 - i, r) * potenza_intera(i - 1, q);
-    return somma * pa_per_metro;
+    return somma * pascal_colonna_acqua;
 }
 
 double prevalenza_gruppo_pompe(double q) {
     const std::int32_t n = numero_pompe_gruppo;
     double h;
     if (n <= 1)
-        h = prevalenza_pompa(q) * pa_per_metro;
+        h = prevalenza_pompa(q) * pascal_colonna_acqua;
     else if (collegamento_pompe == 1)
         h = prevalenza_pompe_parallelo(n, q);
     else
         h = prevalenza_pompe_serie(n, q);
     // a reduced speed replaces the group: one pump at that speed
     if (const std::uint16_t s = velocita_slot_attiva(); s > 0) h = prevalenza_pompa_giri(s, q);
-    return h / pa_per_metro;
+    return h / pascal_colonna_acqua;
 }
 
 double pendenza_curva_pompe(std::int32_t n, double q) {
@@ -240,7 +237,7 @@ std::int16_t giri_pompa_per_prevalenza(std::int32_t n, double ht, double q) {
     int s = 0;
     for (int tentativi = 1; tentativi <= 50; ++tentativi) {
         s = (superiore + inferiore) / 2;
-        const double h = prevalenza_pompa_giri(static_cast<std::uint16_t>(s), q) / pa_per_metro;
+        const double h = prevalenza_pompa_giri(static_cast<std::uint16_t>(s), q) / pascal_colonna_acqua;
         if (ht > h) inferiore = s;
         if (ht < h) superiore = s;
         // within 5 % of the target (a target of 0 is met only by a head of 0)
@@ -353,7 +350,8 @@ void verifica_npsh() {
     }
     if (z == 0 || b == 0) return;
     if (!ramo_valido(b)) {
-        segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) + " inesistente: verifica NPSH non eseguita");
+        segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) +
+                                 " inesistente: verifica NPSH non eseguita");
         return;
     }
     // the pump the suction branch feeds: the one slot in use, or among several the slot on
@@ -382,10 +380,10 @@ void verifica_npsh() {
     const double perdita =
         std::fabs(rete_antincendio() ? calcola_perdita_ramo_semplice(b) : calcola_perdita_ramo(b));
     const double q = std::fabs(rami[b].portata);  // L/min
-    npsh_disponibile = 101337 - perdita - 2354 - z * pa_per_metro;
+    npsh_disponibile = 101337 - perdita - 2354 - z * pascal_colonna_acqua;
 
     carica_pompa(codice);
-    npsh_richiesto = npsh_pompa(0.06 * q) * pa_per_metro;
+    npsh_richiesto = npsh_pompa(0.06 * q) * pascal_colonna_acqua;
 
     const std::string unita = etichetta_unita_pressione();
     riga_separatore_tabulato();
@@ -483,8 +481,8 @@ void disegna_grafico_pompa() {
             const double r = giri / 100.0;
             qa = r * p.qmin;
             qb = r * p.qmax;
-            ha = prevalenza_pompa_giri(giri, qb) / pa_per_metro;
-            hb = prevalenza_pompa_giri(giri, qa) / pa_per_metro;
+            ha = prevalenza_pompa_giri(giri, qb) / pascal_colonna_acqua;
+            hb = prevalenza_pompa_giri(giri, qa) / pascal_colonna_acqua;
         } else if (parallelo) {
             qa *= n;
             qb *= n;
@@ -608,7 +606,7 @@ void disegna_grafico_pompa() {
         if (!da_archivio && q > 0)
             livelli.push_back(npsh_pompa(collegamento_pompe == 1 && n > 1 ? q / n : q));
         if (q2 > 0) livelli.push_back(npsh_pompa(q2));
-        if (npsh_disponibile > 0) livelli.push_back(npsh_disponibile / pa_per_metro);
+        if (npsh_disponibile > 0) livelli.push_back(npsh_disponibile / pascal_colonna_acqua);
         for (double l : livelli) {
             if (!std::isfinite(l)) continue;
             basso = std::min(basso, l);
@@ -629,7 +627,7 @@ void disegna_grafico_pompa() {
         }
         if (npsh_disponibile > 0) {
             // the NPSH available to the pump, from the last NPSH check
-            const double livello = npsh_disponibile / pa_per_metro;
+            const double livello = npsh_disponibile / pascal_colonna_acqua;
             scala_attiva = 1;
             imposta_colore_penna(1);
             traccia_segmento(qa, livello, qb, livello);

@@ -6,8 +6,10 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/equazioni_curve.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/valvole.h"
 
@@ -174,15 +176,15 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         if (parallelo) {
             qlo = n * p.qmin;
             qhi = n * p.qmax;
-            hlo = prevalenza_pompe_parallelo(n, qlo) / 9810;
-            hhi = prevalenza_pompe_parallelo(n, qhi) / 9810;
-            h = prevalenza_pompe_parallelo(n, q) / 9810;
+            hlo = prevalenza_pompe_parallelo(n, qlo) / pascal_colonna_acqua;
+            hhi = prevalenza_pompe_parallelo(n, qhi) / pascal_colonna_acqua;
+            h = prevalenza_pompe_parallelo(n, q) / pascal_colonna_acqua;
         } else if (serie) {
             qlo = p.qmin;
             qhi = p.qmax;
-            hlo = prevalenza_pompe_serie(n, qlo) / 9810;
-            hhi = prevalenza_pompe_serie(n, qhi) / 9810;
-            h = prevalenza_pompe_serie(n, q) / 9810;
+            hlo = prevalenza_pompe_serie(n, qlo) / pascal_colonna_acqua;
+            hhi = prevalenza_pompe_serie(n, qhi) / pascal_colonna_acqua;
+            h = prevalenza_pompe_serie(n, q) / pascal_colonna_acqua;
         } else {
             qlo = p.qmin;
             qhi = p.qmax;
@@ -194,10 +196,15 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             const auto g = static_cast<std::uint16_t>(s);
             qlo = p.qmin * s / 100.0;
             qhi = p.qmax * s / 100.0;
-            hlo = prevalenza_pompa_giri(g, qlo) / 9810;
-            hhi = prevalenza_pompa_giri(g, qhi) / 9810;
-            h = prevalenza_pompa_giri(g, q) / 9810;
+            hlo = prevalenza_pompa_giri(g, qlo) / pascal_colonna_acqua;
+            hhi = prevalenza_pompa_giri(g, qhi) / pascal_colonna_acqua;
+            h = prevalenza_pompa_giri(g, q) / pascal_colonna_acqua;
         }
+        // metres of the liquid as metres of water column: the pressure the pump makes
+        const double colonna = pascal_per_metro_liquido() / pascal_colonna_acqua;
+        hlo *= colonna;
+        hhi *= colonna;
+        h *= colonna;
     }
     // A series group's head is already the group's (n pumps): shown as one pump's head and
     // the total, never multiplied twice.
@@ -220,7 +227,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[mH2O]:") + testo_h);
     }
 
-    const double potenza = aria ? q * h / 3600 : 2.725 * q * h;
+    const double potenza = potenza_idraulica(q, h, aria);
     scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(potenza, 6, 1));
 
     if (aria) {
@@ -299,6 +306,10 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     dati_generali.prevalenza_pompe[slot] = h;
     dati_generali.rendimento_pompe[slot] = eta;
     dati_generali.potenza_pompe[slot] = assorbita;
+}
+
+double potenza_idraulica(double q, double h, bool aria) {
+    return aria ? q * h / 3600 : q * (pascal_colonna_acqua / 3600) * h;
 }
 
 bool ore_funzionamento_nel_modulo(int tipo) {

@@ -8,6 +8,7 @@
 #include "base/grafico.h"
 #include "base/opzioni.h"
 #include "base/tabelle_tabulato.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/celle_archivi.h"
 #include "components/parametri_scelta.h"
@@ -200,7 +201,9 @@ void mostra_serie_detentori() {
                  9);
 }
 
-double perdita_valvola_grafico(double q) { return perdita_valvola(valvola_grafico, q) / 9810; }
+double perdita_valvola_grafico(double q) {
+    return perdita_valvola(valvola_grafico, q) / pascal_colonna_acqua;
+}
 
 void disegna_grafico_valvola() {
     const std::int32_t n = indice_scelto;
@@ -210,8 +213,8 @@ void disegna_grafico_valvola() {
     const std::string titolo = valvola_corrente.descrizione + " cod=" + str_intero(n, 3);
     numero_assi_y = 1;
     const double q1 = portata_valvola(n, 1), q2 = portata_valvola(n, 0);
-    disegna_assi_grafico("Q[mc/h]", "H[mH20]", 1, q1, perdita_valvola(n, q1) / 9810, q2,
-                         perdita_valvola(n, q2) / 9810);
+    disegna_assi_grafico("Q[mc/h]", "H[mH20]", 1, q1, perdita_valvola(n, q1) / pascal_colonna_acqua, q2,
+                         perdita_valvola(n, q2) / pascal_colonna_acqua);
     traccia_funzione(perdita_valvola_grafico, 1, q1, q2);
     imposta_colore_penna(4);
     scrivi_titolo_grafico(titolo);

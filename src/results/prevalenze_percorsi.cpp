@@ -18,8 +18,10 @@
 #include "calc/sottoreti.h"
 #include "calc/utenze_rete.h"
 #include "components/dimensionamento_rami.h"
+#include "components/fluidi.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
@@ -81,9 +83,6 @@ campi_tabella campi_ingressi_vasca() {
     return {{5, "nodo", "", -1}, {6, "ramo", "", -1}, {10, "q", "mc/h", -1}};
 }
 
-// m3/h x m -> W; air networks m3/h x Pa -> W.
-double potenza_idraulica(double q, double h, bool aria) { return aria ? q * h / 3600 : q * 2.725 * h; }
-
 }  // namespace
 
 stringa riga_prevalenza_percorso(std::int32_t k) {
@@ -106,7 +105,7 @@ stringa riga_prevalenza_percorso(std::int32_t k) {
     std::int32_t utenza = 0;
     perdita_utenza_percorso(k, putenza, rapporto, 0, utenza, portata);
     const double d = pc.quota_finale - pc.quota_iniziale;
-    const double hnomin = hw + putenza + d * 9810;
+    const double hnomin = hw + putenza + d * pascal_per_metro_liquido();
     const double d_mostrato = rete_aria_compressa() ? dati_generali.pressione_gas * 100000 : d;
     riga_campi c(campi_prevalenze_percorsi());  // chooses the unit first
     const std::uint8_t u = unita_pressione_corrente;
@@ -278,7 +277,7 @@ void report_riassunto_energetico() {
                              " W assorbita=" + str_reale(assorbita, 0, 1) + " W");
     }
 
-    // m3/h x m x 2.725 = W; fire flows are L/min
+    // fire flows are L/min
     const double fattore_q = antincendio ? 0.06 : 1.0;
     const std::string portata = antincendio ? "L/min" : "mc/h";
     const campi_tabella campi_tubi{{5, "ramo", "", -1},
@@ -290,7 +289,8 @@ void report_riassunto_energetico() {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const double q = std::fabs(rami[i].portata);
         const tidraulica_ramo d = perdite_ramo_report(i);
-        const double h = aria ? d.distribuita + d.concentrata : (d.distribuita + d.concentrata) / 9810;
+        const double h =
+            aria ? d.distribuita + d.concentrata : (d.distribuita + d.concentrata) / pascal_colonna_acqua;
         const double w = potenza_idraulica(q, h, aria) * fattore_q;
         w_tubi += w;
         riga_campi c(campi_tubi);
@@ -313,7 +313,7 @@ void report_riassunto_energetico() {
             const tramo& r = rami[i];
             if (r.valvola == 0) continue;
             const double q = std::fabs(r.portata);
-            const double h = perdite_ramo_report(i).valvola / 9810;
+            const double h = perdite_ramo_report(i).valvola / pascal_colonna_acqua;
             const double w = potenza_idraulica(q, h, false) * fattore_q;
             w_valvole += w;
             riga_campi c(campi_valvole);

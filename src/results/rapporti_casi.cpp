@@ -135,7 +135,7 @@ void report_confronto_favoriti() {
             if (q == 0)
                 c.vuoto();
             else
-                c.numero(erogatore.perdita(q) / 9810, 3);
+                c.numero(erogatore.perdita(q) / pascal_colonna_acqua, 3);
         righe.push_back(c.str());
     }
     scrivi_tabella_campi("confrontofavoriti", "Confronto caso più favorite meno favorite", campi, righe);

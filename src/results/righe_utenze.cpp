@@ -10,6 +10,7 @@
 #include "base/modello_rete.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr double litri_minuto_per_mc_ora = 16.667;
 constexpr double pascal_per_bar = 100000.0;
-constexpr double pascal_per_metro = 9810.0;
 
 // A cell: the text padded with blanks and cut to n characters.
 std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
@@ -276,7 +276,7 @@ void riga_idranti(std::uint16_t i, stringa& riga) {
         const std::string stato = nome_stato_utenza(i);
         if (codice_in_archivio(u.codice, num_idranti)) {
             const double p = idranti[u.codice].perdita(q);
-            const double metri = p / pascal_per_metro;
+            const double metri = p / pascal_colonna_acqua;
             // the minimum outlet pressure is in bar
             const double bar = p / pascal_per_bar;
             const bool verificato = bar >= dati_generali.pressione_minima_erogatori;
@@ -314,7 +314,7 @@ void riga_irrigatori(std::uint16_t i, stringa& riga) {
         const tirrigatore& g = irrigatori[u.codice];
         const double p = g.perdita(q);
         r += cifre_in_campo(p / pascal_per_bar, c[5].larghezza, 3, 3) +
-             cifre_in_campo(p / pascal_per_metro, c[6].larghezza, 3, 3) +
+             cifre_in_campo(p / pascal_colonna_acqua, c[6].larghezza, 3, 3) +
              cifre_in_campo(g.lancio(q), c[7].larghezza, 3, 2);
     } else {
         r += non_calcolabile_in(c[5]) + non_calcolabile_in(c[6]) + non_calcolabile_in(c[7]);
@@ -339,7 +339,7 @@ void riga_utenze_generiche(std::uint16_t i, stringa& riga) {
                     cifre_in_campo(u.quota, c[5].larghezza, 3, 2);
     if (codice_in_archivio(u.codice, num_generici)) {
         const double p = generici[u.codice].perdita(q);
-        r += cifre_in_campo(p / pascal_per_metro, c[6].larghezza, 3, 3) +
+        r += cifre_in_campo(p / pascal_colonna_acqua, c[6].larghezza, 3, 3) +
              cifre_in_campo(p / pascal_per_bar, c[7].larghezza, 3, 3);
     } else {
         r += non_calcolabile_in(c[6]) + non_calcolabile_in(c[7]);

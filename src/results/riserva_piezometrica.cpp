@@ -10,6 +10,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "calc/calcolo_cross.h"
 #include "components/dimensionamento_rami.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr int punti_per_serie = 60;
 
-double carico_m(std::int32_t nodo) { return nodo_valido(nodo) ? pressioni_nodi[nodo] / 9810 : 0.0; }
+double carico_m(std::int32_t nodo) {
+    return nodo_valido(nodo) ? pressioni_nodi[nodo] / pascal_colonna_acqua : 0.0;
+}
 
 // A branch of the path as walked from the inlet end: its nodes toward the inlet and toward
 // the user.

@@ -14,6 +14,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
 #include "calc/sottoreti.h"
+#include "components/fluidi.h"
 #include "components/perdite_tubi.h"
 #include "components/rami_al_nodo.h"
 #include "results/formattatori_report.h"
@@ -192,11 +193,12 @@ void report_portate_per_sorgente(std::uint8_t /*traccia*/) {
     scrivi_riga_tabulato("totale utenze=" + str_reale(somma, 7, 3));
     riga_separatore_tabulato();
 
-    // m3/h x m x 1000 x 9.81 / 3600 = W
+    // W per m3/h lifted a metre of the liquid
+    const double watt = pascal_per_metro_liquido() / 3600;
     double potenza = 0;
     for (std::int32_t u = 1; u <= utenti; ++u)
         for (int s = 1; s <= colonne; ++s)
-            potenza += tabella[static_cast<std::size_t>(u)].da_sorgente[s] * 2.725 *
+            potenza += tabella[static_cast<std::size_t>(u)].da_sorgente[s] * watt *
                        (utenze[u].quota - reti_ingresso[s].piniziale);
     potenza_sollevamento = potenza;
 }

@@ -6,6 +6,7 @@
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/unita_pressione.h"
 #include "base/utilita.h"
 #include "components/dimensionamento_tubi.h"
 #include "components/fluidi.h"
@@ -162,7 +163,7 @@ bool progetta_tubi(const tcaselle_tubi& caselle) {
         riga_pagina_perdite("velocita assegnata[m/s]    =" + valore(c.ammissibile, 1));
     else
         riga_pagina_perdite("PERDITA assegnata [Pa/m]   =" + valore(c.ammissibile, 1));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O   =" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O   =" + valore(p.totale / pascal_colonna_acqua, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O  =" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN Pa     =" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN Pa=" + valore(p.distribuita, 1));
@@ -204,7 +205,7 @@ bool verifica_tubo(const tcaselle_tubi& caselle) {
     riga_pagina_perdite("NUMERO DI  REYNOLDS=" + valore(reynolds, 0));
     riga_pagina_perdite("RUGOSITA ASSOLUTA=" + valore(rugosita_usata, 1));
     riga_pagina_perdite("RUGOSITA  RELATIVA =" + valore(rugosita_relativa, 4));
-    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O=" + valore(p.totale / 9810, 3));
+    riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mH2O=" + valore(p.totale / pascal_colonna_acqua, 3));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN mmH2O=" + valore(p.totale / 9.81, 1));
     riga_pagina_perdite("PERDITA DI CARICO TOTALE IN Pa=" + valore(p.totale, 1));
     riga_pagina_perdite("PERDITA DI CARICO distribuita IN Pa=" + valore(p.distribuita, 1));

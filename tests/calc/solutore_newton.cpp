@@ -331,7 +331,7 @@ bool pompe_sul_ramo(std::int32_t b) {
     return false;
 }
 
-double pompa_libreria(std::int32_t b, double q) {
+double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
     const tpompa pompa_salvata = pompa_corrente;
     const tventilatore ventilatore_salvato = ventilatore_corrente;
     const std::uint16_t n_salvato = numero_pompe_gruppo;
@@ -349,7 +349,13 @@ double pompa_libreria(std::int32_t b, double q) {
             numero_pompe_gruppo = dati_generali.numero_pompe[i];
             collegamento_pompe = dati_generali.pompe_in_parallelo[i];
             pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            totale += prevalenza_gruppo_pompe(rete_antincendio() ? qa * 0.06 : qa) * 9810;
+            // the flow is first held within the slot's range (m3/h): one pump's, n pumps' for
+            // a parallel group; a reduced speed then reads its own curve at that flow
+            const tpompa& p = pompa_corrente;
+            const double n = numero_pompe_gruppo >= 2 && collegamento_pompe == 1 ? numero_pompe_gruppo : 1;
+            const double qm =
+                std::clamp(rete_antincendio() ? qa * 0.06 : qa, n * p.qmin, std::max(n * p.qmin, n * p.qmax));
+            totale += prevalenza_gruppo_pompe(qm) * pascal_per_metro;
         }
     }
     pompa_corrente = pompa_salvata;
@@ -383,7 +389,7 @@ legge_rete legge_utenza(std::int32_t u) {
 
 }  // namespace
 
-problema_rete problema_dal_modello() {
+problema_rete problema_dal_modello(double pascal_per_metro) {
     problema_rete p;
     p.num_nodi = num_nodi;
     const bool senza_quote = rete_riscaldamento() || rete_aeraulica() || rete_aria_compressa();
@@ -392,7 +398,8 @@ problema_rete problema_dal_modello() {
         r.da = rami[b].nodo_iniz;
         r.a = rami[b].nodo_fin;
         r.perdita = [b](double q) { return perdita_libreria(b, q); };
-        if (pompe_sul_ramo(b)) r.pompa = [b](double q) { return pompa_libreria(b, q); };
+        if (pompe_sul_ramo(b))
+            r.pompa = [b, pascal_per_metro](double q) { return pompa_libreria(b, q, pascal_per_metro); };
         p.rami.push_back(r);
     }
 
@@ -412,7 +419,7 @@ problema_rete problema_dal_modello() {
         ut.nodo = utenze[u].nodo;
         ut.domanda = utenze[u].portata_utenza;
         if (const auto e = erogatori.find(u); e != erogatori.end()) {
-            ut.quota = senza_quote ? 0 : e->second * 9810;
+            ut.quota = senza_quote ? 0 : e->second * pascal_per_metro;
             ut.legge = legge_utenza(u);
             if (!ut.legge) ut.legge = [](double) { return 0.0; };
             ut.non_ritorno = (rete_antincendio() || rete_irrigatori() || rete_acquedotto() || rete_generica()) &&
@@ -431,7 +438,7 @@ problema_rete problema_dal_modello() {
 
     std::map<int, double> fissi;
     for (std::int32_t j = 1; j <= num_ingressi; ++j) {
-        double h = reti_ingresso[j].piniziale * 9810;
+        double h = reti_ingresso[j].piniziale * pascal_per_metro;
         if (rete_riscaldamento() || rete_aeraulica()) h = 0;
         if (rete_aria_compressa()) h = dati_generali.pressione_gas * 100000;
         fissi[reti_ingresso[j].nodoiniz] = h;

@@ -26,8 +26,9 @@
 //        calcola_perdita_ramo; any other kind no loss. Each is called at the trial flow put
 //        in rami[b].portata; flow and loss of the branch are restored afterwards.
 //      pump head: the slots whose pump (pompe_impianto) is not "nessuna" and whose branch is
-//        b, at |Q| (fire flows x 0.06), through prevalenza_gruppo_pompe with the slot's group
-//        (count, parallel, speed) x 9810; air networks pressione_ventilatore of the slot
+//        b, at |Q| (fire flows x 0.06) held within the pump's [qmin, qmax] (n times for a
+//        parallel group), through prevalenza_gruppo_pompe with the slot's group (count,
+//        parallel, speed) x pascal_per_metro; air networks pressione_ventilatore of the slot
 //        fan; none in compressed-air networks. The head acts from nodo_iniz to nodo_fin.
 //      outlets: the first user at the end node of each active open path (the user the
 //        iteration corrects) is an emitter with the terminal law of its kind: hydrants
@@ -36,11 +37,11 @@
 //        compressed-air users their supply law; no law (H = quota) for any other case.
 //        In fire, irrigation, aqueduct and generic networks every one of them but a tank
 //        ("SER=", user type 30) is a non-return outlet.
-//        quota is the user's elevation x 9810, 0 for heating, air and compressed air.
+//        quota is the user's elevation x pascal_per_metro, 0 for heating, air and compressed air.
 //        The two halves of an outlet split in a closed chain (users of one command at one
 //        node, not heating) are one emitter: the law acts on the first one's flow plus the
 //        other's. Every other user is a fixed demand of its current portata_utenza.
-//      fixed heads: the start node of each inlet with piniziale x 9810 (the last inlet of a
+//      fixed heads: the start node of each inlet with piniziale x pascal_per_metro (the last inlet of a
 //        node wins, as the iteration's head propagation does); 0 in heating and air
 //        networks; pressione_gas x 100000 in compressed-air networks.
 //    The solve starts from 1 % of a flow unit on every branch, not from the flows the engine
@@ -108,8 +109,9 @@ struct soluzione_rete {
 
 soluzione_rete risolvi_newton(const problema_rete& problema, const opzioni_newton& opzioni = {});
 
-// The network the engine left in the model, as described above.
-problema_rete problema_dal_modello();
+// The network the engine left in the model, as described above, with `pascal_per_metro` Pa
+// for a metre of head of the liquid (elevations, inlet heads, pump heads) in place of 9810.
+problema_rete problema_dal_modello(double pascal_per_metro = 9810);
 
 // The Darcy friction factor of water pipes, written apart from the engine's: 64/Re up to
 // Re 2000; from Re 4000 the explicit laws (smooth pipe, e_d = 0: 0.316/Re^0.25 up to 1e5,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -48,10 +49,14 @@ struct scritta {
     double x, y;
 };
 struct pompa_su_linea {
-    int linea;    // the line (branch) the pump stands on
-    double h0;    // m at zero flow
-    double c;     // m per (m3/h)^2
-    double qmax;  // m3/h
+    int linea;           // the line (branch) the pump stands on
+    double h0;           // m at zero flow
+    double c;            // m per (m3/h)^2
+    double qmax;         // m3/h
+    int numero = 0;      // pumps of the group; 0 one
+    int parallelo = 0;   // 1 in parallel, 0 in series
+    int velocita = 100;  // % of the nominal speed
+    double qmin = 0;     // m3/h
 };
 
 struct rete_disegnata {
@@ -59,6 +64,8 @@ struct rete_disegnata {
     std::vector<tratto> linee;
     std::vector<scritta> testi;
     std::vector<pompa_su_linea> pompe;
+    double densita = 0;  // kg/m3 and cSt of the liquid; 0: the water of the fresh project
+    double viscosita = 0;
 };
 
 // What a run leaves, for the comparisons.
@@ -98,6 +105,10 @@ protected:
     // Draws, builds, analyses and calculates the network as a calculation case does.
     static esito calcola(const rete_disegnata& r) {
         prepara(r.tipo);
+        if (r.densita > 0) {
+            densita = r.densita;
+            viscosita = r.viscosita;
+        }
         for (const auto& l : r.linee) {
             const int i = ++num_linee;
             linee_x1[i] = l.x1;
@@ -124,10 +135,13 @@ protected:
             pompe_impianto[slot].nome = "pompa " + std::to_string(slot);
             pompe_impianto[slot].prevalenza[1] = p.h0;
             pompe_impianto[slot].prevalenza[3] = -p.c;
-            pompe_impianto[slot].qmin = 0;
+            pompe_impianto[slot].qmin = p.qmin;
             pompe_impianto[slot].qmax = p.qmax;
             dati_generali.codici_pompe[slot] = slot;
             dati_generali.rami_pompe[slot] = p.linea;
+            dati_generali.numero_pompe[slot] = p.numero;
+            dati_generali.pompe_in_parallelo[slot] = static_cast<std::uint8_t>(p.parallelo);
+            dati_generali.velocita_pompe[slot] = static_cast<std::uint8_t>(p.velocita);
         }
         analizza_geometria();
         EXPECT_EQ(stop_calcolo, 0);
@@ -158,17 +172,17 @@ protected:
     static double tolleranza_portata() { return rete_antincendio() ? 0.001 / 0.06 : 0.001; }
     static constexpr double tolleranza_carico = 0.05 * 9810;
 
-    // The Newton solution of the model the run left, against the run's figures.
-    static void confronta_con_newton() {
-        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    // The Newton solution of the model the run left, against the run's figures; heads are
+    // `pascal_per_metro` Pa a metre.
+    static void confronta_con_newton(double pascal_per_metro = 9810) {
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello(pascal_per_metro));
         ASSERT_TRUE(s.convergente) << s.messaggio;
         // 0.5 % of the flow, or 0.001 m3/h
         const auto tq = [](double q) { return std::max(tolleranza_portata(), 0.005 * std::fabs(q)); };
         for (int b = 1; b <= num_rami; ++b)
             EXPECT_NEAR(rami[b].portata, s.portate_rami[b], tq(s.portate_rami[b])) << "ramo " << b;
         for (int u = 1; u <= num_utenze; ++u)
-            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u]))
-                << "utenza " << u;
+            EXPECT_NEAR(utenze[u].portata_utenza, s.portate_utenze[u], tq(s.portate_utenze[u])) << "utenza " << u;
         for (int n = 1; n <= num_nodi; ++n)
             EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], tolleranza_carico) << "nodo " << n;
     }
@@ -323,6 +337,76 @@ TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
         EXPECT_TRUE(e.convergente);
         confronta_con_newton();
         verifica_bilanci();
+    }
+}
+
+// A liquid lighter and one heavier than water: levels, inlet heads and pump heads are metres
+// of that liquid, friction takes its density and viscosity.
+TEST_F(CrossNewton, LiquidoDiversoDallAcqua) {
+    struct liquido {
+        const char* nome;
+        double densita, viscosita;
+    };
+    std::vector<std::pair<std::string, rete_disegnata>> reti;
+    {
+        rete_disegnata r = anello(30);
+        r.linee.push_back({100, 200, 100, 100, 10, 2});  // 9: second inlet -> C
+        r.testi.push_back({"H=24", 100, 200});
+        reti.emplace_back("due ingressi a quote diverse", r);
+    }
+    {
+        rete_disegnata r = anello(0);
+        r.pompe = {{1, 45, 0.5, 9}};
+        reti.emplace_back("pompa sul ramo d'ingresso", r);
+    }
+    for (const liquido& l : {liquido{"gasolio", 835, 5.5}, liquido{"glicole etilenico 40%", 1061, 4.8}}) {
+        for (auto [nome, r] : reti) {
+            SCOPED_TRACE(std::string(l.nome) + ", " + nome);
+            r.densita = l.densita;
+            r.viscosita = l.viscosita;
+            const esito e = calcola(r);
+            EXPECT_TRUE(e.convergente);
+            EXPECT_DOUBLE_EQ(densita, l.densita);
+            confronta_con_newton(l.densita * 9.81);
+            verifica_bilanci();
+        }
+    }
+    // the inlet holds its head as a column of the liquid: 30 m of gas oil, 2.457 bar
+    rete_disegnata r = anello(30);
+    r.densita = 835;
+    r.viscosita = 5.5;
+    calcola(r);
+    EXPECT_NEAR(pressioni_nodi[reti_ingresso[1].nodoiniz], 245740.5, 0.01);
+}
+
+// Pump groups lifting a liquid that is not water, from a tank at 0 m: two in parallel, two in
+// series, one at 85 % of its speed and one at 70 % whose flow (about 3 m3/h) is below the
+// full-speed minimum of 5 m3/h, where the flow is held at that minimum before the speed law is
+// read. Each head is metres of the liquid; the engine agrees with the independent solver.
+TEST_F(CrossNewton, GruppiDiPompeConLiquidoDiversoDallAcqua) {
+    struct gruppo {
+        const char* nome;
+        pompa_su_linea pompa;
+    };
+    const gruppo gruppi[] = {
+        {"due in parallelo", {1, 45, 0.5, 9, 2, 1}},
+        {"due in serie", {1, 25, 0.5, 9, 2, 0}},
+        {"giri all'85 %", {1, 45, 0.5, 9, 0, 0, 85}},
+        {"giri al 70 % sotto la portata minima", {1, 45, 0.5, 9, 0, 0, 70, 5}},
+    };
+    for (const auto& [nome_liquido, rho, nu] :
+         {std::tuple{"gasolio", 835.0, 5.5}, std::tuple{"glicole etilenico 40%", 1061.0, 4.8}}) {
+        for (const gruppo& g : gruppi) {
+            SCOPED_TRACE(std::string(nome_liquido) + ", " + g.nome);
+            rete_disegnata r = anello(0);
+            r.pompe = {g.pompa};
+            r.densita = rho;
+            r.viscosita = nu;
+            const esito e = calcola(r);
+            EXPECT_TRUE(e.convergente);
+            confronta_con_newton(rho * 9.81);
+            verifica_bilanci();
+        }
     }
 }
 

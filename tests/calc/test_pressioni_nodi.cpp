@@ -93,7 +93,7 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
 
     const auto r = righe();
     unita_gruppi[gruppo] = voce_salvata;
-    ASSERT_EQ(r.size(), 14u);
+    ASSERT_EQ(r.size(), 13u);
     EXPECT_EQ(r[1], "%Pressioni ai nodi");
     // titles right-aligned over their numbers, from the same widths
     EXPECT_EQ(r[2], "%  Nodo          QG     Hgeom        QP         P");
@@ -103,8 +103,8 @@ TEST_F(PressioniNodi, CarichiDaIngressoEPerditeConLaTabella) {
     EXPECT_EQ(r[5], "     2       2.000              19.898    17.898");
     EXPECT_EQ(r[7], "     4      10.000    25.000    19.847     9.847");
     EXPECT_EQ(r[8], "QG= quota geometrica QP=pressione totale");
-    EXPECT_EQ(r[10].substr(0, 51), "P=QP-QG: pressione al nodo, QG come colonna d'acqua");
-    EXPECT_EQ(r[12].substr(0, 6), "Hgeom:");
+    EXPECT_EQ(r[10], "P=QP-QG: pressione al nodo, QG come colonna del liquido");
+    EXPECT_EQ(r[11].substr(0, 6), "Hgeom:");
     for (const auto& riga : r) EXPECT_LE(riga.size(), 80u) << riga;
     ASSERT_GE(num_tabelle, 1);
     EXPECT_EQ(indice_tabelle[num_tabelle].titolo.str(), "nodi");

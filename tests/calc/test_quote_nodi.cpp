@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +20,13 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/fluidi.h"
+#include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -108,4 +114,67 @@ TEST_F(QuoteNodi, QuotaDaTestoAlNodoEPressioneDiCaricoMenoQuota) {
     EXPECT_EQ(campi_altra[1], "0.000");
     EXPECT_EQ(campi_altra[2], "60.300");
     EXPECT_EQ(campi_altra[3], campi_altra[4]);
+}
+
+// The sloping plant of the example (inlet at 72 m, nodes @58 down to @36, one loop) carrying
+// gas oil, and a glycol mixture heavier than water: every level and head is a column of the
+// liquid. The engine agrees with the independent solver run at the liquid's specific weight,
+// and the first junction's pressure is, by hand, 72 - 58 = 14 m of the liquid less the Darcy
+// loss of the 120 m pipe that feeds it.
+TEST_F(QuoteNodi, LiquidoDiversoDallAcquaColonnaDelLiquido) {
+    struct liquido {
+        const char* testo;
+        double densita, viscosita;  // the archive's figures of the fluid
+    };
+    std::ifstream f(test::cartella_eseguibile() / "esempi" / "esempio_quote_nodi.rete", std::ios::binary);
+    const std::string rete((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::size_t testi = rete.find("testi=26\n"), ultimo = rete.find("testo=1014,522,@40\n");
+    ASSERT_NE(testi, std::string::npos);
+    ASSERT_NE(ultimo, std::string::npos);
+    const test::cartella_temporanea cartella;
+    for (const liquido& l : {liquido{"FLU=24", 835.0, 5.5}, liquido{"FLU=20", 1061.0, 4.8}}) {
+        SCOPED_TRACE(l.testo);
+        // the example with one more text: the fluid
+        std::string testo = rete;
+        testo.insert(ultimo + 19, std::string("testo=-330,200,") + l.testo + "\n");
+        testo.replace(testi, 8, "testi=27");
+        cartella.scrivi("rete.rete", testo);
+        calcola_rete((cartella / "rete.rete").string(), 1);
+        const auto righe = test::righe_visore_scritte();
+        ASSERT_EQ(densita, l.densita);
+        ASSERT_EQ(viscosita, l.viscosita);
+        const double pascal_per_metro = l.densita * 9.81;
+
+        const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello(pascal_per_metro));
+        ASSERT_TRUE(s.convergente) << s.messaggio;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            const double q = s.portate_rami[b];
+            EXPECT_NEAR(rami[b].portata, q, std::max(0.001, 0.005 * std::fabs(q))) << "ramo " << b;
+        }
+        for (std::int32_t n = 1; n <= num_nodi; ++n)
+            EXPECT_NEAR(pressioni_nodi[n], s.carichi[n], 0.05 * 9810) << "nodo " << n;
+
+        const std::int32_t ingresso = reti_ingresso[1].nodoiniz;
+        const std::int32_t diramazione = nodo_in(nodi[ingresso].x + 300, nodi[ingresso].y);
+        ASSERT_GT(diramazione, 0);
+        std::int32_t b = 1;
+        while (b <= num_rami && !((rami[b].nodo_iniz == ingresso && rami[b].nodo_fin == diramazione) ||
+                                  (rami[b].nodo_fin == ingresso && rami[b].nodo_iniz == diramazione)))
+            ++b;
+        ASSERT_LE(b, num_rami);
+        const ttubo& t = tubi[rami[b].tubazione];
+        ASSERT_DOUBLE_EQ(rami[b].lunghezza, 120.0);
+        const double perdita = test::perdita_darcy(std::fabs(s.portate_rami[b]), t.diametro_interno, 120.0,
+                                                   serie_tubi[t.serie].rugosita / (t.diametro_interno * 1000),
+                                                   l.densita, l.viscosita);
+        const double a_mano_bar = (14 * pascal_per_metro - perdita) / 1e5;
+        const auto campi = riga_nodo(righe, diramazione);
+        ASSERT_EQ(campi.size(), 4u);
+        EXPECT_EQ(campi[1], "58.000");
+        EXPECT_NEAR(std::stod(campi[3]), a_mano_bar, 0.002);
+        // the inlet: its head, 72 m of the liquid
+        const auto campi_ingresso = riga_nodo(righe, ingresso);
+        ASSERT_GE(campi_ingresso.size(), 4u);
+        EXPECT_NEAR(std::stod(campi_ingresso.back()), 72 * pascal_per_metro / 1e5, 0.0005);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "base/file_testo_archivi.h"
 #include "stato_componenti.h"
+#include "support/ambiente_test.h"
 
 using namespace idraven;
 
@@ -181,6 +182,49 @@ TEST_F(Fluidi, FluidoDelProgettoEAcquaATemperatura) {
     imposta_acqua_temperatura(80);
     EXPECT_NEAR(densita, 971.8, 0.5);
     EXPECT_NEAR(viscosita, 0.365, 0.01);
+}
+
+// A metre of head of the liquid: the water column 9810 Pa for water only, as dense and no more
+// viscous than water at 0..150 degrees; any other liquid its own weight, rho x 9.81, even
+// an oil as dense as water. Every water record of the shipped archive is water, sea water
+// and the glycol mixtures are not.
+TEST_F(Fluidi, ColonnaDiAcquaSoloPerLAcqua) {
+    imposta_tipo_rete(7);
+    struct liquido {
+        const char* nome;
+        double densita, viscosita, pascal_per_metro;
+    };
+    const liquido casi[] = {
+        {"acqua 10 C", 999.7, 1.306, 9810},
+        {"acqua 0 C", 999.8, 1.79, 9810},
+        {"acqua 120 C", 943.2, 0.2461, 9810},
+        {"olio 920 kg/m3 60 cSt", 920, 60, 9025.2},
+        {"olio 916 kg/m3 60 cSt", 916, 60, 8985.96},
+        {"olio combustibile 980 kg/m3 2 cSt", 980, 2, 9613.8},
+        {"gasolio", 835, 5.5, 8191.35},
+        {"glicole etilenico 40%", 1061, 4.8, 10408.41},
+        {"acqua di mare", 1026, 1.189, 10065.06},
+    };
+    for (const liquido& l : casi) {
+        SCOPED_TRACE(l.nome);
+        densita = l.densita;
+        viscosita = l.viscosita;
+        EXPECT_NEAR(pascal_per_metro_liquido(), l.pascal_per_metro, 1e-9);
+    }
+    densita = 835;
+    imposta_tipo_rete(8);  // fire fighting carries water
+    EXPECT_EQ(pascal_per_metro_liquido(), 9810);
+
+    leggi_fluidi(test::cartella_eseguibile() / "archivi" / "fluidi.txt");
+    ASSERT_GE(num_fluidi, 25);
+    int acque = 0;
+    for (int i = 1; i <= num_fluidi; ++i) {
+        const std::string nome = fluidi[i].nome.str();
+        const bool acqua = nome.rfind("Acqua", 0) == 0 && nome.find("mare") == std::string::npos;
+        acque += acqua;
+        EXPECT_EQ(liquido_acqua(fluidi[i].densita, fluidi[i].viscosita), acqua) << nome;
+    }
+    EXPECT_EQ(acque, 12);
 }
 
 TEST_F(Fluidi, TabulatoNelVisore) {

@@ -7,6 +7,7 @@
 #include "ambiente_pompe.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "components/fluidi.h"
 #include "components/pompe_rete.h"
 
 using namespace idraven;
@@ -20,6 +21,8 @@ protected:
         pompe[1] = pompa_quadratica();
         num_pompe = 1;
         dati_generali.tipo_rete = 3;
+        densita = 0;  // water
+        viscosita = 0;
         num_rami = 2;
         rami[1] = tramo{};
         rami[2] = tramo{};
@@ -230,6 +233,50 @@ TEST_F(PompeRete, ConsumoAnnuoSoloConLeOreDelModulo) {
                                   : "Rendimento %= 50.0 potenza assorbita [W]= 2834.0"));
         }
     }
+}
+
+// Gas oil (835 kg/m3, 8191.35 Pa a metre) in a generic network: the curve's metres are metres
+// of gas oil, the report gives the pressure they make in metres of water column (x 0.835) and
+// the power Q x pressure / 3600. At 20 m3/h: one pump 26 m of gas oil = 212975.1 Pa =
+// 21.710 mH2O, 1183.2 W; two in parallel 29 m = 24.215 mH2O, 1319.7 W; two in series 52 m =
+// 43.420 mH2O, 2366.4 W; one at 80 % 15.2 m = 12.692 mH2O, 691.7 W. With a flat 50 %
+// efficiency the absorbed power is twice the hydraulic one.
+TEST_F(PompeRete, LiquidoDiversoDallAcquaInColonnaDAcqua) {
+    struct caso {
+        const char* nome;
+        int numero, parallelo, velocita;
+        const char* prevalenza;
+        const char* potenza;
+        double metri_acqua, watt;
+    };
+    const caso casi[] = {
+        {"una", 0, 0, 100, "prevalenza[mH2O]: 21.710", "potenza idraulica[W]=1183.2", 21.71, 1183.195},
+        {"due in parallelo", 2, 1, 100, "prevalenza[mH2O]: 24.215", "potenza idraulica[W]=1319.7", 24.215,
+         1319.7175},
+        {"due in serie", 2, 0, 100, "prevalenza[mH2O]: 21.710 (   43.4 prevalenza totale)",
+         "potenza idraulica[W]=2366.4", 43.42, 2366.39},
+        {"giri 80 %", 0, 0, 80, "prevalenza[mH2O]: 12.692", "potenza idraulica[W]= 691.7", 12.692, 691.714},
+    };
+    dati_generali.tipo_rete = 7;
+    pompe[1].con_rendimento = 1;
+    pompe[1].rendimento[1] = 50;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        densita = 835;
+        viscosita = 5.5;
+        dati_generali.numero_pompe[1] = c.numero;
+        dati_generali.pompe_in_parallelo[1] = static_cast<std::uint8_t>(c.parallelo);
+        dati_generali.velocita_pompe[1] = static_cast<std::uint8_t>(c.velocita);
+        num_righe_tabulato = 0;
+        carica_pompe_impianto();
+        rapporto_pompe(0);
+        EXPECT_TRUE(c_e(c.prevalenza));
+        EXPECT_TRUE(c_e(c.potenza));
+        EXPECT_NEAR(dati_generali.prevalenza_pompe[1], c.metri_acqua, 1e-9);
+        EXPECT_NEAR(dati_generali.potenza_pompe[1], 2 * c.watt, 1e-6);
+    }
+    // the range at 80 %: 19.04 m at 4 m3/h and 3.2 m at 40 m3/h of gas oil
+    EXPECT_TRUE(c_e("prevalenza minima:  2.672 prevalenza massima: 15.898 mH2O"));
 }
 
 TEST_F(PompeRete, SlotSenzaRamoNonRiportato) {

@@ -25,6 +25,10 @@
 #include "calc/driver/calcola_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "components/discontinuita.h"
+#include "components/insiemi_rete.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
+#include "components/rami_al_nodo.h"
 #include "input/disegno.h"
 #include "results/cartella_tabulato.h"
 #include "results/pagina_html.h"
@@ -771,8 +775,8 @@ std::string note_sotto(const ttabella_tabulato& t) {
 // node 3 drawn at 30 m: a 30 m column of natural gas (0.7 kg/m3) is 0.7 x 9.81 x 30 = 206 Pa,
 // 0.002 bar, and the calculation leaves it out: P is the gas pressure QP, about 4.55 bar(A)
 // (a water column would take 2.94 bar off it). Gas oil (835 kg/m3) with node elevations: the
-// calculation's heads are metres of water (9810 Pa/m), and so is the elevation the table takes
-// off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
+// calculation's heads are metres of gas oil, 835 x 9.81 = 8191.35 Pa/m, and so is the elevation
+// the table takes off, as its note says. A fire outlet's node stands at the junction: the outlet's pressure is
 // that less its height Hgeom as a water column.
 TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
     calcola("gas_media_quota", IDRAVEN_FIXTURES);
@@ -792,11 +796,10 @@ TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
         const double qg = cella_nodo(*t, n, "QG");
         if (std::isnan(qg) || qg == 0) continue;
         ++con_quota;
-        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0981, 0.0011) << "nodo " << n;
+        EXPECT_NEAR(cella_nodo(*t, n, "P"), cella_nodo(*t, n, "QP") - qg * 0.0819135, 0.0011) << "nodo " << n;
     }
     EXPECT_GE(con_quota, 1);
-    EXPECT_NE(note_sotto(*t).find("colonna d'acqua (9810 Pa/m)\n  per ogni fluido"), std::string::npos)
-        << note_sotto(*t);
+    EXPECT_NE(note_sotto(*t).find("QG come colonna del liquido"), std::string::npos) << note_sotto(*t);
 
     calcola("antincendio_1");
     t = voce("nodi");
@@ -818,4 +821,72 @@ TEST_F(TabelleEsempio, PressioneAlNodoDelSuoFluido) {
         ++erogatori;
     }
     EXPECT_GE(erogatori, 10);
+}
+
+namespace {
+
+// The number after `prefisso` on the last listing line that has it (a pump's real working point
+// follows its nominal one); NaN when no line has it.
+double valore_dopo(const std::string& prefisso) {
+    for (int k = num_righe_visore; k >= 1; --k) {
+        const std::string r = righe_visore[k].str();
+        const std::size_t i = r.find(prefisso);
+        if (i != std::string::npos) return std::stod(r.substr(i + prefisso.size()));
+    }
+    return std::nan("");
+}
+
+}  // namespace
+
+// Gas oil (835 kg/m3) lifted by pump 37 from an inlet at 40 m to the sloping plant: the pump
+// makes the curve's head at the duty flow as metres of gas oil, a pressure of H x 835 x 9.81
+// Pa (35.176 m, 288135 Pa at 29.909 m3/h). The report shows it in metres of water column and
+// its hydraulic power is Q x pressure / 3600 = 2394 W; the absorbed power is that over the
+// efficiency.
+TEST_F(TabelleEsempio, PotenzaDellaPompaColPesoDelLiquido) {
+    calcola("pompa_quote_gasolio", IDRAVEN_FIXTURES);
+    const double q = dati_generali.portata_pompe[1];
+    EXPECT_NEAR(q, 29.909, 0.001);
+    const tpompa& p = pompe_impianto[1];
+    double h = 0, qi = 1;
+    for (int i = 1; i <= 5; ++i, qi *= q) h += p.prevalenza[i] * qi;
+    const double pressione = h * 835 * 9.81;
+    EXPECT_NEAR(pressione, 288135, 30);
+    EXPECT_NEAR(valore_dopo("prevalenza[mH2O]:"), pressione / 9810, 0.0006);
+    EXPECT_NEAR(valore_dopo("potenza idraulica[W]="), q * pressione / 3600, 0.06);
+    EXPECT_NEAR(valore_dopo("%Potenza idraulica totale="), 2394, 0.5);
+    const ttabella_tabulato* t = voce("pompe");
+    ASSERT_NE(t, nullptr);
+    const auto c = colonne_per_titolo(*t);
+    const int k = t->prima_riga;
+    EXPECT_NEAR(std::stod(testo_cella(*t, k, c.at("Prev"))), pressione / 9810, 0.006);
+    EXPECT_NEAR(std::stod(testo_cella(*t, k, c.at("Widr"))), 2394, 0.5);
+    const double rendimento = std::stod(testo_cella(*t, k, c.at("rend")));
+    EXPECT_NEAR(std::stod(testo_cella(*t, k, c.at("Wass"))), 2394 * 100 / rendimento,
+                0.002 * 2394 * 100 / rendimento);
+}
+
+// Three sources at 185, 180 and 176 m feeding five tanks with gas oil: the lifting power is
+// rho g Q dz over every share of a source's flow to a tank, -4160 W (a water column would
+// give -4982 W).
+TEST_F(TabelleEsempio, PotenzaDiSollevamentoColPesoDelLiquido) {
+    calcola("sorgenti_serbatoi_gasolio", IDRAVEN_FIXTURES);
+    ASSERT_EQ(num_ingressi, 3);
+    const ttabella_tabulato* t = voce("portatesorgenti");
+    ASSERT_NE(t, nullptr);
+    double somma = 0;  // m3/h x m
+    int utenze_lette = 0;
+    for (int k = t->prima_riga; k <= t->ultima_riga; ++k) {
+        const std::string u = testo_cella(*t, k, 0);
+        if (u.empty() || !std::isdigit(static_cast<unsigned char>(u[0]))) continue;
+        ++utenze_lette;
+        for (int s = 1; s <= 3; ++s)
+            somma += std::stod(testo_cella(*t, k, 2 * s)) *
+                     (utenze[std::stoi(u)].quota - reti_ingresso[s].piniziale);
+    }
+    EXPECT_EQ(utenze_lette, 5);
+    const double a_mano = somma * 835 * 9.81 / 3600;
+    const double stampata = valore_dopo("%Potenza  assorbita per sollevamento:");
+    EXPECT_NEAR(stampata, a_mano, 0.01 * std::fabs(a_mano));
+    EXPECT_NEAR(stampata, -4160.4, 0.5);
 }

@@ -10,11 +10,12 @@
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
-#include "base/tabelle_tabulato.h"
 #include "base/tabelle_incomplete.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "base/unita_pressione.h"
 #include "calc/analisi_geometria.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
@@ -211,7 +212,7 @@ double prevalenza_minima_ramo(std::int32_t ramo) {
         const int v = dati_generali.velocita_pompe[i];
         // speed 0 is no speed law (the affinity law has no head at rest), as for the plant pumps
         if (v > 0 && v < 100) {
-            h = prevalenza_pompa_giri(static_cast<std::uint16_t>(v), v * qmin / 100) / 9810;
+            h = prevalenza_pompa_giri(static_cast<std::uint16_t>(v), v * qmin / 100) / pascal_colonna_acqua;
             break;
         }
     }
