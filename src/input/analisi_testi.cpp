@@ -634,7 +634,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
         } else {
             // a slope of drainage must not take a head; other kinds have no general supply head
-            segnala_errore_testo(n, "HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione");
+            segnala_errore_testo(n, std::string(chiave_di(pk::HIMP)) +
+                                        " ignorato: questo tipo di rete non ha pressione di alimentazione");
         }
     }
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {

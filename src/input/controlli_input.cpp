@@ -102,39 +102,46 @@ double parametro(char lettera) {
 // A code of the archives read: the text would be analysed without its record, or with a record
 // the user did not type.
 bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
-    const auto presente = [&](bool si, const char* cosa) {
-        if (!si) errore = std::string("codice ") + cosa + " inesistente";
-        return si;
+    const auto presente = [&]() -> bool {
+        switch (archivio) {
+            case archivio_codice::nessuno:
+                return true;
+            case archivio_codice::tubazioni:
+                return esiste_tubazione(codice);
+            case archivio_codice::pompe:
+                return pompa_in_archivio(codice);
+            case archivio_codice::valvole:
+                return valvola_in_archivio(codice);
+            case archivio_codice::serie_tubi:
+                return serie_tubi_in_archivio(codice);
+            case archivio_codice::serie_progetto:
+                return serie_progetto_in_archivio(codice);
+            case archivio_codice::serie_canali:
+                return serie_canali_in_archivio(codice);
+            case archivio_codice::serie_valvole:
+                return serie_valvole_in_archivio(codice);
+            case archivio_codice::serie_detentori:
+                return serie_detentori_presente(codice);
+            case archivio_codice::detentori:
+                return detentore_in_archivio(codice);
+            case archivio_codice::fluidi:
+                return fluido_in_archivio(codice);
+            case archivio_codice::bocchette:
+                return bocchetta_in_archivio(codice);
+            case archivio_codice::fancoil:
+                return fancoil_in_archivio(codice);
+            case archivio_codice::discontinuita:
+                return codice <= 1000000 && esiste_disc_rete(static_cast<std::int32_t>(codice));
+            case archivio_codice::idranti:
+                return idrante_in_archivio(codice);
+            case archivio_codice::irrigatori:
+                return irrigatore_in_archivio(codice);
+        }
+        return true;
     };
-    const bool aria = rete_aeraulica() && !rete_scarichi();
-    switch (archivio) {
-        case archivio_codice::nessuno:
-            return true;
-        case archivio_codice::tubazioni:
-            return presente(esiste_tubazione(codice), aria ? "canale" : "tubazione");
-        case archivio_codice::pompe:
-            return presente(pompa_in_archivio(codice), aria ? "ventilatore" : "pompa");
-        case archivio_codice::valvole:
-            return presente(valvola_in_archivio(codice), "valvola");
-        case archivio_codice::serie_tubi:
-            return presente(serie_tubi_in_archivio(codice), "serie tubi");
-        case archivio_codice::serie_progetto:
-            return presente(serie_progetto_in_archivio(codice), "serie tubi");
-        case archivio_codice::serie_valvole:
-            return presente(serie_valvole_in_archivio(codice), "serie valvole");
-        case archivio_codice::serie_detentori:
-            return presente(serie_detentori_presente(codice), "serie detentori");
-        case archivio_codice::fluidi:
-            return presente(fluido_in_archivio(codice), "fluido");
-        case archivio_codice::bocchette:
-            return presente(bocchetta_in_archivio(codice), "bocchetta");
-        case archivio_codice::fancoil:
-            return presente(fancoil_in_archivio(codice), "fan-coil");
-        case archivio_codice::discontinuita:
-            return presente(codice <= 1000000 && esiste_disc_rete(static_cast<std::int32_t>(codice)),
-                            "discontinuità");
-    }
-    return true;
+    if (presente()) return true;
+    errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
+    return false;
 }
 
 std::string maiuscole(std::string s) {

@@ -50,13 +50,21 @@ enum class archivio_codice : std::uint8_t {
     valvole,         // valves, dampers in air networks
     serie_tubi,      // the pipe series of a branch
     serie_progetto,  // the pipe series of the design (the sanitary tables in sanitary networks)
+    serie_canali,    // the duct series of an air design
     serie_valvole,   // 0 places no valve
     serie_detentori,
+    detentori,
     fluidi,
     bocchette,
     fancoil,
     discontinuita,  // the fittings of the network's kind
+    idranti,        // hydrants, hose reels and sprinklers
+    irrigatori,
 };
+
+// What the messages call a record of the archive ("codice pompa inesistente"); in air
+// networks its own word where it has one ("ventilatore").
+std::string_view nome_archivio(archivio_codice archivio, bool aria);
 
 inline constexpr double valore_massimo_comandi = 1e9;
 
@@ -108,6 +116,9 @@ int codice_pezzo_gas(std::string_view parola);
 
 // The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
 int numero_diametro_nominale(std::string_view parola);
+// The nominal diameter a value names: its keyword ("D50"), or with cifre also its size as any
+// spelling of a whole number ("50", "+50", "5e1", "050"); 1..16, 0 for none.
+int diametro_del_valore(std::string_view valore, bool cifre);
 
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
