@@ -700,6 +700,8 @@ void analizza_testi_specifici() {
     azzera_comandi_zona_rete();
     canale_bypass = 0;
     num_nomi_utenze = 0;
+    // nothing is read from a value its row does not admit in the kind now calculated
+    if (!controlla_valori_tipo_finale()) return;
     analizza_testi(0);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -496,7 +497,22 @@ void stampa_errori_calcolo() {
 
 namespace idraven {
 
+bool valori_rifiutati_nel_tipo_finale = false;
+
+namespace {
+constexpr const char* riga_valori_non_ammessi =
+    "valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
+// the kind the texts of the calculation under way were checked under; -1 none
+std::int16_t tipo_controllato = -1;
+}  // namespace
+
+void azzera_controllo_tipo() {
+    tipo_controllato = -1;
+    valori_rifiutati_nel_tipo_finale = false;
+}
+
 bool controlla_valori_comandi() {
+    azzera_controllo_tipo();
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
@@ -536,7 +552,28 @@ bool controlla_valori_comandi() {
         registra_errore(riga);
         validi = false;
     }
-    if (!validi) scrivi_riga_rossa("valori non ammessi nei testi o nei dati generali: calcolo non eseguito");
+    if (!validi)
+        scrivi_riga_rossa(riga_valori_non_ammessi);
+    else
+        tipo_controllato = dati_generali.tipo_rete;
+    return validi;
+}
+
+bool controlla_valori_tipo_finale() {
+    const std::int16_t controllato = std::exchange(tipo_controllato, -1);
+    if (controllato < 0 || dati_generali.tipo_rete == controllato) return true;
+    // only a code's archive depends on the kind
+    const auto con_archivio = [](std::uint16_t n) {
+        const riga_linguaggio* riga = riga_con_valori(maiuscole(senza_spazi(testi[n].str())));
+        return riga != nullptr &&
+               std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,
+                           [](const campo_comando& c) { return c.archivio != archivio_codice::nessuno; });
+    };
+    bool validi = true;
+    for (std::uint16_t n = 1; n <= num_testi; ++n)
+        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_testo_validi(n)) validi = false;
+    if (!validi) scrivi_riga_rossa(riga_valori_non_ammessi);
+    valori_rifiutati_nel_tipo_finale = !validi;
     return validi;
 }
 

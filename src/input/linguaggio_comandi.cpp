@@ -24,20 +24,27 @@ constexpr campo_comando quota = numero(-1000, 10000);      // m
 constexpr campo_comando portata = numero(0, 1000000);      // flow or power of a user
 constexpr campo_comando portata_utenza = numero(0, 100000);  // m3/h of the users the element form composes
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
+// the first value of an outlet command: at 0 or below its reader creates nothing
+constexpr campo_comando sopra_zero(campo_comando c) {
+    c.positivo = true;
+    return c;
+}
+
 // a code read whole whatever its spelling; one of an archive must be held by it
 constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
     return {g::codice, 0, massimo, false, archivio};
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
-constexpr campo_comando idrante = codice_di(archivio_codice::idranti, 50);
-constexpr campo_comando irrigatore = codice_di(archivio_codice::irrigatori, 50);
+constexpr campo_comando idrante = sopra_zero(codice_di(archivio_codice::idranti, 50));
+constexpr campo_comando irrigatore = sopra_zero(codice_di(archivio_codice::irrigatori, 50));
 // a generic user's outlet law, 0 none; an entry without law is refused by the calculation
 constexpr campo_comando generico = codice_di(archivio_codice::nessuno, 50);
 constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
 // the six standard tees of the duct fittings, derivation or passage side
 constexpr campo_comando tee_standard = {g::codice, 1, 6};
-constexpr campo_comando byte_lista = lista(0, 255);
+// a stack table 1..num_tabelle_colonne; 0 the project's (TAB=) or none (TTAB=)
+constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
 constexpr campo_comando diametro = di_genere(g::diametro);
 constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
@@ -56,6 +63,12 @@ constexpr riga_linguaggio voce(parola_chiave nome, std::string_view chiave, std:
     return r;
 }
 
+// a row whose reader needs more than its first value
+constexpr riga_linguaggio almeno(std::uint8_t campi, riga_linguaggio r) {
+    r.campi_minimi = campi;
+    return r;
+}
+
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
     return r;
@@ -64,15 +77,15 @@ constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view did
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente}),    // model, sections, ...
+    almeno(2, voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente})),  // W, model, factor, °C
+    almeno(2, voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente})),  // model, sections, ...
     voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, true),
     voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
-    voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
-    voce(k::IDR, "IDR=", 6, {idrante, quota}, true),
-    voce(k::SPR, "SPR=", 7, {idrante, quota}, true),
-    voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true),
-    voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true),
+    almeno(2, voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)})),  // stm3/h, bar
+    almeno(2, voce(k::IDR, "IDR=", 6, {idrante, quota}, true)),
+    almeno(2, voce(k::SPR, "SPR=", 7, {idrante, quota}, true)),
+    almeno(2, voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true)),
+    almeno(2, voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true)),
     voce(k::N, "N=", 10, {portata}),
     voce(k::Q, "Q=", 11, {portata}),
     voce(k::UC, "UC=", 12, {numero(0, 100000)}),
@@ -131,7 +144,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::GAS, "GAS", 75), voce(k::GPL, "GPL", 76),
     voce(k::PAL, "PAL=", 77, {lista(0, 99999)}),
     voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)}),
-    voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori}),  // of the risers, of the derivations
+    almeno(2, voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori})),  // of the risers, of the derivations
     voce(k::Z_B, ">B=", 80, {serie_detentori}),
     voce(k::BIL, "BIL=", 81, {serie_detentori}),
     voce(k::TMA, "TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
@@ -141,10 +154,10 @@ constexpr riga_linguaggio righe[] = {
     voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
     voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
     voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
-    voce(k::TTAB, "TTAB=", 89, {byte_lista}),
-    voce(k::TAB, "TAB=", 90, {{g::codice, 0, 4}}),  // stack table 1..4 of the branch; 0 the project's
+    voce(k::TTAB, "TTAB=", 89, {tabella_colonne}),  // the project's stack table, drainage only
+    voce(k::TAB, "TAB=", 90, {tabella_colonne}),  // the branch's stack table; 0 the project's
     // others
-    voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
+    almeno(2, voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)})),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
     voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
@@ -185,9 +198,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
                      {g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true}}),
     voce(k::TMON, "TMON=", 0, {diametro_cifre}),
-    voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice}),  // an area: x1, y1, x2, y2
+    almeno(4, voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice})),  // an area: x1, y1, x2, y2
     voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, false, "T"),
-    voce(k::QT, "QT=", 0, {portata, idrante, quota}),
+    almeno(2, voce(k::QT, "QT=", 0, {sopra_zero(portata), idrante, quota})),
     voce(k::TES, "TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
@@ -289,6 +302,10 @@ bool solo_cifre(std::string_view s) {
 bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
     if (!std::isfinite(v)) {
         errore = "valore non numerico o parametro non definito";
+        return false;
+    }
+    if (campo.positivo && !(v > 0)) {
+        errore = "valore non superiore a 0";
         return false;
     }
     if (v >= campo.minimo && v <= campo.massimo) return true;
@@ -484,9 +501,15 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
         if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
                            parametro, errore, in_archivio))
             return false;
-        if (fine == std::string::npos) return true;
+        if (fine == std::string::npos) break;
         inizio = fine + 1;
     }
+    if (campo + 1 < riga.campi_minimi) {
+        // the reader would take the missing ones as 0
+        errore = "valori mancanti, il comando ne prende " + std::to_string(riga.campi_minimi);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace idraven

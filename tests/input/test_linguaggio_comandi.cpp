@@ -6,9 +6,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -16,8 +18,8 @@
 #include "base/tabulato.h"
 #include "components/detentori.h"
 #include "components/diffusori.h"
-#include "components/erogatori.h"
 #include "components/discontinuita.h"
+#include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
@@ -430,6 +432,40 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"TAB=4", true},
         {"TAB=0", true},
         {"TAB=5", false},
+        {"TTAB=4", true},
+        {"TTAB=0", true},
+        {"TTAB=5", false},
+        {"TTAB=2.5", false},
+        {"TTAB=255", false},
+        // as many values as the reader needs; those it may do without may be left out
+        {">MB=1", false},
+        {">MB=1,", false},
+        {"QT=500", false},
+        {"QT=500,8", true},
+        {"FT=1000", false},
+        {"FT=1000,3", true},
+        {"VER=3", false},
+        {"QP=5", false},
+        {"IDR=8", false},
+        {"IDR=8,NO", false},
+        {"IRR=9", false},
+        {"FAM=20", false},
+        {"ITER=10", false},
+        {"ITER=10,60", true},
+        {"RET=1,2,3", false},
+        {"RET=1,2,3,4", true},
+        {"QH=20", true},
+        {"SER=5", true},
+        {"BO=6", true},
+        {"TIDR=8", true},
+        {"DIS=40", true},
+        // the first value of an outlet command: at 0 or below it would create nothing
+        {"QT=0,8,2", false},
+        {"QT=-1,8,2", false},
+        {"QT=0.5,8", true},
+        {"TIDR=0,2", false},
+        {"TSPR=0", false},
+        {"TIRR=0,1", false},
         // a number too small to hold is no number; 0 typed as 0 is 0
         {"H=1e-320", false},
         {"H=-1e-320", false},
@@ -520,7 +556,11 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
     const caso casi[] = {
         {2, "IRR=10,0", "codice irrigatore inesistente: IRR=10,0"},
         {2, "TIRR=10,0", "codice irrigatore inesistente: TIRR=10,0"},
-        {2, "IDR=0,1.5,NO", "codice erogatore inesistente: IDR=0,1.5,NO"},
+        {2, "IDR=0,1.5,NO", "valore non superiore a 0: IDR=0,1.5,NO"},
+        {2, "QT=0,3,2", "valore non superiore a 0: QT=0,3,2"},
+        {2, ">MB=1", "valori mancanti, il comando ne prende 2: >MB=1"},
+        {2, "RET=1,2", "valori mancanti, il comando ne prende 4: RET=1,2"},
+        {2, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
         {2, "D=5", "codice detentore inesistente: D=5"},
@@ -625,23 +665,41 @@ TEST(LinguaggioComandi, NessunaParolaChiaveFuoriDallaTabella) {
         {"comandi_testo.cpp", {"UC=", "Us=", "Palimentazione="}},
         // the reservoir button's hint
         {"comandi_dati.cpp", {"SER= altezza,superficie"}},
+        // the element dialog's label of a gas user's flow
+        {"chiedodati.cpp", {"Q=[stmc/h]"}},
+        // captions of the drawing editor: the mouse's abscissa, the floor, the file, a slot's value
+        {"supercad.cpp", {"X=", "Piano="}},
+        {"vista_comandi.cpp", {"file=", "posizione="}},
         // the keys of the project file
         {"file_rete.cpp",
-         {"rami=", "testi=", "immagini=", "rettangoli=", "RAMO=", "TESTO=", "IMG=", "RET=", "ramo=", "testo=", "img=",
-          "ret="}},
+         {"rami=", "testi=", "immagini=", "rettangoli=", "RAMO=", "TESTO=", "IMG=", "RET=", "ramo=", "testo=",
+          "img=", "ret="}},
     };
     const auto sorgenti = std::filesystem::path(IDRAVEN_FIXTURES).parent_path().parent_path().parent_path() / "src";
-    std::vector<std::filesystem::path> file;
-    for (const auto& f : std::filesystem::directory_iterator(sorgenti / "input"))
-        if (f.is_regular_file() && f.path().stem() != "linguaggio_comandi") file.push_back(f.path());
-    for (const char* f : {"cad/comandi_dati.cpp", "cad/comandi_dati.h", "cad/griglia_sprinkler.cpp",
-                          "cad/griglia_sprinkler.h"})
-        file.push_back(sorgenti / f);
-    ASSERT_GT(file.size(), 40u);
-    for (const auto& f : file) {
+    // every source of the input, and every other one that reads the table or names a keyword
+    const auto leggi = [](const std::filesystem::path& f) {
         std::ifstream in(f, std::ios::binary);
-        ASSERT_TRUE(in) << f;
-        const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::vector<std::filesystem::path> file;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(sorgenti)) {
+        if (!f.is_regular_file() || f.path().stem() == "linguaggio_comandi") continue;
+        const std::string testo = leggi(f.path());
+        const bool di_input = f.path().parent_path().filename() == "input" ||
+                              f.path().parent_path().parent_path().filename() == "input";
+        if (di_input ||
+            std::ranges::any_of(
+                std::initializer_list<std::string_view>{"input/linguaggio_comandi.h", "input/comandi_testo.h",
+                                                        "chiave_di(", "riga_di(", "parola_chiave::"},
+                [&](std::string_view u) { return testo.find(u) != std::string::npos; }))
+            file.push_back(f.path());
+    }
+    for (const char* f : {"calc/zone_comandi.cpp", "cad/supercad.cpp", "cad/vista_simboli.cpp",
+                          "cad/editor_simboli.cpp", "cad/comandi_dati.cpp", "cad/griglia_sprinkler.cpp"})
+        EXPECT_NE(std::find(file.begin(), file.end(), sorgenti / f), file.end()) << f;
+    ASSERT_GT(file.size(), 50u);
+    for (const auto& f : file) {
+        const std::string testo = leggi(f);
         const auto nominati = non_parole.find(f.filename().string());
         EXPECT_EQ(parole_chiave_fuori_tabella(testo, nominati == non_parole.end() ? std::vector<std::string>{}
                                                                                   : nominati->second),
