@@ -323,7 +323,9 @@ bool costruisci_griglia_sprinkler() {
     aggiungi_testo_disegno(
         std::string(chiave_di(parola_chiave::TAN)) + std::string(chiave_di(parola_chiave::D32)), xc + largo,
         yp);
-    aggiungi_testo_disegno("Tin=D50", xc + 1.5 * largo, yp);
+    aggiungi_testo_disegno(
+        std::string(chiave_di(parola_chiave::TIN)) + std::string(chiave_di(parola_chiave::D50)),
+        xc + 1.5 * largo, yp);
     // 6
     file_progetto =
         "spr_" + std::to_string(nx) + "X" + std::to_string(ny) + "X" + std::to_string(k) + ".rete";

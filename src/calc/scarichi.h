@@ -9,6 +9,7 @@
 
 #include "base/testo.h"
 #include "base/vettore.h"
+#include "input/linguaggio_comandi.h"  // num_tabelle_colonne
 #include "input/valori_comandi.h"
 
 namespace idraven {
@@ -20,7 +21,6 @@ inline constexpr std::int32_t ultimo_tubo_scarico = 646;
 // Stack diameters [mm] by index 1..8, and the stack capacities [L/s] of the four stack
 // tables (ventilation system and kind of junction) by table 1..4 and index 1..8.
 inline constexpr int num_diametri_colonna = 8;
-inline constexpr int num_tabelle_colonne = 4;
 double diametro_colonna(int indice);
 double portata_massima_colonna(int tabella, int indice);
 // Collector diameters [mm] by index 1..7 (the labels of the result view).

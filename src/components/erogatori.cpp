@@ -1,5 +1,6 @@
 #include "components/erogatori.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/file_testo_archivi.h"
@@ -96,6 +97,13 @@ double tirrigatore::perdita(double portata) const {
 }
 
 double tirrigatore::lancio(double portata) const { return portata > 0 ? al * potenza(portata, bl) : 0; }
+
+namespace {
+bool tra_i_letti(long long codice, int letti) { return codice >= 1 && codice <= std::min(letti, max_erogatori); }
+}  // namespace
+
+bool idrante_in_archivio(long long codice) { return tra_i_letti(codice, num_idranti); }
+bool irrigatore_in_archivio(long long codice) { return tra_i_letti(codice, num_irrigatori); }
 
 void crea_erogatori() {
     for (int i = 1; i <= max_erogatori; ++i) {

@@ -80,6 +80,10 @@ extern double esponente_curva;
 
 void crea_erogatori();
 
+// Whether the archive read holds entry `codice` (1..its count, at most 50).
+bool idrante_in_archivio(long long codice);
+bool irrigatore_in_archivio(long long codice);
+
 // The description of hydrant n (1..50, a range violation outside).
 string40 descrizione_erogatore(std::int32_t n);
 // Users 1..num_utenze whose terminal code is not 0.

@@ -634,7 +634,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
         } else {
             // a slope of drainage must not take a head; other kinds have no general supply head
-            segnala_errore_testo(n, "HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione");
+            segnala_errore_testo(n, std::string(chiave_di(pk::HIMP)) +
+                                        " ignorato: questo tipo di rete non ha pressione di alimentazione");
         }
     }
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {
@@ -699,6 +700,8 @@ void analizza_testi_specifici() {
     azzera_comandi_zona_rete();
     canale_bypass = 0;
     num_nomi_utenze = 0;
+    // nothing is read from a value its row does not admit in the kind now calculated
+    if (!controlla_valori_tipo_finale()) return;
     analizza_testi(0);
 }
 

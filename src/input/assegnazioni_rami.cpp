@@ -130,8 +130,10 @@ void assegna_detentore_ramo(std::int32_t ramo, double codice) {
     r.detentore = c;
 }
 
+bool detentore_in_archivio(long long codice) { return codice >= 1 && codice <= num_detentori; }
+
 bool esiste_detentore(long long codice) {
-    if (codice >= 1 && codice <= num_detentori) return true;
+    if (detentore_in_archivio(codice)) return true;
     segnala_errore_testo(testo_corrente, "codice detentore=" + str_intero(codice, 3) + "  inesistente");
     return false;
 }
@@ -157,12 +159,14 @@ bool bocchetta_in_archivio(long long codice) { return codice >= 1 && codice <= n
 
 bool fancoil_in_archivio(long long codice) { return codice >= 1 && codice <= num_fancoil; }
 
+bool serie_canali_in_archivio(long long serie) { return serie >= 1 && serie <= 2; }
+
 bool serie_tubi_in_archivio(long long serie) {
+    // drainage is laid in pipes
+    if (rete_aeraulica() && !rete_scarichi()) return serie_canali_in_archivio(serie);
     // the count is of named series, and numbers may have gaps: a number within the count
     // that names no series holds no pipes
-    const bool canali = rete_aeraulica() && !rete_scarichi();  // drainage is laid in pipes
-    const long long ultima = canali ? 2 : num_serie_tubi;
-    return serie >= 1 && serie <= ultima && (canali || !serie_tubi[static_cast<int>(serie)].nome.vuoto());
+    return serie >= 1 && serie <= num_serie_tubi && !serie_tubi[static_cast<int>(serie)].nome.vuoto();
 }
 
 bool esiste_serie_tubi(long long serie) {

@@ -38,6 +38,8 @@ bool fluido_in_archivio(long long codice);
 bool esiste_serie_tubi(long long serie);
 // The same without a line.
 bool serie_tubi_in_archivio(long long serie);
+// Duct series 1 (circular) or 2 (rectangular).
+bool serie_canali_in_archivio(long long serie);
 // Some lockshield valve 1..num_detentori of the series (series 0 is none): "Serie
 // detentori=" + series (3) + "  inesistente". serie_detentori_presente answers the same
 // without a message.
@@ -69,6 +71,7 @@ void assegna_valvola_ramo(std::int32_t ramo, double codice, double numero);
 void assegna_detentore_ramo(std::int32_t ramo, double codice);
 // Lockshield valve 1..num_detentori: "codice detentore=" + code (3) + "  inesistente".
 bool esiste_detentore(long long codice);
+bool detentore_in_archivio(long long codice);
 
 // The decimal digits of n, without blanks.
 std::string testo_numero_breve(long long n);

@@ -55,9 +55,7 @@ void codice_gruppo(std::uint16_t n, std::string_view testo, std::string_view chi
 
 int diametro_dopo_chiave(std::string_view testo, std::string_view chiave) {
     // positions count characters
-    std::string parola(testo.substr(utf8_byte_di(testo, utf8_lunghezza(chiave))));
-    if (!parola.empty() && parola[0] >= '0' && parola[0] <= '9') parola = "D" + parola;
-    return indice_diametro_nominale(parola);
+    return diametro_del_valore(testo.substr(utf8_byte_di(testo, utf8_lunghezza(chiave))), true);
 }
 
 void tubo_tutti_anelli(std::uint16_t n, std::string_view, std::int32_t codice) {

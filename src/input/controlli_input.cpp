@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -102,39 +103,46 @@ double parametro(char lettera) {
 // A code of the archives read: the text would be analysed without its record, or with a record
 // the user did not type.
 bool codice_presente(archivio_codice archivio, long long codice, std::string& errore) {
-    const auto presente = [&](bool si, const char* cosa) {
-        if (!si) errore = std::string("codice ") + cosa + " inesistente";
-        return si;
+    const auto presente = [&]() -> bool {
+        switch (archivio) {
+            case archivio_codice::nessuno:
+                return true;
+            case archivio_codice::tubazioni:
+                return esiste_tubazione(codice);
+            case archivio_codice::pompe:
+                return pompa_in_archivio(codice);
+            case archivio_codice::valvole:
+                return valvola_in_archivio(codice);
+            case archivio_codice::serie_tubi:
+                return serie_tubi_in_archivio(codice);
+            case archivio_codice::serie_progetto:
+                return serie_progetto_in_archivio(codice);
+            case archivio_codice::serie_canali:
+                return serie_canali_in_archivio(codice);
+            case archivio_codice::serie_valvole:
+                return serie_valvole_in_archivio(codice);
+            case archivio_codice::serie_detentori:
+                return serie_detentori_presente(codice);
+            case archivio_codice::detentori:
+                return detentore_in_archivio(codice);
+            case archivio_codice::fluidi:
+                return fluido_in_archivio(codice);
+            case archivio_codice::bocchette:
+                return bocchetta_in_archivio(codice);
+            case archivio_codice::fancoil:
+                return fancoil_in_archivio(codice);
+            case archivio_codice::discontinuita:
+                return codice <= 1000000 && esiste_disc_rete(static_cast<std::int32_t>(codice));
+            case archivio_codice::idranti:
+                return idrante_in_archivio(codice);
+            case archivio_codice::irrigatori:
+                return irrigatore_in_archivio(codice);
+        }
+        return true;
     };
-    const bool aria = rete_aeraulica() && !rete_scarichi();
-    switch (archivio) {
-        case archivio_codice::nessuno:
-            return true;
-        case archivio_codice::tubazioni:
-            return presente(esiste_tubazione(codice), aria ? "canale" : "tubazione");
-        case archivio_codice::pompe:
-            return presente(pompa_in_archivio(codice), aria ? "ventilatore" : "pompa");
-        case archivio_codice::valvole:
-            return presente(valvola_in_archivio(codice), "valvola");
-        case archivio_codice::serie_tubi:
-            return presente(serie_tubi_in_archivio(codice), "serie tubi");
-        case archivio_codice::serie_progetto:
-            return presente(serie_progetto_in_archivio(codice), "serie tubi");
-        case archivio_codice::serie_valvole:
-            return presente(serie_valvole_in_archivio(codice), "serie valvole");
-        case archivio_codice::serie_detentori:
-            return presente(serie_detentori_presente(codice), "serie detentori");
-        case archivio_codice::fluidi:
-            return presente(fluido_in_archivio(codice), "fluido");
-        case archivio_codice::bocchette:
-            return presente(bocchetta_in_archivio(codice), "bocchetta");
-        case archivio_codice::fancoil:
-            return presente(fancoil_in_archivio(codice), "fan-coil");
-        case archivio_codice::discontinuita:
-            return presente(codice <= 1000000 && esiste_disc_rete(static_cast<std::int32_t>(codice)),
-                            "discontinuità");
-    }
-    return true;
+    if (presente()) return true;
+    errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
+    return false;
 }
 
 std::string maiuscole(std::string s) {
@@ -489,7 +497,22 @@ void stampa_errori_calcolo() {
 
 namespace idraven {
 
+bool valori_rifiutati_nel_tipo_finale = false;
+
+namespace {
+constexpr const char* riga_valori_non_ammessi =
+    "valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
+// the kind the texts of the calculation under way were checked under; -1 none
+std::int16_t tipo_controllato = -1;
+}  // namespace
+
+void azzera_controllo_tipo() {
+    tipo_controllato = -1;
+    valori_rifiutati_nel_tipo_finale = false;
+}
+
 bool controlla_valori_comandi() {
+    azzera_controllo_tipo();
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
@@ -529,7 +552,28 @@ bool controlla_valori_comandi() {
         registra_errore(riga);
         validi = false;
     }
-    if (!validi) scrivi_riga_rossa("valori non ammessi nei testi o nei dati generali: calcolo non eseguito");
+    if (!validi)
+        scrivi_riga_rossa(riga_valori_non_ammessi);
+    else
+        tipo_controllato = dati_generali.tipo_rete;
+    return validi;
+}
+
+bool controlla_valori_tipo_finale() {
+    const std::int16_t controllato = std::exchange(tipo_controllato, -1);
+    if (controllato < 0 || dati_generali.tipo_rete == controllato) return true;
+    // only a code's archive depends on the kind
+    const auto con_archivio = [](std::uint16_t n) {
+        const riga_linguaggio* riga = riga_con_valori(maiuscole(senza_spazi(testi[n].str())));
+        return riga != nullptr &&
+               std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,
+                           [](const campo_comando& c) { return c.archivio != archivio_codice::nessuno; });
+    };
+    bool validi = true;
+    for (std::uint16_t n = 1; n <= num_testi; ++n)
+        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_testo_validi(n)) validi = false;
+    if (!validi) scrivi_riga_rossa(riga_valori_non_ammessi);
+    valori_rifiutati_nel_tipo_finale = !validi;
     return validi;
 }
 

@@ -48,6 +48,14 @@ void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t n, std::str
 // finite: a text whose value is not is named (text number, drawing line, text) in a red line,
 // a general datum likewise; false when any was found, and the calculation must not run.
 bool controlla_valori_comandi();
+// The texts the specific pass is about to read, checked again when the user texts changed the
+// network kind after controlla_valori_comandi (a tank text makes a drawing a generic network,
+// whose fittings are another archive): a text its row no longer admits gets its red line, and
+// false. Once per check; valori_rifiutati_nel_tipo_finale then holds until the next check.
+bool controlla_valori_tipo_finale();
+extern bool valori_rifiutati_nel_tipo_finale;
+// Forgets the kind of the last check passed, and its verdict.
+void azzera_controllo_tipo();
 
 // The error report at the end of the listing.
 void stampa_errori_calcolo();

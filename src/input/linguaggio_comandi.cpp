@@ -24,15 +24,27 @@ constexpr campo_comando quota = numero(-1000, 10000);      // m
 constexpr campo_comando portata = numero(0, 1000000);      // flow or power of a user
 constexpr campo_comando portata_utenza = numero(0, 100000);  // m3/h of the users the element form composes
 constexpr campo_comando codice = numero(0, 65535);         // an archive code
+// the first value of an outlet command: at 0 or below its reader creates nothing
+constexpr campo_comando sopra_zero(campo_comando c) {
+    c.positivo = true;
+    return c;
+}
+
 // a code read whole whatever its spelling; one of an archive must be held by it
 constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
     return {g::codice, 0, massimo, false, archivio};
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
-constexpr campo_comando erogatore = codice_di(archivio_codice::nessuno, 50);
-constexpr campo_comando byte_lista = lista(0, 255);
-constexpr campo_comando intero16 = numero(-32768, 32767);
+constexpr campo_comando idrante = sopra_zero(codice_di(archivio_codice::idranti, 50));
+constexpr campo_comando irrigatore = sopra_zero(codice_di(archivio_codice::irrigatori, 50));
+// a generic user's outlet law, 0 none; an entry without law is refused by the calculation
+constexpr campo_comando generico = codice_di(archivio_codice::nessuno, 50);
+constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
+// the six standard tees of the duct fittings, derivation or passage side
+constexpr campo_comando tee_standard = {g::codice, 1, 6};
+// a stack table 1..num_tabelle_colonne; 0 the project's (TAB=) or none (TTAB=)
+constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
 constexpr campo_comando diametro = di_genere(g::diametro);
 constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
@@ -51,6 +63,12 @@ constexpr riga_linguaggio voce(parola_chiave nome, std::string_view chiave, std:
     return r;
 }
 
+// a row whose reader needs more than its first value
+constexpr riga_linguaggio almeno(std::uint8_t campi, riga_linguaggio r) {
+    r.campi_minimi = campi;
+    return r;
+}
+
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
     return r;
@@ -59,15 +77,15 @@ constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view did
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente}),    // model, sections, ...
-    voce(k::QH, "QH=", 3, {portata_utenza, quota, erogatore}, true),
+    almeno(2, voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente})),  // W, model, factor, °C
+    almeno(2, voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente})),  // model, sections, ...
+    voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, true),
     voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
-    voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
-    voce(k::IDR, "IDR=", 6, {erogatore, quota}, true),
-    voce(k::SPR, "SPR=", 7, {erogatore, quota}, true),
-    voce(k::FAM, "FAM=", 8, {portata, quota, erogatore}, true),
-    voce(k::IRR, "IRR=", 9, {erogatore, quota}, true),
+    almeno(2, voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)})),  // stm3/h, bar
+    almeno(2, voce(k::IDR, "IDR=", 6, {idrante, quota}, true)),
+    almeno(2, voce(k::SPR, "SPR=", 7, {idrante, quota}, true)),
+    almeno(2, voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true)),
+    almeno(2, voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true)),
     voce(k::N, "N=", 10, {portata}),
     voce(k::Q, "Q=", 11, {portata}),
     voce(k::UC, "UC=", 12, {numero(0, 100000)}),
@@ -114,8 +132,8 @@ constexpr riga_linguaggio righe[] = {
     voce(k::DISC, "DISC=", 63, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::DIS, "DIS=", 64, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::RUB, "RUB", 65),
-    voce(k::DST, "DST=", 66, {codice}),
-    voce(k::PST, "PST=", 67, {codice}),
+    voce(k::DST, "DST=", 66, {tee_standard}),
+    voce(k::PST, "PST=", 67, {tee_standard}),
     voce(k::CIR, "CIR", 68), voce(k::RET, "RET", 69),
     // parameters and general data
     voce(k::PAM, "PAM=", 70, {lista(0, 9999)}),
@@ -125,10 +143,10 @@ constexpr riga_linguaggio righe[] = {
     voce(k::W, "W=", 74, {di_genere(g::numero_o_diametro)}),
     voce(k::GAS, "GAS", 75), voce(k::GPL, "GPL", 76),
     voce(k::PAL, "PAL=", 77, {lista(0, 99999)}),
-    voce(k::D, "D=", 78, {codice}),
-    voce(k::Z_MB, ">MB=", 79, {intero16, intero16}),  // lockshield series of the risers, of the derivations
-    voce(k::Z_B, ">B=", 80, {intero16}),
-    voce(k::BIL, "BIL=", 81, {codice_di(archivio_codice::serie_detentori)}),
+    voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)}),
+    almeno(2, voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori})),  // of the risers, of the derivations
+    voce(k::Z_B, ">B=", 80, {serie_detentori}),
+    voce(k::BIL, "BIL=", 81, {serie_detentori}),
     voce(k::TMA, "TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
     voce(k::DT, "DT=", 83, {lista(3, 30)}),     // temperature drop, K
     voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
@@ -136,13 +154,13 @@ constexpr riga_linguaggio righe[] = {
     voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
     voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
     voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
-    voce(k::TTAB, "TTAB=", 89, {byte_lista}),
-    voce(k::TAB, "TAB=", 90, {codice_di(archivio_codice::nessuno)}),
+    voce(k::TTAB, "TTAB=", 89, {tabella_colonne}),  // the project's stack table, drainage only
+    voce(k::TAB, "TAB=", 90, {tabella_colonne}),  // the branch's stack table; 0 the project's
     // others
-    voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}),  // steps, s
-    voce(k::TIRR, "TIRR=", 92, {erogatore, quota}),
-    voce(k::TIDR, "TIDR=", 93, {erogatore, quota}),
-    voce(k::TSPR, "TSPR=", 94, {erogatore, quota}),
+    almeno(2, voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)})),  // steps, s
+    voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
+    voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
+    voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
     voce(k::TL, "TL=", 95, {numero(0, 100000)}),  // every branch's length, m
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
     voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
@@ -180,15 +198,15 @@ constexpr riga_linguaggio righe[] = {
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
                      {g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true}}),
     voce(k::TMON, "TMON=", 0, {diametro_cifre}),
-    voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice}),  // an area: x1, y1, x2, y2
+    almeno(4, voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice})),  // an area: x1, y1, x2, y2
     voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, false, "T"),
-    voce(k::QT, "QT=", 0, {portata, erogatore, quota}),
+    almeno(2, voce(k::QT, "QT=", 0, {sopra_zero(portata), idrante, quota})),
     voce(k::TES, "TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
     voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_tubi)}),
+    voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)}),
     voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
     voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
     voce(k::R, "R=", 0, {tubo}),
@@ -202,6 +220,39 @@ constexpr riga_linguaggio righe[] = {
 // clang-format on
 
 constexpr std::size_t numero_righe = sizeof righe / sizeof righe[0];
+
+struct riga_archivio {
+    archivio_codice archivio;
+    std::string_view nome;
+    std::string_view nome_aria = {};  // in air networks, where it differs
+};
+
+using a = archivio_codice;
+constexpr riga_archivio archivi[] = {
+    {a::nessuno, ""},
+    {a::tubazioni, "tubazione", "canale"},
+    {a::pompe, "pompa", "ventilatore"},
+    {a::valvole, "valvola"},
+    {a::serie_tubi, "serie tubi", "serie canali"},
+    {a::serie_progetto, "serie tubi", "serie canali"},
+    {a::serie_canali, "serie canali"},
+    {a::serie_valvole, "serie valvole"},
+    {a::serie_detentori, "serie detentori"},
+    {a::detentori, "detentore"},
+    {a::fluidi, "fluido"},
+    {a::bocchette, "bocchetta"},
+    {a::fancoil, "fan-coil"},
+    {a::discontinuita, "discontinuità"},
+    {a::idranti, "erogatore"},
+    {a::irrigatori, "irrigatore"},
+};
+
+constexpr bool archivi_in_ordine() {
+    for (std::size_t i = 0; i < sizeof archivi / sizeof archivi[0]; ++i)
+        if (static_cast<std::size_t>(archivi[i].archivio) != i) return false;
+    return static_cast<std::size_t>(a::irrigatori) + 1 == sizeof archivi / sizeof archivi[0];
+}
+static_assert(archivi_in_ordine(), "one row per archive, in order");
 
 constexpr bool codici_in_ordine() {
     for (std::size_t i = 0; i < 135; ++i)
@@ -253,6 +304,10 @@ bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
         errore = "valore non numerico o parametro non definito";
         return false;
     }
+    if (campo.positivo && !(v > 0)) {
+        errore = "valore non superiore a 0";
+        return false;
+    }
     if (v >= campo.minimo && v <= campo.massimo) return true;
     errore = "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
     return false;
@@ -284,6 +339,11 @@ const std::array<const char*, 21> parole_parametri = parole_dal_codice<21>(70);
 const std::array<const char*, 45> parole_varie = parole_dal_codice<45>(91);
 
 std::span<const riga_linguaggio> linguaggio_comandi() { return righe; }
+
+std::string_view nome_archivio(archivio_codice archivio, bool aria) {
+    const riga_archivio& r = archivi[static_cast<std::size_t>(archivio)];
+    return aria && !r.nome_aria.empty() ? r.nome_aria : r.nome;
+}
 
 const riga_linguaggio& riga_di(parola_chiave nome) { return righe[static_cast<std::size_t>(nome) - 1]; }
 
@@ -334,6 +394,17 @@ int numero_diametro_nominale(std::string_view parola) {
     return 0;
 }
 
+int diametro_del_valore(std::string_view valore, bool cifre) {
+    const std::string v = senza_spazi(valore);
+    if (const int k = numero_diametro_nominale(v)) return k;
+    if (!cifre) return 0;
+    // the size as any number is read: whole, no parameter
+    const campo_letto c = leggi_campo(v, senza_parametri);
+    if (c.genere != genere_campo::numero || !(c.valore >= 0 && c.valore <= 1000) || c.valore != std::trunc(c.valore))
+        return 0;
+    return numero_diametro_nominale("D" + std::to_string(static_cast<int>(c.valore)));
+}
+
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
                     double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio) {
     const std::string v = senza_spazi(valore);
@@ -344,8 +415,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
         return false;
     }
     const auto diametro = [&](bool cifre) {
-        if (numero_diametro_nominale(v) != 0 || (cifre && solo_cifre(v) && numero_diametro_nominale("D" + v)))
-            return true;
+        if (diametro_del_valore(v, cifre) != 0) return true;
         errore = "diametro nominale non valido";
         return false;
     };
@@ -431,9 +501,15 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
         if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
                            parametro, errore, in_archivio))
             return false;
-        if (fine == std::string::npos) return true;
+        if (fine == std::string::npos) break;
         inizio = fine + 1;
     }
+    if (campo + 1 < riga.campi_minimi) {
+        // the reader would take the missing ones as 0
+        errore = "valori mancanti, il comando ne prende " + std::to_string(riga.campi_minimi);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace idraven

@@ -50,15 +50,27 @@ enum class archivio_codice : std::uint8_t {
     valvole,         // valves, dampers in air networks
     serie_tubi,      // the pipe series of a branch
     serie_progetto,  // the pipe series of the design (the sanitary tables in sanitary networks)
+    serie_canali,    // the duct series of an air design
     serie_valvole,   // 0 places no valve
     serie_detentori,
+    detentori,
     fluidi,
     bocchette,
     fancoil,
     discontinuita,  // the fittings of the network's kind
+    idranti,        // hydrants, hose reels and sprinklers
+    irrigatori,
 };
 
+// What the messages call a record of the archive ("codice pompa inesistente"); in air
+// networks its own word where it has one ("ventilatore").
+std::string_view nome_archivio(archivio_codice archivio, bool aria);
+
 inline constexpr double valore_massimo_comandi = 1e9;
+
+// The stack tables of drainage (kind of ventilation and junction) a TAB= or TTAB= value names,
+// 1..num_tabelle_colonne.
+inline constexpr int num_tabelle_colonne = 4;
 
 struct campo_comando {
     genere_valore genere = genere_valore::numero;
@@ -67,6 +79,7 @@ struct campo_comando {
     bool facoltativo = false;  // may be left empty
     // the archive that must hold a codice value
     archivio_codice archivio = archivio_codice::nessuno;
+    bool positivo = false;  // must be above 0: the reader creates nothing at 0 or below
 };
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
@@ -82,6 +95,9 @@ struct riga_linguaggio {
     std::string_view parole = {};  // the words of a parola field, separated by blanks
     parola_chiave nome = parola_chiave::FT;
     std::string_view didascalia = {};  // the button's caption where it is not the keyword
+    // values the reader needs: fewer would be read as 0 (">MB=4" as no derivation series);
+    // 0 when one is enough
+    std::uint8_t campi_minimi = 0;
 };
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
@@ -108,6 +124,9 @@ int codice_pezzo_gas(std::string_view parola);
 
 // The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
 int numero_diametro_nominale(std::string_view parola);
+// The nominal diameter a value names: its keyword ("D50"), or with cifre also its size as any
+// spelling of a whole number ("50", "+50", "5e1", "050"); 1..16, 0 for none.
+int diametro_del_valore(std::string_view valore, bool cifre);
 
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
@@ -117,8 +136,8 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
                     double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio = nullptr);
 
 // Whether the values of a command (the text after its keyword) suit its row: the state that
-// may close a user's values aside, the fields split at "," and ";", no more than the row takes,
-// each admitted by campo_ammesso; otherwise the reason of the first that is not.
+// may close a user's values aside, the fields split at "," and ";", no more than the row takes
+// and no fewer than it needs, each admitted by campo_ammesso; otherwise the reason of the first that is not.
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
                     std::string& errore, codice_in_archivio in_archivio = nullptr);
 

@@ -38,6 +38,10 @@ void registra_input() {
     // the drawing's own "X=" texts set them again
     registra_operazione(fase_registro::inizio_calcolo, "input: parametri dei testi",
                         [] { azzera_parametri_testi(); });
+    registra_operazione(fase_registro::inizio_calcolo, "input: tipo di rete dei valori controllati",
+                        azzera_controllo_tipo);
+    registra_operazione(fase_registro::stato_esecuzione, "input: tipo di rete dei valori controllati",
+                        azzera_controllo_tipo);
 }
 
 }  // namespace idraven

@@ -156,11 +156,13 @@ enum class famiglia { idranti, irrigatori };
 bool portata_erogatore(famiglia f, double valore, const std::string& testo, double& qnom,
                        std::uint16_t& codice) {
     const double c = std::trunc(valore);
-    const int caricati = f == famiglia::idranti ? num_idranti : num_irrigatori;
-    if (!(c >= 1 && c <= std::min(caricati, max_erogatori))) {
-        segnala_errore_testo(testo_corrente,
-                             std::string(f == famiglia::idranti ? "erogatore" : "irrigatore") +
-                                 " inesistente, comando ignorato: " + testo);
+    const long long intero = troncato(c);
+    if (!(f == famiglia::idranti ? idrante_in_archivio(intero) : irrigatore_in_archivio(intero))) {
+        segnala_errore_testo(
+            testo_corrente,
+            std::string(nome_archivio(f == famiglia::idranti ? archivio_codice::idranti : archivio_codice::irrigatori,
+                                      false)) +
+                " inesistente, comando ignorato: " + testo);
         return false;
     }
     // an outlet without its law would draw its flow at no loss: refused, not calculated
@@ -273,7 +275,8 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
     if (nodo == 0) return;
     if (!bocchetta_in_archivio(troncato(codice))) {
-        segnala_errore_testo(n, "bocchetta inesistente, comando ignorato: " + t);
+        segnala_errore_testo(n, std::string(nome_archivio(archivio_codice::bocchette, false)) +
+                                    " inesistente, comando ignorato: " + t);
         return;
     }
     if (!apri_utenza(t)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,20 @@ double valore_parametro_xyzw(char lettera) {
     }
 }
 
+namespace {
+
+// A number a field can hold: one too small for it (1e-320, read as 0 or as less than the least
+// normal number) is none; 0 typed as 0 ("0.0", "0e-400") is 0.
+std::optional<double> reale_del_campo(std::string_view testo) {
+    const auto v = leggi_reale(testo);
+    if (!v || std::fabs(*v) >= std::numeric_limits<double>::min()) return v;
+    const std::string_view mantissa = testo.substr(0, testo.find_first_of("eE"));
+    if (mantissa.find_first_of("123456789") == std::string_view::npos) return v;
+    return std::nullopt;
+}
+
+}  // namespace
+
 campo_letto leggi_campo(std::string_view campo, double (*parametro)(char)) {
     std::size_t a = 0, b = campo.size();
     while (a < b && campo[a] == ' ') ++a;
@@ -143,9 +158,9 @@ campo_letto leggi_campo(std::string_view campo, double (*parametro)(char)) {
         return p > 0 ? p : nan;
     };
     if (m.size() == 1 && parametro(m[0]) != nessun_parametro) return {genere_campo::numero, fattore(m[0])};
-    if (const auto v = leggi_reale(m)) return {genere_campo::numero, *v};
+    if (const auto v = reale_del_campo(m)) return {genere_campo::numero, *v};
     if (m.size() > 1 && parametro(m.back()) != nessun_parametro)
-        if (const auto v = leggi_reale(std::string_view(m).substr(0, m.size() - 1)))
+        if (const auto v = reale_del_campo(std::string_view(m).substr(0, m.size() - 1)))
             return {genere_campo::numero, *v * fattore(m.back())};
     // a sign or a point before a digit or a point begins a number as a digit does
     const auto cifra = [](char c) { return c >= '0' && c <= '9'; };

@@ -50,7 +50,7 @@ double valore_parametro_xyzw(char lettera);
 // parameter letter, its factor; NaN or INF, and a parameter not above 0, give a value that is
 // not finite), a word (it does not begin as a number does: letters, "+FAV", "-", an empty
 // field), or a malformed number (it begins as one and does not end as one: "40M", "4O",
-// "40.5.3", "1E1O", "4 5").
+// "40.5.3", "1E1O", "4 5"; "1e-320", too small to hold).
 enum class genere_campo { numero, parola, malformato };
 struct campo_letto {
     genere_campo genere = genere_campo::parola;

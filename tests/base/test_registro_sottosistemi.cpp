@@ -60,6 +60,7 @@ TEST(RegistroFasi, ElencaLeOperazioniDiOgniFaseNellOrdineInCuiGirano) {
                   "base: tabulato esteso",
                   "componenti: punto richiesto della pompa",
                   "input: parametri dei testi",
+                  "input: tipo di rete dei valori controllati",
                   "calcolo: convergenza e iterazioni",
                   "calcolo: utenze non servite e verifiche fallite",
                   "risultati: carico generale e potenza di sollevamento",

@@ -127,7 +127,7 @@ TEST_F(GrigliaSprinkler, PredefinitiConteggiLunghezzeTestiENome) {
         "2.0",    "4.0",         "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // verticals xl, xr
         "2.0",    "4.0",         "4.0",      "2.0",     "2.0",    "4.0", "4.0", "2.0",  // rows
         "2.0",    "4.0",         "4.0",      "2.0",                                     //
-        "H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"};
+        "H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"};
     EXPECT_EQ(testi, attesi);
     EXPECT_EQ(righe[0], "ANTINCENDIO") << "kind line of the fire networks";
     EXPECT_EQ(file_progetto, (cartella_ / "pred.rete").string());
@@ -148,27 +148,27 @@ TEST_F(GrigliaSprinkler, AnelliFileEComandi) {
          "spr_3X3X2.rete",
          41,
          {"15.0", "8.0", "8.0", "8.0", "8.0"},
-         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
         {{{7, "3"}},
          "spr_3X3X3.rete",
          60,
          {"15.0", "2.667", "5.333", "2.667", "5.333", "5.333", "5.333", "5.333"},
-         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
         {{{2, "0"}},
          "spr_3X0X1.rete",
          6,
          {"15.0", "8.0", "8.0", "16.0", "2.0", "2.0"},
-         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H=25.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
         {{{9, "0"}, {10, "2"}, {12, "7"}},
          "spr_3X3X1.rete",
          24,
          {"15.0"},
-         {"P=  2", "TSPR=17,7.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"P=  2", "TSPR=17,7.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
         {{{9, "5"}},
          "spr_3X3X1.rete",
          24,
          {"15.0"},
-         {"H= 5.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "Tin=D50"}},
+         {"H= 5.0", "TSPR=17,5.0", "TDER=D25", "TAN=D32", "TIN=D50"}},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -387,3 +387,40 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     EXPECT_TRUE(contiene(righe, "[  1] lunghezza non definita nel ramo 1"));
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
+
+// A command given fewer values than its reader needs is refused, not read with 0 for the
+// missing ones (">MB=4" would balance the derivations with series 0); an outlet total with no
+// flow is refused as an outlet with no code is; a stack table the drainage tables lack, or a
+// fraction of one, is refused as for a branch.
+TEST_F(ValoriTesti, ValoriMancantiEPrimoValoreNullo) {
+    const caso casi[] = {
+        {"esempio_montanti_bilancio.rete", "730,>MB=4,1", "730,>MB=4",
+         "valori mancanti, il comando ne prende 2: >MB=4"},
+        {"antincendio_1.rete", "SAR", "QT=500", "valori mancanti, il comando ne prende 2: QT=500"},
+        {"antincendio_1.rete", "SAR", "QT=0,3,2", "valore non superiore a 0: QT=0,3,2"},
+        {"antincendio_1.rete", "SAR", "TIDR=0,2", "valore non superiore a 0: TIDR=0,2"},
+        {"fognature_2.rete", "TTAB=1", "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
+        {"fognature_2.rete", "TTAB=1", "TTAB=2.5", "codice non intero: TTAB=2.5"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// A tank text makes an air drawing a generic network: its fittings are then looked up among
+// the water fittings, as the check looks them up, and the calculation does not run without them.
+TEST_F(ValoriTesti, RaccordiNelTipoDatoDaiTesti) {
+    const auto righe = calcola_variante(
+        "esempio_aeraulica.rete",
+        {{"testi=31", "testi=32"}, {"testo=140,400,DIS=50", "testo=116,316,SER=0\ntesto=140,400,DIS=50"}});
+    const auto rosse = test::righe_rosse_scritte();
+    for (const char* t :
+         {"codice discontinuità inesistente: DIS=61", "codice discontinuità inesistente: DIS=50"})
+        EXPECT_TRUE(std::any_of(
+            rosse.begin(), rosse.end(),
+            [&](const std::string& r) { return r.ends_with(t) && r.find("linea") != std::string::npos; }))
+            << t << testing::PrintToString(rosse);
+    EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    EXPECT_FALSE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("%Il calcolo") || r.starts_with("@Il calcolo") ||
+               r.find("discontinuità inesistente=") != std::string::npos;
+    })) << testing::PrintToString(righe);
+}

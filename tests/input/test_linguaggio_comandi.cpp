@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "components/detentori.h"
 #include "components/diffusori.h"
 #include "components/discontinuita.h"
+#include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
@@ -70,6 +77,14 @@ TEST(LinguaggioComandi, OgniParolaChiaveHaLaSuaRiga) {
     tutte.insert(tutte.end(), parole_varie.begin(), parole_varie.end());
     ASSERT_EQ(tutte.size(), 135u);
     for (std::size_t i = 0; i < tutte.size(); ++i) EXPECT_EQ(tutte[i], parole[i]);
+    // every line of the file, however many: a keyword with a value has a row that takes one
+    for (const std::string& p : parole) {
+        if (p.empty()) continue;
+        const auto righe = linguaggio_comandi();
+        const auto r = std::find_if(righe.begin(), righe.end(), [&](const riga_linguaggio& r) { return r.chiave == p; });
+        ASSERT_NE(r, righe.end()) << p;
+        EXPECT_EQ(r->num_campi > 0, p.ends_with("=") || p == "@") << p;
+    }
     // the written forms the analysis reads beside the coded ones
     for (const char* forma : {"DIM=", "TMON=", "RET=", "ZONA=", "QT=", "TES=", "HIMP=", "ALT=", "PRE=", "PMIN=",
                               "CANALI=", "TOL=", "O=", "R=", "TR="})
@@ -125,7 +140,8 @@ namespace {
 class ControlloValori : public test::progetto_pulito<> {
 protected:
     // a sanitary network, with archives of 100 pumps, 300 pipes in series 1..3, 10 valves in
-    // series 1..2, 40 fittings, 5 fluids, 6 outlets, 7 fan-coils
+    // series 1..2, 40 fittings, 5 fluids, 6 outlets, 7 fan-coils, 4 lockshield valves in series
+    // 1..2, 8 hydrants, 9 irrigators, 10 generic users (whose law the calculation checks)
     void SetUp() override {
         progetto_pulito::SetUp();
         tabulato_su_secondario();
@@ -141,6 +157,11 @@ protected:
         num_fluidi = 5;
         num_bocchette = 6;
         num_fancoil = 7;
+        num_detentori = 4;
+        for (int i = 1; i <= 4; ++i) detentori[i].serie = static_cast<std::int16_t>((i + 1) / 2);
+        num_idranti = 8;
+        num_irrigatori = 9;
+        num_generici = 10;
     }
     void TearDown() override {
         num_pompe = pompe_lette_;
@@ -154,6 +175,11 @@ protected:
         num_fluidi = fluidi_letti_;
         num_bocchette = bocchette_lette_;
         num_fancoil = fancoil_letti_;
+        num_detentori = detentori_letti_;
+        for (int i = 1; i <= 4; ++i) detentori[i] = detentori_originali_[i - 1];
+        num_idranti = idranti_letti_;
+        num_irrigatori = irrigatori_letti_;
+        num_generici = generici_letti_;
         progetto_pulito::TearDown();
     }
     const std::int16_t pompe_lette_ = num_pompe, tubi_letti_ = num_tubi, serie_tubi_lette_ = num_serie_tubi;
@@ -164,6 +190,10 @@ protected:
     const std::int32_t discontinuita_lette_ = num_discontinuita;
     const std::int16_t fluidi_letti_ = num_fluidi, bocchette_lette_ = num_bocchette,
                        fancoil_letti_ = num_fancoil;
+    const std::int16_t detentori_letti_ = num_detentori;
+    const tdetentore detentori_originali_[4] = {detentori[1], detentori[2], detentori[3], detentori[4]};
+    const std::int16_t idranti_letti_ = num_idranti, irrigatori_letti_ = num_irrigatori,
+                       generici_letti_ = num_generici;
     // The check of one text; the red lines it wrote.
     bool controlla(const std::string& testo, std::vector<std::string>& rosse) {
         num_righe_visore = 0;
@@ -366,6 +396,96 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"DISC=41", false},
         {"DIS=2.5", false},
         {"DISC=2.5", false},
+        // outlets: the kind's archive holds the entry; a generic user may have no outlet law (0)
+        {"IDR=8,1.5", true},
+        {"IDR=9,1.5", false},
+        {"IDR=0,1.5", false},
+        {"SPR=9", false},
+        {"TIDR=9,2", false},
+        {"TSPR=8,2", true},
+        {"QT=500,9,2", false},
+        {"QT=500,8,2", true},
+        {"IRR=9,0", true},
+        {"IRR=10,0", false},
+        {"TIRR=10,0", false},
+        {"QH=20,35,10", true},
+        {"QH=20,35,0", true},
+        {"QH=20,35", true},
+        {"FAM=20,35,0,NO", true},
+        // lockshield valves and their series, duct tees, stack tables
+        {"D=4", true},
+        {"D=5", false},
+        {"D=0", false},
+        {">B=2", true},
+        {">B=3", false},
+        {">B=0", false},
+        {">B=-1", false},
+        {">MB=1,2", true},
+        {">MB=1,3", false},
+        {">MB=3,1", false},
+        {"BIL=2", true},
+        {"BIL=3", false},
+        {"DST=6", true},
+        {"DST=7", false},
+        {"PST=0", false},
+        {"PST=1", true},
+        {"TAB=4", true},
+        {"TAB=0", true},
+        {"TAB=5", false},
+        {"TTAB=4", true},
+        {"TTAB=0", true},
+        {"TTAB=5", false},
+        {"TTAB=2.5", false},
+        {"TTAB=255", false},
+        // as many values as the reader needs; those it may do without may be left out
+        {">MB=1", false},
+        {">MB=1,", false},
+        {"QT=500", false},
+        {"QT=500,8", true},
+        {"FT=1000", false},
+        {"FT=1000,3", true},
+        {"VER=3", false},
+        {"QP=5", false},
+        {"IDR=8", false},
+        {"IDR=8,NO", false},
+        {"IRR=9", false},
+        {"FAM=20", false},
+        {"ITER=10", false},
+        {"ITER=10,60", true},
+        {"RET=1,2,3", false},
+        {"RET=1,2,3,4", true},
+        {"QH=20", true},
+        {"SER=5", true},
+        {"BO=6", true},
+        {"TIDR=8", true},
+        {"DIS=40", true},
+        // the first value of an outlet command: at 0 or below it would create nothing
+        {"QT=0,8,2", false},
+        {"QT=-1,8,2", false},
+        {"QT=0.5,8", true},
+        {"TIDR=0,2", false},
+        {"TSPR=0", false},
+        {"TIRR=0,1", false},
+        // a number too small to hold is no number; 0 typed as 0 is 0
+        {"H=1e-320", false},
+        {"H=-1e-320", false},
+        {"PEN=1E-320", false},
+        {"H=1e-320X", false},
+        {"T=1e-320", false},
+        {"H=0", true},
+        {"H=0.0e-400", true},
+        {"H=1e-300", true},
+        // a nominal diameter's size is read as every number is
+        {"TAN=+80", true},
+        {"TAN=80e0", true},
+        {"TAN=8e1", true},
+        {"TAN=080", true},
+        {"TAN=80.", true},
+        {"TAN=80.5", false},
+        {"TAN=81", false},
+        {">D=+50", true},
+        {"TING=1.5e2", true},
+        {"TDER= 25", true},
         // numbers: any spelling, as the readers take the first value whole
         {"PEN=+2", true},
         {"PEN=2e0", true},
@@ -423,4 +543,177 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"NOME=Mario", true},
     };
     for (const caso& c : casi) EXPECT_EQ(ammesso(c.testo), c.ammesso) << c.testo;
+}
+
+// A code its archive does not hold is named with that archive, in the kind's own words; the
+// text whole after it.
+TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
+    struct caso {
+        int tipo_rete;
+        const char* testo;
+        const char* rossa;
+    };
+    const caso casi[] = {
+        {2, "IRR=10,0", "codice irrigatore inesistente: IRR=10,0"},
+        {2, "TIRR=10,0", "codice irrigatore inesistente: TIRR=10,0"},
+        {2, "IDR=0,1.5,NO", "valore non superiore a 0: IDR=0,1.5,NO"},
+        {2, "QT=0,3,2", "valore non superiore a 0: QT=0,3,2"},
+        {2, ">MB=1", "valori mancanti, il comando ne prende 2: >MB=1"},
+        {2, "RET=1,2", "valori mancanti, il comando ne prende 4: RET=1,2"},
+        {2, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
+        {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
+        {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
+        {2, "D=5", "codice detentore inesistente: D=5"},
+        {2, ">MB=1,3", "codice serie detentori inesistente: >MB=1,3"},
+        {2, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
+        {2, "H=1e-320", "numero non valido: H=1e-320"},
+        // the duct series of an air design, in any kind
+        {2, "CANALI=0", "codice serie canali inesistente: CANALI=0"},
+        {10, "CANALI=3", "codice serie canali inesistente: CANALI=3"},
+        {10, "ST=3", "codice serie canali inesistente: ST=3"},
+        {10, "T=9999", "codice canale inesistente: T=9999"},
+        {2, "ST=4", "codice serie tubi inesistente: ST=4"},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
+        std::vector<std::string> rosse;
+        EXPECT_FALSE(controlla(c.testo, rosse));
+        ASSERT_EQ(rosse.size(), 1u);
+        EXPECT_TRUE(rosse[0].ends_with(c.rossa)) << rosse[0];
+    }
+    for (const char* t : {"CANALI=1", "CANALI=2"}) {
+        dati_generali.tipo_rete = 10;
+        EXPECT_TRUE(ammesso(t)) << t;
+        dati_generali.tipo_rete = 2;
+        EXPECT_TRUE(ammesso(t)) << t;
+    }
+}
+
+namespace {
+
+// The string literals of a C++ source, comments and character literals aside.
+std::vector<std::string> letterali(std::string_view s) {
+    std::vector<std::string> trovati;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.substr(i, 2) == "//") {
+            i = s.find('\n', i);
+        } else if (s.substr(i, 2) == "/*") {
+            i = s.find("*/", i);
+            if (i != std::string_view::npos) i += 2;
+        } else if (s[i] == '\'' || s[i] == '"') {
+            const char fine = s[i];
+            std::string letto;
+            for (++i; i < s.size() && s[i] != fine; ++i) {
+                if (s[i] == '\\') letto += s[i++];
+                if (i < s.size()) letto += s[i];
+            }
+            if (fine == '"') trovati.push_back(letto);
+            ++i;
+        } else {
+            ++i;
+        }
+        if (i == std::string_view::npos) break;
+    }
+    return trovati;
+}
+
+// Literals of a source that spell a keyword of the table, or that are a keyword-shaped word
+// alone ("XYZ=", what a reader compares with or a composer writes before a value) the table
+// lacks; but those the file names as no keyword.
+std::vector<std::string> parole_chiave_fuori_tabella(std::string_view sorgente,
+                                                     const std::vector<std::string>& non_parole) {
+    const auto maiuscole = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::vector<std::string> chiavi;
+    for (const riga_linguaggio& r : linguaggio_comandi())
+        if (r.chiave.ends_with('=')) chiavi.push_back(maiuscole(std::string(r.chiave)));
+    std::vector<std::string> fuori;
+    for (const std::string& l : letterali(sorgente)) {
+        // [>@]? letter, letters and digits, "="
+        std::size_t i = !l.empty() && (l[0] == '>' || l[0] == '@') ? 1 : 0;
+        if (i >= l.size() || !std::isalpha(static_cast<unsigned char>(l[i]))) continue;
+        while (i < l.size() && std::isalnum(static_cast<unsigned char>(l[i]))) ++i;
+        if (i >= l.size() || l[i] != '=') continue;
+        const std::string parola = l.substr(0, i + 1);
+        const bool chiave = std::find(chiavi.begin(), chiavi.end(), maiuscole(parola)) != chiavi.end();
+        if ((chiave || l == parola) && std::find(non_parole.begin(), non_parole.end(), l) == non_parole.end())
+            fuori.push_back(l);
+    }
+    return fuori;
+}
+
+}  // namespace
+
+// The interpreter, the element dialog and the sprinkler builder spell no keyword of their own:
+// every keyword comes from the table. The literals named below are no keywords of the language.
+TEST(LinguaggioComandi, NessunaParolaChiaveFuoriDallaTabella) {
+    const std::vector<std::string> etichette = {"nodo=", "ramo=", "Ramo=", "rett=", "immagine=", "progr=",
+                                                "scrivo=", "FLUIDO="};
+    const std::map<std::string, std::vector<std::string>> non_parole = {
+        // listing and answer lines
+        {"analisi_testi.cpp", etichette},
+        {"comandi_ramo.cpp", etichette},
+        {"controlli_input.cpp", etichette},
+        {"elenchi_disegno.cpp", etichette},
+        {"file_cad.cpp", etichette},
+        // the answer to a DIM= text
+        {"comandi_gruppi.cpp", {"Dim="}},
+        // the units of the value prompts
+        {"comandi_testo.cpp", {"UC=", "Us=", "Palimentazione="}},
+        // the reservoir button's hint
+        {"comandi_dati.cpp", {"SER= altezza,superficie"}},
+        // the element dialog's label of a gas user's flow
+        {"chiedodati.cpp", {"Q=[stmc/h]"}},
+        // captions of the drawing editor: the mouse's abscissa, the floor, the file, a slot's value
+        {"supercad.cpp", {"X=", "Piano="}},
+        {"vista_comandi.cpp", {"file=", "posizione="}},
+        // the keys of the project file
+        {"file_rete.cpp",
+         {"rami=", "testi=", "immagini=", "rettangoli=", "RAMO=", "TESTO=", "IMG=", "RET=", "ramo=", "testo=",
+          "img=", "ret="}},
+    };
+    const auto sorgenti = std::filesystem::path(IDRAVEN_FIXTURES).parent_path().parent_path().parent_path() / "src";
+    // every source of the input, and every other one that reads the table or names a keyword
+    const auto leggi = [](const std::filesystem::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::vector<std::filesystem::path> file;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(sorgenti)) {
+        if (!f.is_regular_file() || f.path().stem() == "linguaggio_comandi") continue;
+        const std::string testo = leggi(f.path());
+        const bool di_input = f.path().parent_path().filename() == "input" ||
+                              f.path().parent_path().parent_path().filename() == "input";
+        if (di_input ||
+            std::ranges::any_of(
+                std::initializer_list<std::string_view>{"input/linguaggio_comandi.h", "input/comandi_testo.h",
+                                                        "chiave_di(", "riga_di(", "parola_chiave::"},
+                [&](std::string_view u) { return testo.find(u) != std::string::npos; }))
+            file.push_back(f.path());
+    }
+    for (const char* f : {"calc/zone_comandi.cpp", "cad/supercad.cpp", "cad/vista_simboli.cpp",
+                          "cad/editor_simboli.cpp", "cad/comandi_dati.cpp", "cad/griglia_sprinkler.cpp"})
+        EXPECT_NE(std::find(file.begin(), file.end(), sorgenti / f), file.end()) << f;
+    ASSERT_GT(file.size(), 50u);
+    for (const auto& f : file) {
+        const std::string testo = leggi(f);
+        const auto nominati = non_parole.find(f.filename().string());
+        EXPECT_EQ(parole_chiave_fuori_tabella(testo, nominati == non_parole.end() ? std::vector<std::string>{}
+                                                                                  : nominati->second),
+                  std::vector<std::string>{})
+            << f.filename();
+    }
+    // what the scan finds: a keyword spelt in a reader, a keyword the table lacks, but not in
+    // comments, in characters or after a blank
+    const char* const piantato = R"(
+        if (inizia_con(t, "T=")) leggi(t);  // "QX=" in a comment
+        if (inizia_con(t, "qx=")) c = '"';
+        risposta = "Tin=D50" + std::string(" D=") + "ramo=";
+        /* "PEN=" */ auto h = "hmax=2";
+    )";
+    EXPECT_EQ(parole_chiave_fuori_tabella(piantato, {"ramo="}),
+              (std::vector<std::string>{"T=", "qx=", "Tin=D50", "hmax=2"}));
 }

@@ -663,6 +663,11 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     avanza_barra_calcolo(10);
     analizza_geometria();
     scegli_unita_pressione();
+    if (valori_rifiutati_nel_tipo_finale) {
+        stampa_errori_calcolo();
+        mostra_risultato();
+        return;
+    }
     // an analysis stopped at a capacity (a full topology table) leaves the network partly
     // analysed: its red line names the capacity, and nothing is checked or calculated on it
     if (stop_calcolo == 1 && !rete_aeraulica()) {
