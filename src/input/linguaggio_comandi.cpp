@@ -77,15 +77,15 @@ constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view did
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    almeno(2, voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente})),  // W, model, factor, °C
+    voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
     almeno(2, voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente})),  // model, sections, ...
     voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, true),
     voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
-    almeno(2, voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)})),  // stm3/h, bar
-    almeno(2, voce(k::IDR, "IDR=", 6, {idrante, quota}, true)),
-    almeno(2, voce(k::SPR, "SPR=", 7, {idrante, quota}, true)),
-    almeno(2, voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true)),
-    almeno(2, voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true)),
+    voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
+    voce(k::IDR, "IDR=", 6, {idrante, quota}, true),
+    voce(k::SPR, "SPR=", 7, {idrante, quota}, true),
+    voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true),
+    voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true),
     voce(k::N, "N=", 10, {portata}),
     voce(k::Q, "Q=", 11, {portata}),
     voce(k::UC, "UC=", 12, {numero(0, 100000)}),

@@ -437,19 +437,20 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"TTAB=5", false},
         {"TTAB=2.5", false},
         {"TTAB=255", false},
-        // as many values as the reader needs; those it may do without may be left out
+        // as many values as the reader needs; those it may do without may be left out (a radiator
+        // not chosen, an outlet's height, a gas appliance's pressure: the element dialog writes them so)
         {">MB=1", false},
         {">MB=1,", false},
         {"QT=500", false},
         {"QT=500,8", true},
-        {"FT=1000", false},
+        {"FT=1000", true},
         {"FT=1000,3", true},
         {"VER=3", false},
-        {"QP=5", false},
-        {"IDR=8", false},
-        {"IDR=8,NO", false},
-        {"IRR=9", false},
-        {"FAM=20", false},
+        {"QP=5", true},
+        {"IDR=8", true},
+        {"IDR=8,NO", true},  // a state word, no height
+        {"IRR=9", true},
+        {"FAM=20", true},
         {"ITER=10", false},
         {"ITER=10,60", true},
         {"RET=1,2,3", false},
