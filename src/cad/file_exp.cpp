@@ -10,8 +10,10 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/formato_exp.h"
+#include "cad/schema_dxf.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "components/canali.h"
 #include "components/perdite_ramo.h"
@@ -19,6 +21,7 @@
 #include "components/tubazioni.h"
 #include "platform/core/file_sicuro.h"
 #include "results/prevalenze_percorsi.h"
+#include "results/tabelle_rami.h"
 
 namespace idraven {
 
@@ -125,6 +128,8 @@ bool scrivi_file_exp() {
         return false;
     }
 
+    // the losses in the unit of the schema's title
+    scegli_unita_pressione();
     std::string s;
     auto riga = [&s](const std::string& r) {
         s += r;
@@ -149,10 +154,16 @@ bool scrivi_file_exp() {
         std::string r;
         aggiungi_intero_exp(r, b.nodo_iniz);
         aggiungi_intero_exp(r, b.nodo_fin);
-        aggiungi_reale_exp(r, b.lunghezza);
-        aggiungi_reale_exp(r, b.portata);
-        r += testo_pressione(calcola_perdita_ramo(i)).str();
-        r += fx::separatore;
+        // the figures of the listing's branch table, as it prints them: a drainage network's
+        // flow is its total flow, and a kind whose listing gives no loss has none
+        const std::string portata = rete_scarichi() ? formatta_valore_schema(portata_totale_scarico(i)).str()
+                                                    : cella_portata(b.portata);
+        const std::string perdita =
+            perdite_dei_rami() ? cella_perdita(perdita_ramo_schema(i)) : std::string();
+        for (const std::string& cella : {cella_lunghezza(b.lunghezza), portata, perdita}) {
+            r += cella.substr(std::min(cella.find_first_not_of(' '), cella.size()));
+            r += fx::separatore;
+        }
         if (ramo_serranda != 0 && i == ramo_serranda) aggiungi_intero_exp(r, fx::marcatore_serranda);
         if (rete_gas())
             aggiungi_intero_exp(r, ramo_con_rubinetto(i) ? fx::codice_rubinetto : 0);

@@ -53,16 +53,6 @@ bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelt
 
 std::string portata_schema(double q) { return formatta_valore_schema(std::fabs(q)).str(); }
 
-// The loss of branch i (Pa) as the listing's branch table gives it: a medium-pressure gas
-// branch loses what the loss law gives at its mean pressure.
-double perdita_ramo_schema(std::int32_t i) {
-    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
-}
-
-// The kinds whose listing gives the branches' losses: a sanitary network carries load units,
-// a drainage network no loss at all.
-bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
-
 // A loss label (Pa) in the project's unit, three significant figures below a tenth (0.0112
 // stays 0.0112) as the listing gives them.
 std::string perdita_schema(double pascal) {
@@ -150,6 +140,12 @@ std::string etichetta_ridotta(std::string s, int blank) {
 }
 
 }  // namespace
+
+bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
+
+double perdita_ramo_schema(std::int32_t i) {
+    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
+}
 
 stringa etichetta_ramo(std::int32_t i) { return stringa(etichetta_ridotta(testo_etichetta(i), 3)); }
 
@@ -298,7 +294,11 @@ bool pressioni_calcolate() {
 
 }  // namespace
 
-std::string unita_portate_schema() { return rete_antincendio() ? "L/min" : rete_scarichi() ? "L/s" : "mc/h"; }
+std::string unita_portate_schema() { return unita_portate_tipo(dati_generali.tipo_rete); }
+
+std::string unita_portate_tipo(int tipo_rete) {
+    return tipo_rete == 8 ? "L/min" : tipo_rete == 12 ? "L/s" : "mc/h";
+}
 
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;

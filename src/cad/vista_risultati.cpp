@@ -160,7 +160,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
             const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
             const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
-            posa.linea(x1, y1, x2, y2);
+            // as wide as it is drawn
+            posa.linea(x1, y1, x2, y2, classe_spessore_ramo(i));
             posa.ramo(x1, y1, x2, y2);
         }
         const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;

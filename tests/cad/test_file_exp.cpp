@@ -148,9 +148,10 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
         "120.500,80.000,",
         "RAMI",
         "   2",
-        // losses in kPa, heating's unit, of the drawn supply and its return
-        "   1,   2,12.500, 0.500, 11.31,   0," + nome,
-        "   2,   3, 4.000, 0.500, 3.619,   0," + nome,
+        // length, flow and loss as the listing prints them, losses in kPa, heating's unit, of
+        // the drawn supply and its return
+        "   1,   2,12.5,0.500,11.31,   0," + nome,
+        "   2,   3,4.00,0.500,3.619,   0," + nome,
         "UTENZE",
         "   1",
         "radiatore  sala,   3,   2,",
@@ -177,7 +178,8 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
 }
 
 // A gas branch with the tap among its fittings has valve field 5, even without a valve; a
-// sanitary loss is in load units; no flow gives an empty loss; commas of names become blanks.
+// sanitary branch gives its load units and no loss, as its listing; no flow loses nothing;
+// commas of names become blanks.
 TEST_F(FileExp, CampiPerTipoDiRete) {
     rete_piccola();
     dati_generali.tipo_rete = 1;
@@ -186,7 +188,7 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[2].valvola = 3;
     rami[1].portata = rami[2].portata = 0;
     ASSERT_TRUE(scrivi_file_exp());
-    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "12.500", " 0.000", "", "   5",
+    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "12.5", "0.000", "0.000", "   5",
                                                              nome_tubo(tubo_cu18).str()}));
     EXPECT_EQ(campi(scritto()[9])[5], "   0");
     EXPECT_TRUE(ramo_con_rubinetto(1));
@@ -201,8 +203,9 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[1].portata = 3;
     rami[2].valvola = 0;
     ASSERT_TRUE(scrivi_file_exp());
-    EXPECT_TRUE(campi(scritto()[8])[4].starts_with("UC=")) << scritto()[8];
-    EXPECT_EQ(scritto()[9].substr(0, 28), "   2,   3, 4.000, 0.000,,   ");
+    EXPECT_EQ(campi(scritto()[8])[3], "3") << scritto()[8];
+    EXPECT_EQ(campi(scritto()[8])[4], "") << scritto()[8];
+    EXPECT_EQ(scritto()[9].substr(0, 21), "   2,   3,4.00,0,,   ");
 
     const string40 nome_archivio = tubi[tubo_cu18].nome;
     tubi[tubo_cu18].nome = "Cu 18,1";
@@ -323,7 +326,10 @@ TEST_F(FileExp, EsempiCalcolati) {
             const auto c = campi(r[rami_da + i - 1]);
             ASSERT_EQ(c.size(), i == serranda ? 8u : 7u) << r[rami_da + i - 1];
             EXPECT_EQ(std::stoi(c[0]), rami[i].nodo_iniz);
-            EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 3));  // the decimals the schema prints
+            // the listing's flow, three figures at least
+            if (dati_generali.tipo_rete != 12) {
+                EXPECT_NEAR(std::stod(c[3]), rami[i].portata, 0.005 * std::fabs(rami[i].portata) + 0.0005);
+            }
             if (i == serranda) {
                 EXPECT_EQ(c[5], "  70");
             }

@@ -39,6 +39,7 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
+#include "cad/colonna_tabulato.h"
 #include "cad/distanza_etichette.h"
 #include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
@@ -1044,30 +1045,6 @@ TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
     EXPECT_EQ(confrontati, num_rami);
 }
 
-// The loss each branch has in the listing's last branch table (its text by branch number).
-std::map<int, std::string> perdite_del_tabulato() {
-    int voce = 0;
-    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
-        if (tabella_nel_tabulato(i) &&
-            (indice_tabelle[i].titolo.str() == "report1" || indice_tabelle[i].titolo.str() == "report2"))
-            voce = i;
-    std::map<int, std::string> perdite;
-    if (voce == 0) return perdite;
-    const ttabella_tabulato* t = &indice_tabelle[voce];
-    int colonna = -1;
-    for (int c = 0; c < 12 && t->colonne[c + 1] > 0; ++c) {
-        const std::string titolo = test::testo_cella(*t, t->riga_colonne, c);
-        if (titolo == "Ptot" || titolo == "Pt") colonna = c;
-    }
-    if (colonna < 0) return perdite;
-    for (int k = t->prima_riga; k <= ultima_riga_tabella(voce); ++k) {
-        const std::string ramo = test::testo_cella(*t, k, 0);
-        if (!ramo.empty() && std::isdigit(static_cast<unsigned char>(ramo[0])))
-            perdite[std::stoi(ramo)] = test::testo_cella(*t, k, colonna);
-    }
-    return perdite;
-}
-
 // Half a unit of the last decimal a number is written with.
 double mezza_cifra(const std::string& n) {
     const auto punto = n.find('.');
@@ -1088,7 +1065,7 @@ TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
-        const std::map<int, std::string> tabulato = perdite_del_tabulato();
+        const std::map<int, std::string> tabulato = test::colonna_rami_tabulato({"Ptot", "Pt"});
         if (tabulato.empty()) continue;
         file_progetto = copia.string();
         esporta_dxf(1);  // flows and losses
