@@ -32,10 +32,22 @@ namespace fx = formato_exp;
 // The air-duct kinds (supply and return): the damper marker, duct names and terminal words.
 bool rete_canali_exp() { return dati_generali.tipo_rete == 10 || dati_generali.tipo_rete == 11; }
 
-// A text field: a comma would split it for the reader.
+// A text field: its commas kept apart from the separator.
 std::string campo_testo_exp(std::string t) {
-    std::replace(t.begin(), t.end(), fx::separatore, ' ');
+    std::replace(t.begin(), t.end(), fx::separatore, fx::virgola_nel_testo);
     return t;
+}
+
+// The pipe of branch i as the listing's branch table names it (a return-air network, which
+// has no listing, its duct), each run of blanks one blank.
+std::string nome_tubazione_exp(std::int32_t i) {
+    const std::string nome =
+        dati_generali.tipo_rete == 11 ? nome_canale(rami[i].tubazione).str() : nome_tubazione_ramo(i);
+    std::string c;
+    for (const char k : nome)
+        if (k != ' ' || (!c.empty() && c.back() != ' ')) c += k;
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return campo_testo_exp(c);
 }
 
 std::string etichetta_utenza_exp(std::int32_t i) {
@@ -169,8 +181,7 @@ bool scrivi_file_exp() {
             aggiungi_intero_exp(r, ramo_con_rubinetto(i) ? fx::codice_rubinetto : 0);
         else
             aggiungi_intero_exp(r, rami[i].valvola);
-        r += campo_testo_exp(rete_canali_exp() ? nome_canale(rami[i].tubazione).str()
-                                               : nome_tubo(rami[i].tubazione).str());
+        r += nome_tubazione_exp(i);
         riga(r);
     }
 

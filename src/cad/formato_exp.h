@@ -14,6 +14,8 @@ inline constexpr const char* sezione_ingressi = "ingressi";
 
 // Field separator; every numeric field of a data line is followed by it.
 inline constexpr char separatore = ',';
+// A comma inside a text field ("110x3,2") is written as this and read back as a comma.
+inline constexpr char virgola_nel_testo = ';';
 // The network kind on line 1: an integer in 2 characters.
 inline constexpr int larghezza_tipo_rete = 2;
 // Counts and whole-number fields: n:4. Reals: x:6:3; a branch's length, flow and loss are

@@ -99,6 +99,13 @@ const char* const nomi_immagini[num_immagini_schema] = {"rubinetto_h.bmp",
                                                         "vasca_compenso.bmp",
                                                         "serranda_aria.bmp"};
 
+// A text field as written, its commas given back.
+std::string testo_exp(std::string_view s) {
+    std::string t(s);
+    std::replace(t.begin(), t.end(), formato_exp::virgola_nel_testo, formato_exp::separatore);
+    return t;
+}
+
 std::string_view senza_blanchi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -335,7 +342,7 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
             b.testo_h = senza_blanchi(c[4]);
             if (numero(c[4], perdita)) b.h = perdita;
             if (c.size() > 6 && numero(c[5], valvola)) b.codv = a16(valvola);
-            b.dest = stringa(std::string(senza_blanchi(c.back())));
+            b.dest = stringa(testo_exp(senza_blanchi(c.back())));
             controlla(b.n1 >= 1 && b.n1 <= nn && b.n2 >= 1 && b.n2 <= nn,
                       "il ramo " + std::to_string(i) + " indica un nodo inesistente");
             s.rami.push_back(b);
@@ -345,7 +352,7 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
         for (int i = 1; i <= nu; ++i) {
             const auto c = campi(r.prossima());
             utenza_schema u;
-            u.etichetta = maiuscolo(stringa(std::string(c[0])));
+            u.etichetta = maiuscolo(stringa(testo_exp(c[0])));
             const auto v = numeri(c, 1, 3);
             controlla(v.size() >= 2, "utenza " + std::to_string(i) + " illeggibile");
             u.nodo = a16(v[0]);
@@ -509,8 +516,10 @@ void schema_bifilare::freccia_ramo(dispositivo_grafico& d, int i) {
     const tobj_ramo& b = rami[i];
     const double xa = nodi[b.n1].x, ya = nodi[b.n1].y, xb = nodi[b.n2].x, yb = nodi[b.n2].y;
     const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
+    // a branch without flow has no direction
+    if (b.q == 0) return;
     double c = std::atan2(yb - ya, xb - xa);
-    if (b.q <= 0) c += std::numbers::pi;
+    if (b.q < 0) c += std::numbers::pi;
     const double l = std::trunc(0.035 * larghezza_);
     const double ux = std::cos(c), uy = std::sin(c);
     const double xp = xm + l / 2 * ux, yp = ym + l / 2 * uy;

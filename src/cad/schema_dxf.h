@@ -24,8 +24,9 @@ namespace idraven {
 
 // The label of branch i in the current vista_corrente (1 number, 2 flow, 3 loss, 4 pipe,
 // 5 length, 22 angle, 30 velocity, 44 slope, 159 discharge units, 221/222 flow and 331/332
-// loss of the fire cases; empty for any other view), without up to three leading blanks
-// and without a final ".000", ".00" or ".0".
+// loss of the fire cases; empty for any other view), without leading blanks. Flows, losses
+// and lengths are the listing's branch table cells without sign (empty when zero); the
+// other figures lose a final ".000", ".00" or ".0".
 stringa etichetta_ramo(std::int32_t i);
 // The loss of branch i (Pa) as the listing's branch table gives it, a magnitude: a
 // medium-pressure gas branch loses what the loss law gives at its mean pressure.
@@ -34,8 +35,12 @@ double perdita_ramo_schema(std::int32_t i);
 // a drainage network no loss at all.
 bool perdite_dei_rami();
 
-// The label of a node pressure (Pa) in the scheme: the value in the project's pressure unit,
-// trimmed as the branch labels, then the unit ("0 bar" for none).
+// What the drawings give at the nodes: the total pressure QP of the listing's node table.
+inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi";
+// A node's pressure (Pa) in the project's unit, as the result view and the scheme write it
+// (blank below the tables' resolution).
+std::string valore_pressione_nodo(double pascal);
+// The same without blanks, followed by the unit ("0 bar" for none): the scheme's node label.
 std::string etichetta_pressione_nodo(double pascal);
 
 // The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",

@@ -97,7 +97,7 @@ std::string valore_nodo(std::int32_t n) {
     if (vista_corrente == 14) {
         double p = pressioni_nodi[n];
         if (rete_gas_media()) p *= 100000;
-        return testo_pressione(p).str();
+        return valore_pressione_nodo(p);
     }
     double quota = nodi[n].quota_testo;
     const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
@@ -451,7 +451,7 @@ void disegna_vista(int d) {
             vista_corrente = 1;
             break;
         case 14:
-            titolo(" pressioni ai nodi[" + etichetta_unita_pressione() + "]", d);
+            titolo(" " + std::string(voce_pressioni_nodi) + "[" + etichetta_unita_pressione() + "]", d);
             break;
         case 15:
             titolo(" Quote dei nodi", d);

@@ -12,13 +12,15 @@
 
 namespace idraven::test {
 
-// The cells of the first column titled as one of `titoli` in the listing's last branch table, by
-// branch number; none when the listing has no such table or column.
-inline std::map<int, std::string> colonna_rami_tabulato(std::initializer_list<std::string> titoli) {
+// The cells of the first column titled as one of `titoli` in the listing's last table keyed as
+// one of `chiavi`, by the number in its first column; none when the listing has no such table
+// or column.
+inline std::map<int, std::string> colonna_tabulato(std::initializer_list<std::string> chiavi,
+                                                  std::initializer_list<std::string> titoli) {
     int voce = 0;
     for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
         if (tabella_nel_tabulato(i) &&
-            (indice_tabelle[i].titolo.str() == "report1" || indice_tabelle[i].titolo.str() == "report2"))
+            std::find(chiavi.begin(), chiavi.end(), indice_tabelle[i].titolo.str()) != chiavi.end())
             voce = i;
     std::map<int, std::string> celle;
     if (voce == 0) return celle;
@@ -34,6 +36,11 @@ inline std::map<int, std::string> colonna_rami_tabulato(std::initializer_list<st
             celle[std::stoi(ramo)] = testo_cella(*t, k, colonna);
     }
     return celle;
+}
+
+// The same of the listing's last branch table (a drainage network's its own).
+inline std::map<int, std::string> colonna_rami_tabulato(std::initializer_list<std::string> titoli) {
+    return colonna_tabulato({"report1", "report2", "reportscarico"}, titoli);
 }
 
 }  // namespace idraven::test

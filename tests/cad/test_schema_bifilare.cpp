@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -488,11 +489,12 @@ TEST_F(SchemaBifilareEsempi, RiscaldamentoAdattatoETestiLiberi) {
 
 namespace {
 
-// Every shipped example's schema fitted to a 1024 x 768 window, with its flows, lengths and
-// losses: each value is the figure the listing's branch table prints (the flow without its
-// sign, which the arrow gives) and lies nearest a branch with that figure; each node number
-// nearest its node, each user's value nearest a node with that user; nothing but the title
-// enters the title's band.
+// Every shipped example's schema fitted to a 1024 x 768 window, with its flows, lengths,
+// pipes and losses: each value is the figure the listing's branch table prints (the flow
+// without its sign, which the arrow gives; a drainage network's total flow; the pipe as
+// named there) and lies nearest a branch with that figure; a branch without flow has no
+// arrow; each node number nearest its node, each user's value nearest a node with that user;
+// nothing but the title enters the title's band.
 TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
     test::cartella_temporanea cartella;
     std::vector<std::string> difetti;
@@ -507,13 +509,23 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
         ++schemi;
         s.adatta_finestra(1024, 768);
         // sanitary tables give the load units in place of the flows
-        const auto portate = test::colonna_rami_tabulato({"Q", "UC"});
+        const auto portate = test::colonna_rami_tabulato({"Q", "UC", "Qt"});
         const auto lunghezze = test::colonna_rami_tabulato({"L"});
         const auto perdite = test::colonna_rami_tabulato({"Ptot", "Pt"});
+        const auto tubazioni = test::colonna_rami_tabulato({"tubazione", "Diam"});
         auto cifra = [](const std::map<int, std::string>& colonna, int i) {
             const auto c = colonna.find(i);
             if (c == colonna.end()) return std::string("?");
-            return c->second.starts_with('-') ? c->second.substr(1) : c->second;
+            // a name's runs of blanks as one
+            std::string t;
+            for (const char k : c->second)
+                if (k != ' ' || (!t.empty() && t.back() != ' ')) t += k;
+            return t.starts_with('-') ? t.substr(1) : t;
+        };
+        // a pipe's name the table's cell cuts ("110x3,2" of "110x3,2 PVC") is its first words
+        auto del_ramo = [&](const std::map<int, std::string>& colonna, int i, const std::string& t) {
+            const std::string c = cifra(colonna, i);
+            return c == t || (&colonna == &tubazioni && !c.empty() && t.starts_with(c + " "));
         };
         auto asse = [&](int i) {
             const auto& a = s.nodi[s.rami[i].n1];
@@ -521,7 +533,7 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
             return std::array<double, 4>{double(a.x), double(a.y), double(b.x), double(b.y)};
         };
         for (const auto& [modo, colonna] :
-             {std::pair{1, &portate}, std::pair{2, &lunghezze}, std::pair{5, &perdite}}) {
+             {std::pair{1, &portate}, std::pair{2, &lunghezze}, std::pair{4, &tubazioni}, std::pair{5, &perdite}}) {
             s.modo_etichette = modo;
             test::dispositivo_registrato d(1024, 768);
             s.disegna_schema(d);
@@ -530,7 +542,22 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
             // gives none; a drainage network's flows are its own table's
             const bool senza_colonna = colonna->empty();
             std::string carattere;
+            // the branches whose midpoint an arrow's shaft is centred on
+            std::set<int> con_freccia;
+            int freccia = 0, fx = 0, fy = 0;
             for (const auto& c : d.chiamate) {
+                if (c.starts_with("penna #FF0000 2 ") || c.starts_with("penna #FFFF00 2 ")) freccia = 1;
+                int ax = 0, ay = 0;
+                if (freccia == 1 && std::sscanf(c.c_str(), "sposta %d,%d", &ax, &ay) == 2) {
+                    fx = ax, fy = ay, freccia = 2;
+                } else if (freccia == 2 && std::sscanf(c.c_str(), "linea %d,%d", &ax, &ay) == 2) {
+                    for (int i = 1; i <= s.num_rami(); ++i) {
+                        const auto a = asse(i);
+                        if (std::abs((a[0] + a[2]) - (fx + ax)) <= 2 && std::abs((a[1] + a[3]) - (fy + ay)) <= 2)
+                            con_freccia.insert(i);
+                    }
+                    freccia = 0;
+                }
                 if (c.starts_with("carattere ")) carattere = c;
                 if (c.starts_with("rettangolo 0,0 ")) continue;  // the frame
                 int x = 0, y = 0, n = 0;
@@ -552,7 +579,7 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
                     std::vector<int> vicini;
                     bool del_tabulato = false;
                     for (int i = 1; i <= s.num_rami(); ++i) {
-                        del_tabulato = del_tabulato || cifra(*colonna, i) == t;
+                        del_tabulato = del_tabulato || del_ramo(*colonna, i, t);
                         const auto a = asse(i);
                         const double dist = test::distanza_dal_riquadro(a[0], a[1], a[2], a[3], r);
                         if (dist < meno) vicini.clear();
@@ -566,7 +593,7 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
                                           std::to_string(vicini.front()) + ": " +
                                           cifra(*colonna, vicini.front()) + ")");
                     else if (std::none_of(vicini.begin(), vicini.end(),
-                                          [&](int i) { return cifra(*colonna, i) == t; }))
+                                          [&](int i) { return del_ramo(*colonna, i, t); }))
                         difetti.push_back(dove + "\"" + t + "\" accanto al ramo " +
                                           std::to_string(vicini.front()));
                 } else if (carattere.starts_with("carattere Arial 10") ||
@@ -590,6 +617,10 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
                         difetti.push_back(dove + "\"" + t + "\" accanto al nodo " + std::to_string(-vicino));
                 }
             }
+            for (int i = 1; i <= s.num_rami(); ++i)
+                if (con_freccia.contains(i) != (s.rami[i].q != 0))
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " di portata " + cifra(portate, i) +
+                                      (s.rami[i].q != 0 ? " senza freccia" : " con una freccia"));
         }
     }
     std::ostringstream elenco;

@@ -178,7 +178,7 @@ TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
     for (int i = 1; i <= 6; ++i) nodo(i, 100.0 * i, 300);
     for (int i = 1; i <= 5; ++i) ramo(i, i, i + 1, portate[i - 1]);
     const auto& c = vista(2);
-    for (const char* t : {"12.30", "12", "123", "1500"}) {
+    for (const char* t : {"12.30", "12.00", "123.0", "1500"}) {
         EXPECT_EQ(conta_testi(c, t), 1) << t;
         EXPECT_EQ(carattere_di(c, t), "carattere courier new 12 #000000") << t;
     }
