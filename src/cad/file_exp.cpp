@@ -10,8 +10,10 @@
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/formato_exp.h"
+#include "cad/schema_dxf.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
+#include "calc/scarichi.h"
 #include "calc/sottoreti.h"
 #include "components/canali.h"
 #include "components/perdite_ramo.h"
@@ -19,6 +21,7 @@
 #include "components/tubazioni.h"
 #include "platform/core/file_sicuro.h"
 #include "results/prevalenze_percorsi.h"
+#include "results/tabelle_rami.h"
 
 namespace idraven {
 
@@ -29,10 +32,22 @@ namespace fx = formato_exp;
 // The air-duct kinds (supply and return): the damper marker, duct names and terminal words.
 bool rete_canali_exp() { return dati_generali.tipo_rete == 10 || dati_generali.tipo_rete == 11; }
 
-// A text field: a comma would split it for the reader.
+// A text field: its commas kept apart from the separator.
 std::string campo_testo_exp(std::string t) {
-    std::replace(t.begin(), t.end(), fx::separatore, ' ');
+    std::replace(t.begin(), t.end(), fx::separatore, fx::virgola_nel_testo);
     return t;
+}
+
+// The pipe of branch i as the listing's branch table names it (a return-air network, which
+// has no listing, its duct), each run of blanks one blank.
+std::string nome_tubazione_exp(std::int32_t i) {
+    const std::string nome =
+        dati_generali.tipo_rete == 11 ? nome_canale(rami[i].tubazione).str() : nome_tubazione_ramo(i);
+    std::string c;
+    for (const char k : nome)
+        if (k != ' ' || (!c.empty() && c.back() != ' ')) c += k;
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return campo_testo_exp(c);
 }
 
 std::string etichetta_utenza_exp(std::int32_t i) {
@@ -125,6 +140,8 @@ bool scrivi_file_exp() {
         return false;
     }
 
+    // the losses in the unit of the schema's title
+    scegli_unita_pressione();
     std::string s;
     auto riga = [&s](const std::string& r) {
         s += r;
@@ -149,17 +166,22 @@ bool scrivi_file_exp() {
         std::string r;
         aggiungi_intero_exp(r, b.nodo_iniz);
         aggiungi_intero_exp(r, b.nodo_fin);
-        aggiungi_reale_exp(r, b.lunghezza);
-        aggiungi_reale_exp(r, b.portata);
-        r += testo_pressione(calcola_perdita_ramo(i)).str();
-        r += fx::separatore;
+        // the figures of the listing's branch table, as it prints them: a drainage network's
+        // flow is its total flow, and a kind whose listing gives no loss has none
+        const std::string portata = rete_scarichi() ? formatta_valore_schema(portata_totale_scarico(i)).str()
+                                                    : cella_portata(b.portata);
+        const std::string perdita =
+            perdite_dei_rami() ? cella_perdita(perdita_ramo_schema(i)) : std::string();
+        for (const std::string& cella : {cella_lunghezza(b.lunghezza), portata, perdita}) {
+            r += cella.substr(std::min(cella.find_first_not_of(' '), cella.size()));
+            r += fx::separatore;
+        }
         if (ramo_serranda != 0 && i == ramo_serranda) aggiungi_intero_exp(r, fx::marcatore_serranda);
         if (rete_gas())
             aggiungi_intero_exp(r, ramo_con_rubinetto(i) ? fx::codice_rubinetto : 0);
         else
             aggiungi_intero_exp(r, rami[i].valvola);
-        r += campo_testo_exp(rete_canali_exp() ? nome_canale(rami[i].tubazione).str()
-                                               : nome_tubo(rami[i].tubazione).str());
+        r += nome_tubazione_exp(i);
         riga(r);
     }
 

@@ -14,15 +14,17 @@ inline constexpr const char* sezione_ingressi = "ingressi";
 
 // Field separator; every numeric field of a data line is followed by it.
 inline constexpr char separatore = ',';
+// A comma inside a text field ("110x3,2") is written as this and read back as a comma.
+inline constexpr char virgola_nel_testo = ';';
 // The network kind on line 1: an integer in 2 characters.
 inline constexpr int larghezza_tipo_rete = 2;
-// Counts and whole-number fields: n:4. Reals: x:6:3, the decimals the schema prints (a
-// flow of 0.276 m3/h written as 0.3 would be drawn as 0.300).
+// Counts and whole-number fields: n:4. Reals: x:6:3; a branch's length, flow and loss are
+// the listing's cells, without blanks: the schema prints them as written.
 inline constexpr int larghezza_intero = 4;
 inline constexpr int larghezza_reale = 6;
 inline constexpr int decimali_reale = 3;
 
-// Branch line: start node, end node, length, flow, loss text, [marker], valve field, name.
+// Branch line: start node, end node, length, flow (signed), loss, [marker], valve field, name.
 // The marker is written before the valve field on one branch of an air-duct network: the
 // schema draws an air damper there.
 inline constexpr int marcatore_serranda = 70;

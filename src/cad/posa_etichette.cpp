@@ -63,7 +63,11 @@ double distanza_segmento_riquadro(const riquadro_etichetta& s, const riquadro_et
 bool posa_etichette::libero(const riquadro_etichetta& r) const {
     return std::none_of(occupati_.begin(), occupati_.end(),
                         [&](const auto& o) { return riquadri_si_coprono(r, o); }) &&
-           std::none_of(linee_.begin(), linee_.end(), [&](const auto& l) { return segmento_nel_riquadro(l, r); });
+           std::none_of(linee_.begin(), linee_.end(), [&](const linea_spessa& l) {
+               // a thick line covers the box when its axis crosses the box grown by half its width
+               const double m = l.mezzo_spessore;
+               return segmento_nel_riquadro(l.asse, {r.x1 - m, r.y1 - m, r.x2 + m, r.y2 + m});
+           });
 }
 
 std::optional<riquadro_etichetta> posa_etichette::se_libero(const riquadro_etichetta& r) {

@@ -27,9 +27,11 @@ double distanza_segmento_riquadro(const riquadro_etichetta& segmento, const riqu
 class posa_etichette {
 public:
     // Something drawn that no label may cover: a box (a node number, a symbol, a fixed text)
-    // or a line (a branch).
+    // or a line (a branch) drawn `spessore` wide, half of it each side of its axis.
     void occupa(const riquadro_etichetta& r) { occupati_.push_back(r); }
-    void linea(double x1, double y1, double x2, double y2) { linee_.push_back({x1, y1, x2, y2}); }
+    void linea(double x1, double y1, double x2, double y2, double spessore = 0) {
+        linee_.push_back({{x1, y1, x2, y2}, spessore / 2});
+    }
     // A branch's axis: a label placed beside a segment must be nearer that segment than any
     // other branch's axis by `margine` at least (a reader takes a figure for the nearest pipe's).
     void ramo(double x1, double y1, double x2, double y2) { rami_.push_back({x1, y1, x2, y2}); }
@@ -65,7 +67,11 @@ private:
                      const std::vector<riquadro_etichetta>& vicini) const;
 
     std::vector<riquadro_etichetta> occupati_;
-    std::vector<riquadro_etichetta> linee_;
+    struct linea_spessa {
+        riquadro_etichetta asse;
+        double mezzo_spessore;
+    };
+    std::vector<linea_spessa> linee_;
     std::vector<riquadro_etichetta> rami_;
     std::vector<riquadro_etichetta> nodi_;
     double margine_ = 0;

@@ -20,6 +20,7 @@
 #include "base/utilita.h"
 #include "cad/file_exp.h"
 #include "cad/formato_exp.h"
+#include "cad/schema_dxf.h"
 
 namespace idraven {
 
@@ -97,6 +98,13 @@ const char* const nomi_immagini[num_immagini_schema] = {"rubinetto_h.bmp",
                                                         "piscina_vasca.bmp",
                                                         "vasca_compenso.bmp",
                                                         "serranda_aria.bmp"};
+
+// A text field as written, its commas given back.
+std::string testo_exp(std::string_view s) {
+    std::string t(s);
+    std::replace(t.begin(), t.end(), formato_exp::virgola_nel_testo, formato_exp::separatore);
+    return t;
+}
 
 std::string_view senza_blanchi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -207,6 +215,11 @@ std::int32_t a32(double v) {
 int pos(double v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::clamp(std::round(v), -2e9, 2e9));
+}
+
+// A branch's flow as written, without its sign: the arrow gives the direction.
+std::string portata_scritta(const tobj_ramo& b) {
+    return b.testo_q.starts_with('-') ? b.testo_q.substr(1) : b.testo_q;
 }
 
 }  // namespace
@@ -324,9 +337,12 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
             b.n2 = a16(v[1]);
             b.lungh = v[2];
             b.q = v[3];
+            b.testo_l = senza_blanchi(c[2]);
+            b.testo_q = senza_blanchi(c[3]);
+            b.testo_h = senza_blanchi(c[4]);
             if (numero(c[4], perdita)) b.h = perdita;
             if (c.size() > 6 && numero(c[5], valvola)) b.codv = a16(valvola);
-            b.dest = stringa(std::string(senza_blanchi(c.back())));
+            b.dest = stringa(testo_exp(senza_blanchi(c.back())));
             controlla(b.n1 >= 1 && b.n1 <= nn && b.n2 >= 1 && b.n2 <= nn,
                       "il ramo " + std::to_string(i) + " indica un nodo inesistente");
             s.rami.push_back(b);
@@ -336,7 +352,7 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
         for (int i = 1; i <= nu; ++i) {
             const auto c = campi(r.prossima());
             utenza_schema u;
-            u.etichetta = maiuscolo(stringa(std::string(c[0])));
+            u.etichetta = maiuscolo(stringa(testo_exp(c[0])));
             const auto v = numeri(c, 1, 3);
             controlla(v.size() >= 2, "utenza " + std::to_string(i) + " illeggibile");
             u.nodo = a16(v[0]);
@@ -486,6 +502,10 @@ void schema_bifilare::disegna_giunto(dispositivo_grafico& d, int n) {
         d.linea_a(pos(p.xm), pos(p.ym));
         d.sposta_a(pos(x), pos(y));
         d.linea_a(pos(q.xp), pos(q.yp));
+        if (posa_) {
+            posa_->linea(pos(x), pos(y), pos(p.xm), pos(p.ym), 1);
+            posa_->linea(pos(x), pos(y), pos(q.xp), pos(q.yp), 1);
+        }
     };
     for (std::size_t k = 0; k + 1 < b.size(); ++k)
         if (b[k].angolo - b[k + 1].angolo > 30) unisci(b[k], b[k + 1]);
@@ -496,20 +516,23 @@ void schema_bifilare::freccia_ramo(dispositivo_grafico& d, int i) {
     const tobj_ramo& b = rami[i];
     const double xa = nodi[b.n1].x, ya = nodi[b.n1].y, xb = nodi[b.n2].x, yb = nodi[b.n2].y;
     const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
+    // a branch without flow has no direction
+    if (b.q == 0) return;
     double c = std::atan2(yb - ya, xb - xa);
-    if (b.q <= 0) c += std::numbers::pi;
+    if (b.q < 0) c += std::numbers::pi;
     const double l = std::trunc(0.035 * larghezza_);
     const double ux = std::cos(c), uy = std::sin(c);
     const double xp = xm + l / 2 * ux, yp = ym + l / 2 * uy;
     d.penna(primo_ramo_ingresso(i) ? colori::giallo : colori::rosso, 2, stile_penna::continua);
     d.sposta_a(pos(xm - l / 2 * ux), pos(ym - l / 2 * uy));
     d.linea_a(pos(xp), pos(yp));
-    if (posa_) posa_->linea(pos(xm - l / 2 * ux), pos(ym - l / 2 * uy), pos(xp), pos(yp));
+    if (posa_) posa_->linea(pos(xm - l / 2 * ux), pos(ym - l / 2 * uy), pos(xp), pos(yp), 2);
     for (double s : {15.0, -15.0}) {
         const double a = c + std::numbers::pi + s / gradi_radiante;
         d.sposta_a(pos(xp), pos(yp));
         d.linea_a(pos(xp + l / 2 * std::cos(a)), pos(yp + l / 2 * std::sin(a)));
-        if (posa_) posa_->linea(pos(xp), pos(yp), pos(xp + l / 2 * std::cos(a)), pos(yp + l / 2 * std::sin(a)));
+        if (posa_)
+            posa_->linea(pos(xp), pos(yp), pos(xp + l / 2 * std::cos(a)), pos(yp + l / 2 * std::sin(a)), 2);
     }
 }
 
@@ -518,10 +541,10 @@ void schema_bifilare::disegna_ramo_doppio(dispositivo_grafico& d, int i) {
     std::string t;
     switch (modo_etichette) {
         case 1:
-            t = str_reale(b.q, 7, tipo_rete == 10 ? 0 : 3);
+            t = portata_scritta(b);
             break;
         case 2:
-            t = str_reale(b.lungh, 7, 3);
+            t = b.testo_l;
             break;
         case 3:
             t = str_intero(i, 4);
@@ -530,7 +553,7 @@ void schema_bifilare::disegna_ramo_doppio(dispositivo_grafico& d, int i) {
             t = b.dest.str();
             break;
         case 5:
-            t = str_reale(b.h, 7, 3);
+            t = b.testo_h;
             break;
         default:
             break;
@@ -574,8 +597,8 @@ void schema_bifilare::disegna_rami_schema(dispositivo_grafico& d) {
         d.sposta_a(pos(b.x1b), pos(b.y1b));
         d.linea_a(pos(b.x2a), pos(b.y2a));
         if (posa_) {
-            posa_->linea(pos(b.x1a), pos(b.y1a), pos(b.x2b), pos(b.y2b));
-            posa_->linea(pos(b.x1b), pos(b.y1b), pos(b.x2a), pos(b.y2a));
+            posa_->linea(pos(b.x1a), pos(b.y1a), pos(b.x2b), pos(b.y2b), 3);
+            posa_->linea(pos(b.x1b), pos(b.y1b), pos(b.x2a), pos(b.y2a), 3);
         }
         freccia_ramo(d, i);
     }
@@ -757,7 +780,7 @@ void schema_bifilare::disegna_terminale(dispositivo_grafico& d, int u, const std
         immagine(d, x, y, indice);
     }
     std::string scritta = testo;
-    if (tipo_rete == 1) scritta = str_reale(rami[t.ramo].q, 6, 3);
+    if (tipo_rete == 1) scritta = portata_scritta(rami[t.ramo]);
     // once per user, however often its picture is drawn
     if (!scritta.empty() && std::none_of(scritte_terminali_.begin(), scritte_terminali_.end(),
                                          [u](const auto& s) { return s.first == u; }))
@@ -820,7 +843,7 @@ void schema_bifilare::pittore_rete(dispositivo_grafico& d) {
             break;
         case 88:
             disegna_rami_schema(d);
-            terminali("10 Kw");
+            terminali();
             su_rami([](int c) { return c == 68 ? 58 : 0; });
             break;
         case 99:
@@ -860,19 +883,30 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
         ~fine_posa() { s->posa_ = nullptr; }
     } fine{this};
 
-    // each title with the unit of the values shown: fire networks give flows in L/min, the
-    // losses are in the project's pressure unit
-    const std::string titolo = modo_etichette == 1 ? (tipo_rete == 8 ? "portate in L/min" : "portate in mc/h")
-                               : modo_etichette == 2 ? "lunghezze in m"
-                               : modo_etichette == 4 ? "diametri tubazioni"
-                               : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
-                                                     : std::string();
+    // each title with the unit of the values shown, the listing's: sanitary networks give load
+    // units in place of flows, the losses are in the project's pressure unit
+    const bool unita_carico = tipo_rete == 2 || tipo_rete == 16;
+    const std::string titolo =
+        modo_etichette == 1
+            ? (unita_carico ? std::string("unità di carico") : "portate in " + unita_portate_tipo(tipo_rete))
+        : modo_etichette == 2 ? "lunghezze in m"
+        : modo_etichette == 4 ? "diametri tubazioni"
+        : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()
+                              : std::string();
     if (!titolo.empty()) {
         d.carattere("Arial", 16, false, false, colori::rosso);
         d.scrivi_testo(d.larghezza() / 2, 10, titolo);
         posa.occupa({d.larghezza() / 2.0, 10.0, d.larghezza() / 2.0 + d.larghezza_testo(titolo),
                      10.0 + d.altezza_testo(titolo)});
     }
+
+    // no value in the title's band or cut by the window's edges
+    const double W = d.larghezza(), H = d.altezza(), fuori = 1e9;
+    for (const riquadro_etichetta& r : {riquadro_etichetta{-fuori, -fuori, fuori, alto_titolo_schema},
+                                        {-fuori, H, fuori, fuori},
+                                        {-fuori, -fuori, 0, fuori},
+                                        {W, -fuori, fuori, fuori}})
+        posa.occupa(r);
 
     // each value nearer its own branch's axis (node) than any other's
     posa.margine(6);
@@ -916,12 +950,13 @@ void schema_bifilare::adatta_finestra(int W, int H) {
         ymin = std::min<double>(ymin, nodi[n].y);
         ymax = std::max<double>(ymax, nodi[n].y);
     }
-    // room around the nodes for a picture and a value, a band at the top for the title
-    const double margine = 2 * lato_immagine_schema + 16, alto = 50;
-    const double largo = W - 2 * margine, basso = H - alto - margine;
+    // room around the nodes for a picture and a value, below the title's band
+    const double margine = 2 * lato_immagine_schema + 16;
+    const double largo = W - 2 * margine, basso = H - alto_titolo_schema - 2 * margine;
     const double dx = std::max(xmax - xmin, 1.0), dy = std::max(ymax - ymin, 1.0);
     const double k = std::clamp(std::min(largo / dx, basso / dy), 0.05, 4.0);
-    const double ox = margine + (largo - (xmax - xmin) * k) / 2, oy = alto + (basso - (ymax - ymin) * k) / 2;
+    const double ox = margine + (largo - (xmax - xmin) * k) / 2;
+    const double oy = alto_titolo_schema + margine + (basso - (ymax - ymin) * k) / 2;
     for (int n = 1; n <= num_nodi(); ++n) {
         nodi[n].x = pos(ox + (nodi[n].x - xmin) * k);
         nodi[n].y = pos(oy + (nodi[n].y - ymin) * k);

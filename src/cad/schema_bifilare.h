@@ -25,6 +25,8 @@ inline constexpr int max_ingressi_schema = 150;
 inline constexpr int num_immagini_schema = 70;
 // The pictures are square, of this side in pixels (src/cad/forms/immagini).
 inline constexpr int lato_immagine_schema = 32;
+// The band at the top of the window the title is written in: the fitted drawing stays below it.
+inline constexpr int alto_titolo_schema = 50;
 
 enum class verso_ramo : std::uint8_t { nessuno, destra, sinistra, giu, su };
 
@@ -33,6 +35,8 @@ struct tobj_ramo {
     double lungh = 0;
     double q = 0;
     double h = 0;
+    // the length, flow and loss as the file writes them: the figures printed
+    std::string testo_l, testo_q, testo_h;
     std::int16_t n1 = 0, n2 = 0;
     std::int16_t codv = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -116,7 +120,8 @@ public:
     void disegna_schema(dispositivo_grafico& d, bool stampante = false, double fattore_x = 1,
                         double fattore_y = 1);
     // The nodes moved and scaled so that the drawing, its pictures and labels fill a window
-    // of W x H below the title's band; nothing changes without nodes.
+    // of W x H below the title's band, with room for a picture and a value on every side;
+    // nothing changes without nodes.
     void adatta_finestra(int W, int H);
     // The pointer position at the top-left corner.
     void scrivi_posizione(dispositivo_grafico& d, int x, int y) const;

@@ -51,27 +51,33 @@ double valore_slot(const vettore_globale<vettore<double, max_rami>, max_slot_zon
 
 bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelta > 0; }
 
-std::string portata_schema(double q) { return formatta_valore_schema(std::fabs(q)).str(); }
-
-// The loss of branch i (Pa) as the listing's branch table gives it: a medium-pressure gas
-// branch loses what the loss law gives at its mean pressure.
-double perdita_ramo_schema(std::int32_t i) {
-    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
+// A listing's cell without its blanks; empty when it reads as zero (a label without value
+// is not written).
+std::string cella_schema(std::string c) {
+    c.erase(0, c.find_first_not_of(' '));
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    return std::strtod(c.c_str(), nullptr) == 0 ? std::string() : c;
 }
 
-// The kinds whose listing gives the branches' losses: a sanitary network carries load units,
-// a drainage network no loss at all.
-bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
+// Flow, loss (Pa) and length labels: the listing's branch table cells, magnitudes (the arrow
+// gives the direction).
+std::string portata_schema(double q) {
+    // sanitary load units marked "UC=" where the view shows them under a flow title
+    if (rete_idrosanitaria()) return formatta_valore_schema(std::fabs(q)).str();
+    return cella_schema(cella_portata(std::fabs(q)));
+}
+std::string perdita_schema(double pascal) { return cella_schema(cella_perdita(std::fabs(pascal))); }
 
-// A loss label (Pa) in the project's unit, three significant figures below a tenth (0.0112
-// stays 0.0112) as the listing gives them.
-std::string perdita_schema(double pascal) {
-    const double v = converti_pressione(std::fabs(pascal));
-    if (v >= risoluzione_tabelle && v < 0.1) {
-        std::string t = cifre_in_larghezza(v, 12, 3);
-        return t.erase(0, t.find_first_not_of(' '));
+// Without up to `blank` leading blanks and without a final ".000", ".00" or ".0".
+std::string etichetta_ridotta(std::string s, int blank) {
+    for (int k = 0; k < blank && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
+    for (std::string_view fine : {".000", ".00", ".0"}) {
+        if (s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0) {
+            s.erase(s.size() - fine.size());
+            break;
+        }
     }
-    return testo_pressione(std::fabs(pascal)).str();
+    return s;
 }
 
 std::string diametro_ramo(std::int32_t i) {
@@ -99,7 +105,7 @@ std::string testo_etichetta(std::int32_t i) {
         case 1:
             return str_intero(i, 3);
         case 2:
-            if (rete_scarichi()) return portata_schema(portata_totale_scarico(i));
+            if (rete_scarichi()) return cella_schema(formatta_valore_schema(portata_totale_scarico(i)).str());
             if (zona_irrigazione()) return portata_schema(valore_slot(portate_zone, zona_scelta, i));
             return portata_schema(r.portata);
         case 3:
@@ -109,17 +115,19 @@ std::string testo_etichetta(std::int32_t i) {
         case 4:
             return diametro_ramo(i);
         case 5:
-            return str_reale(r.lunghezza, 6, 1);
+            return cella_schema(cella_lunghezza(r.lunghezza));
         case 22:
-            return testo_valore_larghezza(6, angolo_ramo(i)).str();
+            return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
             if (zona_irrigazione())
-                return testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, zona_scelta, i))).str();
-            return testo_valore_larghezza(6, velocita_ramo(i)).str();
+                return etichetta_ridotta(
+                    testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, zona_scelta, i))).str(), 3);
+            return etichetta_ridotta(testo_valore_larghezza(6, velocita_ramo(i)).str(), 3);
         case 44:
-            return orientazione_ramo(i) == 6 ? str_reale(r.posizione_detentore, 4, 1) : std::string();
+            return orientazione_ramo(i) == 6 ? etichetta_ridotta(str_reale(r.posizione_detentore, 4, 1), 3)
+                                             : std::string();
         case 159:
-            return str_reale(r.portata, 3, 0);
+            return etichetta_ridotta(str_reale(r.portata, 3, 0), 3);
         case 221:
         case 222:
             if (!rete_antincendio() || caso_calcolo != 4) return {};
@@ -135,29 +143,28 @@ std::string testo_etichetta(std::int32_t i) {
 
 }  // namespace
 
-namespace {
 
-// Without up to `blank` leading blanks and without a final ".000", ".00" or ".0".
-std::string etichetta_ridotta(std::string s, int blank) {
-    for (int k = 0; k < blank && !s.empty() && s[0] == ' '; ++k) s.erase(0, 1);
-    for (std::string_view fine : {".000", ".00", ".0"}) {
-        if (s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0) {
-            s.erase(s.size() - fine.size());
-            break;
-        }
-    }
-    return s;
+bool perdite_dei_rami() { return !rete_idrosanitaria() && !rete_scarichi(); }
+
+double perdita_ramo_schema(std::int32_t i) {
+    return rete_gas_media() ? perdita_ramo_gas_media(i) : std::fabs(calcola_perdita_ramo(i));
 }
 
-}  // namespace
+stringa etichetta_ramo(std::int32_t i) {
+    std::string t = testo_etichetta(i);
+    return stringa(t.erase(0, std::min(t.find_first_not_of(' '), t.size())));
+}
 
-stringa etichetta_ramo(std::int32_t i) { return stringa(etichetta_ridotta(testo_etichetta(i), 3)); }
+std::string valore_pressione_nodo(double pascal) {
+    // sanitary labels give load units ("UC=") through the shared formatter: never a pressure's
+    return rete_idrosanitaria() ? testo_valore_larghezza(6, converti_pressione(pascal)).str()
+                                : testo_pressione(pascal).str();
+}
 
 std::string etichetta_pressione_nodo(double pascal) {
-    // the value alone, never the sanitary "UC=" form of the branch labels
-    std::string s = etichetta_ridotta(testo_valore_larghezza(6, converti_pressione(pascal)).str(), 20);
-    if (s.empty() || s == "-0") s = "0";
-    return s + " " + unita_pressione_schema();
+    std::string v = valore_pressione_nodo(pascal);
+    v.erase(0, std::min(v.find_first_not_of(' '), v.size()));
+    return (v.empty() ? "0" : v) + " " + unita_pressione_schema();
 }
 
 std::string unita_pressione_schema() {
@@ -298,7 +305,11 @@ bool pressioni_calcolate() {
 
 }  // namespace
 
-std::string unita_portate_schema() { return rete_antincendio() ? "L/min" : rete_scarichi() ? "L/s" : "mc/h"; }
+std::string unita_portate_schema() { return unita_portate_tipo(dati_generali.tipo_rete); }
+
+std::string unita_portate_tipo(int tipo_rete) {
+    return tipo_rete == 8 ? "L/min" : tipo_rete == 12 ? "L/s" : "mc/h";
+}
 
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     (void)modo;
@@ -418,7 +429,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
             std::string t = etichetta_ramo(i).str();
             while (!t.empty() && t.back() == ' ') t.pop_back();
             if (t.empty()) return;
-            righe.push_back(prefisso + t);
+            // a duct named by its diameter ("D=200") carries the prefix already
+            righe.push_back(t.starts_with(prefisso) ? t : prefisso + t);
             scritta = true;
         };
         if (dxf_etichette[2]) etichetta("D=", 4, con_diametri);
@@ -481,7 +493,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_portate)
         legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
-    if (con_pressioni) legenda.push_back("pressioni ai nodi in " + unita_pressione_schema());
+    if (con_pressioni) legenda.push_back(std::string(voce_pressioni_nodi) + " in " + unita_pressione_schema());
     // which branches, so that their figures can be found in the listing
     if (!etichette_omesse.empty()) {
         const std::size_t n = etichette_omesse.size();
@@ -505,7 +517,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (caso == 1) legenda.emplace_back("caso più favoriti");
     if (caso == 2) legenda.emplace_back("caso meno favoriti");
     if (dxf_etichette[6] != 0 && !pressioni_del_caso && !senza_risultati)
-        legenda.emplace_back("pressioni ai nodi solo nel caso meno favoriti");
+        legenda.push_back(std::string(voce_pressioni_nodi) + " solo nel caso meno favoriti");
     if (zona > 0)
         legenda.push_back("Zona=" + std::to_string(zona) + (zona_chiesta > 0 ? "" : " (ultima calcolata)"));
     legenda.emplace_back("coordinate in unità di disegno");

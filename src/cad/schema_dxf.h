@@ -22,15 +22,25 @@ namespace idraven {
 // favoured case), dxf_cornice and dxf_rapporto_larghezza (results/dialogo_tabulato.h), and
 // zona_scelta (base/stato_vista.h).
 
-
 // The label of branch i in the current vista_corrente (1 number, 2 flow, 3 loss, 4 pipe,
 // 5 length, 22 angle, 30 velocity, 44 slope, 159 discharge units, 221/222 flow and 331/332
-// loss of the fire cases; empty for any other view), without up to three leading blanks
-// and without a final ".000", ".00" or ".0".
+// loss of the fire cases; empty for any other view), without leading blanks. Flows, losses
+// and lengths are the listing's branch table cells without sign (empty when zero); the
+// other figures lose a final ".000", ".00" or ".0".
 stringa etichetta_ramo(std::int32_t i);
+// The loss of branch i (Pa) as the listing's branch table gives it, a magnitude: a
+// medium-pressure gas branch loses what the loss law gives at its mean pressure.
+double perdita_ramo_schema(std::int32_t i);
+// The kinds whose listing gives the branches' losses: a sanitary network carries load units,
+// a drainage network no loss at all.
+bool perdite_dei_rami();
 
-// The label of a node pressure (Pa) in the scheme: the value in the project's pressure unit,
-// trimmed as the branch labels, then the unit ("0 bar" for none).
+// What the drawings give at the nodes: the total pressure QP of the listing's node table.
+inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi";
+// A node's pressure (Pa) in the project's unit, as the result view and the scheme write it
+// (blank below the tables' resolution).
+std::string valore_pressione_nodo(double pascal);
+// The same without blanks, followed by the unit ("0 bar" for none): the scheme's node label.
 std::string etichetta_pressione_nodo(double pascal);
 
 // The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",
@@ -38,11 +48,14 @@ std::string etichetta_pressione_nodo(double pascal);
 std::string unita_pressione_schema();
 // The unit of the flows the labels show: L/min in fire networks, L/s in drainage, else mc/h.
 std::string unita_portate_schema();
+// The same for a network kind's code (8 fire, 12 drainage).
+std::string unita_portate_tipo(int tipo_rete);
 
 // Writes the scheme as a text DXF (CR LF lines, one ENTITIES section of LINE and TEXT
 // entities, texts in Windows-1252, coordinates truncated to whole units, branches drawn
-// along their shown flow, no empty texts, the legend's box below the whole drawing) through a temporary file renamed over the old one; errore_file when it cannot
-// be written. Leaves origine_x/origine_y at 0 and vista_corrente at the last label view.
+// along their shown flow, no empty texts, the legend's box below the whole drawing) through a temporary file
+// renamed over the old one; errore_file when it cannot be written. Leaves origine_x/origine_y at 0 and
+// vista_corrente at the last label view.
 void scrivi_schema_dxf(const std::filesystem::path& file, int modo);
 
 // A DXF coordinate: fixed point with 3 decimals in at least 7 characters, cut to 10.

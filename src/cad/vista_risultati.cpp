@@ -97,7 +97,7 @@ std::string valore_nodo(std::int32_t n) {
     if (vista_corrente == 14) {
         double p = pressioni_nodi[n];
         if (rete_gas_media()) p *= 100000;
-        return testo_pressione(p).str();
+        return valore_pressione_nodo(p);
     }
     double quota = nodi[n].quota_testo;
     const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
@@ -160,7 +160,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
             const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
             const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
-            posa.linea(x1, y1, x2, y2);
+            // as wide as it is drawn
+            posa.linea(x1, y1, x2, y2, classe_spessore_ramo(i));
             posa.ramo(x1, y1, x2, y2);
         }
         const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
@@ -450,7 +451,7 @@ void disegna_vista(int d) {
             vista_corrente = 1;
             break;
         case 14:
-            titolo(" pressioni ai nodi[" + etichetta_unita_pressione() + "]", d);
+            titolo(" " + std::string(voce_pressioni_nodi) + "[" + etichetta_unita_pressione() + "]", d);
             break;
         case 15:
             titolo(" Quote dei nodi", d);

@@ -152,13 +152,30 @@ campi_tabella campi_rami() {
     return campi_generica();
 }
 
-// The loss cell of a branch: the loss p (Pa) as a magnitude, in the display unit, whatever
-// the kind; the flow's sign alone gives the direction.
+// The width of the current kind's branch table field titled `titolo`.
+int larghezza_campo(std::string_view titolo) {
+    for (const campo_tabella& c : campi_rami())
+        if (c.titolo == titolo) return c.larghezza;
+    return 9;
+}
+
+}  // namespace
+
+std::string cella_portata(double q) {
+    // the load units, whole
+    if (rete_idrosanitaria()) return str_reale(q, 0, 0);
+    return cifre_in_campo(q, larghezza_campo("Q"), rete_aeraulica() ? cifre_misura : cifre_portata);
+}
+
+std::string cella_lunghezza(double l) { return cifre_in_campo(l, larghezza_campo("L"), cifre_misura); }
+
 std::string cella_perdita(double p) {
     const double a = std::fabs(p);
     if (rete_aeraulica()) return cifre_in_campo(a, larghezza_pressione, cifre_misura);
     return cifre_in_campo(valore_unita_pressione(unita(), a), larghezza_pressione, cifre_pressione);
 }
+
+namespace {
 
 void titoli_da_campi(const campi_tabella& campi, stringa& colonne, stringa& unita_riga) {
     colonne = riga_titoli_campi(campi, false);
@@ -201,8 +218,10 @@ void riga_rami_gas(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const double leq = somma_k_ramo(i);
     riga_campi c(campi_gas());
-    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza))
+        .numero(leq, cifre_misura)
+        .numero(r.lunghezza + leq, cifre_misura);
     bool veloce = false;
     if (classe_pressione_gas != 1) {
         const celle_ramo g = celle_ramo_gas_bassa(i);
@@ -231,8 +250,8 @@ void riga_rami_riscaldamento(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
     riga_campi c(campi_riscaldamento());
-    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_ramo(i), cifre_misura);
     if (r.portata != 0) {
         c.testo_destra(cella_perdita(d.totale));
         if (r.lunghezza != 0) c.numero(d.velocita, cifre_misura);
@@ -244,8 +263,8 @@ void riga_rami_aeraulica(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
     riga_campi c(campi_aeraulica());
-    c.intero(i).numero(r.portata, cifre_misura).testo(nome_canale(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(somma_k_accidentali_ramo(i), cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_canale(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_accidentali_ramo(i), cifre_misura);
     c.numero(r.leq_aggiunta, cifre_misura).testo_destra(cella_perdita(d.totale));
     c.numero(d.velocita, cifre_misura);
     riga = c.str();
@@ -271,8 +290,8 @@ void riga_rami_antincendio(std::uint16_t i, stringa& riga) {
     const celle_ramo celle = celle_ramo_antincendio(i);
     riga_campi c(campi_antincendio());
     // the flow keeps its sign, the direction against the drawn one; the loss is its magnitude
-    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza)).numero(r.lunghezza + somma_k_ramo(i), cifre_misura);
     c.testo_destra(celle.perdita);
     if (r.portata != 0) {
         c.testo_destra(celle.velocita);
@@ -286,8 +305,8 @@ void riga_rami_generica(std::uint16_t i, stringa& riga) {
     const tramo& r = rami[i];
     const tidraulica_ramo d = perdite_aggiornate(i);
     riga_campi c(campi_generica());
-    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(somma_k_ramo(i), cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza)).numero(somma_k_ramo(i), cifre_misura);
     c.testo_destra(cella_perdita(d.totale));
     bool veloce = false;
     if (r.portata != 0 && diametro_interno_ramo(i) != 0) {
@@ -305,8 +324,10 @@ void riga_rami_aria_compressa(std::uint16_t i, stringa& riga) {
     const tidraulica_ramo d = perdite_aggiornate(i);
     const double leq = somma_k_ramo(i);
     riga_campi c(campi_aria_compressa());
-    c.intero(i).numero(r.portata, cifre_portata).testo(nome_tubo(r.tubazione).str());
-    c.numero(r.lunghezza, cifre_misura).numero(leq, cifre_misura).numero(r.lunghezza + leq, cifre_misura);
+    c.intero(i).testo_destra(cella_portata(r.portata)).testo(nome_tubo(r.tubazione).str());
+    c.testo_destra(cella_lunghezza(r.lunghezza))
+        .numero(leq, cifre_misura)
+        .numero(r.lunghezza + leq, cifre_misura);
     bool veloce = false;
     if (r.portata != 0) {
         c.testo_destra(cella_perdita(d.totale));
@@ -369,9 +390,9 @@ void riga_rami_idrosanitaria(std::uint16_t i, stringa& riga) {
     }
     const tramo& r = rami[i];
     riga_campi c(campi_idrosanitaria());
-    c.intero(i).testo(nome_tubazione_sanitaria(i)).numero(r.lunghezza, cifre_misura);
+    c.intero(i).testo(nome_tubazione_sanitaria(i)).testo_destra(cella_lunghezza(r.lunghezza));
     // the load units are whole numbers
-    c.testo_destra(str_reale(r.portata, 0, 0)).intero(r.unita_carico);
+    c.testo_destra(cella_portata(r.portata)).intero(r.unita_carico);
     if (r.leq_aggiunta > 0) c.numero(r.leq_aggiunta, cifre_misura);
     riga = c.str();
 }

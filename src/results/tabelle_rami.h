@@ -27,6 +27,13 @@ void salva_portate_nominali();
 // separator for low-pressure gas, sanitary and drainage networks or without branches.
 void confronto_portate_nominali_reali();
 
+// The cells of a branch's flow (signed; the whole load units in sanitary tables), length and
+// loss (p in Pa, as a magnitude in the display unit) as the current kind's branch table
+// prints them, in their fields' widths: the figures every drawing of the results shows.
+std::string cella_portata(double q);
+std::string cella_lunghezza(double l);
+std::string cella_perdita(double p);
+
 // The total loss and velocity cells of branch i as the low-pressure gas or the fire branch
 // table prints them (in fields of 10 and 8; a velocity the table leaves blank is empty), with
 // the loss's unit label.

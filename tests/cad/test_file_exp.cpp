@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/unita_pressione.h"
 #include "cad/file_exp.h"
+#include "cad/schema_bifilare.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
@@ -21,6 +22,7 @@
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "results/tabelle_rami.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -148,12 +150,13 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
         "120.500,80.000,",
         "RAMI",
         "   2",
-        // losses in kPa, heating's unit, of the drawn supply and its return
-        "   1,   2,12.500, 0.500, 11.31,   0," + nome,
-        "   2,   3, 4.000, 0.500, 3.619,   0," + nome,
+        // length, flow and loss as the listing prints them, losses in kPa, heating's unit, of
+        // the drawn supply and its return
+        "   1,   2,12.5,0.500,11.31,   0,Cu 18x1",
+        "   2,   3,4.00,0.500,3.619,   0,Cu 18x1",
         "UTENZE",
         "   1",
-        "radiatore  sala,   3,   2,",
+        "radiatore; sala,   3,   2,",
         "POMPE",
         "   0",
         "ingressi",
@@ -177,7 +180,8 @@ TEST_F(FileExp, FileEsattoDiUnaReteSemplice) {
 }
 
 // A gas branch with the tap among its fittings has valve field 5, even without a valve; a
-// sanitary loss is in load units; no flow gives an empty loss; commas of names become blanks.
+// sanitary branch gives its load units and no loss, as its listing; no flow loses nothing;
+// a comma of a name is written as ';' and read back by the schema.
 TEST_F(FileExp, CampiPerTipoDiRete) {
     rete_piccola();
     dati_generali.tipo_rete = 1;
@@ -186,8 +190,8 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[2].valvola = 3;
     rami[1].portata = rami[2].portata = 0;
     ASSERT_TRUE(scrivi_file_exp());
-    EXPECT_EQ(campi(scritto()[8]), (std::vector<std::string>{"   1", "   2", "12.500", " 0.000", "", "   5",
-                                                             nome_tubo(tubo_cu18).str()}));
+    EXPECT_EQ(campi(scritto()[8]),
+              (std::vector<std::string>{"   1", "   2", "12.5", "0.000", "0.000", "   5", "Cu 18x1"}));
     EXPECT_EQ(campi(scritto()[9])[5], "   0");
     EXPECT_TRUE(ramo_con_rubinetto(1));
     EXPECT_FALSE(ramo_con_rubinetto(2));
@@ -201,8 +205,9 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     rami[1].portata = 3;
     rami[2].valvola = 0;
     ASSERT_TRUE(scrivi_file_exp());
-    EXPECT_TRUE(campi(scritto()[8])[4].starts_with("UC=")) << scritto()[8];
-    EXPECT_EQ(scritto()[9].substr(0, 28), "   2,   3, 4.000, 0.000,,   ");
+    EXPECT_EQ(campi(scritto()[8])[3], "3") << scritto()[8];
+    EXPECT_EQ(campi(scritto()[8])[4], "") << scritto()[8];
+    EXPECT_EQ(scritto()[9].substr(0, 21), "   2,   3,4.00,0,,   ");
 
     const string40 nome_archivio = tubi[tubo_cu18].nome;
     tubi[tubo_cu18].nome = "Cu 18,1";
@@ -210,7 +215,10 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     const bool scritto_con_virgola = scrivi_file_exp();
     tubi[tubo_cu18].nome = nome_archivio;
     ASSERT_TRUE(scritto_con_virgola);
-    EXPECT_EQ(campi(scritto()[9]).back(), "Cu 18 1        ");
+    EXPECT_EQ(campi(scritto()[9]).back(), "Cu 18;1");
+    schema_bifilare schema;
+    ASSERT_TRUE(schema.leggi_testo_exp(cartella_.leggi("rete1.exp"), "rete1.exp"));
+    EXPECT_EQ(schema.rami[2].dest.str(), "Cu 18,1");
 }
 
 // Terminal words of the air-duct and fire networks, duct names in air-duct networks only.
@@ -224,9 +232,9 @@ TEST_F(FileExp, UtenzeECanaliPerTipo) {
         const char* etichetta;
         bool canale;
     } casi[] = {
-        {10, 1, "MANDATA", true},          {11, 2, "RIPRESA", true},    {10, 3, "radiatore  sala", true},
+        {10, 1, "MANDATA", true},          {11, 2, "RIPRESA", true},    {10, 3, "radiatore; sala", true},
         {8, 10, "IDRANTE", false},         {8, 11, "SPRINKLER", false}, {8, 12, "NASPO", false},
-        {12, 1, "radiatore  sala", false},
+        {12, 1, "radiatore; sala", false},
     };
     for (const auto& c : casi) {
         dati_generali.tipo_rete = static_cast<std::uint8_t>(c.tipo_rete);
@@ -234,7 +242,7 @@ TEST_F(FileExp, UtenzeECanaliPerTipo) {
         rami[1].tubazione = c.canale ? -100 : tubo_cu18;
         ASSERT_TRUE(scrivi_file_exp()) << c.tipo_rete;
         EXPECT_EQ(campi(scritto()[12])[0], c.etichetta) << c.tipo_rete << " " << c.tipo_utenza;
-        EXPECT_EQ(campi(scritto()[8]).back(), c.canale ? "D=100" : nome_tubo(tubo_cu18).str()) << c.tipo_rete;
+        EXPECT_EQ(campi(scritto()[8]).back(), c.canale ? "D=100" : "Cu 18x1") << c.tipo_rete;
     }
 }
 
@@ -323,15 +331,19 @@ TEST_F(FileExp, EsempiCalcolati) {
             const auto c = campi(r[rami_da + i - 1]);
             ASSERT_EQ(c.size(), i == serranda ? 8u : 7u) << r[rami_da + i - 1];
             EXPECT_EQ(std::stoi(c[0]), rami[i].nodo_iniz);
-            EXPECT_EQ(c[3], str_reale(rami[i].portata, 6, 3));  // the decimals the schema prints
+            // the listing's flow, three figures at least
+            if (dati_generali.tipo_rete != 12) {
+                EXPECT_NEAR(std::stod(c[3]), rami[i].portata, 0.005 * std::fabs(rami[i].portata) + 0.0005);
+            }
             if (i == serranda) {
                 EXPECT_EQ(c[5], "  70");
             }
-            // archive names carry decimal commas ("DN65 76,1x2,9"): written as blanks
-            std::string nome =
-                aria ? nome_canale(rami[i].tubazione).str() : nome_tubo(rami[i].tubazione).str();
-            std::replace(nome.begin(), nome.end(), ',', ' ');
-            EXPECT_EQ(c.back(), nome);
+            // the listing's pipe, one blank between words; its decimal commas ("DN65 76,1x2,9")
+            // written as ';'
+            std::string nome;
+            for (const char k : nome_tubazione_ramo(i))
+                if (k != ' ' || (!nome.empty() && nome.back() != ' ')) nome += k == ',' ? ';' : k;
+            EXPECT_EQ(c.back(), nome.substr(0, nome.find_last_not_of(' ') + 1)) << i;
         }
         const std::size_t utenze_da = rami_da + static_cast<std::size_t>(num_rami);
         EXPECT_EQ(r[utenze_da], "UTENZE");

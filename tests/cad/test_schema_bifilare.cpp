@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,9 @@
 #include "base/modello_rete.h"
 #include "base/tasti_virtuali.h"
 #include "base/unita_pressione.h"
+#include "cad/colonna_tabulato.h"
+#include "cad/distanza_etichette.h"
+#include "cad/esempi_calcolati.h"
 #include "cad/file_exp.h"
 #include "cad/schema_bifilare.h"
 #include "calc/driver/calcola_rete.h"
@@ -176,9 +182,9 @@ TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
     EXPECT_EQ(c[0], "penna #0000FF 3 0");
     EXPECT_EQ(c[2], "rettangolo 0,0 1000,700");
     // node numbers in two characters; node 1's corner is on its branch's lines (an inlet's
-    // first node has no setback): below its left
+    // first node has no setback): below its left; node 2's on its junction's edges: beyond them
     EXPECT_TRUE(contiene(c, "testo 81,103  1"));
-    EXPECT_TRUE(contiene(c, "testo 300,100  2"));
+    EXPECT_TRUE(contiene(c, "testo 319,119  2"));
     // Sprinkler at node 3 of a branch going down; hose reel of a branch going right; the
     // pump one third along branch 1, raised by half its height.
     EXPECT_EQ(immagini(c), (std::vector<std::string>{"immagine 167,84 pompa_h risorsa 1 1",
@@ -188,11 +194,11 @@ TEST_F(SchemaBifilareFile, LettoDalFileTabelleFrecceEImmagini) {
     // flow points from node 4 back to node 2: its tip at the midpoint minus 17.5.
     EXPECT_TRUE(contiene(c, "penna #FFFF00 2 0"));
     EXPECT_TRUE(contiene(c, "linea 383,100"));
-    // Labels: flows with 3 decimals beside the branch, clear of its lines (12 pixels each
-    // side, 3 more): branch 1's middle has the pump picture (84..116) on both sides, so it
-    // goes below, seven tenths along; legend title.
-    EXPECT_TRUE(contiene(c, "testo 212,115 120.500"));
-    EXPECT_TRUE(contiene(c, "testo 372,115 -63.500"));
+    // Labels: flows as the file writes them, a negative one without its sign (the arrow gives
+    // it), beside the branch, clear of its lines (12 pixels each side, 3 more): branch 1's
+    // middle has the pump picture (84..116) on both sides, so it goes below; legend title.
+    EXPECT_TRUE(contiene(c, "testo 200,115 120.5"));
+    EXPECT_TRUE(contiene(c, "testo 384,115 63.5"));
     EXPECT_TRUE(contiene(c, "testo 500,10 portate in L/min"));  // a fire network's flows
     // The inlet's first node has no 30-pixel setback; the user's node neither.
     EXPECT_DOUBLE_EQ(s.rami[1].x1a, 100);
@@ -206,7 +212,7 @@ TEST_F(SchemaBifilareFile, TastiSpostanoECambianoEtichette) {
     EXPECT_EQ(s.modo_etichette, 2);
     test::dispositivo_registrato d(1300, 700);
     s.disegna_schema(d);
-    EXPECT_TRUE(contiene(d.chiamate, "testo 216,115 10.000"));
+    EXPECT_TRUE(contiene(d.chiamate, "testo 204,115 10.0"));
     EXPECT_TRUE(contiene(d.chiamate, "testo 650,10 lunghezze in m"));
 
     const struct {
@@ -384,7 +390,10 @@ TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
         EXPECT_EQ(s.num_utenze(), num_utenze);
         for (int i = 1; i <= num_rami; ++i) {
             EXPECT_EQ(s.rami[i].n1, rami[i].nodo_iniz);
-            EXPECT_NEAR(s.rami[i].q, rami[i].portata, 0.051);
+            // the listing's flow, three figures at least (a drainage network's: its total flow)
+            if (dati_generali.tipo_rete != 12) {
+                EXPECT_NEAR(s.rami[i].q, rami[i].portata, 0.005 * std::fabs(rami[i].portata) + 0.0005);
+            }
         }
         test::dispositivo_registrato d(1280, 1024);
         s.disegna_schema(d);
@@ -474,6 +483,151 @@ TEST_F(SchemaBifilareEsempi, RiscaldamentoAdattatoETestiLiberi) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped example's schema fitted to a 1024 x 768 window, with its flows, lengths,
+// pipes and losses: each value is the figure the listing's branch table prints (the flow
+// without its sign, which the arrow gives; a drainage network's total flow; the pipe as
+// named there) and lies nearest a branch with that figure; a branch without flow has no
+// arrow; each node number nearest its node, each user's value nearest a node with that user;
+// nothing but the title enters the title's band.
+TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
+    test::cartella_temporanea cartella;
+    std::vector<std::string> difetti;
+    int schemi = 0, valori = 0;
+    for (const auto& e : test::esempi_spediti()) {
+        if (e.filename().string().starts_with("parametrico")) continue;
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
+        file_progetto = copia.string();
+        if (calcolo_senza_risultati != 0 || !scrivi_file_exp()) continue;
+        schema_bifilare s;
+        if (!s.leggi_file_exp(nome_file_exp(file_progetto))) continue;
+        ++schemi;
+        s.adatta_finestra(1024, 768);
+        // sanitary tables give the load units in place of the flows
+        const auto portate = test::colonna_rami_tabulato({"Q", "UC", "Qt"});
+        const auto lunghezze = test::colonna_rami_tabulato({"L"});
+        const auto perdite = test::colonna_rami_tabulato({"Ptot", "Pt"});
+        const auto tubazioni = test::colonna_rami_tabulato({"tubazione", "Diam"});
+        auto cifra = [](const std::map<int, std::string>& colonna, int i) {
+            const auto c = colonna.find(i);
+            if (c == colonna.end()) return std::string("?");
+            // a name's runs of blanks as one
+            std::string t;
+            for (const char k : c->second)
+                if (k != ' ' || (!t.empty() && t.back() != ' ')) t += k;
+            return t.starts_with('-') ? t.substr(1) : t;
+        };
+        // a pipe's name the table's cell cuts ("110x3,2" of "110x3,2 PVC") is its first words
+        auto del_ramo = [&](const std::map<int, std::string>& colonna, int i, const std::string& t) {
+            const std::string c = cifra(colonna, i);
+            return c == t || (&colonna == &tubazioni && !c.empty() && t.starts_with(c + " "));
+        };
+        auto asse = [&](int i) {
+            const auto& a = s.nodi[s.rami[i].n1];
+            const auto& b = s.nodi[s.rami[i].n2];
+            return std::array<double, 4>{double(a.x), double(a.y), double(b.x), double(b.y)};
+        };
+        for (const auto& [modo, colonna] :
+             {std::pair{1, &portate}, std::pair{2, &lunghezze}, std::pair{4, &tubazioni}, std::pair{5, &perdite}}) {
+            s.modo_etichette = modo;
+            test::dispositivo_registrato d(1024, 768);
+            s.disegna_schema(d);
+            const std::string dove = e.stem().string() + " modo " + std::to_string(modo) + ": ";
+            // a value the listing's branch table has no column for: no loss where the listing
+            // gives none; a drainage network's flows are its own table's
+            const bool senza_colonna = colonna->empty();
+            std::string carattere;
+            // the branches whose midpoint an arrow's shaft is centred on
+            std::set<int> con_freccia;
+            int freccia = 0, fx = 0, fy = 0;
+            for (const auto& c : d.chiamate) {
+                if (c.starts_with("penna #FF0000 2 ") || c.starts_with("penna #FFFF00 2 ")) freccia = 1;
+                int ax = 0, ay = 0;
+                if (freccia == 1 && std::sscanf(c.c_str(), "sposta %d,%d", &ax, &ay) == 2) {
+                    fx = ax, fy = ay, freccia = 2;
+                } else if (freccia == 2 && std::sscanf(c.c_str(), "linea %d,%d", &ax, &ay) == 2) {
+                    for (int i = 1; i <= s.num_rami(); ++i) {
+                        const auto a = asse(i);
+                        if (std::abs((a[0] + a[2]) - (fx + ax)) <= 2 && std::abs((a[1] + a[3]) - (fy + ay)) <= 2)
+                            con_freccia.insert(i);
+                    }
+                    freccia = 0;
+                }
+                if (c.starts_with("carattere ")) carattere = c;
+                if (c.starts_with("rettangolo 0,0 ")) continue;  // the frame
+                int x = 0, y = 0, n = 0;
+                if (std::sscanf(c.c_str(), "%*s %d,%d %n", &x, &y, &n) == 2 && y < alto_titolo_schema &&
+                    !carattere.starts_with("carattere Arial 16"))
+                    difetti.push_back(dove + "nella fascia del titolo: " + c);
+                if (std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+                const std::string t = c.substr(static_cast<std::size_t>(n));
+                const std::array<double, 4> r{double(x), double(y), x + 8.0 * double(t.size()), y + 16.0};
+                if (carattere.starts_with("carattere Arial 12") && carattere.ends_with("#000000")) {
+                    // a branch's value: its figure, nearest a branch with that figure
+                    if (senza_colonna) {
+                        if (modo == 5)
+                            difetti.push_back(dove + "\"" + t + "\": una perdita che il tabulato non ha");
+                        continue;
+                    }
+                    ++valori;
+                    double meno = 1e300;
+                    std::vector<int> vicini;
+                    bool del_tabulato = false;
+                    for (int i = 1; i <= s.num_rami(); ++i) {
+                        del_tabulato = del_tabulato || del_ramo(*colonna, i, t);
+                        const auto a = asse(i);
+                        const double dist = test::distanza_dal_riquadro(a[0], a[1], a[2], a[3], r);
+                        if (dist < meno) vicini.clear();
+                        if (dist <= meno) {
+                            meno = dist;
+                            vicini.push_back(i);
+                        }
+                    }
+                    if (!del_tabulato)
+                        difetti.push_back(dove + "\"" + t + "\" non è una cifra del tabulato (ramo " +
+                                          std::to_string(vicini.front()) + ": " +
+                                          cifra(*colonna, vicini.front()) + ")");
+                    else if (std::none_of(vicini.begin(), vicini.end(),
+                                          [&](int i) { return del_ramo(*colonna, i, t); }))
+                        difetti.push_back(dove + "\"" + t + "\" accanto al ramo " +
+                                          std::to_string(vicini.front()));
+                } else if (carattere.starts_with("carattere Arial 10") ||
+                           carattere.starts_with("carattere Arial 12")) {
+                    // a node's number, or a user's value beside its node
+                    const bool numero = carattere.starts_with("carattere Arial 10");
+                    double meno = 1e300;
+                    int vicino = 0;
+                    for (int k = 1; k <= s.num_nodi(); ++k) {
+                        const double nx = s.nodi[k].x, ny = s.nodi[k].y;
+                        const double dist = test::distanza_dal_riquadro(nx, ny, nx, ny, r);
+                        bool suo = numero && std::to_string(k) == t;
+                        for (int u = 1; u <= s.num_utenze() && !numero; ++u)
+                            suo = suo || (s.utenze[u].nodo == k && cifra(portate, s.utenze[u].ramo) == t);
+                        if (dist < meno || (dist == meno && suo)) {
+                            meno = dist;
+                            vicino = suo ? k : -k;
+                        }
+                    }
+                    if (vicino <= 0)
+                        difetti.push_back(dove + "\"" + t + "\" accanto al nodo " + std::to_string(-vicino));
+                }
+            }
+            for (int i = 1; i <= s.num_rami(); ++i)
+                if (con_freccia.contains(i) != (s.rami[i].q != 0))
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " di portata " + cifra(portate, i) +
+                                      (s.rami[i].q != 0 ? " senza freccia" : " con una freccia"));
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 400; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    EXPECT_GT(schemi, 10);
+    EXPECT_GT(valori, 1000);
 }
 
 }  // namespace

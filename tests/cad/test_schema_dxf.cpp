@@ -39,6 +39,7 @@
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
+#include "cad/colonna_tabulato.h"
 #include "cad/distanza_etichette.h"
 #include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
@@ -420,9 +421,9 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
 // as part of the short branch's label ("R=2" followed by "2.000 bar"); it goes where it is clear.
 TEST_F(SchemaDxf, PressioniAlleGiunzioniLontaneDalleEtichette) {
     nodo(1, 0, 200);
-    nodo(2, 2800, 200);
+    nodo(2, 2600, 200);
     nodo(3, 3000, 200);
-    nodo(4, 2800, 0);
+    nodo(4, 2600, 0);
     ramo(1, 1, 2, 5);
     ramo(2, 2, 3, 5);
     ramo(3, 2, 4, 5);
@@ -432,7 +433,7 @@ TEST_F(SchemaDxf, PressioniAlleGiunzioniLontaneDalleEtichette) {
     scrivi_schema_dxf(cartella / "g.DXF", 1);
     const auto e = entita_file(cartella / "g.DXF");
     ASSERT_EQ(del_tipo(e, "TEXT").size(), 3u + 4 + 6);
-    verifica_pressioni_ai_nodi(e, {{0, 0}, {2800, 0}, {3000, 0}, {2800, 200}}, 20, 4);
+    verifica_pressioni_ai_nodi(e, {{0, 0}, {2600, 0}, {3000, 0}, {2600, 200}}, 20, 4);
     verifica_legenda_e_testi(e);
 }
 
@@ -581,7 +582,7 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         EXPECT_EQ(inizia("Q=UC"), 0);
         EXPECT_EQ(inizia("HW="), 0);  // no branch has a loss here
         EXPECT_FALSE(ha("H=perdite in " + unita_pressione_schema()));
-        EXPECT_EQ(inizia("pressioni ai nodi"), c.pressioni ? 1 : 0);
+        EXPECT_EQ(inizia("QP=pressione totale ai nodi"), c.pressioni ? 1 : 0);
         std::vector<entita> pressioni;
         pressioni_che_coprono(e, 20, 4, pressioni);
         EXPECT_EQ(pressioni.size(), c.pressioni ? 4u : 0u);
@@ -589,19 +590,17 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
     }
 }
 
-// A node pressure: the value in the project's unit, then the unit; in a sanitary network
-// too, whose branch labels take another form.
+// A node pressure: the value in the project's unit as the result view writes it (three
+// significant figures below a hundredth), then the unit; in a sanitary network, whose
+// branch labels take another form, never that form.
 TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
     struct caso {
         std::uint8_t unita;
         double pascal;
         const char* atteso;
     };
-    const caso casi[] = {{0, 250000, "2.500 bar"},
-                         {1, 150000, "150 kPa"},
-                         {2, 0, "0 Pa"},
-                         {3, 98100, "10 mH2O"},
-                         {4, -98.1, "-10 mmH2O"}};
+    const caso casi[] = {{0, 250000, "2.500 bar"},     {0, -952, "-0.00952 bar"}, {1, 150000, "150.0 kPa"},
+                         {2, 0, "0 Pa"},               {3, 98100, "10.00 mH2O"},    {4, -98.1, "-10.000 mmH2O"}};
     const auto gruppi = unita_gruppi;
     const auto unita = unita_pressione_corrente;
     for (const bool sanitaria : {false, true}) {
@@ -610,7 +609,13 @@ TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
             SCOPED_TRACE(c.atteso);
             unita_pressione_corrente = c.unita;
             unita_gruppi.riempi(0);
-            EXPECT_EQ(etichetta_pressione_nodo(c.pascal), c.atteso);
+            const std::string e = etichetta_pressione_nodo(c.pascal);
+            if (sanitaria) {
+                EXPECT_FALSE(e.starts_with("UC=")) << e;
+                EXPECT_TRUE(e.ends_with(std::string(c.atteso).substr(std::string(c.atteso).find(' ')))) << e;
+            } else {
+                EXPECT_EQ(e, c.atteso);
+            }
         }
     }
     unita_gruppi = gruppi;
@@ -638,7 +643,7 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
         const char* legenda;
     };
     const caso casi[] = {{1, 0, "Q=12.30", true, "caso pi\xF9 favoriti"},
-                         {0, 1, "Q=40", false, "caso meno favoriti"},
+                         {0, 1, "Q=40.00", false, "caso meno favoriti"},
                          {1, 1, "Q=12.30", true, "caso pi\xF9 favoriti"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.legenda);
@@ -669,7 +674,7 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     const auto e = entita_file(cartella / "f.DXF");
     const auto testi = del_tipo(e, "TEXT");
     ASSERT_EQ(testi.size(), 4u * 3 + 8);
-    EXPECT_EQ(testi[1].valore(1), "Q=7");
+    EXPECT_EQ(testi[1].valore(1), "Q=7.000");
     verifica_legenda_e_testi(e);
     EXPECT_EQ(testi[testi.size() - 2].valore(1), "Zona=2");
 }
@@ -744,7 +749,7 @@ TEST_F(SchemaDxf, EsempiSenzaSceltaLaLegendaDiceCasoOZona) {
     dxf_piu_favorito = 1;
     const disegno piu = disegna();
     EXPECT_TRUE(legenda_ha(piu, "caso pi\xF9 favoriti"));
-    EXPECT_TRUE(legenda_ha(piu, "pressioni ai nodi solo nel caso meno favoriti"));
+    EXPECT_TRUE(legenda_ha(piu, "QP=pressione totale ai nodi solo nel caso meno favoriti"));
     EXPECT_EQ(piu.pressioni, 0);
     portate_del_blocco(piu, 1);
     dxf_piu_favorito = 0;
@@ -856,10 +861,10 @@ TEST_F(SchemaDxf, EtichetteDelRamo) {
         const char* atteso;
     };
     const caso casi[] = {
-        {1, 5, 10, "1"},        {2, 0.00005, 10, "0.0000500"},
-        {2, 12.3, 10, "12.30"}, {2, -12, 10, "12"},
-        {2, 123.04, 10, "123"}, {2, 1500, 10, "1500"},
-        {5, 1, 12.5, "12.5"},   {5, 1, 7, "7"},
+        {1, 5, 10, "1"},           {2, 0.00005, 10, "0.000050"},
+        {2, 12.3, 10, "12.30"},    {2, -12, 10, "12.00"},
+        {2, 123.04, 10, "123.0"},  {2, 1500, 10, "1500"},
+        {5, 1, 12.5, "12.5"},      {5, 1, 7, "7.00"},
         {159, 12.4, 10, "12"},  {6, 5, 10, ""},
     };
     for (const auto& c : casi) {
@@ -897,7 +902,7 @@ TEST_F(SchemaDxf, EtichetteDeiCasiAntincendio) {
     caso_calcolo = 4;
     EXPECT_EQ(etichetta_ramo(1).str(), "12.30");
     vista_corrente = 222;
-    EXPECT_EQ(etichetta_ramo(1).str(), "40");
+    EXPECT_EQ(etichetta_ramo(1).str(), "40.00");
 }
 
 TEST_F(SchemaDxf, DiametroIdrosanitarioPrendeLaSerieDiProgetto) {
@@ -993,7 +998,7 @@ TEST_F(SchemaDxf, CalcoloNonEseguitoNessunValoreNelDisegno) {
         for (const auto& t : del_tipo(e, "TEXT")) {
             const std::string v = t.valore(1);
             EXPECT_FALSE(v.starts_with("Q=") || v.starts_with("HW=") || v.starts_with("UC=")) << v;
-            EXPECT_FALSE(v.starts_with("pressioni ai nodi") || v.starts_with("H=perdite")) << v;
+            EXPECT_FALSE(v.starts_with("QP=pressione totale ai nodi") || v.starts_with("H=perdite")) << v;
             EXPECT_FALSE(v.size() > unita.size() && v.ends_with(unita)) << v;
             if (v.starts_with("R=")) ++rami_scritti;
             if (v == "calcolo non eseguito: nessun risultato") ++legenda;
@@ -1044,83 +1049,78 @@ TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
     EXPECT_EQ(confrontati, num_rami);
 }
 
-// The loss each branch has in the listing's last branch table (its text by branch number).
-std::map<int, std::string> perdite_del_tabulato() {
-    int voce = 0;
-    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
-        if (tabella_nel_tabulato(i) &&
-            (indice_tabelle[i].titolo.str() == "report1" || indice_tabelle[i].titolo.str() == "report2"))
-            voce = i;
-    std::map<int, std::string> perdite;
-    if (voce == 0) return perdite;
-    const ttabella_tabulato* t = &indice_tabelle[voce];
-    int colonna = -1;
-    for (int c = 0; c < 12 && t->colonne[c + 1] > 0; ++c) {
-        const std::string titolo = test::testo_cella(*t, t->riga_colonne, c);
-        if (titolo == "Ptot" || titolo == "Pt") colonna = c;
-    }
-    if (colonna < 0) return perdite;
-    for (int k = t->prima_riga; k <= ultima_riga_tabella(voce); ++k) {
-        const std::string ramo = test::testo_cella(*t, k, 0);
-        if (!ramo.empty() && std::isdigit(static_cast<unsigned char>(ramo[0])))
-            perdite[std::stoi(ramo)] = test::testo_cella(*t, k, colonna);
-    }
-    return perdite;
-}
-
-// Half a unit of the last decimal a number is written with.
-double mezza_cifra(const std::string& n) {
-    const auto punto = n.find('.');
-    const auto decimali = punto == std::string::npos ? 0 : static_cast<int>(n.size() - punto - 1);
-    return 0.5 * std::pow(10.0, -decimali);
-}
-
-// Every loss the scheme draws is the loss the listing's branch table prints for that branch,
-// within the rounding of the two texts: fire branches with fittings count them (Hazen-Williams
-// over L + Leq) in the drawing as in the listing, also in the per-case slots the drawing of
-// the fire cases reads.
-TEST_F(SchemaDxf, PerditeDisegnateComeNelTabulatoInOgniEsempio) {
+// Every figure the scheme draws is the listing's, as the listing prints it: each branch's
+// loss, flow (without sign), load units and length are the cells of the listing's branch
+// table (fire branches with fittings count them, Hazen-Williams over L + Leq, in the drawing
+// as in the listing); a duct's name is written once; a node pressure below a hundredth keeps
+// the three figures of the listing's node table.
+TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
-    int confrontati = 0;
+    int confrontati = 0, pressioni = 0;
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
-        const std::map<int, std::string> tabulato = perdite_del_tabulato();
-        if (tabulato.empty()) continue;
+        const std::map<std::string, std::map<int, std::string>> tabulato{
+            {"HW=", test::colonna_rami_tabulato({"Ptot", "Pt"})},
+            {"Q=", test::colonna_rami_tabulato({"Q", "Qt"})},
+            {"UC=", test::colonna_rami_tabulato({"UC"})},
+            {"L=", test::colonna_rami_tabulato({"L"})}};
+        const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
         file_progetto = copia.string();
-        esporta_dxf(1);  // flows and losses
         const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
-        std::vector<std::string> righe;
-        for (const auto& t : del_tipo(entita_file(dxf), "TEXT")) righe.push_back(t.valore(1));
-        std::filesystem::remove(dxf);
-        int ramo = 0;
-        for (const std::string& r : righe) {
-            if (r.starts_with("R="))
-                ramo = std::isdigit(static_cast<unsigned char>(r[2])) ? std::stoi(r.substr(2)) : 0;
-            if (!r.starts_with("HW=") || ramo == 0) continue;
-            const auto nel_tabulato = tabulato.find(ramo);
-            const std::string disegnata = r.substr(3);
-            if (nel_tabulato == tabulato.end() || !leggi_reale(nel_tabulato->second)) {
-                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
-                                  disegnata + ", nessuna perdita nel tabulato");
-                continue;
+        for (const int modo : {0, 1, 2}) {
+            esporta_dxf(modo);
+            std::vector<std::string> righe;
+            for (const auto& t : del_tipo(entita_file(dxf), "TEXT")) righe.push_back(t.valore(1));
+            std::filesystem::remove(dxf);
+            const std::string dove = e.stem().string() + " " + std::to_string(modo) + " ";
+            int ramo = 0;
+            for (const std::string& r : righe) {
+                if (r.starts_with("R="))
+                    ramo = std::isdigit(static_cast<unsigned char>(r[2])) ? std::stoi(r.substr(2)) : 0;
+                if (r.starts_with("D=D=")) difetti.push_back(dove + r);
+                const auto p = r.find('=');
+                if (ramo == 0 || p == std::string::npos) continue;
+                const auto colonna = tabulato.find(r.substr(0, p + 1));
+                if (colonna == tabulato.end() || colonna->second.empty()) continue;  // not in this listing
+                const std::string disegnata = r.substr(p + 1);
+                const auto cella = colonna->second.find(ramo);
+                if (cella == colonna->second.end() || !leggi_reale(cella->second)) {
+                    difetti.push_back(dove + "ramo " + std::to_string(ramo) + ": disegno " + r +
+                                      ", nulla nel tabulato");
+                    continue;
+                }
+                const std::string atteso = cella->second.starts_with('-') ? cella->second.substr(1) : cella->second;
+                if (disegnata != atteso)
+                    difetti.push_back(dove + "ramo " + std::to_string(ramo) + ": disegno " + r + ", tabulato " +
+                                      cella->second);
+                ++confrontati;
             }
-            const double scarto =
-                std::fabs(std::stod(disegnata) - std::fabs(*leggi_reale(nel_tabulato->second)));
-            if (scarto > mezza_cifra(disegnata) + mezza_cifra(nel_tabulato->second) + 1e-12)
-                difetti.push_back(e.stem().string() + " ramo " + std::to_string(ramo) + ": disegno " +
-                                  disegnata + ", tabulato " + nel_tabulato->second);
-            ++confrontati;
-            ramo = 0;
+            // a crowded drawing leaves some out and says so
+            if (modo != 2 ||
+                std::none_of(righe.begin(), righe.end(),
+                             [](const std::string& r) { return r.starts_with("QP=pressione totale ai nodi in "); }) ||
+                std::any_of(righe.begin(), righe.end(),
+                            [](const std::string& r) { return r.starts_with("pressione omessa"); }))
+                continue;
+            const std::string unita = " " + unita_pressione_schema();
+            for (const auto& [nodo, cella] : qp) {
+                const auto v = leggi_reale(cella);
+                if (!v || *v == 0 || std::fabs(*v) >= 0.01) continue;
+                ++pressioni;
+                if (std::find(righe.begin(), righe.end(), cella + unita) == righe.end())
+                    difetti.push_back(dove + "nodo " + std::to_string(nodo) + ": nessun \"" + cella + unita + "\"");
+            }
         }
     }
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
-    EXPECT_TRUE(difetti.empty()) << difetti.size() << " perdite diverse, le prime:\n" << elenco.str();
-    EXPECT_GT(confrontati, 1000);
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " cifre diverse, le prime:\n" << elenco.str();
+    EXPECT_GT(confrontati, 4000);
+    EXPECT_GT(pressioni, 5);
 }
 
 // The labels of a written scheme that a reader would give to another branch (node), with

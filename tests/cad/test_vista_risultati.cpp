@@ -178,7 +178,7 @@ TEST_F(VistaRisultati, EtichettePortataNelFormatoDelloSchema) {
     for (int i = 1; i <= 6; ++i) nodo(i, 100.0 * i, 300);
     for (int i = 1; i <= 5; ++i) ramo(i, i, i + 1, portate[i - 1]);
     const auto& c = vista(2);
-    for (const char* t : {"12.30", "12", "123", "1500"}) {
+    for (const char* t : {"12.30", "12.00", "123.0", "1500"}) {
         EXPECT_EQ(conta_testi(c, t), 1) << t;
         EXPECT_EQ(carattere_di(c, t), "carattere courier new 12 #000000") << t;
     }
@@ -947,10 +947,22 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             std::vector<scatola> scatole;
             // the branch labels (black) and the node numbers (coloured) as written
             std::vector<std::pair<scatola, bool>> etichette;
+            // the lines drawn, each with its pen's width
+            struct tratto {
+                int x1, y1, x2, y2, spessore;
+            };
+            std::vector<tratto> tratti;
             bool nero = false;
+            int spessore = 1, px0 = 0, py0 = 0;
             for (const auto& chiamata : tela.chiamate) {
                 if (chiamata.starts_with("carattere ")) nero = chiamata.ends_with("#000000");
                 int x = 0, y = 0, n = 0;
+                std::sscanf(chiamata.c_str(), "penna %*s %d", &spessore);
+                if (std::sscanf(chiamata.c_str(), "sposta %d,%d", &x, &y) == 2) px0 = x, py0 = y;
+                if (std::sscanf(chiamata.c_str(), "linea %d,%d", &x, &y) == 2) {
+                    tratti.push_back({px0, py0, x, y, spessore});
+                    px0 = x, py0 = y;
+                }
                 if (std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
                 const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
                 // the title line clears its place before it is written
@@ -1005,6 +1017,41 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             }
             testi_letti += static_cast<int>(scatole.size());
             const std::string dove = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            // a value's background hides no part of a branch's line, however wide (a node's number
+            // sits in its node's square; the legend's words are no values)
+            auto al_nodo = [&](std::int32_t n, int x, int y) {
+                return n >= 1 && n <= num_nodi && std::fabs(px(nodi[n].x) - x) <= 1 &&
+                       std::fabs(py(nodi[n].y) - y) <= 1;
+            };
+            auto di_un_ramo = [&](const tratto& l) {
+                for (std::int32_t i = 1; i <= num_rami; ++i) {
+                    const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                    if (a != b && ((al_nodo(a, l.x1, l.y1) && al_nodo(b, l.x2, l.y2)) ||
+                                   (al_nodo(b, l.x1, l.y1) && al_nodo(a, l.x2, l.y2))))
+                        return true;
+                }
+                return false;
+            };
+            auto valore = [&](const std::string& testo) {
+                if (codice == 14)
+                    return !testo.empty() &&
+                           (std::isdigit(static_cast<unsigned char>(testo[0])) || testo[0] == '-');
+                for (std::int32_t i = 1; i <= num_rami; ++i)
+                    if (etichetta_ramo(i).str() == testo) return true;
+                return false;
+            };
+            for (const auto& [t, nera] : etichette)
+                for (const auto& l : tratti) {
+                    if (!nera || !valore(t.testo)) break;
+                    if (!di_un_ramo(l)) continue;
+                    const double m = l.spessore / 2.0;
+                    if (test::linea_nel_riquadro(l.x1, l.y1, l.x2, l.y2,
+                                                 {t.x1 - m, t.y1 - m, t.x2 + m, t.y2 + m})) {
+                        difetti.push_back(dove + "\"" + t.testo + "\" copre una linea larga " +
+                                          std::to_string(l.spessore));
+                        break;
+                    }
+                }
             if (codice == 3 && rete_scarichi())
                 for (std::int32_t i = 1; i <= num_rami; ++i)
                     if (!etichetta_ramo(i).vuoto()) difetti.push_back(dove + "una perdita che il tabulato non ha");
