@@ -35,6 +35,12 @@ std::map<std::string, std::size_t>& contenuti_noti() {
 
 std::size_t impronta(std::string_view dati) { return std::hash<std::string_view>{}(dati); }
 
+// A byte no text file of the program holds: a control byte but the tab (line ends aside).
+bool byte_di_controllo(char b) {
+    const auto c = static_cast<unsigned char>(b);
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
 std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -113,7 +119,18 @@ void tfile_testo_archivi::apri_lettura() {
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) errore("Impossibile leggere il file");
     contenuti_noti()[effettivo_.string()] = impronta(dati);
-    righe_ = dividi_righe(dati);
+    std::vector<std::string> righe = dividi_righe(dati);
+    // a control byte is damage (a NUL of a cut write, a binary file in the file's place),
+    // whatever line holds it and whether or not that line is read
+    for (std::size_t n = 0; n < righe.size(); ++n)
+        for (const char c : righe[n])
+            if (byte_di_controllo(c))
+                throw errore_archivio_illeggibile(
+                    percorso_, "Il file " + percorso_.string() + " non si legge: alla riga " + std::to_string(n + 1) +
+                                   " c'è un carattere di controllo (codice " +
+                                   std::to_string(static_cast<unsigned char>(c)) +
+                                   ") che un file di testo non ha: il file è danneggiato.");
+    righe_ = std::move(righe);
     prossima_ = 0;
     modo_ = modo_file::lettura;
 }
@@ -181,10 +198,11 @@ stringa tfile_testo_archivi::leggi_riga() {
 
 void tfile_testo_archivi::scrivi_riga(std::string_view riga) {
     if (modo_ != modo_file::scrittura) errore("File non aperto in scrittura:");
-    // a line break inside a value would shift every following line of the file
+    // a line break inside a value would shift every following line of the file, and any
+    // other control byte but the tab would make the reader refuse the file
     std::string r(riga);
     for (char& c : r)
-        if (c == '\n' || c == '\r') c = ' ';
+        if (byte_di_controllo(c)) c = ' ';
     r += '\n';
     if (std::fwrite(r.data(), 1, r.size(), scrittura_->flusso()) != r.size()) scrittura_->fallita();
     scritto_ += r;

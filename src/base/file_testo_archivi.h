@@ -20,9 +20,12 @@ namespace idraven {
 // A text file opened either for reading or for writing.
 // Reading: the whole file is taken at opening (a file larger than dimensione_massima_file
 // throws errore_file with the message of file_troppo_grande); lines end with LF, CRLF or CR; a line that
-// is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. Reading
-// past the last line throws errore_fine_file (and closes the file).
-// Writing: lines end with LF and go to a temporary file in the same folder, which replaces
+// is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. A control
+// byte other than tab, CR and LF anywhere in the file (a NUL included) is damage: opening
+// throws errore_archivio_illeggibile naming the file and the line. Reading past the last line
+// throws errore_fine_file (and closes the file).
+// Writing: a control byte in a line (a line break included) is written as a blank, tabs
+// aside; lines end with LF and go to a temporary file in the same folder, which replaces
 // the old file only when chiudi completes; until then the old file stays as it was. A file
 // that cannot be created or completed throws errore_file naming it. A file that changed on
 // disk since this process last read or wrote it (another session of the program on the same
