@@ -89,15 +89,15 @@ double opzione_predefinita(int k) {
 }  // namespace
 
 bool opzione_codice(int k) {
-    return (k >= 1 && k <= 12) || (k >= 21 && k <= 54) || k == 56 || k == 57 || k == 58 ||
-           (k >= 60 && k <= 62) || (k >= 66 && k <= 69) || k == 74 || k == 86 || (k >= 106 && k <= 118);
+    return (k >= 1 && k <= 54) || (k >= 56 && k <= 62) || (k >= 65 && k <= 70) || k == 74 || k == 86 ||
+           (k >= 106 && k <= 118);
 }
 
 bool opzione_accettabile(int k, double v) {
     if (!std::isfinite(v)) return false;
     if (!opzione_codice(k)) return true;
     const double t = std::trunc(v);
-    return t >= 0 && t <= 65535;
+    return t >= opzione_intera_minima && t <= opzione_intera_massima;
 }
 
 namespace {

@@ -16,9 +16,11 @@ extern vettore<std::uint8_t, 2> interruttori_input;
 extern std::string directory_lavoro;  // the work folder: line 76 of opzioni.txt
 
 // Options used as archive codes, switches or whole numbers: their value, truncated, must be
-// within 0..65535.
+// within opzione_intera_minima..opzione_intera_massima.
 bool opzione_codice(int k);
-// A value option k can take (finite; a code option within 0..65535 once truncated).
+inline constexpr double opzione_intera_minima = 0;
+inline constexpr double opzione_intera_massima = 65535;
+// A value option k can take (finite; a code option within its range once truncated).
 bool opzione_accettabile(int k, double v);
 extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
 
