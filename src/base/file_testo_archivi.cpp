@@ -53,6 +53,7 @@ std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) 
 
 std::vector<std::string> dividi_righe(std::string_view dati) {
     if (dati.substr(0, 3) == "\xEF\xBB\xBF") dati.remove_prefix(3);
+    while (!dati.empty() && dati.back() == '\x1A') dati.remove_suffix(1);
     std::vector<std::string> righe;
     std::size_t inizio = 0;
     std::size_t i = 0;
@@ -393,6 +394,14 @@ errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso
     : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
                   (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
                   " dove il file deve avere " + atteso + ".") {}
+
+errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
+                                         std::size_t riga, const std::string& testo_riga)
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
+                                                std::to_string(riga) + " c'è \"" + testo_riga + "\", oltre le " +
+                                                std::to_string(righe_formato) +
+                                                " righe che il file deve avere: una riga vuota o in più fra "
+                                                "quelle sposta tutte le righe che la seguono.") {}
 
 errore_file_incompleto::errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file)
     : errore_fine_file(righe_file == 0

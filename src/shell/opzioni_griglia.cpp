@@ -160,7 +160,7 @@ bool fine_opzioni(const std::vector<std::string>& celle) {
         // a code or whole-number option takes a whole number in its range: a fraction or a
         // negative is refused
         const bool intera = opzione_codice(r);
-        if (v && opzione_accettabile(r, *v) && (!intera || *v == std::trunc(*v))) continue;
+        if (v && opzione_accettabile(r, *v)) continue;
         errore_input = 1;
         mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) + " :valore:" + cella +
                       " illegale! (" +

@@ -96,7 +96,15 @@ namespace {
 // program starts, and a damage it sees is named with the file (and its line) while the
 // shipped copy takes the file's place; a damage it cannot see (a string file's text) leaves
 // the user's data as it is. Nothing is read as zeros.
-enum class danno { numero_non_numero, tagliato, vuoto, riga_vuota_dentro, riga_vuota_in_fondo, nul_in_fondo };
+enum class danno {
+    numero_non_numero,
+    tagliato,
+    vuoto,
+    riga_vuota_dentro,
+    riga_vuota_in_fondo,
+    fine_file_in_fondo,
+    nul_in_fondo
+};
 
 std::vector<std::string> dividi(const std::string& t) {
     std::vector<std::string> r;
@@ -142,6 +150,8 @@ std::optional<std::string> danneggia(const std::string& originale, danno d) {
             return unisci(righe);
         case danno::riga_vuota_in_fondo:
             return unisci(righe) + "\n";
+        case danno::fine_file_in_fondo:
+            return originale + "\x1A";
         case danno::nul_in_fondo:
             return originale + std::string(3, '\0');
     }
@@ -155,6 +165,7 @@ const char* nome_danno(danno d) {
         case danno::vuoto: return "vuoto";
         case danno::riga_vuota_dentro: return "riga vuota dentro";
         case danno::riga_vuota_in_fondo: return "riga vuota in fondo";
+        case danno::fine_file_in_fondo: return "segno di fine file in fondo";
         case danno::nul_in_fondo: return "byte NUL in fondo";
     }
     return "";
@@ -181,7 +192,7 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
         const std::string relativo = f.cartella + "/" + f.file;
         const std::string originale = origine.leggi(relativo);
         for (danno d : {danno::numero_non_numero, danno::tagliato, danno::vuoto, danno::riga_vuota_dentro,
-                        danno::riga_vuota_in_fondo, danno::nul_in_fondo}) {
+                        danno::riga_vuota_in_fondo, danno::fine_file_in_fondo, danno::nul_in_fondo}) {
             const auto rotto = danneggia(originale, d);
             if (!rotto) continue;
             SCOPED_TRACE(relativo + ": " + nome_danno(d));
@@ -201,25 +212,17 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
                 if (m.testo.find(percorso) != std::string::npos) sul_file.push_back(m.testo);
             for (const auto& m : ui->registro)
                 EXPECT_NE(m.testo.find(percorso), std::string::npos) << "a message on another file: " << m.testo;
-            if (d == danno::riga_vuota_in_fondo) {
+            if (d == danno::riga_vuota_in_fondo || d == danno::fine_file_in_fondo) {
                 EXPECT_TRUE(sul_file.empty()) << sul_file.front();
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 continue;
             }
             if (sul_file.empty()) {
-                // not seen: only the text of a file of strings (a line less or one more is
-                // text still), or a list of any length cut short, read as the user left it;
-                // NULs after the six lines of a prospetto table, which its own line reader
-                // (not the archive reader) does not look at
-                const bool testo =
-                    d == danno::nul_in_fondo
-                        ? f.file.rfind("prospetto", 0) == 0
-                        : f.file == "progetti.txt" || f.file == "STRINGHE.txt" || f.file == "detentori_serie.txt" ||
-                              f.file == "valvole_serie.txt" ||
-                              (d == danno::riga_vuota_dentro &&
-                               (f.file == "uni806.txt" || f.file == "parole_chiave.txt" ||
-                                f.file == "parole_chiave_spiegazioni.txt")) ||
-                              (d == danno::tagliato && f.file == "concval.txt");
+                // not seen: only the text of the note pages (a line less or one more is
+                // text still), or a list of any length cut short, read as the user left it
+                const bool testo = d != danno::nul_in_fondo &&
+                                   (f.file == "progetti.txt" || f.file == "detentori_serie.txt" ||
+                                    f.file == "valvole_serie.txt");
                 EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
@@ -268,6 +271,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
         {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
         {"archivi/unitascarico3.txt", 30, "pompa P1"},
+        {"sistema/prospetto1.txt", 1, "6;abc;40;160;300;600;1600;"},
+        {"sistema/prospetto1.txt", 4, "16.0;2l.6;27.2;35.9;41.8;53.0;68.8;"},
+        {"sistema/prospetto4.txt", 5, "abc;7;5;15;9;7;;;;;;"},
+        {"sistema/prospetto4.txt", 2, ";;;;;;5;5;80000;;;"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -402,7 +409,7 @@ TEST(ArchiviDanneggiati, CarattereDiControlloNominatoConFileERiga) {
     } casi[] = {
         {"sistema/uni806.txt", 0, std::string(3, '\0'), 0},
         {"archivi/pompe.txt", 1, std::string("pompa\0", 6), 0},
-        {"archivi/fluidi.txt", 0, "\x1A", 26},
+        {"archivi/fluidi.txt", 3, "\x1A", 26},  // an end-of-file mark before the end
         {"sistema/parole_chiave.txt", 5, "GOM\x07", 7},
     };
     for (const auto& c : casi) {

@@ -327,7 +327,8 @@ TEST_F(FileArchivi, CarattereDiControlloEUnFileDanneggiatoConFileERiga) {
         {std::string("1\n2\n\0\0\0", 7), 3, 0},      // NUL appended after the last line
         {std::string("1\n2\n\0\0\n", 7), 3, 0},
         {std::string("pom\0pa\n2\n", 9), 1, 0},       // inside a text line
-        {"1\r\n2\r\n\x1A", 3, 26},                   // an end-of-file mark
+        {"1\r\n\x1A\r\n2\r\n", 2, 26},               // an end-of-file mark before the end
+        {"1\r\n2\x1A" "3\r\n", 2, 26},
         {"1\n2\x07\n", 2, 7},
         {"1\n\x7F\n", 2, 127},
         {"1\n\x1B[0m\n", 2, 27},
@@ -350,6 +351,12 @@ TEST_F(FileArchivi, CarattereDiControlloEUnFileDanneggiatoConFileERiga) {
     }
     apri("a\tb\r\n\r\n");  // a tab, line ends and a blank line are text
     EXPECT_EQ(file_testo_archivi.numero_righe(), 2u);
+    // the end-of-file mark an old editor leaves after the last byte is no line and no damage
+    for (const char* con_fine : {"a\r\nb\r\n\x1A", "a\r\nb\x1A", "a\r\nb\r\n\x1A\x1A"}) {
+        apri(con_fine);
+        EXPECT_EQ(file_testo_archivi.numero_righe(), 2u) << con_fine;
+        EXPECT_EQ(file_testo_archivi.riga_n(2), "b");
+    }
 }
 
 TEST_F(FileArchivi, AvvisoDiFileMancante) {
