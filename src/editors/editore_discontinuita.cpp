@@ -179,17 +179,27 @@ void teditore_discontinuita::ACCETTOVALORI() {
 
 bool teditore_discontinuita::leggi_punti_irrigatore(double& qnom) {
     // an empty box or cell is 0: a value not given
-    auto leggi = [&](const std::string& campo, const std::string& testo, double massimo, double& valore) {
+    auto leggi = [&](const std::string& campo, const std::string& testo, double massimo, double& valore,
+                     bool punto = true) {
         if (testo_vuoto(testo)) {
             valore = 0;
             return true;
         }
         const auto v = valore_campo(campo, testo, 0, massimo);
-        if (v) valore = *v;
-        return v.has_value();
+        if (!v) return false;
+        // a test point is fitted through logarithms: a value of 0 is no point of the law
+        if (punto && *v <= 0) {
+            errore_input = 1;
+            ui().messaggio(tipo_messaggio::errore,
+                           campo + ": valore 0 non ammesso! un punto di prova ha pressione, portata e lancio "
+                                   "maggiori di 0 (lasciare la riga vuota se il punto non c'è)");
+            return false;
+        }
+        valore = *v;
+        return true;
     };
     const auto titoli = intestazioni();
-    if (!leggi(etichetta_valore(), edit[2], portata_massima_irrigatore, qnom)) return false;
+    if (!leggi(etichetta_valore(), edit[2], portata_massima_irrigatore, qnom, false)) return false;
     portate_irrigatore.riempi(0.0);
     pressioni_irrigatore.riempi(0.0);
     lanci_irrigatore.riempi(0.0);
@@ -254,6 +264,25 @@ bool teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
           "pressione", e.aq, e.bq);
     legge(lanci_irrigatore, "INTERPOLAZIONE CURVA Lancio", "PUNTO.Q.....L.....Lint..DIFF%", "lancio", e.al,
           e.bl);
+    // pressure and throw rise with the flow: a law that falls (or stays flat) comes from
+    // points that contradict each other, and no irrigator is stored with it
+    for (const auto& [b, curva] : {std::pair{e.bq, "pressione"}, std::pair{e.bl, "lancio"}}) {
+        if (b > 0 || (curva == std::string("pressione") ? e.aq : e.al) == 0) continue;
+        std::string punti;
+        for (int r = 1; r <= 4; ++r)
+            if (portate_irrigatore[r] > 0) punti += (punti.empty() ? "" : ", ") + std::to_string(r);
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+        num_righe_visore = 0;  // the fit refused is not shown as a result
+        archivio_prima.ripristina();
+        errore_input = 1;
+        ui().messaggio(tipo_messaggio::errore,
+                       std::string("curva ") + curva + ": con i punti delle righe " + punti +
+                           (curva == std::string("pressione") ? " la pressione" : " il lancio") +
+                           " non cresce con la portata (esponente b=" + togli_spazi(str_reale(b, 0, 3)) +
+                           "): irrigatore non archiviato, correggere i punti di prova");
+        return false;
+    }
 
     num_righe_pagina = 0;
     copia_tabulato_su_visore("interpolazione perdite e lancio");

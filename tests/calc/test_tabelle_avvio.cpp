@@ -192,7 +192,11 @@ TEST_F(TabelleAvvio, DomandaOraria) {
         const char* dove;
     } rifiutati[] = {{righe + "    55\n", "alla riga 25 c'è \"    55\""},
                      {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
-                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""}};
+                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""},
+                     // a NUL: the message whole, the byte named by its code
+                     {"1\n" + std::string("2\0\n", 3) + righe.substr(righe.find("   8\n") + 5),
+                      "alla riga 2 c'è un carattere di controllo (codice 0) che un file di testo non ha: il file "
+                      "è danneggiato."}};
     for (const auto& r : rifiutati) {
         cartella.scrivi("domanda_acquedotto.txt", r.testo);
         try {
