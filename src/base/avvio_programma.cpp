@@ -38,6 +38,9 @@ std::int16_t num_righe_testi = 0;
 
 namespace {
 
+// The section of STRINGHE.txt with the option labels: the last.
+constexpr int sezione_etichette_opzioni = 14;
+
 // Every line of the open file into righe (first 50 characters), at most 1000.
 void leggi_righe_testo(vettore<testo<50>, 1000>& righe) {
     num_righe_testi = 0;
@@ -75,18 +78,32 @@ void leggi_progetti_txt(const std::filesystem::path& percorso) {
 
 void leggi_stringhe(const std::filesystem::path& percorso) {
     if (!leggi_archivio(percorso, [] { leggi_righe_testo(righe_stringhe); })) return;
+    int ultima = num_righe_testi;  // blank lines at the end aside
+    while (ultima > 0 && togli_spazi(righe_stringhe[ultima].str()).empty()) --ultima;
     num_sezioni_stringhe = 0;
     inizio_sezioni_stringhe.riempi(0);
-    for (int i = 1; i <= num_righe_testi; ++i) {
+    for (int i = 1; i <= ultima; ++i) {
         const std::string& riga = righe_stringhe[i].str();
-        if (!riga.empty() && riga[0] == '@' && num_sezioni_stringhe < 300)
+        // line k of a section is text k: a blank line inside would move the texts after it
+        if (togli_spazi(riga).empty())
+            throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga, "una riga di testo");
+        if (riga[0] == '@' && num_sezioni_stringhe < 300)
             inizio_sezioni_stringhe[++num_sezioni_stringhe] = static_cast<std::int16_t>(i + 1);
+    }
+    // the last section holds the option labels, one for each option, and ends the file
+    const int etichette = ultima - inizio_sezioni_stringhe[sezione_etichette_opzioni] + 1;
+    if (num_sezioni_stringhe != sezione_etichette_opzioni || etichette < numero_opzioni)
+        throw errore_file_incompleto(percorso, static_cast<std::size_t>(ultima));
+    if (etichette > numero_opzioni) {
+        const int riga = inizio_sezioni_stringhe[sezione_etichette_opzioni] + numero_opzioni;
+        throw errore_righe_in_piu(percorso, static_cast<std::size_t>(riga - 1), static_cast<std::size_t>(riga),
+                                  righe_stringhe[riga].str());
     }
 }
 
 std::string etichetta_opzione(int k) {
-    if (k < 1 || k > 120 || num_sezioni_stringhe < 14) return "";
-    int riga = inizio_sezioni_stringhe[14] + k - 1;
+    if (k < 1 || k > numero_opzioni || num_sezioni_stringhe < sezione_etichette_opzioni) return "";
+    int riga = inizio_sezioni_stringhe[sezione_etichette_opzioni] + k - 1;
     if (riga < 1 || riga > 1000) return "";
     return righe_stringhe[riga].str();
 }

@@ -32,7 +32,9 @@ extern std::int16_t num_righe_testi;  // lines of the last of the two files read
 
 void leggi_progetti_txt(const std::filesystem::path& percorso);
 void leggi_stringhe(const std::filesystem::path& percorso);
-// The label of option k (1..120): line k of section 14 of STRINGHE.txt.
+// The label of option k (1..120): line k of the last section (14) of STRINGHE.txt, which
+// holds one line for each option; a blank line inside the file, or that section short or
+// long, is damage.
 std::string etichetta_opzione(int k);
 
 // What a row of the load table does when its file is missing.

@@ -35,6 +35,12 @@ std::map<std::string, std::size_t>& contenuti_noti() {
 
 std::size_t impronta(std::string_view dati) { return std::hash<std::string_view>{}(dati); }
 
+// A byte no text file of the program holds: a control byte but the tab (line ends aside).
+bool byte_di_controllo(char b) {
+    const auto c = static_cast<unsigned char>(b);
+    return (c < 0x20 && c != '\t') || c == 0x7F;
+}
+
 std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
@@ -47,6 +53,7 @@ std::optional<std::size_t> impronta_su_disco(const std::filesystem::path& file) 
 
 std::vector<std::string> dividi_righe(std::string_view dati) {
     if (dati.substr(0, 3) == "\xEF\xBB\xBF") dati.remove_prefix(3);
+    while (!dati.empty() && dati.back() == '\x1A') dati.remove_suffix(1);
     std::vector<std::string> righe;
     std::size_t inizio = 0;
     std::size_t i = 0;
@@ -113,7 +120,18 @@ void tfile_testo_archivi::apri_lettura() {
     std::string dati((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) errore("Impossibile leggere il file");
     contenuti_noti()[effettivo_.string()] = impronta(dati);
-    righe_ = dividi_righe(dati);
+    std::vector<std::string> righe = dividi_righe(dati);
+    // a control byte is damage (a NUL of a cut write, a binary file in the file's place),
+    // whatever line holds it and whether or not that line is read
+    for (std::size_t n = 0; n < righe.size(); ++n)
+        for (const char c : righe[n])
+            if (byte_di_controllo(c))
+                throw errore_archivio_illeggibile(
+                    percorso_, "Il file " + percorso_.string() + " non si legge: alla riga " + std::to_string(n + 1) +
+                                   " c'è un carattere di controllo (codice " +
+                                   std::to_string(static_cast<unsigned char>(c)) +
+                                   ") che un file di testo non ha: il file è danneggiato.");
+    righe_ = std::move(righe);
     prossima_ = 0;
     modo_ = modo_file::lettura;
 }
@@ -181,10 +199,11 @@ stringa tfile_testo_archivi::leggi_riga() {
 
 void tfile_testo_archivi::scrivi_riga(std::string_view riga) {
     if (modo_ != modo_file::scrittura) errore("File non aperto in scrittura:");
-    // a line break inside a value would shift every following line of the file
+    // a line break inside a value would shift every following line of the file, and any
+    // other control byte but the tab would make the reader refuse the file
     std::string r(riga);
     for (char& c : r)
-        if (c == '\n' || c == '\r') c = ' ';
+        if (byte_di_controllo(c)) c = ' ';
     r += '\n';
     if (std::fwrite(r.data(), 1, r.size(), scrittura_->flusso()) != r.size()) scrittura_->fallita();
     scritto_ += r;
@@ -375,6 +394,14 @@ errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso
     : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
                   (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
                   " dove il file deve avere " + atteso + ".") {}
+
+errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
+                                         std::size_t riga, const std::string& testo_riga)
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
+                                                std::to_string(riga) + " c'è \"" + testo_riga + "\", oltre le " +
+                                                std::to_string(righe_formato) +
+                                                " righe che il file deve avere: una riga vuota o in più fra "
+                                                "quelle sposta tutte le righe che la seguono.") {}
 
 errore_file_incompleto::errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file)
     : errore_fine_file(righe_file == 0

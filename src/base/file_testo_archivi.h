@@ -20,9 +20,12 @@ namespace idraven {
 // A text file opened either for reading or for writing.
 // Reading: the whole file is taken at opening (a file larger than dimensione_massima_file
 // throws errore_file with the message of file_troppo_grande); lines end with LF, CRLF or CR; a line that
-// is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. Reading
-// past the last line throws errore_fine_file (and closes the file).
-// Writing: lines end with LF and go to a temporary file in the same folder, which replaces
+// is not valid UTF-8 is read as Windows-1252; a final line end adds no empty line. A control
+// byte other than tab, CR and LF anywhere in the file (a NUL included) is damage: opening
+// throws errore_archivio_illeggibile naming the file and the line. Reading past the last line
+// throws errore_fine_file (and closes the file).
+// Writing: a control byte in a line (a line break included) is written as a blank, tabs
+// aside; lines end with LF and go to a temporary file in the same folder, which replaces
 // the old file only when chiudi completes; until then the old file stays as it was. A file
 // that cannot be created or completed throws errore_file naming it. A file that changed on
 // disk since this process last read or wrote it (another session of the program on the same
@@ -89,8 +92,9 @@ void ricorda_contenuto_file(const std::filesystem::path& file);
 // the line primitives.
 std::optional<std::vector<std::string>> leggi_righe_file(const std::filesystem::path& percorso);
 
-// The lines of a file's bytes as the readers take them: a leading byte-order mark dropped,
-// CR, LF or CRLF ending a line, each line normalised (Windows-1252 read as such).
+// The lines of a file's bytes as the readers take them: a leading byte-order mark and the
+// end-of-file marks (code 26) an old editor leaves after the last byte dropped, CR, LF or
+// CRLF ending a line, each line normalised (Windows-1252 read as such).
 std::vector<std::string> dividi_righe(std::string_view dati);
 
 // The largest project, archive or script file a reader takes: far beyond any real one, so a
@@ -180,6 +184,14 @@ public:
                          const std::string& atteso = "un numero");
 };
 
+// A file of a fixed number of lines holding a line beyond them that is not blank: the
+// message names the file and the first such line.
+class errore_righe_in_piu : public errore_archivio_illeggibile {
+public:
+    errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato, std::size_t riga,
+                        const std::string& testo_riga);
+};
+
 // A file that ends before its format does: a file of a fixed number of lines cut short,
 // or a file with no line that is not blank.
 class errore_file_incompleto : public errore_fine_file, public file_nominato {
@@ -198,9 +210,11 @@ public:
 template <class F>
 bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, bool vuoto_ammesso = false);
 
-// Reader of a file of a fixed number of lines: as leggi_archivio, but leggi runs once; a
-// file shorter than its format throws errore_file_incompleto. Returns false when the file
-// was missing.
+// Reader of a file of a fixed number of lines (line i holds item i): as leggi_archivio, but
+// leggi runs once and its reading is the file's format. A file shorter than the format throws
+// errore_file_incompleto; a line not blank after it (a line put inside moves the last one
+// out) throws errore_righe_in_piu. Blank lines at the end are no damage. Returns false when
+// the file was missing.
 template <class F>
 bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi);
 
@@ -244,6 +258,12 @@ bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
     const std::size_t righe = file_testo_archivi.numero_righe();
     try {
         leggi();
+        if (!file_testo_archivi.solo_righe_vuote_restanti()) {
+            const std::size_t formato = file_testo_archivi.righe_lette();
+            std::size_t n = formato + 1;
+            while (file_testo_archivi.riga_n(n).find_first_not_of(" \t") == std::string::npos) ++n;
+            throw errore_righe_in_piu(percorso, formato, n, file_testo_archivi.riga_n(n));
+        }
     } catch (const errore_fine_file&) {
         file_testo_archivi.abbandona();
         throw errore_file_incompleto(percorso, righe);

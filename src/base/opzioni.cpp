@@ -15,7 +15,7 @@
 
 namespace idraven {
 
-vettore<double, 120> opzioni;
+vettore<double, numero_opzioni> opzioni;
 vettore<double, 18> parametri_input;
 vettore<std::uint8_t, 2> interruttori_input;
 std::string directory_lavoro;
@@ -38,7 +38,6 @@ using namespace archivio;
 
 namespace {
 
-constexpr int numero_opzioni = 120;
 constexpr int riga_directory_lavoro = 76;
 constexpr int prima_opzione_disc = 36;
 constexpr int opzione_tolleranza = 56;
@@ -89,15 +88,14 @@ double opzione_predefinita(int k) {
 }  // namespace
 
 bool opzione_codice(int k) {
-    return (k >= 1 && k <= 12) || (k >= 21 && k <= 54) || k == 56 || k == 57 || k == 58 ||
-           (k >= 60 && k <= 62) || (k >= 66 && k <= 69) || k == 74 || k == 86 || (k >= 106 && k <= 118);
+    return (k >= 1 && k <= 54) || (k >= 56 && k <= 62) || (k >= 65 && k <= 70) || k == 74 || k == 86 ||
+           (k >= 106 && k <= 118);
 }
 
 bool opzione_accettabile(int k, double v) {
     if (!std::isfinite(v)) return false;
     if (!opzione_codice(k)) return true;
-    const double t = std::trunc(v);
-    return t >= 0 && t <= 65535;
+    return v == std::trunc(v) && v >= opzione_intera_minima && v <= opzione_intera_massima;
 }
 
 namespace {
@@ -184,15 +182,6 @@ void leggi_opzioni(const std::filesystem::path& percorso) {
     std::vector<int> non_numeriche;  // the lines of a number option that hold no number
     int lette = 0;                   // the file's lines read: the options after them are missing
     bool letto = leggi_file_completo(percorso, [&] {
-        // a line more (a blank line put inside) would move every option after it
-        for (std::size_t n = numero_opzioni + 1; n <= file_testo_archivi.numero_righe(); ++n)
-            if (file_testo_archivi.riga_n(n).find_first_not_of(" \t") != std::string::npos)
-                throw errore_archivio_illeggibile(
-                    percorso, "Il file " + percorso.string() + " non si legge: ha " +
-                                  std::to_string(file_testo_archivi.numero_righe()) + " righe, più delle " +
-                                  std::to_string(numero_opzioni) + " opzioni (alla riga " + std::to_string(n) +
-                                  " c'è \"" + file_testo_archivi.riga_n(n) +
-                                  "\"): una riga in più sposterebbe tutte le opzioni che la seguono.");
         for (int k = 1; k <= numero_opzioni && !file_testo_archivi.fine_file(); ++k) {
             lette = k;
             stringa riga = leggi_stringa();

@@ -10,15 +10,18 @@
 
 namespace idraven {
 
-extern vettore<double, 120> opzioni;         // option k at position k
+inline constexpr int numero_opzioni = 120;
+extern vettore<double, numero_opzioni> opzioni;  // option k at position k
 extern vettore<double, 18> parametri_input;  // value 16: snap tolerance of the network building
 extern vettore<std::uint8_t, 2> interruttori_input;
 extern std::string directory_lavoro;  // the work folder: line 76 of opzioni.txt
 
-// Options used as archive codes, switches or whole numbers: their value, truncated, must be
-// within 0..65535.
+// Options used as archive codes, switches or whole numbers: their value must be a whole
+// number within opzione_intera_minima..opzione_intera_massima.
 bool opzione_codice(int k);
-// A value option k can take (finite; a code option within 0..65535 once truncated).
+inline constexpr double opzione_intera_minima = 0;
+inline constexpr double opzione_intera_massima = 65535;
+// A value option k can take (finite; a code option whole and within its range).
 bool opzione_accettabile(int k, double v);
 extern std::int32_t impostazione_cad;  // option 74, truncated, copied at start-up
 

@@ -40,19 +40,18 @@ std::int16_t num_confronti = 0;
 namespace {
 
 // The values of a table file, one whole number a line, blank lines at its end aside. A line
-// that is not a whole number, or a file that cannot be read or holds nothing, throws naming
-// the file (and the line).
+// that is not a whole number, a control byte, or a file that cannot be read or holds nothing,
+// throws naming the file (and the line).
 std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
-    auto righe = leggi_righe_file(percorso);
-    if (!righe) throw errore_file("Impossibile leggere il file " + percorso.string());
-    while (!righe->empty() && righe->back().find_first_not_of(" \t") == std::string::npos) righe->pop_back();
-    if (righe->empty()) throw errore_file_incompleto(percorso, 0);
     std::vector<long long> valori;
-    for (std::size_t i = 0; i < righe->size(); ++i) {
-        const auto v = leggi_intero((*righe)[i]);
-        if (!v) throw errore_riga_archivio(percorso, i + 1, (*righe)[i], "un numero intero");
+    leggi_archivio(percorso, [&] {
+        archivio::leggi_stringa();
+        const std::size_t n = file_testo_archivi.righe_lette();
+        const std::string riga = file_testo_archivi.riga_n(n);
+        const auto v = leggi_intero(riga);
+        if (!v) throw errore_riga_archivio(percorso, n, riga, "un numero intero");
         valori.push_back(*v);
-    }
+    });
     return valori;
 }
 

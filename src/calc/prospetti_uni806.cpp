@@ -7,6 +7,7 @@
 
 #include "base/campi_tabella.h"
 #include "base/cartelle.h"
+#include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -42,14 +43,6 @@ std::vector<std::string> campi(const std::string& riga, int n) {
     return r;
 }
 
-double reale_o_zero(const std::string& campo) { return leggi_reale(campo).value_or(0.0); }
-
-std::int16_t intero_o_zero(const std::string& campo) {
-    // a value outside 16 bits is a range violation, like any 16-bit field
-    return controlla_intervallo<std::int16_t>(static_cast<long long>(reale_o_zero(campo)), INT16_MIN,
-                                              INT16_MAX);
-}
-
 }  // namespace
 
 std::filesystem::path file_prospetto_uni806(int serie) {
@@ -58,33 +51,51 @@ std::filesystem::path file_prospetto_uni806(int serie) {
 
 bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
     const std::filesystem::path percorso = file_prospetto_uni806(n);
-    auto righe = leggi_righe_file(percorso);
-    if (!righe) {
+    const int colonne = colonne_prospetto(n);
+    tprospetto_uni806 letto;
+    auto letta = [&](int i) {
+        file_testo_archivi.leggi_riga();
+        std::string riga = file_testo_archivi.riga_n(static_cast<std::size_t>(i));
+        // a blank line among the six would move the rows after it
+        if (riga.find_first_not_of(" \t") == std::string::npos)
+            throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga);
+        riga = utf8_sinistra(riga, i == 1 || i == 5 ? 80 : 100);
+        return std::pair{riga, campi(riga, colonne)};
+    };
+    // a field left empty is a value not given (0); any other field must be a number
+    auto numero = [&](int i, const std::pair<std::string, std::vector<std::string>>& r, int c) {
+        const std::string& campo = r.second[static_cast<std::size_t>(c - 1)];
+        if (campo.find_first_not_of(" \t") == std::string::npos) return 0.0;
+        const auto v = leggi_reale(campo);
+        if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), r.first, "numeri separati da \";\"");
+        return *v;
+    };
+    auto intero = [&](int i, const std::pair<std::string, std::vector<std::string>>& r, int c) {
+        const double v = numero(i, r, c);
+        if (v < INT16_MIN || v > INT16_MAX)
+            throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), r.first,
+                                       "numeri interi da " + std::to_string(INT16_MIN) + " a " +
+                                           std::to_string(INT16_MAX));
+        return static_cast<std::int16_t>(v);
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
+                                          ec)) {
         ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
         return false;
     }
-    if (righe->size() < 6) throw errore_file_incompleto(percorso, righe->size());
-    // a blank line among the six would move the rows after it
-    for (std::size_t i = 0; i < 6; ++i)
-        if ((*righe)[i].find_first_not_of(" \t") == std::string::npos)
-            throw errore_riga_archivio(percorso, i + 1, (*righe)[i]);
-    const int colonne = colonne_prospetto(n);
-    auto riga = [&](int i) {
-        std::string t = utf8_sinistra((*righe)[static_cast<std::size_t>(i - 1)], 100);
-        if (i == 1 || i == 5) t = utf8_sinistra(t, 80);
-        return campi(t, colonne);
-    };
-    tprospetto_uni806 letto;
-    auto carico = riga(1), uc = riga(2), dn = riga(3), d_int = riga(4), l_max = riga(5), sesta = riga(6);
-    for (int c = 1; c <= colonne; ++c) {
-        std::size_t k = static_cast<std::size_t>(c - 1);
-        letto.carico_max[c] = intero_o_zero(carico[k]);
-        letto.uc_max[c] = intero_o_zero(uc[k]);
-        letto.dn[c] = dn[k];
-        letto.d_int[c] = reale_o_zero(d_int[k]);
-        letto.l_max[c] = intero_o_zero(l_max[k]);
-        letto.sesta_riga[c] = intero_o_zero(sesta[k]);
-    }
+    leggi_file_completo(percorso, [&] {
+        const auto carico = letta(1), uc = letta(2), dn = letta(3), d_int = letta(4), l_max = letta(5),
+                   sesta = letta(6);
+        for (int c = 1; c <= colonne; ++c) {
+            letto.carico_max[c] = intero(1, carico, c);
+            letto.uc_max[c] = intero(2, uc, c);
+            letto.dn[c] = dn.second[static_cast<std::size_t>(c - 1)];
+            letto.d_int[c] = numero(4, d_int, c);
+            letto.l_max[c] = intero(5, l_max, c);
+            letto.sesta_riga[c] = intero(6, sesta, c);
+        }
+    });
     p = letto;
     return true;
 }

@@ -150,7 +150,12 @@ void scrivi_accidentalita(const std::filesystem::path& percorso) {
 void leggi_concval(const std::filesystem::path& percorso) {
     vettore<double, max_valori_concval> letti{};
     int n = 0;
-    const bool letto = leggi_archivio(percorso, [&] { letti[++n] = archivio::leggi_reale(); });
+    // one value a line up to the last of the last block, type 11's: two ranges, the second's
+    // start and 15 coefficients
+    const int valori = blocco_concval(11) + 3 + 15;
+    const bool letto = leggi_file_completo(percorso, [&] {
+        while (n < valori) letti[++n] = archivio::leggi_reale();
+    });
     if (letto) valori_concval = letti;
 }
 

@@ -42,8 +42,9 @@ void leggi_accidentalita(const std::filesystem::path& percorso);
 // (a slot without a name in between is written with the name " "); num_accidentalita
 // becomes the count written, shown as "archiviate n accidentalità".
 void scrivi_accidentalita(const std::filesystem::path& percorso);
-// concval.txt: one real a line into valori_concval from 1; more than 300 are a range
-// violation. A missing file is fatal.
+// concval.txt: one real a line into valori_concval from 1, as many as the coefficient blocks
+// hold (line i is value i): a file cut short or with a line more is damage. A missing file
+// is fatal.
 void leggi_concval(const std::filesystem::path& percorso);
 
 // --- Names --------------------------------------------------------------------------

@@ -123,14 +123,8 @@ void teditore_detentore::archivioildetentore() {
         if (righe[r][2] == celle_mostrate[r][2] && !testo_vuoto(righe[r][2])) {
             d.kv[r] = prima.kv[r];
         } else {
-            std::string perche;
-            const auto kv = valore_ammesso("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000,
-                                           perche);
-            if (!kv) {
-                errore_input = 1;
-                errore(perche);
-                return;
-            }
+            const auto kv = valore_campo("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000);
+            if (!kv) return;
             d.kv[r] = *kv;
         }
         d.posizioni = static_cast<std::int16_t>(r);

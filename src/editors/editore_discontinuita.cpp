@@ -28,12 +28,10 @@ bool modo_irrigatori() { return modo_discontinuita >= 10; }
 
 namespace {
 
-// The number a cell or box reads as (0 when it is none).
-double numero(const std::string& t, bool& valido) {
-    const auto v = numero_digitato(t);
-    valido = v.has_value();
-    return v.value_or(0);
-}
+// The largest value of an irrigator's nominal flow and test points: P[bar], q[mc/h], R[m].
+constexpr double pressione_massima_irrigatore = 100;
+constexpr double portata_massima_irrigatore = 1000;
+constexpr double lancio_massimo_irrigatore = 1000;
 
 }  // namespace
 
@@ -95,12 +93,6 @@ void teditore_discontinuita::iniziarc() {
     }
 }
 
-bool teditore_discontinuita::esaminat(char32_t tasto) {
-    if (tasto_numerico_ammesso(tasto) && tasto != tasto_backspace) return true;
-    ui().messaggio(tipo_messaggio::errore, "valore non numerico!");
-    return false;
-}
-
 void teditore_discontinuita::datidiprova() {
     if (modo_irrigatori()) {
         edit[1] = "nuovo";
@@ -137,8 +129,7 @@ void teditore_discontinuita::ACCETTOVALORI() {
         return;
     }
     if (modo_irrigatori()) {
-        chiudi = true;
-        interpola_irrigatore(modo_discontinuita == 10 ? num_irrigatori + 1 : codice_discontinuita);
+        chiudi = interpola_irrigatore(modo_discontinuita == 10 ? num_irrigatori + 1 : codice_discontinuita);
         return;
     }
     const std::int32_t codice = modo_discontinuita == 1 ? num_discontinuita + 1 : codice_discontinuita;
@@ -160,26 +151,20 @@ void teditore_discontinuita::ACCETTOVALORI() {
         if (testo_vuoto(celle[r][1]) || testo_vuoto(celle[r][2])) continue;
         struct tcella {
             int colonna;
-            const char* nome;
             double massimo;
             double prima;
             double& valore;
         };
-        tcella colonne[] = {{1, "diametro[mm]", 5000, diametro, d.diametri[r]},
-                            {2, "k", 1000, k, d.valori[r]}};
+        tcella colonne[] = {{1, 5000, diametro, d.diametri[r]}, {2, 1000, k, d.valori[r]}};
         for (tcella& c : colonne) {
             if (celle[r][c.colonna] == celle_mostrate[r][c.colonna]) {
                 c.valore = c.prima;
                 continue;
             }
-            std::string perche;
-            const auto v = valore_ammesso(std::string(c.nome) + " riga " + std::to_string(r),
-                                          celle[r][c.colonna], 0, c.massimo, perche);
-            if (!v) {
-                errore_input = 1;
-                errore(perche);
-                return;
-            }
+            const auto v = valore_campo(intestazioni()[static_cast<std::size_t>(c.colonna)] + " riga " +
+                                            std::to_string(r),
+                                        celle[r][c.colonna], 0, c.massimo);
+            if (!v) return;
             c.valore = *v;
         }
     }
@@ -192,19 +177,48 @@ void teditore_discontinuita::ACCETTOVALORI() {
     messaggio("SCRITTURA DISCONTINUITA codice:" + str_intero(codice, 3));
 }
 
-void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
-    tabulato_su_secondario();
-    const std::string descrizione = edit[1];
-    bool valido = false;
-    const double qnom = numero(edit[2], valido);
+bool teditore_discontinuita::leggi_punti_irrigatore(double& qnom) {
+    // an empty box or cell is 0: a value not given
+    auto leggi = [&](const std::string& campo, const std::string& testo, double massimo, double& valore,
+                     bool punto = true) {
+        if (testo_vuoto(testo)) {
+            valore = 0;
+            return true;
+        }
+        const auto v = valore_campo(campo, testo, 0, massimo);
+        if (!v) return false;
+        // a test point is fitted through logarithms: a value of 0 is no point of the law
+        if (punto && *v <= 0) {
+            errore_input = 1;
+            ui().messaggio(tipo_messaggio::errore,
+                           campo + ": valore 0 non ammesso! un punto di prova ha pressione, portata e lancio "
+                                   "maggiori di 0 (lasciare la riga vuota se il punto non c'è)");
+            return false;
+        }
+        valore = *v;
+        return true;
+    };
+    const auto titoli = intestazioni();
+    if (!leggi(etichetta_valore(), edit[2], portata_massima_irrigatore, qnom, false)) return false;
     portate_irrigatore.riempi(0.0);
     pressioni_irrigatore.riempi(0.0);
     lanci_irrigatore.riempi(0.0);
     for (int r = 1; r <= 4; ++r) {
-        portate_irrigatore[r] = numero(celle[r][2], valido);
-        pressioni_irrigatore[r] = numero(utf8_sinistra(celle[r][1], 10), valido);
-        lanci_irrigatore[r] = numero(utf8_sinistra(celle[r][3], 10), valido);
+        const std::string riga = " riga " + std::to_string(r);
+        if (!leggi(titoli[1] + riga, celle[r][1], pressione_massima_irrigatore, pressioni_irrigatore[r]) ||
+            !leggi(titoli[2] + riga, celle[r][2], portata_massima_irrigatore, portate_irrigatore[r]) ||
+            !leggi(titoli[3] + riga, celle[r][3], lancio_massimo_irrigatore, lanci_irrigatore[r]))
+            return false;
     }
+    return true;
+}
+
+bool teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
+    errore_input = 0;
+    double qnom = 0;
+    if (!leggi_punti_irrigatore(qnom)) return false;
+    tabulato_su_secondario();
+    const std::string descrizione = edit[1];
     stato_archivio archivio_prima(irrigatori[n], num_irrigatori);
     tirrigatore& e = irrigatori[n];
     // a new sprinkler starts blank: a law that cannot be fitted is none, not the slot's old one
@@ -250,6 +264,25 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
           "pressione", e.aq, e.bq);
     legge(lanci_irrigatore, "INTERPOLAZIONE CURVA Lancio", "PUNTO.Q.....L.....Lint..DIFF%", "lancio", e.al,
           e.bl);
+    // pressure and throw rise with the flow: a law that falls (or stays flat) comes from
+    // points that contradict each other, and no irrigator is stored with it
+    for (const auto& [b, curva] : {std::pair{e.bq, "pressione"}, std::pair{e.bl, "lancio"}}) {
+        if (b > 0 || (curva == std::string("pressione") ? e.aq : e.al) == 0) continue;
+        std::string punti;
+        for (int r = 1; r <= 4; ++r)
+            if (portate_irrigatore[r] > 0) punti += (punti.empty() ? "" : ", ") + std::to_string(r);
+        tabulato_secondario = 0;
+        modo_uscita = 0;
+        num_righe_visore = 0;  // the fit refused is not shown as a result
+        archivio_prima.ripristina();
+        errore_input = 1;
+        ui().messaggio(tipo_messaggio::errore,
+                       std::string("curva ") + curva + ": con i punti delle righe " + punti +
+                           (curva == std::string("pressione") ? " la pressione" : " il lancio") +
+                           " non cresce con la portata (esponente b=" + togli_spazi(str_reale(b, 0, 3)) +
+                           "): irrigatore non archiviato, correggere i punti di prova");
+        return false;
+    }
 
     num_righe_pagina = 0;
     copia_tabulato_su_visore("interpolazione perdite e lancio");
@@ -276,6 +309,7 @@ void teditore_discontinuita::interpola_irrigatore(std::int32_t n) {
         archivio_prima.ripristina();
         ui().messaggio(tipo_messaggio::errore, ex.what());
     }
+    return true;
 }
 
 }  // namespace idraven

@@ -36,9 +36,6 @@ public:
     // The headings of the grid (row 0) and the label of Edit2.
     static std::array<std::string, 4> intestazioni();
     static std::string etichetta_valore();
-    // The grid keys: the digits and the decimal mark ("." or ",") pass; any other key (Backspace and Enter
-    // included) shows "valore non numerico!". True when the key passes.
-    static bool esaminat(char32_t tasto);
     void datidiprova();
     void pulisci();
     // "&Archivia": every value against its range; a refused one is reported and nothing is
@@ -46,7 +43,15 @@ public:
     // keep the stored values.
     void ACCETTOVALORI();
     // The irrigator fit for irrigator n from the form, its listing, its chart and its file.
-    void interpola_irrigatore(std::int32_t n);
+    // False, with nothing fitted or stored, when a box or cell is refused (see below).
+    bool interpola_irrigatore(std::int32_t n);
+
+private:
+    // The nominal flow (Edit2) and the test points (rows 1..4: P, q, R) into qnom and the
+    // three work arrays; an empty box or cell is 0. A text that is no number, or out of its
+    // range (from 0), is refused with an error box naming the field, the row and the range:
+    // false.
+    bool leggi_punti_irrigatore(double& qnom);
 };
 
 }  // namespace idraven

@@ -8,11 +8,6 @@
 
 namespace idraven {
 
-bool tasto_numerico_ammesso(char32_t tasto) {
-    return (tasto >= U'0' && tasto <= U'9') || tasto == U'.' || tasto == U',' || tasto == U'-' || tasto == U'+' ||
-           tasto == U'e' || tasto == U'E' || tasto == tasto_backspace;
-}
-
 bool testo_vuoto(std::string_view testo) { return testo.find_first_not_of(" \t") == std::string_view::npos; }
 
 void teditore_archivio::messaggio(const std::string& testo) {
@@ -26,15 +21,21 @@ bool teditore_archivio::rifiutato() { return errore_input != 0; }
 bool teditore_archivio::campo_reale(std::string_view nome, const std::array<std::string, 11>& testi, int i,
                                     double& valore, double minimo, double massimo) {
     if (!cambiato(i, testi) && !testo_vuoto(testi[i])) return true;
+    const auto v = valore_campo(nome, testi[i], minimo, massimo);
+    if (!v) return false;
+    valore = *v;
+    return true;
+}
+
+std::optional<double> teditore_archivio::valore_campo(std::string_view nome, std::string_view testo, double minimo,
+                                                      double massimo, bool intero) {
     std::string perche;
-    const auto v = valore_ammesso(nome, testi[i], minimo, massimo, perche);
+    const auto v = valore_ammesso(nome, testo, minimo, massimo, perche, intero);
     if (!v) {
         errore_input = 1;
         errore(perche);
-        return false;
     }
-    valore = *v;
-    return true;
+    return v;
 }
 
 bool teditore_archivio::campo_intero(std::string_view nome, const std::array<std::string, 11>& testi, int i,
@@ -50,13 +51,8 @@ bool teditore_archivio::campo_intero(std::string_view nome, const std::array<std
 bool teditore_archivio::campo_reale_intero(std::string_view nome, const std::string& testo, bool invariato,
                                            double& valore, double minimo, double massimo) {
     if (invariato) return true;
-    std::string perche;
-    const auto v = valore_ammesso(nome, testo, minimo, massimo, perche, true);
-    if (!v) {
-        errore_input = 1;
-        errore(perche);
-        return false;
-    }
+    const auto v = valore_campo(nome, testo, minimo, massimo, true);
+    if (!v) return false;
     valore = *v;
     return true;
 }

@@ -1,6 +1,8 @@
 // What the record editors of the archives (fluids, radiators, lockshield valves, valves,
-// water fittings and irrigators) share: the texts of their boxes, the numeric key filter,
-// the set-up run again after a message box of the form, and the closing of the form.
+// water fittings and irrigators) share: the texts of their boxes, the typed numbers read
+// against their ranges, the set-up run again after a message box of the form, and the closing
+// of the form. The boxes take every key: a typed text that is no number, or out of the
+// field's range, is refused when stored, naming the field and the range.
 #pragma once
 
 #include <array>
@@ -13,12 +15,6 @@
 #include "base/valori_ammessi.h"
 
 namespace idraven {
-
-// Keys of a number (numero_digitato: digits, sign, "." or "," as the decimal mark, exponent)
-// and Backspace. The record forms' boxes take every key: a typed text that is no number, or
-// out of the field's range, is refused when stored, naming the field and the range.
-bool tasto_numerico_ammesso(char32_t tasto);
-inline constexpr char32_t tasto_backspace = 8;
 
 // True when the text holds only blanks.
 bool testo_vuoto(std::string_view testo);
@@ -73,6 +69,11 @@ protected:
     // A refused field (errore_input set): its error box was shown, the form stays open with
     // the user's texts. True when refused.
     bool rifiutato();
+    // A typed text read against minimo..massimo (valore_ammesso, a whole number when asked):
+    // the number, or nothing after errore_input := 1 and an error box naming the field and
+    // the range.
+    std::optional<double> valore_campo(std::string_view nome, std::string_view testo, double minimo,
+                                       double massimo, bool intero = false);
     // The end of the set-up: the boxes as filled are remembered.
     void ricorda_mostrati() { mostrati = edit; }
     // A new record: every box is read.

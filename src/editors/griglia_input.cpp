@@ -10,7 +10,6 @@
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
 #include "base/utilita.h"
-#include "base/valori_ammessi.h"
 #include "components/diffusori.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"
@@ -171,15 +170,7 @@ bool scrivi_file_curve(const tdati_griglia& g) {
                        "impossibile scrivere il file delle curve: " + std::string(e.what()));
         return false;
     }
-    // the cells are checked after the file was written: it keeps them as typed
-    for (int r = 1; r <= righe; ++r)
-        for (int c = 1; c <= colonne_griglia_curve; ++c) {
-            const std::string& t = g.cella(r, c);
-            if (t.empty() || numero_digitato(t)) continue;
-            ui().messaggio(tipo_messaggio::errore, "valore non numerico[" + t +
-                                                       "]  nella riga=" + str_intero(r, 2) +
-                                                       " colonna=" + str_intero(c, 2) + " !");
-        }
+    // the file keeps the cells as typed; a cell that is no number is named once, by the fit
     return true;
 }
 

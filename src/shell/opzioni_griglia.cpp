@@ -157,12 +157,16 @@ bool fine_opzioni(const std::vector<std::string>& celle) {
         const std::string& cella = celle[static_cast<std::size_t>(r - 1)];
         if (regola_riga(r).genere != g::numero) continue;
         const auto v = numero_digitato(cella);
-        // a code option is a whole number in 0..65535: a fraction or a negative is refused
-        const bool codice = opzione_codice(r);
-        if (v && opzione_accettabile(r, *v) && (!codice || *v == std::trunc(*v))) continue;
+        // a code or whole-number option takes a whole number in its range: a fraction or a
+        // negative is refused
+        const bool intera = opzione_codice(r);
+        if (v && opzione_accettabile(r, *v)) continue;
         errore_input = 1;
         mostra_errore("opzione nr:" + str_intero(r, 3) + " " + etichetta_riga_opzione(r) + " :valore:" + cella +
-                      " illegale! (" + (codice ? testo_valori_ammessi(0, 65535, true) : "un numero") + ")");
+                      " illegale! (" +
+                      (intera ? testo_valori_ammessi(opzione_intera_minima, opzione_intera_massima, true)
+                              : "un numero") +
+                      ")");
         return false;
     }
     for (int r = 1; r <= righe; ++r) leggi_riga_opzione(r, celle[static_cast<std::size_t>(r - 1)]);

@@ -50,8 +50,10 @@ std::string titolo_riga_opzione(int r);
 // folder.
 void leggi_riga_opzione(int r, const std::string& cella);
 // Leaving the grid: every row read back (celle[r - 1] is row r), then opzioni.txt written;
-// true. A number row whose cell is no number (blank included) is refused with an error box
-// naming the option, errore_input := 1, and nothing is read or written: false.
+// true. A number row whose cell is no number (blank included), or not a whole number in its
+// range where the option is a code or a whole number (opzione_codice), is refused with an
+// error box naming the option and what it takes, errore_input := 1, and nothing is read or
+// written: false.
 bool fine_opzioni(const std::vector<std::string>& celle);
 
 // The printed lines, one an option: row in 3, a blank, the string-table label padded and cut

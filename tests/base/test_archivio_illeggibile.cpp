@@ -96,7 +96,15 @@ namespace {
 // program starts, and a damage it sees is named with the file (and its line) while the
 // shipped copy takes the file's place; a damage it cannot see (a string file's text) leaves
 // the user's data as it is. Nothing is read as zeros.
-enum class danno { numero_non_numero, tagliato, vuoto, riga_vuota_dentro, riga_vuota_in_fondo };
+enum class danno {
+    numero_non_numero,
+    tagliato,
+    vuoto,
+    riga_vuota_dentro,
+    riga_vuota_in_fondo,
+    fine_file_in_fondo,
+    nul_in_fondo
+};
 
 std::vector<std::string> dividi(const std::string& t) {
     std::vector<std::string> r;
@@ -142,6 +150,10 @@ std::optional<std::string> danneggia(const std::string& originale, danno d) {
             return unisci(righe);
         case danno::riga_vuota_in_fondo:
             return unisci(righe) + "\n";
+        case danno::fine_file_in_fondo:
+            return originale + "\x1A";
+        case danno::nul_in_fondo:
+            return originale + std::string(3, '\0');
     }
     return std::nullopt;
 }
@@ -153,6 +165,8 @@ const char* nome_danno(danno d) {
         case danno::vuoto: return "vuoto";
         case danno::riga_vuota_dentro: return "riga vuota dentro";
         case danno::riga_vuota_in_fondo: return "riga vuota in fondo";
+        case danno::fine_file_in_fondo: return "segno di fine file in fondo";
+        case danno::nul_in_fondo: return "byte NUL in fondo";
     }
     return "";
 }
@@ -178,7 +192,7 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
         const std::string relativo = f.cartella + "/" + f.file;
         const std::string originale = origine.leggi(relativo);
         for (danno d : {danno::numero_non_numero, danno::tagliato, danno::vuoto, danno::riga_vuota_dentro,
-                        danno::riga_vuota_in_fondo}) {
+                        danno::riga_vuota_in_fondo, danno::fine_file_in_fondo, danno::nul_in_fondo}) {
             const auto rotto = danneggia(originale, d);
             if (!rotto) continue;
             SCOPED_TRACE(relativo + ": " + nome_danno(d));
@@ -198,20 +212,17 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
                 if (m.testo.find(percorso) != std::string::npos) sul_file.push_back(m.testo);
             for (const auto& m : ui->registro)
                 EXPECT_NE(m.testo.find(percorso), std::string::npos) << "a message on another file: " << m.testo;
-            if (d == danno::riga_vuota_in_fondo) {
+            if (d == danno::riga_vuota_in_fondo || d == danno::fine_file_in_fondo) {
                 EXPECT_TRUE(sul_file.empty()) << sul_file.front();
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 continue;
             }
             if (sul_file.empty()) {
-                // not seen: only the text of a file of strings (a line less or one more is
+                // not seen: only the text of the note pages (a line less or one more is
                 // text still), or a list of any length cut short, read as the user left it
-                const bool testo = f.file == "progetti.txt" || f.file == "STRINGHE.txt" ||
-                                   f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt" ||
-                                   (d == danno::riga_vuota_dentro &&
-                                    (f.file == "uni806.txt" || f.file == "parole_chiave.txt" ||
-                                     f.file == "parole_chiave_spiegazioni.txt")) ||
-                                   (d == danno::tagliato && f.file == "concval.txt");
+                const bool testo = d != danno::nul_in_fondo &&
+                                   (f.file == "progetti.txt" || f.file == "detentori_serie.txt" ||
+                                    f.file == "valvole_serie.txt");
                 EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
@@ -260,6 +271,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
         {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
         {"archivi/unitascarico3.txt", 30, "pompa P1"},
+        {"sistema/prospetto1.txt", 1, "6;abc;40;160;300;600;1600;"},
+        {"sistema/prospetto1.txt", 4, "16.0;2l.6;27.2;35.9;41.8;53.0;68.8;"},
+        {"sistema/prospetto4.txt", 5, "abc;7;5;15;9;7;;;;;;"},
+        {"sistema/prospetto4.txt", 2, ";;;;;;5;5;80000;;;"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -380,4 +395,56 @@ TEST(ArchiviDanneggiati, CopiaDistribuitaDanneggiataAncheLeiUnSoloMessaggio) {
     EXPECT_EQ(errore.find("Il programma parte"), std::string::npos) << errore;
     EXPECT_EQ(cartella.leggi("archivi/fluidi.txt"), rotto);
     EXPECT_FALSE(fs::exists(cartella / "archivi" / "fluidi.txt.illeggibile"));
+}
+
+// A control byte in an archive or system file (NULs of a write cut short, an end-of-file
+// mark, a stray escape) is damage, on a line read or not: named with the file and the line,
+// the user's file set aside and the shipped copy used.
+TEST(ArchiviDanneggiati, CarattereDiControlloNominatoConFileERiga) {
+    const struct {
+        const char* file;
+        int riga;  // the line damaged; 0: NULs appended after the last line
+        std::string testo;
+        int codice;
+    } casi[] = {
+        {"sistema/uni806.txt", 0, std::string(3, '\0'), 0},
+        {"archivi/pompe.txt", 1, std::string("pompa\0", 6), 0},
+        {"archivi/fluidi.txt", 3, "\x1A", 26},  // an end-of-file mark before the end
+        {"sistema/parole_chiave.txt", 5, "GOM\x07", 7},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        const std::string originale = cartella.leggi(c.file);
+        auto righe = dividi(originale);
+        std::string rotto;
+        if (c.riga == 0) {
+            rotto = originale + c.testo;
+        } else {
+            righe[static_cast<std::size_t>(c.riga - 1)] = c.testo;
+            rotto = unisci(righe);
+        }
+        const std::size_t riga = c.riga == 0 ? righe.size() + 1 : static_cast<std::size_t>(c.riga);
+        cartella.scrivi(c.file, rotto);
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+        ASSERT_EQ(ui->registro.size(), 1u);
+        EXPECT_EQ(ui->registro[0].tipo, "avvertimento");
+        const std::string& m = ui->registro[0].testo;
+        EXPECT_NE(m.find((cartella / c.file).string() + " non si legge: alla riga " + std::to_string(riga) +
+                         " c'è un carattere di controllo (codice " + std::to_string(c.codice) + ")"),
+                  std::string::npos)
+            << m;
+        EXPECT_NE(m.find("Il programma parte con la copia distribuita di " + fs::path(c.file).filename().string()),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(cartella.leggi(c.file), originale);
+        EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
+        if (c.riga == 0 && fs::path(c.file).filename() == "uni806.txt") {
+            EXPECT_EQ(nomi_serie_uni806[8].str(), righe[7]);  // the shipped copy read
+        }
+    }
 }

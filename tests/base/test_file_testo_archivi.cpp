@@ -302,12 +302,61 @@ TEST_F(FileArchivi, CartellaNonScrivibileEUnErroreConIlNome) {
     }
 }
 
+// A line break inside a value would move the lines after it, and any other control byte
+// would make the reader refuse the file: each is written as a blank; a tab stays.
 TEST_F(FileArchivi, RigaACapoDentroUnValoreNonSpostaLeRighe) {
     EXPECT_EQ(scrivi([] {
                   scrivi_stringa("a\nb");
                   scrivi_intero(1, 1);
+                  scrivi_stringa(std::string("c\0d\x1A\x7F", 5));
+                  scrivi_stringa("e\tf");
               }),
-              "a b\n1\n");
+              "a b\n1\nc d  \ne\tf\n");
+    apri(cartella.leggi("f.txt"));
+    EXPECT_EQ(file_testo_archivi.numero_righe(), 4u);
+}
+
+// A control byte other than tab, CR and LF is damage wherever it is, a line never read
+// included: opening refuses the file naming it and the line.
+TEST_F(FileArchivi, CarattereDiControlloEUnFileDanneggiatoConFileERiga) {
+    const struct {
+        std::string contenuto;
+        int riga;
+        int codice;
+    } casi[] = {
+        {std::string("1\n2\n\0\0\0", 7), 3, 0},      // NUL appended after the last line
+        {std::string("1\n2\n\0\0\n", 7), 3, 0},
+        {std::string("pom\0pa\n2\n", 9), 1, 0},       // inside a text line
+        {"1\r\n\x1A\r\n2\r\n", 2, 26},               // an end-of-file mark before the end
+        {"1\r\n2\x1A" "3\r\n", 2, 26},
+        {"1\n2\x07\n", 2, 7},
+        {"1\n\x7F\n", 2, 127},
+        {"1\n\x1B[0m\n", 2, 27},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        cartella.scrivi("f.txt", c.contenuto);
+        file_testo_archivi.assegna(cartella / "f.txt");
+        try {
+            file_testo_archivi.apri_lettura();
+            ADD_FAILURE() << "opened";
+        } catch (const errore_archivio_illeggibile& e) {
+            EXPECT_EQ(e.file(), cartella / "f.txt");
+            EXPECT_EQ(std::string(e.what()),
+                      "Il file " + (cartella / "f.txt").string() + " non si legge: alla riga " +
+                          std::to_string(c.riga) + " c'è un carattere di controllo (codice " +
+                          std::to_string(c.codice) + ") che un file di testo non ha: il file è danneggiato.");
+        }
+        EXPECT_FALSE(file_testo_archivi.aperto());
+    }
+    apri("a\tb\r\n\r\n");  // a tab, line ends and a blank line are text
+    EXPECT_EQ(file_testo_archivi.numero_righe(), 2u);
+    // the end-of-file mark an old editor leaves after the last byte is no line and no damage
+    for (const char* con_fine : {"a\r\nb\r\n\x1A", "a\r\nb\x1A", "a\r\nb\r\n\x1A\x1A"}) {
+        apri(con_fine);
+        EXPECT_EQ(file_testo_archivi.numero_righe(), 2u) << con_fine;
+        EXPECT_EQ(file_testo_archivi.riga_n(2), "b");
+    }
 }
 
 TEST_F(FileArchivi, AvvisoDiFileMancante) {

@@ -65,28 +65,25 @@ TEST_F(Opzioni, LetturaDelleOpzioniEDeiGlobali) {
     scrivi(p, righe(120, [](int k) {
                if (k == 10) return std::string("abc");
                if (k == 76) return std::string("/home/utente/lavoro");
-               if (k == 3) return std::string("1,5");
-               if (k >= 36 && k <= 52) return std::to_string(k) + ".9";
-               if (k == 56) return std::string("15.9");
+               if (k == 80) return std::string("1,5");
                if (k == 63) return std::string("1.5");
                if (k == 64) return std::string("2.5");
-               if (k == 74) return std::string("3.7");
                return std::to_string(k);
            }));
     opzioni[10] = 7;
     leggi_opzioni(p);
     EXPECT_EQ(opzioni[1], 1);
-    EXPECT_EQ(opzioni[3], 1.5);
+    EXPECT_EQ(opzioni[80], 1.5);
     EXPECT_EQ(opzioni[10], 0);  // not a number: the delivered value
     EXPECT_EQ(opzioni[76], 0);
     EXPECT_EQ(opzioni[120], 120);
     EXPECT_EQ(directory_lavoro, "/home/utente/lavoro");  // only line 76 is the work folder
     EXPECT_EQ(codici_disc_parole[1], 36);
     EXPECT_EQ(codici_disc_parole[17], 52);
-    EXPECT_EQ(parametri_input[16], 15);
+    EXPECT_EQ(parametri_input[16], 56);
     EXPECT_EQ(dati_generali.riservato_r4, 1.5);
     EXPECT_EQ(dati_generali.riservato_r3, 2.5);
-    EXPECT_EQ(impostazione_cad, 3);
+    EXPECT_EQ(impostazione_cad, 74);
 
 }
 
@@ -147,6 +144,7 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     opzioni[1] = 0.025;
     opzioni[2] = 1234.6;
     opzioni[56] = 15.5;
+    opzioni[80] = 0.025;
     directory_lavoro = "/home/utente/progetti";
     scrivi_opzioni();
     EXPECT_EQ(parametri_input[16], 15);
@@ -158,7 +156,7 @@ TEST_F(Opzioni, ScritturaERiletturaDelleOpzioni) {
     opzioni.riempi(0);
     directory_lavoro = "";
     leggi_opzioni(cartella_archivi / "opzioni.txt");
-    EXPECT_EQ(opzioni[1], 0.025);
+    EXPECT_EQ(opzioni[80], 0.025);
     EXPECT_EQ(opzioni[2], 1235);
     EXPECT_EQ(opzioni[75], 37.5);
     EXPECT_EQ(opzioni[120], 60);

@@ -33,6 +33,7 @@ TEST(OpzioniFuoriLimiti, AvvioConIlValorePredefinitoEUnAvviso) {
     ASSERT_EQ(righe.size(), 120u);
     const std::vector<std::string> consegnate = righe;
     righe[36 - 1] = "1e10";      // a fitting code: stopped every start-up
+    righe[37 - 1] = "7.9";       // a fraction where a code goes: refused as the grid refuses it
     righe[106 - 1] = "-5";       // a pipe code
     righe[113 - 1] = "70000";    // read as a 16-bit whole number
     righe[2 - 1] = "1e300";      // a fluid code
@@ -46,6 +47,7 @@ TEST(OpzioniFuoriLimiti, AvvioConIlValorePredefinitoEUnAvviso) {
     ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
     EXPECT_EQ(opzioni[36], 7);
     EXPECT_EQ(codici_disc_parole[1], 7);
+    EXPECT_EQ(opzioni[37], 17);
     EXPECT_EQ(opzioni[106], 201);
     EXPECT_EQ(tubo_base_diametri, 201);
     EXPECT_EQ(opzioni[113], 208);
@@ -57,7 +59,7 @@ TEST(OpzioniFuoriLimiti, AvvioConIlValorePredefinitoEUnAvviso) {
     EXPECT_EQ(
         ui->messaggi("avvertimento"),
         std::vector<std::string>{"il file=" + file.string() +
-                                 " ha valori fuori dai limiti alle righe 2, 36, 106, 113 e ha un valore non "
+                                 " ha valori fuori dai limiti alle righe 2, 36, 37, 106, 113 e ha un valore non "
                                  "numerico alla riga 11: sono stati presi i valori predefiniti, scritti nel "
                                  "file"});
     // the delivered lines back in the file, the real option as the user wrote it

@@ -83,6 +83,47 @@ TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
+// A field that is no number, out of its range, a control byte or a line beyond the six: the
+// table is refused naming file and line, and the one read before stays.
+TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
+    for (int n = 1; n <= 8; ++n)
+        cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
+    leggi_prospetti_uni806();
+    const std::string valido = prospetto_valido(colonne_prospetto(3));
+    const struct {
+        std::string da, a;
+        int riga;
+    } casi[] = {
+        {"10;20;", "10;abc;", 1},
+        {"4.5;8.5;", "4.5;8.x5;", 4},
+        {"20;0;20;", "20;0;2O;", 5},
+        {"30;40;", "30;40000;", 1},
+        {"DN 12;", std::string("DN\0 12;", 7), 3},
+        {"0;0;0;", "0;0;0;", 0},  // a line more after the six
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.a);
+        std::string rotto = valido;
+        const auto at = rotto.find(c.da);
+        ASSERT_NE(at, std::string::npos);
+        rotto.replace(at, c.da.size(), c.a);
+        if (c.riga == 0) rotto += "\r\n5;\r\n";
+        cartella.scrivi("prospetto3.txt", rotto);
+        try {
+            leggi_prospetti_uni806();
+            ADD_FAILURE() << "read";
+        } catch (const errore_archivio_illeggibile& e) {
+            EXPECT_EQ(e.file(), cartella / "prospetto3.txt");
+            EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga == 0 ? 8 : c.riga)),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(prospetti_uni806[3].carico_max[2], 20);
+        EXPECT_DOUBLE_EQ(prospetti_uni806[3].d_int[2], 8.5);
+        EXPECT_EQ(prospetti_uni806[3].l_max[1], 20);
+    }
+}
+
 TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
     tabella_acquedotto = {};
     cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n   354\n  10\n 500\n\n\n");
@@ -151,7 +192,11 @@ TEST_F(TabelleAvvio, DomandaOraria) {
         const char* dove;
     } rifiutati[] = {{righe + "    55\n", "alla riga 25 c'è \"    55\""},
                      {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
-                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""}};
+                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""},
+                     // a NUL: the message whole, the byte named by its code
+                     {"1\n" + std::string("2\0\n", 3) + righe.substr(righe.find("   8\n") + 5),
+                      "alla riga 2 c'è un carattere di controllo (codice 0) che un file di testo non ha: il file "
+                      "è danneggiato."}};
     for (const auto& r : rifiutati) {
         cartella.scrivi("domanda_acquedotto.txt", r.testo);
         try {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ambiente_canali.h"
+#include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
 #include "base/testo.h"
 #include "support/ambiente_test.h"
@@ -143,10 +144,18 @@ TEST_F(Accidentalita, LetturaRigheVuoteNomiLunghiEOltreLaCapacita) {
     cartella.scrivi("troppi.txt", troppi);
     EXPECT_THROW(leggi_accidentalita(cartella / "troppi.txt"), errore_intervallo);
 
+    // concval.txt holds one value for each place of the blocks, 171: a line more or less is damage
     std::string valori;
-    for (int i = 1; i <= 301; ++i) valori += "1\n";
+    for (int i = 1; i <= 170; ++i) valori += "1\n";
     cartella.scrivi("concval.txt", valori);
-    EXPECT_THROW(leggi_concval(cartella / "concval.txt"), errore_intervallo);
+    EXPECT_THROW(leggi_concval(cartella / "concval.txt"), errore_file_incompleto);
+    cartella.scrivi("concval.txt", valori + "1\n2\n");
+    try {
+        leggi_concval(cartella / "concval.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_righe_in_piu& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 172 c'è \"2\""), std::string::npos) << e.what();
+    }
 
     test::fine_programma_intercettata fine;
     EXPECT_THROW(leggi_accidentalita(cartella / "manca.txt"), test::programma_terminato);

@@ -1,5 +1,5 @@
-// Curve files of the machine editor: names with blanks, layout by family, reopening, the
-// cell check, an unwritable folder, and the pump block of the results listing.
+// Curve files of the machine editor: names with blanks, layout by family, reopening, cells
+// kept as typed, an unwritable folder, and the pump block of the results listing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,16 +120,18 @@ TEST_F(FileCurve, FancoilVentilatoreBocchettaCodiceZero) {
     EXPECT_EQ(cartella.numero_voci(), voci);
 }
 
-TEST_F(FileCurve, CellaNonNumericaSegnalataDopoLaScrittura) {
+// The file keeps the cells as typed, a text that is no number included; the fit, not the
+// write, names such a cell.
+TEST_F(FileCurve, CelleScritteComeDigitate) {
     tipo_macchina = macchina_pompa;
     codice_macchina = 6;
     carica_prova(g);
-    g.cella(3, 2) = "12,5";  // the decimal comma is a number
+    g.cella(3, 2) = "12,5";
     g.cella(5, 4) = "x";
     ASSERT_TRUE(scrivi_file_curve(g));
-    EXPECT_EQ(ui->messaggi("errore"),
-              (std::vector<std::string>{"valore non numerico[x]  nella riga= 5 colonna= 4 !"}));
+    EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
     EXPECT_EQ(righe_file("pompa_  6.pom")[12 + 2], "12,5");
+    EXPECT_EQ(righe_file("pompa_  6.pom")[32 + 4], "x");
 }
 
 TEST_F(FileCurve, CartellaNonScrivibileSegnalata) {

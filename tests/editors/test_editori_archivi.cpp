@@ -75,15 +75,6 @@ protected:
 
 }  // namespace
 
-// --- Shared pattern -----------------------------------------------------------------------
-
-TEST_F(EditoriArchivi, TastiDiUnNumero) {
-    // what a number can hold: sign, decimal point or comma, exponent
-    for (char32_t t : {U'0', U'9', U'.', U',', U'-', U'+', U'e', U'E', tasto_backspace})
-        EXPECT_TRUE(tasto_numerico_ammesso(t));
-    for (char32_t t : {U'a', U';', U'x', U' '}) EXPECT_FALSE(tasto_numerico_ammesso(t));
-}
-
 // --- Fluids -------------------------------------------------------------------------------
 
 TEST_F(EditoriArchivi, FluidoLimitiViscositaERilettura) {
@@ -490,10 +481,78 @@ TEST_F(EditoriArchivi, DiscontinuitaDatiDiProvaERiletta) {
     EXPECT_DOUBLE_EQ(d.valori[3], 0.3);
     EXPECT_EQ(d.diametri[4], 0);
     EXPECT_EQ(d.valori[4], 0);
+}
 
-    for (char32_t t : {U'x', tasto_backspace, U'\r'}) EXPECT_FALSE(teditore_discontinuita::esaminat(t));
-    EXPECT_EQ(ui->messaggi("errore").size(), 3u);
-    EXPECT_EQ(ui->messaggi("errore")[0], "valore non numerico!");
+// A fitting or irrigator value that is no number or out of its range is refused naming the
+// field, its row and the range: nothing is fitted or stored and the form stays open.
+TEST_F(EditoriArchivi, DiscontinuitaEIrrigatoreRifiutanoValoreNominandoCampoEIntervallo) {
+    struct caso {
+        std::uint8_t modo;
+        int riga;  // 0: Edit2
+        int colonna;
+        const char* testo;
+        const char* messaggio;
+    };
+    const caso casi[] = {
+        {1, 2, 2, "abc", "k riga 2: valore non numerico (abc)! valori ammessi da 0 a 1000"},
+        {1, 3, 1, "-0,5", "diametro[mm] riga 3: valore -0,5 fuori dai limiti! valori ammessi da 0 a 5000"},
+        {10, 2, 1, "abc", "P[bar] riga 2: valore non numerico (abc)! valori ammessi da 0 a 100"},
+        {10, 1, 2, "-0,5", "q[mc/h] riga 1: valore -0,5 fuori dai limiti! valori ammessi da 0 a 1000"},
+        {10, 4, 3, "1e9", "R[m] riga 4: valore 1e9 fuori dai limiti! valori ammessi da 0 a 1000"},
+        {10, 0, 0, "0.2 mc/h",
+         "portata nominale[mc/h]: valore non numerico (0.2 mc/h)! valori ammessi da 0 a 1000"},
+        // a typed 0 is no test point: refused, not left out of the fit
+        {10, 2, 1, "0",
+         "P[bar] riga 2: valore 0 non ammesso! un punto di prova ha pressione, portata e lancio maggiori di 0 "
+         "(lasciare la riga vuota se il punto non c'è)"},
+        {10, 3, 3, "0,0",
+         "R[m] riga 3: valore 0 non ammesso! un punto di prova ha pressione, portata e lancio maggiori di 0 "
+         "(lasciare la riga vuota se il punto non c'è)"},
+        // points that make the pressure fall as the flow rises: no law to store
+        {10, 1, 2, "150",
+         "curva pressione: con i punti delle righe 1, 2, 3, 4 la pressione non cresce con la portata (esponente "
+         "b=-0.074): irrigatore non archiviato, correggere i punti di prova"},
+    };
+    test::finestre_registrate finestre;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        ui->svuota();
+        num_righe_visore = 0;
+        num_discontinuita = 0;
+        num_irrigatori = 0;
+        modo_discontinuita = c.modo;
+        teditore_discontinuita e;
+        e.iniziarc();
+        e.datidiprova();
+        e.edit[2] = "0.2";
+        (c.riga == 0 ? e.edit[2] : e.celle[static_cast<std::size_t>(c.riga)][static_cast<std::size_t>(c.colonna)]) =
+            c.testo;
+        e.ACCETTOVALORI();
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.messaggio});
+        EXPECT_FALSE(e.chiudi);
+        EXPECT_EQ(errore_input, 1);
+        EXPECT_EQ(num_discontinuita, 0);
+        EXPECT_EQ(num_irrigatori, 0);
+        EXPECT_EQ(num_righe_visore, 0);  // nothing fitted
+        EXPECT_FALSE(std::filesystem::exists(cartella / "discontinuita.txt"));
+        EXPECT_FALSE(std::filesystem::exists(cartella / "irrigatori.txt"));
+    }
+    // numbers as typed: sign, comma, exponent; an empty cell is a point not given
+    ui->svuota();
+    errore_input = 0;
+    modo_discontinuita = 10;
+    teditore_discontinuita e;
+    e.iniziarc();
+    e.datidiprova();
+    e.edit[2] = "2e-1";
+    e.celle[1][1] = "1,5";
+    e.celle[4][3].clear();
+    e.ACCETTOVALORI();
+    EXPECT_TRUE(e.chiudi);
+    ASSERT_EQ(num_irrigatori, 1);
+    EXPECT_DOUBLE_EQ(irrigatori[1].qnom, 0.2);
+    EXPECT_DOUBLE_EQ(irrigatori[1].p[1], 1.5);
+    EXPECT_EQ(irrigatori[1].r[4], 0);
 }
 
 TEST_F(EditoriArchivi, DiscontinuitaLimiti) {

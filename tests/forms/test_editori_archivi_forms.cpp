@@ -19,6 +19,7 @@
 #include "base/cartelle.h"
 #include "base/utilita.h"
 #include "components/detentori.h"
+#include "components/discontinuita.h"
 #include "components/fluidi.h"
 #include "components/valvole.h"
 #include "editors/forms/tingrdisc.h"
@@ -117,21 +118,34 @@ TEST_F(FormEditoriArchivi, ValvolaErroreRestaApertaERiparte) {
     delete v.data();
 }
 
-TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaRifiutaLettereEBackspace) {
+// The fitting grid takes every key, Backspace included; a cell that is no number is refused
+// when stored, naming its column, row and range, and nothing is stored.
+TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaPrendeOgniTastoERifiutaNominandoIlCampo) {
     modo_discontinuita = 1;
+    const auto prima = num_discontinuita;
     QPointer<TINGRdisc> d = new TINGRdisc();
     d->inizia(1024, 768);
     d->show();
     EXPECT_EQ(d->StringGrid1->columnCount(), 3);
+    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);  // the test data
     d->StringGrid1->setCurrentCell(0, 1);
     d->StringGrid1->editItem(d->StringGrid1->item(0, 1));
     auto* editor = d->StringGrid1->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    editor->selectAll();
     QTest::keyClicks(editor, "1x2");
     QTest::keyClick(editor, Qt::Key_Backspace);
-    EXPECT_EQ(ui->messaggi("errore"),
-              (std::vector<std::string>{"valore non numerico!", "valore non numerico!"}));
-    EXPECT_EQ(editor->text(), "12");
+    EXPECT_EQ(editor->text(), "1x");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->StringGrid1->item(0, 1)->text(), "1x");
+    QTest::mouseClick(d->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(ui->messaggi("errore"), (std::vector<std::string>{"diametro[mm] riga 1: valore non numerico (1x)! "
+                                                                "valori ammessi da 0 a 5000"}));
+    EXPECT_EQ(num_discontinuita, prima);
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
     delete d.data();
 }
 
@@ -250,7 +264,6 @@ TEST_F(FormEditoriArchivi, ValvolaEsponenteNegativo) {
 
 // The fitting grid takes the comma like the point, and stores the value it means.
 TEST_F(FormEditoriArchivi, GrigliaDiscontinuitaLeggeLaVirgola) {
-    EXPECT_TRUE(teditore_discontinuita::esaminat(U','));
     modo_discontinuita = 1;
     QPointer<TINGRdisc> d = new TINGRdisc();
     d->inizia(1024, 768);

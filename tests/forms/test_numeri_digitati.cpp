@@ -29,9 +29,14 @@
 #include "cad/griglia_sprinkler.h"
 #include "cad/input_dalgrafico.h"
 #include "components/accidentalita.h"
+#include "components/discontinuita.h"
 #include "components/fluidi.h"
 #include "components/parametri_scelta.h"
+#include "components/pompe.h"
 #include "components/valvole.h"
+#include "editors/curve_interpolazione.h"
+#include "editors/forms/tgriglia_input.h"
+#include "editors/forms/tingrdisc.h"
 #include "editors/forms/tingrflu.h"
 #include "editors/forms/timmettonodi.h"
 #include "editors/forms/tinpvalv.h"
@@ -98,6 +103,8 @@ protected:
         num_valvole = num_valvole_;
         opzioni = opzioni_;
         accidentalita = accidentalita_;
+        discontinuita = discontinuita_;
+        num_discontinuita = num_discontinuita_;
         calcolatore_canali = tcalcolatore_canali{};
         calcolatore_tubi = tcalcolatore_tubi{};
         num_righe_pagina = 0;
@@ -119,6 +126,8 @@ private:
     std::int16_t num_valvole_ = num_valvole;
     decltype(opzioni) opzioni_ = opzioni;
     decltype(accidentalita) accidentalita_ = accidentalita;
+    decltype(discontinuita) discontinuita_ = discontinuita;
+    std::int32_t num_discontinuita_ = num_discontinuita;
 };
 
 // --- each form, one numeric field ----------------------------------------------------
@@ -218,18 +227,58 @@ std::optional<double> digita_fabbisogno_elemento(const char* tasti) {
     return std::stod(comando.substr(3));
 }
 
-// Option 13 of the options grid, a number option.
-std::optional<double> digita_opzione_13(const char* tasti) {
+// Option 55 of the options grid, a real number option.
+std::optional<double> digita_opzione_55(const char* tasti) {
     errore_input = 0;
-    opzioni[13] = 25;
+    opzioni[55] = 25;
     Timmetto_opzioni f;
     f.inizia(1024, 768);
     f.show();
-    digita_cella(f.StringGrid1, 12, 2, tasti);
+    digita_cella(f.StringGrid1, 54, 2, tasti);
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     errore_input = 0;
-    if (opzioni[13] == 25) return std::nullopt;
-    return opzioni[13];
+    if (opzioni[55] == 25) return std::nullopt;
+    return opzioni[55];
+}
+
+// The fitting grid: the K of row 1 of a new fitting, stored with "&Archivia".
+std::optional<double> digita_k_discontinuita(const char* tasti) {
+    num_discontinuita = 0;
+    errore_input = 0;
+    modo_discontinuita = 1;
+    QPointer<TINGRdisc> f = new TINGRdisc();
+    f->inizia(1024, 768);
+    f->show();
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);  // the test data
+    digita_cella(f->StringGrid1, 0, 2, tasti);
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    delete f.data();
+    if (num_discontinuita != 1) return std::nullopt;
+    return discontinuita[1].valori[1];
+}
+
+// The pump curve grid: the head of row 1 of the sample, the data accepted and the pump not
+// stored. A row left out of the curves, with its warning, is the grid's refusal: the warning
+// is passed on as the refusal.
+std::optional<double> digita_prevalenza_curva(const char* tasti) {
+    auto& registrata = dynamic_cast<test::interfaccia_registrata&>(ui());
+    const tpompa pompa = pompa_corrente;
+    tipo_macchina = macchina_pompa;
+    modo_macchina = 1;
+    QPointer<Tgriglia_input> f = new Tgriglia_input();
+    f->inizia(1024, 768);
+    f->show();
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);  // the sample
+    digita_cella(f->StringGrid1, 1, 2, tasti);
+    const std::size_t prima = registrata.registro.size();
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    delete f.data();
+    pompa_corrente = pompa;
+    for (std::size_t i = prima; i < registrata.registro.size(); ++i)
+        if (registrata.registro[i].tipo == "avvertimento")
+            registrata.messaggio(tipo_messaggio::errore, registrata.registro[i].testo);
+    if (righe_punti.empty() || righe_punti.front() != 1) return std::nullopt;
+    return punti_prevalenza[1];
 }
 
 // Row 3 of the sprinkler builder, the horizontal spacing, as the form reads its grid.
@@ -332,7 +381,9 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
-        {"opzioni", "opzione nr: 13", nullptr, digita_opzione_13},
+        {"opzioni", "opzione nr: 55", nullptr, digita_opzione_55},
+        {"griglia discontinuità", "k riga 1", "valori ammessi da 0 a 1000", digita_k_discontinuita},
+        {"griglia curve pompa", "H[mH2O]", "0..10000", digita_prevalenza_curva},
         {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
         {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},
         {"calcolatore tubi", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_tubi},

@@ -82,9 +82,11 @@ TEST_F(FormOpzioni, GrigliaScrittaELasciataConUscita) {
     EXPECT_NE(form.result(), QDialog::Accepted);
     errore_input = 0;
 
-    form.imposta_cella(13, "2,5");
+    form.imposta_cella(13, "12");
+    form.imposta_cella(55, "2,5");
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(opzioni[13], 2.5);
+    EXPECT_EQ(opzioni[13], 12);
+    EXPECT_EQ(opzioni[55], 2.5);
     EXPECT_EQ(opzioni[62], 1);
     EXPECT_EQ(opzioni[5], 2);
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));

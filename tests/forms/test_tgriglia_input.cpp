@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
 #include "components/pompe.h"
 #include "components/ventilatori.h"
+#include "editors/curve_interpolazione.h"
 #include "editors/forms/tgriglia_input.h"
 #include "editors/griglia_input.h"
 #include "support/cartella_temporanea.h"
@@ -128,4 +131,23 @@ TEST_F(FormGrigliaInput, FileNonScrivibileLasciaApertaLaForm) {
     EXPECT_EQ(form->edit[1]->text(), "prova");
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);
     EXPECT_EQ(num_pompe, 3);
+}
+
+// A cell that is no number, accepted through the form (file written, then the fit): one box
+// names its row, and the curves use the other rows.
+TEST_F(FormGrigliaInput, CellaNonNumericaNominataUnaVolta) {
+    form->inizia(1024, 768);
+    form->show();
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    form->StringGrid1->item(3, 2)->setText("abc");
+    ui->risposte_si_no.push_back(true);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    std::vector<std::string> sulla_riga;
+    for (const auto& m : ui->registro)
+        if (m.testo.find("riga 3") != std::string::npos || m.testo.find("riga= 3") != std::string::npos)
+            sulla_riga.push_back(m.tipo + ": " + m.testo);
+    EXPECT_EQ(sulla_riga, std::vector<std::string>{"avvertimento: Punti esclusi dalle curve: riga 3 "
+                                                   "(H[mH2O]=abc non numerico). Le curve usano le altre righe."});
+    EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(num_pompe, 4);
 }

@@ -8,6 +8,7 @@
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/dialoghi_file.h"
+#include "base/formato_numeri.h"
 #include "base/opzioni.h"
 #include "base/testo.h"
 #include "base/utilita.h"
@@ -69,7 +70,7 @@ TEST_F(OpzioniGriglia, UscitaLeggeLeCelleScritte) {
     c[62 - 1] = "si";
     c[66 - 1] = "Xsi";
     c[5 - 1] = "99";
-    c[14 - 1] = "  12.5 ";
+    c[79 - 1] = "  12.5 ";
     c[77 - 1] = "4";
     c[71 - 1] = "0.125";
     EXPECT_TRUE(fine_opzioni(c));
@@ -77,16 +78,16 @@ TEST_F(OpzioniGriglia, UscitaLeggeLeCelleScritte) {
     EXPECT_EQ(opzioni[66], 0);
     EXPECT_EQ(opzioni[5], 3);
     EXPECT_EQ(opzioni[13], 25);
-    EXPECT_EQ(opzioni[14], 12.5);
+    EXPECT_EQ(opzioni[79], 12.5);
     EXPECT_EQ(opzioni[77], 7);
     EXPECT_EQ(opzioni[71], 0.125);
 
     auto scritte = opzioni;
     opzioni[62] = 0;
-    opzioni[14] = 0;
+    opzioni[79] = 0;
     leggi_opzioni(tmp_ / "opzioni.txt");
     EXPECT_EQ(opzioni[62], scritte[62]);
-    EXPECT_EQ(opzioni[14], 12.5);
+    EXPECT_EQ(opzioni[79], 12.5);
     EXPECT_TRUE(ui_->messaggi("errore").empty());
 }
 
@@ -147,47 +148,58 @@ TEST_F(OpzioniGriglia, CartellaLavoroPerIlSalvataggio) {
     EXPECT_EQ(ui_->cartella_file, tmp_.percorso().string());
 }
 
-// A number row that is no number refuses the whole grid with an error box naming the option:
-// no option changes and opzioni.txt is not written. A comma is a decimal point.
+// A number row that is no number refuses the whole grid with an error box naming the option
+// and what it takes: no option changes and opzioni.txt is not written. A code or whole-number
+// option takes a whole number in 0..65535. A comma is a decimal point.
 TEST_F(OpzioniGriglia, NumeroIllegaleRifiutaLaGriglia) {
+    const struct {
+        int riga;
+        const char* testo;
+        const char* ammessi;
+    } casi[] = {
+        {55, "0,5x", "un numero"},
+        {55, "abc", "un numero"},
+        {55, "1.2.3", "un numero"},
+        {55, "", "un numero"},
+        {55, "  ", "un numero"},
+        {13, "0.01", "numeri interi da 0 a 65535"},  // whole number (reserved)
+        {13, "-0,5", "numeri interi da 0 a 65535"},
+        {13, "abc", "numeri interi da 0 a 65535"},
+        {70, "70000", "numeri interi da 0 a 65535"},
+        {57, "-3", "numeri interi da 0 a 65535"},  // a series code
+        {57, "3.9", "numeri interi da 0 a 65535"},
+    };
     opzioni[13] = 25;
+    opzioni[55] = 0.5;
+    opzioni[57] = 1;
     opzioni[62] = 0;
-    for (const char* testo : {"0,5x", "abc", "1.2.3", "", "  "}) {
-        SCOPED_TRACE(testo);
+    opzioni[70] = 4;
+    const auto prima = opzioni;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.riga) + " " + c.testo);
         errore_input = 0;
-        auto c = celle();
-        c[62 - 1] = "si";
-        c[13 - 1] = testo;
-        const auto prima = ui_->messaggi("errore").size();
-        EXPECT_FALSE(fine_opzioni(c));
+        auto celle_lette = celle();
+        celle_lette[62 - 1] = "si";
+        celle_lette[static_cast<std::size_t>(c.riga - 1)] = c.testo;
+        const auto errori_prima = ui_->messaggi("errore").size();
+        EXPECT_FALSE(fine_opzioni(celle_lette));
         EXPECT_EQ(errore_input, 1);
         const auto errori = ui_->messaggi("errore");
-        ASSERT_EQ(errori.size(), prima + 1);
-        EXPECT_EQ(errori.back(),
-                  "opzione nr: 13 " + etichetta_riga_opzione(13) + " :valore:" + testo + " illegale! (un numero)");
-        EXPECT_EQ(opzioni[13], 25);
-        EXPECT_EQ(opzioni[62], 0);
-        EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
-    }
-    // a code option takes a whole number in 0..65535: a negative or a fraction is refused
-    opzioni[57] = 1;
-    for (const char* testo : {"-3", "3.9", "70000"}) {
-        SCOPED_TRACE(testo);
-        auto c = celle();
-        c[57 - 1] = testo;
-        EXPECT_FALSE(fine_opzioni(c));
-        EXPECT_EQ(ui_->messaggi("errore").back(), "opzione nr: 57 " + etichetta_riga_opzione(57) + " :valore:" +
-                                                      testo + " illegale! (numeri interi da 0 a 65535)");
-        EXPECT_EQ(opzioni[57], 1);
+        ASSERT_EQ(errori.size(), errori_prima + 1);
+        EXPECT_EQ(errori.back(), "opzione nr:" + str_intero(c.riga, 3) + " " + etichetta_riga_opzione(c.riga) +
+                                     " :valore:" + c.testo + " illegale! (" + c.ammessi + ")");
+        for (int k = 1; k <= righe_griglia_opzioni; ++k) EXPECT_EQ(opzioni[k], prima[k]) << k;
         EXPECT_FALSE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     }
     errore_input = 0;
     auto c = celle();
-    c[13 - 1] = "2,5";
-    c[57 - 1] = "1e1";
+    c[55 - 1] = "2,5";
+    c[13 - 1] = "1e1";
+    c[57 - 1] = "2";
     EXPECT_TRUE(fine_opzioni(c));
-    EXPECT_EQ(opzioni[13], 2.5);
-    EXPECT_EQ(opzioni[57], 10);
+    EXPECT_EQ(opzioni[55], 2.5);
+    EXPECT_EQ(opzioni[13], 10);
+    EXPECT_EQ(opzioni[57], 2);
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "opzioni.txt"));
     EXPECT_EQ(errore_input, 0);
 }

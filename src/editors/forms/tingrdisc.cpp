@@ -1,13 +1,11 @@
 #include "editors/forms/tingrdisc.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "base/cartelle.h"
@@ -19,42 +17,6 @@
 
 namespace idraven {
 
-namespace {
-
-// The grid's cells take only the digits and "."; any other key shows the error box.
-class filtro_griglia : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyPress) {
-            auto* tasto = static_cast<QKeyEvent*>(evento);
-            const QString testo = tasto->text();
-            if (!testo.isEmpty() && (testo.at(0).isPrint() || tasto->key() == Qt::Key_Backspace ||
-                                     tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter)) {
-                bool passa = true;
-                esegui_protetto([&] { passa = teditore_discontinuita::esaminat(testo.toUcs4().value(0)); });
-                return !passa;
-            }
-        }
-        return QObject::eventFilter(oggetto, evento);
-    }
-};
-
-class delegato_griglia : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* genitore, const QStyleOptionViewItem& opzioni,
-                          const QModelIndex& indice) const override {
-        QWidget* e = QStyledItemDelegate::createEditor(genitore, opzioni, indice);
-        if (e) e->installEventFilter(new filtro_griglia(e));
-        return e;
-    }
-};
-
-}  // namespace
-
 TINGRdisc::TINGRdisc(QWidget* parent) : Teditore_archivio_form(editore, parent) {
     setObjectName("TINGRdisc");
     setWindowTitle("IMMISSIONE discontinuita");
@@ -65,7 +27,6 @@ TINGRdisc::TINGRdisc(QWidget* parent) : Teditore_archivio_form(editore, parent) 
     StringGrid1 = new QTableWidget(4, 4, this);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setToolTip("scorri con le freccie per immettere i valori nei campi");
-    StringGrid1->setItemDelegate(new delegato_griglia(StringGrid1));
     Label3 =
         new QLabel("GRIGLIA: tasti freccia per spostarsi fra i campi.<INVIO> accetta il dato digitato", this);
     BitBtn4 = nuovo_pulsante("&Archivia", "archivia  i dati introdotti");
