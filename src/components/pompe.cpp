@@ -39,6 +39,7 @@ double curva_impianto_h0 = 0;
 
 double npsh_disponibile = 0;
 double npsh_richiesto = 0;
+bool aspirazione_da_testo = false;
 tpunto_richiesto_pompa punto_richiesto_pompa;
 
 namespace {
@@ -341,38 +342,71 @@ void analizza_pompa(std::int32_t n) {
 
 // --- NPSH check ---------------------------------------------------------------------
 
+namespace {
+
+// The pump slot fed through branch b: the slot on b itself, else the first pump met walking
+// downstream from b along the flows (a branch of no flow is not walked; b itself, when it has
+// none, is taken in its drawn direction). 0 when no pump is met, -1 when more than one is.
+int slot_pompa_a_valle(std::int32_t b) {
+    auto slot_sul_ramo = [](std::int32_t r) {
+        for (int i = 1; i <= num_slot_pompe; ++i)
+            if (dati_generali.codici_pompe[i] != 0 && dati_generali.rami_pompe[i] == r) return i;
+        return 0;
+    };
+    if (const int s = slot_sul_ramo(b)) return s;
+    std::vector<std::vector<std::int32_t>> uscenti(static_cast<std::size_t>(std::max(num_nodi, 0)) + 1);
+    auto nodo_valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
+    for (std::int32_t r = 1; r <= num_rami; ++r) {
+        const tramo& x = rami[r];
+        if (x.portata == 0 || !nodo_valido(x.nodo_iniz) || !nodo_valido(x.nodo_fin)) continue;
+        uscenti[static_cast<std::size_t>(x.portata > 0 ? x.nodo_iniz : x.nodo_fin)].push_back(r);
+    }
+    std::vector<std::uint8_t> visto(static_cast<std::size_t>(num_rami) + 1, 0);
+    visto[static_cast<std::size_t>(b)] = 1;
+    std::vector<std::int32_t> nodi{rami[b].portata < 0 ? rami[b].nodo_iniz : rami[b].nodo_fin};
+    int trovato = 0;
+    while (!nodi.empty()) {
+        const std::int32_t n = nodi.back();
+        nodi.pop_back();
+        if (!nodo_valido(n)) continue;
+        for (const std::int32_t r : uscenti[static_cast<std::size_t>(n)]) {
+            if (visto[static_cast<std::size_t>(r)]) continue;
+            visto[static_cast<std::size_t>(r)] = 1;
+            if (const int s = slot_sul_ramo(r)) {
+                if (trovato != 0 && trovato != s) return -1;
+                trovato = s;
+                continue;
+            }
+            nodi.push_back(rami[r].portata > 0 ? rami[r].nodo_fin : rami[r].nodo_iniz);
+        }
+    }
+    return trovato;
+}
+
+}  // namespace
+
 void verifica_npsh() {
+    if (!aspirazione_da_testo) return;
     const std::int32_t b = dati_generali.serie_detentori;
     const double z = dati_generali.altitudine;
-    // a check asked for and not made is no check passed: it is counted as not passed. A
-    // suction height read from an ASP= text that lies on no branch names no suction branch.
-    if (b == 0 && z != 0) {
+    // a check asked for and not made is no check passed: it is counted as not passed
+    if (b == 0) {
         segnala_verifica_fallita("testo ASP=" + togli_spazi(str_reale(z, 5, 2)) +
                                  " su nessun ramo: verifica NPSH non eseguita");
         return;
     }
-    if (z == 0 || b == 0) return;
     if (!ramo_valido(b)) {
         segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) + " inesistente: verifica NPSH non eseguita");
         return;
     }
-    // the pump the suction branch feeds: the one slot in use, or among several the slot on
-    // the suction branch itself
-    std::int16_t codice = 0;
-    int in_uso = 0;
-    bool sul_ramo = false;
-    for (int i = 1; i <= num_slot_pompe; ++i) {
-        const std::int16_t c = dati_generali.codici_pompe[i];
-        if (c == 0 || sul_ramo) continue;
-        ++in_uso;
-        sul_ramo = dati_generali.rami_pompe[i] == b;
-        if (in_uso == 1 || sul_ramo) codice = c;
-    }
-    if (in_uso > 1 && !sul_ramo) {
+    const int slot = slot_pompa_a_valle(b);
+    if (slot <= 0) {
         segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) +
-                                 " su nessuna pompa: verifica NPSH non eseguita: più pompe");
+                                 (slot == 0 ? " senza pompa a valle" : " con più pompe a valle") +
+                                 ": verifica NPSH non eseguita");
         return;
     }
+    const std::int16_t codice = dati_generali.codici_pompe[slot];
     scrivi_riga_principale("Calcolo NPSH");
 
     sottrai_pompe_ramo = 0;

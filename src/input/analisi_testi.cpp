@@ -15,6 +15,7 @@
 #include "base/utilita.h"
 #include "components/canali.h"
 #include "components/fluidi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "input/assegnazioni_rami.h"
 #include "input/biblio2.h"
@@ -699,6 +700,7 @@ void analizza_testi_specifici() {
     azzera_comandi_zona_rete();
     canale_bypass = 0;
     num_nomi_utenze = 0;
+    aspirazione_da_testo = false;
     analizza_testi(0);
 }
 

@@ -429,6 +429,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     if (valore_parola_chiave_ramo(t, chiave_di(pk::ASP), v, ramo)) {
         dati_generali.altitudine = v;
         dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
+        aspirazione_da_testo = true;
         risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
     }
     if (inizia_con(t, chiave_di(pk::V))) {

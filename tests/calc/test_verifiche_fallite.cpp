@@ -49,6 +49,7 @@ struct caso_verifica {
     std::string voce;
     bool non_servite = false;  // the verdict names users not served, not failed checks
     bool una_volta = false;    // the entry is in the error report once, not once per table
+    bool oltre_73 = false;     // the entry is still longer than the batch summary's lines hold
 };
 
 class VerificheFallite : public test::calcolo_orologio_fisso<::testing::Test> {
@@ -98,15 +99,24 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          {},
          " mc/h oltre fine curva Q="},
         {"NPSH insufficiente", esempio("esempio_antincendio_npsh.rete"), {{"ASP=3.5", "ASP=9.9"}}, {}, "NPSH Richiesto="},
-        // a suction branch the drawing no longer has (the text that names it taken away)
-        {"NPSH senza ramo di aspirazione",
+        // a suction height of 0 is a height: the check runs (a long suction pipe makes it fail)
+        {"NPSH con altezza di aspirazione 0",
          esempio("esempio_antincendio_npsh.rete"),
-         {{"testi=23", "testi=22"}, {"testo=-60,513,ASP=3.5\n", ""}},
-         [] {
-             dati_generali.altitudine = 3.5;
-             dati_generali.serie_detentori = 9999;
-         },
-         "ramo aspirazione=9999 inesistente: verifica NPSH non eseguita"},
+         {{"testo=12,525,5\n", "testo=12,525,4000\n"}, {"ASP=3.5", "ASP=0"}},
+         {},
+         "NPSH Richiesto="},
+        // ASP= on a branch after the pump: it feeds no pump
+        {"NPSH da un ramo senza pompa a valle",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"-60,513,ASP=3.5", "390,466,ASP=3.5"}},
+         {},
+         "ramo aspirazione=   3 senza pompa a valle: verifica NPSH non eseguita"},
+        // two pumps: the suction pipe ahead of the first one is checked, its loss counted
+        {"NPSH con due pompe e tubo di aspirazione",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"testi=23", "testi=24"}, {"testo=12,525,5\n", "testo=12,525,4000\n"}, {"MODO=2\n", "MODO=2\ntesto=390,490,P=65\n"}},
+         {},
+         "NPSH Richiesto="},
         {"NPSH senza curva della pompa",
          esempio("esempio_antincendio_npsh.rete"),
          {},
@@ -123,7 +133,10 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          fixture("cross_utenze_alte.rete"),
          {{",282,H=30", ",282,H=38.1"}, {"QH=20,35", "QH=20,38"}, {"QH=30,33", "QH=30,38"}},
          {},
-         "): servita in parte"},
+         "): servita in parte",
+         false,
+         false,
+         true},
         {"utenze non servite", fixture("cross_utenze_alte.rete"), {}, {}, ": utenza non servita", true},
         {"gas bassa pressione oltre la perdita ammessa",
          esempio("esempio_gas_bassa_pressione.rete"),
@@ -140,14 +153,23 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         {"velocità irrigatori a zone", fixture("verifica_velocita_irrigatori_zone.rete"), {}, {}, "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (", false, true},
         {"velocità acquedotto", fixture("verifica_velocita_acquedotto.rete"), {}, {}, "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
         // heating flows are design flows: off the pump's curve at the nominal point is a failed check
-        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=  1.700"},
+        // counted once for the pump, whose real point is off the curve too
+        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("pompa_riscaldamento_fuori_curva.rete"), {}, {}, "pompa 1 cod.", false, true},
+        {"pompa riscaldamento nel campo di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=1.700"},
+        // a variable-speed pump: its design flow against the curve at the speed it runs at
+        {"pompa a giri variabili sotto la curva ai suoi giri", fixture("pompa_giri_variabili_sotto_curva.rete"), {}, {}, "pompa 1 cod.12: Q=0.150 mc/h di progetto prima di inizio curva Q=0.187", false, true},
         {"bilanciamento senza detentore", fixture("verifica_bilanciamento.rete"), {}, {}, "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
         {"vaso di espansione non calcolato",
          esempio("aaa_risc1.rete"),
          {},
          [] { dati_generali.pressione_valvola_sicurezza = 30; },
-         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
+         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato",
+         false,
+         false,
+         true},
         {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
+        // a suction pipe over 10 m/s: its velocity counted once (the loss is another check)
+        {"piscina: velocità di aspirazione oltre 10 m/s", fixture("piscina_aspirazione_veloce.rete"), {}, {}, "ramo   1 velocità=13.6 m/s oltre 10 m/s (", false, true},
         // the height of an ASP= text that lies on no branch: no suction branch to check
         {"NPSH da un testo fuori dai rami",
          esempio("esempio_antincendio_npsh.rete"),
@@ -156,6 +178,16 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          "testo ASP=9.90 su nessun ramo: verifica NPSH non eseguita"},
         // three pump slots: the pump on the suction branch is checked
         {"NPSH con più pompe", fixture("verifica_npsh_tre_pompe.rete"), {}, {}, "NPSH Richiesto="},
+        // a second pump beside the first one, both fed by the suction pipe: which pump's NPSH
+        // the pipe's flow meets is not known
+        {"NPSH di un ramo che alimenta più pompe",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"rami=8", "rami=10"},
+          {"ramo=200,450,200,250\n", "ramo=200,450,200,250\nramo=0,450,100,350\nramo=100,350,200,450\n"},
+          {"testi=23", "testi=26"},
+          {"MODO=2\n", "MODO=2\ntesto=45,405,3\ntesto=55,395,P=65\ntesto=150,395,3\n"}},
+         {},
+         "ramo aspirazione=   1 con più pompe a valle: verifica NPSH non eseguita"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -178,6 +210,10 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             if (v.find(c.voce) == std::string::npos) continue;
             nominata = true;
             EXPECT_TRUE(std::find(righe.begin(), righe.end(), "@" + v) != righe.end()) << v;
+            // the batch summary writes it after "$[  1] " in 80 columns: it is never cut
+            if (!c.oltre_73) {
+                EXPECT_LE(v.size(), 73U) << v;
+            }
         }
         std::vector<std::string> rosse;
         for (const auto& r : righe)
@@ -188,6 +224,43 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             for (int i = 1; i <= num_log_errori; ++i) volte += log_errori[i].str().find(c.voce) != std::string::npos;
             EXPECT_EQ(volte, 1) << c.voce;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A project whose checks all pass: the verdict is OK and no entry is in the error report.
+struct caso_superato {
+    const char* nome;
+    std::filesystem::path progetto;
+    std::vector<sostituzione> testi;
+    std::string riga;  // a line the listing must hold ("" none), or lack when it starts with "!"
+};
+
+TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
+    const caso_superato casi[] = {
+        // run at 56 % of its speed: design 0.602 mc/h inside the curve at that speed (0.403-2.150)
+        {"pompa a giri variabili", fixture("pompa_giri_variabili_meta.rete"), {}, "riduzione percentuale numero di giri pompa = 56"},
+        // an altitude is no suction height: no NPSH check asked
+        {"altitudine senza ASP=", esempio("esempio_antincendio_npsh.rete"), {{"-60,513,ASP=3.5", "-200,-300,ALT=300"}}, "!%Verifica NPSH"},
+        // with both, the suction height is the ASP='s
+        {"altitudine e ASP=",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"testi=23", "testi=24"}, {"MODO=2\n", "MODO=2\ntesto=0,-290,ALT=300\n"}},
+         "ramo aspirazione=   1 dislivello[m]= 3.50"},
+    };
+    for (const caso_superato& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola({c.nome, c.progetto, c.testi, {}, ""});
+        EXPECT_TRUE(ha(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_EQ(verifiche_fallite, 0);
+        EXPECT_EQ(num_log_errori, 0) << log_errori[1].str();
+        if (c.riga.starts_with("!"))
+            EXPECT_FALSE(ha(righe, c.riga.substr(1)));
+        else
+            EXPECT_TRUE(ha(righe, c.riga)) << c.riga;
     }
 }
 
