@@ -168,8 +168,9 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          false,
          true},
         {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
-        // a suction pipe over 10 m/s: its velocity counted once (the loss is another check)
-        {"piscina: velocità di aspirazione oltre 10 m/s", fixture("piscina_aspirazione_veloce.rete"), {}, {}, "ramo   1 velocità=13.6 m/s oltre 10 m/s (", false, true},
+        // a suction pipe over 10 m/s: its velocity (the only entry in m/s) counted once, by the
+        // branch table, not again by the pool's suction limit; its loss is another check
+        {"piscina: velocità di aspirazione oltre 10 m/s", fixture("piscina_aspirazione_veloce.rete"), {}, {}, " m/s", false, true},
         // the height of an ASP= text that lies on no branch: no suction branch to check
         {"NPSH da un testo fuori dai rami",
          esempio("esempio_antincendio_npsh.rete"),
