@@ -280,7 +280,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     // speed the pump runs at (a variable speed is found after the design point), together with
     // the real flow: one failed check per pump, the design flow's when it is off the range.
     const bool progetto_fuori = [&] {
-        if (nominale == 1 || aria || !rete_riscaldamento()) return false;
+        if (nominale == 1 || aria || !rete_riscaldamento() || ramo > num_rami) return false;
         const double qp = std::fabs(rami[ramo].portata_nominale_salvata);
         return qp < qlo || qp > qhi;
     }();
