@@ -144,25 +144,36 @@ std::string verdetto_verifiche() {
 
 namespace {
 
-// The flow a generic or aqueduct user asks (its text's, m3/h), 0 when it asks none.
+// The flow a user of a generic, aqueduct or irrigation network asks (its text's, m3/h: an
+// irrigator's is its nominal flow), 0 when it asks none.
 double portata_richiesta(std::int32_t u) {
-    if (!rete_generica() && !rete_acquedotto()) return 0;
+    if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori()) return 0;
     const tutenza& x = utenze[u];
-    if (x.tipo_utenza != 10 && x.tipo_utenza != 20) return 0;
+    const bool irrigatore = rete_irrigatori() && x.tipo_utenza == 12;
+    if (x.tipo_utenza != 10 && x.tipo_utenza != 20 && !irrigatore) return 0;
     if (x.comando < 1 || x.comando > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo)) return 0;
     return utenze_testo[x.comando].portata;
+}
+
+// A red line about user u after `prefisso`, its numbers padded as in the users' list; closed
+// up where the padded line would not fit in a listing line ("@" included) and lose its end.
+std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto) {
+    std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) + resto;
+    if (utf8_lunghezza(riga) + 1 > stringa::capacita)
+        riga = prefisso + "utenza " + str_intero(u) + " nel nodo " + str_intero(utenze[u].nodo) + resto;
+    return riga;
 }
 
 // A user that delivers less than the flow it asks, by more than the iteration's error on the
 // flows (0.1 %, with a margin), is named with the share it gets and fails the check.
 constexpr double tolleranza_servita = 0.01;
 
-void segnala_servita_in_parte(std::int32_t u, double q) {
+void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
     const double richiesta = portata_richiesta(u);
     if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * richiesta) return;
-    segnala_verifica_fallita("utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
-                             " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) + " (" +
-                             str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte");
+    segnala_verifica_fallita(riga_utenza(prefisso, u,
+                                         " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
+                                             " (" + str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte"));
 }
 
 }  // namespace
@@ -181,12 +192,10 @@ int conta_utenze_non_servite(const std::string& prefisso) {
         // the sign of its round-off) means the head there is not above the one the user asks
         const double q = portata_erogatore(u);
         if (q > portata_trascurabile()) {
-            segnala_servita_in_parte(u, q);
+            segnala_servita_in_parte(prefisso, u, q);
             continue;
         }
-        std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) +
-                           " portata=" + str_reale(q, 1, 3);
-        riga += ": utenza non servita";
+        const std::string riga = riga_utenza(prefisso, u, " portata=" + str_reale(q, 1, 3) + ": utenza non servita");
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         ++n;

@@ -33,8 +33,8 @@ void verifica_velocita_nominali();
 // enters the error report; the count of them. A user that gets no more than
 // portata_trascurabile is "non servita", whatever the sign of its round-off.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
-// A generic or aqueduct user served with less than 99 % of the flow its text asks is named
-// with its share and fails a check (verifiche_fallite).
+// A generic, aqueduct or irrigation user served with less than 99 % of the flow its text asks
+// (an irrigator: its nominal flow) is named with its share and fails a check (verifiche_fallite).
 // After a calculation by zones (zona_corrente > 0) it checks nothing more and returns the
 // zones' count.
 int segnala_utenze_non_servite();

@@ -209,9 +209,12 @@ double rendimento_pompa(double q) {
     return polinomio(p.rendimento, q);
 }
 
+double portata_una_pompa(std::int32_t numero, std::uint8_t collegamento, double q) {
+    return numero > 1 && collegamento == 1 ? q / numero : q;
+}
+
 double rendimento_gruppo_pompe(double q) {
-    if (numero_pompe_gruppo > 1 && collegamento_pompe == 1) return rendimento_pompa(q / numero_pompe_gruppo);
-    return rendimento_pompa(q);
+    return rendimento_pompa(portata_una_pompa(numero_pompe_gruppo, collegamento_pompe, q));
 }
 
 double rendimento_massimo_pompa(std::int32_t n) {
@@ -419,7 +422,10 @@ void verifica_npsh() {
     npsh_disponibile = 101337 - perdita - 2354 - z * pa_per_metro;
 
     carica_pompa(codice);
-    npsh_richiesto = npsh_pompa(0.06 * q) * pa_per_metro;
+    // each pump of a group in parallel draws its share of the suction flow
+    const double q_pompa =
+        portata_una_pompa(dati_generali.numero_pompe[slot], dati_generali.pompe_in_parallelo[slot], 0.06 * q);
+    npsh_richiesto = npsh_pompa(q_pompa) * pa_per_metro;
 
     const std::string unita = etichetta_unita_pressione();
     riga_separatore_tabulato();
@@ -607,7 +613,7 @@ void disegna_grafico_pompa() {
                 return e > 0 ? e : std::numeric_limits<double>::quiet_NaN();
             },
             qa, qb, basso, alto);
-        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(parallelo ? q / n : q) : 0;
+        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(portata_una_pompa(n, collegamento_pompe, q)) : 0;
         const double e_lavoro2 = q2 > 0 ? rendimento_pompa(q2) : 0;
         for (double e : {e_lavoro, e_lavoro2}) {
             if (e > 0) {
@@ -640,7 +646,7 @@ void disegna_grafico_pompa() {
         allarga_intervallo_funzione(npsh_pompa, qa / diviso, qb / diviso, basso, alto);
         std::vector<double> livelli;
         if (!da_archivio && q > 0)
-            livelli.push_back(npsh_pompa(collegamento_pompe == 1 && n > 1 ? q / n : q));
+            livelli.push_back(npsh_pompa(portata_una_pompa(n, collegamento_pompe, q)));
         if (q2 > 0) livelli.push_back(npsh_pompa(q2));
         if (npsh_disponibile > 0) livelli.push_back(npsh_disponibile / pa_per_metro);
         for (double l : livelli) {
@@ -651,7 +657,7 @@ void disegna_grafico_pompa() {
         disegna_asse_y(p.con_rendimento ? 3 : 2, "NPSH[m]", 1, basso, alto);
         traccia_funzione(npsh_pompa, 1, qa / diviso, qb / diviso);
         if (!da_archivio && q > 0) {
-            const double qp = collegamento_pompe == 1 && n > 1 ? q / n : q;
+            const double qp = portata_una_pompa(n, collegamento_pompe, q);
             imposta_colore_penna(1);
             disegna_simbolo(1, qp, npsh_pompa(qp));
         }

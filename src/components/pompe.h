@@ -102,6 +102,9 @@ double prevalenza_gruppo_pompe(double q);
 // Head difference over 1 m3/h around Q (m) of the group; in air networks the pressure
 // difference (Pa) over 10 m3/h of fan n.
 double pendenza_curva_pompe(std::int32_t n, double q);
+// The flow one pump of a group of `numero` pumps carries when the group carries q: q / numero
+// for pumps in parallel (collegamento 1), q for one pump or a series.
+double portata_una_pompa(std::int32_t numero, std::uint8_t collegamento, double q);
 // Efficiency in %: flows just outside [qmin, qmax] (within 10 %) are taken at the edge,
 // flows further out give 0.
 double rendimento_pompa(double q);

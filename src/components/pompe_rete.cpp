@@ -240,7 +240,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     double eta = 0;
     double assorbita = potenza;
     if (!aria && pompa_corrente.con_rendimento == 1) {
-        eta = rendimento_pompa(parallelo ? q / n : q);
+        eta = rendimento_pompa(portata_una_pompa(n, dati_generali.pompe_in_parallelo[slot], q));
         if (eta > 0) {
             assorbita = potenza * 100 / eta;
             const double eta_max = rendimento_massimo_pompa(codice);

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -189,6 +193,15 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
           {"MODO=2\n", "MODO=2\ntesto=45,405,3\ntesto=55,395,P=65\ntesto=150,395,3\n"}},
          {},
          "ramo aspirazione=   1 con più pompe a valle: verifica NPSH non eseguita"},
+        // sprinklers of two zones at half their nominal flow: each zone names its own
+        {"irrigatori serviti in parte",
+         fixture("irrigatori_serviti_in_parte.rete"),
+         {},
+         {},
+         "zona  2: utenza 5 nel nodo 11 portata=0.368 di 0.700 (52.6%): servita in parte",
+         false,
+         false,
+         true},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -226,6 +239,68 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             EXPECT_EQ(volte, 1) << c.voce;
         }
     }
+}
+
+// A group of three pumps in parallel: each draws a third of the suction flow, and its required
+// NPSH is read on the one pump's curve at that flow, inside the curve (the group's flow lies
+// beyond it). The suction height leaves an NPSH available between the two readings.
+TEST_F(VerificheFallite, NpshDellePompeInParalleloAllaPortataDiUna) {
+    const caso_verifica c{"tre pompe in parallelo", fixture("npsh_pompe_in_parallelo.rete"), {{"ASP=9.9", "ASP=5"}}, {}, {}};
+    const auto righe = calcola(c);
+    ASSERT_EQ(calcolo_convergente, 1);
+    const tpompa& p = pompe[66];
+    ASSERT_TRUE(p.con_npsh);
+    const double gruppo = std::fabs(rami[1].portata) * 0.06;  // m3/h
+    const double una = gruppo / 3;
+    ASSERT_GT(gruppo, p.qmax);
+    ASSERT_LT(una, p.qmax);
+    // the archive's polynomial evaluated here, term by term
+    double richiesto = 0;
+    for (int i = 5; i >= 1; --i) richiesto = richiesto * una + p.npsh[i];
+    EXPECT_NEAR(npsh_richiesto / 9810, richiesto, 1e-9);
+    EXPECT_GT(npsh_disponibile, npsh_richiesto);
+    EXPECT_TRUE(ha(righe, "%NPSH available="));
+    EXPECT_EQ(verifiche_fallite, 0) << testing::PrintToString(righe);
+}
+
+// A variable-level step of a fire network whose iteration does not settle: the
+// outlets below the minimum pressure on its flows are no result and none is counted.
+TEST_F(VerificheFallite, IdrantiDiUnPassoNonConvergenteNonContati) {
+    const caso_verifica c{"idranti", esempio("semplice_idranti_rett.rete"), {}, [] {
+                              dati_generali.pressione_minima_erogatori = 20;
+                          }, {}};
+    calcola(c);
+    ASSERT_GT(verifiche_fallite, 0);  // the converged case counts them
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    dati_generali.quote_variabili = 1;
+    dati_generali.passi_quote_variabili = 1;
+    // a length no loss can be drawn from: no path balances
+    rami[1].lunghezza = std::numeric_limits<double>::quiet_NaN();
+    calcolo_quote_variabili();
+    dati_generali.quote_variabili = 0;
+    EXPECT_NE(calcolo_convergente, 1);
+    // the step that did not converge is the one failed check
+    EXPECT_EQ(verifiche_fallite, 1);
+    ASSERT_GE(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
+    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
+}
+
+// A suction height in a project whose calculation makes no NPSH check is named on its text.
+TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshNominata) {
+    const caso_verifica c{"ASP= senza pompe",
+                          esempio("esempio_cross.rete"),
+                          {{"testi=12", "testi=13"}, {"testo=90,286,100\n", "testo=90,286,100\ntesto=100,316,ASP=3\n"}},
+                          {},
+                          {}};
+    const auto righe = calcola(c);
+    EXPECT_TRUE(ha(righe, "@[  2] testo ASP=3 ignorato: nessuna pompa, NPSH non verificato"))
+        << testing::PrintToString(righe);
+    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+    bool registrata = false;
+    for (int i = 1; i <= num_log_errori; ++i) registrata |= log_errori[i].str() == "testo ASP=3 ignorato: nessuna pompa, NPSH non verificato";
+    EXPECT_TRUE(registrata);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "base/visore.h"
 #include "calc/acquedotto.h"
 #include "calc/analisi_geometria.h"
@@ -53,6 +54,7 @@
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -83,6 +85,19 @@ bool leggi_rete_da_calcolare(const std::string& file) {
 }
 
 namespace {
+
+// A suction height serves only the NPSH check of a fire network's pumps: an ASP= text where
+// that check is not made is a datum the calculation does not use, named on its text.
+void segnala_aspirazione_non_usata() {
+    if (!aspirazione_da_testo || (rete_antincendio() && num_pompe_presenti() >= 1)) return;
+    const std::string motivo = num_pompe_presenti() == 0 ? "nessuna pompa, NPSH non verificato"
+                                                         : "NPSH verificato solo in antincendio";
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
+        if (t.starts_with(chiave_di(parola_chiave::ASP)))
+            segnala_errore_testo(n, "testo " + t + " ignorato: " + motivo);
+    }
+}
 
 // The count a project file declares on its "chiave=N" line among its first lines, 0 when none.
 long long dichiarati_nel_file(const std::string& file, std::string_view chiave) {
@@ -287,6 +302,7 @@ void rapporti_per_tipo() {
         calcolo_corpi_termici();
     if (rete_acquedotto()) report_portate_nominali();
     if (rete_antincendio() && num_pompe_presenti() >= 1) verifica_npsh();
+    segnala_aspirazione_non_usata();
     if (rete_acquedotto() && dati_generali.serie_detentori == 1) calcolo_curva_domanda();
     if (num_ingressi > 1 && (rete_acquedotto() || rete_generica())) {
         report_portate_per_sorgente(0);
