@@ -53,9 +53,10 @@ extern double curva_impianto_h0;
 
 extern double npsh_disponibile;  // Pa
 extern double npsh_richiesto;    // Pa
-// An ASP= text of the drawing gave the suction height and branch (dati_generali.altitudine,
-// dati_generali.serie_detentori): the NPSH check is asked only then, whatever the height (0
-// is a height). The text pass sets it; each pass of the branch texts starts it at false.
+// An ASP= text of the drawing asked the NPSH check; in a fire network it gave the suction
+// height and branch (dati_generali.altitudine, dati_generali.serie_detentori), and the check
+// is made only then, whatever the height (0 is a height). The text pass sets it; each pass of
+// the branch texts starts it at false.
 extern bool aspirazione_da_testo;
 
 // The duty a heating network asks of its pump, as the calculation's critical-circuit exam

@@ -287,20 +287,67 @@ TEST_F(VerificheFallite, IdrantiDiUnPassoNonConvergenteNonContati) {
     for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
 }
 
-// A suction height in a project whose calculation makes no NPSH check is named on its text.
-TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshNominata) {
-    const caso_verifica c{"ASP= senza pompe",
-                          esempio("esempio_cross.rete"),
-                          {{"testi=12", "testi=13"}, {"testo=90,286,100\n", "testo=90,286,100\ntesto=100,316,ASP=3\n"}},
-                          {},
-                          {}};
-    const auto righe = calcola(c);
-    EXPECT_TRUE(ha(righe, "@[  2] testo ASP=3 ignorato: nessuna pompa, NPSH non verificato"))
-        << testing::PrintToString(righe);
-    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
-    bool registrata = false;
-    for (int i = 1; i <= num_log_errori; ++i) registrata |= log_errori[i].str() == "testo ASP=3 ignorato: nessuna pompa, NPSH non verificato";
-    EXPECT_TRUE(registrata);
+// A suction height where no NPSH check is made: the ASP= text is named as ignored, and the
+// calculation is the one of the project without it (outside fire networks the fields the text
+// fills hold the air's altitude, the aqueduct's demand switch, the lockshield series).
+TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
+    struct caso {
+        const char* nome;
+        const char* progetto;
+        std::vector<sostituzione> testi;
+        std::string voce;
+    };
+    const caso casi[] = {
+        {"canali d'aria",
+         "esempio_aeraulica.rete",
+         {{"testi=31", "testi=32"}, {"testo=1416,666,BO=4,500\n", "testo=1416,666,BO=4,500\ntesto=204,406,ASP=1500\n"}},
+         "testo ASP=1500 ignorato: NPSH verificato solo in antincendio"},
+        {"acquedotto",
+         "esempio_acquedotti_senza.rete",
+         {{"testi=14", "testi=15"}, {"testo=-30,482,H=120\n", "testo=-30,482,H=120\ntesto=154,506,ASP=3\n"}},
+         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+        {"riscaldamento",
+         "aaa_risc1.rete",
+         {{"testi=23", "testi=24"}, {"testo=1016,516,FT=700,23\n", "testo=1016,516,FT=700,23\ntesto=504,506,ASP=2\n"}},
+         "testo ASP=2 ignorato: NPSH verificato solo in antincendio"},
+        {"scarichi",
+         "fognature_2.rete",
+         {{"testi=34", "testi=35"}, {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=0,-260,ASP=3\n"}},
+         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+        {"antincendio senza pompe",
+         "sprinkler_semplice.rete",
+         {{"testi=29", "testi=30"}, {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
+         "testo ASP=3 ignorato: nessuna pompa"},
+    };
+    // the lines the added text changes: its own echo and table row, the file's size, the counts,
+    // the error report and the verdict
+    auto risultati = [](const std::vector<std::string>& righe) {
+        static const char* diverse[] = {"ASSEGNO AL RAMO", "<ASP=", "data e dimensione file=", "%Testi ambiente grafico=",
+                                        "%report errori calcolo=", "[", "@", "%numero linee tabulato=", "%Il calcolo iterativo"};
+        std::vector<std::string> r;
+        for (const std::string& x : righe) {
+            const bool salta = x.find("ASP=") != std::string::npos || x.find(" H aspir=") != std::string::npos ||
+                               std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return x.starts_with(d); });
+            if (!salta) r.push_back(x);
+        }
+        // the separator that opens an error report
+        while (!r.empty() && r.back().starts_with("-----")) r.pop_back();
+        return r;
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto senza = risultati(calcola({c.nome, esempio(c.progetto), {}, {}, ""}));
+        const auto righe = calcola({c.nome, esempio(c.progetto), c.testi, {}, ""});
+        EXPECT_EQ(risultati(righe), senza);
+        EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+        // a red line on the text's number, and an entry of the error report
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
+                                [&](const std::string& r) { return r.starts_with("@[") && r.ends_with("] " + c.voce); }))
+            << testing::PrintToString(righe);
+        bool registrata = false;
+        for (int i = 1; i <= num_log_errori; ++i) registrata |= log_errori[i].str() == c.voce;
+        EXPECT_TRUE(registrata);
+    }
 }
 
 }  // namespace

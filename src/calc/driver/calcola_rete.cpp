@@ -90,8 +90,7 @@ namespace {
 // that check is not made is a datum the calculation does not use, named on its text.
 void segnala_aspirazione_non_usata() {
     if (!aspirazione_da_testo || (rete_antincendio() && num_pompe_presenti() >= 1)) return;
-    const std::string motivo = num_pompe_presenti() == 0 ? "nessuna pompa, NPSH non verificato"
-                                                         : "NPSH verificato solo in antincendio";
+    const std::string motivo = rete_antincendio() ? "nessuna pompa" : "NPSH verificato solo in antincendio";
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscolo(stringa(testi[n].str())).str();
         if (t.starts_with(chiave_di(parola_chiave::ASP)))
@@ -694,6 +693,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     if (rete_scarichi()) {
         // a drainage check that failed, or an error the data logged, is named in the error
         // report and the verdict
+        segnala_aspirazione_non_usata();
         if (const std::string v = verdetto_verifiche(); !v.empty()) {
             stampa_errori_calcolo();
             scrivi_riga_tabulato(v);
