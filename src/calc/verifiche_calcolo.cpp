@@ -206,8 +206,9 @@ int conta_utenze_non_servite(const std::string& prefisso) {
 }  // namespace
 
 int segnala_utenze_non_servite() {
-    // after a calculation by zones each zone has checked its own users
-    if (zona_corrente > 0) return utenze_non_servite;
+    // after a calculation by zones each zone has checked its own users; flows that did not
+    // settle are no result to check a user on
+    if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
     utenze_non_servite = conta_utenze_non_servite({});
     return utenze_non_servite;
 }

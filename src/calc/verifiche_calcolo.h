@@ -35,8 +35,8 @@ void verifica_velocita_nominali();
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic, aqueduct or irrigation user served with less than 99 % of the flow its text asks
 // (an irrigator: its nominal flow) is named with its share and fails a check (verifiche_fallite).
-// After a calculation by zones (zona_corrente > 0) it checks nothing more and returns the
-// zones' count.
+// After a calculation by zones (zona_corrente > 0), or one that did not converge, it checks
+// nothing more and returns the count it has.
 int segnala_utenze_non_servite();
 // The same check on the users of zone `zona` at the end of its run, each line naming the zone;
 // the count adds to utenze_non_servite.

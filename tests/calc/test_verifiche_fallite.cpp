@@ -287,6 +287,26 @@ TEST_F(VerificheFallite, IdrantiDiUnPassoNonConvergenteNonContati) {
     for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
 }
 
+// The same for the users' check after such a step: the aqueduct's user served in part on
+// the settled flows is not judged on flows that did not settle.
+TEST_F(VerificheFallite, UtenzeDiUnPassoNonConvergenteNonContate) {
+    calcola({"utenze", esempio("esempio_acquedotti_senza.rete"), {}, {}, ""});
+    ASSERT_EQ(verifiche_fallite, 1);  // the settled flows serve user 1 in part
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    dati_generali.quote_variabili = 1;
+    dati_generali.passi_quote_variabili = 1;
+    rami[3].lunghezza = std::numeric_limits<double>::quiet_NaN();
+    calcolo_quote_variabili();
+    segnala_utenze_non_servite();
+    dati_generali.quote_variabili = 0;
+    EXPECT_NE(calcolo_convergente, 1);
+    EXPECT_EQ(verifiche_fallite, 1);
+    ASSERT_GE(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
+    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find("servita"), std::string::npos) << log_errori[i].str();
+}
+
 // A suction height where no NPSH check is made: the ASP= text is named as ignored, and the
 // calculation is the one of the project without it (outside fire networks the fields the text
 // fills hold the air's altitude, the aqueduct's demand switch, the lockshield series).
