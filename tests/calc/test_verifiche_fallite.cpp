@@ -386,6 +386,17 @@ TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
     const caso_superato casi[] = {
         // run at 56 % of its speed: design 0.602 mc/h inside the curve at that speed (0.403-2.150)
         {"pompa a giri variabili", fixture("pompa_giri_variabili_meta.rete"), {}, "riduzione percentuale numero di giri pompa = 56"},
+        // sprinklers of record 18 at 2.62 bar give 0.679 of their nominal 0.700 m3/h, above
+        // the record's lowest working point (0.610 m3/h at 2.1 bar): inside the catalogue
+        {"irrigatori nel campo di catalogo", fixture("irrigatori_serviti_in_parte.rete"), {{"T=18", "T=20"}}, "!@zona"},
+        {"irrigatori di default nel campo di catalogo",
+         fixture("irrigatori_serviti_in_parte.rete"),
+         {{"testi=26", "testi=21"},
+          {"T=18", "T=20"},
+          {"testo=816,116,IRR=18,0\ntesto=516,-34,IRR=18,0\ntesto=16,116,IRR=17,0\ntesto=816,516,IRR=18,0\n"
+           "testo=516,666,IRR=18,0\ntesto=16,516,IRR=17,0\n",
+           "testo=0,-260,TIRR=18,0\n"}},
+         "!@zona"},
         // an altitude is no suction height: no NPSH check asked
         {"altitudine senza ASP=", esempio("esempio_antincendio_npsh.rete"), {{"-60,513,ASP=3.5", "-200,-300,ALT=300"}}, "!%Verifica NPSH"},
         // with both, the suction height is the ASP='s
