@@ -156,13 +156,9 @@ double portata_richiesta(std::int32_t u) {
     return utenze_testo[x.comando].portata;
 }
 
-// A red line about user u after `prefisso`, its numbers padded as in the users' list; closed
-// up where the padded line would not fit in a listing line ("@" included) and lose its end.
+// A red line about user u after `prefisso` (a zone's).
 std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto) {
-    std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) + resto;
-    if (utf8_lunghezza(riga) + 1 > stringa::capacita)
-        riga = prefisso + "utenza " + str_intero(u) + " nel nodo " + str_intero(utenze[u].nodo) + resto;
-    return riga;
+    return prefisso + nome_utenza(u) + resto;
 }
 
 // The least flow that serves user u: the flow it asks; in irrigation networks, where a user's
@@ -187,7 +183,7 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     const double richiesta = portata_richiesta(u);
     if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * portata_minima_servita(u, richiesta)) return;
     segnala_verifica_fallita(riga_utenza(prefisso, u,
-                                         " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
+                                         " Q=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
                                              " (" + str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte"));
 }
 
@@ -210,7 +206,7 @@ int conta_utenze_non_servite(const std::string& prefisso) {
             segnala_servita_in_parte(prefisso, u, q);
             continue;
         }
-        const std::string riga = riga_utenza(prefisso, u, " portata=" + str_reale(q, 1, 3) + ": utenza non servita");
+        const std::string riga = riga_utenza(prefisso, u, " Q=" + str_reale(q, 1, 3) + ": utenza non servita");
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         ++n;

@@ -53,7 +53,6 @@ struct caso_verifica {
     std::string voce;
     bool non_servite = false;  // the verdict names users not served, not failed checks
     bool una_volta = false;    // the entry is in the error report once, not once per table
-    bool oltre_73 = false;     // the entry is still longer than the batch summary's lines hold
 };
 
 class VerificheFallite : public test::calcolo_orologio_fisso<::testing::Test> {
@@ -137,10 +136,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          fixture("cross_utenze_alte.rete"),
          {{",282,H=30", ",282,H=38.1"}, {"QH=20,35", "QH=20,38"}, {"QH=30,33", "QH=30,38"}},
          {},
-         "): servita in parte",
-         false,
-         false,
-         true},
+         "): servita in parte"},
         {"utenze non servite", fixture("cross_utenze_alte.rete"), {}, {}, ": utenza non servita", true},
         {"gas bassa pressione oltre la perdita ammessa",
          esempio("esempio_gas_bassa_pressione.rete"),
@@ -167,10 +163,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          esempio("aaa_risc1.rete"),
          {},
          [] { dati_generali.pressione_valvola_sicurezza = 30; },
-         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato",
-         false,
-         false,
-         true},
+         "valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
         {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
         // a suction pipe over 10 m/s: its velocity (the only entry in m/s) counted once, by the
         // branch table, not again by the pool's suction limit; its loss is another check
@@ -198,10 +191,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          fixture("irrigatori_serviti_in_parte.rete"),
          {},
          {},
-         "zona  2: utenza 5 nel nodo 11 portata=0.368 di 0.700 (52.6%): servita in parte",
-         false,
-         false,
-         true},
+         "zona  2: utenza   5 nodo   11 Q=0.368 di 0.700 (52.6%): servita in parte"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -225,9 +215,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             nominata = true;
             EXPECT_TRUE(std::find(righe.begin(), righe.end(), "@" + v) != righe.end()) << v;
             // the batch summary writes it after "$[  1] " in 80 columns: it is never cut
-            if (!c.oltre_73) {
-                EXPECT_LE(v.size(), 73U) << v;
-            }
+            EXPECT_LE(utf8_lunghezza(v), 73U) << v;
         }
         std::vector<std::string> rosse;
         for (const auto& r : righe)

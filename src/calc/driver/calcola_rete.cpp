@@ -596,8 +596,7 @@ bool parti_staccate() {
 void segnala_utenze_senza_ramo() {
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_utenze, max_utenze); ++i) {
         if (utenze[i].ramo != 0) continue;
-        const std::string riga = "utenza" + str_intero(i, 4) + " nel nodo" + str_intero(utenze[i].nodo, 5) +
-                                 " senza ramo: esclusa dal calcolo";
+        const std::string riga = nome_utenza(i) + " senza ramo: esclusa dal calcolo";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
