@@ -65,13 +65,17 @@ bool utenze_senza_legge() {
         const std::int32_t c = utenze[u].codice;
         if (c < 1 || seconda_meta_erogatore(u)) continue;
         if (c <= std::min<int>(num_generici, max_erogatori) && generici[c].con_legge()) continue;
-        const std::string riga = "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
+        const std::string riga = nome_utenza(u) +
                                  " codice=" + str_intero(c, 3) + " senza K in archivio: utenza rifiutata";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         trovate = true;
     }
     return trovate;
+}
+
+std::string nome_utenza(std::int32_t u) {
+    return "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5);
 }
 
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }

@@ -22,6 +22,7 @@
 #include "calc/zone_calcolo.h"
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
+#include "components/erogatori.h"
 #include "components/tubazioni.h"
 #include "input/utenze_testo.h"
 
@@ -144,25 +145,46 @@ std::string verdetto_verifiche() {
 
 namespace {
 
-// The flow a generic or aqueduct user asks (its text's, m3/h), 0 when it asks none.
+// The flow a user of a generic, aqueduct or irrigation network asks (its text's, m3/h: an
+// irrigator's is its nominal flow), 0 when it asks none.
 double portata_richiesta(std::int32_t u) {
-    if (!rete_generica() && !rete_acquedotto()) return 0;
+    if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori()) return 0;
     const tutenza& x = utenze[u];
-    if (x.tipo_utenza != 10 && x.tipo_utenza != 20) return 0;
+    const bool irrigatore = rete_irrigatori() && x.tipo_utenza == 12;
+    if (x.tipo_utenza != 10 && x.tipo_utenza != 20 && !irrigatore) return 0;
     if (x.comando < 1 || x.comando > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo)) return 0;
     return utenze_testo[x.comando].portata;
 }
 
-// A user that delivers less than the flow it asks, by more than the iteration's error on the
-// flows (0.1 %, with a margin), is named with the share it gets and fails the check.
+// A red line about user u after `prefisso` (a zone's).
+std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto) {
+    return prefisso + nome_utenza(u) + resto;
+}
+
+// The least flow that serves user u: the flow it asks; in irrigation networks, where a user's
+// code is its irrigator's, the flow of the record's lowest working point (the sprinkler works
+// within its catalogue down to there) when the record has one, in the share of the record's
+// nominal flow that the user asks (a part-circle sprinkler asks a part of it).
+double portata_minima_servita(std::int32_t u, double richiesta) {
+    const std::int32_t c = utenze[u].codice;
+    if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori))
+        return richiesta;
+    const tirrigatore& e = irrigatori[c];
+    const double minima = e.portata_minima_catalogo();
+    return minima > 0 && e.qnom > 0 ? minima * richiesta / e.qnom : richiesta;
+}
+
+// A user that delivers less than the least flow that serves it, by more than the iteration's
+// error on the flows (0.1 %, with a margin), is named with the share it gets of the flow it
+// asks and fails the check.
 constexpr double tolleranza_servita = 0.01;
 
-void segnala_servita_in_parte(std::int32_t u, double q) {
+void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
     const double richiesta = portata_richiesta(u);
-    if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * richiesta) return;
-    segnala_verifica_fallita("utenza" + str_intero(u, 4) + " nel nodo" + str_intero(utenze[u].nodo, 5) +
-                             " portata=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) + " (" +
-                             str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte");
+    if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * portata_minima_servita(u, richiesta)) return;
+    segnala_verifica_fallita(riga_utenza(prefisso, u,
+                                         " Q=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
+                                             " (" + str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte"));
 }
 
 }  // namespace
@@ -181,12 +203,10 @@ int conta_utenze_non_servite(const std::string& prefisso) {
         // the sign of its round-off) means the head there is not above the one the user asks
         const double q = portata_erogatore(u);
         if (q > portata_trascurabile()) {
-            segnala_servita_in_parte(u, q);
+            segnala_servita_in_parte(prefisso, u, q);
             continue;
         }
-        std::string riga = prefisso + "utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) +
-                           " portata=" + str_reale(q, 1, 3);
-        riga += ": utenza non servita";
+        const std::string riga = riga_utenza(prefisso, u, " Q=" + str_reale(q, 1, 3) + ": utenza non servita");
         scrivi_riga_rossa(riga);
         registra_errore(riga);
         ++n;
@@ -197,8 +217,9 @@ int conta_utenze_non_servite(const std::string& prefisso) {
 }  // namespace
 
 int segnala_utenze_non_servite() {
-    // after a calculation by zones each zone has checked its own users
-    if (zona_corrente > 0) return utenze_non_servite;
+    // after a calculation by zones each zone has checked its own users; flows that did not
+    // settle are no result to check a user on
+    if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
     utenze_non_servite = conta_utenze_non_servite({});
     return utenze_non_servite;
 }

@@ -33,10 +33,11 @@ void verifica_velocita_nominali();
 // enters the error report; the count of them. A user that gets no more than
 // portata_trascurabile is "non servita", whatever the sign of its round-off.
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
-// A generic or aqueduct user served with less than 99 % of the flow its text asks is named
-// with its share and fails a check (verifiche_fallite).
-// After a calculation by zones (zona_corrente > 0) it checks nothing more and returns the
-// zones' count.
+// A generic or aqueduct user served with less than 99 % of the flow its text asks, an
+// irrigator below its record's lowest working point (its nominal flow when the record lists
+// none), is named with its share of the flow asked and fails a check (verifiche_fallite).
+// After a calculation by zones (zona_corrente > 0), or one that did not converge, it checks
+// nothing more and returns the count it has.
 int segnala_utenze_non_servite();
 // The same check on the users of zone `zona` at the end of its run, each line naming the zone;
 // the count adds to utenze_non_servite.

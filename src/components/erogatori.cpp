@@ -315,6 +315,13 @@ void limiti_misure_irrigatore(std::int32_t n, double& qmin, double& qmax) {
     }
 }
 
+double tirrigatore::portata_minima_catalogo() const {
+    double minima = 0;
+    for (int j = 1; j <= 4; ++j)
+        if (q[j] > 0 && (minima == 0 || q[j] < minima)) minima = q[j];
+    return minima;
+}
+
 double curva_irrigatore(double q) { return q > 0 ? coefficiente_curva * potenza(q, esponente_curva) : 0; }
 
 }  // namespace idraven

@@ -61,6 +61,9 @@ public:
     double perdita(double portata) const;
     // Throw radius in m: al x q^bl, q in m3/h; 0 for q not above 0.
     double lancio(double portata) const;
+    // The flow of its lowest measured working point (the least measured flow above 0, m3/h):
+    // below it the sprinkler works outside its catalogue; 0 when no point is measured.
+    double portata_minima_catalogo() const;
 };
 
 inline constexpr int max_erogatori = 50;

@@ -39,6 +39,7 @@ double curva_impianto_h0 = 0;
 
 double npsh_disponibile = 0;
 double npsh_richiesto = 0;
+bool aspirazione_da_testo = false;
 tpunto_richiesto_pompa punto_richiesto_pompa;
 
 namespace {
@@ -205,9 +206,12 @@ double rendimento_pompa(double q) {
     return polinomio(p.rendimento, q);
 }
 
+double portata_una_pompa(std::int32_t numero, std::uint8_t collegamento, double q) {
+    return numero > 1 && collegamento == 1 ? q / numero : q;
+}
+
 double rendimento_gruppo_pompe(double q) {
-    if (numero_pompe_gruppo > 1 && collegamento_pompe == 1) return rendimento_pompa(q / numero_pompe_gruppo);
-    return rendimento_pompa(q);
+    return rendimento_pompa(portata_una_pompa(numero_pompe_gruppo, collegamento_pompe, q));
 }
 
 double rendimento_massimo_pompa(std::int32_t n) {
@@ -338,39 +342,72 @@ void analizza_pompa(std::int32_t n) {
 
 // --- NPSH check ---------------------------------------------------------------------
 
+namespace {
+
+// The pump slot fed through branch b: the slot on b itself, else the first pump met walking
+// downstream from b along the flows (a branch of no flow is not walked; b itself, when it has
+// none, is taken in its drawn direction). 0 when no pump is met, -1 when more than one is.
+int slot_pompa_a_valle(std::int32_t b) {
+    auto slot_sul_ramo = [](std::int32_t r) {
+        for (int i = 1; i <= num_slot_pompe; ++i)
+            if (dati_generali.codici_pompe[i] != 0 && dati_generali.rami_pompe[i] == r) return i;
+        return 0;
+    };
+    if (const int s = slot_sul_ramo(b)) return s;
+    std::vector<std::vector<std::int32_t>> uscenti(static_cast<std::size_t>(std::max(num_nodi, 0)) + 1);
+    auto nodo_valido = [](std::int32_t n) { return n >= 1 && n <= num_nodi; };
+    for (std::int32_t r = 1; r <= num_rami; ++r) {
+        const tramo& x = rami[r];
+        if (x.portata == 0 || !nodo_valido(x.nodo_iniz) || !nodo_valido(x.nodo_fin)) continue;
+        uscenti[static_cast<std::size_t>(x.portata > 0 ? x.nodo_iniz : x.nodo_fin)].push_back(r);
+    }
+    std::vector<std::uint8_t> visto(static_cast<std::size_t>(num_rami) + 1, 0);
+    visto[static_cast<std::size_t>(b)] = 1;
+    std::vector<std::int32_t> nodi{rami[b].portata < 0 ? rami[b].nodo_iniz : rami[b].nodo_fin};
+    int trovato = 0;
+    while (!nodi.empty()) {
+        const std::int32_t n = nodi.back();
+        nodi.pop_back();
+        if (!nodo_valido(n)) continue;
+        for (const std::int32_t r : uscenti[static_cast<std::size_t>(n)]) {
+            if (visto[static_cast<std::size_t>(r)]) continue;
+            visto[static_cast<std::size_t>(r)] = 1;
+            if (const int s = slot_sul_ramo(r)) {
+                if (trovato != 0 && trovato != s) return -1;
+                trovato = s;
+                continue;
+            }
+            nodi.push_back(rami[r].portata > 0 ? rami[r].nodo_fin : rami[r].nodo_iniz);
+        }
+    }
+    return trovato;
+}
+
+}  // namespace
+
 void verifica_npsh() {
+    if (!aspirazione_da_testo) return;
     const std::int32_t b = dati_generali.serie_detentori;
     const double z = dati_generali.altitudine;
-    // a check asked for and not made is no check passed: it is counted as not passed. A
-    // suction height read from an ASP= text that lies on no branch names no suction branch.
-    if (b == 0 && z != 0) {
+    // a check asked for and not made is no check passed: it is counted as not passed
+    if (b == 0) {
         segnala_verifica_fallita("testo ASP=" + togli_spazi(str_reale(z, 5, 2)) +
                                  " su nessun ramo: verifica NPSH non eseguita");
         return;
     }
-    if (z == 0 || b == 0) return;
     if (!ramo_valido(b)) {
         segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) +
                                  " inesistente: verifica NPSH non eseguita");
         return;
     }
-    // the pump the suction branch feeds: the one slot in use, or among several the slot on
-    // the suction branch itself
-    std::int16_t codice = 0;
-    int in_uso = 0;
-    bool sul_ramo = false;
-    for (int i = 1; i <= num_slot_pompe; ++i) {
-        const std::int16_t c = dati_generali.codici_pompe[i];
-        if (c == 0 || sul_ramo) continue;
-        ++in_uso;
-        sul_ramo = dati_generali.rami_pompe[i] == b;
-        if (in_uso == 1 || sul_ramo) codice = c;
-    }
-    if (in_uso > 1 && !sul_ramo) {
+    const int slot = slot_pompa_a_valle(b);
+    if (slot <= 0) {
         segnala_verifica_fallita("ramo aspirazione=" + str_intero(b, 4) +
-                                 " su nessuna pompa: verifica NPSH non eseguita: più pompe");
+                                 (slot == 0 ? " senza pompa a valle" : " con più pompe a valle") +
+                                 ": verifica NPSH non eseguita");
         return;
     }
+    const std::int16_t codice = dati_generali.codici_pompe[slot];
     scrivi_riga_principale("Calcolo NPSH");
 
     sottrai_pompe_ramo = 0;
@@ -383,7 +420,10 @@ void verifica_npsh() {
     npsh_disponibile = 101337 - perdita - 2354 - z * pascal_colonna_acqua;
 
     carica_pompa(codice);
-    npsh_richiesto = npsh_pompa(0.06 * q) * pascal_colonna_acqua;
+    // each pump of a group in parallel draws its share of the suction flow
+    const double q_pompa =
+        portata_una_pompa(dati_generali.numero_pompe[slot], dati_generali.pompe_in_parallelo[slot], 0.06 * q);
+    npsh_richiesto = npsh_pompa(q_pompa) * pascal_colonna_acqua;
 
     const std::string unita = etichetta_unita_pressione();
     riga_separatore_tabulato();
@@ -571,7 +611,7 @@ void disegna_grafico_pompa() {
                 return e > 0 ? e : std::numeric_limits<double>::quiet_NaN();
             },
             qa, qb, basso, alto);
-        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(parallelo ? q / n : q) : 0;
+        const double e_lavoro = q > 0 && !da_archivio ? rendimento_pompa(portata_una_pompa(n, collegamento_pompe, q)) : 0;
         const double e_lavoro2 = q2 > 0 ? rendimento_pompa(q2) : 0;
         for (double e : {e_lavoro, e_lavoro2}) {
             if (e > 0) {
@@ -604,7 +644,7 @@ void disegna_grafico_pompa() {
         allarga_intervallo_funzione(npsh_pompa, qa / diviso, qb / diviso, basso, alto);
         std::vector<double> livelli;
         if (!da_archivio && q > 0)
-            livelli.push_back(npsh_pompa(collegamento_pompe == 1 && n > 1 ? q / n : q));
+            livelli.push_back(npsh_pompa(portata_una_pompa(n, collegamento_pompe, q)));
         if (q2 > 0) livelli.push_back(npsh_pompa(q2));
         if (npsh_disponibile > 0) livelli.push_back(npsh_disponibile / pascal_colonna_acqua);
         for (double l : livelli) {
@@ -615,7 +655,7 @@ void disegna_grafico_pompa() {
         disegna_asse_y(p.con_rendimento ? 3 : 2, "NPSH[m]", 1, basso, alto);
         traccia_funzione(npsh_pompa, 1, qa / diviso, qb / diviso);
         if (!da_archivio && q > 0) {
-            const double qp = collegamento_pompe == 1 && n > 1 ? q / n : q;
+            const double qp = portata_una_pompa(n, collegamento_pompe, q);
             imposta_colore_penna(1);
             disegna_simbolo(1, qp, npsh_pompa(qp));
         }

@@ -53,6 +53,11 @@ extern double curva_impianto_h0;
 
 extern double npsh_disponibile;  // Pa
 extern double npsh_richiesto;    // Pa
+// An ASP= text of the drawing asked the NPSH check; in a fire network it gave the suction
+// height and branch (dati_generali.altitudine, dati_generali.serie_detentori), and the check
+// is made only then, whatever the height (0 is a height). The text pass sets it; each pass of
+// the branch texts starts it at false.
+extern bool aspirazione_da_testo;
 
 // The duty a heating network asks of its pump, as the calculation's critical-circuit exam
 // found it: the flow of the pump's branch at the users' design flows (m3/h) and the loss of
@@ -98,6 +103,9 @@ double prevalenza_gruppo_pompe(double q);
 // Head difference over 1 m3/h around Q (m) of the group; in air networks the pressure
 // difference (Pa) over 10 m3/h of fan n.
 double pendenza_curva_pompe(std::int32_t n, double q);
+// The flow one pump of a group of `numero` pumps carries when the group carries q: q / numero
+// for pumps in parallel (collegamento 1), q for one pump or a series.
+double portata_una_pompa(std::int32_t numero, std::uint8_t collegamento, double q);
 // Efficiency in %: flows just outside [qmin, qmax] (within 10 %) are taken at the edge,
 // flows further out give 0.
 double rendimento_pompa(double q);
@@ -122,11 +130,11 @@ void mostra_archivio_pompe();
 // The best-efficiency analysis of pump n (0: the pump already loaded), shown in the
 // result viewer.
 void analizza_pompa(std::int32_t n);
-// The NPSH check of a fire network's pump: suction branch and height from the general data
-// (ASP=); nothing without a height. With several pumps, the pump on the suction branch. A short
-// NPSH, a height without a suction branch, a suction branch that does not exist or that
-// carries none of several pumps, or a pump without an NPSH curve is a check not passed
-// (segnala_verifica_fallita).
+// The NPSH check of a fire network's pump: suction branch and height from an ASP= text; nothing
+// without one. The pump checked is the one the suction branch feeds: the pump on that branch,
+// or the first pump downstream of it along the flow, one or several pumps alike. A short NPSH,
+// an ASP= on no branch, a suction branch that does not exist, that feeds no pump or more than
+// one, or a pump without an NPSH curve is a check not passed (segnala_verifica_fallita).
 void verifica_npsh();
 
 // The pump chart painter: pump oggetto_grafico, from the archive (grafico_pompa_da_archivio

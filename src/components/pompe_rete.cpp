@@ -1,5 +1,6 @@
 #include "components/pompe_rete.h"
 
+#include <cmath>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -246,7 +247,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     double eta = 0;
     double assorbita = potenza;
     if (!aria && pompa_corrente.con_rendimento == 1) {
-        eta = rendimento_pompa(parallelo ? q / n : q);
+        eta = rendimento_pompa(portata_una_pompa(n, dati_generali.pompe_in_parallelo[slot], q));
         if (eta > 0) {
             assorbita = potenza * 100 / eta;
             const double eta_max = rendimento_massimo_pompa(codice);
@@ -273,34 +274,40 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     }
     if (eta <= 0) eta = 0;
 
+    // The line of a flow off the range, named by slot and code so that the whole line fits the
+    // error report's lines ("$[  1] " before it) whatever the pump's name.
+    const auto fuori_range = [&](double portata, bool di_progetto) {
+        return macchina + str_intero(slot, 2) + " cod." + str_intero(codice) + ": Q=" +
+               togli_spazi(testo_valore_breve(portata)) + " mc/h " + (di_progetto ? "di progetto " : "") +
+               (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
+                              : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+    };
+    // Nominal flows are never judged here: the other kinds' are an estimate the iteration
+    // replaces; heating's are design flows, judged at the real point against the curve at the
+    // speed the pump runs at (a variable speed is found after the design point), together with
+    // the real flow: one failed check per pump, the design flow's when it is off the range.
+    const bool progetto_fuori = [&] {
+        if (nominale == 1 || aria || !rete_riscaldamento() || ramo > num_rami) return false;
+        const double qp = std::fabs(rami[ramo].portata_nominale_salvata);
+        return qp < qlo || qp > qhi;
+    }();
     const bool fuori = q < qlo || q > qhi;
     if (fuori) {
         const std::string inizio = nominale == 1 ? " portata nominale " : " portata ";
         scrivi_riga_tabulato(inizio + macchina + (q > qhi ? ">massima portata" : "<minima  portata"));
-        // the real duty point off the curve is a check the network does not pass, and so are
-        // design flows off it; nominal flows that are an estimate the iteration replaces are
-        // not, and their line says so
-        const bool stima = nominale == 1 && portate_nominali_stimate();
-        if (stima)
+        if (nominale == 1 && portate_nominali_stimate())
             scrivi_riga_tabulato("Portata nominale (stima) fuori range " + macchina + ": fa fede il punto reale");
+        else if (nominale == 1)
+            scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else
             scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (!stima) {
-            std::string riga = macchina + str_intero(slot, 2) + ": Q=" + testo_valore_breve(q) + " mc/h " +
-                               (nominale == 1 ? "di progetto " : "") +
-                               (q > qhi ? "oltre fine curva Q=" + testo_valore_breve(qhi)
-                                        : "prima di inizio curva Q=" + testo_valore_breve(qlo)) +
-                               " (" + pompe_impianto[slot].nome.str() + ")";
-            // within the listing's 80 columns with its red mark, so that the error report
-            // holds the line as it is shown
-            if (riga.size() > 79) riga.resize(79);
-            segnala_verifica_fallita(riga);
-        }
+        if (nominale == 0 && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {
         scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
     }
+    if (progetto_fuori) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
 
     dati_generali.portata_pompe[slot] = q;
     dati_generali.prevalenza_pompe[slot] = h;

@@ -42,11 +42,14 @@ bool rapporto_pompe(int nominale);
 // The report of one slot: curve equations, working point, power, range, efficiency (with the
 // yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's
 // results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
-// slot speed strictly between 0 and 100. A pump's heads, read in metres of the pumped liquid,
-// are shown and stored as the pressure they make, in metres of water column.
+// slot speed strictly between 0 and 100. A flow off the range is a failed check only at the
+// real point (nominale 0); in heating the design flow of the pump's branch is judged there too,
+// against the same range, and one failed check names the pump once. A pump's heads, read in
+// metres of the pumped liquid, are shown and stored as the pressure they make, in metres of
+// water column.
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale);
-// Whether the kind's nominal flows are an estimate the iteration replaces (a nominal duty
-// point off the curve is then no failed check) rather than design flows (heating).
+// Whether the kind's nominal flows are an estimate the iteration replaces rather than design
+// flows (heating), which the real point's range check judges.
 bool portate_nominali_stimate();
 // W of q m3/h through h: metres of water column (Q x pressure / 3600), for air networks Pa.
 double potenza_idraulica(double q, double h, bool aria);

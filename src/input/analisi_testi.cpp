@@ -15,6 +15,7 @@
 #include "base/utilita.h"
 #include "components/canali.h"
 #include "components/fluidi.h"
+#include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "input/assegnazioni_rami.h"
 #include "input/biblio2.h"
@@ -700,6 +701,7 @@ void analizza_testi_specifici() {
     azzera_comandi_zona_rete();
     canale_bypass = 0;
     num_nomi_utenze = 0;
+    aspirazione_da_testo = false;
     // nothing is read from a value its row does not admit in the kind now calculated
     if (!controlla_valori_tipo_finale()) return;
     analizza_testi(0);

@@ -427,9 +427,14 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
                            nome_forma_canale(sezione.forma);
     }
     if (valore_parola_chiave_ramo(t, chiave_di(pk::ASP), v, ramo)) {
-        dati_generali.altitudine = v;
-        dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
-        risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
+        aspirazione_da_testo = true;
+        // the two fields hold other data in the other kinds (the air's altitude, the aqueduct's
+        // demand switch, the lockshield series): only the fire network's NPSH check reads them so
+        if (rete_antincendio()) {
+            dati_generali.altitudine = v;
+            dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
+            risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
+        }
     }
     if (inizia_con(t, chiave_di(pk::V))) {
         ramo = cerca_ramo_punto(x, y);

@@ -456,7 +456,7 @@ void report_volume_acqua() {
     const double p = dati_generali.pressione_valvola_sicurezza;  // bar
     if (!(p <= taratura_massima_valvola_sicurezza)) {
         // a setting above any heating valve's (most likely typed in m of water) sizes no vessel
-        segnala_verifica_fallita("taratura valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
+        segnala_verifica_fallita("valvola sicurezza" + str_reale(p, 6, 2) + " bar fuori campo 0.." +
                                  str_reale(taratura_massima_valvola_sicurezza, 2, 0) + " bar: vaso non calcolato");
         return;
     }

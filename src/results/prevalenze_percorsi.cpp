@@ -25,6 +25,7 @@
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "results/formattatori_report.h"
+#include "results/tabelle_rami.h"
 #include "results/tempi_sorgenti.h"
 
 namespace idraven {
@@ -150,7 +151,9 @@ void report_verifica_velocita() {
     const campi_tabella campi{{5, "ramo", "", -1}, {8, "vel", "m/s", -1}, {10, "J", "mmH2O/m", -1},
                               {13, "lato", "", 2}, {11, "", "", 1},       {15, "", "", 1}};
     std::vector<std::string> righe;
-    std::vector<std::string> allarmi;  // each alarm of a row is a failed check
+    // each alarm of a row is a failed check, once per branch and cause: a velocity the branch
+    // table already counted (over 10 m/s) is not counted again
+    std::vector<std::pair<std::string, bool>> allarmi;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
         double v = 0, distribuita = 0, concentrata = 0;
@@ -173,13 +176,19 @@ void report_verifica_velocita() {
         c.testo(aspirazione ? "aspirazione" : "mandata").testo(allarme_v).testo(allarme_j);
         righe.push_back(c.str());
         const std::string ramo = "ramo" + str_intero(i, 4) + " " + (aspirazione ? "aspirazione" : "mandata");
-        if (!allarme_v.empty()) allarmi.push_back(ramo + " vel=" + str_reale(v, 1, 3) + " m/s: " + allarme_v);
-        if (!allarme_j.empty()) allarmi.push_back(ramo + " J=" + str_reale(j, 1, 3) + " mmH2O/m: " + allarme_j);
+        if (!allarme_v.empty())
+            allarmi.emplace_back(ramo + " vel=" + str_reale(v, 1, 3) + " m/s: " + allarme_v, velocita_ramo_contata(i));
+        if (!allarme_j.empty()) allarmi.emplace_back(ramo + " J=" + str_reale(j, 1, 3) + " mmH2O/m: " + allarme_j, false);
     }
     scrivi_tabella_campi("verificavelocita", "Verifica velocità e perdite nei rami di mandata ed aspirazione",
                          campi, righe);
     scrivi_riga_tabulato("J=perdita unitaria");
-    for (const std::string& a : allarmi) segnala_verifica_fallita(a);
+    for (const auto& [a, contata] : allarmi) {
+        if (contata)
+            scrivi_riga_tabulato(a + " (contata sopra: oltre 10 m/s)");
+        else
+            segnala_verifica_fallita(a);
+    }
     riga_separatore_tabulato();
 }
 

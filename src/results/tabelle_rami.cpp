@@ -1,11 +1,13 @@
 #include "results/tabelle_rami.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/avvio_programma.h"
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -431,6 +433,31 @@ void confronto_portate_nominali_reali() {
     scrivi_riga_tabulato("Qn=portate di input QR=portate derivanti dal calcolo");
 }
 
+namespace {
+std::vector<std::int32_t> rami_velocita_contata;  // of the last branch table
+
+// Note page n for the heating rows, which carry no velocity mark: the sentence about the
+// " ?" mark (from "; il segno ?" to the end of its line and the line after) is left out.
+void note_senza_segno_velocita(std::uint8_t n) {
+    const int inizio = inizio_pagine_progetti[n];
+    if (inizio == 0) return;
+    for (int i = inizio; i <= fine_pagine_progetti[n]; ++i) {
+        const std::string riga = righe_progetti[i].str();
+        const auto segno = riga.find("; il segno ?");
+        if (segno == std::string::npos) {
+            scrivi_riga_tabulato(riga);
+            continue;
+        }
+        scrivi_riga_tabulato(riga.substr(0, segno));
+        ++i;
+    }
+}
+}  // namespace
+
+bool velocita_ramo_contata(std::int32_t i) {
+    return std::find(rami_velocita_contata.begin(), rami_velocita_contata.end(), i) != rami_velocita_contata.end();
+}
+
 void report_calcolo_rami(std::uint8_t nominale) {
     report_calcolo_rami(nominale, nominale != 1 || !portate_nominali_stimate());
 }
@@ -482,8 +509,12 @@ void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::str
 
     const std::uint8_t selettore = dati_generali.metodo_calcolo;
     const bool aria = rete_aeraulica();
-    if (!aria && selettore > 1 && selettore != 22 && !rete_antincendio() && !rete_idrosanitaria())
-        stampa_note_tabella(104);
+    if (!aria && selettore > 1 && selettore != 22 && !rete_antincendio() && !rete_idrosanitaria()) {
+        if (rete_riscaldamento())
+            note_senza_segno_velocita(104);
+        else
+            stampa_note_tabella(104);
+    }
     if (rete_due_tubi()) scrivi_riga_tabulato("Pt: mandata + ritorno, speculare alla mandata");
     if (selettore == 22) stampa_note_tabella(97);
     if (aria) stampa_note_tabella(71);
@@ -492,8 +523,10 @@ void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::str
     if (rete_idrosanitaria()) stampa_note_tabella(132);
     // a branch faster than 10 m/s at the flows the calculation found fails its check (the
     // nominal flows are an estimate the calculation replaces)
+    rami_velocita_contata.clear();
     if (portate_calcolate)
         for (const auto& [i, v] : veloci) {
+            rami_velocita_contata.push_back(i);
             std::string tubo = nome_tubazione_ramo(i);
             tubo.erase(tubo.find_last_not_of(' ') + 1);
             segnala_verifica_fallita(std::string(caso) + "ramo" + str_intero(i, 4) + " velocità=" + togli_spazi(v) +

@@ -19,6 +19,9 @@ namespace idraven {
 // caso: the zone or step whose table it is).
 void report_calcolo_rami(std::uint8_t nominale);
 void report_calcolo_rami(std::uint8_t nominale, bool portate_calcolate, std::string_view caso = {});
+// Whether the last branch table counted branch i's velocity above 10 m/s as a failed check:
+// a later check of the same velocity does not count it again.
+bool velocita_ramo_contata(std::int32_t i);
 
 // portata_nominale_salvata := portata for branches 1..num_rami.
 void salva_portate_nominali();

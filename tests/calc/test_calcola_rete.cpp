@@ -462,16 +462,20 @@ TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
     cartella.scrivi(
         "generale.rete",
         "IRRIGATORI" + leggi(std::string(IDRAVEN_FIXTURES) + "/cross_pressione_generale.rete").substr(8));
-    calcola(cartella / "esempio.rete");
-    std::vector<double> attese;
-    for (int b = 1; b <= num_rami; ++b) attese.push_back(rami[b].portata);
     for (const std::uint8_t batch : {0, 1}) {
         SCOPED_TRACE(int(batch));
         modo_batch = batch;
         tabulato_su_secondario();
         num_righe_visore = 0;
+        calcola(cartella / "esempio.rete");
+        std::vector<double> attese;
+        for (int b = 1; b <= num_rami; ++b) attese.push_back(rami[b].portata);
+        // the same red lines too (a user the ring serves in part)
+        const std::vector<std::string> rosse = test::righe_rosse_scritte();
+        tabulato_su_secondario();
+        num_righe_visore = 0;
         const auto righe = calcola(cartella / "generale.rete");
-        EXPECT_EQ(test::righe_rosse_scritte(), std::vector<std::string>{});
+        EXPECT_EQ(test::righe_rosse_scritte(), rosse);
         EXPECT_DOUBLE_EQ(reti_ingresso[1].piniziale, 45);
         EXPECT_EQ(calcolo_convergente, 1);
         ASSERT_EQ(num_rami, static_cast<int>(attese.size()));

@@ -752,7 +752,7 @@ TEST_F(CrossNewton, UtenzeAllaQuotaDiIngressoNonServite) {
     int non_servite = 0, in_parte = 0;
     for (int i = 1; i <= num_righe_visore; ++i) {
         const std::string riga = righe_visore[i].str();
-        if (riga.ends_with("portata=0.000: utenza non servita")) ++non_servite;
+        if (riga.ends_with("Q=0.000: utenza non servita")) ++non_servite;
         if (riga.ends_with("servita in parte")) ++in_parte;
     }
     EXPECT_EQ(non_servite, 3);

@@ -56,7 +56,7 @@ const caso casi[] = {
     {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  1] nessun ingresso nella rete!"},
     // the tank head removed from the looped aqueduct: the inlet takes the 25 m of the general
     // data, below every user, and none of them is served
-    {"malformato_senza_ingresso_maglie.rete", "", "@utenza   1 nel nodo    8 portata=0.000: utenza non servita",
+    {"malformato_senza_ingresso_maglie.rete", "", "@utenza   1 nodo    8 Q=0.000: utenza non servita",
      "@la rete non serve tutte le utenze: 4 non servite"},
     // a line that touches nothing, beside the sanitary and the aqueduct network
     {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
@@ -70,8 +70,8 @@ const caso casi[] = {
      "@parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito",
      "$[  1] parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito"},
     // a user text far from its terminal node: it falls on a junction no branch ends at
-    {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo",
-     "$[  1] utenza   8 nel nodo    3 senza ramo: esclusa dal calcolo"},
+    {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nodo    3 senza ramo: esclusa dal calcolo",
+     "$[  1] utenza   8 nodo    3 senza ramo: esclusa dal calcolo"},
     // a length text 0 in the sanitary tree and in the radiator circuit
     {"malformato_lunghezza_zero.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
      "$[  1] lunghezza non definita nel ramo 2"},

@@ -117,7 +117,7 @@ TEST_F(RitornoDueTubi, PrevalenzaComputoAcquaEVasoContanoIlRitorno) {
         // the one red line the drawing has: its design flow of 0.300 m3/h lies before the
         // pump curve's first point (0.320), a failed check of its own
         for (const auto& r : righe)
-            EXPECT_TRUE(!r.starts_with("@") || r.starts_with("@pompa 1: Q=  0.300 mc/h di progetto prima di inizio curva") ||
+            EXPECT_TRUE(!r.starts_with("@") || r.starts_with("@pompa 1 cod.1: Q=0.300 mc/h di progetto prima di inizio curva") ||
                         r == "@Il calcolo converge ma 1 verifiche non superate: vedi report errori")
                 << r;
 

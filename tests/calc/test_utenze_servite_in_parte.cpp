@@ -69,8 +69,8 @@ TEST_P(ServiteInParte, ComeLaSoluzioneEsatta) {
                 esatta += s.portate_utenze[static_cast<std::size_t>(v)];
         const double quota = esatta / chiesta;
         ASSERT_GT(std::fabs(quota - 0.99), 0.002) << "utenza " << u << ": caso non deciso";
-        const std::string riga = "@utenza" + str_intero(u, 4) + " nel nodo" + str_intero(x.nodo, 5) +
-                                 " portata=" + str_reale(portata_erogatore(u), 1, 3) + " di " +
+        const std::string riga = "@utenza" + str_intero(u, 4) + " nodo" + str_intero(x.nodo, 5) +
+                                 " Q=" + str_reale(portata_erogatore(u), 1, 3) + " di " +
                                  str_reale(chiesta, 1, 3) + " (";
         const bool nominata = std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
             return r.starts_with(riga) && r.ends_with("%): servita in parte");

@@ -142,8 +142,8 @@ TEST_F(Verdetto, UtenzeServiteInParte) {
         const double chiesta = utenze[u].portata_calcolo;  // each user alone at its end node
         ASSERT_GT(q, 0);
         ASSERT_LT(q, chiesta * 0.5) << u;  // far below what it asks
-        const std::string attesa = "@utenza" + str_intero(u, 4) + " nel nodo" +
-                                   str_intero(utenze[u].nodo, 5) + " portata=" + str_reale(q, 1, 3) + " di " +
+        const std::string attesa = "@utenza" + str_intero(u, 4) + " nodo" +
+                                   str_intero(utenze[u].nodo, 5) + " Q=" + str_reale(q, 1, 3) + " di " +
                                    str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 1) +
                                    "%): servita in parte";
         EXPECT_TRUE(contiene(righe, attesa)) << attesa;

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "calc/driver/casi_calcolo.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -98,15 +102,24 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          {},
          " mc/h oltre fine curva Q="},
         {"NPSH insufficiente", esempio("esempio_antincendio_npsh.rete"), {{"ASP=3.5", "ASP=9.9"}}, {}, "NPSH Richiesto="},
-        // a suction branch the drawing no longer has (the text that names it taken away)
-        {"NPSH senza ramo di aspirazione",
+        // a suction height of 0 is a height: the check runs (a long suction pipe makes it fail)
+        {"NPSH con altezza di aspirazione 0",
          esempio("esempio_antincendio_npsh.rete"),
-         {{"testi=23", "testi=22"}, {"testo=-60,513,ASP=3.5\n", ""}},
-         [] {
-             dati_generali.altitudine = 3.5;
-             dati_generali.serie_detentori = 9999;
-         },
-         "ramo aspirazione=9999 inesistente: verifica NPSH non eseguita"},
+         {{"testo=12,525,5\n", "testo=12,525,4000\n"}, {"ASP=3.5", "ASP=0"}},
+         {},
+         "NPSH Richiesto="},
+        // ASP= on a branch after the pump: it feeds no pump
+        {"NPSH da un ramo senza pompa a valle",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"-60,513,ASP=3.5", "390,466,ASP=3.5"}},
+         {},
+         "ramo aspirazione=   3 senza pompa a valle: verifica NPSH non eseguita"},
+        // two pumps: the suction pipe ahead of the first one is checked, its loss counted
+        {"NPSH con due pompe e tubo di aspirazione",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"testi=23", "testi=24"}, {"testo=12,525,5\n", "testo=12,525,4000\n"}, {"MODO=2\n", "MODO=2\ntesto=390,490,P=65\n"}},
+         {},
+         "NPSH Richiesto="},
         {"NPSH senza curva della pompa",
          esempio("esempio_antincendio_npsh.rete"),
          {},
@@ -140,14 +153,21 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
         {"velocità irrigatori a zone", fixture("verifica_velocita_irrigatori_zone.rete"), {}, {}, "zona  2: ramo   1 velocità=10.2 m/s oltre 10 m/s (", false, true},
         {"velocità acquedotto", fixture("verifica_velocita_acquedotto.rete"), {}, {}, "ramo   4 velocità=13.5 m/s oltre 10 m/s ("},
         // heating flows are design flows: off the pump's curve at the nominal point is a failed check
-        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=  1.700"},
+        // counted once for the pump, whose real point is off the curve too
+        {"pompa riscaldamento fuori campo alle portate di progetto", fixture("pompa_riscaldamento_fuori_curva.rete"), {}, {}, "pompa 1 cod.", false, true},
+        {"pompa riscaldamento nel campo di progetto", fixture("verifica_pompa_riscaldamento.rete"), {}, {}, "mc/h di progetto oltre fine curva Q=1.700"},
+        // a variable-speed pump: its design flow against the curve at the speed it runs at
+        {"pompa a giri variabili sotto la curva ai suoi giri", fixture("pompa_giri_variabili_sotto_curva.rete"), {}, {}, "pompa 1 cod.12: Q=0.150 mc/h di progetto prima di inizio curva Q=0.187", false, true},
         {"bilanciamento senza detentore", fixture("verifica_bilanciamento.rete"), {}, {}, "ERRORE NEL BILANCIAMENTO ramo   4: nessun detentore nella serie("},
         {"vaso di espansione non calcolato",
          esempio("aaa_risc1.rete"),
          {},
          [] { dati_generali.pressione_valvola_sicurezza = 30; },
-         "taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
+         "valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"},
         {"allarme piscina", esempio("simr.rete"), {}, {}, "ramo   2 mandata J=215.380 mmH2O/m: HW>70 mmH2O/m"},
+        // a suction pipe over 10 m/s: its velocity (the only entry in m/s) counted once, by the
+        // branch table, not again by the pool's suction limit; its loss is another check
+        {"piscina: velocità di aspirazione oltre 10 m/s", fixture("piscina_aspirazione_veloce.rete"), {}, {}, " m/s", false, true},
         // the height of an ASP= text that lies on no branch: no suction branch to check
         {"NPSH da un testo fuori dai rami",
          esempio("esempio_antincendio_npsh.rete"),
@@ -156,6 +176,22 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          "testo ASP=9.90 su nessun ramo: verifica NPSH non eseguita"},
         // three pump slots: the pump on the suction branch is checked
         {"NPSH con più pompe", fixture("verifica_npsh_tre_pompe.rete"), {}, {}, "NPSH Richiesto="},
+        // a second pump beside the first one, both fed by the suction pipe: which pump's NPSH
+        // the pipe's flow meets is not known
+        {"NPSH di un ramo che alimenta più pompe",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"rami=8", "rami=10"},
+          {"ramo=200,450,200,250\n", "ramo=200,450,200,250\nramo=0,450,100,350\nramo=100,350,200,450\n"},
+          {"testi=23", "testi=26"},
+          {"MODO=2\n", "MODO=2\ntesto=45,405,3\ntesto=55,395,P=65\ntesto=150,395,3\n"}},
+         {},
+         "ramo aspirazione=   1 con più pompe a valle: verifica NPSH non eseguita"},
+        // sprinklers of two zones at half their nominal flow: each zone names its own
+        {"irrigatori serviti in parte",
+         fixture("irrigatori_serviti_in_parte.rete"),
+         {},
+         {},
+         "zona  2: utenza   5 nodo   11 Q=0.368 di 0.700 (52.6%): servita in parte"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -178,6 +214,8 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             if (v.find(c.voce) == std::string::npos) continue;
             nominata = true;
             EXPECT_TRUE(std::find(righe.begin(), righe.end(), "@" + v) != righe.end()) << v;
+            // the batch summary writes it after "$[  1] " in 80 columns: it is never cut
+            EXPECT_LE(utf8_lunghezza(v), 73U) << v;
         }
         std::vector<std::string> rosse;
         for (const auto& r : righe)
@@ -188,6 +226,183 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             for (int i = 1; i <= num_log_errori; ++i) volte += log_errori[i].str().find(c.voce) != std::string::npos;
             EXPECT_EQ(volte, 1) << c.voce;
         }
+    }
+}
+
+// A group of three pumps in parallel: each draws a third of the suction flow, and its required
+// NPSH is read on the one pump's curve at that flow, inside the curve (the group's flow lies
+// beyond it). The suction height leaves an NPSH available between the two readings.
+TEST_F(VerificheFallite, NpshDellePompeInParalleloAllaPortataDiUna) {
+    const caso_verifica c{"tre pompe in parallelo", fixture("npsh_pompe_in_parallelo.rete"), {{"ASP=9.9", "ASP=5"}}, {}, {}};
+    const auto righe = calcola(c);
+    ASSERT_EQ(calcolo_convergente, 1);
+    const tpompa& p = pompe[66];
+    ASSERT_TRUE(p.con_npsh);
+    const double gruppo = std::fabs(rami[1].portata) * 0.06;  // m3/h
+    const double una = gruppo / 3;
+    ASSERT_GT(gruppo, p.qmax);
+    ASSERT_LT(una, p.qmax);
+    // the archive's polynomial evaluated here, term by term
+    double richiesto = 0;
+    for (int i = 5; i >= 1; --i) richiesto = richiesto * una + p.npsh[i];
+    EXPECT_NEAR(npsh_richiesto / 9810, richiesto, 1e-9);
+    EXPECT_GT(npsh_disponibile, npsh_richiesto);
+    EXPECT_TRUE(ha(righe, "%NPSH available="));
+    EXPECT_EQ(verifiche_fallite, 0) << testing::PrintToString(righe);
+}
+
+// A variable-level step of a fire network whose iteration does not settle: the
+// outlets below the minimum pressure on its flows are no result and none is counted.
+TEST_F(VerificheFallite, IdrantiDiUnPassoNonConvergenteNonContati) {
+    const caso_verifica c{"idranti", esempio("semplice_idranti_rett.rete"), {}, [] {
+                              dati_generali.pressione_minima_erogatori = 20;
+                          }, {}};
+    calcola(c);
+    ASSERT_GT(verifiche_fallite, 0);  // the converged case counts them
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    dati_generali.quote_variabili = 1;
+    dati_generali.passi_quote_variabili = 1;
+    // a length no loss can be drawn from: no path balances
+    rami[1].lunghezza = std::numeric_limits<double>::quiet_NaN();
+    calcolo_quote_variabili();
+    dati_generali.quote_variabili = 0;
+    EXPECT_NE(calcolo_convergente, 1);
+    // the step that did not converge is the one failed check
+    EXPECT_EQ(verifiche_fallite, 1);
+    ASSERT_GE(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
+    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find(" < minima="), std::string::npos) << log_errori[i].str();
+}
+
+// The same for the users' check after such a step: the aqueduct's user served in part on
+// the settled flows is not judged on flows that did not settle.
+TEST_F(VerificheFallite, UtenzeDiUnPassoNonConvergenteNonContate) {
+    calcola({"utenze", esempio("esempio_acquedotti_senza.rete"), {}, {}, ""});
+    ASSERT_EQ(verifiche_fallite, 1);  // the settled flows serve user 1 in part
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    dati_generali.quote_variabili = 1;
+    dati_generali.passi_quote_variabili = 1;
+    rami[3].lunghezza = std::numeric_limits<double>::quiet_NaN();
+    calcolo_quote_variabili();
+    segnala_utenze_non_servite();
+    dati_generali.quote_variabili = 0;
+    EXPECT_NE(calcolo_convergente, 1);
+    EXPECT_EQ(verifiche_fallite, 1);
+    ASSERT_GE(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "quote variabili passo  1: calcolo iterativo non convergente");
+    for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find("servita"), std::string::npos) << log_errori[i].str();
+}
+
+// A suction height where no NPSH check is made: the ASP= text is named as ignored, and the
+// calculation is the one of the project without it (outside fire networks the fields the text
+// fills hold the air's altitude, the aqueduct's demand switch, the lockshield series).
+TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
+    struct caso {
+        const char* nome;
+        const char* progetto;
+        std::vector<sostituzione> testi;
+        std::string voce;
+    };
+    const caso casi[] = {
+        {"canali d'aria",
+         "esempio_aeraulica.rete",
+         {{"testi=31", "testi=32"}, {"testo=1416,666,BO=4,500\n", "testo=1416,666,BO=4,500\ntesto=204,406,ASP=1500\n"}},
+         "testo ASP=1500 ignorato: NPSH verificato solo in antincendio"},
+        {"acquedotto",
+         "esempio_acquedotti_senza.rete",
+         {{"testi=14", "testi=15"}, {"testo=-30,482,H=120\n", "testo=-30,482,H=120\ntesto=154,506,ASP=3\n"}},
+         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+        {"riscaldamento",
+         "aaa_risc1.rete",
+         {{"testi=23", "testi=24"}, {"testo=1016,516,FT=700,23\n", "testo=1016,516,FT=700,23\ntesto=504,506,ASP=2\n"}},
+         "testo ASP=2 ignorato: NPSH verificato solo in antincendio"},
+        {"scarichi",
+         "fognature_2.rete",
+         {{"testi=34", "testi=35"}, {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=0,-260,ASP=3\n"}},
+         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+        {"antincendio senza pompe",
+         "sprinkler_semplice.rete",
+         {{"testi=29", "testi=30"}, {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
+         "testo ASP=3 ignorato: nessuna pompa"},
+    };
+    // the lines the added text changes: its own echo and table row, the file's size, the counts,
+    // the error report and the verdict
+    auto risultati = [](const std::vector<std::string>& righe) {
+        static const char* diverse[] = {"ASSEGNO AL RAMO", "<ASP=", "data e dimensione file=", "%Testi ambiente grafico=",
+                                        "%report errori calcolo=", "[", "@", "%numero linee tabulato=", "%Il calcolo iterativo"};
+        std::vector<std::string> r;
+        for (const std::string& x : righe) {
+            const bool salta = x.find("ASP=") != std::string::npos || x.find(" H aspir=") != std::string::npos ||
+                               std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return x.starts_with(d); });
+            if (!salta) r.push_back(x);
+        }
+        // the separator that opens an error report
+        while (!r.empty() && r.back().starts_with("-----")) r.pop_back();
+        return r;
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto senza = risultati(calcola({c.nome, esempio(c.progetto), {}, {}, ""}));
+        const auto righe = calcola({c.nome, esempio(c.progetto), c.testi, {}, ""});
+        EXPECT_EQ(risultati(righe), senza);
+        EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+        // a red line on the text's number, and an entry of the error report
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
+                                [&](const std::string& r) { return r.starts_with("@[") && r.ends_with("] " + c.voce); }))
+            << testing::PrintToString(righe);
+        bool registrata = false;
+        for (int i = 1; i <= num_log_errori; ++i) registrata |= log_errori[i].str() == c.voce;
+        EXPECT_TRUE(registrata);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A project whose checks all pass: the verdict is OK and no entry is in the error report.
+struct caso_superato {
+    const char* nome;
+    std::filesystem::path progetto;
+    std::vector<sostituzione> testi;
+    std::string riga;  // a line the listing must hold ("" none), or lack when it starts with "!"
+};
+
+TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
+    const caso_superato casi[] = {
+        // run at 56 % of its speed: design 0.602 mc/h inside the curve at that speed (0.403-2.150)
+        {"pompa a giri variabili", fixture("pompa_giri_variabili_meta.rete"), {}, "riduzione percentuale numero di giri pompa = 56"},
+        // sprinklers of record 18 at 2.62 bar give 0.679 of their nominal 0.700 m3/h, above
+        // the record's lowest working point (0.610 m3/h at 2.1 bar): inside the catalogue
+        {"irrigatori nel campo di catalogo", fixture("irrigatori_serviti_in_parte.rete"), {{"T=18", "T=20"}}, "!@zona"},
+        {"irrigatori di default nel campo di catalogo",
+         fixture("irrigatori_serviti_in_parte.rete"),
+         {{"testi=26", "testi=21"},
+          {"T=18", "T=20"},
+          {"testo=816,116,IRR=18,0\ntesto=516,-34,IRR=18,0\ntesto=16,116,IRR=17,0\ntesto=816,516,IRR=18,0\n"
+           "testo=516,666,IRR=18,0\ntesto=16,516,IRR=17,0\n",
+           "testo=0,-260,TIRR=18,0\n"}},
+         "!@zona"},
+        // an altitude is no suction height: no NPSH check asked
+        {"altitudine senza ASP=", esempio("esempio_antincendio_npsh.rete"), {{"-60,513,ASP=3.5", "-200,-300,ALT=300"}}, "!%Verifica NPSH"},
+        // with both, the suction height is the ASP='s
+        {"altitudine e ASP=",
+         esempio("esempio_antincendio_npsh.rete"),
+         {{"testi=23", "testi=24"}, {"MODO=2\n", "MODO=2\ntesto=0,-290,ALT=300\n"}},
+         "ramo aspirazione=   1 dislivello[m]= 3.50"},
+    };
+    for (const caso_superato& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto righe = calcola({c.nome, c.progetto, c.testi, {}, ""});
+        EXPECT_TRUE(ha(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_EQ(verifiche_fallite, 0);
+        EXPECT_EQ(num_log_errori, 0) << log_errori[1].str();
+        if (c.riga.starts_with("!"))
+            EXPECT_FALSE(ha(righe, c.riga.substr(1)));
+        else
+            EXPECT_TRUE(ha(righe, c.riga)) << c.riga;
     }
 }
 

@@ -77,6 +77,9 @@ TEST_F(Erogatori, IrrigatorePressioneEGittata) {
     limiti_misure_irrigatore(1, qmin, qmax);
     EXPECT_EQ(qmin, 0);  // the unused fourth measure counts
     EXPECT_EQ(qmax, 1.6);
+    // the lowest working point leaves the unused measure out; none measured: none
+    EXPECT_EQ(e.portata_minima_catalogo(), 0.8);
+    EXPECT_EQ(tirrigatore{}.portata_minima_catalogo(), 0);
 }
 
 TEST_F(Erogatori, DescrizioniEUtenzeConCodice) {

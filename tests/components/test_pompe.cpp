@@ -407,10 +407,14 @@ protected:
         p.npsh[3] = 0.001;  // 2.296 m at 36 m3/h
         una_pompa(p);
         dati_generali.codici_pompe[1] = 1;
+        dati_generali.rami_pompe[1] = 1;    // the pump on the suction branch
         dati_generali.serie_detentori = 1;  // the suction branch
         dati_generali.altitudine = 3;       // the suction lift, m
+        aspirazione_da_testo = true;        // as an ASP= text gives them
     }
     void TearDown() override {
+        aspirazione_da_testo = false;
+        dati_generali.rami_pompe[1] = 0;
         rami[1] = tramo{};
         Pompe::TearDown();
     }
@@ -499,10 +503,20 @@ TEST_F(VerificaNpsh, InsufficienteInRossoAncheConIlRamoControcorrente) {
     EXPECT_NE(r[6].find(" <NPSH Richiesto="), std::string::npos);
 }
 
-TEST_F(VerificaNpsh, NienteSenzaDislivelloVerificaFallitaSenzaRamo) {
-    dati_generali.altitudine = 0;
+// Only an ASP= text asks the check: a height in the general data without one (an altitude)
+// asks nothing, and a height of 0 from an ASP= text is a height like any other.
+TEST_F(VerificaNpsh, NienteSenzaTestoVerificaFallitaSenzaRamo) {
+    aspirazione_da_testo = false;
     verifica_npsh();
     EXPECT_EQ(num_righe_tabulato, 0);
+    aspirazione_da_testo = true;
+    dati_generali.altitudine = 0;
+    verifica_npsh();
+    // 10.108 m less the 0.6545 m of loss
+    EXPECT_NEAR(npsh_disponibile / g_pa, 9.454, 0.03);
+    num_righe_tabulato = 0;
+    npsh_disponibile = 0;
+    const auto pannello_prima = pannello().size();
     // a height without a suction branch (an ASP= text on no branch): the check cannot run
     dati_generali.altitudine = 3;
     dati_generali.serie_detentori = 0;
@@ -511,7 +525,7 @@ TEST_F(VerificaNpsh, NienteSenzaDislivelloVerificaFallitaSenzaRamo) {
     ASSERT_EQ(num_righe_tabulato, 1);
     EXPECT_EQ(righe_tabulato[1].str(), "@testo ASP=3.00 su nessun ramo: verifica NPSH non eseguita");
     EXPECT_EQ(verifiche_fallite, 1);
-    EXPECT_TRUE(pannello().empty());
+    EXPECT_EQ(pannello().size(), pannello_prima);
     EXPECT_EQ(npsh_disponibile, 0);
     dati_generali.serie_detentori = 7;  // not a branch of the network
     verifica_npsh();

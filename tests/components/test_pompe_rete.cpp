@@ -165,16 +165,21 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
         double q;
         int nominale;
         std::uint8_t tipo;
+        double progetto;   // the design flow the nominal table saved for the pump's branch
         const char* riga;  // the red line, empty: none
     };
     const caso casi[] = {
-        {60, 0, 7, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
-        {2, 0, 7, "@pompa 1: Q=  2.000 mc/h prima di inizio curva Q=  5.000 (ARGINE 65-160)"},
-        {60, 1, 7, ""},
-        {20, 0, 7, ""},
-        {60, 0, 3, "@pompa 1: Q= 60.000 mc/h oltre fine curva Q= 50.000 (ARGINE 65-160)"},
-        {60, 1, 3, "@pompa 1: Q= 60.000 mc/h di progetto oltre fine curva Q= 50.000 (ARGINE 65-160)"},
-        {20, 1, 3, ""},
+        {60, 0, 7, 60, "@pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+        {2, 0, 7, 2, "@pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
+        {60, 1, 7, 60, ""},
+        {20, 0, 7, 20, ""},
+        // heating: judged at the real point, design and real flow against one range, once
+        {60, 0, 3, 20, "@pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+        {60, 1, 3, 60, ""},
+        {20, 0, 3, 60, "@pompa 1 cod.1: Q=60.000 mc/h di progetto oltre fine curva Q=50.000"},
+        {60, 0, 3, 60, "@pompa 1 cod.1: Q=60.000 mc/h di progetto oltre fine curva Q=50.000"},
+        {20, 0, 3, 2, "@pompa 1 cod.1: Q=2.000 mc/h di progetto prima di inizio curva Q=5.000"},
+        {20, 1, 3, 20, ""},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.q << " nominale " << c.nominale << " tipo " << int(c.tipo));
@@ -182,6 +187,7 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
         verifiche_fallite = 0;
         dati_generali.tipo_rete = c.tipo;
         rami[1].portata = c.q;
+        rami[1].portata_nominale_salvata = c.progetto;
         carica_pompe_impianto();
         rapporto_pompe(c.nominale);
         EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);

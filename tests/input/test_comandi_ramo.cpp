@@ -622,19 +622,22 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
     maglie[1].addramo(3);
     testo("D25");               // D20 is pipe 201
     testo("K=1.5", 150, 30);    // transmittance
-    testo("ASP=3", 250, 30);    // suction height and branch
+    testo("ASP=3", 250, 30);    // a suction height: outside fire networks it fills no field
     testo("SV=4");              // valve series
     testo(">MB=2,3", 150, 30);  // balance record
     testo(">SV=2", 250, 30);    // downstream valve series
     testo("P=5,2S", 150, 30);   // two in series
     testo("P=6,85V", 250, 30);  // 85 % speed
     testo("ANE=D32", 250, 30);  // the loop of branch 3
+    dati_generali.altitudine = 250;
+    dati_generali.serie_detentori = 2;
     analizza_testi_specifici();
     EXPECT_EQ(rami[1].tubazione, 202);
     EXPECT_EQ(rami[1].diametro_fisso, 1);
     EXPECT_DOUBLE_EQ(rami[2].trasmittanza, 1.5);
-    EXPECT_DOUBLE_EQ(dati_generali.altitudine, 3);
-    EXPECT_EQ(dati_generali.serie_detentori, 3);
+    EXPECT_TRUE(aspirazione_da_testo);
+    EXPECT_DOUBLE_EQ(dati_generali.altitudine, 250);
+    EXPECT_EQ(dati_generali.serie_detentori, 2);
     EXPECT_EQ(rami[1].serie_valvole, 4);
     EXPECT_EQ(rami[1].numero_valvole, 1);
     EXPECT_EQ(rami[1].valvole_default, 0);
@@ -657,8 +660,8 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
                                "<D25>          ramo=  1 codice tubazione=202",
                                "ramo=  2 trasmittanza=1.500",
                                "<K=1.5>        ramo=  2 trasmittanza=1.500",
-                               "ramo=  3 H aspir= 3.0",
-                               "<ASP=3>        ramo=  3 H aspir= 3.0",
+                               "ASSEGNO AL RAMO=  3",
+                               "<ASP=3>        ASSEGNO AL RAMO=  3",
                                "VALVOLA SERIE=  4  ramo:  1",
                                "<SV=4>         VALVOLA SERIE=  4  ramo:  1",
                                "Bilancio colonne det=  2 deriv=  3",
@@ -672,6 +675,14 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
                                "ANE=D32 rami anello codice tubo",
                                "<ANE=D32>      ANE=D32 rami anello codice tubo",
                            }));
+    // in a fire network the text gives the suction height and branch of the NPSH check
+    dati_generali.tipo_rete = 8;
+    num_testi = 0;
+    testo("ASP=3", 250, 30);
+    analizza_testi_specifici();
+    EXPECT_TRUE(aspirazione_da_testo);
+    EXPECT_DOUBLE_EQ(dati_generali.altitudine, 3);
+    EXPECT_EQ(dati_generali.serie_detentori, 3);
 }
 
 TEST_F(ComandiRamo, SerieSenzaNomeInesistente) {

@@ -318,7 +318,7 @@ TEST_F(Computi, VasoDiEspansione) {
           "Volume  VASO           LITRI  :   221.440"}},
         {25, 2.4, {impossibile1, impossibile2, impossibile3, insufficiente}},
         // a setting typed in m of water is no valve of a heating plant: no vessel, a red line
-        {10, 30, {"@taratura valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"}},
+        {10, 30, {"@valvola sicurezza 30.00 bar fuori campo 0..10 bar: vaso non calcolato"}},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(k.h);

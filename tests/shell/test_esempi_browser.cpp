@@ -245,7 +245,7 @@ TEST_F(EsecuzioneEsempio, FlagAzzeratiECartellaArchiviInvariata) {
     // only the example's own verdict: one user gets 90.7 % of its flow
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{
-                  "@utenza   2 nel nodo    7 portata=27.197 di 30.000 (90.7%): servita in parte",
+                  "@utenza   2 nodo    7 Q=27.197 di 30.000 (90.7%): servita in parte",
                   "@Il calcolo converge ma 1 verifiche non superate: vedi report errori"}));
     EXPECT_EQ(esecuzione_esempi, 0);
     EXPECT_EQ(esecuzione_tutti_gli_esempi, 0);

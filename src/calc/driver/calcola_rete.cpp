@@ -20,6 +20,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
+#include "base/utilita.h"
 #include "base/visore.h"
 #include "calc/acquedotto.h"
 #include "calc/analisi_geometria.h"
@@ -53,6 +54,7 @@
 #include "input/disegno.h"
 #include "input/elenchi_disegno.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
@@ -83,6 +85,18 @@ bool leggi_rete_da_calcolare(const std::string& file) {
 }
 
 namespace {
+
+// A suction height serves only the NPSH check of a fire network's pumps: an ASP= text where
+// that check is not made is a datum the calculation does not use, named on its text.
+void segnala_aspirazione_non_usata() {
+    if (!aspirazione_da_testo || (rete_antincendio() && num_pompe_presenti() >= 1)) return;
+    const std::string motivo = rete_antincendio() ? "nessuna pompa" : "NPSH verificato solo in antincendio";
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const std::string t = maiuscolo(stringa(testi[n].str())).str();
+        if (t.starts_with(chiave_di(parola_chiave::ASP)))
+            segnala_errore_testo(n, "testo " + t + " ignorato: " + motivo);
+    }
+}
 
 // The count a project file declares on its "chiave=N" line among its first lines, 0 when none.
 long long dichiarati_nel_file(const std::string& file, std::string_view chiave) {
@@ -287,6 +301,7 @@ void rapporti_per_tipo() {
         calcolo_corpi_termici();
     if (rete_acquedotto()) report_portate_nominali();
     if (rete_antincendio() && num_pompe_presenti() >= 1) verifica_npsh();
+    segnala_aspirazione_non_usata();
     if (rete_acquedotto() && dati_generali.serie_detentori == 1) calcolo_curva_domanda();
     if (num_ingressi > 1 && (rete_acquedotto() || rete_generica())) {
         report_portate_per_sorgente(0);
@@ -581,8 +596,7 @@ bool parti_staccate() {
 void segnala_utenze_senza_ramo() {
     for (std::int32_t i = 1; i <= std::min<std::int32_t>(num_utenze, max_utenze); ++i) {
         if (utenze[i].ramo != 0) continue;
-        const std::string riga = "utenza" + str_intero(i, 4) + " nel nodo" + str_intero(utenze[i].nodo, 5) +
-                                 " senza ramo: esclusa dal calcolo";
+        const std::string riga = nome_utenza(i) + " senza ramo: esclusa dal calcolo";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }
@@ -683,6 +697,7 @@ void calcola_rete(const std::string& file, std::uint8_t modo) {
     if (rete_scarichi()) {
         // a drainage check that failed, or an error the data logged, is named in the error
         // report and the verdict
+        segnala_aspirazione_non_usata();
         if (const std::string v = verdetto_verifiche(); !v.empty()) {
             stampa_errori_calcolo();
             scrivi_riga_tabulato(v);

@@ -175,7 +175,8 @@ void calcolo_quote_variabili() {
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
         aggiorna_quote_serbatoi(1);
-        if (j == passi) report_idranti();
+        // an outlet table of flows that did not settle would count outlets on no result
+        if (j == passi && calcolo_convergente == 1) report_idranti();
         if (stop_calcolo != 0) break;
     }
     report_serbatoi_sorgenti(1);
