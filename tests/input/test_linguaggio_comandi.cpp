@@ -662,6 +662,8 @@ TEST(LinguaggioComandi, NessunaParolaChiaveFuoriDallaTabella) {
         {"file_cad.cpp", etichette},
         // the answer to a DIM= text
         {"comandi_gruppi.cpp", {"Dim="}},
+        // the calculation's own listing lines, and a message about the inlet's head
+        {"calcola_rete.cpp", {"eseguo=", "rami=", "testi=", "zone=", "H= del testo dell'ingresso"}},
         // the units of the value prompts
         {"comandi_testo.cpp", {"UC=", "Us=", "Palimentazione="}},
         // the reservoir button's hint
