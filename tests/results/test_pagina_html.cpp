@@ -20,6 +20,7 @@
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
+#include "results/documento_tabulato.h"
 #include "results/pagina_html.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
@@ -412,7 +413,13 @@ TEST_F(PaginaHtml, TabulatoCalcolatoCompleto) {
     for (int i = 1; i <= num_righe_visore; ++i) {
         const std::string r = righe_visore[i].str();
         if (in_tabella[i] || r.empty()) continue;
-        const std::string atteso = r[0] == '%' ? "<b>" + testo_html(r.substr(1)) + "</b>" : testo_html(r);
+        std::string atteso = testo_html(r);
+        if (r[0] == '%') {
+            // a heading that names a long file goes on over the next lines: one title
+            const intestazione_continuata titolo = titolo_continuato(i, num_righe_visore);
+            atteso = "<b>" + testo_html(titolo.righe > 1 ? titolo.testo : r.substr(1)) + "</b>";
+            i += titolo.righe - 1;
+        }
         EXPECT_GE(conta(atteso), 1) << "riga " << i << ": " << r;
     }
     nuovo_progetto();
