@@ -532,8 +532,9 @@ TEST_F(SchemaBifilareEsempi, CifreDelTabulatoPressoIlProprioRamoSottoIlTitolo) {
             const auto& b = s.nodi[s.rami[i].n2];
             return std::array<double, 4>{double(a.x), double(a.y), double(b.x), double(b.y)};
         };
-        for (const auto& [modo, colonna] :
+        for (const auto& [modo, colonna_vista] :
              {std::pair{1, &portate}, std::pair{2, &lunghezze}, std::pair{4, &tubazioni}, std::pair{5, &perdite}}) {
+            const std::map<int, std::string>* const colonna = colonna_vista;  // a lambda can capture it
             s.modo_etichette = modo;
             test::dispositivo_registrato d(1024, 768);
             s.disegna_schema(d);
