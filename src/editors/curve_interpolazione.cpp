@@ -366,6 +366,23 @@ void elabora_curve(const tdati_griglia& g) {
     }
     if (errore_input) return;
 
+    // Every cell typed must be a number within its column's range: the first that is not is
+    // named by column and row, and nothing is fitted or offered for storing.
+    const int righe = righe_punti_famiglia(tipo_macchina);
+    const int colonne = colonne_dati_famiglia(tipo_macchina);
+    for (int r = 1; r <= righe; ++r)
+        for (int c = 1; c <= colonne; ++c) {
+            const std::string& t = g.cella(r, c);
+            if (vuoto(t)) continue;
+            const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
+            std::string perche;
+            if (!valore_ammesso(l.nome + " riga " + std::to_string(r), t, l.minimo, l.massimo, perche)) {
+                errore_input = 1;
+                ui().messaggio(tipo_messaggio::errore, perche);
+                return;
+            }
+        }
+
     tabulato_su_secondario();
     punti_portata.riempi(0.0);
     punti_prevalenza.riempi(0.0);
@@ -378,11 +395,8 @@ void elabora_curve(const tdati_griglia& g) {
     // empty is no point. A column after the second is a curve given when it holds values on
     // more rows than it leaves empty; a column with fewer values is a curve not given, said
     // once. A row without the flow, the second column's value or the value of a column in
-    // use, or with a cell that is no number or lies outside its range, is left out whole, so
-    // that every curve is fitted on the same rows, every value stays on its own flow and the
-    // flow range is that of the rows used.
-    const int righe = righe_punti_famiglia(tipo_macchina);
-    const int colonne = colonne_dati_famiglia(tipo_macchina);
+    // use is left out whole, named, so that every curve is fitted on the same rows, every
+    // value stays on its own flow and the flow range is that of the rows used.
     auto riga_vuota = [&](int r) {
         for (int c = 1; c <= colonne; ++c)
             if (!vuoto(g.cella(r, c))) return false;
@@ -417,18 +431,11 @@ void elabora_curve(const tdati_griglia& g) {
         std::string difetto;
         for (int c = 1; c <= colonne && difetto.empty(); ++c) {
             if (!in_uso[static_cast<std::size_t>(c)]) continue;
-            const limiti_colonna l = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita);
             const std::string& t = g.cella(r, c);
-            const auto v = numero_digitato(t);
             if (vuoto(t))
-                difetto = l.nome + " mancante";
-            else if (!v || !std::isfinite(*v))
-                difetto = l.nome + "=" + t + " non numerico";
-            else if (*v < l.minimo || *v > l.massimo)
-                difetto = l.nome + "=" + togli_spazi(t) + " fuori dai limiti " + testo_limite(l.minimo) +
-                          ".." + testo_limite(l.massimo);
+                difetto = limiti_colonna_curve(tipo_macchina, c, g.potenza_assorbita).nome + " mancante";
             else
-                valori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *v;
+                valori[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *numero_digitato(t);
         }
         if (difetto.empty()) {
             righe_punti.push_back(r);

@@ -54,12 +54,12 @@ std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna);
 // "ilnumero dei punti seconda colonna devono essere uguali a quelli della prima!".
 void avviso_numero_punti(int colonna);
 
-// "&Accetto i dati": fits the current machine from the form (the rows with a value that is
-// no number or lies outside its column's range, or a blank cell in a column that has values,
-// are left out whole from every curve, each named in the
-// listing with a red line, then the rows used), lists the fits, shows the
-// chart and, on Yes, stores the machine and rewrites its archive file. errore_input is set
-// when an input is refused.
+// "&Accetto i dati": fits the current machine from the form, lists the fits, shows the chart
+// and, on Yes, stores the machine and rewrites its archive file. A cell that is no number or
+// lies outside its column's range is refused, named by column and row, and errore_input is
+// set: nothing is fitted, shown or asked. A row with a blank cell in a column that has
+// values is left out whole from every curve, named in a warning and in the listing with a
+// red line, then the rows used are listed.
 void elabora_curve(const tdati_griglia& g);
 
 // Each fit stores its coefficients in the current record and writes its report; false,

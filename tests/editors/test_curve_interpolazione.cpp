@@ -428,43 +428,38 @@ std::vector<double> minimi_quadrati(const std::vector<double>& x, const std::vec
 
 }  // namespace
 
-TEST_F(CurveMacchine, PuntoIlleggibileOImpossibileEsclusoIntero) {
-    const std::vector<double> q = {10, 20, 30, 40, 50, 60, 70, 80};
-    const std::vector<double> h = {60, 57, 55, 52, 49, 45, 43, 36};
+// A cell that is no number or lies outside its column's range, in any column: one box names
+// column and row, and nothing is fitted, shown, asked or stored; the valid rows are not
+// fitted without it.
+TEST_F(CurveMacchine, CellaIllegibileOFuoriLimitiRifiutataNominandoColonnaERiga) {
     struct caso {
-        std::vector<std::pair<int, const char*>> celle;  // (row, head) typed over the sample
-        std::vector<int> usati;
-        std::vector<std::string> esclusi;
+        int riga, colonna;
+        const char* testo;
+        const char* errore;
     };
     const caso casi[] = {
-        {{{3, "abc"}}, {1, 2, 4, 5, 6, 7, 8}, {"@punto  3 escluso dalle curve: H[mH2O]=abc non numerico"}},
-        {{{2, "-20"}, {5, "1e300"}},
-         {1, 3, 4, 6, 7, 8},
-         {"@punto  2 escluso dalle curve: H[mH2O]=-20 fuori dai limiti 0..10000",
-          "@punto  5 escluso dalle curve: H[mH2O]=1e300 fuori dai limiti 0..10000"}},
+        {3, 3, "abc", "rendim % riga 3: valore non numerico (abc)! valori ammessi da 0 a 100"},
+        {5, 4, "-0,5", "NPSH(mH2O) riga 5: valore -0,5 fuori dai limiti! valori ammessi da 0 a 1000"},
+        {2, 2, "1e300", "H[mH2O] riga 2: valore 1e300 fuori dai limiti! valori ammessi da 0 a 10000"},
+        {8, 1, "8O", "Q[mc/h] riga 8: valore non numerico (8O)! valori ammessi da 0 a 100000"},
     };
     for (const caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        ui->svuota();
+        num_pompe = 0;
+        grafici = 0;
         apri(macchina_pompa);
         carica_prova(g);
-        for (const auto& [riga, testo] : c.celle) g.cella(riga, 2) = testo;
+        g.cella(c.riga, c.colonna) = c.testo;
+        ui->risposte_si_no.push_back(true);
         elabora_curve(g);
-        ASSERT_EQ(errore_input, 0);
-        // the fit of the points left, each head on its own flow
-        std::vector<double> x, y;
-        for (int r : c.usati) {
-            x.push_back(q[static_cast<std::size_t>(r - 1)]);
-            y.push_back(h[static_cast<std::size_t>(r - 1)]);
-        }
-        attesi(pompa_corrente.prevalenza, minimi_quadrati(x, y, 4));
-        EXPECT_EQ(righe_punti, c.usati);
-        for (const std::string& e : c.esclusi) EXPECT_TRUE(c_e_riga(e)) << e;
-        std::string usati = "punti usati (righe della griglia):";
-        for (int r : c.usati) usati += " " + std::to_string(r);
-        EXPECT_TRUE(c_e_riga(usati)) << usati;
-        // the report names each point by its row of the grid
-        EXPECT_TRUE(c_e_riga("   8         80.00    36.00" + str_reale(prevalenza_pompa(80), 9, 2) +
-                             str_reale((prevalenza_pompa(80) - 36) * 100 / prevalenza_pompa(80), 9, 2)));
-        EXPECT_EQ(pompa_corrente.qmin, 10);
+        EXPECT_EQ(errore_input, 1);
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.errore});
+        EXPECT_TRUE(ui->messaggi("avvertimento").empty());
+        EXPECT_TRUE(ui->messaggi("domanda").empty());
+        EXPECT_EQ(grafici, 0);
+        EXPECT_EQ(num_pompe, 0);
+        ui->risposte_si_no.clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,11 @@
 #include "support/ambiente_test.h"
 #include "tools/calcolo_canali.h"
 #include "tools/calcolo_tubi.h"
+#include "tools/psicro_aria.h"
+#include "tools/psicro_processi.h"
+#include "tools/assi_grafica.h"
+#include "tools/forms/tform_psicro.h"
+#include "tools/forms/tpsicro_utils.h"
 #include "tools/forms/ttith2o.h"
 #include "tools/forms/ttituno.h"
 #include "support/cartella_temporanea.h"
@@ -258,26 +264,21 @@ std::optional<double> digita_k_discontinuita(const char* tasti) {
 }
 
 // The pump curve grid: the head of row 1 of the sample, the data accepted and the pump not
-// stored. A row left out of the curves, with its warning, is the grid's refusal: the warning
-// is passed on as the refusal.
+// stored; nothing when the grid refused it.
 std::optional<double> digita_prevalenza_curva(const char* tasti) {
-    auto& registrata = dynamic_cast<test::interfaccia_registrata&>(ui());
     const tpompa pompa = pompa_corrente;
     tipo_macchina = macchina_pompa;
     modo_macchina = 1;
+    righe_punti.clear();
     QPointer<Tgriglia_input> f = new Tgriglia_input();
     f->inizia(1024, 768);
     f->show();
     QTest::mouseClick(f->BitBtn4, Qt::LeftButton);  // the sample
     digita_cella(f->StringGrid1, 1, 2, tasti);
-    const std::size_t prima = registrata.registro.size();
     QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
     delete f.data();
     pompa_corrente = pompa;
-    for (std::size_t i = prima; i < registrata.registro.size(); ++i)
-        if (registrata.registro[i].tipo == "avvertimento")
-            registrata.messaggio(tipo_messaggio::errore, registrata.registro[i].testo);
-    if (righe_punti.empty() || righe_punti.front() != 1) return std::nullopt;
+    if (errore_input || righe_punti.empty() || righe_punti.front() != 1) return std::nullopt;
     return punti_prevalenza[1];
 }
 
@@ -341,16 +342,9 @@ public:
     void mostra_visore(int) override {}
 };
 
-// A plan of 1000 x 500 units imported at the typed scale: the factor read back from the
-// imported length.
-std::optional<double> digita_scala_dxf(const char* tasti) {
-    test::cartella_temporanea cartella;
-    cartella.scrivi("pianta.dxf",
-                    "  0\nSECTION\n  2\nENTITIES\n"
-                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
-                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n0\n 21\n500\n"
-                    "  0\nENDSEC\n  0\nEOF\n");
-    azzera_disegno();
+// What azione asks in the real input box, typed key by key and confirmed; the box's errors
+// passed on to the recording interface.
+void digita_nel_riquadro(const char* tasti, const std::function<void()>& azione) {
     interfaccia_utente& registrata = ui();
     interfaccia_scala qt;
     installa_interfaccia(&qt);
@@ -363,12 +357,81 @@ std::optional<double> digita_scala_dxf(const char* tasti) {
         QTest::keyClicks(box->Edit1, tasti);
         box->btnok->click();
     });
-    leggi_file_dxf(cartella / "pianta.dxf");
+    azione();
     installa_interfaccia(&registrata);
     EXPECT_TRUE(chiesto);
     for (const std::string& e : qt.errori) ui().messaggio(tipo_messaggio::errore, e);
+}
+
+// A plan of 1000 x 500 units imported at the typed scale: the factor read back from the
+// imported length.
+std::optional<double> digita_scala_dxf(const char* tasti) {
+    test::cartella_temporanea cartella;
+    cartella.scrivi("pianta.dxf",
+                    "  0\nSECTION\n  2\nENTITIES\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n0\n"
+                    "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n0\n 21\n500\n"
+                    "  0\nENDSEC\n  0\nEOF\n");
+    azzera_disegno();
+    digita_nel_riquadro(tasti, [&] { leggi_file_dxf(cartella / "pianta.dxf"); });
     if (num_linee != 2) return std::nullopt;
     return (linee_x2[1] - linee_x1[1]) / 1000;
+}
+
+// The psychrometric form, the point's properties: one field typed key by key (the humidity
+// typed as specific when asked), CALCOLA, the results window closed; the point given to the
+// chart, or nothing when the form refused the field.
+std::optional<tpunto_psicro> digita_punto_psicro(int campo, bool specifica, const char* tasti) {
+    processo_psicro = 4;
+    azzera_punti_grafico();
+    righe_psicro.clear();
+    QPointer<Tpsicro_utils> f = new Tpsicro_utils();
+    f->show();
+    f->inizia(1024, 768);
+    if (specifica) {
+        f->voci_umidita[1]->setChecked(true);
+        f->Edit[1]->setText("7");
+    }
+    f->Edit[static_cast<std::size_t>(campo - 1)]->clear();
+    QTest::keyClicks(f->Edit[static_cast<std::size_t>(campo - 1)], tasti);
+    QTimer::singleShot(0, [] {
+        if (QWidget* risultati = QApplication::activeModalWidget()) risultati->close();
+    });
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    delete f.data();
+    procedura_grafica = {};
+    const tpunto_psicro p = punti_grafico_psicro[1];
+    azzera_punti_grafico();
+    if (righe_psicro.empty() || righe_psicro.front().rfind("@", 0) == 0) return std::nullopt;
+    return p;
+}
+
+std::optional<double> digita_temperatura_psicro(const char* tasti) {
+    const auto p = digita_punto_psicro(1, false, tasti);
+    return p ? std::optional<double>(p->t_punto) : std::nullopt;
+}
+
+std::optional<double> digita_umidita_specifica_psicro(const char* tasti) {
+    const auto p = digita_punto_psicro(2, true, tasti);
+    return p ? std::optional<double>(p->x_punto) : std::nullopt;
+}
+
+// The psychrometric menu's altitude, typed in the real input box; the pressure's file
+// written in a folder of the test.
+std::optional<double> digita_quota_psicro(const char* tasti) {
+    test::cartella_temporanea cartella;
+    const auto base = cartella_archivi_base;
+    const double pressione = pressione_psicro;
+    cartella_archivi_base = cartella / "archivi";
+    quota_psicro.reset();
+    QPointer<Tform_psicro> menu = new Tform_psicro();
+    digita_nel_riquadro(tasti, [&] { QTest::mouseClick(menu->BitBtn13, Qt::LeftButton); });
+    delete menu.data();
+    cartella_archivi_base = base;
+    pressione_psicro = pressione;
+    const auto quota = quota_psicro;
+    quota_psicro.reset();
+    return quota;
 }
 
 }  // namespace
@@ -383,12 +446,15 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 55", nullptr, digita_opzione_55},
         {"griglia discontinuità", "k riga 1", "valori ammessi da 0 a 1000", digita_k_discontinuita},
-        {"griglia curve pompa", "H[mH2O]", "0..10000", digita_prevalenza_curva},
+        {"griglia curve pompa", "H[mH2O] riga 1", "valori ammessi da 0 a 10000", digita_prevalenza_curva},
         {"tabella accidentalità aria", "riga 13, colonna 2", "valori ammessi da 0", digita_k_accidentalita},
         {"calcolatore canali", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_canali},
         {"calcolatore tubi", "k(perdite concentrate)", "intervallo ammesso: da 0 a", digita_k_tubi},
         {"scala dxf", "fattore moltiplicativo", "deve essere maggiore di 0", digita_scala_dxf},
         {"costruttore sprinkler", "riga 3 (", "valori ammessi da 0.01 a 1000", digita_interasse_sprinkler},
+        {"psicrometria temperatura", "temperatura", nullptr, digita_temperatura_psicro},
+        {"psicrometria umidità specifica", "umidita", "intervallo ammesso: da 0 a", digita_umidita_specifica_psicro},
+        {"psicrometria quota", "ALTEZZA S.L.M.", nullptr, digita_quota_psicro},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.form);

@@ -134,20 +134,23 @@ TEST_F(FormGrigliaInput, FileNonScrivibileLasciaApertaLaForm) {
 }
 
 // A cell that is no number, accepted through the form (file written, then the fit): one box
-// names its row, and the curves use the other rows.
+// names its column and row, no store question follows, and the form stays open with it.
 TEST_F(FormGrigliaInput, CellaNonNumericaNominataUnaVolta) {
     form->inizia(1024, 768);
     form->show();
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-    form->StringGrid1->item(3, 2)->setText("abc");
+    form->StringGrid1->item(3, 3)->setText("abc");
     ui->risposte_si_no.push_back(true);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     std::vector<std::string> sulla_riga;
     for (const auto& m : ui->registro)
         if (m.testo.find("riga 3") != std::string::npos || m.testo.find("riga= 3") != std::string::npos)
             sulla_riga.push_back(m.tipo + ": " + m.testo);
-    EXPECT_EQ(sulla_riga, std::vector<std::string>{"avvertimento: Punti esclusi dalle curve: riga 3 "
-                                                   "(H[mH2O]=abc non numerico). Le curve usano le altre righe."});
-    EXPECT_EQ(righe_punti, (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(num_pompe, 4);
+    EXPECT_EQ(sulla_riga, std::vector<std::string>{"errore: rendim % riga 3: valore non numerico (abc)! "
+                                                   "valori ammessi da 0 a 100"});
+    EXPECT_TRUE(ui->messaggi("domanda").empty());
+    EXPECT_EQ(num_pompe, 3);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->StringGrid1->item(3, 3)->text(), "abc");
 }
