@@ -30,7 +30,6 @@ vettore<double, 24> punti_npsh{};
 vettore<double, 24> punti_rendimento{};
 std::int32_t num_punti_curva = 0;
 std::int32_t grado_interpolazione = 0;
-vettore<double, 24> valori_colonna{};
 vettore_coefficienti coefficienti_interpolazione{};
 std::vector<int> righe_punti;
 
@@ -127,18 +126,6 @@ std::string testo_punti_usati() {
     for (int r : righe_punti) t += " " + std::to_string(r);
     if (righe_punti.empty()) t += " nessuno";
     return t;
-}
-
-std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna) {
-    valori_colonna.riempi(0.0);
-    std::int32_t n = 0;
-    const int righe = righe_punti_famiglia(tipo_macchina);
-    for (int r = 1; r <= righe; ++r) {
-        const std::string& t = g.cella(r, colonna);
-        if (vuoto(t)) break;
-        if (auto v = numero_digitato(t)) valori_colonna[++n] = *v;
-    }
-    return n;
 }
 
 void rapporto_interpolazione(rapporto_curva tipo, std::int32_t n, std::int32_t grado,

@@ -22,10 +22,9 @@ extern vettore<double, 24> punti_npsh;        // NPSH, or diffuser noise
 extern vettore<double, 24> punti_rendimento;  // efficiency, fan-coil output or diffuser throw
 extern std::int32_t num_punti_curva;
 extern std::int32_t grado_interpolazione;
-extern vettore<double, 24> valori_colonna;
 extern vettore_coefficienti coefficienti_interpolazione;
 // The grid rows of the points of the machine being processed (1-based, ascending): the
-// rows left out for a bad value are missing.
+// rows left out for a blank cell are missing.
 extern std::vector<int> righe_punti;
 
 // The name (the column heading) and the range of a value of a grid column.
@@ -48,11 +47,6 @@ enum class rapporto_curva : std::uint8_t {
     w_fancoil,
 };
 
-// The numbers of a grid column from row 1 down to the first empty cell into valori_colonna
-// (cells that are no number are skipped); the count.
-std::int32_t leggi_colonna_griglia(const tdati_griglia& g, int colonna);
-// "ilnumero dei punti seconda colonna devono essere uguali a quelli della prima!".
-void avviso_numero_punti(int colonna);
 
 // "&Accetto i dati": fits the current machine from the form, lists the fits, shows the chart
 // and, on Yes, stores the machine and rewrites its archive file. A cell that is no number or
