@@ -69,9 +69,10 @@ struct xlsx_aperto {
         }();
         return m.empty() ? std::string() : senza_entita(m[1].str());
     }
-    // The text of a string cell.
+    // The text of a string cell, shared or in the cell.
     std::string testo(int n, const std::string& rif) const {
         const std::string c = elemento(foglio(n), rif);
+        if (c.find("t=\"inlineStr\"") != std::string::npos) return dentro(c, "t");
         if (c.find("t=\"s\"") == std::string::npos) return {};
         return condivise.at(std::stoul(dentro(c, "v")));
     }
