@@ -474,10 +474,15 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
     scrittura_sicura scrittura(file);
     bool riuscito = false;
     {
-        // each row written out as soon as the next one starts (the cells come in order),
-        // not all of them kept until the end
+        // the sheets as they are, never copied; an empty workbook gets one empty sheet
+        const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+        const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
+        // each row written out as soon as the next one starts (the cells come in order), not
+        // all of them kept until the end; that holds a temporary file open per sheet until the
+        // close, so a workbook of very many sheets keeps its cells in memory instead
+        constexpr std::size_t fogli_con_file_aperto = 256;
         lxw_workbook_options opzioni{};
-        opzioni.constant_memory = LXW_TRUE;
+        opzioni.constant_memory = da_scrivere.size() <= fogli_con_file_aperto ? LXW_TRUE : LXW_FALSE;
         std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(
             workbook_new_opt(scrittura.temporaneo().c_str(), &opzioni));
         if (cartella) {
@@ -502,9 +507,6 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 return f;
             };
 
-            // the sheets as they are, never copied; an empty workbook gets one empty sheet
-            const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
-            const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
             for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
                 const foglio& f = da_scrivere[i];
                 lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
