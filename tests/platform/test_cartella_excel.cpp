@@ -2,9 +2,11 @@
 // sheet names a spreadsheet accepts, and the .xlsx written: unzipped, every XML part
 // well-formed, cells, styles and widths read back from its XML.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -69,9 +71,10 @@ struct xlsx_aperto {
         }();
         return m.empty() ? std::string() : senza_entita(m[1].str());
     }
-    // The text of a string cell.
+    // The text of a string cell, shared or in the cell.
     std::string testo(int n, const std::string& rif) const {
         const std::string c = elemento(foglio(n), rif);
+        if (c.find("t=\"inlineStr\"") != std::string::npos) return dentro(c, "t");
         if (c.find("t=\"s\"") == std::string::npos) return {};
         return condivise.at(std::stoul(dentro(c, "v")));
     }
@@ -304,4 +307,33 @@ TEST(CartellaExcel, CelleFuoriDalFoglio) {
     EXPECT_THROW(c.scrivi_cella("x", 0, 1), errore_intervallo);
     EXPECT_THROW(c.scrivi_cella("x", 1, 0), errore_intervallo);
     EXPECT_THROW(c.attiva_foglio(2), errore_intervallo);
+}
+
+TEST(CartellaExcel, MoltiFogliScrittiConPochiFileAperti) {
+    // a desktop's usual limit of open files, made small: every sheet must still be written
+    test::cartella_temporanea t;
+    cartella_excel c;
+    constexpr int fogli = 300;
+    for (int n = 1; n <= fogli; ++n) {
+        c.aggiungi_foglio("f" + std::to_string(n));
+        c.scrivi_cella("testo " + std::to_string(n), 1, 1);
+        c.scrivi_cella(std::to_string(n), 2, 1);
+    }
+    rlimit prima{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &prima), 0);
+    rlimit basso = prima;
+    basso.rlim_cur = std::min<rlim_t>(prima.rlim_cur, 128);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &basso), 0);
+    bool scritto = true;
+    try {
+        c.salva(t / "molti.xlsx");
+    } catch (const errore_file&) {
+        scritto = false;
+    }
+    setrlimit(RLIMIT_NOFILE, &prima);
+    ASSERT_TRUE(scritto);
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "molti.xlsx", t / "x");
+    EXPECT_EQ(x.testo(fogli, "A1"), "testo 300");
+    EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(x.foglio(fogli), "A2"), "v"), "300");
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "base/errori.h"
 #include "base/testo.h"
@@ -342,20 +343,61 @@ static void controlla_cella(int riga, int colonna) {
                                 ") illegale!");
 }
 
+namespace {
+
+template <class Cella>
+bool prima_di(const Cella& c, int riga, int colonna) {
+    return c.riga < riga || (c.riga == riga && c.colonna < colonna);
+}
+
+// The first cell not before (riga, colonna).
+template <class Celle>
+auto cerca(Celle& celle, int riga, int colonna) {
+    return std::lower_bound(
+        celle.begin(), celle.end(), std::pair(riga, colonna),
+        [](const auto& c, const std::pair<int, int>& p) { return prima_di(c, p.first, p.second); });
+}
+
+}  // namespace
+
+const cartella_excel::cella_foglio* cartella_excel::foglio::trova(int riga, int colonna) const {
+    const auto it = cerca(celle, riga, colonna);
+    if (it == celle.end() || it->riga != riga || it->colonna != colonna) return nullptr;
+    return &*it;
+}
+
+cartella_excel::cella_foglio* cartella_excel::foglio::trova(int riga, int colonna) {
+    return const_cast<cella_foglio*>(std::as_const(*this).trova(riga, colonna));
+}
+
+cartella_excel::cella_foglio& cartella_excel::foglio::prendi(int riga, int colonna) {
+    if (celle.empty() || prima_di(celle.back(), riga, colonna)) {
+        celle.push_back({riga, colonna, -1, {}});
+        return celle.back();
+    }
+    const auto it = cerca(celle, riga, colonna);
+    if (it != celle.end() && it->riga == riga && it->colonna == colonna) return *it;
+    return *celle.insert(it, {riga, colonna, -1, {}});
+}
+
+void cartella_excel::foglio::togli(const cella_foglio& c) {
+    celle.erase(celle.begin() + (&c - celle.data()));
+}
+
 void cartella_excel::scrivi_cella(std::string_view testo, int riga, int colonna) {
     controlla_cella(riga, colonna);
     foglio& f = foglio_n(attivo_);
     if (testo.empty()) {
-        const auto it = f.celle.find({riga, colonna});
-        if (it == f.celle.end() || it->second.testo.empty()) return;
+        cella_foglio* c = f.trova(riga, colonna);
+        if (!c || c->testo.empty()) return;
         --f.testi;
-        if (it->second.stile < 0)
-            f.celle.erase(it);
+        if (c->stile < 0)
+            f.togli(*c);
         else
-            it->second.testo.clear();
+            c->testo.clear();
         return;
     }
-    cella_foglio& c = f.celle[{riga, colonna}];
+    cella_foglio& c = f.prendi(riga, colonna);
     if (c.testo.empty()) ++f.testi;
     c.testo = testo;
 }
@@ -369,9 +411,9 @@ valore_cella_excel cartella_excel::valore(const foglio& f, std::string_view test
     const int limite = static_cast<int>(f.testi) + 1;
     valutatore::lettore_cella leggi = [&](int r, int c, int profondita) -> std::optional<double> {
         if (profondita > limite) return std::nullopt;
-        const auto k = f.celle.find({r, c});
-        if (k == f.celle.end() || k->second.testo.empty()) return 0.0;
-        const valore_cella_excel w = valore_testo(k->second.testo);
+        const cella_foglio* k = f.trova(r, c);
+        if (!k || k->testo.empty()) return 0.0;
+        const valore_cella_excel w = valore_testo(k->testo);
         if (w.genere == valore_cella_excel::tipo::numero) return w.numero;
         if (w.genere == valore_cella_excel::tipo::formula)
             return valutatore(w.testo, leggi, profondita).valuta();
@@ -386,9 +428,9 @@ valore_cella_excel cartella_excel::valore(const foglio& f, std::string_view test
 
 valore_cella_excel cartella_excel::cella(int n, int riga, int colonna) const {
     const foglio& f = foglio_n(n);
-    const auto it = f.celle.find({riga, colonna});
-    if (it == f.celle.end()) return {};
-    return valore(f, it->second.testo);
+    const cella_foglio* c = f.trova(riga, colonna);
+    if (!c) return {};
+    return valore(f, c->testo);
 }
 
 int cartella_excel::indice_stile(const stile_cella_excel& stile) {
@@ -406,14 +448,14 @@ void cartella_excel::stile_intervallo(int n, int riga, int prima, int ultima,
     for (int c = prima; c <= ultima; ++c) controlla_cella(riga, c);
     if (prima > ultima) return;
     const int indice = indice_stile(stile);
-    for (int c = prima; c <= ultima; ++c) f.celle[{riga, c}].stile = indice;
+    for (int c = prima; c <= ultima; ++c) f.prendi(riga, c).stile = indice;
 }
 
 std::optional<stile_cella_excel> cartella_excel::stile(int n, int riga, int colonna) const {
     const foglio& f = foglio_n(n);
-    const auto it = f.celle.find({riga, colonna});
-    if (it == f.celle.end() || it->second.stile < 0) return std::nullopt;
-    return stili_[static_cast<std::size_t>(it->second.stile)];
+    const cella_foglio* c = f.trova(riga, colonna);
+    if (!c || c->stile < 0) return std::nullopt;
+    return stili_[static_cast<std::size_t>(c->stile)];
 }
 
 void cartella_excel::larghezza_colonna(int n, int colonna, double larghezza) {
@@ -432,7 +474,17 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
     scrittura_sicura scrittura(file);
     bool riuscito = false;
     {
-        std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(workbook_new(scrittura.temporaneo().c_str()));
+        // the sheets as they are, never copied; an empty workbook gets one empty sheet
+        const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+        const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
+        // each row written out as soon as the next one starts (the cells come in order), not
+        // all of them kept until the end; that holds a temporary file open per sheet until the
+        // close, so a workbook of very many sheets keeps its cells in memory instead
+        constexpr std::size_t fogli_con_file_aperto = 256;
+        lxw_workbook_options opzioni{};
+        opzioni.constant_memory = da_scrivere.size() <= fogli_con_file_aperto ? LXW_TRUE : LXW_FALSE;
+        std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(
+            workbook_new_opt(scrittura.temporaneo().c_str(), &opzioni));
         if (cartella) {
             riuscito = true;
             // one format per style, added when a cell first takes it
@@ -455,9 +507,6 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 return f;
             };
 
-            // the sheets as they are, never copied; an empty workbook gets one empty sheet
-            const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
-            const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
             for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
                 const foglio& f = da_scrivere[i];
                 lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
@@ -475,9 +524,9 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                                                                 static_cast<lxw_col_t>(c - 1), w,
                                                                 nullptr) == LXW_NO_ERROR;
                 // every written or styled cell, row by row
-                for (const auto& [k, cella_scritta] : f.celle) {
-                    const lxw_row_t r = static_cast<lxw_row_t>(k.first - 1);
-                    const lxw_col_t c = static_cast<lxw_col_t>(k.second - 1);
+                for (const cella_foglio& cella_scritta : f.celle) {
+                    const lxw_row_t r = static_cast<lxw_row_t>(cella_scritta.riga - 1);
+                    const lxw_col_t c = static_cast<lxw_col_t>(cella_scritta.colonna - 1);
                     lxw_format* fmt = formato(cella_scritta.stile);
                     const valore_cella_excel v = valore(f, cella_scritta.testo);
                     lxw_error e = LXW_NO_ERROR;

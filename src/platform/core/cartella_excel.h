@@ -11,7 +11,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 namespace idraven {
@@ -79,20 +78,29 @@ public:
     void salva(const std::filesystem::path& file) const;
 
 private:
-    // A written or styled cell: its typed text ("" none) and its style (an index into
-    // stili_, -1 none).
+    // A written or styled cell: its place, its typed text ("" none) and its style (an index
+    // into stili_, -1 none).
     struct cella_foglio {
-        std::string testo;
+        int riga = 0;
+        int colonna = 0;
         int stile = -1;
+        std::string testo;
     };
     struct foglio {
         std::string nome;
-        std::map<std::pair<int, int>, cella_foglio> celle;  // (row, column) -> cell
-        std::size_t testi = 0;                              // cells with a text
+        // by row, then column; cells come mostly in that order, so most are appended
+        std::vector<cella_foglio> celle;
+        std::size_t testi = 0;  // cells with a text
         std::map<int, double> larghezze;
+
+        const cella_foglio* trova(int riga, int colonna) const;
+        cella_foglio* trova(int riga, int colonna);
+        // The cell, added empty when missing.
+        cella_foglio& prendi(int riga, int colonna);
+        void togli(const cella_foglio& c);
     };
     std::vector<foglio> fogli_;
-    std::vector<stile_cella_excel> stili_;  // the workbook's distinct styles
+    std::vector<stile_cella_excel> stili_;               // the workbook's distinct styles
     std::unordered_set<std::string> nomi_presi_;         // the sheets' names, lower case
     std::unordered_map<std::string, int> numeri_presi_;  // base name -> last number tried
     int attivo_ = 0;
