@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/formato_numeri.h"
+#include "base/tipi_rete.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
 #include "input/valori_comandi.h"
@@ -38,8 +39,8 @@ constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
 constexpr campo_comando idrante = sopra_zero(codice_di(archivio_codice::idranti, 50));
 constexpr campo_comando irrigatore = sopra_zero(codice_di(archivio_codice::irrigatori, 50));
-// a generic user's outlet law, 0 none; an entry without law is refused by the calculation
-constexpr campo_comando generico = codice_di(archivio_codice::nessuno, 50);
+// a generic user's outlet law, 0 none
+constexpr campo_comando generico = codice_di(archivio_codice::generici, 50);
 constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
 // the six standard tees of the duct fittings, derivation or passage side
 constexpr campo_comando tee_standard = {g::codice, 1, 6};
@@ -68,6 +69,15 @@ constexpr riga_linguaggio almeno(std::uint8_t campi, riga_linguaggio r) {
     r.campi_minimi = campi;
     return r;
 }
+
+// a row that only some kinds read
+constexpr riga_linguaggio solo(letto_in tipi, riga_linguaggio r) {
+    r.tipi = tipi;
+    return r;
+}
+constexpr letto_in scarichi = letto_in::scarichi;
+constexpr letto_in non_scarichi = letto_in::non_scarichi;
+constexpr letto_in aria = letto_in::aria;
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
@@ -152,19 +162,19 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
     voce(k::VCA, "VCA=", 85, {lista(0, 99999)}), // boiler water, litres
     voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
-    voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
-    voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
-    voce(k::TTAB, "TTAB=", 89, {tabella_colonne}),  // the project's stack table, drainage only
+    solo(scarichi, voce(k::RIE, "RIE=", 87, {lista(1, 100)})),   // drainage filling, %
+    solo(scarichi, voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)})), // drainage frequency coefficient
+    solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
     voce(k::TAB, "TAB=", 90, {tabella_colonne}),  // the branch's stack table; 0 the project's
     // others
-    almeno(2, voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)})),  // steps, s
+    solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)}))),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
     voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
     voce(k::TL, "TL=", 95, {numero(0, 100000)}),  // every branch's length, m
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
     voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
-    voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)}),    // drainage slope, %
+    solo(scarichi, voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)})),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
@@ -186,8 +196,8 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TINGR, "TINGR=", 123, {diametro_cifre}),
     voce(k::TMON2, "TMON2=", 124, {diametro_cifre}),
     voce(k::BYP, "BYP=", 125, {tubo}),
-    voce(k::AST, "AST=", 126, {semplice(0, 255)}),
-    voce(k::MST, "MST=", 127, {semplice(0, 255)}),
+    solo(aria, voce(k::AST, "AST=", 126, {semplice(0, 255)})),
+    solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
@@ -205,9 +215,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
-    voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)}),
-    voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
+    solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
+    solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
+    solo(aria, voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
     voce(k::R, "R=", 0, {tubo}),
     voce(k::TR, "TR=", 0, {tubo}),
@@ -245,12 +255,13 @@ constexpr riga_archivio archivi[] = {
     {a::discontinuita, "discontinuità"},
     {a::idranti, "erogatore"},
     {a::irrigatori, "irrigatore"},
+    {a::generici, "utenza generica"},
 };
 
 constexpr bool archivi_in_ordine() {
     for (std::size_t i = 0; i < sizeof archivi / sizeof archivi[0]; ++i)
         if (static_cast<std::size_t>(archivi[i].archivio) != i) return false;
-    return static_cast<std::size_t>(a::irrigatori) + 1 == sizeof archivi / sizeof archivi[0];
+    return static_cast<std::size_t>(a::generici) + 1 == sizeof archivi / sizeof archivi[0];
 }
 static_assert(archivi_in_ordine(), "one row per archive, in order");
 
@@ -360,6 +371,21 @@ std::string_view radice_di(parola_chiave nome) {
     return c;
 }
 
+bool letto_nel_tipo(const riga_linguaggio& riga) {
+    const bool scarico = rete_scarichi() || rete_fognature();
+    switch (riga.tipi) {
+        case letto_in::ogni_tipo:
+            return true;
+        case letto_in::scarichi:
+            return scarico;
+        case letto_in::non_scarichi:
+            return !scarico;
+        case letto_in::aria:
+            return rete_aeraulica();
+    }
+    return true;
+}
+
 const riga_linguaggio* riga_del_codice(std::uint16_t codice) {
     return codice >= 1 && codice <= 135 ? &righe[codice - 1] : nullptr;
 }
@@ -405,8 +431,16 @@ int diametro_del_valore(std::string_view valore, bool cifre) {
     return numero_diametro_nominale("D" + std::to_string(static_cast<int>(c.valore)));
 }
 
-bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
-                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio) {
+bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,
+                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio,
+                    bool solo_forma) {
+    campo_comando campo = campo_riga;
+    if (solo_forma) {
+        campo.minimo = -valore_massimo_comandi;
+        campo.massimo = valore_massimo_comandi;
+        campo.positivo = false;
+        in_archivio = nullptr;
+    }
     const std::string v = senza_spazi(valore);
     errore.clear();
     if (v.empty()) {
@@ -482,7 +516,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
 }
 
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
-                    std::string& errore, codice_in_archivio in_archivio) {
+                    std::string& errore, codice_in_archivio in_archivio, bool solo_forma) {
     std::string resto = senza_spazi(valori);
     if (riga.stato) resto = std::string(senza_stato_finale(resto));
     // fields that may each be empty ("DIM=,,80") still need one value
@@ -499,14 +533,14 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
             return false;
         }
         if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
-                           parametro, errore, in_archivio))
+                           parametro, errore, in_archivio, solo_forma))
             return false;
         if (fine == std::string::npos) break;
         inizio = fine + 1;
     }
-    if (campo + 1 < riga.campi_minimi) {
+    if (campo + 1 < campi_richiesti(riga)) {
         // the reader would take the missing ones as 0
-        errore = "valori mancanti, il comando ne prende " + std::to_string(riga.campi_minimi);
+        errore = "valori mancanti, il comando ne prende " + std::to_string(campi_richiesti(riga));
         return false;
     }
     return true;

@@ -92,6 +92,7 @@ bool finisce_con(const std::string& s, std::string_view fine) {
 
 // The upper-cased text n, made current for the matchers.
 std::string prendi_testo(std::uint16_t n) {
+    segui_tipo_rete();
     testo_corrente = n;
     x_testo_corrente = testi_x[n];
     y_testo_corrente = testi_y[n];
