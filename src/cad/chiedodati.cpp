@@ -27,18 +27,15 @@ namespace {
 
 using rl = riga_lista;
 
-// A value row. Its range, and whether it must be given, are those of its field in the
-// command's row of the language table.
-constexpr riga_elemento valore(const char* etichetta, bool intero = false) {
-    return {etichetta, rl::nessuna, 0, intero};
-}
+// A value row. Its range, whether it must be given and whether it is a count are those of its
+// field in the command's row of the language table.
+constexpr riga_elemento valore(const char* etichetta) { return {etichetta, rl::nessuna, 0}; }
 // An archive row.
 constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
-    return {etichetta, rl::archivio, tipo_elenco, false};
+    return {etichetta, rl::archivio, tipo_elenco};
 }
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
 
-constexpr bool intero = true;
 
 // Chooser list kinds of the archives.
 constexpr int elenco_radiatori = 3;
@@ -55,7 +52,7 @@ const forma_elemento forma_radiatore_ft = {
 const forma_elemento forma_radiatore_ver = {
     4,
     {archivio("    RADIATORE", elenco_radiatori),
-     valore("NUMERO ELEMENTI", intero), valore("FATTORE CORREZIONE"),
+     valore("NUMERO ELEMENTI"), valore("FATTORE CORREZIONE"),
      valore("TEMPERATURA AMBIENTE")},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
@@ -81,7 +78,7 @@ const forma_elemento forma_sprinkler = {3,
                                         "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
-    {valore("numero famiglie", intero), valore("QUOTA nodo   [m]"),
+    {valore("numero famiglie"), valore("QUOTA nodo   [m]"),
      archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
 const forma_elemento forma_irrigatore = {2,
@@ -97,7 +94,7 @@ const forma_elemento forma_ripresa = {2,
                                        valore("PORTATA     [mc/h]")},
                                       "utenze  bocchette ripresa"};
 const forma_elemento forma_iterazioni = {2,
-                                         {valore("iterazioni", intero),
+                                         {valore("iterazioni"),
                                           valore("passo temporale in secondi")},
                                          "comando ITER"};
 const forma_elemento forma_vuota = {};
@@ -339,8 +336,7 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
         }
         case 5:
             if (!testo_numerico(r1)) return esito;
-            t = chiave + r1;
-            if (!r2.empty()) t += "," + r2;
+            t = chiave + r1 + "," + r2;
             f[0] = r1;
             f[1] = r2;
             break;
@@ -427,7 +423,10 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         if (t.empty() && !richiesto) continue;
         std::string messaggio;
         const campo_comando& limiti = comando->campi[i];
-        if (!valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, e.intero)) return messaggio;
+        const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
+        if (!v) return messaggio;
+        if (limiti.positivo && !(*v > 0))
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non ammesso! deve essere maggiore di 0";
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

@@ -27,9 +27,6 @@ struct riga_elemento {
     const char* etichetta = "";
     riga_lista lista = riga_lista::nessuna;
     int tipo_elenco = 0;  // chooser list kind of an archive row
-    // A value row: whole numbers only (its range, and whether it must be given, are its
-    // field's in the language table).
-    bool intero = false;
 };
 
 struct forma_elemento {

@@ -90,7 +90,8 @@ struct campo_comando {
     bool facoltativo = false;  // may be left empty
     // the archive that must hold a codice value
     archivio_codice archivio = archivio_codice::nessuno;
-    bool positivo = false;  // must be above 0: the reader creates nothing at 0 or below
+    bool positivo = false;  // must be above 0: at 0 or below the reader creates nothing
+    bool intero = false;    // a count: a fraction is refused
 };
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
@@ -102,7 +103,9 @@ struct riga_linguaggio {
     std::uint16_t codice;     // the command code 1..135 of the classifier; 0 outside its tables
     std::uint8_t num_campi;   // values the command takes; 0 for the keyword alone
     std::array<campo_comando, 4> campi{};
-    bool stato = false;           // a user state ("NO", "+FAV", "-" ...) may close the values
+    // the user states that may close the values ("NO", "+FAV", "-" ...), separated by blanks;
+    // empty when the reader takes none
+    std::string_view stati = {};
     std::string_view parole = {};  // the words of a parola field, separated by blanks
     parola_chiave nome = parola_chiave::FT;
     std::string_view didascalia = {};  // the button's caption where it is not the keyword

@@ -486,6 +486,11 @@ void esamina_utenze_riscaldamento() {
             u.potenza = valori_estratti[1];
             u.codice = troncato16(valori_estratti[2]);
             fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
+            // its heat need loads the branch, but no radiator is chosen or listed for it
+            if (u.codice == 0)
+                segnala_errore_testo(n, "radiatore non scelto: utenza al nodo " + std::to_string(u.nodo) +
+                                            " (ramo " + std::to_string(u.ramo) +
+                                            ") fuori dalle tabelle dei radiatori: " + t);
         } else if (ver) {
             estrai_valori(4, t.substr(chiave_di(pk::VER).size()));
             imposta_rete_radiatori();

@@ -118,8 +118,6 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         {4, {"10", "3", "5", ""}, {}, 0, 7, "SER=10,3,5"},
         {4, {"", "3", "5", ""}, {}, 0, 7, ""},
         {5, {"5", "0.5", "", ""}, {}, 0, 1, "QP=5,0.5"},
-        // the pressure may be left out, as the command may be written without it
-        {5, {"5", "", "", ""}, {}, 0, 1, "QP=5"},
         {5, {"cinque", "0.5", "", ""}, {}, 0, 1, ""},
         // hydrants and sprinklers: no elevation is 0; the status in its own case
         {6, {"UNI 45", "", "NO", ""}, {"2"}, 0, 8, "IDR=2,0,NO"},
@@ -184,6 +182,11 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          {"Piastra", "12.5", "", ""},
          2,
          "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 0 a 1000"},
+        {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
+        {5, {"5", "0", "", ""}, 2, "P [bar]: valore 0 non ammesso! deve essere maggiore di 0"},
+        {5, {"0.5", "2", "", ""}, 1, "Q=[stmc/h]: valore 0.5 fuori dai limiti! valori ammessi da 1 a 100000"},
+        {1, {"0", "", "", ""}, 1, "FABBISOGNO TERMICO[W]: valore 0 non ammesso! deve essere maggiore di 0"},
+        {8, {"35.5", "80", "", ""}, 1, "numero famiglie: valore 35.5 fuori dai limiti! numeri interi da 0 a 1000000"},
         {6,
          {"UNI 45", "x", "NO", ""},
          2,

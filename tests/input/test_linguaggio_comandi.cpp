@@ -260,8 +260,8 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
         for (const std::string& v : malformati()) {
             // a field that may be empty: its empty value is admitted ("DIM=,,80")
             if (r.campi[0].facoltativo && v == "1,,2") continue;
-            // a user's state may follow its values: "QH=4-" is 4 with the state "-"
-            if (r.stato && v == "4-") continue;
+            // an outlet's state may follow its values: "IDR=4-" is 4 with the state "-"
+            if (r.stati.ends_with(" -") && v == "4-") continue;
             rifiutato(std::string(r.chiave) + v);
         }
     }
@@ -449,7 +449,11 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"TTAB=2.5", false},
         {"TTAB=abc", false},
         // as many values as the reader needs; those it may do without may be left out (a radiator
-        // not chosen, an outlet's height, a gas appliance's pressure: the element dialog writes them so)
+        // not chosen, an outlet's height: the element dialog writes them so); a gas appliance's
+        // pressure is the end pressure of its path, never left to 0
+        {"QP=5,0.02", true},
+        {"QP=5,0", false},
+        {"QP=5,", false},
         {">MB=1", false},
         {">MB=1,", false},
         {"QT=500", false},
@@ -457,7 +461,40 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"FT=1000", true},
         {"FT=1000,3", true},
         {"VER=3", false},
-        {"QP=5", true},
+        {"QP=5", false},
+        // a first value at which the reader creates no user
+        {"QP=0.5,3.5", false},
+        {"QP=1,3.5", true},
+        {"QP=0,3.5", false},
+        {"FT=0,40", false},
+        {"FT=-5,40", false},
+        {"N=0", false},
+        {"Q=0", false},
+        {"UC=0", false},
+        {"US=0", false},
+        {"QC=0", false},
+        {"QA=0", false},
+        {"UC=0.5", true},
+        // a count takes no fraction, whatever its spelling
+        {"FAM=35.5,80", false},
+        {"FAM=35.0,80", true},
+        {"FAM=35e0,80", true},
+        {"VER=3,10.5", false},
+        {"ITER=12.5,600", false},
+        // only the states the row's reader takes
+        {"FAM=35,80+FAV", false},
+        {"FAM=35,80-FAV", false},
+        {"FAM=35,80,NO", true},
+        {"FAM=35,80NO", true},
+        {"QH=5,4-", false},
+        {"QH=5,4+", false},
+        {"QH=5,4,NO", true},
+        {"QH=5,4,SI", true},
+        {"SER=5,4,+FAV", false},
+        {"IDR=8,1.2,-", true},
+        {"IDR=8,1.2,+FAV", true},
+        {"SPR=8,0,-FAV", true},
+        {"IRR=9,0,NO", true},
         {"IDR=8", true},
         {"IDR=8,NO", true},  // a state word, no height
         {"IRR=9", true},
