@@ -136,7 +136,7 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
     const char* const cross = "esempio_cross.rete";
     const char* const radiatori = "esempio_radiatori.rete";
     const caso casi[] = {
-        {radiatori, "FT=1500,40", "FT=-1500,40", "valore fuori dai limiti 0..1000000: FT=-1500,40"},
+        {radiatori, "FT=1500,40", "FT=-1500,40", "valore non superiore a 0: FT=-1500,40"},
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
         // a number out of range says so whatever its form; one in range the interpreter cannot
         // read as written is not a valid number
@@ -502,4 +502,44 @@ TEST_F(ValoriTesti, CodiceUtenzaGenericaNominato) {
             return r.starts_with("%Calcolo iterativo con metodo di Cross");
         }));
     }
+}
+
+// A user text without the value its design rests on is refused by the check, not read as 0: a
+// gas appliance's pressure (the end pressure of its path), a first value at which the reader
+// creates no user, a fraction of a count, a state the reader does not take.
+TEST_F(ValoriTesti, UtenzaSenzaValoreDiProgettoRifiutata) {
+    const char* const gas = "esempio_gas_media_pressione.rete";
+    const char* const acquedotti = "esempio_acquedotti.rete";
+    const caso casi[] = {
+        {gas, "QP=250,3.5", "QP=250", "valori mancanti, il comando ne prende 2: QP=250"},
+        {gas, "QP=250,3.5", "QP=250,", "manca il numero: QP=250,"},
+        {gas, "QP=250,3.5", "QP=250,0", "valore non superiore a 0: QP=250,0"},
+        {gas, "QP=250,3.5", "QP=0.5,3.5", "valore fuori dai limiti 1..100000: QP=0.5,3.5"},
+        {gas, "QP=250,3.5", "QP=0", "valore non superiore a 0: QP=0"},
+        {"aaa_risc1.rete", "FT=1200,40", "FT=0,40", "valore non superiore a 0: FT=0,40"},
+        {acquedotti, "FAM=35,80", "FAM=35.5,80", "valore non intero: FAM=35.5,80"},
+        {acquedotti, "FAM=35,80", "FAM=35,80+FAV", "stato +FAV non ammesso (NO SI): FAM=35,80+FAV"},
+        {acquedotti, "FAM=35,80", "FAM=35,80-FAV", "stato -FAV non ammesso (NO SI): FAM=35,80-FAV"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1-", "stato - non ammesso (NO SI): QH=6,122.1-"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// A radiator user with no radiator chosen (the element dialog writes FT= with the heat need
+// alone): its heat need loads the network, but no radiator table lists it, so it is named with
+// its node and branch and counted, and the verdict is not OK.
+TEST_F(ValoriTesti, RadiatoreNonSceltoNominato) {
+    const auto righe = calcola_variante("aaa_risc1.rete", "FT=1200,40", "FT=1200");
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                            [](const std::string& r) {
+                                return r == "@[ 21] ramo 12 nodo 13 senza radiatore scelto: FT=1200";
+                            }),
+              1)
+        << testing::PrintToString(rosse);
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("%Calcolo iterativo con metodo di Cross");
+    }));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_GT(num_log_errori, 0);
 }
