@@ -27,18 +27,15 @@ namespace {
 
 using rl = riga_lista;
 
-// A value row: "obbligatorio" rows are the ones the command needs. Its range is the one of its
+// A value row. Its range, whether it must be given and whether it is a count are those of its
 // field in the command's row of the language table.
-constexpr riga_elemento valore(const char* etichetta, bool obbligatorio = false, bool intero = false) {
-    return {etichetta, rl::nessuna, 0, intero, obbligatorio};
-}
-// An archive row; "obbligatorio" when the command begins with the record's code.
-constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco, bool obbligatorio = false) {
-    return {etichetta, rl::archivio, tipo_elenco, false, obbligatorio};
+constexpr riga_elemento valore(const char* etichetta) { return {etichetta, rl::nessuna, 0}; }
+// An archive row.
+constexpr riga_elemento archivio(const char* etichetta, int tipo_elenco) {
+    return {etichetta, rl::archivio, tipo_elenco};
 }
 constexpr riga_elemento stato(const char* etichetta) { return {etichetta, rl::stato, 0}; }
 
-constexpr bool richiesto = true;
 
 // Chooser list kinds of the archives.
 constexpr int elenco_radiatori = 3;
@@ -49,56 +46,56 @@ constexpr int elenco_generici = 133;
 
 const forma_elemento forma_radiatore_ft = {
     4,
-    {valore("FABBISOGNO TERMICO[W]", richiesto), archivio("      RADIATORE", elenco_radiatori),
+    {valore("FABBISOGNO TERMICO[W]"), archivio("      RADIATORE", elenco_radiatori),
      valore("FATTORE CORREZIONE"), valore("TEMPERATURA AMBIENTE")},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_radiatore_ver = {
     4,
-    {archivio("    RADIATORE", elenco_radiatori, richiesto),
-     valore("NUMERO ELEMENTI", richiesto, true), valore("FATTORE CORREZIONE"),
+    {archivio("    RADIATORE", elenco_radiatori),
+     valore("NUMERO ELEMENTI"), valore("FATTORE CORREZIONE"),
      valore("TEMPERATURA AMBIENTE")},
     "utenze  radiatore FT/VER"};
 const forma_elemento forma_generico = {
     3,
-    {valore("PORTATA         [mc/h]", richiesto),
+    {valore("PORTATA         [mc/h]"),
      valore("QUOTA nodo    [m]"), archivio("utenza", elenco_generici)},
     "utenze  generico"};
 const forma_elemento forma_serbatoio = {
     3,
-    {valore("Q[mc/h]", richiesto), valore("quota [m]"),
+    {valore("Q[mc/h]"), valore("quota [m]"),
      valore("Sup[mq]")},
     "utenze  generico"};
 const forma_elemento forma_gas_media = {
-    2, {valore("Q=[stmc/h]", richiesto), valore("P [bar]", richiesto)}, nullptr};
+    2, {valore("Q=[stmc/h]"), valore("P [bar]")}, nullptr};
 const forma_elemento forma_idrante = {
     3,
-    {archivio("    IDRANTE", elenco_idranti, richiesto), valore("QUOTA  [m]"),
+    {archivio("    IDRANTE", elenco_idranti), valore("QUOTA  [m]"),
      stato("Stato[attivo,non attivo +fav -fav]")},
     "utenze  idranti/sprinklers"};
 const forma_elemento forma_sprinkler = {3,
-                                        {archivio("    SPRINKLER", elenco_idranti, richiesto),
+                                        {archivio("    SPRINKLER", elenco_idranti),
                                          valore("QUOTA  [m]"), stato("ATTIVO")},
                                         "utenze  idranti/sprinklers"};
 const forma_elemento forma_famiglie = {
     3,
-    {valore("numero famiglie", richiesto, true), valore("QUOTA nodo   [m]"),
+    {valore("numero famiglie"), valore("QUOTA nodo   [m]"),
      archivio("utenza", elenco_generici)},
     "utenza acquedotto"};
 const forma_elemento forma_irrigatore = {2,
-                                         {archivio("    codice irrigatore=", elenco_irrigatori, richiesto),
+                                         {archivio("    codice irrigatore=", elenco_irrigatori),
                                           valore("quota [m]")},
                                          "utenze  irrigatori"};
 const forma_elemento forma_mandata = {2,
-                                      {archivio("    BOCCHETTA mandata", elenco_diffusori, richiesto),
+                                      {archivio("    BOCCHETTA mandata", elenco_diffusori),
                                        valore("PORTATA     [mc/h]")},
                                       "utenze  bocchette mandata"};
 const forma_elemento forma_ripresa = {2,
-                                      {archivio("    BOCCHETTA RIPRESA", elenco_diffusori, richiesto),
+                                      {archivio("    BOCCHETTA RIPRESA", elenco_diffusori),
                                        valore("PORTATA     [mc/h]")},
                                       "utenze  bocchette ripresa"};
 const forma_elemento forma_iterazioni = {2,
-                                         {valore("iterazioni", richiesto, true),
-                                          valore("passo temporale in secondi", richiesto)},
+                                         {valore("iterazioni"),
+                                          valore("passo temporale in secondi")},
                                          "comando ITER"};
 const forma_elemento forma_vuota = {};
 
@@ -396,8 +393,11 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
 std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& celle, int& riga) {
     riga = 0;
     const forma_elemento& forma = forma_elemento_tipo(tipo);
+    const riga_linguaggio* comando = riga_del_codice(tipo);
     for (int r = 1; r <= forma.righe; ++r) {
         const riga_elemento& e = forma.riga[r - 1];
+        const auto i = static_cast<std::size_t>(r - 1);
+        const bool richiesto = i < campi_richiesti(*comando) && !comando->campi[i].facoltativo;
         std::string t = celle[r - 1].str();
         const auto inizio = t.find_first_not_of(' ');
         t = inizio == std::string::npos ? std::string()
@@ -415,15 +415,18 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         if (e.lista == rl::archivio) {
             // the record the command begins with: chosen now, or the one the field codes
             const long long c = codice_scelto != 0 ? codice_scelto : codice_campo(campo(r));
-            if (!e.obbligatorio || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
+            if (!richiesto || (c >= 1 && c <= conta_archivio(e.tipo_elenco))) continue;
             std::string nome = togli_spazi_esterni(e.etichetta);
             if (nome.ends_with('=')) nome.pop_back();
             return nome + ": nessun elemento scelto dall'archivio! Un clic sulla riga apre l'elenco";
         }
-        if (t.empty() && !e.obbligatorio) continue;
+        if (t.empty() && !richiesto) continue;
         std::string messaggio;
-        const campo_comando& limiti = riga_del_codice(tipo)->campi[static_cast<std::size_t>(r - 1)];
-        if (!valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, e.intero)) return messaggio;
+        const campo_comando& limiti = comando->campi[i];
+        const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
+        if (!v) return messaggio;
+        if (limiti.positivo && !(*v > 0))
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non ammesso! deve essere maggiore di 0";
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

@@ -27,10 +27,6 @@ struct riga_elemento {
     const char* etichetta = "";
     riga_lista lista = riga_lista::nessuna;
     int tipo_elenco = 0;  // chooser list kind of an archive row
-    // A value row: whole numbers only (its range is its field's in the language table), and
-    // whether it may be left empty.
-    bool intero = false;
-    bool obbligatorio = false;
 };
 
 struct forma_elemento {

@@ -112,6 +112,7 @@ void analizza_geometria() {
     azzera_stato_topologia();
     stop_calcolo = 0;
     num_log_errori = 0;
+    avvisi_utenze = 0;
 
     scrivi_riga_tabulato("   esame preliminare della rete");
     stampa_geometria_rete(0);
@@ -147,7 +148,7 @@ void analizza_geometria() {
     avanza_barra_calcolo(20);
     num_percorsi = 0;
 
-    if (num_log_errori - errori_testi_generali == 0) {
+    if (num_log_errori - errori_testi_generali - avvisi_utenze == 0) {
         elimina_utenze_ripetute(1);
         if (!rete_antincendio()) riepilogo_utenze();
         mostra_avanzamento("   ricerca percorsi");

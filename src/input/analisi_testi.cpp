@@ -1,5 +1,6 @@
 #include "input/analisi_testi.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -335,13 +336,26 @@ bool tre_valori_utenza_parola_chiave(std::string_view testo, std::string_view ch
     return true;
 }
 
-bool dato_di_scarico(bool scarico, std::uint16_t n, std::string_view chiave, std::string_view dato) {
-    if (scarico == (rete_scarichi() || rete_fognature())) return true;
-    segnala_errore_testo(n, std::string(chiave) + " ignorato: " + std::string(dato) +
-                                (scarico ? " solo in scarichi e fognature" : " non in scarichi e fognature"));
+bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
+    const riga_linguaggio& riga = riga_di(nome);
+    if (letto_nel_tipo(riga)) return true;
+    // what the command would set, as its red line names it
+    static constexpr struct {
+        pk nome;
+        const char* dato;
+    } dati[] = {{pk::TTAB, "tabella default"},    {pk::TPEN, "pendenza default"},
+                {pk::FRE, "coefficiente di frequenza"}, {pk::RIE, "riempimento"},
+                {pk::ITER, "livelli variabili"},  {pk::PMIN, "pressione minima idranti"},
+                {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
+                {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"}};
+    const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
+    const char* dove = riga.tipi == letto_in::scarichi       ? " solo in scarichi e fognature"
+                       : riga.tipi == letto_in::non_scarichi ? " non in scarichi e fognature"
+                                                             : " solo in aeraulica";
+    segnala_errore_testo(n, std::string(riga.chiave) + " ignorato: " +
+                                (d != std::end(dati) ? std::string(d->dato) : std::string("comando")) + dove);
     return false;
 }
-
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
                       long long& intero) {
     const long long v = troncato(valore);
@@ -482,6 +496,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     double v = 0;
     double secondo = 0;
 
+    // a command the kind does not read, whatever its value: named, and nothing read from it
+    if (const riga_linguaggio* riga = riga_con_valori(t); riga != nullptr && !letto_dal_tipo(riga->nome, n))
+        return;
     if (rete_aeraulica()) esamina_testi_aria(t);
     if (inizia_con(t, chiave_di(pk::PRE))) {
         estrai_valori(2, t.substr(chiave_di(pk::PRE).size()));
@@ -568,28 +585,28 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
     // the drainage data share their slots with other kinds' data (the outlets' minimum pressure,
     // the variable-level steps, the pumps' yearly hours): elsewhere their texts are refused
     if (valore_parola_chiave(t, chiave_di(pk::TTAB), v) &&
-        dato_di_scarico(true, n, chiave_di(pk::TTAB), "tabella default") &&
+        letto_nel_tipo(riga_di(pk::TTAB)) &&
         intero_nel_campo(v, t, d.passi_quote_variabili))
         risposta_comando = "tabella default colonna US=" + str_reale(v, 2, 0);
     // elsewhere the datum is a supply head or a plant height: the text must not change it
     if (valore_parola_chiave(t, chiave_di(pk::TPEN), v) &&
-        dato_di_scarico(true, n, chiave_di(pk::TPEN), "pendenza default")) {
+        letto_nel_tipo(riga_di(pk::TPEN))) {
         d.imposta_pendenza_default(v);
         risposta_comando = " pendenza default=" + str_reale(v, 4, 1);
     }
     if (valore_parola_chiave(t, chiave_di(pk::FRE), v) &&
-        dato_di_scarico(true, n, chiave_di(pk::FRE), "coefficiente di frequenza")) {
+        letto_nel_tipo(riga_di(pk::FRE))) {
         d.pressione_minima_erogatori = v;
         risposta_comando = " coefficiente di frequenza=" + str_reale(v, 4, 1);
     }
     if (valore_parola_chiave(t, chiave_di(pk::RIE), v) &&
-        dato_di_scarico(true, n, chiave_di(pk::RIE), "riempimento")) {
+        letto_nel_tipo(riga_di(pk::RIE))) {
         d.riempimento = v;
         risposta_comando = " riempimento % tubazioni=" + str_reale(v, 3, 0);
     }
     // in drainage the steps' byte is the default stack table
     if (due_valori_parola_chiave(t, chiave_di(pk::ITER), v, secondo) &&
-        dato_di_scarico(false, n, chiave_di(pk::ITER), "livelli variabili")) {
+        letto_nel_tipo(riga_di(pk::ITER))) {
         long long passi = 0;
         long long passo = 0;
         if (valore_nel_campo(v, 0, 255, t, passi) &&
@@ -672,6 +689,7 @@ void analizza_testi(int modo) {
         scrivi_riga_tabulato(modo == 1 ? "%Analisi testi generali input grafico"
                                        : "%Analisi testi specifici input grafico");
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        segui_tipo_rete();
         testo_corrente = n;
         if (testi_marcati[n] == 1) continue;
         const stringa testo = maiuscola(testi[n].str());

@@ -10,6 +10,7 @@
 
 #include "base/testo.h"
 #include "base/vettore.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -108,9 +109,10 @@ bool serie_progetto_esiste(long long serie);
 bool serie_progetto_in_archivio(long long serie);
 std::string nome_serie_progetto(long long serie);
 
-// A drainage datum (scarico true) or a datum of the other kinds (false) shares its slot with
-// another kind's datum: true in the kinds it belongs to, else its text gets a red line.
-bool dato_di_scarico(bool scarico, std::uint16_t n, std::string_view chiave, std::string_view dato);
+// A command that only some kinds read (its row's tipi; a drainage datum shares its slot with
+// another kind's datum): true in the kinds that read it, else text n gets a red line naming
+// the datum ignored.
+bool letto_dal_tipo(parola_chiave nome, std::uint16_t n);
 // A value typed in a text for a field of the given range: true with its integer part in
 // intero; otherwise the current text is reported ("valore fuori dai limiti ...") and the
 // caller ignores the command.

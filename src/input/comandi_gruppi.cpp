@@ -206,7 +206,7 @@ void esamina_testi_gruppi(std::uint16_t n, std::string_view testo) {
     double v = 0;
     // in drainage the slot is the frequency coefficient
     if (valore_parola_chiave(testo, chiave_di(pk::PMIN), v) &&
-        dato_di_scarico(false, n, chiave_di(pk::PMIN), "pressione minima idranti")) {
+        letto_dal_tipo(pk::PMIN, n)) {
         dati_generali.pressione_minima_erogatori = v;
         consuma(n);
         risposta_comando = " pressione minima richiesta agli idranti=" + str_reale(v, 4, 2);

@@ -137,10 +137,17 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
                 return idrante_in_archivio(codice);
             case archivio_codice::irrigatori:
                 return irrigatore_in_archivio(codice);
+            case archivio_codice::generici:
+                return codice == 0 || (codice <= std::min<int>(num_generici, max_erogatori) &&
+                                       generici[static_cast<std::int32_t>(codice)].con_legge());
         }
         return true;
     };
     if (presente()) return true;
+    if (archivio == archivio_codice::generici && codice <= std::min<int>(num_generici, max_erogatori)) {
+        errore = "codice utenza generica senza K in archivio";
+        return false;
+    }
     errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
     return false;
 }
@@ -191,6 +198,14 @@ bool campo_del_testo(const std::string& t, const riga_linguaggio*& riga, bool& l
     return true;
 }
 
+// Whether the message is in the error log already, as the log keeps it.
+bool errore_registrato(std::string_view messaggio) {
+    const stringa kept(std::string{messaggio});
+    for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
+        if (log_errori[i] == kept) return true;
+    return false;
+}
+
 std::string testo_linea(std::uint16_t n) {
     const std::int32_t l = linea_del_testo(n);
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
@@ -198,7 +213,7 @@ std::string testo_linea(std::uint16_t n) {
 
 }  // namespace
 
-bool valori_testo_validi(std::uint16_t n) {
+bool valori_testo_validi(std::uint16_t n, bool nomina) {
     const std::string t = senza_spazi(testi[n].str());
     const riga_linguaggio* riga = nullptr;
     bool libero = false;
@@ -213,7 +228,9 @@ bool valori_testo_validi(std::uint16_t n) {
     }
     std::string errore;
     if (!libero) {
-        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente)) return true;
+        // a command the kind does not read is named ignored by its reader: only the form of its
+        // values is checked, not the range or archive of the kinds that read it
+        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente, !letto_nel_tipo(*riga))) return true;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo
@@ -230,7 +247,7 @@ bool valori_testo_validi(std::uint16_t n) {
             inizio = fine + 1;
         }
     }
-    segnala_errore_testo(n, testo_linea(n) + errore + ": " + t);
+    if (nomina) segnala_errore_testo(n, testo_linea(n) + errore + ": " + t);
     return false;
 }
 
@@ -329,6 +346,8 @@ bool codici_archivi_validi() {
 }  // namespace
 
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
+    // a pass that meets the same fault of the text again
+    if (n != 0 && testi_errore[n] == 1 && errore_registrato(messaggio)) return;
     if (n != 0) testi_errore[n] = 1;
     registra_errore(messaggio);
     scrivi_riga_rossa("[" + str_intero(n, 3) + "] " + std::string(messaggio));
@@ -361,9 +380,7 @@ bool controlla_lunghezze() {
     for (std::int32_t i = 1; i <= num_rami; ++i)
         if (!(rami[i].lunghezza > 0) && errori_rami[i] == 0) errori_rami[i] = 1;
     // the sizing of some kinds checks again: one error per fault
-    for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
-        if (log_errori[i].str() == riga) return false;
-    segnala_errore_rete(0, riga);
+    if (!errore_registrato(riga)) segnala_errore_rete(0, riga);
     return false;
 }
 
@@ -504,11 +521,55 @@ constexpr const char* riga_valori_non_ammessi =
     "valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 // the kind the texts of the calculation under way were checked under; -1 none
 std::int16_t tipo_controllato = -1;
+// the kind last seen by segui_tipo_rete, and the text that last changed it (0 none)
+std::int16_t tipo_seguito = -1;
+std::uint16_t testo_del_tipo = 0;
+
+// What a network carries: a text that changes it is not a detail of the drawing's kind.
+int mezzo_del_tipo(std::int16_t tipo) {
+    switch (tipo) {
+        case 1:
+            return 1;  // gas
+        case 10:
+            return 2;  // air ducts
+        case 12:
+        case 30:
+            return 3;  // drainage
+        case 99:
+            return 4;  // compressed air
+        default:
+            return 0;  // water
+    }
+}
+
+// A text that made the drawing a network of another medium: named, and counted in the verdict.
+void segnala_cambio_mezzo(std::int16_t controllato) {
+    segui_tipo_rete();
+    const std::uint16_t n = testo_del_tipo;
+    if (n == 0 || mezzo_del_tipo(controllato) == mezzo_del_tipo(dati_generali.tipo_rete)) return;
+    const auto nome = [](int tipo) {
+        const std::string t = testo_tipo_rete(tipo);
+        const std::size_t inizio = t.find_first_not_of(' ');
+        return inizio == std::string::npos ? "tipo " + std::to_string(tipo) : t.substr(inizio);
+    };
+    segnala_errore_testo(n, testo_linea(n) + "rete " + nome(controllato) + " calcolata come " +
+                                nome(dati_generali.tipo_rete) + ": " +
+                                maiuscole(senza_spazi(testi[n].str())));
+}
 }  // namespace
 
 void azzera_controllo_tipo() {
     tipo_controllato = -1;
     valori_rifiutati_nel_tipo_finale = false;
+    tipo_seguito = -1;
+    testo_del_tipo = 0;
+}
+
+void segui_tipo_rete() {
+    if (tipo_seguito >= 0 && dati_generali.tipo_rete != tipo_seguito && testo_corrente >= 1 &&
+        testo_corrente <= num_testi)
+        testo_del_tipo = testo_corrente;
+    tipo_seguito = dati_generali.tipo_rete;
 }
 
 bool controlla_valori_comandi() {
@@ -552,26 +613,32 @@ bool controlla_valori_comandi() {
         registra_errore(riga);
         validi = false;
     }
-    if (!validi)
+    if (!validi) {
         scrivi_riga_rossa(riga_valori_non_ammessi);
-    else
+    } else {
         tipo_controllato = dati_generali.tipo_rete;
+        tipo_seguito = tipo_controllato;
+    }
     return validi;
 }
 
 bool controlla_valori_tipo_finale() {
     const std::int16_t controllato = std::exchange(tipo_controllato, -1);
-    if (controllato < 0 || dati_generali.tipo_rete == controllato) return true;
-    // only a code's archive depends on the kind
+    if (controllato < 0) return true;
+    segnala_cambio_mezzo(controllato);
+    if (dati_generali.tipo_rete == controllato) return true;
+    // a code's archive depends on the kind, and whether the kind reads the command at all
     const auto con_archivio = [](std::uint16_t n) {
         const riga_linguaggio* riga = riga_con_valori(maiuscole(senza_spazi(testi[n].str())));
         return riga != nullptr &&
-               std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,
-                           [](const campo_comando& c) { return c.archivio != archivio_codice::nessuno; });
+               (riga->tipi != letto_in::ogni_tipo ||
+                std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,
+                            [](const campo_comando& c) { return c.archivio != archivio_codice::nessuno; }));
     };
     bool validi = true;
+    // a text its reader already named is refused without a second line
     for (std::uint16_t n = 1; n <= num_testi; ++n)
-        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_testo_validi(n)) validi = false;
+        if (testi_marcati[n] == 0 && con_archivio(n) && !valori_testo_validi(n, testi_errore[n] == 0)) validi = false;
     if (!validi) scrivi_riga_rossa(riga_valori_non_ammessi);
     valori_rifiutati_nel_tipo_finale = !validi;
     return validi;

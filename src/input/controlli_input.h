@@ -14,13 +14,16 @@ extern vettore<std::uint8_t, 5000> errori_rami;
 
 // A drawing text that cannot be used: text n (0 none) is marked as wrong, the message enters
 // the error log and the listing gets the red line "[  n] " + message.
+// A message of text n already in the error log is not written again: one line per fault,
+// however many passes meet it.
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 
 // Text n: every value admitted by the row of its command in the language table (a plain number
-// is a branch length); otherwise the red line naming the text and its line, and false.
-bool valori_testo_validi(std::uint16_t n);
+// is a branch length); otherwise the red line naming the text and its line (unless nomina is
+// false: the text was already named), and false.
+bool valori_testo_validi(std::uint16_t n, bool nomina = true);
 
 // The checks of the drawn network (nothing for building drainage): no inlet (reported, not a
 // failure), terminal users, lengths, users and pump codes; true when the last three pass.
@@ -56,6 +59,11 @@ bool controlla_valori_tipo_finale();
 extern bool valori_rifiutati_nel_tipo_finale;
 // Forgets the kind of the last check passed, and its verdict.
 void azzera_controllo_tipo();
+// Called as the analysis takes up each text (testo_corrente still the one before): a change of
+// the network kind since the last call is put down to that text. Where the last such text
+// made a drawing of one medium (air, gas, drainage, water) a network of another,
+// controlla_valori_tipo_finale names it in a red line counted among the errors.
+void segui_tipo_rete();
 
 // The error report at the end of the listing.
 void stampa_errori_calcolo();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/formato_numeri.h"
+#include "base/tipi_rete.h"
 #include "base/valori_ammessi.h"
 #include "input/comandi_testo.h"
 #include "input/valori_comandi.h"
@@ -29,6 +30,15 @@ constexpr campo_comando sopra_zero(campo_comando c) {
     c.positivo = true;
     return c;
 }
+// a count
+constexpr campo_comando intero(campo_comando c) {
+    c.intero = true;
+    return c;
+}
+// the states of a fire outlet (crea_utenza_antincendio) and of a generic user, family or tank
+// (crea_utenza_generica: "NO" not active, anything else active)
+constexpr std::string_view stati_erogatori = "+FAV -FAV NO SI + -";
+constexpr std::string_view stati_generici = "NO SI";
 
 // a code read whole whatever its spelling; one of an archive must be held by it
 constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 65535) {
@@ -38,8 +48,8 @@ constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
 constexpr campo_comando idrante = sopra_zero(codice_di(archivio_codice::idranti, 50));
 constexpr campo_comando irrigatore = sopra_zero(codice_di(archivio_codice::irrigatori, 50));
-// a generic user's outlet law, 0 none; an entry without law is refused by the calculation
-constexpr campo_comando generico = codice_di(archivio_codice::nessuno, 50);
+// a generic user's outlet law, 0 none
+constexpr campo_comando generico = codice_di(archivio_codice::generici, 50);
 constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
 // the six standard tees of the duct fittings, derivation or passage side
 constexpr campo_comando tee_standard = {g::codice, 1, 6};
@@ -52,13 +62,13 @@ constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
 using k = parola_chiave;
 
 constexpr riga_linguaggio voce(parola_chiave nome, std::string_view chiave, std::uint16_t codice,
-                               std::initializer_list<campo_comando> campi = {}, bool stato = false,
+                               std::initializer_list<campo_comando> campi = {}, std::string_view stati = {},
                                std::string_view parole = {}) {
     riga_linguaggio r{chiave, codice, static_cast<std::uint8_t>(campi.size())};
     r.nome = nome;
     std::size_t i = 0;
     for (const campo_comando& c : campi) r.campi[i++] = c;
-    r.stato = stato;
+    r.stati = stati;
     r.parole = parole;
     return r;
 }
@@ -69,6 +79,15 @@ constexpr riga_linguaggio almeno(std::uint8_t campi, riga_linguaggio r) {
     return r;
 }
 
+// a row that only some kinds read
+constexpr riga_linguaggio solo(letto_in tipi, riga_linguaggio r) {
+    r.tipi = tipi;
+    return r;
+}
+constexpr letto_in scarichi = letto_in::scarichi;
+constexpr letto_in non_scarichi = letto_in::non_scarichi;
+constexpr letto_in aria = letto_in::aria;
+
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
     return r;
@@ -77,21 +96,23 @@ constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view did
 // clang-format off
 constexpr riga_linguaggio righe[] = {
     // users
-    voce(k::FT, "FT=", 1, {numero(0, 1000000), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    almeno(2, voce(k::VER, "VER=", 2, {codice, numero(0, 1000), numero(0, 10), ambiente})),  // model, sections, ...
-    voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, true),
-    voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, true),  // tank: Q, level, surface
-    voce(k::QP, "QP=", 5, {portata_utenza, numero(0, 100)}),  // stm3/h, bar
-    voce(k::IDR, "IDR=", 6, {idrante, quota}, true),
-    voce(k::SPR, "SPR=", 7, {idrante, quota}, true),
-    voce(k::FAM, "FAM=", 8, {portata, quota, generico}, true),
-    voce(k::IRR, "IRR=", 9, {irrigatore, quota}, true),
-    voce(k::N, "N=", 10, {portata}),
-    voce(k::Q, "Q=", 11, {portata}),
-    voce(k::UC, "UC=", 12, {numero(0, 100000)}),
+    // a first value at 0 or below: the reader creates no user (a gas appliance takes at least 1)
+    voce(k::FT, "FT=", 1, {sopra_zero(numero(0, 1000000)), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
+    almeno(2, voce(k::VER, "VER=", 2, {codice, intero(numero(0, 1000)), numero(0, 10), ambiente})),  // model, sections, ...
+    voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, stati_generici),
+    voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, stati_generici),  // tank: Q, level, surface
+    // stm3/h, and the pressure the appliance needs, bar above atmosphere: the end pressure of its path
+    almeno(2, voce(k::QP, "QP=", 5, {sopra_zero(numero(1, 100000)), sopra_zero(numero(0, 100))})),
+    voce(k::IDR, "IDR=", 6, {idrante, quota}, stati_erogatori),
+    voce(k::SPR, "SPR=", 7, {idrante, quota}, stati_erogatori),
+    voce(k::FAM, "FAM=", 8, {intero(portata), quota, generico}, stati_generici),  // families
+    voce(k::IRR, "IRR=", 9, {irrigatore, quota}, stati_erogatori),
+    voce(k::N, "N=", 10, {sopra_zero(portata)}),
+    voce(k::Q, "Q=", 11, {sopra_zero(portata)}),
+    voce(k::UC, "UC=", 12, {sopra_zero(numero(0, 100000))}),
     con_didascalia(voce(k::FCH, "FCH=", 13, {codice_di(archivio_codice::fancoil)}), "FCH"),
-    voce(k::US, "US=", 14, {numero(0, 100000)}),
-    voce(k::QC, "QC=", 15, {numero(0, 100000)}),
+    voce(k::US, "US=", 14, {sopra_zero(numero(0, 100000))}),
+    voce(k::QC, "QC=", 15, {sopra_zero(numero(0, 100000))}),
     voce(k::H, "H=", 16, {numero(-1000, 2000)}),  // head at an inlet, m
     voce(k::BO, "BO=", 17, {codice_di(archivio_codice::bocchette), portata_utenza}),
     voce(k::BR, "BR=", 18, {codice_di(archivio_codice::bocchette), portata_utenza}),
@@ -152,19 +173,19 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
     voce(k::VCA, "VCA=", 85, {lista(0, 99999)}), // boiler water, litres
     voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
-    voce(k::RIE, "RIE=", 87, {lista(1, 100)}),   // drainage filling, %
-    voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)}), // drainage frequency coefficient
-    voce(k::TTAB, "TTAB=", 89, {tabella_colonne}),  // the project's stack table, drainage only
+    solo(scarichi, voce(k::RIE, "RIE=", 87, {lista(1, 100)})),   // drainage filling, %
+    solo(scarichi, voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)})), // drainage frequency coefficient
+    solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
     voce(k::TAB, "TAB=", 90, {tabella_colonne}),  // the branch's stack table; 0 the project's
     // others
-    almeno(2, voce(k::ITER, "ITER=", 91, {numero(0, 255), numero(0, 65535)})),  // steps, s
+    solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {intero(numero(0, 255)), numero(0, 65535)}))),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
     voce(k::TIDR, "TIDR=", 93, {idrante, quota}),
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
     voce(k::TL, "TL=", 95, {numero(0, 100000)}),  // every branch's length, m
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
     voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
-    voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)}),    // drainage slope, %
+    solo(scarichi, voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)})),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
@@ -186,28 +207,28 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TINGR, "TINGR=", 123, {diametro_cifre}),
     voce(k::TMON2, "TMON2=", 124, {diametro_cifre}),
     voce(k::BYP, "BYP=", 125, {tubo}),
-    voce(k::AST, "AST=", 126, {semplice(0, 255)}),
-    voce(k::MST, "MST=", 127, {semplice(0, 255)}),
+    solo(aria, voce(k::AST, "AST=", 126, {semplice(0, 255)})),
+    solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
     voce(k::Z_T, ">T=", 131, {tubo}),
-    voce(k::QA, "QA=", 132, {portata}),
+    voce(k::QA, "QA=", 132, {sopra_zero(portata)}),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
                      {g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true}}),
     voce(k::TMON, "TMON=", 0, {diametro_cifre}),
     almeno(4, voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice})),  // an area: x1, y1, x2, y2
-    voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, false, "T"),
+    voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, {}, "T"),
     almeno(2, voce(k::QT, "QT=", 0, {sopra_zero(portata), idrante, quota})),
     voce(k::TES, "TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
-    voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
-    voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)}),
-    voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)}),
+    solo(non_scarichi, voce(k::PMIN, "PMIN=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
+    solo(aria, voce(k::CANALI, "CANALI=", 0, {codice_di(archivio_codice::serie_canali)})),
+    solo(aria, voce(k::TOL, "TOL=", 0, {lista(-valore_massimo_comandi, valore_massimo_comandi)})),
     voce(k::O, "O=", 0, {tubo}),  // circular, rectangular and triangular duct of a branch
     voce(k::R, "R=", 0, {tubo}),
     voce(k::TR, "TR=", 0, {tubo}),
@@ -245,12 +266,13 @@ constexpr riga_archivio archivi[] = {
     {a::discontinuita, "discontinuità"},
     {a::idranti, "erogatore"},
     {a::irrigatori, "irrigatore"},
+    {a::generici, "utenza generica"},
 };
 
 constexpr bool archivi_in_ordine() {
     for (std::size_t i = 0; i < sizeof archivi / sizeof archivi[0]; ++i)
         if (static_cast<std::size_t>(archivi[i].archivio) != i) return false;
-    return static_cast<std::size_t>(a::irrigatori) + 1 == sizeof archivi / sizeof archivi[0];
+    return static_cast<std::size_t>(a::generici) + 1 == sizeof archivi / sizeof archivi[0];
 }
 static_assert(archivi_in_ordine(), "one row per archive, in order");
 
@@ -322,10 +344,27 @@ bool parametro_dopo_numero(const std::string& v) {
 
 double senza_parametri(char) { return -999; }
 
+// Whether a word is one of a list of words separated by blanks.
+bool tra_le_parole(std::string_view parole, std::string_view parola) {
+    for (std::string_view resto = parole; !resto.empty();) {
+        const std::size_t spazio = resto.find(' ');
+        if (resto.substr(0, spazio) == parola) return true;
+        resto = spazio == std::string_view::npos ? std::string_view() : resto.substr(spazio + 1);
+    }
+    return false;
+}
+
 bool numero_ammesso(const campo_comando& campo, std::string_view valore, double (*parametro)(char),
                     std::string& errore) {
     const campo_letto v = leggi_campo(valore, parametro);
-    if (v.genere == genere_campo::numero) return nei_limiti(campo, v.valore, errore);
+    if (v.genere == genere_campo::numero) {
+        if (!nei_limiti(campo, v.valore, errore)) return false;
+        if (campo.intero && v.valore != std::trunc(v.valore)) {
+            errore = "valore non intero";
+            return false;
+        }
+        return true;
+    }
     errore = v.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
     return false;
 }
@@ -358,6 +397,21 @@ std::string_view radice_di(parola_chiave nome) {
     std::string_view c = chiave_di(nome);
     if (c.ends_with('=')) c.remove_suffix(1);
     return c;
+}
+
+bool letto_nel_tipo(const riga_linguaggio& riga) {
+    const bool scarico = rete_scarichi() || rete_fognature();
+    switch (riga.tipi) {
+        case letto_in::ogni_tipo:
+            return true;
+        case letto_in::scarichi:
+            return scarico;
+        case letto_in::non_scarichi:
+            return !scarico;
+        case letto_in::aria:
+            return rete_aeraulica();
+    }
+    return true;
 }
 
 const riga_linguaggio* riga_del_codice(std::uint16_t codice) {
@@ -405,8 +459,16 @@ int diametro_del_valore(std::string_view valore, bool cifre) {
     return numero_diametro_nominale("D" + std::to_string(static_cast<int>(c.valore)));
 }
 
-bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
-                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio) {
+bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,
+                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio,
+                    bool solo_forma) {
+    campo_comando campo = campo_riga;
+    if (solo_forma) {
+        campo.minimo = -valore_massimo_comandi;
+        campo.massimo = valore_massimo_comandi;
+        campo.positivo = false;
+        in_archivio = nullptr;
+    }
     const std::string v = senza_spazi(valore);
     errore.clear();
     if (v.empty()) {
@@ -470,11 +532,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
             return false;
         }
         case g::parola:
-            for (std::string_view resto = riga.parole; !resto.empty();) {
-                const std::size_t spazio = resto.find(' ');
-                if (resto.substr(0, spazio) == v) return true;
-                resto = spazio == std::string_view::npos ? std::string_view() : resto.substr(spazio + 1);
-            }
+            if (tra_le_parole(riga.parole, v)) return true;
             errore = "valore non ammesso";
             return false;
     }
@@ -482,9 +540,19 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
 }
 
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
-                    std::string& errore, codice_in_archivio in_archivio) {
+                    std::string& errore, codice_in_archivio in_archivio, bool solo_forma) {
     std::string resto = senza_spazi(valori);
-    if (riga.stato) resto = std::string(senza_stato_finale(resto));
+    if (!riga.stati.empty()) {
+        // a state the reader of the row does not take would be dropped without a word
+        const std::string senza(senza_stato_finale(resto));
+        std::string stato = resto.substr(senza.size());
+        stato.erase(0, stato.find_first_not_of(", "));
+        if (!stato.empty() && !tra_le_parole(riga.stati, stato)) {
+            errore = "stato " + stato + " non ammesso (" + std::string(riga.stati) + ")";
+            return false;
+        }
+        resto = senza;
+    }
     // fields that may each be empty ("DIM=,,80") still need one value
     if (riga.num_campi > 0 && resto.find_first_not_of(",; ") == std::string::npos) {
         errore = "manca il numero";
@@ -499,14 +567,14 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
             return false;
         }
         if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
-                           parametro, errore, in_archivio))
+                           parametro, errore, in_archivio, solo_forma))
             return false;
         if (fine == std::string::npos) break;
         inizio = fine + 1;
     }
-    if (campo + 1 < riga.campi_minimi) {
+    if (campo + 1 < campi_richiesti(riga)) {
         // the reader would take the missing ones as 0
-        errore = "valori mancanti, il comando ne prende " + std::to_string(riga.campi_minimi);
+        errore = "valori mancanti, il comando ne prende " + std::to_string(campi_richiesti(riga));
         return false;
     }
     return true;

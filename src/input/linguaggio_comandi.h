@@ -2,6 +2,7 @@
 // The input check, the classifier of the texts and the composing dialogs read this table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -60,6 +61,7 @@ enum class archivio_codice : std::uint8_t {
     discontinuita,  // the fittings of the network's kind
     idranti,        // hydrants, hose reels and sprinklers
     irrigatori,
+    generici,       // the generic users with an outlet law; 0 names none
 };
 
 // What the messages call a record of the archive ("codice pompa inesistente"); in air
@@ -72,6 +74,15 @@ inline constexpr double valore_massimo_comandi = 1e9;
 // 1..num_tabelle_colonne.
 inline constexpr int num_tabelle_colonne = 4;
 
+// The network kinds whose reader takes a command; elsewhere the reader names it ignored, and
+// its values are not refused for a range or an archive that only those kinds give them.
+enum class letto_in : std::uint8_t {
+    ogni_tipo,
+    scarichi,      // drainage and sewers only
+    non_scarichi,  // every kind but drainage and sewers
+    aria,          // air ducts only
+};
+
 struct campo_comando {
     genere_valore genere = genere_valore::numero;
     double minimo = -valore_massimo_comandi;
@@ -79,7 +90,8 @@ struct campo_comando {
     bool facoltativo = false;  // may be left empty
     // the archive that must hold a codice value
     archivio_codice archivio = archivio_codice::nessuno;
-    bool positivo = false;  // must be above 0: the reader creates nothing at 0 or below
+    bool positivo = false;  // must be above 0: at 0 or below the reader creates nothing
+    bool intero = false;    // a count: a fraction is refused
 };
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
@@ -91,14 +103,26 @@ struct riga_linguaggio {
     std::uint16_t codice;     // the command code 1..135 of the classifier; 0 outside its tables
     std::uint8_t num_campi;   // values the command takes; 0 for the keyword alone
     std::array<campo_comando, 4> campi{};
-    bool stato = false;           // a user state ("NO", "+FAV", "-" ...) may close the values
+    // the user states that may close the values ("NO", "+FAV", "-" ...), separated by blanks;
+    // empty when the reader takes none
+    std::string_view stati = {};
     std::string_view parole = {};  // the words of a parola field, separated by blanks
     parola_chiave nome = parola_chiave::FT;
     std::string_view didascalia = {};  // the button's caption where it is not the keyword
     // values the reader needs: fewer would be read as 0 (">MB=4" as no derivation series);
     // 0 when one is enough
     std::uint8_t campi_minimi = 0;
+    letto_in tipi = letto_in::ogni_tipo;
 };
+
+// The values a command must be given (its first at least, campi_minimi where more): fewer
+// are refused by the check, and a dialog that composes the command asks them.
+inline std::size_t campi_richiesti(const riga_linguaggio& riga) {
+    return riga.num_campi == 0 ? 0 : std::max<std::size_t>(1, riga.campi_minimi);
+}
+
+// Whether the reader of the current network kind takes the command of the row.
+bool letto_nel_tipo(const riga_linguaggio& riga);
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
 // that the classifier has no code for.
@@ -131,14 +155,16 @@ int diametro_del_valore(std::string_view valore, bool cifre);
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
 // parametro gives the value of a parameter letter, -999 for a letter that is none.
-// in_archivio, when given, checks the codes of an archive field.
+// in_archivio, when given, checks the codes of an archive field. solo_forma checks the form
+// only (a number, a whole code), not the range or archive: for a command the kind does not read.
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std::string_view valore,
-                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio = nullptr);
+                    double (*parametro)(char), std::string& errore, codice_in_archivio in_archivio = nullptr,
+                    bool solo_forma = false);
 
 // Whether the values of a command (the text after its keyword) suit its row: the state that
 // may close a user's values aside, the fields split at "," and ";", no more than the row takes
 // and no fewer than it needs, each admitted by campo_ammesso; otherwise the reason of the first that is not.
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
-                    std::string& errore, codice_in_archivio in_archivio = nullptr);
+                    std::string& errore, codice_in_archivio in_archivio = nullptr, bool solo_forma = false);
 
 }  // namespace idraven

@@ -38,6 +38,7 @@ void scrivi_intestazione_in_attesa();
 
 vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 std::int32_t num_utenze_testo = 0;
+std::uint16_t avvisi_utenze = 0;
 
 void azzera_utenze_testo() {
     num_utenze_testo = 0;
@@ -92,6 +93,7 @@ bool finisce_con(const std::string& s, std::string_view fine) {
 
 // The upper-cased text n, made current for the matchers.
 std::string prendi_testo(std::uint16_t n) {
+    segui_tipo_rete();
     testo_corrente = n;
     x_testo_corrente = testi_x[n];
     y_testo_corrente = testi_y[n];
@@ -485,6 +487,14 @@ void esamina_utenze_riscaldamento() {
             u.potenza = valori_estratti[1];
             u.codice = troncato16(valori_estratti[2]);
             fattore_e_ambiente(u, valori_estratti[3], valori_estratti[4]);
+            // its heat need loads the branch, but no radiator is chosen for it: the radiator tables
+            // and their totals leave it out
+            if (u.codice == 0) {
+                const auto prima = num_log_errori;
+                segnala_errore_testo(n, "ramo " + std::to_string(u.ramo) + " nodo " + std::to_string(u.nodo) +
+                                            " senza radiatore scelto: " + t);
+                avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+            }
         } else if (ver) {
             estrai_valori(4, t.substr(chiave_di(pk::VER).size()));
             imposta_rete_radiatori();

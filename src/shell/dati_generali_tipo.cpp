@@ -16,6 +16,7 @@
 #include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "results/computi.h"
 #include "results/dati_progetto.h"
 #include "results/righe_utenze.h"
@@ -200,10 +201,10 @@ std::string testo_caso_antincendio(int caso) {
 }
 
 std::string testo_tabella_colonne(int tabella) {
-    static const char* const testi[4] = {
+    static const char* const testi[num_tabelle_colonne] = {
         "ventilazione primaria braga a squadra", "ventilazione primaria braga ad angolo",
         "ventilazione secondaria braga a squadra", "ventilazione secondaria braga ad angolo"};
-    return tabella >= 1 && tabella <= 4 ? testi[tabella - 1] : "";
+    return tabella >= 1 && tabella <= num_tabelle_colonne ? testi[tabella - 1] : "";
 }
 
 std::string pagina_help_generali(int tipo) {
@@ -659,7 +660,7 @@ void griglia_generali::clic(int riga) {
                 d.serie_progetto = d.serie_progetto == 43 ? 44 : 43;
                 serie_tubi_riga();
             } else if (riga == 4) {
-                const int n = scegli_da_elenco(44, 4);
+                const int n = scegli_da_elenco(44, num_tabelle_colonne);
                 if (n >= 1) {
                     d.passi_quote_variabili = static_cast<std::uint8_t>(n);
                     valore(4, testo_tabella_colonne(n));

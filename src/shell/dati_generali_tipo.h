@@ -14,7 +14,7 @@ void applica_preset_tipo(int tipo);
 // The general data form, shown modally; false when the form is not available.
 bool mostra_dati_generali();
 
-// Fire-fighting calculation cases 1..4 and drainage stack tables 1..4 ("" outside).
+// Fire-fighting calculation cases 1..4 and drainage stack tables 1..num_tabelle_colonne ("" outside).
 std::string testo_caso_antincendio(int caso);
 std::string testo_tabella_colonne(int tabella);
 

@@ -138,7 +138,9 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
         for (int r = 1; r <= forma.righe; ++r) {
             if (forma.riga[r - 1].lista != riga_lista::nessuna) continue;
             const campo_comando& campo = comando->campi[static_cast<std::size_t>(r - 1)];
-            for (const auto& [valore, ammesso] : {std::pair{campo.massimo, true}, std::pair{campo.minimo, true},
+            // a field that must be above 0 refuses a minimum of 0
+            const bool minimo_ammesso = !(campo.positivo && campo.minimo <= 0);
+            for (const auto& [valore, ammesso] : {std::pair{campo.massimo, true}, std::pair{campo.minimo, minimo_ammesso},
                                                   std::pair{campo.massimo + 1, false},
                                                   std::pair{campo.minimo - 1, false}}) {
                 celle_elemento celle = c.celle;
@@ -167,4 +169,53 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     esamina_testi_generali(1, testo_comando.str());
     EXPECT_EQ(dati_generali.passi_quote_variabili, 100);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 60);
+}
+
+// Every element kind with only the values its command needs: the dialog composes a text the
+// calculation's check admits, and a needed value left empty is named by the dialog.
+TEST_F(DialogoEInterprete, CelleFacoltativeVuoteAmmesseDalControllo) {
+    const struct {
+        std::uint16_t tipo;
+        celle_elemento celle;
+        std::uint16_t codice;
+        const char* testo;
+    } casi[] = {
+        {1, {"1500", "", "", ""}, 0, "FT=1500"},
+        {2, {"Piastra", "7", "", ""}, 40, "VER=40,7"},
+        {3, {"2", "", "", ""}, 0, "QH=2"},
+        {4, {"10", "", "", ""}, 0, "SER=10"},
+        {5, {"5", "0.5", "", ""}, 0, "QP=5,0.5"},
+        {6, {"UNI 45", "", "", ""}, 2, "IDR=2,0"},
+        {7, {"K57", "", "", ""}, 2, "SPR=2,0"},
+        {8, {"35", "", "", ""}, 0, "FAM=35,0"},
+        {9, {"statico", "", "", ""}, 1, "IRR=1,0"},
+        {17, {"anemostato", "", "", ""}, 3, "BO=3"},
+        {18, {"griglia", "", "", ""}, 3, "BR=3"},
+        {91, {"100", "60", "", ""}, 0, "ITER=100,60"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        azzera_disegno();
+        azzera_campi_comando();
+        dati_generali.tipo_rete = 7;
+        codice_scelto = c.codice;
+        int riga = 0;
+        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
+        EXPECT_EQ(testo_comando, c.testo);
+        ++num_testi;
+        testi[num_testi] = testo_comando;
+        EXPECT_TRUE(valori_testo_validi(num_testi));
+
+        // each value the command needs, left empty, is named by the dialog
+        const riga_linguaggio* comando = riga_del_codice(c.tipo);
+        const forma_elemento& forma = forma_elemento_tipo(c.tipo);
+        for (std::size_t r = 0; r < campi_richiesti(*comando); ++r) {
+            if (forma.riga[r].lista != riga_lista::nessuna) continue;
+            celle_elemento celle = c.celle;
+            celle[r] = "";
+            int rifiutata = 0;
+            EXPECT_FALSE(controlla_dati_elemento(c.tipo, celle, rifiutata).empty()) << r;
+            EXPECT_EQ(rifiutata, static_cast<int>(r) + 1);
+        }
+    }
 }

@@ -550,29 +550,24 @@ TEST_F(CalcolaRete, CaricoDiIngressoNulloONegativo) {
 }
 
 // A user whose code names an empty archive entry (K = 0: the shipped archive's entry 50) has
-// no outlet law: it is refused by name and nothing is calculated or called OK.
+// no outlet law: its text is refused by the check, and nothing is calculated or
+// called OK.
 TEST_F(CalcolaRete, UtenzaConCodiceSenzaLeggeRifiutata) {
     std::ifstream f(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete", std::ios::binary);
     const std::string alte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    for (const char* codice : {"50"}) {
-        SCOPED_TRACE(codice);
-        std::string testo = alte;
-        const auto i = testo.find("QH=20,35");
-        ASSERT_NE(i, std::string::npos);
-        testo.replace(i, 8, std::string("QH=20,10,") + codice);
-        test::cartella_temporanea cartella;
-        cartella.scrivi("codice.rete", testo);
-        const auto righe = calcola(cartella / "codice.rete");
-        const auto rosse = test::righe_rosse_scritte();
-        ASSERT_GE(rosse.size(), 2u);
-        EXPECT_EQ(rosse[0].find("@utenza"), 0u) << rosse[0];
-        EXPECT_NE(rosse[0].find(std::string(" codice= ") + codice + " senza K in archivio: utenza rifiutata"),
-                  std::string::npos)
-            << rosse[0];
-        EXPECT_TRUE(contiene(righe, "@utenze senza legge di erogazione: calcolo non eseguito"));
-        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-        EXPECT_GT(num_log_errori, 0);
-    }
+    std::string testo = alte;
+    const auto i = testo.find("QH=20,35");
+    ASSERT_NE(i, std::string::npos);
+    testo.replace(i, 8, "QH=20,10,50");
+    test::cartella_temporanea cartella;
+    cartella.scrivi("codice.rete", testo);
+    const auto righe = calcola(cartella / "codice.rete");
+    const auto rosse = test::righe_rosse_scritte();
+    ASSERT_GE(rosse.size(), 2u);
+    EXPECT_TRUE(rosse[0].ends_with("codice utenza generica inesistente: QH=20,10,50")) << rosse[0];
+    EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_GT(num_log_errori, 0);
 }
 
 // Variable tank levels keep the users' check: a user at 300 m among the tanks of acquedotto3,

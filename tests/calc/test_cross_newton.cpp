@@ -313,7 +313,7 @@ TEST_F(CrossNewton, ReteComeIlSolutoreDiNewton) {
         r.linee[2].lunghezza = 60;
         r.linee[3].lunghezza = 80;
         r.linee[4].lunghezza = 70;
-        r.testi = {{"FT=11630", 300, 0}, {"FT=23260", 100, 100}, {"FT=5815", 200, 100}};
+        r.testi = {{"FT=11630,1", 300, 0}, {"FT=23260,1", 100, 100}, {"FT=5815,1", 200, 100}};
         r.pompe = {{1, 8, 0.3, 6}};
         casi.push_back({"circuito di riscaldamento", r});
     }

@@ -136,7 +136,7 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
     const char* const cross = "esempio_cross.rete";
     const char* const radiatori = "esempio_radiatori.rete";
     const caso casi[] = {
-        {radiatori, "FT=1500,40", "FT=-1500,40", "valore fuori dai limiti 0..1000000: FT=-1500,40"},
+        {radiatori, "FT=1500,40", "FT=-1500,40", "valore non superiore a 0: FT=-1500,40"},
         {radiatori, "FT=1500,40", "TMA=20", "valore fuori dai limiti 30..99: TMA=20"},
         // a number out of range says so whatever its form; one in range the interpreter cannot
         // read as written is not a valid number
@@ -423,4 +423,123 @@ TEST_F(ValoriTesti, RaccordiNelTipoDatoDaiTesti) {
         return r.starts_with("%Il calcolo") || r.starts_with("@Il calcolo") ||
                r.find("discontinuità inesistente=") != std::string::npos;
     })) << testing::PrintToString(righe);
+}
+
+// A tank text in an air-duct drawing makes it a generic water network (the last text that
+// sets a kind wins): the text is named with the kind it made, and counted among the errors.
+TEST_F(ValoriTesti, TestoCheCambiaIlMezzoNominato) {
+    const auto righe = calcola_variante(
+        "esempio_aeraulica.rete", {{"testi=31", "testi=32"},
+                                   {"DIS=61", "%61"},
+                                   {"DIS=50", "%50"},
+                                   {"testo=140,400,%50", "testo=116,316,SER=0\ntesto=140,400,%50"}});
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
+        return r.find("linea") != std::string::npos &&
+               r.ends_with("rete Aeraulica calcolata come Utenze generiche: SER=0");
+    })) << testing::PrintToString(rosse);
+    EXPECT_GT(num_log_errori, 0);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK")) << testing::PrintToString(righe);
+}
+
+// A command the kind does not read is named ignored in one red line whatever its value, and
+// the calculation runs without it: the range or archive it would have in the kind that reads
+// it does not make it refused elsewhere.
+TEST_F(ValoriTesti, ComandoNonLettoNelTipoNominatoUnaVolta) {
+    const struct {
+        const char* esempio;
+        const char* da;
+        const char* a;
+        const char* rossa;
+    } casi[] = {
+        {"esempio_cross.rete", "H=45", "TTAB=5", "TTAB= ignorato: tabella default solo in scarichi e fognature"},
+        {"esempio_cross.rete", "H=45", "TTAB=1", "TTAB= ignorato: tabella default solo in scarichi e fognature"},
+        {"irrigazione.rete", "P=45", "CANALI=5",
+         "CANALI= ignorato: serie canali solo in aeraulica"},
+        {"irrigazione.rete", "P=45", "CANALI=2",
+         "CANALI= ignorato: serie canali solo in aeraulica"},
+        {"fognature_2.rete", "TTAB=1", "ITER=12,600", "ITER= ignorato: livelli variabili non in scarichi e fognature"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.a);
+        const auto righe = calcola_variante(c.esempio, c.da, c.a);
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(), [&](const std::string& r) { return r.ends_with(c.rossa); }),
+                  1)
+            << testing::PrintToString(rosse);
+        EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
+                                [&](const std::string& r) { return r.starts_with("[") && r.ends_with(c.rossa); }),
+                  1);
+        EXPECT_FALSE(
+            contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The user code of QH= and FAM= (0 none) is refused by the check as any code is, with its line:
+// beyond the range, not whole, a word, or an entry the archive does not hold (its 50th is empty).
+TEST_F(ValoriTesti, CodiceUtenzaGenericaNominato) {
+    const caso casi[] = {
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,51", "valore fuori dai limiti 0..50: QH=6,122.1,51"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,2.5", "codice non intero: QH=6,122.1,2.5"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,AB", "manca il numero: QH=6,122.1,AB"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1,50", "codice utenza generica inesistente: QH=6,122.1,50"},
+        {"esempio_acquedotti.rete", "FAM=35,80", "FAM=35,80,4O", "numero non valido: FAM=35,80,4O"},
+        {"esempio_acquedotti.rete", "FAM=35,80", "FAM=35,80,50", "codice utenza generica inesistente: FAM=35,80,50"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+    // 0 names no code, and an entry with a law is taken
+    for (const char* a : {"QH=6,122.1,0", "QH=6,122.1,4"}) {
+        SCOPED_TRACE(a);
+        const auto righe = calcola_variante("ACQUEDOTTO2.rete", "QH=6,122.1", a);
+        EXPECT_FALSE(
+            contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_FALSE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
+            return r.find("codice") != std::string::npos || r.find("QH=") != std::string::npos;
+        })) << testing::PrintToString(rosse);
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("%Calcolo iterativo con metodo di Cross");
+        }));
+    }
+}
+
+// A user text without the value its design rests on is refused by the check, not read as 0: a
+// gas appliance's pressure (the end pressure of its path), a first value at which the reader
+// creates no user, a fraction of a count, a state the reader does not take.
+TEST_F(ValoriTesti, UtenzaSenzaValoreDiProgettoRifiutata) {
+    const char* const gas = "esempio_gas_media_pressione.rete";
+    const char* const acquedotti = "esempio_acquedotti.rete";
+    const caso casi[] = {
+        {gas, "QP=250,3.5", "QP=250", "valori mancanti, il comando ne prende 2: QP=250"},
+        {gas, "QP=250,3.5", "QP=250,", "manca il numero: QP=250,"},
+        {gas, "QP=250,3.5", "QP=250,0", "valore non superiore a 0: QP=250,0"},
+        {gas, "QP=250,3.5", "QP=0.5,3.5", "valore fuori dai limiti 1..100000: QP=0.5,3.5"},
+        {gas, "QP=250,3.5", "QP=0", "valore non superiore a 0: QP=0"},
+        {"aaa_risc1.rete", "FT=1200,40", "FT=0,40", "valore non superiore a 0: FT=0,40"},
+        {acquedotti, "FAM=35,80", "FAM=35.5,80", "valore non intero: FAM=35.5,80"},
+        {acquedotti, "FAM=35,80", "FAM=35,80+FAV", "stato +FAV non ammesso (NO SI): FAM=35,80+FAV"},
+        {acquedotti, "FAM=35,80", "FAM=35,80-FAV", "stato -FAV non ammesso (NO SI): FAM=35,80-FAV"},
+        {"ACQUEDOTTO2.rete", "QH=6,122.1", "QH=6,122.1-", "stato - non ammesso (NO SI): QH=6,122.1-"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// A radiator user with no radiator chosen (the element dialog writes FT= with the heat need
+// alone): its heat need loads the network, but no radiator table lists it, so it is named with
+// its node and branch and counted, and the verdict is not OK.
+TEST_F(ValoriTesti, RadiatoreNonSceltoNominato) {
+    const auto righe = calcola_variante("aaa_risc1.rete", "FT=1200,40", "FT=1200");
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                            [](const std::string& r) {
+                                return r == "@[ 21] ramo 12 nodo 13 senza radiatore scelto: FT=1200";
+                            }),
+              1)
+        << testing::PrintToString(rosse);
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("%Calcolo iterativo con metodo di Cross");
+    }));
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_GT(num_log_errori, 0);
 }

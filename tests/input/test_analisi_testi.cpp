@@ -388,6 +388,7 @@ TEST_F(AnalisiTesti, ConCentoRamiNessunaRigaPerTesto) {
     EXPECT_EQ(riscontri(), std::vector<std::string>{"@[  2] codice fluido=999  inesistente"});
 
     num_righe_visore = 0;
+    num_log_errori = 0;  // a new calculation
     num_rami = 99;
     testi_marcati[1] = testi_marcati[2] = 0;  // both consumed by the first analysis
     analizza_testi_generali();
@@ -449,7 +450,7 @@ TEST_F(AnalisiTesti, GasDaParolaChiave) {
 
 TEST_F(AnalisiTesti, BilanciamentoConSerieDetentori) {
     fila_di_rami(2);
-    // heating: the series must exist; the heating settings run twice, so twice reported
+    // heating: the series must exist; the heating settings run twice, reported once
     dati_generali.tipo_rete = 3;
     const auto falsa = testo("BIL=99");
     const auto vera = testo("BIL=1");
@@ -464,7 +465,6 @@ TEST_F(AnalisiTesti, BilanciamentoConSerieDetentori) {
     EXPECT_EQ(dati_generali.temperatura_aria, 70);
     EXPECT_EQ(dati_generali.pressione_valvola_sicurezza, 3);
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
-                               "@[  1] Serie detentori= 99  inesistente",
                                "@[  1] Serie detentori= 99  inesistente",
                                "<BIL=1>        BILANCIO CON DETENTORI=Detentori diritti per radiatori",
                                "<TMA=70>         Temperatura mandata= 70.0",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -141,7 +142,7 @@ class ControlloValori : public test::progetto_pulito<> {
 protected:
     // a sanitary network, with archives of 100 pumps, 300 pipes in series 1..3, 10 valves in
     // series 1..2, 40 fittings, 5 fluids, 6 outlets, 7 fan-coils, 4 lockshield valves in series
-    // 1..2, 8 hydrants, 9 irrigators, 10 generic users (whose law the calculation checks)
+    // 1..2, 8 hydrants, 9 irrigators, 10 generic users with a law
     void SetUp() override {
         progetto_pulito::SetUp();
         tabulato_su_secondario();
@@ -162,6 +163,7 @@ protected:
         num_idranti = 8;
         num_irrigatori = 9;
         num_generici = 10;
+        for (int i = 1; i <= 10; ++i) generici[i].k = 1;
     }
     void TearDown() override {
         num_pompe = pompe_lette_;
@@ -180,6 +182,7 @@ protected:
         num_idranti = idranti_letti_;
         num_irrigatori = irrigatori_letti_;
         num_generici = generici_letti_;
+        for (int i = 1; i <= 10; ++i) generici[i].k = k_generici_[i - 1];
         progetto_pulito::TearDown();
     }
     const std::int16_t pompe_lette_ = num_pompe, tubi_letti_ = num_tubi, serie_tubi_lette_ = num_serie_tubi;
@@ -194,6 +197,11 @@ protected:
     const tdetentore detentori_originali_[4] = {detentori[1], detentori[2], detentori[3], detentori[4]};
     const std::int16_t idranti_letti_ = num_idranti, irrigatori_letti_ = num_irrigatori,
                        generici_letti_ = num_generici;
+    const std::array<double, 10> k_generici_ = [] {
+        std::array<double, 10> k{};
+        for (int i = 1; i <= 10; ++i) k[static_cast<std::size_t>(i - 1)] = generici[i].k;
+        return k;
+    }();
     // The check of one text; the red lines it wrote.
     bool controlla(const std::string& testo, std::vector<std::string>& rosse) {
         num_righe_visore = 0;
@@ -252,8 +260,8 @@ TEST_F(ControlloValori, OgniRigaRifiutaIValoriMalformati) {
         for (const std::string& v : malformati()) {
             // a field that may be empty: its empty value is admitted ("DIM=,,80")
             if (r.campi[0].facoltativo && v == "1,,2") continue;
-            // a user's state may follow its values: "QH=4-" is 4 with the state "-"
-            if (r.stato && v == "4-") continue;
+            // an outlet's state may follow its values: "IDR=4-" is 4 with the state "-"
+            if (r.stati.ends_with(" -") && v == "4-") continue;
             rifiutato(std::string(r.chiave) + v);
         }
     }
@@ -409,6 +417,8 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"IRR=10,0", false},
         {"TIRR=10,0", false},
         {"QH=20,35,10", true},
+        {"QH=20,35,11", false},
+        {"QH=20,35,1.5", false},
         {"QH=20,35,0", true},
         {"QH=20,35", true},
         {"FAM=20,35,0,NO", true},
@@ -432,13 +442,18 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"TAB=4", true},
         {"TAB=0", true},
         {"TAB=5", false},
+        // a sanitary network does not read TTAB= (its reader names it): its form only
         {"TTAB=4", true},
         {"TTAB=0", true},
-        {"TTAB=5", false},
+        {"TTAB=5", true},
         {"TTAB=2.5", false},
-        {"TTAB=255", false},
+        {"TTAB=abc", false},
         // as many values as the reader needs; those it may do without may be left out (a radiator
-        // not chosen, an outlet's height, a gas appliance's pressure: the element dialog writes them so)
+        // not chosen, an outlet's height: the element dialog writes them so); a gas appliance's
+        // pressure is the end pressure of its path, never left to 0
+        {"QP=5,0.02", true},
+        {"QP=5,0", false},
+        {"QP=5,", false},
         {">MB=1", false},
         {">MB=1,", false},
         {"QT=500", false},
@@ -446,7 +461,40 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"FT=1000", true},
         {"FT=1000,3", true},
         {"VER=3", false},
-        {"QP=5", true},
+        {"QP=5", false},
+        // a first value at which the reader creates no user
+        {"QP=0.5,3.5", false},
+        {"QP=1,3.5", true},
+        {"QP=0,3.5", false},
+        {"FT=0,40", false},
+        {"FT=-5,40", false},
+        {"N=0", false},
+        {"Q=0", false},
+        {"UC=0", false},
+        {"US=0", false},
+        {"QC=0", false},
+        {"QA=0", false},
+        {"UC=0.5", true},
+        // a count takes no fraction, whatever its spelling
+        {"FAM=35.5,80", false},
+        {"FAM=35.0,80", true},
+        {"FAM=35e0,80", true},
+        {"VER=3,10.5", false},
+        {"ITER=12.5,600", false},
+        // only the states the row's reader takes
+        {"FAM=35,80+FAV", false},
+        {"FAM=35,80-FAV", false},
+        {"FAM=35,80,NO", true},
+        {"FAM=35,80NO", true},
+        {"QH=5,4-", false},
+        {"QH=5,4+", false},
+        {"QH=5,4,NO", true},
+        {"QH=5,4,SI", true},
+        {"SER=5,4,+FAV", false},
+        {"IDR=8,1.2,-", true},
+        {"IDR=8,1.2,+FAV", true},
+        {"SPR=8,0,-FAV", true},
+        {"IRR=9,0,NO", true},
         {"IDR=8", true},
         {"IDR=8,NO", true},  // a state word, no height
         {"IRR=9", true},
@@ -561,15 +609,16 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {2, "QT=0,3,2", "valore non superiore a 0: QT=0,3,2"},
         {2, ">MB=1", "valori mancanti, il comando ne prende 2: >MB=1"},
         {2, "RET=1,2", "valori mancanti, il comando ne prende 4: RET=1,2"},
-        {2, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
+        {12, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
+        {12, "TTAB=255", "valore fuori dai limiti 0..4: TTAB=255"},
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
         {2, "D=5", "codice detentore inesistente: D=5"},
         {2, ">MB=1,3", "codice serie detentori inesistente: >MB=1,3"},
         {2, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
         {2, "H=1e-320", "numero non valido: H=1e-320"},
-        // the duct series of an air design, in any kind
-        {2, "CANALI=0", "codice serie canali inesistente: CANALI=0"},
+        // the duct series of an air design, where the kind reads it
+        {10, "CANALI=0", "codice serie canali inesistente: CANALI=0"},
         {10, "CANALI=3", "codice serie canali inesistente: CANALI=3"},
         {10, "ST=3", "codice serie canali inesistente: ST=3"},
         {10, "T=9999", "codice canale inesistente: T=9999"},
@@ -589,6 +638,9 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         dati_generali.tipo_rete = 2;
         EXPECT_TRUE(ammesso(t)) << t;
     }
+    // a kind that does not read it: named by its reader, not refused for a series it lacks
+    dati_generali.tipo_rete = 2;
+    for (const char* t : {"CANALI=0", "CANALI=99"}) EXPECT_TRUE(ammesso(t)) << t;
 }
 
 namespace {
