@@ -434,6 +434,8 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
             dati_generali.altitudine = v;
             dati_generali.serie_detentori = static_cast<std::int16_t>(ramo);
             risposta_comando = "ramo=" + str_intero(ramo, 3) + " H aspir=" + str_reale(v, 4, 1);
+        } else {
+            risposta_comando.svuota();  // ignored: its red line says so, no trace says it was assigned
         }
     }
     if (inizia_con(t, chiave_di(pk::V))) {

@@ -660,8 +660,6 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
                                "<D25>          ramo=  1 codice tubazione=202",
                                "ramo=  2 trasmittanza=1.500",
                                "<K=1.5>        ramo=  2 trasmittanza=1.500",
-                               "ASSEGNO AL RAMO=  3",
-                               "<ASP=3>        ASSEGNO AL RAMO=  3",
                                "VALVOLA SERIE=  4  ramo:  1",
                                "<SV=4>         VALVOLA SERIE=  4  ramo:  1",
                                "Bilancio colonne det=  2 deriv=  3",
