@@ -16,6 +16,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/stato_vista.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -56,7 +57,7 @@ bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelt
 std::string cella_schema(std::string c) {
     c.erase(0, c.find_first_not_of(' '));
     while (!c.empty() && c.back() == ' ') c.pop_back();
-    return std::strtod(c.c_str(), nullptr) == 0 ? std::string() : c;
+    return cella_nulla(c) ? std::string() : c;
 }
 
 // Flow, loss (Pa) and length labels: the listing's branch table cells, magnitudes (the arrow
@@ -105,7 +106,7 @@ std::string testo_etichetta(std::int32_t i) {
         case 1:
             return str_intero(i, 3);
         case 2:
-            if (rete_scarichi()) return cella_schema(formatta_valore_schema(portata_totale_scarico(i)).str());
+            if (rete_scarichi()) return cella_schema(cella_portata_ramo(i, r.portata));
             if (zona_irrigazione()) return portata_schema(valore_slot(portate_zone, zona_scelta, i));
             return portata_schema(r.portata);
         case 3:
@@ -155,17 +156,50 @@ stringa etichetta_ramo(std::int32_t i) {
     return stringa(t.erase(0, std::min(t.find_first_not_of(' '), t.size())));
 }
 
-std::string valore_pressione_nodo(double pascal) {
-    // sanitary labels give load units ("UC=") through the shared formatter: never a pressure's
-    return rete_idrosanitaria() ? testo_valore_larghezza(6, converti_pressione(pascal)).str()
-                                : testo_pressione(pascal).str();
+std::map<std::int32_t, std::string> celle_pressioni_nodi() {
+    int voce = 0;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
+        if (tabella_nel_tabulato(i) && indice_tabelle[i].titolo.str() == "nodi") voce = i;
+    std::map<std::int32_t, std::string> celle;
+    if (voce == 0) return celle;
+    const ttabella_tabulato& t = indice_tabelle[voce];
+    // the cell c (0-based) of listing line k, cut at the table's field starts, without blanks
+    auto cella = [&t](int k, int c) {
+        std::string r = righe_visore[k].str();
+        if (!r.empty() && std::string_view("%&$@#").find(r[0]) != std::string_view::npos) r.erase(0, 1);
+        const int da = t.colonne[c + 1];
+        const int a = c + 2 <= 12 && t.colonne[c + 2] > 0 ? t.colonne[c + 2] : 81;
+        std::string s = utf8_copia(r, static_cast<std::size_t>(da), static_cast<std::size_t>(a - da));
+        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    };
+    int colonna = -1;
+    for (int c = 0; c < 12 && t.colonne[c + 1] > 0 && colonna < 0; ++c)
+        if (cella(t.riga_colonne, c) == "QP") colonna = c;
+    if (colonna < 0) return celle;
+    for (int k = t.prima_riga; k <= ultima_riga_tabella(voce); ++k) {
+        const std::string nodo = cella(k, 0);
+        if (nodo.empty() || nodo.size() > 6 ||
+            !std::all_of(nodo.begin(), nodo.end(), [](char x) { return x >= '0' && x <= '9'; }))
+            continue;
+        celle[std::stoi(nodo)] = cella(k, colonna);
+    }
+    return celle;
 }
 
-std::string etichetta_pressione_nodo(double pascal) {
-    std::string v = valore_pressione_nodo(pascal);
-    v.erase(0, std::min(v.find_first_not_of(' '), v.size()));
-    return (v.empty() ? "0" : v) + " " + unita_pressione_schema();
+std::string etichetta_pressione_nodo(const std::string& cella) { return cella + " " + unita_pressione_schema(); }
+
+bool cella_nulla(std::string_view cella) {
+    const std::string c(cella);
+    return std::strtod(c.c_str(), nullptr) == 0;
 }
+
+std::string cella_portata_ramo(std::int32_t i, double q) {
+    return rete_scarichi() ? formatta_valore_schema(portata_totale_scarico(i)).str() : cella_portata(q);
+}
+
+bool freccia_ramo(std::int32_t i, double q) { return !cella_nulla(cella_portata_ramo(i, q)); }
 
 std::string unita_pressione_schema() {
     scegli_unita_pressione();
@@ -298,11 +332,6 @@ double larghezza_testo_dxf(std::string_view testo, double h) {
     return static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
 }
 
-// The kinds whose calculation gives the nodes' pressures.
-bool pressioni_calcolate() {
-    return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media();
-}
-
 }  // namespace
 
 std::string unita_portate_schema() { return unita_portate_tipo(dati_generali.tipo_rete); }
@@ -369,11 +398,12 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     const bool risultati_chiesti = dxf_etichette[4] != 0 || dxf_etichette[5] != 0 || dxf_etichette[6] != 0;
     const bool con_voce_portate = dxf_etichette[4] != 0 && !senza_risultati;
     const bool con_voce_perdite = dxf_etichette[5] != 0 && perdite_dei_rami() && !senza_risultati;
-    // Node pressures only where the calculation produces them; the fire cases keep only the
-    // last case's.
+    // Node pressures only where the listing prints them; the fire cases keep only the last
+    // case's.
     const bool pressioni_del_caso = caso != 1;
-    const bool con_pressioni =
-        dxf_etichette[6] != 0 && pressioni_calcolate() && !senza_risultati && pressioni_del_caso;
+    const std::map<std::int32_t, std::string> pressioni =
+        dxf_etichette[6] != 0 && !senza_risultati ? celle_pressioni_nodi() : std::map<std::int32_t, std::string>{};
+    const bool con_pressioni = !pressioni.empty() && pressioni_del_caso;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
@@ -391,25 +421,29 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         vista_corrente = vista_portate;
         std::int32_t ix1 = 0, iy1 = 0, ix2 = 0, iy2 = 0;
         estremi_linea_video(2, i, ix1, iy1, ix2, iy2);
+        // an idle branch has no direction
+        double q = 0;
+        const bool con_freccia = !portata_mostrata(i, q) || freccia_ramo(i, q);
         vista_corrente = vista_prima;
         double lunghezza = 0, teta = 0;
         angolo_segmento(lunghezza, teta, ix1, iy1, ix2, iy2);
         const double x1 = ix1, x2 = ix2, y1 = ymax - iy1, y2 = ymax - iy2;
+        f.linea_dxf(x1, y1, x2, y2);
+        posa.linea(x1, y1, x2, y2);
+        posa.ramo(x1, y1, x2, y2);
+        tracciati[static_cast<std::size_t>(i)] = {x1, y1, x2, y2};
+        if (!con_freccia) continue;
 
         const double l = std::trunc(2.25 * h);
         const double a1 = (90 - teta + 15) * gradi, a2 = (90 - teta - 15) * gradi;
         const double ax = std::trunc(x2 - l * std::sin(a1)), ay = std::trunc(y2 + l * std::cos(a1));
         const double bx = std::trunc(x2 - l * std::sin(a2)), by = std::trunc(y2 + l * std::cos(a2));
-        f.linea_dxf(x1, y1, x2, y2);
         f.linea_dxf(x2, y2, ax, ay);
         f.linea_dxf(ax, ay, bx, by);
         f.linea_dxf(bx, by, x2, y2);
-        posa.linea(x1, y1, x2, y2);
-        posa.ramo(x1, y1, x2, y2);
         posa.linea(x2, y2, ax, ay);
         posa.linea(ax, ay, bx, by);
         posa.linea(bx, by, x2, y2);
-        tracciati[static_cast<std::size_t>(i)] = {x1, y1, x2, y2};
     }
 
     // Each branch's block of labels, level, beside its branch where it covers nothing.
@@ -467,10 +501,9 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_pressioni) {
         // Each node's pressure beside its node where it covers no branch label, no branch and
         // no other pressure: a number written against a label would read as part of it.
-        for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
-            double p = pressioni_nodi[n];
-            if (rete_gas_media()) p *= 100000;
-            const std::string t = etichetta_pressione_nodo(p);
+        for (const auto& [n, cella] : pressioni) {
+            if (n < 1 || n > num_nodi || n > max_nodi) continue;
+            const std::string t = etichetta_pressione_nodo(cella);
             const auto posto = posa.presso_punto(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y),
                                                  larghezza_testo_dxf(t, h), h, scosta, {},
                                                  0.6 * larghezza_testo_dxf(t, h));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,22 @@ bool perdite_dei_rami();
 
 // What the drawings give at the nodes: the total pressure QP of the listing's node table.
 inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi";
-// A node's pressure (Pa) in the project's unit, as the result view and the scheme write it
-// (blank below the tables' resolution).
-std::string valore_pressione_nodo(double pascal);
-// The same without blanks, followed by the unit ("0 bar" for none): the scheme's node label.
-std::string etichetta_pressione_nodo(double pascal);
+// The QP cells of the listing's last node table by node, as the readers of its tables cut
+// them (without blanks): the node figures every drawing shows. None when the listing holds
+// no node table: a drawing then shows no node pressure.
+std::map<std::int32_t, std::string> celle_pressioni_nodi();
+// The scheme's node label: the cell followed by the unit.
+std::string etichetta_pressione_nodo(const std::string& cella);
+
+// Whether a listing's cell reads zero (or is no number): a label without value is not written
+// and a branch without flow gets no arrow.
+bool cella_nulla(std::string_view cella);
+// The flow cell of branch i carrying q as the listing's branch table prints it: a drainage
+// network's total flow; the figure of the drawings' flow labels and arrows.
+std::string cella_portata_ramo(std::int32_t i, double q);
+// Whether branch i gets an arrow in a drawing showing the flow q: not when the listing's flow
+// cell reads zero (an idle branch has no direction).
+bool freccia_ramo(std::int32_t i, double q);
 
 // The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",
 // "mmH2O"): the unit of the node pressures, the loss labels and the legend.

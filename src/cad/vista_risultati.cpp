@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,9 @@ void disegna_rami_vista(int d) {
     salva_nodi_rami();
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
-        disegna_linea_freccia(i, colore_ramo(i), d);
+        // an idle branch has no direction
+        double q = 0;
+        disegna_linea_freccia(i, colore_ramo(i), d, !portata_mostrata(i, q) || freccia_ramo(i, q));
     }
     ripristina_nodi_rami();
 }
@@ -92,12 +95,12 @@ double sul_dispositivo(std::int32_t v, double f) { return f == 1 ? v : std::trun
 std::int32_t nodo_x(std::int32_t n) { return converti_x_video(intero_mondo(nodi[n].x)); }
 std::int32_t nodo_y(std::int32_t n) { return converti_y_video(intero_mondo(nodi[n].y)); }
 
-// The value written beside node n in the node views (14 pressure, 15 level).
-std::string valore_nodo(std::int32_t n) {
+// The value written beside node n in the node views (14 pressure: the listing's cell, none
+// where it reads zero or the listing has no node table; 15 level).
+std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string>& pressioni) {
     if (vista_corrente == 14) {
-        double p = pressioni_nodi[n];
-        if (rete_gas_media()) p *= 100000;
-        return valore_pressione_nodo(p);
+        const auto c = pressioni.find(n);
+        return c == pressioni.end() || cella_nulla(c->second) ? std::string() : c->second;
     }
     double quota = nodi[n].quota_testo;
     const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
@@ -180,15 +183,19 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         ripristina_nodi_rami();
     }
 
-    if (con_valori)
+    if (con_valori) {
+        const auto pressioni = vista_corrente == 14 ? celle_pressioni_nodi() : std::map<std::int32_t, std::string>{};
         for (std::int32_t n = 1; n <= num_nodi; ++n) {
+            const std::string valore = valore_nodo(n, pressioni);
+            if (valore.empty()) continue;
             const std::int32_t x = nodo_x(n), y = nodo_y(n);
             const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-            posa_testo(10, colori::nero, valore_nodo(n), [&](double w, double h) {
+            posa_testo(10, colori::nero, valore, [&](double w, double h) {
                 return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                          {{px, py, px + w, py + h}});
             });
         }
+    }
 
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)

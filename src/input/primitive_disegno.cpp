@@ -90,7 +90,10 @@ double diametro_ramo(std::int32_t ramo) {
     return tubo_corrente.diametro_interno;
 }
 
-// The flow whose sign orients the arrow of a branch; false when the ends stay as drawn.
+bool linee_dispositivo(int dispositivo) { return dispositivo != 2 && dispositivo != 4; }
+
+}  // namespace
+
 bool portata_mostrata(std::int32_t ramo, double& q) {
     if (rete_antincendio()) {
         if (caso_calcolo != 4) {
@@ -110,10 +113,6 @@ bool portata_mostrata(std::int32_t ramo, double& q) {
     q = rami[ramo].portata;
     return true;
 }
-
-bool linee_dispositivo(int dispositivo) { return dispositivo != 2 && dispositivo != 4; }
-
-}  // namespace
 
 void imposta_tela_dispositivo(int dispositivo, dispositivo_grafico* tela) {
     if (dispositivo < 1) return;
@@ -357,7 +356,7 @@ void traccia_ramo_dispositivo(int dispositivo, int classe, colore c, std::int32_
 }
 
 void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::int32_t x, std::int32_t y,
-                          double lunghezza, double angolo) {
+                          double lunghezza, double angolo, bool con_punta) {
     stato(dispositivo).penna = colore_dispositivo(dispositivo, c);
     const int g = static_cast<int>(0.013 * larghezza_riferimento(dispositivo));
     const tpunta_freccia f = calcola_punta_freccia(x, y, lunghezza, angolo, g);
@@ -365,13 +364,15 @@ void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::i
     if (vista_corrente == 30 && !linee_dispositivo(dispositivo)) c = colore_velocita_ramo(indice);
     if (linee_marcate[indice] == 1 || rami[indice].bloccato == 1) c = colori::rosso;
     traccia_ramo_dispositivo(dispositivo, classe, c, x, y, f.punta.x, f.punta.y);
-    traccia_segmento_dispositivo(dispositivo, f.punta.x, f.punta.y, f.angolo_1.x, f.angolo_1.y);
-    traccia_segmento_dispositivo(dispositivo, f.angolo_1.x, f.angolo_1.y, f.angolo_2.x, f.angolo_2.y);
-    traccia_segmento_dispositivo(dispositivo, f.angolo_2.x, f.angolo_2.y, f.punta.x, f.punta.y);
+    if (con_punta) {
+        traccia_segmento_dispositivo(dispositivo, f.punta.x, f.punta.y, f.angolo_1.x, f.angolo_1.y);
+        traccia_segmento_dispositivo(dispositivo, f.angolo_1.x, f.angolo_1.y, f.angolo_2.x, f.angolo_2.y);
+        traccia_segmento_dispositivo(dispositivo, f.angolo_2.x, f.angolo_2.y, f.punta.x, f.punta.y);
+    }
     imposta_penna_dispositivo(dispositivo, stato(dispositivo).penna, stampante(dispositivo) ? 10 : 2);
 }
 
-void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo) {
+void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo, bool con_punta) {
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     estremi_linea_video(dispositivo, indice, x1, y1, x2, y2);
     if (x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0) return;
@@ -383,7 +384,7 @@ void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo) {
         scrivi_testo_dispositivo(xm, ym, 10, colori::rosso, str_intero(indice, 4), dispositivo);
     }
     if (rami[indice].in_ingresso == 1) c = colori::oliva;
-    disegna_ramo_freccia(indice, c, dispositivo, x1, y1, lunghezza, angolo);
+    disegna_ramo_freccia(indice, c, dispositivo, x1, y1, lunghezza, angolo, con_punta);
 }
 
 }  // namespace idraven

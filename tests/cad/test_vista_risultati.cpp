@@ -48,6 +48,7 @@
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
 #include "cad/esempi_calcolati.h"
+#include "cad/colonna_tabulato.h"
 #include "cad/distanza_etichette.h"
 #include "input/stato_editor.h"
 #include "support/ambiente_test.h"
@@ -481,14 +482,16 @@ TEST_F(VistaRisultati, ValvoleAlCentroDelRamoESimboliDiscontinuita) {
     EXPECT_EQ(con_prefisso(s, "immagine 50,90").size(), 0u);
 }
 
-// Node values: pressures in the unit, elevations from the "@" texts. A free outlet's node is
-// at zero pressure and shows no value.
+// Node values: pressures as the listing's node table prints them, elevations from the "@"
+// texts. A free outlet's node is at zero pressure and shows no value.
 TEST_F(VistaRisultati, ValoriAiNodi) {
     calcola("tipo_generico.rete");
+    const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
+    ASSERT_FALSE(qp.empty());
     const auto& c = vista(14);
     int scritti = 0;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        const std::string valore = testo_pressione(pressioni_nodi[n]).str();
+        const std::string valore = qp.count(n) != 0 && std::strtod(qp.at(n).c_str(), nullptr) != 0 ? qp.at(n) : "";
         if (valore.empty()) continue;
         ++scritti;
         const std::string atteso = "testo " + std::to_string(static_cast<int>(nodi[n].x)) + "," +
@@ -1069,6 +1072,97 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
     EXPECT_GT(viste, 250);
     EXPECT_GT(testi_letti, 10000);
+}
+
+// The arrowheads of a recorded drawing: three segments in a row, each from where the last
+// ended, back to the first one's start.
+int punte_di_freccia(const std::vector<std::string>& chiamate) {
+    struct segmento {
+        int x1, y1, x2, y2;
+    };
+    std::vector<segmento> s;
+    int x0 = 0, y0 = 0;
+    for (const auto& c : chiamate) {
+        int x = 0, y = 0;
+        if (std::sscanf(c.c_str(), "sposta %d,%d", &x, &y) == 2) x0 = x, y0 = y;
+        if (std::sscanf(c.c_str(), "linea %d,%d", &x, &y) == 2) {
+            s.push_back({x0, y0, x, y});
+            x0 = x, y0 = y;
+        }
+    }
+    int punte = 0;
+    for (std::size_t k = 0; k + 2 < s.size(); ++k)
+        if (s[k].x2 == s[k + 1].x1 && s[k].y2 == s[k + 1].y1 && s[k + 1].x2 == s[k + 2].x1 &&
+            s[k + 1].y2 == s[k + 2].y1 && s[k + 2].x2 == s[k].x1 && s[k + 2].y2 == s[k].y1 &&
+            !(s[k].x1 == s[k].x2 && s[k].y1 == s[k].y2)) {
+            ++punte;
+            k += 2;
+        }
+    return punte;
+}
+
+// Every shipped example, in the flow view: as many arrowheads as branches whose flow cell in
+// the listing's branch table reads other than zero (an idle branch has no direction); in the
+// pressure view, each value written is a QP cell of the listing's node table (none where it
+// reads zero) and none is written where the listing has no node table.
+TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int pressioni = 0, pressioni_diverse = 0, frecce_sbagliate = 0, fermi = 0;
+    for (const auto& e : esempi) {
+        test::calcola_copia_esempio(e, cartella.percorso());
+        if (num_rami < 1 || calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
+        vai_attivazione(1024, 768, true);
+        const std::string dove = e.stem().string() + ": ";
+        const auto q = test::colonna_rami_tabulato({"Q", "Qt", "UC"});
+        if (!q.empty() && num_zone == 0 && !(rete_antincendio() && caso_calcolo == 4)) {
+            tela.chiamate.clear();
+            cambia_vista(2);
+            int attese = 0;
+            for (const auto& [ramo, cella] : q) {
+                const bool fermo = std::strtod(cella.c_str(), nullptr) == 0;
+                attese += fermo ? 0 : 1;
+                fermi += fermo ? 1 : 0;
+            }
+            const int punte = punte_di_freccia(tela.chiamate);
+            if (vista_corrente == 2 && punte != attese) {
+                frecce_sbagliate += std::abs(punte - attese);
+                difetti.push_back(dove + std::to_string(punte) + " frecce per " + std::to_string(attese) +
+                                  " rami con portata");
+            }
+        }
+        tela.chiamate.clear();
+        cambia_vista(14);
+        if (vista_corrente != 14) continue;
+        std::multiset<std::string> celle;
+        for (const auto& [nodo, cella] : test::colonna_tabulato({"nodi"}, {"QP"}))
+            if (std::strtod(cella.c_str(), nullptr) != 0) celle.insert(cella);
+        bool nero = false;
+        for (const auto& chiamata : tela.chiamate) {
+            if (chiamata.starts_with("carattere ")) nero = chiamata.ends_with("#000000");
+            int x = 0, y = 0, n = 0;
+            if (!nero || std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+            const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
+            if (testo.empty() || !(std::isdigit(static_cast<unsigned char>(testo[0])) || testo[0] == '-')) continue;
+            ++pressioni;
+            const auto c = celle.find(testo);
+            if (c != celle.end()) {
+                celle.erase(c);
+                continue;
+            }
+            ++pressioni_diverse;
+            difetti.push_back(dove + "pressione " + testo + ", nessuna cella QP uguale");
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << pressioni_diverse << " pressioni diverse, " << frecce_sbagliate
+                                 << " frecce sbagliate, i primi:\n"
+                                 << elenco.str();
+    EXPECT_GT(pressioni, 500);
+    EXPECT_GT(fermi, 10);
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the
