@@ -35,6 +35,7 @@
 #include "input/primitive_disegno.h"
 #include "input/valori_comandi.h"
 #include "input/vista.h"
+#include "results/cartella_tabulato.h"
 #include "results/dialogo_tabulato.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
@@ -163,13 +164,10 @@ std::map<std::int32_t, std::string> celle_pressioni_nodi() {
     std::map<std::int32_t, std::string> celle;
     if (voce == 0) return celle;
     const ttabella_tabulato& t = indice_tabelle[voce];
-    // the cell c (0-based) of listing line k, cut at the table's field starts, without blanks
+    // the cell c (0-based) of listing line k as the table's readers cut it, without blanks
     auto cella = [&t](int k, int c) {
-        std::string r = righe_visore[k].str();
-        if (!r.empty() && std::string_view("%&$@#").find(r[0]) != std::string_view::npos) r.erase(0, 1);
-        const int da = t.colonne[c + 1];
-        const int a = c + 2 <= 12 && t.colonne[c + 2] > 0 ? t.colonne[c + 2] : 81;
-        std::string s = utf8_copia(r, static_cast<std::size_t>(da), static_cast<std::size_t>(a - da));
+        const auto celle_riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
+        std::string s = static_cast<std::size_t>(c) < celle_riga.size() ? celle_riga[static_cast<std::size_t>(c)] : "";
         s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
