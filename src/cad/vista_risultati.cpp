@@ -77,8 +77,7 @@ void disegna_rami_vista(int d) {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
         // an idle branch has no direction
-        double q = 0;
-        disegna_linea_freccia(i, colore_ramo(i), d, !portata_mostrata(i, q) || freccia_ramo(i, q));
+        disegna_linea_freccia(i, colore_ramo(i), d, freccia_ramo(i));
     }
     ripristina_nodi_rami();
 }
@@ -184,7 +183,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     }
 
     if (con_valori) {
-        const auto pressioni = vista_corrente == 14 ? celle_pressioni_nodi() : std::map<std::int32_t, std::string>{};
+        const auto pressioni = vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
         for (std::int32_t n = 1; n <= num_nodi; ++n) {
             const std::string valore = valore_nodo(n, pressioni);
             if (valore.empty()) continue;
@@ -204,12 +203,25 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     });
 }
 
+// A title followed by the case or the zone whose figures the view shows.
+std::string con_caso_o_zona(std::string t) {
+    for (const std::string& v : {voce_caso_mostrato(), voce_zona_mostrata()})
+        if (!v.empty()) t += "  " + v;
+    return t;
+}
+
 std::string titolo_portate() {
-    // a fire network's title is written over with its own unit
-    const std::string unita = rete_antincendio() ? "mc/h" : unita_portate_schema();
-    if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-        return " portate  in " + unita + " zona=" + std::to_string(zona_scelta);
-    return " portate  in " + unita;
+    return con_caso_o_zona(" portate  in " + (rete_antincendio() ? std::string("L/m") : unita_portate_schema()));
+}
+
+// The pressure view's title: the listing's QP column with its unit and, of two fire cases,
+// the case; where the listing has none, that this calculation gives none.
+std::string titolo_pressioni() {
+    const pressioni_tabulato p = celle_pressioni_nodi();
+    if (p.celle.empty()) return " questo calcolo non dà pressioni ai nodi";
+    std::string t = " " + std::string(voce_pressioni_nodi) + "[" + p.unita + "]";
+    if (const std::string c = voce_caso_mostrato(); !c.empty()) t += "  " + c;
+    return t;
 }
 
 }  // namespace
@@ -347,18 +359,13 @@ void disegna_titolo_vista(int d) {
             break;
         case 2:
             titolo(titolo_portate(), d);
-            if (rete_antincendio()) titolo(" portate  in L/m   ", d);
             if (rete_idrosanitaria()) titolo("Unità di carico", d);
             break;
         case 3:
             if (rete_aeraulica() && !rete_scarichi())
                 titolo("perdite rami in Pa", d);
-            else if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-                titolo(" perdite rami in " + etichetta_unita_pressione() +
-                           " zona=" + std::to_string(zona_scelta),
-                       d);
             else
-                titolo("perdite rami in " + etichetta_unita_pressione(), d);
+                titolo(con_caso_o_zona("perdite rami in " + etichetta_unita_pressione()), d);
             break;
         case 4:
             titolo("diametri", d);
@@ -371,10 +378,7 @@ void disegna_titolo_vista(int d) {
             titolo("testi inseriti=" + str_intero(num_testi, 4), d);
             break;
         case 30:
-            if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-                titolo("Velocità in m/s  zona=" + std::to_string(zona_scelta), d);
-            else
-                titolo("Velocità[m/s][colori in base alla velocità]", d);
+            titolo(con_caso_o_zona("Velocità[m/s][colori in base alla velocità]"), d);
             legenda_velocita();
             break;
         case 40:
@@ -458,7 +462,7 @@ void disegna_vista(int d) {
             vista_corrente = 1;
             break;
         case 14:
-            titolo(" " + std::string(voce_pressioni_nodi) + "[" + etichetta_unita_pressione() + "]", d);
+            titolo(titolo_pressioni(), d);
             break;
         case 15:
             titolo(" Quote dei nodi", d);

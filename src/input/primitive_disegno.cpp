@@ -94,24 +94,19 @@ bool linee_dispositivo(int dispositivo) { return dispositivo != 2 && dispositivo
 
 }  // namespace
 
-bool portata_mostrata(std::int32_t ramo, double& q) {
-    if (rete_antincendio()) {
-        if (caso_calcolo != 4) {
-            q = rami[ramo].portata;
-            return true;
-        }
-        if (vista_corrente == 221 || vista_corrente == 222) {
-            q = portate_zone[vista_corrente == 221 ? 1 : 2][ramo];
-            return true;
-        }
-        return false;
-    }
-    if (num_zone > 0) {
-        q = portate_zone[zona_scelta < 1 ? 1 : zona_scelta][ramo];
-        return true;
-    }
-    q = rami[ramo].portata;
-    return true;
+int caso_mostrato() {
+    if (!rete_antincendio() || caso_calcolo != 4) return 0;
+    return vista_corrente == 221 || vista_corrente == 331 ? 1 : 2;
+}
+
+int zona_mostrata() {
+    if (num_zone <= 0 || zona_corrente == 0 || caso_mostrato() != 0) return 0;
+    return zona_scelta >= 1 && zona_scelta <= std::min<int>(num_zone, zona_corrente) ? zona_scelta : zona_corrente;
+}
+
+double portata_mostrata(std::int32_t ramo) {
+    const int slot = std::max(caso_mostrato(), zona_mostrata());
+    return slot > 0 && portate_zone.allocato() ? portate_zone[slot][ramo] : rami[ramo].portata;
 }
 
 void imposta_tela_dispositivo(int dispositivo, dispositivo_grafico* tela) {
@@ -230,8 +225,7 @@ void estremi_linea_video(int dispositivo, std::int32_t indice, std::int32_t& x1,
         ay = a->y;
         bx = b->x;
         by = b->y;
-        double q = 0;
-        if (portata_mostrata(indice, q) && q < 0) {
+        if (portata_mostrata(indice) < 0) {
             std::swap(ax, bx);
             std::swap(ay, by);
         }

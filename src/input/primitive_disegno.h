@@ -107,9 +107,13 @@ void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::i
 // con_punta) and, on the editor, its number in red at the midpoint; nothing when its device
 // points are all 0.
 void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo, bool con_punta = true);
-// The flow of branch ramo the current view shows, whose sign orients its arrow (the fire
-// case's or the zone's where they are shown); false when the view shows none and the ends
-// stay as drawn.
-bool portata_mostrata(std::int32_t ramo, double& q);
+// The two-case fire calculation's case the current view shows: 1 the most favoured in its own
+// views (221, 331), else 2, the least favoured, calculated last; 0 without two cases.
+int caso_mostrato();
+// The zone the result view and the scheme show: the one chosen, else the last calculated;
+// 0 without a zone calculation (and with two fire cases).
+int zona_mostrata();
+// The flow of branch ramo in the case or zone shown, whose sign orients its arrow.
+double portata_mostrata(std::int32_t ramo);
 
 }  // namespace idraven

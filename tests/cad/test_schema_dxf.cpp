@@ -195,6 +195,7 @@ protected:
         zona_scelta = 0;
         caso_calcolo = 0;
         num_zone = 0;
+        zona_corrente = 0;
         modo_batch = 0;
         stop_calcolo = 0;
         calcolo_senza_risultati = 0;
@@ -205,6 +206,7 @@ protected:
         vista_corrente = 0;
         file_progetto.clear();
         zona_scelta = 0;
+        zona_corrente = 0;
         caso_calcolo = 0;
         dxf_piu_favorito = 0;
         dxf_cornice = 0;
@@ -635,9 +637,9 @@ TEST_F(SchemaDxf, PressioneAlNodoComeLaCellaDelTabulato) {
         scrivi_schema_dxf(cartella / "u.DXF", 1);
         std::vector<std::string> testi;
         for (const auto& t : del_tipo(entita_file(cartella / "u.DXF"), "TEXT")) testi.push_back(t.valore(1));
-        const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
-        ASSERT_EQ(qp.size(), 2u);
-        const std::string cella = qp.at(1) + " " + unita_pressione_schema();
+        const auto qp = test::qp_dal_testo();
+        ASSERT_EQ(qp.celle.size(), 2u);
+        const std::string cella = qp.celle.at(1) + " " + qp.unita;
         if (*c.atteso) {
             EXPECT_EQ(cella, c.atteso);
         }
@@ -693,6 +695,7 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     // Irrigation with a zone chosen: its flows and the zone in the legend.
     imposta_rete_irrigatori();
     num_zone = 3;
+    zona_corrente = 3;
     zona_scelta = 2;
     portate_zone[2][1] = -7;
     scrivi_schema_dxf(cartella / "f.DXF", 1);
@@ -1107,7 +1110,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             {"Q=", test::colonna_rami_tabulato({"Q", "Qt"})},
             {"UC=", test::colonna_rami_tabulato({"UC"})},
             {"L=", test::colonna_rami_tabulato({"L"})}};
-        const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
+        const auto qp = test::qp_dal_testo();
         file_progetto = copia.string();
         const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
         for (const int modo : {0, 1, 2}) {
@@ -1141,22 +1144,27 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             // every node pressure drawn is a QP cell of the listing's node table, with its unit,
             // each cell drawn at most once; none, and no legend for them, without that table
             std::multiset<std::string> celle;
-            for (const auto& [nodo, cella] : qp) celle.insert(cella + " " + unita_pressione_schema());
+            for (const auto& [nodo, cella] : qp.celle) celle.insert(cella + " " + qp.unita);
             for (const std::string& r : pressioni_disegnate(righe)) {
                 ++pressioni;
                 const auto c = celle.find(r);
                 if (c == celle.end()) {
                     ++pressioni_diverse;
-                    difetti.push_back(dove + "pressione " + r + (qp.empty() ? ", nessuna tabella dei nodi nel tabulato"
+                    difetti.push_back(dove + "pressione " + r + (qp.celle.empty() ? ", nessuna tabella dei nodi nel tabulato"
                                                                             : ", nessuna cella QP uguale"));
                 } else {
                     celle.erase(c);
                 }
             }
-            if (qp.empty() && std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
-                    return r.starts_with(voce_pressioni_nodi);
-                }))
-                difetti.push_back(dove + "legenda QP senza tabella dei nodi nel tabulato");
+            // the legend gives the unit of the listing's QP column (absolute for a gas at medium
+            // pressure)
+            for (const std::string& r : righe)
+                if (r.starts_with(std::string(voce_pressioni_nodi) + " in ")) {
+                    if (qp.celle.empty())
+                        difetti.push_back(dove + "legenda QP senza tabella dei nodi nel tabulato");
+                    else if (r != std::string(voce_pressioni_nodi) + " in " + qp.unita)
+                        difetti.push_back(dove + r + ", unit\xE0 del tabulato " + qp.unita);
+                }
             // with the pressures chosen, every cell is drawn, or the legend says how many are not
             const bool altro_caso = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
                 return r.ends_with("solo nel caso meno favoriti");
@@ -1298,15 +1306,15 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
                     trovato = true;
                 }
     if (!trovato) return difetti;
-    const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
+    const auto qp = test::qp_dal_testo();
     for (const auto& [testo, r] : pressioni) {
         double piu_vicino = 1e300;
         std::string suo;
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             const double x = std::trunc(nodi[n].x), y = ymax - std::trunc(nodi[n].y);
             const double d = test::distanza_dal_riquadro(x, y, x, y, r);
-            const auto cella = qp.find(n);
-            const std::string t = cella == qp.end() ? std::string() : cella->second + " " + unita_pressione_schema();
+            const auto cella = qp.celle.find(n);
+            const std::string t = cella == qp.celle.end() ? std::string() : cella->second + " " + qp.unita;
             if (d < piu_vicino || (d == piu_vicino && t == testo)) {
                 piu_vicino = d;
                 suo = t;
