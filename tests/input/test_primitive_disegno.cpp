@@ -275,7 +275,7 @@ TEST_F(PrimitiveDisegno, EstremiConPortataNegativaEVerso) {
     vista_corrente = 222;
     estremi_linea_video(2, r, x1, y1, x2, y2);
     EXPECT_EQ(x1, 100);
-    rami[r].portata = -5;
+    rami[r].portata = portate_zone[2][r] = -4;
     vista_corrente = 2;
     estremi_linea_video(2, r, x1, y1, x2, y2);
     EXPECT_EQ(x1, 300);
@@ -290,7 +290,7 @@ TEST_F(PrimitiveDisegno, EstremiConPortataNegativaEVerso) {
     // zones: the zone chosen, the last calculated while none is chosen (its flows are the
     // branches', and the choice stays none); none before the zones are calculated
     dati_generali.tipo_rete = 88;
-    rami[r].portata = 5;
+    rami[r].portata = portate_zone[2][r] = 5;
     portate_zone[1][r] = -3;
     num_zone = 2;
     zona_corrente = 2;
