@@ -267,7 +267,8 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
         {"tipo_radiatori.rete", 122, {"apertura detentori"}, {"apertura", "chiusura"}},
         {"tipo_radiatori.rete", 65, {"detentori", "Detentori"}, {}},
         {"tipo_radiatori.rete", 5, {"Lunghezze[m]"}, {}},
-        {"tipo_antincendio.rete", 2, {" portate  in mc/h", " portate  in L/m   "}, {}},
+        // a fire network's flows are in L/min: its title is written once, in that unit
+        {"tipo_antincendio.rete", 2, {" portate  in L/m"}, {}},
         {"tipo_idrosanitaria.rete", 2, {" portate  in mc/h", "Unità di carico"}, {}},
         {"tipo_generico.rete", 55, {"valvole", "Valvole"}, {}},
         {"tipo_generico.rete", 15, {" Quote dei nodi"}, {}},
