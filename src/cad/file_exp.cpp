@@ -168,8 +168,7 @@ bool scrivi_file_exp() {
         aggiungi_intero_exp(r, b.nodo_fin);
         // the figures of the listing's branch table, as it prints them: a drainage network's
         // flow is its total flow, and a kind whose listing gives no loss has none
-        const std::string portata = rete_scarichi() ? formatta_valore_schema(portata_totale_scarico(i)).str()
-                                                    : cella_portata(b.portata);
+        const std::string portata = cella_portata_ramo(i, b.portata);
         const std::string perdita =
             perdite_dei_rami() ? cella_perdita(perdita_ramo_schema(i)) : std::string();
         for (const std::string& cella : {cella_lunghezza(b.lunghezza), portata, perdita}) {

@@ -516,8 +516,8 @@ void schema_bifilare::freccia_ramo(dispositivo_grafico& d, int i) {
     const tobj_ramo& b = rami[i];
     const double xa = nodi[b.n1].x, ya = nodi[b.n1].y, xb = nodi[b.n2].x, yb = nodi[b.n2].y;
     const double xm = (xa + xb) / 2, ym = (ya + yb) / 2;
-    // a branch without flow has no direction
-    if (b.q == 0) return;
+    // a branch whose listing flow reads zero has no direction
+    if (cella_nulla(b.testo_q)) return;
     double c = std::atan2(yb - ya, xb - xa);
     if (b.q < 0) c += std::numbers::pi;
     const double l = std::trunc(0.035 * larghezza_);

@@ -16,6 +16,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/stato_vista.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
@@ -34,6 +35,7 @@
 #include "input/primitive_disegno.h"
 #include "input/valori_comandi.h"
 #include "input/vista.h"
+#include "results/cartella_tabulato.h"
 #include "results/dialogo_tabulato.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
@@ -49,23 +51,22 @@ double valore_slot(const vettore_globale<vettore<double, max_rami>, max_slot_zon
     return v[slot][i];
 }
 
-bool zona_irrigazione() { return rete_irrigatori() && num_zone > 0 && zona_scelta > 0; }
+// The slot of the per-zone figures of the zone shown; 0 when the branches hold them (no zone,
+// or the last one calculated).
+int slot_zona() {
+    const int z = zona_mostrata();
+    return z != zona_corrente ? z : 0;
+}
 
 // A listing's cell without its blanks; empty when it reads as zero (a label without value
 // is not written).
 std::string cella_schema(std::string c) {
     c.erase(0, c.find_first_not_of(' '));
     while (!c.empty() && c.back() == ' ') c.pop_back();
-    return std::strtod(c.c_str(), nullptr) == 0 ? std::string() : c;
+    return cella_nulla(c) ? std::string() : c;
 }
 
-// Flow, loss (Pa) and length labels: the listing's branch table cells, magnitudes (the arrow
-// gives the direction).
-std::string portata_schema(double q) {
-    // sanitary load units marked "UC=" where the view shows them under a flow title
-    if (rete_idrosanitaria()) return formatta_valore_schema(std::fabs(q)).str();
-    return cella_schema(cella_portata(std::fabs(q)));
-}
+// Loss (Pa) labels: the listing's branch table cells, magnitudes.
 std::string perdita_schema(double pascal) { return cella_schema(cella_perdita(std::fabs(pascal))); }
 
 // Without up to `blank` leading blanks and without a final ".000", ".00" or ".0".
@@ -104,13 +105,15 @@ std::string testo_etichetta(std::int32_t i) {
     switch (vista_corrente) {
         case 1:
             return str_intero(i, 3);
+        case 221:
+        case 222:
+            if (caso_mostrato() == 0) return {};
+            return etichetta_portata_ramo(i);
         case 2:
-            if (rete_scarichi()) return cella_schema(formatta_valore_schema(portata_totale_scarico(i)).str());
-            if (zona_irrigazione()) return portata_schema(valore_slot(portate_zone, zona_scelta, i));
-            return portata_schema(r.portata);
+            return etichetta_portata_ramo(i);
         case 3:
             if (!perdite_dei_rami()) return {};
-            if (zona_irrigazione()) return perdita_schema(valore_slot(perdite_zone, zona_scelta, i));
+            if (slot_zona() > 0) return perdita_schema(valore_slot(perdite_zone, slot_zona(), i));
             return perdita_schema(perdita_ramo_schema(i));
         case 4:
             return diametro_ramo(i);
@@ -119,19 +122,15 @@ std::string testo_etichetta(std::int32_t i) {
         case 22:
             return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
-            if (zona_irrigazione())
+            if (slot_zona() > 0)
                 return etichetta_ridotta(
-                    testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, zona_scelta, i))).str(), 3);
+                    testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, slot_zona(), i))).str(), 3);
             return etichetta_ridotta(testo_valore_larghezza(6, velocita_ramo(i)).str(), 3);
         case 44:
             return orientazione_ramo(i) == 6 ? etichetta_ridotta(str_reale(r.posizione_detentore, 4, 1), 3)
                                              : std::string();
         case 159:
             return etichetta_ridotta(str_reale(r.portata, 3, 0), 3);
-        case 221:
-        case 222:
-            if (!rete_antincendio() || caso_calcolo != 4) return {};
-            return portata_schema(valore_slot(portate_zone, vista_corrente - 220, i));
         case 331:
         case 332:
             if (!perdite_dei_rami()) return {};
@@ -155,16 +154,67 @@ stringa etichetta_ramo(std::int32_t i) {
     return stringa(t.erase(0, std::min(t.find_first_not_of(' '), t.size())));
 }
 
-std::string valore_pressione_nodo(double pascal) {
-    // sanitary labels give load units ("UC=") through the shared formatter: never a pressure's
-    return rete_idrosanitaria() ? testo_valore_larghezza(6, converti_pressione(pascal)).str()
-                                : testo_pressione(pascal).str();
+pressioni_tabulato celle_pressioni_nodi() {
+    pressioni_tabulato p;
+    // a calculation refused or stopped leaves no figures of its own
+    if (stop_calcolo != 0 || calcolo_senza_risultati != 0) return p;
+    int voce = 0;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
+        if (tabella_nel_tabulato(i) && indice_tabelle[i].titolo.str() == "nodi") voce = i;
+    if (voce == 0) return p;
+    const ttabella_tabulato& t = indice_tabelle[voce];
+    // the cell c (0-based) of listing line k as the table's readers cut it, without blanks
+    auto cella = [&t](int k, int c) {
+        const auto celle_riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
+        std::string s = static_cast<std::size_t>(c) < celle_riga.size() ? celle_riga[static_cast<std::size_t>(c)] : "";
+        s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    };
+    int colonna = -1;
+    for (int c = 0; c < 12 && t.colonne[c + 1] > 0 && colonna < 0; ++c)
+        if (cella(t.riga_colonne, c) == "QP") colonna = c;
+    if (colonna < 0) return p;
+    for (int k = t.prima_riga; k <= ultima_riga_tabella(voce); ++k) {
+        const std::string nodo = cella(k, 0);
+        if (nodo.empty() || nodo.size() > 6 ||
+            !std::all_of(nodo.begin(), nodo.end(), [](char x) { return x >= '0' && x <= '9'; }))
+            continue;
+        p.celle[std::stoi(nodo)] = cella(k, colonna);
+    }
+    if (!p.celle.empty()) p.unita = t.riga_unita > 0 ? cella(t.riga_unita, colonna) : "";
+    if (p.unita.empty() && !p.celle.empty()) p.unita = unita_pressione_schema();
+    return p;
 }
 
-std::string etichetta_pressione_nodo(double pascal) {
-    std::string v = valore_pressione_nodo(pascal);
-    v.erase(0, std::min(v.find_first_not_of(' '), v.size()));
-    return (v.empty() ? "0" : v) + " " + unita_pressione_schema();
+bool cella_nulla(std::string_view cella) {
+    // a label's value follows its mark ("UC=")
+    const std::string c(cella.substr(cella.find('=') == std::string_view::npos ? 0 : cella.find('=') + 1));
+    return std::strtod(c.c_str(), nullptr) == 0;
+}
+
+std::string cella_portata_ramo(std::int32_t i, double q) {
+    return rete_scarichi() ? formatta_valore_schema(portata_totale_scarico(i)).str() : cella_portata(q);
+}
+
+std::string etichetta_portata_ramo(std::int32_t i) {
+    const double q = portata_mostrata(i);
+    // sanitary load units marked "UC=" where the view shows them under a flow title
+    if (rete_idrosanitaria()) return formatta_valore_schema(std::fabs(q)).str();
+    return cella_schema(cella_portata_ramo(i, std::fabs(q)));
+}
+
+bool freccia_ramo(std::int32_t i) { return !cella_nulla(etichetta_portata_ramo(i)); }
+
+std::string voce_caso_mostrato() {
+    const int caso = caso_mostrato();
+    return caso == 1 ? "caso più favoriti" : caso == 2 ? "caso meno favoriti" : "";
+}
+
+std::string voce_zona_mostrata() {
+    const int zona = zona_mostrata();
+    if (zona == 0) return {};
+    return "Zona=" + std::to_string(zona) + (zona == zona_scelta ? "" : " (ultima calcolata)");
 }
 
 std::string unita_pressione_schema() {
@@ -298,11 +348,6 @@ double larghezza_testo_dxf(std::string_view testo, double h) {
     return static_cast<double>(std::min<std::size_t>(utf8_lunghezza(testo), 80)) * h;
 }
 
-// The kinds whose calculation gives the nodes' pressures.
-bool pressioni_calcolate() {
-    return rete_generica() || rete_acquedotto() || rete_antincendio() || rete_gas_media();
-}
-
 }  // namespace
 
 std::string unita_portate_schema() { return unita_portate_tipo(dati_generali.tipo_rete); }
@@ -349,15 +394,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     // least favoured case: the last one calculated, whose figures the branches hold.
     int caso = 0;
     if (rete_antincendio() && caso_calcolo == 4) caso = dxf_piu_favorito != 0 ? 1 : 2;
-    // One irrigation zone likewise: the one chosen, else the last one calculated.
-    const int zona_chiesta = zona_scelta;
-    const int zona =
-        rete_irrigatori() && num_zone > 0 ? (zona_chiesta > 0 ? zona_chiesta : zona_corrente) : 0;
-    struct ripristina_zona {
-        int valore;
-        ~ripristina_zona() { zona_scelta = valore; }
-    } ripristino{zona_chiesta};
-    zona_scelta = zona;
+    // One zone likewise, the result view's: the one chosen, else the last one calculated.
     const std::uint16_t vista_portate = caso != 0 ? static_cast<std::uint16_t>(220 + caso) : 2;
     const std::uint16_t vista_perdite = caso != 0 ? static_cast<std::uint16_t>(330 + caso) : 3;
     // A sanitary network's branches carry their load units; neither it nor a drainage
@@ -369,11 +406,12 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     const bool risultati_chiesti = dxf_etichette[4] != 0 || dxf_etichette[5] != 0 || dxf_etichette[6] != 0;
     const bool con_voce_portate = dxf_etichette[4] != 0 && !senza_risultati;
     const bool con_voce_perdite = dxf_etichette[5] != 0 && perdite_dei_rami() && !senza_risultati;
-    // Node pressures only where the calculation produces them; the fire cases keep only the
-    // last case's.
+    // Node pressures only where the listing prints them; the fire cases keep only the last
+    // case's.
     const bool pressioni_del_caso = caso != 1;
-    const bool con_pressioni =
-        dxf_etichette[6] != 0 && pressioni_calcolate() && !senza_risultati && pressioni_del_caso;
+    const pressioni_tabulato pressioni =
+        dxf_etichette[6] != 0 && !senza_risultati ? celle_pressioni_nodi() : pressioni_tabulato{};
+    const bool con_pressioni = !pressioni.celle.empty() && pressioni_del_caso;
 
     const auto dispositivo_salvato = dispositivo_disegno;
     dispositivo_disegno = 2;
@@ -391,25 +429,28 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         vista_corrente = vista_portate;
         std::int32_t ix1 = 0, iy1 = 0, ix2 = 0, iy2 = 0;
         estremi_linea_video(2, i, ix1, iy1, ix2, iy2);
+        // an idle branch has no direction
+        const bool con_freccia = freccia_ramo(i);
         vista_corrente = vista_prima;
         double lunghezza = 0, teta = 0;
         angolo_segmento(lunghezza, teta, ix1, iy1, ix2, iy2);
         const double x1 = ix1, x2 = ix2, y1 = ymax - iy1, y2 = ymax - iy2;
+        f.linea_dxf(x1, y1, x2, y2);
+        posa.linea(x1, y1, x2, y2);
+        posa.ramo(x1, y1, x2, y2);
+        tracciati[static_cast<std::size_t>(i)] = {x1, y1, x2, y2};
+        if (!con_freccia) continue;
 
         const double l = std::trunc(2.25 * h);
         const double a1 = (90 - teta + 15) * gradi, a2 = (90 - teta - 15) * gradi;
         const double ax = std::trunc(x2 - l * std::sin(a1)), ay = std::trunc(y2 + l * std::cos(a1));
         const double bx = std::trunc(x2 - l * std::sin(a2)), by = std::trunc(y2 + l * std::cos(a2));
-        f.linea_dxf(x1, y1, x2, y2);
         f.linea_dxf(x2, y2, ax, ay);
         f.linea_dxf(ax, ay, bx, by);
         f.linea_dxf(bx, by, x2, y2);
-        posa.linea(x1, y1, x2, y2);
-        posa.ramo(x1, y1, x2, y2);
         posa.linea(x2, y2, ax, ay);
         posa.linea(ax, ay, bx, by);
         posa.linea(bx, by, x2, y2);
-        tracciati[static_cast<std::size_t>(i)] = {x1, y1, x2, y2};
     }
 
     // Each branch's block of labels, level, beside its branch where it covers nothing.
@@ -467,10 +508,9 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_pressioni) {
         // Each node's pressure beside its node where it covers no branch label, no branch and
         // no other pressure: a number written against a label would read as part of it.
-        for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
-            double p = pressioni_nodi[n];
-            if (rete_gas_media()) p *= 100000;
-            const std::string t = etichetta_pressione_nodo(p);
+        for (const auto& [n, cella] : pressioni.celle) {
+            if (n < 1 || n > num_nodi || n > max_nodi) continue;
+            const std::string t = cella + " " + pressioni.unita;
             const auto posto = posa.presso_punto(std::trunc(nodi[n].x), ymax - std::trunc(nodi[n].y),
                                                  larghezza_testo_dxf(t, h), h, scosta, {},
                                                  0.6 * larghezza_testo_dxf(t, h));
@@ -493,7 +533,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_portate)
         legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
-    if (con_pressioni) legenda.push_back(std::string(voce_pressioni_nodi) + " in " + unita_pressione_schema());
+    if (con_pressioni) legenda.push_back(std::string(voce_pressioni_nodi) + " in " + pressioni.unita);
     // which branches, so that their figures can be found in the listing
     if (!etichette_omesse.empty()) {
         const std::size_t n = etichette_omesse.size();
@@ -514,12 +554,15 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
                           (pressioni_omesse == 1 ? " nodo" : " nodi") + " senza posto libero accanto al proprio");
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
-    if (caso == 1) legenda.emplace_back("caso più favoriti");
-    if (caso == 2) legenda.emplace_back("caso meno favoriti");
+    {
+        const auto vista_prima = vista_corrente;
+        vista_corrente = vista_portate;
+        for (const std::string& v : {voce_caso_mostrato(), voce_zona_mostrata()})
+            if (!v.empty()) legenda.push_back(v);
+        vista_corrente = vista_prima;
+    }
     if (dxf_etichette[6] != 0 && !pressioni_del_caso && !senza_risultati)
         legenda.push_back(std::string(voce_pressioni_nodi) + " solo nel caso meno favoriti");
-    if (zona > 0)
-        legenda.push_back("Zona=" + std::to_string(zona) + (zona_chiesta > 0 ? "" : " (ultima calcolata)"));
     legenda.emplace_back("coordinate in unità di disegno");
 
     // The legend's box below everything drawn, two rows apart, at its left edge; its rows

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,33 @@ bool perdite_dei_rami();
 
 // What the drawings give at the nodes: the total pressure QP of the listing's node table.
 inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi";
-// A node's pressure (Pa) in the project's unit, as the result view and the scheme write it
-// (blank below the tables' resolution).
-std::string valore_pressione_nodo(double pascal);
-// The same without blanks, followed by the unit ("0 bar" for none): the scheme's node label.
-std::string etichetta_pressione_nodo(double pascal);
+// The QP cells of the listing's last node table by node, as the readers of its tables cut
+// them (without blanks), and the unit of that column: the node figures every drawing shows.
+// None when the listing holds no node table or the calculation was refused or stopped: a
+// drawing then shows no node pressure.
+struct pressioni_tabulato {
+    std::map<std::int32_t, std::string> celle;
+    std::string unita;
+};
+pressioni_tabulato celle_pressioni_nodi();
+
+// Whether a listing's cell or a label's value (after its "UC=") reads zero (or is no number):
+// a label without value is not written and a branch without flow gets no arrow.
+bool cella_nulla(std::string_view cella);
+// The flow cell of branch i carrying q as the listing's branch table prints it: a drainage
+// network's total flow.
+std::string cella_portata_ramo(std::int32_t i, double q);
+// The flow label of branch i in the drawings: the flow of the case or zone shown
+// (portata_mostrata) as its cell, without sign and blanks (the arrow gives the direction);
+// empty when it reads zero.
+std::string etichetta_portata_ramo(std::int32_t i);
+// Whether branch i gets an arrow: not when its flow label reads zero (an idle branch has no
+// direction).
+bool freccia_ramo(std::int32_t i);
+// What the drawings name the case or zone they show by ("caso meno favoriti",
+// "Zona=2 (ultima calcolata)"); empty without two fire cases or zones.
+std::string voce_caso_mostrato();
+std::string voce_zona_mostrata();
 
 // The project's pressure unit as the listing's columns write it ("bar", "kPa", "Pa", "mH2O",
 // "mmH2O"): the unit of the node pressures, the loss labels and the legend.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ void disegna_rami_vista(int d) {
     salva_nodi_rami();
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
-        disegna_linea_freccia(i, colore_ramo(i), d);
+        // an idle branch has no direction
+        disegna_linea_freccia(i, colore_ramo(i), d, freccia_ramo(i));
     }
     ripristina_nodi_rami();
 }
@@ -92,12 +94,12 @@ double sul_dispositivo(std::int32_t v, double f) { return f == 1 ? v : std::trun
 std::int32_t nodo_x(std::int32_t n) { return converti_x_video(intero_mondo(nodi[n].x)); }
 std::int32_t nodo_y(std::int32_t n) { return converti_y_video(intero_mondo(nodi[n].y)); }
 
-// The value written beside node n in the node views (14 pressure, 15 level).
-std::string valore_nodo(std::int32_t n) {
+// The value written beside node n in the node views (14 pressure: the listing's cell, none
+// where it reads zero or the listing has no node table; 15 level).
+std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string>& pressioni) {
     if (vista_corrente == 14) {
-        double p = pressioni_nodi[n];
-        if (rete_gas_media()) p *= 100000;
-        return valore_pressione_nodo(p);
+        const auto c = pressioni.find(n);
+        return c == pressioni.end() || cella_nulla(c->second) ? std::string() : c->second;
     }
     double quota = nodi[n].quota_testo;
     const std::int32_t k = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767)));
@@ -180,15 +182,19 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         ripristina_nodi_rami();
     }
 
-    if (con_valori)
+    if (con_valori) {
+        const auto pressioni = vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
         for (std::int32_t n = 1; n <= num_nodi; ++n) {
+            const std::string valore = valore_nodo(n, pressioni);
+            if (valore.empty()) continue;
             const std::int32_t x = nodo_x(n), y = nodo_y(n);
             const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-            posa_testo(10, colori::nero, valore_nodo(n), [&](double w, double h) {
+            posa_testo(10, colori::nero, valore, [&](double w, double h) {
                 return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                          {{px, py, px + w, py + h}});
             });
         }
+    }
 
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
@@ -197,12 +203,25 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     });
 }
 
+// A title followed by the case or the zone whose figures the view shows.
+std::string con_caso_o_zona(std::string t) {
+    for (const std::string& v : {voce_caso_mostrato(), voce_zona_mostrata()})
+        if (!v.empty()) t += "  " + v;
+    return t;
+}
+
 std::string titolo_portate() {
-    // a fire network's title is written over with its own unit
-    const std::string unita = rete_antincendio() ? "mc/h" : unita_portate_schema();
-    if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-        return " portate  in " + unita + " zona=" + std::to_string(zona_scelta);
-    return " portate  in " + unita;
+    return con_caso_o_zona(" portate  in " + (rete_antincendio() ? std::string("L/m") : unita_portate_schema()));
+}
+
+// The pressure view's title: the listing's QP column with its unit and, of two fire cases,
+// the case; where the listing has none, that this calculation gives none.
+std::string titolo_pressioni() {
+    const pressioni_tabulato p = celle_pressioni_nodi();
+    if (p.celle.empty()) return " questo calcolo non dà pressioni ai nodi";
+    std::string t = " " + std::string(voce_pressioni_nodi) + "[" + p.unita + "]";
+    if (const std::string c = voce_caso_mostrato(); !c.empty()) t += "  " + c;
+    return t;
 }
 
 }  // namespace
@@ -340,18 +359,13 @@ void disegna_titolo_vista(int d) {
             break;
         case 2:
             titolo(titolo_portate(), d);
-            if (rete_antincendio()) titolo(" portate  in L/m   ", d);
             if (rete_idrosanitaria()) titolo("Unità di carico", d);
             break;
         case 3:
             if (rete_aeraulica() && !rete_scarichi())
                 titolo("perdite rami in Pa", d);
-            else if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-                titolo(" perdite rami in " + etichetta_unita_pressione() +
-                           " zona=" + std::to_string(zona_scelta),
-                       d);
             else
-                titolo("perdite rami in " + etichetta_unita_pressione(), d);
+                titolo(con_caso_o_zona("perdite rami in " + etichetta_unita_pressione()), d);
             break;
         case 4:
             titolo("diametri", d);
@@ -364,10 +378,7 @@ void disegna_titolo_vista(int d) {
             titolo("testi inseriti=" + str_intero(num_testi, 4), d);
             break;
         case 30:
-            if (rete_irrigatori() && num_zone > 0 && zona_scelta > 0)
-                titolo("Velocità in m/s  zona=" + std::to_string(zona_scelta), d);
-            else
-                titolo("Velocità[m/s][colori in base alla velocità]", d);
+            titolo(con_caso_o_zona("Velocità[m/s][colori in base alla velocità]"), d);
             legenda_velocita();
             break;
         case 40:
@@ -451,7 +462,7 @@ void disegna_vista(int d) {
             vista_corrente = 1;
             break;
         case 14:
-            titolo(" " + std::string(voce_pressioni_nodi) + "[" + etichetta_unita_pressione() + "]", d);
+            titolo(titolo_pressioni(), d);
             break;
         case 15:
             titolo(" Quote dei nodi", d);

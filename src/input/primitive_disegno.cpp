@@ -90,30 +90,24 @@ double diametro_ramo(std::int32_t ramo) {
     return tubo_corrente.diametro_interno;
 }
 
-// The flow whose sign orients the arrow of a branch; false when the ends stay as drawn.
-bool portata_mostrata(std::int32_t ramo, double& q) {
-    if (rete_antincendio()) {
-        if (caso_calcolo != 4) {
-            q = rami[ramo].portata;
-            return true;
-        }
-        if (vista_corrente == 221 || vista_corrente == 222) {
-            q = portate_zone[vista_corrente == 221 ? 1 : 2][ramo];
-            return true;
-        }
-        return false;
-    }
-    if (num_zone > 0) {
-        q = portate_zone[zona_scelta < 1 ? 1 : zona_scelta][ramo];
-        return true;
-    }
-    q = rami[ramo].portata;
-    return true;
-}
-
 bool linee_dispositivo(int dispositivo) { return dispositivo != 2 && dispositivo != 4; }
 
 }  // namespace
+
+int caso_mostrato() {
+    if (!rete_antincendio() || caso_calcolo != 4) return 0;
+    return vista_corrente == 221 || vista_corrente == 331 ? 1 : 2;
+}
+
+int zona_mostrata() {
+    if (num_zone <= 0 || zona_corrente == 0 || caso_mostrato() != 0) return 0;
+    return zona_scelta >= 1 && zona_scelta <= std::min<int>(num_zone, zona_corrente) ? zona_scelta : zona_corrente;
+}
+
+double portata_mostrata(std::int32_t ramo) {
+    const int slot = std::max(caso_mostrato(), zona_mostrata());
+    return slot > 0 && portate_zone.allocato() ? portate_zone[slot][ramo] : rami[ramo].portata;
+}
 
 void imposta_tela_dispositivo(int dispositivo, dispositivo_grafico* tela) {
     if (dispositivo < 1) return;
@@ -231,8 +225,7 @@ void estremi_linea_video(int dispositivo, std::int32_t indice, std::int32_t& x1,
         ay = a->y;
         bx = b->x;
         by = b->y;
-        double q = 0;
-        if (portata_mostrata(indice, q) && q < 0) {
+        if (portata_mostrata(indice) < 0) {
             std::swap(ax, bx);
             std::swap(ay, by);
         }
@@ -357,7 +350,7 @@ void traccia_ramo_dispositivo(int dispositivo, int classe, colore c, std::int32_
 }
 
 void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::int32_t x, std::int32_t y,
-                          double lunghezza, double angolo) {
+                          double lunghezza, double angolo, bool con_punta) {
     stato(dispositivo).penna = colore_dispositivo(dispositivo, c);
     const int g = static_cast<int>(0.013 * larghezza_riferimento(dispositivo));
     const tpunta_freccia f = calcola_punta_freccia(x, y, lunghezza, angolo, g);
@@ -365,13 +358,15 @@ void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::i
     if (vista_corrente == 30 && !linee_dispositivo(dispositivo)) c = colore_velocita_ramo(indice);
     if (linee_marcate[indice] == 1 || rami[indice].bloccato == 1) c = colori::rosso;
     traccia_ramo_dispositivo(dispositivo, classe, c, x, y, f.punta.x, f.punta.y);
-    traccia_segmento_dispositivo(dispositivo, f.punta.x, f.punta.y, f.angolo_1.x, f.angolo_1.y);
-    traccia_segmento_dispositivo(dispositivo, f.angolo_1.x, f.angolo_1.y, f.angolo_2.x, f.angolo_2.y);
-    traccia_segmento_dispositivo(dispositivo, f.angolo_2.x, f.angolo_2.y, f.punta.x, f.punta.y);
+    if (con_punta) {
+        traccia_segmento_dispositivo(dispositivo, f.punta.x, f.punta.y, f.angolo_1.x, f.angolo_1.y);
+        traccia_segmento_dispositivo(dispositivo, f.angolo_1.x, f.angolo_1.y, f.angolo_2.x, f.angolo_2.y);
+        traccia_segmento_dispositivo(dispositivo, f.angolo_2.x, f.angolo_2.y, f.punta.x, f.punta.y);
+    }
     imposta_penna_dispositivo(dispositivo, stato(dispositivo).penna, stampante(dispositivo) ? 10 : 2);
 }
 
-void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo) {
+void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo, bool con_punta) {
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     estremi_linea_video(dispositivo, indice, x1, y1, x2, y2);
     if (x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0) return;
@@ -383,7 +378,7 @@ void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo) {
         scrivi_testo_dispositivo(xm, ym, 10, colori::rosso, str_intero(indice, 4), dispositivo);
     }
     if (rami[indice].in_ingresso == 1) c = colori::oliva;
-    disegna_ramo_freccia(indice, c, dispositivo, x1, y1, lunghezza, angolo);
+    disegna_ramo_freccia(indice, c, dispositivo, x1, y1, lunghezza, angolo, con_punta);
 }
 
 }  // namespace idraven

@@ -98,12 +98,22 @@ void traccia_segmento_dispositivo(int dispositivo, std::int32_t x1, std::int32_t
 // the printer.
 void traccia_ramo_dispositivo(int dispositivo, int classe, colore c, std::int32_t x1, std::int32_t y1,
                               std::int32_t x2, std::int32_t y2);
-// The line from (x, y) with its arrow head, width by class; the velocity colour in the
-// velocity view of the result view; red for a selected line or a blocked branch.
+// The line from (x, y) with its arrow head (none without con_punta), width by class; the
+// velocity colour in the velocity view of the result view; red for a selected line or a
+// blocked branch.
 void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::int32_t x, std::int32_t y,
-                          double lunghezza, double angolo);
-// The drawing line or branch with its arrow (olive for an inlet branch) and, on the
-// editor, its number in red at the midpoint; nothing when its device points are all 0.
-void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo);
+                          double lunghezza, double angolo, bool con_punta = true);
+// The drawing line or branch with its arrow (olive for an inlet branch; none without
+// con_punta) and, on the editor, its number in red at the midpoint; nothing when its device
+// points are all 0.
+void disegna_linea_freccia(std::int32_t indice, colore c, int dispositivo, bool con_punta = true);
+// The two-case fire calculation's case the current view shows: 1 the most favoured in its own
+// views (221, 331), else 2, the least favoured, calculated last; 0 without two cases.
+int caso_mostrato();
+// The zone the result view and the scheme show: the one chosen, else the last calculated;
+// 0 without a zone calculation (and with two fire cases).
+int zona_mostrata();
+// The flow of branch ramo in the case or zone shown, whose sign orients its arrow.
+double portata_mostrata(std::int32_t ramo);
 
 }  // namespace idraven

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,6 +41,7 @@
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
 #include "cad/colonna_tabulato.h"
+#include "calc/pressioni_nodi.h"
 #include "cad/distanza_etichette.h"
 #include "cad/esempi_calcolati.h"
 #include "support/ambiente_test.h"
@@ -193,6 +195,7 @@ protected:
         zona_scelta = 0;
         caso_calcolo = 0;
         num_zone = 0;
+        zona_corrente = 0;
         modo_batch = 0;
         stop_calcolo = 0;
         calcolo_senza_risultati = 0;
@@ -203,6 +206,7 @@ protected:
         vista_corrente = 0;
         file_progetto.clear();
         zona_scelta = 0;
+        zona_corrente = 0;
         caso_calcolo = 0;
         dxf_piu_favorito = 0;
         dxf_cornice = 0;
@@ -232,6 +236,13 @@ protected:
         ramo(2, 2, 3, 5);
         ramo(3, 3, 2, 5);
         ramo(4, 1, 4, 5);
+    }
+
+    // The listing's node table of the pressures set, written as a calculation writes it: the
+    // figures the scheme draws at the nodes.
+    static void tabella_dei_nodi() {
+        tabulato_su_secondario();
+        calcola_pressioni_nodi();
     }
 
     test::ui_registrata ui_;
@@ -275,8 +286,7 @@ void verifica_pressioni_ai_nodi(const std::vector<entita>& e,
     for (std::size_t n = prima; n < fine; ++n) {
         SCOPED_TRACE(n - prima + 1);
         EXPECT_EQ(testi[n].valore(50), "0");
-        EXPECT_EQ(testi[n].valore(1),
-                  etichetta_pressione_nodo(100000.0 * static_cast<double>(n - prima + 1)));
+        EXPECT_EQ(testi[n].valore(1), str_reale(static_cast<double>(n - prima + 1), 1, 3) + " bar");
         EXPECT_TRUE(testi[n].valore(1).ends_with(unita)) << testi[n].valore(1);
         const auto b = scatola_testo(testi[n]);
         const auto [nx, ny] = nodi_dxf[n - prima];
@@ -399,6 +409,7 @@ TEST_F(SchemaDxf, CorniceEPressioniAiNodi) {
     dxf_cornice = 1;
     dxf_etichette[1] = dxf_etichette[5] = dxf_etichette[6] = 1;
     for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+    tabella_dei_nodi();
     test::cartella_temporanea cartella;
     scrivi_schema_dxf(cartella / "c.DXF", 1);
     const auto e = entita_file(cartella / "c.DXF");
@@ -429,6 +440,7 @@ TEST_F(SchemaDxf, PressioniAlleGiunzioniLontaneDalleEtichette) {
     ramo(3, 2, 4, 5);
     dxf_etichette[1] = dxf_etichette[6] = 1;
     for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+    tabella_dei_nodi();
     test::cartella_temporanea cartella;
     scrivi_schema_dxf(cartella / "g.DXF", 1);
     const auto e = entita_file(cartella / "g.DXF");
@@ -513,6 +525,7 @@ TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
         }
         for (std::size_t i = 0; i < c.rami.size(); ++i)
             ramo(static_cast<int>(i + 1), c.rami[i].first, c.rami[i].second, 5);
+        tabella_dei_nodi();
         dxf_etichette[1] = dxf_etichette[6] = 1;
         scrivi_schema_dxf(cartella / "p.DXF", 1);
         const auto e = entita_file(cartella / "p.DXF");
@@ -521,7 +534,7 @@ TEST_F(SchemaDxf, PressioneMaiSopraEtichetteOAste) {
         for (const auto& p : coprono) ADD_FAILURE() << p.valore(1) << " copre un'etichetta o un'asta";
         const auto testi = del_tipo(e, "TEXT");
         const bool scritta = std::any_of(pressioni.begin(), pressioni.end(), [](const entita& p) {
-            return p.valore(1) == etichetta_pressione_nodo(100000);
+            return p.valore(1) == "1.000 bar";
         });
         EXPECT_EQ(scritta, !c.omessa);
         EXPECT_EQ(pressioni.size(), c.nodi.size() - (c.omessa ? 1 : 0));
@@ -545,13 +558,16 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         const char* legenda_portata;
         bool pressioni;
         std::uint8_t fermato = 0;
+        bool tabella_nodi = true;
     };
     const caso casi[] = {
-        {"sanitaria", imposta_rete_idrosanitaria, "UC=", "UC=unit\xE0 di carico del ramo", false},
-        {"scarichi", imposta_rete_scarichi, "Q=", "Q=portata in L/s", false},
-        {"gas bassa pressione", imposta_rete_gas_bassa, "Q=", "Q=portata in mc/h", false},
+        {"sanitaria", imposta_rete_idrosanitaria, "UC=", "UC=unit\xE0 di carico del ramo", false, 0, false},
+        {"scarichi", imposta_rete_scarichi, "Q=", "Q=portata in L/s", false, 0, false},
+        {"gas bassa pressione", imposta_rete_gas_bassa, "Q=", "Q=portata in mc/h", false, 0, false},
         {"acquedotto", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", true},
         {"acquedotto, calcolo fermato", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 1},
+        // a calculation (of tank levels, of zones) whose listing has no node table
+        {"acquedotto senza tabella dei nodi", imposta_rete_acquedotto, "Q=", "Q=portata in mc/h", false, 0, false},
     };
     test::cartella_temporanea cartella;
     for (const auto& c : casi) {
@@ -559,6 +575,8 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
         rete_quattro_rami();
         c.imposta();
         for (int n = 1; n <= 4; ++n) pressioni_nodi[n] = 100000.0 * n;
+        tabulato_su_secondario();
+        if (c.tabella_nodi) calcola_pressioni_nodi();
         dxf_etichette[1] = dxf_etichette[4] = dxf_etichette[5] = dxf_etichette[6] = 1;
         stop_calcolo = c.fermato;
         scrivi_schema_dxf(cartella / "t.DXF", 1);
@@ -590,33 +608,42 @@ TEST_F(SchemaDxf, EtichetteELegendaSecondoIlTipoDiRete) {
     }
 }
 
-// A node pressure: the value in the project's unit as the result view writes it (three
-// significant figures below a hundredth), then the unit; in a sanitary network, whose
-// branch labels take another form, never that form.
-TEST_F(SchemaDxf, PressioneAlNodoConLaSuaUnita) {
+// A node pressure: the listing's QP cell, as many figures as the node table prints (at 10 bar
+// and over, below a tenth, in every unit), then the unit.
+TEST_F(SchemaDxf, PressioneAlNodoComeLaCellaDelTabulato) {
+    const auto unita = unita_pressione_corrente;
+    const auto gruppi = unita_gruppi;
     struct caso {
         std::uint8_t unita;
         double pascal;
-        const char* atteso;
+        const char* atteso;  // "" : the listing's cell, whatever it reads
     };
-    const caso casi[] = {{0, 250000, "2.500 bar"},     {0, -952, "-0.00952 bar"}, {1, 150000, "150.0 kPa"},
-                         {2, 0, "0 Pa"},               {3, 98100, "10.00 mH2O"},    {4, -98.1, "-10.000 mmH2O"}};
-    const auto gruppi = unita_gruppi;
-    const auto unita = unita_pressione_corrente;
-    for (const bool sanitaria : {false, true}) {
-        if (sanitaria) imposta_rete_idrosanitaria();
-        for (const auto& c : casi) {
-            SCOPED_TRACE(c.atteso);
-            unita_pressione_corrente = c.unita;
-            unita_gruppi.riempi(0);
-            const std::string e = etichetta_pressione_nodo(c.pascal);
-            if (sanitaria) {
-                EXPECT_FALSE(e.starts_with("UC=")) << e;
-                EXPECT_TRUE(e.ends_with(std::string(c.atteso).substr(std::string(c.atteso).find(' ')))) << e;
-            } else {
-                EXPECT_EQ(e, c.atteso);
-            }
+    const caso casi[] = {{0, 1471500, "14.715 bar"}, {0, -952, "-0.00952 bar"}, {0, 9810, "0.0981 bar"},
+                         {0, 0, "0.000 bar"},        {1, 150000, ""},               {3, 1006005, ""},
+                         {4, -98.1, ""}};
+    test::cartella_temporanea cartella;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.pascal);
+        unita_gruppi.riempi(0);
+        unita_pressione_corrente = c.unita;
+        azzera_disegno();
+        num_nodi = num_rami = 0;
+        nodo(1, 0, 0);
+        nodo(2, 3000, 0);
+        ramo(1, 1, 2, 5);
+        pressioni_nodi[1] = pressioni_nodi[2] = c.pascal;
+        tabella_dei_nodi();
+        dxf_etichette[1] = dxf_etichette[6] = 1;
+        scrivi_schema_dxf(cartella / "u.DXF", 1);
+        std::vector<std::string> testi;
+        for (const auto& t : del_tipo(entita_file(cartella / "u.DXF"), "TEXT")) testi.push_back(t.valore(1));
+        const auto qp = test::qp_dal_testo();
+        ASSERT_EQ(qp.celle.size(), 2u);
+        const std::string cella = qp.celle.at(1) + " " + qp.unita;
+        if (*c.atteso) {
+            EXPECT_EQ(cella, c.atteso);
         }
+        EXPECT_EQ(std::count(testi.begin(), testi.end(), cella), 2) << cella;
     }
     unita_gruppi = gruppi;
     unita_pressione_corrente = unita;
@@ -668,6 +695,7 @@ TEST_F(SchemaDxf, CasiAntincendioEZonaNellaLegenda) {
     // Irrigation with a zone chosen: its flows and the zone in the legend.
     imposta_rete_irrigatori();
     num_zone = 3;
+    zona_corrente = 3;
     zona_scelta = 2;
     portate_zone[2][1] = -7;
     scrivi_schema_dxf(cartella / "f.DXF", 1);
@@ -1049,17 +1077,31 @@ TEST_F(SchemaDxf, PerditeGasMediaPressioneComeLeDifferenzeDiPressione) {
     EXPECT_EQ(confrontati, num_rami);
 }
 
+// The node pressures of a scheme's texts: those between the branch labels and the legend that
+// are no branch label row.
+std::vector<std::string> pressioni_disegnate(const std::vector<std::string>& testi) {
+    std::vector<std::string> p;
+    for (const std::string& t : testi) {
+        if (t == "Legenda") break;
+        if (t.starts_with("R=") || t.starts_with("D=") || t.starts_with("L=") || t.starts_with("Q=") ||
+            t.starts_with("UC=") || t.starts_with("HW="))
+            continue;
+        p.push_back(t);
+    }
+    return p;
+}
+
 // Every figure the scheme draws is the listing's, as the listing prints it: each branch's
 // loss, flow (without sign), load units and length are the cells of the listing's branch
 // table (fire branches with fittings count them, Hazen-Williams over L + Leq, in the drawing
-// as in the listing); a duct's name is written once; a node pressure below a hundredth keeps
-// the three figures of the listing's node table.
+// as in the listing); a duct's name is written once; every node pressure is a QP cell of the
+// listing's node table, and none is drawn where the listing has no such table.
 TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
-    int confrontati = 0, pressioni = 0;
+    int confrontati = 0, pressioni = 0, pressioni_diverse = 0;
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
@@ -1068,7 +1110,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             {"Q=", test::colonna_rami_tabulato({"Q", "Qt"})},
             {"UC=", test::colonna_rami_tabulato({"UC"})},
             {"L=", test::colonna_rami_tabulato({"L"})}};
-        const auto qp = test::colonna_tabulato({"nodi"}, {"QP"});
+        const auto qp = test::qp_dal_testo();
         file_progetto = copia.string();
         const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
         for (const int modo : {0, 1, 2}) {
@@ -1099,28 +1141,103 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                                       cella->second);
                 ++confrontati;
             }
-            // a crowded drawing leaves some out and says so
-            if (modo != 2 ||
-                std::none_of(righe.begin(), righe.end(),
-                             [](const std::string& r) { return r.starts_with("QP=pressione totale ai nodi in "); }) ||
-                std::any_of(righe.begin(), righe.end(),
-                            [](const std::string& r) { return r.starts_with("pressione omessa"); }))
-                continue;
-            const std::string unita = " " + unita_pressione_schema();
-            for (const auto& [nodo, cella] : qp) {
-                const auto v = leggi_reale(cella);
-                if (!v || *v == 0 || std::fabs(*v) >= 0.01) continue;
+            // every node pressure drawn is a QP cell of the listing's node table, with its unit,
+            // each cell drawn at most once; none, and no legend for them, without that table
+            std::multiset<std::string> celle;
+            for (const auto& [nodo, cella] : qp.celle) celle.insert(cella + " " + qp.unita);
+            for (const std::string& r : pressioni_disegnate(righe)) {
                 ++pressioni;
-                if (std::find(righe.begin(), righe.end(), cella + unita) == righe.end())
-                    difetti.push_back(dove + "nodo " + std::to_string(nodo) + ": nessun \"" + cella + unita + "\"");
+                const auto c = celle.find(r);
+                if (c == celle.end()) {
+                    ++pressioni_diverse;
+                    difetti.push_back(dove + "pressione " + r + (qp.celle.empty() ? ", nessuna tabella dei nodi nel tabulato"
+                                                                            : ", nessuna cella QP uguale"));
+                } else {
+                    celle.erase(c);
+                }
             }
+            // the legend gives the unit of the listing's QP column (absolute for a gas at medium
+            // pressure)
+            for (const std::string& r : righe)
+                if (r.starts_with(std::string(voce_pressioni_nodi) + " in ")) {
+                    if (qp.celle.empty())
+                        difetti.push_back(dove + "legenda QP senza tabella dei nodi nel tabulato");
+                    else if (r != std::string(voce_pressioni_nodi) + " in " + qp.unita)
+                        difetti.push_back(dove + r + ", unit\xE0 del tabulato " + qp.unita);
+                }
+            // with the pressures chosen, every cell is drawn, or the legend says how many are not
+            const bool altro_caso = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+                return r.ends_with("solo nel caso meno favoriti");
+            });
+            const std::string omesse = "pressione omessa a " + std::to_string(celle.size()) +
+                                       (celle.size() == 1 ? " nodo" : " nodi");
+            if (modo == 2 && !altro_caso && !celle.empty() &&
+                std::none_of(righe.begin(), righe.end(), [&](const std::string& r) { return r.starts_with(omesse); }))
+                difetti.push_back(dove + std::to_string(celle.size()) + " celle QP non disegnate e non dette");
         }
     }
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
-    EXPECT_TRUE(difetti.empty()) << difetti.size() << " cifre diverse, le prime:\n" << elenco.str();
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " cifre diverse (" << pressioni_diverse
+                                 << " pressioni ai nodi), le prime:\n"
+                                 << elenco.str();
     EXPECT_GT(confrontati, 4000);
-    EXPECT_GT(pressioni, 5);
+    EXPECT_GT(pressioni, 1000);
+}
+
+// The branches of a written scheme in their order: each one's line, and whether the three
+// lines of an arrowhead follow it (from its end, back to its end).
+struct linea_ramo {
+    std::array<double, 4> asta;
+    bool freccia;
+};
+std::vector<linea_ramo> linee_dei_rami(const std::vector<entita>& linee) {
+    std::vector<linea_ramo> r;
+    auto punto = [&](std::size_t k, int c) { return std::pair{linee[k].numero(c), linee[k].numero(c + 10)}; };
+    for (std::size_t k = 0; k < linee.size() && r.size() < static_cast<std::size_t>(num_rami);) {
+        const auto fine = punto(k, 11);
+        const bool freccia = k + 3 < linee.size() && punto(k + 1, 10) == fine && punto(k + 2, 10) == punto(k + 1, 11) &&
+                             punto(k + 3, 10) == punto(k + 2, 11) && punto(k + 3, 11) == fine;
+        r.push_back({{linee[k].numero(10), linee[k].numero(20), fine.first, fine.second}, freccia});
+        k += freccia ? 4 : 1;
+    }
+    return r;
+}
+
+// Every shipped example: a branch whose flow cell in the listing's branch table reads zero
+// gets no arrowhead (an idle branch has no direction), every other one gets one.
+TEST_F(SchemaDxf, FrecceSoloSuiRamiConPortataInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int fermi = 0, frecce = 0;
+    for (const auto& e : esempi) {
+        const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
+        if (calcolo_senza_risultati != 0 || stop_calcolo != 0 || num_rami < 1) continue;
+        const auto q = test::colonna_rami_tabulato({"Q", "Qt", "UC"});
+        if (q.empty()) continue;
+        file_progetto = copia.string();
+        const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
+        esporta_dxf(1);
+        const auto rami_scritti = linee_dei_rami(del_tipo(entita_file(dxf), "LINE"));
+        std::filesystem::remove(dxf);
+        for (std::int32_t i = 1; i <= num_rami && i <= static_cast<std::int32_t>(rami_scritti.size()); ++i) {
+            const auto c = q.find(i);
+            if (c == q.end()) continue;
+            const bool fermo = std::strtod(c->second.c_str(), nullptr) == 0;
+            fermi += fermo ? 1 : 0;
+            frecce += fermo ? 0 : 1;
+            if (rami_scritti[static_cast<std::size_t>(i - 1)].freccia == fermo)
+                difetti.push_back(e.stem().string() + " ramo " + std::to_string(i) + " Q=" + c->second +
+                                  (fermo ? " con freccia" : " senza freccia"));
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " rami, i primi:\n" << elenco.str();
+    EXPECT_GT(fermi, 10);
+    EXPECT_GT(frecce, 3000);
 }
 
 // The labels of a written scheme that a reader would give to another branch (node), with
@@ -1132,12 +1249,10 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
     std::vector<std::string> difetti;
     const auto linee = del_tipo(entita, "LINE");
     const auto testi = del_tipo(entita, "TEXT");
-    if (num_rami < 1 || linee.size() < 4 * static_cast<std::size_t>(num_rami)) return difetti;
+    if (num_rami < 1) return difetti;
     std::vector<std::array<double, 4>> aste;
-    for (std::int32_t i = 0; i < num_rami; ++i) {
-        const auto& l = linee[4 * static_cast<std::size_t>(i)];
-        aste.push_back({l.numero(10), l.numero(20), l.numero(11), l.numero(21)});
-    }
+    for (const auto& r : linee_dei_rami(linee)) aste.push_back(r.asta);
+    if (aste.size() < static_cast<std::size_t>(num_rami)) return difetti;
     // the label blocks, in the order written, up to the legend
     struct blocco {
         int ramo;
@@ -1191,15 +1306,15 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
                     trovato = true;
                 }
     if (!trovato) return difetti;
+    const auto qp = test::qp_dal_testo();
     for (const auto& [testo, r] : pressioni) {
         double piu_vicino = 1e300;
         std::string suo;
         for (std::int32_t n = 1; n <= num_nodi && n <= max_nodi; ++n) {
             const double x = std::trunc(nodi[n].x), y = ymax - std::trunc(nodi[n].y);
             const double d = test::distanza_dal_riquadro(x, y, x, y, r);
-            double p = pressioni_nodi[n];
-            if (rete_gas_media()) p *= 100000;
-            const std::string t = etichetta_pressione_nodo(p);
+            const auto cella = qp.celle.find(n);
+            const std::string t = cella == qp.celle.end() ? std::string() : cella->second + " " + qp.unita;
             if (d < piu_vicino || (d == piu_vicino && t == testo)) {
                 piu_vicino = d;
                 suo = t;

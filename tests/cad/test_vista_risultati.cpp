@@ -48,6 +48,7 @@
 #include "input/vista.h"
 #include "results/cattura_schermo.h"
 #include "cad/esempi_calcolati.h"
+#include "cad/colonna_tabulato.h"
 #include "cad/distanza_etichette.h"
 #include "input/stato_editor.h"
 #include "support/ambiente_test.h"
@@ -266,7 +267,8 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
         {"tipo_radiatori.rete", 122, {"apertura detentori"}, {"apertura", "chiusura"}},
         {"tipo_radiatori.rete", 65, {"detentori", "Detentori"}, {}},
         {"tipo_radiatori.rete", 5, {"Lunghezze[m]"}, {}},
-        {"tipo_antincendio.rete", 2, {" portate  in mc/h", " portate  in L/m   "}, {}},
+        // a fire network's flows are in L/min: its title is written once, in that unit
+        {"tipo_antincendio.rete", 2, {" portate  in L/m"}, {}},
         {"tipo_idrosanitaria.rete", 2, {" portate  in mc/h", "Unità di carico"}, {}},
         {"tipo_generico.rete", 55, {"valvole", "Valvole"}, {}},
         {"tipo_generico.rete", 15, {" Quote dei nodi"}, {}},
@@ -481,14 +483,16 @@ TEST_F(VistaRisultati, ValvoleAlCentroDelRamoESimboliDiscontinuita) {
     EXPECT_EQ(con_prefisso(s, "immagine 50,90").size(), 0u);
 }
 
-// Node values: pressures in the unit, elevations from the "@" texts. A free outlet's node is
-// at zero pressure and shows no value.
+// Node values: pressures as the listing's node table prints them, elevations from the "@"
+// texts. A free outlet's node is at zero pressure and shows no value.
 TEST_F(VistaRisultati, ValoriAiNodi) {
     calcola("tipo_generico.rete");
+    const auto qp = test::qp_dal_testo().celle;
+    ASSERT_FALSE(qp.empty());
     const auto& c = vista(14);
     int scritti = 0;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        const std::string valore = testo_pressione(pressioni_nodi[n]).str();
+        const std::string valore = qp.count(n) != 0 && std::strtod(qp.at(n).c_str(), nullptr) != 0 ? qp.at(n) : "";
         if (valore.empty()) continue;
         ++scritti;
         const std::string atteso = "testo " + std::to_string(static_cast<int>(nodi[n].x)) + "," +
@@ -1069,6 +1073,220 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
     EXPECT_GT(viste, 250);
     EXPECT_GT(testi_letti, 10000);
+}
+
+// The arrowheads of a recorded drawing: three segments in a row, each from where the last
+// ended, back to the first one's start; each by its tip and the middle of its base.
+struct punta_freccia {
+    double x, y, bx, by;
+};
+std::vector<punta_freccia> punte_di_freccia(const std::vector<std::string>& chiamate) {
+    struct segmento {
+        int x1, y1, x2, y2;
+    };
+    std::vector<segmento> s;
+    int x0 = 0, y0 = 0;
+    for (const auto& c : chiamate) {
+        int x = 0, y = 0;
+        if (std::sscanf(c.c_str(), "sposta %d,%d", &x, &y) == 2) x0 = x, y0 = y;
+        if (std::sscanf(c.c_str(), "linea %d,%d", &x, &y) == 2) {
+            s.push_back({x0, y0, x, y});
+            x0 = x, y0 = y;
+        }
+    }
+    std::vector<punta_freccia> punte;
+    for (std::size_t k = 0; k + 2 < s.size(); ++k)
+        if (s[k].x2 == s[k + 1].x1 && s[k].y2 == s[k + 1].y1 && s[k + 1].x2 == s[k + 2].x1 &&
+            s[k + 1].y2 == s[k + 2].y1 && s[k + 2].x2 == s[k].x1 && s[k + 2].y2 == s[k].y1 &&
+            !(s[k].x1 == s[k].x2 && s[k].y1 == s[k].y2)) {
+            punte.push_back({double(s[k].x1), double(s[k].y1), (s[k].x2 + s[k + 1].x2) / 2.0,
+                             (s[k].y2 + s[k + 1].y2) / 2.0});
+            k += 2;
+        }
+    return punte;
+}
+
+// The title a recorded view was given (after "videata="), and its black texts that read as
+// numbers.
+std::string titolo_registrato(const std::vector<std::string>& chiamate) {
+    std::string t;
+    for (const auto& c : chiamate)
+        if (const auto k = c.find(" videata="); c.starts_with("testo ") && k != std::string::npos) t = c.substr(k + 9);
+    return t;
+}
+std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
+    std::vector<std::string> v;
+    bool nero = false;
+    for (const auto& chiamata : chiamate) {
+        if (chiamata.starts_with("carattere ")) nero = chiamata.ends_with("#000000");
+        int x = 0, y = 0, n = 0;
+        if (!nero || std::sscanf(chiamata.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+        const std::string testo = chiamata.substr(static_cast<std::size_t>(n));
+        if (!testo.empty() && (std::isdigit(static_cast<unsigned char>(testo[0])) || testo[0] == '-'))
+            v.push_back(testo);
+    }
+    return v;
+}
+
+// The column of a per-zone or per-case flow table of the listing ("zona1", "-fav"), by branch.
+std::map<int, std::string> portate_per_zona_o_caso(const std::string& colonna) {
+    return test::colonna_tabulato({"reportqzone", "reportq"}, {colonna});
+}
+
+// Every shipped example, in the flow view and the pressure view, with no zone chosen and with
+// the first one, and in the views of each fire case: each branch has an arrowhead exactly when
+// the flow shown reads other than zero in the listing (an idle branch has no direction),
+// pointing along its sign; the flow labels are those cells, of the same zone or case; the title
+// names the zone or the case. In the pressure view each value written is a QP cell of the
+// listing's node table (none where it reads zero), the title gives that column's unit, and where
+// the listing has no node table the title says so and no value is written.
+TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    std::vector<std::string> difetti;
+    int pressioni = 0, rami_visti = 0, fermi = 0, con_zone = 0, con_casi = 0;
+    for (const auto& e : esempi) {
+        test::calcola_copia_esempio(e, cartella.percorso());
+        if (num_rami < 1 || calcolo_senza_risultati != 0 || stop_calcolo != 0) continue;
+        const std::string nome = e.stem().string();
+        const auto ultima = test::colonna_rami_tabulato({"Q", "Qt", "UC"});
+        struct scena {
+            int vista, zona;
+            std::map<int, std::string> portate;
+            std::string nome;  // of the zone or case in the title
+            bool etichette;    // labels as the branch table's cells
+        };
+        std::vector<scena> scene;
+        const bool due_casi = rete_antincendio() && caso_calcolo == 4;
+        if (due_casi) {
+            ++con_casi;
+            scene.push_back({2, 0, ultima, "caso meno favoriti", true});
+            scene.push_back({14, 0, ultima, "caso meno favoriti", false});
+            scene.push_back({221, 0, portate_per_zona_o_caso("+fav"), "", false});
+            scene.push_back({222, 0, portate_per_zona_o_caso("-fav"), "", false});
+        } else if (num_zone > 0 && !ultima.empty()) {
+            ++con_zone;
+            scene.push_back({2, 0, ultima, "Zona=" + std::to_string(num_zone) + " (ultima calcolata)", true});
+            scene.push_back({2, 1, portate_per_zona_o_caso("zona1"), "Zona=1", false});
+        } else if (!ultima.empty()) {
+            scene.push_back({2, 0, ultima, "", true});
+        }
+        for (const auto& sc : scene) {
+            const std::string dove = nome + " vista " + std::to_string(sc.vista) +
+                                     (sc.zona > 0 ? " zona " + std::to_string(sc.zona) : "") + ": ";
+            if (sc.portate.empty()) {
+                difetti.push_back(dove + "nessuna colonna di portate nel tabulato");
+                continue;
+            }
+            zona_scelta = sc.zona;
+            vai_attivazione(1024, 768, true);
+            tela.chiamate.clear();
+            cambia_vista(sc.vista);
+            if (vista_corrente != sc.vista) continue;
+            const auto punte = punte_di_freccia(tela.chiamate);
+            const double f = scala_zoom_vista;
+            auto zoom = [f](std::int32_t v) { return f == 1 ? v : std::trunc(v * f); };
+            auto px = [&](std::int32_t n) { return zoom(converti_x_video(std::trunc(nodi[n].x))); };
+            auto py = [&](std::int32_t n) { return zoom(converti_y_video(std::trunc(nodi[n].y))); };
+            // an arrowhead at node `a` pointing along the branch from `b` to `a`
+            auto punta_verso = [&](std::int32_t a, std::int32_t b) {
+                const double dx = px(a) - px(b), dy = py(a) - py(b), l = std::hypot(dx, dy);
+                return std::any_of(punte.begin(), punte.end(), [&](const punta_freccia& p) {
+                    const double ux = p.x - p.bx, uy = p.y - p.by, m = std::hypot(ux, uy);
+                    return l > 0 && m > 0 && std::fabs(p.x - px(a)) <= 3 && std::fabs(p.y - py(a)) <= 3 &&
+                           (ux * dx + uy * dy) / (l * m) > 0.7;
+                });
+            };
+            std::multiset<double> attese;
+            for (std::int32_t i = 1; i <= num_rami; ++i) {
+                const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                const auto c = sc.portate.find(i);
+                if (c == sc.portate.end() || a < 1 || b < 1 || a == b || (px(a) == px(b) && py(a) == py(b)))
+                    continue;
+                ++rami_visti;
+                const double q = std::strtod(c->second.c_str(), nullptr);
+                fermi += q == 0 ? 1 : 0;
+                if (q != 0) attese.insert(std::fabs(q));
+                const bool avanti = punta_verso(b, a), indietro = punta_verso(a, b);
+                if (q == 0 && (avanti || indietro))
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " con freccia");
+                if (q > 0 && (!avanti || indietro))
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " senza freccia verso " +
+                                      std::to_string(b));
+                if (q < 0 && (!indietro || avanti))
+                    difetti.push_back(dove + "ramo " + std::to_string(i) + " Q=" + c->second + " senza freccia verso " +
+                                      std::to_string(a));
+            }
+            // every flow label is a non-zero flow of the same zone or case
+            if (sc.etichette && sc.vista == 2)
+                for (const std::string& t : numeri_neri(tela.chiamate)) {
+                    const double v = std::strtod(t.c_str(), nullptr);
+                    const auto k = std::find_if(attese.begin(), attese.end(),
+                                                [v](double q) { return std::fabs(q - v) <= 1e-9 * std::max(1.0, q); });
+                    if (k == attese.end())
+                        difetti.push_back(dove + "etichetta " + t + " non \xC3\xA8 una portata mostrata");
+                    else
+                        attese.erase(k);
+                }
+            const std::string titolo = titolo_registrato(tela.chiamate);
+            if (!sc.nome.empty() && !titolo.ends_with(sc.nome))
+                difetti.push_back(dove + "titolo \"" + titolo + "\" senza \"" + sc.nome + "\"");
+        }
+        zona_scelta = 0;
+
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+        cambia_vista(14);
+        if (vista_corrente != 14) continue;
+        const std::string dove = nome + " vista 14: ";
+        const auto qp = test::qp_dal_testo();
+        const std::string titolo = titolo_registrato(tela.chiamate);
+        if (qp.celle.empty() && titolo != " questo calcolo non d\xC3\xA0 pressioni ai nodi")
+            difetti.push_back(dove + "titolo \"" + titolo + "\" senza tabella dei nodi nel tabulato");
+        if (!qp.celle.empty() && titolo.find("[" + qp.unita + "]") == std::string::npos)
+            difetti.push_back(dove + "titolo \"" + titolo + "\", unit\xC3\xA0 del tabulato " + qp.unita);
+        std::multiset<std::string> celle;
+        for (const auto& [nodo, cella] : qp.celle)
+            if (std::strtod(cella.c_str(), nullptr) != 0) celle.insert(cella);
+        for (const std::string& testo : numeri_neri(tela.chiamate)) {
+            ++pressioni;
+            const auto c = celle.find(testo);
+            if (c != celle.end())
+                celle.erase(c);
+            else
+                difetti.push_back(dove + "pressione " + testo + ", nessuna cella QP uguale");
+        }
+    }
+    std::ostringstream elenco;
+    for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    EXPECT_GT(pressioni, 500);
+    EXPECT_GT(rami_visti, 3000);
+    EXPECT_GT(fermi, 10);
+    EXPECT_GE(con_zone, 2);
+    EXPECT_GE(con_casi, 2);
+}
+
+// A calculation refused after one with node pressures: the pressure view shows none of the
+// earlier ones and says that this calculation gives none.
+TEST_F(VistaComandi, NessunaPressioneDopoUnCalcoloRifiutato) {
+    test::cartella_temporanea cartella;
+    const auto esempi = test::esempi_spediti();
+    auto esempio = [&](const std::string& nome) {
+        const auto e = std::find_if(esempi.begin(), esempi.end(), [&](const auto& p) { return p.stem() == nome; });
+        return e == esempi.end() ? std::filesystem::path() : *e;
+    };
+    test::calcola_copia_esempio(esempio("anello_centrale"), cartella.percorso());
+    ASSERT_FALSE(test::qp_dal_testo().celle.empty());
+    test::calcola_copia_esempio(esempio("esempio_errori"), cartella.percorso());
+    ASSERT_NE(calcolo_senza_risultati + stop_calcolo, 0);
+    vai_attivazione(1024, 768, true);
+    tela.chiamate.clear();
+    cambia_vista(14);
+    ASSERT_EQ(vista_corrente, 14);
+    EXPECT_EQ(titolo_registrato(tela.chiamate), " questo calcolo non d\xC3\xA0 pressioni ai nodi");
+    EXPECT_TRUE(numeri_neri(tela.chiamate).empty());
 }
 
 // The branch report shows each branch's figures as the listing's tables print them: the

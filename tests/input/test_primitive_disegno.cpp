@@ -262,7 +262,8 @@ TEST_F(PrimitiveDisegno, EstremiConPortataNegativaEVerso) {
     dispositivo_disegno = 2;
     origine_x = 0;
 
-    // fire network with both cases: the case of the view; other views as drawn
+    // fire network with both cases: the case of the view; other views the least favoured
+    // case, the last calculated, whose flows the branches hold
     dati_generali.tipo_rete = 8;
     caso_calcolo = 4;
     rami[r].portata = 5;
@@ -274,23 +275,37 @@ TEST_F(PrimitiveDisegno, EstremiConPortataNegativaEVerso) {
     vista_corrente = 222;
     estremi_linea_video(2, r, x1, y1, x2, y2);
     EXPECT_EQ(x1, 100);
-    rami[r].portata = -5;
+    rami[r].portata = portate_zone[2][r] = -4;
     vista_corrente = 2;
     estremi_linea_video(2, r, x1, y1, x2, y2);
-    EXPECT_EQ(x1, 100);
+    EXPECT_EQ(x1, 300);
+    vista_corrente = 14;
+    estremi_linea_video(2, r, x1, y1, x2, y2);
+    EXPECT_EQ(x1, 300);
+    vista_corrente = 2;
     caso_calcolo = 1;
     estremi_linea_video(2, r, x1, y1, x2, y2);
     EXPECT_EQ(x1, 300);
 
-    // zones: the zone chosen, zone 1 while none is chosen (and the choice stays none)
+    // zones: the zone chosen, the last calculated while none is chosen (its flows are the
+    // branches', and the choice stays none); none before the zones are calculated
     dati_generali.tipo_rete = 88;
-    rami[r].portata = 5;
+    rami[r].portata = portate_zone[2][r] = 5;
+    portate_zone[1][r] = -3;
     num_zone = 2;
+    zona_corrente = 2;
     zona_scelta = 0;
     estremi_linea_video(2, r, x1, y1, x2, y2);
-    EXPECT_EQ(x1, 300);
+    EXPECT_EQ(x1, 100);
     EXPECT_EQ(zona_scelta, 0);
+    zona_scelta = 1;
+    estremi_linea_video(2, r, x1, y1, x2, y2);
+    EXPECT_EQ(x1, 300);
     zona_scelta = 2;
+    estremi_linea_video(2, r, x1, y1, x2, y2);
+    EXPECT_EQ(x1, 100);
+    zona_scelta = 1;
+    zona_corrente = 0;
     estremi_linea_video(2, r, x1, y1, x2, y2);
     EXPECT_EQ(x1, 100);
 
