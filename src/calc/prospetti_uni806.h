@@ -26,14 +26,18 @@ extern vettore<tprospetto_uni806, 8> prospetti_uni806;
 // Columns of the table of a series (1..8), 0 for any other.
 int colonne_prospetto(int serie);
 
-// Reads prospetto1.txt .. prospetto8.txt from the system folder. A missing or incomplete
-// file is reported and ends the reading: the tables from it on stay empty.
+// Reads prospetto1.txt .. prospetto8.txt from the system folder. A missing file is reported
+// and ends the reading: the tables from it on stay empty. A file that cannot be read as
+// leggi_prospetto_uni806 reads it throws.
 void leggi_prospetti_uni806();
 
 // The file of the table of a series, in the system folder.
 std::filesystem::path file_prospetto_uni806(int serie);
 // Reads the table of a series from its file; false (reported, p untouched) when the file
-// is missing or has fewer than six lines.
+// is missing. Each of the six lines needs a field for every column; an empty field is 0 on
+// the lines the form writes so (single load, inner diameter, length), damage on the others;
+// a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond
+// the six throws naming file and line, p untouched.
 bool leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
 
 // The six texts shown for a column of a table: load, single-appliance load (blank when 0),
