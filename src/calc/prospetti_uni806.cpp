@@ -26,7 +26,7 @@ int colonne_prospetto(int serie) {
 
 namespace {
 
-bool vuoto(const std::string& campo) { return campo.find_first_not_of(" \t") == std::string::npos; }
+bool vuoto(std::string_view campo) { return campo.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The fields of a line split at ";", each value followed by ";": nothing after the last ";"
 // adds no field.
@@ -77,6 +77,38 @@ std::string atteso_riga(int i, int colonne) {
 
 }  // namespace
 
+std::string difetto_campo_uni806(int riga, std::string_view campo) {
+    if (riga < 1 || riga > 6) return "è oltre le sei righe";
+    const regola_riga& r = regole_righe[riga - 1];
+    // the separators of the file: a field holding one would split into two or end its line
+    if (campo.find_first_of(";\r\n") != std::string_view::npos) return "contiene \";\" o un a capo";
+    if (vuoto(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
+    if (r.genere == genere_riga::testo) return {};
+    const auto v = leggi_reale(campo);
+    if (!v || !std::isfinite(*v)) return "non è un numero";
+    if (r.genere == genere_riga::intero) {
+        if (*v != std::trunc(*v)) return "non è intero";
+        if (*v < INT16_MIN || *v > INT16_MAX) return "è fuori dai limiti";
+    }
+    return {};
+}
+
+std::string campo_atteso_uni806(int riga) {
+    if (riga < 1 || riga > 6) return {};
+    const regola_riga& r = regole_righe[riga - 1];
+    const std::string vuoto = r.vuoti_ammessi ? " o nulla" : "";
+    switch (r.genere) {
+        case genere_riga::intero:
+            return "un numero intero da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
+                   vuoto;
+        case genere_riga::reale:
+            return "un numero" + vuoto;
+        case genere_riga::testo:
+            break;
+    }
+    return "una sigla di diametro" + vuoto;
+}
+
 std::filesystem::path file_prospetto_uni806(int serie) {
     return cartella_sistema / ("prospetto" + std::to_string(serie) + ".txt");
 }
@@ -103,18 +135,9 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         const regola_riga& regola = regole_righe[i - 1];
         std::vector<double> valori(c.size(), 0.0);
         for (std::size_t k = 0; k < c.size(); ++k) {
-            const std::string colonna = "il campo " + std::to_string(k + 1);
-            if (vuoto(c[k])) {
-                if (!regola.vuoti_ammessi) throw guasta(colonna + " è vuoto");
-                continue;
-            }
-            if (regola.genere == genere_riga::testo) continue;
-            const auto v = leggi_reale(c[k]);
-            if (!v || !std::isfinite(*v)) throw guasta(colonna + " non è un numero");
-            if (regola.genere == genere_riga::intero &&
-                (*v != std::trunc(*v) || *v < INT16_MIN || *v > INT16_MAX))
-                throw guasta(colonna + (*v != std::trunc(*v) ? " non è intero" : " è fuori dai limiti"));
-            valori[k] = *v;
+            const std::string difetto = difetto_campo_uni806(i, c[k]);
+            if (!difetto.empty()) throw guasta("il campo " + std::to_string(k + 1) + " " + difetto);
+            if (regola.genere != genere_riga::testo && !vuoto(c[k])) valori[k] = *leggi_reale(c[k]);
         }
         return std::pair{c, valori};
     };

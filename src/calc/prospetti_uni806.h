@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/testo.h"
@@ -39,6 +40,13 @@ std::filesystem::path file_prospetto_uni806(int serie);
 // a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond
 // the six throws naming file and line, p untouched.
 bool leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
+
+// The rule of line `riga` (1..6) of a table file for one field, as the reader applies it: why
+// `campo` cannot stand there ("è vuoto", "non è un numero", "non è intero", "è fuori dai
+// limiti", "contiene \";\" o un a capo"), empty when it can.
+std::string difetto_campo_uni806(int riga, std::string_view campo);
+// What a field of line `riga` holds, for a message that refuses one.
+std::string campo_atteso_uni806(int riga);
 
 // The six texts shown for a column of a table: load, single-appliance load (blank when 0),
 // label, inner diameter with one decimal (blank when not above 0), length (blank when 0)
