@@ -281,6 +281,14 @@ void leggi_stringa(stringa& s) { s = file_testo_archivi.leggi_riga(); }
 
 stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
 
+stringa leggi_testo(const std::string& atteso) {
+    stringa riga = file_testo_archivi.leggi_riga();
+    if (riga.str().find_first_not_of(" \t") == std::string::npos)
+        throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
+                                   atteso);
+    return riga;
+}
+
 std::string testo_reale_archivio(std::uint8_t larghezza, std::uint8_t decimali, double x) {
     return utf8_sinistra(testo_reale_per_grandezza(larghezza, decimali, x), 80);
 }

@@ -120,6 +120,10 @@ std::uint8_t leggi_byte();
 bool leggi_booleano();  // true when the low 8 bits are not 0
 void leggi_stringa(stringa& s);
 stringa leggi_stringa();
+// One line of a file of texts one a line, where a blank line is one put in (moving every
+// line after it) or a text lost: it throws errore_riga_archivio naming it, with what the
+// line should hold.
+stringa leggi_testo(const std::string& atteso);
 
 // The real with decimals chosen by its size (0 above 1000, 1 above 100, the given ones at
 // exactly 100, 2 from 10, 3 from 1, 4 from 0.1, 12 from 0.01, 13 below, for zero and for

@@ -92,11 +92,21 @@ bool opzione_codice(int k) {
            (k >= 106 && k <= 118);
 }
 
-bool opzione_accettabile(int k, double v) {
-    if (!std::isfinite(v)) return false;
-    if (!opzione_codice(k)) return true;
-    return v == std::trunc(v) && v >= opzione_intera_minima && v <= opzione_intera_massima;
+namespace {
+
+// Why option k cannot take v.
+enum class difetto_opzione { nessuno, non_numerico, fuori_limiti, non_intero };
+
+difetto_opzione difetto_valore_opzione(int k, double v) {
+    if (!std::isfinite(v)) return difetto_opzione::non_numerico;
+    if (!opzione_codice(k)) return difetto_opzione::nessuno;
+    if (v < opzione_intera_minima || v > opzione_intera_massima) return difetto_opzione::fuori_limiti;
+    return v == std::trunc(v) ? difetto_opzione::nessuno : difetto_opzione::non_intero;
 }
+
+}  // namespace
+
+bool opzione_accettabile(int k, double v) { return difetto_valore_opzione(k, v) == difetto_opzione::nessuno; }
 
 namespace {
 
@@ -178,7 +188,8 @@ std::string elenco_righe(const std::vector<int>& righe) {
 }  // namespace
 
 void leggi_opzioni(const std::filesystem::path& percorso) {
-    std::vector<int> fuori;          // the lines whose number the option cannot take
+    std::vector<int> fuori;          // the lines whose number is outside the option's range
+    std::vector<int> non_intere;     // the lines of a whole-number option holding a fraction
     std::vector<int> non_numeriche;  // the lines of a number option that hold no number
     int lette = 0;                   // the file's lines read: the options after them are missing
     bool letto = leggi_file_completo(percorso, [&] {
@@ -190,41 +201,45 @@ void leggi_opzioni(const std::filesystem::path& percorso) {
                 continue;
             }
             const auto valore = leggi_reale(riga.str(), true);
-            if (!valore || !opzione_accettabile(k, *valore)) {
-                (valore && std::isfinite(*valore) ? fuori : non_numeriche).push_back(k);
-                opzioni[k] = opzione_predefinita(k);
-            } else {
-                opzioni[k] = *valore;
+            switch (valore ? difetto_valore_opzione(k, *valore) : difetto_opzione::non_numerico) {
+                case difetto_opzione::nessuno: opzioni[k] = *valore; continue;
+                case difetto_opzione::non_numerico: non_numeriche.push_back(k); break;
+                case difetto_opzione::fuori_limiti: fuori.push_back(k); break;
+                case difetto_opzione::non_intero: non_intere.push_back(k); break;
             }
+            opzioni[k] = opzione_predefinita(k);
         }
     });
-    std::string mancanti;
+    std::vector<std::string> difetti;
+    auto difetto = [&](const std::vector<int>& righe, const std::string& uno, const std::string& piu) {
+        if (!righe.empty())
+            difetti.push_back(righe.size() == 1 ? uno + " alla riga " + elenco_righe(righe)
+                                                : piu + " alle righe " + elenco_righe(righe));
+    };
+    difetto(fuori, " ha un valore fuori dai limiti", " ha valori fuori dai limiti");
+    difetto(non_intere, " ha un valore non intero", " ha valori non interi");
+    difetto(non_numeriche, " ha un valore non numerico", " ha valori non numerici");
+    std::vector<int> rifiutate = fuori;
+    rifiutate.insert(rifiutate.end(), non_intere.begin(), non_intere.end());
+    rifiutate.insert(rifiutate.end(), non_numeriche.begin(), non_numeriche.end());
     if (letto && lette < numero_opzioni) {
         for (int k = lette + 1; k <= numero_opzioni; ++k)
             if (k != riga_directory_lavoro) opzioni[k] = opzione_predefinita(k);
-        mancanti = lette == 0 ? " è vuoto"
-                              : " finisce alla riga " + std::to_string(lette) + " e non ha " +
-                                    (lette + 1 == numero_opzioni ? "la riga " + std::to_string(numero_opzioni)
-                                                                 : "le righe da " + std::to_string(lette + 1) +
-                                                                       " a " + std::to_string(numero_opzioni));
+        difetti.push_back(lette == 0 ? " è vuoto"
+                                     : " finisce alla riga " + std::to_string(lette) + " e non ha " +
+                                           (lette + 1 == numero_opzioni
+                                                ? "la riga " + std::to_string(numero_opzioni)
+                                                : "le righe da " + std::to_string(lette + 1) + " a " +
+                                                      std::to_string(numero_opzioni)));
     }
-    if (!fuori.empty() || !non_numeriche.empty() || !mancanti.empty()) {
-        std::vector<int> rifiutate = fuori;
-        rifiutate.insert(rifiutate.end(), non_numeriche.begin(), non_numeriche.end());
-        std::string difetti;
-        if (!fuori.empty())
-            difetti += fuori.size() == 1 ? " ha un valore fuori dai limiti alla riga " + elenco_righe(fuori)
-                                         : " ha valori fuori dai limiti alle righe " + elenco_righe(fuori);
-        if (!non_numeriche.empty())
-            difetti += std::string(fuori.empty() ? "" : " e") +
-                       (non_numeriche.size() == 1 ? " ha un valore non numerico alla riga "
-                                                  : " ha valori non numerici alle righe ") +
-                       elenco_righe(non_numeriche);
-        if (!mancanti.empty()) difetti += std::string(difetti.empty() ? "" : " e") + mancanti;
-        const bool uno = rifiutate.size() == 1 && mancanti.empty();
+    if (!difetti.empty()) {
+        std::string testo;
+        for (std::size_t i = 0; i < difetti.size(); ++i)
+            testo += (i == 0 ? "" : i + 1 == difetti.size() ? " e" : ",") + difetti[i];
+        const bool uno = rifiutate.size() == 1 && difetti.size() == 1;
         const bool riscritto = letto && !rifiutate.empty() && riscrivi_predefinite(percorso, rifiutate);
         mostra_avviso(
-            "il file=" + percorso.string() + difetti +
+            "il file=" + percorso.string() + testo +
             (uno ? ": è stato preso il valore predefinito" : ": sono stati presi i valori predefiniti") +
             (riscritto ? (uno ? ", scritto nel file" : ", scritti nel file") : ""));
     }
@@ -327,19 +342,19 @@ void scrivi_detentori_serie(const std::filesystem::path& percorso) {
 
 void leggi_uni806(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [] {
-        for (int i = 1; i <= righe_uni806; ++i) nomi_serie_uni806[i] = leggi_stringa();
+        for (int i = 1; i <= righe_uni806; ++i) nomi_serie_uni806[i] = leggi_testo("il nome di una serie di tubi");
     });
 }
 
 void leggi_parole_chiave(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [] {
-        for (int n = 1; n <= numero_parole_chiave; ++n) parole_chiave[n] = leggi_stringa();
+        for (int n = 1; n <= numero_parole_chiave; ++n) parole_chiave[n] = leggi_testo("una parola chiave");
     });
 }
 
 void leggi_spiegazioni_comandi(const std::filesystem::path& percorso) {
     leggi_file_completo(percorso, [] {
-        for (int c = 0; c <= numero_parole_chiave; ++c) spiegazioni_comandi[c] = leggi_stringa();
+        for (int c = 0; c <= numero_parole_chiave; ++c) spiegazioni_comandi[c] = leggi_testo("una riga di testo");
     });
 }
 

@@ -68,12 +68,12 @@ double opzione_reale(int k);  // option k for 1 <= k <= 120, else 0
 std::uint16_t opzione_intera(int k);
 void azzera_parametri_input();
 
-// opzioni.txt: 120 lines, option k on line k, line 76 the work folder. A line that is not a
-// number (or line 76) becomes directory_lavoro and leaves its option as it was; missing
-// lines leave their options. A number the option cannot take (an archive code, switch or
-// whole number outside 0..65535) gives the option the value of the delivered file, with
-// one warning naming the file and those lines. Then options 36..52, 56, 63, 64 and 74 are
-// copied into the globals that use them.
+// opzioni.txt: 120 lines, option k on line k, line 76 the work folder (directory_lavoro). A
+// line that holds no number, or a number the option cannot take (an archive code, switch or
+// whole number outside 0..65535 or with a fraction), and the lines missing at the end give
+// their options the value of the delivered file (the refused lines written back), with one
+// warning naming the file, those lines and what is wrong with each. Then options 36..52, 56,
+// 63, 64 and 74 are copied into the globals that use them.
 void leggi_opzioni(const std::filesystem::path& percorso);
 // Writes opzioni.txt into cartella_archivi, then copies option 56 (truncated) into
 // parametri_input.

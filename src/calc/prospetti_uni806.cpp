@@ -26,24 +26,88 @@ int colonne_prospetto(int serie) {
 
 namespace {
 
-// The first n fields of a line split at ";" (missing fields are empty).
-std::vector<std::string> campi(const std::string& riga, int n) {
+bool vuoto(std::string_view campo) { return campo.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The fields of a line split at ";", each value followed by ";": nothing after the last ";"
+// adds no field.
+std::vector<std::string> campi(const std::string& riga) {
     std::vector<std::string> r;
     std::size_t inizio = 0;
-    while (static_cast<int>(r.size()) < n) {
-        std::size_t fine = riga.find(';', inizio);
-        if (fine == std::string::npos) {
-            r.push_back(inizio <= riga.size() ? riga.substr(inizio) : std::string());
-            inizio = riga.size() + 1;
-        } else {
-            r.push_back(riga.substr(inizio, fine - inizio));
-            inizio = fine + 1;
-        }
+    for (;;) {
+        const std::size_t fine = riga.find(';', inizio);
+        r.push_back(riga.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio));
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
     }
+    if (vuoto(r.back())) r.pop_back();
     return r;
 }
 
+// What each of the six lines of a table file holds. The lines the form may write with empty
+// fields (celle_colonna_uni806 leaves a 0 single load, an inner diameter not above 0 and a
+// 0 length blank) take an empty field as 0; on the others every column needs its value.
+enum class genere_riga { intero, reale, testo };
+struct regola_riga {
+    genere_riga genere;
+    bool vuoti_ammessi;
+};
+constexpr regola_riga regole_righe[6] = {
+    {genere_riga::intero, false},  // carico_max
+    {genere_riga::intero, true},   // uc_max
+    {genere_riga::testo, false},   // dn
+    {genere_riga::reale, true},    // d_int
+    {genere_riga::intero, true},   // l_max, whole metres
+    {genere_riga::intero, false},  // the sixth list
+};
+
+// What line i of a table of n columns must hold, for the message that refuses it.
+std::string atteso_riga(int i, int colonne) {
+    const regola_riga& r = regole_righe[i - 1];
+    const std::string n = std::to_string(colonne);
+    const std::string vuoti = r.vuoti_ammessi ? " o campi vuoti" : "";
+    switch (r.genere) {
+        case genere_riga::intero:
+            return n + " numeri interi da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
+                   vuoti + ", ciascuno seguito da \";\"";
+        case genere_riga::reale: return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
+        case genere_riga::testo: break;
+    }
+    return n + " sigle di diametro" + vuoti + ", ciascuna seguita da \";\"";
+}
+
 }  // namespace
+
+std::string difetto_campo_uni806(int riga, std::string_view campo) {
+    if (riga < 1 || riga > 6) return "è oltre le sei righe";
+    const regola_riga& r = regole_righe[riga - 1];
+    // the separators of the file: a field holding one would split into two or end its line
+    if (campo.find_first_of(";\r\n") != std::string_view::npos) return "contiene \";\" o un a capo";
+    if (vuoto(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
+    if (r.genere == genere_riga::testo) return {};
+    const auto v = leggi_reale(campo);
+    if (!v || !std::isfinite(*v)) return "non è un numero";
+    if (r.genere == genere_riga::intero) {
+        if (*v != std::trunc(*v)) return "non è intero";
+        if (*v < INT16_MIN || *v > INT16_MAX) return "è fuori dai limiti";
+    }
+    return {};
+}
+
+std::string campo_atteso_uni806(int riga) {
+    if (riga < 1 || riga > 6) return {};
+    const regola_riga& r = regole_righe[riga - 1];
+    const std::string vuoto = r.vuoti_ammessi ? " o nulla" : "";
+    switch (r.genere) {
+        case genere_riga::intero:
+            return "un numero intero da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
+                   vuoto;
+        case genere_riga::reale:
+            return "un numero" + vuoto;
+        case genere_riga::testo:
+            break;
+    }
+    return "una sigla di diametro" + vuoto;
+}
 
 std::filesystem::path file_prospetto_uni806(int serie) {
     return cartella_sistema / ("prospetto" + std::to_string(serie) + ".txt");
@@ -53,30 +117,29 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
     const std::filesystem::path percorso = file_prospetto_uni806(n);
     const int colonne = colonne_prospetto(n);
     tprospetto_uni806 letto;
+    // line i whole (a line cut short would cut a value), checked against its rule: one field
+    // per column, none empty where the rule wants a value; numbers read, fractions refused on
+    // the lines of whole numbers
     auto letta = [&](int i) {
         file_testo_archivi.leggi_riga();
-        std::string riga = file_testo_archivi.riga_n(static_cast<std::size_t>(i));
+        const std::string riga = file_testo_archivi.riga_n(static_cast<std::size_t>(i));
+        auto guasta = [&](const std::string& perche) {
+            return errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga,
+                                        atteso_riga(i, colonne) + " (" + perche + ")");
+        };
         // a blank line among the six would move the rows after it
-        if (riga.find_first_not_of(" \t") == std::string::npos)
-            throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga);
-        riga = utf8_sinistra(riga, i == 1 || i == 5 ? 80 : 100);
-        return std::pair{riga, campi(riga, colonne)};
-    };
-    // a field left empty is a value not given (0); any other field must be a number
-    auto numero = [&](int i, const std::pair<std::string, std::vector<std::string>>& r, int c) {
-        const std::string& campo = r.second[static_cast<std::size_t>(c - 1)];
-        if (campo.find_first_not_of(" \t") == std::string::npos) return 0.0;
-        const auto v = leggi_reale(campo);
-        if (!v) throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), r.first, "numeri separati da \";\"");
-        return *v;
-    };
-    auto intero = [&](int i, const std::pair<std::string, std::vector<std::string>>& r, int c) {
-        const double v = numero(i, r, c);
-        if (v < INT16_MIN || v > INT16_MAX)
-            throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), r.first,
-                                       "numeri interi da " + std::to_string(INT16_MIN) + " a " +
-                                           std::to_string(INT16_MAX));
-        return static_cast<std::int16_t>(v);
+        if (vuoto(riga)) throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga);
+        std::vector<std::string> c = campi(riga);
+        if (static_cast<int>(c.size()) < colonne) throw guasta("ne ha " + std::to_string(c.size()));
+        c.resize(static_cast<std::size_t>(colonne));
+        const regola_riga& regola = regole_righe[i - 1];
+        std::vector<double> valori(c.size(), 0.0);
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const std::string difetto = difetto_campo_uni806(i, c[k]);
+            if (!difetto.empty()) throw guasta("il campo " + std::to_string(k + 1) + " " + difetto);
+            if (regola.genere != genere_riga::testo && !vuoto(c[k])) valori[k] = *leggi_reale(c[k]);
+        }
+        return std::pair{c, valori};
     };
     std::error_code ec;
     if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
@@ -88,12 +151,13 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         const auto carico = letta(1), uc = letta(2), dn = letta(3), d_int = letta(4), l_max = letta(5),
                    sesta = letta(6);
         for (int c = 1; c <= colonne; ++c) {
-            letto.carico_max[c] = intero(1, carico, c);
-            letto.uc_max[c] = intero(2, uc, c);
-            letto.dn[c] = dn.second[static_cast<std::size_t>(c - 1)];
-            letto.d_int[c] = numero(4, d_int, c);
-            letto.l_max[c] = intero(5, l_max, c);
-            letto.sesta_riga[c] = intero(6, sesta, c);
+            const auto k = static_cast<std::size_t>(c - 1);
+            letto.carico_max[c] = static_cast<std::int16_t>(carico.second[k]);
+            letto.uc_max[c] = static_cast<std::int16_t>(uc.second[k]);
+            letto.dn[c] = dn.first[k];
+            letto.d_int[c] = d_int.second[k];
+            letto.l_max[c] = l_max.second[k];
+            letto.sesta_riga[c] = static_cast<std::int16_t>(sesta.second[k]);
         }
     });
     p = letto;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/testo.h"
@@ -26,15 +27,26 @@ extern vettore<tprospetto_uni806, 8> prospetti_uni806;
 // Columns of the table of a series (1..8), 0 for any other.
 int colonne_prospetto(int serie);
 
-// Reads prospetto1.txt .. prospetto8.txt from the system folder. A missing or incomplete
-// file is reported and ends the reading: the tables from it on stay empty.
+// Reads prospetto1.txt .. prospetto8.txt from the system folder. A missing file is reported
+// and ends the reading: the tables from it on stay empty. A file that cannot be read as
+// leggi_prospetto_uni806 reads it throws.
 void leggi_prospetti_uni806();
 
 // The file of the table of a series, in the system folder.
 std::filesystem::path file_prospetto_uni806(int serie);
 // Reads the table of a series from its file; false (reported, p untouched) when the file
-// is missing or has fewer than six lines.
+// is missing. Each of the six lines needs a field for every column; an empty field is 0 on
+// the lines the form writes so (single load, inner diameter, length), damage on the others;
+// a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond
+// the six throws naming file and line, p untouched.
 bool leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
+
+// The rule of line `riga` (1..6) of a table file for one field, as the reader applies it: why
+// `campo` cannot stand there ("è vuoto", "non è un numero", "non è intero", "è fuori dai
+// limiti", "contiene \";\" o un a capo"), empty when it can.
+std::string difetto_campo_uni806(int riga, std::string_view campo);
+// What a field of line `riga` holds, for a message that refuses one.
+std::string campo_atteso_uni806(int riga);
 
 // The six texts shown for a column of a table: load, single-appliance load (blank when 0),
 // label, inner diameter with one decimal (blank when not above 0), length (blank when 0)

@@ -255,12 +255,14 @@ void prepara_con_distribuiti(test::cartella_temporanea& cartella) {
 }  // namespace
 
 // A whole-number line with anything after its digits, and a row of values with one that is
-// not a number or one missing: named with file and line, the shipped copy used.
+// not a number, one missing or empty where a value is needed, a fraction among whole
+// numbers, or a blank line put among texts: named with file and line, the shipped copy used.
 TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
     const struct {
         const char* file;
         int riga;
-        const char* testo;
+        std::string testo;
+        bool inserita = false;  // the line put before line riga, not in its place
     } casi[] = {
         {"archivi/valvolame.txt", 2, "12x"},        {"archivi/pompe.txt", 3, "12x"},
         {"archivi/serietubi.txt", 5, "15x"},        {"archivi/serietubi.txt", 5, "1.5e1"},
@@ -275,6 +277,15 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"sistema/prospetto1.txt", 4, "16.0;2l.6;27.2;35.9;41.8;53.0;68.8;"},
         {"sistema/prospetto4.txt", 5, "abc;7;5;15;9;7;;;;;;"},
         {"sistema/prospetto4.txt", 2, ";;;;;;5;5;80000;;;"},
+        // a load, a diameter label left empty, values missing, a fraction of a load
+        {"sistema/prospetto1.txt", 1, "6;;40;160;300;600;1600;"},
+        {"sistema/prospetto1.txt", 3, "15;;25;32;40;50;65;"},
+        {"sistema/prospetto1.txt", 1, "6;16;40;"},
+        {"sistema/prospetto1.txt", 1, "6;16.9;40;160;300;600;1600;"},
+        // a blank line put among texts one a line: named, not the line it pushed out
+        {"sistema/uni806.txt", 4, "", true},
+        {"sistema/parole_chiave.txt", 10, "", true},
+        {"sistema/parole_chiave_spiegazioni.txt", 10, "", true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -282,7 +293,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         prepara_con_distribuiti(cartella);
         const std::string originale = cartella.leggi(c.file);
         auto righe = dividi(originale);
-        righe[static_cast<std::size_t>(c.riga - 1)] = c.testo;
+        if (c.inserita)
+            righe.insert(righe.begin() + (c.riga - 1), c.testo);
+        else
+            righe[static_cast<std::size_t>(c.riga - 1)] = c.testo;
         const std::string rotto = unisci(righe);
         cartella.scrivi(c.file, rotto);
         test::ui_registrata ui;
@@ -292,7 +306,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         ASSERT_EQ(ui->registro.size(), 1u);
         const std::string& m = ui->registro[0].testo;
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
-        EXPECT_NE(m.find("alla riga " + std::to_string(c.riga) + " c'è \"" + c.testo + "\""), std::string::npos) << m;
+        EXPECT_NE(m.find("alla riga " + std::to_string(c.riga) + " c'è " +
+                         (c.testo.empty() ? "una riga vuota" : "\"" + c.testo + "\"")),
+                  std::string::npos)
+            << m;
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
     }

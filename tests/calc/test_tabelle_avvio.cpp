@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/errori.h"
@@ -62,6 +65,45 @@ TEST_F(TabelleAvvio, ProspettiLettiPerColonna) {
     EXPECT_EQ(prospetti_uni806[1].carico_max[8], 0);  // beyond the 7 columns of series 1
 }
 
+// What the form writes, blank cells included, is read back as it was; a line as long as any
+// is read whole, a whole number written with decimals is that number.
+TEST_F(TabelleAvvio, ProspettoScrittoDalModuloERigheLunghe) {
+    tprospetto_uni806 p;
+    for (int c = 1; c <= 13; ++c) {
+        p.carico_max[c] = static_cast<std::int16_t>(1000 + c);
+        p.uc_max[c] = static_cast<std::int16_t>(c % 3 == 0 ? 0 : c);
+        p.dn[c] = "DN" + std::to_string(c);
+        p.d_int[c] = c % 4 == 0 ? 0.0 : c + 0.5;
+        p.l_max[c] = c % 2 == 0 ? 0.0 : c;
+        p.sesta_riga[c] = static_cast<std::int16_t>(c);
+    }
+    std::vector<std::array<std::string, 6>> colonne;
+    for (int c = 1; c <= 13; ++c) colonne.push_back(celle_colonna_uni806(p, c));
+    scrivi_prospetto_uni806(2, colonne);
+    tprospetto_uni806 letto;
+    ASSERT_TRUE(leggi_prospetto_uni806(2, letto));
+    for (int c = 1; c <= 13; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(letto.carico_max[c], p.carico_max[c]);
+        EXPECT_EQ(letto.uc_max[c], p.uc_max[c]);
+        EXPECT_EQ(letto.dn[c], p.dn[c]);
+        EXPECT_DOUBLE_EQ(letto.d_int[c], p.d_int[c]);
+        EXPECT_DOUBLE_EQ(letto.l_max[c], p.l_max[c]);
+        EXPECT_EQ(letto.sesta_riga[c], p.sesta_riga[c]);
+    }
+
+    // blanks before each value carry the loads of line 1 past its 80th character
+    std::string righe = prospetto_valido(13);
+    std::string prima;
+    for (int c = 1; c <= 13; ++c) prima += "     " + std::to_string(c * 10) + (c == 5 ? ".0;" : ";");
+    ASSERT_GT(prima.size(), 100u);
+    righe.replace(0, righe.find('\r'), prima);
+    cartella.scrivi("prospetto2.txt", righe);
+    ASSERT_TRUE(leggi_prospetto_uni806(2, letto));
+    for (int c = 1; c <= 13; ++c) EXPECT_EQ(letto.carico_max[c], c * 10) << c;
+    EXPECT_TRUE(ui->registro.empty());
+}
+
 TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
     for (int n : {1, 2, 4, 5})
         cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
@@ -72,7 +114,8 @@ TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
     EXPECT_EQ(prospetti_uni806[4].carico_max[1], 0);  // tables 3..8 stay empty
 
     ui->svuota();
-    cartella.scrivi("prospetto3.txt", "10;20;\n1;2;\n");
+    const std::string intero = prospetto_valido(colonne_prospetto(3));
+    cartella.scrivi("prospetto3.txt", intero.substr(0, intero.find('\n', intero.find('\n') + 1) + 1));
     try {
         leggi_prospetti_uni806();
         ADD_FAILURE() << "read";
@@ -83,8 +126,9 @@ TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
     EXPECT_TRUE(ui->registro.empty());
 }
 
-// A field that is no number, out of its range, a control byte or a line beyond the six: the
-// table is refused naming file and line, and the one read before stays.
+// A field that is no number, out of its range, empty or missing where a value is needed, a
+// fraction among whole numbers, a control byte or a line beyond the six: the table is refused
+// naming file, line and what is wrong, and the one read before stays.
 TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
     for (int n = 1; n <= 8; ++n)
         cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
@@ -93,6 +137,7 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
     const struct {
         std::string da, a;
         int riga;
+        std::string perche = {};
     } casi[] = {
         {"10;20;", "10;abc;", 1},
         {"4.5;8.5;", "4.5;8.x5;", 4},
@@ -100,6 +145,17 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
         {"30;40;", "30;40000;", 1},
         {"DN 12;", std::string("DN\0 12;", 7), 3},
         {"0;0;0;", "0;0;0;", 0},  // a line more after the six
+        // a value every column needs, left empty or missing: the form never writes them so
+        {"10;20;", "10;;", 1, "(il campo 2 è vuoto)"},
+        {"DN 12;", " ;", 3, "10 sigle di diametro, ciascuna seguita da \";\" (il campo 2 è vuoto)"},
+        {"\n0;0;", "\n0;;", 6, "(il campo 2 è vuoto)"},
+        {"80;90;100;", "", 1, "10 numeri interi da -32768 a 32767, ciascuno seguito da \";\" (ne ha 7)"},
+        {"90;100;", "90;", 1, "(ne ha 9)"},
+        // a fraction where the table holds whole numbers
+        {"10;20;", "10;20.5;", 1, "(il campo 2 non è intero)"},
+        {";2;3;", ";2.5;3;", 2, "o campi vuoti, ciascuno seguito da \";\" (il campo 2 non è intero)"},
+        {"20;0;20;", "20;0;20.5;", 5, "(il campo 3 non è intero)"},
+        {"\n0;0;", "\n0;0.1;", 6, "(il campo 2 non è intero)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.a);
@@ -117,6 +173,7 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
             EXPECT_NE(std::string(e.what()).find("alla riga " + std::to_string(c.riga == 0 ? 8 : c.riga)),
                       std::string::npos)
                 << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.perche), std::string::npos) << e.what();
         }
         EXPECT_EQ(prospetti_uni806[3].carico_max[2], 20);
         EXPECT_DOUBLE_EQ(prospetti_uni806[3].d_int[2], 8.5);

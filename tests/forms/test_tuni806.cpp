@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
+#include <vector>
 
 #include "base/cartelle.h"
 #include "base/opzioni.h"
@@ -97,6 +98,114 @@ TEST_F(FormUni806, CambioPaginaRiscriveIlFileMostrato) {
     EXPECT_EQ(cella(1, 3), "16.0");  // the page reread from its file
     // the sizing keeps the tables read at start-up
     EXPECT_EQ(prospetti_uni806[1].carico_max[2], 16);
+}
+
+// A cell the file's reader would refuse is named; nothing is written and the page keeps what
+// was typed. A valid edit then goes to the file and comes back.
+TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
+    const std::string prima = cartella.leggi("prospetto1.txt");
+    struct caso {
+        int riga, colonna;
+        const char* testo;
+        const char* messaggio;
+    } casi[] = {
+        {2, 0, "",
+         "carico max riga 2: il valore è vuoto (si attende un numero intero da -32768 a 32767). "
+         "Prospetto non memorizzato."},
+        {2, 4, "7.5",
+         "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da -32768 a 32767 "
+         "o nulla). Prospetto non memorizzato."},
+        {1, 2, " ",
+         "DN riga 1: il valore è vuoto (si attende una sigla di diametro). Prospetto non memorizzato."},
+        {3, 3, "27,2",
+         "D int [mm] riga 3: il valore \"27,2\" non è un numero (si attende un numero o nulla). "
+         "Prospetto non memorizzato."},
+        {4, 0, "60;5",
+         "carico max riga 4: il valore \"60;5\" contiene \";\" o un a capo (si attende un numero intero "
+         "da -32768 a 32767). Prospetto non memorizzato."},
+        {5, 1, "40000",
+         "valore più alto riga 5: il valore \"40000\" è fuori dai limiti (si attende un numero intero "
+         "da -32768 a 32767 o nulla). Prospetto non memorizzato."},
+    };
+    for (const caso& c : casi) {
+        ui->svuota();
+        const QString mostrato = finestra->StringGrid1->item(c.riga, c.colonna)->text();
+        finestra->StringGrid1->item(c.riga, c.colonna)->setText(QString::fromUtf8(c.testo));
+        finestra->BitBtn2->click();
+        EXPECT_EQ(finestra->pagina(), 1) << c.messaggio;
+        EXPECT_EQ(cella(c.riga, c.colonna), c.testo);
+        EXPECT_EQ(cartella.leggi("prospetto1.txt"), prima) << c.messaggio;
+        EXPECT_EQ(ui->messaggi("errore"), std::vector<std::string>{c.messaggio});
+        finestra->StringGrid1->item(c.riga, c.colonna)->setText(mostrato);
+    }
+
+    // the file as it was but for the two cells edited: line 1 and line 5, second column
+    ASSERT_EQ(prima.substr(0, 7), "6;16;40");
+    ASSERT_NE(prima.find("\n10;6;;"), std::string::npos);
+    std::string atteso = prima;
+    atteso.replace(0, 7, "6;17;40");
+    atteso.replace(atteso.find("\n10;6;;"), 7, "\n10;8;;");
+    ui->svuota();
+    finestra->StringGrid1->item(2, 0)->setText("17");
+    finestra->StringGrid1->item(2, 4)->setText("8");
+    finestra->BitBtn2->click();
+    EXPECT_EQ(finestra->pagina(), 2);
+    EXPECT_EQ(cartella.leggi("prospetto1.txt"), atteso);
+    finestra->BitBtn3->click();
+    EXPECT_EQ(cella(2, 0), "17");
+    EXPECT_EQ(cella(2, 4), "8");
+    EXPECT_TRUE(ui->messaggi("errore").empty());
+}
+
+// A page whose file cannot be read shows empty cells under its own title and is never
+// written over its file, whatever button leaves it.
+TEST_F(FormUni806, PaginaIlleggibileNonVieneScritta) {
+    const std::string guasto = "1;2;\n";
+    cartella.scrivi("prospetto2.txt", guasto);
+    finestra->BitBtn2->click();
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(finestra->pagina(), 2);
+    EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.2:Rame");
+    EXPECT_EQ(finestra->StringGrid1->rowCount(), 14);
+    EXPECT_EQ(cella(1, 0), "");
+    finestra->StringGrid1->item(1, 0)->setText("3");
+    finestra->BitBtn2->click();
+    EXPECT_EQ(finestra->pagina(), 3);
+    finestra->BitBtn3->click();
+    finestra->BitBtn3->click();
+    EXPECT_EQ(finestra->pagina(), 1);
+    EXPECT_EQ(cartella.leggi("prospetto2.txt"), guasto);
+}
+
+// "Esci" writes the page as leaving it does; a page it cannot write is kept open unless the
+// user answers that its edits go.
+TEST_F(FormUni806, EsciScriveLaPaginaOChiede) {
+    finestra->show();
+    finestra->StringGrid1->item(2, 0)->setText("");
+    finestra->BitBtn1->click();
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_EQ(ui->messaggi("domanda"),
+              std::vector<std::string>{"norme UNI EN 806 Prospetto 3.1:Acciaio zincato non memorizzato: "
+                                       "uscire perdendo le modifiche?"});
+    EXPECT_EQ(cella(2, 0), "");
+
+    finestra->StringGrid1->item(2, 0)->setText("18");
+    finestra->BitBtn1->click();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(cartella.leggi("prospetto1.txt").substr(0, 7), "6;18;40");
+
+    // answered yes: closed, the file as it was
+    delete finestra.data();
+    finestra = new TUNI806();
+    finestra->show();
+    ui->svuota();
+    ui->risposte_si_no.push_back(true);
+    finestra->StringGrid1->item(2, 0)->setText("7.5");
+    finestra->BitBtn1->click();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+    EXPECT_EQ(cartella.leggi("prospetto1.txt").substr(0, 7), "6;18;40");
 }
 
 TEST_F(FormUni806, UltimaPaginaSenzaSuccessivo) {

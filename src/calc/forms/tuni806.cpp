@@ -124,6 +124,11 @@ void TUNI806::disponi(int SW, int SH) {
 }
 
 void TUNI806::riempi_pagina() {
+    // until the file is read the grid is no page of it: a reading that throws leaves it so
+    StringGrid1->setProperty("letto", false);
+    Label1->setText(QString::fromStdString(titolo_prospetto_uni806(pagina_)));
+    BitBtn2->setVisible(pagina_ < 8);
+    BitBtn3->setVisible(pagina_ > 1);
     const int colonne = colonne_prospetto(pagina_);
     StringGrid1->clearContents();
     StringGrid1->setRowCount(colonne + 1);
@@ -134,36 +139,53 @@ void TUNI806::riempi_pagina() {
         voce->setFlags(voce->flags() & ~Qt::ItemIsEditable);
         StringGrid1->setItem(0, c, voce);
     }
+    for (int r = 1; r <= colonne; ++r)
+        for (int c = 0; c < colonne_griglia; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
     tprospetto_uni806 p;
     // a missing file has been reported: the page shows empty cells and is not written
-    const bool letto = leggi_prospetto_uni806(pagina_, p);
+    if (!leggi_prospetto_uni806(pagina_, p)) return;
     for (int r = 1; r <= colonne; ++r) {
-        const std::array<std::string, 6> celle =
-            letto ? celle_colonna_uni806(p, r) : std::array<std::string, 6>{};
+        const std::array<std::string, 6> celle = celle_colonna_uni806(p, r);
         for (int c = 0; c < colonne_griglia; ++c)
-            StringGrid1->setItem(r, c, new QTableWidgetItem(QString::fromStdString(celle[c])));
+            StringGrid1->item(r, c)->setText(QString::fromStdString(celle[c]));
     }
-    StringGrid1->setProperty("letto", letto);
-    Label1->setText(QString::fromStdString(titolo_prospetto_uni806(pagina_)));
-    BitBtn2->setVisible(pagina_ < 8);
-    BitBtn3->setVisible(pagina_ > 1);
+    StringGrid1->setProperty("letto", true);
 }
 
-void TUNI806::scrivi_pagina() {
-    if (!StringGrid1->property("letto").toBool()) return;
+bool TUNI806::scrivi_pagina() {
+    if (!StringGrid1->property("letto").toBool()) return true;
+    auto testo = [this](int r, int c) {
+        const QTableWidgetItem* voce = StringGrid1->item(r, c);
+        return voce ? voce->text().toStdString() : std::string();
+    };
+    // grid column c is line c + 1 of the file, grid row r its column r
     std::vector<std::array<std::string, 6>> colonne;
     for (int r = 1; r < StringGrid1->rowCount(); ++r) {
         std::array<std::string, 6> celle;
-        for (int c = 0; c < colonne_griglia; ++c)
-            if (const QTableWidgetItem* voce = StringGrid1->item(r, c)) celle[c] = voce->text().toStdString();
+        for (int c = 0; c < colonne_griglia; ++c) {
+            celle[c] = testo(r, c);
+            const std::string difetto = difetto_campo_uni806(c + 1, celle[c]);
+            if (difetto.empty()) continue;
+            const std::string titolo = testo(0, c);
+            const std::string valore = celle[c].find_first_not_of(" \t") == std::string::npos
+                                           ? std::string()
+                                           : " \"" + celle[c] + "\"";
+            StringGrid1->setCurrentCell(r, c);
+            ui().messaggio(tipo_messaggio::errore,
+                           (titolo.empty() ? "colonna " + std::to_string(c + 1) : titolo) + " riga " +
+                               std::to_string(r) + ": il valore" + valore + " " + difetto + " (si attende " +
+                               campo_atteso_uni806(c + 1) + "). Prospetto non memorizzato.");
+            return false;
+        }
         colonne.push_back(celle);
     }
     scrivi_prospetto_uni806(pagina_, colonne);
+    return true;
 }
 
 void TUNI806::cambia_pagina(int nuova) {
     if (nuova < 1 || nuova > 8) return;
-    scrivi_pagina();
+    if (!scrivi_pagina()) return;
     pagina_ = nuova;
     riempi_pagina();
 }
@@ -215,6 +237,15 @@ void TUNI806::salva_prospetti(const std::filesystem::path& percorso) const {
 }
 
 void TUNI806::esci() { close(); }
+
+void TUNI806::done(int risultato) {
+    bool scritta = false;
+    esegui_protetto([&] { scritta = scrivi_pagina(); });
+    if (!scritta && !ui().domanda_si_no(titolo_prospetto_uni806(pagina_) +
+                                        " non memorizzato: uscire perdendo le modifiche?"))
+        return;
+    QDialog::done(risultato);
+}
 
 void apri_tuni806() {
     auto* finestra = new TUNI806();

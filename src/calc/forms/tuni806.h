@@ -1,5 +1,5 @@
 // The UNI 806 tables form: one table a page in a grid, written back to its file when the
-// page is left, with printing and saving as RTF of all eight tables.
+// page is left or the form closed, with printing and saving as RTF of all eight tables.
 #pragma once
 
 #include <QDialog>
@@ -28,10 +28,12 @@ public:
     void inizia(int SW, int SH);
     // The layout for a screen of SW x SH pixels.
     void disponi(int SW, int SH);
-    // Fills the grid and the label with the current page, read from its file.
+    // Fills the grid and the label with the current page, read from its file. A page that
+    // cannot be read shows empty cells and is never written.
     void riempi_pagina();
-    // Writes the grid back to the current page's file.
-    void scrivi_pagina();
+    // Writes the grid back to the current page's file. A cell the file's reader would refuse
+    // is named in an error box and nothing is written: false, the grid as typed.
+    bool scrivi_pagina();
 
     // Handlers of the controls.
     void successivo();
@@ -59,6 +61,10 @@ public:
 
     // The printer set-up dialog: false when cancelled. Tests replace it.
     std::function<bool(QPrinter&)> scegli_stampante;
+
+    // Closing ("Esci", the close box, Esc) writes the page first, as leaving it does; when it
+    // cannot be written the form asks before closing without it.
+    void done(int risultato) override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
