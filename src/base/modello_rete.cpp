@@ -47,17 +47,18 @@ std::uint8_t esecuzione_esempi = 0;
 
 void alloca_modello() {
     rami.alloca();
-    utenze_appoggio.alloca();
     utenze.alloca();
-    nodi_rami_salvati.alloca();
-    // the path blocks and the zone tables are large: allocated when first used
+    rami_usati.alloca();
+    // the path blocks are large, and the other tables' reset is their empty record: each is
+    // allocated when first used
     percorsi.alloca_al_primo_uso();
     percorsi_sorgente.alloca_al_primo_uso();
     percorsi_lavoro.alloca_al_primo_uso();
-    nomi_utenze.alloca();
-    rami_usati.alloca();
-    nodi.alloca();
-    pressioni_nodi.alloca();
+    utenze_appoggio.alloca_al_primo_uso();
+    nodi_rami_salvati.alloca_al_primo_uso();
+    nomi_utenze.alloca_al_primo_uso();
+    nodi.alloca_al_primo_uso();
+    pressioni_nodi.alloca_al_primo_uso();
     esegui_fase(fase_registro::allocazione);
 }
 
@@ -87,8 +88,8 @@ void nuovo_progetto() {
     azzera_stato_esecuzione();
     // working tables, node pressures, table index
     esegui_fase(fase_registro::tabelle_lavoro);
-    for (int i = 1; i <= max_nodi; ++i) pressioni_nodi[i] = 0;
-    indice_tabelle.riempi(ttabella_tabulato{});
+    pressioni_nodi.azzera();
+    indice_tabelle.azzera();
     // counts
     num_nodi = 0;
     num_rami = 0;
@@ -114,7 +115,7 @@ void nuovo_progetto() {
     if (percorsi.allocato())
         for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
     // node records
-    for (int i = 1; i <= max_nodi; ++i) nodi[i] = tnodo{};
+    nodi.azzera();
     // pumps, path sets, tables, stop flag
     esegui_fase(fase_registro::pompe);
     svuota_percorsi();
@@ -147,7 +148,7 @@ void azzera_utenza(int i) {
     u = tutenza{};
     u.temperatura_ingresso = temperatura_mandata_utenze;
     u.temperatura_uscita = temperatura_mandata_utenze;
-    nomi_utenze[i] = tnome_utenza{};
+    nomi_utenze.azzera(i);
     utenze_cambiate();
 }
 

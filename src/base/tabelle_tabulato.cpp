@@ -12,7 +12,9 @@
 
 namespace idraven {
 
-vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
+// 2 MB that only a listing with tables uses: allocated at its first entry
+constinit vettore_globale<ttabella_tabulato, max_tabelle> indice_tabelle{
+    vettore_globale<ttabella_tabulato, max_tabelle>::al_primo_uso};
 std::uint16_t num_tabelle = 0;
 vettore<std::uint16_t, 12> colonne_tabella{};
 bool colonne_tabella_campi = false;
@@ -117,7 +119,7 @@ void imposta_colonne_elenco(std::uint16_t c1, std::uint16_t c2, std::uint16_t c3
 bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 0; }
 
 void svuota_indice_tabelle() {
-    indice_tabelle.riempi(ttabella_tabulato{});
+    indice_tabelle.azzera();
     num_tabelle = 0;
 }
 

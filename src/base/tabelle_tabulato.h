@@ -37,7 +37,7 @@ struct ttabella_tabulato {
 // room for every table the listing can hold: each takes its title, column and unit lines at
 // least (a full index would overwrite its last entry)
 constexpr int max_tabelle = righe_massime_tabulato / 3 + 1;
-extern vettore<ttabella_tabulato, max_tabelle> indice_tabelle;
+extern vettore_globale<ttabella_tabulato, max_tabelle> indice_tabelle;
 extern std::uint16_t num_tabelle;
 // Column starts of the next table, copied into its entry when it is registered.
 extern vettore<std::uint16_t, 12> colonne_tabella;

@@ -1,6 +1,7 @@
 // Fixed-capacity arrays numbered from BASE (1, or 0 where slot 0 is kept).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -49,6 +50,12 @@ public:
     static constexpr int ultimo = N;
     static constexpr std::size_t dimensione = static_cast<std::size_t>(N - BASE + 1);
 
+    vettore_globale() = default;
+    // An array that waits for its first access from the start, as after `alloca_al_primo_uso`.
+    struct al_primo_uso_t {};
+    static constexpr al_primo_uso_t al_primo_uso{};
+    constexpr explicit vettore_globale(al_primo_uso_t) : differito_(true) {}
+
     void alloca() {
         if (!dati_) dati_ = std::make_unique<T[]>(dimensione);
     }
@@ -56,6 +63,20 @@ public:
     // a large table that a session may never use costs nothing until then.
     void alloca_al_primo_uso() { differito_ = true; }
     bool allocato() const { return static_cast<bool>(dati_); }
+    // Every record back to its value-initialised state; an array still waiting for its first
+    // access holds nothing else.
+    void azzera() {
+        if (dati_)
+            std::fill_n(dati_.get(), dimensione, T{});
+        else if (!differito_)
+            segnala_indice_fuori(BASE, BASE, BASE - 1);
+    }
+    void azzera(long long i) {
+        if (dati_ || !differito_)
+            dati_[posizione(i)] = T{};
+        else if (i < BASE || i > N)
+            segnala_indice_fuori(i, BASE, N);
+    }
 
     T& operator[](long long i) { return dati_[posizione(i)]; }
     const T& operator[](long long i) const { return dati_[posizione(i)]; }

@@ -6,6 +6,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_tabulato.h"
 #include "calc/acquedotto.h"
 #include "calc/driver/casi_calcolo.h"
 #include "calc/sottoreti.h"
@@ -120,8 +121,9 @@ TEST(IndiciUtenze, StesseRisposteDellaScansione) {
     EXPECT_EQ(ultima_utenza_ramo(3), 0);
 }
 
-// The start leaves the path blocks, the topology sets and the zone tables unallocated; the
-// first use allocates a table empty, as a new project would leave it.
+// The start leaves the path blocks, the topology sets, the zone tables, the node tables, the
+// users' names and the listing's table index unallocated; the first use allocates a table
+// empty, as a new project would leave it.
 TEST(IndiciUtenze, TabelleGrandiAllocateAlPrimoUso) {
     if (percorsi.allocato()) GTEST_SKIP() << "tabelle già usate da un test precedente";
     test::ui_registrata ui;
@@ -132,8 +134,26 @@ TEST(IndiciUtenze, TabelleGrandiAllocateAlPrimoUso) {
     EXPECT_FALSE(maglie.allocato());
     EXPECT_FALSE(derivazioni.allocato());
     EXPECT_FALSE(portate_zone.allocato());
+    EXPECT_FALSE(indice_tabelle.allocato());
+    EXPECT_FALSE(nodi.allocato());
+    EXPECT_FALSE(pressioni_nodi.allocato());
+    EXPECT_FALSE(nomi_utenze.allocato());
+    EXPECT_FALSE(utenze_appoggio.allocato());
+    EXPECT_FALSE(nodi_rami_salvati.allocato());
     nuovo_progetto();
     EXPECT_FALSE(percorsi.allocato());
+    EXPECT_FALSE(indice_tabelle.allocato());
+    EXPECT_FALSE(nodi.allocato());
+    EXPECT_FALSE(nomi_utenze.allocato());
+    // a reset of one user leaves its name table waiting, and checks the index all the same
+    azzera_utenza(max_utenze);
+    EXPECT_FALSE(nomi_utenze.allocato());
+    EXPECT_THROW(azzera_utenza(max_utenze + 1), std::exception);
+    EXPECT_EQ(nodi[max_nodi].quota, 0.0);
+    EXPECT_EQ(pressioni_nodi[1], 0.0);
+    EXPECT_TRUE(nomi_utenze[max_utenze].nome.vuoto());
+    EXPECT_EQ(indice_tabelle[max_tabelle].ultima_riga, 0);
+    EXPECT_THROW(nodi[max_nodi + 1], std::exception);
     EXPECT_EQ(percorsi[max_percorsi].attivo, 1);
     EXPECT_EQ(percorsi[1].num_rami, 0);
     EXPECT_TRUE(percorsi.allocato());
@@ -144,9 +164,17 @@ TEST(IndiciUtenze, TabelleGrandiAllocateAlPrimoUso) {
     // used tables are reset as before
     percorsi[3].num_rami = 4;
     maglie[2].nr = 3;
+    nodi[7].quota = 2;
+    pressioni_nodi[7] = 1.5;
+    nomi_utenze[7].nome = "U7";
+    indice_tabelle[2].ultima_riga = 9;
     nuovo_progetto();
     EXPECT_EQ(percorsi[3].num_rami, 0);
     EXPECT_EQ(maglie[2].nr, 0);
+    EXPECT_EQ(nodi[7].quota, 0.0);
+    EXPECT_EQ(pressioni_nodi[7], 0.0);
+    EXPECT_TRUE(nomi_utenze[7].nome.vuoto());
+    EXPECT_EQ(indice_tabelle[2].ultima_riga, 0);
 }
 
 }  // namespace

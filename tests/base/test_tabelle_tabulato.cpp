@@ -33,7 +33,7 @@ protected:
         modo_batch = 0;
         modo_tabulato = 0;
         num_tabelle = 0;
-        indice_tabelle.riempi(ttabella_tabulato{});
+        indice_tabelle.azzera();
         imposta_colonne_elenco(0);
         for (int u = 0; u <= 600; ++u) utenze[u].portata_utenza = 0;
     }

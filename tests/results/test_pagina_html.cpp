@@ -74,7 +74,7 @@ protected:
         installa_interfaccia(&ui_);
         num_righe_visore = 0;
         num_tabelle = 0;
-        indice_tabelle.riempi({});
+        indice_tabelle.azzera();
         numero_immagini_progetto = 0;
         file_progetto.clear();
     }
