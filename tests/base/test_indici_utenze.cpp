@@ -125,7 +125,9 @@ TEST(IndiciUtenze, StesseRisposteDellaScansione) {
 // users' names and the listing's table index unallocated; the first use allocates a table
 // empty, as a new project would leave it.
 TEST(IndiciUtenze, TabelleGrandiAllocateAlPrimoUso) {
-    if (percorsi.allocato()) GTEST_SKIP() << "tabelle già usate da un test precedente";
+    // only a process that has not yet used them can show them unallocated
+    if (percorsi.allocato() || indice_tabelle.allocato() || nodi.allocato() || nomi_utenze.allocato())
+        GTEST_SKIP() << "tabelle già usate da un test precedente";
     test::ui_registrata ui;
     avvio_programma(1024, 768, test::cartella_eseguibile());
     EXPECT_FALSE(percorsi.allocato());

@@ -9,6 +9,7 @@
 #include "calc/calcolo_cross.h"
 #include "calc/driver/dimensionamento_progetto.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/fluidi.h"
 #include "components/pompe.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
@@ -34,6 +35,9 @@ void progetto_pulito_da_capo() {
     modo_uscita = 0;
     modo_batch = 0;
     num_riepiloghi = 0;
+    // the liquid as at the start: each calculation sets it from its project, a test may not
+    densita = 0;
+    viscosita = 0;
 }
 
 }  // namespace idraven::test
