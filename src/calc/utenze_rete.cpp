@@ -12,6 +12,7 @@
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "calc/statistiche_geometria.h"
 #include "calc/zone_calcolo.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
@@ -75,7 +76,8 @@ bool utenze_senza_legge() {
 }
 
 std::string nome_utenza(std::int32_t u) {
-    return "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5);
+    const std::int32_t nodo = u >= 1 && u <= num_utenze ? utenze[u].nodo : 0;
+    return "utenza" + str_intero(numero_utenza_riepilogo(u), 4) + " nodo" + str_intero(nodo, 5);
 }
 
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }

@@ -43,8 +43,9 @@ bool controlla_utenze_favorite();
 // line naming its node and code, entered in the error report; true when any.
 bool utenze_senza_legge();
 
-// User u as every line about one user names it: "utenza" + its number (4) + " nodo" + its
-// node (5).
+// User u as every line about one user names it: "utenza" + the number the users summary
+// lists it under (numero_utenza_riepilogo, 4) + " nodo" + its node (5); 0 and 0 for a number
+// that is no user.
 std::string nome_utenza(std::int32_t u);
 
 // The user type of a tank ("SER="): it takes or gives water by its level.

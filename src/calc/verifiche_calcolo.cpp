@@ -161,30 +161,33 @@ std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::
     return prefisso + nome_utenza(u) + resto;
 }
 
-// The least flow that serves user u: the flow it asks; in irrigation networks, where a user's
-// code is its irrigator's, the flow of the record's lowest working point (the sprinkler works
-// within its catalogue down to there) when the record has one, in the share of the record's
-// nominal flow that the user asks (a part-circle sprinkler asks a part of it).
-double portata_minima_servita(std::int32_t u, double richiesta) {
+// The least flow an irrigator of an irrigation network (where a user's code is its
+// irrigator's) is held to: the flow of its record's lowest working point (the sprinkler works
+// within its catalogue down to there), in the share of the record's nominal flow that the user
+// asks (a part-circle sprinkler asks a part of it); 0 when the record gives none.
+double portata_catalogo_utenza(std::int32_t u, double richiesta) {
     const std::int32_t c = utenze[u].codice;
-    if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori))
-        return richiesta;
+    if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori)) return 0;
     const tirrigatore& e = irrigatori[c];
     const double minima = e.portata_minima_catalogo();
-    return minima > 0 && e.qnom > 0 ? minima * richiesta / e.qnom : richiesta;
+    return minima > 0 && e.qnom > 0 ? minima * richiesta / e.qnom : 0;
 }
 
-// A user that delivers less than the least flow that serves it, by more than the iteration's
-// error on the flows (0.1 %, with a margin), is named with the share it gets of the flow it
-// asks and fails the check.
+// A user that delivers less than the least flow that serves it (the catalogue's least flow,
+// else the flow it asks), by more than the iteration's error on the flows (0.1 %, with a
+// margin), fails the check; its line names what it was judged against: that catalogue flow,
+// or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
 void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
     const double richiesta = portata_richiesta(u);
-    if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * portata_minima_servita(u, richiesta)) return;
-    segnala_verifica_fallita(riga_utenza(prefisso, u,
-                                         " Q=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
-                                             " (" + str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte"));
+    if (!(richiesta > 0)) return;
+    const double catalogo = portata_catalogo_utenza(u, richiesta);
+    if (q >= (1 - tolleranza_servita) * (catalogo > 0 ? catalogo : richiesta)) return;
+    const std::string misura = catalogo > 0 ? " < catalogo " + str_reale(catalogo, 1, 3)
+                                            : " di " + str_reale(richiesta, 1, 3) + " (" +
+                                                  str_reale(100 * q / richiesta, 1, 1) + "%)";
+    segnala_verifica_fallita(riga_utenza(prefisso, u, " Q=" + str_reale(q, 1, 3) + misura + ": servita in parte"));
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ void verifica_velocita_nominali();
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic or aqueduct user served with less than 99 % of the flow its text asks, an
 // irrigator below its record's lowest working point (its nominal flow when the record lists
-// none), is named with its share of the flow asked and fails a check (verifiche_fallite).
+// none), fails a check (verifiche_fallite); its line names what it was judged against: the
+// share of the flow asked (" Q=0.368 di 0.700 (52.6%)"), or the catalogue flow (" Q=0.368 <
+// catalogo 0.610").
 // After a calculation by zones (zona_corrente > 0), or one that did not converge, it checks
 // nothing more and returns the count it has.
 int segnala_utenze_non_servite();

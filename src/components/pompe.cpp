@@ -192,6 +192,31 @@ double prevalenza_gruppo_pompe(double q) {
     return h / pascal_colonna_acqua;
 }
 
+void range_pompa_slot(int slot, double& qlo, double& qhi) {
+    const tpompa& p = pompa_corrente;
+    const std::uint8_t s = dati_generali.velocita_pompe[slot];
+    const std::int32_t n = dati_generali.numero_pompe[slot];
+    double fattore = n >= 2 && dati_generali.pompe_in_parallelo[slot] == 1 ? n : 1;
+    if (s > 0 && s < 100) fattore = s / 100.0;
+    qlo = fattore * p.qmin;
+    qhi = fattore * p.qmax;
+}
+
+double prevalenza_pompa_slot(int slot, double q) {
+    double qlo = 0, qhi = 0;
+    range_pompa_slot(slot, qlo, qhi);
+    q = flusso_limitato(q, qlo, qhi);
+    const std::int32_t n = dati_generali.numero_pompe[slot];
+    const std::uint8_t collegamento = dati_generali.pompe_in_parallelo[slot];
+    const std::uint8_t s = dati_generali.velocita_pompe[slot];
+    double h = 0;
+    if (n < 2) h = prevalenza_pompa(q);
+    if (n >= 1 && collegamento == 1) h = prevalenza_pompe_parallelo(n, q) / pascal_colonna_acqua;
+    if (n >= 1 && collegamento == 0) h = prevalenza_pompe_serie(n, q) / pascal_colonna_acqua;
+    if (s > 0 && s < 100) h = prevalenza_pompa_giri(s, q) / pascal_colonna_acqua;
+    return h;
+}
+
 double pendenza_curva_pompe(std::int32_t n, double q) {
     if (!rete_aeraulica()) return prevalenza_gruppo_pompe(q - 0.5) - prevalenza_gruppo_pompe(q + 0.5);
     carica_ventilatore(n);

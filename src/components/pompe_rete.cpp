@@ -92,7 +92,7 @@ void carica_pompe_impianto() {
     }
 }
 
-bool rapporto_pompe(int nominale) {
+bool rapporto_pompe(int nominale, bool conta) {
     if (num_pompe_presenti() == 0) return true;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         if (pompe_impianto[i].nome.str() == "nessuna") continue;
@@ -101,7 +101,7 @@ bool rapporto_pompe(int nominale) {
         else
             pompa_corrente = pompe_impianto[i];
         const std::int32_t ramo = dati_generali.rami_pompe[i];
-        if (ramo != 0) esame_pompa_rete(ramo, i, nominale);
+        if (ramo != 0) esame_pompa_rete(ramo, i, nominale, conta);
     }
     return true;
 }
@@ -110,7 +110,43 @@ bool rapporto_pompe(int nominale) {
 // nominal flows (outlets at their nominal pressure, simultaneity) are an estimate.
 bool portate_nominali_stimate() { return !rete_riscaldamento(); }
 
-void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
+namespace {
+
+// The line of a flow off the range, named by slot and code so that the whole line fits the
+// error report's lines ("$[  1] " before it) whatever the pump's name.
+std::string riga_fuori_range(int slot, double portata, double qlo, double qhi, bool di_progetto) {
+    return std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) + " cod." +
+           str_intero(dati_generali.codici_pompe[slot]) + ": Q=" + togli_spazi(testo_valore_breve(portata)) +
+           " mc/h " + (di_progetto ? "di progetto " : "") +
+           (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
+                          : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+}
+
+}  // namespace
+
+void verifica_range_pompe(const std::string& prefisso) {
+    if (num_pompe_presenti() == 0) return;
+    const bool aria = rete_aeraulica();
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const std::int32_t ramo = dati_generali.rami_pompe[i];
+        if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) continue;
+        double q = std::fabs(rami[ramo].portata);
+        double qlo = 0, qhi = 0;
+        if (aria) {
+            qlo = ventilatori_impianto[i].qmin;
+            qhi = ventilatori_impianto[i].qmax;
+        } else {
+            if (rete_antincendio()) q = da_lmin_a_mch(q);
+            const tpompa salvata = pompa_corrente;
+            pompa_corrente = pompe_impianto[i];
+            range_pompa_slot(i, qlo, qhi);
+            pompa_corrente = salvata;
+        }
+        if (q < qlo || q > qhi) segnala_verifica_fallita(prefisso + riga_fuori_range(i, q, qlo, qhi, false));
+    }
+}
+
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     if (num_pompe_presenti() == 0) return;
     riga_separatore_tabulato();
     const bool aria = rete_aeraulica();
@@ -136,6 +172,9 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     const std::string macchina = aria ? "ventilatore" : "pompa";
     const int s = dati_generali.velocita_pompe[slot];
     const bool giri_ridotti = s > 0 && s < 100;  // the speed law only below the nominal speed
+    // metres of the liquid as metres of water column: the pressure the pump makes, in the
+    // equations as at the working point
+    const double colonna = aria ? 1.0 : pascal_per_metro_liquido() / pascal_colonna_acqua;
 
     scrivi_riga_tabulato("%Esame dati " + macchina + " progressivo=" + str_intero(slot) +
                          " codice=" + str_intero(codice));
@@ -144,17 +183,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         scrivi_riga_tabulato(testo_equazione_ventilatore(codice, 0, 1).str());
     } else {
         scrivi_riga_tabulato("Equazione curva Q-H pompa base H[mH2O] Q[mc/h]");
-        scrivi_equazione_pompa(codice, 0, 1, 100);
+        scrivi_equazione_pompa(codice, 0, 1, 100, colonna);
         if (giri_ridotti) {
             scrivi_riga_tabulato("equazione curva Q-H pompa a giri ridotti=" + str_reale(s, 4, 0) + "%");
-            scrivi_equazione_pompa(codice, 0, 1, s);
+            scrivi_equazione_pompa(codice, 0, 1, s, colonna);
         }
         if (parallelo) {
             scrivi_riga_tabulato("equazione curva Q-H pompe in parallelo");
-            scrivi_equazione_pompa(codice, 1, n, 0);
+            scrivi_equazione_pompa(codice, 1, n, 0, colonna);
         } else if (serie) {
             scrivi_riga_tabulato("equazione curva Q-H pompe in serie");
-            scrivi_equazione_pompa(codice, 2, n, 0);
+            scrivi_equazione_pompa(codice, 2, n, 0, colonna);
         }
     }
 
@@ -167,42 +206,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         hhi = pressione_ventilatore(qhi);
         h = pressione_ventilatore(q);
     } else {
-        const tpompa& p = pompa_corrente;
         if (dati_generali.numero_pompe[slot] > 0) {
             if (dati_generali.pompe_in_parallelo[slot] == 1)
                 scrivi_riga_tabulato("pompe in parallelo numero=" + str_intero(n));
             else if (dati_generali.pompe_in_parallelo[slot] == 0)
                 scrivi_riga_tabulato("pompe in serie numero=" + str_intero(n));
         }
-        if (parallelo) {
-            qlo = n * p.qmin;
-            qhi = n * p.qmax;
-            hlo = prevalenza_pompe_parallelo(n, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompe_parallelo(n, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompe_parallelo(n, q) / pascal_colonna_acqua;
-        } else if (serie) {
-            qlo = p.qmin;
-            qhi = p.qmax;
-            hlo = prevalenza_pompe_serie(n, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompe_serie(n, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompe_serie(n, q) / pascal_colonna_acqua;
-        } else {
-            qlo = p.qmin;
-            qhi = p.qmax;
-            hlo = prevalenza_pompa(qlo);
-            hhi = prevalenza_pompa(qhi);
-            h = prevalenza_pompa(q);
-        }
-        if (giri_ridotti) {
-            const auto g = static_cast<std::uint16_t>(s);
-            qlo = p.qmin * s / 100.0;
-            qhi = p.qmax * s / 100.0;
-            hlo = prevalenza_pompa_giri(g, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompa_giri(g, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompa_giri(g, q) / pascal_colonna_acqua;
-        }
-        // metres of the liquid as metres of water column: the pressure the pump makes
-        const double colonna = pascal_per_metro_liquido() / pascal_colonna_acqua;
+        // the head the calculation reads, over the range it holds the flow in
+        range_pompa_slot(slot, qlo, qhi);
+        hlo = prevalenza_pompa_slot(slot, qlo);
+        hhi = prevalenza_pompa_slot(slot, qhi);
+        h = prevalenza_pompa_slot(slot, q);
         hlo *= colonna;
         hhi *= colonna;
         h *= colonna;
@@ -274,13 +288,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     }
     if (eta <= 0) eta = 0;
 
-    // The line of a flow off the range, named by slot and code so that the whole line fits the
-    // error report's lines ("$[  1] " before it) whatever the pump's name.
     const auto fuori_range = [&](double portata, bool di_progetto) {
-        return macchina + str_intero(slot, 2) + " cod." + str_intero(codice) + ": Q=" +
-               togli_spazi(testo_valore_breve(portata)) + " mc/h " + (di_progetto ? "di progetto " : "") +
-               (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
-                              : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+        return riga_fuori_range(slot, portata, qlo, qhi, di_progetto);
     };
     // Nominal flows are never judged here: the other kinds' are an estimate the iteration
     // replaces; heating's are design flows, judged at the real point against the curve at the
@@ -301,13 +310,13 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else
             scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (nominale == 0 && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
+        if (nominale == 0 && conta && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {
         scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
     }
-    if (progetto_fuori) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
+    if (progetto_fuori && conta) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
 
     dati_generali.portata_pompe[slot] = q;
     dati_generali.prevalenza_pompe[slot] = h;

@@ -349,10 +349,12 @@ double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
             numero_pompe_gruppo = dati_generali.numero_pompe[i];
             collegamento_pompe = dati_generali.pompe_in_parallelo[i];
             pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            // the flow is first held within the slot's range (m3/h): one pump's, n pumps' for
-            // a parallel group; a reduced speed then reads its own curve at that flow
+            // the flow is first held within the range of what runs (m3/h): one pump's, n pumps'
+            // for a parallel group, r times one pump's at a reduced speed r (affinity laws)
             const tpompa& p = pompa_corrente;
-            const double n = numero_pompe_gruppo >= 2 && collegamento_pompe == 1 ? numero_pompe_gruppo : 1;
+            const std::uint8_t giri = dati_generali.velocita_pompe[i];
+            double n = numero_pompe_gruppo >= 2 && collegamento_pompe == 1 ? numero_pompe_gruppo : 1;
+            if (giri > 0 && giri < 100) n = giri / 100.0;
             const double qm =
                 std::clamp(rete_antincendio() ? qa * 0.06 : qa, n * p.qmin, std::max(n * p.qmin, n * p.qmax));
             totale += prevalenza_gruppo_pompe(qm) * pascal_per_metro;

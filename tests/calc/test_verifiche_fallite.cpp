@@ -186,12 +186,23 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
           {"MODO=2\n", "MODO=2\ntesto=45,405,3\ntesto=55,395,P=65\ntesto=150,395,3\n"}},
          {},
          "ramo aspirazione=   1 con più pompe a valle: verifica NPSH non eseguita"},
-        // sprinklers of two zones at half their nominal flow: each zone names its own
+        // a user without an outlet law held at ground level draws what the pipes pass: in zone 1
+        // the pump runs at twice its curve's end, held at its last head; the report after the
+        // zones shows zone 2's flow, inside the curve, so the zone's own check counts it, once
+        {"pompa oltre la curva in una zona che non è l ultima",
+         esempio("irrigazione.rete"),
+         {{"testo=816,116,IRR=18,0", "testo=816,116,QH=0.5,0"}},
+         {},
+         "zona  1: pompa 1 cod.45: Q=9.149 mc/h oltre fine curva Q=4.350",
+         false,
+         true},
+        // sprinklers of two zones at half their nominal flow, below the catalogue's lowest point
+        // (record 18: 0.61 m3/h): each zone names its own, and what it was judged against
         {"irrigatori serviti in parte",
          fixture("irrigatori_serviti_in_parte.rete"),
          {},
          {},
-         "zona  2: utenza   5 nodo   11 Q=0.368 di 0.700 (52.6%): servita in parte"},
+         "zona  2: utenza   5 nodo   11 Q=0.368 < catalogo 0.610: servita in parte"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);

@@ -285,6 +285,34 @@ TEST_F(PompeRete, LiquidoDiversoDallAcquaInColonnaDAcqua) {
     EXPECT_TRUE(c_e("prevalenza minima:  2.672 prevalenza massima: 15.898 mH2O"));
 }
 
+// The curve equations printed beside the duty point are in its unit, metres of water column:
+// gas oil's 30 - 0.01 Q^2 m of liquid makes 0.835 x as much, 25.05 - 0.00835 Q^2 mH2O (at 80 %
+// speed 0.64 x 25.05 = 16.032); at 20 m3/h 25.05 - 3.34 = 21.71, the duty head printed. Water's
+// equations are the archive's own.
+TEST_F(PompeRete, EquazioniNellUnitaDelPuntoDiLavoro) {
+    dati_generali.tipo_rete = 7;
+    densita = 835;
+    viscosita = 5.5;
+    dati_generali.velocita_pompe[1] = 80;
+    carica_pompe_impianto();
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("Equazione curva Q-H pompa base H[mH2O] Q[mc/h]"));
+    EXPECT_TRUE(c_e(" H[m]=+25.050000-0.000000Q-0.008350Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e(" H[m]=+16.032000-0.000000Q-0.008350Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 12.692"));  // 16.032 - 0.00835 x 400
+    EXPECT_FALSE(contiene(" H[m]=+30.000000"));
+    dati_generali.velocita_pompe[1] = 100;
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 21.710"));  // 25.05 - 0.00835 x 400
+    densita = 0;
+    viscosita = 0;
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e(" H[m]=+30.000000-0.000000Q-0.010000Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 26.000"));
+}
+
 TEST_F(PompeRete, SlotSenzaRamoNonRiportato) {
     dati_generali.rami_pompe[1] = 0;
     carica_pompe_impianto();

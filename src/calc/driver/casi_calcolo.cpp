@@ -141,12 +141,16 @@ void calcolo_a_zone() {
         // the flows of an iteration that did not settle are checked by nothing
         report_calcolo_rami(0, calcolo_convergente == 1, zona);
         report_irrigatori();
-        if (calcolo_convergente == 1) segnala_utenze_non_servite_zona(z);
+        if (calcolo_convergente == 1) {
+            segnala_utenze_non_servite_zona(z);
+            // each zone drives the pumps at its own flow: the report after the zones shows the last
+            verifica_range_pompe(zona);
+        }
         volume_acqua_rete();
         memorizza_risultati_zona(z);
         if (stop_calcolo != 0) return;
     }
-    rapporto_pompe(0);
+    rapporto_pompe(0, false);
     report_rami_zone_casi(1, 1);
     report_rami_zone_casi(2, 1);
     report_rami_zone_casi(3, 1);
