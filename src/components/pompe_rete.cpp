@@ -131,6 +131,8 @@ void verifica_range_pompe(const std::string& prefisso) {
         const std::int32_t ramo = dati_generali.rami_pompe[i];
         if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) continue;
         double q = std::fabs(rami[ramo].portata);
+        // a branch the zone leaves without flow: its pump does not run in it
+        if (q == 0) continue;
         double qlo = 0, qhi = 0;
         if (aria) {
             qlo = ventilatori_impianto[i].qmin;

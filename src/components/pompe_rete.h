@@ -42,7 +42,8 @@ bool ore_funzionamento_nel_modulo(int tipo);
 // counted again (a calculation by zones has counted each zone's, verifica_range_pompe).
 bool rapporto_pompe(int nominale, bool conta = true);
 // Each loaded slot on a branch whose flow lies off the range of what runs (range_pompa_slot;
-// a fan's [qmin, qmax]) is a failed check, its line after `prefisso` (a zone's).
+// a fan's [qmin, qmax]) is a failed check, its line after `prefisso` (a zone's); a branch
+// without flow (outside the zone) is not judged.
 void verifica_range_pompe(const std::string& prefisso);
 // The report of one slot: curve equations, working point, power, range, efficiency (with the
 // yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's

@@ -197,6 +197,31 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     }
 }
 
+// The check of each zone's run: the flow of the zone against the range, named after the zone's
+// prefix; a pump whose branch the zone leaves without flow does not run in it.
+TEST_F(PompeRete, RangeDiOgniZona) {
+    dati_generali.tipo_rete = 88;
+    carica_pompe_impianto();
+    const struct {
+        double q;
+        const char* riga;
+    } casi[] = {{60, "@zona  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+                {2, "@zona  1: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
+                {20, ""},
+                {0, ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.q);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        rami[1].portata = c.q;
+        verifica_range_pompe("zona  1: ");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+        if (*c.riga) {
+            EXPECT_TRUE(c_e(c.riga));
+        }
+    }
+}
+
 // A flat efficiency of 50 %: absorbed 1417 x 2 = 2834 W, 1000 h a year: 2834 kWh.
 TEST_F(PompeRete, Rendimento) {
     pompe[1].con_rendimento = 1;
