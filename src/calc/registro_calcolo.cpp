@@ -61,6 +61,7 @@ void registra_calcolo() {
     });
     registra_operazione(fase_registro::inizio_calcolo, "calcolo: utenze non servite e verifiche fallite", [] {
         utenze_non_servite = 0;
+        azzera_passi_utenze();
         verifiche_fallite = 0;
         tabella_incompleta.clear();
     });

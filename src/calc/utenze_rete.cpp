@@ -12,7 +12,6 @@
 #include "base/tipi_rete.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
-#include "calc/statistiche_geometria.h"
 #include "calc/zone_calcolo.h"
 #include "components/diffusori.h"
 #include "components/erogatori.h"
@@ -73,11 +72,6 @@ bool utenze_senza_legge() {
         trovate = true;
     }
     return trovate;
-}
-
-std::string nome_utenza(std::int32_t u) {
-    const std::int32_t nodo = u >= 1 && u <= num_utenze ? utenze[u].nodo : 0;
-    return "utenza" + str_intero(numero_utenza_riepilogo(u), 4) + " nodo" + str_intero(nodo, 5);
 }
 
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }

@@ -20,6 +20,7 @@
 #include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
+#include "components/nomi_utenze.h"
 #include "results/righe_utenze.h"
 
 namespace idraven {
@@ -128,10 +129,9 @@ void report_idranti() {
     stampa_idranti_non_verificati(static_cast<std::int16_t>(num_idranti_non_verificati));
     // each outlet below the minimum is a failed check of the calculation
     for (const idrante_non_verificato& x : idranti_non_verificati)
-        segnala_verifica_fallita(
-            "utenza" + str_intero(numero_utenza_riepilogo(x.utenza), 4) + " nodo" +
-            str_intero(utenze[x.utenza].nodo, 5) + " pressione=" + str_reale(x.pressione, 1, 3) +
-            " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) + " bar");
+        segnala_verifica_fallita(nome_utenza(x.utenza) + " pressione=" + str_reale(x.pressione, 1, 3) +
+                                 " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) +
+                                 " bar");
     std::string caso = " tutte ";
     if (caso_piu_favorito != 0)
         caso = " più favorite ";

@@ -486,7 +486,7 @@ TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
 // Neither an "H=" text nor a supply head, and no pump: the calculation is refused by name, in
 // the direct run and in batch runs, and nothing is called OK.
 TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
-    const std::string riga = "@ingresso  1 nodo    1 senza H= nè pressione alimentazione: calcolo non eseguito";
+    const std::string riga = "@ingresso  1 nodo    1 senza H= né P alimentazione: calcolo non eseguito";
     for (const std::uint8_t batch : {0, 1}) {
         SCOPED_TRACE(int(batch));
         modo_batch = batch;
@@ -500,6 +500,9 @@ TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
         EXPECT_FALSE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
         EXPECT_GT(num_log_errori, 0);
+        // the error report shows its entries whole after "[nnn] " in 80 columns
+        for (int i = 1; i <= num_log_errori; ++i)
+            EXPECT_LE(utf8_lunghezza(log_errori[i].str()), 73U) << log_errori[i].str();
         EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
     }
 }

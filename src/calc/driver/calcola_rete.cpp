@@ -425,7 +425,7 @@ bool ingressi_senza_carico() {
             origine = "quota di riferimento, pompa a valle";
         } else {
             const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
-                                     " senza H= nè pressione alimentazione: calcolo non eseguito";
+                                     " senza H= né P alimentazione: calcolo non eseguito";
             scrivi_riga_rossa(riga);
             registra_errore(riga);
             mancano = true;

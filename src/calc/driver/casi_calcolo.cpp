@@ -159,6 +159,7 @@ void calcolo_a_zone() {
 
 void calcolo_quote_variabili() {
     inizia_storia_serbatoi();
+    azzera_passi_utenze();
     mostra_avanzamento("calcolo quote variabili");
     if (dati_generali.passi_quote_variabili == 0) dati_generali.passi_quote_variabili = 5;
     if (dati_generali.passo_tempo_quote <= 0) dati_generali.passo_tempo_quote = 60;
@@ -178,6 +179,8 @@ void calcolo_quote_variabili() {
             segnala_verifica_fallita(passo + "calcolo iterativo non convergente");
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
+        // the users are judged on every settled step, not on the last one alone
+        if (calcolo_convergente == 1) registra_passo_utenze(j);
         aggiorna_quote_serbatoi(1);
         // an outlet table of flows that did not settle would count outlets on no result
         if (j == passi && calcolo_convergente == 1) report_idranti();
