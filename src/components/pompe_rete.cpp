@@ -1,6 +1,7 @@
 #include "components/pompe_rete.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -124,28 +125,75 @@ std::string riga_fuori_range(int slot, double portata, double qlo, double qhi, b
 
 }  // namespace
 
+namespace {
+
+// Whether the flow through slot i lies off the range of what runs there (range_pompa_slot; a
+// fan's [qmin, qmax]), with the flow and the range; a slot without a pump, or whose branch
+// carries no flow (outside a zone), is not judged.
+bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
+    const std::int32_t ramo = dati_generali.rami_pompe[i];
+    if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) return false;
+    q = std::fabs(rami[ramo].portata);
+    if (q == 0) return false;
+    if (rete_aeraulica()) {
+        qlo = ventilatori_impianto[i].qmin;
+        qhi = ventilatori_impianto[i].qmax;
+    } else {
+        if (rete_antincendio()) q = da_lmin_a_mch(q);
+        const tpompa salvata = pompa_corrente;
+        pompa_corrente = pompe_impianto[i];
+        range_pompa_slot(i, qlo, qhi);
+        pompa_corrente = salvata;
+    }
+    return q < qlo || q > qhi;
+}
+
+// How far q lies off [qlo, qhi]: the ratio to the end it passed (above 1 when off).
+double scarto_range(double q, double qlo, double qhi) {
+    if (q > qhi) return qhi > 0 ? q / qhi : std::numeric_limits<double>::infinity();
+    return q > 0 ? qlo / q : std::numeric_limits<double>::infinity();
+}
+
+// Each slot's worst step off its range in a run of steps: the step (0 none), flow and range.
+struct passo_pompa {
+    int passo = 0;
+    double q = 0, qlo = 0, qhi = 0;
+};
+vettore<passo_pompa, num_slot_pompe> peggiori_passi_pompe{};
+
+}  // namespace
+
 void verifica_range_pompe(const std::string& prefisso) {
     if (num_pompe_presenti() == 0) return;
-    const bool aria = rete_aeraulica();
     for (int i = 1; i <= num_slot_pompe; ++i) {
-        const std::int32_t ramo = dati_generali.rami_pompe[i];
-        if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) continue;
-        double q = std::fabs(rami[ramo].portata);
-        // a branch the zone leaves without flow: its pump does not run in it
-        if (q == 0) continue;
-        double qlo = 0, qhi = 0;
-        if (aria) {
-            qlo = ventilatori_impianto[i].qmin;
-            qhi = ventilatori_impianto[i].qmax;
-        } else {
-            if (rete_antincendio()) q = da_lmin_a_mch(q);
-            const tpompa salvata = pompa_corrente;
-            pompa_corrente = pompe_impianto[i];
-            range_pompa_slot(i, qlo, qhi);
-            pompa_corrente = salvata;
-        }
-        if (q < qlo || q > qhi) segnala_verifica_fallita(prefisso + riga_fuori_range(i, q, qlo, qhi, false));
+        double q = 0, qlo = 0, qhi = 0;
+        if (slot_fuori_range(i, q, qlo, qhi)) segnala_verifica_fallita(prefisso + riga_fuori_range(i, q, qlo, qhi, false));
     }
+}
+
+void azzera_passi_pompe() {
+    for (int i = 1; i <= num_slot_pompe; ++i) peggiori_passi_pompe[i] = {};
+}
+
+void registra_passo_pompe(int passo) {
+    if (num_pompe_presenti() == 0) return;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        double q = 0, qlo = 0, qhi = 0;
+        if (!slot_fuori_range(i, q, qlo, qhi)) continue;
+        passo_pompa& p = peggiori_passi_pompe[i];
+        // the earliest of equally bad steps
+        if (p.passo == 0 || scarto_range(q, qlo, qhi) > scarto_range(p.q, p.qlo, p.qhi)) p = {passo, q, qlo, qhi};
+    }
+}
+
+void segnala_passi_pompe(const std::string& nome_passo) {
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const passo_pompa& p = peggiori_passi_pompe[i];
+        if (p.passo > 0)
+            segnala_verifica_fallita(nome_passo + str_intero(p.passo, 3) + ": " +
+                                     riga_fuori_range(i, p.q, p.qlo, p.qhi, false));
+    }
+    azzera_passi_pompe();
 }
 
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {

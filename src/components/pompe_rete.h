@@ -45,6 +45,13 @@ bool rapporto_pompe(int nominale, bool conta = true);
 // a fan's [qmin, qmax]) is a failed check, its line after `prefisso` (a zone's); a branch
 // without flow (outside the zone) is not judged.
 void verifica_range_pompe(const std::string& prefisso);
+// The same check over a run of steps (variable levels, hours of demand): registra_passo_pompe
+// after each settled step keeps, for each slot, the step whose flow lies farthest off its range
+// (the earliest of equal ones); segnala_passi_pompe then writes one failed check per slot so
+// kept, after nome_passo and the step's number ("passo  3: "), and forgets the steps.
+void azzera_passi_pompe();
+void registra_passo_pompe(int passo);
+void segnala_passi_pompe(const std::string& nome_passo);
 // The report of one slot: curve equations, working point, power, range, efficiency (with the
 // yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's
 // results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
