@@ -196,6 +196,15 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          "zona  1: pompa 1 cod.45: Q=9.149 mc/h oltre fine curva Q=4.350",
          false,
          true},
+        // variable levels: the pump on branch 8 runs beyond its curve's end in every step, held at
+        // its last head (the branch carries 17.5 m3/h without it); named once, on its worst step
+        {"pompa oltre la curva nei livelli variabili",
+         esempio("cinque_serbatoi_tre_sorgenti.rete"),
+         {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
+         {},
+         "passo  1: pompa 1 cod.45: Q=24.121 mc/h oltre fine curva Q=4.350",
+         false,
+         true},
         // sprinklers of two zones at half their nominal flow, below the catalogue's lowest point
         // (record 18: 0.61 m3/h): each zone names its own, and what it was judged against
         {"irrigatori serviti in parte",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ambiente_pompe.h"
 #include "base/modello_rete.h"
@@ -219,6 +220,38 @@ TEST_F(PompeRete, RangeDiOgniZona) {
         if (*c.riga) {
             EXPECT_TRUE(c_e(c.riga));
         }
+    }
+}
+
+// A run of steps (variable levels, hours of demand): each pump is named once, on the step whose
+// flow lies farthest off its range (5 .. 50 m3/h) by the ratio to the end it passed: 2 m3/h
+// (5/2 = 2.5) is worse than 80 (80/50 = 1.6); the steps are forgotten after.
+TEST_F(PompeRete, RangeSulPassoPeggiore) {
+    dati_generali.tipo_rete = 88;
+    carica_pompe_impianto();
+    const struct {
+        std::vector<double> passi;
+        const char* riga;
+    } casi[] = {{{20, 60, 80, 40}, "@passo  3: pompa 1 cod.1: Q=80.000 mc/h oltre fine curva Q=50.000"},
+                {{60, 2, 80}, "@passo  2: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
+                {{60, 60}, "@passo  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+                {{20, 5, 50, 0}, ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        azzera_passi_pompe();
+        for (std::size_t j = 0; j < c.passi.size(); ++j) {
+            rami[1].portata = c.passi[j];
+            registra_passo_pompe(static_cast<int>(j + 1));
+        }
+        segnala_passi_pompe("passo");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+        if (*c.riga) {
+            EXPECT_TRUE(c_e(c.riga));
+        }
+        segnala_passi_pompe("passo");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
     }
 }
 
