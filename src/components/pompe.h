@@ -100,6 +100,9 @@ double prevalenza_pompa_giri(std::uint16_t s, double q);
 // Head in m of the current group: single, parallel or series; a slot speed s with
 // 0 < s < 100 applies the speed law to one pump in place of the group.
 double prevalenza_gruppo_pompe(double q);
+// Metres of water column one metre of the pumped liquid makes (1 in air networks): the pump
+// report and the network pump chart show a pump's heads as the pressure they make.
+double metri_colonna_per_metro_liquido();
 // The flow range (m3/h) of the group in project slot `slot` (1..8) whose pump is pompa_corrente:
 // at a slot speed s strictly between 0 and 100 the range of one pump at that speed, r qmin ..
 // r qmax (r = s/100), the speed replacing the group; else n qmin .. n qmax for a group of n >= 2

@@ -224,7 +224,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     const bool giri_ridotti = s > 0 && s < 100;  // the speed law only below the nominal speed
     // metres of the liquid as metres of water column: the pressure the pump makes, in the
     // equations as at the working point
-    const double colonna = aria ? 1.0 : pascal_per_metro_liquido() / pascal_colonna_acqua;
+    const double colonna = metri_colonna_per_metro_liquido();
 
     scrivi_riga_tabulato("%Esame dati " + macchina + " progressivo=" + str_intero(slot) +
                          " codice=" + str_intero(codice));
