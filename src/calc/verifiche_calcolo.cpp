@@ -180,16 +180,22 @@ std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::
     return spazi_singoli(prefisso + nome_utenza(u)) + breve;
 }
 
-// The least flow an irrigator of an irrigation network (where a user's code is its
-// irrigator's) is held to: the flow of its record's lowest working point (the sprinkler works
-// within its catalogue down to there), in the share of the record's nominal flow that the user
-// asks (a part-circle sprinkler asks a part of it); 0 when the record gives none.
-double portata_catalogo_utenza(std::int32_t u, double richiesta) {
+// The flow of the lowest working point of the record of user u's irrigator in an irrigation
+// network (where a user's code is its irrigator's), as the catalogue gives it; 0 when the
+// record gives none, or has no nominal flow to share it by.
+double portata_catalogo_record(std::int32_t u) {
     const std::int32_t c = utenze[u].codice;
     if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori)) return 0;
     const tirrigatore& e = irrigatori[c];
-    const double minima = e.portata_minima_catalogo();
-    return minima > 0 && e.qnom > 0 ? minima * richiesta / e.qnom : 0;
+    return e.qnom > 0 ? e.portata_minima_catalogo() : 0;
+}
+
+// The least flow such an irrigator is held to: that catalogue flow (the sprinkler works within
+// its catalogue down to there), in the share of the record's nominal flow that the user asks
+// (a part-circle sprinkler asks a part of it); 0 when the record gives none.
+double portata_catalogo_utenza(std::int32_t u, double richiesta) {
+    const double minima = portata_catalogo_record(u);
+    return minima > 0 ? minima * richiesta / irrigatori[utenze[u].codice].qnom : 0;
 }
 
 // The least flow that serves user u: the catalogue's least flow, else the flow it asks; 0 when
@@ -211,14 +217,30 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return;
     const double richiesta = portata_richiesta(u);
     const bool catalogo = portata_catalogo_utenza(u, richiesta) > 0;
-    const std::string misura =
-        catalogo ? " < catalogo " + str_reale(minima, 1, 3)
-                 : " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)";
-    // the share alone where the figures leave no room
-    const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) +
-                              (catalogo ? "% del catalogo" : "% della richiesta") + ": servita in parte";
-    segnala_verifica_fallita(
-        riga_utenza(prefisso, u, " Q=" + str_reale(q, 1, 3) + misura + ": servita in parte", breve));
+    const std::string portata = " Q=" + str_reale(q, 1, 3);
+    const std::string servita = ": servita in parte";
+    if (!catalogo) {
+        const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% della richiesta" + servita;
+        segnala_verifica_fallita(riga_utenza(
+            prefisso, u,
+            portata + " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
+            breve));
+        return;
+    }
+    // the catalogue's own figure, or the share of it the user asks beside that figure; the share
+    // alone where the figures leave no room
+    const std::string record = str_reale(portata_catalogo_record(u), 1, 3);
+    const std::string proprio = str_reale(minima, 1, 3);
+    if (proprio == record) {
+        segnala_verifica_fallita(riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
+                                             " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
+        return;
+    }
+    const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% del minimo" + servita;
+    std::string riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita,
+                                   "");
+    if (riga == spazi_singoli(prefisso + nome_utenza(u))) riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
+    segnala_verifica_fallita(riga);
 }
 
 // Whether user u is one the users' check judges: an active outlet of a kind whose users

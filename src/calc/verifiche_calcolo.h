@@ -34,8 +34,10 @@ void verifica_velocita_nominali();
 // irrigator below its record's lowest working point (its nominal flow when the record lists
 // none), fails a check (verifiche_fallite); its line names what it was judged against: the
 // share of the flow asked (" Q=0.368 di 0.700 (52.6%)"), or the catalogue flow (" Q=0.368 <
-// catalogo 0.610"). A line wider than the error report shows is written without the padding
-// of its numbers, or else with the share alone (" Q=52.6% della richiesta").
+// catalogo 0.610"); a part-circle irrigator, held to the share of that flow it asks, names
+// both (" Q=0.368 < minimo 0.784 (catalogo 0.610)"). A line wider than the error report shows
+// is written without the padding of its numbers (then without the catalogue's figure beside
+// the minimum), or else with the share alone (" Q=52.6% della richiesta", "% del minimo").
 // After variable-level steps (registra_passo_utenze) each user is judged on its worst settled
 // step, its line after "passo  n: ". After a calculation by zones (zona_corrente > 0), or one
 // that did not converge, it checks nothing more and returns the count it has.

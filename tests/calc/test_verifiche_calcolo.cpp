@@ -298,6 +298,10 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
         // record 1 works down to 15 of its nominal 20 m3/h
         {88, 1234, 4321, 12.345, 20, 24, 0, "zona 24: utenza1234 nodo 4321 Q=82.3% del catalogo: servita in parte"},
         {88, 12, 34, 0.368, 20, 2, 0, "zona  2: utenza  12 nodo   34 Q=0.368 < catalogo 15.000: servita in parte"},
+        // asking 16 of its 20, held to 15 x 16 / 20 = 12: the minimum, beside the catalogue's
+        // figure where both fit, else alone, else its share
+        {88, 6, 5, 0.195, 16, 0, 0, "utenza   6 nodo    5 Q=0.195 < minimo 12.000: servita in parte"},
+        {88, 1234, 4321, 567.891, 1600, 24, 0, "zona 24: utenza1234 nodo 4321 Q=47.3% del minimo: servita in parte"},
         {20, 5000, 5000, 0, 308, 0, 99, "passo 99: utenza5000 nodo 5000 Q=0.000: utenza non servita"},
     };
     const tirrigatore salvato = irrigatori[1];

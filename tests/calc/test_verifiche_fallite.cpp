@@ -205,6 +205,18 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          "passo  1: pompa 1 cod.45: Q=24.121 mc/h oltre fine curva Q=4.350",
          false,
          true},
+        // a user asking 0.9 m3/h of record 18 (nominal 0.7, lowest point 0.61) is held to
+        // 0.61 x 0.9 / 0.7 = 0.784: the line names that minimum and the catalogue's own figure
+        {"irrigatore a portata propria sotto il suo minimo",
+         esempio("irrigazione.rete"),
+         {{"testi=25", "testi=23"},
+          {"testo=90,316,P=45", "testo=0,310,H=45"},
+          {"testo=816,116,IRR=18,0", "testo=816,116,QH=0.9,0,18"},
+          {"testo=215,200,>ZO=1\ntesto=215,400,>ZO=2\ntesto=0,-200,ZONA=T\n", "testo=104,306,T=18\n"}},
+         {},
+         "utenza 6 nodo 5 Q=0.195 < minimo 0.784 (catalogo 0.610): servita in parte",
+         false,
+         true},
         // sprinklers of two zones at half their nominal flow, below the catalogue's lowest point
         // (record 18: 0.61 m3/h): each zone names its own, and what it was judged against
         {"irrigatori serviti in parte",
