@@ -633,6 +633,8 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     esegui_fase(fase_registro::inizio_calcolo);
+    // no outlet is judged on the steps of an earlier run
+    azzera_passi_idranti();
     animazione_abilitata = 0;
     avvia_cronometro();
     if (modo_batch == 0) {

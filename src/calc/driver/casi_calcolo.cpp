@@ -162,6 +162,7 @@ void calcolo_quote_variabili() {
     inizia_storia_serbatoi();
     azzera_passi_utenze();
     azzera_passi_pompe();
+    azzera_passi_idranti();
     mostra_avanzamento("calcolo quote variabili");
     if (dati_generali.passi_quote_variabili == 0) dati_generali.passi_quote_variabili = 5;
     if (dati_generali.passo_tempo_quote <= 0) dati_generali.passo_tempo_quote = 60;
@@ -185,6 +186,7 @@ void calcolo_quote_variabili() {
         if (calcolo_convergente == 1) {
             registra_passo_utenze(j);
             registra_passo_pompe(j);
+            registra_passo_idranti(j);
         }
         aggiorna_quote_serbatoi(1);
         // an outlet table of flows that did not settle would count outlets on no result
@@ -193,6 +195,7 @@ void calcolo_quote_variabili() {
     }
     // each pump on the step that drove it farthest off its curve
     segnala_passi_pompe("passo");
+    segnala_passi_idranti();
     report_serbatoi_sorgenti(1);
 }
 
