@@ -22,6 +22,7 @@
 #include "components/erogatori.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 
 namespace idraven {
@@ -221,6 +222,7 @@ void calcolo_curva_domanda() {
             velocita_zone[k][b] = 0;
         }
     segnala_utenze_a_portata_fissa();
+    azzera_passi_pompe();
     for (int k = 1; k <= ore_domanda; ++k) {
         ora_domanda = static_cast<std::int16_t>(k);
         scrivi_riga_tabulato(" calcolo secondo curva domanda progr=" + str_intero(k, 3));
@@ -228,12 +230,15 @@ void calcolo_curva_domanda() {
         // pipes alone limit the flows. The slot keeps its zeros.
         if (domanda_oraria[k] <= 0) continue;
         calcolo_cross(1, 0, 500);
+        if (calcolo_convergente == 1) registra_passo_pompe(k);
         for (std::int32_t b = 1; b <= num_rami; ++b) {
             portate_zone[k][b] = rami[b].portata;
             perdite_zone[k][b] = std::fabs(calcola_perdita_ramo(b));
             velocita_zone[k][b] = std::fabs(velocita_tubo(rami[b].tubazione, rami[b].portata));
         }
     }
+    // each pump on the hour that drove it farthest off its curve
+    segnala_passi_pompe("ora");
     // ora_domanda stays at the last hour, whose flows the branches keep; a new project clears it.
     report_portate_domanda(true);
     report_portate_domanda(false);

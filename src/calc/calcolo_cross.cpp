@@ -737,20 +737,14 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
         } else {
             pompa_corrente = pompe_impianto[i];
             const double liquido = pascal_per_metro_liquido();
-            const double relativa = liquido / pascal_colonna_acqua;
             const std::int32_t n = dati_generali.numero_pompe[i];
             const std::uint8_t parallelo = dati_generali.pompe_in_parallelo[i];
-            // a group in parallel spans n times the range of one pump
-            const double fattore = n >= 2 && parallelo == 1 ? n : 1;
-            if (q > fattore * pompa_corrente.qmax) q = fattore * pompa_corrente.qmax;
-            if (q < fattore * pompa_corrente.qmin) q = fattore * pompa_corrente.qmin;
-            // the curves' metres are metres of the pumped liquid; the group curves come in
-            // Pa of water column
-            if (n < 2) testa = prevalenza_pompa(q) * liquido;
-            if (n >= 1 && parallelo == 1) testa = prevalenza_pompe_parallelo(n, q) * relativa;
-            if (n >= 1 && parallelo == 0) testa = prevalenza_pompe_serie(n, q) * relativa;
-            const std::uint8_t s = dati_generali.velocita_pompe[i];
-            if (s > 0 && s < 100) testa = prevalenza_pompa_giri(s, q) * relativa;
+            double qlo = 0, qhi = 0;
+            range_pompa_slot(i, qlo, qhi);
+            if (q > qhi) q = qhi;
+            if (q < qlo) q = qlo;
+            // the curves' metres are metres of the pumped liquid
+            testa = prevalenza_pompa_slot(i, q) * liquido;
             const std::uint16_t n_salvato = numero_pompe_gruppo;
             const std::uint8_t c_salvato = collegamento_pompe;
             const std::uint16_t p_salvato = pompa_in_calcolo;

@@ -13,6 +13,7 @@
 #include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
+#include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/insiemi_rete.h"
 #include "components/perdite_tubi.h"
@@ -223,7 +224,7 @@ void iterazione_gas_media(std::int16_t /*limite*/) {
         const double arriva = pressione_nodo(n);
         if (arriva >= richiesta) continue;
         ++stazioni_sotto_pressione;
-        const std::string riga = "utenza" + str_intero(u, 4) + " nodo" + str_intero(n, 5) + " pressione=" +
+        const std::string riga = nome_utenza(u) + " pressione=" +
                                  str_reale(arriva, 1, 3) + " < richiesta=" + str_reale(richiesta, 1, 3) +
                                  " bar(A)";
         segnala_verifica_fallita(riga);

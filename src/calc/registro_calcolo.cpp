@@ -13,6 +13,7 @@
 #include "calc/subreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
+#include "components/pompe_rete.h"
 #include "input/assegnazioni_rami.h"
 
 namespace idraven {
@@ -61,6 +62,8 @@ void registra_calcolo() {
     });
     registra_operazione(fase_registro::inizio_calcolo, "calcolo: utenze non servite e verifiche fallite", [] {
         utenze_non_servite = 0;
+        azzera_passi_utenze();
+        azzera_passi_pompe();
         verifiche_fallite = 0;
         tabella_incompleta.clear();
     });

@@ -158,17 +158,6 @@ void riga_derivazioni() {
                          " chiuse=" + str_intero(num_derivazioni_chiuse, 3));
 }
 
-std::int32_t numero_utenza_riepilogo(std::int32_t u) {
-    const std::int32_t n = std::min<std::int32_t>(num_utenze, max_utenze);
-    if (u < 1 || u > n) return 0;
-    if (!rete_antincendio()) return u;
-    // the summary's rule: a user on the node of the one before shares its row
-    std::int32_t riga = 0;
-    for (std::int32_t k = 1; k <= u; ++k)
-        if (k == 1 || utenze[k].nodo != utenze[k - 1].nodo) ++riga;
-    return riga;
-}
-
 void riepilogo_utenze() {
     if (num_utenze <= 0 || rete_generica()) return;
     const std::int32_t n = std::min<std::int32_t>(num_utenze, max_utenze);

@@ -74,10 +74,6 @@ bool utenze_senza_legge() {
     return trovate;
 }
 
-std::string nome_utenza(std::int32_t u) {
-    return "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5);
-}
-
 bool utenza_serbatoio(std::int32_t u) { return utenze[u].tipo_utenza == tipo_utenza_serbatoio; }
 
 double perdita_riflusso(double q) { return q < 0 ? q / (1e-6 * unita_portata()) * 100000 : 0; }

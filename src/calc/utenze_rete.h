@@ -8,6 +8,7 @@
 #include <string>
 
 #include "components/erogatori.h"  // unita_portata, portata_trascurabile
+#include "components/nomi_utenze.h"  // nome_utenza
 
 namespace idraven {
 
@@ -42,10 +43,6 @@ bool controlla_utenze_favorite();
 // beyond the archive or an entry whose K is not above k_minimo_generico, is refused by a red
 // line naming its node and code, entered in the error report; true when any.
 bool utenze_senza_legge();
-
-// User u as every line about one user names it: "utenza" + its number (4) + " nodo" + its
-// node (5).
-std::string nome_utenza(std::int32_t u);
 
 // The user type of a tank ("SER="): it takes or gives water by its level.
 inline constexpr std::uint8_t tipo_utenza_serbatoio = 30;

@@ -156,35 +156,118 @@ double portata_richiesta(std::int32_t u) {
     return utenze_testo[x.comando].portata;
 }
 
-// A red line about user u after `prefisso` (a zone's).
-std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto) {
-    return prefisso + nome_utenza(u) + resto;
+// The widest entry the error report shows whole: its lines are cut at 80 columns, after
+// "[nnn] " ("$[nnn] " in the batch summary).
+constexpr std::size_t larghezza_voce_report = 73;
+
+// The text with each run of blanks made one blank.
+std::string spazi_singoli(std::string_view s) {
+    std::string r;
+    for (const char c : s)
+        if (c != ' ' || r.empty() || r.back() != ' ') r += c;
+    return r;
 }
 
-// The least flow that serves user u: the flow it asks; in irrigation networks, where a user's
-// code is its irrigator's, the flow of the record's lowest working point (the sprinkler works
-// within its catalogue down to there) when the record has one, in the share of the record's
-// nominal flow that the user asks (a part-circle sprinkler asks a part of it).
-double portata_minima_servita(std::int32_t u, double richiesta) {
+// A red line about user u after `prefisso` (a zone's, a step's): prefisso + nome_utenza(u) +
+// resto; when that is wider than the error report shows, the same without the padding of the
+// numbers, else prefisso + the user + `breve`.
+std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto,
+                        const std::string& breve) {
+    const std::string riga = prefisso + nome_utenza(u) + resto;
+    if (utf8_lunghezza(riga) <= larghezza_voce_report) return riga;
+    const std::string compatta = spazi_singoli(riga);
+    if (utf8_lunghezza(compatta) <= larghezza_voce_report) return compatta;
+    return spazi_singoli(prefisso + nome_utenza(u)) + breve;
+}
+
+// The flow of the lowest working point of the record of user u's irrigator in an irrigation
+// network (where a user's code is its irrigator's), as the catalogue gives it; 0 when the
+// record gives none, or has no nominal flow to share it by.
+double portata_catalogo_record(std::int32_t u) {
     const std::int32_t c = utenze[u].codice;
-    if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori))
-        return richiesta;
+    if (!rete_irrigatori() || c < 1 || c > std::min<int>(num_irrigatori, max_erogatori)) return 0;
     const tirrigatore& e = irrigatori[c];
-    const double minima = e.portata_minima_catalogo();
-    return minima > 0 && e.qnom > 0 ? minima * richiesta / e.qnom : richiesta;
+    return e.qnom > 0 ? e.portata_minima_catalogo() : 0;
+}
+
+// The least flow such an irrigator is held to: that catalogue flow (the sprinkler works within
+// its catalogue down to there), in the share of the record's nominal flow that the user asks
+// (a part-circle sprinkler asks a part of it); 0 when the record gives none.
+double portata_catalogo_utenza(std::int32_t u, double richiesta) {
+    const double minima = portata_catalogo_record(u);
+    return minima > 0 ? minima * richiesta / irrigatori[utenze[u].codice].qnom : 0;
+}
+
+// The least flow that serves user u: the catalogue's least flow, else the flow it asks; 0 when
+// it asks none.
+double portata_minima_servita(std::int32_t u) {
+    const double richiesta = portata_richiesta(u);
+    if (!(richiesta > 0)) return 0;
+    const double catalogo = portata_catalogo_utenza(u, richiesta);
+    return catalogo > 0 ? catalogo : richiesta;
 }
 
 // A user that delivers less than the least flow that serves it, by more than the iteration's
-// error on the flows (0.1 %, with a margin), is named with the share it gets of the flow it
-// asks and fails the check.
+// error on the flows (0.1 %, with a margin), fails the check; its line names what it was
+// judged against: that catalogue flow, or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
 void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
+    const double minima = portata_minima_servita(u);
+    if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return;
     const double richiesta = portata_richiesta(u);
-    if (!(richiesta > 0) || q >= (1 - tolleranza_servita) * portata_minima_servita(u, richiesta)) return;
-    segnala_verifica_fallita(riga_utenza(prefisso, u,
-                                         " Q=" + str_reale(q, 1, 3) + " di " + str_reale(richiesta, 1, 3) +
-                                             " (" + str_reale(100 * q / richiesta, 1, 1) + "%): servita in parte"));
+    const bool catalogo = portata_catalogo_utenza(u, richiesta) > 0;
+    const std::string portata = " Q=" + str_reale(q, 1, 3);
+    const std::string servita = ": servita in parte";
+    if (!catalogo) {
+        const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% della richiesta" + servita;
+        segnala_verifica_fallita(riga_utenza(
+            prefisso, u,
+            portata + " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
+            breve));
+        return;
+    }
+    // the catalogue's own figure, or the share of it the user asks beside that figure; the share
+    // alone where the figures leave no room
+    const std::string record = str_reale(portata_catalogo_record(u), 1, 3);
+    const std::string proprio = str_reale(minima, 1, 3);
+    if (proprio == record) {
+        segnala_verifica_fallita(riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
+                                             " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
+        return;
+    }
+    const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% del minimo" + servita;
+    std::string riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita,
+                                   "");
+    if (riga == spazi_singoli(prefisso + nome_utenza(u))) riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
+    segnala_verifica_fallita(riga);
+}
+
+// Whether user u is one the users' check judges: an active outlet of a kind whose users
+// draw by the head reaching them (no tank, no second half of a split outlet).
+bool utenza_giudicata(std::int32_t u) {
+    const tutenza& x = utenze[u];
+    return x.ramo != 0 && x.stato != 2 && !utenza_serbatoio(u) && !seconda_meta_erogatore(u);
+}
+
+// Judges user u at flow q after `prefisso`: a red line when it is not served (counted in the
+// answer) or served in part (a failed check). True when not served.
+bool giudica_utenza(const std::string& prefisso, std::int32_t u, double q) {
+    // the flow an outlet gives follows from the head reaching it: none (nought, whatever the
+    // sign of its round-off) means the head there is not above the one the user asks
+    if (q > portata_trascurabile()) {
+        segnala_servita_in_parte(prefisso, u, q);
+        return false;
+    }
+    const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
+    const std::string riga = riga_utenza(prefisso, u, resto, resto);
+    scrivi_riga_rossa(riga);
+    registra_errore(riga);
+    return true;
+}
+
+bool rete_con_verifica_utenze() {
+    return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
 }
 
 }  // namespace
@@ -194,33 +277,60 @@ namespace {
 // The active users the current flows do not serve, each named in a red line that starts with
 // `prefisso`; their count.
 int conta_utenze_non_servite(const std::string& prefisso) {
-    if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori() && !rete_antincendio()) return 0;
+    if (!rete_con_verifica_utenze()) return 0;
     int n = 0;
-    for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        const tutenza& x = utenze[u];
-        if (x.ramo == 0 || x.stato == 2 || utenza_serbatoio(u) || seconda_meta_erogatore(u)) continue;
-        // the flow an outlet gives follows from the head reaching it: none (nought, whatever
-        // the sign of its round-off) means the head there is not above the one the user asks
-        const double q = portata_erogatore(u);
-        if (q > portata_trascurabile()) {
-            segnala_servita_in_parte(prefisso, u, q);
-            continue;
-        }
-        const std::string riga = riga_utenza(prefisso, u, " Q=" + str_reale(q, 1, 3) + ": utenza non servita");
-        scrivi_riga_rossa(riga);
-        registra_errore(riga);
-        ++n;
-    }
+    for (std::int32_t u = 1; u <= num_utenze; ++u)
+        if (utenza_giudicata(u) && giudica_utenza(prefisso, u, portata_erogatore(u))) ++n;
     return n;
 }
 
+// A user's worst settled step of a variable-level run: the step (0 none) and the flow it gave.
+struct passo_utenza {
+    int passo = 0;
+    double q = 0;
+};
+// By user; empty when no variable-level step was recorded.
+std::vector<passo_utenza> peggiori_passi;
+
+// How far flow q falls short at user u: below 0 not served, else the share of the least flow
+// that serves it (1 for a user that asks none).
+double misura_servizio(std::int32_t u, double q) {
+    if (!(q > portata_trascurabile())) return -1;
+    const double minima = portata_minima_servita(u);
+    return minima > 0 ? q / minima : 1;
+}
+
 }  // namespace
+
+void azzera_passi_utenze() { peggiori_passi.clear(); }
+
+void registra_passo_utenze(int passo) {
+    if (!rete_con_verifica_utenze()) return;
+    peggiori_passi.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1);
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_giudicata(u)) continue;
+        passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
+        const double q = portata_erogatore(u);
+        // the earliest of equally bad steps
+        if (p.passo == 0 || misura_servizio(u, q) < misura_servizio(u, p.q)) p = {passo, q};
+    }
+}
 
 int segnala_utenze_non_servite() {
     // after a calculation by zones each zone has checked its own users; flows that did not
     // settle are no result to check a user on
     if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
-    utenze_non_servite = conta_utenze_non_servite({});
+    if (peggiori_passi.empty()) {
+        utenze_non_servite = conta_utenze_non_servite({});
+        return utenze_non_servite;
+    }
+    // variable levels: each user on its worst settled step
+    int n = 0;
+    for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
+        const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
+        if (p.passo > 0 && giudica_utenza("passo" + str_intero(p.passo, 3) + ": ", u, p.q)) ++n;
+    }
+    utenze_non_servite = n;
     return utenze_non_servite;
 }
 

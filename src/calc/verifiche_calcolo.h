@@ -24,9 +24,6 @@ void testo_stato_utenza(std::int32_t utenza, std::string& testo);
 // compressed-air network without a supply pressure is not checked at all (one line says so).
 void verifica_velocita_nominali();
 
-// The report of the derivations whose first branch carries a negative flow, with the detail
-// of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
-// open derivation has a negative flow.
 // The users the network does not serve (generic, aqueduct, irrigation and fire networks, at
 // fixed or variable levels; tanks are not users): each active outlet with no flow or a
 // reversed one (the head reaching it is below the one it asks) gets a red line naming it and
@@ -35,10 +32,21 @@ void verifica_velocita_nominali();
 // Also kept in utenze_non_servite (0 at the start of each calculation) for the closing verdict.
 // A generic or aqueduct user served with less than 99 % of the flow its text asks, an
 // irrigator below its record's lowest working point (its nominal flow when the record lists
-// none), is named with its share of the flow asked and fails a check (verifiche_fallite).
-// After a calculation by zones (zona_corrente > 0), or one that did not converge, it checks
-// nothing more and returns the count it has.
+// none), fails a check (verifiche_fallite); its line names what it was judged against: the
+// share of the flow asked (" Q=0.368 di 0.700 (52.6%)"), or the catalogue flow (" Q=0.368 <
+// catalogo 0.610"); a part-circle irrigator, held to the share of that flow it asks, names
+// both (" Q=0.368 < minimo 0.784 (catalogo 0.610)"). A line wider than the error report shows
+// is written without the padding of its numbers (then without the catalogue's figure beside
+// the minimum), or else with the share alone (" Q=52.6% della richiesta", "% del minimo").
+// After variable-level steps (registra_passo_utenze) each user is judged on its worst settled
+// step, its line after "passo  n: ". After a calculation by zones (zona_corrente > 0), or one
+// that did not converge, it checks nothing more and returns the count it has.
 int segnala_utenze_non_servite();
+// Records, for each user the check above judges, the current flows of variable-level step
+// `passo` when they serve it worse than any step recorded before (the earliest of equal ones).
+void registra_passo_utenze(int passo);
+// Forgets the steps recorded: the users are judged on the current flows again.
+void azzera_passi_utenze();
 // The same check on the users of zone `zona` at the end of its run, each line naming the zone;
 // the count adds to utenze_non_servite.
 void segnala_utenze_non_servite_zona(int zona);
@@ -54,6 +62,9 @@ std::vector<std::string> altre_cause_verdetto();
 // The verdict of the kinds that do not iterate (gas, sanitary, drainage): a red line when a
 // check failed or the data logged an error, else empty (they close without a verdict line).
 std::string verdetto_verifiche();
+// The report of the derivations whose first branch carries a negative flow, with the detail
+// of the paths of their end nodes (at most 10). Nothing with variable tank levels or when no
+// open derivation has a negative flow.
 void stampa_portate_negative();
 
 // The flow the users deliver, counted once per node (the first user at the node); in fire

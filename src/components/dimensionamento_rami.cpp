@@ -16,6 +16,7 @@
 #include "components/dimensionamento_tubi.h"
 #include "components/fancoil.h"
 #include "components/insiemi_rete.h"
+#include "components/nomi_utenze.h"
 #include "components/radiatori.h"
 #include "components/rami_al_nodo.h"
 #include "components/tubazioni.h"
@@ -167,9 +168,8 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                     t = t_uscita;
                 }
             } catch (const errore_intervallo&) {
-                const std::string riga = "utenza" + str_intero(u, 4) + " nodo" + str_intero(ut.nodo, 5) +
-                                         " radiatore cod=" + str_intero(ut.codice) + " senza resa: acqua " +
-                                         str_reale(t, 0, 1) + " C ambiente " +
+                const std::string riga = nome_utenza(u) + " radiatore cod=" + str_intero(ut.codice) +
+                                         " senza resa: acqua " + str_reale(t, 0, 1) + " C ambiente " +
                                          str_reale(ut.temperatura_ambiente, 0, 1) + " C";
                 scrivi_riga_rossa(riga);
                 registra_errore(riga);

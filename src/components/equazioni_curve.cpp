@@ -66,7 +66,7 @@ stringa testo_polinomio(std::int32_t codice, int tipo) {
     return stringa();
 }
 
-stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s) {
+stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala) {
     carica_pompa(codice);
     const tpompa& p = pompa_corrente;
     if (n < 1) n = 1;
@@ -93,13 +93,15 @@ stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std
                 return stringa();
         }
     }
+    if (tipo <= 2)
+        for (int i = 1; i <= 5; ++i) c[i] *= scala;
     if (tipo == 3) return p.con_rendimento ? testo_coefficienti("REND%=", c) : stringa();
     if (tipo == 4) return p.con_npsh ? testo_coefficienti(" NPSH[m]=", c) : stringa();
     return testo_coefficienti(" H[m]=", c);
 }
 
-void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s) {
-    scrivi_riga_tabulato(testo_equazione_pompa(codice, tipo, n, s).str());
+void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala) {
+    scrivi_riga_tabulato(testo_equazione_pompa(codice, tipo, n, s, scala).str());
 }
 
 stringa testo_equazione_ventilatore(std::int32_t codice, int tipo, std::int32_t n) {

@@ -23,10 +23,12 @@ std::string testo_termine_polinomio(double v, int i);
 stringa testo_polinomio(std::int32_t codice, int tipo);
 // Loads pump `codice`; the text of its curve: kind 0 the head at s % of the speed (s of 0
 // or 100: the base curve), 1 the head of n pumps in parallel, 2 of n in series (n below 2:
-// one pump), 3 the efficiency, 4 the required NPSH. A curve the pump lacks gives "".
-stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s);
+// one pump), 3 the efficiency, 4 the required NPSH. A curve the pump lacks gives "". The
+// heads of kinds 0..2 are multiplied by `scala` (metres of the pumped liquid to metres of
+// water column).
+stringa testo_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala = 1);
 // The same text written as a line of the listing.
-void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s);
+void scrivi_equazione_pompa(std::int32_t codice, int tipo, std::int32_t n, std::int32_t s, double scala = 1);
 // Loads fan `codice`; kind 0 its pressure curve, kind 3 its efficiency curve. A fan without
 // efficiency curve, another kind or n of 2 or more give "".
 stringa testo_equazione_ventilatore(std::int32_t codice, int tipo, std::int32_t n);

@@ -45,7 +45,8 @@ double diametro_interno_ramo(std::int32_t ramo);
 tidraulica_ramo perdite_ramo(std::int32_t ramo);
 
 // The total of perdite_ramo; tramo.perdita holds it net of the pumps (fans) of the branch
-// when sottrai_pompe_ramo is set and the network is not gas.
+// when sottrai_pompe_ramo is set and the network is not gas, each pump's head read as the
+// calculation reads it (prevalenza_pompa_slot: group, speed and range of its slot).
 double calcola_perdita_ramo(std::int32_t ramo);
 // The total of perdite_ramo_semplici, stored and returned.
 double calcola_perdita_ramo_semplice(std::int32_t ramo);

@@ -192,6 +192,35 @@ double prevalenza_gruppo_pompe(double q) {
     return h / pascal_colonna_acqua;
 }
 
+double metri_colonna_per_metro_liquido() {
+    return rete_aeraulica() ? 1.0 : pascal_per_metro_liquido() / pascal_colonna_acqua;
+}
+
+void range_pompa_slot(int slot, double& qlo, double& qhi) {
+    const tpompa& p = pompa_corrente;
+    const std::uint8_t s = dati_generali.velocita_pompe[slot];
+    const std::int32_t n = dati_generali.numero_pompe[slot];
+    double fattore = n >= 2 && dati_generali.pompe_in_parallelo[slot] == 1 ? n : 1;
+    if (s > 0 && s < 100) fattore = s / 100.0;
+    qlo = fattore * p.qmin;
+    qhi = fattore * p.qmax;
+}
+
+double prevalenza_pompa_slot(int slot, double q) {
+    double qlo = 0, qhi = 0;
+    range_pompa_slot(slot, qlo, qhi);
+    q = flusso_limitato(q, qlo, qhi);
+    const std::int32_t n = dati_generali.numero_pompe[slot];
+    const std::uint8_t collegamento = dati_generali.pompe_in_parallelo[slot];
+    const std::uint8_t s = dati_generali.velocita_pompe[slot];
+    double h = 0;
+    if (n < 2) h = prevalenza_pompa(q);
+    if (n >= 1 && collegamento == 1) h = prevalenza_pompe_parallelo(n, q) / pascal_colonna_acqua;
+    if (n >= 1 && collegamento == 0) h = prevalenza_pompe_serie(n, q) / pascal_colonna_acqua;
+    if (s > 0 && s < 100) h = prevalenza_pompa_giri(s, q) / pascal_colonna_acqua;
+    return h;
+}
+
 double pendenza_curva_pompe(std::int32_t n, double q) {
     if (!rete_aeraulica()) return prevalenza_gruppo_pompe(q - 0.5) - prevalenza_gruppo_pompe(q + 0.5);
     carica_ventilatore(n);
@@ -531,18 +560,24 @@ void disegna_grafico_pompa() {
             hb *= n;
         }
     }
+    // a network's pump in metres of water column, as its report shows it; an archive pump's
+    // curve as the catalogue gives it
+    const double scala = da_archivio ? 1.0 : metri_colonna_per_metro_liquido();
+    ha *= scala;
+    hb *= scala;
+    curva_impianto_h0 *= scala;
     // the duty inside the window, whatever the curve's ranges
     if (con_richiesto) {
         qa = std::min(qa, richiesto.portata);
         qb = std::max(qb, richiesto.portata);
-        ha = std::min(ha, richiesto.prevalenza);
-        hb = std::max(hb, richiesto.prevalenza);
+        ha = std::min(ha, scala * richiesto.prevalenza);
+        hb = std::max(hb, scala * richiesto.prevalenza);
     }
     ha *= 0.95;
     hb *= 1.05;
 
-    auto prevalenza = [da_archivio](double x) {
-        return da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x);
+    auto prevalenza = [da_archivio, scala](double x) {
+        return (da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x)) * scala;
     };
     disegna_assi_grafico("mc/h", "mH2O", 0, qa, ha, qb, hb);
     disegna_griglia_grafico();
@@ -557,15 +592,15 @@ void disegna_grafico_pompa() {
     if (con_richiesto) {
         imposta_colore_penna(2);
         scala_attiva = 1;
-        disegna_rombo(richiesto.portata, richiesto.prevalenza);
+        disegna_rombo(richiesto.portata, scala * richiesto.prevalenza);
         legenda.push_back({"punto richiesto Q=" + numero(richiesto.portata) +
-                               " mc/h H=" + numero(richiesto.prevalenza) + " m",
+                               " mc/h H=" + numero(scala * richiesto.prevalenza) + " m",
                            2, 6});
     }
 
     if (!da_archivio && q > 0) {
         imposta_colore_penna(1);
-        const double h = prevalenza_gruppo_pompe(q);
+        const double h = scala * prevalenza_gruppo_pompe(q);
         disegna_simbolo(1, q, h);
         const bool due_casi = caso_calcolo == 4 && rete_antincendio();
         legenda.push_back({std::string(due_casi ? "punto di lavoro +favoriti Q=" : "punto di lavoro Q=") +
@@ -584,7 +619,7 @@ void disegna_grafico_pompa() {
             legenda.push_back({"curva impianto +favoriti", 1, 0});
             if (q2 > 0) {
                 imposta_colore_penna(4);
-                const double h2 = prevalenza_gruppo_pompe(q2);
+                const double h2 = scala * prevalenza_gruppo_pompe(q2);
                 disegna_simbolo(1, q2, h2);
                 scrivi_testo_grafico("=-favoriti", 1.05 * q2, h2);
                 curva_impianto_q = q2;

@@ -100,6 +100,18 @@ double prevalenza_pompa_giri(std::uint16_t s, double q);
 // Head in m of the current group: single, parallel or series; a slot speed s with
 // 0 < s < 100 applies the speed law to one pump in place of the group.
 double prevalenza_gruppo_pompe(double q);
+// Metres of water column one metre of the pumped liquid makes (1 in air networks): the pump
+// report and the network pump chart show a pump's heads as the pressure they make.
+double metri_colonna_per_metro_liquido();
+// The flow range (m3/h) of the group in project slot `slot` (1..8) whose pump is pompa_corrente:
+// at a slot speed s strictly between 0 and 100 the range of one pump at that speed, r qmin ..
+// r qmax (r = s/100), the speed replacing the group; else n qmin .. n qmax for a group of n >= 2
+// pumps in parallel, qmin .. qmax for one pump or a series.
+void range_pompa_slot(int slot, double& qlo, double& qhi);
+// The head (m of the pumped liquid) of that group at q m3/h, q held in range_pompa_slot: one
+// pump (n below 2), n in parallel, n in series, or one pump at the slot's reduced speed, the
+// later rule overriding the earlier. The calculation and the pump report both read it.
+double prevalenza_pompa_slot(int slot, double q);
 // Head difference over 1 m3/h around Q (m) of the group; in air networks the pressure
 // difference (Pa) over 10 m3/h of fan n.
 double pendenza_curva_pompe(std::int32_t n, double q);

@@ -1,6 +1,7 @@
 #include "components/pompe_rete.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -92,7 +93,7 @@ void carica_pompe_impianto() {
     }
 }
 
-bool rapporto_pompe(int nominale) {
+bool rapporto_pompe(int nominale, bool conta) {
     if (num_pompe_presenti() == 0) return true;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         if (pompe_impianto[i].nome.str() == "nessuna") continue;
@@ -101,7 +102,7 @@ bool rapporto_pompe(int nominale) {
         else
             pompa_corrente = pompe_impianto[i];
         const std::int32_t ramo = dati_generali.rami_pompe[i];
-        if (ramo != 0) esame_pompa_rete(ramo, i, nominale);
+        if (ramo != 0) esame_pompa_rete(ramo, i, nominale, conta);
     }
     return true;
 }
@@ -110,7 +111,92 @@ bool rapporto_pompe(int nominale) {
 // nominal flows (outlets at their nominal pressure, simultaneity) are an estimate.
 bool portate_nominali_stimate() { return !rete_riscaldamento(); }
 
-void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
+namespace {
+
+// The line of a flow off the range, named by slot and code so that the whole line fits the
+// error report's lines ("$[  1] " before it) whatever the pump's name.
+std::string riga_fuori_range(int slot, double portata, double qlo, double qhi, bool di_progetto) {
+    return std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) + " cod." +
+           str_intero(dati_generali.codici_pompe[slot]) + ": Q=" + togli_spazi(testo_valore_breve(portata)) +
+           " mc/h " + (di_progetto ? "di progetto " : "") +
+           (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
+                          : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the flow through slot i lies off the range of what runs there (range_pompa_slot; a
+// fan's [qmin, qmax]), with the flow and the range; a slot without a pump, or whose branch
+// carries no flow (outside a zone), is not judged.
+bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
+    const std::int32_t ramo = dati_generali.rami_pompe[i];
+    if (pompe_impianto[i].nome.str() == "nessuna" || ramo < 1 || ramo > num_rami) return false;
+    q = std::fabs(rami[ramo].portata);
+    if (q == 0) return false;
+    if (rete_aeraulica()) {
+        qlo = ventilatori_impianto[i].qmin;
+        qhi = ventilatori_impianto[i].qmax;
+    } else {
+        if (rete_antincendio()) q = da_lmin_a_mch(q);
+        const tpompa salvata = pompa_corrente;
+        pompa_corrente = pompe_impianto[i];
+        range_pompa_slot(i, qlo, qhi);
+        pompa_corrente = salvata;
+    }
+    return q < qlo || q > qhi;
+}
+
+// How far q lies off [qlo, qhi]: the ratio to the end it passed (above 1 when off).
+double scarto_range(double q, double qlo, double qhi) {
+    if (q > qhi) return qhi > 0 ? q / qhi : std::numeric_limits<double>::infinity();
+    return q > 0 ? qlo / q : std::numeric_limits<double>::infinity();
+}
+
+// Each slot's worst step off its range in a run of steps: the step (0 none), flow and range.
+struct passo_pompa {
+    int passo = 0;
+    double q = 0, qlo = 0, qhi = 0;
+};
+vettore<passo_pompa, num_slot_pompe> peggiori_passi_pompe{};
+
+}  // namespace
+
+void verifica_range_pompe(const std::string& prefisso) {
+    if (num_pompe_presenti() == 0) return;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        double q = 0, qlo = 0, qhi = 0;
+        if (slot_fuori_range(i, q, qlo, qhi)) segnala_verifica_fallita(prefisso + riga_fuori_range(i, q, qlo, qhi, false));
+    }
+}
+
+void azzera_passi_pompe() {
+    for (int i = 1; i <= num_slot_pompe; ++i) peggiori_passi_pompe[i] = {};
+}
+
+void registra_passo_pompe(int passo) {
+    if (num_pompe_presenti() == 0) return;
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        double q = 0, qlo = 0, qhi = 0;
+        if (!slot_fuori_range(i, q, qlo, qhi)) continue;
+        passo_pompa& p = peggiori_passi_pompe[i];
+        // the earliest of equally bad steps
+        if (p.passo == 0 || scarto_range(q, qlo, qhi) > scarto_range(p.q, p.qlo, p.qhi)) p = {passo, q, qlo, qhi};
+    }
+}
+
+void segnala_passi_pompe(const std::string& nome_passo) {
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const passo_pompa& p = peggiori_passi_pompe[i];
+        if (p.passo > 0)
+            segnala_verifica_fallita(nome_passo + str_intero(p.passo, 3) + ": " +
+                                     riga_fuori_range(i, p.q, p.qlo, p.qhi, false));
+    }
+    azzera_passi_pompe();
+}
+
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     if (num_pompe_presenti() == 0) return;
     riga_separatore_tabulato();
     const bool aria = rete_aeraulica();
@@ -136,6 +222,9 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     const std::string macchina = aria ? "ventilatore" : "pompa";
     const int s = dati_generali.velocita_pompe[slot];
     const bool giri_ridotti = s > 0 && s < 100;  // the speed law only below the nominal speed
+    // metres of the liquid as metres of water column: the pressure the pump makes, in the
+    // equations as at the working point
+    const double colonna = metri_colonna_per_metro_liquido();
 
     scrivi_riga_tabulato("%Esame dati " + macchina + " progressivo=" + str_intero(slot) +
                          " codice=" + str_intero(codice));
@@ -144,17 +233,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         scrivi_riga_tabulato(testo_equazione_ventilatore(codice, 0, 1).str());
     } else {
         scrivi_riga_tabulato("Equazione curva Q-H pompa base H[mH2O] Q[mc/h]");
-        scrivi_equazione_pompa(codice, 0, 1, 100);
+        scrivi_equazione_pompa(codice, 0, 1, 100, colonna);
         if (giri_ridotti) {
             scrivi_riga_tabulato("equazione curva Q-H pompa a giri ridotti=" + str_reale(s, 4, 0) + "%");
-            scrivi_equazione_pompa(codice, 0, 1, s);
+            scrivi_equazione_pompa(codice, 0, 1, s, colonna);
         }
         if (parallelo) {
             scrivi_riga_tabulato("equazione curva Q-H pompe in parallelo");
-            scrivi_equazione_pompa(codice, 1, n, 0);
+            scrivi_equazione_pompa(codice, 1, n, 0, colonna);
         } else if (serie) {
             scrivi_riga_tabulato("equazione curva Q-H pompe in serie");
-            scrivi_equazione_pompa(codice, 2, n, 0);
+            scrivi_equazione_pompa(codice, 2, n, 0, colonna);
         }
     }
 
@@ -167,42 +256,17 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
         hhi = pressione_ventilatore(qhi);
         h = pressione_ventilatore(q);
     } else {
-        const tpompa& p = pompa_corrente;
         if (dati_generali.numero_pompe[slot] > 0) {
             if (dati_generali.pompe_in_parallelo[slot] == 1)
                 scrivi_riga_tabulato("pompe in parallelo numero=" + str_intero(n));
             else if (dati_generali.pompe_in_parallelo[slot] == 0)
                 scrivi_riga_tabulato("pompe in serie numero=" + str_intero(n));
         }
-        if (parallelo) {
-            qlo = n * p.qmin;
-            qhi = n * p.qmax;
-            hlo = prevalenza_pompe_parallelo(n, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompe_parallelo(n, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompe_parallelo(n, q) / pascal_colonna_acqua;
-        } else if (serie) {
-            qlo = p.qmin;
-            qhi = p.qmax;
-            hlo = prevalenza_pompe_serie(n, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompe_serie(n, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompe_serie(n, q) / pascal_colonna_acqua;
-        } else {
-            qlo = p.qmin;
-            qhi = p.qmax;
-            hlo = prevalenza_pompa(qlo);
-            hhi = prevalenza_pompa(qhi);
-            h = prevalenza_pompa(q);
-        }
-        if (giri_ridotti) {
-            const auto g = static_cast<std::uint16_t>(s);
-            qlo = p.qmin * s / 100.0;
-            qhi = p.qmax * s / 100.0;
-            hlo = prevalenza_pompa_giri(g, qlo) / pascal_colonna_acqua;
-            hhi = prevalenza_pompa_giri(g, qhi) / pascal_colonna_acqua;
-            h = prevalenza_pompa_giri(g, q) / pascal_colonna_acqua;
-        }
-        // metres of the liquid as metres of water column: the pressure the pump makes
-        const double colonna = pascal_per_metro_liquido() / pascal_colonna_acqua;
+        // the head the calculation reads, over the range it holds the flow in
+        range_pompa_slot(slot, qlo, qhi);
+        hlo = prevalenza_pompa_slot(slot, qlo);
+        hhi = prevalenza_pompa_slot(slot, qhi);
+        h = prevalenza_pompa_slot(slot, q);
         hlo *= colonna;
         hhi *= colonna;
         h *= colonna;
@@ -274,13 +338,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
     }
     if (eta <= 0) eta = 0;
 
-    // The line of a flow off the range, named by slot and code so that the whole line fits the
-    // error report's lines ("$[  1] " before it) whatever the pump's name.
     const auto fuori_range = [&](double portata, bool di_progetto) {
-        return macchina + str_intero(slot, 2) + " cod." + str_intero(codice) + ": Q=" +
-               togli_spazi(testo_valore_breve(portata)) + " mc/h " + (di_progetto ? "di progetto " : "") +
-               (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
-                              : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+        return riga_fuori_range(slot, portata, qlo, qhi, di_progetto);
     };
     // Nominal flows are never judged here: the other kinds' are an estimate the iteration
     // replaces; heating's are design flows, judged at the real point against the curve at the
@@ -301,13 +360,13 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale) {
             scrivi_riga_tabulato("Portata di progetto fuori range " + macchina + ": verifica al punto reale");
         else
             scrivi_riga_tabulato("Le portate non rientrano nel range " + macchina + "!");
-        if (nominale == 0 && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
+        if (nominale == 0 && conta && !progetto_fuori) segnala_verifica_fallita(fuori_range(q, false));
         scrivi_riga_tabulato("la prevalenza di calcolo " + macchina + " assunta nel calcolo");
         scrivi_riga_tabulato("sarà la minima o massima del range della curva caratteristica");
     } else {
         scrivi_riga_tabulato("Le portate rientrano nel range " + macchina);
     }
-    if (progetto_fuori) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
+    if (progetto_fuori && conta) segnala_verifica_fallita(fuori_range(std::fabs(rami[ramo].portata_nominale_salvata), true));
 
     dati_generali.portata_pompe[slot] = q;
     dati_generali.prevalenza_pompe[slot] = h;

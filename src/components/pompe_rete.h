@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/vettore.h"
 #include "components/pompe.h"
@@ -37,8 +38,20 @@ void azzera_pompe_rete();
 // networks and pools): only there does a pump report give the hours and the yearly energy.
 bool ore_funzionamento_nel_modulo(int tipo);
 // The "Esame dati" report of every loaded slot on a branch; nominale 1 the nominal working
-// point, 0 the real one. Returns true.
-bool rapporto_pompe(int nominale);
+// point, 0 the real one. Returns true. `conta` false: a flow off the range is written but not
+// counted again (a calculation by zones has counted each zone's, verifica_range_pompe).
+bool rapporto_pompe(int nominale, bool conta = true);
+// Each loaded slot on a branch whose flow lies off the range of what runs (range_pompa_slot;
+// a fan's [qmin, qmax]) is a failed check, its line after `prefisso` (a zone's); a branch
+// without flow (outside the zone) is not judged.
+void verifica_range_pompe(const std::string& prefisso);
+// The same check over a run of steps (variable levels, hours of demand): registra_passo_pompe
+// after each settled step keeps, for each slot, the step whose flow lies farthest off its range
+// (the earliest of equal ones); segnala_passi_pompe then writes one failed check per slot so
+// kept, after nome_passo and the step's number ("passo  3: "), and forgets the steps.
+void azzera_passi_pompe();
+void registra_passo_pompe(int passo);
+void segnala_passi_pompe(const std::string& nome_passo);
 // The report of one slot: curve equations, working point, power, range, efficiency (with the
 // yearly hours and energy where ore_funzionamento_nel_modulo), range check, and the slot's
 // results in dati_generali (portata_pompe .. potenza_pompe). The speed law applies only for a
@@ -47,7 +60,7 @@ bool rapporto_pompe(int nominale);
 // against the same range, and one failed check names the pump once. A pump's heads, read in
 // metres of the pumped liquid, are shown and stored as the pressure they make, in metres of
 // water column.
-void esame_pompa_rete(std::int32_t ramo, int slot, int nominale);
+void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta = true);
 // Whether the kind's nominal flows are an estimate the iteration replaces rather than design
 // flows (heating), which the real point's range check judges.
 bool portate_nominali_stimate();

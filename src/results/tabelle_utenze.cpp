@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/formato_numeri.h"
@@ -20,11 +21,18 @@
 #include "calc/verifiche_calcolo.h"
 #include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
+#include "components/nomi_utenze.h"
 #include "results/righe_utenze.h"
 
 namespace idraven {
 
 namespace {
+
+// The failed check of an outlet at `pressione` bar, below the minimum.
+std::string riga_idrante_sotto_minima(const std::string& prefisso, std::int32_t u, double pressione) {
+    return prefisso + nome_utenza(u) + " pressione=" + str_reale(pressione, 1, 3) +
+           " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) + " bar";
+}
 
 std::string campo(std::string_view s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
@@ -44,7 +52,50 @@ void correggi_voce_tabella(bool registrata) {
         indice_tabelle[num_tabelle].num_colonne = 10;
 }
 
+// Each outlet's lowest pressure (bar) below the minimum over the settled steps of a
+// variable-level run, and its step; empty when no step was recorded.
+struct passo_idrante {
+    int passo = 0;
+    double pressione = 0;
+};
+std::vector<passo_idrante> peggiori_passi_idranti;
+
 }  // namespace
+
+void azzera_passi_idranti() { peggiori_passi_idranti.clear(); }
+
+void registra_passo_idranti(int passo) {
+    if (!rete_antincendio()) return;
+    peggiori_passi_idranti.resize(static_cast<std::size_t>(righe_utenze()) + 1);
+    // the outlets below the minimum are those the table's rows name
+    const double totale = portata_totale_erogatori;
+    num_idranti_non_verificati = 0;
+    idranti_non_verificati.clear();
+    azzera_nodi_visitati();
+    imposta_colonne_campi(campi_idranti());
+    stringa riga;
+    for (std::uint16_t i = 1; i <= righe_utenze(); ++i) riga_idranti(i, riga);
+    for (const idrante_non_verificato& x : idranti_non_verificati) {
+        if (x.utenza >= peggiori_passi_idranti.size()) continue;
+        passo_idrante& p = peggiori_passi_idranti[x.utenza];
+        // the earliest of equally low steps
+        if (p.passo == 0 || x.pressione < p.pressione) p = {passo, x.pressione};
+    }
+    num_idranti_non_verificati = 0;
+    idranti_non_verificati.clear();
+    azzera_nodi_visitati();
+    portata_totale_erogatori = totale;
+}
+
+void segnala_passi_idranti() {
+    for (std::size_t u = 1; u < peggiori_passi_idranti.size(); ++u) {
+        const passo_idrante& p = peggiori_passi_idranti[u];
+        if (p.passo > 0)
+            segnala_verifica_fallita(riga_idrante_sotto_minima("passo" + str_intero(p.passo, 3) + ": ",
+                                                               static_cast<std::int32_t>(u), p.pressione));
+    }
+    azzera_passi_idranti();
+}
 
 std::uint16_t conta_utenze_zona() {
     std::uint16_t n = 0;
@@ -126,12 +177,11 @@ void report_idranti() {
     scrivi_tabella_ordinata("calcoloidranti", righe_utenze(), riga_idranti, intestazione_idranti);
     correggi_voce_tabella(registrata);
     stampa_idranti_non_verificati(static_cast<std::int16_t>(num_idranti_non_verificati));
-    // each outlet below the minimum is a failed check of the calculation
-    for (const idrante_non_verificato& x : idranti_non_verificati)
-        segnala_verifica_fallita(
-            "utenza" + str_intero(numero_utenza_riepilogo(x.utenza), 4) + " nodo" +
-            str_intero(utenze[x.utenza].nodo, 5) + " pressione=" + str_reale(x.pressione, 1, 3) +
-            " < minima=" + str_reale(dati_generali.pressione_minima_erogatori, 1, 3) + " bar");
+    // each outlet below the minimum is a failed check of the calculation; after variable-level
+    // steps, on its worst step (segnala_passi_idranti)
+    if (peggiori_passi_idranti.empty())
+        for (const idrante_non_verificato& x : idranti_non_verificati)
+            segnala_verifica_fallita(riga_idrante_sotto_minima({}, x.utenza, x.pressione));
     std::string caso = " tutte ";
     if (caso_piu_favorito != 0)
         caso = " più favorite ";

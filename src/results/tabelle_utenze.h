@@ -9,8 +9,16 @@ namespace idraven {
 
 // User loads before the calculation ("carichi", and "quote ingressi" in generic networks).
 void report_carichi_utenze();
-// Results at the hydrants and sprinklers ("calcoloidranti").
+// Results at the hydrants and sprinklers ("calcoloidranti"); each outlet below the minimum
+// pressure is a failed check, unless variable-level steps were recorded (below).
 void report_idranti();
+// Variable levels: registra_passo_idranti after each settled step keeps, for each outlet below
+// the minimum pressure, its lowest pressure and that step (the earliest of equal ones);
+// segnala_passi_idranti then writes one failed check per outlet after "passo  n: ", and
+// forgets the steps. azzera_passi_idranti forgets them.
+void azzera_passi_idranti();
+void registra_passo_idranti(int passo);
+void segnala_passi_idranti();
 // Results at the irrigators ("videoirrigatori").
 void report_irrigatori();
 // Results at the generic users with a terminal code ("utenzegen").

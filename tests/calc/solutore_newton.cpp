@@ -331,12 +331,32 @@ bool pompe_sul_ramo(std::int32_t b) {
     return false;
 }
 
+// The head (m of the liquid) of the group in slot i at qa m3/h, from its archive curve
+// H(q) = c1 + c2 q + .. + c5 q^4 of one pump: at a reduced speed r = s/100 (0 < s < 100) one
+// pump, r^2 H(q/r) with q held in [r qmin, r qmax]; else n >= 2 in parallel H(q/n) with q in
+// [n qmin, n qmax], n >= 1 in series n H(q) with q in [qmin, qmax]; else H(q), q in [qmin, qmax].
+double testa_gruppo(int i, double qa) {
+    const tpompa& p = pompe_impianto[i];
+    const auto curva = [&p](double x) {
+        double h = 0;
+        for (int k = 5; k >= 1; --k) h = h * x + p.prevalenza[k];
+        return h;
+    };
+    const auto tenuta = [](double x, double lo, double hi) { return std::clamp(x, lo, std::max(lo, hi)); };
+    const int s = dati_generali.velocita_pompe[i];
+    const int n = dati_generali.numero_pompe[i];
+    if (s > 0 && s < 100) {
+        const double r = s / 100.0;
+        return r * r * curva(tenuta(qa, r * p.qmin, r * p.qmax) / r);
+    }
+    if (n >= 2 && dati_generali.pompe_in_parallelo[i] == 1) return curva(tenuta(qa, n * p.qmin, n * p.qmax) / n);
+    const double h = curva(tenuta(qa, p.qmin, p.qmax));
+    if (n >= 1 && dati_generali.pompe_in_parallelo[i] == 0) return n * h;
+    return n < 1 ? std::max(h, 0.0) : h;
+}
+
 double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
-    const tpompa pompa_salvata = pompa_corrente;
     const tventilatore ventilatore_salvato = ventilatore_corrente;
-    const std::uint16_t n_salvato = numero_pompe_gruppo;
-    const std::uint8_t c_salvato = collegamento_pompe;
-    const std::uint16_t s_salvato = pompa_in_calcolo;
     const double qa = std::fabs(q);
     double totale = 0;
     for (int i = 1; i <= num_slot_pompe; ++i) {
@@ -345,24 +365,10 @@ double pompa_libreria(std::int32_t b, double q, double pascal_per_metro) {
             ventilatore_corrente = ventilatori_impianto[i];
             totale += pressione_ventilatore(qa);
         } else {
-            pompa_corrente = pompe_impianto[i];
-            numero_pompe_gruppo = dati_generali.numero_pompe[i];
-            collegamento_pompe = dati_generali.pompe_in_parallelo[i];
-            pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            // the flow is first held within the slot's range (m3/h): one pump's, n pumps' for
-            // a parallel group; a reduced speed then reads its own curve at that flow
-            const tpompa& p = pompa_corrente;
-            const double n = numero_pompe_gruppo >= 2 && collegamento_pompe == 1 ? numero_pompe_gruppo : 1;
-            const double qm =
-                std::clamp(rete_antincendio() ? qa * 0.06 : qa, n * p.qmin, std::max(n * p.qmin, n * p.qmax));
-            totale += prevalenza_gruppo_pompe(qm) * pascal_per_metro;
+            totale += testa_gruppo(i, rete_antincendio() ? qa * 0.06 : qa) * pascal_per_metro;
         }
     }
-    pompa_corrente = pompa_salvata;
     ventilatore_corrente = ventilatore_salvato;
-    numero_pompe_gruppo = n_salvato;
-    collegamento_pompe = c_salvato;
-    pompa_in_calcolo = s_salvato;
     return totale;
 }
 

@@ -27,7 +27,7 @@
 //        in rami[b].portata; flow and loss of the branch are restored afterwards.
 //      pump head: the slots whose pump (pompe_impianto) is not "nessuna" and whose branch is
 //        b, at |Q| (fire flows x 0.06) held within the pump's [qmin, qmax] (n times for a
-//        parallel group), through prevalenza_gruppo_pompe with the slot's group (count,
+//        parallel group, r times at a reduced speed of r), through prevalenza_gruppo_pompe with the slot's group (count,
 //        parallel, speed) x pascal_per_metro; air networks pressione_ventilatore of the slot
 //        fan; none in compressed-air networks. The head acts from nodo_iniz to nodo_fin.
 //      outlets: the first user at the end node of each active open path (the user the

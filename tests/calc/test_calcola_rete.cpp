@@ -27,6 +27,7 @@
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/fluidi.h"
+#include "components/pompe_rete.h"
 #include "input/disegno.h"
 #include "input/valori_comandi.h"
 #include "shell/fishino.h"
@@ -486,7 +487,7 @@ TEST_F(CalcolaRete, PressioneDiIngressoDaiDatiGenerali) {
 // Neither an "H=" text nor a supply head, and no pump: the calculation is refused by name, in
 // the direct run and in batch runs, and nothing is called OK.
 TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
-    const std::string riga = "@ingresso  1 nodo    1 senza H= nè pressione alimentazione: calcolo non eseguito";
+    const std::string riga = "@ingresso  1 nodo    1 senza H= né P alimentazione: calcolo non eseguito";
     for (const std::uint8_t batch : {0, 1}) {
         SCOPED_TRACE(int(batch));
         modo_batch = batch;
@@ -500,6 +501,9 @@ TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
         EXPECT_FALSE(contiene(righe, "il procedimento di calcolo iterativo=OK!"));
         EXPECT_GT(num_log_errori, 0);
+        // the error report shows its entries whole after "[nnn] " in 80 columns
+        for (int i = 1; i <= num_log_errori; ++i)
+            EXPECT_LE(utf8_lunghezza(log_errori[i].str()), 73U) << log_errori[i].str();
         EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
     }
 }
@@ -818,3 +822,21 @@ TEST_F(CalcolaRete, IterazioneNonConvergenteSenzaTabelle) {
 }
 
 }  // namespace
+
+// A heating circuit whose variable-speed pump runs at a reduced speed, its flow below the
+// full-speed curve's start but within the reduced-speed range: the engine's flows and heads are
+// those of the test tree's own Newton solution, which reads the pump by the affinity laws.
+TEST_F(CalcolaRete, PompaAGiriVariabiliComeIlSolutoreDiNewton) {
+    calcola(std::string(IDRAVEN_FIXTURES) + "/pompa_giri_variabili_sotto_curva.rete");
+    ASSERT_EQ(calcolo_convergente, 1);
+    const std::uint8_t giri = dati_generali.velocita_pompe[1];
+    ASSERT_GT(giri, 0);
+    ASSERT_LT(giri, 100);
+    const double q = std::fabs(rami[dati_generali.rami_pompe[1]].portata);
+    ASSERT_LT(q, pompe_impianto[1].qmin);
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    for (int b = 1; b <= num_rami; ++b)
+        EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.0005, 0.005 * std::fabs(s.portate_rami[b])))
+            << "ramo " << b;
+}

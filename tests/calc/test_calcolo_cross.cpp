@@ -337,6 +337,46 @@ TEST_F(CalcoloCross, PompaSulRamoDIngresso) {
     verifica_righe_ok();
 }
 
+// A pump at 80 % speed: by the affinity laws its curve is r^2 H(Q/r), H = 30 - 0.01 Q^2 m, over
+// r qmin .. r qmax = 4 .. 40 m3/h, the flow held there. The head the calculation reads and the
+// one the pump report prints and stores are one figure, worked by hand: 2 m3/h (below the
+// range) 0.64 H(5) = 19.04 m; 4.5 m3/h, below the full-speed qmin of 5 but within the reduced
+// range, 0.64 H(5.625) = 18.9975 m (the flow was held at the full-speed qmin, 18.95 m, while
+// the report printed 18.9975); 20 m3/h 15.2 m; 45 m3/h (above) 0.64 H(50) = 3.2 m.
+TEST_F(CalcoloCross, PompaAGiriRidottiUnaSolaPrevalenza) {
+    const tpompa archivio_1 = pompe[1];
+    const std::int16_t num_archivio = num_pompe;
+    tpompa p{};
+    p.nome = "ridotta";
+    p.prevalenza[1] = 30;
+    p.prevalenza[3] = -0.01;
+    p.qmin = 5;
+    p.qmax = 50;
+    pompe[1] = p;
+    num_pompe = 1;
+    pompe_impianto[1] = p;
+    linea(0, 0, 100, 0);
+    costruisci({{40, 1}});
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    dati_generali.velocita_pompe[1] = 80;
+    const struct {
+        double q, h;
+    } casi[] = {{2, 19.04}, {4.5, 18.9975}, {20, 15.2}, {45, 3.2}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.q);
+        rami[1].portata = c.q;
+        double h = 0, pendenza = 0;
+        prevalenza_pompa_ramo(1, h, pendenza);
+        EXPECT_NEAR(h / 9810, c.h, 1e-9);
+        rapporto_pompe(0);
+        EXPECT_NEAR(dati_generali.prevalenza_pompe[1], c.h, 1e-9);
+    }
+    dati_generali.velocita_pompe[1] = 100;
+    pompe[1] = archivio_1;
+    num_pompe = num_archivio;
+}
+
 // A booster inside a ring of four branches with two outlets: the pump's head keeps its sign
 // along the loop whatever the flows, the ring balances and every outlet gets its share.
 TEST_F(CalcoloCross, PompaDiRilancioNellAnello) {

@@ -102,9 +102,9 @@ TEST_F(CarichiIngresso, OgniIngressoHaIlSuoCarico) {
     // ingressipiu: six inlets, H=52 on inlet 1; inlet 2's H=50 taken away
     auto righe = calcola(variante("ingressipiu.rete", {{"testo=-480,582,H=50", "testo=-480,582,NOTA"}}));
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 0);
-    EXPECT_EQ(test::righe_rosse_scritte(),
-              std::vector<std::string>{
-                  "@ingresso  2 nodo   10 senza H= nè pressione alimentazione: calcolo non eseguito"});
+    EXPECT_EQ(
+        test::righe_rosse_scritte(),
+        std::vector<std::string>{"@ingresso  2 nodo   10 senza H= né P alimentazione: calcolo non eseguito"});
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     EXPECT_GT(num_log_errori, 0);
 
@@ -112,9 +112,9 @@ TEST_F(CarichiIngresso, OgniIngressoHaIlSuoCarico) {
     righe = calcola(variante("ingressipiu.rete", {{"testo=-480,582,H=50", "testo=-480,582,NOTA"},
                                                   {"\n9.900\n0.0000000000000\n", "\n9.900\n45.0\n"}}));
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 45);
-    EXPECT_EQ(test::righe_rosse_scritte(),
-              std::vector<std::string>{
-                  "@ingresso  2 nodo   10 senza H= nè pressione alimentazione: calcolo non eseguito"});
+    EXPECT_EQ(
+        test::righe_rosse_scritte(),
+        std::vector<std::string>{"@ingresso  2 nodo   10 senza H= né P alimentazione: calcolo non eseguito"});
 
     // irrigatori_semplice: its inlet's H=28 and the form's 25 m in the general data
     righe = calcola(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete");

@@ -381,8 +381,9 @@ TEST_F(CrossNewton, LiquidoDiversoDallAcqua) {
 
 // Pump groups lifting a liquid that is not water, from a tank at 0 m: two in parallel, two in
 // series, one at 85 % of its speed and one at 70 % whose flow (about 3 m3/h) is below the
-// full-speed minimum of 5 m3/h, where the flow is held at that minimum before the speed law is
-// read. Each head is metres of the liquid; the engine agrees with the independent solver.
+// full-speed minimum of 5 m3/h: at a reduced speed r the curve is r^2 H(Q/r) over r qmin ..
+// r qmax, the flow held there. Each head is metres of the liquid; the engine agrees with the
+// independent solver, which reads the pump curves on its own.
 TEST_F(CrossNewton, GruppiDiPompeConLiquidoDiversoDallAcqua) {
     struct gruppo {
         const char* nome;

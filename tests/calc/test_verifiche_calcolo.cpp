@@ -8,11 +8,17 @@
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
+#include "base/tipi_rete.h"
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
+#include "base/stato_casi_calcolo.h"
+#include "calc/calcolo_cross.h"
+#include "components/erogatori.h"
 #include "components/tubazioni.h"
+#include "input/utenze_testo.h"
 #include "support/progetto_pulito.h"
 #include "support/servizi_sostituiti.h"
 
@@ -269,4 +275,76 @@ TEST_F(VerificheCalcolo, VolumeAcquaEPortataErogata) {
         volume_acqua_rete();
         EXPECT_TRUE(righe().empty()) << int(tipo);
     }
+}
+
+// The line of a user served in part is an entry of the error report, shown whole after
+// "[nnn] " in 80 columns: 73 characters at most, whatever the figures (flows in the tens and
+// thousands, two-digit zones and steps, four-digit users and nodes). It stands as written
+// where it fits; a wider one drops the padding of its numbers, else keeps the share alone.
+TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
+    struct caso {
+        std::uint8_t tipo;
+        std::int32_t utenza, nodo;
+        double q, chiesta;
+        int zona, passo;
+        const char* attesa;
+    };
+    const caso casi[] = {
+        {7, 1, 6, 0.368, 0.7, 0, 0, "utenza   1 nodo    6 Q=0.368 di 0.700 (52.6%): servita in parte"},
+        {20, 1, 6, 82.204, 108, 2, 0, "zona 2: utenza 1 nodo 6 Q=82.204 di 108.000 (76.1%): servita in parte"},
+        {7, 7, 13, 20.226, 30, 0, 1, "passo 1: utenza 7 nodo 13 Q=20.226 di 30.000 (67.4%): servita in parte"},
+        {20, 1234, 4321, 182.204, 308, 24, 0, "zona 24: utenza1234 nodo 4321 Q=59.2% della richiesta: servita in parte"},
+        {7, 5000, 5000, 1234.567, 9876.5, 0, 99, "passo 99: utenza5000 nodo 5000 Q=12.5% della richiesta: servita in parte"},
+        // record 1 works down to 15 of its nominal 20 m3/h
+        {88, 1234, 4321, 12.345, 20, 24, 0, "zona 24: utenza1234 nodo 4321 Q=82.3% del catalogo: servita in parte"},
+        {88, 12, 34, 0.368, 20, 2, 0, "zona  2: utenza  12 nodo   34 Q=0.368 < catalogo 15.000: servita in parte"},
+        // asking 16 of its 20, held to 15 x 16 / 20 = 12: the minimum, beside the catalogue's
+        // figure where both fit, else alone, else its share
+        {88, 6, 5, 0.195, 16, 0, 0, "utenza   6 nodo    5 Q=0.195 < minimo 12.000: servita in parte"},
+        {88, 1234, 4321, 567.891, 1600, 24, 0, "zona 24: utenza1234 nodo 4321 Q=47.3% del minimo: servita in parte"},
+        {20, 5000, 5000, 0, 308, 0, 99, "passo 99: utenza5000 nodo 5000 Q=0.000: utenza non servita"},
+    };
+    const tirrigatore salvato = irrigatori[1];
+    const std::int16_t num_salvato = num_irrigatori;
+    irrigatori[1] = tirrigatore{};
+    irrigatori[1].qnom = 20;
+    irrigatori[1].q[1] = 15;
+    irrigatori[1].q[2] = 25;
+    num_irrigatori = 1;
+    calcolo_convergente = 1;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.attesa);
+        dati_generali.tipo_rete = c.tipo;
+        for (std::int32_t u = 1; u <= c.utenza; ++u) utenze[u] = tutenza{};
+        num_utenze = c.utenza;
+        tutenza& x = utenze[c.utenza];
+        x.nodo = c.nodo;
+        x.ramo = 1;
+        x.stato = 1;
+        x.codice = 1;
+        x.comando = 1;
+        x.tipo_utenza = c.tipo == 88 ? 12 : 10;
+        x.portata_utenza = c.q;
+        utenze_cambiate();
+        num_utenze_testo = 1;
+        utenze_testo[1].portata = c.chiesta;
+        num_log_errori = 0;
+        verifiche_fallite = 0;
+        utenze_non_servite = 0;
+        azzera_passi_utenze();
+        zona_corrente = 0;
+        if (c.zona > 0) {
+            segnala_utenze_non_servite_zona(c.zona);
+        } else {
+            if (c.passo > 0) registra_passo_utenze(c.passo);
+            segnala_utenze_non_servite();
+        }
+        ASSERT_EQ(num_log_errori, 1);
+        EXPECT_EQ(log_errori[1].str(), c.attesa);
+        EXPECT_LE(utf8_lunghezza(log_errori[1].str()), 73U);
+        EXPECT_EQ(verifiche_fallite + utenze_non_servite, 1);
+    }
+    azzera_passi_utenze();
+    irrigatori[1] = salvato;
+    num_irrigatori = num_salvato;
 }

@@ -186,12 +186,44 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
           {"MODO=2\n", "MODO=2\ntesto=45,405,3\ntesto=55,395,P=65\ntesto=150,395,3\n"}},
          {},
          "ramo aspirazione=   1 con più pompe a valle: verifica NPSH non eseguita"},
-        // sprinklers of two zones at half their nominal flow: each zone names its own
+        // a user without an outlet law held at ground level draws what the pipes pass: in zone 1
+        // the pump runs at twice its curve's end, held at its last head; the report after the
+        // zones shows zone 2's flow, inside the curve, so the zone's own check counts it, once
+        {"pompa oltre la curva in una zona che non è l ultima",
+         esempio("irrigazione.rete"),
+         {{"testo=816,116,IRR=18,0", "testo=816,116,QH=0.5,0"}},
+         {},
+         "zona  1: pompa 1 cod.45: Q=9.149 mc/h oltre fine curva Q=4.350",
+         false,
+         true},
+        // variable levels: the pump on branch 8 runs beyond its curve's end in every step, held at
+        // its last head (the branch carries 17.5 m3/h without it); named once, on its worst step
+        {"pompa oltre la curva nei livelli variabili",
+         esempio("cinque_serbatoi_tre_sorgenti.rete"),
+         {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
+         {},
+         "passo  1: pompa 1 cod.45: Q=24.121 mc/h oltre fine curva Q=4.350",
+         false,
+         true},
+        // a user asking 0.9 m3/h of record 18 (nominal 0.7, lowest point 0.61) is held to
+        // 0.61 x 0.9 / 0.7 = 0.784: the line names that minimum and the catalogue's own figure
+        {"irrigatore a portata propria sotto il suo minimo",
+         esempio("irrigazione.rete"),
+         {{"testi=25", "testi=23"},
+          {"testo=90,316,P=45", "testo=0,310,H=45"},
+          {"testo=816,116,IRR=18,0", "testo=816,116,QH=0.9,0,18"},
+          {"testo=215,200,>ZO=1\ntesto=215,400,>ZO=2\ntesto=0,-200,ZONA=T\n", "testo=104,306,T=18\n"}},
+         {},
+         "utenza 6 nodo 5 Q=0.195 < minimo 0.784 (catalogo 0.610): servita in parte",
+         false,
+         true},
+        // sprinklers of two zones at half their nominal flow, below the catalogue's lowest point
+        // (record 18: 0.61 m3/h): each zone names its own, and what it was judged against
         {"irrigatori serviti in parte",
          fixture("irrigatori_serviti_in_parte.rete"),
          {},
          {},
-         "zona  2: utenza   5 nodo   11 Q=0.368 di 0.700 (52.6%): servita in parte"},
+         "zona  2: utenza   5 nodo   11 Q=0.368 < catalogo 0.610: servita in parte"},
     };
     std::vector<tpompa> archivio_pompe;
     for (std::int32_t p = 1; p <= num_pompe; ++p) archivio_pompe.push_back(pompe[p]);
@@ -295,6 +327,35 @@ TEST_F(VerificheFallite, UtenzeDiUnPassoNonConvergenteNonContate) {
     for (int i = 1; i <= num_log_errori; ++i) EXPECT_EQ(log_errori[i].str().find("servita"), std::string::npos) << log_errori[i].str();
 }
 
+// Variable tank levels: a user at 119 m at the end of a 500 m branch, fed by tanks of 1 m2
+// that fill in the twelve steps, gets two thirds of its 30 m3/h in the first step and all of
+// it in the last. It is named once, on its worst step, and the verdict is not OK.
+TEST_F(VerificheFallite, UtenzaServitaInParteInUnPassoDeiLivelliVariabili) {
+    std::vector<sostituzione> testi = {{"rami=12", "rami=13"},
+                                       {"testi=21", "testi=23"},
+                                       {"ramo=300,700,300,900\n", "ramo=300,700,300,900\nramo=700,300,900,100\n"},
+                                       {"ITER=12,600\n", "ITER=12,600\ntesto=800,200,500\ntesto=916,116,QH=30,119\n"}};
+    for (const char* s : {"128,150", "122,200", "118,300", "112,250", "108,120", "125,100"}) {
+        const std::string da = std::string("SER=10,") + s;
+        testi.push_back({da, da.substr(0, da.rfind(',')) + ",1"});
+    }
+    const auto righe = calcola({"livelli variabili", esempio("acquedotto3.rete"), testi, {}, ""});
+    ASSERT_EQ(calcolo_convergente, 1);
+    // the user is the last one; the last step serves it whole
+    const std::int32_t u = num_utenze;
+    ASSERT_EQ(utenze[u].quota, 119);
+    EXPECT_GE(portata_erogatore(u), 0.99 * 30);
+    std::vector<std::string> voci;
+    for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+    ASSERT_EQ(voci.size(), 1U) << testing::PrintToString(voci);
+    EXPECT_TRUE(voci[0].starts_with("passo 1: utenza 7 nodo 13 Q=20.")) << voci[0];
+    EXPECT_TRUE(voci[0].ends_with(" di 30.000 (67.4%): servita in parte")) << voci[0];
+    EXPECT_LE(utf8_lunghezza(voci[0]), 73U);
+    EXPECT_TRUE(ha(righe, "@" + voci[0]));
+    EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate"));
+    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+}
+
 // A suction height where no NPSH check is made: the ASP= text is named as ignored, and the
 // calculation is the one of the project without it (outside fire networks the fields the text
 // fills hold the air's altitude, the aqueduct's demand switch, the lockshield series).
@@ -327,16 +388,34 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
          {{"testi=29", "testi=30"}, {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
          "testo ASP=3 ignorato: nessuna pompa"},
     };
-    // the lines the added text changes: its own echo and table row, the file's size, the counts,
-    // the error report and the verdict
-    auto risultati = [](const std::vector<std::string>& righe) {
-        static const char* diverse[] = {"ASSEGNO AL RAMO", "<ASP=", "data e dimensione file=", "%Testi ambiente grafico=",
-                                        "%report errori calcolo=", "[", "@", "%numero linee tabulato=", "%Il calcolo iterativo"};
+    // the lines the added text changes: its echo in the texts' trace, its row in the texts
+    // table, the file's size, the counts of texts, lines and errors, its red line and its entry
+    // in the error report (the entries after it keep their text, not their number) and the
+    // verdict; every other line, red ones and report entries included, stays as it was
+    auto risultati = [](const std::vector<std::string>& righe, const std::string& voce) {
+        static const char* diverse[] = {"data e dimensione file=", "%Testi ambiente grafico=", "%report errori calcolo=",
+                                        "%numero linee tabulato=", "%Il calcolo iterativo", "@Il calcolo converge ma ",
+                                        "@inoltre ", "@calcolo eseguito con "};
+        const auto riga_testi = [](const std::string& x) {
+            const auto i = x.find_first_not_of(' ');
+            const auto j = i == std::string::npos ? i : x.find_first_not_of("0123456789", i);
+            return j != std::string::npos && j > i && x.compare(x.find_first_not_of(' ', j), 4, "ASP=") == 0;
+        };
         std::vector<std::string> r;
         for (const std::string& x : righe) {
-            const bool salta = x.find("ASP=") != std::string::npos || x.find(" H aspir=") != std::string::npos ||
-                               std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return x.starts_with(d); });
-            if (!salta) r.push_back(x);
+            if (std::any_of(std::begin(diverse), std::end(diverse), [&](const char* d) { return x.starts_with(d); }))
+                continue;
+            if (x.starts_with("<ASP=")) {
+                // the trace's line of the text, after the pass's own line of the same answer
+                if (x.size() > 15 && !r.empty() && r.back() == x.substr(15)) r.pop_back();
+                continue;
+            }
+            if (riga_testi(x) || (x.starts_with("@[") && x.ends_with("] " + voce))) continue;
+            if (x.starts_with("[") && x.size() > 6 && x[4] == ']') {
+                if (x.substr(6) != voce) r.push_back("[] " + x.substr(6));
+                continue;
+            }
+            r.push_back(x);
         }
         // the separator that opens an error report
         while (!r.empty() && r.back().starts_with("-----")) r.pop_back();
@@ -344,9 +423,9 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const auto senza = risultati(calcola({c.nome, esempio(c.progetto), {}, {}, ""}));
+        const auto senza = risultati(calcola({c.nome, esempio(c.progetto), {}, {}, ""}), c.voce);
         const auto righe = calcola({c.nome, esempio(c.progetto), c.testi, {}, ""});
-        EXPECT_EQ(risultati(righe), senza);
+        EXPECT_EQ(risultati(righe, c.voce), senza);
         EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
         // a red line on the text's number, and an entry of the error report
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),

@@ -262,6 +262,26 @@ TEST_F(GraficiPompe, PuntoRichiestoGrigliaELegenda) {
     EXPECT_TRUE(scritto("punto di lavoro Q=20 mc/h H=26 m"));
 }
 
+// A network pump lifting gas oil (835 kg/m3): its heads are metres of the liquid, charted in
+// metres of water column as its report shows them: at 20 m3/h 26 m of gas oil, 0.835 x 26 =
+// 21.71 mH2O; the same pump read from the archive keeps the catalogue's 26 m.
+TEST_F(GraficiPompe, PompaDiReteInColonnaDAcqua) {
+    pompa_completa();
+    dati_generali.tipo_rete = 7;
+    densita = 835;
+    viscosita = 5.5;
+    dati_generali.codici_pompe[1] = 1;
+    dati_generali.rami_pompe[1] = 1;
+    num_rami = 1;
+    rami[1].portata = 20;
+    mostra_grafico_pompa(1, 1, 0);
+    const bool in_colonna = scritto("punto di lavoro Q=20 mc/h H=21.71 m");
+    densita = 0;
+    viscosita = 0;
+    EXPECT_TRUE(in_colonna);
+    EXPECT_TRUE(scritto("prevalenza [mH2O]"));
+}
+
 TEST_F(GraficiPompe, AntincendioDueCasiCurveImpiantoENpshDisponibile) {
     pompa_completa();
     dati_generali.tipo_rete = 8;

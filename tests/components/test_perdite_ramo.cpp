@@ -244,6 +244,25 @@ TEST_F(PerditeRamo, SottrazionePompeDelRamo) {
     const double t = calcola_perdita_ramo(1);
     const double h = 20 - 0.002 * 4;
     EXPECT_NEAR(rami[1].perdita, t - 9810 * h, 1e-6);
+    // the slot's group and speed, as the calculation reads them, at 2 m3/h: two in parallel
+    // H(1) = 19.998, two in series 2 H(2) = 39.984, one at 50 % 0.25 H(4) = 4.992 m
+    const struct {
+        std::int32_t numero;
+        std::uint8_t parallelo, giri;
+        double h;
+    } gruppi[] = {{2, 1, 100, 19.998}, {2, 0, 100, 39.984}, {0, 0, 50, 4.992}};
+    for (const auto& g : gruppi) {
+        SCOPED_TRACE(g.h);
+        dati_generali.numero_pompe[2] = g.numero;
+        dati_generali.pompe_in_parallelo[2] = g.parallelo;
+        dati_generali.velocita_pompe[2] = g.giri;
+        rami[1].perdita = 0;
+        const double tg = calcola_perdita_ramo(1);
+        EXPECT_NEAR(rami[1].perdita, tg - 9810 * g.h, 1e-6);
+    }
+    dati_generali.numero_pompe[2] = 0;
+    dati_generali.pompe_in_parallelo[2] = 0;
+    dati_generali.velocita_pompe[2] = 100;
     sottrai_pompe_ramo = 0;
     EXPECT_EQ(calcola_perdita_ramo(1), t);
     EXPECT_EQ(rami[1].perdita, t);

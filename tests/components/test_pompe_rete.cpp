@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ambiente_pompe.h"
 #include "base/modello_rete.h"
@@ -197,6 +198,63 @@ TEST_F(PompeRete, PuntoRealeFuoriCurvaVerificaFallita) {
     }
 }
 
+// The check of each zone's run: the flow of the zone against the range, named after the zone's
+// prefix; a pump whose branch the zone leaves without flow does not run in it.
+TEST_F(PompeRete, RangeDiOgniZona) {
+    dati_generali.tipo_rete = 88;
+    carica_pompe_impianto();
+    const struct {
+        double q;
+        const char* riga;
+    } casi[] = {{60, "@zona  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+                {2, "@zona  1: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
+                {20, ""},
+                {0, ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.q);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        rami[1].portata = c.q;
+        verifica_range_pompe("zona  1: ");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+        if (*c.riga) {
+            EXPECT_TRUE(c_e(c.riga));
+        }
+    }
+}
+
+// A run of steps (variable levels, hours of demand): each pump is named once, on the step whose
+// flow lies farthest off its range (5 .. 50 m3/h) by the ratio to the end it passed: 2 m3/h
+// (5/2 = 2.5) is worse than 80 (80/50 = 1.6); the steps are forgotten after.
+TEST_F(PompeRete, RangeSulPassoPeggiore) {
+    dati_generali.tipo_rete = 88;
+    carica_pompe_impianto();
+    const struct {
+        std::vector<double> passi;
+        const char* riga;
+    } casi[] = {{{20, 60, 80, 40}, "@passo  3: pompa 1 cod.1: Q=80.000 mc/h oltre fine curva Q=50.000"},
+                {{60, 2, 80}, "@passo  2: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
+                {{60, 60}, "@passo  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+                {{20, 5, 50, 0}, ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.riga);
+        num_righe_tabulato = 0;
+        verifiche_fallite = 0;
+        azzera_passi_pompe();
+        for (std::size_t j = 0; j < c.passi.size(); ++j) {
+            rami[1].portata = c.passi[j];
+            registra_passo_pompe(static_cast<int>(j + 1));
+        }
+        segnala_passi_pompe("passo");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+        if (*c.riga) {
+            EXPECT_TRUE(c_e(c.riga));
+        }
+        segnala_passi_pompe("passo");
+        EXPECT_EQ(verifiche_fallite, *c.riga ? 1 : 0);
+    }
+}
+
 // A flat efficiency of 50 %: absorbed 1417 x 2 = 2834 W, 1000 h a year: 2834 kWh.
 TEST_F(PompeRete, Rendimento) {
     pompe[1].con_rendimento = 1;
@@ -283,6 +341,34 @@ TEST_F(PompeRete, LiquidoDiversoDallAcquaInColonnaDAcqua) {
     }
     // the range at 80 %: 19.04 m at 4 m3/h and 3.2 m at 40 m3/h of gas oil
     EXPECT_TRUE(c_e("prevalenza minima:  2.672 prevalenza massima: 15.898 mH2O"));
+}
+
+// The curve equations printed beside the duty point are in its unit, metres of water column:
+// gas oil's 30 - 0.01 Q^2 m of liquid makes 0.835 x as much, 25.05 - 0.00835 Q^2 mH2O (at 80 %
+// speed 0.64 x 25.05 = 16.032); at 20 m3/h 25.05 - 3.34 = 21.71, the duty head printed. Water's
+// equations are the archive's own.
+TEST_F(PompeRete, EquazioniNellUnitaDelPuntoDiLavoro) {
+    dati_generali.tipo_rete = 7;
+    densita = 835;
+    viscosita = 5.5;
+    dati_generali.velocita_pompe[1] = 80;
+    carica_pompe_impianto();
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("Equazione curva Q-H pompa base H[mH2O] Q[mc/h]"));
+    EXPECT_TRUE(c_e(" H[m]=+25.050000-0.000000Q-0.008350Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e(" H[m]=+16.032000-0.000000Q-0.008350Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 12.692"));  // 16.032 - 0.00835 x 400
+    EXPECT_FALSE(contiene(" H[m]=+30.000000"));
+    dati_generali.velocita_pompe[1] = 100;
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 21.710"));  // 25.05 - 0.00835 x 400
+    densita = 0;
+    viscosita = 0;
+    num_righe_tabulato = 0;
+    rapporto_pompe(0);
+    EXPECT_TRUE(c_e(" H[m]=+30.000000-0.000000Q-0.010000Q^2-0.000000Q^3-0.000000Q^4"));
+    EXPECT_TRUE(c_e("prevalenza[mH2O]: 26.000"));
 }
 
 TEST_F(PompeRete, SlotSenzaRamoNonRiportato) {

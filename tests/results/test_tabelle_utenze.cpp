@@ -22,6 +22,7 @@
 #include "calc/sottoreti.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
+#include "components/nomi_utenze.h"
 #include "components/perdite_tubi.h"
 #include "components/tubazioni.h"
 #include "input/costruzione_rete.h"
@@ -213,6 +214,39 @@ TEST_F(TabelleUtenze, IdrantiCasiEZone) {
             EXPECT_EQ(celle(righe_tabella(e)[0], e).back(), "2");
         }
     }
+}
+
+// Variable levels: each outlet below the minimum is one failed check, on its lowest step,
+// (Q/80)^2 bar: user 3 at 100 then 40 L/min (1.5625, then 0.25 bar on step 2), user 4 at 24
+// then 200 (0.09 bar on step 1, met on step 2, the last one, whose table alone names nothing).
+TEST_F(TabelleUtenze, IdrantiSulPassoPeggioreDeiLivelliVariabili) {
+    rete_idranti(2.0);
+    utenza(1, 5, 1, 120, 1, 1);
+    utenza(2, 6, 2, 100, 1, 1);
+    utenza(3, 7, 3, 24, 1, 1);
+    const double passi[][2] = {{100, 24}, {40, 200}};
+    azzera_passi_idranti();
+    num_log_errori = 0;
+    verifiche_fallite = 0;
+    for (int j = 1; j <= 2; ++j) {
+        utenze[2].portata_utenza = passi[j - 1][0];
+        utenze[3].portata_utenza = passi[j - 1][1];
+        registra_passo_idranti(j);
+    }
+    EXPECT_EQ(verifiche_fallite, 0);
+    report_idranti();
+    EXPECT_EQ(num_idranti_non_verificati, 1);
+    EXPECT_EQ(verifiche_fallite, 0);
+    segnala_passi_idranti();
+    std::vector<std::string> voci;
+    for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+    EXPECT_EQ(voci, (std::vector<std::string>{"passo  2: " + nome_utenza(2) + " pressione=0.250 < minima=2.000 bar",
+                                              "passo  1: " + nome_utenza(3) + " pressione=0.090 < minima=2.000 bar"}));
+    EXPECT_EQ(verifiche_fallite, 2);
+    // forgotten: a table after them names its own outlets again
+    num_log_errori = 0;
+    report_idranti();
+    EXPECT_EQ(num_log_errori, 1);
 }
 
 TEST_F(TabelleUtenze, IdrantiRetiGenericheSenzaPressioni) {

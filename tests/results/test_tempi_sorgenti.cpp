@@ -13,6 +13,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/percorsi_sorgente.h"
 #include "calc/sottoreti.h"
+#include "components/fluidi.h"
 #include "components/rami_al_nodo.h"
 #include "components/tubazioni.h"
 #include "results/tempi_sorgenti.h"
@@ -49,6 +50,9 @@ protected:
         tabulato_su_secondario();
         tubi[1] = ttubo{"DN25", 33.7, 27.3, 1, 0};
         num_tubi = 1;
+        // water, whatever liquid a project calculated before left
+        densita = 0;
+        viscosita = 0;
     }
     void TearDown() override {
         archivi_.ripristina();

@@ -425,7 +425,7 @@ bool ingressi_senza_carico() {
             origine = "quota di riferimento, pompa a valle";
         } else {
             const std::string riga = "ingresso" + str_intero(i, 3) + " nodo" + str_intero(r.nodoiniz, 5) +
-                                     " senza H= nè pressione alimentazione: calcolo non eseguito";
+                                     " senza H= né P alimentazione: calcolo non eseguito";
             scrivi_riga_rossa(riga);
             registra_errore(riga);
             mancano = true;
@@ -633,6 +633,8 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     esegui_fase(fase_registro::inizio_calcolo);
+    // no outlet is judged on the steps of an earlier run
+    azzera_passi_idranti();
     animazione_abilitata = 0;
     avvia_cronometro();
     if (modo_batch == 0) {

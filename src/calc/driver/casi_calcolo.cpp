@@ -39,7 +39,8 @@ void memorizza_punto_lavoro() {
     const std::int32_t ramo = dati_generali.rami_pompe[1];
     punti_lavoro_q[n] = ramo_valido(ramo) ? rami[ramo].portata : 0.0;
     carica_pompa(dati_generali.codici_pompe[1]);
-    punti_lavoro_h[n] = prevalenza_pompa(rete_antincendio() ? punti_lavoro_q[n] * 0.06 : punti_lavoro_q[n]);
+    const double q = std::fabs(punti_lavoro_q[n]);
+    punti_lavoro_h[n] = prevalenza_pompa_slot(1, rete_antincendio() ? q * 0.06 : q);
 }
 
 }  // namespace
@@ -141,12 +142,16 @@ void calcolo_a_zone() {
         // the flows of an iteration that did not settle are checked by nothing
         report_calcolo_rami(0, calcolo_convergente == 1, zona);
         report_irrigatori();
-        if (calcolo_convergente == 1) segnala_utenze_non_servite_zona(z);
+        if (calcolo_convergente == 1) {
+            segnala_utenze_non_servite_zona(z);
+            // each zone drives the pumps at its own flow: the report after the zones shows the last
+            verifica_range_pompe(zona);
+        }
         volume_acqua_rete();
         memorizza_risultati_zona(z);
         if (stop_calcolo != 0) return;
     }
-    rapporto_pompe(0);
+    rapporto_pompe(0, false);
     report_rami_zone_casi(1, 1);
     report_rami_zone_casi(2, 1);
     report_rami_zone_casi(3, 1);
@@ -155,6 +160,9 @@ void calcolo_a_zone() {
 
 void calcolo_quote_variabili() {
     inizia_storia_serbatoi();
+    azzera_passi_utenze();
+    azzera_passi_pompe();
+    azzera_passi_idranti();
     mostra_avanzamento("calcolo quote variabili");
     if (dati_generali.passi_quote_variabili == 0) dati_generali.passi_quote_variabili = 5;
     if (dati_generali.passo_tempo_quote <= 0) dati_generali.passo_tempo_quote = 60;
@@ -174,11 +182,20 @@ void calcolo_quote_variabili() {
             segnala_verifica_fallita(passo + "calcolo iterativo non convergente");
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
+        // the users are judged on every settled step, not on the last one alone
+        if (calcolo_convergente == 1) {
+            registra_passo_utenze(j);
+            registra_passo_pompe(j);
+            registra_passo_idranti(j);
+        }
         aggiorna_quote_serbatoi(1);
         // an outlet table of flows that did not settle would count outlets on no result
         if (j == passi && calcolo_convergente == 1) report_idranti();
         if (stop_calcolo != 0) break;
     }
+    // each pump on the step that drove it farthest off its curve
+    segnala_passi_pompe("passo");
+    segnala_passi_idranti();
     report_serbatoi_sorgenti(1);
 }
 

@@ -25,6 +25,7 @@
 #include "calc/pressioni_nodi.h"
 #include "calc/prospetti_uni806.h"
 #include "calc/sottoreti.h"
+#include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
@@ -166,12 +167,10 @@ void calcolo_rete_gas() {
     elenca_selezconc();
     if (!media)
         for (const perdita_non_verificata& x : verifica_perdita_utenze()) {
-            const std::int32_t u = percorsi[x.percorso].utenza;
-            const std::int32_t nodo = u >= 1 && u <= num_utenze ? utenze[u].nodo : 0;
-            segnala_verifica_fallita(
-                "percorso" + str_intero(x.percorso, 4) + " utenza" + str_intero(u, 4) + " nodo" +
-                str_intero(nodo, 5) + " perdita=" + str_reale(x.perdita, 1, 3) +
-                " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
+            segnala_verifica_fallita("percorso" + str_intero(x.percorso, 4) + " " +
+                                     nome_utenza(percorsi[x.percorso].utenza) +
+                                     " perdita=" + str_reale(x.perdita, 1, 3) +
+                                     " Pa > ammessa=" + str_reale(dati_generali.perdita_ammessa, 1, 3) + " Pa");
         }
     stampa_formule_perdite_gas();
     stampa_lunghezze_equivalenti_gas();
@@ -205,16 +204,13 @@ double prevalenza_minima_ramo(std::int32_t ramo) {
             dati_generali.rami_pompe[i] != ramo)
             continue;
         carica_pompa(dati_generali.codici_pompe[i]);
-        const double qmin = pompa_corrente.qmin;
-        h = prevalenza_pompa(qmin);
-        const int n = dati_generali.numero_pompe[i];
-        if (dati_generali.pompe_in_parallelo[i] == 0 && n > 1) h = n * h;
-        const int v = dati_generali.velocita_pompe[i];
+        // the group's head at the foot of its range, as the calculation reads it
+        double qlo = 0, qhi = 0;
+        range_pompa_slot(i, qlo, qhi);
+        h = prevalenza_pompa_slot(i, qlo);
         // speed 0 is no speed law (the affinity law has no head at rest), as for the plant pumps
-        if (v > 0 && v < 100) {
-            h = prevalenza_pompa_giri(static_cast<std::uint16_t>(v), v * qmin / 100) / pascal_colonna_acqua;
-            break;
-        }
+        const int v = dati_generali.velocita_pompe[i];
+        if (v > 0 && v < 100) break;
     }
     return h;
 }
