@@ -11,6 +11,10 @@ std::uint8_t verso_animazione = 0;
 
 namespace {
 
+// Where the scene is in the cycle that the last activation started.
+bool ciclo_a_zero = false;    // the frame at step 0 has been drawn
+bool ciclo_concluso = false;  // and then the one at step 20
+
 // Cut to a whole pixel; a value that is whole but for rounding (cos 240 degrees) stays whole.
 int px(double v) { return static_cast<int>(v >= 0 ? v + 1e-9 : v - 1e-9); }
 
@@ -130,7 +134,11 @@ bool avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, do
     if (animazione_abilitata == 0) return false;
     if (passo_animazione < 0) passo_animazione = 0;
     const bool disegnata = animazione_avvio != nullptr;
-    if (disegnata) animazione_avvio->esegui_FISHINO(tela, x0, y0, w, h, passo_animazione * 5.0);
+    if (disegnata) {
+        animazione_avvio->esegui_FISHINO(tela, x0, y0, w, h, passo_animazione * 5.0);
+        if (passo_animazione == 0) ciclo_a_zero = true;
+        if (passo_animazione == 20 && ciclo_a_zero) ciclo_concluso = true;
+    }
     if (verso_animazione == 1)
         ++passo_animazione;
     else
@@ -143,5 +151,13 @@ bool avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, do
     if (passo_animazione == 0) verso_animazione = 1;
     return disegnata;
 }
+
+void inizia_ciclo_animazione() {
+    passo_animazione = 20;
+    ciclo_a_zero = false;
+    ciclo_concluso = false;
+}
+
+bool ciclo_animazione_concluso() { return ciclo_concluso; }
 
 }  // namespace idraven

@@ -65,4 +65,11 @@ extern std::uint8_t verso_animazione;  // 1 while the step rises, 0 while it fal
 // drawn.
 bool avanza_animazione_avvio(dispositivo_grafico& tela, double x0, double y0, double w, double h);
 
+// Each activation of the main window runs the scene once: from the step 20 down to 0 and
+// back up to 20, whose frame stays on screen. Later frames would only repeat the cycle,
+// so the timer stops there until the next activation.
+void inizia_ciclo_animazione();
+// The frame that ends the cycle has been drawn.
+bool ciclo_animazione_concluso();
+
 }  // namespace idraven

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDialog>
 #include <QExposeEvent>
 #include <QLabel>
 #include <QMenu>
@@ -322,6 +323,72 @@ TEST_F(FinestraPrincipale, AnimazioneEOrologioSiFermanoFinestraNonVisibile) {
     w.abilita_timer(true);
     EXPECT_EQ(attivi(), std::pair(true, true));
     animazione_avvio.reset();
+    w.hide();
+}
+
+// From each activation the scene runs one cycle, 100 % down to 0 and back to 100, and stops
+// there: its timer is off, the canvas keeps the last frame, nothing is redrawn while the
+// window waits, and neither the window's return on screen nor a closed dialog starts it
+// again; the next activation does. Activated while rising, the scene first turns at 100.
+TEST_F(FinestraPrincipale, LAnimazioneSiFermaDopoUnCicloSulSuoUltimoFotogramma) {
+    const std::uint8_t verso_salvato = verso_animazione;
+    Tprincip w;
+    w.show();
+    w.disponi_finestra_principale(1024, 768);
+    QCoreApplication::processEvents();
+    animazione_avvio = std::make_unique<TANIMAZIONE>();
+    for (const auto& [verso, fotogrammi] : {std::pair{0, 41}, std::pair{1, 42}}) {
+        verso_animazione = static_cast<std::uint8_t>(verso);
+        w.inizia();
+        ASSERT_TRUE(w.Timer3->isActive());
+        int tick = 0;
+        QImage primo_a_100;
+        while (w.Timer3->isActive() && tick < 200) {
+            const bool a_100_scendendo = passo_animazione == 20 && verso_animazione == 0;
+            w.Timer3Timer();
+            ++tick;
+            if (a_100_scendendo && primo_a_100.isNull()) primo_a_100 = w.tela_animazione().copy();
+        }
+        EXPECT_EQ(tick, fotogrammi) << "verso " << verso;
+        EXPECT_TRUE(w.tela_animazione() == primo_a_100) << "the last frame is the full scene";
+        const int passo = passo_animazione;
+        const QImage ultimo = w.tela_animazione().copy();
+
+        QTest::qWait(1200);  // two periods of the timer
+        w.setWindowState(Qt::WindowMinimized);
+        w.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        QExposeEvent esposta{QRegion(w.rect())};
+        QCoreApplication::sendEvent(w.windowHandle(), &esposta);
+        {
+            QDialog dialogo(&w);
+            dialogo.setWindowModality(Qt::ApplicationModal);
+            dialogo.show();
+            dialogo.hide();
+        }
+        EXPECT_FALSE(w.Timer3->isActive());
+        EXPECT_EQ(passo_animazione, passo);
+        EXPECT_TRUE(w.tela_animazione() == ultimo);
+    }
+
+    // a modal dialog halts the scene in mid-cycle; once it closes the scene goes on
+    verso_animazione = 0;
+    w.inizia();
+    w.Timer3Timer();
+    const int passo = passo_animazione;
+    {
+        QDialog dialogo(&w);
+        dialogo.setWindowModality(Qt::ApplicationModal);
+        dialogo.show();
+        EXPECT_FALSE(w.Timer3->isActive());
+        w.Timer3Timer();  // a tick already queued draws nothing
+        EXPECT_EQ(passo_animazione, passo);
+        dialogo.hide();
+    }
+    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_EQ(passo_animazione, passo);
+    animazione_avvio.reset();
+    verso_animazione = verso_salvato;
     w.hide();
 }
 

@@ -263,6 +263,19 @@ void Tprincip::hideEvent(QHideEvent* evento) {
     ferma_timer();
 }
 
+// A modal dialog over the window: the scene waits under it, and goes on from the same step
+// when the dialog closes (the opener's activation starts the cycle again).
+bool Tprincip::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowBlocked) {
+        bloccata_ = true;
+        Timer3->stop();
+    } else if (evento->type() == QEvent::WindowUnblocked) {
+        bloccata_ = false;
+        riprendi_timer();
+    }
+    return QMainWindow::event(evento);
+}
+
 void Tprincip::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
     if (evento->type() != QEvent::WindowStateChange) return;
@@ -300,7 +313,7 @@ void Tprincip::riprendi_timer() {
         Aggiorna_ora();
         Timer1->start();
     }
-    if (!Timer3->isActive()) Timer3->start();
+    if (!Timer3->isActive() && !bloccata_ && !ciclo_animazione_concluso()) Timer3->start();
 }
 
 void Tprincip::ferma_timer() {
@@ -328,11 +341,11 @@ void Tprincip::inizia() {
     QApplication::setFont(menu, "QMenu");
     menuBar()->setFont(menu);
     Timer3->setInterval(500);
+    inizia_ciclo_animazione();  // the step counter to 20
     riprendi_timer();
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 
     if (dipinta_) dopo_prima_pittura();  // else once the window is on screen
-    passo_animazione = 20;
     INFO1->menuAction()->setVisible(true);
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     QSize schermo = s ? s->size() : QSize(larghezza_schermo, altezza_schermo);
@@ -497,7 +510,7 @@ QRect Tprincip::riquadro_animazione() const {
 }
 
 void Tprincip::Timer3Timer() {
-    if (!in_vista()) {
+    if (!in_vista() || bloccata_) {
         Timer3->stop();
         return;
     }
@@ -515,6 +528,7 @@ void Tprincip::Timer3Timer() {
         const QRectF s = scena_animazione();
         disegnata = avanza_animazione_avvio(tela, s.x(), s.y(), s.width(), s.height());
     }
+    if (ciclo_animazione_concluso()) Timer3->stop();  // its last frame stays on screen
     if (!disegnata) return;
     // only the scene is repainted, without the controls that lie over its edges
     QRegion da_ridipingere(riquadro_animazione());
