@@ -263,19 +263,6 @@ void Tprincip::hideEvent(QHideEvent* evento) {
     ferma_timer();
 }
 
-// A modal dialog over the window: the scene waits under it, and goes on from the same step
-// when the dialog closes (the opener's activation starts the cycle again).
-bool Tprincip::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowBlocked) {
-        bloccata_ = true;
-        Timer3->stop();
-    } else if (evento->type() == QEvent::WindowUnblocked) {
-        bloccata_ = false;
-        riprendi_timer();
-    }
-    return QMainWindow::event(evento);
-}
-
 void Tprincip::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
     if (evento->type() != QEvent::WindowStateChange) return;
@@ -313,7 +300,7 @@ void Tprincip::riprendi_timer() {
         Aggiorna_ora();
         Timer1->start();
     }
-    if (!Timer3->isActive() && !bloccata_ && !ciclo_animazione_concluso()) Timer3->start();
+    if (!Timer3->isActive() && !ciclo_animazione_concluso()) Timer3->start();
 }
 
 void Tprincip::ferma_timer() {
@@ -510,7 +497,7 @@ QRect Tprincip::riquadro_animazione() const {
 }
 
 void Tprincip::Timer3Timer() {
-    if (!in_vista() || bloccata_) {
+    if (!in_vista()) {
         Timer3->stop();
         return;
     }

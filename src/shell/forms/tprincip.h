@@ -105,7 +105,6 @@ public:
     std::function<void()> termina_applicazione;
 
 protected:
-    bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
     void changeEvent(QEvent* evento) override;
@@ -127,9 +126,8 @@ private:
     void dopo_prima_pittura();
     // The window can be seen: shown, not minimized, exposed on the desktop.
     bool in_vista() const;
-    // The clock and the animation run while the window can be seen, the animation also
-    // while no modal dialog is over the window and its cycle is not over; the clock is
-    // brought up to date as it comes back.
+    // The clock and the animation run while the window can be seen, the animation until its
+    // cycle is over; the clock is brought up to date as it comes back.
     void riprendi_timer();
     void ferma_timer();
     // Where the animation draws its scene: x, y, width and height as its tick passes them.
@@ -139,7 +137,6 @@ private:
     QImage tela_;
     bool dipinta_ = false;
     bool timer_abilitati_ = true;
-    bool bloccata_ = false;  // a modal dialog is over the window
 };
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
