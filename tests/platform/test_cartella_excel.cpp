@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -336,4 +338,45 @@ TEST(CartellaExcel, MoltiFogliScrittiConPochiFileAperti) {
     xlsx_aperto x(t / "molti.xlsx", t / "x");
     EXPECT_EQ(x.testo(fogli, "A1"), "testo 300");
     EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(x.foglio(fogli), "A2"), "v"), "300");
+}
+
+TEST(CartellaExcel, ScritturaFallitaDeiFileDiLavoroNonDaUnaCartellaCorrotta) {
+    // A limit on the size of every file written stands in for a full disk: the workbook's
+    // sheet, hundreds of kilobytes of XML before compression, fails where its compressed
+    // package would fit. The write must fail naming the file and leave nothing under its name,
+    // or give a workbook holding every cell.
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("dati");
+    constexpr int righe = 6000;
+    for (int r = 1; r <= righe; ++r)
+        for (int k = 1; k <= 3; ++k) c.scrivi_cella("rete di distribuzione", r, k);
+    const fs::path file = t / "cartella.xlsx";
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{256 * 1024, 256 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            c.salva(file);
+        } catch (const errore_file& e) {
+            std::_Exit(std::string(e.what()).find(file.string()) != std::string::npos ? 2 : 3);
+        }
+        std::_Exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    const int esito = WEXITSTATUS(stato);
+    ASSERT_TRUE(esito == 0 || esito == 2) << "esito " << esito;
+    if (esito == 2) {
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(t.numero_voci(), 0u);  // no temporary file left
+        return;
+    }
+    fs::create_directory(t / "x");
+    xlsx_aperto x(file, t / "x");
+    parti_ben_formate(t / "x");
+    EXPECT_EQ(x.testo(1, "C" + std::to_string(righe)), "rete di distribuzione");
 }

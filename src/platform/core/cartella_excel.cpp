@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -205,6 +206,59 @@ valore_cella_excel valore_testo(std::string_view testo) {
     v.genere = valore_cella_excel::tipo::testo;
     v.testo = utf8_valido(testo) ? std::string(testo) : da_windows1252(testo);
     return v;
+}
+
+// True when the XML document is whole: after its prolog, it ends with the end tag of its
+// first element (or that element closes itself).
+bool xml_completo(std::string_view xml) {
+    std::size_t p = 0;
+    while ((p = xml.find('<', p)) != std::string_view::npos && p + 1 < xml.size() &&
+           (xml[p + 1] == '?' || xml[p + 1] == '!'))
+        ++p;
+    if (p == std::string_view::npos || p + 1 >= xml.size()) return false;
+    const std::size_t fine_nome = xml.find_first_of(" \t\r\n/>", p + 1);
+    if (fine_nome == std::string_view::npos) return false;
+    const std::string_view radice = xml.substr(p + 1, fine_nome - p - 1);
+    while (!xml.empty() && std::isspace(static_cast<unsigned char>(xml.back()))) xml.remove_suffix(1);
+    if (xml.size() > radice.size() + 3 && xml.ends_with(">") &&
+        xml.substr(xml.size() - radice.size() - 3) == "</" + std::string(radice) + ">")
+        return true;
+    // a document of one empty element
+    return xml.ends_with("/>") && xml.find('<', p + 1) == std::string_view::npos;
+}
+
+// True when the package holds its parts whole. The library writes each part through
+// temporary files and does not report a failed write to them (a full disk): the part then
+// goes into the package cut short, with its own size and checksum.
+bool pacchetto_integro(const std::string& file) {
+    int errore = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
+    if (!z) return false;
+    const zip_int64_t parti = zip_get_num_entries(z, 0);
+    bool integro = parti > 0;
+    std::string dati;
+    for (zip_int64_t i = 0; i < parti && integro; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        integro = zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+                  (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_NAME);
+        if (!integro) break;
+        const std::string_view nome = st.name;
+        if (!nome.ends_with(".xml") && !nome.ends_with(".rels")) continue;
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (!f) {
+            integro = false;
+            break;
+        }
+        dati.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t letti = dati.empty() ? 0 : zip_fread(f, dati.data(), dati.size());
+        // the last read checks the part's checksum
+        char resto = 0;
+        integro = letti == static_cast<zip_int64_t>(dati.size()) && zip_fread(f, &resto, 1) == 0 &&
+                  zip_fclose(f) == 0 && xml_completo(dati);
+    }
+    zip_discard(z);
+    return integro;
 }
 
 // Closes a workbook that was not written, releasing what it holds.
@@ -482,6 +536,10 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
         // close, so a workbook of very many sheets keeps its cells in memory instead
         constexpr std::size_t fogli_con_file_aperto = 256;
         lxw_workbook_options opzioni{};
+        // the library's own temporary files beside the file: a full /tmp does not stop a
+        // write the file's folder has room for
+        std::string cartella_lavoro = std::filesystem::path(scrittura.temporaneo()).parent_path().string();
+        opzioni.tmpdir = cartella_lavoro.data();
         opzioni.constant_memory = da_scrivere.size() <= fogli_con_file_aperto ? LXW_TRUE : LXW_FALSE;
         std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(
             workbook_new_opt(scrittura.temporaneo().c_str(), &opzioni));
@@ -554,6 +612,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
             }
             lxw_workbook* w = cartella.release();
             riuscito = workbook_close(w) == LXW_NO_ERROR && riuscito;
+            riuscito = riuscito && pacchetto_integro(scrittura.temporaneo());
         }
     }
     if (!riuscito) scrittura.fallita();
