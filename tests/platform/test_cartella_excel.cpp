@@ -380,3 +380,33 @@ TEST(CartellaExcel, ScritturaFallitaDeiFileDiLavoroNonDaUnaCartellaCorrotta) {
     parti_ben_formate(t / "x");
     EXPECT_EQ(x.testo(1, "C" + std::to_string(righe)), "rete di distribuzione");
 }
+
+TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
+    // a reader decodes "_xHHHH_" in a cell's text to the character HHHH, so each cell's XML,
+    // decoded that way, must give back the text typed
+    const auto decodifica = [](const std::string& s) {
+        const std::regex x("_x([0-9A-Fa-f]{4})_");
+        std::string r;
+        auto da = s.cbegin();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), x); it != std::sregex_iterator(); ++it) {
+            r.append(da, (*it)[0].first);
+            const unsigned long c = std::stoul((*it)[1].str(), nullptr, 16);
+            EXPECT_LT(c, 0x80u) << s;
+            r += static_cast<char>(c);
+            da = (*it)[0].second;
+        }
+        return r.append(da, s.cend());
+    };
+    const std::vector<std::string> testi = {"a_x001B_b", "_x005F_",          "pompa_x0041__x0042_",
+                                            "_x12_ corto", "_X001B_ maiuscola", "vero \x1b escape",
+                                            "_x00zz_ non esadecimale"};
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("x");
+    for (std::size_t i = 0; i < testi.size(); ++i) c.scrivi_cella(testi[i], static_cast<int>(i) + 1, 1);
+    c.salva(t / "x.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        EXPECT_EQ(decodifica(x.testo(1, "A" + std::to_string(i + 1))), testi[i]);
+}

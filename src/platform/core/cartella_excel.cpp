@@ -261,6 +261,29 @@ bool pacchetto_integro(const std::string& file) {
     return integro;
 }
 
+// A reader takes "_xHHHH_" in a cell's text for the character HHHH: such a sequence typed
+// literally keeps its "_" as "_x005F_". True when the text holds one (escaped into
+// testo_scritto).
+bool escapa_sequenze_x(std::string_view testo, std::string& testo_scritto) {
+    const auto esadecimale = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto sequenza = [&](std::size_t p) {
+        return p + 7 <= testo.size() && testo[p + 1] == 'x' && esadecimale(testo[p + 2]) &&
+               esadecimale(testo[p + 3]) && esadecimale(testo[p + 4]) && esadecimale(testo[p + 5]) &&
+               testo[p + 6] == '_';
+    };
+    std::size_t p = testo.find("_x");
+    while (p != std::string_view::npos && !sequenza(p)) p = testo.find("_x", p + 1);
+    if (p == std::string_view::npos) return false;
+    testo_scritto.assign(testo.substr(0, p));
+    for (; p < testo.size(); ++p) {
+        if (testo[p] == '_' && sequenza(p))
+            testo_scritto += "_x005F_";
+        else
+            testo_scritto += testo[p];
+    }
+    return true;
+}
+
 // Closes a workbook that was not written, releasing what it holds.
 struct chiudi_cartella {
     void operator()(lxw_workbook* w) const {
@@ -565,6 +588,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 return f;
             };
 
+            std::string testo_scritto;
             for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
                 const foglio& f = da_scrivere[i];
                 lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
@@ -596,7 +620,10 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                             e = worksheet_write_number(ws, r, c, v.numero, fmt);
                             break;
                         case valore_cella_excel::tipo::testo:
-                            e = worksheet_write_string(ws, r, c, v.testo.c_str(), fmt);
+                            e = worksheet_write_string(
+                                ws, r, c,
+                                escapa_sequenze_x(v.testo, testo_scritto) ? testo_scritto.c_str() : v.testo.c_str(),
+                                fmt);
                             break;
                         case valore_cella_excel::tipo::formula:
                             e = v.calcolato
