@@ -153,7 +153,9 @@ private:
 }  // namespace
 
 std::string testo_xml(std::string_view testo) {
-    const std::string utf8 = utf8_valido(testo) ? std::string(testo) : da_windows1252(testo);
+    std::string convertito;
+    if (!utf8_valido(testo)) convertito = da_windows1252(testo);
+    const std::string_view utf8 = convertito.empty() ? testo : std::string_view(convertito);
     std::string xml;
     xml.reserve(utf8.size() + 16);
     for (const char c : utf8) {
@@ -174,7 +176,7 @@ std::string testo_xml(std::string_view testo) {
                 xml += "&apos;";
                 break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') xml += c;
+                if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) || c == '\t') xml += c;
         }
     }
     return xml;

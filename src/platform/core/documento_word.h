@@ -60,7 +60,7 @@ private:
     int mezzi_punti_ = 24;
 };
 
-// The text with & < > " ' as XML entities, control characters other than tab dropped and
+// The text with & < > " ' as XML entities, control characters (DEL too) other than tab dropped and
 // bytes that are not UTF-8 read as Windows-1252, so that it always makes well-formed XML.
 std::string testo_xml(std::string_view testo);
 
