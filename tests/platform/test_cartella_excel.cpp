@@ -410,3 +410,35 @@ TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
     for (std::size_t i = 0; i < testi.size(); ++i)
         EXPECT_EQ(decodifica(x.testo(1, "A" + std::to_string(i + 1))), testi[i]);
 }
+
+TEST(CartellaExcel, FoglioConUnBucoNonEScrittoIntero) {
+    // A write to the library's temporary files that fails in the middle loses a block of a
+    // sheet: the part keeps its checksum and its end tag, yet misses rows and cells.
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("f1");
+    for (int r = 1; r <= 3000; ++r)
+        for (int k = 1; k <= 3; ++k) c.scrivi_cella(k == 1 ? std::to_string(r) : "rete di distribuzione", r, k);
+    c.aggiungi_foglio("f2");
+    c.stile_intervallo(2, 1, 1, 2, {"Arial", 10, true, -1, "", false});
+    const fs::path file = t / "x.xlsx";
+    c.salva(file);
+    EXPECT_TRUE(c.scritta_intera(file));
+
+    fs::create_directory(t / "x");
+    xlsx_aperto x(file, t / "x");
+    const fs::path parte = t / "x/xl/worksheets/sheet1.xml";
+    std::string foglio = leggi_file(parte);
+    const std::size_t meta = foglio.size() / 2;
+    foglio.erase(meta, 4096);
+    std::ofstream(parte, std::ios::binary | std::ios::trunc) << foglio;
+    const std::string rifai = "cd '" + (t / "x").string() + "' && zip -q '" + file.string() + "' xl/worksheets/sheet1.xml";
+    ASSERT_EQ(std::system(rifai.c_str()), 0);
+    EXPECT_FALSE(c.scritta_intera(file));
+
+    // a sheet part missing altogether
+    c.salva(file);
+    const std::string togli = "zip -q -d '" + file.string() + "' xl/worksheets/sheet2.xml";
+    ASSERT_EQ(std::system(togli.c_str()), 0);
+    EXPECT_FALSE(c.scritta_intera(file));
+}

@@ -227,38 +227,11 @@ bool xml_completo(std::string_view xml) {
     return xml.ends_with("/>") && xml.find('<', p + 1) == std::string_view::npos;
 }
 
-// True when the package holds its parts whole. The library writes each part through
-// temporary files and does not report a failed write to them (a full disk): the part then
-// goes into the package cut short, with its own size and checksum.
-bool pacchetto_integro(const std::string& file) {
-    int errore = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
-    if (!z) return false;
-    const zip_int64_t parti = zip_get_num_entries(z, 0);
-    bool integro = parti > 0;
-    std::string dati;
-    for (zip_int64_t i = 0; i < parti && integro; ++i) {
-        zip_stat_t st;
-        zip_stat_init(&st);
-        integro = zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
-                  (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_NAME);
-        if (!integro) break;
-        const std::string_view nome = st.name;
-        if (!nome.ends_with(".xml") && !nome.ends_with(".rels")) continue;
-        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
-        if (!f) {
-            integro = false;
-            break;
-        }
-        dati.resize(static_cast<std::size_t>(st.size));
-        const zip_int64_t letti = dati.empty() ? 0 : zip_fread(f, dati.data(), dati.size());
-        // the last read checks the part's checksum
-        char resto = 0;
-        integro = letti == static_cast<zip_int64_t>(dati.size()) && zip_fread(f, &resto, 1) == 0 &&
-                  zip_fclose(f) == 0 && xml_completo(dati);
-    }
-    zip_discard(z);
-    return integro;
+// The number of times the tag opens in the XML ("<c " for the cells, "<row " for the rows).
+std::size_t elementi(std::string_view xml, std::string_view apertura) {
+    std::size_t n = 0;
+    for (std::size_t p = xml.find(apertura); p != std::string_view::npos; p = xml.find(apertura, p + 1)) ++n;
+    return n;
 }
 
 // A reader takes "_xHHHH_" in a cell's text for the character HHHH: such a sequence typed
@@ -547,13 +520,75 @@ std::optional<double> cartella_excel::larghezza(int n, int colonna) const {
     return it->second;
 }
 
+const std::vector<cartella_excel::foglio>& cartella_excel::fogli_scritti() const {
+    // an empty workbook gets one empty sheet
+    static const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+    return fogli_.empty() ? vuota : fogli_;
+}
+
+bool cartella_excel::scritta_intera(const std::filesystem::path& file) const {
+    // The library writes each part through temporary files and does not report a failed
+    // write to them (a full disk): the part then goes into the package short of what failed,
+    // with its own size and checksum. Each part must read back whole and each sheet hold
+    // every row and cell written (sheet k is xl/worksheets/sheetk.xml).
+    const std::vector<foglio>& fogli = fogli_scritti();
+    int errore = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
+    if (!z) return false;
+    const zip_int64_t parti = zip_get_num_entries(z, 0);
+    bool integro = parti > 0;
+    std::size_t fogli_letti = 0;
+    std::string dati;
+    for (zip_int64_t i = 0; i < parti && integro; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        integro = zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+                  (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_NAME);
+        if (!integro) break;
+        const std::string_view nome = st.name;
+        if (!nome.ends_with(".xml") && !nome.ends_with(".rels")) continue;
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (!f) {
+            integro = false;
+            break;
+        }
+        dati.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t letti = dati.empty() ? 0 : zip_fread(f, dati.data(), dati.size());
+        // the last read checks the part's checksum
+        char resto = 0;
+        integro = letti == static_cast<zip_int64_t>(dati.size()) && zip_fread(f, &resto, 1) == 0 &&
+                  zip_fclose(f) == 0 && xml_completo(dati);
+        constexpr std::string_view cartella_fogli = "xl/worksheets/sheet";
+        if (!integro || !nome.starts_with(cartella_fogli)) continue;
+        std::size_t k = 0;
+        const std::string_view numero = nome.substr(cartella_fogli.size(), nome.size() - cartella_fogli.size() - 4);
+        const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), k);
+        if (r.ec != std::errc() || r.ptr != numero.data() + numero.size() || k < 1 || k > fogli.size()) {
+            integro = false;
+            break;
+        }
+        // the cells written: every cell with a text or a style, the rows those fall in
+        std::size_t celle = 0, righe = 0;
+        int ultima_riga = 0;
+        for (const cella_foglio& c : fogli[k - 1].celle) {
+            if (c.testo.empty() && c.stile < 0) continue;
+            ++celle;
+            if (c.riga != ultima_riga) ++righe;
+            ultima_riga = c.riga;
+        }
+        integro = elementi(dati, "<c ") == celle && elementi(dati, "<row ") == righe;
+        ++fogli_letti;
+    }
+    zip_discard(z);
+    return integro && fogli_letti == fogli.size();
+}
+
 void cartella_excel::salva(const std::filesystem::path& file) const {
     scrittura_sicura scrittura(file);
     bool riuscito = false;
     {
-        // the sheets as they are, never copied; an empty workbook gets one empty sheet
-        const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
-        const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
+        // the sheets as they are, never copied
+        const std::vector<foglio>& da_scrivere = fogli_scritti();
         // each row written out as soon as the next one starts (the cells come in order), not
         // all of them kept until the end; that holds a temporary file open per sheet until the
         // close, so a workbook of very many sheets keeps its cells in memory instead
@@ -639,7 +674,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
             }
             lxw_workbook* w = cartella.release();
             riuscito = workbook_close(w) == LXW_NO_ERROR && riuscito;
-            riuscito = riuscito && pacchetto_integro(scrittura.temporaneo());
+            riuscito = riuscito && scritta_intera(scrittura.temporaneo());
         }
     }
     if (!riuscito) scrittura.fallita();
