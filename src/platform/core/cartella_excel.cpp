@@ -594,10 +594,8 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
         // close, so a workbook of very many sheets keeps its cells in memory instead
         constexpr std::size_t fogli_con_file_aperto = 256;
         lxw_workbook_options opzioni{};
-        // the library's own temporary files beside the file: a full /tmp does not stop a
-        // write the file's folder has room for
-        std::string cartella_lavoro = std::filesystem::path(scrittura.temporaneo()).parent_path().string();
-        opzioni.tmpdir = cartella_lavoro.data();
+        // the library's own temporary files in the default temporary folder (many times the
+        // package's size): a write to them that fails is caught by reading the package back
         opzioni.constant_memory = da_scrivere.size() <= fogli_con_file_aperto ? LXW_TRUE : LXW_FALSE;
         std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(
             workbook_new_opt(scrittura.temporaneo().c_str(), &opzioni));
