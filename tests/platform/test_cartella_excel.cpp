@@ -398,7 +398,7 @@ TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
         return r.append(da, s.cend());
     };
     const std::vector<std::string> testi = {"a_x001B_b", "_x005F_",          "pompa_x0041__x0042_",
-                                            "_x12_ corto", "_X001B_ maiuscola", "vero \x1b escape",
+                                            "_x12_ corto", "_X001B_ maiuscola",
                                             "_x00zz_ non esadecimale"};
     test::cartella_temporanea t;
     cartella_excel c;
@@ -409,6 +409,22 @@ TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
     xlsx_aperto x(t / "x.xlsx", t / "x");
     for (std::size_t i = 0; i < testi.size(); ++i)
         EXPECT_EQ(decodifica(x.testo(1, "A" + std::to_string(i + 1))), testi[i]);
+}
+
+TEST(CartellaExcel, TestiComeNegliAltriDocumenti) {
+    // cells and sheet names take the text the Word document and the web page take: UTF-8
+    // beside a Windows-1252 byte, control characters other than tab dropped
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("Citt\xc3\xa0 \xe8\x1b");
+    c.scrivi_cella("Citt\xc3\xa0/progett\xe8.rete", 1, 1);
+    c.scrivi_cella("a\x1b\x7f\tb", 2, 1);
+    EXPECT_EQ(c.nome_foglio(1), "Citt\u00e0 \u00e8");
+    c.salva(t / "x.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    EXPECT_EQ(x.testo(1, "A1"), "Citt\u00e0/progett\u00e8.rete");
+    EXPECT_EQ(x.testo(1, "A2"), "a\tb");
 }
 
 TEST(CartellaExcel, FoglioConUnBucoNonEScrittoIntero) {

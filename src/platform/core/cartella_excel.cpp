@@ -18,6 +18,7 @@
 
 #include "base/errori.h"
 #include "base/testo.h"
+#include "platform/core/documento_word.h"
 #include "platform/core/file_sicuro.h"
 
 namespace idraven {
@@ -204,7 +205,7 @@ valore_cella_excel valore_testo(std::string_view testo) {
         return v;
     }
     v.genere = valore_cella_excel::tipo::testo;
-    v.testo = utf8_valido(testo) ? std::string(testo) : da_windows1252(testo);
+    v.testo = testo_esportato(testo);
     return v;
 }
 
@@ -321,7 +322,7 @@ std::string base_nome_foglio(std::string_view nome) {
                 base += c;
         }
     }
-    if (!utf8_valido(base)) base = da_windows1252(base);
+    base = testo_esportato(base);
     if (senza_spazi(base).empty()) base = "miofoglio";
     return base;
 }
