@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +17,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
@@ -358,15 +358,14 @@ TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
 }
 
 // A file name in Windows-1252 and control bytes in the listing: the page is still UTF-8
-// (iconv reads it whole) with no control character.
+// with no control character.
 TEST_F(PaginaHtml, NomeNonUtf8EByteDiControllo) {
     test::cartella_temporanea cartella;
     listing({"%PORTATA \xe8 ALTA", "riga con \x1b escape e \xe8 crudo\x7f", "a\tb"});
     const auto file = cartella / "progett\xe8.htm";
     scrivi_pagina_html(file);
     const std::string pagina = cartella.leggi("progett\xe8.htm");
-    const std::string comando = "iconv -f UTF-8 -t UTF-8 '" + file.string() + "' > /dev/null 2>&1";
-    EXPECT_EQ(std::system(comando.c_str()), 0);
+    EXPECT_TRUE(utf8_valido(pagina));
     EXPECT_TRUE(std::none_of(pagina.begin(), pagina.end(), [](char c) {
         return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
     }));
