@@ -13,6 +13,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/utilita.h"
+#include "platform/core/documento_word.h"
 #include "platform/core/file_sicuro.h"
 #include "platform/core/jpeg.h"
 #include "results/cartella_tabulato.h"
@@ -21,29 +22,7 @@
 
 namespace idraven {
 
-std::string testo_html(std::string_view testo) {
-    std::string s;
-    s.reserve(testo.size());
-    for (char c : testo) {
-        switch (c) {
-            case '&':
-                s += "&amp;";
-                break;
-            case '<':
-                s += "&lt;";
-                break;
-            case '>':
-                s += "&gt;";
-                break;
-            case '"':
-                s += "&quot;";
-                break;
-            default:
-                s += c;
-        }
-    }
-    return s;
-}
+std::string testo_html(std::string_view testo) { return testo_xml(testo); }
 
 namespace {
 

@@ -9,7 +9,8 @@
 
 namespace idraven {
 
-// The text with & < > " replaced by their entities, for page text and attribute values.
+// The text as page text or attribute value: escaped as the Word document's XML (testo_xml),
+// so the page is valid UTF-8 whatever bytes a file name or a listing line holds.
 std::string testo_html(std::string_view testo);
 
 // The lines of the page (without line ends), a valid HTML page in Italian titled with the

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -336,4 +338,123 @@ TEST(CartellaExcel, MoltiFogliScrittiConPochiFileAperti) {
     xlsx_aperto x(t / "molti.xlsx", t / "x");
     EXPECT_EQ(x.testo(fogli, "A1"), "testo 300");
     EXPECT_EQ(xlsx_aperto::dentro(xlsx_aperto::elemento(x.foglio(fogli), "A2"), "v"), "300");
+}
+
+TEST(CartellaExcel, ScritturaFallitaDeiFileDiLavoroNonDaUnaCartellaCorrotta) {
+    // A limit on the size of every file written stands in for a full disk: the workbook's
+    // sheet, hundreds of kilobytes of XML before compression, fails where its compressed
+    // package would fit. The write must fail naming the file and leave nothing under its name,
+    // or give a workbook holding every cell.
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("dati");
+    constexpr int righe = 6000;
+    for (int r = 1; r <= righe; ++r)
+        for (int k = 1; k <= 3; ++k) c.scrivi_cella("rete di distribuzione", r, k);
+    const fs::path file = t / "cartella.xlsx";
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{256 * 1024, 256 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        try {
+            c.salva(file);
+        } catch (const errore_file& e) {
+            std::_Exit(std::string(e.what()).find(file.string()) != std::string::npos ? 2 : 3);
+        }
+        std::_Exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato));
+    const int esito = WEXITSTATUS(stato);
+    ASSERT_TRUE(esito == 0 || esito == 2) << "esito " << esito;
+    if (esito == 2) {
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(t.numero_voci(), 0u);  // no temporary file left
+        return;
+    }
+    fs::create_directory(t / "x");
+    xlsx_aperto x(file, t / "x");
+    parti_ben_formate(t / "x");
+    EXPECT_EQ(x.testo(1, "C" + std::to_string(righe)), "rete di distribuzione");
+}
+
+TEST(CartellaExcel, SequenzeXLetteraliRestanoTesto) {
+    // a reader decodes "_xHHHH_" in a cell's text to the character HHHH, so each cell's XML,
+    // decoded that way, must give back the text typed
+    const auto decodifica = [](const std::string& s) {
+        const std::regex x("_x([0-9A-Fa-f]{4})_");
+        std::string r;
+        auto da = s.cbegin();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), x); it != std::sregex_iterator(); ++it) {
+            r.append(da, (*it)[0].first);
+            const unsigned long c = std::stoul((*it)[1].str(), nullptr, 16);
+            EXPECT_LT(c, 0x80u) << s;
+            r += static_cast<char>(c);
+            da = (*it)[0].second;
+        }
+        return r.append(da, s.cend());
+    };
+    const std::vector<std::string> testi = {"a_x001B_b", "_x005F_",          "pompa_x0041__x0042_",
+                                            "_x12_ corto", "_X001B_ maiuscola",
+                                            "_x00zz_ non esadecimale"};
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("x");
+    for (std::size_t i = 0; i < testi.size(); ++i) c.scrivi_cella(testi[i], static_cast<int>(i) + 1, 1);
+    c.salva(t / "x.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        EXPECT_EQ(decodifica(x.testo(1, "A" + std::to_string(i + 1))), testi[i]);
+}
+
+TEST(CartellaExcel, TestiComeNegliAltriDocumenti) {
+    // cells and sheet names take the text the Word document and the web page take: UTF-8
+    // beside a Windows-1252 byte, control characters other than tab dropped
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("Citt\xc3\xa0 \xe8\x1b");
+    c.scrivi_cella("Citt\xc3\xa0/progett\xe8.rete", 1, 1);
+    c.scrivi_cella("a\x1b\x7f\tb", 2, 1);
+    EXPECT_EQ(c.nome_foglio(1), "Citt\u00e0 \u00e8");
+    c.salva(t / "x.xlsx");
+    fs::create_directory(t / "x");
+    xlsx_aperto x(t / "x.xlsx", t / "x");
+    EXPECT_EQ(x.testo(1, "A1"), "Citt\u00e0/progett\u00e8.rete");
+    EXPECT_EQ(x.testo(1, "A2"), "a\tb");
+}
+
+TEST(CartellaExcel, FoglioConUnBucoNonEScrittoIntero) {
+    // A write to the library's temporary files that fails in the middle loses a block of a
+    // sheet: the part keeps its checksum and its end tag, yet misses rows and cells.
+    test::cartella_temporanea t;
+    cartella_excel c;
+    c.aggiungi_foglio("f1");
+    for (int r = 1; r <= 3000; ++r)
+        for (int k = 1; k <= 3; ++k) c.scrivi_cella(k == 1 ? std::to_string(r) : "rete di distribuzione", r, k);
+    c.aggiungi_foglio("f2");
+    c.stile_intervallo(2, 1, 1, 2, {"Arial", 10, true, -1, "", false});
+    const fs::path file = t / "x.xlsx";
+    c.salva(file);
+    EXPECT_TRUE(c.scritta_intera(file));
+
+    fs::create_directory(t / "x");
+    xlsx_aperto x(file, t / "x");
+    const fs::path parte = t / "x/xl/worksheets/sheet1.xml";
+    std::string foglio = leggi_file(parte);
+    const std::size_t meta = foglio.size() / 2;
+    foglio.erase(meta, 4096);
+    std::ofstream(parte, std::ios::binary | std::ios::trunc) << foglio;
+    const std::string rifai = "cd '" + (t / "x").string() + "' && zip -q '" + file.string() + "' xl/worksheets/sheet1.xml";
+    ASSERT_EQ(std::system(rifai.c_str()), 0);
+    EXPECT_FALSE(c.scritta_intera(file));
+
+    // a sheet part missing altogether
+    c.salva(file);
+    const std::string togli = "zip -q -d '" + file.string() + "' xl/worksheets/sheet2.xml";
+    ASSERT_EQ(std::system(togli.c_str()), 0);
+    EXPECT_FALSE(c.scritta_intera(file));
 }

@@ -134,6 +134,12 @@ TEST(DocumentoWord, TestiEscapatiPerXml) {
          "b\tc",
          "ab\tc"},  // control characters dropped, tab kept
         {"citt\xc3\xa0", "citt\xc3\xa0"},
+        // UTF-8 kept as it is beside a Windows-1252 byte: only that byte is read as Windows-1252
+        {"Citt\xc3\xa0/progett\xe8.rete", "Citt\xc3\xa0/progett\xc3\xa8.rete"},
+        {"\x80 \xe2\x82\xac \xc3", "\xe2\x82\xac \xe2\x82\xac \xc3\x83"},  // a sequence cut at the end
+        {"\xe2\x82x", "\xc3\xa2\xe2\x80\x9ax"},                                // cut in the middle
+        {"\xc0\x80", "\xc3\x80\xe2\x82\xac"},                                   // overlong NUL
+        {"a\x7f\nb\rc", "abc"},                                                    // DEL, line ends
     };
     for (const auto& [testo, xml] : casi) EXPECT_EQ(testo_xml(testo), xml) << testo;
 

@@ -17,6 +17,7 @@
 #include "base/orologio.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "base/testo.h"
 #include "calc/driver/calcola_rete.h"
 #include "input/disegno.h"
 #include "platform/core/jpeg.h"
@@ -322,7 +323,7 @@ TEST_F(PaginaHtml, ImmagineIlleggibileNominataNonCollegata) {
     for (const std::string n : {"2", "3"}) {
         SCOPED_TRACE(n);
         EXPECT_NE(pagina.find("<p>immagine " + n + " non inserita: il file gamma_disegno" + n +
-                              ".jpg non è un'immagine JPEG leggibile</p>"),
+                              ".jpg non è un&apos;immagine JPEG leggibile</p>"),
                   std::string::npos);
         EXPECT_EQ(pagina.find("gamma_disegno" + n + ".jpg\""), std::string::npos);
         EXPECT_EQ(pagina.find("<p>immagine:" + n + "</p>"), std::string::npos);
@@ -354,6 +355,24 @@ TEST_F(PaginaHtml, FileScrittoAnnunciatoEAperto) {
     ui_.aperti.clear();
     EXPECT_THROW(scrivi_pagina_html(cartella / "manca" / "prova.htm"), errore_file);
     EXPECT_TRUE(ui_.aperti.empty());
+}
+
+// A file name in Windows-1252 and control bytes in the listing: the page is still UTF-8
+// with no control character.
+TEST_F(PaginaHtml, NomeNonUtf8EByteDiControllo) {
+    test::cartella_temporanea cartella;
+    listing({"%PORTATA \xe8 ALTA", "riga con \x1b escape e \xe8 crudo\x7f", "a\tb"});
+    const auto file = cartella / "progett\xe8.htm";
+    scrivi_pagina_html(file);
+    const std::string pagina = cartella.leggi("progett\xe8.htm");
+    EXPECT_TRUE(utf8_valido(pagina));
+    EXPECT_TRUE(std::none_of(pagina.begin(), pagina.end(), [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
+    }));
+    EXPECT_NE(pagina.find("<title>progett\u00e8</title>"), std::string::npos);
+    EXPECT_NE(pagina.find("<H1>progett\u00e8</H1>"), std::string::npos);
+    EXPECT_NE(pagina.find("<b>PORTATA \u00e8 ALTA</b>"), std::string::npos);
+    EXPECT_NE(pagina.find("riga con  escape e \u00e8 crudo\n"), std::string::npos);
 }
 
 TEST_F(PaginaHtml, EsportaDalNomeDelProgettoOChiedendolo) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,7 @@
 
 #include "base/errori.h"
 #include "base/testo.h"
+#include "platform/core/documento_word.h"
 #include "platform/core/file_sicuro.h"
 
 namespace idraven {
@@ -203,8 +205,57 @@ valore_cella_excel valore_testo(std::string_view testo) {
         return v;
     }
     v.genere = valore_cella_excel::tipo::testo;
-    v.testo = utf8_valido(testo) ? std::string(testo) : da_windows1252(testo);
+    v.testo = testo_esportato(testo);
     return v;
+}
+
+// True when the XML document is whole: after its prolog, it ends with the end tag of its
+// first element (or that element closes itself).
+bool xml_completo(std::string_view xml) {
+    std::size_t p = 0;
+    while ((p = xml.find('<', p)) != std::string_view::npos && p + 1 < xml.size() &&
+           (xml[p + 1] == '?' || xml[p + 1] == '!'))
+        ++p;
+    if (p == std::string_view::npos || p + 1 >= xml.size()) return false;
+    const std::size_t fine_nome = xml.find_first_of(" \t\r\n/>", p + 1);
+    if (fine_nome == std::string_view::npos) return false;
+    const std::string_view radice = xml.substr(p + 1, fine_nome - p - 1);
+    while (!xml.empty() && std::isspace(static_cast<unsigned char>(xml.back()))) xml.remove_suffix(1);
+    if (xml.size() > radice.size() + 3 && xml.ends_with(">") &&
+        xml.substr(xml.size() - radice.size() - 3) == "</" + std::string(radice) + ">")
+        return true;
+    // a document of one empty element
+    return xml.ends_with("/>") && xml.find('<', p + 1) == std::string_view::npos;
+}
+
+// The number of times the tag opens in the XML ("<c " for the cells, "<row " for the rows).
+std::size_t elementi(std::string_view xml, std::string_view apertura) {
+    std::size_t n = 0;
+    for (std::size_t p = xml.find(apertura); p != std::string_view::npos; p = xml.find(apertura, p + 1)) ++n;
+    return n;
+}
+
+// A reader takes "_xHHHH_" in a cell's text for the character HHHH: such a sequence typed
+// literally keeps its "_" as "_x005F_". True when the text holds one (escaped into
+// testo_scritto).
+bool escapa_sequenze_x(std::string_view testo, std::string& testo_scritto) {
+    const auto esadecimale = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto sequenza = [&](std::size_t p) {
+        return p + 7 <= testo.size() && testo[p + 1] == 'x' && esadecimale(testo[p + 2]) &&
+               esadecimale(testo[p + 3]) && esadecimale(testo[p + 4]) && esadecimale(testo[p + 5]) &&
+               testo[p + 6] == '_';
+    };
+    std::size_t p = testo.find("_x");
+    while (p != std::string_view::npos && !sequenza(p)) p = testo.find("_x", p + 1);
+    if (p == std::string_view::npos) return false;
+    testo_scritto.assign(testo.substr(0, p));
+    for (; p < testo.size(); ++p) {
+        if (testo[p] == '_' && sequenza(p))
+            testo_scritto += "_x005F_";
+        else
+            testo_scritto += testo[p];
+    }
+    return true;
 }
 
 // Closes a workbook that was not written, releasing what it holds.
@@ -271,7 +322,7 @@ std::string base_nome_foglio(std::string_view nome) {
                 base += c;
         }
     }
-    if (!utf8_valido(base)) base = da_windows1252(base);
+    base = testo_esportato(base);
     if (senza_spazi(base).empty()) base = "miofoglio";
     return base;
 }
@@ -470,18 +521,82 @@ std::optional<double> cartella_excel::larghezza(int n, int colonna) const {
     return it->second;
 }
 
+const std::vector<cartella_excel::foglio>& cartella_excel::fogli_scritti() const {
+    // an empty workbook gets one empty sheet
+    static const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
+    return fogli_.empty() ? vuota : fogli_;
+}
+
+bool cartella_excel::scritta_intera(const std::filesystem::path& file) const {
+    // The library writes each part through temporary files and does not report a failed
+    // write to them (a full disk): the part then goes into the package short of what failed,
+    // with its own size and checksum. Each part must read back whole and each sheet hold
+    // every row and cell written (sheet k is xl/worksheets/sheetk.xml).
+    const std::vector<foglio>& fogli = fogli_scritti();
+    int errore = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &errore);
+    if (!z) return false;
+    const zip_int64_t parti = zip_get_num_entries(z, 0);
+    bool integro = parti > 0;
+    std::size_t fogli_letti = 0;
+    std::string dati;
+    for (zip_int64_t i = 0; i < parti && integro; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        integro = zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+                  (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_NAME);
+        if (!integro) break;
+        const std::string_view nome = st.name;
+        if (!nome.ends_with(".xml") && !nome.ends_with(".rels")) continue;
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (!f) {
+            integro = false;
+            break;
+        }
+        dati.resize(static_cast<std::size_t>(st.size));
+        const zip_int64_t letti = dati.empty() ? 0 : zip_fread(f, dati.data(), dati.size());
+        // the last read checks the part's checksum
+        char resto = 0;
+        integro = letti == static_cast<zip_int64_t>(dati.size()) && zip_fread(f, &resto, 1) == 0 &&
+                  zip_fclose(f) == 0 && xml_completo(dati);
+        constexpr std::string_view cartella_fogli = "xl/worksheets/sheet";
+        if (!integro || !nome.starts_with(cartella_fogli)) continue;
+        std::size_t k = 0;
+        const std::string_view numero = nome.substr(cartella_fogli.size(), nome.size() - cartella_fogli.size() - 4);
+        const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), k);
+        if (r.ec != std::errc() || r.ptr != numero.data() + numero.size() || k < 1 || k > fogli.size()) {
+            integro = false;
+            break;
+        }
+        // the cells written: every cell with a text or a style, the rows those fall in
+        std::size_t celle = 0, righe = 0;
+        int ultima_riga = 0;
+        for (const cella_foglio& c : fogli[k - 1].celle) {
+            if (c.testo.empty() && c.stile < 0) continue;
+            ++celle;
+            if (c.riga != ultima_riga) ++righe;
+            ultima_riga = c.riga;
+        }
+        integro = elementi(dati, "<c ") == celle && elementi(dati, "<row ") == righe;
+        ++fogli_letti;
+    }
+    zip_discard(z);
+    return integro && fogli_letti == fogli.size();
+}
+
 void cartella_excel::salva(const std::filesystem::path& file) const {
     scrittura_sicura scrittura(file);
     bool riuscito = false;
     {
-        // the sheets as they are, never copied; an empty workbook gets one empty sheet
-        const std::vector<foglio> vuota{{"Foglio1", {}, {}, {}}};
-        const std::vector<foglio>& da_scrivere = fogli_.empty() ? vuota : fogli_;
+        // the sheets as they are, never copied
+        const std::vector<foglio>& da_scrivere = fogli_scritti();
         // each row written out as soon as the next one starts (the cells come in order), not
         // all of them kept until the end; that holds a temporary file open per sheet until the
         // close, so a workbook of very many sheets keeps its cells in memory instead
         constexpr std::size_t fogli_con_file_aperto = 256;
         lxw_workbook_options opzioni{};
+        // the library's own temporary files in the default temporary folder (many times the
+        // package's size): a write to them that fails is caught by reading the package back
         opzioni.constant_memory = da_scrivere.size() <= fogli_con_file_aperto ? LXW_TRUE : LXW_FALSE;
         std::unique_ptr<lxw_workbook, chiudi_cartella> cartella(
             workbook_new_opt(scrittura.temporaneo().c_str(), &opzioni));
@@ -507,6 +622,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                 return f;
             };
 
+            std::string testo_scritto;
             for (std::size_t i = 0; i < da_scrivere.size() && riuscito; ++i) {
                 const foglio& f = da_scrivere[i];
                 lxw_worksheet* ws = workbook_add_worksheet(cartella.get(), f.nome.c_str());
@@ -538,7 +654,10 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
                             e = worksheet_write_number(ws, r, c, v.numero, fmt);
                             break;
                         case valore_cella_excel::tipo::testo:
-                            e = worksheet_write_string(ws, r, c, v.testo.c_str(), fmt);
+                            e = worksheet_write_string(
+                                ws, r, c,
+                                escapa_sequenze_x(v.testo, testo_scritto) ? testo_scritto.c_str() : v.testo.c_str(),
+                                fmt);
                             break;
                         case valore_cella_excel::tipo::formula:
                             e = v.calcolato
@@ -554,6 +673,7 @@ void cartella_excel::salva(const std::filesystem::path& file) const {
             }
             lxw_workbook* w = cartella.release();
             riuscito = workbook_close(w) == LXW_NO_ERROR && riuscito;
+            riuscito = riuscito && scritta_intera(scrittura.temporaneo());
         }
     }
     if (!riuscito) scrittura.fallita();

@@ -76,6 +76,9 @@ public:
     // through a temporary file in the same folder renamed over the old file, so a failed
     // write leaves the old file as it was; errore_file naming the file.
     void salva(const std::filesystem::path& file) const;
+    // True when the file holds this workbook whole, as salva wrote it: every part reads back
+    // with its checksum and ends where it should, each sheet holds every row and cell.
+    bool scritta_intera(const std::filesystem::path& file) const;
 
 private:
     // A written or styled cell: its place, its typed text ("" none) and its style (an index
@@ -108,6 +111,8 @@ private:
     foglio& foglio_n(int foglio);
     const foglio& foglio_n(int foglio) const;
     int indice_stile(const stile_cella_excel& stile);
+    // The sheets salva writes: one empty "Foglio1" for a workbook without sheets.
+    const std::vector<foglio>& fogli_scritti() const;
     // The value of a cell's text on its sheet.
     static valore_cella_excel valore(const foglio& f, std::string_view testo);
 };

@@ -60,8 +60,11 @@ private:
     int mezzi_punti_ = 24;
 };
 
-// The text with & < > " ' as XML entities, control characters other than tab dropped and
-// bytes that are not UTF-8 read as Windows-1252, so that it always makes well-formed XML.
+// The text as every export writes it: valid UTF-8 sequences as they are, each other byte
+// read as Windows-1252, control characters other than tab (DEL too) dropped.
+std::string testo_esportato(std::string_view testo);
+
+// testo_esportato with & < > " ' as XML entities, so that it always makes well-formed XML.
 std::string testo_xml(std::string_view testo);
 
 }  // namespace idraven
