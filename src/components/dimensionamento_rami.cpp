@@ -168,9 +168,10 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                     t = t_uscita;
                 }
             } catch (const errore_intervallo&) {
-                // a radiator that gives the room nothing fails its check, whatever the data
+                // sizing found no number of sections that gives the power asked (no output at
+                // these temperatures, or more sections than a radiator can have): a failed check
                 const std::string nome = nome_utenza(u);
-                const std::string resa = " senza resa: acqua " + str_reale(t, 0, 1) + " C ambiente " +
+                const std::string resa = " non dimensionabile: acqua " + str_reale(t, 0, 1) + " C ambiente " +
                                          str_reale(ut.temperatura_ambiente, 0, 1) + " C";
                 segnala_verifica_fallita(
                     voce_report(nome + " radiatore cod=" + str_intero(ut.codice) + resa, spazi_singoli(nome) + resa));

@@ -176,7 +176,7 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
     const auto righe = test::righe_visore_scritte();
     const auto rosse = test::righe_rosse_scritte();
     EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
-        return r.starts_with("@utenza") && r.ends_with(" senza resa: acqua 30.0 C ambiente 40.0 C");
+        return r.starts_with("@utenza") && r.ends_with(" non dimensionabile: acqua 30.0 C ambiente 40.0 C");
     })) << testing::PrintToString(rosse);
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
                             [](const std::string& r) { return r.starts_with("%report errori calcolo="); }));

@@ -121,7 +121,7 @@ TEST_F(Pompe, PendenzaPerAcquaEPerAria) {
     dati_generali.tipo_rete = 3;
     // H(Q - 0.5) - H(Q + 0.5) = 0.02 Q m over 1 m3/h
     EXPECT_NEAR(pendenza_pompa_slot(2, 20), 0.4, 1e-12);
-    // beyond the range the slope is the one at its end: H(49.5) - H(50)
+    // the head is held at the end of the range: half a step past it only H(49.5) - H(50) is left
     EXPECT_NEAR(pendenza_pompa_slot(2, 70), 0.01 * (2500 - 49.5 * 49.5), 1e-12);
     // a fan of p = 500 - 0.1 Q Pa: the difference over 10 m3/h, not divided
     ventilatori[7] = tventilatore{};
