@@ -13,7 +13,6 @@ std::uint8_t zona_corrente = 0;
 std::uint16_t num_punti_lavoro = 0;
 bool caso_non_convergente = false;
 vettore<double, 4> punti_lavoro_q{};
-vettore<double, 4> punti_lavoro_h{};
 vettore_globale<vettore<double, max_rami>, max_slot_zone> portate_zone;
 
 void azzera_comandi_zona_rete() {

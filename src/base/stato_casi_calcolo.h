@@ -37,8 +37,8 @@ extern std::uint8_t zona_corrente;         // 0 outside the zone calculation
 // printed in no table.
 extern bool caso_non_convergente;
 extern std::uint16_t num_punti_lavoro;     // pump working points stored for the chart, at most 4
-extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks)
-extern vettore<double, 4> punti_lavoro_h;  // head of each point, m
+extern vettore<double, 4> punti_lavoro_q;  // flow of each point (L/min in fire networks); the
+                                           // chart reads its head off the slot's curve
 
 // The branch flows (signed) of each zone or fire case: slot z zone z, slots 1 and 2 the most
 // and the least favoured fire case; portate_zone[slot][ramo]. Allocated by alloca_modello.

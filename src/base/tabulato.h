@@ -2,6 +2,7 @@
 // the stopwatch of the calculation time and the technical messages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -82,6 +83,28 @@ void interrompi_calcolo(std::string_view riga);
 // calculation) for the closing verdict. Every check that can fail goes through it.
 extern int verifiche_fallite;
 void segnala_verifica_fallita(std::string_view riga);
+
+// The widest entry the error report shows whole: its lines are cut at 80 columns, after
+// "[nnn] " ("$[nnn] " in the batch summary).
+inline constexpr std::size_t larghezza_voce_report = 73;
+
+// The text with each run of blanks made one blank.
+inline std::string spazi_singoli(std::string_view s) {
+    std::string r;
+    for (const char c : s)
+        if (c != ' ' || r.empty() || r.back() != ' ') r += c;
+    return r;
+}
+
+// A red line fitted to the error report: `riga` as it stands; when wider than
+// larghezza_voce_report, the same without the padding of its numbers; else `breve`, the
+// shorter wording of the same fault.
+inline std::string voce_report(std::string_view riga, std::string_view breve) {
+    if (utf8_lunghezza(riga) <= larghezza_voce_report) return std::string(riga);
+    std::string compatta = spazi_singoli(riga);
+    if (utf8_lunghezza(compatta) <= larghezza_voce_report) return compatta;
+    return std::string(breve);
+}
 void riga_separatore_tabulato();
 void tabulato_su_secondario();
 

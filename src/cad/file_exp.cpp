@@ -63,24 +63,15 @@ std::string etichetta_utenza_exp(std::int32_t i) {
     return campo_testo_exp(nomi_utenze[i].nome.str());
 }
 
-// Head (m) of the pump group of slot s at the branch's flow.
+// Head of the pump group of slot s at the branch's flow, in metres of water column as the
+// pump report gives it.
 double prevalenza_slot_exp(int s, double portata) {
     const std::int32_t codice = dati_generali.codici_pompe[s];
     if (codice < 1 || codice > num_pompe) return 0;
     carica_pompa(codice);
-    const std::uint16_t n_prima = numero_pompe_gruppo;
-    const std::uint8_t c_prima = collegamento_pompe;
-    const std::uint16_t p_prima = pompa_in_calcolo;
-    numero_pompe_gruppo = dati_generali.numero_pompe[s];
-    collegamento_pompe = dati_generali.pompe_in_parallelo[s];
-    pompa_in_calcolo = static_cast<std::uint16_t>(s);
     // pump curves take m3/h; fire-fighting flows are in L/min
     const double q = std::fabs(portata) * (rete_antincendio() ? 0.06 : 1.0);
-    const double h = prevalenza_gruppo_pompe(q);
-    numero_pompe_gruppo = n_prima;
-    collegamento_pompe = c_prima;
-    pompa_in_calcolo = p_prima;
-    return h;
+    return prevalenza_pompa_slot(s, q) * metri_colonna_per_metro_liquido();
 }
 
 }  // namespace

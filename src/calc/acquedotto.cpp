@@ -201,7 +201,7 @@ void segnala_utenze_a_portata_fissa() {
     std::string riga = "domanda variabile non applicata alle utenze";
     for (std::size_t i = 0; i < fisse.size(); ++i) {
         const std::string numero = " " + str_intero(fisse[i], 1);
-        if (riga.size() + numero.size() + 4 > 73 && i + 1 < fisse.size()) {
+        if (riga.size() + numero.size() + 4 > larghezza_voce_report && i + 1 < fisse.size()) {
             riga += " ...";
             break;
         }

@@ -736,25 +736,10 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
             pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q);
         } else {
             pompa_corrente = pompe_impianto[i];
+            // the curves' metres are metres of the pumped liquid; both hold q in the slot's range
             const double liquido = pascal_per_metro_liquido();
-            const std::int32_t n = dati_generali.numero_pompe[i];
-            const std::uint8_t parallelo = dati_generali.pompe_in_parallelo[i];
-            double qlo = 0, qhi = 0;
-            range_pompa_slot(i, qlo, qhi);
-            if (q > qhi) q = qhi;
-            if (q < qlo) q = qlo;
-            // the curves' metres are metres of the pumped liquid
             testa = prevalenza_pompa_slot(i, q) * liquido;
-            const std::uint16_t n_salvato = numero_pompe_gruppo;
-            const std::uint8_t c_salvato = collegamento_pompe;
-            const std::uint16_t p_salvato = pompa_in_calcolo;
-            numero_pompe_gruppo = static_cast<std::uint16_t>(n);
-            collegamento_pompe = parallelo;
-            pompa_in_calcolo = static_cast<std::uint16_t>(i);
-            pendenza = pendenza_curva_pompe(dati_generali.codici_pompe[i], q) * liquido;
-            numero_pompe_gruppo = n_salvato;
-            collegamento_pompe = c_salvato;
-            pompa_in_calcolo = p_salvato;
+            pendenza = pendenza_pompa_slot(i, q) * liquido;
         }
         prevalenza += testa;
         trovata = true;

@@ -156,28 +156,11 @@ double portata_richiesta(std::int32_t u) {
     return utenze_testo[x.comando].portata;
 }
 
-// The widest entry the error report shows whole: its lines are cut at 80 columns, after
-// "[nnn] " ("$[nnn] " in the batch summary).
-constexpr std::size_t larghezza_voce_report = 73;
-
-// The text with each run of blanks made one blank.
-std::string spazi_singoli(std::string_view s) {
-    std::string r;
-    for (const char c : s)
-        if (c != ' ' || r.empty() || r.back() != ' ') r += c;
-    return r;
-}
-
 // A red line about user u after `prefisso` (a zone's, a step's): prefisso + nome_utenza(u) +
-// resto; when that is wider than the error report shows, the same without the padding of the
-// numbers, else prefisso + the user + `breve`.
+// resto fitted to the error report (voce_report), else prefisso + the user + `breve`.
 std::string riga_utenza(const std::string& prefisso, std::int32_t u, const std::string& resto,
                         const std::string& breve) {
-    const std::string riga = prefisso + nome_utenza(u) + resto;
-    if (utf8_lunghezza(riga) <= larghezza_voce_report) return riga;
-    const std::string compatta = spazi_singoli(riga);
-    if (utf8_lunghezza(compatta) <= larghezza_voce_report) return compatta;
-    return spazi_singoli(prefisso + nome_utenza(u)) + breve;
+    return voce_report(prefisso + nome_utenza(u) + resto, spazi_singoli(prefisso + nome_utenza(u)) + breve);
 }
 
 // The flow of the lowest working point of the record of user u's irrigator in an irrigation

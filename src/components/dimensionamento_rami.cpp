@@ -168,11 +168,13 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                     t = t_uscita;
                 }
             } catch (const errore_intervallo&) {
-                const std::string riga = nome_utenza(u) + " radiatore cod=" + str_intero(ut.codice) +
-                                         " senza resa: acqua " + str_reale(t, 0, 1) + " C ambiente " +
+                // sizing found no number of sections that gives the power asked (no output at
+                // these temperatures, or more sections than a radiator can have): a failed check
+                const std::string nome = nome_utenza(u);
+                const std::string resa = " non dimensionabile: acqua " + str_reale(t, 0, 1) + " C ambiente " +
                                          str_reale(ut.temperatura_ambiente, 0, 1) + " C";
-                scrivi_riga_rossa(riga);
-                registra_errore(riga);
+                segnala_verifica_fallita(
+                    voce_report(nome + " radiatore cod=" + str_intero(ut.codice) + resa, spazi_singoli(nome) + resa));
             }
         }
         if (ultima != 0 && utenze[ultima].tipo_utenza == 2) {

@@ -178,20 +178,6 @@ double prevalenza_pompa_giri(std::uint16_t s, double q) {
     return somma * pascal_colonna_acqua;
 }
 
-double prevalenza_gruppo_pompe(double q) {
-    const std::int32_t n = numero_pompe_gruppo;
-    double h;
-    if (n <= 1)
-        h = prevalenza_pompa(q) * pascal_colonna_acqua;
-    else if (collegamento_pompe == 1)
-        h = prevalenza_pompe_parallelo(n, q);
-    else
-        h = prevalenza_pompe_serie(n, q);
-    // a reduced speed replaces the group: one pump at that speed
-    if (const std::uint16_t s = velocita_slot_attiva(); s > 0) h = prevalenza_pompa_giri(s, q);
-    return h / pascal_colonna_acqua;
-}
-
 double metri_colonna_per_metro_liquido() {
     return rete_aeraulica() ? 1.0 : pascal_per_metro_liquido() / pascal_colonna_acqua;
 }
@@ -221,8 +207,14 @@ double prevalenza_pompa_slot(int slot, double q) {
     return h;
 }
 
+double pendenza_pompa_slot(int slot, double q) {
+    double qlo = 0, qhi = 0;
+    range_pompa_slot(slot, qlo, qhi);
+    q = flusso_limitato(q, qlo, qhi);
+    return prevalenza_pompa_slot(slot, q - 0.5) - prevalenza_pompa_slot(slot, q + 0.5);
+}
+
 double pendenza_curva_pompe(std::int32_t n, double q) {
-    if (!rete_aeraulica()) return prevalenza_gruppo_pompe(q - 0.5) - prevalenza_gruppo_pompe(q + 0.5);
     carica_ventilatore(n);
     return pressione_ventilatore(q - 5) - pressione_ventilatore(q + 5);
 }
@@ -539,27 +531,17 @@ void disegna_grafico_pompa() {
     }
     titolo = utf8_sinistra(titolo, 80);
 
-    // ranges
+    // ranges: a network pump's are its slot group's (one pump where the chart has no slot)
+    const int slot_curva = da_archivio ? 0 : pompa_in_calcolo;
+    auto testa = [slot_curva](double x) {
+        return slot_curva > 0 ? prevalenza_pompa_slot(slot_curva, x) : prevalenza_pompa(x);
+    };
     double qa = p.qmin;
     double qb = p.qmax;
-    double ha = std::min(polinomio(p.prevalenza, p.qmax), polinomio(p.prevalenza, p.qmin));
-    double hb = std::max(polinomio(p.prevalenza, p.qmax), polinomio(p.prevalenza, p.qmin));
+    if (slot_curva > 0) range_pompa_slot(slot_curva, qa, qb);
+    double ha = std::min(testa(qa), testa(qb));
+    double hb = std::max(testa(qa), testa(qb));
     const double npsh_alto = p.con_npsh ? 1.1 * npsh_pompa(p.qmax) : 0;
-    if (!da_archivio) {
-        if (giri > 0) {
-            const double r = giri / 100.0;
-            qa = r * p.qmin;
-            qb = r * p.qmax;
-            ha = prevalenza_pompa_giri(giri, qb) / pascal_colonna_acqua;
-            hb = prevalenza_pompa_giri(giri, qa) / pascal_colonna_acqua;
-        } else if (parallelo) {
-            qa *= n;
-            qb *= n;
-        } else if (n > 1) {
-            ha *= n;
-            hb *= n;
-        }
-    }
     // a network's pump in metres of water column, as its report shows it; an archive pump's
     // curve as the catalogue gives it
     const double scala = da_archivio ? 1.0 : metri_colonna_per_metro_liquido();
@@ -576,9 +558,7 @@ void disegna_grafico_pompa() {
     ha *= 0.95;
     hb *= 1.05;
 
-    auto prevalenza = [da_archivio, scala](double x) {
-        return (da_archivio ? prevalenza_pompa(x) : prevalenza_gruppo_pompe(x)) * scala;
-    };
+    auto prevalenza = [&testa, scala](double x) { return testa(x) * scala; };
     disegna_assi_grafico("mc/h", "mH2O", 0, qa, ha, qb, hb);
     disegna_griglia_grafico();
     traccia_funzione(prevalenza, 0, qa, qb);
@@ -600,7 +580,7 @@ void disegna_grafico_pompa() {
 
     if (!da_archivio && q > 0) {
         imposta_colore_penna(1);
-        const double h = scala * prevalenza_gruppo_pompe(q);
+        const double h = prevalenza(q);
         disegna_simbolo(1, q, h);
         const bool due_casi = caso_calcolo == 4 && rete_antincendio();
         legenda.push_back({std::string(due_casi ? "punto di lavoro +favoriti Q=" : "punto di lavoro Q=") +
@@ -619,7 +599,7 @@ void disegna_grafico_pompa() {
             legenda.push_back({"curva impianto +favoriti", 1, 0});
             if (q2 > 0) {
                 imposta_colore_penna(4);
-                const double h2 = scala * prevalenza_gruppo_pompe(q2);
+                const double h2 = prevalenza(q2);
                 disegna_simbolo(1, q2, h2);
                 scrivi_testo_grafico("=-favoriti", 1.05 * q2, h2);
                 curva_impianto_q = q2;

@@ -97,9 +97,6 @@ double prevalenza_pompe_serie(std::int32_t n, double q);
 // Head in Pa at s % of the nominal speed by the affinity laws, the flow held in
 // [r qmin, r qmax] (r = s/100); not held at 0.
 double prevalenza_pompa_giri(std::uint16_t s, double q);
-// Head in m of the current group: single, parallel or series; a slot speed s with
-// 0 < s < 100 applies the speed law to one pump in place of the group.
-double prevalenza_gruppo_pompe(double q);
 // Metres of water column one metre of the pumped liquid makes (1 in air networks): the pump
 // report and the network pump chart show a pump's heads as the pressure they make.
 double metri_colonna_per_metro_liquido();
@@ -110,10 +107,13 @@ double metri_colonna_per_metro_liquido();
 void range_pompa_slot(int slot, double& qlo, double& qhi);
 // The head (m of the pumped liquid) of that group at q m3/h, q held in range_pompa_slot: one
 // pump (n below 2), n in parallel, n in series, or one pump at the slot's reduced speed, the
-// later rule overriding the earlier. The calculation and the pump report both read it.
+// later rule overriding the earlier. The calculation, the pump report, the pump chart and the
+// network export all read it.
 double prevalenza_pompa_slot(int slot, double q);
-// Head difference over 1 m3/h around Q (m) of the group; in air networks the pressure
-// difference (Pa) over 10 m3/h of fan n.
+// The head difference (m of the pumped liquid) of that group over 1 m3/h around q, q held in
+// range_pompa_slot first: H(q - 0.5) - H(q + 0.5).
+double pendenza_pompa_slot(int slot, double q);
+// The pressure difference (Pa) of fan n over 10 m3/h around q: p(q - 5) - p(q + 5).
 double pendenza_curva_pompe(std::int32_t n, double q);
 // The flow one pump of a group of `numero` pumps carries when the group carries q: q / numero
 // for pumps in parallel (collegamento 1), q for one pump or a series.

@@ -113,14 +113,21 @@ bool portate_nominali_stimate() { return !rete_riscaldamento(); }
 
 namespace {
 
-// The line of a flow off the range, named by slot and code so that the whole line fits the
-// error report's lines ("$[  1] " before it) whatever the pump's name.
-std::string riga_fuori_range(int slot, double portata, double qlo, double qhi, bool di_progetto) {
-    return std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) + " cod." +
-           str_intero(dati_generali.codici_pompe[slot]) + ": Q=" + togli_spazi(testo_valore_breve(portata)) +
-           " mc/h " + (di_progetto ? "di progetto " : "") +
-           (portata > qhi ? "oltre fine curva Q=" + togli_spazi(testo_valore_breve(qhi))
-                          : "prima di inizio curva Q=" + togli_spazi(testo_valore_breve(qlo)));
+// The line of a flow off the range after `prefisso` (a zone's, a step's), named by slot and
+// code whatever the pump's name, fitted to the error report (voce_report): its short wording
+// drops the unit and names the curve's end by a sign.
+std::string riga_fuori_range(const std::string& prefisso, int slot, double portata, double qlo, double qhi,
+                             bool di_progetto) {
+    const std::string macchina = std::string(rete_aeraulica() ? "ventilatore" : "pompa") + str_intero(slot, 2) +
+                                 " cod." + str_intero(dati_generali.codici_pompe[slot]);
+    const bool oltre = portata > qhi;
+    const std::string q = ": Q=" + togli_spazi(testo_valore_breve(portata));
+    const std::string fine = togli_spazi(testo_valore_breve(oltre ? qhi : qlo));
+    const std::string progetto = di_progetto ? " di progetto" : "";
+    return voce_report(
+        prefisso + macchina + q + " mc/h" + progetto + (oltre ? " oltre fine curva Q=" : " prima di inizio curva Q=") +
+            fine,
+        spazi_singoli(prefisso + macchina) + q + progetto + (oltre ? " > fine curva " : " < inizio curva ") + fine);
 }
 
 }  // namespace
@@ -167,7 +174,7 @@ void verifica_range_pompe(const std::string& prefisso) {
     if (num_pompe_presenti() == 0) return;
     for (int i = 1; i <= num_slot_pompe; ++i) {
         double q = 0, qlo = 0, qhi = 0;
-        if (slot_fuori_range(i, q, qlo, qhi)) segnala_verifica_fallita(prefisso + riga_fuori_range(i, q, qlo, qhi, false));
+        if (slot_fuori_range(i, q, qlo, qhi)) segnala_verifica_fallita(riga_fuori_range(prefisso, i, q, qlo, qhi, false));
     }
 }
 
@@ -190,8 +197,8 @@ void segnala_passi_pompe(const std::string& nome_passo) {
     for (int i = 1; i <= num_slot_pompe; ++i) {
         const passo_pompa& p = peggiori_passi_pompe[i];
         if (p.passo > 0)
-            segnala_verifica_fallita(nome_passo + str_intero(p.passo, 3) + ": " +
-                                     riga_fuori_range(i, p.q, p.qlo, p.qhi, false));
+            segnala_verifica_fallita(
+                riga_fuori_range(nome_passo + str_intero(p.passo, 3) + ": ", i, p.q, p.qlo, p.qhi, false));
     }
     azzera_passi_pompe();
 }
@@ -339,7 +346,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     if (eta <= 0) eta = 0;
 
     const auto fuori_range = [&](double portata, bool di_progetto) {
-        return riga_fuori_range(slot, portata, qlo, qhi, di_progetto);
+        return riga_fuori_range("", slot, portata, qlo, qhi, di_progetto);
     };
     // Nominal flows are never judged here: the other kinds' are an estimate the iteration
     // replaces; heating's are design flows, judged at the real point against the curve at the

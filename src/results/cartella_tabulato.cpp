@@ -19,6 +19,7 @@
 #include "components/equazioni_curve.h"
 #include "components/fancoil.h"
 #include "components/pompe.h"
+#include "components/pompe_rete.h"
 #include "components/ventilatori.h"
 #include "results/schermate.h"
 
@@ -542,7 +543,7 @@ void foglio_pompa(griglia_componente& g, std::int32_t codice) {
         } else if (potenza) {
             // efficiency from the hydraulic power; no value where the pump absorbs nothing
             const double assorbita = potenza_assorbita_pompa(q);
-            if (assorbita != 0) cella(g, r, 'C') = str_reale(100 * 2.725 * prevalenza * q / assorbita, 6, 1);
+            if (assorbita != 0) cella(g, r, 'C') = str_reale(100 * potenza_idraulica(q, prevalenza, false) / assorbita, 6, 1);
         }
         if (npsh) cella(g, r, 'D') = str_reale(npsh_pompa(q), 6, 1);
         if (potenza) cella(g, r, 'E') = str_reale(potenza_assorbita_pompa(q), 6, 1);

@@ -246,8 +246,9 @@ TEST_F(FileExp, UtenzeECanaliPerTipo) {
     }
 }
 
-// Pump lines: the slots with a branch, the flow of that branch and the head in m of the
-// slot's group at it (two in parallel share the flow).
+// Pump lines: the slots with a branch, the flow of that branch and the head in m of water
+// column of the slot's group at it (two in parallel share the flow), as the pump report
+// gives it: for gas oil (835 kg/m3) 0.835 m a metre of the liquid.
 TEST_F(FileExp, RighePompe) {
     rete_piccola();
     rami[1].portata = 4;
@@ -266,15 +267,23 @@ TEST_F(FileExp, RighePompe) {
     dati_generali.numero_pompe[5] = 1;
     dati_generali.codici_pompe[7] = 1;  // no branch: not written
     const bool scritto_ok = scrivi_file_exp();
+    const auto r = scritto();
+    densita = 835;
+    viscosita = 5.5;
+    const bool gasolio_ok = scrivi_file_exp();
+    const auto g = scritto();
     pompe[1] = salvata;
     ASSERT_TRUE(scritto_ok);
-    const auto r = scritto();
     ASSERT_EQ(r.size(), 20u);
     EXPECT_EQ(r[13], "POMPE");
     EXPECT_EQ(r[14], "   2");
     EXPECT_EQ(r[15], "   1,   1, 4.000,28.000,");  // 30 - 0.5 * 2^2
     EXPECT_EQ(r[16], "   2,   1, 0.500,29.875,");  // 30 - 0.5 * 0.5^2
     EXPECT_EQ(r[17], "ingressi");
+    ASSERT_TRUE(gasolio_ok);
+    ASSERT_EQ(g.size(), 20u);
+    EXPECT_EQ(g[15], "   1,   1, 4.000,23.380,");  // 0.835 x 28
+    EXPECT_EQ(g[16], "   2,   1, 0.500,24.946,");  // 0.835 x 29.875 = 24.9456
 }
 
 // A junction of five branches: the message and nothing written, the old file kept. The

@@ -26,10 +26,12 @@
 //        calcola_perdita_ramo; any other kind no loss. Each is called at the trial flow put
 //        in rami[b].portata; flow and loss of the branch are restored afterwards.
 //      pump head: the slots whose pump (pompe_impianto) is not "nessuna" and whose branch is
-//        b, at |Q| (fire flows x 0.06) held within the pump's [qmin, qmax] (n times for a
-//        parallel group, r times at a reduced speed of r), through prevalenza_gruppo_pompe with the slot's group (count,
-//        parallel, speed) x pascal_per_metro; air networks pressione_ventilatore of the slot
-//        fan; none in compressed-air networks. The head acts from nodo_iniz to nodo_fin.
+//        b, at |Q| (fire flows x 0.06), read by the solver itself off the record's polynomial
+//        H(q) with the slot's group (count, parallel, speed): r^2 H(q/r) at a reduced speed r
+//        with q held in [r qmin, r qmax], H(q/n) for n in parallel with q in [n qmin, n qmax],
+//        n H(q) for n in series, else H(q) with q in [qmin, qmax]; x pascal_per_metro. Air
+//        networks pressione_ventilatore of the slot fan; none in compressed-air networks. The
+//        head acts from nodo_iniz to nodo_fin.
 //      outlets: the first user at the end node of each active open path (the user the
 //        iteration corrects) is an emitter with the terminal law of its kind: hydrants
 //        tidrante::perdita (odd in q), irrigators tirrigatore::perdita, aqueducts and generic

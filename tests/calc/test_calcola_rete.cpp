@@ -503,7 +503,7 @@ TEST_F(CalcolaRete, IngressoSenzaPressioneRifiutato) {
         EXPECT_GT(num_log_errori, 0);
         // the error report shows its entries whole after "[nnn] " in 80 columns
         for (int i = 1; i <= num_log_errori; ++i)
-            EXPECT_LE(utf8_lunghezza(log_errori[i].str()), 73U) << log_errori[i].str();
+            EXPECT_LE(utf8_lunghezza(log_errori[i].str()), larghezza_voce_report) << log_errori[i].str();
         EXPECT_EQ(ui_->messaggi("informazione"), std::vector<std::string>{});
     }
 }

@@ -380,20 +380,23 @@ TEST_F(CrossNewton, LiquidoDiversoDallAcqua) {
 }
 
 // Pump groups lifting a liquid that is not water, from a tank at 0 m: two in parallel, two in
-// series, one at 85 % of its speed and one at 70 % whose flow (about 3 m3/h) is below the
-// full-speed minimum of 5 m3/h: at a reduced speed r the curve is r^2 H(Q/r) over r qmin ..
-// r qmax, the flow held there. Each head is metres of the liquid; the engine agrees with the
-// independent solver, which reads the pump curves on its own.
+// series, one at 85 % of its speed and two at 70 % with a full-speed minimum of 5 m3/h: one
+// whose flow (about 4.7 m3/h) lies between 0.7 x 5 = 3.5 and 5, one whose flow is below 3.5. At
+// a reduced speed r the curve is r^2 H(Q/r) over r qmin .. r qmax, the flow held there. Each
+// head is metres of the liquid; the engine agrees with the independent solver, which reads
+// the pump curves on its own.
 TEST_F(CrossNewton, GruppiDiPompeConLiquidoDiversoDallAcqua) {
     struct gruppo {
         const char* nome;
         pompa_su_linea pompa;
+        double q_da = 0, q_a = 0;  // where the pump's flow must lie, when given
     };
     const gruppo gruppi[] = {
         {"due in parallelo", {1, 45, 0.5, 9, 2, 1}},
         {"due in serie", {1, 25, 0.5, 9, 2, 0}},
         {"giri all'85 %", {1, 45, 0.5, 9, 0, 0, 85}},
-        {"giri al 70 % sotto la portata minima", {1, 45, 0.5, 9, 0, 0, 70, 5}},
+        {"giri al 70 % tra r qmin e qmin", {1, 45, 0.5, 9, 0, 0, 70, 5}, 3.5, 5},
+        {"giri al 70 % sotto r qmin", {1, 20, 0.5, 9, 0, 0, 70, 5}, 0, 3.5},
     };
     for (const auto& [nome_liquido, rho, nu] :
          {std::tuple{"gasolio", 835.0, 5.5}, std::tuple{"glicole etilenico 40%", 1061.0, 4.8}}) {
@@ -405,6 +408,10 @@ TEST_F(CrossNewton, GruppiDiPompeConLiquidoDiversoDallAcqua) {
             r.viscosita = nu;
             const esito e = calcola(r);
             EXPECT_TRUE(e.convergente);
+            if (g.q_a > 0) {
+                EXPECT_GT(std::fabs(rami[1].portata), g.q_da);
+                EXPECT_LT(std::fabs(rami[1].portata), g.q_a);
+            }
             confronta_con_newton(rho * 9.81);
             verifica_bilanci();
         }

@@ -158,8 +158,9 @@ TEST_F(ValoriTesti, ValoriFuoriDaiLimitiNominati) {
 }
 
 // Temperatures each within its range that together leave a radiator no output (30 °C supply,
-// 30 K drop, a 40 °C room): the radiator is named in a red line, the error report lists it
-// and the listing runs to its end instead of being cut by the failure.
+// 30 K drop, a 40 °C room): the radiator is named in a red line, a failed check in the
+// verdict, whole in the error report; the listing runs to its end instead of being cut by the
+// failure.
 TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
     std::ifstream f(test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete", std::ios::binary);
     std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -175,11 +176,17 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
     const auto righe = test::righe_visore_scritte();
     const auto rosse = test::righe_rosse_scritte();
     EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
-        return r.starts_with("@utenza") && r.ends_with(" senza resa: acqua 30.0 C ambiente 40.0 C");
+        return r.starts_with("@utenza") && r.ends_with(" non dimensionabile: acqua 30.0 C ambiente 40.0 C");
     })) << testing::PrintToString(rosse);
     EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
                             [](const std::string& r) { return r.starts_with("%report errori calcolo="); }));
     EXPECT_GT(num_log_errori, 0);
+    EXPECT_GT(verifiche_fallite, 0);
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("@") && r.find(" verifiche non superate") != std::string::npos;
+    })) << testing::PrintToString(righe);
+    for (int i = 1; i <= num_log_errori; ++i)
+        EXPECT_LE(utf8_lunghezza(log_errori[i].str()), larghezza_voce_report) << log_errori[i].str();
 }
 
 // Texts that were read as 0 or as their leading digits (a pump code with junk lost the pump, a

@@ -341,7 +341,7 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
         }
         ASSERT_EQ(num_log_errori, 1);
         EXPECT_EQ(log_errori[1].str(), c.attesa);
-        EXPECT_LE(utf8_lunghezza(log_errori[1].str()), 73U);
+        EXPECT_LE(utf8_lunghezza(log_errori[1].str()), larghezza_voce_report);
         EXPECT_EQ(verifiche_fallite + utenze_non_servite, 1);
     }
     azzera_passi_utenze();

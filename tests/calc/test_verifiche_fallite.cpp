@@ -247,7 +247,7 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
             nominata = true;
             EXPECT_TRUE(std::find(righe.begin(), righe.end(), "@" + v) != righe.end()) << v;
             // the batch summary writes it after "$[  1] " in 80 columns: it is never cut
-            EXPECT_LE(utf8_lunghezza(v), 73U) << v;
+            EXPECT_LE(utf8_lunghezza(v), larghezza_voce_report) << v;
         }
         std::vector<std::string> rosse;
         for (const auto& r : righe)
@@ -350,7 +350,7 @@ TEST_F(VerificheFallite, UtenzaServitaInParteInUnPassoDeiLivelliVariabili) {
     ASSERT_EQ(voci.size(), 1U) << testing::PrintToString(voci);
     EXPECT_TRUE(voci[0].starts_with("passo 1: utenza 7 nodo 13 Q=20.")) << voci[0];
     EXPECT_TRUE(voci[0].ends_with(" di 30.000 (67.4%): servita in parte")) << voci[0];
-    EXPECT_LE(utf8_lunghezza(voci[0]), 73U);
+    EXPECT_LE(utf8_lunghezza(voci[0]), larghezza_voce_report);
     EXPECT_TRUE(ha(righe, "@" + voci[0]));
     EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate"));
     EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));

@@ -86,39 +86,43 @@ TEST_F(Pompe, OrdineDeiLimiti) {
     EXPECT_NEAR(prevalenza_pompe_parallelo(2, 70), (30 - 0.01 * 1600) * g_pa, 1e-6);  // 2 qmin = 80
 }
 
+// The head of a slot's group (H = 30 - 0.01 Q^2, qmin 5, qmax 50): one pump, two in
+// parallel, two in series, and a reduced speed replacing the group; each flow held in the
+// slot's range first.
 TEST_F(Pompe, GruppoEVelocitaDelloSlot) {
     una_pompa(pompa_quadratica(5, 50));
-    dati_generali.velocita_pompe[3] = 100;
-    pompa_in_calcolo = 3;
-    numero_pompe_gruppo = 1;
-    EXPECT_DOUBLE_EQ(prevalenza_gruppo_pompe(20), 26);
-    numero_pompe_gruppo = 2;
-    collegamento_pompe = 1;
-    EXPECT_DOUBLE_EQ(prevalenza_gruppo_pompe(40), 26);  // parallel, not one pump at 40
-    collegamento_pompe = 0;
-    EXPECT_DOUBLE_EQ(prevalenza_gruppo_pompe(20), 52);
-    // a reduced speed replaces the group by one pump at that speed
-    dati_generali.velocita_pompe[3] = 80;
-    EXPECT_NEAR(prevalenza_gruppo_pompe(20), 15.2, 1e-9);
-    dati_generali.velocita_pompe[3] = 99;
-    EXPECT_NEAR(prevalenza_gruppo_pompe(20), 0.9801 * 30 - 4, 1e-9);
-    // speed 0 (none given) and above 100 leave the group law
-    for (int s : {0, 120}) {
-        dati_generali.velocita_pompe[3] = static_cast<std::uint8_t>(s);
-        EXPECT_DOUBLE_EQ(prevalenza_gruppo_pompe(20), 52) << s;
+    struct caso {
+        int numero, parallelo, velocita;
+        double q, atteso_m;
+    };
+    const caso casi[] = {
+        {1, 0, 100, 20, 26},
+        {0, 0, 0, 60, 5},                  // no count: one pump, held at qmax
+        {2, 1, 100, 40, 26},               // parallel: H(Q/2), not one pump at 40
+        {2, 1, 0, 150, 5},                 // held at 2 qmax
+        {2, 0, 100, 20, 52},               // series: 2 H(Q)
+        {2, 0, 80, 20, 15.2},              // 0.64 H(20/0.8): the speed replaces the group
+        {2, 1, 99, 20, 0.9801 * 30 - 4},   // 0.9801 H(20/0.99)
+        {2, 1, 80, 2, 0.64 * 30 - 0.16},   // held at 0.8 qmin = 4: 0.64 H(5)
+        {2, 0, 120, 20, 52},               // above 100: the group law
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.numero << " " << c.parallelo << " " << c.velocita << " " << c.q);
+        dati_generali.numero_pompe[3] = static_cast<std::uint8_t>(c.numero);
+        dati_generali.pompe_in_parallelo[3] = static_cast<std::uint8_t>(c.parallelo);
+        dati_generali.velocita_pompe[3] = static_cast<std::uint8_t>(c.velocita);
+        EXPECT_NEAR(prevalenza_pompa_slot(3, c.q), c.atteso_m, 1e-9);
     }
-    // no slot: no speed
-    dati_generali.velocita_pompe[3] = 80;
-    pompa_in_calcolo = 0;
-    EXPECT_DOUBLE_EQ(prevalenza_gruppo_pompe(20), 52);
 }
 
 TEST_F(Pompe, PendenzaPerAcquaEPerAria) {
     una_pompa(pompa_quadratica(5, 50));
-    numero_pompe_gruppo = 1;
+    dati_generali.numero_pompe[2] = 1;
     dati_generali.tipo_rete = 3;
     // H(Q - 0.5) - H(Q + 0.5) = 0.02 Q m over 1 m3/h
-    EXPECT_NEAR(pendenza_curva_pompe(0, 20), 0.4, 1e-12);
+    EXPECT_NEAR(pendenza_pompa_slot(2, 20), 0.4, 1e-12);
+    // the head is held at the end of the range: half a step past it only H(49.5) - H(50) is left
+    EXPECT_NEAR(pendenza_pompa_slot(2, 70), 0.01 * (2500 - 49.5 * 49.5), 1e-12);
     // a fan of p = 500 - 0.1 Q Pa: the difference over 10 m3/h, not divided
     ventilatori[7] = tventilatore{};
     ventilatori[7].pressione[1] = 500;

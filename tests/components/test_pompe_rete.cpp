@@ -255,6 +255,70 @@ TEST_F(PompeRete, RangeSulPassoPeggiore) {
     }
 }
 
+// A flow off the range is an entry of the error report, shown whole after "[nnn] " ("$[nnn] "
+// in the batch summary) in 80 columns: at most 73 characters after the widest prefixes (zone
+// 24, step 99), the last slot, the highest codes and four- and five-digit flows. It stands
+// as written where it fits, else without the padding of its numbers, else in short words.
+TEST_F(PompeRete, RigaFuoriRangeNelReportSempreIntera) {
+    struct caso {
+        bool ventilatore;
+        int slot, codice;
+        double qmin, qmax, q;
+        const char* zona;  // the zone's prefix; empty: step 99 of a run of steps
+        const char* attesa;
+    };
+    const caso casi[] = {
+        // the batch summary cut this one at 74 characters ("...Q=2520.")
+        {true, 1, 5, 2520, 25000, 2506.1, "zona  2: ",
+         "zona 2: ventilatore 1 cod.5: Q=2506.1 mc/h prima di inizio curva Q=2520.0"},
+        {true, 8, 600, 2520, 25000, 2506.1, "zona 24: ",
+         "zona 24: ventilatore 8 cod.600: Q=2506.1 < inizio curva 2520.0"},
+        {true, 8, 600, 9000.5, 25000, 2500.4, "", "passo 99: ventilatore 8 cod.600: Q=2500.4 < inizio curva 9000.5"},
+        {true, 8, 600, 1000, 9000.5, 25000.4, "",
+         "passo 99: ventilatore 8 cod.600: Q=25000.4 mc/h oltre fine curva Q=9000.5"},
+        {false, 8, 250, 2345.6, 5000, 1234.5, "zona 24: ",
+         "zona 24: pompa 8 cod.250: Q=1234.5 mc/h prima di inizio curva Q=2345.6"},
+        {false, 8, 250, 5, 1234.5, 9876.5, "", "passo 99: pompa 8 cod.250: Q=9876.5 mc/h oltre fine curva Q=1234.5"},
+    };
+    const auto ventilatori_salvati = ventilatori_impianto;
+    dati_generali.codici_pompe[1] = 0;
+    dati_generali.rami_pompe[1] = 0;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.attesa);
+        dati_generali.tipo_rete = c.ventilatore ? 10 : 88;
+        if (c.ventilatore) {
+            ventilatori[c.codice] = tventilatore{};
+            ventilatori[c.codice].qmin = c.qmin;
+            ventilatori[c.codice].qmax = c.qmax;
+            num_ventilatori = c.codice;
+        } else {
+            pompe[c.codice] = pompa_quadratica(c.qmin, c.qmax);
+            num_pompe = c.codice;
+        }
+        dati_generali.codici_pompe[c.slot] = static_cast<std::int16_t>(c.codice);
+        dati_generali.rami_pompe[c.slot] = 1;
+        carica_pompe_impianto();
+        rami[1].portata = c.q;
+        num_righe_tabulato = 0;
+        num_log_errori = 0;
+        verifiche_fallite = 0;
+        if (*c.zona) {
+            verifica_range_pompe(c.zona);
+        } else {
+            azzera_passi_pompe();
+            registra_passo_pompe(99);
+            segnala_passi_pompe("passo");
+        }
+        ASSERT_EQ(num_log_errori, 1);
+        EXPECT_EQ(log_errori[1].str(), c.attesa);
+        EXPECT_LE(utf8_lunghezza(log_errori[1].str()), larghezza_voce_report);
+        EXPECT_EQ(verifiche_fallite, 1);
+        dati_generali.codici_pompe[c.slot] = 0;
+        dati_generali.rami_pompe[c.slot] = 0;
+    }
+    ventilatori_impianto = ventilatori_salvati;
+}
+
 // A flat efficiency of 50 %: absorbed 1417 x 2 = 2834 W, 1000 h a year: 2834 kWh.
 TEST_F(PompeRete, Rendimento) {
     pompe[1].con_rendimento = 1;

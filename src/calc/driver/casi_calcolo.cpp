@@ -32,15 +32,12 @@ namespace idraven {
 
 namespace {
 
-// The working point of pump slot 1 after a solution, at the next free index (at most 4).
+// The working flow of pump slot 1 after a solution, at the next free index (at most 4).
 void memorizza_punto_lavoro() {
     if (num_pompe_presenti() <= 0 || num_punti_lavoro >= 4) return;
     const std::uint16_t n = ++num_punti_lavoro;
     const std::int32_t ramo = dati_generali.rami_pompe[1];
     punti_lavoro_q[n] = ramo_valido(ramo) ? rami[ramo].portata : 0.0;
-    carica_pompa(dati_generali.codici_pompe[1]);
-    const double q = std::fabs(punti_lavoro_q[n]);
-    punti_lavoro_h[n] = prevalenza_pompa_slot(1, rete_antincendio() ? q * 0.06 : q);
 }
 
 }  // namespace
