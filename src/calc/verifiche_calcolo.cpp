@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -145,15 +147,21 @@ std::string verdetto_verifiche() {
 
 namespace {
 
-// The flow a user of a generic, aqueduct or irrigation network asks (its text's, m3/h: an
-// irrigator's is its nominal flow), 0 when it asks none.
-double portata_richiesta(std::int32_t u) {
+// The share of its flow that user u is asked in the current run: in an hour of a demand run,
+// the hour's demand (per cent) where its outlet law follows the demand; else all of it.
+double quota_domanda(std::int32_t u) {
+    return ora_domanda != 0 && segue_domanda_oraria(u) ? domanda_oraria[ora_domanda] / 100.0 : 1.0;
+}
+
+// The flow a user of a generic, aqueduct or irrigation network asks in a run where it is asked
+// `quota` of it (its text's, m3/h: an irrigator's is its nominal flow), 0 when it asks none.
+double portata_richiesta(std::int32_t u, double quota) {
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori()) return 0;
     const tutenza& x = utenze[u];
     const bool irrigatore = rete_irrigatori() && x.tipo_utenza == 12;
     if (x.tipo_utenza != 10 && x.tipo_utenza != 20 && !irrigatore) return 0;
     if (x.comando < 1 || x.comando > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo)) return 0;
-    return utenze_testo[x.comando].portata;
+    return utenze_testo[x.comando].portata * quota;
 }
 
 // The widest entry the error report shows whole: its lines are cut at 80 columns, after
@@ -198,10 +206,10 @@ double portata_catalogo_utenza(std::int32_t u, double richiesta) {
     return minima > 0 ? minima * richiesta / irrigatori[utenze[u].codice].qnom : 0;
 }
 
-// The least flow that serves user u: the catalogue's least flow, else the flow it asks; 0 when
-// it asks none.
-double portata_minima_servita(std::int32_t u) {
-    const double richiesta = portata_richiesta(u);
+// The least flow that serves user u asked `quota` of its flow: the catalogue's least flow, else
+// the flow it asks; 0 when it asks none.
+double portata_minima_servita(std::int32_t u, double quota) {
+    const double richiesta = portata_richiesta(u, quota);
     if (!(richiesta > 0)) return 0;
     const double catalogo = portata_catalogo_utenza(u, richiesta);
     return catalogo > 0 ? catalogo : richiesta;
@@ -212,10 +220,11 @@ double portata_minima_servita(std::int32_t u) {
 // judged against: that catalogue flow, or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
-void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
-    const double minima = portata_minima_servita(u);
-    if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return;
-    const double richiesta = portata_richiesta(u);
+// True when it fails.
+bool segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q, double quota) {
+    const double minima = portata_minima_servita(u, quota);
+    if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return false;
+    const double richiesta = portata_richiesta(u, quota);
     const bool catalogo = portata_catalogo_utenza(u, richiesta) > 0;
     const std::string portata = " Q=" + str_reale(q, 1, 3);
     const std::string servita = ": servita in parte";
@@ -225,7 +234,7 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
             prefisso, u,
             portata + " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
             breve));
-        return;
+        return true;
     }
     // the catalogue's own figure, or the share of it the user asks beside that figure; the share
     // alone where the figures leave no room
@@ -234,13 +243,14 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     if (proprio == record) {
         segnala_verifica_fallita(riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
                                              " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
-        return;
+        return true;
     }
     const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% del minimo" + servita;
     std::string riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita,
                                    "");
     if (riga == spazi_singoli(prefisso + nome_utenza(u))) riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
     segnala_verifica_fallita(riga);
+    return true;
 }
 
 // Whether user u is one the users' check judges: an active outlet of a kind whose users
@@ -250,20 +260,20 @@ bool utenza_giudicata(std::int32_t u) {
     return x.ramo != 0 && x.stato != 2 && !utenza_serbatoio(u) && !seconda_meta_erogatore(u);
 }
 
-// Judges user u at flow q after `prefisso`: a red line when it is not served (counted in the
-// answer) or served in part (a failed check). True when not served.
-bool giudica_utenza(const std::string& prefisso, std::int32_t u, double q) {
+enum class esito_utenza { servita, in_parte, non_servita };
+
+// Judges user u at flow q, in a run where it is asked `quota` of its flow, after `prefisso`: a
+// red line when it is not served (counted by the caller) or served in part (a failed check).
+esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double q, double quota) {
     // the flow an outlet gives follows from the head reaching it: none (nought, whatever the
     // sign of its round-off) means the head there is not above the one the user asks
-    if (q > portata_trascurabile()) {
-        segnala_servita_in_parte(prefisso, u, q);
-        return false;
-    }
+    if (q > portata_trascurabile())
+        return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte : esito_utenza::servita;
     const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
     const std::string riga = riga_utenza(prefisso, u, resto, resto);
     scrivi_riga_rossa(riga);
     registra_errore(riga);
-    return true;
+    return esito_utenza::non_servita;
 }
 
 bool rete_con_verifica_utenze() {
@@ -274,68 +284,111 @@ bool rete_con_verifica_utenze() {
 
 namespace {
 
-// The active users the current flows do not serve, each named in a red line that starts with
-// `prefisso`; their count.
-int conta_utenze_non_servite(const std::string& prefisso) {
-    if (!rete_con_verifica_utenze()) return 0;
-    int n = 0;
-    for (std::int32_t u = 1; u <= num_utenze; ++u)
-        if (utenza_giudicata(u) && giudica_utenza(prefisso, u, portata_erogatore(u))) ++n;
-    return n;
+// A user's worst settled run among those recorded (variable-level steps, hours of demand, the
+// design run before the hours): the prefix naming it, the flow it gave and the share of its
+// flow it was asked there.
+struct passo_utenza {
+    bool registrato = false;
+    std::string prefisso;
+    double q = 0;
+    double quota = 1;
+};
+// By user; empty when no run was recorded.
+std::vector<passo_utenza> peggiori_passi;
+// By user, after a calculation by zones: the lowest share a zone's line named it at (none:
+// infinity).
+std::vector<double> nominate_zone;
+
+// How far flow q falls short at user u asked `quota` of its flow: below 0 not served, else the
+// share of the least flow that serves it (1 for a user that asks none).
+double misura_servizio(std::int32_t u, double q, double quota) {
+    if (!(q > portata_trascurabile())) return -1;
+    const double minima = portata_minima_servita(u, quota);
+    return minima > 0 ? q / minima : 1;
 }
 
-// A user's worst settled step of a variable-level run: the step (0 none) and the flow it gave.
-struct passo_utenza {
-    int passo = 0;
-    double q = 0;
-};
-// By user; empty when no variable-level step was recorded.
-std::vector<passo_utenza> peggiori_passi;
+// The iteration stops when no flow would change by more than 0.1 % of itself: runs whose
+// shares differ by less are equal, and the earliest of them is the one named.
+constexpr double errore_portate_iterazione = 1e-3;
 
-// How far flow q falls short at user u: below 0 not served, else the share of the least flow
-// that serves it (1 for a user that asks none).
-double misura_servizio(std::int32_t u, double q) {
-    if (!(q > portata_trascurabile())) return -1;
-    const double minima = portata_minima_servita(u);
-    return minima > 0 ? q / minima : 1;
+// Whether share s (misura_servizio) is worse than s0 by more than the iteration's error.
+bool serve_peggio(double s, double s0) {
+    if (s0 < 0) return false;
+    return s < 0 || s < s0 * (1 - errore_portate_iterazione);
 }
 
 }  // namespace
 
 void azzera_passi_utenze() { peggiori_passi.clear(); }
 
-void registra_passo_utenze(int passo) {
+void azzera_zone_utenze() { nominate_zone.clear(); }
+
+void registra_passo_utenze(const std::string& prefisso) {
     if (!rete_con_verifica_utenze()) return;
     peggiori_passi.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1);
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         if (!utenza_giudicata(u)) continue;
         passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
         const double q = portata_erogatore(u);
-        // the earliest of equally bad steps
-        if (p.passo == 0 || misura_servizio(u, q) < misura_servizio(u, p.q)) p = {passo, q};
+        const double quota = quota_domanda(u);
+        if (!p.registrato || serve_peggio(misura_servizio(u, q, quota), misura_servizio(u, p.q, p.quota)))
+            p = {true, prefisso, q, quota};
     }
 }
 
+void registra_progetto_utenze() {
+    if (!peggiori_passi.empty() || zona_corrente > 0 || calcolo_convergente != 1) return;
+    registra_passo_utenze({});
+}
+
 int segnala_utenze_non_servite() {
-    // after a calculation by zones each zone has checked its own users; flows that did not
-    // settle are no result to check a user on
-    if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
     if (peggiori_passi.empty()) {
-        utenze_non_servite = conta_utenze_non_servite({});
+        // after a calculation by zones each zone has checked its own users; flows that did not
+        // settle are no result to check a user on
+        if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
+        utenze_non_servite = 0;
+        if (!rete_con_verifica_utenze()) return 0;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenza_giudicata(u) && giudica_utenza({}, u, portata_erogatore(u), quota_domanda(u)) ==
+                                           esito_utenza::non_servita)
+                ++utenze_non_servite;
         return utenze_non_servite;
     }
-    // variable levels: each user on its worst settled step
+    // runs recorded (settled ones only, whether or not the last one settled): each user on its
+    // worst; after zones, only where that is worse than what its zone's line already named
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
-        if (p.passo > 0 && giudica_utenza("passo" + str_intero(p.passo, 3) + ": ", u, p.q)) ++n;
+        if (!p.registrato) continue;
+        if (zona_corrente > 0 && u < static_cast<std::int32_t>(nominate_zone.size()) &&
+            !serve_peggio(misura_servizio(u, p.q, p.quota), nominate_zone[static_cast<std::size_t>(u)]))
+            continue;
+        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
     }
-    utenze_non_servite = n;
+    if (zona_corrente == 0) {
+        utenze_non_servite = n;
+        return utenze_non_servite;
+    }
+    // added to the zones' count once: the runs are forgotten
+    utenze_non_servite += n;
+    peggiori_passi.clear();
     return utenze_non_servite;
 }
 
 void segnala_utenze_non_servite_zona(int zona) {
-    utenze_non_servite += conta_utenze_non_servite("zona" + str_intero(zona, 3) + ": ");
+    if (!rete_con_verifica_utenze()) return;
+    const std::string prefisso = "zona" + str_intero(zona, 3) + ": ";
+    nominate_zone.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
+                         std::numeric_limits<double>::infinity());
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (!utenza_giudicata(u)) continue;
+        const double q = portata_erogatore(u);
+        const esito_utenza e = giudica_utenza(prefisso, u, q, 1);
+        if (e == esito_utenza::non_servita) ++utenze_non_servite;
+        if (e == esito_utenza::servita) continue;
+        double& nominata = nominate_zone[static_cast<std::size_t>(u)];
+        nominata = std::min(nominata, misura_servizio(u, q, 1));
+    }
 }
 
 void stampa_portate_negative() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
@@ -336,7 +337,7 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
         if (c.zona > 0) {
             segnala_utenze_non_servite_zona(c.zona);
         } else {
-            if (c.passo > 0) registra_passo_utenze(c.passo);
+            if (c.passo > 0) registra_passo_utenze("passo" + str_intero(c.passo, 3) + ": ");
             segnala_utenze_non_servite();
         }
         ASSERT_EQ(num_log_errori, 1);
@@ -347,4 +348,71 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
     azzera_passi_utenze();
     irrigatori[1] = salvato;
     num_irrigatori = num_salvato;
+}
+
+namespace {
+
+// One user of a generic network asking 30 m3/h, judged after runs recorded with the flows given.
+struct corse_utenza {
+    const char* nome;
+    std::vector<std::pair<std::string, double>> corse;  // prefix, flow
+    int convergente_alla_fine;
+    const char* attesa;  // the one entry of the error report
+};
+
+void una_utenza_da_30() {
+    dati_generali.tipo_rete = 7;
+    utenze[1] = tutenza{};
+    num_utenze = 1;
+    tutenza& x = utenze[1];
+    x.nodo = 13;
+    x.ramo = 1;
+    x.stato = 1;
+    x.comando = 1;
+    x.tipo_utenza = 10;
+    utenze_cambiate();
+    num_utenze_testo = 1;
+    utenze_testo[1].portata = 30;
+}
+
+}  // namespace
+
+// A user is judged on its worst recorded run: runs equal within the iteration's error on the
+// flows (0.1 %) name the earliest, whatever the drift of their figures; a run worse by more
+// is named. Runs recorded stay judged when the last run did not settle.
+TEST_F(VerificheCalcolo, UtenzaGiudicataSullaCorsaPeggiore) {
+    const corse_utenza casi[] = {
+        // 20.000 -> 19.985: 0.075 % less, within the error
+        {"deriva", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.985}}, 1,
+         "ora  1: utenza   1 nodo   13 Q=20.000 di 30.000 (66.7%): servita in parte"},
+        // 19.9: 0.5 % less than the first
+        {"calo vero", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.9}}, 1,
+         "ora  3: utenza   1 nodo   13 Q=19.900 di 30.000 (66.3%): servita in parte"},
+        {"non servita fra due serviti in parte", {{"passo  1: ", 20.0}, {"passo  2: ", 0.0}, {"passo  3: ", 0.0}}, 1,
+         "passo  2: utenza   1 nodo   13 Q=0.000: utenza non servita"},
+        // the last run did not settle: the settled ones before it are still judged
+        {"ultima corsa non convergente", {{"passo  1: ", 30.0}, {"passo  2: ", 15.0}}, 0,
+         "passo 2: utenza 1 nodo 13 Q=15.000 di 30.000 (50.0%): servita in parte"},
+    };
+    for (const corse_utenza& c : casi) {
+        SCOPED_TRACE(c.nome);
+        una_utenza_da_30();
+        num_log_errori = 0;
+        verifiche_fallite = 0;
+        utenze_non_servite = 0;
+        zona_corrente = 0;
+        azzera_passi_utenze();
+        calcolo_convergente = 1;
+        for (const auto& [prefisso, q] : c.corse) {
+            utenze[1].portata_utenza = q;
+            registra_passo_utenze(prefisso);
+        }
+        calcolo_convergente = static_cast<std::uint8_t>(c.convergente_alla_fine);
+        segnala_utenze_non_servite();
+        ASSERT_EQ(num_log_errori, 1);
+        EXPECT_EQ(log_errori[1].str(), c.attesa);
+        EXPECT_EQ(verifiche_fallite + utenze_non_servite, 1);
+    }
+    azzera_passi_utenze();
+    calcolo_convergente = 0;
 }

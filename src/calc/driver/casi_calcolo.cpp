@@ -123,6 +123,7 @@ void calcolo_a_zone() {
         return;
     }
     mostra_avanzamento("   calcolo a zone");
+    azzera_zone_utenze();
     for (std::int32_t z = 1; z <= num_zone; ++z) {
         attiva_utenze_zona(z);
         calcola_zona(static_cast<std::int16_t>(z), 1);
@@ -184,7 +185,7 @@ void calcolo_quote_variabili() {
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
         // the users are judged on every settled step, not on the last one alone
         if (calcolo_convergente == 1) {
-            registra_passo_utenze(j);
+            registra_passo_utenze("passo" + str_intero(j, 3) + ": ");
             registra_passo_pompe(j);
             registra_passo_idranti(j);
         }
