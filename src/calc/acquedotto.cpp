@@ -236,9 +236,12 @@ void calcolo_curva_domanda() {
         // pipes alone limit the flows. The slot keeps its zeros.
         if (domanda_oraria[k] <= 0) continue;
         calcolo_cross(1, 0, 500);
+        const std::string ora = "ora" + str_intero(k, 3) + ": ";
+        // an hour that does not settle is a failed check; its flows still fill the tables
+        if (calcolo_convergente != 1 && stop_calcolo == 0) segnala_non_convergente(ora);
         if (calcolo_convergente == 1) {
             registra_passo_pompe(k);
-            registra_passo_utenze("ora" + str_intero(k, 3) + ": ");
+            registra_passo_utenze(ora);
         }
         for (std::int32_t b = 1; b <= num_rami; ++b) {
             portate_zone[k][b] = rami[b].portata;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -150,7 +149,7 @@ namespace {
 // The share of its flow that user u is asked in the current run: in an hour of a demand run,
 // the hour's demand (per cent) where its outlet law follows the demand; else all of it.
 double quota_domanda(std::int32_t u) {
-    return ora_domanda != 0 && segue_domanda_oraria(u) ? domanda_oraria[ora_domanda] / 100.0 : 1.0;
+    return segue_domanda_oraria(u) ? quota_ora_domanda() : 1.0;
 }
 
 // The flow a user of a generic, aqueduct or irrigation network asks in a run where it is asked
@@ -284,9 +283,9 @@ bool rete_con_verifica_utenze() {
 
 namespace {
 
-// A user's worst settled run among those recorded (variable-level steps, hours of demand, the
-// design run before the hours): the prefix naming it, the flow it gave and the share of its
-// flow it was asked there.
+// A user's worst settled run among those recorded (zones, variable-level steps, hours of
+// demand, the design run before the hours): the prefix naming it, the flow it gave and the
+// share of its flow it was asked there.
 struct passo_utenza {
     bool registrato = false;
     std::string prefisso;
@@ -295,9 +294,6 @@ struct passo_utenza {
 };
 // By user; empty when no run was recorded.
 std::vector<passo_utenza> peggiori_passi;
-// By user, after a calculation by zones: the lowest share a zone's line named it at (none:
-// infinity).
-std::vector<double> nominate_zone;
 
 // How far flow q falls short at user u asked `quota` of its flow: below 0 not served, else the
 // share of the least flow that serves it (1 for a user that asks none).
@@ -307,21 +303,16 @@ double misura_servizio(std::int32_t u, double q, double quota) {
     return minima > 0 ? q / minima : 1;
 }
 
-// The iteration stops when no flow would change by more than 0.1 % of itself: runs whose
-// shares differ by less are equal, and the earliest of them is the one named.
-constexpr double errore_portate_iterazione = 1e-3;
-
-// Whether share s (misura_servizio) is worse than s0 by more than the iteration's error.
+// Whether share s (misura_servizio) is worse than s0 by more than the iteration's error on the
+// flows: runs closer than that are equal, and the earliest of them is the one named.
 bool serve_peggio(double s, double s0) {
     if (s0 < 0) return false;
-    return s < 0 || s < s0 * (1 - errore_portate_iterazione);
+    return s < 0 || s < s0 * (1 - errore_relativo_portate);
 }
 
 }  // namespace
 
 void azzera_passi_utenze() { peggiori_passi.clear(); }
-
-void azzera_zone_utenze() { nominate_zone.clear(); }
 
 void registra_passo_utenze(const std::string& prefisso) {
     if (!rete_con_verifica_utenze()) return;
@@ -343,8 +334,8 @@ void registra_progetto_utenze() {
 
 int segnala_utenze_non_servite() {
     if (peggiori_passi.empty()) {
-        // after a calculation by zones each zone has checked its own users; flows that did not
-        // settle are no result to check a user on
+        // after a calculation by zones no zone settled; flows that did not settle are no result
+        // to check a user on
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
         if (!rete_con_verifica_utenze()) return 0;
@@ -354,41 +345,21 @@ int segnala_utenze_non_servite() {
                 ++utenze_non_servite;
         return utenze_non_servite;
     }
-    // runs recorded (settled ones only, whether or not the last one settled): each user on its
-    // worst; after zones, only where that is worse than what its zone's line already named
+    // runs recorded (settled ones only, whether or not the last one settled): each user once,
+    // on its worst
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
-        if (!p.registrato) continue;
-        if (zona_corrente > 0 && u < static_cast<std::int32_t>(nominate_zone.size()) &&
-            !serve_peggio(misura_servizio(u, p.q, p.quota), nominate_zone[static_cast<std::size_t>(u)]))
-            continue;
-        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        if (p.registrato && giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
     }
-    if (zona_corrente == 0) {
-        utenze_non_servite = n;
-        return utenze_non_servite;
-    }
-    // added to the zones' count once: the runs are forgotten
-    utenze_non_servite += n;
-    peggiori_passi.clear();
+    utenze_non_servite = n;
     return utenze_non_servite;
 }
 
-void segnala_utenze_non_servite_zona(int zona) {
-    if (!rete_con_verifica_utenze()) return;
-    const std::string prefisso = "zona" + str_intero(zona, 3) + ": ";
-    nominate_zone.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1,
-                         std::numeric_limits<double>::infinity());
-    for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        if (!utenza_giudicata(u)) continue;
-        const double q = portata_erogatore(u);
-        const esito_utenza e = giudica_utenza(prefisso, u, q, 1);
-        if (e == esito_utenza::non_servita) ++utenze_non_servite;
-        if (e == esito_utenza::servita) continue;
-        double& nominata = nominate_zone[static_cast<std::size_t>(u)];
-        nominata = std::min(nominata, misura_servizio(u, q, 1));
-    }
+void registra_zona_utenze(int zona) { registra_passo_utenze("zona" + str_intero(zona, 3) + ": "); }
+
+void segnala_non_convergente(const std::string& prefisso) {
+    segnala_verifica_fallita(prefisso + "calcolo iterativo non convergente");
 }
 
 void stampa_portate_negative() {

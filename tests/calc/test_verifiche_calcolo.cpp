@@ -333,13 +333,10 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
         verifiche_fallite = 0;
         utenze_non_servite = 0;
         azzera_passi_utenze();
-        zona_corrente = 0;
-        if (c.zona > 0) {
-            segnala_utenze_non_servite_zona(c.zona);
-        } else {
-            if (c.passo > 0) registra_passo_utenze("passo" + str_intero(c.passo, 3) + ": ");
-            segnala_utenze_non_servite();
-        }
+        zona_corrente = static_cast<std::uint8_t>(c.zona);
+        if (c.zona > 0) registra_zona_utenze(c.zona);
+        if (c.passo > 0) registra_passo_utenze("passo" + str_intero(c.passo, 3) + ": ");
+        segnala_utenze_non_servite();
         ASSERT_EQ(num_log_errori, 1);
         EXPECT_EQ(log_errori[1].str(), c.attesa);
         EXPECT_LE(utf8_lunghezza(log_errori[1].str()), 73U);
