@@ -393,9 +393,6 @@ TEST_F(VerificheFallite, ZonaConLivelliVariabiliGiudicaOgniPasso) {
 // flows in the design run. Each user is judged against what it was asked in the run whose flow
 // is judged: the design run against its text's flow, an hour against the hour's share of it.
 TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
-    const std::vector<sostituzione> testi = {{"FAM=35,80", "QH=35,80,4"}, {"FAM=40,74", "QH=40,74,4"},
-                                             {"FAM=25,81", "QH=25,81,4"}, {"FAM=30,79", "QH=30,79,4"},
-                                             {"H=120", "H=400"}};
     // the archive's demand is put back whatever the cases do
     struct ripristina_domanda {
         const vettore<std::int32_t, 24> salvata = domanda_oraria;
@@ -404,11 +401,16 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
     const auto& domanda_salvata = ripristino.salvata;
     struct caso {
         const char* nome;
-        int ora;         // an hour whose demand is set to `domanda` (0 none)
+        const char* carico;  // the inlet head
+        int ora;             // an hour whose demand is set to `domanda` (0 none)
         int domanda;
     };
-    for (const caso c : {caso{"domanda del file", 0, 0}, caso{"ora 24 al 400 %", 24, 400}}) {
+    for (const caso c : {caso{"domanda del file", "H=400", 0, 0}, caso{"ora 24 al 400 %", "H=400", 24, 400},
+                         caso{"progetto corto", "H=95", 0, 0}}) {
         SCOPED_TRACE(c.nome);
+        const std::vector<sostituzione> testi = {{"FAM=35,80", "QH=35,80,4"}, {"FAM=40,74", "QH=40,74,4"},
+                                                 {"FAM=25,81", "QH=25,81,4"}, {"FAM=30,79", "QH=30,79,4"},
+                                                 {"H=120", c.carico}};
         domanda_oraria = domanda_salvata;
         const auto righe = calcola({c.nome, esempio("esempio_acquedotti.rete"), testi, [&] {
                                         if (c.ora > 0) domanda_oraria[c.ora] = c.domanda;
@@ -418,8 +420,13 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
         std::vector<std::string> voci;
         for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
         // the flows of the design run and of hour 24, from the test tree's solver: a user is
-        // named where it gets less than 99 % of what it was asked, on its worst run
-        std::vector<std::string> attese;
+        // named where it gets less than 99 % of what it was asked, once, on its worst run (the
+        // design run unless hour 24 serves it worse by more than 0.1 %)
+        struct peggiore {
+            int ora = -1;
+            double q = 0, chiesta = 0;
+        };
+        std::vector<peggiore> peggiori(static_cast<std::size_t>(num_utenze) + 1);
         for (const int ora : {0, 24}) {
             ora_domanda = static_cast<std::int16_t>(ora);
             const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
@@ -431,12 +438,19 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
                 if (ora == 24) {
                     EXPECT_NEAR(utenze[u].portata_utenza, q, 0.002) << "utenza " << u;
                 }
-                if (q >= 0.99 * chiesta) continue;
-                ASSERT_EQ(ora, c.ora) << "utenza " << u << " q=" << q << " di " << chiesta;
-                attese.push_back("ora 24: utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5) +
-                                 " Q=" + str_reale(q, 1, 3) + " di " + str_reale(chiesta, 1, 3) + " (" +
-                                 str_reale(100 * q / chiesta, 1, 1) + "%): servita in parte");
+                peggiore& p = peggiori[static_cast<std::size_t>(u)];
+                if (p.ora < 0 || q / chiesta < (1 - 1e-3) * p.q / p.chiesta) p = {ora, q, chiesta};
             }
+        }
+        std::vector<std::string> attese;
+        for (int u = 1; u <= num_utenze; ++u) {
+            const peggiore& p = peggiori[static_cast<std::size_t>(u)];
+            if (p.q >= 0.99 * p.chiesta) continue;
+            ASSERT_EQ(p.ora, c.ora) << "utenza " << u << " q=" << p.q << " di " << p.chiesta;
+            attese.push_back(std::string(p.ora ? "ora 24: " : "") + "utenza" + str_intero(u, 4) + " nodo" +
+                             str_intero(utenze[u].nodo, 5) + " Q=" + str_reale(p.q, 1, 3) + " di " +
+                             str_reale(p.chiesta, 1, 3) + " (" + str_reale(100 * p.q / p.chiesta, 1, 1) +
+                             "%): servita in parte");
         }
         ora_domanda = 24;
         EXPECT_EQ(voci, attese);
@@ -444,6 +458,10 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
         if (!attese.empty()) {
             EXPECT_TRUE(ha(righe, "@Il calcolo converge ma " + str_intero(static_cast<long long>(attese.size())) +
                                       " verifiche non superate"));
+        }
+        // the design case is short at the design run
+        if (std::string_view(c.nome) == "progetto corto") {
+            EXPECT_FALSE(attese.empty());
         }
     }
 }
