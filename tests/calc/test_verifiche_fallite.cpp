@@ -466,6 +466,34 @@ TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
     }
 }
 
+// A demand run leaves the last hour set: calculated again from the drawing, the design run
+// still draws at the full demand and names its users on the design run's flows.
+TEST_F(VerificheFallite, RicalcoloDalDisegnoConDomandaPienaNelProgetto) {
+    struct ripristina_domanda {
+        const vettore<std::int32_t, 24> salvata = domanda_oraria;
+        ~ripristina_domanda() { domanda_oraria = salvata; }
+    } ripristino;
+    const auto righe = calcola({"ricalcolo", fixture("acquedotto_domanda_pompa.rete"), {}, [] {}, ""});
+    ASSERT_EQ(calcolo_convergente, 1);
+    ASSERT_EQ(ora_domanda, 24);
+    std::vector<std::string> voci;
+    for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+    // user 1 at the design run, from the test tree's solver
+    ora_domanda = 0;
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ora_domanda = 24;
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double q = s.portate_utenze[1];
+    const double chiesta = utenze_testo[utenze[1].comando].portata;
+    ASSERT_LT(q, 0.99 * chiesta);
+    const std::string attesa = "utenza   1 nodo" + str_intero(utenze[1].nodo, 5) + " Q=" + str_reale(q, 1, 3) +
+                               " di " + str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 1) +
+                               "%): servita in parte";
+    EXPECT_EQ(attesa, "utenza   1 nodo    8 Q=9.693 di 12.600 (76.9%): servita in parte");
+    EXPECT_NE(std::find(voci.begin(), voci.end(), attesa), voci.end()) << testing::PrintToString(voci);
+    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+}
+
 // A suction height where no NPSH check is made: the ASP= text is named as ignored, and the
 // calculation is the one of the project without it (outside fire networks the fields the text
 // fills hold the air's altitude, the aqueduct's demand switch, the lockshield series).
