@@ -331,6 +331,22 @@ TEST_F(Acquedotto, OraScarsaTieneLaLeggeDiUscita) {
     }
 }
 
+// An hour that does not settle is a failed check named by its hour, as a variable-level step's:
+// pipes without losses and an hour whose share leaves the outlets almost none bound no flow.
+TEST_F(Acquedotto, OraNonConvergenteVerificaFallita) {
+    domanda({100, 2000000000});
+    rete_due_utenze();
+    for (int b = 1; b <= num_rami; ++b) rami[b].tubazione = 0;
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    calcola();
+    EXPECT_EQ(calcolo_convergente, 0);
+    EXPECT_GT(portate_zone[1][1], 0);  // hour 1 settled
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "ora  2: calcolo iterativo non convergente");
+    EXPECT_EQ(verifiche_fallite, 1);
+}
+
 // A user without an outlet law (no generic-user code) keeps its fixed flow whatever the hour's
 // demand: the run names it in a red line and fails a check, so that its flat hourly flows are
 // not read as following the demand. Users that all have a law pass.
