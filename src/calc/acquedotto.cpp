@@ -149,6 +149,11 @@ double coeff_contemporaneita(long long famiglie) {
 
 // ---- demand calculation
 
+bool segue_domanda_oraria(std::int32_t u) {
+    const std::int32_t c = utenze[u].codice;
+    return c >= 1 && c <= std::min<int>(num_generici, max_erogatori);
+}
+
 namespace {
 
 // The flow drawn by user u in slot k: the magnitude of its branch's flow, 0 without a branch.
@@ -192,9 +197,7 @@ void tabella_portate_domanda(bool per_rami, int primo, int ultimo) {
 void segnala_utenze_a_portata_fissa() {
     std::vector<std::int32_t> fisse;
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
-        if (utenze[u].stato == 2) continue;
-        const std::int32_t c = utenze[u].codice;
-        if (c < 1 || c > std::min<int>(num_generici, max_erogatori)) fisse.push_back(u);
+        if (utenze[u].stato != 2 && !segue_domanda_oraria(u)) fisse.push_back(u);
     }
     if (fisse.empty()) return;
     // one line, within the error report's width: the first users that fit, then "..."
@@ -223,6 +226,9 @@ void calcolo_curva_domanda() {
         }
     segnala_utenze_a_portata_fissa();
     azzera_passi_pompe();
+    // the users are judged on the design run and on every settled hour, each against what it
+    // was asked there
+    registra_progetto_utenze();
     for (int k = 1; k <= ore_domanda; ++k) {
         ora_domanda = static_cast<std::int16_t>(k);
         scrivi_riga_tabulato(" calcolo secondo curva domanda progr=" + str_intero(k, 3));
@@ -230,7 +236,13 @@ void calcolo_curva_domanda() {
         // pipes alone limit the flows. The slot keeps its zeros.
         if (domanda_oraria[k] <= 0) continue;
         calcolo_cross(1, 0, 500);
-        if (calcolo_convergente == 1) registra_passo_pompe(k);
+        const std::string ora = "ora" + str_intero(k, 3) + ": ";
+        // an hour that does not settle is a failed check; its flows still fill the tables
+        if (calcolo_convergente != 1 && stop_calcolo == 0) segnala_non_convergente(ora);
+        if (calcolo_convergente == 1) {
+            registra_passo_pompe(k);
+            registra_passo_utenze(ora);
+        }
         for (std::int32_t b = 1; b <= num_rami; ++b) {
             portate_zone[k][b] = rami[b].portata;
             perdite_zone[k][b] = std::fabs(calcola_perdita_ramo(b));

@@ -55,6 +55,10 @@ void scrivi_domanda_acquedotto(const std::filesystem::path& percorso);
 // 0.075 beyond 1000 families, 0 for none.
 double coeff_contemporaneita(long long famiglie);
 
+// Whether the hour's demand scales user u's outlet law (its code is a generic user's); a user
+// without one keeps its flow at every hour.
+bool segue_domanda_oraria(std::int32_t u);
+
 // The 24-hour run: one Hardy Cross solution per hour of demand on the network as the
 // nominal calculation left it, the flows, losses and velocities of hour h in slot h, then
 // the branch, user and total tables. ora_domanda is left at the last hour.

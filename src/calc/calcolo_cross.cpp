@@ -911,10 +911,10 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         }
         bool fermi = true;
         for (std::size_t b = 0; b < sistema.rami.size() && fermi; ++b)
-            fermi = std::fabs(variazione_rami[b]) <= 1e-3 * std::fabs(rami[sistema.rami[b]].portata) + soglia;
+            fermi = std::fabs(variazione_rami[b]) <= errore_relativo_portate * std::fabs(rami[sistema.rami[b]].portata) + soglia;
         for (std::size_t g = 0; g < sistema.utenze.size() && fermi; ++g)
             fermi = std::fabs(variazione_utenze[g]) <=
-                    1e-3 * std::fabs(utenze[sistema.utenze[g]].portata_utenza) + soglia;
+                    errore_relativo_portate * std::fabs(utenze[sistema.utenze[g]].portata_utenza) + soglia;
         const double e = n > 0 ? somma / static_cast<double>(n) : 0;
         storia_errori[it] = e;
         scrivi_riga_tabulato("iterazione=  " + str_intero(it, 3) + "      errore medio=" +

@@ -14,6 +14,7 @@
 #include "base/tabulato.h"
 #include "base/testo.h"
 #include "base/tipi_rete.h"
+#include "calc/acquedotto.h"
 #include "calc/calcolo_cross.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
@@ -145,15 +146,21 @@ std::string verdetto_verifiche() {
 
 namespace {
 
-// The flow a user of a generic, aqueduct or irrigation network asks (its text's, m3/h: an
-// irrigator's is its nominal flow), 0 when it asks none.
-double portata_richiesta(std::int32_t u) {
+// The share of its flow that user u is asked in the current run: in an hour of a demand run,
+// the hour's demand (per cent) where its outlet law follows the demand; else all of it.
+double quota_domanda(std::int32_t u) {
+    return segue_domanda_oraria(u) ? quota_ora_domanda() : 1.0;
+}
+
+// The flow a user of a generic, aqueduct or irrigation network asks in a run where it is asked
+// `quota` of it (its text's, m3/h: an irrigator's is its nominal flow), 0 when it asks none.
+double portata_richiesta(std::int32_t u, double quota) {
     if (!rete_generica() && !rete_acquedotto() && !rete_irrigatori()) return 0;
     const tutenza& x = utenze[u];
     const bool irrigatore = rete_irrigatori() && x.tipo_utenza == 12;
     if (x.tipo_utenza != 10 && x.tipo_utenza != 20 && !irrigatore) return 0;
     if (x.comando < 1 || x.comando > std::min<std::int32_t>(num_utenze_testo, max_utenze_testo)) return 0;
-    return utenze_testo[x.comando].portata;
+    return utenze_testo[x.comando].portata * quota;
 }
 
 // A red line about user u after `prefisso` (a zone's, a step's): prefisso + nome_utenza(u) +
@@ -181,10 +188,10 @@ double portata_catalogo_utenza(std::int32_t u, double richiesta) {
     return minima > 0 ? minima * richiesta / irrigatori[utenze[u].codice].qnom : 0;
 }
 
-// The least flow that serves user u: the catalogue's least flow, else the flow it asks; 0 when
-// it asks none.
-double portata_minima_servita(std::int32_t u) {
-    const double richiesta = portata_richiesta(u);
+// The least flow that serves user u asked `quota` of its flow: the catalogue's least flow, else
+// the flow it asks; 0 when it asks none.
+double portata_minima_servita(std::int32_t u, double quota) {
+    const double richiesta = portata_richiesta(u, quota);
     if (!(richiesta > 0)) return 0;
     const double catalogo = portata_catalogo_utenza(u, richiesta);
     return catalogo > 0 ? catalogo : richiesta;
@@ -195,10 +202,11 @@ double portata_minima_servita(std::int32_t u) {
 // judged against: that catalogue flow, or the share it gets of the flow it asks.
 constexpr double tolleranza_servita = 0.01;
 
-void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q) {
-    const double minima = portata_minima_servita(u);
-    if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return;
-    const double richiesta = portata_richiesta(u);
+// True when it fails.
+bool segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, double q, double quota) {
+    const double minima = portata_minima_servita(u, quota);
+    if (!(minima > 0) || q >= (1 - tolleranza_servita) * minima) return false;
+    const double richiesta = portata_richiesta(u, quota);
     const bool catalogo = portata_catalogo_utenza(u, richiesta) > 0;
     const std::string portata = " Q=" + str_reale(q, 1, 3);
     const std::string servita = ": servita in parte";
@@ -208,7 +216,7 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
             prefisso, u,
             portata + " di " + str_reale(richiesta, 1, 3) + " (" + str_reale(100 * q / richiesta, 1, 1) + "%)" + servita,
             breve));
-        return;
+        return true;
     }
     // the catalogue's own figure, or the share of it the user asks beside that figure; the share
     // alone where the figures leave no room
@@ -217,13 +225,14 @@ void segnala_servita_in_parte(const std::string& prefisso, std::int32_t u, doubl
     if (proprio == record) {
         segnala_verifica_fallita(riga_utenza(prefisso, u, portata + " < catalogo " + record + servita,
                                              " Q=" + str_reale(100 * q / minima, 1, 1) + "% del catalogo" + servita));
-        return;
+        return true;
     }
     const std::string breve = " Q=" + str_reale(100 * q / minima, 1, 1) + "% del minimo" + servita;
     std::string riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + " (catalogo " + record + ")" + servita,
                                    "");
     if (riga == spazi_singoli(prefisso + nome_utenza(u))) riga = riga_utenza(prefisso, u, portata + " < minimo " + proprio + servita, breve);
     segnala_verifica_fallita(riga);
+    return true;
 }
 
 // Whether user u is one the users' check judges: an active outlet of a kind whose users
@@ -233,20 +242,20 @@ bool utenza_giudicata(std::int32_t u) {
     return x.ramo != 0 && x.stato != 2 && !utenza_serbatoio(u) && !seconda_meta_erogatore(u);
 }
 
-// Judges user u at flow q after `prefisso`: a red line when it is not served (counted in the
-// answer) or served in part (a failed check). True when not served.
-bool giudica_utenza(const std::string& prefisso, std::int32_t u, double q) {
+enum class esito_utenza { servita, in_parte, non_servita };
+
+// Judges user u at flow q, in a run where it is asked `quota` of its flow, after `prefisso`: a
+// red line when it is not served (counted by the caller) or served in part (a failed check).
+esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double q, double quota) {
     // the flow an outlet gives follows from the head reaching it: none (nought, whatever the
     // sign of its round-off) means the head there is not above the one the user asks
-    if (q > portata_trascurabile()) {
-        segnala_servita_in_parte(prefisso, u, q);
-        return false;
-    }
+    if (q > portata_trascurabile())
+        return segnala_servita_in_parte(prefisso, u, q, quota) ? esito_utenza::in_parte : esito_utenza::servita;
     const std::string resto = " Q=" + str_reale(q, 1, 3) + ": utenza non servita";
     const std::string riga = riga_utenza(prefisso, u, resto, resto);
     scrivi_riga_rossa(riga);
     registra_errore(riga);
-    return true;
+    return esito_utenza::non_servita;
 }
 
 bool rete_con_verifica_utenze() {
@@ -257,68 +266,83 @@ bool rete_con_verifica_utenze() {
 
 namespace {
 
-// The active users the current flows do not serve, each named in a red line that starts with
-// `prefisso`; their count.
-int conta_utenze_non_servite(const std::string& prefisso) {
-    if (!rete_con_verifica_utenze()) return 0;
-    int n = 0;
-    for (std::int32_t u = 1; u <= num_utenze; ++u)
-        if (utenza_giudicata(u) && giudica_utenza(prefisso, u, portata_erogatore(u))) ++n;
-    return n;
-}
-
-// A user's worst settled step of a variable-level run: the step (0 none) and the flow it gave.
+// A user's worst settled run among those recorded (zones, variable-level steps, hours of
+// demand, the design run before the hours): the prefix naming it, the flow it gave and the
+// share of its flow it was asked there.
 struct passo_utenza {
-    int passo = 0;
+    bool registrato = false;
+    std::string prefisso;
     double q = 0;
+    double quota = 1;
 };
-// By user; empty when no variable-level step was recorded.
+// By user; empty when no run was recorded.
 std::vector<passo_utenza> peggiori_passi;
 
-// How far flow q falls short at user u: below 0 not served, else the share of the least flow
-// that serves it (1 for a user that asks none).
-double misura_servizio(std::int32_t u, double q) {
+// How far flow q falls short at user u asked `quota` of its flow: below 0 not served, else the
+// share of the least flow that serves it (1 for a user that asks none).
+double misura_servizio(std::int32_t u, double q, double quota) {
     if (!(q > portata_trascurabile())) return -1;
-    const double minima = portata_minima_servita(u);
+    const double minima = portata_minima_servita(u, quota);
     return minima > 0 ? q / minima : 1;
+}
+
+// Whether share s (misura_servizio) is worse than s0 by more than the iteration's error on the
+// flows: runs closer than that are equal, and the earliest of them is the one named.
+bool serve_peggio(double s, double s0) {
+    if (s0 < 0) return false;
+    return s < 0 || s < s0 * (1 - errore_relativo_portate);
 }
 
 }  // namespace
 
 void azzera_passi_utenze() { peggiori_passi.clear(); }
 
-void registra_passo_utenze(int passo) {
+void registra_passo_utenze(const std::string& prefisso) {
     if (!rete_con_verifica_utenze()) return;
     peggiori_passi.resize(static_cast<std::size_t>(std::max<std::int32_t>(num_utenze, 0)) + 1);
     for (std::int32_t u = 1; u <= num_utenze; ++u) {
         if (!utenza_giudicata(u)) continue;
         passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
         const double q = portata_erogatore(u);
-        // the earliest of equally bad steps
-        if (p.passo == 0 || misura_servizio(u, q) < misura_servizio(u, p.q)) p = {passo, q};
+        const double quota = quota_domanda(u);
+        if (!p.registrato || serve_peggio(misura_servizio(u, q, quota), misura_servizio(u, p.q, p.quota)))
+            p = {true, prefisso, q, quota};
     }
 }
 
+void registra_progetto_utenze() {
+    if (!peggiori_passi.empty() || zona_corrente > 0 || calcolo_convergente != 1) return;
+    registra_passo_utenze({});
+}
+
 int segnala_utenze_non_servite() {
-    // after a calculation by zones each zone has checked its own users; flows that did not
-    // settle are no result to check a user on
-    if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
     if (peggiori_passi.empty()) {
-        utenze_non_servite = conta_utenze_non_servite({});
+        // after a calculation by zones no zone settled; flows that did not settle are no result
+        // to check a user on
+        if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
+        utenze_non_servite = 0;
+        if (!rete_con_verifica_utenze()) return 0;
+        for (std::int32_t u = 1; u <= num_utenze; ++u)
+            if (utenza_giudicata(u) && giudica_utenza({}, u, portata_erogatore(u), quota_domanda(u)) ==
+                                           esito_utenza::non_servita)
+                ++utenze_non_servite;
         return utenze_non_servite;
     }
-    // variable levels: each user on its worst settled step
+    // runs recorded (settled ones only, whether or not the last one settled): each user once,
+    // on its worst
     int n = 0;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
-        if (p.passo > 0 && giudica_utenza("passo" + str_intero(p.passo, 3) + ": ", u, p.q)) ++n;
+        if (p.registrato && giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
     }
     utenze_non_servite = n;
     return utenze_non_servite;
 }
 
-void segnala_utenze_non_servite_zona(int zona) {
-    utenze_non_servite += conta_utenze_non_servite("zona" + str_intero(zona, 3) + ": ");
+void registra_zona_utenze(int zona) { registra_passo_utenze("zona" + str_intero(zona, 3) + ": "); }
+
+void segnala_non_convergente(const std::string& prefisso) {
+    segnala_verifica_fallita(prefisso + "calcolo iterativo non convergente");
 }
 
 void stampa_portate_negative() {

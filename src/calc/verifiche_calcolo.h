@@ -38,18 +38,30 @@ void verifica_velocita_nominali();
 // both (" Q=0.368 < minimo 0.784 (catalogo 0.610)"). A line wider than the error report shows
 // is written without the padding of its numbers (then without the catalogue's figure beside
 // the minimum), or else with the share alone (" Q=52.6% della richiesta", "% del minimo").
-// After variable-level steps (registra_passo_utenze) each user is judged on its worst settled
-// step, its line after "passo  n: ". After a calculation by zones (zona_corrente > 0), or one
-// that did not converge, it checks nothing more and returns the count it has.
+// A user is judged against what it was asked in the run whose flow is judged: in an hour of a
+// demand run, the hour's share of its flow where its outlet law follows the demand.
+// After runs recorded by registra_passo_utenze (zones, variable-level steps, hours) each user
+// short in some run is named once, on its worst settled one, its line after that run's prefix,
+// and counted once, whether or not the last run settled; else, after a calculation by zones
+// (zona_corrente > 0) none of which settled, or one that did not converge, it checks nothing
+// more and returns the count it has.
 int segnala_utenze_non_servite();
-// Records, for each user the check above judges, the current flows of variable-level step
-// `passo` when they serve it worse than any step recorded before (the earliest of equal ones).
-void registra_passo_utenze(int passo);
-// Forgets the steps recorded: the users are judged on the current flows again.
+// Records, for each user the check above judges, the current (settled) flows of a run named by
+// `prefisso` ("zona  z: ", "passo  n: ", "ora  h: ", "" for the design run) when they serve it
+// worse than any run recorded before by more than the iteration's error on the flows (else the
+// earliest).
+void registra_passo_utenze(const std::string& prefisso);
+// The same for the settled run of zone `zona` ("zona  z: ").
+void registra_zona_utenze(int zona);
+// Before the hours of a demand run: records the design run's flows, unless runs were recorded
+// already (variable-level steps, whose first is at the starting levels), zones judged the users,
+// or the flows did not settle.
+void registra_progetto_utenze();
+// Forgets the runs recorded: the users are judged on the current flows again.
 void azzera_passi_utenze();
-// The same check on the users of zone `zona` at the end of its run, each line naming the zone;
-// the count adds to utenze_non_servite.
-void segnala_utenze_non_servite_zona(int zona);
+// A run named by `prefisso` ("zona  z: ", "ora  h: ", ...) whose iteration did not settle: a
+// failed check.
+void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing

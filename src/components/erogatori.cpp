@@ -86,10 +86,12 @@ void grafico_erogatore(const T& e, std::int32_t n, std::string_view titolo_x) {
 
 double tidrante::perdita(double q) const { return k > 0 ? perdita_k(q, k) : 0; }
 
+double quota_ora_domanda() { return ora_domanda != 0 ? domanda_oraria[ora_domanda] / 100.0 : 1.0; }
+
 double tgenerico::perdita(double q) const {
-    double coefficiente = k;
-    if (ora_domanda != 0) coefficiente = coefficiente * domanda_oraria[ora_domanda] / 100;
-    return coefficiente > k_minimo_generico ? perdita_k(q, coefficiente) : 0;
+    if (!con_legge()) return 0;
+    const double coefficiente = k * quota_ora_domanda();
+    return coefficiente > 0 ? perdita_k(q, coefficiente) : 0;
 }
 
 double tirrigatore::perdita(double portata) const {

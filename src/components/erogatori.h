@@ -39,8 +39,8 @@ inline constexpr double k_minimo_generico = 0.01;
 // own class.
 class tgenerico : public tidrante {
 public:
-    // Loss in Pa with k scaled by the demand of the hour ora_domanda (when not 0): (|q| /
-    // K)^2 x 100000, 0 when K is not above k_minimo_generico.
+    // Loss in Pa with k scaled by quota_ora_domanda: (|q| / K)^2 x 100000; 0 when k itself is
+    // not above k_minimo_generico (no outlet law, whatever the hour) or the hour asks nothing.
     double perdita(double q) const;
     // Whether its archive coefficient is an outlet law (above k_minimo_generico).
     bool con_legge() const { return k > k_minimo_generico; }
@@ -138,5 +138,8 @@ void disegna_grafico_irrigatore();
 // hour, % of the maximum, hours 1..24.
 extern std::int16_t ora_domanda;
 extern vettore<std::int32_t, 24> domanda_oraria;
+// The share of its flow a generic user draws in the hour ora_domanda (its demand / 100); 1
+// outside a demand run.
+double quota_ora_domanda();
 
 }  // namespace idraven

@@ -309,6 +309,44 @@ TEST_F(Acquedotto, CurvaDomandaUnaSoluzionePerOra) {
     EXPECT_EQ(test::righe_visore_scritte(), righe);
 }
 
+// An outlet law is one by its archive coefficient: an hour whose share scales it below the
+// least coefficient still draws by it, a small share of the design flow, not by the pipes alone.
+TEST_F(Acquedotto, OraScarsaTieneLaLeggeDiUscita) {
+    generici[1].k = 0.5;
+    domanda({1, 100});
+    rete_due_utenze();
+    calcola();
+    ASSERT_EQ(calcolo_convergente, 1);
+    for (const auto& [ora, k] : {std::pair{1, 0.005}, std::pair{2, 0.5}}) {
+        SCOPED_TRACE(ora);
+        const auto [q3, q4] = soluzione(k);
+        EXPECT_NEAR(std::fabs(portate_zone[ora][2]), q3, 0.01 * q3 + 1e-4);
+        EXPECT_NEAR(portate_zone[ora][3], q4, 0.01 * q4 + 1e-4);
+    }
+    // at 1 % each outlet draws about 1 % of its full-demand flow (less pipe loss, a little more)
+    for (int b : {2, 3}) {
+        const double r = std::fabs(portate_zone[1][b] / portate_zone[2][b]);
+        EXPECT_GT(r, 0.01) << b;
+        EXPECT_LT(r, 0.0105) << b;
+    }
+}
+
+// An hour that does not settle is a failed check named by its hour, as a variable-level step's:
+// pipes without losses and an hour whose share leaves the outlets almost none bound no flow.
+TEST_F(Acquedotto, OraNonConvergenteVerificaFallita) {
+    domanda({100, 2000000000});
+    rete_due_utenze();
+    for (int b = 1; b <= num_rami; ++b) rami[b].tubazione = 0;
+    verifiche_fallite = 0;
+    num_log_errori = 0;
+    calcola();
+    EXPECT_EQ(calcolo_convergente, 0);
+    EXPECT_GT(portate_zone[1][1], 0);  // hour 1 settled
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), "ora  2: calcolo iterativo non convergente");
+    EXPECT_EQ(verifiche_fallite, 1);
+}
+
 // A user without an outlet law (no generic-user code) keeps its fixed flow whatever the hour's
 // demand: the run names it in a red line and fails a check, so that its flat hourly flows are
 // not read as following the demand. Users that all have a law pass.

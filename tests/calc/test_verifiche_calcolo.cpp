@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
@@ -332,13 +333,10 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
         verifiche_fallite = 0;
         utenze_non_servite = 0;
         azzera_passi_utenze();
-        zona_corrente = 0;
-        if (c.zona > 0) {
-            segnala_utenze_non_servite_zona(c.zona);
-        } else {
-            if (c.passo > 0) registra_passo_utenze(c.passo);
-            segnala_utenze_non_servite();
-        }
+        zona_corrente = static_cast<std::uint8_t>(c.zona);
+        if (c.zona > 0) registra_zona_utenze(c.zona);
+        if (c.passo > 0) registra_passo_utenze("passo" + str_intero(c.passo, 3) + ": ");
+        segnala_utenze_non_servite();
         ASSERT_EQ(num_log_errori, 1);
         EXPECT_EQ(log_errori[1].str(), c.attesa);
         EXPECT_LE(utf8_lunghezza(log_errori[1].str()), larghezza_voce_report);
@@ -347,4 +345,165 @@ TEST_F(VerificheCalcolo, RigaUtenzaNelReportErroriSempreIntera) {
     azzera_passi_utenze();
     irrigatori[1] = salvato;
     num_irrigatori = num_salvato;
+}
+
+namespace {
+
+// One user of a generic network asking 30 m3/h, judged after runs recorded with the flows given.
+struct corse_utenza {
+    const char* nome;
+    std::vector<std::pair<std::string, double>> corse;  // prefix, flow
+    int convergente_alla_fine;
+    const char* attesa;  // the one entry of the error report
+};
+
+void una_utenza_da_30() {
+    dati_generali.tipo_rete = 7;
+    utenze[1] = tutenza{};
+    num_utenze = 1;
+    tutenza& x = utenze[1];
+    x.nodo = 13;
+    x.ramo = 1;
+    x.stato = 1;
+    x.comando = 1;
+    x.tipo_utenza = 10;
+    utenze_cambiate();
+    num_utenze_testo = 1;
+    utenze_testo[1].portata = 30;
+}
+
+}  // namespace
+
+// A user is judged on its worst recorded run: runs equal within the iteration's error on the
+// flows (0.1 %) name the earliest, whatever the drift of their figures; a run worse by more
+// is named. Runs recorded stay judged when the last run did not settle.
+TEST_F(VerificheCalcolo, UtenzaGiudicataSullaCorsaPeggiore) {
+    const corse_utenza casi[] = {
+        // 20.000 -> 19.985: 0.075 % less, within the error
+        {"deriva", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.985}}, 1,
+         "ora  1: utenza   1 nodo   13 Q=20.000 di 30.000 (66.7%): servita in parte"},
+        // 19.9: 0.5 % less than the first
+        {"calo vero", {{"ora  1: ", 20.0}, {"ora  2: ", 19.99}, {"ora  3: ", 19.9}}, 1,
+         "ora  3: utenza   1 nodo   13 Q=19.900 di 30.000 (66.3%): servita in parte"},
+        {"non servita fra due serviti in parte", {{"passo  1: ", 20.0}, {"passo  2: ", 0.0}, {"passo  3: ", 0.0}}, 1,
+         "passo  2: utenza   1 nodo   13 Q=0.000: utenza non servita"},
+        // the last run did not settle: the settled ones before it are still judged
+        {"ultima corsa non convergente", {{"passo  1: ", 30.0}, {"passo  2: ", 15.0}}, 0,
+         "passo 2: utenza 1 nodo 13 Q=15.000 di 30.000 (50.0%): servita in parte"},
+    };
+    for (const corse_utenza& c : casi) {
+        SCOPED_TRACE(c.nome);
+        una_utenza_da_30();
+        num_log_errori = 0;
+        verifiche_fallite = 0;
+        utenze_non_servite = 0;
+        zona_corrente = 0;
+        azzera_passi_utenze();
+        calcolo_convergente = 1;
+        for (const auto& [prefisso, q] : c.corse) {
+            utenze[1].portata_utenza = q;
+            registra_passo_utenze(prefisso);
+        }
+        calcolo_convergente = static_cast<std::uint8_t>(c.convergente_alla_fine);
+        segnala_utenze_non_servite();
+        ASSERT_EQ(num_log_errori, 1);
+        EXPECT_EQ(log_errori[1].str(), c.attesa);
+        EXPECT_EQ(verifiche_fallite + utenze_non_servite, 1);
+    }
+    azzera_passi_utenze();
+    calcolo_convergente = 0;
+}
+
+namespace {
+
+std::string a_spazi_singoli(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ' || r.empty() || r.back() != ' ') r += c;
+    return r;
+}
+
+}  // namespace
+
+// Two users asking 30 m3/h each, short in several runs (zones, variable-level steps, hours of
+// a demand run, the design run): each is named once, on its worst run with that run's prefix,
+// and counted once.
+TEST_F(VerificheCalcolo, UtenzaCortaInPiuCorseNominataUnaVolta) {
+    struct corsa {
+        const char* prefisso;
+        int ora;       // the hour of the run (0 none), whose demand is `domanda` %
+        int domanda;
+        double q1, q2;
+    };
+    struct caso {
+        const char* nome;
+        std::vector<corsa> corse;
+        std::vector<std::string> attese;
+    };
+    const caso casi[] = {
+        {"due zone e un passo",
+         {{"zona  1: ", 0, 0, 30, 14.97}, {"zona  2: ", 0, 0, 10, 27.27}, {"passo  4: ", 0, 0, 30, 5.25}},
+         {"zona 2: utenza 1 nodo 13 Q=10.000 di 30.000 (33.3%): servita in parte",
+          "passo 4: utenza 2 nodo 14 Q=5.250 di 30.000 (17.5%): servita in parte"}},
+        {"la stessa portata in due zone",
+         {{"zona  1: ", 0, 0, 20.226, 30}, {"zona  2: ", 0, 0, 20.226, 30}},
+         {"zona 1: utenza 1 nodo 13 Q=20.226 di 30.000 (67.4%): servita in parte"}},
+        // hour 3 asks half: 10 of 15 is the zone's share, 6 of 15 is worse
+        {"zone e ore",
+         {{"zona  1: ", 0, 0, 20, 30}, {"ora  3: ", 3, 50, 10, 6}},
+         {"zona 1: utenza 1 nodo 13 Q=20.000 di 30.000 (66.7%): servita in parte",
+          "ora 3: utenza 2 nodo 14 Q=6.000 di 15.000 (40.0%): servita in parte"}},
+        {"non servita in un passo dopo le zone",
+         {{"zona  1: ", 0, 0, 20, 30}, {"zona  2: ", 0, 0, 25, 30}, {"passo  2: ", 0, 0, 0, 30}},
+         {"passo 2: utenza 1 nodo 13 Q=0.000: utenza non servita"}},
+        {"progetto e ore",
+         {{"", 0, 0, 15, 30}, {"ora  1: ", 1, 100, 15, 30}, {"ora  2: ", 2, 50, 7.5, 30}},
+         {"utenza 1 nodo 13 Q=15.000 di 30.000 (50.0%): servita in parte"}},
+    };
+    const std::int16_t generici_salvati = num_generici;
+    const vettore<std::int32_t, 24> domanda_salvata = domanda_oraria;
+    num_generici = std::max<std::int16_t>(num_generici, 1);
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dati_generali.tipo_rete = 20;
+        num_utenze = 2;
+        for (std::int32_t u = 1; u <= 2; ++u) {
+            utenze[u] = tutenza{};
+            utenze[u].nodo = 12 + u;
+            utenze[u].ramo = u;
+            utenze[u].stato = 1;
+            utenze[u].codice = 1;
+            utenze[u].comando = 1;
+            utenze[u].tipo_utenza = 10;
+        }
+        utenze_cambiate();
+        num_utenze_testo = 1;
+        utenze_testo[1].portata = 30;
+        num_log_errori = 0;
+        verifiche_fallite = 0;
+        utenze_non_servite = 0;
+        azzera_passi_utenze();
+        calcolo_convergente = 1;
+        zona_corrente = 0;
+        for (const corsa& r : c.corse) {
+            ora_domanda = static_cast<std::int16_t>(r.ora);
+            if (r.ora > 0) domanda_oraria[r.ora] = r.domanda;
+            if (std::string(r.prefisso).starts_with("zona")) zona_corrente = static_cast<std::uint8_t>(r.prefisso[5] - '0');
+            utenze[1].portata_utenza = r.q1;
+            utenze[2].portata_utenza = r.q2;
+            registra_passo_utenze(r.prefisso);
+        }
+        const int n = segnala_utenze_non_servite();
+        std::vector<std::string> voci;
+        for (int i = 1; i <= num_log_errori; ++i) voci.push_back(a_spazi_singoli(log_errori[i].str()));
+        EXPECT_EQ(voci, c.attese);
+        EXPECT_EQ(verifiche_fallite + utenze_non_servite, static_cast<int>(c.attese.size()));
+        EXPECT_EQ(n, utenze_non_servite);
+    }
+    azzera_passi_utenze();
+    ora_domanda = 0;
+    zona_corrente = 0;
+    calcolo_convergente = 0;
+    domanda_oraria = domanda_salvata;
+    num_generici = generici_salvati;
 }

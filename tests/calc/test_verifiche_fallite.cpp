@@ -13,18 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/erogatori.h"
 #include "components/pompe.h"
+#include "input/utenze_testo.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
+#include "solutore_newton.h"
 
 using namespace idraven;
 
@@ -353,6 +357,140 @@ TEST_F(VerificheFallite, UtenzaServitaInParteInUnPassoDeiLivelliVariabili) {
     EXPECT_LE(utf8_lunghezza(voci[0]), larghezza_voce_report);
     EXPECT_TRUE(ha(righe, "@" + voci[0]));
     EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate"));
+    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+}
+
+// One zone over the whole network, with variable levels: a tank of 1 m2 fills for five hours
+// under the 150 m inlet, and the user at 104 m gets half of its 5 m3/h in step 5, though the
+// zone's run at the starting levels serves it. The steps judge it as they do without zones:
+// one line, on its worst step, counted in the verdict.
+TEST_F(VerificheFallite, ZonaConLivelliVariabiliGiudicaOgniPasso) {
+    std::vector<std::string> voci[2];
+    for (const int zone : {0, 1}) {
+        SCOPED_TRACE(zone);
+        std::vector<sostituzione> testi;
+        if (zone == 0) testi = {{"testi=10", "testi=8"}, {"testo=500,0,>ZO=1\ntesto=0,-250,ZONA=T\n", ""}};
+        const auto righe = calcola({"zona", fixture("zona_livelli_variabili.rete"), testi, {}, ""});
+        ASSERT_EQ(num_zone, zone);
+        ASSERT_EQ(dati_generali.quote_variabili, 1);
+        for (int i = 1; i <= num_log_errori; ++i) voci[zone].push_back(log_errori[i].str());
+        EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_TRUE(ha(righe, "@Il calcolo converge ma 1 verifiche non superate")) << testing::PrintToString(voci[zone]);
+    }
+    ASSERT_EQ(voci[1].size(), 1U) << testing::PrintToString(voci[1]);
+    EXPECT_EQ(voci[1], voci[0]);
+    const std::string& v = voci[1][0];
+    const std::string inizio = "passo  5: utenza   2 nodo    4 Q=";
+    ASSERT_TRUE(v.starts_with(inizio)) << v;
+    // the share it names is the flow's share of the 5 m3/h asked, and about half
+    const double q = std::stod(v.substr(inizio.size()));
+    EXPECT_NEAR(q, 2.5, 0.1);
+    EXPECT_TRUE(v.ends_with(" di 5.000 (" + str_reale(100 * q / 5, 1, 1) + "%): servita in parte")) << v;
+}
+
+// A run by hourly demand: esempio_acquedotti's families made generic users of code 4, whose
+// outlet law each hour's demand scales, under a 400 m inlet that serves them well beyond their
+// flows in the design run. Each user is judged against what it was asked in the run whose flow
+// is judged: the design run against its text's flow, an hour against the hour's share of it.
+TEST_F(VerificheFallite, DomandaOrariaGiudicaOgniUtenzaSuQuantoChiesto) {
+    // the archive's demand is put back whatever the cases do
+    struct ripristina_domanda {
+        const vettore<std::int32_t, 24> salvata = domanda_oraria;
+        ~ripristina_domanda() { domanda_oraria = salvata; }
+    } ripristino;
+    const auto& domanda_salvata = ripristino.salvata;
+    struct caso {
+        const char* nome;
+        const char* carico;  // the inlet head
+        int ora;             // an hour whose demand is set to `domanda` (0 none)
+        int domanda;
+    };
+    for (const caso c : {caso{"domanda del file", "H=400", 0, 0}, caso{"ora 24 al 400 %", "H=400", 24, 400},
+                         caso{"progetto corto", "H=95", 0, 0}}) {
+        SCOPED_TRACE(c.nome);
+        const std::vector<sostituzione> testi = {{"FAM=35,80", "QH=35,80,4"}, {"FAM=40,74", "QH=40,74,4"},
+                                                 {"FAM=25,81", "QH=25,81,4"}, {"FAM=30,79", "QH=30,79,4"},
+                                                 {"H=120", c.carico}};
+        domanda_oraria = domanda_salvata;
+        const auto righe = calcola({c.nome, esempio("esempio_acquedotti.rete"), testi, [&] {
+                                        if (c.ora > 0) domanda_oraria[c.ora] = c.domanda;
+                                    }, ""});
+        ASSERT_EQ(calcolo_convergente, 1);
+        ASSERT_EQ(ora_domanda, 24);
+        std::vector<std::string> voci;
+        for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+        // the flows of the design run and of hour 24, from the test tree's solver: a user is
+        // named where it gets less than 99 % of what it was asked, once, on its worst run (the
+        // design run unless hour 24 serves it worse by more than 0.1 %)
+        struct peggiore {
+            int ora = -1;
+            double q = 0, chiesta = 0;
+        };
+        std::vector<peggiore> peggiori(static_cast<std::size_t>(num_utenze) + 1);
+        for (const int ora : {0, 24}) {
+            ora_domanda = static_cast<std::int16_t>(ora);
+            const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+            ASSERT_TRUE(s.convergente) << s.messaggio;
+            for (int u = 1; u <= num_utenze; ++u) {
+                const double q = s.portate_utenze[static_cast<std::size_t>(u)];
+                const double chiesta = utenze_testo[utenze[u].comando].portata * (ora ? domanda_oraria[ora] / 100.0 : 1.0);
+                // the engine keeps the last hour's flows
+                if (ora == 24) {
+                    EXPECT_NEAR(utenze[u].portata_utenza, q, 0.002) << "utenza " << u;
+                }
+                peggiore& p = peggiori[static_cast<std::size_t>(u)];
+                if (p.ora < 0 || q / chiesta < (1 - 1e-3) * p.q / p.chiesta) p = {ora, q, chiesta};
+            }
+        }
+        std::vector<std::string> attese;
+        for (int u = 1; u <= num_utenze; ++u) {
+            const peggiore& p = peggiori[static_cast<std::size_t>(u)];
+            if (p.q >= 0.99 * p.chiesta) continue;
+            ASSERT_EQ(p.ora, c.ora) << "utenza " << u << " q=" << p.q << " di " << p.chiesta;
+            attese.push_back(std::string(p.ora ? "ora 24: " : "") + "utenza" + str_intero(u, 4) + " nodo" +
+                             str_intero(utenze[u].nodo, 5) + " Q=" + str_reale(p.q, 1, 3) + " di " +
+                             str_reale(p.chiesta, 1, 3) + " (" + str_reale(100 * p.q / p.chiesta, 1, 1) +
+                             "%): servita in parte");
+        }
+        ora_domanda = 24;
+        EXPECT_EQ(voci, attese);
+        EXPECT_EQ(ha(righe, "%Il calcolo iterativo è OK"), attese.empty());
+        if (!attese.empty()) {
+            EXPECT_TRUE(ha(righe, "@Il calcolo converge ma " + str_intero(static_cast<long long>(attese.size())) +
+                                      " verifiche non superate"));
+        }
+        // the design case is short at the design run
+        if (std::string_view(c.nome) == "progetto corto") {
+            EXPECT_FALSE(attese.empty());
+        }
+    }
+}
+
+// A demand run leaves the last hour set: calculated again from the drawing, the design run
+// still draws at the full demand and names its users on the design run's flows.
+TEST_F(VerificheFallite, RicalcoloDalDisegnoConDomandaPienaNelProgetto) {
+    struct ripristina_domanda {
+        const vettore<std::int32_t, 24> salvata = domanda_oraria;
+        ~ripristina_domanda() { domanda_oraria = salvata; }
+    } ripristino;
+    const auto righe = calcola({"ricalcolo", fixture("acquedotto_domanda_pompa.rete"), {}, [] {}, ""});
+    ASSERT_EQ(calcolo_convergente, 1);
+    ASSERT_EQ(ora_domanda, 24);
+    std::vector<std::string> voci;
+    for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+    // user 1 at the design run, from the test tree's solver
+    ora_domanda = 0;
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ora_domanda = 24;
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double q = s.portate_utenze[1];
+    const double chiesta = utenze_testo[utenze[1].comando].portata;
+    ASSERT_LT(q, 0.99 * chiesta);
+    const std::string attesa = "utenza   1 nodo" + str_intero(utenze[1].nodo, 5) + " Q=" + str_reale(q, 1, 3) +
+                               " di " + str_reale(chiesta, 1, 3) + " (" + str_reale(100 * q / chiesta, 1, 1) +
+                               "%): servita in parte";
+    EXPECT_EQ(attesa, "utenza   1 nodo    8 Q=9.693 di 12.600 (76.9%): servita in parte");
+    EXPECT_NE(std::find(voci.begin(), voci.end(), attesa), voci.end()) << testing::PrintToString(voci);
     EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
 }
 

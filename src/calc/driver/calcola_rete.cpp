@@ -633,8 +633,10 @@ void righe_finali() {
 void calcola_rete(const std::string& file, std::uint8_t modo) {
     fine_calcolo fine;
     esegui_fase(fase_registro::inizio_calcolo);
-    // no outlet is judged on the steps of an earlier run
+    // no outlet is judged on the steps of an earlier run, and the design run draws at the full
+    // demand whatever hour an earlier demand run ended on
     azzera_passi_idranti();
+    ora_domanda = 0;
     animazione_abilitata = 0;
     avvia_cronometro();
     if (modo_batch == 0) {

@@ -120,6 +120,7 @@ void calcolo_a_zone() {
         return;
     }
     mostra_avanzamento("   calcolo a zone");
+    azzera_passi_utenze();
     for (std::int32_t z = 1; z <= num_zone; ++z) {
         attiva_utenze_zona(z);
         calcola_zona(static_cast<std::int16_t>(z), 1);
@@ -135,12 +136,13 @@ void calcolo_a_zone() {
         calcolo_cross(1, 0, 350);
         const std::string zona = "zona" + str_intero(z, 3) + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
-            segnala_verifica_fallita(zona + "calcolo iterativo non convergente");
+            segnala_non_convergente(zona);
         // the flows of an iteration that did not settle are checked by nothing
         report_calcolo_rami(0, calcolo_convergente == 1, zona);
         report_irrigatori();
         if (calcolo_convergente == 1) {
-            segnala_utenze_non_servite_zona(z);
+            // each user is named once, on its worst run, after the last one
+            registra_zona_utenze(z);
             // each zone drives the pumps at its own flow: the report after the zones shows the last
             verifica_range_pompe(zona);
         }
@@ -157,7 +159,6 @@ void calcolo_a_zone() {
 
 void calcolo_quote_variabili() {
     inizia_storia_serbatoi();
-    azzera_passi_utenze();
     azzera_passi_pompe();
     azzera_passi_idranti();
     mostra_avanzamento("calcolo quote variabili");
@@ -176,12 +177,12 @@ void calcolo_quote_variabili() {
         calcolo_cross(1, 0, 500);
         const std::string passo = "quote variabili passo" + str_intero(j, 3) + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
-            segnala_verifica_fallita(passo + "calcolo iterativo non convergente");
+            segnala_non_convergente(passo);
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
         // the users are judged on every settled step, not on the last one alone
         if (calcolo_convergente == 1) {
-            registra_passo_utenze(j);
+            registra_passo_utenze("passo" + str_intero(j, 3) + ": ");
             registra_passo_pompe(j);
             registra_passo_idranti(j);
         }
