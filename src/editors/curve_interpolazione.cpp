@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <set>
 
 #include "base/cartelle.h"
@@ -21,6 +24,8 @@
 #include "components/pompe.h"
 #include "components/ventilatori.h"
 #include "editors/editori_archivi.h"
+#include "editors/griglia_input.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -612,6 +617,33 @@ void elabora_curve(const tdati_griglia& g) {
     }
     if (!ui().domanda_si_no(f.domanda)) return;
 
+    // The curve file keeps the points of the stored record: it is written with the record
+    // and put back as it was when the archive cannot be written. A grid refused or not
+    // stored leaves the file with the points stored last.
+    const std::filesystem::path file_curve = percorso_file_curve(tipo_macchina, codice_macchina);
+    std::optional<std::string> curve_prima;
+    if (std::ifstream in{file_curve, std::ios::binary}) {
+        std::ostringstream letto;
+        letto << in.rdbuf();
+        curve_prima = letto.str();
+    }
+    if (!scrivi_file_curve(g)) {
+        errore_input = 1;  // the form stays open with what was typed
+        return;
+    }
+    auto ripristina_curve = [&] {
+        try {
+            if (curve_prima) {
+                scrivi_file_sostituendo(file_curve, *curve_prima);
+            } else {
+                std::error_code ec;
+                std::filesystem::remove(file_curve, ec);
+            }
+        } catch (const std::exception&) {
+            // the archive error box follows; the record was not stored
+        }
+    };
+
     scrivi_riga_tabulato(f.riga + str_intero(codice, 3));
     const std::string nome = nome_macchina();
     const std::string c = str_intero(codice);
@@ -656,7 +688,11 @@ void elabora_curve(const tdati_griglia& g) {
             }
         }
     } catch (const errore_file& e) {
+        ripristina_curve();
         ui().messaggio(tipo_messaggio::errore, e.what());
+    } catch (...) {
+        ripristina_curve();
+        throw;
     }
 }
 

@@ -125,6 +125,7 @@ TEST_F(FormGrigliaInput, FileNonScrivibileLasciaApertaLaForm) {
     form->show();
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
     cartella_archivi = cartella / "manca";
+    ui->risposte_si_no.push_back(true);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
@@ -153,4 +154,59 @@ TEST_F(FormGrigliaInput, CellaNonNumericaNominataUnaVolta) {
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->StringGrid1->item(3, 3)->text(), "abc");
+}
+
+// The curve file holds the points of the stored pump: a grid refused, or not stored, leaves
+// the file as it was, and reopening the pump shows the stored points; a grid stored replaces
+// them.
+TEST_F(FormGrigliaInput, FileDelleCurveSoloConLaPompaArchiviata) {
+    const struct {
+        const char* caso;
+        const char* cella_3_3;
+        bool archivia;
+        const char* riletta;  // row 3 column 3 when the pump is reopened
+    } casi[] = {
+        {"cella rifiutata", "abc", true, "60"},
+        {"rendimento fuori dai limiti", "600", true, "60"},
+        {"archiviazione rifiutata", "61", false, "60"},
+        {"archiviata", "61", true, "61"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        // pump 4 stored from the sample
+        num_pompe = 3;
+        modo_macchina = 1;
+        delete form.data();
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        form->show();
+        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+        ui->risposte_si_no.push_back(true);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        ASSERT_EQ(num_pompe, 4);
+        const std::string stored = cartella.leggi("pompa_  4.pom");
+
+        // reopened, one cell changed, accepted
+        delete form.data();
+        modo_macchina = 2;
+        codice_macchina = 4;
+        pompa_corrente = pompe[4];
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        form->show();
+        ASSERT_EQ(cella(3, 3), "60");
+        form->StringGrid1->item(3, 3)->setText(c.cella_3_3);
+        ui->risposte_si_no.push_back(c.archivia);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        if (std::string(c.riletta) == "60") {
+            EXPECT_EQ(cartella.leggi("pompa_  4.pom"), stored);
+        }
+
+        delete form.data();
+        pompa_corrente = pompe[4];
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        EXPECT_EQ(cella(3, 3), c.riletta);
+        ui->risposte_si_no.clear();
+    }
 }
