@@ -184,8 +184,16 @@ bool tfile_testo_archivi::fine_file() const {
 bool tfile_testo_archivi::solo_righe_vuote_restanti() const {
     if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
     for (std::size_t i = prossima_; i < righe_.size(); ++i)
-        if (righe_[i].find_first_not_of(" \t") != std::string::npos) return false;
+        if (!riga_bianca(righe_[i])) return false;
     return true;
+}
+
+bool riga_bianca(std::string_view riga) { return riga.find_first_not_of(" \t") == std::string_view::npos; }
+
+std::size_t prima_riga_vuota(std::size_t da, std::size_t fino) {
+    for (std::size_t n = std::max<std::size_t>(da, 1); n < fino && n <= file_testo_archivi.numero_righe(); ++n)
+        if (riga_bianca(file_testo_archivi.riga_n(n))) return n;
+    return 0;
 }
 
 stringa tfile_testo_archivi::leggi_riga() {
@@ -283,7 +291,7 @@ stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
 
 stringa leggi_testo(const std::string& atteso) {
     stringa riga = file_testo_archivi.leggi_riga();
-    if (riga.str().find_first_not_of(" \t") == std::string::npos)
+    if (riga_bianca(riga.vista()))
         throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
                                    atteso);
     return riga;
@@ -383,7 +391,7 @@ namespace {
 
 std::string testo_archivio_incompleto(const std::filesystem::path& percorso, std::size_t riga_record,
                                       std::size_t righe_file, const std::string& testo_riga) {
-    std::string dove = togli_spazi(testo_riga).empty() ? "una riga vuota" : "\"" + testo_riga + "\"";
+    std::string dove = riga_bianca(testo_riga) ? "una riga vuota" : "\"" + testo_riga + "\"";
     return "Il file " + percorso.string() + " non si legge tutto: alla riga " + std::to_string(riga_record) +
            " (" + dove + ") comincia un dato che il file non completa, perché finisce alla riga " +
            std::to_string(righe_file) + ". Una riga vuota o righe mancanti?";
@@ -397,11 +405,29 @@ errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::pa
     : errore_fine_file(testo_archivio_incompleto(percorso, riga_record, righe_file, testo_riga)),
       file_nominato(percorso) {}
 
+namespace {
+
+std::string difetto_riga(std::size_t riga, const std::string& testo_riga, const std::string& atteso) {
+    return "alla riga " + std::to_string(riga) + " " +
+           (riga_bianca(testo_riga) ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
+           " dove il file deve avere " + atteso;
+}
+
+}  // namespace
+
 errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
                                            const std::string& testo_riga, const std::string& atteso)
-    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
-                  (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
-                  " dove il file deve avere " + atteso + ".") {}
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: " +
+                                                difetto_riga(riga, testo_riga, atteso) + "."),
+      riga_(riga),
+      difetto_(difetto_riga(riga, testo_riga, atteso)) {}
+
+errore_riga_vuota_inserita::errore_riga_vuota_inserita(const std::filesystem::path& percorso,
+                                                       std::size_t riga_vuota, const std::string& poi)
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
+                                                std::to_string(riga_vuota) + " c'è una riga vuota, e " + poi +
+                                                ": una riga messa fra le altre sposta tutte quelle che la "
+                                                "seguono.") {}
 
 errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
                                          std::size_t riga, const std::string& testo_riga)

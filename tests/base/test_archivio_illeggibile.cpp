@@ -286,6 +286,15 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"sistema/uni806.txt", 4, "", true},
         {"sistema/parole_chiave.txt", 10, "", true},
         {"sistema/parole_chiave_spiegazioni.txt", 10, "", true},
+        // and in the other files of a fixed number of lines, and inside a record
+        {"archivi/opzioni.txt", 5, "", true},
+        {"archivi/diametri2.txt", 2, "", true},
+        {"sistema/conc_ariacompressa.txt", 2, "", true},
+        {"archivi/pompe.txt", 2, "", true},
+        {"archivi/fancoil.txt", 2, "", true},
+        // a value more than the table has columns
+        {"sistema/prospetto1.txt", 1, "6;16;40;160;300;600;1600;2000;"},
+        {"sistema/prospetto1.txt", 2, "4;15;;;;;;;"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
