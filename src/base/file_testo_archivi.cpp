@@ -190,12 +190,6 @@ bool tfile_testo_archivi::solo_righe_vuote_restanti() const {
 
 bool riga_bianca(std::string_view riga) { return riga.find_first_not_of(" \t") == std::string_view::npos; }
 
-std::size_t prima_riga_vuota(std::size_t da, std::size_t fino) {
-    for (std::size_t n = std::max<std::size_t>(da, 1); n < fino && n <= file_testo_archivi.numero_righe(); ++n)
-        if (riga_bianca(file_testo_archivi.riga_n(n))) return n;
-    return 0;
-}
-
 stringa tfile_testo_archivi::leggi_riga() {
     if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
     if (prossima_ >= righe_.size()) {
@@ -405,29 +399,13 @@ errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::pa
     : errore_fine_file(testo_archivio_incompleto(percorso, riga_record, righe_file, testo_riga)),
       file_nominato(percorso) {}
 
-namespace {
-
-std::string difetto_riga(std::size_t riga, const std::string& testo_riga, const std::string& atteso) {
-    return "alla riga " + std::to_string(riga) + " " +
-           (riga_bianca(testo_riga) ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
-           " dove il file deve avere " + atteso;
-}
-
-}  // namespace
-
 errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
                                            const std::string& testo_riga, const std::string& atteso)
-    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: " +
-                                                difetto_riga(riga, testo_riga, atteso) + "."),
-      riga_(riga),
-      difetto_(difetto_riga(riga, testo_riga, atteso)) {}
-
-errore_riga_vuota_inserita::errore_riga_vuota_inserita(const std::filesystem::path& percorso,
-                                                       std::size_t riga_vuota, const std::string& poi)
     : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
-                                                std::to_string(riga_vuota) + " c'è una riga vuota, e " + poi +
-                                                ": una riga messa fra le altre sposta tutte quelle che la "
-                                                "seguono.") {}
+                                                std::to_string(riga) + " " +
+                                                (riga_bianca(testo_riga) ? "c'è una riga vuota"
+                                                                         : "c'è \"" + testo_riga + "\"") +
+                                                " dove il file deve avere " + atteso + ".") {}
 
 errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
                                          std::size_t riga, const std::string& testo_riga)

@@ -186,29 +186,10 @@ class errore_riga_archivio : public errore_archivio_illeggibile {
 public:
     errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga, const std::string& testo_riga,
                          const std::string& atteso = "un numero");
-    std::size_t riga() const { return riga_; }
-    // the message without the file: "alla riga ... dove il file deve avere ..."
-    const std::string& difetto() const { return difetto_; }
-
-private:
-    std::size_t riga_;
-    std::string difetto_;
-};
-
-// A blank line among those a reader took, which moved the lines after it to where the
-// reader refused one (`poi` says what it found there): the message names the blank line.
-class errore_riga_vuota_inserita : public errore_archivio_illeggibile {
-public:
-    errore_riga_vuota_inserita(const std::filesystem::path& percorso, std::size_t riga_vuota,
-                               const std::string& poi);
 };
 
 // A line holding nothing but blanks and tabs: the one test of a blank line for every reader.
 bool riga_bianca(std::string_view riga);
-
-// The first blank line of file_testo_archivi among lines da..fino-1 (numbered from 1); 0
-// when there is none.
-std::size_t prima_riga_vuota(std::size_t da, std::size_t fino);
 
 // A file of a fixed number of lines holding a line beyond them that is not blank: the
 // message names the file and the first such line.
@@ -270,13 +251,6 @@ bool leggi_archivio(const std::filesystem::path& percorso, F&& leggi_record, boo
     } catch (const errore_fine_file&) {
         file_testo_archivi.abbandona();
         throw errore_archivio_incompleto(percorso, inizio, righe, testo_inizio);
-    } catch (const errore_riga_archivio& e) {
-        // a line refused after a blank one of the same record: that blank line moved it
-        const std::size_t vuota =
-            riga_bianca(file_testo_archivi.riga_n(e.riga())) ? 0 : prima_riga_vuota(inizio, e.riga());
-        file_testo_archivi.abbandona();
-        if (vuota != 0) throw errore_riga_vuota_inserita(percorso, vuota, e.difetto());
-        throw;
     } catch (...) {
         file_testo_archivi.abbandona();
         throw;
@@ -295,25 +269,11 @@ bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
             const std::size_t formato = file_testo_archivi.righe_lette();
             std::size_t n = formato + 1;
             while (riga_bianca(file_testo_archivi.riga_n(n))) ++n;
-            const std::string testo = file_testo_archivi.riga_n(n);
-            // a line beyond the format: a blank one among the lines read pushed it out
-            if (const std::size_t vuota = prima_riga_vuota(1, formato + 1); vuota != 0)
-                throw errore_riga_vuota_inserita(percorso, vuota,
-                                                 "alla riga " + std::to_string(n) + " c'è \"" + testo +
-                                                     "\", oltre le " + std::to_string(formato) +
-                                                     " righe che il file deve avere");
-            throw errore_righe_in_piu(percorso, formato, n, testo);
+            throw errore_righe_in_piu(percorso, formato, n, file_testo_archivi.riga_n(n));
         }
     } catch (const errore_fine_file&) {
         file_testo_archivi.abbandona();
         throw errore_file_incompleto(percorso, righe);
-    } catch (const errore_riga_archivio& e) {
-        // a line refused after a blank one: that blank line moved it
-        const std::size_t vuota =
-            riga_bianca(file_testo_archivi.riga_n(e.riga())) ? 0 : prima_riga_vuota(1, e.riga());
-        file_testo_archivi.abbandona();
-        if (vuota != 0) throw errore_riga_vuota_inserita(percorso, vuota, e.difetto());
-        throw;
     } catch (...) {
         file_testo_archivi.abbandona();
         throw;

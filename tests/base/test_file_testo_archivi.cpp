@@ -424,14 +424,14 @@ TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
         EXPECT_EQ(letti.size(), 1u);
     }
 
-    // a blank line inside: it is named, with the line it moved where a number should be
+    // a blank line inside: the line it moved where a number should be is named
     letti.clear();
     cartella.scrivi("a.txt", "uno\n1\n\ndue\n2\n");
     try {
         leggi_archivio(cartella / "a.txt", leggi_record);
         ADD_FAILURE() << "read";
-    } catch (const errore_riga_vuota_inserita& e) {
-        EXPECT_NE(std::string(e.what()).find("alla riga 3 c'è una riga vuota, e alla riga 4 c'è \"due\""),
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 4 c'è \"due\" dove il file deve avere un numero"),
                   std::string::npos)
             << e.what();
     }
