@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <set>
 
 #include "base/cartelle.h"
@@ -622,10 +622,18 @@ void elabora_curve(const tdati_griglia& g) {
     // stored leaves the file with the points stored last.
     const std::filesystem::path file_curve = percorso_file_curve(tipo_macchina, codice_macchina);
     std::optional<std::string> curve_prima;
-    if (std::ifstream in{file_curve, std::ios::binary}) {
-        std::ostringstream letto;
-        letto << in.rdbuf();
-        curve_prima = letto.str();
+    std::error_code ec;
+    if (std::filesystem::exists(file_curve, ec) || ec) {
+        // a file that cannot be read could not be put back: it is left untouched
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(file_curve, ec)) in.open(file_curve, std::ios::binary);
+        if (in.is_open()) curve_prima = std::string(std::istreambuf_iterator<char>(in), {});
+        if (!curve_prima) {
+            errore_input = 1;  // the form stays open with what was typed
+            ui().messaggio(tipo_messaggio::errore, "Il file " + file_curve.string() +
+                                                       " non si legge: archiviazione non eseguita.");
+            return;
+        }
     }
     if (!scrivi_file_curve(g)) {
         errore_input = 1;  // the form stays open with what was typed
@@ -636,7 +644,6 @@ void elabora_curve(const tdati_griglia& g) {
             if (curve_prima) {
                 scrivi_file_sostituendo(file_curve, *curve_prima);
             } else {
-                std::error_code ec;
                 std::filesystem::remove(file_curve, ec);
             }
         } catch (const std::exception&) {
@@ -689,6 +696,7 @@ void elabora_curve(const tdati_griglia& g) {
         }
     } catch (const errore_file& e) {
         ripristina_curve();
+        errore_input = 1;  // the form stays open with what was typed
         ui().messaggio(tipo_messaggio::errore, e.what());
     } catch (...) {
         ripristina_curve();
