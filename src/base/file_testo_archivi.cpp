@@ -184,9 +184,11 @@ bool tfile_testo_archivi::fine_file() const {
 bool tfile_testo_archivi::solo_righe_vuote_restanti() const {
     if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
     for (std::size_t i = prossima_; i < righe_.size(); ++i)
-        if (righe_[i].find_first_not_of(" \t") != std::string::npos) return false;
+        if (!riga_bianca(righe_[i])) return false;
     return true;
 }
+
+bool riga_bianca(std::string_view riga) { return riga.find_first_not_of(" \t") == std::string_view::npos; }
 
 stringa tfile_testo_archivi::leggi_riga() {
     if (modo_ != modo_file::lettura) errore("File non aperto in lettura:");
@@ -283,7 +285,7 @@ stringa leggi_stringa() { return file_testo_archivi.leggi_riga(); }
 
 stringa leggi_testo(const std::string& atteso) {
     stringa riga = file_testo_archivi.leggi_riga();
-    if (riga.str().find_first_not_of(" \t") == std::string::npos)
+    if (riga_bianca(riga.vista()))
         throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
                                    atteso);
     return riga;
@@ -383,7 +385,7 @@ namespace {
 
 std::string testo_archivio_incompleto(const std::filesystem::path& percorso, std::size_t riga_record,
                                       std::size_t righe_file, const std::string& testo_riga) {
-    std::string dove = togli_spazi(testo_riga).empty() ? "una riga vuota" : "\"" + testo_riga + "\"";
+    std::string dove = riga_bianca(testo_riga) ? "una riga vuota" : "\"" + testo_riga + "\"";
     return "Il file " + percorso.string() + " non si legge tutto: alla riga " + std::to_string(riga_record) +
            " (" + dove + ") comincia un dato che il file non completa, perché finisce alla riga " +
            std::to_string(righe_file) + ". Una riga vuota o righe mancanti?";
@@ -399,9 +401,11 @@ errore_archivio_incompleto::errore_archivio_incompleto(const std::filesystem::pa
 
 errore_riga_archivio::errore_riga_archivio(const std::filesystem::path& percorso, std::size_t riga,
                                            const std::string& testo_riga, const std::string& atteso)
-    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " + std::to_string(riga) + " " +
-                  (togli_spazi(testo_riga).empty() ? "c'è una riga vuota" : "c'è \"" + testo_riga + "\"") +
-                  " dove il file deve avere " + atteso + ".") {}
+    : errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
+                                                std::to_string(riga) + " " +
+                                                (riga_bianca(testo_riga) ? "c'è una riga vuota"
+                                                                         : "c'è \"" + testo_riga + "\"") +
+                                                " dove il file deve avere " + atteso + ".") {}
 
 errore_righe_in_piu::errore_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe_formato,
                                          std::size_t riga, const std::string& testo_riga)

@@ -188,6 +188,9 @@ public:
                          const std::string& atteso = "un numero");
 };
 
+// A line holding nothing but blanks and tabs: the one test of a blank line for every reader.
+bool riga_bianca(std::string_view riga);
+
 // A file of a fixed number of lines holding a line beyond them that is not blank: the
 // message names the file and the first such line.
 class errore_righe_in_piu : public errore_archivio_illeggibile {
@@ -265,7 +268,7 @@ bool leggi_file_completo(const std::filesystem::path& percorso, F&& leggi) {
         if (!file_testo_archivi.solo_righe_vuote_restanti()) {
             const std::size_t formato = file_testo_archivi.righe_lette();
             std::size_t n = formato + 1;
-            while (file_testo_archivi.riga_n(n).find_first_not_of(" \t") == std::string::npos) ++n;
+            while (riga_bianca(file_testo_archivi.riga_n(n))) ++n;
             throw errore_righe_in_piu(percorso, formato, n, file_testo_archivi.riga_n(n));
         }
     } catch (const errore_fine_file&) {

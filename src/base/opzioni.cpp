@@ -110,13 +110,11 @@ bool opzione_accettabile(int k, double v) { return difetto_valore_opzione(k, v) 
 
 namespace {
 
-bool vuota(const stringa& s) { return s.str().find_first_not_of(" \t") == std::string::npos; }
-
 void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& serie, std::int32_t& numero) {
     numero = 0;
     leggi_archivio(percorso, [&] {
         stringa riga = leggi_stringa();
-        if (vuota(riga) || numero >= numero_serie) return;
+        if (riga_bianca(riga.vista()) || numero >= numero_serie) return;
         ++numero;
         serie[numero] = riga;
     }, true);  // scrivi_serie writes an empty file when the user clears every series
@@ -125,7 +123,7 @@ void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& s
 void scrivi_serie(const std::filesystem::path& percorso, const vettore<string40, 50>& serie) {
     scrivi_archivio(percorso, [&] {
         for (int i = 1; i <= numero_serie; ++i)
-            if (!vuota(serie[i])) scrivi_stringa(serie[i].str());
+            if (!riga_bianca(serie[i].vista())) scrivi_stringa(serie[i].str());
     });
 }
 

@@ -26,8 +26,6 @@ int colonne_prospetto(int serie) {
 
 namespace {
 
-bool vuoto(std::string_view campo) { return campo.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The fields of a line split at ";", each value followed by ";": nothing after the last ";"
 // adds no field.
 std::vector<std::string> campi(const std::string& riga) {
@@ -39,7 +37,7 @@ std::vector<std::string> campi(const std::string& riga) {
         if (fine == std::string::npos) break;
         inizio = fine + 1;
     }
-    if (vuoto(r.back())) r.pop_back();
+    if (riga_bianca(r.back())) r.pop_back();
     return r;
 }
 
@@ -82,7 +80,7 @@ std::string difetto_campo_uni806(int riga, std::string_view campo) {
     const regola_riga& r = regole_righe[riga - 1];
     // the separators of the file: a field holding one would split into two or end its line
     if (campo.find_first_of(";\r\n") != std::string_view::npos) return "contiene \";\" o un a capo";
-    if (vuoto(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
+    if (riga_bianca(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
     if (r.genere == genere_riga::testo) return {};
     const auto v = leggi_reale(campo);
     if (!v || !std::isfinite(*v)) return "non è un numero";
@@ -127,17 +125,16 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
             return errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga,
                                         atteso_riga(i, colonne) + " (" + perche + ")");
         };
-        // a blank line among the six would move the rows after it
-        if (vuoto(riga)) throw errore_riga_archivio(percorso, static_cast<std::size_t>(i), riga);
         std::vector<std::string> c = campi(riga);
-        if (static_cast<int>(c.size()) < colonne) throw guasta("ne ha " + std::to_string(c.size()));
-        c.resize(static_cast<std::size_t>(colonne));
+        // a field missing or one more than the table's columns: the values would not stand
+        // in their columns
+        if (static_cast<int>(c.size()) != colonne) throw guasta("ne ha " + std::to_string(c.size()));
         const regola_riga& regola = regole_righe[i - 1];
         std::vector<double> valori(c.size(), 0.0);
         for (std::size_t k = 0; k < c.size(); ++k) {
             const std::string difetto = difetto_campo_uni806(i, c[k]);
             if (!difetto.empty()) throw guasta("il campo " + std::to_string(k + 1) + " " + difetto);
-            if (regola.genere != genere_riga::testo && !vuoto(c[k])) valori[k] = *leggi_reale(c[k]);
+            if (regola.genere != genere_riga::testo && !riga_bianca(c[k])) valori[k] = *leggi_reale(c[k]);
         }
         return std::pair{c, valori};
     };

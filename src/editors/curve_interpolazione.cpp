@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "base/cartelle.h"
@@ -21,6 +24,8 @@
 #include "components/pompe.h"
 #include "components/ventilatori.h"
 #include "editors/editori_archivi.h"
+#include "editors/griglia_input.h"
+#include "platform/core/file_sicuro.h"
 
 namespace idraven {
 
@@ -612,6 +617,40 @@ void elabora_curve(const tdati_griglia& g) {
     }
     if (!ui().domanda_si_no(f.domanda)) return;
 
+    // The curve file keeps the points of the stored record: it is written with the record
+    // and put back as it was when the archive cannot be written. A grid refused or not
+    // stored leaves the file with the points stored last.
+    const std::filesystem::path file_curve = percorso_file_curve(tipo_macchina, codice_macchina);
+    std::optional<std::string> curve_prima;
+    std::error_code ec;
+    if (std::filesystem::exists(file_curve, ec) || ec) {
+        // a file that cannot be read could not be put back: it is left untouched
+        std::ifstream in;
+        if (std::filesystem::is_regular_file(file_curve, ec)) in.open(file_curve, std::ios::binary);
+        if (in.is_open()) curve_prima = std::string(std::istreambuf_iterator<char>(in), {});
+        if (!curve_prima) {
+            errore_input = 1;  // the form stays open with what was typed
+            ui().messaggio(tipo_messaggio::errore, "Il file " + file_curve.string() +
+                                                       " non si legge: archiviazione non eseguita.");
+            return;
+        }
+    }
+    if (!scrivi_file_curve(g)) {
+        errore_input = 1;  // the form stays open with what was typed
+        return;
+    }
+    auto ripristina_curve = [&] {
+        try {
+            if (curve_prima) {
+                scrivi_file_sostituendo(file_curve, *curve_prima);
+            } else {
+                std::filesystem::remove(file_curve, ec);
+            }
+        } catch (const std::exception&) {
+            // the archive error box follows; the record was not stored
+        }
+    };
+
     scrivi_riga_tabulato(f.riga + str_intero(codice, 3));
     const std::string nome = nome_macchina();
     const std::string c = str_intero(codice);
@@ -656,7 +695,12 @@ void elabora_curve(const tdati_griglia& g) {
             }
         }
     } catch (const errore_file& e) {
+        ripristina_curve();
+        errore_input = 1;  // the form stays open with what was typed
         ui().messaggio(tipo_messaggio::errore, e.what());
+    } catch (...) {
+        ripristina_curve();
+        throw;
     }
 }
 

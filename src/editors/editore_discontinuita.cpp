@@ -29,6 +29,9 @@ bool modo_irrigatori() { return modo_discontinuita >= 10; }
 namespace {
 
 // The largest value of an irrigator's nominal flow and test points: P[bar], q[mc/h], R[m].
+// A test pressure below pressione_minima_irrigatore is no irrigator's (a slip such as 0.01
+// typed for 1 would still give a rising law).
+constexpr double pressione_minima_irrigatore = 0.1;
 constexpr double pressione_massima_irrigatore = 100;
 constexpr double portata_massima_irrigatore = 1000;
 constexpr double lancio_massimo_irrigatore = 1000;
@@ -180,21 +183,21 @@ void teditore_discontinuita::ACCETTOVALORI() {
 bool teditore_discontinuita::leggi_punti_irrigatore(double& qnom) {
     // an empty box or cell is 0: a value not given
     auto leggi = [&](const std::string& campo, const std::string& testo, double massimo, double& valore,
-                     bool punto = true) {
+                     bool punto = true, double minimo = 0) {
         if (testo_vuoto(testo)) {
             valore = 0;
             return true;
         }
-        const auto v = valore_campo(campo, testo, 0, massimo);
-        if (!v) return false;
         // a test point is fitted through logarithms: a value of 0 is no point of the law
-        if (punto && *v <= 0) {
+        if (punto && numero_digitato(testo) == 0.0) {
             errore_input = 1;
             ui().messaggio(tipo_messaggio::errore,
                            campo + ": valore 0 non ammesso! un punto di prova ha pressione, portata e lancio "
                                    "maggiori di 0 (lasciare la riga vuota se il punto non c'è)");
             return false;
         }
+        const auto v = valore_campo(campo, testo, minimo, massimo);
+        if (!v) return false;
         valore = *v;
         return true;
     };
@@ -205,7 +208,8 @@ bool teditore_discontinuita::leggi_punti_irrigatore(double& qnom) {
     lanci_irrigatore.riempi(0.0);
     for (int r = 1; r <= 4; ++r) {
         const std::string riga = " riga " + std::to_string(r);
-        if (!leggi(titoli[1] + riga, celle[r][1], pressione_massima_irrigatore, pressioni_irrigatore[r]) ||
+        if (!leggi(titoli[1] + riga, celle[r][1], pressione_massima_irrigatore, pressioni_irrigatore[r], true,
+                   pressione_minima_irrigatore) ||
             !leggi(titoli[2] + riga, celle[r][2], portata_massima_irrigatore, portate_irrigatore[r]) ||
             !leggi(titoli[3] + riga, celle[r][3], lancio_massimo_irrigatore, lanci_irrigatore[r]))
             return false;

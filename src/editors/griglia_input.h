@@ -57,8 +57,8 @@ void pulisci_griglia_curve(tdati_griglia& g);
 void carica_prova(tdati_griglia& g);
 
 // The curve file of the current machine from the form as it stands, cells as typed (nothing
-// for code 0); the fit names a cell that is not a number. False, after an error box naming
-// the file, when the file cannot be written (the old file stays as it was).
+// for code 0); elabora_curve writes it when it stores the machine. False, after an error box
+// naming the file, when the file cannot be written (the old file stays as it was).
 bool scrivi_file_curve(const tdati_griglia& g);
 // Modify mode: the form from the machine's curve file when it exists; nothing otherwise.
 void leggi_file_curve(tdati_griglia& g);

@@ -263,6 +263,7 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         int riga;
         std::string testo;
         bool inserita = false;  // the line put before line riga, not in its place
+        std::string nominata = {};  // the fault where it shows, when not at line riga
     } casi[] = {
         {"archivi/valvolame.txt", 2, "12x"},        {"archivi/pompe.txt", 3, "12x"},
         {"archivi/serietubi.txt", 5, "15x"},        {"archivi/serietubi.txt", 5, "1.5e1"},
@@ -286,6 +287,22 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"sistema/uni806.txt", 4, "", true},
         {"sistema/parole_chiave.txt", 10, "", true},
         {"sistema/parole_chiave_spiegazioni.txt", 10, "", true},
+        // a blank line put where a file may hold one (the work folder of the options, a
+        // detail of a record): the fault is named where it shows, not at a blank line the
+        // file is meant to have
+        {"archivi/opzioni.txt", 100, "", true,
+         "alla riga 121 c'è \"0.0000000000000\", oltre le 120 righe che il file deve avere: una riga "
+         "vuota o in più fra quelle sposta tutte le righe che la seguono."},
+        {"archivi/opzioni.txt", 5, "", true, "alla riga 121 c'è \"0.0000000000000\", oltre le 120 righe"},
+        {"sistema/conc_ariacompressa.txt", 2, "", true, "alla riga 72 c'è \"5.02\", oltre le 71 righe"},
+        {"archivi/detentori.txt", 201, "abc"},
+        {"archivi/diametri2.txt", 2, "", true,
+         "alla riga 14 c'è \"6\" (DN 150)\" dove il file deve avere un numero."},
+        {"archivi/pompe.txt", 2, "", true, "alla riga 3 c'è \"G 1 1/2\" dove il file deve avere un numero."},
+        {"archivi/fancoil.txt", 2, "", true, "alla riga 3 c'è \"DN15\" dove il file deve avere un numero."},
+        // a value more than the table has columns
+        {"sistema/prospetto1.txt", 1, "6;16;40;160;300;600;1600;2000;"},
+        {"sistema/prospetto1.txt", 2, "4;15;;;;;;;"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -306,10 +323,11 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         ASSERT_EQ(ui->registro.size(), 1u);
         const std::string& m = ui->registro[0].testo;
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
-        EXPECT_NE(m.find("alla riga " + std::to_string(c.riga) + " c'è " +
-                         (c.testo.empty() ? "una riga vuota" : "\"" + c.testo + "\"")),
-                  std::string::npos)
-            << m;
+        const std::string nominata =
+            !c.nominata.empty() ? c.nominata
+                                : "alla riga " + std::to_string(c.riga) + " c'è " +
+                                      (c.testo.empty() ? "una riga vuota" : "\"" + c.testo + "\"") + " dove";
+        EXPECT_NE(m.find(": " + nominata), std::string::npos) << m;
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
     }

@@ -424,10 +424,17 @@ TEST_F(FileArchivi, CornicePerRecordConUltimaRigaVuota) {
         EXPECT_EQ(letti.size(), 1u);
     }
 
-    // a blank line inside: the number after it is not there
+    // a blank line inside: the line it moved where a number should be is named
     letti.clear();
     cartella.scrivi("a.txt", "uno\n1\n\ndue\n2\n");
-    EXPECT_THROW(leggi_archivio(cartella / "a.txt", leggi_record), errore_riga_archivio);
+    try {
+        leggi_archivio(cartella / "a.txt", leggi_record);
+        ADD_FAILURE() << "read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 4 c'è \"due\" dove il file deve avere un numero"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_FALSE(file_testo_archivi.aperto());
 
     // a file with no record is no archive

@@ -496,7 +496,10 @@ TEST_F(EditoriArchivi, DiscontinuitaEIrrigatoreRifiutanoValoreNominandoCampoEInt
     const caso casi[] = {
         {1, 2, 2, "abc", "k riga 2: valore non numerico (abc)! valori ammessi da 0 a 1000"},
         {1, 3, 1, "-0,5", "diametro[mm] riga 3: valore -0,5 fuori dai limiti! valori ammessi da 0 a 5000"},
-        {10, 2, 1, "abc", "P[bar] riga 2: valore non numerico (abc)! valori ammessi da 0 a 100"},
+        {10, 2, 1, "abc", "P[bar] riga 2: valore non numerico (abc)! valori ammessi da 0.1 a 100"},
+        // a test pressure no irrigator has, though the law it gives still rises
+        {10, 1, 1, "0.01", "P[bar] riga 1: valore 0.01 fuori dai limiti! valori ammessi da 0.1 a 100"},
+        {10, 3, 1, "0,09", "P[bar] riga 3: valore 0,09 fuori dai limiti! valori ammessi da 0.1 a 100"},
         {10, 1, 2, "-0,5", "q[mc/h] riga 1: valore -0,5 fuori dai limiti! valori ammessi da 0 a 1000"},
         {10, 4, 3, "1e9", "R[m] riga 4: valore 1e9 fuori dai limiti! valori ammessi da 0 a 1000"},
         {10, 0, 0, "0.2 mc/h",

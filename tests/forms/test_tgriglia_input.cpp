@@ -56,6 +56,31 @@ protected:
         pompa_corrente = s_pompa;
         progetto_pulito::TearDown();
     }
+    // A new form for pump 4 filled with the sample.
+    void nuova_pompa_dall_esempio() {
+        num_pompe = 3;
+        modo_macchina = 1;
+        delete form.data();
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        form->show();
+        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    }
+    // Pump 4 stored from the sample, then reopened to be modified: what its curve file holds.
+    std::string archivia_e_riapri_pompa_4() {
+        nuova_pompa_dall_esempio();
+        ui->risposte_si_no.push_back(true);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(num_pompe, 4);
+        delete form.data();
+        modo_macchina = 2;
+        codice_macchina = 4;
+        pompa_corrente = pompe[4];
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        form->show();
+        return cartella.leggi("pompa_  4.pom");
+    }
     QString cella(int r, int c) const {
         const QTableWidgetItem* i = form->StringGrid1->item(r, c);
         return i ? i->text() : QString();
@@ -125,6 +150,7 @@ TEST_F(FormGrigliaInput, FileNonScrivibileLasciaApertaLaForm) {
     form->show();
     QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
     cartella_archivi = cartella / "manca";
+    ui->risposte_si_no.push_back(true);
     QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
@@ -153,4 +179,97 @@ TEST_F(FormGrigliaInput, CellaNonNumericaNominataUnaVolta) {
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->StringGrid1->item(3, 3)->text(), "abc");
+}
+
+// The curve file holds the points of the stored pump: a grid refused, or not stored, leaves
+// the file as it was, and reopening the pump shows the stored points; a grid stored replaces
+// them.
+TEST_F(FormGrigliaInput, FileDelleCurveSoloConLaPompaArchiviata) {
+    const struct {
+        const char* caso;
+        const char* cella_3_3;
+        bool archivia;
+        const char* riletta;  // row 3 column 3 when the pump is reopened
+    } casi[] = {
+        {"cella rifiutata", "abc", true, "60"},
+        {"rendimento fuori dai limiti", "600", true, "60"},
+        {"archiviazione rifiutata", "61", false, "60"},
+        {"archiviata", "61", true, "61"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        // pump 4 stored from the sample, reopened, one cell changed, accepted
+        const std::string stored = archivia_e_riapri_pompa_4();
+        ASSERT_EQ(cella(3, 3), "60");
+        form->StringGrid1->item(3, 3)->setText(c.cella_3_3);
+        ui->risposte_si_no.push_back(c.archivia);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        if (std::string(c.riletta) == "60") {
+            EXPECT_EQ(cartella.leggi("pompa_  4.pom"), stored);
+        }
+
+        delete form.data();
+        pompa_corrente = pompe[4];
+        form = new Tgriglia_input();
+        form->inizia(1024, 768);
+        EXPECT_EQ(cella(3, 3), c.riletta);
+        ui->risposte_si_no.clear();
+    }
+}
+
+// The archive cannot be written after "Yes": the error is shown, the form stays open with
+// what was typed, and the curve file is as it was before (a new pump's one is removed).
+TEST_F(FormGrigliaInput, ArchivioNonScrivibileLasciaLaFormEIlFileDelleCurveComeEra) {
+    for (const bool nuova : {true, false}) {
+        SCOPED_TRACE(nuova ? "pompa nuova" : "pompa modificata");
+        std::filesystem::remove_all(cartella / "pompe.txt");
+        std::filesystem::remove(cartella / "pompa_  4.pom");
+        std::string prima;
+        if (nuova) {
+            nuova_pompa_dall_esempio();
+        } else {
+            prima = archivia_e_riapri_pompa_4();
+            ASSERT_EQ(num_pompe, 4);
+        }
+        const auto pompe_prima = num_pompe;
+        form->StringGrid1->item(3, 3)->setText("61");
+        ui->registro.clear();
+        // the archive cannot be replaced
+        std::filesystem::remove(cartella / "pompe.txt");
+        std::filesystem::create_directory(cartella / "pompe.txt");
+        ui->risposte_si_no.push_back(true);
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(cella(3, 3), "61");
+        EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+        EXPECT_EQ(num_pompe, pompe_prima);
+        if (nuova)
+            EXPECT_FALSE(std::filesystem::exists(cartella / "pompa_  4.pom"));
+        else
+            EXPECT_EQ(cartella.leggi("pompa_  4.pom"), prima);
+    }
+}
+
+// A curve file that is there but cannot be read could not be put back: nothing is stored,
+// the file is left as it is and the form stays open with what was typed.
+TEST_F(FormGrigliaInput, FileDelleCurveIlleggibileNonToccato) {
+    archivia_e_riapri_pompa_4();
+    const std::string archivio = cartella.leggi("pompe.txt");
+    std::filesystem::remove(cartella / "pompa_  4.pom");
+    std::filesystem::create_directory(cartella / "pompa_  4.pom");
+    form->StringGrid1->item(3, 3)->setText("61");
+    ui->registro.clear();
+    ui->risposte_si_no.push_back(true);
+    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(cella(3, 3), "61");
+    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+    EXPECT_NE(ui->messaggi("errore")[0].find("pompa_  4.pom"), std::string::npos)
+        << ui->messaggi("errore")[0];
+    EXPECT_TRUE(std::filesystem::is_directory(cartella / "pompa_  4.pom"));
+    EXPECT_EQ(cartella.leggi("pompe.txt"), archivio);
 }

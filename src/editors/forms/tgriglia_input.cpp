@@ -191,8 +191,7 @@ void Tgriglia_input::processa_dati() {
     leggi_dati();
     bool chiudi = false;
     esegui_protetto([&] {
-        if (!scrivi_file_curve(dati)) return;  // the form stays open with what was typed
-        elabora_curve(dati);
+        elabora_curve(dati);  // writes the curve file with the record it stores
         chiudi = errore_input == 0;
     });
     if (chiudi) close();
