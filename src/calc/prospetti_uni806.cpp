@@ -113,7 +113,7 @@ std::filesystem::path file_prospetto_uni806(int serie) {
     return cartella_sistema / ("prospetto" + std::to_string(serie) + ".txt");
 }
 
-bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
+void leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
     const std::filesystem::path percorso = file_prospetto_uni806(n);
     const int colonne = colonne_prospetto(n);
     tprospetto_uni806 letto;
@@ -143,10 +143,8 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
     };
     std::error_code ec;
     if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
-                                          ec)) {
-        ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
-        return false;
-    }
+                                          ec))
+        throw errore_file_mancante(percorso, "il file:" + percorso.string() + " non esiste!");
     leggi_file_completo(percorso, [&] {
         const auto carico = letta(1), uc = letta(2), dn = letta(3), d_int = letta(4), l_max = letta(5),
                    sesta = letta(6);
@@ -161,12 +159,10 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         }
     });
     p = letto;
-    return true;
 }
 
 void leggi_prospetti_uni806() {
-    for (int n = 1; n <= 8; ++n)
-        if (!leggi_prospetto_uni806(n, prospetti_uni806[n])) return;
+    for (int n = 1; n <= 8; ++n) leggi_prospetto_uni806(n, prospetti_uni806[n]);
 }
 
 std::array<std::string, 6> celle_colonna_uni806(const tprospetto_uni806& p, int c) {
@@ -295,6 +291,9 @@ void uc_max_rami() {
 void dimensiona_uni806() {
     report_serie_rami();
     uc_max_rami();
+    // a table that admits no load (not read at start-up, or emptied) sizes nothing: its
+    // branches are counted and said once per series
+    std::array<int, 9> senza_prospetto{};
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         tramo& r = rami[b];
         int se = serie_propria(r);
@@ -304,18 +303,43 @@ void dimensiona_uni806() {
         }
         if (se < 1 || se > 8) continue;
         const tprospetto_uni806& p = prospetti_uni806[se];
+        const int colonne = colonne_prospetto(se);
+        bool senza_carichi = true;
+        for (int c = 1; c <= colonne && senza_carichi; ++c) senza_carichi = p.carico_max[c] <= 0;
+        if (senza_carichi) {
+            ++senza_prospetto[static_cast<std::size_t>(se)];
+            continue;
+        }
         const double lunghezza = r.lunghezza;
         // the load summed like a flow: its size, whatever the drawn direction
         const double carico = std::trunc(std::fabs(r.portata));
-        for (int c = 1; c <= colonne_prospetto(se); ++c) {
+        bool ammesso = false;
+        for (int c = 1; c <= colonne; ++c) {
             if (p.carico_max[c] < carico) continue;
             if (p.uc_max[c] != 0 && p.uc_max[c] < r.unita_carico) continue;
             if (p.l_max[c] < lunghezza && p.l_max[c] > 0) continue;
             r.tubazione = c;
             // a column without a length limit leaves none from an earlier choice or command
             r.leq_aggiunta = p.l_max[c] > 0 ? p.l_max[c] : 0;
+            ammesso = true;
             break;
         }
+        // the branch keeps its pipe, which no column of its table gives it
+        if (!ammesso) {
+            const std::string riga = "ramo" + str_intero(b, 5) + " carico=" + str_reale(carico, 1, 0) +
+                                     " UC max=" + str_intero(r.unita_carico) + " L=" + str_reale(lunghezza, 1, 1) +
+                                     " m: fuori dal prospetto 3." + std::to_string(se);
+            scrivi_riga_rossa(riga);
+            registra_errore(riga);
+        }
+    }
+    for (int se = 1; se <= 8; ++se) {
+        const int n = senza_prospetto[static_cast<std::size_t>(se)];
+        if (n == 0) continue;
+        const std::string riga = "prospetto 3." + std::to_string(se) + " vuoto o non letto all'avvio: " +
+                                 std::to_string(n) + (n == 1 ? " ramo" : " rami") + " senza diametro";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
     }
 }
 

@@ -142,8 +142,7 @@ void TUNI806::riempi_pagina() {
     for (int r = 1; r <= colonne; ++r)
         for (int c = 0; c < colonne_griglia; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
     tprospetto_uni806 p;
-    // a missing file has been reported: the page shows empty cells and is not written
-    if (!leggi_prospetto_uni806(pagina_, p)) return;
+    leggi_prospetto_uni806(pagina_, p);
     for (int r = 1; r <= colonne; ++r) {
         const std::array<std::string, 6> celle = celle_colonna_uni806(p, r);
         for (int c = 0; c < colonne_griglia; ++c)
