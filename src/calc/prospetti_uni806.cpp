@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/valori_ammessi.h"
 
 namespace idraven {
 
@@ -72,7 +73,8 @@ std::string atteso_riga(int i, int colonne) {
         case genere_riga::reale: return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
         case genere_riga::testo: break;
     }
-    return n + " sigle di diametro" + vuoti + ", ciascuna seguita da \";\"";
+    return n + " sigle di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" + vuoti +
+           ", ciascuna seguita da \";\"";
 }
 
 }  // namespace
@@ -83,7 +85,11 @@ std::string difetto_campo_uni806(int riga, std::string_view campo) {
     // the separators of the file: a field holding one would split into two or end its line
     if (campo.find_first_of(";\r\n") != std::string_view::npos) return "contiene \";\" o un a capo";
     if (vuoto(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
-    if (r.genere == genere_riga::testo) return {};
+    // the label is kept in 10 characters: a longer one would be cut without a word
+    if (r.genere == genere_riga::testo)
+        return utf8_lunghezza(campo) > string10::capacita
+                   ? "è più lungo di " + std::to_string(string10::capacita) + " caratteri"
+                   : std::string();
     const auto v = leggi_reale(campo);
     if (!v || !std::isfinite(*v)) return "non è un numero";
     if (r.genere == genere_riga::intero) {
@@ -106,7 +112,15 @@ std::string campo_atteso_uni806(int riga) {
         case genere_riga::testo:
             break;
     }
-    return "una sigla di diametro" + vuoto;
+    return "una sigla di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" + vuoto;
+}
+
+std::string campo_digitato_uni806(int riga, std::string_view campo) {
+    std::string t(campo);
+    if (riga < 1 || riga > 6 || regole_righe[riga - 1].genere == genere_riga::testo) return t;
+    if (!numero_digitato(t)) return t;
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
 }
 
 std::filesystem::path file_prospetto_uni806(int serie) {

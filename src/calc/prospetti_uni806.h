@@ -43,8 +43,12 @@ void leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
 
 // The rule of line `riga` (1..6) of a table file for one field, as the reader applies it: why
 // `campo` cannot stand there ("è vuoto", "non è un numero", "non è intero", "è fuori dai
-// limiti", "contiene \";\" o un a capo"), empty when it can.
+// limiti", "è più lungo di 10 caratteri" for a label, "contiene \";\" o un a capo"), empty
+// when it can.
 std::string difetto_campo_uni806(int riga, std::string_view campo);
+// A field typed for line `riga` as the file holds it: a number typed as numero_digitato reads
+// it, with a decimal comma, gets the point; any other text is returned as it is.
+std::string campo_digitato_uni806(int riga, std::string_view campo);
 // What a field of line `riga` holds, for a message that refuses one.
 std::string campo_atteso_uni806(int riga);
 

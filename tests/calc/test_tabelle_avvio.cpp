@@ -153,7 +153,10 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
         {"0;0;0;", "0;0;0;", 0},  // a line more after the six
         // a value every column needs, left empty or missing: the form never writes them so
         {"10;20;", "10;;", 1, "(il campo 2 è vuoto)"},
-        {"DN 12;", " ;", 3, "10 sigle di diametro, ciascuna seguita da \";\" (il campo 2 è vuoto)"},
+        {"DN 12;", " ;", 3,
+         "10 sigle di diametro di al massimo 10 caratteri, ciascuna seguita da \";\" (il campo 2 è vuoto)"},
+        // a label the table would keep cut to its 10 characters
+        {"DN 12;", "15 PN16 zinc;", 3, "(il campo 2 è più lungo di 10 caratteri)"},
         {"\n0;0;", "\n0;;", 6, "(il campo 2 è vuoto)"},
         {"80;90;100;", "", 1, "10 numeri interi da -32768 a 32767, ciascuno seguito da \";\" (ne ha 7)"},
         {"90;100;", "90;", 1, "(ne ha 9)"},
