@@ -70,11 +70,13 @@ std::string atteso_riga(int i, int colonne) {
         case genere_riga::intero:
             return n + " numeri interi da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
                    vuoti + ", ciascuno seguito da \";\"";
-        case genere_riga::reale: return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
-        case genere_riga::testo: break;
+        case genere_riga::reale:
+            return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
+        case genere_riga::testo:
+            break;
     }
-    return n + " sigle di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" + vuoti +
-           ", ciascuna seguita da \";\"";
+    return n + " sigle di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" +
+           vuoti + ", ciascuna seguita da \";\"";
 }
 
 }  // namespace
@@ -156,8 +158,8 @@ void leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         return std::pair{c, valori};
     };
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
-                                          ec))
+    if (!std::filesystem::is_regular_file(
+            risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec))
         throw errore_file_mancante(percorso, "il file:" + percorso.string() + " non esiste!");
     leggi_file_completo(percorso, [&] {
         const auto carico = letta(1), uc = letta(2), dn = letta(3), d_int = letta(4), l_max = letta(5),
@@ -308,6 +310,7 @@ void dimensiona_uni806() {
     // a table that admits no load (not read at start-up, or emptied) sizes nothing: its
     // branches are counted and said once per series
     std::array<int, 9> senza_prospetto{};
+    std::array<int, 9> oltre_prospetto{};
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         tramo& r = rami[b];
         int se = serie_propria(r);
@@ -338,20 +341,30 @@ void dimensiona_uni806() {
             ammesso = true;
             break;
         }
-        // the branch keeps its pipe, which no column of its table gives it
+        // the branch keeps its pipe, which no column of its table gives it: named in the
+        // listing, counted once per series
         if (!ammesso) {
-            const std::string riga = "ramo" + str_intero(b, 5) + " carico=" + str_reale(carico, 1, 0) +
-                                     " UC max=" + str_intero(r.unita_carico) + " L=" + str_reale(lunghezza, 1, 1) +
-                                     " m: fuori dal prospetto 3." + std::to_string(se);
-            scrivi_riga_rossa(riga);
-            registra_errore(riga);
+            ++oltre_prospetto[static_cast<std::size_t>(se)];
+            scrivi_riga_rossa("ramo" + str_intero(b, 5) + " carico=" + str_reale(carico, 1, 0) +
+                              " UC, singola " + str_intero(r.unita_carico) + " UC, L=" +
+                              str_reale(lunghezza, 1, 1) + " m: oltre il prospetto 3." + std::to_string(se));
         }
+    }
+    for (int se = 1; se <= 8; ++se) {
+        const int n = oltre_prospetto[static_cast<std::size_t>(se)];
+        if (n == 0) continue;
+        const std::string riga = "prospetto 3." + std::to_string(se) + ": " + std::to_string(n) +
+                                 (n == 1 ? " ramo oltre i suoi limiti" : " rami oltre i suoi limiti") +
+                                 ", diametro non scelto dal prospetto";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
     }
     for (int se = 1; se <= 8; ++se) {
         const int n = senza_prospetto[static_cast<std::size_t>(se)];
         if (n == 0) continue;
-        const std::string riga = "prospetto 3." + std::to_string(se) + " vuoto o non letto all'avvio: " +
-                                 std::to_string(n) + (n == 1 ? " ramo" : " rami") + " senza diametro";
+        const std::string riga = "prospetto 3." + std::to_string(se) +
+                                 " vuoto o non letto all'avvio: " + std::to_string(n) +
+                                 (n == 1 ? " ramo" : " rami") + " senza diametro";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }

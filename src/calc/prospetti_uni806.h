@@ -35,10 +35,10 @@ void leggi_prospetti_uni806();
 // The file of the table of a series, in the system folder.
 std::filesystem::path file_prospetto_uni806(int serie);
 // Reads the table of a series from its file; a missing file throws errore_file_mancante
-// ("il file:" + path + " non esiste!"), p untouched. Each of the six lines needs a field for every column; an empty field is 0 on
-// the lines the form writes so (single load, inner diameter, length), damage on the others;
-// a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond
-// the six throws naming file and line, p untouched.
+// ("il file:" + path + " non esiste!"), p untouched. Each of the six lines needs a field for every column; an
+// empty field is 0 on the lines the form writes so (single load, inner diameter, length), damage on the
+// others; a fraction on a line of whole numbers is damage. Damage, a file cut short or a line beyond the six
+// throws naming file and line, p untouched.
 void leggi_prospetto_uni806(int serie, tprospetto_uni806& p);
 
 // The rule of line `riga` (1..6) of a table file for one field, as the reader applies it: why
@@ -72,9 +72,9 @@ std::int16_t classe_diametro_uni806(int serie, int colonna);
 // the project's series, finds each branch's largest single-appliance load downstream
 // (through the paths) and takes for each branch the first column of its series that admits
 // its load, that single load and its length. The column goes to tubazione and its length
-// limit (0 when it has none) to leq_aggiunta; a branch no column admits keeps both and is a
-// logged error in a red line, and a series whose table admits no load (not read, emptied)
-// leaves its branches as they are, one logged error for the series.
+// limit (0 when it has none) to leq_aggiunta; a branch no column admits keeps both and is
+// named in a red line, one logged error per series for all such branches, and a series whose table admits no
+// load (not read, emptied) leaves its branches as they are, one logged error for the series.
 void dimensiona_uni806();
 
 }  // namespace idraven

@@ -104,10 +104,12 @@ TEST_F(DimensionamentoUni806, PrimaColonnaAmmessaPerRamo) {
         EXPECT_EQ(rami[b].serie, 2) << "ramo " << b;
     }
     EXPECT_EQ(prospetti_uni806[2].dn[8].str(), "18x1");
-    const std::string rossa = "ramo    7 carico=2101 UC max=0 L=1.0 m: fuori dal prospetto 3.2";
-    EXPECT_EQ(tabulato(), std::vector<std::string>{"@" + rossa});
+    const std::string conto = "prospetto 3.2: 1 ramo oltre i suoi limiti, diametro non scelto dal prospetto";
+    EXPECT_EQ(tabulato(),
+              (std::vector<std::string>{
+                  "@ramo    7 carico=2101 UC, singola 0 UC, L=1.0 m: oltre il prospetto 3.2", "@" + conto}));
     ASSERT_EQ(num_log_errori, 1);
-    EXPECT_EQ(log_errori[1].str(), rossa);
+    EXPECT_EQ(log_errori[1].str(), conto);
 }
 
 // A series whose table was not read at start-up (its file missing, no shipped copy) sizes
