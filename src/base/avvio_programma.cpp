@@ -224,8 +224,10 @@ std::string anche_la_copia_illeggibile(const ripresa& r, const std::string& moti
 
 // Runs the row's reader; each file it cannot read (and the row's own file when mancante
 // says it is missing) is replaced by its shipped copy and the reader runs again; the
-// replacements are said once the reader has read the copies. What cannot be recovered goes on
-// to the caller; false when the missing file has no shipped copy.
+// replacements are said once the reader has read the copies. A file the reader finds missing
+// (errore_file_mancante) without a shipped copy is said and start-up goes on; anything else
+// that cannot be recovered goes on to the caller; false when the missing file has no shipped
+// copy.
 bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem::path& percorso,
                             const std::string* mancante = nullptr) {
     std::filesystem::path da_leggere = percorso;
@@ -249,6 +251,10 @@ bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem:
             const auto* nominato = dynamic_cast<const file_nominato*>(&e);
             if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) {
                 avvisa();
+                if (dynamic_cast<const errore_file_mancante*>(&e)) {
+                    ui().messaggio(tipo_messaggio::informazione, e.what());
+                    return true;
+                }
                 throw;
             }
         } catch (const errore_intervallo& e) {

@@ -206,6 +206,13 @@ public:
     errore_file_incompleto(const std::filesystem::path& percorso, std::size_t righe_file);
 };
 
+// A data file its reader needs and does not find, for start-up to put the shipped copy in its
+// place; without one, start-up says the message and goes on without the file.
+class errore_file_mancante : public errore_archivio_illeggibile {
+public:
+    using errore_archivio_illeggibile::errore_archivio_illeggibile;
+};
+
 // --- Frames of the readers and writers ----------------------------------------------
 
 // Reader of a file of records: a missing file is fatal (controlla_file_esiste, then

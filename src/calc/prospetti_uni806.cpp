@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "base/valori_ammessi.h"
 
 namespace idraven {
 
@@ -67,10 +68,13 @@ std::string atteso_riga(int i, int colonne) {
         case genere_riga::intero:
             return n + " numeri interi da " + std::to_string(INT16_MIN) + " a " + std::to_string(INT16_MAX) +
                    vuoti + ", ciascuno seguito da \";\"";
-        case genere_riga::reale: return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
-        case genere_riga::testo: break;
+        case genere_riga::reale:
+            return n + " numeri" + vuoti + ", ciascuno seguito da \";\"";
+        case genere_riga::testo:
+            break;
     }
-    return n + " sigle di diametro" + vuoti + ", ciascuna seguita da \";\"";
+    return n + " sigle di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" +
+           vuoti + ", ciascuna seguita da \";\"";
 }
 
 }  // namespace
@@ -81,7 +85,11 @@ std::string difetto_campo_uni806(int riga, std::string_view campo) {
     // the separators of the file: a field holding one would split into two or end its line
     if (campo.find_first_of(";\r\n") != std::string_view::npos) return "contiene \";\" o un a capo";
     if (riga_bianca(campo)) return r.vuoti_ammessi ? std::string() : "è vuoto";
-    if (r.genere == genere_riga::testo) return {};
+    // the label is kept in 10 characters: a longer one would be cut without a word
+    if (r.genere == genere_riga::testo)
+        return utf8_lunghezza(campo) > string10::capacita
+                   ? "è più lungo di " + std::to_string(string10::capacita) + " caratteri"
+                   : std::string();
     const auto v = leggi_reale(campo);
     if (!v || !std::isfinite(*v)) return "non è un numero";
     if (r.genere == genere_riga::intero) {
@@ -104,14 +112,22 @@ std::string campo_atteso_uni806(int riga) {
         case genere_riga::testo:
             break;
     }
-    return "una sigla di diametro" + vuoto;
+    return "una sigla di diametro di al massimo " + std::to_string(string10::capacita) + " caratteri" + vuoto;
+}
+
+std::string campo_digitato_uni806(int riga, std::string_view campo) {
+    std::string t(campo);
+    if (riga < 1 || riga > 6 || regole_righe[riga - 1].genere == genere_riga::testo) return t;
+    if (!numero_digitato(t)) return t;
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
 }
 
 std::filesystem::path file_prospetto_uni806(int serie) {
     return cartella_sistema / ("prospetto" + std::to_string(serie) + ".txt");
 }
 
-bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
+void leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
     const std::filesystem::path percorso = file_prospetto_uni806(n);
     const int colonne = colonne_prospetto(n);
     tprospetto_uni806 letto;
@@ -139,11 +155,9 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         return std::pair{c, valori};
     };
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
-                                          ec)) {
-        ui().messaggio(tipo_messaggio::informazione, "il file:" + percorso.string() + " non esiste!");
-        return false;
-    }
+    if (!std::filesystem::is_regular_file(
+            risolvi_file_dati(percorso.parent_path(), percorso.filename().string()), ec))
+        throw errore_file_mancante(percorso, "il file:" + percorso.string() + " non esiste!");
     leggi_file_completo(percorso, [&] {
         const auto carico = letta(1), uc = letta(2), dn = letta(3), d_int = letta(4), l_max = letta(5),
                    sesta = letta(6);
@@ -158,12 +172,10 @@ bool leggi_prospetto_uni806(int n, tprospetto_uni806& p) {
         }
     });
     p = letto;
-    return true;
 }
 
 void leggi_prospetti_uni806() {
-    for (int n = 1; n <= 8; ++n)
-        if (!leggi_prospetto_uni806(n, prospetti_uni806[n])) return;
+    for (int n = 1; n <= 8; ++n) leggi_prospetto_uni806(n, prospetti_uni806[n]);
 }
 
 std::array<std::string, 6> celle_colonna_uni806(const tprospetto_uni806& p, int c) {
@@ -292,6 +304,10 @@ void uc_max_rami() {
 void dimensiona_uni806() {
     report_serie_rami();
     uc_max_rami();
+    // a table that admits no load (not read at start-up, or emptied) sizes nothing: its
+    // branches are counted and said once per series
+    std::array<int, 9> senza_prospetto{};
+    std::array<int, 9> oltre_prospetto{};
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         tramo& r = rami[b];
         int se = serie_propria(r);
@@ -301,18 +317,53 @@ void dimensiona_uni806() {
         }
         if (se < 1 || se > 8) continue;
         const tprospetto_uni806& p = prospetti_uni806[se];
+        const int colonne = colonne_prospetto(se);
+        bool senza_carichi = true;
+        for (int c = 1; c <= colonne && senza_carichi; ++c) senza_carichi = p.carico_max[c] <= 0;
+        if (senza_carichi) {
+            ++senza_prospetto[static_cast<std::size_t>(se)];
+            continue;
+        }
         const double lunghezza = r.lunghezza;
         // the load summed like a flow: its size, whatever the drawn direction
         const double carico = std::trunc(std::fabs(r.portata));
-        for (int c = 1; c <= colonne_prospetto(se); ++c) {
+        bool ammesso = false;
+        for (int c = 1; c <= colonne; ++c) {
             if (p.carico_max[c] < carico) continue;
             if (p.uc_max[c] != 0 && p.uc_max[c] < r.unita_carico) continue;
             if (p.l_max[c] < lunghezza && p.l_max[c] > 0) continue;
             r.tubazione = c;
             // a column without a length limit leaves none from an earlier choice or command
             r.leq_aggiunta = p.l_max[c] > 0 ? p.l_max[c] : 0;
+            ammesso = true;
             break;
         }
+        // the branch keeps its pipe, which no column of its table gives it: named in the
+        // listing, counted once per series
+        if (!ammesso) {
+            ++oltre_prospetto[static_cast<std::size_t>(se)];
+            scrivi_riga_rossa("ramo" + str_intero(b, 5) + " carico=" + str_reale(carico, 1, 0) +
+                              " UC, singola " + str_intero(r.unita_carico) + " UC, L=" +
+                              str_reale(lunghezza, 1, 1) + " m: oltre il prospetto 3." + std::to_string(se));
+        }
+    }
+    for (int se = 1; se <= 8; ++se) {
+        const int n = oltre_prospetto[static_cast<std::size_t>(se)];
+        if (n == 0) continue;
+        const std::string riga = "prospetto 3." + std::to_string(se) + ": " + std::to_string(n) +
+                                 (n == 1 ? " ramo oltre i suoi limiti" : " rami oltre i suoi limiti") +
+                                 ", diametro non scelto dal prospetto";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
+    }
+    for (int se = 1; se <= 8; ++se) {
+        const int n = senza_prospetto[static_cast<std::size_t>(se)];
+        if (n == 0) continue;
+        const std::string riga = "prospetto 3." + std::to_string(se) +
+                                 " vuoto o non letto all'avvio: " + std::to_string(n) +
+                                 (n == 1 ? " ramo" : " rami") + " senza diametro";
+        scrivi_riga_rossa(riga);
+        registra_errore(riga);
     }
 }
 

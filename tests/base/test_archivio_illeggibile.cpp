@@ -14,6 +14,7 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
+#include "calc/prospetti_uni806.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -400,6 +401,39 @@ TEST(ArchiviDanneggiati, ArchivioMancanteRipresoDallaCopiaDistribuita) {
         EXPECT_EQ(cartella.leggi("archivi/fluidi.txt"), originale);
         EXPECT_GT(num_fluidi, 0);
         EXPECT_EQ(fs::is_directory(cartella / "archivi" / "fluidi.txt.illeggibile"), cartella_al_posto);
+    }
+}
+
+// A sizing table deleted: put back from the shipped copy like any data file, said once, and
+// every table after it read; without the shipped copy the start-up says the file is missing
+// and goes on with the tables from it on empty.
+TEST(ArchiviDanneggiati, ProspettoMancanteRipresoDallaCopiaDistribuita) {
+    for (const bool con_copia : {true, false}) {
+        SCOPED_TRACE(con_copia ? "con copia distribuita" : "senza copia distribuita");
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        const std::string originale = cartella.leggi("sistema/prospetto3.txt");
+        fs::remove(cartella / "sistema" / "prospetto3.txt");
+        if (!con_copia) fs::remove(cartella / ".distribuiti" / "sistema" / "prospetto3.txt");
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        prospetti_uni806 = {};
+        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+        ASSERT_EQ(ui->registro.size(), 1u);
+        const std::string& m = ui->registro[0].testo;
+        const std::string manca = "il file:" + (cartella / "sistema" / "prospetto3.txt").string() + " non esiste!";
+        EXPECT_EQ(m.find(manca), 0u) << m;
+        EXPECT_GT(prospetti_uni806[2].carico_max[1], 0);
+        if (con_copia) {
+            EXPECT_EQ(ui->registro[0].tipo, "avvertimento");
+            EXPECT_NE(m.find("Il programma parte con la copia distribuita di prospetto3.txt"), std::string::npos) << m;
+            EXPECT_EQ(cartella.leggi("sistema/prospetto3.txt"), originale);
+            for (int n = 3; n <= 8; ++n) EXPECT_GT(prospetti_uni806[n].carico_max[1], 0) << n;
+        } else {
+            EXPECT_EQ(m, manca);
+            for (int n = 3; n <= 8; ++n) EXPECT_EQ(prospetti_uni806[n].carico_max[1], 0) << n;
+        }
     }
 }
 

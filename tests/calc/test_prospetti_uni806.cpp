@@ -83,8 +83,9 @@ TEST_F(DimensionamentoUni806, PrimaColonnaAmmessaPerRamo) {
         {8, 30, 5, 8, 0},       // column 7 admits single loads up to 4 only; no length limit
         {6, 6, 0, 6, 7},        // total LU 6, 6 m within its 7 m
         {2100, 50, 15, 13, 0},  // the last column, at its load
-        {2101, 1, 0, 99, 3},    // beyond every column: the pipe before stays
+        {2101, 1, 0, 99, 3},    // beyond every column: the pipe before stays, counted
     };
+    num_log_errori = 0;
     int b = 0;
     for (const caso& c : casi) {
         ++b;
@@ -103,6 +104,31 @@ TEST_F(DimensionamentoUni806, PrimaColonnaAmmessaPerRamo) {
         EXPECT_EQ(rami[b].serie, 2) << "ramo " << b;
     }
     EXPECT_EQ(prospetti_uni806[2].dn[8].str(), "18x1");
+    const std::string conto = "prospetto 3.2: 1 ramo oltre i suoi limiti, diametro non scelto dal prospetto";
+    EXPECT_EQ(tabulato(),
+              (std::vector<std::string>{
+                  "@ramo    7 carico=2101 UC, singola 0 UC, L=1.0 m: oltre il prospetto 3.2", "@" + conto}));
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), conto);
+}
+
+// A series whose table was not read at start-up (its file missing, no shipped copy) sizes
+// nothing, and the calculation says so instead of ending without errors.
+TEST_F(DimensionamentoUni806, SerieSenzaProspettoContataComeErrore) {
+    prospetti_uni806[2] = {};
+    for (int b = 1; b <= 3; ++b) ramo(b, 2 * b, 1);
+    rami[3].serie = 1;
+    rami[3].serie_default = 0;
+    num_log_errori = 0;
+    dimensiona_uni806();
+    EXPECT_EQ(rami[1].tubazione, 99);
+    EXPECT_EQ(rami[2].tubazione, 99);
+    EXPECT_EQ(rami[3].tubazione, 1);  // its own series still has its table
+    // the fixture's eight branches but the third
+    const std::string rossa = "prospetto 3.2 vuoto o non letto all'avvio: 7 rami senza diametro";
+    EXPECT_EQ(tabulato().back(), "@" + rossa);
+    ASSERT_EQ(num_log_errori, 1);
+    EXPECT_EQ(log_errori[1].str(), rossa);
 }
 
 TEST_F(DimensionamentoUni806, CaricoSingoloMassimoLungoIPercorsi) {

@@ -81,7 +81,7 @@ TEST_F(TabelleAvvio, ProspettoScrittoDalModuloERigheLunghe) {
     for (int c = 1; c <= 13; ++c) colonne.push_back(celle_colonna_uni806(p, c));
     scrivi_prospetto_uni806(2, colonne);
     tprospetto_uni806 letto;
-    ASSERT_TRUE(leggi_prospetto_uni806(2, letto));
+    ASSERT_NO_THROW(leggi_prospetto_uni806(2, letto));
     for (int c = 1; c <= 13; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(letto.carico_max[c], p.carico_max[c]);
@@ -99,7 +99,7 @@ TEST_F(TabelleAvvio, ProspettoScrittoDalModuloERigheLunghe) {
     ASSERT_GT(prima.size(), 100u);
     righe.replace(0, righe.find('\r'), prima);
     cartella.scrivi("prospetto2.txt", righe);
-    ASSERT_TRUE(leggi_prospetto_uni806(2, letto));
+    ASSERT_NO_THROW(leggi_prospetto_uni806(2, letto));
     for (int c = 1; c <= 13; ++c) EXPECT_EQ(letto.carico_max[c], c * 10) << c;
     EXPECT_TRUE(ui->registro.empty());
 }
@@ -107,9 +107,15 @@ TEST_F(TabelleAvvio, ProspettoScrittoDalModuloERigheLunghe) {
 TEST_F(TabelleAvvio, ProspettoMancanteOIncompletoFermaLaLettura) {
     for (int n : {1, 2, 4, 5})
         cartella.scrivi("prospetto" + std::to_string(n) + ".txt", prospetto_valido(colonne_prospetto(n)));
-    leggi_prospetti_uni806();
-    ASSERT_EQ(ui->registro.size(), 1u);
-    EXPECT_EQ(ui->registro[0].testo, "il file:" + (cartella / "prospetto3.txt").string() + " non esiste!");
+    // named to start-up, which puts the shipped copy in its place or says it and goes on
+    try {
+        leggi_prospetti_uni806();
+        ADD_FAILURE() << "read";
+    } catch (const errore_file_mancante& e) {
+        EXPECT_EQ(e.file(), cartella / "prospetto3.txt");
+        EXPECT_EQ(std::string(e.what()), "il file:" + (cartella / "prospetto3.txt").string() + " non esiste!");
+    }
+    EXPECT_TRUE(ui->registro.empty());
     EXPECT_EQ(prospetti_uni806[2].carico_max[1], 10);
     EXPECT_EQ(prospetti_uni806[4].carico_max[1], 0);  // tables 3..8 stay empty
 
@@ -147,7 +153,10 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
         {"0;0;0;", "0;0;0;", 0},  // a line more after the six
         // a value every column needs, left empty or missing: the form never writes them so
         {"10;20;", "10;;", 1, "(il campo 2 è vuoto)"},
-        {"DN 12;", " ;", 3, "10 sigle di diametro, ciascuna seguita da \";\" (il campo 2 è vuoto)"},
+        {"DN 12;", " ;", 3,
+         "10 sigle di diametro di al massimo 10 caratteri, ciascuna seguita da \";\" (il campo 2 è vuoto)"},
+        // a label the table would keep cut to its 10 characters
+        {"DN 12;", "15 PN16 zinc;", 3, "(il campo 2 è più lungo di 10 caratteri)"},
         {"\n0;0;", "\n0;;", 6, "(il campo 2 è vuoto)"},
         {"80;90;100;", "", 1, "10 numeri interi da -32768 a 32767, ciascuno seguito da \";\" (ne ha 7)"},
         {"90;100;", "90;", 1, "(ne ha 9)"},

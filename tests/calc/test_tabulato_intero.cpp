@@ -49,14 +49,31 @@ TEST(TabulatoIntero, RetiGrandiFinoAlleRigheDiChiusura) {
         EXPECT_EQ(num_rami, c.rami);
         EXPECT_EQ(num_utenze, c.utenze);
         const auto righe = test::righe_visore_scritte();
+        // the risers' foot carries more load units than the project series's table admits: those branches
+        // are named, counted and the verdict says so; nothing else is red
         std::string rosse;
-        for (const auto& r : test::righe_rosse_scritte()) rosse += r + "\n";
+        int conti = 0;
+        for (const auto& r : test::righe_rosse_scritte()) {
+            if (r.find(": oltre il prospetto 3.") != std::string::npos ||
+                r.starts_with("@calcolo eseguito con "))
+                continue;
+            if (r.find(" oltre i suoi limiti, diametro non scelto dal prospetto") != std::string::npos) {
+                ++conti;
+                continue;
+            }
+            rosse += r + "\n";
+        }
         EXPECT_TRUE(rosse.empty()) << rosse;
+        // however many branches, one logged error for their series
+        EXPECT_LE(conti, 1);
+        EXPECT_EQ(num_log_errori, conti);
         ASSERT_GT(righe.size(), c.righe_minime);
         EXPECT_EQ(std::count(righe.begin(), righe.end(), std::string(avviso_tabulato_troncato)), 0);
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
                                 [](const std::string& r) { return r.starts_with("%Computo tubazioni"); }));
-        EXPECT_TRUE(righe.back().starts_with("%report errori calcolo=")) << righe.back();
+        EXPECT_TRUE(
+            std::any_of(righe.end() - std::min<std::ptrdiff_t>(righe.size(), 400), righe.end(),
+                        [](const std::string& r) { return r.starts_with("%report errori calcolo="); }));
         // every user has its row in the users' table, the last one included
         const auto tabella = std::find(righe.begin(), righe.end(), "%Unità di carico delle utenze");
         ASSERT_NE(tabella, righe.end());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
@@ -116,9 +117,16 @@ TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
          "L max[m] riga 2: il valore \"7.5\" non è intero (si attende un numero intero da -32768 a 32767 "
          "o nulla). Prospetto non memorizzato."},
         {1, 2, " ",
-         "DN riga 1: il valore è vuoto (si attende una sigla di diametro). Prospetto non memorizzato."},
-        {3, 3, "27,2",
-         "D int [mm] riga 3: il valore \"27,2\" non è un numero (si attende un numero o nulla). "
+         "DN riga 1: il valore è vuoto (si attende una sigla di diametro di al massimo 10 caratteri). "
+         "Prospetto non memorizzato."},
+        {1, 2, "28x1.5 PN16",
+         "DN riga 1: il valore \"28x1.5 PN16\" è più lungo di 10 caratteri (si attende una sigla di "
+         "diametro di al massimo 10 caratteri). Prospetto non memorizzato."},
+        {3, 3, "27;2",
+         "D int [mm] riga 3: il valore \"27;2\" contiene \";\" o un a capo (si attende un numero o nulla). "
+         "Prospetto non memorizzato."},
+        {3, 3, "27,2,1",
+         "D int [mm] riga 3: il valore \"27,2,1\" non è un numero (si attende un numero o nulla). "
          "Prospetto non memorizzato."},
         {4, 0, "60;5",
          "carico max riga 4: il valore \"60;5\" contiene \";\" o un a capo (si attende un numero intero "
@@ -139,22 +147,82 @@ TEST_F(FormUni806, CellaRifiutataNonScriveIlFile) {
         finestra->StringGrid1->item(c.riga, c.colonna)->setText(mostrato);
     }
 
-    // the file as it was but for the two cells edited: line 1 and line 5, second column
+    // the file as it was but for the cells edited: line 1 and line 5, second column, and line
+    // 4, third column, typed with a decimal comma and written with the point; a label of 10
+    // characters is whole
     ASSERT_EQ(prima.substr(0, 7), "6;16;40");
     ASSERT_NE(prima.find("\n10;6;;"), std::string::npos);
+    ASSERT_NE(prima.find(";21.6;27.2;"), std::string::npos);
+    ASSERT_NE(prima.find("\n15;20;25;"), std::string::npos);
     std::string atteso = prima;
     atteso.replace(0, 7, "6;17;40");
     atteso.replace(atteso.find("\n10;6;;"), 7, "\n10;8;;");
+    atteso.replace(atteso.find(";21.6;27.2;"), 11, ";21.6;27.3;");
+    atteso.replace(atteso.find("\n15;20;25;"), 10, "\n15;20;Ø 28x1,5é;");
     ui->svuota();
     finestra->StringGrid1->item(2, 0)->setText("17");
     finestra->StringGrid1->item(2, 4)->setText("8");
+    finestra->StringGrid1->item(3, 3)->setText("27,3");
+    finestra->StringGrid1->item(3, 2)->setText("Ø 28x1,5é");
     finestra->BitBtn2->click();
     EXPECT_EQ(finestra->pagina(), 2);
     EXPECT_EQ(cartella.leggi("prospetto1.txt"), atteso);
     finestra->BitBtn3->click();
     EXPECT_EQ(cella(2, 0), "17");
     EXPECT_EQ(cella(2, 4), "8");
+    EXPECT_EQ(cella(3, 3), "27.3");
+    EXPECT_EQ(cella(3, 2), "Ø 28x1,5é");
     EXPECT_TRUE(ui->messaggi("errore").empty());
+}
+
+// A value typed in a cell editor still open (no Enter) when the page is left by its key or
+// the form closed: checked and written, or refused, as a cell typed and confirmed.
+TEST_F(FormUni806, EditorApertoConfermatoUscendo) {
+    const std::string prima = cartella.leggi("prospetto1.txt");
+    ASSERT_EQ(prima.substr(0, 8), "6;16;40;");
+    const struct {
+        const char* come;
+        const char* testo;
+        const char* inizio_file;  // nullptr: refused, the file as it was
+    } casi[] = {
+        {"successivo", "41", "6;16;41;"},
+        {"esci", "42", "6;16;42;"},
+        {"chiudi", "43", "6;16;43;"},
+        {"esci", "7.5", nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.come) + " " + c.testo);
+        delete finestra.data();
+        finestra = new TUNI806();
+        finestra->show();
+        ui->svuota();
+        ui->risposte_si_no.push_back(false);
+        QTableWidget* g = finestra->StringGrid1;
+        g->setCurrentCell(3, 0);
+        g->editItem(g->item(3, 0));
+        QLineEdit* editore = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editore = e;
+        ASSERT_NE(editore, nullptr);
+        editore->setText(c.testo);
+        if (std::string(c.come) == "successivo")
+            finestra->BitBtn2->click();
+        else if (std::string(c.come) == "esci")
+            finestra->BitBtn1->click();
+        else
+            finestra->close();
+        if (c.inizio_file) {
+            EXPECT_EQ(cartella.leggi("prospetto1.txt").substr(0, 8), c.inizio_file);
+            EXPECT_TRUE(ui->messaggi("errore").empty());
+        } else {
+            EXPECT_EQ(cartella.leggi("prospetto1.txt"), prima);
+            EXPECT_EQ(ui->messaggi("errore").size(), 1u);
+            EXPECT_EQ(ui->messaggi("domanda").size(), 1u);
+            EXPECT_TRUE(finestra->isVisible());
+            EXPECT_EQ(cella(3, 0), "7.5");
+        }
+        cartella.scrivi("prospetto1.txt", prima);
+    }
 }
 
 // A page whose file cannot be read shows empty cells under its own title and is never
@@ -168,12 +236,15 @@ TEST_F(FormUni806, PaginaIlleggibileNonVieneScritta) {
     EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.2:Rame");
     EXPECT_EQ(finestra->StringGrid1->rowCount(), 14);
     EXPECT_EQ(cella(1, 0), "");
+    // what would be typed there could not be stored: the cells take no typing
+    EXPECT_EQ(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     finestra->StringGrid1->item(1, 0)->setText("3");
     finestra->BitBtn2->click();
     EXPECT_EQ(finestra->pagina(), 3);
     finestra->BitBtn3->click();
     finestra->BitBtn3->click();
     EXPECT_EQ(finestra->pagina(), 1);
+    EXPECT_NE(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(cartella.leggi("prospetto2.txt"), guasto);
 }
 

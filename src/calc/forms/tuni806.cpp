@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,6 +27,9 @@ namespace idraven {
 namespace {
 
 constexpr int colonne_griglia = 6;  // the sixth, hidden, holds the sixth list of the file
+// how a cell of a page read from its file is opened for typing
+constexpr QAbstractItemView::EditTriggers modifica_celle =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
 
 bool finisce_con(const std::string& s, const std::string& fine) {
     return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
@@ -126,6 +130,8 @@ void TUNI806::disponi(int SW, int SH) {
 void TUNI806::riempi_pagina() {
     // until the file is read the grid is no page of it: a reading that throws leaves it so
     StringGrid1->setProperty("letto", false);
+    // nothing typed on a page that is not read could be stored: it takes no typing
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Label1->setText(QString::fromStdString(titolo_prospetto_uni806(pagina_)));
     BitBtn2->setVisible(pagina_ < 8);
     BitBtn3->setVisible(pagina_ > 1);
@@ -142,17 +148,27 @@ void TUNI806::riempi_pagina() {
     for (int r = 1; r <= colonne; ++r)
         for (int c = 0; c < colonne_griglia; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
     tprospetto_uni806 p;
-    // a missing file has been reported: the page shows empty cells and is not written
-    if (!leggi_prospetto_uni806(pagina_, p)) return;
+    leggi_prospetto_uni806(pagina_, p);
     for (int r = 1; r <= colonne; ++r) {
         const std::array<std::string, 6> celle = celle_colonna_uni806(p, r);
         for (int c = 0; c < colonne_griglia; ++c)
             StringGrid1->item(r, c)->setText(QString::fromStdString(celle[c]));
     }
     StringGrid1->setProperty("letto", true);
+    StringGrid1->setEditTriggers(modifica_celle);
+}
+
+void TUNI806::conferma_cella_aperta() {
+    // a button pressed by its key leaves the cell editor open: its text goes to the cell
+    for (QLineEdit* editore : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
+        if (!editore->isVisible()) continue;
+        emit StringGrid1->itemDelegate()->commitData(editore);
+        emit StringGrid1->itemDelegate()->closeEditor(editore);
+    }
 }
 
 bool TUNI806::scrivi_pagina() {
+    conferma_cella_aperta();
     if (!StringGrid1->property("letto").toBool()) return true;
     auto testo = [this](int r, int c) {
         const QTableWidgetItem* voce = StringGrid1->item(r, c);
@@ -163,13 +179,13 @@ bool TUNI806::scrivi_pagina() {
     for (int r = 1; r < StringGrid1->rowCount(); ++r) {
         std::array<std::string, 6> celle;
         for (int c = 0; c < colonne_griglia; ++c) {
-            celle[c] = testo(r, c);
+            celle[c] = campo_digitato_uni806(c + 1, testo(r, c));
             const std::string difetto = difetto_campo_uni806(c + 1, celle[c]);
             if (difetto.empty()) continue;
             const std::string titolo = testo(0, c);
-            const std::string valore = celle[c].find_first_not_of(" \t") == std::string::npos
-                                           ? std::string()
-                                           : " \"" + celle[c] + "\"";
+            const std::string scritto = testo(r, c);
+            const std::string valore =
+                scritto.find_first_not_of(" \t") == std::string::npos ? std::string() : " \"" + scritto + "\"";
             StringGrid1->setCurrentCell(r, c);
             ui().messaggio(tipo_messaggio::errore,
                            (titolo.empty() ? "colonna " + std::to_string(c + 1) : titolo) + " riga " +

@@ -29,10 +29,12 @@ public:
     // The layout for a screen of SW x SH pixels.
     void disponi(int SW, int SH);
     // Fills the grid and the label with the current page, read from its file. A page that
-    // cannot be read shows empty cells and is never written.
+    // cannot be read shows empty cells that take no typing and is never written.
     void riempi_pagina();
-    // Writes the grid back to the current page's file. A cell the file's reader would refuse
-    // is named in an error box and nothing is written: false, the grid as typed.
+    // Writes the grid back to the current page's file, with the text of a cell editor still
+    // open; a number typed with a decimal comma is written with the point. A cell the file's
+    // reader would refuse is named in an error box and nothing is written: false, the grid as
+    // typed.
     bool scrivi_pagina();
 
     // Handlers of the controls.
@@ -71,6 +73,7 @@ protected:
 
 private:
     void cambia_pagina(int nuova);
+    void conferma_cella_aperta();
     void componi_testo();
 
     int pagina_ = 1;
