@@ -351,6 +351,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     const char* dove = riga.tipi == letto_in::scarichi       ? " solo in scarichi e fognature"
                        : riga.tipi == letto_in::non_scarichi ? " non in scarichi e fognature"
+                       : riga.tipi == letto_in::aria_compressa ? " solo in aria compressa"
                                                              : " solo in aeraulica";
     segnala_errore_testo(n, std::string(riga.chiave) + " ignorato: " +
                                 (d != std::end(dati) ? std::string(d->dato) : std::string("comando")) + dove);

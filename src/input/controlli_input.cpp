@@ -521,40 +521,62 @@ constexpr const char* riga_valori_non_ammessi =
     "valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 // the kind the texts of the calculation under way were checked under; -1 none
 std::int16_t tipo_controllato = -1;
-// the kind last seen by segui_tipo_rete, and the text that last changed it (0 none)
+// the kind last seen by segui_tipo_rete, and every change of it since the check: the text that
+// made it and the kind it made
 std::int16_t tipo_seguito = -1;
-std::uint16_t testo_del_tipo = 0;
+std::vector<std::pair<std::uint16_t, std::int16_t>> cambi_tipo;
 
-// What a network carries: a text that changes it is not a detail of the drawing's kind.
-int mezzo_del_tipo(std::int16_t tipo) {
+// The kinds a text may move a drawing between without a word: a radiator or fan-coil text in
+// a heating drawing, a family or tank text between generic users and aqueducts, two
+// sewer kinds. Any other change makes the drawing a network of another kind than drawn
+// (another medium, or a fire network calculated as generic users).
+int famiglia_del_tipo(std::int16_t tipo) {
     switch (tipo) {
-        case 1:
-            return 1;  // gas
-        case 10:
-            return 2;  // air ducts
-        case 12:
+        case 3:
+        case 4:
+        case 5:
+            return 3;  // heating
+        case 16:
+            return 2;  // sanitary
+        case 20:
+            return 7;  // generic users and aqueducts
         case 30:
-            return 3;  // drainage
-        case 99:
-            return 4;  // compressed air
+            return 12;  // drainage and sewers
         default:
-            return 0;  // water
+            return tipo;
     }
 }
 
-// A text that made the drawing a network of another medium: named, and counted in the verdict.
-void segnala_cambio_mezzo(std::int16_t controllato) {
-    segui_tipo_rete();
-    const std::uint16_t n = testo_del_tipo;
-    if (n == 0 || mezzo_del_tipo(controllato) == mezzo_del_tipo(dati_generali.tipo_rete)) return;
-    const auto nome = [](int tipo) {
-        const std::string t = testo_tipo_rete(tipo);
-        const std::size_t inizio = t.find_first_not_of(' ');
-        return inizio == std::string::npos ? "tipo " + std::to_string(tipo) : t.substr(inizio);
+// The message of a text that changed the kind, text first: the kind names are shortened, never
+// the text, to fit the error report.
+std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
+    const std::string testa = testo_linea(n) + maiuscole(senza_spazi(testi[n].str())) + ": ";
+    const std::string disegnata = nome_breve_tipo_rete(controllato);
+    const std::string altra = nome_breve_tipo_rete(fatto);
+    const std::string code[] = {
+        finale ? "rete " + disegnata + " calcolata come " + altra
+               : "comando di rete " + altra + " in rete " + disegnata,
+        finale ? disegnata + " calcolata come " + altra : "comando di rete " + altra,
+        finale ? "calcolata come " + altra : "rete " + altra,
     };
-    segnala_errore_testo(n, testo_linea(n) + "rete " + nome(controllato) + " calcolata come " +
-                                nome(dati_generali.tipo_rete) + ": " +
-                                maiuscole(senza_spazi(testi[n].str())));
+    for (const std::string& c : code)
+        if (utf8_lunghezza(testa) + c.size() <= larghezza_riga_errore) return testa + c;
+    return testa + code[2];
+}
+
+// Every text that made the drawing a network of another kind than drawn: named, and counted
+// in the verdict, whether the kind stayed or a later text set it back.
+void segnala_cambi_tipo(std::int16_t controllato) {
+    segui_tipo_rete();
+    const int finale = famiglia_del_tipo(dati_generali.tipo_rete);
+    std::vector<std::uint16_t> nominati;
+    for (const auto& [n, fatto] : cambi_tipo) {
+        if (famiglia_del_tipo(fatto) == famiglia_del_tipo(controllato)) continue;
+        if (std::find(nominati.begin(), nominati.end(), n) != nominati.end()) continue;
+        nominati.push_back(n);
+        const bool resta = famiglia_del_tipo(fatto) == finale;
+        segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
+    }
 }
 }  // namespace
 
@@ -562,13 +584,13 @@ void azzera_controllo_tipo() {
     tipo_controllato = -1;
     valori_rifiutati_nel_tipo_finale = false;
     tipo_seguito = -1;
-    testo_del_tipo = 0;
+    cambi_tipo.clear();
 }
 
 void segui_tipo_rete() {
     if (tipo_seguito >= 0 && dati_generali.tipo_rete != tipo_seguito && testo_corrente >= 1 &&
         testo_corrente <= num_testi)
-        testo_del_tipo = testo_corrente;
+        cambi_tipo.emplace_back(testo_corrente, dati_generali.tipo_rete);
     tipo_seguito = dati_generali.tipo_rete;
 }
 
@@ -625,7 +647,7 @@ bool controlla_valori_comandi() {
 bool controlla_valori_tipo_finale() {
     const std::int16_t controllato = std::exchange(tipo_controllato, -1);
     if (controllato < 0) return true;
-    segnala_cambio_mezzo(controllato);
+    segnala_cambi_tipo(controllato);
     if (dati_generali.tipo_rete == controllato) return true;
     // a code's archive depends on the kind, and whether the kind reads the command at all
     const auto con_archivio = [](std::uint16_t n) {

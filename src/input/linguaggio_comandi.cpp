@@ -87,6 +87,7 @@ constexpr riga_linguaggio solo(letto_in tipi, riga_linguaggio r) {
 constexpr letto_in scarichi = letto_in::scarichi;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
+constexpr letto_in aria_compressa = letto_in::aria_compressa;
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
@@ -213,7 +214,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
     voce(k::Z_T, ">T=", 131, {tubo}),
-    voce(k::QA, "QA=", 132, {sopra_zero(portata)}),
+    solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
@@ -410,6 +411,8 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
             return !scarico;
         case letto_in::aria:
             return rete_aeraulica();
+        case letto_in::aria_compressa:
+            return rete_aria_compressa();
     }
     return true;
 }

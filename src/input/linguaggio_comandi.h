@@ -81,6 +81,7 @@ enum class letto_in : std::uint8_t {
     scarichi,      // drainage and sewers only
     non_scarichi,  // every kind but drainage and sewers
     aria,          // air ducts only
+    aria_compressa,  // compressed air only
 };
 
 struct campo_comando {
