@@ -211,6 +211,27 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
+// Whether the branch at text n has its length from another text (a number there, or a length
+// for every branch), or the text is beside no branch. Drainage needs none.
+bool lunghezza_da_altro_testo(std::uint16_t n) {
+    if (rete_scarichi()) return true;
+    const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
+    if (ramo == 0) return true;  // beside no branch
+    for (std::uint16_t m = 1; m <= num_testi; ++m) {
+        if (m == n) continue;
+        const std::string t = senza_spazi(testi[m].str());
+        const riga_linguaggio* riga = nullptr;
+        bool libero = false;
+        std::string resto;
+        if (!campo_del_testo(t, riga, libero, resto) || libero) continue;
+        if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
+        if (riga == &riga_lunghezza && leggi_campo(t, parametro).valore > 0 &&
+            cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool valori_testo_validi(std::uint16_t n, bool nomina) {
@@ -220,11 +241,15 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     std::string resto;
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
-        // a note that begins as a number ("2 rubinetti", "4O"): no length is read from it, and
-        // a branch it leaves without one is named by the length check
-        if (leggi_campo(t, parametro).genere == genere_campo::malformato)
+        // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
+        // on a branch that no other text gives a length it is the length mistyped ("4O")
+        if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
+        if (lunghezza_da_altro_testo(n)) {
             scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
-        return true;
+            return true;
+        }
+        if (nomina) segnala_errore_testo(n, testo_linea(n) + "numero non valido: " + t);
+        return false;
     }
     std::string errore;
     if (!libero) {

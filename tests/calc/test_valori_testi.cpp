@@ -379,13 +379,18 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     };
     EXPECT_EQ(risultati(note), risultati(base));
 
-    // a length typed with a letter: named with its line, and its branch named without length
-    const auto righe = calcola_variante("esempio_cross.rete", ",286,100\n", ",286,4O\n");
-    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 4O"))
-        << testing::PrintToString(righe);
-    EXPECT_TRUE(contiene(righe, "@lunghezza non definita nel ramo 1: perdite distribuite nulle"));
-    EXPECT_TRUE(contiene(righe, "[  1] lunghezza non definita nel ramo 1"));
-    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    // the only length of its branch typed with a letter: refused with its line, as a malformed
+    // value of a command is, and nothing is calculated on a length of 0
+    for (const char* a : {",286,4O\n", ",286,1E1O\n", ",286,4.5.3\n"}) {
+        std::string t(a + 5);
+        t.pop_back();
+        verifica_rifiuto({"esempio_cross.rete", ",286,100\n", a, "linea    1 numero non valido: " + t});
+    }
+    // with a length for every branch it stays a note
+    const auto con_tl = calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4O\n"}, {"H=45", "TL=100"}});
+    EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
+        << testing::PrintToString(con_tl);
+    EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
 }
 
 // A command given fewer values than its reader needs is refused, not read with 0 for the
