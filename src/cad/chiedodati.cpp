@@ -1,6 +1,7 @@
 #include "cad/chiedodati.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -404,12 +405,12 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
                                         : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
         riga = r;
         if (e.lista == rl::stato) {
-            // the statuses the command takes, in one case
-            static const char* const ammessi[] = {"SI", "si", "NO", "no", "+FAV", "+fav", "-FAV", "-fav"};
-            if (!t.empty() &&
-                std::none_of(std::begin(ammessi), std::end(ammessi), [&](const char* a) { return t == a; }))
-                return togli_spazi_esterni(e.etichetta) + ": stato " + t +
-                       " non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un clic sulla riga li propone)";
+            // the states the command's reader takes, in either case
+            std::string stato = t;
+            for (char& c : stato) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (!t.empty() && !stato_ammesso(*comando, stato))
+                return togli_spazi_esterni(e.etichetta) + ": stato " + t + " non ammesso! Valori ammessi: " +
+                       elenco_stati(*comando) + " (un clic sulla riga li propone)";
             continue;
         }
         if (e.lista == rl::archivio) {
@@ -424,9 +425,14 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         std::string messaggio;
         const campo_comando& limiti = comando->campi[i];
         const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
-        if (!v) return messaggio;
-        if (limiti.positivo && !(*v > 0))
-            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non ammesso! deve essere maggiore di 0";
+        // the range as the command's field gives it
+        const std::string ammessi = testo_valori_ammessi(limiti.minimo, limiti.massimo, limiti.intero);
+        if (!v)
+            return messaggio.ends_with(ammessi)
+                       ? messaggio.substr(0, messaggio.size() - ammessi.size()) + testo_ammessi_campo(limiti)
+                       : messaggio;
+        if (!primo_valore_crea(limiti, *v))
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " fuori dai limiti! " + testo_ammessi_campo(limiti);
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

@@ -314,7 +314,8 @@ bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave
     valore = valori_estratti[1];
     secondo = valori_estratti[2];
     nodo = 0;
-    if (!(valore >= 1)) return false;
+    if (const riga_linguaggio* riga = riga_con_valori(chiave); riga == nullptr || !primo_valore_crea(riga->campi[0], valore))
+        return false;
     nodo = cerca_nodo_distanza(x, y);
     if (nodo == 0 || !conta_utenza_testo(testo)) return false;
     risposta_comando = riga_utenza_nodo(" ", nodo);

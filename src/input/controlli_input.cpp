@@ -24,6 +24,7 @@
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/rami_al_nodo.h"
 #include "input/analisi_testi.h"
 #include "input/assegnazioni_rami.h"
@@ -137,6 +138,8 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
                 return idrante_in_archivio(codice);
             case archivio_codice::irrigatori:
                 return irrigatore_in_archivio(codice);
+            case archivio_codice::radiatori:
+                return codice == 0 || codice <= num_radiatori;
             case archivio_codice::generici:
                 return codice == 0 || (codice <= std::min<int>(num_generici, max_erogatori) &&
                                        generici[static_cast<std::int32_t>(codice)].con_legge());
