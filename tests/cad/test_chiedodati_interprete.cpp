@@ -64,6 +64,24 @@ protected:
         progetto_pulito::TearDown();
     }
 
+    // The element composed from its cells (with codice chosen) in a generic network, as the
+    // expected text, put among the texts and admitted by the calculation's check.
+    void componi_e_ammetti(std::uint16_t tipo, const celle_elemento& celle, std::uint16_t codice,
+                           const std::string& testo) {
+        azzera_disegno();
+        azzera_campi_comando();
+        dati_generali.tipo_rete = 7;
+        codice_scelto = codice;
+        int riga = 0;
+        ASSERT_TRUE(conferma_dati_elemento(tipo, celle, riga)) << ui_->messaggi("errore").front();
+        EXPECT_EQ(testo_comando, testo);
+        ++num_testi;
+        testi[num_testi] = testo_comando;
+        testi_x[num_testi] = 300;
+        testi_y[num_testi] = 10;
+        EXPECT_TRUE(valori_testo_validi(num_testi));
+    }
+
     test::ui_registrata ui_;
     std::array<std::int32_t, 4> salvati_{};
     tradiatore radiatore_;
@@ -103,19 +121,8 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
-        azzera_disegno();
-        azzera_campi_comando();
-        dati_generali.tipo_rete = 7;
-        codice_scelto = c.codice;
-        int riga = 0;
-        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
-        EXPECT_EQ(testo_comando, c.testo);
-        ++num_testi;
-        testi[num_testi] = testo_comando;
-        testi_x[num_testi] = 300;
-        testi_y[num_testi] = 10;
-        // the calculation's check admits what the dialog composed
-        EXPECT_TRUE(valori_testo_validi(num_testi));
+        componi_e_ammetti(c.tipo, c.celle, c.codice, c.testo);
+        if (HasFatalFailure()) return;
         test::esamina_tutte_le_utenze();
         ASSERT_EQ(num_utenze_testo, 1);
         const tutenza_testo& u = utenze_testo[1];
@@ -195,16 +202,8 @@ TEST_F(DialogoEInterprete, CelleFacoltativeVuoteAmmesseDalControllo) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        azzera_disegno();
-        azzera_campi_comando();
-        dati_generali.tipo_rete = 7;
-        codice_scelto = c.codice;
-        int riga = 0;
-        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
-        EXPECT_EQ(testo_comando, c.testo);
-        ++num_testi;
-        testi[num_testi] = testo_comando;
-        EXPECT_TRUE(valori_testo_validi(num_testi));
+        componi_e_ammetti(c.tipo, c.celle, c.codice, c.testo);
+        if (HasFatalFailure()) return;
 
         // each value the command needs, left empty, is named by the dialog
         const riga_linguaggio* comando = riga_del_codice(c.tipo);
