@@ -157,15 +157,18 @@ long long codice_campo(const stringa& s) {
     return static_cast<long long>(std::trunc(*x));
 }
 
-bool stato_ammesso(const stringa& s) {
-    const stringa m = maiuscolo(s);
-    return m == "SI" || m == "NO" || m == "+" || m == "-" || m == "+FAV" || m == "-FAV";
-}
-
 std::string togli_spazi_esterni(std::string_view s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// The state typed in a cell in the spelling of the command's states, or empty when the
+// command's reader does not take it.
+std::string stato_del_comando(std::uint16_t tipo, std::string_view cella) {
+    const riga_linguaggio* comando = riga_del_codice(tipo);
+    const std::string stato = togli_spazi_esterni(maiuscolo(stringa(cella)).str());
+    return comando && !stato.empty() && stato_ammesso(*comando, stato) ? stato : std::string();
 }
 
 // Blanks around a cell dropped, a typed decimal comma written as the point the command
@@ -227,7 +230,7 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
                 c = nome_archivio(riga.tipo_elenco, codice_campo(campo(r)));
                 break;
             case rl::stato:
-                c = stato_ammesso(campo(r)) ? campo(r) : stringa("SI");
+                c = stato_del_comando(tipo, campo(r).str()).empty() ? stringa("SI") : campo(r);
                 break;
             case rl::nessuna:
                 c = campo(r);
@@ -346,11 +349,8 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             const std::string c = codice_riga(1);
             const std::string quota = testo_numerico(r2) ? r2 : "0";
             t = chiave + c + "," + quota;
-            if (r3.starts_with("SI") || r3.starts_with("NO") || r3.starts_with("si") || r3.starts_with("no"))
-                t += "," + r3.substr(0, 2);
-            else if (r3.starts_with("+FAV") || r3.starts_with("-FAV") || r3.starts_with("+fav") ||
-                     r3.starts_with("-fav"))
-                t += "," + r3.substr(0, 4);
+            const std::string stato = stato_del_comando(tipo, r3);
+            if (!stato.empty()) t += "," + stato;
             f[0] = c;
             f[1] = quota;
             f[2] = r3;
@@ -406,9 +406,7 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         riga = r;
         if (e.lista == rl::stato) {
             // the states the command's reader takes, in either case
-            std::string stato = t;
-            for (char& c : stato) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (!t.empty() && !stato_ammesso(*comando, stato))
+            if (!t.empty() && stato_del_comando(tipo, t).empty())
                 return togli_spazi_esterni(e.etichetta) + ": stato " + t + " non ammesso! Valori ammessi: " +
                        elenco_stati(*comando) + " (un clic sulla riga li propone)";
             continue;

@@ -119,12 +119,12 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         {4, {"", "3", "5", ""}, {}, 0, 7, ""},
         {5, {"5", "0.5", "", ""}, {}, 0, 1, "QP=5,0.5"},
         {5, {"cinque", "0.5", "", ""}, {}, 0, 1, ""},
-        // hydrants and sprinklers: no elevation is 0; the status in its own case
+        // hydrants and sprinklers: no elevation is 0; every status the command takes, upper-cased
         {6, {"UNI 45", "", "NO", ""}, {"2"}, 0, 8, "IDR=2,0,NO"},
-        {6, {"UNI 45", "", "-fav", ""}, {"2"}, 0, 8, "IDR=2,0,-fav"},
+        {6, {"UNI 45", "", "-fav", ""}, {"2"}, 0, 8, "IDR=2,0,-FAV"},
         {6, {"UNI 45", "3.5", "SI", ""}, {"1"}, 2, 8, "IDR=2,3.5,SI"},
-        {6, {"UNI 45", "3.5", "+", ""}, {"2"}, 0, 8, "IDR=2,3.5"},
-        {6, {"UNI 45", "3.5", "Si", ""}, {"2"}, 0, 8, "IDR=2,3.5"},
+        {6, {"UNI 45", "3.5", "+", ""}, {"2"}, 0, 8, "IDR=2,3.5,+"},
+        {6, {"UNI 45", "3.5", "Si", ""}, {"2"}, 0, 8, "IDR=2,3.5,SI"},
         {7, {"UNI 45", "2", "+FAV", ""}, {"1"}, 0, 8, "SPR=1,2,+FAV"},
         // aqueduct families: the elevation is always written, 0 when empty
         {8, {"12", "", "lavabo", ""}, {"", "", "4"}, 0, 20, "FAM=12,0,4"},

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "cad/chiedodati.h"
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
@@ -176,6 +178,27 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     esamina_testi_generali(1, testo_comando.str());
     EXPECT_EQ(dati_generali.passi_quote_variabili, 100);
     EXPECT_EQ(dati_generali.passo_tempo_quote, 60);
+}
+
+// Every state the command of a fire outlet takes, typed in either case in the dialog's state
+// row: the composed text carries it and the interpreter reads the outlet in that state
+// (1 active, 2 not active, 3 most favoured, 4 least favoured).
+TEST_F(DialogoEInterprete, OgniStatoAmmessoArrivaAlCalcolo) {
+    const std::pair<std::string, int> stati[] = {{"SI", 1}, {"NO", 2}, {"+FAV", 3}, {"-FAV", 4}, {"+", 3}, {"-", 4}};
+    for (const std::uint16_t tipo : {std::uint16_t{6}, std::uint16_t{7}}) {
+        const std::string chiave(riga_del_codice(tipo)->chiave);
+        for (const auto& [stato, letto] : stati) {
+            ASSERT_TRUE(stato_ammesso(*riga_del_codice(tipo), stato)) << stato;
+            for (const std::string& digitato : {stato, minuscolo(stringa(stato)).str()}) {
+                SCOPED_TRACE(chiave + digitato);
+                componi_e_ammetti(tipo, {"UNI 45", "2", digitato, ""}, 2, chiave + "2,2," + stato);
+                if (HasFatalFailure()) return;
+                test::esamina_tutte_le_utenze();
+                ASSERT_EQ(num_utenze_testo, 1);
+                EXPECT_EQ(utenze_testo[1].stato, letto);
+            }
+        }
+    }
 }
 
 // Every element kind with only the values its command needs: the dialog composes a text the
