@@ -1,7 +1,6 @@
 #include "cad/chiedodati.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 

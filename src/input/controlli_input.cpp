@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -153,11 +152,6 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
     }
     errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
     return false;
-}
-
-std::string maiuscole(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string senza_spazi(std::string_view s) {
@@ -559,26 +553,20 @@ std::vector<std::pair<std::uint16_t, std::int16_t>> cambi_tipo;
 // sewer kinds. Any other change makes the drawing a network of another kind than drawn
 // (another medium, or a fire network calculated as generic users).
 int famiglia_del_tipo(std::int16_t tipo) {
-    switch (tipo) {
-        case 3:
-        case 4:
-        case 5:
-            return 3;  // heating
-        case 16:
-            return 2;  // sanitary
-        case 20:
-            return 7;  // generic users and aqueducts
-        case 30:
-            return 12;  // drainage and sewers
-        default:
-            return tipo;
-    }
+    const auto t = static_cast<std::uint8_t>(tipo);
+    if (rete_riscaldamento(t)) return 3;
+    if (rete_idrosanitaria(t)) return 2;
+    // a pool calculated as generic loses its own checks: it is named
+    if (rete_piscina(t)) return 77;
+    if (rete_generica(t) || rete_acquedotto(t)) return 7;
+    if (rete_scarichi(t) || rete_fognature(t)) return 12;
+    return tipo;
 }
 
 // The message of a text that changed the kind, text first: the kind names are shortened, never
 // the text, to fit the error report.
 std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
-    const std::string testa = testo_linea(n) + maiuscole(senza_spazi(testi[n].str())) + ": ";
+    const std::string testa = testo_linea(n) + maiuscolo(stringa(senza_spazi(testi[n].str()))).str() + ": ";
     const std::string disegnata = nome_breve_tipo_rete(controllato);
     const std::string altra = nome_breve_tipo_rete(fatto);
     const std::string code[] = {
@@ -627,7 +615,7 @@ bool controlla_valori_comandi() {
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
-        const std::string t = maiuscole(senza_spazi(testi[n].str()));
+        const std::string t = maiuscolo(stringa(senza_spazi(testi[n].str()))).str();
         static constexpr parola_chiave lettere[] = {parola_chiave::X, parola_chiave::Y, parola_chiave::Z,
                                                     parola_chiave::W};
         const auto definita = std::find_if(std::begin(lettere), std::end(lettere), [&](parola_chiave p) {
@@ -679,7 +667,7 @@ bool controlla_valori_tipo_finale() {
     if (dati_generali.tipo_rete == controllato) return true;
     // a code's archive depends on the kind, and whether the kind reads the command at all
     const auto con_archivio = [](std::uint16_t n) {
-        const riga_linguaggio* riga = riga_con_valori(maiuscole(senza_spazi(testi[n].str())));
+        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
         return riga != nullptr &&
                (riga->tipi != letto_in::ogni_tipo ||
                 std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,

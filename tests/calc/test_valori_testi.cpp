@@ -456,6 +456,9 @@ TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
         // within water: a tank makes a fire network one of generic users
         {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=296,470,SER=0,60"}},
          "SER=0,60: rete antincendio calcolata come generica"},
+        // a pool calculated as generic users loses its own checks
+        {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=96,400,SER=0,60"}},
+         "SER=0,60: rete piscina calcolata come generica"},
         // a long text keeps its whole text: the kind names give way
         {"antincendio_1.rete",
          {{"testi=47", "testi=48"},
