@@ -15,19 +15,26 @@ std::uint8_t tipo() { return dati_generali.tipo_rete; }
 bool rete_gas() { return tipo() == 1; }
 bool rete_gas_bassa() { return tipo() == 1 && classe_pressione_gas == 0; }
 bool rete_gas_media() { return tipo() == 1 && classe_pressione_gas == 1; }
-bool rete_idrosanitaria() { return tipo() == 2 || tipo() == 16; }
+bool rete_idrosanitaria(std::uint8_t t) { return t == 2 || t == 16; }
+bool rete_idrosanitaria() { return rete_idrosanitaria(tipo()); }
 bool rete_radiatori() { return tipo() == 3 || (tipo() == 4 && dati_generali.tipo_terminali == 1); }
-bool rete_riscaldamento() { return tipo() == 3 || tipo() == 4 || tipo() == 5; }
+bool rete_riscaldamento(std::uint8_t t) { return t == 3 || t == 4 || t == 5; }
+bool rete_riscaldamento() { return rete_riscaldamento(tipo()); }
 bool rete_fancoil() { return tipo() == 5; }
 bool rete_due_tubi() { return rete_riscaldamento() && !(tipo() == 4 && dati_generali.monotubo == 1); }
-bool rete_generica() { return tipo() == 7 || tipo() == 77; }
-bool rete_piscina() { return tipo() == 77; }
+bool rete_generica(std::uint8_t t) { return t == 7 || t == 77; }
+bool rete_generica() { return rete_generica(tipo()); }
+bool rete_piscina(std::uint8_t t) { return t == 77; }
+bool rete_piscina() { return rete_piscina(tipo()); }
 bool rete_antincendio() { return tipo() == 8; }
 bool rete_antincendio_bis() { return tipo() == 8; }
 bool rete_aeraulica() { return tipo() == 10 || tipo() == 12; }
-bool rete_scarichi() { return tipo() == 12; }
-bool rete_acquedotto() { return tipo() == 20; }
-bool rete_fognature() { return tipo() == 30; }
+bool rete_scarichi(std::uint8_t t) { return t == 12; }
+bool rete_scarichi() { return rete_scarichi(tipo()); }
+bool rete_acquedotto(std::uint8_t t) { return t == 20; }
+bool rete_acquedotto() { return rete_acquedotto(tipo()); }
+bool rete_fognature(std::uint8_t t) { return t == 30; }
+bool rete_fognature() { return rete_fognature(tipo()); }
 bool rete_irrigatori() { return tipo() == 88; }
 bool rete_aria_compressa() { return tipo() == 99; }
 

@@ -30,6 +30,14 @@ bool rete_acquedotto();
 bool rete_fognature();
 bool rete_irrigatori();
 bool rete_aria_compressa();
+// The same predicates for a kind code other than the current one.
+bool rete_idrosanitaria(std::uint8_t tipo);
+bool rete_riscaldamento(std::uint8_t tipo);
+bool rete_generica(std::uint8_t tipo);
+bool rete_piscina(std::uint8_t tipo);
+bool rete_scarichi(std::uint8_t tipo);
+bool rete_acquedotto(std::uint8_t tipo);
+bool rete_fognature(std::uint8_t tipo);
 
 void imposta_rete_gas_bassa();
 void imposta_rete_gas_media();

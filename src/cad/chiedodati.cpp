@@ -156,15 +156,18 @@ long long codice_campo(const stringa& s) {
     return static_cast<long long>(std::trunc(*x));
 }
 
-bool stato_ammesso(const stringa& s) {
-    const stringa m = maiuscolo(s);
-    return m == "SI" || m == "NO" || m == "+" || m == "-" || m == "+FAV" || m == "-FAV";
-}
-
 std::string togli_spazi_esterni(std::string_view s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// The state typed in a cell in the spelling of the command's states, or empty when the
+// command's reader does not take it.
+std::string stato_del_comando(std::uint16_t tipo, std::string_view cella) {
+    const riga_linguaggio* comando = riga_del_codice(tipo);
+    const std::string stato = togli_spazi_esterni(maiuscolo(stringa(cella)).str());
+    return comando && !stato.empty() && stato_ammesso(*comando, stato) ? stato : std::string();
 }
 
 // Blanks around a cell dropped, a typed decimal comma written as the point the command
@@ -226,7 +229,7 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
                 c = nome_archivio(riga.tipo_elenco, codice_campo(campo(r)));
                 break;
             case rl::stato:
-                c = stato_ammesso(campo(r)) ? campo(r) : stringa("SI");
+                c = stato_del_comando(tipo, campo(r).str()).empty() ? stringa("SI") : campo(r);
                 break;
             case rl::nessuna:
                 c = campo(r);
@@ -345,11 +348,8 @@ comando_elemento componi_comando_elemento(std::uint16_t tipo, const celle_elemen
             const std::string c = codice_riga(1);
             const std::string quota = testo_numerico(r2) ? r2 : "0";
             t = chiave + c + "," + quota;
-            if (r3.starts_with("SI") || r3.starts_with("NO") || r3.starts_with("si") || r3.starts_with("no"))
-                t += "," + r3.substr(0, 2);
-            else if (r3.starts_with("+FAV") || r3.starts_with("-FAV") || r3.starts_with("+fav") ||
-                     r3.starts_with("-fav"))
-                t += "," + r3.substr(0, 4);
+            const std::string stato = stato_del_comando(tipo, r3);
+            if (!stato.empty()) t += "," + stato;
             f[0] = c;
             f[1] = quota;
             f[2] = r3;
@@ -404,12 +404,10 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
                                         : t.substr(inizio, t.find_last_not_of(' ') - inizio + 1);
         riga = r;
         if (e.lista == rl::stato) {
-            // the statuses the command takes, in one case
-            static const char* const ammessi[] = {"SI", "si", "NO", "no", "+FAV", "+fav", "-FAV", "-fav"};
-            if (!t.empty() &&
-                std::none_of(std::begin(ammessi), std::end(ammessi), [&](const char* a) { return t == a; }))
-                return togli_spazi_esterni(e.etichetta) + ": stato " + t +
-                       " non ammesso! Valori ammessi: SI, NO, +FAV, -FAV (un clic sulla riga li propone)";
+            // the states the command's reader takes, in either case
+            if (!t.empty() && stato_del_comando(tipo, t).empty())
+                return togli_spazi_esterni(e.etichetta) + ": stato " + t + " non ammesso! Valori ammessi: " +
+                       elenco_stati(*comando) + " (un clic sulla riga li propone)";
             continue;
         }
         if (e.lista == rl::archivio) {
@@ -424,9 +422,14 @@ std::string controlla_dati_elemento(std::uint16_t tipo, const celle_elemento& ce
         std::string messaggio;
         const campo_comando& limiti = comando->campi[i];
         const auto v = valore_ammesso(e.etichetta, t, limiti.minimo, limiti.massimo, messaggio, limiti.intero);
-        if (!v) return messaggio;
-        if (limiti.positivo && !(*v > 0))
-            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " non ammesso! deve essere maggiore di 0";
+        // the range as the command's field gives it
+        const std::string ammessi = testo_valori_ammessi(limiti.minimo, limiti.massimo, limiti.intero);
+        if (!v)
+            return messaggio.ends_with(ammessi)
+                       ? messaggio.substr(0, messaggio.size() - ammessi.size()) + testo_ammessi_campo(limiti)
+                       : messaggio;
+        if (!primo_valore_crea(limiti, *v))
+            return togli_spazi_esterni(e.etichetta) + ": valore " + t + " fuori dai limiti! " + testo_ammessi_campo(limiti);
         // the command keeps 10 characters of a value
         if (utf8_lunghezza(t) > 10)
             return togli_spazi_esterni(e.etichetta) + ": valore " + t +

@@ -314,7 +314,8 @@ bool valore_utenza_parola_chiave(std::string_view testo, std::string_view chiave
     valore = valori_estratti[1];
     secondo = valori_estratti[2];
     nodo = 0;
-    if (!(valore >= 1)) return false;
+    if (const riga_linguaggio* riga = riga_con_valori(chiave); riga == nullptr || !primo_valore_crea(riga->campi[0], valore))
+        return false;
     nodo = cerca_nodo_distanza(x, y);
     if (nodo == 0 || !conta_utenza_testo(testo)) return false;
     risposta_comando = riga_utenza_nodo(" ", nodo);
@@ -351,6 +352,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     const char* dove = riga.tipi == letto_in::scarichi       ? " solo in scarichi e fognature"
                        : riga.tipi == letto_in::non_scarichi ? " non in scarichi e fognature"
+                       : riga.tipi == letto_in::aria_compressa ? " solo in aria compressa"
                                                              : " solo in aeraulica";
     segnala_errore_testo(n, std::string(riga.chiave) + " ignorato: " +
                                 (d != std::end(dati) ? std::string(d->dato) : std::string("comando")) + dove);

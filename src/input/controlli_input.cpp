@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/rami_al_nodo.h"
 #include "input/analisi_testi.h"
 #include "input/assegnazioni_rami.h"
@@ -137,6 +137,8 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
                 return idrante_in_archivio(codice);
             case archivio_codice::irrigatori:
                 return irrigatore_in_archivio(codice);
+            case archivio_codice::radiatori:
+                return codice == 0 || codice <= num_radiatori;
             case archivio_codice::generici:
                 return codice == 0 || (codice <= std::min<int>(num_generici, max_erogatori) &&
                                        generici[static_cast<std::int32_t>(codice)].con_legge());
@@ -150,11 +152,6 @@ bool codice_presente(archivio_codice archivio, long long codice, std::string& er
     }
     errore = "codice " + std::string(nome_archivio(archivio, rete_aeraulica() && !rete_scarichi())) + " inesistente";
     return false;
-}
-
-std::string maiuscole(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string senza_spazi(std::string_view s) {
@@ -211,6 +208,27 @@ std::string testo_linea(std::uint16_t n) {
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
 }
 
+// Whether the branch at text n has its length from another text (a number there, or a length
+// for every branch), or the text is beside no branch. Drainage needs none.
+bool lunghezza_da_altro_testo(std::uint16_t n) {
+    if (rete_scarichi()) return true;
+    const std::int32_t ramo = cerca_ramo_punto(testi_x[n], testi_y[n]);
+    if (ramo == 0) return true;  // beside no branch
+    for (std::uint16_t m = 1; m <= num_testi; ++m) {
+        if (m == n) continue;
+        const std::string t = senza_spazi(testi[m].str());
+        const riga_linguaggio* riga = nullptr;
+        bool libero = false;
+        std::string resto;
+        if (!campo_del_testo(t, riga, libero, resto) || libero) continue;
+        if (riga->nome == parola_chiave::TL || riga->nome == parola_chiave::LT) return true;
+        if (riga == &riga_lunghezza && leggi_campo(t, parametro).valore > 0 &&
+            cerca_ramo_punto(testi_x[m], testi_y[m]) == ramo)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool valori_testo_validi(std::uint16_t n, bool nomina) {
@@ -220,11 +238,15 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     std::string resto;
     if (t.empty()) return true;
     if (!campo_del_testo(t, riga, libero, resto)) {
-        // a note that begins as a number ("2 rubinetti", "4O"): no length is read from it, and
-        // a branch it leaves without one is named by the length check
-        if (leggi_campo(t, parametro).genere == genere_campo::malformato)
+        // a note that begins as a number ("2 rubinetti", "1° PIANO"): no length is read from it;
+        // on a branch that no other text gives a length it is the length mistyped ("4O")
+        if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
+        if (lunghezza_da_altro_testo(n)) {
             scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
-        return true;
+            return true;
+        }
+        if (nomina) segnala_errore_testo(n, testo_linea(n) + "numero non valido: " + t);
+        return false;
     }
     std::string errore;
     if (!libero) {
@@ -521,40 +543,56 @@ constexpr const char* riga_valori_non_ammessi =
     "valori non ammessi nei testi o nei dati generali: calcolo non eseguito";
 // the kind the texts of the calculation under way were checked under; -1 none
 std::int16_t tipo_controllato = -1;
-// the kind last seen by segui_tipo_rete, and the text that last changed it (0 none)
+// the kind last seen by segui_tipo_rete, and every change of it since the check: the text that
+// made it and the kind it made
 std::int16_t tipo_seguito = -1;
-std::uint16_t testo_del_tipo = 0;
+std::vector<std::pair<std::uint16_t, std::int16_t>> cambi_tipo;
 
-// What a network carries: a text that changes it is not a detail of the drawing's kind.
-int mezzo_del_tipo(std::int16_t tipo) {
-    switch (tipo) {
-        case 1:
-            return 1;  // gas
-        case 10:
-            return 2;  // air ducts
-        case 12:
-        case 30:
-            return 3;  // drainage
-        case 99:
-            return 4;  // compressed air
-        default:
-            return 0;  // water
-    }
+// The kinds a text may move a drawing between without a word: a radiator or fan-coil text in
+// a heating drawing, a family or tank text between generic users and aqueducts, two
+// sewer kinds. Any other change makes the drawing a network of another kind than drawn
+// (another medium, or a fire network calculated as generic users).
+int famiglia_del_tipo(std::int16_t tipo) {
+    const auto t = static_cast<std::uint8_t>(tipo);
+    if (rete_riscaldamento(t)) return 3;
+    if (rete_idrosanitaria(t)) return 2;
+    // a pool calculated as generic loses its own checks: it is named
+    if (rete_piscina(t)) return 77;
+    if (rete_generica(t) || rete_acquedotto(t)) return 7;
+    if (rete_scarichi(t) || rete_fognature(t)) return 12;
+    return tipo;
 }
 
-// A text that made the drawing a network of another medium: named, and counted in the verdict.
-void segnala_cambio_mezzo(std::int16_t controllato) {
-    segui_tipo_rete();
-    const std::uint16_t n = testo_del_tipo;
-    if (n == 0 || mezzo_del_tipo(controllato) == mezzo_del_tipo(dati_generali.tipo_rete)) return;
-    const auto nome = [](int tipo) {
-        const std::string t = testo_tipo_rete(tipo);
-        const std::size_t inizio = t.find_first_not_of(' ');
-        return inizio == std::string::npos ? "tipo " + std::to_string(tipo) : t.substr(inizio);
+// The message of a text that changed the kind, text first: the kind names are shortened, never
+// the text, to fit the error report.
+std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std::int16_t fatto, bool finale) {
+    const std::string testa = testo_linea(n) + maiuscolo(stringa(senza_spazi(testi[n].str()))).str() + ": ";
+    const std::string disegnata = nome_breve_tipo_rete(controllato);
+    const std::string altra = nome_breve_tipo_rete(fatto);
+    const std::string code[] = {
+        finale ? "rete " + disegnata + " calcolata come " + altra
+               : "comando di rete " + altra + " in rete " + disegnata,
+        finale ? disegnata + " calcolata come " + altra : "comando di rete " + altra,
+        finale ? "calcolata come " + altra : "rete " + altra,
     };
-    segnala_errore_testo(n, testo_linea(n) + "rete " + nome(controllato) + " calcolata come " +
-                                nome(dati_generali.tipo_rete) + ": " +
-                                maiuscole(senza_spazi(testi[n].str())));
+    for (const std::string& c : code)
+        if (utf8_lunghezza(testa) + c.size() <= larghezza_riga_errore) return testa + c;
+    return testa + code[2];
+}
+
+// Every text that made the drawing a network of another kind than drawn: named, and counted
+// in the verdict, whether the kind stayed or a later text set it back.
+void segnala_cambi_tipo(std::int16_t controllato) {
+    segui_tipo_rete();
+    const int finale = famiglia_del_tipo(dati_generali.tipo_rete);
+    std::vector<std::uint16_t> nominati;
+    for (const auto& [n, fatto] : cambi_tipo) {
+        if (famiglia_del_tipo(fatto) == famiglia_del_tipo(controllato)) continue;
+        if (std::find(nominati.begin(), nominati.end(), n) != nominati.end()) continue;
+        nominati.push_back(n);
+        const bool resta = famiglia_del_tipo(fatto) == finale;
+        segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
+    }
 }
 }  // namespace
 
@@ -562,13 +600,13 @@ void azzera_controllo_tipo() {
     tipo_controllato = -1;
     valori_rifiutati_nel_tipo_finale = false;
     tipo_seguito = -1;
-    testo_del_tipo = 0;
+    cambi_tipo.clear();
 }
 
 void segui_tipo_rete() {
     if (tipo_seguito >= 0 && dati_generali.tipo_rete != tipo_seguito && testo_corrente >= 1 &&
         testo_corrente <= num_testi)
-        testo_del_tipo = testo_corrente;
+        cambi_tipo.emplace_back(testo_corrente, dati_generali.tipo_rete);
     tipo_seguito = dati_generali.tipo_rete;
 }
 
@@ -577,7 +615,7 @@ bool controlla_valori_comandi() {
     // the parameters first: a text may use one set by a later text
     for (int i = 1; i <= 4; ++i) parametri_visti[i - 1] = parametri_xyzw[i];
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
-        const std::string t = maiuscole(senza_spazi(testi[n].str()));
+        const std::string t = maiuscolo(stringa(senza_spazi(testi[n].str()))).str();
         static constexpr parola_chiave lettere[] = {parola_chiave::X, parola_chiave::Y, parola_chiave::Z,
                                                     parola_chiave::W};
         const auto definita = std::find_if(std::begin(lettere), std::end(lettere), [&](parola_chiave p) {
@@ -625,11 +663,11 @@ bool controlla_valori_comandi() {
 bool controlla_valori_tipo_finale() {
     const std::int16_t controllato = std::exchange(tipo_controllato, -1);
     if (controllato < 0) return true;
-    segnala_cambio_mezzo(controllato);
+    segnala_cambi_tipo(controllato);
     if (dati_generali.tipo_rete == controllato) return true;
     // a code's archive depends on the kind, and whether the kind reads the command at all
     const auto con_archivio = [](std::uint16_t n) {
-        const riga_linguaggio* riga = riga_con_valori(maiuscole(senza_spazi(testi[n].str())));
+        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
         return riga != nullptr &&
                (riga->tipi != letto_in::ogni_tipo ||
                 std::any_of(riga->campi.begin(), riga->campi.begin() + riga->num_campi,

@@ -1,6 +1,7 @@
 #include "input/file_rete.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -638,6 +639,19 @@ std::string nome_esteso_tipo_rete(int tipo) {
             break;
     }
     return utf8_riempi_destra(nome, 40);
+}
+
+std::string nome_breve_tipo_rete(int tipo) {
+    std::string nome = nome_esteso_tipo_rete(tipo);
+    nome.erase(nome.find_last_not_of(' ') + 1);
+    if (!nome.empty()) return nome;
+    for (const nome_tipo& t : nomi_file_tipi)
+        if (t.codice == tipo) {
+            nome = t.nome;
+            for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return nome;
+        }
+    return "tipo " + std::to_string(tipo);
 }
 
 // --- Numbers -----------------------------------------------------------------------------------

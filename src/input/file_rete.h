@@ -76,6 +76,9 @@ std::uint8_t leggi_intestazione_rete(const std::filesystem::path& nome, std::str
 std::string nome_file_tipo_rete();
 void leggi_tipo_rete(std::string_view nome);
 std::string nome_esteso_tipo_rete(int tipo);
+// The long name without its padding; a kind without one by its name of line 1, lower-cased
+// ("idrovariante"); an unknown code as "tipo 42".
+std::string nome_breve_tipo_rete(int tipo);
 
 // A drawing coordinate as written: truncated toward zero, a plain whole number.
 std::string formatta_coordinata(double valore);

@@ -46,8 +46,9 @@ constexpr campo_comando codice_di(archivio_codice archivio, double massimo = 655
 }
 constexpr campo_comando tubo = codice_di(archivio_codice::tubazioni);
 // an outlet's entry in its kind's outlet archive (50 entries), read whole
-constexpr campo_comando idrante = sopra_zero(codice_di(archivio_codice::idranti, 50));
-constexpr campo_comando irrigatore = sopra_zero(codice_di(archivio_codice::irrigatori, 50));
+constexpr campo_comando idrante = sopra_zero({g::codice, 1, 50, false, archivio_codice::idranti});
+constexpr campo_comando irrigatore = sopra_zero({g::codice, 1, 50, false, archivio_codice::irrigatori});
+constexpr campo_comando radiatore = codice_di(archivio_codice::radiatori);
 // a generic user's outlet law, 0 none
 constexpr campo_comando generico = codice_di(archivio_codice::generici, 50);
 constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_detentori);
@@ -87,6 +88,7 @@ constexpr riga_linguaggio solo(letto_in tipi, riga_linguaggio r) {
 constexpr letto_in scarichi = letto_in::scarichi;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
+constexpr letto_in aria_compressa = letto_in::aria_compressa;
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
@@ -97,8 +99,8 @@ constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view did
 constexpr riga_linguaggio righe[] = {
     // users
     // a first value at 0 or below: the reader creates no user (a gas appliance takes at least 1)
-    voce(k::FT, "FT=", 1, {sopra_zero(numero(0, 1000000)), codice, numero(0, 10), ambiente}),  // W, model, factor, °C
-    almeno(2, voce(k::VER, "VER=", 2, {codice, intero(numero(0, 1000)), numero(0, 10), ambiente})),  // model, sections, ...
+    voce(k::FT, "FT=", 1, {sopra_zero(numero(0, 1000000)), radiatore, numero(0, 10), ambiente}),  // W, model, factor, °C
+    almeno(2, voce(k::VER, "VER=", 2, {radiatore, intero(numero(0, 1000)), numero(0, 10), ambiente})),  // model, sections, ...
     voce(k::QH, "QH=", 3, {portata_utenza, quota, generico}, stati_generici),
     voce(k::SER, "SER=", 4, {numero(-100000, 100000), quota, numero(0, 1000000)}, stati_generici),  // tank: Q, level, surface
     // stm3/h, and the pressure the appliance needs, bar above atmosphere: the end pressure of its path
@@ -213,7 +215,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
     voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
     voce(k::Z_T, ">T=", 131, {tubo}),
-    voce(k::QA, "QA=", 132, {sopra_zero(portata)}),
+    solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
     voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
     // written forms the analysis reads without a code of their own
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
@@ -267,12 +269,13 @@ constexpr riga_archivio archivi[] = {
     {a::idranti, "erogatore"},
     {a::irrigatori, "irrigatore"},
     {a::generici, "utenza generica"},
+    {a::radiatori, "radiatore"},
 };
 
 constexpr bool archivi_in_ordine() {
     for (std::size_t i = 0; i < sizeof archivi / sizeof archivi[0]; ++i)
         if (static_cast<std::size_t>(archivi[i].archivio) != i) return false;
-    return static_cast<std::size_t>(a::generici) + 1 == sizeof archivi / sizeof archivi[0];
+    return static_cast<std::size_t>(a::radiatori) + 1 == sizeof archivi / sizeof archivi[0];
 }
 static_assert(archivi_in_ordine(), "one row per archive, in order");
 
@@ -410,8 +413,28 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
             return !scarico;
         case letto_in::aria:
             return rete_aeraulica();
+        case letto_in::aria_compressa:
+            return rete_aria_compressa();
     }
     return true;
+}
+
+bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato) { return tra_le_parole(riga.stati, stato); }
+
+std::string elenco_stati(const riga_linguaggio& riga) {
+    std::string elenco(riga.stati);
+    for (std::size_t p = elenco.find(' '); p != std::string::npos; p = elenco.find(' ', p + 2)) elenco.insert(p, ",");
+    return elenco;
+}
+
+std::string testo_ammessi_campo(const campo_comando& campo) {
+    if (campo.positivo && !(campo.minimo > 0))
+        return "valori ammessi sopra 0 fino a " + testo_limite(campo.massimo);
+    return testo_valori_ammessi(campo.minimo, campo.massimo, campo.intero);
+}
+
+bool primo_valore_crea(const campo_comando& campo, double valore) {
+    return valore >= campo.minimo && (!campo.positivo || valore > 0);
 }
 
 const riga_linguaggio* riga_del_codice(std::uint16_t codice) {
@@ -547,7 +570,7 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
         const std::string senza(senza_stato_finale(resto));
         std::string stato = resto.substr(senza.size());
         stato.erase(0, stato.find_first_not_of(", "));
-        if (!stato.empty() && !tra_le_parole(riga.stati, stato)) {
+        if (!stato.empty() && !stato_ammesso(riga, stato)) {
             errore = "stato " + stato + " non ammesso (" + std::string(riga.stati) + ")";
             return false;
         }

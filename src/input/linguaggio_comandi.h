@@ -62,6 +62,7 @@ enum class archivio_codice : std::uint8_t {
     idranti,        // hydrants, hose reels and sprinklers
     irrigatori,
     generici,       // the generic users with an outlet law; 0 names none
+    radiatori,      // 0 names none
 };
 
 // What the messages call a record of the archive ("codice pompa inesistente"); in air
@@ -81,6 +82,7 @@ enum class letto_in : std::uint8_t {
     scarichi,      // drainage and sewers only
     non_scarichi,  // every kind but drainage and sewers
     aria,          // air ducts only
+    aria_compressa,  // compressed air only
 };
 
 struct campo_comando {
@@ -151,6 +153,17 @@ int numero_diametro_nominale(std::string_view parola);
 // The nominal diameter a value names: its keyword ("D50"), or with cifre also its size as any
 // spelling of a whole number ("50", "+50", "5e1", "050"); 1..16, 0 for none.
 int diametro_del_valore(std::string_view valore, bool cifre);
+
+// Whether a user state (upper-cased) is one the row's reader takes.
+bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato);
+// The row's states as a message lists them ("+FAV, -FAV, NO, SI, +, -").
+std::string elenco_stati(const riga_linguaggio& riga);
+// The range of a field as a form's message gives it: "valori ammessi da 0 a 100", or "valori
+// ammessi sopra 0 fino a 100" where the field must be above 0.
+std::string testo_ammessi_campo(const campo_comando& campo);
+// Whether a first value read makes the reader create its user: at or above the field's
+// minimum, above 0 where it must be.
+bool primo_valore_crea(const campo_comando& campo, double valore);
 
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").

@@ -619,6 +619,7 @@ void esamina_utenze_aria_compressa() {
         const std::string t = prendi_testo(n);
         if (!inizia_con(t, chiave_di(pk::QA))) continue;
         consuma(n);
+        if (!letto_dal_tipo(pk::QA, n)) continue;
         double q = 0;
         std::int32_t nodo = 0;
         if (valore_parola_chiave_nodo(t, chiave_di(pk::QA), q, nodo, x_testo_corrente, y_testo_corrente)) {

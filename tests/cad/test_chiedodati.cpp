@@ -119,12 +119,12 @@ TEST(ComposizioneElemento, OgniTipoDiElemento) {
         {4, {"", "3", "5", ""}, {}, 0, 7, ""},
         {5, {"5", "0.5", "", ""}, {}, 0, 1, "QP=5,0.5"},
         {5, {"cinque", "0.5", "", ""}, {}, 0, 1, ""},
-        // hydrants and sprinklers: no elevation is 0; the status in its own case
+        // hydrants and sprinklers: no elevation is 0; every status the command takes, upper-cased
         {6, {"UNI 45", "", "NO", ""}, {"2"}, 0, 8, "IDR=2,0,NO"},
-        {6, {"UNI 45", "", "-fav", ""}, {"2"}, 0, 8, "IDR=2,0,-fav"},
+        {6, {"UNI 45", "", "-fav", ""}, {"2"}, 0, 8, "IDR=2,0,-FAV"},
         {6, {"UNI 45", "3.5", "SI", ""}, {"1"}, 2, 8, "IDR=2,3.5,SI"},
-        {6, {"UNI 45", "3.5", "+", ""}, {"2"}, 0, 8, "IDR=2,3.5"},
-        {6, {"UNI 45", "3.5", "Si", ""}, {"2"}, 0, 8, "IDR=2,3.5"},
+        {6, {"UNI 45", "3.5", "+", ""}, {"2"}, 0, 8, "IDR=2,3.5,+"},
+        {6, {"UNI 45", "3.5", "Si", ""}, {"2"}, 0, 8, "IDR=2,3.5,SI"},
         {7, {"UNI 45", "2", "+FAV", ""}, {"1"}, 0, 8, "SPR=1,2,+FAV"},
         // aqueduct families: the elevation is always written, 0 when empty
         {8, {"12", "", "lavabo", ""}, {"", "", "4"}, 0, 20, "FAM=12,0,4"},
@@ -165,11 +165,11 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {1,
          {"12,5x", "", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi da 0 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore non numerico (12,5x)! valori ammessi sopra 0 fino a 1000000"},
         {1,
          {"", "Piastra", "", ""},
          1,
-         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi da 0 a 1000000"},
+         "FABBISOGNO TERMICO[W]: valore mancante! valori ammessi sopra 0 fino a 1000000"},
         {1,
          {"1500", "", "abc", ""},
          3,
@@ -182,10 +182,10 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
          {"Piastra", "12.5", "", ""},
          2,
          "NUMERO ELEMENTI: valore 12.5 fuori dai limiti! numeri interi da 0 a 1000"},
-        {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi da 0 a 100"},
-        {5, {"5", "0", "", ""}, 2, "P [bar]: valore 0 non ammesso! deve essere maggiore di 0"},
+        {5, {"5", "", "", ""}, 2, "P [bar]: valore mancante! valori ammessi sopra 0 fino a 100"},
+        {5, {"5", "0", "", ""}, 2, "P [bar]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 100"},
         {5, {"0.5", "2", "", ""}, 1, "Q=[stmc/h]: valore 0.5 fuori dai limiti! valori ammessi da 1 a 100000"},
-        {1, {"0", "", "", ""}, 1, "FABBISOGNO TERMICO[W]: valore 0 non ammesso! deve essere maggiore di 0"},
+        {1, {"0", "", "", ""}, 1, "FABBISOGNO TERMICO[W]: valore 0 fuori dai limiti! valori ammessi sopra 0 fino a 1000000"},
         {8, {"35.5", "80", "", ""}, 1, "numero famiglie: valore 35.5 fuori dai limiti! numeri interi da 0 a 1000000"},
         {6,
          {"UNI 45", "x", "NO", ""},
@@ -194,9 +194,8 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         {6,
          {"UNI 45", "3", "forse", ""},
          3,
-         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: SI, NO, +FAV, -FAV "
-         "(un "
-         "clic sulla riga li propone)"},
+         "Stato[attivo,non attivo +fav -fav]: stato forse non ammesso! Valori ammessi: +FAV, -FAV, NO, SI, +, - "
+         "(un clic sulla riga li propone)"},
         {91,
          {"100", "0.000000001", "", ""},
          2,
@@ -210,6 +209,9 @@ TEST_F(DatiElemento, ValoriRifiutatiNominanoCampoELimiti) {
         // accepted: optional rows left empty, a status in one case
         {1, {"1500", "", "", ""}, 0, ""},
         {6, {"UNI 45", "", "-fav", ""}, 0, ""},
+        // every state the reader takes
+        {6, {"UNI 45", "", "+", ""}, 0, ""},
+        {7, {"UNI 45", "", "-", ""}, 0, ""},
         {91, {" 100 ", "60", "", ""}, 0, ""},
     };
     for (const caso& c : casi) {

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "cad/chiedodati.h"
 #include "calc/sottoreti.h"
 #include "components/diffusori.h"
@@ -64,6 +66,24 @@ protected:
         progetto_pulito::TearDown();
     }
 
+    // The element composed from its cells (with codice chosen) in a generic network, as the
+    // expected text, put among the texts and admitted by the calculation's check.
+    void componi_e_ammetti(std::uint16_t tipo, const celle_elemento& celle, std::uint16_t codice,
+                           const std::string& testo) {
+        azzera_disegno();
+        azzera_campi_comando();
+        dati_generali.tipo_rete = 7;
+        codice_scelto = codice;
+        int riga = 0;
+        ASSERT_TRUE(conferma_dati_elemento(tipo, celle, riga)) << ui_->messaggi("errore").front();
+        EXPECT_EQ(testo_comando, testo);
+        ++num_testi;
+        testi[num_testi] = testo_comando;
+        testi_x[num_testi] = 300;
+        testi_y[num_testi] = 10;
+        EXPECT_TRUE(valori_testo_validi(num_testi));
+    }
+
     test::ui_registrata ui_;
     std::array<std::int32_t, 4> salvati_{};
     tradiatore radiatore_;
@@ -103,19 +123,8 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
-        azzera_disegno();
-        azzera_campi_comando();
-        dati_generali.tipo_rete = 7;
-        codice_scelto = c.codice;
-        int riga = 0;
-        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
-        EXPECT_EQ(testo_comando, c.testo);
-        ++num_testi;
-        testi[num_testi] = testo_comando;
-        testi_x[num_testi] = 300;
-        testi_y[num_testi] = 10;
-        // the calculation's check admits what the dialog composed
-        EXPECT_TRUE(valori_testo_validi(num_testi));
+        componi_e_ammetti(c.tipo, c.celle, c.codice, c.testo);
+        if (HasFatalFailure()) return;
         test::esamina_tutte_le_utenze();
         ASSERT_EQ(num_utenze_testo, 1);
         const tutenza_testo& u = utenze_testo[1];
@@ -171,6 +180,27 @@ TEST_F(DialogoEInterprete, OgniComandoRilettoConIValoriImmessi) {
     EXPECT_EQ(dati_generali.passo_tempo_quote, 60);
 }
 
+// Every state the command of a fire outlet takes, typed in either case in the dialog's state
+// row: the composed text carries it and the interpreter reads the outlet in that state
+// (1 active, 2 not active, 3 most favoured, 4 least favoured).
+TEST_F(DialogoEInterprete, OgniStatoAmmessoArrivaAlCalcolo) {
+    const std::pair<std::string, int> stati[] = {{"SI", 1}, {"NO", 2}, {"+FAV", 3}, {"-FAV", 4}, {"+", 3}, {"-", 4}};
+    for (const std::uint16_t tipo : {std::uint16_t{6}, std::uint16_t{7}}) {
+        const std::string chiave(riga_del_codice(tipo)->chiave);
+        for (const auto& [stato, letto] : stati) {
+            ASSERT_TRUE(stato_ammesso(*riga_del_codice(tipo), stato)) << stato;
+            for (const std::string& digitato : {stato, minuscolo(stringa(stato)).str()}) {
+                SCOPED_TRACE(chiave + digitato);
+                componi_e_ammetti(tipo, {"UNI 45", "2", digitato, ""}, 2, chiave + "2,2," + stato);
+                if (HasFatalFailure()) return;
+                test::esamina_tutte_le_utenze();
+                ASSERT_EQ(num_utenze_testo, 1);
+                EXPECT_EQ(utenze_testo[1].stato, letto);
+            }
+        }
+    }
+}
+
 // Every element kind with only the values its command needs: the dialog composes a text the
 // calculation's check admits, and a needed value left empty is named by the dialog.
 TEST_F(DialogoEInterprete, CelleFacoltativeVuoteAmmesseDalControllo) {
@@ -195,16 +225,8 @@ TEST_F(DialogoEInterprete, CelleFacoltativeVuoteAmmesseDalControllo) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        azzera_disegno();
-        azzera_campi_comando();
-        dati_generali.tipo_rete = 7;
-        codice_scelto = c.codice;
-        int riga = 0;
-        ASSERT_TRUE(conferma_dati_elemento(c.tipo, c.celle, riga)) << ui_->messaggi("errore").front();
-        EXPECT_EQ(testo_comando, c.testo);
-        ++num_testi;
-        testi[num_testi] = testo_comando;
-        EXPECT_TRUE(valori_testo_validi(num_testi));
+        componi_e_ammetti(c.tipo, c.celle, c.codice, c.testo);
+        if (HasFatalFailure()) return;
 
         // each value the command needs, left empty, is named by the dialog
         const riga_linguaggio* comando = riga_del_codice(c.tipo);

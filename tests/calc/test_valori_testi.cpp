@@ -386,13 +386,18 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     };
     EXPECT_EQ(risultati(note), risultati(base));
 
-    // a length typed with a letter: named with its line, and its branch named without length
-    const auto righe = calcola_variante("esempio_cross.rete", ",286,100\n", ",286,4O\n");
-    EXPECT_TRUE(contiene(righe, "linea    1 avviso: testo non letto come lunghezza: 4O"))
-        << testing::PrintToString(righe);
-    EXPECT_TRUE(contiene(righe, "@lunghezza non definita nel ramo 1: perdite distribuite nulle"));
-    EXPECT_TRUE(contiene(righe, "[  1] lunghezza non definita nel ramo 1"));
-    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    // the only length of its branch typed with a letter: refused with its line, as a malformed
+    // value of a command is, and nothing is calculated on a length of 0
+    for (const char* a : {",286,4O\n", ",286,1E1O\n", ",286,4.5.3\n"}) {
+        std::string t(a + 5);
+        t.pop_back();
+        verifica_rifiuto({"esempio_cross.rete", ",286,100\n", a, "linea    1 numero non valido: " + t});
+    }
+    // with a length for every branch it stays a note
+    const auto con_tl = calcola_variante("esempio_cross.rete", {{",286,100\n", ",286,4O\n"}, {"H=45", "TL=100"}});
+    EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
+        << testing::PrintToString(con_tl);
+    EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
 }
 
 // A command given fewer values than its reader needs is refused, not read with 0 for the
@@ -432,21 +437,60 @@ TEST_F(ValoriTesti, RaccordiNelTipoDatoDaiTesti) {
     })) << testing::PrintToString(righe);
 }
 
-// A tank text in an air-duct drawing makes it a generic water network (the last text that
-// sets a kind wins): the text is named with the kind it made, and counted among the errors.
-TEST_F(ValoriTesti, TestoCheCambiaIlMezzoNominato) {
-    const auto righe = calcola_variante(
-        "esempio_aeraulica.rete", {{"testi=31", "testi=32"},
-                                   {"DIS=61", "%61"},
-                                   {"DIS=50", "%50"},
-                                   {"testo=140,400,%50", "testo=116,316,SER=0\ntesto=140,400,%50"}});
-    const auto rosse = test::righe_rosse_scritte();
-    EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [](const std::string& r) {
-        return r.find("linea") != std::string::npos &&
-               r.ends_with("rete Aeraulica calcolata come Utenze generiche: SER=0");
-    })) << testing::PrintToString(rosse);
-    EXPECT_GT(num_log_errori, 0);
-    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK")) << testing::PrintToString(righe);
+// A user text of another kind than the drawing's: named with its line in one counted red line
+// that keeps the text whole within the error report's width, whether the kind it made stays
+// (the last text that sets a kind wins) or a later text sets the drawn kind back; the
+// calculation is never called OK.
+TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
+    const struct {
+        const char* esempio;
+        sostituzioni s;
+        const char* rossa;
+    } casi[] = {
+        {"esempio_aeraulica.rete",
+         {{"testi=31", "testi=32"},
+          {"DIS=61", "%61"},
+          {"DIS=50", "%50"},
+          {"testo=140,400,%50", "testo=116,316,SER=0\ntesto=140,400,%50"}},
+         "SER=0: rete aeraulica calcolata come generica"},
+        // a gas text set back to sanitary water by the sanitary texts after it
+        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,N=5"}},
+         "N=5: comando di rete gas in rete idrosanitaria"},
+        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,Q=5"}},
+         "Q=5: comando di rete gas in rete idrosanitaria"},
+        {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,QP=5,0.02"}},
+         "QP=5,0.02: comando di rete gas in rete idrosanitaria"},
+        // within water: a tank makes a fire network one of generic users
+        {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=296,470,SER=0,60"}},
+         "SER=0,60: rete antincendio calcolata come generica"},
+        // a pool calculated as generic users loses its own checks
+        {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=96,400,SER=0,60"}},
+         "SER=0,60: rete piscina calcolata come generica"},
+        // a long text keeps its whole text: the kind names give way
+        {"antincendio_1.rete",
+         {{"testi=47", "testi=48"},
+          {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=296,470,SER=0.0000000000000,60.000000000"}},
+         "SER=0.0000000000000,60.000000000: calcolata come generica"},
+        // compressed air by its name
+        {"esempio_ariacompressa.rete", {{"testo=90,386,5", "testo=90,386,UC=1"}},
+         "UC=1: rete aria compressa calcolata come idrosanitaria"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.rossa);
+        const auto righe = calcola_variante(c.esempio, c.s);
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                                [&](const std::string& r) {
+                                    return r.find("linea") != std::string::npos && r.ends_with(c.rossa);
+                                }),
+                  1)
+            << testing::PrintToString(rosse);
+        EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const std::string& r) {
+            return r.starts_with("[") && r.ends_with(c.rossa) && r.size() <= 80;
+        })) << testing::PrintToString(righe);
+        EXPECT_GT(num_log_errori, 0);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK")) << testing::PrintToString(righe);
+    }
 }
 
 // A command the kind does not read is named ignored in one red line whatever its value, and
@@ -465,6 +509,8 @@ TEST_F(ValoriTesti, ComandoNonLettoNelTipoNominatoUnaVolta) {
          "CANALI= ignorato: serie canali solo in aeraulica"},
         {"irrigazione.rete", "P=45", "CANALI=2",
          "CANALI= ignorato: serie canali solo in aeraulica"},
+        // the compressed-air reader takes it in any kind, and the load of the user it replaces is lost
+        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QA=5", "QA= ignorato: comando solo in aria compressa"},
         {"fognature_2.rete", "TTAB=1", "ITER=12,600", "ITER= ignorato: livelli variabili non in scarichi e fognature"},
     };
     for (const auto& c : casi) {

@@ -125,7 +125,7 @@ TEST_F(DialoghiValoriRifiutati, DatiElementoPotenzaNonNumerica) {
     QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(messaggio.testo.startsWith("FABBISOGNO TERMICO[W]: valore non numerico (12,5x)!"))
         << messaggio.testo.toStdString();
-    EXPECT_TRUE(messaggio.testo.contains("valori ammessi da 0 a 1000000"));
+    EXPECT_TRUE(messaggio.testo.contains("valori ammessi sopra 0 fino a 1000000"));
     EXPECT_TRUE(messaggio.dialogo_visibile);
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());

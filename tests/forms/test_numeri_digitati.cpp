@@ -443,7 +443,7 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         {"valvola M", "m: ", nullptr, digita_m_valvola},
         {"fluido Pci", "Pci [kJ/mc]", "valori ammessi da 0 a 1000000", digita_pci_fluido},
         {"dati generali", "VOLUME ACQUA CALDAIA [litri]", "valori ammessi da 0 a 99999", digita_volume_caldaia},
-        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi da 0 a 1000000", digita_fabbisogno_elemento},
+        {"dialogo elemento", "FABBISOGNO TERMICO[W]", "valori ammessi sopra 0 fino a 1000000", digita_fabbisogno_elemento},
         {"opzioni", "opzione nr: 55", nullptr, digita_opzione_55},
         {"griglia discontinuità", "k riga 1", "valori ammessi da 0 a 1000", digita_k_discontinuita},
         {"griglia curve pompa", "H[mH2O] riga 1", "valori ammessi da 0 a 10000", digita_prevalenza_curva},

@@ -24,6 +24,7 @@
 #include "components/fancoil.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
+#include "components/radiatori.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
 #include "input/comandi_testo.h"
@@ -164,6 +165,7 @@ protected:
         num_irrigatori = 9;
         num_generici = 10;
         for (int i = 1; i <= 10; ++i) generici[i].k = 1;
+        num_radiatori = 5;
     }
     void TearDown() override {
         num_pompe = pompe_lette_;
@@ -182,6 +184,7 @@ protected:
         num_idranti = idranti_letti_;
         num_irrigatori = irrigatori_letti_;
         num_generici = generici_letti_;
+        num_radiatori = radiatori_letti_;
         for (int i = 1; i <= 10; ++i) generici[i].k = k_generici_[i - 1];
         progetto_pulito::TearDown();
     }
@@ -197,6 +200,7 @@ protected:
     const tdetentore detentori_originali_[4] = {detentori[1], detentori[2], detentori[3], detentori[4]};
     const std::int16_t idranti_letti_ = num_idranti, irrigatori_letti_ = num_irrigatori,
                        generici_letti_ = num_generici;
+    const std::int32_t radiatori_letti_ = num_radiatori;
     const std::array<double, 10> k_generici_ = [] {
         std::array<double, 10> k{};
         for (int i = 1; i <= 10; ++i) k[static_cast<std::size_t>(i - 1)] = generici[i].k;
@@ -461,6 +465,10 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"FT=1000", true},
         {"FT=1000,3", true},
         {"VER=3", false},
+        // a radiator the archive does not hold (of 5); 0 names none
+        {"FT=1000,6", false},
+        {"VER=6,10", false},
+        {"VER=0,10", true},
         {"QP=5", false},
         // a first value at which the reader creates no user
         {"QP=0.5,3.5", false},
@@ -473,7 +481,9 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"UC=0", false},
         {"US=0", false},
         {"QC=0", false},
-        {"QA=0", false},
+        // compressed air's: a sanitary network checks its form only
+        {"QA=0", true},
+        {"QA=abc", false},
         {"UC=0.5", true},
         // a count takes no fraction, whatever its spelling
         {"FAM=35.5,80", false},
