@@ -169,8 +169,6 @@ std::string testo_valore_dato(double v) {
     std::snprintf(testo, sizeof testo, "%.4g", v);
     return testo;
 }
-// The longest message that fits a listing line of 80 after the error report's "[nnn] ".
-constexpr std::size_t larghezza_riga_errore = 73;
 
 // The row of text t, and the part of it that holds the values; a text with "=" that is no
 // command of the language gets no row (libero); false when the text carries no value (a
@@ -324,7 +322,7 @@ bool dato_nei_limiti(const dato_generale& d) {
     // error report ("[nnn] " before it)
     const std::string dato = std::string("dato generale ") + d.nome + "=" + testo_valore_dato(v);
     const std::string limiti = "fuori dai limiti " + testo_limite(d.minimo) + ".." + testo_limite(d.massimo);
-    if (dato.size() + 1 + limiti.size() <= larghezza_riga_errore) {
+    if (dato.size() + 1 + limiti.size() <= larghezza_voce_report) {
         scrivi_riga_rossa(dato + " " + limiti);
         registra_errore(dato + " " + limiti);
     } else {
@@ -397,7 +395,7 @@ std::string riga_rami_senza_lunghezza(std::size_t larghezza) {
 
 bool controlla_lunghezze() {
     if (rete_scarichi() || num_linee == 0) return true;
-    const std::string riga = riga_rami_senza_lunghezza(larghezza_riga_errore);
+    const std::string riga = riga_rami_senza_lunghezza(larghezza_voce_report);
     if (riga.empty()) return true;
     for (std::int32_t i = 1; i <= num_rami; ++i)
         if (!(rami[i].lunghezza > 0) && errori_rami[i] == 0) errori_rami[i] = 1;
@@ -576,7 +574,7 @@ std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std
         finale ? "calcolata come " + altra : "rete " + altra,
     };
     for (const std::string& c : code)
-        if (utf8_lunghezza(testa) + c.size() <= larghezza_riga_errore) return testa + c;
+        if (utf8_lunghezza(testa) + c.size() <= larghezza_voce_report) return testa + c;
     return testa + code[2];
 }
 

@@ -101,7 +101,7 @@ TEST_F(ControlliInput, ElencoLunghezzeTagliatoAUnaRigaDiErrore) {
     // whole numbers only, within the error report's line of 80 after its "[nnn] "
     const std::string atteso = "lunghezza non definita nei rami 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, ...";
     EXPECT_EQ(log_errori[1].str(), atteso);
-    EXPECT_LE(atteso.size(), 73u);
+    EXPECT_LE(atteso.size(), larghezza_voce_report);
 }
 
 TEST_F(ControlliInput, LunghezzeNonControllateInScarichiOSenzaLinee) {

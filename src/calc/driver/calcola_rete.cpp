@@ -473,7 +473,7 @@ std::vector<std::int32_t> parti_rete() {
 // else as many as fit before " ..." for the rest.
 std::string riga_con_rami(const std::string& testa, const std::vector<std::int32_t>& elenco,
                           const std::string& coda) {
-    constexpr std::size_t larghezza = 80 - 7;
+    constexpr std::size_t larghezza = larghezza_voce_report;
     std::string tutti;
     for (const std::int32_t b : elenco) tutti += " " + str_intero(b);
     if (testa.size() + tutti.size() + coda.size() <= larghezza) return testa + tutti + coda;
