@@ -352,7 +352,7 @@ void dimensiona_uni806() {
         if (n == 0) continue;
         const std::string riga = "prospetto 3." + std::to_string(se) + ": " + std::to_string(n) +
                                  (n == 1 ? " ramo oltre i suoi limiti" : " rami oltre i suoi limiti") +
-                                 ", diametro non scelto dal prospetto";
+                                 ", diametro non scelto";
         scrivi_riga_rossa(riga);
         registra_errore(riga);
     }

@@ -104,7 +104,7 @@ TEST_F(DimensionamentoUni806, PrimaColonnaAmmessaPerRamo) {
         EXPECT_EQ(rami[b].serie, 2) << "ramo " << b;
     }
     EXPECT_EQ(prospetti_uni806[2].dn[8].str(), "18x1");
-    const std::string conto = "prospetto 3.2: 1 ramo oltre i suoi limiti, diametro non scelto dal prospetto";
+    const std::string conto = "prospetto 3.2: 1 ramo oltre i suoi limiti, diametro non scelto";
     EXPECT_EQ(tabulato(),
               (std::vector<std::string>{
                   "@ramo    7 carico=2101 UC, singola 0 UC, L=1.0 m: oltre il prospetto 3.2", "@" + conto}));

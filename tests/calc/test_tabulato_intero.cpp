@@ -57,7 +57,7 @@ TEST(TabulatoIntero, RetiGrandiFinoAlleRigheDiChiusura) {
             if (r.find(": oltre il prospetto 3.") != std::string::npos ||
                 r.starts_with("@calcolo eseguito con "))
                 continue;
-            if (r.find(" oltre i suoi limiti, diametro non scelto dal prospetto") != std::string::npos) {
+            if (r.find(" oltre i suoi limiti, diametro non scelto") != std::string::npos) {
                 ++conti;
                 continue;
             }
