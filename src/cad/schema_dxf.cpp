@@ -532,7 +532,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_lunghezze) legenda.emplace_back("L=lunghezze in m");
     if (con_portate)
         legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
-    if (con_perdite) legenda.push_back("H=perdite in " + unita_pressione_schema());
+    if (con_perdite) legenda.push_back("H=perdite in " + unita_perdita_rami());
     if (con_pressioni) legenda.push_back(std::string(voce_pressioni_nodi) + " in " + pressioni.unita);
     // which branches, so that their figures can be found in the listing
     if (!etichette_omesse.empty()) {
@@ -554,7 +554,8 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
                           (pressioni_omesse == 1 ? " nodo" : " nodi") + " senza posto libero accanto al proprio");
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
-    {
+    // the case or zone of the figures that depend on it (diameters and lengths do not)
+    if (con_portate || con_perdite || con_pressioni) {
         const auto vista_prima = vista_corrente;
         vista_corrente = vista_portate;
         for (const std::string& v : {voce_caso_mostrato(), voce_zona_mostrata()})

@@ -171,6 +171,12 @@ std::string cella_portata(double q) {
 
 std::string cella_lunghezza(double l) { return cifre_in_campo(l, larghezza_campo("L"), cifre_misura); }
 
+std::string unita_perdita_rami() {
+    for (const campo_tabella& c : campi_rami())
+        if (c.titolo == "Pt" || c.titolo == "Ptot") return c.unita;
+    return etichetta_pressione();
+}
+
 std::string cella_perdita(double p) {
     const double a = std::fabs(p);
     if (rete_aeraulica()) return cifre_in_campo(a, larghezza_pressione, cifre_misura);

@@ -36,6 +36,8 @@ void confronto_portate_nominali_reali();
 std::string cella_portata(double q);
 std::string cella_lunghezza(double l);
 std::string cella_perdita(double p);
+// The unit the current kind's branch table gives its loss cells in (its "Pt" or "Ptot" field).
+std::string unita_perdita_rami();
 
 // The total loss and velocity cells of branch i as the low-pressure gas or the fire branch
 // table prints them (in fields of 10 and 8; a velocity the table leaves blank is empty), with

@@ -795,6 +795,63 @@ TEST_F(SchemaDxf, EsempiSenzaSceltaLaLegendaDiceCasoOZona) {
     portate_del_blocco(prima, 1);
 }
 
+// The legend's lines follow what the file holds: diameters and lengths alone name no case or
+// zone (nothing of theirs depends on one); the losses' unit is the one the listing's branch
+// table writes under its loss column (read here from the listing's text).
+TEST_F(SchemaDxf, LegendaSoloCasoOZonaDeiValoriEUnitaDelTabulato) {
+    test::cartella_temporanea cartella;
+    const auto legenda = [&](std::initializer_list<int> etichette) {
+        dxf_etichette.riempi(0);
+        for (int k : etichette) dxf_etichette[k] = 1;
+        scrivi_schema_dxf(cartella / "f.DXF", 1);
+        std::vector<std::string> righe;
+        bool dentro = false;
+        for (const auto& t : del_tipo(entita_file(cartella / "f.DXF"), "TEXT")) {
+            dentro = dentro || t.valore(1) == "Legenda";
+            if (dentro) righe.push_back(t.valore(1));
+        }
+        return righe;
+    };
+    const auto ha = [](const std::vector<std::string>& v, std::string_view inizio) {
+        return std::any_of(v.begin(), v.end(), [&](const std::string& r) { return r.starts_with(inizio); });
+    };
+    for (const char* nome : {"esempio_piu_meno_favoriti.rete", "irrigatori_semplice.rete"}) {
+        const auto progetto = cartella / nome;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto,
+                                   std::filesystem::copy_options::overwrite_existing);
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ASSERT_EQ(stop_calcolo, 0);
+        const auto dl = legenda({2, 3});
+        EXPECT_TRUE(ha(dl, "D=diametro") && ha(dl, "L=lunghezze")) << nome;
+        EXPECT_FALSE(ha(dl, "caso ") || ha(dl, "Zona=")) << nome;
+        const auto q = legenda({2, 4});
+        EXPECT_TRUE(ha(q, "caso meno favoriti") || ha(q, "Zona=2")) << nome;
+    }
+    // the loss column's unit, the line under its title
+    for (const char* nome : {"esempio_gas_bassa_pressione.rete", "esempio_gas_media_pressione.rete"}) {
+        const auto progetto = cartella / nome;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto,
+                                   std::filesystem::copy_options::overwrite_existing);
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ASSERT_EQ(stop_calcolo, 0);
+        std::string unita;
+        for (int k = 1; k < num_righe_visore && unita.empty(); ++k) {
+            const std::string titoli = righe_visore[k].str();
+            const auto c = titoli.find("Ptot");
+            if (!titoli.starts_with("%ramo") || c == std::string::npos) continue;
+            const std::string sotto = righe_visore[k + 1].str();
+            // the unit ends under the title's end
+            std::size_t fine = c + 4, inizio = fine;
+            while (inizio > 0 && sotto[inizio - 1] != ' ') --inizio;
+            unita = sotto.substr(inizio, fine - inizio);
+        }
+        ASSERT_FALSE(unita.empty()) << nome;
+        EXPECT_TRUE(ha(legenda({5}), "H=perdite in " + unita)) << nome << " " << unita;
+    }
+}
+
 // A riser alone: no width, the height gives the text height.
 TEST_F(SchemaDxf, MontanteDaSoloAltezzaTestiDallAltezza) {
     nodo(1, 500, 0);
