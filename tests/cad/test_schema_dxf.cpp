@@ -815,12 +815,15 @@ TEST_F(SchemaDxf, LegendaSoloCasoOZonaDeiValoriEUnitaDelTabulato) {
     const auto ha = [](const std::vector<std::string>& v, std::string_view inizio) {
         return std::any_of(v.begin(), v.end(), [&](const std::string& r) { return r.starts_with(inizio); });
     };
-    for (const char* nome : {"esempio_piu_meno_favoriti.rete", "irrigatori_semplice.rete"}) {
+    const auto calcola = [&](const char* nome) {
         const auto progetto = cartella / nome;
         std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto,
                                    std::filesystem::copy_options::overwrite_existing);
         calcola_rete(progetto.string(), 1);
         file_progetto = progetto.string();
+    };
+    for (const char* nome : {"esempio_piu_meno_favoriti.rete", "irrigatori_semplice.rete"}) {
+        calcola(nome);
         ASSERT_EQ(stop_calcolo, 0);
         const auto dl = legenda({2, 3});
         EXPECT_TRUE(ha(dl, "D=diametro") && ha(dl, "L=lunghezze")) << nome;
@@ -830,11 +833,7 @@ TEST_F(SchemaDxf, LegendaSoloCasoOZonaDeiValoriEUnitaDelTabulato) {
     }
     // the loss column's unit, the line under its title
     for (const char* nome : {"esempio_gas_bassa_pressione.rete", "esempio_gas_media_pressione.rete"}) {
-        const auto progetto = cartella / nome;
-        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto,
-                                   std::filesystem::copy_options::overwrite_existing);
-        calcola_rete(progetto.string(), 1);
-        file_progetto = progetto.string();
+        calcola(nome);
         ASSERT_EQ(stop_calcolo, 0);
         std::string unita;
         for (int k = 1; k < num_righe_visore && unita.empty(); ++k) {
