@@ -72,12 +72,35 @@ void cornice_e_didascalia(int d) {
     }
 }
 
+// The arrowheads of the branches drawn in this redraw, on the device's pixels: no label
+// is written over one (a flow would lose its direction).
+std::vector<dispositivo_zoom::tratto>& punte_vista() {
+    static std::vector<dispositivo_zoom::tratto> punte;
+    return punte;
+}
+
+// Branch i with its arrow (none without con_punta), its arrowhead kept in punte_vista.
+void disegna_ramo_vista(std::int32_t i, colore c, int d, bool con_punta) {
+    auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
+    std::vector<dispositivo_zoom::tratto> tratti;
+    if (z) z->registra_tratti(&tratti);
+    struct fine {
+        dispositivo_zoom* z;
+        ~fine() {
+            if (z) z->registra_tratti(nullptr);
+        }
+    } f{z};
+    disegna_linea_freccia(i, c, d, con_punta);
+    // the branch's line first, then its head
+    if (con_punta && tratti.size() > 1) punte_vista().insert(punte_vista().end(), tratti.begin() + 1, tratti.end());
+}
+
 void disegna_rami_vista(int d) {
     salva_nodi_rami();
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         if (maglia_cercata > 0 && maglia_contiene_ramo(maglia_cercata, i)) linee_marcate[i] = 1;
         // an idle branch has no direction
-        disegna_linea_freccia(i, colore_ramo(i), d, freccia_ramo(i));
+        disegna_ramo_vista(i, colore_ramo(i), d, freccia_ramo(i));
     }
     ripristina_nodi_rami();
 }
@@ -116,6 +139,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     const double f = fattore_dispositivo(d);
     posa_etichette posa;
     for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
+    for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
     constexpr double scosta = 2;
     struct scritta {
         double x, y;
@@ -139,14 +163,18 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         const std::string numero = std::to_string(n);
         const int cifre = static_cast<int>(numero.size());
         const std::int32_t x = nodo_x(n), y = nodo_y(n);
-        disegna_quadrato_nodo(cifre, d, x, y);
         const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
-        // inside its square, else beside it
+        // inside its square, else beside it (an arrowhead at the node is not covered), with
+        // no square where it stands empty
         const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
+        bool nel_quadrato = false;
         posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, [&](double w, double h) {
-            return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                     {{px, py, px + w, py + h}});
+            const auto posto = posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
+                                                 {{px, py, px + w, py + h}});
+            nel_quadrato = posto && posto->x1 == px && posto->y1 == py;
+            return posto;
         });
+        if (nel_quadrato) disegna_quadrato_nodo(cifre, d, x, y);
     }
 
     // no value cut by the window's edges (a node's number stays at its node)
@@ -232,6 +260,21 @@ int dispositivo_zoom::s(int v) const {
     if (r > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (r < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(r);
+}
+
+void dispositivo_zoom::sposta_a(int x, int y) {
+    posizione_ = {s(x), s(y)};
+    base_.sposta_a(posizione_.x, posizione_.y);
+}
+
+void dispositivo_zoom::linea_a(int x, int y) {
+    const punto_grafico p{s(x), s(y)};
+    if (tratti_)
+        tratti_->push_back({{static_cast<double>(posizione_.x), static_cast<double>(posizione_.y),
+                             static_cast<double>(p.x), static_cast<double>(p.y)},
+                            spessore_});
+    posizione_ = p;
+    base_.linea_a(p.x, p.y);
 }
 
 void dispositivo_zoom::poligono(const std::vector<punto_grafico>& punti) {
@@ -329,7 +372,7 @@ void disegna_vista_errori(int d) {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const std::uint8_t codice = i <= 5000 ? errori_rami[i] : 0;
         const bool errato = codice == 1 || codice == 4;
-        disegna_linea_freccia(i, errato ? colori::rosso : colori::nero, d);
+        disegna_ramo_vista(i, errato ? colori::rosso : colori::nero, d, true);
         if (!errato) continue;
         std::int32_t x = 0, y = 0;
         punto_medio_ramo_video(i, x, y);
@@ -434,11 +477,13 @@ void disegna_vista(int d) {
         int d;
         dispositivo_grafico* base;
         ~fine() {
+            punte_vista().clear();
             imposta_tela_dispositivo(d, base);
             if (su_stampante(d)) finestre_vista().termina_stampa_vista(d);
         }
     } f{d, base};
     riquadri_fissi_vista().clear();
+    punte_vista().clear();
 
     if (vista_corrente == 100) {
         if (num_rami < 1) {

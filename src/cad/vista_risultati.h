@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/colori.h"
 #include "base/dispositivo_grafico.h"
+#include "cad/posa_etichette.h"
 
 namespace idraven {
 
@@ -52,16 +54,26 @@ public:
     dispositivo_grafico& base() { return base_; }
     double fattore() const { return fattore_; }
     void imposta_fattore(double f) { fattore_ = f; }
+    // A line drawn, on the base device's pixels, with its pen's width.
+    struct tratto {
+        riquadro_etichetta asse;
+        int spessore;
+    };
+    // While set (not null), every line drawn is added to it.
+    void registra_tratti(std::vector<tratto>* tratti) { tratti_ = tratti; }
 
     int larghezza() const override { return base_.larghezza(); }
     int altezza() const override { return base_.altezza(); }
-    void penna(colore c, int spessore, stile_penna stile) override { base_.penna(c, spessore, stile); }
+    void penna(colore c, int spessore, stile_penna stile) override {
+        spessore_ = spessore;
+        base_.penna(c, spessore, stile);
+    }
     void pennello(colore c, stile_pennello stile) override { base_.pennello(c, stile); }
     void carattere(const std::string& nome, int punti, bool grassetto, bool corsivo, colore c) override {
         base_.carattere(nome, punti, grassetto, corsivo, c);
     }
-    void sposta_a(int x, int y) override { base_.sposta_a(s(x), s(y)); }
-    void linea_a(int x, int y) override { base_.linea_a(s(x), s(y)); }
+    void sposta_a(int x, int y) override;
+    void linea_a(int x, int y) override;
     void rettangolo(int x1, int y1, int x2, int y2) override { base_.rettangolo(s(x1), s(y1), s(x2), s(y2)); }
     void ellisse(int x1, int y1, int x2, int y2) override { base_.ellisse(s(x1), s(y1), s(x2), s(y2)); }
     void arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) override {
@@ -83,6 +95,9 @@ private:
     int s(int v) const;
     dispositivo_grafico& base_;
     double fattore_;
+    std::vector<tratto>* tratti_ = nullptr;
+    int spessore_ = 1;
+    punto_grafico posizione_{};
 };
 
 // Draws the action on the device without the view's zoom (frame, titles, legends).

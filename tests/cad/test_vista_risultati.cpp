@@ -924,9 +924,47 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(erogatore);
 }
 
+// The arrowheads of a recorded drawing: three segments in a row, each from where the last
+// ended, back to the first one's start; each by its tip and the middle of its base, and its
+// three corners (the tip first).
+struct punta_freccia {
+    double x, y, bx, by;
+    std::array<std::array<double, 2>, 3> angoli;
+};
+std::vector<punta_freccia> punte_di_freccia(const std::vector<std::string>& chiamate) {
+    struct segmento {
+        int x1, y1, x2, y2;
+    };
+    std::vector<segmento> s;
+    int x0 = 0, y0 = 0;
+    for (const auto& c : chiamate) {
+        int x = 0, y = 0;
+        if (std::sscanf(c.c_str(), "sposta %d,%d", &x, &y) == 2) x0 = x, y0 = y;
+        if (std::sscanf(c.c_str(), "linea %d,%d", &x, &y) == 2) {
+            s.push_back({x0, y0, x, y});
+            x0 = x, y0 = y;
+        }
+    }
+    std::vector<punta_freccia> punte;
+    for (std::size_t k = 0; k + 2 < s.size(); ++k)
+        if (s[k].x2 == s[k + 1].x1 && s[k].y2 == s[k + 1].y1 && s[k + 1].x2 == s[k + 2].x1 &&
+            s[k + 1].y2 == s[k + 2].y1 && s[k + 2].x2 == s[k].x1 && s[k + 2].y2 == s[k].y1 &&
+            !(s[k].x1 == s[k].x2 && s[k].y1 == s[k].y2)) {
+            punte.push_back({double(s[k].x1),
+                             double(s[k].y1),
+                             (s[k].x2 + s[k + 1].x2) / 2.0,
+                             (s[k].y2 + s[k + 1].y2) / 2.0,
+                             {{{double(s[k].x1), double(s[k].y1)},
+                               {double(s[k].x2), double(s[k].y2)},
+                               {double(s[k + 1].x2), double(s[k + 1].y2)}}}});
+            k += 2;
+        }
+    return punte;
+}
+
 // Every shipped example, opened fitted to a 1024 x 768 view: in the views of branch numbers,
-// flows, losses and node pressures no text's box (8 pixels a character, 16 high, from its
-// top-left corner) overlaps another's; each branch label lies nearest a branch it belongs to
+// flows, losses, node pressures and the fire cases' flows no text's box (8 pixels a character,
+// 16 high, from its top-left corner) overlaps another's or an arrowhead; each branch label lies nearest a branch it belongs to
 // (one with that label), each node number nearest its node. A drainage network, whose listing has no branch
 // loss, shows none.
 TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
@@ -939,7 +977,7 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (num_rami < 1) continue;
         vai_attivazione(1024, 768, true);
-        for (int codice : {1, 2, 3, 14}) {
+        for (int codice : {1, 2, 3, 14, 221, 222}) {
             tela.chiamate.clear();
             cambia_vista(codice);
             if (vista_corrente != codice) continue;
@@ -1066,6 +1104,20 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
                         difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
                 }
+            // no node number's or value's background hides any part of an arrowhead (its sides 3
+            // pixels wide): every flow drawn keeps its direction
+            for (const auto& p : punte_di_freccia(tela.chiamate))
+                for (const auto& t : scatole) {
+                    if (t.testo.find_first_not_of("0123456789") != std::string::npos && !valore(t.testo)) continue;
+                    const auto& v = p.angoli;
+                    for (int k = 0; k < 3; ++k)
+                        if (test::linea_nel_riquadro(v[k][0], v[k][1], v[(k + 1) % 3][0], v[(k + 1) % 3][1],
+                                                     {t.x1 - 1.5, t.y1 - 1.5, t.x2 + 1.5, t.y2 + 1.5})) {
+                            difetti.push_back(dove + "\"" + t.testo + "\" copre la punta di freccia in " +
+                                              std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+                            break;
+                        }
+                }
         }
     }
     std::ostringstream elenco;
@@ -1073,37 +1125,6 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
     EXPECT_GT(viste, 250);
     EXPECT_GT(testi_letti, 10000);
-}
-
-// The arrowheads of a recorded drawing: three segments in a row, each from where the last
-// ended, back to the first one's start; each by its tip and the middle of its base.
-struct punta_freccia {
-    double x, y, bx, by;
-};
-std::vector<punta_freccia> punte_di_freccia(const std::vector<std::string>& chiamate) {
-    struct segmento {
-        int x1, y1, x2, y2;
-    };
-    std::vector<segmento> s;
-    int x0 = 0, y0 = 0;
-    for (const auto& c : chiamate) {
-        int x = 0, y = 0;
-        if (std::sscanf(c.c_str(), "sposta %d,%d", &x, &y) == 2) x0 = x, y0 = y;
-        if (std::sscanf(c.c_str(), "linea %d,%d", &x, &y) == 2) {
-            s.push_back({x0, y0, x, y});
-            x0 = x, y0 = y;
-        }
-    }
-    std::vector<punta_freccia> punte;
-    for (std::size_t k = 0; k + 2 < s.size(); ++k)
-        if (s[k].x2 == s[k + 1].x1 && s[k].y2 == s[k + 1].y1 && s[k + 1].x2 == s[k + 2].x1 &&
-            s[k + 1].y2 == s[k + 2].y1 && s[k + 2].x2 == s[k].x1 && s[k + 2].y2 == s[k].y1 &&
-            !(s[k].x1 == s[k].x2 && s[k].y1 == s[k].y2)) {
-            punte.push_back({double(s[k].x1), double(s[k].y1), (s[k].x2 + s[k + 1].x2) / 2.0,
-                             (s[k].y2 + s[k + 1].y2) / 2.0});
-            k += 2;
-        }
-    return punte;
 }
 
 // The title a recorded view was given (after "videata="), and its black texts that read as
