@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,18 +61,6 @@ std::int32_t intero_mondo(double v) {
     return static_cast<std::int32_t>(v);
 }
 
-void titolo(std::string_view t, int d) {
-    senza_zoom_vista(d, [&] { scrivi_data_ora_vista(t, d); });
-}
-
-void cornice_e_didascalia(int d) {
-    senza_zoom_vista(d, [d] { disegna_cornice(d); });
-    if (!su_stampante(d)) {
-        didascalia_vista = testo_tasti_visualizzazione();
-        tela_dispositivo(d).pennello(colori::bianco, stile_pennello::pieno);
-    }
-}
-
 // The arrowheads of the branches drawn in this redraw, on the device's pixels: no label
 // is written over one (a flow would lose its direction).
 std::vector<dispositivo_zoom::tratto>& punte_vista() {
@@ -79,20 +68,78 @@ std::vector<dispositivo_zoom::tratto>& punte_vista() {
     return punte;
 }
 
-// Branch i with its arrow (none without con_punta), its arrowhead kept in punte_vista.
-void disegna_ramo_vista(std::int32_t i, colore c, int d, bool con_punta) {
+// What the action draws on device d, on its pixels (nothing off the view's zoom device).
+dispositivo_zoom::registro registrato(int d, const std::function<void()>& azione, bool solo_misura = false) {
+    dispositivo_zoom::registro r;
+    r.solo_misura = solo_misura;
     auto* z = dynamic_cast<dispositivo_zoom*>(&tela_dispositivo(d));
-    std::vector<dispositivo_zoom::tratto> tratti;
-    if (z) z->registra_tratti(&tratti);
+    if (z) z->registra(&r);
     struct fine {
         dispositivo_zoom* z;
         ~fine() {
-            if (z) z->registra_tratti(nullptr);
+            if (z) z->registra(nullptr);
         }
     } f{z};
-    disegna_linea_freccia(i, c, d, con_punta);
+    azione();
+    return r;
+}
+
+// Branch i with its arrow (none without con_punta), its arrowhead kept in punte_vista.
+void disegna_ramo_vista(std::int32_t i, colore c, int d, bool con_punta) {
+    const auto r = registrato(d, [&] { disegna_linea_freccia(i, c, d, con_punta); });
     // the branch's line first, then its head
-    if (con_punta && tratti.size() > 1) punte_vista().insert(punte_vista().end(), tratti.begin() + 1, tratti.end());
+    if (con_punta && r.tratti.size() > 1)
+        punte_vista().insert(punte_vista().end(), r.tratti.begin() + 1, r.tratti.end());
+}
+
+// The inside of the view's frame drawn in this redraw, on the device's pixels: no label
+// crosses it. None before the frame is drawn.
+std::optional<riquadro_etichetta>& interno_cornice_vista() {
+    static std::optional<riquadro_etichetta> interno;
+    return interno;
+}
+
+// The corner title: where the line with the project file's whole path would run past the
+// frame (or the view), the file is named without its folder, and where even that would, the
+// file is left out ("file=...."), so that the view's own words are read.
+void titolo(std::string_view t, int d) {
+    senza_zoom_vista(d, [&] {
+        struct ripristino {
+            std::string file = file_progetto;
+            ~ripristino() { file_progetto = file; }
+        } dopo;
+        const double destra =
+            interno_cornice_vista() ? interno_cornice_vista()->x2 : tela_dispositivo(d).larghezza();
+        auto sporge = [&] {
+            const auto r = registrato(d, [&] { scrivi_data_ora_vista(t, d); }, true);
+            return !r.testi.empty() && r.testi.back().x2 > destra;
+        };
+        if (!su_stampante(d) && !file_progetto.empty() && sporge()) {
+            file_progetto = std::filesystem::path(file_progetto).filename().string();
+            if (sporge()) file_progetto.clear();
+        }
+        scrivi_data_ora_vista(t, d);
+    });
+}
+
+void cornice_e_didascalia(int d) {
+    senza_zoom_vista(d, [d] {
+        const auto r = registrato(d, [d] { disegna_cornice(d); });
+        if (r.tratti.empty()) return;
+        // inside its lines' width
+        riquadro_etichetta b{1e300, 1e300, -1e300, -1e300};
+        double m = 0;
+        for (const auto& t : r.tratti) {
+            b = {std::min({b.x1, t.asse.x1, t.asse.x2}), std::min({b.y1, t.asse.y1, t.asse.y2}),
+                 std::max({b.x2, t.asse.x1, t.asse.x2}), std::max({b.y2, t.asse.y1, t.asse.y2})};
+            m = std::max(m, t.spessore / 2.0);
+        }
+        interno_cornice_vista() = riquadro_etichetta{b.x1 + m, b.y1 + m, b.x2 - m, b.y2 - m};
+    });
+    if (!su_stampante(d)) {
+        didascalia_vista = testo_tasti_visualizzazione();
+        tela_dispositivo(d).pennello(colori::bianco, stile_pennello::pieno);
+    }
 }
 
 void disegna_rami_vista(int d) {
@@ -177,10 +224,14 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         if (nel_quadrato) disegna_quadrato_nodo(cifre, d, x, y);
     }
 
-    // no value cut by the window's edges (a node's number stays at its node)
-    const double W = tela.larghezza(), H = tela.altezza(), fuori = 1e9;
-    for (const riquadro_etichetta& r : {riquadro_etichetta{-fuori, -fuori, fuori, 0}, {-fuori, H, fuori, fuori},
-                                        {-fuori, -fuori, 0, fuori}, {W, -fuori, fuori, fuori}})
+    // no value crosses the frame or the window's edges (a node's number stays at its node)
+    const riquadro_etichetta dentro =
+        interno_cornice_vista().value_or(riquadro_etichetta{0, 0, static_cast<double>(tela.larghezza()),
+                                                            static_cast<double>(tela.altezza())});
+    constexpr double fuori = 1e9;
+    for (const riquadro_etichetta& r :
+         {riquadro_etichetta{-fuori, -fuori, fuori, dentro.y1}, {-fuori, dentro.y2, fuori, fuori},
+          {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}})
         posa.occupa(r);
 
     if (con_rami) {
@@ -264,20 +315,37 @@ int dispositivo_zoom::s(int v) const {
 
 void dispositivo_zoom::sposta_a(int x, int y) {
     posizione_ = {s(x), s(y)};
-    base_.sposta_a(posizione_.x, posizione_.y);
+    if (!muto()) base_.sposta_a(posizione_.x, posizione_.y);
 }
 
 void dispositivo_zoom::linea_a(int x, int y) {
     const punto_grafico p{s(x), s(y)};
-    if (tratti_)
-        tratti_->push_back({{static_cast<double>(posizione_.x), static_cast<double>(posizione_.y),
-                             static_cast<double>(p.x), static_cast<double>(p.y)},
-                            spessore_});
+    if (registro_)
+        registro_->tratti.push_back({{static_cast<double>(posizione_.x), static_cast<double>(posizione_.y),
+                                      static_cast<double>(p.x), static_cast<double>(p.y)},
+                                     spessore_});
     posizione_ = p;
-    base_.linea_a(p.x, p.y);
+    if (!muto()) base_.linea_a(p.x, p.y);
+}
+
+void dispositivo_zoom::rettangolo(int x1, int y1, int x2, int y2) {
+    const double a = s(x1), b = s(y1), c = s(x2), e = s(y2);
+    if (registro_)
+        for (const riquadro_etichetta& lato : {riquadro_etichetta{a, b, c, b}, {c, b, c, e}, {c, e, a, e}, {a, e, a, b}})
+            registro_->tratti.push_back({lato, spessore_});
+    if (!muto()) base_.rettangolo(s(x1), s(y1), s(x2), s(y2));
+}
+
+void dispositivo_zoom::scrivi_testo(int x, int y, const std::string& testo) {
+    if (registro_) {
+        const double a = s(x), b = s(y);
+        registro_->testi.push_back({a, b, a + base_.larghezza_testo(testo), b + base_.altezza_testo(testo)});
+    }
+    if (!muto()) base_.scrivi_testo(s(x), s(y), testo);
 }
 
 void dispositivo_zoom::poligono(const std::vector<punto_grafico>& punti) {
+    if (muto()) return;
     std::vector<punto_grafico> p(punti);
     for (auto& q : p) q = {s(q.x), s(q.y)};
     base_.poligono(p);
@@ -478,12 +546,14 @@ void disegna_vista(int d) {
         dispositivo_grafico* base;
         ~fine() {
             punte_vista().clear();
+            interno_cornice_vista().reset();
             imposta_tela_dispositivo(d, base);
             if (su_stampante(d)) finestre_vista().termina_stampa_vista(d);
         }
     } f{d, base};
     riquadri_fissi_vista().clear();
     punte_vista().clear();
+    interno_cornice_vista().reset();
 
     if (vista_corrente == 100) {
         if (num_rami < 1) {

@@ -59,8 +59,14 @@ public:
         riquadro_etichetta asse;
         int spessore;
     };
-    // While set (not null), every line drawn is added to it.
-    void registra_tratti(std::vector<tratto>* tratti) { tratti_ = tratti; }
+    // What is drawn while a record is set: lines (a rectangle's four sides) and texts' boxes;
+    // with solo_misura, measured and not drawn.
+    struct registro {
+        std::vector<tratto> tratti;
+        std::vector<riquadro_etichetta> testi;
+        bool solo_misura = false;
+    };
+    void registra(registro* r) { registro_ = r; }
 
     int larghezza() const override { return base_.larghezza(); }
     int altezza() const override { return base_.altezza(); }
@@ -74,28 +80,31 @@ public:
     }
     void sposta_a(int x, int y) override;
     void linea_a(int x, int y) override;
-    void rettangolo(int x1, int y1, int x2, int y2) override { base_.rettangolo(s(x1), s(y1), s(x2), s(y2)); }
-    void ellisse(int x1, int y1, int x2, int y2) override { base_.ellisse(s(x1), s(y1), s(x2), s(y2)); }
+    void rettangolo(int x1, int y1, int x2, int y2) override;
+    void ellisse(int x1, int y1, int x2, int y2) override {
+        if (!muto()) base_.ellisse(s(x1), s(y1), s(x2), s(y2));
+    }
     void arco(int x1, int y1, int x2, int y2, double inizio, double ampiezza) override {
-        base_.arco(s(x1), s(y1), s(x2), s(y2), inizio, ampiezza);
+        if (!muto()) base_.arco(s(x1), s(y1), s(x2), s(y2), inizio, ampiezza);
     }
     void poligono(const std::vector<punto_grafico>& punti) override;
-    void scrivi_testo(int x, int y, const std::string& testo) override {
-        base_.scrivi_testo(s(x), s(y), testo);
+    void scrivi_testo(int x, int y, const std::string& testo) override;
+    void riempi(int x, int y, colore c, modo_riempimento modo) override {
+        if (!muto()) base_.riempi(s(x), s(y), c, modo);
     }
-    void riempi(int x, int y, colore c, modo_riempimento modo) override { base_.riempi(s(x), s(y), c, modo); }
     void immagine(int x, int y, const std::string& nome, origine_immagine origine, double scala_x,
                   double scala_y) override {
-        base_.immagine(s(x), s(y), nome, origine, scala_x, scala_y);
+        if (!muto()) base_.immagine(s(x), s(y), nome, origine, scala_x, scala_y);
     }
     int larghezza_testo(const std::string& testo) const override { return base_.larghezza_testo(testo); }
     int altezza_testo(const std::string& testo) const override { return base_.altezza_testo(testo); }
 
 private:
     int s(int v) const;
+    bool muto() const { return registro_ && registro_->solo_misura; }
     dispositivo_grafico& base_;
     double fattore_;
-    std::vector<tratto>* tratti_ = nullptr;
+    registro* registro_ = nullptr;
     int spessore_ = 1;
     punto_grafico posizione_{};
 };

@@ -25,6 +25,7 @@
 #include "base/stato_vista.h"
 #include "base/tabulato.h"
 #include "base/tasti_virtuali.h"
+#include "base/testo.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
@@ -312,16 +313,31 @@ TEST_F(VistaRisultati, TitoliELegendePerVista) {
     }
 }
 
+// Whether an arrowhead ends at node n: the shown flow of a branch with an arrow runs into it.
+bool punta_al_nodo(std::int32_t n) {
+    for (std::int32_t i = 1; i <= num_rami; ++i)
+        if (freccia_ramo(i) && (portata_mostrata(i) < 0 ? rami[i].nodo_iniz : rami[i].nodo_fin) == n) return true;
+    return false;
+}
+
 TEST_F(VistaRisultati, NumeriDeiNodiInBluEIngressoInRosso) {
     calcola("tipo_radiatori.rete");
     const auto& c = vista(1);
-    int rossi = 0;
+    int rossi = 0, accanto = 0;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
         const std::string numero = std::to_string(n);
         const int x = static_cast<int>(nodi[n].x) - 8 * static_cast<int>(numero.size());
         const int y = static_cast<int>(nodi[n].y) - 8;  // half the height of "1" (16)
         const std::string atteso = "testo " + std::to_string(x) + "," + std::to_string(y) + " " + numero;
         auto p = std::find(c.begin(), c.end(), atteso);
+        // ending at the node, unless an arrowhead ends there: then beside it
+        if (punta_al_nodo(n)) {
+            EXPECT_EQ(p, c.end()) << atteso << " over an arrowhead";
+            p = std::find_if(c.begin(), c.end(), [&](const std::string& s) {
+                return s.starts_with("testo ") && s.ends_with(" " + numero) && s != atteso;
+            });
+            ++accanto;
+        }
         ASSERT_NE(p, c.end()) << atteso;
         const bool ingresso = rami[1].nodo_iniz == n;
         std::string carattere;
@@ -334,6 +350,7 @@ TEST_F(VistaRisultati, NumeriDeiNodiInBluEIngressoInRosso) {
         (void)ingresso;
     }
     EXPECT_EQ(rossi, 1) << "one inlet";
+    EXPECT_GT(accanto, 0);
 }
 
 TEST_F(VistaRisultati, TestiDiCommentoFinoAlPrimoVuoto) {
@@ -374,7 +391,12 @@ TEST_F(VistaRisultati, VistaErrori) {
     EXPECT_TRUE(contiene(c, "testo 50,50 IDR=1 non riferito a nodo ingresso"));
     EXPECT_TRUE(contiene(c, "testo 50,70 messaggio"));
     EXPECT_EQ(carattere_di(c, "IDR=1 non riferito a nodo ingresso"), "carattere courier new 12 #FF0000");
-    EXPECT_TRUE(contiene(c, "testo 92,-8 2")) << "node numbers in the error view too";
+    EXPECT_TRUE(contiene(c, "testo -8,-8 1")) << "node numbers in the error view too";
+    // nodes 2 and 3, where the arrowheads end, beside them
+    EXPECT_FALSE(contiene(c, "testo 92,-8 2"));
+    EXPECT_FALSE(contiene(c, "testo 192,-8 3"));
+    EXPECT_EQ(conta_testi(c, "2"), 1);
+    EXPECT_EQ(conta_testi(c, "3"), 1);
     errori_rami[1] = errori_rami[2] = 0;
 }
 
@@ -490,16 +512,22 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
     const auto qp = test::qp_dal_testo().celle;
     ASSERT_FALSE(qp.empty());
     const auto& c = vista(14);
-    int scritti = 0;
+    int scritti = 0, al_posto = 0;
+    std::map<std::string, int> valori;
     for (std::int32_t n = 1; n <= num_nodi; ++n) {
         const std::string valore = qp.count(n) != 0 && std::strtod(qp.at(n).c_str(), nullptr) != 0 ? qp.at(n) : "";
         if (valore.empty()) continue;
         ++scritti;
+        ++valori[valore];
+        // 10 below its node, or beside it where that covers an arrowhead or crosses the frame
         const std::string atteso = "testo " + std::to_string(static_cast<int>(nodi[n].x)) + "," +
                                    std::to_string(static_cast<int>(nodi[n].y) + 10) + " " + valore;
-        EXPECT_TRUE(contiene(c, atteso)) << atteso;
+        al_posto += contiene(c, atteso) ? 1 : 0;
     }
     EXPECT_GT(scritti, 0);
+    // node 1 stands on the frame, node 2's number beside it over its value's first place
+    EXPECT_EQ(al_posto, scritti - 2);
+    for (const auto& [v, volte] : valori) EXPECT_EQ(conta_testi(c, v), volte) << v;
 }
 
 // An inlet's "H=" is a level whatever its sign: 0 m and -5 m are shown as the inlet's head,
@@ -1147,6 +1175,66 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
             v.push_back(testo);
     }
     return v;
+}
+
+// At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
+// title keeps the view's own words (its zone or case and unit), naming the file without its
+// folder, and ends inside the frame; every value written lies inside the frame.
+TEST_F(VistaComandi, TitoloEValoriDentroLaCorniceA1024) {
+    test::cartella_temporanea cartella;
+    const auto dentro = cartella.percorso() / std::string(70, 'p') / "progetti del cliente";
+    std::filesystem::create_directories(dentro);
+    struct caso {
+        const char* esempio;
+        int vista;
+        std::vector<std::string> parole;
+    };
+    const std::vector<caso> casi = {
+        {"irrigatori_semplice.rete", 2, {"portate  in mc/h", "Zona=2 (ultima calcolata)"}},
+        {"esempio_piu_meno_favoriti.rete", 14, {"QP=pressione totale ai nodi[bar]", "caso meno favoriti"}},
+        {"esempio_piu_meno_favoriti.rete", 3, {"perdite rami in bar", "caso meno favoriti"}},
+    };
+    for (const caso& k : casi) {
+        test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / k.esempio, dentro);
+        ASSERT_GT(num_rami, 0) << k.esempio;
+        vai_attivazione(1024, 768, true);
+        tela.chiamate.clear();
+        cambia_vista(k.vista);
+        ASSERT_EQ(vista_corrente, k.vista);
+        const std::string dove = std::string(k.esempio) + " vista " + std::to_string(k.vista);
+        // the frame, the first rectangle drawn with the red pen 4 wide
+        int fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+        bool rossa = false;
+        for (const auto& c : tela.chiamate) {
+            if (c.starts_with("penna ")) rossa = c.starts_with("penna #FF0000 4");
+            if (rossa && std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4) break;
+        }
+        ASSERT_GT(fx2, fx1) << dove;
+        std::string titolo;
+        for (const auto& c : tela.chiamate)
+            if (const auto p = c.find("videata="); c.starts_with("testo ") && p != std::string::npos)
+                titolo = c.substr(p + 8);
+        for (const auto& p : k.parole) EXPECT_NE(titolo.find(p), std::string::npos) << dove << ": " << titolo;
+        bool nero = false;
+        for (const auto& c : tela.chiamate) {
+            if (c.starts_with("carattere ")) nero = c.ends_with("#000000");
+            int x = 0, y = 0, n = 0;
+            if (std::sscanf(c.c_str(), "testo %d,%d %n", &x, &y, &n) != 2 || n == 0) continue;
+            const std::string t = c.substr(static_cast<std::size_t>(n));
+            const int x2 = x + 8 * static_cast<int>(utf8_lunghezza(t)), y2 = y + 16;
+            if (t.starts_with("Data/ora:")) {
+                EXPECT_EQ(t.find(cartella.percorso().string()), std::string::npos) << dove;
+                // the file's name where the line holds it (at 8 pixels a character it may not)
+                EXPECT_TRUE(t.find(" file=" + std::string(k.esempio) + " ") != std::string::npos ||
+                            t.find(" file=....videata=") != std::string::npos)
+                    << dove;
+                EXPECT_LE(x2, fx2 - 2) << dove << ": " << t;
+            } else if (nero) {
+                EXPECT_TRUE(x >= fx1 + 2 && y >= fy1 + 2 && x2 <= fx2 - 2 && y2 <= fy2 - 2)
+                    << dove << ": \"" << t << "\" a " << x << "," << y;
+            }
+        }
+    }
 }
 
 // The column of a per-zone or per-case flow table of the listing ("zona1", "-fav"), by branch.
