@@ -1155,12 +1155,12 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     EXPECT_GT(testi_letti, 10000);
 }
 
-// The title a recorded view was given (after "videata="), and its black texts that read as
-// numbers.
+// The title a recorded view was given (after "videata=", the file named or left out), and its
+// black texts that read as numbers.
 std::string titolo_registrato(const std::vector<std::string>& chiamate) {
     std::string t;
     for (const auto& c : chiamate)
-        if (const auto k = c.find(" videata="); c.starts_with("testo ") && k != std::string::npos) t = c.substr(k + 9);
+        if (const auto k = c.find("videata="); c.starts_with("testo ") && k != std::string::npos) t = c.substr(k + 8);
     return t;
 }
 std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
