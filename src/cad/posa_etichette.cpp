@@ -70,6 +70,13 @@ bool posa_etichette::libero(const riquadro_etichetta& r) const {
            });
 }
 
+void posa_etichette::libera(const riquadro_etichetta& r) {
+    const auto i = std::find_if(occupati_.rbegin(), occupati_.rend(), [&](const riquadro_etichetta& o) {
+        return o.x1 == r.x1 && o.y1 == r.y1 && o.x2 == r.x2 && o.y2 == r.y2;
+    });
+    if (i != occupati_.rend()) occupati_.erase(std::next(i).base());
+}
+
 std::optional<riquadro_etichetta> posa_etichette::se_libero(const riquadro_etichetta& r) {
     if (!libero(r)) return std::nullopt;
     occupati_.push_back(r);
@@ -127,9 +134,9 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
 std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double y, double w, double h,
                                                                double scosta,
                                                                const std::vector<riquadro_etichetta>& prima,
-                                                               double w_stretta) {
+                                                               double w_stretta, int giri) {
     std::vector<riquadro_etichetta> posti(prima);
-    for (int giro = 0; giro <= 3; ++giro) {
+    for (int giro = 0; giro <= giri; ++giro) {
         const double d = scosta + giro * h;
         for (const auto& [px, py] : {std::pair{x + d, y + d}, {x + d, y - d - h}, {x - d - w, y + d},
                                      {x - d - w, y - d - h}}) {

@@ -29,6 +29,8 @@ public:
     // Something drawn that no label may cover: a box (a node number, a symbol, a fixed text)
     // or a line (a branch) drawn `spessore` wide, half of it each side of its axis.
     void occupa(const riquadro_etichetta& r) { occupati_.push_back(r); }
+    // Frees a box occupied before (the last one equal to it).
+    void libera(const riquadro_etichetta& r);
     void linea(double x1, double y1, double x2, double y2, double spessore = 0) {
         linee_.push_back({{x1, y1, x2, y2}, spessore / 2});
     }
@@ -47,10 +49,10 @@ public:
     std::optional<riquadro_etichetta> presso_segmento(double x1, double y1, double x2, double y2, double w,
                                                       double h, double scosta, double w_stretta = 0);
     // A label w x h beside the point: the places given first (boxes' lowest corners), then
-    // at its four corners moving out a height at a time up to three heights.
+    // at its four corners moving out a height at a time up to `giri` heights.
     std::optional<riquadro_etichetta> presso_punto(double x, double y, double w, double h, double scosta,
                                                    const std::vector<riquadro_etichetta>& prima = {},
-                                                   double w_stretta = 0);
+                                                   double w_stretta = 0, int giri = 3);
     // The box if it is free (then occupied), else none.
     std::optional<riquadro_etichetta> se_libero(const riquadro_etichetta& r);
 

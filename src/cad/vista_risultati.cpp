@@ -178,16 +178,30 @@ std::string valore_nodo(std::int32_t n, const std::map<std::int32_t, std::string
     return testo_reale_auto(quota);
 }
 
+// The labels written since the redraw began.
+etichette_scritte ultime_etichette;
+
 // The labels of the view, laid out on the device's own pixels (texts keep their size at any
 // zoom): each node's number at its node, then each branch's label beside its branch, then
-// each node's value beside its node, none written over another or over a branch.
+// each node's value beside its node, none written over another or over a branch. The layout
+// is made twice: first regardless of arrowheads and the frame, then each label keeps that
+// place where it covers no arrowhead, stays inside the frame and keeps a gap from the other
+// labels, else takes the first such place nearby, else keeps the first one (a figure is never
+// left out for an arrowhead's sake).
 void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     dispositivo_grafico& tela = tela_dispositivo(d);
     const double f = fattore_dispositivo(d);
-    posa_etichette posa;
-    for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
-    for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
     constexpr double scosta = 2;
+
+    tela.carattere(carattere_nodi, 10, false, false, colori::nero);
+    const int w1 = tela.larghezza_testo("1");
+    const int h1 = tela.altezza_testo("1");
+    // two labels side by side read as one figure
+    const double stacco = std::max(2.0, w1 / 2.0);
+    auto con_stacco = [&](const riquadro_etichetta& r) {
+        return riquadro_etichetta{r.x1 - stacco, r.y1 - stacco, r.x2 + stacco, r.y2 + stacco};
+    };
+
     struct scritta {
         double x, y;
         int punti;
@@ -195,85 +209,125 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         std::string testo;
     };
     std::vector<scritta> scritte;
-    auto posa_testo = [&](int punti, colore c, const std::string& t, auto&& trova) {
-        tela.carattere(carattere_nodi, punti, false, false, c);
-        const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
-        if (const auto posto = trova(w, h)) scritte.push_back({posto->x1, posto->y1, punti, c, t});
-    };
+    // the places of the first layout, in the labels' order
+    std::vector<std::optional<riquadro_etichetta>> primi;
+    std::vector<bool> quadrati;
 
-    tela.carattere(carattere_nodi, 10, false, false, colori::nero);
-    const int w1 = tela.larghezza_testo("1");
-    const int h1 = tela.altezza_testo("1");
-    posa.margine(h1 / 2.0);
-    for (std::int32_t n = 1; n <= num_nodi; ++n) posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
-    for (std::int32_t n = 1; n <= num_nodi; ++n) {
-        const std::string numero = std::to_string(n);
-        const int cifre = static_cast<int>(numero.size());
-        const std::int32_t x = nodo_x(n), y = nodo_y(n);
-        const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
-        // inside its square, else beside it (an arrowhead at the node is not covered), with
-        // no square where it stands empty
-        const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
-        bool nel_quadrato = false;
-        posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, [&](double w, double h) {
-            const auto posto = posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                                 {{px, py, px + w, py + h}});
-            nel_quadrato = posto && posto->x1 == px && posto->y1 == py;
+    const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
+                                      static_cast<double>(tela.altezza())};
+    etichette_scritte conto;
+    auto disponi = [&](bool finale) {
+        posa_etichette posa;
+        for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
+        std::size_t k = 0;
+        if (finale) {
+            for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
+            // every label's first place is kept for it until it is laid
+            for (const auto& p : primi)
+                if (p) posa.occupa(con_stacco(*p));
+        }
+        // trova(vicino, w, h): the place beside its branch or node (only right beside the node
+        // when vicino)
+        auto posa_testo = [&](int punti, colore c, const std::string& t, int etichette_scritte::*genere,
+                              auto&& trova) -> std::optional<riquadro_etichetta> {
+            tela.carattere(carattere_nodi, punti, false, false, c);
+            const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+            if (!finale) {
+                primi.push_back(trova(posa, false, w, h));
+                return primi.back();
+            }
+            const auto primo = primi[k++];
+            std::optional<riquadro_etichetta> posto;
+            if (primo) posa.libera(con_stacco(*primo));
+            if (primo && posa.libero(*primo))
+                posto = primo;
+            else if (!(posto = trova(posa, true, w, h))) {
+                posto = primo;
+                if (posto) ++conto.ripiegate;
+            }
+            if (!posto) return std::nullopt;
+            ++(conto.*genere);
+            posa.occupa(con_stacco(*posto));
+            scritte.push_back({posto->x1, posto->y1, punti, c, t});
             return posto;
-        });
-        if (nel_quadrato) disegna_quadrato_nodo(cifre, d, x, y);
-    }
+        };
 
-    // no value crosses the frame or the window's edges (a node's number stays at its node)
-    const riquadro_etichetta dentro =
-        interno_cornice_vista().value_or(riquadro_etichetta{0, 0, static_cast<double>(tela.larghezza()),
-                                                            static_cast<double>(tela.altezza())});
-    constexpr double fuori = 1e9;
-    for (const riquadro_etichetta& r :
-         {riquadro_etichetta{-fuori, -fuori, fuori, dentro.y1}, {-fuori, dentro.y2, fuori, fuori},
-          {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}})
-        posa.occupa(r);
-
-    if (con_rami) {
-        salva_nodi_rami();
-        for (std::int32_t i = 1; i <= num_rami; ++i) {
-            const tramo& r = rami[i];
-            if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-            const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
-            const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
-            // as wide as it is drawn
-            posa.linea(x1, y1, x2, y2, classe_spessore_ramo(i));
-            posa.ramo(x1, y1, x2, y2);
-        }
-        const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
-        for (std::int32_t i = 1; i <= num_rami; ++i) {
-            const std::string etichetta = etichetta_ramo(i).str();
-            if (etichetta.empty()) continue;
-            const tramo& r = rami[i];
-            if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-            posa_testo(punti, colori::nero, etichetta, [&](double w, double h) {
-                return posa.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
-                                            sul_dispositivo(nodo_y(r.nodo_iniz), f),
-                                            sul_dispositivo(nodo_x(r.nodo_fin), f),
-                                            sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
-            });
-        }
-        ripristina_nodi_rami();
-    }
-
-    if (con_valori) {
-        const auto pressioni = vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
+        posa.margine(h1 / 2.0);
+        for (std::int32_t n = 1; n <= num_nodi; ++n) posa.nodo(sul_dispositivo(nodo_x(n), f), sul_dispositivo(nodo_y(n), f));
         for (std::int32_t n = 1; n <= num_nodi; ++n) {
-            const std::string valore = valore_nodo(n, pressioni);
-            if (valore.empty()) continue;
+            const std::string numero = std::to_string(n);
+            const int cifre = static_cast<int>(numero.size());
             const std::int32_t x = nodo_x(n), y = nodo_y(n);
-            const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-            posa_testo(10, colori::nero, valore, [&](double w, double h) {
-                return posa.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                         {{px, py, px + w, py + h}});
-            });
+            const bool ingresso = ingresso_del_nodo(static_cast<std::int16_t>(std::min(n, 32767))) > 0;
+            // inside its square, else beside it (moved for an arrowhead, only to a corner right
+            // beside the node), with no square where it stands empty
+            const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
+            const auto posto =
+                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri,
+                           [&](posa_etichette& p, bool vicino, double w, double h) {
+                               return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
+                                                     {{px, py, px + w, py + h}}, 0, vicino ? 0 : 3);
+                           });
+            if (finale && posto && posto->x1 == px && posto->y1 == py) disegna_quadrato_nodo(cifre, d, x, y);
         }
-    }
+
+        // no value crosses the window's edges, nor, where it can move, the frame (a node's
+        // number stays at its node)
+        const riquadro_etichetta dentro = finale ? interno_cornice_vista().value_or(finestra) : finestra;
+        constexpr double fuori = 1e9;
+        for (const riquadro_etichetta& r :
+             {riquadro_etichetta{-fuori, -fuori, fuori, dentro.y1}, {-fuori, dentro.y2, fuori, fuori},
+              {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}})
+            posa.occupa(r);
+
+        if (con_rami) {
+            salva_nodi_rami();
+            for (std::int32_t i = 1; i <= num_rami; ++i) {
+                const tramo& r = rami[i];
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                const double x1 = sul_dispositivo(nodo_x(r.nodo_iniz), f), y1 = sul_dispositivo(nodo_y(r.nodo_iniz), f);
+                const double x2 = sul_dispositivo(nodo_x(r.nodo_fin), f), y2 = sul_dispositivo(nodo_y(r.nodo_fin), f);
+                // as wide as it is drawn
+                posa.linea(x1, y1, x2, y2, classe_spessore_ramo(i));
+                posa.ramo(x1, y1, x2, y2);
+            }
+            const int punti = (num_rami >= 50 || su_stampante(d)) ? 10 : 12;
+            for (std::int32_t i = 1; i <= num_rami; ++i) {
+                const std::string etichetta = etichetta_ramo(i).str();
+                if (etichetta.empty()) continue;
+                const tramo& r = rami[i];
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, [&](posa_etichette& p, bool, double w, double h) {
+                    return p.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
+                                             sul_dispositivo(nodo_y(r.nodo_iniz), f),
+                                             sul_dispositivo(nodo_x(r.nodo_fin), f),
+                                             sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
+                });
+            }
+            ripristina_nodi_rami();
+        }
+
+        if (con_valori) {
+            const auto pressioni =
+                vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
+            for (std::int32_t n = 1; n <= num_nodi; ++n) {
+                const std::string valore = valore_nodo(n, pressioni);
+                if (valore.empty()) continue;
+                const std::int32_t x = nodo_x(n), y = nodo_y(n);
+                const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
+                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, [&](posa_etichette& p, bool, double w, double h) {
+                    return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
+                                          {{px, py, px + w, py + h}});
+                });
+            }
+        }
+    };
+    disponi(false);
+    disponi(true);
+    ultime_etichette.numeri += conto.numeri;
+    ultime_etichette.rami += conto.rami;
+    ultime_etichette.valori += conto.valori;
+    ultime_etichette.ripiegate += conto.ripiegate;
 
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
@@ -304,6 +358,8 @@ std::string titolo_pressioni() {
 }
 
 }  // namespace
+
+const etichette_scritte& etichette_ultima_vista() { return ultime_etichette; }
 
 int dispositivo_zoom::s(int v) const {
     if (fattore_ == 1) return v;
@@ -554,6 +610,7 @@ void disegna_vista(int d) {
     riquadri_fissi_vista().clear();
     punte_vista().clear();
     interno_cornice_vista().reset();
+    ultime_etichette = {};
 
     if (vista_corrente == 100) {
         if (num_rami < 1) {

@@ -37,6 +37,13 @@ colore colore_ramo(std::int32_t i);
 // The passes of the redraw, on the device being drawn.
 void disegna_numeri_nodi(int dispositivo);
 void disegna_valori_nodi(int dispositivo);
+// The labels the last drawing of the view's labels wrote: node numbers, branch labels, node
+// values, and those of them kept over an arrowhead, the frame or beside another label for
+// want of another place (since the view's redraw began).
+struct etichette_scritte {
+    int numeri = 0, rami = 0, valori = 0, ripiegate = 0;
+};
+const etichette_scritte& etichette_ultima_vista();
 void disegna_testi_vista(int dispositivo);
 void disegna_testi_commento(int dispositivo);
 void disegna_vista_errori(int dispositivo);

@@ -525,8 +525,8 @@ TEST_F(VistaRisultati, ValoriAiNodi) {
         al_posto += contiene(c, atteso) ? 1 : 0;
     }
     EXPECT_GT(scritti, 0);
-    // node 1 stands on the frame, node 2's number beside it over its value's first place
-    EXPECT_EQ(al_posto, scritti - 2);
+    // node 1 stands on the frame
+    EXPECT_EQ(al_posto, scritti - 1);
     for (const auto& [v, volte] : valori) EXPECT_EQ(conta_testi(c, v), volte) << v;
 }
 
@@ -1000,7 +1000,7 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
     const auto esempi = test::esempi_spediti();
     ASSERT_GE(esempi.size(), 100u);
     std::vector<std::string> difetti;
-    int viste = 0, testi_letti = 0;
+    int viste = 0, testi_letti = 0, su_punte = 0;
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (num_rami < 1) continue;
@@ -1132,25 +1132,48 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
                         difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
                 }
-            // no node number's or value's background hides any part of an arrowhead (its sides 3
-            // pixels wide): every flow drawn keeps its direction
-            for (const auto& p : punte_di_freccia(tela.chiamate))
-                for (const auto& t : scatole) {
-                    if (t.testo.find_first_not_of("0123456789") != std::string::npos && !valore(t.testo)) continue;
+            // every node number and label the view lays is written, once (none is left out for an
+            // arrowhead)
+            const auto& posate = etichette_ultima_vista();
+            std::map<std::string, int> numeri;
+            int valori = 0;
+            for (const auto& [t, nera] : etichette) {
+                if (!nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos)
+                    ++numeri[t.testo];
+                if (nera && valore(t.testo)) ++valori;
+            }
+            if (static_cast<int>(numeri.size()) != posate.numeri ||
+                std::any_of(numeri.begin(), numeri.end(), [](const auto& n) { return n.second != 1; }))
+                difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo su " +
+                                  std::to_string(posate.numeri));
+            if (valori != posate.rami + posate.valori)
+                difetti.push_back(dove + std::to_string(valori) + " valori su " +
+                                  std::to_string(posate.rami + posate.valori));
+            // a node number's or value's background hides an arrowhead (its sides 3 pixels wide)
+            // only where the label has no other place: every flow drawn keeps its direction
+            const auto punte = punte_di_freccia(tela.chiamate);
+            int coperte = 0;
+            for (const auto& t : scatole) {
+                if (t.testo.find_first_not_of("0123456789") != std::string::npos && !valore(t.testo)) continue;
+                coperte += std::any_of(punte.begin(), punte.end(), [&](const punta_freccia& p) {
                     const auto& v = p.angoli;
                     for (int k = 0; k < 3; ++k)
                         if (test::linea_nel_riquadro(v[k][0], v[k][1], v[(k + 1) % 3][0], v[(k + 1) % 3][1],
-                                                     {t.x1 - 1.5, t.y1 - 1.5, t.x2 + 1.5, t.y2 + 1.5})) {
-                            difetti.push_back(dove + "\"" + t.testo + "\" copre la punta di freccia in " +
-                                              std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
-                            break;
-                        }
-                }
+                                                     {t.x1 - 1.5, t.y1 - 1.5, t.x2 + 1.5, t.y2 + 1.5}))
+                            return true;
+                    return false;
+                });
+            }
+            if (coperte > posate.ripiegate)
+                difetti.push_back(dove + std::to_string(coperte) + " testi su punte di freccia, " +
+                                  std::to_string(posate.ripiegate) + " senza altro posto");
+            su_punte += coperte;
         }
     }
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
     EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
+    std::printf("testi su punte di freccia: %d su %d\n", su_punte, testi_letti);
     EXPECT_GT(viste, 250);
     EXPECT_GT(testi_letti, 10000);
 }
