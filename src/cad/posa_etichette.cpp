@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace idraven {
 
@@ -60,10 +61,109 @@ double distanza_segmento_riquadro(const riquadro_etichetta& s, const riquadro_et
     return d;
 }
 
+namespace {
+
+// The grid's cell, in the caller's units: about two label heights on the screen.
+constexpr double lato_cella = 32;
+// Cells beyond this are all one (the frame's outer boxes reach far off the view).
+constexpr std::int64_t limite_celle = std::int64_t{1} << 24;
+// An item covering more cells than this is read by every question instead.
+constexpr std::int64_t celle_massime = 1024;
+
+// The segment's bounds grown by `m` each side.
+riquadro_etichetta ingombro_segmento(const riquadro_etichetta& s, double m) {
+    return {std::min(s.x1, s.x2) - m, std::min(s.y1, s.y2) - m, std::max(s.x1, s.x2) + m, std::max(s.y1, s.y2) + m};
+}
+
+}  // namespace
+
+template <typename T>
+auto posa_etichette::indice<T>::celle_di(const riquadro_etichetta& r) -> std::optional<celle> {
+    if (!std::isfinite(r.x1) || !std::isfinite(r.y1) || !std::isfinite(r.x2) || !std::isfinite(r.y2))
+        return std::nullopt;
+    auto cella = [](double v) {
+        return static_cast<std::int64_t>(
+            std::clamp(std::floor(v / lato_cella), -static_cast<double>(limite_celle), static_cast<double>(limite_celle)));
+    };
+    const celle c{cella(r.x1), cella(r.y1), cella(r.x2), cella(r.y2)};
+    if (c.cx2 < c.cx1 || c.cy2 < c.cy1 || (c.cx2 - c.cx1 + 1) * (c.cy2 - c.cy1 + 1) > celle_massime)
+        return std::nullopt;
+    return c;
+}
+
+namespace {
+
+std::uint64_t chiave_cella(std::int64_t cx, std::int64_t cy) {
+    return (static_cast<std::uint64_t>(cx + limite_celle) << 32) | static_cast<std::uint64_t>(cy + limite_celle);
+}
+
+}  // namespace
+
+template <typename T>
+void posa_etichette::indice<T>::aggiungi(const T& v, const riquadro_etichetta& ingombro) {
+    const auto i = static_cast<std::uint32_t>(voci_.size());
+    voci_.push_back(v);
+    tolte_.push_back(false);
+    const auto c = celle_di(ingombro);
+    if (!c) {
+        larghe_.push_back(i);
+        return;
+    }
+    for (std::int64_t cx = c->cx1; cx <= c->cx2; ++cx)
+        for (std::int64_t cy = c->cy1; cy <= c->cy2; ++cy) celle_[chiave_cella(cx, cy)].push_back(i);
+}
+
+template <typename T>
+template <typename F>
+bool posa_etichette::indice<T>::alcuno(const riquadro_etichetta& zona, F&& f) const {
+    for (const auto i : larghe_)
+        if (!tolte_[i] && f(voci_[i])) return true;
+    const auto c = celle_di(zona);
+    if (!c) {
+        for (std::size_t i = 0; i < voci_.size(); ++i)
+            if (!tolte_[i] && f(voci_[i])) return true;
+        return false;
+    }
+    for (std::int64_t cx = c->cx1; cx <= c->cx2; ++cx)
+        for (std::int64_t cy = c->cy1; cy <= c->cy2; ++cy) {
+            const auto cella = celle_.find(chiave_cella(cx, cy));
+            if (cella == celle_.end()) continue;
+            for (const auto i : cella->second)
+                if (!tolte_[i] && f(voci_[i])) return true;
+        }
+    return false;
+}
+
+template <typename T>
+template <typename F>
+void posa_etichette::indice<T>::togli(const riquadro_etichetta& zona, F&& f) {
+    std::optional<std::uint32_t> trovata;
+    alcuno(zona, [&](const T& v) {
+        if (!f(v)) return false;
+        trovata = static_cast<std::uint32_t>(&v - voci_.data());
+        return true;
+    });
+    if (trovata) tolte_[*trovata] = true;
+}
+
+void posa_etichette::occupa(const riquadro_etichetta& r) { occupati_.aggiungi(r, r); }
+
+void posa_etichette::linea(double x1, double y1, double x2, double y2, double spessore) {
+    const riquadro_etichetta asse{x1, y1, x2, y2};
+    // a pixel more than it can reach, against rounding
+    linee_.aggiungi({asse, spessore / 2}, ingombro_segmento(asse, spessore / 2 + 1));
+}
+
+void posa_etichette::ramo(double x1, double y1, double x2, double y2) {
+    const riquadro_etichetta asse{x1, y1, x2, y2};
+    rami_.aggiungi(asse, ingombro_segmento(asse, 0));
+}
+
+void posa_etichette::nodo(double x, double y) { nodi_.aggiungi({x, y, x, y}, {x, y, x, y}); }
+
 bool posa_etichette::libero(const riquadro_etichetta& r) const {
-    return std::none_of(occupati_.begin(), occupati_.end(),
-                        [&](const auto& o) { return riquadri_si_coprono(r, o); }) &&
-           std::none_of(linee_.begin(), linee_.end(), [&](const linea_spessa& l) {
+    return !occupati_.alcuno(r, [&](const riquadro_etichetta& o) { return riquadri_si_coprono(r, o); }) &&
+           !linee_.alcuno(r, [&](const linea_spessa& l) {
                // a thick line covers the box when its axis crosses the box grown by half its width
                const double m = l.mezzo_spessore;
                return segmento_nel_riquadro(l.asse, {r.x1 - m, r.y1 - m, r.x2 + m, r.y2 + m});
@@ -71,37 +171,40 @@ bool posa_etichette::libero(const riquadro_etichetta& r) const {
 }
 
 void posa_etichette::libera(const riquadro_etichetta& r) {
-    const auto i = std::find_if(occupati_.rbegin(), occupati_.rend(), [&](const riquadro_etichetta& o) {
+    occupati_.togli(r, [&](const riquadro_etichetta& o) {
         return o.x1 == r.x1 && o.y1 == r.y1 && o.x2 == r.x2 && o.y2 == r.y2;
     });
-    if (i != occupati_.rend()) occupati_.erase(std::next(i).base());
 }
 
 std::optional<riquadro_etichetta> posa_etichette::se_libero(const riquadro_etichetta& r) {
     if (!libero(r)) return std::nullopt;
-    occupati_.push_back(r);
+    occupa(r);
     return r;
 }
 
 bool posa_etichette::del_proprio(const riquadro_etichetta& r, const riquadro_etichetta& proprio,
-                                 const std::vector<riquadro_etichetta>& vicini) const {
+                                 const indice<riquadro_etichetta>& vicini) const {
     // its own nearest by the margin
-    const double mio = distanza_segmento_riquadro(proprio, r);
-    return std::none_of(vicini.begin(), vicini.end(), [&](const auto& v) {
-        return !stesso(v, proprio) && distanza_segmento_riquadro(v, r) < mio + margine_;
+    const double limite = distanza_segmento_riquadro(proprio, r) + margine_;
+    // no distance is below nothing
+    if (!(limite > 0)) return true;
+    // only those within the limit of the box can be nearer (a pixel more, against rounding)
+    const double m = limite + 1;
+    return !vicini.alcuno({r.x1 - m, r.y1 - m, r.x2 + m, r.y2 + m}, [&](const riquadro_etichetta& v) {
+        return !stesso(v, proprio) && distanza_segmento_riquadro(v, r) < limite;
     });
 }
 
 std::optional<riquadro_etichetta> posa_etichette::prendi(const std::vector<riquadro_etichetta>& posti,
                                                          const riquadro_etichetta& proprio,
-                                                         const std::vector<riquadro_etichetta>& vicini,
+                                                         const indice<riquadro_etichetta>& vicini,
                                                          double w_stretta) {
     for (const auto& r : posti) {
         if (!libero(r) || !del_proprio(r, proprio, vicini)) continue;
         if (w_stretta > 0 && w_stretta < r.x2 - r.x1 &&
             !del_proprio({r.x1, r.y1, r.x1 + w_stretta, r.y2}, proprio, vicini))
             continue;
-        occupati_.push_back(r);
+        occupa(r);
         return r;
     }
     ++omesse_;

@@ -6,7 +6,9 @@
 // caller's (either way up).
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,17 +30,15 @@ class posa_etichette {
 public:
     // Something drawn that no label may cover: a box (a node number, a symbol, a fixed text)
     // or a line (a branch) drawn `spessore` wide, half of it each side of its axis.
-    void occupa(const riquadro_etichetta& r) { occupati_.push_back(r); }
-    // Frees a box occupied before (the last one equal to it).
+    void occupa(const riquadro_etichetta& r);
+    // Frees a box occupied before (one equal to it).
     void libera(const riquadro_etichetta& r);
-    void linea(double x1, double y1, double x2, double y2, double spessore = 0) {
-        linee_.push_back({{x1, y1, x2, y2}, spessore / 2});
-    }
+    void linea(double x1, double y1, double x2, double y2, double spessore = 0);
     // A branch's axis: a label placed beside a segment must be nearer that segment than any
     // other branch's axis by `margine` at least (a reader takes a figure for the nearest pipe's).
-    void ramo(double x1, double y1, double x2, double y2) { rami_.push_back({x1, y1, x2, y2}); }
+    void ramo(double x1, double y1, double x2, double y2);
     // A node: a node label must be nearer its own node than any other, by `margine` at least.
-    void nodo(double x, double y) { nodi_.push_back({x, y, x, y}); }
+    void nodo(double x, double y);
     void margine(double m) { margine_ = m; }
 
     // A label w x h beside the segment (x1, y1)-(x2, y2): at its middle, then nearer either
@@ -61,21 +61,46 @@ public:
     int omesse() const { return omesse_; }
 
 private:
-    // The first free place nearest its own (segment or node, among `vicini`).
-    std::optional<riquadro_etichetta> prendi(const std::vector<riquadro_etichetta>& posti,
-                                             const riquadro_etichetta& proprio,
-                                             const std::vector<riquadro_etichetta>& vicini, double w_stretta);
-    bool del_proprio(const riquadro_etichetta& r, const riquadro_etichetta& proprio,
-                     const std::vector<riquadro_etichetta>& vicini) const;
-
-    std::vector<riquadro_etichetta> occupati_;
     struct linea_spessa {
         riquadro_etichetta asse;
         double mezzo_spessore;
     };
-    std::vector<linea_spessa> linee_;
-    std::vector<riquadro_etichetta> rami_;
-    std::vector<riquadro_etichetta> nodi_;
+    // Items filed by the cells of a grid their bounds cover, so that a question about a small
+    // box reads only the items near it; items too wide for the grid are read every time.
+    template <typename T>
+    class indice {
+    public:
+        void aggiungi(const T& v, const riquadro_etichetta& ingombro);
+        // Whether f holds for some live item whose bounds may meet `zona` (an item may be
+        // offered more than once).
+        template <typename F>
+        bool alcuno(const riquadro_etichetta& zona, F&& f) const;
+        // Drops one live item for which f holds, among those that may meet `zona`.
+        template <typename F>
+        void togli(const riquadro_etichetta& zona, F&& f);
+
+    private:
+        struct celle {
+            std::int64_t cx1, cy1, cx2, cy2;
+        };
+        static std::optional<celle> celle_di(const riquadro_etichetta& r);
+        std::vector<T> voci_;
+        std::vector<bool> tolte_;
+        std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> celle_;
+        std::vector<std::uint32_t> larghe_;
+    };
+
+    // The first free place nearest its own (segment or node, among `vicini`).
+    std::optional<riquadro_etichetta> prendi(const std::vector<riquadro_etichetta>& posti,
+                                             const riquadro_etichetta& proprio,
+                                             const indice<riquadro_etichetta>& vicini, double w_stretta);
+    bool del_proprio(const riquadro_etichetta& r, const riquadro_etichetta& proprio,
+                     const indice<riquadro_etichetta>& vicini) const;
+
+    indice<riquadro_etichetta> occupati_;
+    indice<linea_spessa> linee_;
+    indice<riquadro_etichetta> rami_;
+    indice<riquadro_etichetta> nodi_;
     double margine_ = 0;
     int omesse_ = 0;
 };
