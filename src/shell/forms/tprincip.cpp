@@ -1,5 +1,6 @@
 #include "shell/forms/tprincip.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -19,7 +20,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <utility>
 
+#include "base/avanzamento.h"
 #include "base/cartelle.h"
 #include "base/colori.h"
 #include "base/file_dati.h"
@@ -300,7 +303,23 @@ void Tprincip::riprendi_timer() {
         Aggiorna_ora();
         Timer1->start();
     }
-    if (!Timer3->isActive() && !ciclo_animazione_concluso()) Timer3->start();
+    if (Timer3->isActive() || ciclo_animazione_concluso()) return;
+    if (animazione_abilitata == 0)
+        ferma_per_calcolo();  // started once the calculation is over
+    else
+        Timer3->start();
+}
+
+void Tprincip::ferma_per_calcolo() {
+    Timer3->stop();
+    if (attesa_fine_calcolo_) return;
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(thread());
+    if (!d) return;
+    attesa_fine_calcolo_ = connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (animazione_abilitata == 0) return;  // a dialog of the calculation is waiting
+        disconnect(std::exchange(attesa_fine_calcolo_, {}));
+        riprendi_timer();
+    });
 }
 
 void Tprincip::ferma_timer() {
@@ -499,6 +518,10 @@ QRect Tprincip::riquadro_animazione() const {
 void Tprincip::Timer3Timer() {
     if (!in_vista()) {
         Timer3->stop();
+        return;
+    }
+    if (animazione_abilitata == 0) {
+        ferma_per_calcolo();
         return;
     }
     if (tela_.size() != pannello_->size()) {

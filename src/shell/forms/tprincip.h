@@ -130,6 +130,10 @@ private:
     // cycle is over; the clock is brought up to date as it comes back.
     void riprendi_timer();
     void ferma_timer();
+    // A tick during a calculation (one of its dialogs runs the event loop) would draw nothing:
+    // the animation stops, and starts again the first time the event loop waits once the
+    // calculation is over.
+    void ferma_per_calcolo();
     // Where the animation draws its scene: x, y, width and height as its tick passes them.
     QRectF scena_animazione() const;
 
@@ -137,6 +141,7 @@ private:
     QImage tela_;
     bool dipinta_ = false;
     bool timer_abilitati_ = true;
+    QMetaObject::Connection attesa_fine_calcolo_;
 };
 
 // INFO > "Informazioni sistema": the page in the main window's second text box, with its
