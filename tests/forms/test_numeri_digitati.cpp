@@ -44,6 +44,7 @@
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/timmetto_opzioni.h"
@@ -81,9 +82,7 @@ struct caso {
 void digita_cella(QTableWidget* g, int riga, int colonna, const char* tasti, bool invio = true) {
     g->setCurrentCell(riga, colonna);
     g->editItem(g->item(riga, colonna));
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
+    QLineEdit* editor = editore_cella_aperta(g);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, tasti);

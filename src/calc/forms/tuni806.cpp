@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "calc/prospetti_uni806.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {
@@ -158,17 +158,8 @@ void TUNI806::riempi_pagina() {
     StringGrid1->setEditTriggers(modifica_celle);
 }
 
-void TUNI806::conferma_cella_aperta() {
-    // a button pressed by its key leaves the cell editor open: its text goes to the cell
-    for (QLineEdit* editore : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (!editore->isVisible()) continue;
-        emit StringGrid1->itemDelegate()->commitData(editore);
-        emit StringGrid1->itemDelegate()->closeEditor(editore);
-    }
-}
-
 bool TUNI806::scrivi_pagina() {
-    conferma_cella_aperta();
+    conferma_cella_aperta(StringGrid1);
     if (!StringGrid1->property("letto").toBool()) return true;
     auto testo = [this](int r, int c) {
         const QTableWidgetItem* voce = StringGrid1->item(r, c);
