@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
@@ -148,7 +149,13 @@ void TUNI806::riempi_pagina() {
     for (int r = 1; r <= colonne; ++r)
         for (int c = 0; c < colonne_griglia; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
     tprospetto_uni806 p;
-    leggi_prospetto_uni806(pagina_, p);
+    try {
+        leggi_prospetto_uni806(pagina_, p);
+    } catch (const errore_file_mancante& e) {
+        // a missing table is said as start-up says it, a plain message; the page stays unread
+        ui().messaggio(tipo_messaggio::informazione, e.what());
+        return;
+    }
     for (int r = 1; r <= colonne; ++r) {
         const std::array<std::string, 6> celle = celle_colonna_uni806(p, r);
         for (int c = 0; c < colonne_griglia; ++c)
