@@ -301,6 +301,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
          "alla riga 14 c'è \"6\" (DN 150)\" dove il file deve avere un numero."},
         {"archivi/pompe.txt", 2, "", true, "alla riga 3 c'è \"G 1 1/2\" dove il file deve avere un numero."},
         {"archivi/fancoil.txt", 2, "", true, "alla riga 3 c'è \"DN15\" dove il file deve avere un numero."},
+        // a blank line where the diameter labels stand: the message says labels, not a number
+        {"sistema/prospetto4.txt", 3, "", true,
+         "alla riga 3 c'è una riga vuota dove il file deve avere 11 sigle di diametro di al massimo 10 "
+         "caratteri, ciascuna seguita da \";\" (ne ha 0)."},
         // a value more than the table has columns
         {"sistema/prospetto1.txt", 1, "6;16;40;160;300;600;1600;2000;"},
         {"sistema/prospetto1.txt", 2, "4;15;;;;;;;"},

@@ -27,6 +27,7 @@
 #include "components/parametri_scelta.h"
 #include "editors/forms/tingrflu.h"
 #include "input/comandi_testo.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/tform_gen.h"
@@ -103,12 +104,10 @@ protected:
 void digita(QTableWidget* g, int riga, const QString& testo) {
     g->setCurrentCell(riga, 1);
     g->editItem(g->item(riga, 1));
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) {
-            e->selectAll();
-            QTest::keyClicks(e, testo);
-            break;
-        }
+    if (QLineEdit* e = editore_cella_aperta(g)) {
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/dati_generali_tipo.h"
 #include "shell/forms/timmetto_opzioni.h"
@@ -76,20 +77,40 @@ struct caso {
     prova digita;
 };
 
+// Set while a case leaves every grid cell's editor open and presses the button by its key.
+bool editore_lasciato_aperto = false;
+
 // A grid cell typed over key by key, then committed with Return, or left open as a user leaves
 // it before pressing the dialog's button.
 void digita_cella(QTableWidget* g, int riga, int colonna, const char* tasti, bool invio = true) {
     g->setCurrentCell(riga, colonna);
     g->editItem(g->item(riga, colonna));
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
+    QLineEdit* editor = editore_cella_aperta(g);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, tasti);
-    if (!invio) return;
+    if (!invio || editore_lasciato_aperto) return;
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor gives its text to the cell
+}
+
+// The dialog's button clicked, or, with the editor left open, pressed by its Alt key from the
+// editor, which keeps the focus as it does for a user.
+void premi(QPushButton* pulsante) {
+    if (!editore_lasciato_aperto) {
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        return;
+    }
+    QWidget* finestra = pulsante->window();
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    auto* editore = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editore, nullptr) << "no cell editor open";
+    bool premuto = false;
+    const auto connessione = QObject::connect(pulsante, &QPushButton::clicked, [&] { premuto = true; });
+    QTest::keySequence(editore, QKeySequence::mnemonic(pulsante->text()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return premuto; }, 2000)) << pulsante->text().toStdString();
+    QObject::disconnect(connessione);
 }
 
 class NumeriDigitati : public test::progetto_pulito<> {
@@ -101,6 +122,7 @@ protected:
         directory_lavoro = cartella.percorso().string();
     }
     void TearDown() override {
+        editore_lasciato_aperto = false;
         cartella_archivi = archivi_;
         directory_lavoro = lavoro_;
         fluidi = fluidi_;
@@ -208,7 +230,7 @@ std::optional<double> digita_volume_caldaia(const char* tasti) {
     f->show();
     f->INIZIA(1024, 768);
     digita_cella(f->StringGrid1, 8, 1, tasti);
-    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    premi(f->BitBtn1);
     const bool chiuso = f.isNull() || !f->isVisible();
     delete f.data();
     if (!chiuso || dati_generali.volume_caldaia == 150) return std::nullopt;
@@ -241,7 +263,7 @@ std::optional<double> digita_opzione_55(const char* tasti) {
     f.inizia(1024, 768);
     f.show();
     digita_cella(f.StringGrid1, 54, 2, tasti);
-    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    premi(f.BitBtn1);
     errore_input = 0;
     if (opzioni[55] == 25) return std::nullopt;
     return opzioni[55];
@@ -257,7 +279,7 @@ std::optional<double> digita_k_discontinuita(const char* tasti) {
     f->show();
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);  // the test data
     digita_cella(f->StringGrid1, 0, 2, tasti);
-    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    premi(f->BitBtn4);
     delete f.data();
     if (num_discontinuita != 1) return std::nullopt;
     return discontinuita[1].valori[1];
@@ -275,7 +297,7 @@ std::optional<double> digita_prevalenza_curva(const char* tasti) {
     f->show();
     QTest::mouseClick(f->BitBtn4, Qt::LeftButton);  // the sample
     digita_cella(f->StringGrid1, 1, 2, tasti);
-    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    premi(f->BitBtn2);
     delete f.data();
     pompa_corrente = pompa;
     if (errore_input || righe_punti.empty() || righe_punti.front() != 1) return std::nullopt;
@@ -303,7 +325,7 @@ std::optional<double> digita_k_accidentalita(const char* tasti) {
     Timmettonodi f;
     f.show();
     digita_cella(f.StringGrid1, 13, 2, tasti);
-    QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+    premi(f.BitBtn2);
     if (f.isVisible() || accidentalita[13].k == 7) return std::nullopt;
     return accidentalita[13].k;
 }
@@ -489,5 +511,23 @@ TEST_F(NumeriDigitati, OgniFormLeggeSegnoVirgolaEdEsponenteERifiutaCioCheNonPren
         if (std::string(c.form).rfind("fluido", 0) == 0 || std::string(c.form).rfind("valvola", 0) == 0) {
             EXPECT_NE(rifiuto().find("abc"), std::string::npos) << rifiuto();
         }
+    }
+}
+
+TEST_F(NumeriDigitati, GrigliePrendonoLaCellaLasciataApertaAlTastoDelPulsante) {
+    const std::pair<const char*, prova> casi[] = {
+        {"dati generali", digita_volume_caldaia},
+        {"opzioni", digita_opzione_55},
+        {"griglia discontinuità", digita_k_discontinuita},
+        {"griglia curve pompa", digita_prevalenza_curva},
+        {"tabella accidentalità aria", digita_k_accidentalita},
+    };
+    editore_lasciato_aperto = true;
+    for (const auto& [form, digita] : casi) {
+        SCOPED_TRACE(form);
+        ui->svuota();
+        const auto letto = digita("2,5");
+        EXPECT_EQ(letto, std::optional<double>(2.5))
+            << (ui->messaggi("errore").empty() ? "" : ui->messaggi("errore").front());
     }
 }

@@ -3,6 +3,7 @@
 // that stay for the user to correct.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "cad/forms/tcostruisco.h"
 #include "input/disegno.h"
+#include "platform/qt/griglia_qt.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -94,6 +96,24 @@ TEST_F(FormCostruisco, CalcolaCostruisceEPoiTornaAiPredefiniti) {
     EXPECT_EQ(cella(7), "1");
     EXPECT_EQ(form->BitBtn2->text(), "&Calcola");
     EXPECT_EQ(file_progetto, "");
+}
+
+TEST_F(FormCostruisco, CellaInModificaPresaAlCalcolo) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    scrivi(2, "3");
+    scrivi(7, "2");
+    // the first value typed and left in its editor: the button pressed by its key
+    QTableWidget* g = form->StringGrid1;
+    g->setCurrentCell(1, 1);
+    g->editItem(g->item(1, 1));
+    QLineEdit* editore = editore_cella_aperta(g);
+    ASSERT_NE(editore, nullptr);
+    editore->setText("4");
+    ui->testi.push_back((cartella / "griglia.rete").string());
+    form->BitBtn2->click();
+    EXPECT_EQ(ui->nome_proposto_file, "spr_4X3X2.rete");
+    EXPECT_EQ(num_linee, 1 + 2 + 2 + 3 * 4 + 3 * 5 * 2);
 }
 
 TEST_F(FormCostruisco, ValoriRifiutatiRestanoDaCorreggere) {

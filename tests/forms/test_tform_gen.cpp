@@ -24,6 +24,7 @@
 #include "base/modello_rete.h"
 #include "base/tipi_rete.h"
 #include "calc/driver/calcola_rete.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/browser_unit.h"
 #include "shell/dati_generali_tipo.h"
@@ -65,9 +66,7 @@ protected:
         QTableWidget* g = form->StringGrid1;
         g->setCurrentCell(riga - 1, 1);
         g->editItem(g->item(riga - 1, 1));
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;  // the editor of an earlier cell may not be released yet
+        QLineEdit* editor = editore_cella_aperta(g);
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, testo);  // left open: closing the form commits it

@@ -17,6 +17,7 @@
 #include "base/rtf.h"
 #include "calc/forms/tuni806.h"
 #include "calc/prospetti_uni806.h"
+#include "platform/qt/griglia_qt.h"
 #include "support/ambiente_test.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
@@ -200,9 +201,7 @@ TEST_F(FormUni806, EditorApertoConfermatoUscendo) {
         QTableWidget* g = finestra->StringGrid1;
         g->setCurrentCell(3, 0);
         g->editItem(g->item(3, 0));
-        QLineEdit* editore = nullptr;
-        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editore = e;
+        QLineEdit* editore = editore_cella_aperta(g);
         ASSERT_NE(editore, nullptr);
         editore->setText(c.testo);
         if (std::string(c.come) == "successivo")
@@ -226,26 +225,48 @@ TEST_F(FormUni806, EditorApertoConfermatoUscendo) {
 }
 
 // A page whose file cannot be read shows empty cells under its own title and is never
-// written over its file, whatever button leaves it.
+// written over its file, whatever button leaves it. A damaged file is an error; a missing
+// one is said plainly, as start-up says it, and stays missing.
 TEST_F(FormUni806, PaginaIlleggibileNonVieneScritta) {
-    const std::string guasto = "1;2;\n";
-    cartella.scrivi("prospetto2.txt", guasto);
-    finestra->BitBtn2->click();
-    ASSERT_EQ(ui->messaggi("errore").size(), 1u);
-    EXPECT_EQ(finestra->pagina(), 2);
-    EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.2:Rame");
-    EXPECT_EQ(finestra->StringGrid1->rowCount(), 14);
-    EXPECT_EQ(cella(1, 0), "");
-    // what would be typed there could not be stored: the cells take no typing
-    EXPECT_EQ(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
-    finestra->StringGrid1->item(1, 0)->setText("3");
-    finestra->BitBtn2->click();
-    EXPECT_EQ(finestra->pagina(), 3);
-    finestra->BitBtn3->click();
-    finestra->BitBtn3->click();
-    EXPECT_EQ(finestra->pagina(), 1);
-    EXPECT_NE(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(cartella.leggi("prospetto2.txt"), guasto);
+    const struct {
+        const char* guasto;  // nullptr: the file removed
+        const char* tipo;
+    } casi[] = {{"1;2;\n", "errore"}, {nullptr, "informazione"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        if (c.guasto)
+            cartella.scrivi("prospetto2.txt", c.guasto);
+        else
+            std::filesystem::remove(cartella / "prospetto2.txt");
+        delete finestra.data();
+        finestra = new TUNI806();
+        finestra->inizia(1280, 1024);
+        ui->svuota();
+        finestra->BitBtn2->click();
+        ASSERT_EQ(ui->registro.size(), 1u);
+        EXPECT_EQ(ui->registro[0].tipo, c.tipo);
+        if (!c.guasto) {
+            EXPECT_EQ(ui->registro[0].testo, "il file:" + (cartella / "prospetto2.txt").string() + " non esiste!");
+        }
+        EXPECT_EQ(finestra->pagina(), 2);
+        EXPECT_EQ(finestra->Label1->text().toStdString(), "norme UNI EN 806 Prospetto 3.2:Rame");
+        EXPECT_EQ(finestra->StringGrid1->rowCount(), 14);
+        EXPECT_EQ(cella(1, 0), "");
+        // what would be typed there could not be stored: the cells take no typing
+        EXPECT_EQ(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        finestra->StringGrid1->item(1, 0)->setText("3");
+        finestra->BitBtn2->click();
+        EXPECT_EQ(finestra->pagina(), 3);
+        finestra->BitBtn3->click();
+        finestra->BitBtn3->click();
+        EXPECT_EQ(finestra->pagina(), 1);
+        EXPECT_NE(finestra->StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        if (c.guasto) {
+            EXPECT_EQ(cartella.leggi("prospetto2.txt"), c.guasto);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(cartella / "prospetto2.txt"));
+        }
+    }
 }
 
 // "Esci" writes the page as leaving it does; a page it cannot write is kept open unless the

@@ -8,9 +8,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "input/disegno.h"
+#include "platform/qt/griglia_qt.h"
 #include "results/forms/tvreport.h"
 #include "results/studio_parametrico.h"
 #include "support/ambiente_test.h"
@@ -70,6 +73,19 @@ TEST_F(TvreportForm, DidascalieDeiDueTipi) {
     ui_->svuota();
     form_->BitBtn7Click();
     EXPECT_EQ(ui_->messaggi("informazione").size(), 1u);
+}
+
+// A value still in the grid's cell editor when the user saves or runs reaches the study.
+TEST_F(TvreportForm, CellaInModificaPresaNelloStudio) {
+    form_->show();
+    form_->StringGrid1->setCurrentCell(3, 1);
+    form_->StringGrid1->editItem(form_->StringGrid1->item(3, 1));
+    QLineEdit* editor = editore_cella_aperta(form_->StringGrid1);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "75");
+    form_->trasferisci_al_modello();
+    EXPECT_EQ(griglia_studio[3], "75");
 }
 
 TEST_F(TvreportForm, PresetNeiControlliEdEsecuzione) {

@@ -19,7 +19,6 @@
 #include "input/disegno.h"
 #include "input/file_rete.h"
 #include "support/ambiente_test.h"
-#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/rete_disegnata.h"
 
@@ -34,10 +33,13 @@ int main(int argc, char** argv) {
     const fs::path file = fs::absolute(argv[1]);
     const std::string opzione = argc > 2 ? argv[2] : "";
     const bool batch = opzione == "--batch";
-    test::cartella_temporanea cartella;
-    test::prepara_cartelle_programma(cartella, test::cartella_eseguibile());
     test::ui_registrata ui;
-    avvio_programma(1024, 768, cartella.percorso());
+    // the program folder as installed (shipped copies included), a copy of this process's own
+    avvio_programma(1024, 768, test::cartella_eseguibile());
+    for (const auto& i : ui->registro)
+        if (i.tipo == "informazione" || i.tipo == "errore" || i.tipo == "avvertimento")
+            std::cout << "AVVIO " << i.tipo << ": " << i.testo << "\n";
+    ui->svuota();
 
     nuovo_progetto();
     azzera_disegno();

@@ -1,7 +1,5 @@
 #include "cad/forms/tchiedodati.h"
 
-#include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -18,6 +16,7 @@
 #include "components/parametri_scelta.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {
@@ -139,12 +138,7 @@ void Tchiedodati::scrivi_cella(int riga, const stringa& testo) {
 }
 
 celle_elemento Tchiedodati::celle() {
-    // a cell being edited: its editor lives on the grid's viewport
-    QWidget* editore = QApplication::focusWidget();
-    if (editore && editore != StringGrid1->viewport() && StringGrid1->viewport()->isAncestorOf(editore)) {
-        emit StringGrid1->itemDelegate()->commitData(editore);
-        emit StringGrid1->itemDelegate()->closeEditor(editore);
-    }
+    conferma_cella_aperta(StringGrid1);
     celle_elemento c{};
     for (int r = 0; r < StringGrid1->rowCount() && r < max_righe_elemento; ++r)
         if (const QTableWidgetItem* voce = StringGrid1->item(r, 1)) c[r] = voce->text().toStdString();

@@ -1,7 +1,5 @@
 #include "cad/forms/tcostruisco.h"
 
-#include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -18,6 +16,7 @@
 #include "base/schermo.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {
@@ -117,11 +116,7 @@ void Tcostruisco::inizia(int W, int H) {
 }
 
 celle_parametri_griglia Tcostruisco::celle() {
-    QWidget* editore = QApplication::focusWidget();
-    if (editore && editore != StringGrid1->viewport() && StringGrid1->viewport()->isAncestorOf(editore)) {
-        emit StringGrid1->itemDelegate()->commitData(editore);
-        emit StringGrid1->itemDelegate()->closeEditor(editore);
-    }
+    conferma_cella_aperta(StringGrid1);
     celle_parametri_griglia c;
     for (int r = 1; r <= righe_parametri_griglia && r < StringGrid1->rowCount(); ++r)
         if (const QTableWidgetItem* voce = StringGrid1->item(r, 1)) c[r - 1] = voce->text().toStdString();

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
 #include "base/schermo.h"
 #include "base/utilita.h"
 #include "calc/prospetti_uni806.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {
@@ -148,7 +149,13 @@ void TUNI806::riempi_pagina() {
     for (int r = 1; r <= colonne; ++r)
         for (int c = 0; c < colonne_griglia; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem());
     tprospetto_uni806 p;
-    leggi_prospetto_uni806(pagina_, p);
+    try {
+        leggi_prospetto_uni806(pagina_, p);
+    } catch (const errore_file_mancante& e) {
+        // a missing table is said as start-up says it, a plain message; the page stays unread
+        ui().messaggio(tipo_messaggio::informazione, e.what());
+        return;
+    }
     for (int r = 1; r <= colonne; ++r) {
         const std::array<std::string, 6> celle = celle_colonna_uni806(p, r);
         for (int c = 0; c < colonne_griglia; ++c)
@@ -158,17 +165,8 @@ void TUNI806::riempi_pagina() {
     StringGrid1->setEditTriggers(modifica_celle);
 }
 
-void TUNI806::conferma_cella_aperta() {
-    // a button pressed by its key leaves the cell editor open: its text goes to the cell
-    for (QLineEdit* editore : StringGrid1->viewport()->findChildren<QLineEdit*>()) {
-        if (!editore->isVisible()) continue;
-        emit StringGrid1->itemDelegate()->commitData(editore);
-        emit StringGrid1->itemDelegate()->closeEditor(editore);
-    }
-}
-
 bool TUNI806::scrivi_pagina() {
-    conferma_cella_aperta();
+    conferma_cella_aperta(StringGrid1);
     if (!StringGrid1->property("letto").toBool()) return true;
     auto testo = [this](int r, int c) {
         const QTableWidgetItem* voce = StringGrid1->item(r, c);

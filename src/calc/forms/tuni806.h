@@ -73,7 +73,6 @@ protected:
 
 private:
     void cambia_pagina(int nuova);
-    void conferma_cella_aperta();
     void componi_testo();
 
     int pagina_ = 1;

@@ -21,6 +21,7 @@
 #include "editors/forms/teditore_archivio_form.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {
@@ -176,6 +177,7 @@ void Tgriglia_input::mostra_dati() {
 }
 
 void Tgriglia_input::leggi_dati() {
+    conferma_cella_aperta(StringGrid1);
     for (int i = 1; i <= 7; ++i) dati.edit[i] = edit[i]->text().toStdString();
     const int righe = StringGrid1->rowCount();
     const int colonne = StringGrid1->columnCount();

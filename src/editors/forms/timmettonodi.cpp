@@ -15,6 +15,7 @@
 #include "base/schermo.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 
 namespace idraven {
 
@@ -160,7 +161,8 @@ void Timmettonodi::riempi_griglia() {
     riempimento_ = false;
 }
 
-celle_griglia Timmettonodi::celle() const {
+celle_griglia Timmettonodi::celle() {
+    conferma_cella_aperta(StringGrid1);
     celle_griglia c(static_cast<std::size_t>(StringGrid1->rowCount()),
                     std::vector<std::string>(static_cast<std::size_t>(StringGrid1->columnCount())));
     for (int r = 0; r < StringGrid1->rowCount(); ++r)

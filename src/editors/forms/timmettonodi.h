@@ -23,7 +23,7 @@ public:
     void disponi(int SW, int SH);
     void riempi_griglia();
     // The cells as the user left them.
-    celle_griglia celle() const;
+    celle_griglia celle();
 
     // Handlers.
     void fine();          // "&Esco e salvo"

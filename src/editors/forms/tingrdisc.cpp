@@ -13,6 +13,7 @@
 #include "base/utilita.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {
@@ -95,6 +96,7 @@ void TINGRdisc::mostra_campi() {
 }
 
 void TINGRdisc::leggi_campi() {
+    conferma_cella_aperta(StringGrid1);
     Teditore_archivio_form::leggi_campi();
     const int colonne = modo_irrigatori() ? 3 : 2;
     for (int r = 1; r <= 4; ++r)

@@ -16,6 +16,7 @@
 #include "base/utilita.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {
@@ -135,6 +136,7 @@ void tinputdetent::mostra_campi() {
 }
 
 void tinputdetent::leggi_campi() {
+    conferma_cella_aperta(StringGrid1);
     Teditore_archivio_form::leggi_campi();
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 2; ++c) editore.celle[r][c] = testo_cella(StringGrid1, r - 1, c).toStdString();

@@ -24,6 +24,7 @@
 #include "input/stato_editor.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/stampante_testo.h"
 
 namespace idraven {
@@ -176,7 +177,8 @@ std::string Tmiagriglia::cella(int riga, int colonna) const {
     return voce ? voce->text().toStdString() : std::string();
 }
 
-std::vector<std::string> Tmiagriglia::celle_testi() const {
+std::vector<std::string> Tmiagriglia::celle_testi() {
+    conferma_cella_aperta(StringGrid1);
     std::vector<std::string> celle;
     for (int r = 0; r < StringGrid1->rowCount(); ++r) celle.push_back(cella(r, 1));
     return celle;
@@ -225,6 +227,7 @@ void Tmiagriglia::vai_stampa() {
 }
 
 int Tmiagriglia::stampa_su(QPrinter& stampante) {
+    conferma_cella_aperta(StringGrid1);
     std::vector<std::vector<std::string>> righe;
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         righe.push_back({cella(r, 0), cella(r, 1), cella(r, 2), cella(r, 3)});

@@ -42,7 +42,7 @@ public:
     int stampa_su(QPrinter& stampante);
 
     // The cells of the text column, row by row, as typed.
-    std::vector<std::string> celle_testi() const;
+    std::vector<std::string> celle_testi();
 
     QLabel* Label2;             // column heading
     QTableWidget* StringGrid1;  // number, text, category, line

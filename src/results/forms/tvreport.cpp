@@ -27,6 +27,7 @@
 #include "base/utilita.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "results/file_ese.h"
 #include "results/studio_parametrico.h"
 
@@ -162,6 +163,7 @@ void Tvreport::inizia(int SW, int SH) {
 }
 
 void Tvreport::trasferisci_al_modello() {
+    conferma_cella_aperta(StringGrid1);
     script_studio.clear();
     const QStringList righe = Memo1->toPlainText().split('\n');
     for (const QString& r : righe) script_studio.push_back(r.toStdString());

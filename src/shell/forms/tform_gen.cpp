@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +13,7 @@
 #include "base/schermo.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/risorse_qt.h"
 
 namespace idraven {
@@ -154,9 +154,7 @@ void TFORM_GEN::mostra_riga(int riga) {
 }
 
 void TFORM_GEN::leggi_celle() {
-    // an editor still open gives its text to the cell
-    for (QLineEdit* editor : StringGrid1->viewport()->findChildren<QLineEdit*>())
-        if (editor->isVisible()) emit StringGrid1->itemDelegate()->commitData(editor);
+    conferma_cella_aperta(StringGrid1);
     StringGrid1->setCurrentItem(nullptr);
     for (int p = 0; p < StringGrid1->rowCount(); ++p) {
         const int r = riga_griglia(p);

@@ -16,6 +16,7 @@
 #include "base/tabulato.h"
 #include "platform/qt/azione_protetta.h"
 #include "platform/qt/caratteri_qt.h"
+#include "platform/qt/griglia_qt.h"
 #include "platform/qt/stampante_testo.h"
 #include "shell/forms/tform_directory.h"
 #include "shell/opzioni_griglia.h"
@@ -98,6 +99,7 @@ void Timmetto_opzioni::seleziona(int r) {
 }
 
 void Timmetto_opzioni::fine() {
+    conferma_cella_aperta(StringGrid1);
     std::vector<std::string> celle;
     for (int r = 1; r <= righe_griglia_opzioni; ++r) celle.push_back(cella(r));
     if (!fine_opzioni(celle)) return;  // refused: the grid stays open
