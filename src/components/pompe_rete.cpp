@@ -1,7 +1,6 @@
 #include "components/pompe_rete.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -13,6 +12,7 @@
 #include "components/equazioni_curve.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
+#include "components/tolleranza_portate.h"
 #include "components/valvole.h"
 
 namespace idraven {
@@ -155,10 +155,11 @@ bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
     return q < qlo || q > qhi;
 }
 
-// How far q lies off [qlo, qhi]: the ratio to the end it passed (above 1 when off).
-double scarto_range(double q, double qlo, double qhi) {
-    if (q > qhi) return qhi > 0 ? q / qhi : std::numeric_limits<double>::infinity();
-    return q > 0 ? qlo / q : std::numeric_limits<double>::infinity();
+// How far q lies off [qlo, qhi]: the ratio of the end it passed to q, or of q to it, so
+// that it is below 1 when off and lower the farther off (0 for no range at all).
+double quota_range(double q, double qlo, double qhi) {
+    if (q > qhi) return qhi > 0 ? qhi / q : 0;
+    return qlo > 0 ? q / qlo : 0;
 }
 
 // Each slot's worst step off its range in a run of steps: the step (0 none), flow and range.
@@ -188,8 +189,9 @@ void registra_passo_pompe(int passo) {
         double q = 0, qlo = 0, qhi = 0;
         if (!slot_fuori_range(i, q, qlo, qhi)) continue;
         passo_pompa& p = peggiori_passi_pompe[i];
-        // the earliest of equally bad steps
-        if (p.passo == 0 || scarto_range(q, qlo, qhi) > scarto_range(p.q, p.qlo, p.qhi)) p = {passo, q, qlo, qhi};
+        // the earliest of equally bad steps, as for the users
+        if (p.passo == 0 || peggiore_oltre_errore(quota_range(q, qlo, qhi), quota_range(p.q, p.qlo, p.qhi)))
+            p = {passo, q, qlo, qhi};
     }
 }
 
