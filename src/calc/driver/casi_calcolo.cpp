@@ -175,14 +175,15 @@ void calcolo_quote_variabili() {
         assegna_carichi_nodi(false);
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 500);
-        const std::string passo = "quote variabili passo" + str_intero(j, 3) + ": ";
+        passo_portate_rami = "passo" + str_intero(j, 3);
+        const std::string passo = "quote variabili " + passo_portate_rami + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
             segnala_non_convergente(passo);
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
         // the users are judged on every settled step, not on the last one alone
         if (calcolo_convergente == 1) {
-            registra_passo_utenze("passo" + str_intero(j, 3) + ": ");
+            registra_passo_utenze(passo_portate_rami + ": ");
             registra_passo_pompe(j);
             registra_passo_idranti(j);
         }
