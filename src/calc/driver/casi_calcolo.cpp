@@ -134,7 +134,9 @@ void calcolo_a_zone() {
         // the zone's own active paths: an earlier zone's count would end the run early or never
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 350);
-        const std::string zona = "zona" + str_intero(z, 3) + ": ";
+        // the branches keep the last zone's flows: the energy summary names it
+        passo_portate_rami = "zona" + str_intero(z, 3);
+        const std::string zona = passo_portate_rami + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
             segnala_non_convergente(zona);
         // the flows of an iteration that did not settle are checked by nothing
