@@ -113,10 +113,15 @@ void errore_fatale(std::string_view testo) {
     registra_errore(completo);
 }
 
+// num_log_errori counts every error; the log keeps the first 300 lines, and beyond them its
+// last line says how many more were logged.
 void registra_errore(std::string_view testo) {
-    if (num_log_errori >= 300) return;
-    ++num_log_errori;
-    log_errori[num_log_errori] = testo;
+    constexpr int righe = 300;
+    if (num_log_errori < UINT16_MAX) ++num_log_errori;
+    if (num_log_errori <= righe)
+        log_errori[num_log_errori] = testo;
+    else
+        log_errori[righe] = "altri " + std::to_string(num_log_errori - righe + 1) + " errori registrati non elencati";
 }
 
 void aggiungi_messaggio(std::string_view testo) {

@@ -236,7 +236,8 @@ void calcolo_curva_domanda() {
         // pipes alone limit the flows. The slot keeps its zeros.
         if (domanda_oraria[k] <= 0) continue;
         calcolo_cross(1, 0, 500);
-        const std::string ora = "ora" + str_intero(k, 3) + ": ";
+        passo_portate_rami = "ora" + str_intero(k, 3);
+        const std::string ora = passo_portate_rami + ": ";
         // an hour that does not settle is a failed check; its flows still fill the tables
         if (calcolo_convergente != 1 && stop_calcolo == 0) segnala_non_convergente(ora);
         if (calcolo_convergente == 1) {

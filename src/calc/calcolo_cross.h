@@ -6,13 +6,11 @@
 
 #include "base/modello_rete.h"
 #include "base/vettore.h"
+#include "components/tolleranza_portate.h"  // errore_relativo_portate
 
 namespace idraven {
 
 inline constexpr int max_storia_errori = 600;
-// The iteration stops when no branch or user flow would change by more than this share of
-// itself (plus a flow too small to matter).
-inline constexpr double errore_relativo_portate = 1e-3;
 
 extern std::uint8_t calcolo_convergente;  // 1: the last run satisfied every active path
 extern std::uint16_t num_equazioni;       // path equations to satisfy

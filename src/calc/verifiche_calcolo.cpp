@@ -290,7 +290,7 @@ double misura_servizio(std::int32_t u, double q, double quota) {
 // flows: runs closer than that are equal, and the earliest of them is the one named.
 bool serve_peggio(double s, double s0) {
     if (s0 < 0) return false;
-    return s < 0 || s < s0 * (1 - errore_relativo_portate);
+    return s < 0 || peggiore_oltre_errore(s, s0);
 }
 
 }  // namespace

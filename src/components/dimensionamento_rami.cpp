@@ -45,6 +45,23 @@ std::int32_t prima_utenza_al_nodo(std::int32_t nodo) {
 
 int rami_del_percorso(const tpercorso& p) { return std::clamp<int>(p.num_rami, 0, max_rami_percorso); }
 
+// A radiator check that failed: the user and its radiator, then `esito`, fitted to the error
+// report (the short wording drops the radiator code).
+void segnala_radiatore(std::int32_t u, const std::string& esito) {
+    const std::string nome = nome_utenza(u);
+    segnala_verifica_fallita(
+        voce_report(nome + " radiatore cod=" + str_intero(utenze[u].codice) + esito, spazi_singoli(nome) + esito));
+}
+
+// A radiator of a verification that gives the room nothing: fed with water at t no warmer
+// than the room, or with its flow qr (m3/h) too small to carry heat to it.
+void segnala_radiatore_senza_resa(std::int32_t u, double t, double qr) {
+    const double ambiente = utenze[u].temperatura_ambiente;
+    segnala_radiatore(u, t > ambiente ? " senza resa: portata " + str_reale(qr, 0, 4) + " mc/h"
+                                      : " senza resa: acqua " + str_reale(t, 0, 1) + " C ambiente " +
+                                            str_reale(ambiente, 0, 1) + " C");
+}
+
 }  // namespace
 
 void assegna_tubazione_ramo(std::int32_t ramo, double codice) {
@@ -158,9 +175,11 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
                 } else if (modo == 0) {
                     const double q = ramo_valido(ut.ramo) ? rami[ut.ramo].portata : 0.0;
                     double t_media = 0, w = 0, t_uscita = t;
-                    verifica_radiatore_monotubo(
+                    const bool resa = verifica_radiatore_monotubo(
                         ut.codice, static_cast<std::uint16_t>(std::max<std::int16_t>(ut.numero_elementi, 0)),
                         t_media, w, apertura, q, ut.temperatura_ambiente, t, ut.fattore_correttivo, t_uscita);
+                    // a radiator that gives the room nothing keeps W = 0 and is a failed check
+                    if (!resa) segnala_radiatore_senza_resa(u, t, std::fabs(q) * apertura / 100);
                     ut.emissione = w;
                     ut.temperatura_media = t_media;
                     ut.temperatura_uscita = t_uscita;
@@ -170,11 +189,8 @@ void assegna_valori_nodi_circuiti(int modo, double& totale) {
             } catch (const errore_intervallo&) {
                 // sizing found no number of sections that gives the power asked (no output at
                 // these temperatures, or more sections than a radiator can have): a failed check
-                const std::string nome = nome_utenza(u);
-                const std::string resa = " non dimensionabile: acqua " + str_reale(t, 0, 1) + " C ambiente " +
-                                         str_reale(ut.temperatura_ambiente, 0, 1) + " C";
-                segnala_verifica_fallita(
-                    voce_report(nome + " radiatore cod=" + str_intero(ut.codice) + resa, spazi_singoli(nome) + resa));
+                segnala_radiatore(u, " non dimensionabile: acqua " + str_reale(t, 0, 1) + " C ambiente " +
+                                         str_reale(ut.temperatura_ambiente, 0, 1) + " C");
             }
         }
         if (ultima != 0 && utenze[ultima].tipo_utenza == 2) {

@@ -1,7 +1,7 @@
 #include "components/pompe_rete.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "base/formato_numeri.h"
@@ -13,6 +13,7 @@
 #include "components/equazioni_curve.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
+#include "components/tolleranza_portate.h"
 #include "components/valvole.h"
 
 namespace idraven {
@@ -155,10 +156,11 @@ bool slot_fuori_range(int i, double& q, double& qlo, double& qhi) {
     return q < qlo || q > qhi;
 }
 
-// How far q lies off [qlo, qhi]: the ratio to the end it passed (above 1 when off).
-double scarto_range(double q, double qlo, double qhi) {
-    if (q > qhi) return qhi > 0 ? q / qhi : std::numeric_limits<double>::infinity();
-    return q > 0 ? qlo / q : std::numeric_limits<double>::infinity();
+// How far q lies off [qlo, qhi]: the ratio of the end it passed to q, or of q to it, so
+// that it is below 1 when off and lower the farther off (0 for no range at all).
+double quota_range(double q, double qlo, double qhi) {
+    if (q > qhi) return qhi > 0 ? qhi / q : 0;
+    return qlo > 0 ? q / qlo : 0;
 }
 
 // Each slot's worst step off its range in a run of steps: the step (0 none), flow and range.
@@ -188,8 +190,9 @@ void registra_passo_pompe(int passo) {
         double q = 0, qlo = 0, qhi = 0;
         if (!slot_fuori_range(i, q, qlo, qhi)) continue;
         passo_pompa& p = peggiori_passi_pompe[i];
-        // the earliest of equally bad steps
-        if (p.passo == 0 || scarto_range(q, qlo, qhi) > scarto_range(p.q, p.qlo, p.qhi)) p = {passo, q, qlo, qhi};
+        // the earliest of equally bad steps, as for the users
+        if (p.passo == 0 || peggiore_oltre_errore(quota_range(q, qlo, qhi), quota_range(p.q, p.qlo, p.qhi)))
+            p = {passo, q, qlo, qhi};
     }
 }
 
@@ -213,19 +216,15 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     } else {
         carica_pompa(codice);
     }
-    double q = ramo >= 1 && ramo <= num_rami ? rami[ramo].portata : 0.0;
+    if (ramo == 0) return;
+    const punto_lavoro_pompa punto = punto_lavoro_slot(slot);
+    const double q = punto.portata;
+    const double h = punto.prevalenza;
+    const double lmin = aria ? 0.0 : da_mch_a_lmin(q);
     std::int32_t n = dati_generali.numero_pompe[slot];
     if (n == 0) n = 1;
     const bool parallelo = n > 1 && dati_generali.pompe_in_parallelo[slot] == 1;
     const bool serie = n > 1 && dati_generali.pompe_in_parallelo[slot] == 0;
-    double lmin = 0;
-    if (rete_antincendio()) {
-        lmin = q;
-        q = da_lmin_a_mch(q);
-    } else if (!aria) {
-        lmin = da_mch_a_lmin(q);
-    }
-    if (ramo == 0) return;
     const std::string macchina = aria ? "ventilatore" : "pompa";
     const int s = dati_generali.velocita_pompe[slot];
     const bool giri_ridotti = s > 0 && s < 100;  // the speed law only below the nominal speed
@@ -254,14 +253,13 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         }
     }
 
-    double qlo = 0, qhi = 0, hlo = 0, hhi = 0, h = 0;
+    double qlo = 0, qhi = 0, hlo = 0, hhi = 0;
     if (aria) {
         const tventilatore& v = ventilatore_corrente;
         qlo = v.qmin;
         qhi = v.qmax;
         hlo = pressione_ventilatore(qlo);
         hhi = pressione_ventilatore(qhi);
-        h = pressione_ventilatore(q);
     } else {
         if (dati_generali.numero_pompe[slot] > 0) {
             if (dati_generali.pompe_in_parallelo[slot] == 1)
@@ -271,12 +269,8 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         }
         // the head the calculation reads, over the range it holds the flow in
         range_pompa_slot(slot, qlo, qhi);
-        hlo = prevalenza_pompa_slot(slot, qlo);
-        hhi = prevalenza_pompa_slot(slot, qhi);
-        h = prevalenza_pompa_slot(slot, q);
-        hlo *= colonna;
-        hhi *= colonna;
-        h *= colonna;
+        hlo = prevalenza_pompa_slot(slot, qlo) * colonna;
+        hhi = prevalenza_pompa_slot(slot, qhi) * colonna;
     }
     // A series group's head is already the group's (n pumps): shown as one pump's head and
     // the total, never multiplied twice.
@@ -299,8 +293,7 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
         scrivi_riga_tabulato(std::string(aria ? "prevalenza[Pa]:" : "prevalenza[mH2O]:") + testo_h);
     }
 
-    const double potenza = potenza_idraulica(q, h, aria);
-    scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(potenza, 6, 1));
+    scrivi_riga_tabulato("potenza idraulica[W]=" + str_reale(punto.potenza, 6, 1));
 
     if (aria) {
         scrivi_riga_tabulato("portata minima:" + testo_valore_breve(qlo) +
@@ -315,35 +308,26 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     scrivi_riga_tabulato("prevalenza minima:" + testo_valore_breve(hhi) +
                          " prevalenza massima:" + testo_valore_breve(hlo) + (aria ? " Pa" : " mH2O"));
 
-    double eta = 0;
-    double assorbita = potenza;
-    if (!aria && pompa_corrente.con_rendimento == 1) {
-        eta = rendimento_pompa(portata_una_pompa(n, dati_generali.pompe_in_parallelo[slot], q));
-        if (eta > 0) {
-            assorbita = potenza * 100 / eta;
-            const double eta_max = rendimento_massimo_pompa(codice);
-            double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
-            if (rapporto > 100) rapporto = 100;
-            // the yearly energy only from hours the user sees and sets in the general data
-            std::string rendimento = "Rendimento %=" + str_reale(eta, 5, 1) +
-                                     " potenza assorbita [W]=" + str_reale(assorbita, 7, 1);
-            if (ore_funzionamento_nel_modulo(dati_generali.tipo_rete)) {
-                const double ore = dati_generali.riempimento;
-                scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
-                rendimento += " consumo annuo[kWh]=" + str_reale(assorbita * ore / 1000, 7, 0);
-            }
-            scrivi_riga_tabulato(rendimento);
-            scrivi_riga_tabulato("Rendimento/rendimento max %=" + str_reale(rapporto, 5, 1));
+    const double eta = punto.rendimento;
+    const double assorbita = punto.assorbita;
+    if (!aria && eta > 0) {
+        const double eta_max = rendimento_massimo_pompa(codice);
+        double rapporto = eta_max > 0 ? eta * 100 / eta_max : 100.0;
+        if (rapporto > 100) rapporto = 100;
+        // the yearly energy only from hours the user sees and sets in the general data
+        std::string rendimento =
+            "Rendimento %=" + str_reale(eta, 5, 1) + " potenza assorbita [W]=" + str_reale(assorbita, 7, 1);
+        if (ore_funzionamento_nel_modulo(dati_generali.tipo_rete)) {
+            const double ore = dati_generali.riempimento;
+            scrivi_riga_tabulato("Ore annue funzionamento=" + str_reale(ore, 4, 0));
+            rendimento += " consumo annuo[kWh]=" + str_reale(assorbita * ore / 1000, 7, 0);
         }
-    } else if (aria && ventilatore_corrente.rendimento[1] > 0) {
-        eta = rendimento_ventilatore(q);
-        if (eta > 0) {
-            assorbita = potenza * 100 / eta;
-            scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 7, 1) +
-                                 " potenza assorbita [W]=" + str_reale(assorbita, 7, 1));
-        }
+        scrivi_riga_tabulato(rendimento);
+        scrivi_riga_tabulato("Rendimento/rendimento max %=" + str_reale(rapporto, 5, 1));
+    } else if (aria && eta > 0) {
+        scrivi_riga_tabulato("Rendimento %=" + str_reale(eta, 7, 1) +
+                             " potenza assorbita [W]=" + str_reale(assorbita, 7, 1));
     }
-    if (eta <= 0) eta = 0;
 
     const auto fuori_range = [&](double portata, bool di_progetto) {
         return riga_fuori_range("", slot, portata, qlo, qhi, di_progetto);
@@ -379,6 +363,42 @@ void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta) {
     dati_generali.prevalenza_pompe[slot] = h;
     dati_generali.rendimento_pompe[slot] = eta;
     dati_generali.potenza_pompe[slot] = assorbita;
+}
+
+std::string passo_portate_rami;
+
+punto_lavoro_pompa punto_lavoro_slot(int slot) {
+    punto_lavoro_pompa p;
+    const std::int32_t ramo = dati_generali.rami_pompe[slot];
+    const std::int32_t codice = dati_generali.codici_pompe[slot];
+    const bool aria = rete_aeraulica();
+    if (ramo < 1 || ramo > num_rami || codice < 1 || codice > (aria ? num_ventilatori : num_pompe)) return p;
+    const tpompa pompa_salvata = pompa_corrente;
+    const tventilatore ventilatore_salvato = ventilatore_corrente;
+    double q = rami[ramo].portata;
+    if (rete_antincendio()) q = da_lmin_a_mch(q);
+    double h = 0, eta = 0;
+    if (aria) {
+        ventilatore_corrente = ventilatori[codice];
+        h = pressione_ventilatore(q);
+        if (ventilatore_corrente.rendimento[1] > 0) eta = rendimento_ventilatore(q);
+    } else {
+        pompa_corrente = pompe[codice];
+        // metres of the liquid as metres of water column: the pressure the pump makes
+        h = prevalenza_pompa_slot(slot, q) * metri_colonna_per_metro_liquido();
+        if (pompa_corrente.con_rendimento == 1) {
+            const std::int32_t n = std::max<std::int32_t>(dati_generali.numero_pompe[slot], 1);
+            eta = rendimento_pompa(portata_una_pompa(n, dati_generali.pompe_in_parallelo[slot], q));
+        }
+    }
+    pompa_corrente = pompa_salvata;
+    ventilatore_corrente = ventilatore_salvato;
+    p.portata = q;
+    p.prevalenza = h;
+    p.potenza = potenza_idraulica(q, h, aria);
+    p.rendimento = eta > 0 ? eta : 0;
+    p.assorbita = eta > 0 ? p.potenza * 100 / eta : p.potenza;
+    return p;
 }
 
 double potenza_idraulica(double q, double h, bool aria) {

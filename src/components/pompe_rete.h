@@ -61,6 +61,19 @@ void segnala_passi_pompe(const std::string& nome_passo);
 // metres of the pumped liquid, are shown and stored as the pressure they make, in metres of
 // water column.
 void esame_pompa_rete(std::int32_t ramo, int slot, int nominale, bool conta = true);
+// The working point of slot `slot` at the flow its branch carries now (m3/h; a fire network's
+// L/min converted): the head the calculation reads there, in metres of water column (a fan's
+// pressure, Pa), its hydraulic power, the efficiency in % (0 without an efficiency curve) and
+// the absorbed power (the hydraulic power where there is no efficiency). All 0 for a slot
+// without a loaded pump or without a branch. The current pump and fan are left as they were.
+struct punto_lavoro_pompa {
+    double portata = 0, prevalenza = 0, potenza = 0, rendimento = 0, assorbita = 0;
+};
+punto_lavoro_pompa punto_lavoro_slot(int slot);
+// The step whose flows the branches hold after a run of steps, named as that run's lines name
+// it ("ora 24", "passo  5"); empty after the design run. The drivers of demand hours and
+// variable levels set it at each step they run; the energy summary names it and clears it.
+extern std::string passo_portate_rami;
 // Whether the kind's nominal flows are an estimate the iteration replaces rather than design
 // flows (heating), which the real point's range check judges.
 bool portate_nominali_stimate();

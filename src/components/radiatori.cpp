@@ -132,7 +132,7 @@ void potenza_radiatore(std::int32_t codice, double& w, std::uint16_t n, double t
     w = resa_sezioni(n, f, t - salto / 2 - t_ambiente);
 }
 
-void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t_media, double& w, double p,
+bool verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t_media, double& w, double p,
                                  double q, double t_ambiente, double t, double f, double& t_uscita) {
     carica_radiatore(codice);
     const double qr = std::fabs(q) * p / 100;
@@ -142,7 +142,7 @@ void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t
         w = 0;
         t_media = t;
         t_uscita = t;
-        return;
+        return false;
     }
     const double salto_ambiente = t - t_ambiente;
     const double soglia = 0.001 * f * n * radiatore_corrente.e50 *
@@ -151,7 +151,7 @@ void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t
         w = 0;
         t_media = t_ambiente;
         t_uscita = t_ambiente;
-        return;
+        return false;
     }
     double basso = t_ambiente;
     double alto = t;
@@ -170,6 +170,7 @@ void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t
     }
     t_media = (t + t_radiatore) / 2;
     t_uscita = t * (100 - p) / 100 + t_radiatore * p / 100;
+    return true;
 }
 
 std::string testo_misura_radiatore(std::int16_t valore) {

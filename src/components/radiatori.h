@@ -69,8 +69,8 @@ void potenza_radiatore(std::int32_t codice, double& w, std::uint16_t n, double t
 // Tu := the mix of its return with the bypassed flow, T (100 - p)/100 + t p/100. When
 // the flow through the radiator is at or below the least that carries heat to the room,
 // W = 0, Tu = Ta and Tm = Ta. Water that enters no warmer than the room gives W = 0 and
-// Tm = Tu = T.
-void verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t_media, double& w, double p,
+// Tm = Tu = T. False in those two cases: the radiator gives the room nothing.
+bool verifica_radiatore_monotubo(std::int32_t codice, std::uint16_t n, double& t_media, double& w, double p,
                                  double q, double t_ambiente, double t, double f, double& t_uscita);
 
 // A dimension in 4 characters from 1000, 3 from 100 to 999, 2 below 100 (wider: whole).

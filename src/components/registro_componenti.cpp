@@ -83,8 +83,11 @@ void registra_componenti() {
         azzera_pompe_rete();
         sottrai_pompe_ramo = 1;
     });
-    registra_operazione(fase_registro::inizio_calcolo, "componenti: punto richiesto della pompa",
-                        [] { punto_richiesto_pompa = {}; });
+    registra_operazione(fase_registro::inizio_calcolo, "componenti: punto richiesto della pompa, passo delle portate",
+                        [] {
+                            punto_richiesto_pompa = {};
+                            passo_portate_rami.clear();
+                        });
 }
 
 }  // namespace idraven

@@ -248,12 +248,16 @@ void report_riassunto_energetico() {
     if (rete_idrosanitaria() || rete_gas() || rete_scarichi() || rete_riscaldamento()) {
         potenza_idraulica_tubazioni = 0;
         azzera_potenza_sollevamento();
+        passo_portate_rami.clear();
         return;
     }
     const bool aria = rete_aeraulica();
     const bool antincendio = rete_antincendio();
     imposta_fluido_rete();
-    scrivi_riga_tabulato("%Riassunto energetico della rete");
+    // after a run of steps every row is of its last step, which the title names
+    const std::string passo = passo_portate_rami.empty() ? "" : passo_portate_rami + ": ";
+    passo_portate_rami.clear();
+    scrivi_riga_tabulato("%" + passo + "Riassunto energetico della rete");
 
     const std::string prevalenza = aria ? "Pa" : "m";
     double w_pompe = 0;
@@ -271,14 +275,13 @@ void report_riassunto_energetico() {
         const tdati_generali& g = dati_generali;
         for (int t = 1; t <= num_slot_pompe; ++t) {
             if (g.codici_pompe[t] == 0) continue;
-            const double q = g.portata_pompe[t];
-            const double h = g.prevalenza_pompe[t];
-            const double w = potenza_idraulica(q, h, aria);
-            w_pompe += w;
-            assorbita += g.potenza_pompe[t];
+            // the flows the rows below read, not the last pump report's
+            const punto_lavoro_pompa p = punto_lavoro_slot(t);
+            w_pompe += p.potenza;
+            assorbita += p.assorbita;
             riga_campi c(campi);
-            c.intero(t).intero(g.codici_pompe[t]).intero(g.rami_pompe[t]).numero(q, 4).numero(h, 4);
-            c.numero(w, 4).numero(g.rendimento_pompe[t], 3).numero(g.potenza_pompe[t], 4);
+            c.intero(t).intero(g.codici_pompe[t]).intero(g.rami_pompe[t]).numero(p.portata, 4);
+            c.numero(p.prevalenza, 4).numero(p.potenza, 4).numero(p.rendimento, 3).numero(p.assorbita, 4);
             righe.push_back(c.str());
         }
         scrivi_tabella_campi(aria ? "ventilatori" : "pompe", aria ? "Ventilatori" : "Pompe", campi, righe);

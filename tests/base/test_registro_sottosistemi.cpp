@@ -12,6 +12,7 @@
 #include "calc/calcolo_cross.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/pompe.h"
+#include "components/pompe_rete.h"
 #include "input/valori_comandi.h"
 #include "results/dati_progetto.h"
 
@@ -30,6 +31,7 @@ TEST(RegistroFasi, InizioCalcoloAzzeraCioCheUnCalcoloPrecedenteLascia) {
     num_comandi_serie = 4;
     num_punti_lavoro = 2;
     punto_richiesto_pompa.portata = 12;
+    passo_portate_rami = "ora 24";
     zona_corrente = 3;
     unita_pressione_corrente = 2;
 
@@ -47,6 +49,7 @@ TEST(RegistroFasi, InizioCalcoloAzzeraCioCheUnCalcoloPrecedenteLascia) {
     EXPECT_EQ(num_comandi_serie, 0);
     EXPECT_EQ(num_punti_lavoro, 0);
     EXPECT_EQ(punto_richiesto_pompa.portata, 0);
+    EXPECT_TRUE(passo_portate_rami.empty());
     EXPECT_EQ(zona_corrente, 0);
     EXPECT_EQ(unita_pressione_corrente, 0);
 }
@@ -58,7 +61,7 @@ TEST(RegistroFasi, ElencaLeOperazioniDiOgniFaseNellOrdineInCuiGirano) {
                   "base: casi, zone, comandi in serie, punti di lavoro",
                   "base: unità di pressione",
                   "base: tabulato esteso",
-                  "componenti: punto richiesto della pompa",
+                  "componenti: punto richiesto della pompa, passo delle portate",
                   "input: parametri dei testi",
                   "input: tipo di rete dei valori controllati",
                   "calcolo: convergenza e iterazioni",

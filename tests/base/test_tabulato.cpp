@@ -83,12 +83,19 @@ TEST_F(Tabulato, BoxDeiMessaggiETestiRegistrati) {
     EXPECT_EQ(stop_calcolo, 0);  // a fatal message stops nothing by itself
 }
 
-TEST_F(Tabulato, LogErroriFermoA300) {
-    for (int i = 1; i <= 301; ++i) registra_errore("errore " + std::to_string(i));
+// The log keeps 300 lines and counts every error: beyond them its last line says how many
+// more were logged.
+TEST_F(Tabulato, LogErroriFermoA300ContaTutti) {
+    for (int i = 1; i <= 300; ++i) registra_errore("errore " + std::to_string(i));
     EXPECT_EQ(num_log_errori, 300);
     EXPECT_EQ(log_errori[300], "errore 300");
+    registra_errore("errore 301");
+    EXPECT_EQ(num_log_errori, 301);
+    EXPECT_EQ(log_errori[299], "errore 299");
+    EXPECT_EQ(log_errori[300], "altri 2 errori registrati non elencati");
     registra_errore(std::string(90, 'e'));
-    EXPECT_EQ(log_errori[300], "errore 300");
+    EXPECT_EQ(num_log_errori, 302);
+    EXPECT_EQ(log_errori[300], "altri 3 errori registrati non elencati");
 }
 
 TEST_F(Tabulato, MessaggiTecniciContatiOltreICento) {

@@ -13,7 +13,9 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/analisi_geometria.h"
+#include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
+#include "components/nomi_utenze.h"
 #include "input/costruzione_rete.h"
 #include "input/disegno.h"
 #include "input/file_rete.h"
@@ -187,6 +189,41 @@ TEST_F(ValoriTesti, RadiatoreSenzaResaNominato) {
     })) << testing::PrintToString(righe);
     for (int i = 1; i <= num_log_errori; ++i)
         EXPECT_LE(utf8_lunghezza(log_errori[i].str()), larghezza_voce_report) << log_errori[i].str();
+}
+
+// A one-pipe loop fed at 46 °C whose last radiator stands in a room at 40 °C: sized for the
+// supply, it is reached by water at 39.1 °C in the real run and gives W = 0 in the table. It is
+// named in a red line, a failed check in the verdict and an entry of the error report.
+TEST_F(ValoriTesti, RadiatoreMonotuboSenzaResaNominato) {
+    const auto righe = calcola_variante("esempio_monotubo.rete",
+                                        {{"testi=27", "testi=28"},
+                                         {"testo=90,486,3\n", "testo=90,486,3\ntesto=0,700,TMA=46\n"},
+                                         {"testo=1016,516,FT=700,23", "testo=1016,516,FT=700,23,1,40"}});
+    ASSERT_EQ(dati_generali.temperatura_mandata, 46);
+    ASSERT_EQ(calcolo_convergente, 1);
+    std::vector<std::string> voci;
+    for (int i = 1; i <= num_log_errori; ++i) voci.push_back(log_errori[i].str());
+    int senza_resa = 0;
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        if (utenze[u].tipo_utenza != 1 || utenze[u].codice == 0 || utenze[u].emissione != 0) continue;
+        ++senza_resa;
+        const std::string nome = nome_utenza(u);
+        const auto voce = std::find_if(voci.begin(), voci.end(), [&](const std::string& v) {
+            return spazi_singoli(v).starts_with(spazi_singoli(nome) + " ") && v.find(" senza resa: ") != std::string::npos;
+        });
+        ASSERT_NE(voce, voci.end()) << nome << "\n" << testing::PrintToString(voci);
+        EXPECT_TRUE(contiene(righe, "@" + *voce)) << *voce;
+        EXPECT_LE(utf8_lunghezza(*voce), larghezza_voce_report) << *voce;
+    }
+    EXPECT_EQ(senza_resa, 1);
+    int nominati = 0;
+    for (const auto& v : voci) nominati += v.find(" senza resa: ") != std::string::npos;
+    EXPECT_EQ(nominati, senza_resa);
+    EXPECT_GE(verifiche_fallite, senza_resa);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("@") && r.find(" verifiche non superate") != std::string::npos;
+    })) << testing::PrintToString(righe);
 }
 
 // Texts that were read as 0 or as their leading digits (a pump code with junk lost the pump, a

@@ -14,6 +14,7 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/tabelle_incomplete.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "calc/calcolo_cross.h"
@@ -342,6 +343,37 @@ TEST_F(Verdetto, ErroriRegistratiNelVerdetto) {
     ASSERT_EQ(calcolo_convergente, 1);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 1 errori registrati: vedi report errori"));
+}
+
+// More errors than the log keeps lines: the verdict counts every failed check and every other
+// error, and the last line kept says how many the report leaves out.
+TEST_F(Verdetto, ConteggiOltreLeRigheDelRegistro) {
+    num_log_errori = 0;
+    verifiche_fallite = 0;
+    utenze_non_servite = 0;
+    tabella_incompleta.clear();
+    calcolo_convergente = 1;
+    for (int i = 1; i <= 320; ++i) segnala_verifica_fallita("verifica " + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) registra_errore("errore " + std::to_string(i));
+    EXPECT_EQ(num_log_errori, 325);
+    EXPECT_EQ(verdetto_calcolo(), "@Il calcolo converge ma 320 verifiche non superate: vedi report errori");
+    EXPECT_EQ(altre_cause_verdetto(),
+              std::vector<std::string>{"@inoltre 5 altri errori registrati: vedi report errori"});
+    EXPECT_EQ(log_errori[299].str(), "verifica 299");
+    EXPECT_EQ(log_errori[300].str(), "altri 26 errori registrati non elencati");
+
+    // only plain errors: their true count
+    num_log_errori = 0;
+    verifiche_fallite = 0;
+    for (int i = 1; i <= 301; ++i) registra_errore("errore " + std::to_string(i));
+    EXPECT_EQ(verdetto_calcolo(), "@Il calcolo converge ma con 301 errori registrati: vedi report errori");
+    EXPECT_EQ(log_errori[300].str(), "altri 2 errori registrati non elencati");
+    // exactly as many as the log keeps: every one listed
+    num_log_errori = 0;
+    for (int i = 1; i <= 300; ++i) registra_errore("errore " + std::to_string(i));
+    EXPECT_EQ(log_errori[300].str(), "errore 300");
+    num_log_errori = 0;
+    calcolo_convergente = 0;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -624,3 +625,51 @@ TEST_F(VerificheFallite, ControlliSuperatiNonContano) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pump row of the energy summary: flow, head, hydraulic power.
+struct riga_pompa_riassunto {
+    double q = -1, h = -1, w = -1;
+};
+riga_pompa_riassunto riga_pompa(const std::vector<std::string>& righe, const std::string& titolo) {
+    const auto t = std::find(righe.begin(), righe.end(), titolo);
+    riga_pompa_riassunto p;
+    if (t == righe.end() || std::distance(t, righe.end()) < 6) return p;
+    std::istringstream s(*(t + 5));
+    int slot = 0, codice = 0, ramo = 0;
+    s >> slot >> codice >> ramo >> p.q >> p.h >> p.w;
+    return p;
+}
+
+}  // namespace
+
+// After the variable-level steps every row of the energy summary is of the last step, which
+// its title names. The pump on branch 8 runs past its curve's end, held at H(qmax): its row is
+// checked by hand from the archive's curve at the last step's branch flow, Widr = rho g Q H.
+TEST_F(VerificheFallite, RiassuntoEnergeticoDellUltimoPasso) {
+    const caso_verifica c{"livelli variabili con pompa",
+                          esempio("cinque_serbatoi_tre_sorgenti.rete"),
+                          {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
+                          {},
+                          ""};
+    const auto righe = calcola(c);
+    const int passi = dati_generali.passi_quote_variabili;
+    ASSERT_GT(passi, 1);
+    const std::string titolo = "%passo" + str_intero(passi, 3) + ": Riassunto energetico della rete";
+    ASSERT_TRUE(ha(righe, titolo)) << titolo;
+    EXPECT_FALSE(ha(righe, "%Riassunto energetico della rete"));
+    const riga_pompa_riassunto p = riga_pompa(righe, titolo);
+    ASSERT_EQ(dati_generali.rami_pompe[1], 8);
+    const double q = std::fabs(rami[8].portata);  // the last step's flow
+    const tpompa& curva = pompe[45];
+    ASSERT_GT(q, curva.qmax);
+    const double qh = curva.qmax;
+    double h = 0;
+    for (int k = 5; k >= 1; --k) h = h * qh + curva.prevalenza[k];
+    EXPECT_NEAR(p.q, q, 0.0005 * q);
+    EXPECT_NEAR(p.h, h, 0.0005 * h);
+    EXPECT_NEAR(p.w, 1000 * 9.81 * q / 3600 * h, 0.0005 * p.w);
+    // the first step drove it at another flow: the row is not the first step's
+    EXPECT_GT(std::fabs(p.q - 24.121), 0.01);
+}

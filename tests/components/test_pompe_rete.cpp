@@ -225,7 +225,9 @@ TEST_F(PompeRete, RangeDiOgniZona) {
 
 // A run of steps (variable levels, hours of demand): each pump is named once, on the step whose
 // flow lies farthest off its range (5 .. 50 m3/h) by the ratio to the end it passed: 2 m3/h
-// (5/2 = 2.5) is worse than 80 (80/50 = 1.6); the steps are forgotten after.
+// (2/5 = 0.4) is worse than 80 (50/80 = 0.625); steps within the iteration's 0.1 % of each
+// other are equal and the earliest is named (a flow creeping from 70.657 to 70.680 is 0.03 %);
+// 60.1 against 60 is 0.17 %. The steps are forgotten after.
 TEST_F(PompeRete, RangeSulPassoPeggiore) {
     dati_generali.tipo_rete = 88;
     carica_pompe_impianto();
@@ -235,6 +237,9 @@ TEST_F(PompeRete, RangeSulPassoPeggiore) {
     } casi[] = {{{20, 60, 80, 40}, "@passo  3: pompa 1 cod.1: Q=80.000 mc/h oltre fine curva Q=50.000"},
                 {{60, 2, 80}, "@passo  2: pompa 1 cod.1: Q=2.000 mc/h prima di inizio curva Q=5.000"},
                 {{60, 60}, "@passo  1: pompa 1 cod.1: Q=60.000 mc/h oltre fine curva Q=50.000"},
+                {{70.657, 70.680}, "@passo  1: pompa 1 cod.1: Q=70.657 mc/h oltre fine curva Q=50.000"},
+                {{3, 2.998}, "@passo  1: pompa 1 cod.1: Q=3.000 mc/h prima di inizio curva Q=5.000"},
+                {{60, 60.1}, "@passo  2: pompa 1 cod.1: Q=60.100 mc/h oltre fine curva Q=50.000"},
                 {{20, 5, 50, 0}, ""}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);

@@ -145,15 +145,16 @@ TEST_F(Radiatori, MonotuboSingolo) {
 
 TEST_F(Radiatori, MonotuboSottoLaSoglia) {
     // 10 sections of 100 W, 55 K: the least flow is 0.001 x 1000 x 0.55^1.3 / 55 = 0.00836 m3/h
+    // in both cases where W is 0 the radiator is reported as giving nothing
     double tm = -1, w = -1, tu = -1;
-    verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.0083, 20, 75, 1, tu);
+    EXPECT_FALSE(verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.0083, 20, 75, 1, tu));
     EXPECT_EQ(w, 0);
     EXPECT_EQ(tu, 20);
     EXPECT_EQ(tm, 20);
-    verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.0084, 20, 75, 1, tu);
+    EXPECT_TRUE(verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.0084, 20, 75, 1, tu));
     EXPECT_GT(w, 0);
     // water no warmer than the room
-    verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.1, 20, 20, 1, tu);
+    EXPECT_FALSE(verifica_radiatore_monotubo(1, 10, tm, w, 100, 0.1, 20, 20, 1, tu));
     EXPECT_EQ(w, 0);
     EXPECT_EQ(tu, 20);
     EXPECT_TRUE(std::isfinite(tm));

@@ -20,8 +20,11 @@
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/perdite_tubi.h"
+#include "components/pompe.h"
+#include "components/pompe_rete.h"
 #include "components/tubazioni.h"
 #include "components/valvole.h"
+#include "components/ventilatori.h"
 #include "input/disegno.h"
 #include "results/formattatori_report.h"
 #include "results/prevalenze_percorsi.h"
@@ -244,32 +247,51 @@ TEST_F(PrevalenzePercorsi, IngressiVasche) {
     EXPECT_EQ(ingresso_vasca_compenso(3), 0);
 }
 
-// Generic network: pump slot 10 m3/h at 20 m is 545 W; each pipe row is Q x dp / 3600; a
-// valve of Kv 2 at 2 m3/h loses 1 bar (55.6 W); the lifting power of the per-source report
-// is shown once. The network's hydraulic power is pumps + pipes + valves.
+// Generic network: the pump row is read at its branch's flow, not from the last pump report:
+// H = 30 - 2.5 Q^2 gives 20 m of water at 2 m3/h; Widr = rho g Q H = 1000 x 9.81 x 2 / 3600 x 20
+// = 109.0 W; eta = 25 Q = 50 %, Wass = 218.0 W.
+// Each pipe row is Q x dp / 3600; a valve of Kv 2 at 2 m3/h loses 1 bar (55.6 W); the lifting
+// power of the per-source report is shown once. The network's hydraulic power is pumps +
+// pipes + valves.
 TEST_F(PrevalenzePercorsi, RiassuntoEnergetico) {
     ramo(1, 2, 2.0);
     const int r2 = ramo(2, 3, -2.0);
     rami[r2].valvola = 1;
+    const auto pompe_prima = pompe;
+    const auto num_pompe_prima = num_pompe;
+    tpompa& p = pompe[5];
+    p = tpompa{};
+    p.nome = "prova";
+    p.prevalenza[1] = 30;
+    p.prevalenza[3] = -2.5;
+    p.con_rendimento = 1;
+    p.rendimento[2] = 25;
+    p.qmin = 1;
+    p.qmax = 3;
+    num_pompe = 5;
     tdati_generali& g = dati_generali;
     g.codici_pompe[1] = 5;
     g.rami_pompe[1] = 1;
+    // a stale pump report: the row does not read it
     g.portata_pompe[1] = 10;
     g.prevalenza_pompe[1] = 20;
     g.rendimento_pompe[1] = 50;
     g.potenza_pompe[1] = 1090;
     potenza_sollevamento = 327;
+    passo_portate_rami = "ora 24";
 
     report_riassunto_energetico();
+    pompe = pompe_prima;
+    num_pompe = num_pompe_prima;
 
     const auto r = righe_visore_scritte();
     ASSERT_EQ(r.size(), 23u);
     EXPECT_EQ(righe(r.begin(), r.begin() + 12),
-              (righe{separatore, "%Riassunto energetico della rete", separatore, "%Pompe",
+              (righe{separatore, "%ora 24: Riassunto energetico della rete", separatore, "%Pompe",
                      "% Pompa codice  ramo   portata      Prev      Widr    rend      Wass",
                      "%                         mc/h         m         W       %         W",
-                     "     1      5     1     10.00     20.00     545.0    50.0      1090",
-                     "%Potenza idraulica totale=545.0 W assorbita=1090.0 W", separatore,
+                     "     1      5     1     2.000     20.00     109.0    50.0     218.0",
+                     "%Potenza idraulica totale=109.0 W assorbita=218.0 W", separatore,
                      "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
                      "%           mc/h         m         W"}));
     const double dp = tubo(50, 2.0);
@@ -288,8 +310,11 @@ TEST_F(PrevalenzePercorsi, RiassuntoEnergetico) {
                "% ramo   val   portata      Prev      Widr", "%                 mc/h         m         W",
                "    2     1     2.000     10.19     55.56", "%Potenza idraulica valvole          :55.6 W",
                "%Potenza  assorbita per sollevamento:327.0 W", separatore}));
-    EXPECT_NEAR(potenza_idraulica_tubazioni, 545 + 2 * 2.0 * dp / 3600 + 2.0 * 100000 / 3600, 1e-6);
-    EXPECT_EQ(potenza_sollevamento, 0);  // never shown by a later calculation
+    const double w_pompa = 1000 * 9.81 * 2.0 / 3600 * 20;
+    EXPECT_NEAR(potenza_idraulica_tubazioni, w_pompa + 2 * 2.0 * dp / 3600 + 2.0 * 100000 / 3600, 1e-6);
+    // never shown by a later calculation
+    EXPECT_EQ(potenza_sollevamento, 0);
+    EXPECT_TRUE(passo_portate_rami.empty());
 }
 
 // Fire flows are L/min: 600 L/min through a valve losing 5 m gives 490.5 W. Air networks:
@@ -307,23 +332,33 @@ TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     EXPECT_EQ(r[12], "    1     1     600.0     5.000     490.5");
     EXPECT_NEAR(potenza_idraulica_tubazioni, 490.5, 1e-6);
 
+    // a fan without an efficiency curve absorbs its hydraulic power, as its report says
     prepara(10);
-    ramo(1, 2, 0);
+    // 3600 m3/h through no length: the fan's row alone carries power; p = 700 - Q / 18 = 500 Pa
+    ramo(1, 2, 3600, 0);
+    const auto ventilatori_prima = ventilatori;
+    const auto num_ventilatori_prima = num_ventilatori;
+    ventilatori[3] = tventilatore{};
+    ventilatori[3].pressione[1] = 700;
+    ventilatori[3].pressione[2] = -1.0 / 18;
+    ventilatori[3].qmin = 1000;
+    ventilatori[3].qmax = 5000;
+    num_ventilatori = 3;
     tdati_generali& g = dati_generali;
     g.codici_pompe[2] = 3;
     g.rami_pompe[2] = 1;
-    g.portata_pompe[2] = 3600;
-    g.prevalenza_pompe[2] = 500;
     report_riassunto_energetico();
+    ventilatori = ventilatori_prima;
+    num_ventilatori = num_ventilatori_prima;
     r = righe_visore_scritte();
     EXPECT_EQ(r,
               (righe{separatore, "%Riassunto energetico della rete", separatore, "%Ventilatori",
                      "%ventil codice  ramo   portata      Prev      Widr    rend      Wass",
                      "%                         mc/h        Pa         W       %         W",
-                     "     2      3     1      3600     500.0     500.0    0.00     0.000",
-                     "%Potenza idraulica totale=500.0 W assorbita=0.0 W", separatore,
+                     "     2      3     1      3600     500.0     500.0    0.00     500.0",
+                     "%Potenza idraulica totale=500.0 W assorbita=500.0 W", separatore,
                      "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
-                     "%           mc/h        Pa         W", "    1     0.000     0.000     0.000",
+                     "%           mc/h        Pa         W", "    1      3600     0.000     0.000",
                      "%Potenza idraulica tubazioni        :0.0 W", separatore}));
     EXPECT_NEAR(potenza_idraulica_tubazioni, 500, 1e-9);
 

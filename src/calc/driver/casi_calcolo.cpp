@@ -134,7 +134,9 @@ void calcolo_a_zone() {
         // the zone's own active paths: an earlier zone's count would end the run early or never
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 350);
-        const std::string zona = "zona" + str_intero(z, 3) + ": ";
+        // the branches keep the last zone's flows: the energy summary names it
+        passo_portate_rami = "zona" + str_intero(z, 3);
+        const std::string zona = passo_portate_rami + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
             segnala_non_convergente(zona);
         // the flows of an iteration that did not settle are checked by nothing
@@ -175,14 +177,15 @@ void calcolo_quote_variabili() {
         assegna_carichi_nodi(false);
         num_equazioni = conta_percorsi_attivi();
         calcolo_cross(1, 0, 500);
-        const std::string passo = "quote variabili passo" + str_intero(j, 3) + ": ";
+        passo_portate_rami = "passo" + str_intero(j, 3);
+        const std::string passo = "quote variabili " + passo_portate_rami + ": ";
         if (calcolo_convergente != 1 && stop_calcolo == 0)
             segnala_non_convergente(passo);
         verifica_rete_idraulica(1, j == 1 ? 1 : 0);
         report_calcolo_rami(0, calcolo_convergente == 1, passo);
         // the users are judged on every settled step, not on the last one alone
         if (calcolo_convergente == 1) {
-            registra_passo_utenze("passo" + str_intero(j, 3) + ": ");
+            registra_passo_utenze(passo_portate_rami + ": ");
             registra_passo_pompe(j);
             registra_passo_idranti(j);
         }
