@@ -2,6 +2,10 @@
 
 namespace idraven {
 
+std::string nome_caso_favoriti(int caso) {
+    return caso == 1 ? "caso più favoriti" : caso == 2 ? "caso meno favoriti" : "";
+}
+
 std::uint16_t caso_calcolo = 3;
 std::uint8_t caso_piu_favorito = 0;
 std::uint8_t caso_meno_favorito = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/modello_rete.h"
 #include "base/vettore.h"
@@ -10,6 +11,8 @@
 namespace idraven {
 
 extern std::uint16_t caso_calcolo;  // 1 most favoured, 2 least favoured, 3 active users, 4 both
+// The name of fire case 1 or 2 as the drawings and the listing give it; empty for any other.
+std::string nome_caso_favoriti(int caso);
 extern std::uint8_t caso_piu_favorito;
 extern std::uint8_t caso_meno_favorito;
 extern std::int32_t num_zone;

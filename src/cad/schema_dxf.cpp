@@ -15,6 +15,7 @@
 #include "base/grafico.h"
 #include "base/modello_rete.h"
 #include "base/orologio.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/stato_vista.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -206,10 +207,7 @@ std::string etichetta_portata_ramo(std::int32_t i) {
 
 bool freccia_ramo(std::int32_t i) { return !cella_nulla(etichetta_portata_ramo(i)); }
 
-std::string voce_caso_mostrato() {
-    const int caso = caso_mostrato();
-    return caso == 1 ? "caso più favoriti" : caso == 2 ? "caso meno favoriti" : "";
-}
+std::string voce_caso_mostrato() { return nome_caso_favoriti(caso_mostrato()); }
 
 std::string voce_zona_mostrata() {
     const int zona = zona_mostrata();

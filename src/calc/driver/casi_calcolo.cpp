@@ -102,6 +102,8 @@ void report_casi_favoriti(std::uint16_t caso) {
     calcola_caso_utenze(2);
     if (stop_calcolo != 0) return;
     memorizza_risultati_zona(2);
+    // the branches keep the least favoured case's flows: the energy summary names it
+    passo_portate_rami = nome_caso_favoriti(2);
     riga_separatore_tabulato();
     scrivi_riga_tabulato("Report portate perdite velocità nei casi più favorite meno favorite");
     report_rami_zone_casi(1, 0);
