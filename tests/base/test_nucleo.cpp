@@ -141,6 +141,12 @@ TEST(Testo, RigheWindows1252ConvertiteInUtf8) {
                               "C \x80"),
               "20°C €");
     EXPECT_EQ(normalizza_riga("già"), "già");  // valid UTF-8 stays as it is
+    // a line mixing both: each valid UTF-8 sequence kept, each other byte read as Windows-1252
+    EXPECT_EQ(normalizza_riga("20\xC2\xB0"
+                              "C perdit\xE0"),
+              "20°C perdità");
+    EXPECT_EQ(normalizza_riga("\xE2\x82\xAC \x80 \xC3"), "€ € Ã");  // a sequence cut at the end
+    EXPECT_EQ(normalizza_riga("\xC0\x80\xA0"), "À€\xC2\xA0");         // overlong: two single bytes
     EXPECT_FALSE(utf8_valido("\xC3"));
     EXPECT_FALSE(utf8_valido("\xC0\x80"));  // overlong
 }

@@ -17,6 +17,9 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/stato_casi_calcolo.h"
+#include "base/stato_vista.h"
+#include "base/tabulato.h"
 #include "base/tasti_virtuali.h"
 #include "base/unita_pressione.h"
 #include "cad/colonna_tabulato.h"
@@ -400,6 +403,58 @@ TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
         EXPECT_GT(d.chiamate.size(), static_cast<std::size_t>(2 * num_rami));
     }
     EXPECT_GT(letti, 10);
+}
+
+// The file and the schema hold the flows of the case or zone the drawings show, and the
+// flows' title names it: the zone chosen, else the last calculated; in a two-case fire
+// calculation the least favoured, the most favoured from its own view.
+TEST_F(SchemaBifilareEsempi, PortateDelCasoODellaZonaMostrataConIlSuoNome) {
+    test::cartella_temporanea cartella;
+    const auto calcola = [&](const char* nome) {
+        const auto progetto = cartella.percorso() / nome;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto);
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ASSERT_EQ(stop_calcolo, 0);
+    };
+    const auto verifica = [&](int blocco, const std::string& titolo) {
+        SCOPED_TRACE(titolo);
+        ASSERT_TRUE(scrivi_file_exp());
+        schema_bifilare s;
+        ASSERT_TRUE(s.leggi_file_exp(nome_file_exp(file_progetto)));
+        ASSERT_EQ(s.num_rami(), num_rami);
+        for (int i = 1; i <= num_rami; ++i) {
+            const double q = portate_zone[blocco][i];
+            EXPECT_NEAR(s.rami[i].q, q, 0.005 * std::fabs(q) + 0.0005) << "ramo " << i;
+        }
+        test::dispositivo_registrato d(1280, 1024);
+        s.disegna_schema(d);
+        EXPECT_TRUE(contiene(d.chiamate, "testo 640,10 " + titolo));
+    };
+    const auto diversi = [] {
+        for (int i = 1; i <= num_rami; ++i)
+            if (std::fabs(portate_zone[1][i] - portate_zone[2][i]) > 0.01 * std::fabs(portate_zone[2][i])) return true;
+        return false;
+    };
+
+    calcola("irrigazione.rete");
+    ASSERT_EQ(num_zone, 2);
+    ASSERT_TRUE(diversi());
+    zona_scelta = 0;
+    verifica(2, "portate in mc/h, Zona=2 (ultima calcolata)");
+    zona_scelta = 1;
+    verifica(1, "portate in mc/h, Zona=1");
+    zona_scelta = 0;
+
+    calcola("esempio_piu_meno_favoriti.rete");
+    ASSERT_EQ(caso_calcolo, 4);
+    ASSERT_TRUE(diversi());
+    const int vista = vista_corrente;
+    vista_corrente = 2;
+    verifica(2, "portate in L/min, caso meno favoriti");
+    vista_corrente = 221;
+    verifica(1, "portate in L/min, caso più favoriti");
+    vista_corrente = vista;
 }
 
 }  // namespace
