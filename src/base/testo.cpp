@@ -145,22 +145,7 @@ std::string da_windows1252(std::string_view s) {
 }
 
 std::string normalizza_riga(std::string_view s) {
-    if (utf8_valido(s)) return std::string(s);
-    std::string r;
-    r.reserve(s.size() + 8);
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        // the bytes of the sequence a lead byte announces
-        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (n > 0 && i + n <= s.size() && utf8_valido(s.substr(i, n))) {
-            r.append(s.substr(i, n));
-            i += n;
-            continue;
-        }
-        aggiungi_utf8(r, carattere_windows1252(c));
-        ++i;
-    }
-    return r;
+    return utf8_valido(s) ? std::string(s) : da_windows1252(s);
 }
 
 }  // namespace idraven

@@ -26,8 +26,7 @@ char32_t carattere_windows1252(unsigned char byte);
 // The Windows-1252 byte of a code point; none for the C1 controls U+0080..U+009F and for
 // anything the code page lacks.
 std::optional<unsigned char> byte_windows1252(char32_t codice);
-// A line read from a data file: each valid UTF-8 sequence as it is, each other byte taken as
-// Windows-1252.
+// A line read from a data file: UTF-8 as it is, otherwise taken as Windows-1252.
 std::string normalizza_riga(std::string_view s);
 
 // A string of at most N characters: every assignment cuts to N characters.

@@ -11,6 +11,7 @@
 #include "base/unita_pressione.h"
 #include "cad/formato_exp.h"
 #include "cad/schema_dxf.h"
+#include "calc/acquedotto.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/scarichi.h"
@@ -147,17 +148,19 @@ bool scrivi_file_exp() {
     riga(fx::sezione_rami);
     riga(testo_intero_exp(num_rami));
     const std::int32_t ramo_serranda = rete_canali_exp() ? cerca_ramo_fra_nodi_tripli() : 0;
+    const int slot = slot_mostrato();
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& b = rami[i];
         std::string r;
         aggiungi_intero_exp(r, b.nodo_iniz);
         aggiungi_intero_exp(r, b.nodo_fin);
-        // the figures of the listing's branch table, as it prints them: the flow of the case
-        // or zone the drawings show (a drainage network's total flow), and a kind whose
+        // the figures of the listing's branch table, as it prints them, flow and loss of the
+        // one case or zone the drawings show (a drainage network's total flow); a kind whose
         // listing gives no loss has none
         const std::string portata = cella_portata_ramo(i, portata_mostrata(i));
         const std::string perdita =
-            perdite_dei_rami() ? cella_perdita(perdita_ramo_schema(i)) : std::string();
+            !perdite_dei_rami() ? std::string()
+                                : cella_perdita(slot > 0 ? perdite_zone[slot][i] : perdita_ramo_schema(i));
         for (const std::string& cella : {cella_lunghezza(b.lunghezza), portata, perdita}) {
             r += cella.substr(std::min(cella.find_first_not_of(' '), cella.size()));
             r += fx::separatore;

@@ -141,12 +141,9 @@ TEST(Testo, RigheWindows1252ConvertiteInUtf8) {
                               "C \x80"),
               "20°C €");
     EXPECT_EQ(normalizza_riga("già"), "già");  // valid UTF-8 stays as it is
-    // a line mixing both: each valid UTF-8 sequence kept, each other byte read as Windows-1252
-    EXPECT_EQ(normalizza_riga("20\xC2\xB0"
-                              "C perdit\xE0"),
-              "20°C perdità");
-    EXPECT_EQ(normalizza_riga("\xE2\x82\xAC \x80 \xC3"), "€ € Ã");  // a sequence cut at the end
-    EXPECT_EQ(normalizza_riga("\xC0\x80\xA0"), "À€\xC2\xA0");         // overlong: two single bytes
+    // a Windows-1252 line is read whole as Windows-1252, also where two of its bytes would
+    // make a UTF-8 character (Ù” is D9 94)
+    EXPECT_EQ(normalizza_riga("testo=1000,470,!\x93PI\xD9\x94 alto"), "testo=1000,470,!“PIÙ” alto");
     EXPECT_FALSE(utf8_valido("\xC3"));
     EXPECT_FALSE(utf8_valido("\xC0\x80"));  // overlong
 }
