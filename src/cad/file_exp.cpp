@@ -11,6 +11,7 @@
 #include "base/unita_pressione.h"
 #include "cad/formato_exp.h"
 #include "cad/schema_dxf.h"
+#include "calc/acquedotto.h"
 #include "calc/geometria_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "calc/scarichi.h"
@@ -19,6 +20,7 @@
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
+#include "input/primitive_disegno.h"
 #include "platform/core/file_sicuro.h"
 #include "results/prevalenze_percorsi.h"
 #include "results/tabelle_rami.h"
@@ -32,12 +34,6 @@ namespace fx = formato_exp;
 // The air-duct kinds (supply and return): the damper marker, duct names and terminal words.
 bool rete_canali_exp() { return dati_generali.tipo_rete == 10 || dati_generali.tipo_rete == 11; }
 
-// A text field: its commas kept apart from the separator.
-std::string campo_testo_exp(std::string t) {
-    std::replace(t.begin(), t.end(), fx::separatore, fx::virgola_nel_testo);
-    return t;
-}
-
 // The pipe of branch i as the listing's branch table names it (a return-air network, which
 // has no listing, its duct), each run of blanks one blank.
 std::string nome_tubazione_exp(std::int32_t i) {
@@ -47,7 +43,7 @@ std::string nome_tubazione_exp(std::int32_t i) {
     for (const char k : nome)
         if (k != ' ' || (!c.empty() && c.back() != ' ')) c += k;
     while (!c.empty() && c.back() == ' ') c.pop_back();
-    return campo_testo_exp(c);
+    return fx::campo_testo(c);
 }
 
 std::string etichetta_utenza_exp(std::int32_t i) {
@@ -60,7 +56,7 @@ std::string etichetta_utenza_exp(std::int32_t i) {
         if (tipo == 11) return "SPRINKLER";
         if (tipo == 12) return "NASPO";
     }
-    return campo_testo_exp(nomi_utenze[i].nome.str());
+    return fx::campo_testo(nomi_utenze[i].nome.str());
 }
 
 // Head of the pump group of slot s at the branch's flow, in metres of water column as the
@@ -152,16 +148,19 @@ bool scrivi_file_exp() {
     riga(fx::sezione_rami);
     riga(testo_intero_exp(num_rami));
     const std::int32_t ramo_serranda = rete_canali_exp() ? cerca_ramo_fra_nodi_tripli() : 0;
+    const int slot = slot_mostrato();
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& b = rami[i];
         std::string r;
         aggiungi_intero_exp(r, b.nodo_iniz);
         aggiungi_intero_exp(r, b.nodo_fin);
-        // the figures of the listing's branch table, as it prints them: a drainage network's
-        // flow is its total flow, and a kind whose listing gives no loss has none
-        const std::string portata = cella_portata_ramo(i, b.portata);
+        // the figures of the listing's branch table, as it prints them, flow and loss of the
+        // one case or zone the drawings show (a drainage network's total flow); a kind whose
+        // listing gives no loss has none
+        const std::string portata = cella_portata_ramo(i, portata_mostrata(i));
         const std::string perdita =
-            perdite_dei_rami() ? cella_perdita(perdita_ramo_schema(i)) : std::string();
+            !perdite_dei_rami() ? std::string()
+                                : cella_perdita(slot > 0 ? perdite_zone[slot][i] : perdita_ramo_schema(i));
         for (const std::string& cella : {cella_lunghezza(b.lunghezza), portata, perdita}) {
             r += cella.substr(std::min(cella.find_first_not_of(' '), cella.size()));
             r += fx::separatore;
@@ -192,7 +191,7 @@ bool scrivi_file_exp() {
     for (int k = 1; k <= num_slot_pompe; ++k) {
         const std::int32_t ramo = dati_generali.rami_pompe[k];
         if (ramo == 0) continue;
-        const double q = ramo_valido(ramo) ? rami[ramo].portata : 0;
+        const double q = ramo_valido(ramo) ? portata_mostrata(ramo) : 0;
         std::string r;
         aggiungi_intero_exp(r, ramo);
         aggiungi_intero_exp(r, dati_generali.codici_pompe[k]);

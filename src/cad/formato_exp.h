@@ -3,6 +3,9 @@
 // schema share it.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace idraven::formato_exp {
 
 // Section headers, in file order (the first line of the file is the network kind).
@@ -16,6 +19,52 @@ inline constexpr const char* sezione_ingressi = "ingressi";
 inline constexpr char separatore = ',';
 // A comma inside a text field ("110x3,2") is written as this and read back as a comma.
 inline constexpr char virgola_nel_testo = ';';
+// A semicolon of the text is written with this before it; the backslashes that stand right
+// before a comma or semicolon of the text are doubled. Any other backslash stands as it is.
+inline constexpr char segno_escape = '\\';
+
+// A text field as written: commas as virgola_nel_testo, semicolons escaped.
+inline std::string campo_testo(std::string_view t) {
+    std::string r;
+    std::size_t barre = 0;  // backslashes just written
+    for (const char c : t) {
+        if (c == separatore || c == virgola_nel_testo) {
+            r.append(barre, segno_escape);
+            if (c == virgola_nel_testo) r += segno_escape;
+            r += virgola_nel_testo;
+            barre = 0;
+            continue;
+        }
+        barre = c == segno_escape ? barre + 1 : 0;
+        r += c;
+    }
+    return r;
+}
+
+// The text of a field as campo_testo wrote it. n backslashes before virgola_nel_testo give
+// n / 2 of them, then a semicolon for odd n and a comma for even n; a file with no
+// backslash before a semicolon (every file written before the escape) reads each
+// virgola_nel_testo as a comma.
+inline std::string testo_campo(std::string_view t) {
+    std::string r;
+    std::size_t barre = 0;
+    for (const char c : t) {
+        if (c == segno_escape) {
+            ++barre;
+            continue;
+        }
+        if (c == virgola_nel_testo) {
+            r.append(barre / 2, segno_escape);
+            r += barre % 2 == 1 ? virgola_nel_testo : separatore;
+        } else {
+            r.append(barre, segno_escape);
+            r += c;
+        }
+        barre = 0;
+    }
+    r.append(barre, segno_escape);
+    return r;
+}
 // The network kind on line 1: an integer in 2 characters.
 inline constexpr int larghezza_tipo_rete = 2;
 // Counts and whole-number fields: n:4. Reals: x:6:3; a branch's length, flow and loss are

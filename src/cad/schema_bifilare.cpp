@@ -99,13 +99,6 @@ const char* const nomi_immagini[num_immagini_schema] = {"rubinetto_h.bmp",
                                                         "vasca_compenso.bmp",
                                                         "serranda_aria.bmp"};
 
-// A text field as written, its commas given back.
-std::string testo_exp(std::string_view s) {
-    std::string t(s);
-    std::replace(t.begin(), t.end(), formato_exp::virgola_nel_testo, formato_exp::separatore);
-    return t;
-}
-
 std::string_view senza_blanchi(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -306,7 +299,11 @@ bool schema_bifilare::leggi_file_exp(const std::filesystem::path& file) {
         return false;
     }
     const std::string testo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    return leggi_testo_exp(testo, file.string());
+    if (!leggi_testo_exp(testo, file.string())) return false;
+    // the project's file was just written with the flows of the case or zone shown
+    const std::string caso = voce_caso_mostrato();
+    voce_portate = caso.empty() ? voce_zona_mostrata() : caso;
+    return true;
 }
 
 bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string& nome) {
@@ -342,7 +339,7 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
             b.testo_h = senza_blanchi(c[4]);
             if (numero(c[4], perdita)) b.h = perdita;
             if (c.size() > 6 && numero(c[5], valvola)) b.codv = a16(valvola);
-            b.dest = stringa(testo_exp(senza_blanchi(c.back())));
+            b.dest = stringa(formato_exp::testo_campo(senza_blanchi(c.back())));
             controlla(b.n1 >= 1 && b.n1 <= nn && b.n2 >= 1 && b.n2 <= nn,
                       "il ramo " + std::to_string(i) + " indica un nodo inesistente");
             s.rami.push_back(b);
@@ -352,7 +349,7 @@ bool schema_bifilare::leggi_testo_exp(std::string_view testo, const std::string&
         for (int i = 1; i <= nu; ++i) {
             const auto c = campi(r.prossima());
             utenza_schema u;
-            u.etichetta = maiuscolo(stringa(testo_exp(c[0])));
+            u.etichetta = maiuscolo(stringa(formato_exp::testo_campo(c[0])));
             const auto v = numeri(c, 1, 3);
             controlla(v.size() >= 2, "utenza " + std::to_string(i) + " illeggibile");
             u.nodo = a16(v[0]);
@@ -888,7 +885,8 @@ void schema_bifilare::disegna_schema(dispositivo_grafico& d, bool stampante, dou
     const bool unita_carico = tipo_rete == 2 || tipo_rete == 16;
     const std::string titolo =
         modo_etichette == 1
-            ? (unita_carico ? std::string("unità di carico") : "portate in " + unita_portate_tipo(tipo_rete))
+            ? (unita_carico ? std::string("unità di carico") : "portate in " + unita_portate_tipo(tipo_rete)) +
+                  (voce_portate.empty() ? std::string() : ", " + voce_portate)
         : modo_etichette == 2 ? "lunghezze in m"
         : modo_etichette == 4 ? "diametri tubazioni"
         : modo_etichette == 5 ? "perdite di carico in " + etichetta_unita_pressione()

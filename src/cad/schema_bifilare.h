@@ -141,6 +141,9 @@ public:
 
     std::int32_t tipo_rete = 0;
     int modo_etichette = 1;
+    // The case or zone whose flows the file holds, named in the flows' title; empty without
+    // two fire cases or zones.
+    std::string voce_portate;
     std::vector<nodo_schema> nodi;  // index 0 unused
     std::vector<tobj_ramo> rami;
     std::vector<utenza_schema> utenze;

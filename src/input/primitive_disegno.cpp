@@ -104,9 +104,13 @@ int zona_mostrata() {
     return zona_scelta >= 1 && zona_scelta <= std::min<int>(num_zone, zona_corrente) ? zona_scelta : zona_corrente;
 }
 
+int slot_mostrato() {
+    return portate_zone.allocato() ? std::max(caso_mostrato(), zona_mostrata()) : 0;
+}
+
 double portata_mostrata(std::int32_t ramo) {
-    const int slot = std::max(caso_mostrato(), zona_mostrata());
-    return slot > 0 && portate_zone.allocato() ? portate_zone[slot][ramo] : rami[ramo].portata;
+    const int slot = slot_mostrato();
+    return slot > 0 ? portate_zone[slot][ramo] : rami[ramo].portata;
 }
 
 void imposta_tela_dispositivo(int dispositivo, dispositivo_grafico* tela) {

@@ -113,6 +113,9 @@ int caso_mostrato();
 // The zone the result view and the scheme show: the one chosen, else the last calculated;
 // 0 without a zone calculation (and with two fire cases).
 int zona_mostrata();
+// The zone or case slot whose figures (portate_zone, perdite_zone) the views and the scheme
+// show; 0 for the branches' own, last calculated state.
+int slot_mostrato();
 // The flow of branch ramo in the case or zone shown, whose sign orients its arrow.
 double portata_mostrata(std::int32_t ramo);
 

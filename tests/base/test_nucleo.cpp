@@ -141,6 +141,9 @@ TEST(Testo, RigheWindows1252ConvertiteInUtf8) {
                               "C \x80"),
               "20°C €");
     EXPECT_EQ(normalizza_riga("già"), "già");  // valid UTF-8 stays as it is
+    // a Windows-1252 line is read whole as Windows-1252, also where two of its bytes would
+    // make a UTF-8 character (Ù” is D9 94)
+    EXPECT_EQ(normalizza_riga("testo=1000,470,!\x93PI\xD9\x94 alto"), "testo=1000,470,!“PIÙ” alto");
     EXPECT_FALSE(utf8_valido("\xC3"));
     EXPECT_FALSE(utf8_valido("\xC0\x80"));  // overlong
 }

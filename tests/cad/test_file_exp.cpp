@@ -221,6 +221,40 @@ TEST_F(FileExp, CampiPerTipoDiRete) {
     EXPECT_EQ(schema.rami[2].dest.str(), "Cu 18,1");
 }
 
+// Names with commas, semicolons and backslashes come back from the file as they were, as
+// pipe names and as user labels; a file of the older writer, which wrote a comma as ";" and
+// a semicolon as it is, still reads each ";" as a comma.
+TEST_F(FileExp, NomiConVirgolePuntiEVirgolaEBarreRilettiUguali) {
+    rete_piccola();
+    dati_generali.tipo_rete = 7;
+    const string40 nome_archivio = tubi[tubo_cu18].nome;
+    for (const std::string nome : {"Cu 18,1", "Cu 18;1", "a;b,c;;d", "a\\,b", "a\\;b", "a\\\\;b", "a\\b",
+                                   "a\\", ";", ",\\"}) {
+        SCOPED_TRACE(nome);
+        tubi[tubo_cu18].nome = nome;
+        nomi_utenze[1].nome = nome;
+        const bool scritto_ok = scrivi_file_exp();
+        tubi[tubo_cu18].nome = nome_archivio;
+        ASSERT_TRUE(scritto_ok);
+        schema_bifilare schema;
+        ASSERT_TRUE(schema.leggi_testo_exp(cartella_.leggi("rete1.exp"), "rete1.exp"));
+        EXPECT_EQ(schema.rami[2].dest.str(), nome);
+        // the label is upper-cased by the reader
+        std::string maiuscola = nome;
+        std::transform(maiuscola.begin(), maiuscola.end(), maiuscola.begin(), ::toupper);
+        EXPECT_EQ(schema.utenze[1].etichetta.str(), maiuscola);
+    }
+
+    // older files: every ";" a comma, a backslash not before one kept
+    const std::string vecchio = " 7\nNODI\n   2\n   0.0,   0.0,\n 100.0,   0.0,\nRAMI\n   1\n"
+                                "   1,   2,1.00,0.500,,   0,DN\\32 a;b;\nUTENZE\n   1\nsala; 1,   2,   1,\n"
+                                "POMPE\n   0\ningressi\n   0\n";
+    schema_bifilare schema;
+    ASSERT_TRUE(schema.leggi_testo_exp(vecchio, "vecchio.exp"));
+    EXPECT_EQ(schema.rami[1].dest.str(), "DN\\32 a,b,");
+    EXPECT_EQ(schema.utenze[1].etichetta.str(), "SALA, 1");
+}
+
 // Terminal words of the air-duct and fire networks, duct names in air-duct networks only.
 TEST_F(FileExp, UtenzeECanaliPerTipo) {
     rete_piccola();

@@ -17,6 +17,9 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/stato_casi_calcolo.h"
+#include "base/stato_vista.h"
+#include "base/tabulato.h"
 #include "base/tasti_virtuali.h"
 #include "base/unita_pressione.h"
 #include "cad/colonna_tabulato.h"
@@ -400,6 +403,85 @@ TEST_F(SchemaBifilareEsempi, OgniEsempioEsportatoERiletto) {
         EXPECT_GT(d.chiamate.size(), static_cast<std::size_t>(2 * num_rami));
     }
     EXPECT_GT(letti, 10);
+}
+
+// The two columns (zone 1 and 2, or most and least favoured case) of the listing's table of
+// branch figures by zone or case titled `titolo`, read from the listing's text: ramo -> value.
+std::map<int, std::array<double, 2>> colonne_per_zona_o_caso(const std::string& titolo) {
+    std::map<int, std::array<double, 2>> valori;
+    int k = 1;
+    while (k <= num_righe_visore && righe_visore[k].str() != "%" + titolo) ++k;
+    for (k += 3; k <= num_righe_visore; ++k) {
+        std::istringstream riga(righe_visore[k].str());
+        int ramo = 0;
+        std::array<double, 2> v{};
+        if (!(riga >> ramo >> v[0] >> v[1])) break;
+        valori[ramo] = v;
+    }
+    return valori;
+}
+
+// The file and the schema hold the flows and losses of the one case or zone the drawings
+// show, as the listing's tables by zone or case give them, and the flows' title names it:
+// the zone chosen, else the last calculated; in a two-case fire calculation the least
+// favoured, the most favoured from its own view.
+TEST_F(SchemaBifilareEsempi, PortateDelCasoODellaZonaMostrataConIlSuoNome) {
+    test::cartella_temporanea cartella;
+    std::map<int, std::array<double, 2>> portate, perdite;
+    const auto calcola = [&](const char* nome, const std::string& per) {
+        const auto progetto = cartella.percorso() / nome;
+        std::filesystem::copy_file(test::cartella_eseguibile() / "esempi" / nome, progetto);
+        tabulato_su_secondario();
+        calcola_rete(progetto.string(), 1);
+        file_progetto = progetto.string();
+        ASSERT_EQ(stop_calcolo, 0);
+        portate = colonne_per_zona_o_caso("Portate dei rami suddivise per " + per);
+        perdite = colonne_per_zona_o_caso("Perdite dei rami suddivise per " + per);
+        ASSERT_EQ(portate.size(), static_cast<std::size_t>(num_rami));
+        ASSERT_EQ(perdite.size(), static_cast<std::size_t>(num_rami));
+    };
+    const auto verifica = [&](int blocco, const std::string& titolo) {
+        SCOPED_TRACE(titolo);
+        ASSERT_TRUE(scrivi_file_exp());
+        schema_bifilare s;
+        ASSERT_TRUE(s.leggi_file_exp(nome_file_exp(file_progetto)));
+        ASSERT_EQ(s.num_rami(), num_rami);
+        for (int i = 1; i <= num_rami; ++i) {
+            // the listing's cells have three figures
+            const double q = portate[i][blocco - 1];
+            const double h = perdite[i][blocco - 1];
+            EXPECT_NEAR(s.rami[i].q, q, 0.005 * std::fabs(q) + 0.0005) << "ramo " << i;
+            EXPECT_NEAR(s.rami[i].h, h, 0.005 * h + 1e-6) << "ramo " << i;
+        }
+        test::dispositivo_registrato d(1280, 1024);
+        s.disegna_schema(d);
+        EXPECT_TRUE(contiene(d.chiamate, "testo 640,10 " + titolo));
+    };
+    // the two columns differ on both figures somewhere, so a slot mixed up shows
+    const auto diversi = [](const std::map<int, std::array<double, 2>>& v) {
+        return std::any_of(v.begin(), v.end(), [](const auto& r) {
+            return std::fabs(r.second[0] - r.second[1]) > 0.01 * std::fabs(r.second[1]);
+        });
+    };
+
+    calcola("irrigazione.rete", "zona");
+    ASSERT_EQ(num_zone, 2);
+    ASSERT_TRUE(diversi(portate) && diversi(perdite));
+    zona_scelta = 0;
+    verifica(2, "portate in mc/h, Zona=2 (ultima calcolata)");
+    zona_scelta = 1;
+    verifica(1, "portate in mc/h, Zona=1");
+    zona_scelta = 0;
+
+    calcola("esempio_piu_meno_favoriti.rete", "caso");
+    ASSERT_EQ(caso_calcolo, 4);
+    ASSERT_TRUE(diversi(portate) && diversi(perdite));
+    const int vista = vista_corrente;
+    vista_corrente = 2;
+    verifica(2, "portate in L/min, caso meno favoriti");
+    vista_corrente = 221;
+    verifica(1, "portate in L/min, caso più favoriti");
+    vista_corrente = vista;
 }
 
 }  // namespace
