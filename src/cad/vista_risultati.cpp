@@ -186,8 +186,10 @@ etichette_scritte ultime_etichette;
 // each node's value beside its node, none written over another or over a branch. The layout
 // is made twice: first regardless of arrowheads and the frame, then each label keeps that
 // place where it covers no arrowhead, stays inside the frame and keeps a gap from the other
-// labels, else takes the first such place nearby, else keeps the first one (a figure is never
-// left out for an arrowhead's sake).
+// labels, else takes the first such place nearby, else keeps the first one where that is
+// inside the frame and clear of the labels laid before it (over an arrowhead at worst). A label
+// with no such place is left out, and a line at the foot of the view, inside the frame, says
+// how many of each kind were.
 void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     dispositivo_grafico& tela = tela_dispositivo(d);
     const double f = fattore_dispositivo(d);
@@ -215,10 +217,23 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 
     const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
                                       static_cast<double>(tela.altezza())};
+    // the foot's lines, one for each kind of label this pass lays, kept clear in both layouts
+    const riquadro_etichetta cornice = interno_cornice_vista().value_or(finestra);
+    const int righe_piede = 1 + (con_rami ? 1 : 0) + (con_valori ? 1 : 0);
+    const double riga_piede = h1 + 2;
+    const riquadro_etichetta piede{cornice.x1, cornice.y2 - righe_piede * riga_piede - 2, cornice.x2, cornice.y2};
     etichette_scritte conto;
+    int numeri_omessi = 0, rami_omessi = 0, valori_omessi = 0;
     auto disponi = [&](bool finale) {
         posa_etichette posa;
-        for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
+        // what a label kept at its first place must stay clear of (not the arrowheads)
+        posa_etichette scritte_posate;
+        for (const auto& r : riquadri_fissi_vista()) {
+            posa.occupa(r);
+            scritte_posate.occupa(r);
+        }
+        posa.occupa(piede);
+        scritte_posate.occupa(piede);
         std::size_t k = 0;
         if (finale) {
             for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
@@ -229,7 +244,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         // trova(vicino, w, h): the place beside its branch or node (only right beside the node
         // when vicino)
         auto posa_testo = [&](int punti, colore c, const std::string& t, int etichette_scritte::*genere,
-                              auto&& trova) -> std::optional<riquadro_etichetta> {
+                              int& omesse, auto&& trova) -> std::optional<riquadro_etichetta> {
             tela.carattere(carattere_nodi, punti, false, false, c);
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
             if (!finale) {
@@ -241,13 +256,17 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             if (primo) posa.libera(con_stacco(*primo));
             if (primo && posa.libero(*primo))
                 posto = primo;
-            else if (!(posto = trova(posa, true, w, h))) {
+            else if (!(posto = trova(posa, true, w, h)) && primo && scritte_posate.libero(*primo)) {
                 posto = primo;
-                if (posto) ++conto.ripiegate;
+                ++conto.ripiegate;
             }
-            if (!posto) return std::nullopt;
+            if (!posto) {
+                ++omesse;
+                return std::nullopt;
+            }
             ++(conto.*genere);
             posa.occupa(con_stacco(*posto));
+            scritte_posate.occupa(con_stacco(*posto));
             scritte.push_back({posto->x1, posto->y1, punti, c, t});
             return posto;
         };
@@ -263,7 +282,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             // beside the node), with no square where it stands empty
             const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
             const auto posto =
-                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri,
+                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri, numeri_omessi,
                            [&](posa_etichette& p, bool vicino, double w, double h) {
                                return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                                      {{px, py, px + w, py + h}}, 0, vicino ? 0 : 3);
@@ -273,12 +292,14 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 
         // no value crosses the window's edges, nor, where it can move, the frame (a node's
         // number stays at its node)
-        const riquadro_etichetta dentro = finale ? interno_cornice_vista().value_or(finestra) : finestra;
+        const riquadro_etichetta dentro = finale ? cornice : finestra;
         constexpr double fuori = 1e9;
         for (const riquadro_etichetta& r :
              {riquadro_etichetta{-fuori, -fuori, fuori, dentro.y1}, {-fuori, dentro.y2, fuori, fuori},
-              {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}})
+              {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}}) {
             posa.occupa(r);
+            scritte_posate.occupa(r);
+        }
 
         if (con_rami) {
             salva_nodi_rami();
@@ -297,7 +318,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
                 if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, [&](posa_etichette& p, bool, double w, double h) {
+                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_y(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_x(r.nodo_fin), f),
@@ -315,7 +336,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (valore.empty()) continue;
                 const std::int32_t x = nodo_x(n), y = nodo_y(n);
                 const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, [&](posa_etichette& p, bool, double w, double h) {
+                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                           {{px, py, px + w, py + h}});
                 });
@@ -329,10 +350,20 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     ultime_etichette.valori += conto.valori;
     ultime_etichette.ripiegate += conto.ripiegate;
 
+    std::vector<std::string> piedi;
+    if (numeri_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi)));
+    if (rami_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi)));
+    if (valori_omessi > 0)
+        piedi.push_back(voce_omesse(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
+                                    static_cast<std::size_t>(valori_omessi)));
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
             scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti, t.c,
                                      t.testo, d);
+        for (std::size_t r = 0; r < piedi.size(); ++r)
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(piede.x1 + w1),
+                                     static_cast<std::int32_t>(piede.y2 - static_cast<double>(piedi.size() - r) * riga_piede),
+                                     10, colori::rosso, piedi[r], d);
     });
 }
 
@@ -348,11 +379,14 @@ std::string titolo_portate() {
 }
 
 // The pressure view's title: the listing's QP column with its unit and, of two fire cases,
-// the case; where the listing has none, that this calculation gives none.
+// the case (the irrigators' pressures with their zone); where the listing has none, that this
+// calculation gives none.
 std::string titolo_pressioni() {
     const pressioni_tabulato p = celle_pressioni_nodi();
     if (p.celle.empty()) return " questo calcolo non dà pressioni ai nodi";
-    std::string t = " " + std::string(voce_pressioni_nodi) + "[" + p.unita + "]";
+    std::string t = " " + std::string(p.voce) + "[" + p.unita + "]";
+    // the irrigators' figures are those of the zone shown
+    if (p.voce == voce_pressioni_irrigatori) return con_caso_o_zona(t);
     if (const std::string c = voce_caso_mostrato(); !c.empty()) t += "  " + c;
     return t;
 }

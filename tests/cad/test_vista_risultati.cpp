@@ -1132,23 +1132,63 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
                         difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
                 }
-            // every node number and label the view lays is written, once (none is left out for an
-            // arrowhead)
-            const auto& posate = etichette_ultima_vista();
+            // every node's number and every value the listing gives for the view is written once, or
+            // left out and said so at the foot; no two of them touch (they would read as one
+            // figure) and no value crosses the frame
+            int numeri_omessi = 0, valori_omessi = 0, fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+            bool rossa = false, cornice = false;
+            for (const auto& c : tela.chiamate) {
+                if (c.starts_with("penna ")) rossa = c.starts_with("penna #FF0000 4");
+                if (!cornice && rossa && std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4)
+                    cornice = true;
+                int n = 0;
+                if (std::sscanf(c.c_str(), "testo %*d,%*d numero omesso a %d nod", &n) == 1) numeri_omessi += n;
+                if (std::sscanf(c.c_str(), "testo %*d,%*d etichette omesse a %d ram", &n) == 1 ||
+                    std::sscanf(c.c_str(), "testo %*d,%*d pressione omessa a %d nod", &n) == 1)
+                    valori_omessi += n;
+            }
+            int valori_attesi = 0;
+            if (codice == 14) {
+                for (const auto& [n, cella] : celle_pressioni_nodi().celle)
+                    valori_attesi += n >= 1 && n <= num_nodi && !cella_nulla(cella);
+            } else {
+                for (std::int32_t i = 1; i <= num_rami; ++i) {
+                    const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                    valori_attesi += a >= 1 && a <= num_nodi && b >= 1 && b <= num_nodi && !etichetta_ramo(i).vuoto();
+                }
+            }
             std::map<std::string, int> numeri;
+            std::vector<scatola> figure;
             int valori = 0;
             for (const auto& [t, nera] : etichette) {
-                if (!nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos)
-                    ++numeri[t.testo];
-                if (nera && valore(t.testo)) ++valori;
+                const bool numero =
+                    !nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos;
+                const bool di_valore = nera && valore(t.testo);
+                if (numero) ++numeri[t.testo];
+                if (di_valore) {
+                    ++valori;
+                    if (cornice && !(t.x1 >= fx1 + 2 && t.y1 >= fy1 + 2 && t.x2 <= fx2 - 2 && t.y2 <= fy2 - 2))
+                        difetti.push_back(dove + "\"" + t.testo + "\" sulla cornice a " + std::to_string(t.x1) + "," +
+                                          std::to_string(t.y1));
+                }
+                if (numero || di_valore) figure.push_back(t);
             }
-            if (static_cast<int>(numeri.size()) != posate.numeri ||
+            if (static_cast<int>(numeri.size()) + numeri_omessi != num_nodi ||
                 std::any_of(numeri.begin(), numeri.end(), [](const auto& n) { return n.second != 1; }))
-                difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo su " +
-                                  std::to_string(posate.numeri));
-            if (valori != posate.rami + posate.valori)
-                difetti.push_back(dove + std::to_string(valori) + " valori su " +
-                                  std::to_string(posate.rami + posate.valori));
+                difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo scritti e " +
+                                  std::to_string(numeri_omessi) + " detti omessi su " + std::to_string(num_nodi));
+            if (valori + valori_omessi != valori_attesi)
+                difetti.push_back(dove + std::to_string(valori) + " valori scritti e " + std::to_string(valori_omessi) +
+                                  " detti omessi su " + std::to_string(valori_attesi));
+            // less than 3 pixels apart two texts read as one
+            for (std::size_t a = 0; a < figure.size(); ++a)
+                for (std::size_t b = a + 1; b < figure.size(); ++b) {
+                    const auto& p = figure[a];
+                    const auto& q = figure[b];
+                    if (p.x1 < q.x2 + 3 && q.x1 < p.x2 + 3 && p.y1 < q.y2 + 3 && q.y1 < p.y2 + 3)
+                        difetti.push_back(dove + "\"" + p.testo + "\" accosto a \"" + q.testo + "\"");
+                }
+            const auto& posate = etichette_ultima_vista();
             // a node number's or value's background hides an arrowhead (its sides 3 pixels wide)
             // only where the label has no other place: every flow drawn keeps its direction
             const auto punte = punte_di_freccia(tela.chiamate);
