@@ -44,8 +44,9 @@ inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi"
 // None when the listing holds no node table or the calculation was refused or stopped: a
 // drawing then shows no node pressure.
 // A network with irrigators and no node table gives the P column of the listing's table of
-// irrigators instead, for the irrigators' nodes of the zone shown.
-inline constexpr const char* tabella_irrigatori = "Pressioni e portate agli irrigatori";
+// irrigators ("Pressioni e portate agli irrigatori") instead, for the irrigators' nodes of the
+// zone shown.
+inline constexpr const char* tabella_irrigatori = "videoirrigatori";
 inline constexpr const char* voce_pressioni_irrigatori = "P=pressione agli irrigatori";
 struct pressioni_tabulato {
     std::map<std::int32_t, std::string> celle;

@@ -1240,6 +1240,35 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
     return v;
 }
 
+// A network with irrigators has no node table: the pressure view shows the irrigators'
+// pressures at their nodes from the listing's table of the zone shown, and says whose they are.
+TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigazione.rete", cartella.percorso());
+    ASSERT_GT(num_rami, 0);
+    vai_attivazione(1024, 768, true);
+    // the listing's last table of each zone: P in bar at the irrigators' nodes
+    const std::map<int, std::set<std::string>> attese = {{1, {"4.016", "4.009", "4.053"}},
+                                                         {2, {"4.016", "4.009", "4.053"}}};
+    for (const int zona : {1, 2}) {
+        zona_scelta = static_cast<std::uint16_t>(zona);
+        const auto p = celle_pressioni_nodi();
+        const std::set<std::int32_t> nodi_zona = zona == 1 ? std::set<std::int32_t>{5, 6, 7} : std::set<std::int32_t>{10, 11, 12};
+        std::set<std::int32_t> letti;
+        for (const auto& [n, c] : p.celle) letti.insert(n);
+        EXPECT_EQ(letti, nodi_zona) << "zona " << zona;
+        EXPECT_EQ(p.unita, "bar");
+        tela.chiamate.clear();
+        cambia_vista(14);
+        ASSERT_EQ(vista_corrente, 14);
+        const std::string titolo = titolo_registrato(tela.chiamate);
+        EXPECT_NE(titolo.find("P=pressione agli irrigatori[bar]"), std::string::npos) << titolo;
+        EXPECT_NE(titolo.find("Zona=" + std::to_string(zona)), std::string::npos) << titolo;
+        const auto scritti = numeri_neri(tela.chiamate);
+        EXPECT_EQ(std::set<std::string>(scritti.begin(), scritti.end()), attese.at(zona)) << "zona " << zona;
+    }
+}
+
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
 // title keeps the view's own words (its zone or case and unit), naming the file without its
 // folder, and ends inside the frame; every value written lies inside the frame.
