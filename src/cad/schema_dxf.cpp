@@ -39,6 +39,7 @@
 #include "results/dialogo_tabulato.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
+#include "results/tabelle_utenze.h"
 
 namespace idraven {
 

@@ -46,7 +46,6 @@ inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi"
 // A network with irrigators and no node table gives the P column of the listing's table of
 // irrigators ("Pressioni e portate agli irrigatori") instead, for the irrigators' nodes of the
 // zone shown.
-inline constexpr const char* tabella_irrigatori = "videoirrigatori";
 inline constexpr const char* voce_pressioni_irrigatori = "P=pressione agli irrigatori";
 struct pressioni_tabulato {
     std::map<std::int32_t, std::string> celle;

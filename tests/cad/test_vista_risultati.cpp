@@ -1149,7 +1149,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             }
             int valori_attesi = 0;
             if (codice == 14) {
-                for (const auto& [n, cella] : celle_pressioni_nodi().celle)
+                for (const auto& [n, cella] :
+                     test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
                     valori_attesi += n >= 1 && n <= num_nodi && !cella_nulla(cella);
             } else {
                 for (std::int32_t i = 1; i <= num_rami; ++i) {
@@ -1339,8 +1340,9 @@ std::map<int, std::string> portate_per_zona_o_caso(const std::string& colonna) {
 // the flow shown reads other than zero in the listing (an idle branch has no direction),
 // pointing along its sign; the flow labels are those cells, of the same zone or case; the title
 // names the zone or the case. In the pressure view each value written is a QP cell of the
-// listing's node table (none where it reads zero), the title gives that column's unit, and where
-// the listing has no node table the title says so and no value is written.
+// listing's node table (none where it reads zero), the title gives that column's unit; without a
+// node table, a P cell of the irrigators' table of the zone shown, the title naming them and the
+// zone; where the listing has neither the title says so and no value is written.
 TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
@@ -1441,8 +1443,12 @@ TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
         cambia_vista(14);
         if (vista_corrente != 14) continue;
         const std::string dove = nome + " vista 14: ";
-        const auto qp = test::qp_dal_testo();
+        const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
         const std::string titolo = titolo_registrato(tela.chiamate);
+        if (qp.irrigatori && (titolo.find("P=pressione agli irrigatori[" + qp.unita + "]") == std::string::npos ||
+                              (zona_mostrata() > 0 &&
+                               titolo.find("Zona=" + std::to_string(zona_mostrata())) == std::string::npos)))
+            difetti.push_back(dove + "titolo \"" + titolo + "\" senza pressioni agli irrigatori della zona mostrata");
         if (qp.celle.empty() && titolo != " questo calcolo non d\xC3\xA0 pressioni ai nodi")
             difetti.push_back(dove + "titolo \"" + titolo + "\" senza tabella dei nodi nel tabulato");
         if (!qp.celle.empty() && titolo.find("[" + qp.unita + "]") == std::string::npos)
