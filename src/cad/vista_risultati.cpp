@@ -118,7 +118,9 @@ void titolo(std::string_view t, int d) {
             file_progetto = std::filesystem::path(file_progetto).filename().string();
             if (sporge()) file_progetto.clear();
         }
-        scrivi_data_ora_vista(t, d);
+        // no label is laid over the title's words
+        const auto r = registrato(d, [&] { scrivi_data_ora_vista(t, d); });
+        riquadri_fissi_vista().insert(riquadri_fissi_vista().end(), r.testi.begin(), r.testi.end());
     });
 }
 
@@ -217,23 +219,20 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 
     const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
                                       static_cast<double>(tela.altezza())};
-    // the foot's lines, one for each kind of label this pass lays, kept clear in both layouts
     const riquadro_etichetta cornice = interno_cornice_vista().value_or(finestra);
-    const int righe_piede = 1 + (con_rami ? 1 : 0) + (con_valori ? 1 : 0);
-    const double riga_piede = h1 + 2;
-    const riquadro_etichetta piede{cornice.x1, cornice.y2 - righe_piede * riga_piede - 2, cornice.x2, cornice.y2};
     etichette_scritte conto;
+    // the final layout's obstacles outlive it: the foot's lines are laid clear of them
+    posa_etichette prima_posa;
+    std::optional<posa_etichette> posa_finale;
     int numeri_omessi = 0, rami_omessi = 0, valori_omessi = 0;
     auto disponi = [&](bool finale) {
-        posa_etichette posa;
+        posa_etichette& posa = finale ? posa_finale.emplace() : prima_posa;
         // what a label kept at its first place must stay clear of (not the arrowheads)
         posa_etichette scritte_posate;
         for (const auto& r : riquadri_fissi_vista()) {
             posa.occupa(r);
             scritte_posate.occupa(r);
         }
-        posa.occupa(piede);
-        scritte_posate.occupa(piede);
         std::size_t k = 0;
         if (finale) {
             for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
@@ -356,13 +355,50 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     if (valori_omessi > 0)
         piedi.push_back(voce_omesse(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
                                     static_cast<std::size_t>(valori_omessi)));
+    // each of them where nothing is drawn: inside the frame at the first free place from its
+    // lower left corner up, else in the window below the frame, else after the title
+    std::vector<riquadro_etichetta> posti_piede;
+    if (!piedi.empty() && posa_finale) {
+        posa_etichette& posa = *posa_finale;
+        if (!con_rami)
+            for (std::int32_t i = 1; i <= num_rami; ++i) {
+                const tramo& r = rami[i];
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                posa.linea(sul_dispositivo(nodo_x(r.nodo_iniz), f), sul_dispositivo(nodo_y(r.nodo_iniz), f),
+                           sul_dispositivo(nodo_x(r.nodo_fin), f), sul_dispositivo(nodo_y(r.nodo_fin), f),
+                           classe_spessore_ramo(i));
+            }
+        for (std::int32_t n = 1; n <= num_nodi; ++n) {
+            const double x = sul_dispositivo(nodo_x(n), f), y = sul_dispositivo(nodo_y(n), f);
+            posa.occupa({x - 3, y - 3, x + 3, y + 3});
+        }
+        double sotto = cornice.y2 + 2;
+        for (const std::string& t : piedi) {
+            tela.carattere(carattere_nodi, 10, false, false, colori::rosso);
+            const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+            std::optional<riquadro_etichetta> posto;
+            for (double y = cornice.y2 - h - 2; !posto && y >= cornice.y1; y -= 4)
+                for (double x = cornice.x1 + 2; !posto && x + w <= cornice.x2; x += 8)
+                    posto = posa.se_libero({x, y, x + w, y + h});
+            if (!posto && sotto + h <= finestra.y2) {
+                posto = riquadro_etichetta{cornice.x1 + 2, sotto, cornice.x1 + 2 + w, sotto + h};
+                sotto += h;
+            }
+            if (!posto) {
+                double x = cornice.x1 + 2, y = cornice.y1;
+                for (const auto& r : riquadri_fissi_vista())
+                    if (r.y1 < cornice.y1 + 2 * h) x = std::max(x, r.x2 + w1), y = r.y1;
+                posto = riquadro_etichetta{x, y, x + w, y + h};
+            }
+            posti_piede.push_back(*posto);
+        }
+    }
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
             scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti, t.c,
                                      t.testo, d);
-        for (std::size_t r = 0; r < piedi.size(); ++r)
-            scrivi_testo_dispositivo(static_cast<std::int32_t>(piede.x1 + w1),
-                                     static_cast<std::int32_t>(piede.y2 - static_cast<double>(piedi.size() - r) * riga_piede),
+        for (std::size_t r = 0; r < posti_piede.size(); ++r)
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(posti_piede[r].x1), static_cast<std::int32_t>(posti_piede[r].y1),
                                      10, colori::rosso, piedi[r], d);
     });
 }
