@@ -1110,9 +1110,10 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (etichetta_ramo(i).str() == testo) return true;
                 return false;
             };
+            // a value, or a coloured text that is no node number (the lines of labels left out)
             for (const auto& [t, nera] : etichette)
                 for (const auto& l : tratti) {
-                    if (!nera || !valore(t.testo)) break;
+                    if (nera ? !valore(t.testo) : t.testo.find_first_not_of("0123456789") == std::string::npos) break;
                     if (!di_un_ramo(l)) continue;
                     const double m = l.spessore / 2.0;
                     if (test::linea_nel_riquadro(l.x1, l.y1, l.x2, l.y2,
@@ -1133,8 +1134,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                         difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
                 }
             // every node's number and every value the listing gives for the view is written once, or
-            // left out and said so at the foot; no two of them touch (they would read as one
-            // figure) and no value crosses the frame
+            // left out and said so; no two of them touch (they would read as one figure) and none
+            // crosses the frame
             int numeri_omessi = 0, valori_omessi = 0, fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
             bool rossa = false, cornice = false;
             for (const auto& c : tela.chiamate) {
@@ -1166,8 +1167,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     !nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos;
                 const bool di_valore = nera && valore(t.testo);
                 if (numero) ++numeri[t.testo];
-                if (di_valore) {
-                    ++valori;
+                if (di_valore) ++valori;
+                if (numero || di_valore) {
                     if (cornice && !(t.x1 >= fx1 + 2 && t.y1 >= fy1 + 2 && t.x2 <= fx2 - 2 && t.y2 <= fy2 - 2))
                         difetti.push_back(dove + "\"" + t.testo + "\" sulla cornice a " + std::to_string(t.x1) + "," +
                                           std::to_string(t.y1));
@@ -1245,19 +1246,16 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
 // pressures at their nodes from the listing's table of the zone shown, and says whose they are.
 TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
     test::cartella_temporanea cartella;
-    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigazione.rete", cartella.percorso());
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete", cartella.percorso());
     ASSERT_GT(num_rami, 0);
     vai_attivazione(1024, 768, true);
-    // the listing's last table of each zone: P in bar at the irrigators' nodes
-    const std::map<int, std::set<std::string>> attese = {{1, {"4.016", "4.009", "4.053"}},
-                                                         {2, {"4.016", "4.009", "4.053"}}};
+    // the listing's table of each zone: node and P in bar of its irrigators
+    const std::map<int, std::map<std::int32_t, std::string>> attese = {
+        {1, {{6, "2.727"}, {7, "2.736"}, {5, "2.729"}}}, {2, {{11, "2.727"}, {12, "2.736"}, {10, "2.729"}}}};
     for (const int zona : {1, 2}) {
         zona_scelta = static_cast<std::uint16_t>(zona);
         const auto p = celle_pressioni_nodi();
-        const std::set<std::int32_t> nodi_zona = zona == 1 ? std::set<std::int32_t>{5, 6, 7} : std::set<std::int32_t>{10, 11, 12};
-        std::set<std::int32_t> letti;
-        for (const auto& [n, c] : p.celle) letti.insert(n);
-        EXPECT_EQ(letti, nodi_zona) << "zona " << zona;
+        EXPECT_EQ(p.celle, attese.at(zona)) << "zona " << zona;
         EXPECT_EQ(p.unita, "bar");
         tela.chiamate.clear();
         cambia_vista(14);
@@ -1266,7 +1264,9 @@ TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
         EXPECT_NE(titolo.find("P=pressione agli irrigatori[bar]"), std::string::npos) << titolo;
         EXPECT_NE(titolo.find("Zona=" + std::to_string(zona)), std::string::npos) << titolo;
         const auto scritti = numeri_neri(tela.chiamate);
-        EXPECT_EQ(std::set<std::string>(scritti.begin(), scritti.end()), attese.at(zona)) << "zona " << zona;
+        std::multiset<std::string> valori;
+        for (const auto& [n, v] : attese.at(zona)) valori.insert(v);
+        EXPECT_EQ(std::multiset<std::string>(scritti.begin(), scritti.end()), valori) << "zona " << zona;
     }
 }
 
