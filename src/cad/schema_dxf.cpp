@@ -40,6 +40,7 @@
 #include "results/dialogo_tabulato.h"
 #include "results/formattatori_report.h"
 #include "results/tabelle_rami.h"
+#include "results/tabelle_utenze.h"
 
 namespace idraven {
 
@@ -160,32 +161,87 @@ pressioni_tabulato celle_pressioni_nodi() {
     // a calculation refused or stopped leaves no figures of its own
     if (stop_calcolo != 0 || calcolo_senza_risultati != 0) return p;
     int voce = 0;
-    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i)
-        if (tabella_nel_tabulato(i) && indice_tabelle[i].titolo.str() == "nodi") voce = i;
-    if (voce == 0) return p;
-    const ttabella_tabulato& t = indice_tabelle[voce];
+    std::vector<int> irrigatori;
+    for (int i = 1; i <= std::min<int>(num_tabelle, max_tabelle); ++i) {
+        if (!tabella_nel_tabulato(i)) continue;
+        if (indice_tabelle[i].titolo.str() == "nodi") voce = i;
+        if (indice_tabelle[i].titolo.str() == tabella_irrigatori) irrigatori.push_back(i);
+    }
     // the cell c (0-based) of listing line k as the table's readers cut it, without blanks
-    auto cella = [&t](int k, int c) {
+    auto cella = [](const ttabella_tabulato& t, int k, int c) {
         const auto celle_riga = celle_riga_tabella(righe_visore[k].vista(), t.colonne);
         std::string s = static_cast<std::size_t>(c) < celle_riga.size() ? celle_riga[static_cast<std::size_t>(c)] : "";
         s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
     };
-    int colonna = -1;
-    for (int c = 0; c < 12 && t.colonne[c + 1] > 0 && colonna < 0; ++c)
-        if (cella(t.riga_colonne, c) == "QP") colonna = c;
-    if (colonna < 0) return p;
-    for (int k = t.prima_riga; k <= ultima_riga_tabella(voce); ++k) {
-        const std::string nodo = cella(k, 0);
-        if (nodo.empty() || nodo.size() > 6 ||
-            !std::all_of(nodo.begin(), nodo.end(), [](char x) { return x >= '0' && x <= '9'; }))
-            continue;
-        p.celle[std::stoi(nodo)] = cella(k, colonna);
+    // the columns headed `nome`, in order
+    auto colonne = [&](const ttabella_tabulato& t, std::string_view nome) {
+        std::vector<int> v;
+        for (int c = 0; c < 12 && t.colonne[c + 1] > 0; ++c)
+            if (cella(t, t.riga_colonne, c) == nome) v.push_back(c);
+        return v;
+    };
+    auto numero = [](const std::string& s) {
+        return !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), [](char x) { return x >= '0' && x <= '9'; });
+    };
+    if (voce == 0) {
+        // without a node table, the irrigators' pressures at their nodes, of the zone shown (the
+        // last table that has it), in the view's pressure unit where the table gives it
+        const int zona = zona_mostrata();
+        for (const int i : irrigatori) {
+            const ttabella_tabulato& t = indice_tabelle[i];
+            const auto nodo = colonne(t, "Nodo"), zone = colonne(t, "zona"), pressioni = colonne(t, "P");
+            if (nodo.empty() || pressioni.empty() || (zona > 0 && zone.empty())) continue;
+            int colonna = pressioni.front();
+            for (const int c : pressioni)
+                if (t.riga_unita > 0 && cella(t, t.riga_unita, c) == unita_pressione_schema()) colonna = c;
+            pressioni_tabulato q;
+            for (int k = t.prima_riga; k <= ultima_riga_tabella(i); ++k) {
+                const std::string n = cella(t, k, nodo.front());
+                if (!numero(n) || (zona > 0 && cella(t, k, zone.front()) != std::to_string(zona))) continue;
+                q.celle[std::stoi(n)] = cella(t, k, colonna);
+            }
+            if (q.celle.empty()) continue;
+            q.unita = t.riga_unita > 0 ? cella(t, t.riga_unita, colonna) : "";
+            if (q.unita.empty()) q.unita = unita_pressione_schema();
+            q.voce = voce_pressioni_irrigatori;
+            p = q;
+        }
+        return p;
     }
-    if (!p.celle.empty()) p.unita = t.riga_unita > 0 ? cella(t.riga_unita, colonna) : "";
+    const ttabella_tabulato& t = indice_tabelle[voce];
+    const auto qp = colonne(t, "QP");
+    if (qp.empty()) return p;
+    const int colonna = qp.front();
+    for (int k = t.prima_riga; k <= ultima_riga_tabella(voce); ++k) {
+        const std::string nodo = cella(t, k, 0);
+        if (!numero(nodo)) continue;
+        p.celle[std::stoi(nodo)] = cella(t, k, colonna);
+    }
+    if (!p.celle.empty()) p.unita = t.riga_unita > 0 ? cella(t, t.riga_unita, colonna) : "";
     if (p.unita.empty() && !p.celle.empty()) p.unita = unita_pressione_schema();
     return p;
+}
+
+std::string voce_omesse(figure_omesse genere, std::size_t n) {
+    const bool uno = n == 1;
+    std::string t;
+    switch (genere) {
+        case figure_omesse::etichette_rami:
+            t = "etichette omesse a " + std::to_string(n) + (uno ? " ramo" : " rami");
+            break;
+        case figure_omesse::numeri_nodi:
+            t = "numero omesso a " + std::to_string(n) + (uno ? " nodo" : " nodi");
+            break;
+        case figure_omesse::pressioni_nodi:
+            t = "pressione omessa a " + std::to_string(n) + (uno ? " nodo" : " nodi");
+            break;
+        case figure_omesse::quote_nodi:
+            t = "quota omessa a " + std::to_string(n) + (uno ? " nodo" : " nodi");
+            break;
+    }
+    return t + " senza posto libero accanto al proprio";
 }
 
 bool cella_nulla(std::string_view cella) {
@@ -531,12 +587,11 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
     if (con_portate)
         legenda.push_back(sanitaria ? "UC=unità di carico del ramo" : "Q=portata in " + unita_portate_schema());
     if (con_perdite) legenda.push_back("H=perdite in " + unita_perdita_rami());
-    if (con_pressioni) legenda.push_back(std::string(voce_pressioni_nodi) + " in " + pressioni.unita);
+    if (con_pressioni) legenda.push_back(std::string(pressioni.voce) + " in " + pressioni.unita);
     // which branches, so that their figures can be found in the listing
     if (!etichette_omesse.empty()) {
         const std::size_t n = etichette_omesse.size();
-        legenda.push_back("etichette omesse a " + std::to_string(n) + (n == 1 ? " ramo" : " rami") +
-                          " senza posto libero accanto al proprio:");
+        legenda.push_back(voce_omesse(figure_omesse::etichette_rami, n) + ":");
         std::string riga = n == 1 ? "ramo " : "rami ";
         for (std::size_t k = 0; k < n; ++k) {
             const std::string numero = std::to_string(etichette_omesse[k]) + (k + 1 < n ? "," : "");
@@ -549,8 +604,7 @@ void scrivi_schema_dxf(const std::filesystem::path& file, int modo) {
         legenda.push_back(riga);
     }
     if (pressioni_omesse > 0)
-        legenda.push_back("pressione omessa a " + std::to_string(pressioni_omesse) +
-                          (pressioni_omesse == 1 ? " nodo" : " nodi") + " senza posto libero accanto al proprio");
+        legenda.push_back(voce_omesse(figure_omesse::pressioni_nodi, static_cast<std::size_t>(pressioni_omesse)));
     if (senza_risultati && risultati_chiesti) legenda.emplace_back("calcolo non eseguito: nessun risultato");
     // the case or zone of the figures that depend on it (diameters and lengths do not)
     if (con_portate || con_perdite || con_pressioni) {

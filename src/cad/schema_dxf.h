@@ -3,6 +3,7 @@
 // of the result view.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -42,11 +43,22 @@ inline constexpr const char* voce_pressioni_nodi = "QP=pressione totale ai nodi"
 // them (without blanks), and the unit of that column: the node figures every drawing shows.
 // None when the listing holds no node table or the calculation was refused or stopped: a
 // drawing then shows no node pressure.
+// A network with irrigators and no node table gives the P column of the listing's table of
+// irrigators ("Pressioni e portate agli irrigatori") instead, for the irrigators' nodes of the
+// zone shown.
+inline constexpr const char* voce_pressioni_irrigatori = "P=pressione agli irrigatori";
 struct pressioni_tabulato {
     std::map<std::int32_t, std::string> celle;
     std::string unita;
+    // what the figures are, for the titles and legends
+    const char* voce = voce_pressioni_nodi;
 };
 pressioni_tabulato celle_pressioni_nodi();
+
+// The drawings' one line for figures of a kind left out for want of a free place beside their
+// own branch or node (n of them, n > 0).
+enum class figure_omesse { etichette_rami, numeri_nodi, pressioni_nodi, quote_nodi };
+std::string voce_omesse(figure_omesse genere, std::size_t n);
 
 // Whether a listing's cell or a label's value (after its "UC=") reads zero (or is no number):
 // a label without value is not written and a branch without flow gets no arrow.

@@ -118,7 +118,9 @@ void titolo(std::string_view t, int d) {
             file_progetto = std::filesystem::path(file_progetto).filename().string();
             if (sporge()) file_progetto.clear();
         }
-        scrivi_data_ora_vista(t, d);
+        // no label is laid over the title's words
+        const auto r = registrato(d, [&] { scrivi_data_ora_vista(t, d); });
+        riquadri_fissi_vista().insert(riquadri_fissi_vista().end(), r.testi.begin(), r.testi.end());
     });
 }
 
@@ -186,8 +188,10 @@ etichette_scritte ultime_etichette;
 // each node's value beside its node, none written over another or over a branch. The layout
 // is made twice: first regardless of arrowheads and the frame, then each label keeps that
 // place where it covers no arrowhead, stays inside the frame and keeps a gap from the other
-// labels, else takes the first such place nearby, else keeps the first one (a figure is never
-// left out for an arrowhead's sake).
+// labels, else takes the first such place nearby, else keeps the first one where that is
+// inside the frame and clear of the labels laid before it (over an arrowhead at worst). A label
+// with no such place is left out, and a line at the foot of the view, inside the frame, says
+// how many of each kind were.
 void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     dispositivo_grafico& tela = tela_dispositivo(d);
     const double f = fattore_dispositivo(d);
@@ -215,10 +219,20 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 
     const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
                                       static_cast<double>(tela.altezza())};
+    const riquadro_etichetta cornice = interno_cornice_vista().value_or(finestra);
     etichette_scritte conto;
+    // the final layout's obstacles outlive it: the foot's lines are laid clear of them
+    posa_etichette prima_posa;
+    std::optional<posa_etichette> posa_finale;
+    int numeri_omessi = 0, rami_omessi = 0, valori_omessi = 0;
     auto disponi = [&](bool finale) {
-        posa_etichette posa;
-        for (const auto& r : riquadri_fissi_vista()) posa.occupa(r);
+        posa_etichette& posa = finale ? posa_finale.emplace() : prima_posa;
+        // what a label kept at its first place must stay clear of (not the arrowheads)
+        posa_etichette scritte_posate;
+        for (const auto& r : riquadri_fissi_vista()) {
+            posa.occupa(r);
+            scritte_posate.occupa(r);
+        }
         std::size_t k = 0;
         if (finale) {
             for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
@@ -229,7 +243,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         // trova(vicino, w, h): the place beside its branch or node (only right beside the node
         // when vicino)
         auto posa_testo = [&](int punti, colore c, const std::string& t, int etichette_scritte::*genere,
-                              auto&& trova) -> std::optional<riquadro_etichetta> {
+                              int& omesse, auto&& trova) -> std::optional<riquadro_etichetta> {
             tela.carattere(carattere_nodi, punti, false, false, c);
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
             if (!finale) {
@@ -241,13 +255,17 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             if (primo) posa.libera(con_stacco(*primo));
             if (primo && posa.libero(*primo))
                 posto = primo;
-            else if (!(posto = trova(posa, true, w, h))) {
+            else if (!(posto = trova(posa, true, w, h)) && primo && scritte_posate.libero(*primo)) {
                 posto = primo;
-                if (posto) ++conto.ripiegate;
+                ++conto.ripiegate;
             }
-            if (!posto) return std::nullopt;
+            if (!posto) {
+                ++omesse;
+                return std::nullopt;
+            }
             ++(conto.*genere);
             posa.occupa(con_stacco(*posto));
+            scritte_posate.occupa(con_stacco(*posto));
             scritte.push_back({posto->x1, posto->y1, punti, c, t});
             return posto;
         };
@@ -263,7 +281,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             // beside the node), with no square where it stands empty
             const double px = sul_dispositivo(x - w1 * cifre, f), py = sul_dispositivo(y - h1 / 2, f);
             const auto posto =
-                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri,
+                posa_testo(ingresso ? 14 : 12, ingresso ? colori::rosso : colori::blu, numero, &etichette_scritte::numeri, numeri_omessi,
                            [&](posa_etichette& p, bool vicino, double w, double h) {
                                return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                                      {{px, py, px + w, py + h}}, 0, vicino ? 0 : 3);
@@ -273,12 +291,14 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
 
         // no value crosses the window's edges, nor, where it can move, the frame (a node's
         // number stays at its node)
-        const riquadro_etichetta dentro = finale ? interno_cornice_vista().value_or(finestra) : finestra;
+        const riquadro_etichetta dentro = finale ? cornice : finestra;
         constexpr double fuori = 1e9;
         for (const riquadro_etichetta& r :
              {riquadro_etichetta{-fuori, -fuori, fuori, dentro.y1}, {-fuori, dentro.y2, fuori, fuori},
-              {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}})
+              {-fuori, -fuori, dentro.x1, fuori}, {dentro.x2, -fuori, fuori, fuori}}) {
             posa.occupa(r);
+            scritte_posate.occupa(r);
+        }
 
         if (con_rami) {
             salva_nodi_rami();
@@ -297,7 +317,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
                 if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, [&](posa_etichette& p, bool, double w, double h) {
+                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_y(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_x(r.nodo_fin), f),
@@ -315,7 +335,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (valore.empty()) continue;
                 const std::int32_t x = nodo_x(n), y = nodo_y(n);
                 const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
-                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, [&](posa_etichette& p, bool, double w, double h) {
+                posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
                                           {{px, py, px + w, py + h}});
                 });
@@ -329,10 +349,57 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     ultime_etichette.valori += conto.valori;
     ultime_etichette.ripiegate += conto.ripiegate;
 
+    std::vector<std::string> piedi;
+    if (numeri_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi)));
+    if (rami_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi)));
+    if (valori_omessi > 0)
+        piedi.push_back(voce_omesse(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
+                                    static_cast<std::size_t>(valori_omessi)));
+    // each of them where nothing is drawn: inside the frame at the first free place from its
+    // lower left corner up, else in the window below the frame, else after the title
+    std::vector<riquadro_etichetta> posti_piede;
+    if (!piedi.empty() && posa_finale) {
+        posa_etichette& posa = *posa_finale;
+        if (!con_rami)
+            for (std::int32_t i = 1; i <= num_rami; ++i) {
+                const tramo& r = rami[i];
+                if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
+                posa.linea(sul_dispositivo(nodo_x(r.nodo_iniz), f), sul_dispositivo(nodo_y(r.nodo_iniz), f),
+                           sul_dispositivo(nodo_x(r.nodo_fin), f), sul_dispositivo(nodo_y(r.nodo_fin), f),
+                           classe_spessore_ramo(i));
+            }
+        for (std::int32_t n = 1; n <= num_nodi; ++n) {
+            const double x = sul_dispositivo(nodo_x(n), f), y = sul_dispositivo(nodo_y(n), f);
+            posa.occupa({x - 3, y - 3, x + 3, y + 3});
+        }
+        double sotto = cornice.y2 + 2;
+        for (const std::string& t : piedi) {
+            tela.carattere(carattere_nodi, 10, false, false, colori::rosso);
+            const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+            std::optional<riquadro_etichetta> posto;
+            for (double y = cornice.y2 - h - 2; !posto && y >= cornice.y1; y -= 4)
+                for (double x = cornice.x1 + 2; !posto && x + w <= cornice.x2; x += 8)
+                    posto = posa.se_libero({x, y, x + w, y + h});
+            if (!posto && sotto + h <= finestra.y2) {
+                posto = riquadro_etichetta{cornice.x1 + 2, sotto, cornice.x1 + 2 + w, sotto + h};
+                sotto += h;
+            }
+            if (!posto) {
+                double x = cornice.x1 + 2, y = cornice.y1;
+                for (const auto& r : riquadri_fissi_vista())
+                    if (r.y1 < cornice.y1 + 2 * h) x = std::max(x, r.x2 + w1), y = r.y1;
+                posto = riquadro_etichetta{x, y, x + w, y + h};
+            }
+            posti_piede.push_back(*posto);
+        }
+    }
     senza_zoom_vista(d, [&] {
         for (const auto& t : scritte)
             scrivi_testo_dispositivo(static_cast<std::int32_t>(t.x), static_cast<std::int32_t>(t.y), t.punti, t.c,
                                      t.testo, d);
+        for (std::size_t r = 0; r < posti_piede.size(); ++r)
+            scrivi_testo_dispositivo(static_cast<std::int32_t>(posti_piede[r].x1), static_cast<std::int32_t>(posti_piede[r].y1),
+                                     10, colori::rosso, piedi[r], d);
     });
 }
 
@@ -348,11 +415,14 @@ std::string titolo_portate() {
 }
 
 // The pressure view's title: the listing's QP column with its unit and, of two fire cases,
-// the case; where the listing has none, that this calculation gives none.
+// the case (the irrigators' pressures with their zone); where the listing has none, that this
+// calculation gives none.
 std::string titolo_pressioni() {
     const pressioni_tabulato p = celle_pressioni_nodi();
     if (p.celle.empty()) return " questo calcolo non dà pressioni ai nodi";
-    std::string t = " " + std::string(voce_pressioni_nodi) + "[" + p.unita + "]";
+    std::string t = " " + std::string(p.voce) + "[" + p.unita + "]";
+    // the irrigators' figures are those of the zone shown
+    if (p.voce == voce_pressioni_irrigatori) return con_caso_o_zona(t);
     if (const std::string c = voce_caso_mostrato(); !c.empty()) t += "  " + c;
     return t;
 }

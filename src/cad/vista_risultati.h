@@ -38,8 +38,8 @@ colore colore_ramo(std::int32_t i);
 void disegna_numeri_nodi(int dispositivo);
 void disegna_valori_nodi(int dispositivo);
 // The labels the last drawing of the view's labels wrote: node numbers, branch labels, node
-// values, and those of them kept over an arrowhead, the frame or beside another label for
-// want of another place (since the view's redraw began).
+// values, and those of them kept at their first place over an arrowhead for want of another
+// (since the view's redraw began).
 struct etichette_scritte {
     int numeri = 0, rami = 0, valori = 0, ripiegate = 0;
 };

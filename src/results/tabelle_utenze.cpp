@@ -202,7 +202,7 @@ void report_irrigatori() {
     imposta_colonne_campi(campi_irrigatori());
     tipo_elenco_archivio = 5;
     const bool registrata = tabulato_secondario != 0;
-    scrivi_tabella_ordinata("videoirrigatori", righe_utenze(), riga_irrigatori,
+    scrivi_tabella_ordinata(tabella_irrigatori, righe_utenze(), riga_irrigatori,
                             intestazione_irrigatori_utenze);
     correggi_voce_tabella(registrata);
 }

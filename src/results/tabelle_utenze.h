@@ -19,7 +19,8 @@ void report_idranti();
 void azzera_passi_idranti();
 void registra_passo_idranti(int passo);
 void segnala_passi_idranti();
-// Results at the irrigators ("videoirrigatori").
+// Results at the irrigators, filed in the listing's index under tabella_irrigatori.
+inline constexpr const char* tabella_irrigatori = "videoirrigatori";
 void report_irrigatori();
 // Results at the generic users with a terminal code ("utenzegen").
 void report_utenze_generiche();

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -50,6 +52,7 @@ inline std::map<int, std::string> colonna_rami_tabulato(std::initializer_list<st
 struct colonna_qp {
     std::map<int, std::string> celle;
     std::string unita;
+    bool irrigatori = false;  // the irrigators' table's, not the node table's
 };
 inline colonna_qp qp_dal_testo() {
     colonna_qp r;
@@ -78,6 +81,64 @@ inline colonna_qp qp_dal_testo() {
         r.celle[std::stoi(riga.substr(a, b - a))] = parola_fino_a(riga, fine);
     }
     return r;
+}
+
+// The P column of the listing's last "Pressioni e portate agli irrigatori" table holding rows
+// of `zona` (any row with zona 0), read from its text alone: each right-aligned cell of those
+// rows ending where a heading "P" ends, by the node in its "Nodo" column; of the "P" whose unit
+// is `unita`, else of the first. Empty without such a table.
+inline colonna_qp irrigatori_dal_testo(int zona, const std::string& unita) {
+    colonna_qp r;
+    auto senza_segno = [](std::string s) { return s.starts_with("%") ? s.substr(1) : s; };
+    // where each blank-delimited word of s ends, with the word
+    auto parole = [](const std::string& s) {
+        std::vector<std::pair<std::size_t, std::string>> v;
+        for (std::size_t a = s.find_first_not_of(' '); a != std::string::npos; a = s.find_first_not_of(' ', a)) {
+            const std::size_t b = std::min(s.find(' ', a), s.size());
+            v.push_back({b, s.substr(a, b - a)});
+            a = b;
+        }
+        return v;
+    };
+    auto fino_a = [&](const std::string& s, std::size_t fine) {
+        for (const auto& [f, w] : parole(s))
+            if (f == fine) return w;
+        return std::string();
+    };
+    for (int k = 1; k + 2 <= num_righe_visore; ++k) {
+        if (righe_visore[k].str() != "%Pressioni e portate agli irrigatori") continue;
+        const std::string colonne = senza_segno(righe_visore[k + 1].str());
+        const std::string unita_colonne = senza_segno(righe_visore[k + 2].str());
+        std::size_t nodo = 0, fine_zona = 0, p = 0;
+        std::vector<std::size_t> pressioni;
+        for (const auto& [f, w] : parole(colonne)) {
+            if (w == "Nodo") nodo = f;
+            if (w == "zona") fine_zona = f;
+            if (w == "P") pressioni.push_back(f);
+        }
+        for (const std::size_t f : pressioni)
+            if (p == 0 || (fino_a(unita_colonne, f) == unita && fino_a(unita_colonne, p) != unita)) p = f;
+        if (nodo == 0 || p == 0 || (zona > 0 && fine_zona == 0)) continue;
+        colonna_qp t;
+        t.unita = fino_a(unita_colonne, p);
+        t.irrigatori = true;
+        for (int j = k + 3; j <= num_righe_visore; ++j) {
+            const std::string riga = righe_visore[j].str();
+            const std::size_t a = riga.find_first_not_of(' ');
+            if (a == std::string::npos || !std::isdigit(static_cast<unsigned char>(riga[a]))) break;
+            if (zona > 0 && fino_a(riga, fine_zona) != std::to_string(zona)) continue;
+            t.celle[std::stoi(fino_a(riga, nodo))] = fino_a(riga, p);
+        }
+        if (!t.celle.empty()) r = t;
+    }
+    return r;
+}
+
+// The pressures the drawings give at the nodes: the node table's QP column, else the
+// irrigators' of `zona`.
+inline colonna_qp pressioni_ai_nodi_dal_testo(int zona, const std::string& unita) {
+    auto qp = qp_dal_testo();
+    return qp.celle.empty() ? irrigatori_dal_testo(zona, unita) : qp;
 }
 
 }  // namespace idraven::test

@@ -37,6 +37,7 @@
 #include "components/canali.h"
 #include "components/tubazioni.h"
 #include "input/disegno.h"
+#include "input/primitive_disegno.h"
 #include "input/vista.h"
 #include "results/dialogo_tabulato.h"
 #include "results/schermate.h"
@@ -1151,7 +1152,8 @@ std::vector<std::string> pressioni_disegnate(const std::vector<std::string>& tes
 // loss, flow (without sign), load units and length are the cells of the listing's branch
 // table (fire branches with fittings count them, Hazen-Williams over L + Leq, in the drawing
 // as in the listing); a duct's name is written once; every node pressure is a QP cell of the
-// listing's node table, and none is drawn where the listing has no such table.
+// listing's node table (without one, a P cell of the irrigators' table of the zone shown), and
+// none is drawn where the listing has neither.
 TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
@@ -1166,7 +1168,7 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
             {"Q=", test::colonna_rami_tabulato({"Q", "Qt"})},
             {"UC=", test::colonna_rami_tabulato({"UC"})},
             {"L=", test::colonna_rami_tabulato({"L"})}};
-        const auto qp = test::qp_dal_testo();
+        const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
         file_progetto = copia.string();
         const auto dxf = copia.parent_path() / (copia.stem().string() + ".DXF");
         for (const int modo : {0, 1, 2}) {
@@ -1197,8 +1199,8 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                                       cella->second);
                 ++confrontati;
             }
-            // every node pressure drawn is a QP cell of the listing's node table, with its unit,
-            // each cell drawn at most once; none, and no legend for them, without that table
+            // every node pressure drawn is a cell of the listing's pressures, with its unit, each
+            // cell drawn at most once; none, and no legend for them, without such a table
             std::multiset<std::string> celle;
             for (const auto& [nodo, cella] : qp.celle) celle.insert(cella + " " + qp.unita);
             for (const std::string& r : pressioni_disegnate(righe)) {
@@ -1206,21 +1208,24 @@ TEST_F(SchemaDxf, CifreDisegnateComeNelTabulatoInOgniEsempio) {
                 const auto c = celle.find(r);
                 if (c == celle.end()) {
                     ++pressioni_diverse;
-                    difetti.push_back(dove + "pressione " + r + (qp.celle.empty() ? ", nessuna tabella dei nodi nel tabulato"
-                                                                            : ", nessuna cella QP uguale"));
+                    difetti.push_back(dove + "pressione " + r + (qp.celle.empty() ? ", nessuna tabella delle pressioni nel tabulato"
+                                                                            : ", nessuna cella uguale nel tabulato"));
                 } else {
                     celle.erase(c);
                 }
             }
             // the legend gives the unit of the listing's QP column (absolute for a gas at medium
             // pressure)
+            // pressure); the irrigators' table's figures are named as theirs
+            const std::string voce = qp.irrigatori ? voce_pressioni_irrigatori : voce_pressioni_nodi;
             for (const std::string& r : righe)
-                if (r.starts_with(std::string(voce_pressioni_nodi) + " in ")) {
-                    if (qp.celle.empty())
-                        difetti.push_back(dove + "legenda QP senza tabella dei nodi nel tabulato");
-                    else if (r != std::string(voce_pressioni_nodi) + " in " + qp.unita)
-                        difetti.push_back(dove + r + ", unit\xE0 del tabulato " + qp.unita);
-                }
+                for (const std::string v : {voce_pressioni_nodi, voce_pressioni_irrigatori})
+                    if (r.starts_with(v + " in ")) {
+                        if (qp.celle.empty())
+                            difetti.push_back(dove + "legenda " + r + " senza tabella delle pressioni nel tabulato");
+                        else if (r != voce + " in " + qp.unita)
+                            difetti.push_back(dove + r + ", nel tabulato " + voce + " in " + qp.unita);
+                    }
             // with the pressures chosen, every cell is drawn, or the legend says how many are not
             const bool altro_caso = std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
                 return r.ends_with("solo nel caso meno favoriti");
@@ -1362,7 +1367,7 @@ std::vector<std::string> etichette_accanto_ad_altri(const std::vector<entita>& e
                     trovato = true;
                 }
     if (!trovato) return difetti;
-    const auto qp = test::qp_dal_testo();
+    const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
     for (const auto& [testo, r] : pressioni) {
         double piu_vicino = 1e300;
         std::string suo;

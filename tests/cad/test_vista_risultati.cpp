@@ -1110,9 +1110,10 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (etichetta_ramo(i).str() == testo) return true;
                 return false;
             };
+            // a value, or a coloured text that is no node number (the lines of labels left out)
             for (const auto& [t, nera] : etichette)
                 for (const auto& l : tratti) {
-                    if (!nera || !valore(t.testo)) break;
+                    if (nera ? !valore(t.testo) : t.testo.find_first_not_of("0123456789") == std::string::npos) break;
                     if (!di_un_ramo(l)) continue;
                     const double m = l.spessore / 2.0;
                     if (test::linea_nel_riquadro(l.x1, l.y1, l.x2, l.y2,
@@ -1132,23 +1133,64 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     if (p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
                         difetti.push_back(dove + "\"" + p.testo + "\" e \"" + q.testo + "\"");
                 }
-            // every node number and label the view lays is written, once (none is left out for an
-            // arrowhead)
-            const auto& posate = etichette_ultima_vista();
+            // every node's number and every value the listing gives for the view is written once, or
+            // left out and said so; no two of them touch (they would read as one figure) and none
+            // crosses the frame
+            int numeri_omessi = 0, valori_omessi = 0, fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;
+            bool rossa = false, cornice = false;
+            for (const auto& c : tela.chiamate) {
+                if (c.starts_with("penna ")) rossa = c.starts_with("penna #FF0000 4");
+                if (!cornice && rossa && std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4)
+                    cornice = true;
+                int n = 0;
+                if (std::sscanf(c.c_str(), "testo %*d,%*d numero omesso a %d nod", &n) == 1) numeri_omessi += n;
+                if (std::sscanf(c.c_str(), "testo %*d,%*d etichette omesse a %d ram", &n) == 1 ||
+                    std::sscanf(c.c_str(), "testo %*d,%*d pressione omessa a %d nod", &n) == 1)
+                    valori_omessi += n;
+            }
+            int valori_attesi = 0;
+            if (codice == 14) {
+                for (const auto& [n, cella] :
+                     test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+                    valori_attesi += n >= 1 && n <= num_nodi && !cella_nulla(cella);
+            } else {
+                for (std::int32_t i = 1; i <= num_rami; ++i) {
+                    const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
+                    valori_attesi += a >= 1 && a <= num_nodi && b >= 1 && b <= num_nodi && !etichetta_ramo(i).vuoto();
+                }
+            }
             std::map<std::string, int> numeri;
+            std::vector<scatola> figure;
             int valori = 0;
             for (const auto& [t, nera] : etichette) {
-                if (!nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos)
-                    ++numeri[t.testo];
-                if (nera && valore(t.testo)) ++valori;
+                const bool numero =
+                    !nera && !t.testo.empty() && t.testo.find_first_not_of("0123456789") == std::string::npos;
+                const bool di_valore = nera && valore(t.testo);
+                if (numero) ++numeri[t.testo];
+                if (di_valore) ++valori;
+                if (numero || di_valore) {
+                    if (cornice && !(t.x1 >= fx1 + 2 && t.y1 >= fy1 + 2 && t.x2 <= fx2 - 2 && t.y2 <= fy2 - 2))
+                        difetti.push_back(dove + "\"" + t.testo + "\" sulla cornice a " + std::to_string(t.x1) + "," +
+                                          std::to_string(t.y1));
+                }
+                if (numero || di_valore) figure.push_back(t);
             }
-            if (static_cast<int>(numeri.size()) != posate.numeri ||
+            if (static_cast<int>(numeri.size()) + numeri_omessi != num_nodi ||
                 std::any_of(numeri.begin(), numeri.end(), [](const auto& n) { return n.second != 1; }))
-                difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo su " +
-                                  std::to_string(posate.numeri));
-            if (valori != posate.rami + posate.valori)
-                difetti.push_back(dove + std::to_string(valori) + " valori su " +
-                                  std::to_string(posate.rami + posate.valori));
+                difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo scritti e " +
+                                  std::to_string(numeri_omessi) + " detti omessi su " + std::to_string(num_nodi));
+            if (valori + valori_omessi != valori_attesi)
+                difetti.push_back(dove + std::to_string(valori) + " valori scritti e " + std::to_string(valori_omessi) +
+                                  " detti omessi su " + std::to_string(valori_attesi));
+            // less than 3 pixels apart two texts read as one
+            for (std::size_t a = 0; a < figure.size(); ++a)
+                for (std::size_t b = a + 1; b < figure.size(); ++b) {
+                    const auto& p = figure[a];
+                    const auto& q = figure[b];
+                    if (p.x1 < q.x2 + 3 && q.x1 < p.x2 + 3 && p.y1 < q.y2 + 3 && q.y1 < p.y2 + 3)
+                        difetti.push_back(dove + "\"" + p.testo + "\" accosto a \"" + q.testo + "\"");
+                }
+            const auto& posate = etichette_ultima_vista();
             // a node number's or value's background hides an arrowhead (its sides 3 pixels wide)
             // only where the label has no other place: every flow drawn keeps its direction
             const auto punte = punte_di_freccia(tela.chiamate);
@@ -1198,6 +1240,34 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
             v.push_back(testo);
     }
     return v;
+}
+
+// A network with irrigators has no node table: the pressure view shows the irrigators'
+// pressures at their nodes from the listing's table of the zone shown, and says whose they are.
+TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "irrigatori_semplice.rete", cartella.percorso());
+    ASSERT_GT(num_rami, 0);
+    vai_attivazione(1024, 768, true);
+    // the listing's table of each zone: node and P in bar of its irrigators
+    const std::map<int, std::map<std::int32_t, std::string>> attese = {
+        {1, {{6, "2.727"}, {7, "2.736"}, {5, "2.729"}}}, {2, {{11, "2.727"}, {12, "2.736"}, {10, "2.729"}}}};
+    for (const int zona : {1, 2}) {
+        zona_scelta = static_cast<std::uint16_t>(zona);
+        const auto p = celle_pressioni_nodi();
+        EXPECT_EQ(p.celle, attese.at(zona)) << "zona " << zona;
+        EXPECT_EQ(p.unita, "bar");
+        tela.chiamate.clear();
+        cambia_vista(14);
+        ASSERT_EQ(vista_corrente, 14);
+        const std::string titolo = titolo_registrato(tela.chiamate);
+        EXPECT_NE(titolo.find("P=pressione agli irrigatori[bar]"), std::string::npos) << titolo;
+        EXPECT_NE(titolo.find("Zona=" + std::to_string(zona)), std::string::npos) << titolo;
+        const auto scritti = numeri_neri(tela.chiamate);
+        std::multiset<std::string> valori;
+        for (const auto& [n, v] : attese.at(zona)) valori.insert(v);
+        EXPECT_EQ(std::multiset<std::string>(scritti.begin(), scritti.end()), valori) << "zona " << zona;
+    }
 }
 
 // At 1024 x 768, with the project in a folder whose path alone would fill the title line: the
@@ -1270,8 +1340,9 @@ std::map<int, std::string> portate_per_zona_o_caso(const std::string& colonna) {
 // the flow shown reads other than zero in the listing (an idle branch has no direction),
 // pointing along its sign; the flow labels are those cells, of the same zone or case; the title
 // names the zone or the case. In the pressure view each value written is a QP cell of the
-// listing's node table (none where it reads zero), the title gives that column's unit, and where
-// the listing has no node table the title says so and no value is written.
+// listing's node table (none where it reads zero), the title gives that column's unit; without a
+// node table, a P cell of the irrigators' table of the zone shown, the title naming them and the
+// zone; where the listing has neither the title says so and no value is written.
 TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
     test::cartella_temporanea cartella;
     const auto esempi = test::esempi_spediti();
@@ -1372,8 +1443,12 @@ TEST_F(VistaComandi, FrecceEPressioniComeNelTabulatoInOgniEsempio) {
         cambia_vista(14);
         if (vista_corrente != 14) continue;
         const std::string dove = nome + " vista 14: ";
-        const auto qp = test::qp_dal_testo();
+        const auto qp = test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema());
         const std::string titolo = titolo_registrato(tela.chiamate);
+        if (qp.irrigatori && (titolo.find("P=pressione agli irrigatori[" + qp.unita + "]") == std::string::npos ||
+                              (zona_mostrata() > 0 &&
+                               titolo.find("Zona=" + std::to_string(zona_mostrata())) == std::string::npos)))
+            difetti.push_back(dove + "titolo \"" + titolo + "\" senza pressioni agli irrigatori della zona mostrata");
         if (qp.celle.empty() && titolo != " questo calcolo non d\xC3\xA0 pressioni ai nodi")
             difetti.push_back(dove + "titolo \"" + titolo + "\" senza tabella dei nodi nel tabulato");
         if (!qp.celle.empty() && titolo.find("[" + qp.unita + "]") == std::string::npos)
