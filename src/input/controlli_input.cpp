@@ -243,7 +243,7 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
             return true;
         }
-        if (nomina) segnala_errore_testo(n, testo_linea(n) + "numero non valido: " + t);
+        if (nomina) segnala_errore_testo(n, testo_linea(n) + numero_non_valido(t) + ": " + t);
         return false;
     }
     std::string errore;
@@ -371,6 +371,12 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
     if (n != 0) testi_errore[n] = 1;
     registra_errore(messaggio);
     scrivi_riga_rossa("[" + str_intero(n, 3) + "] " + std::string(messaggio));
+}
+
+std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
+                           std::string_view motivo_breve) {
+    const std::string testa = testo_linea(n) + std::string(cosa) + " ignorato: ";
+    return voce_report(testa + std::string(motivo), spazi_singoli(testa) + std::string(motivo_breve));
 }
 
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }

@@ -15,6 +15,7 @@
 #include "components/parametri_scelta.h"
 #include "components/radiatori.h"
 #include "input/comandi_testo.h"
+#include "input/linguaggio_comandi.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -275,12 +276,23 @@ TEST(ComposizioneElemento, CampiDopoLaComposizione) {
     EXPECT_EQ(e.campi, (campi_elemento{"a", "b", "c", "d"}));
 }
 
+// The click goes through the states the command's reader takes, and only those: a generic
+// user never gets a hydrant's mark, which its command would drop.
 TEST(ComposizioneElemento, CicloDelloStato) {
-    const std::pair<const char*, const char*> casi[] = {
-        {"SI", "NO"}, {"si", "NO"}, {"NO", "+FAV"}, {"+fav", "-FAV"}, {"-FAV", "SI"},
-        {"", "SI"},   {"+", "SI"},  {"-", "SI"},    {"forse", "SI"},
+    const struct {
+        std::uint16_t tipo;
+        const char* da;
+        const char* a;
+    } casi[] = {
+        {6, "SI", "NO"}, {6, "NO", "-FAV"}, {6, "-fav", "+FAV"}, {6, "+FAV", "SI"}, {7, "si", "NO"},
+        {9, "NO", "-FAV"}, {6, "", "SI"},  {6, "+", "SI"},      {6, "forse", "SI"}, {3, "SI", "NO"},
+        {3, "NO", "SI"}, {8, "SI", "NO"},   {3, "+FAV", "SI"},
     };
-    for (const auto& [da, a] : casi) EXPECT_EQ(stato_successivo(da), a) << da;
+    for (const auto& c : casi) {
+        const stringa dopo = stato_successivo(c.tipo, c.da);
+        EXPECT_EQ(dopo, c.a) << c.tipo << " " << c.da;
+        EXPECT_TRUE(stato_ammesso(*riga_del_codice(c.tipo), dopo.str())) << c.tipo << " " << c.da;
+    }
 }
 
 TEST_F(DatiElemento, PrecompilazioneDaiCampiDelComando) {
@@ -341,7 +353,7 @@ TEST_F(DatiElemento, SceltaDallArchivioDellaRiga) {
     campi("2", "", "NO");
     c = inizia_dati_elemento(6);
     EXPECT_TRUE(esamina_riga_elemento(6, 3, c));
-    EXPECT_EQ(c[2], "+FAV");
+    EXPECT_EQ(c[2], "-FAV");
     EXPECT_EQ(ui.registro.size(), scelte);
 
     // each archive row its own list: generic users, hydrants, irrigators, diffusers

@@ -83,7 +83,7 @@ TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
     const auto righe = calcola(con_testo("ingressipiu.rete", "-450,-700,HIMP=30"));
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{
-                  "@[ 32] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione",
+                  "@[ 32] linea 11 HIMP= ignorato: rete senza pressione di alimentazione",
                   "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
     EXPECT_EQ(conta_che_iniziano(righe, "@nessun percorso"), 0);
     EXPECT_EQ(conta_che_iniziano(righe, "percorsi totali trovati="), 1);
