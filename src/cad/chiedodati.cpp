@@ -19,6 +19,7 @@
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
 #include "input/linguaggio_comandi.h"
+#include "input/utenze_testo.h"
 
 namespace idraven {
 
@@ -243,17 +244,21 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
 stringa stato_successivo(std::uint16_t tipo, std::string_view stato) {
     const riga_linguaggio* comando = riga_del_codice(tipo);
     if (comando == nullptr) return "SI";
-    // the row's states from its last (SI) back to its first; a one-sign spelling ("+") is the
-    // same state as its word
+    // the row's states in words, from its last (SI) back to its first; a sign alone ("+") stands
+    // where the interpreter reads it, at its word
     std::vector<std::string_view> giro;
     for (std::string_view resto = comando->stati; !resto.empty();) {
         const std::size_t spazio = resto.find(' ');
         if (const std::string_view s = resto.substr(0, spazio); s.size() > 1) giro.push_back(s);
         resto = spazio == std::string_view::npos ? std::string_view() : resto.substr(spazio + 1);
     }
+    if (giro.empty()) return "SI";
     std::reverse(giro.begin(), giro.end());
-    const std::string m = togli_spazi_esterni(maiuscolo(stringa(stato)).str());
-    const auto attuale = std::find(giro.begin(), giro.end(), m);
+    const std::string m = stato_del_comando(tipo, stato);
+    const auto letto = [](std::string_view s) { return stato_da_testo("," + std::string(s)); };
+    const auto attuale = m.empty() ? giro.end() : std::find_if(giro.begin(), giro.end(), [&](std::string_view s) {
+        return letto(s) == letto(m);
+    });
     if (attuale == giro.end() || std::next(attuale) == giro.end()) return stringa(std::string(giro.front()));
     return stringa(std::string(*std::next(attuale)));
 }

@@ -350,13 +350,21 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
                 {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
-    const char* dove = riga.tipi == letto_in::scarichi         ? "solo in scarichi e fognature"
-                       : riga.tipi == letto_in::non_scarichi   ? "non in scarichi e fognature"
-                       : riga.tipi == letto_in::aria_compressa ? "solo in aria compressa"
-                                                               : "solo in aeraulica";
-    segnala_errore_testo(
-        n, testo_ignorato(n, riga.chiave,
-                          (d != std::end(dati) ? std::string(d->dato) : std::string("comando")) + " " + dove, dove));
+    // the kinds that read it, in full and in fewer words where the line would be too wide
+    const auto dove = [&](bool breve) -> std::string {
+        switch (riga.tipi) {
+            case letto_in::scarichi:
+                return breve ? "solo negli scarichi" : "solo in scarichi e fognature";
+            case letto_in::non_scarichi:
+                return breve ? "non negli scarichi" : "non in scarichi e fognature";
+            case letto_in::aria_compressa:
+                return "solo in aria compressa";
+            default:
+                return "solo in aeraulica";
+        }
+    };
+    const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
+    segnala_errore_testo(n, testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true)));
     return false;
 }
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,

@@ -375,8 +375,15 @@ bool numero_ammesso(const campo_comando& campo, std::string_view valore, double 
 }  // namespace
 
 std::string numero_non_valido(std::string_view valore) {
-    return valore.find(',') == std::string_view::npos ? "numero non valido"
-                                                       : "numero non valido (usare il punto decimale)";
+    // one comma that, as a point, makes the value a number: a decimal comma
+    const std::size_t virgola = valore.find(',');
+    if (virgola != std::string_view::npos && valore.find(',', virgola + 1) == std::string_view::npos) {
+        std::string col_punto(valore);
+        col_punto[virgola] = '.';
+        if (leggi_campo(col_punto, senza_parametri).genere == genere_campo::numero)
+            return "numero non valido (usare il punto decimale)";
+    }
+    return "numero non valido";
 }
 
 const std::array<const char*, 18> parole_utenze = parole_dal_codice<18>(1);

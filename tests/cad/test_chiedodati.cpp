@@ -3,6 +3,7 @@
 // through the dialog's entry point with a scripted user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,23 +277,31 @@ TEST(ComposizioneElemento, CampiDopoLaComposizione) {
     EXPECT_EQ(e.campi, (campi_elemento{"a", "b", "c", "d"}));
 }
 
-// The click goes through the states the command's reader takes, and only those: a generic
-// user never gets a hydrant's mark, which its command would drop.
+// The click goes through the states the command's reader takes, a sign alone moving as its
+// word does; a command that takes no state gives SI and nothing else.
 TEST(ComposizioneElemento, CicloDelloStato) {
-    const struct {
-        std::uint16_t tipo;
-        const char* da;
-        const char* a;
-    } casi[] = {
-        {6, "SI", "NO"}, {6, "NO", "-FAV"}, {6, "-fav", "+FAV"}, {6, "+FAV", "SI"}, {7, "si", "NO"},
-        {9, "NO", "-FAV"}, {6, "", "SI"},  {6, "+", "SI"},      {6, "forse", "SI"}, {3, "SI", "NO"},
-        {3, "NO", "SI"}, {8, "SI", "NO"},   {3, "+FAV", "SI"},
-    };
-    for (const auto& c : casi) {
-        const stringa dopo = stato_successivo(c.tipo, c.da);
-        EXPECT_EQ(dopo, c.a) << c.tipo << " " << c.da;
-        EXPECT_TRUE(stato_ammesso(*riga_del_codice(c.tipo), dopo.str())) << c.tipo << " " << c.da;
+    std::vector<std::uint16_t> con_stato;
+    for (std::uint16_t tipo = 1; tipo <= 200; ++tipo) {
+        const forma_elemento& f = forma_elemento_tipo(tipo);
+        if (std::any_of(f.riga.begin(), f.riga.begin() + f.righe,
+                        [](const riga_elemento& r) { return r.lista == riga_lista::stato; }))
+            con_stato.push_back(tipo);
     }
+    ASSERT_FALSE(con_stato.empty());
+    const std::pair<const char*, const char*> casi[] = {
+        {"SI", "NO"},    {"si", "NO"}, {"NO", "-FAV"}, {"-fav", "+FAV"}, {"-", "+FAV"},
+        {"+FAV", "SI"}, {"+", "SI"},  {"", "SI"},     {"forse", "SI"},
+    };
+    for (const std::uint16_t tipo : con_stato)
+        for (const auto& [da, a] : casi) {
+            const stringa dopo = stato_successivo(tipo, da);
+            EXPECT_EQ(dopo, a) << tipo << " " << da;
+            EXPECT_TRUE(stato_ammesso(*riga_del_codice(tipo), dopo.str())) << tipo << " " << da;
+        }
+    // a kind whose command takes no state, and one with no command
+    ASSERT_TRUE(riga_del_codice(5) != nullptr && riga_del_codice(5)->stati.empty());
+    EXPECT_EQ(stato_successivo(5, "NO"), "SI");
+    EXPECT_EQ(stato_successivo(0, "NO"), "SI");
 }
 
 TEST_F(DatiElemento, PrecompilazioneDaiCampiDelComando) {

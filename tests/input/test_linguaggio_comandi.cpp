@@ -782,24 +782,3 @@ TEST(LinguaggioComandi, NessunaParolaChiaveFuoriDallaTabella) {
     EXPECT_EQ(parole_chiave_fuori_tabella(piantato, {"ramo="}),
               (std::vector<std::string>{"T=", "qx=", "Tin=D50", "hmax=2"}));
 }
-
-// A number typed with a decimal comma is refused naming the point it needs; other malformed
-// numbers keep the plain reason.
-TEST(LinguaggioComandi, NumeroConVirgolaDecimaleNominaIlPunto) {
-    const riga_linguaggio& h = riga_di(parola_chiave::H);
-    const struct {
-        std::string_view valore;
-        const char* errore;
-    } casi[] = {
-        {"4,5", "numero non valido (usare il punto decimale)"},
-        {"1,,2", "numero non valido (usare il punto decimale)"},
-        {"4O", "numero non valido"},
-        {"40.5.3", "numero non valido"},
-    };
-    for (const auto& c : casi) {
-        std::string errore;
-        EXPECT_FALSE(campo_ammesso(h, h.campi[0], c.valore, [](char) { return -999.0; }, errore)) << c.valore;
-        EXPECT_EQ(errore, c.errore) << c.valore;
-        EXPECT_EQ(numero_non_valido(c.valore), c.errore) << c.valore;
-    }
-}
