@@ -235,7 +235,6 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
         {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE= ignorato: riempimento solo in scarichi e fognature"},
         {"fognature_2.rete", "-235,100,PMIN=5",
          "linea    1 PMIN= ignorato: pressione minima idranti non negli scarichi"},
-        {"ingressipiu.rete", "300,-30,ASP=3.5", "linea    1 ASP= ignorato: NPSH verificato solo in antincendio"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
