@@ -354,9 +354,9 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const auto dove = [&](bool breve) -> std::string {
         switch (riga.tipi) {
             case letto_in::scarichi:
-                return breve ? "solo negli scarichi" : "solo in scarichi e fognature";
+                return breve ? "solo scarichi/fogne" : "solo in scarichi e fognature";
             case letto_in::non_scarichi:
-                return breve ? "non negli scarichi" : "non in scarichi e fognature";
+                return breve ? "non scarichi/fogne" : "non in scarichi e fognature";
             case letto_in::aria_compressa:
                 return "solo in aria compressa";
             default:

@@ -231,10 +231,10 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
         const char* rossa;
     } casi[] = {
         {"ingressipiu.rete", "300,-30,FRE=1",
-         "linea    1 FRE= ignorato: coefficiente di frequenza solo negli scarichi"},
+         "linea    1 FRE= ignorato: coefficiente di frequenza solo scarichi/fogne"},
         {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE= ignorato: riempimento solo in scarichi e fognature"},
         {"fognature_2.rete", "-235,100,PMIN=5",
-         "linea    1 PMIN= ignorato: pressione minima idranti non negli scarichi"},
+         "linea    1 PMIN= ignorato: pressione minima idranti non scarichi/fogne"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
