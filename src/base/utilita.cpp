@@ -105,17 +105,15 @@ std::string testo_data_ora() {
     return std::string(nomi_giorni[g - 1]) + "  " + testo_data_breve(t) + "  Ore:" + testo_ora_breve(t);
 }
 
-stringa maiuscolo(const stringa& s) {
-    std::string r = s.str();
+std::string maiuscolo_testo(std::string_view s) {
+    std::string r(s);
     for (char& c : r) c = in_maiuscolo(c);
     return r;
 }
 
-std::string maiuscolo_stringa(std::string_view s) {
-    std::string r = utf8_sinistra(s, 130);
-    for (char& c : r) c = in_maiuscolo(c);
-    return r;
-}
+stringa maiuscolo(const stringa& s) { return maiuscolo_testo(s.str()); }
+
+std::string maiuscolo_stringa(std::string_view s) { return maiuscolo_testo(utf8_sinistra(s, 130)); }
 
 std::string tronca_stringa(std::string_view s, int n) {
     const std::string r = utf8_sinistra(s, 130);

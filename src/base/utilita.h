@@ -39,6 +39,9 @@ std::string nome_forma_canale(int codice);
 // "Venerdi    15/03/2024  Ore:09:05:07": weekday, date and time of the clock.
 std::string testo_data_ora();
 // Case of the letters a..z / A..Z only; accented letters stay as they are.
+// The whole text, however long (file lines).
+std::string maiuscolo_testo(std::string_view s);
+// Within the 80 characters of a stringa.
 stringa maiuscolo(const stringa& s);
 stringa minuscolo(const stringa& s);
 // The first / last n characters; the whole text when it is not longer.

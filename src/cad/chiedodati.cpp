@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -18,6 +19,7 @@
 #include "input/comandi_testo.h"
 #include "input/elenchi_disegno.h"
 #include "input/linguaggio_comandi.h"
+#include "input/utenze_testo.h"
 
 namespace idraven {
 
@@ -239,12 +241,26 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo) {
     return celle;
 }
 
-stringa stato_successivo(std::string_view stato) {
-    const stringa m = maiuscolo(stringa(stato));
-    if (m == "SI") return "NO";
-    if (m == "NO") return "+FAV";
-    if (m == "+FAV") return "-FAV";
-    return "SI";
+stringa stato_successivo(std::uint16_t tipo, std::string_view stato) {
+    const riga_linguaggio* comando = riga_del_codice(tipo);
+    if (comando == nullptr) return "SI";
+    // the row's states in words, from its last (SI) back to its first; a sign alone ("+") stands
+    // where the interpreter reads it, at its word
+    std::vector<std::string_view> giro;
+    for (std::string_view resto = comando->stati; !resto.empty();) {
+        const std::size_t spazio = resto.find(' ');
+        if (const std::string_view s = resto.substr(0, spazio); s.size() > 1) giro.push_back(s);
+        resto = spazio == std::string_view::npos ? std::string_view() : resto.substr(spazio + 1);
+    }
+    if (giro.empty()) return "SI";
+    std::reverse(giro.begin(), giro.end());
+    const std::string m = stato_del_comando(tipo, stato);
+    const auto letto = [](std::string_view s) { return stato_da_testo("," + std::string(s)); };
+    const auto attuale = m.empty() ? giro.end() : std::find_if(giro.begin(), giro.end(), [&](std::string_view s) {
+        return letto(s) == letto(m);
+    });
+    if (attuale == giro.end() || std::next(attuale) == giro.end()) return stringa(std::string(giro.front()));
+    return stringa(std::string(*std::next(attuale)));
 }
 
 bool esamina_riga_elemento(std::uint16_t tipo, int riga, celle_elemento& celle) {
@@ -253,7 +269,7 @@ bool esamina_riga_elemento(std::uint16_t tipo, int riga, celle_elemento& celle) 
     const riga_elemento& r = forma.riga[riga - 1];
     stringa& c = celle[riga - 1];
     if (r.lista == rl::stato) {
-        c = stato_successivo(c.str());
+        c = stato_successivo(tipo, c.str());
         return true;
     }
     if (r.lista != rl::archivio) return false;

@@ -53,8 +53,10 @@ celle_elemento inizia_dati_elemento(std::uint16_t tipo);
 // (the record's name). The status row cycles. True when the cell changed.
 bool esamina_riga_elemento(std::uint16_t tipo, int riga, celle_elemento& celle);
 
-// SI -> NO -> +FAV -> -FAV -> SI, upper-cased; an empty or any other value gives "SI".
-stringa stato_successivo(std::string_view stato);
+// The state after stato among the states of the kind's command, from the row's last back to its
+// first and round (a hydrant: SI -> NO -> -FAV -> +FAV -> SI); an empty or any other value
+// gives the first of the cycle (SI).
+stringa stato_successivo(std::uint16_t tipo, std::string_view stato);
 
 // The composition of one element: the command text (at most 40 characters, empty when
 // the required first value is no number or the kind has no table) and the fields after it.

@@ -350,12 +350,21 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
                 {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
-    const char* dove = riga.tipi == letto_in::scarichi       ? " solo in scarichi e fognature"
-                       : riga.tipi == letto_in::non_scarichi ? " non in scarichi e fognature"
-                       : riga.tipi == letto_in::aria_compressa ? " solo in aria compressa"
-                                                             : " solo in aeraulica";
-    segnala_errore_testo(n, std::string(riga.chiave) + " ignorato: " +
-                                (d != std::end(dati) ? std::string(d->dato) : std::string("comando")) + dove);
+    // the kinds that read it, in full and in fewer words where the line would be too wide
+    const auto dove = [&](bool breve) -> std::string {
+        switch (riga.tipi) {
+            case letto_in::scarichi:
+                return breve ? "solo scarichi/fogne" : "solo in scarichi e fognature";
+            case letto_in::non_scarichi:
+                return breve ? "non scarichi/fogne" : "non in scarichi e fognature";
+            case letto_in::aria_compressa:
+                return "solo in aria compressa";
+            default:
+                return "solo in aeraulica";
+        }
+    };
+    const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
+    segnala_errore_testo(n, testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true)));
     return false;
 }
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
@@ -654,8 +663,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
         } else {
             // a slope of drainage must not take a head; other kinds have no general supply head
-            segnala_errore_testo(n, std::string(chiave_di(pk::HIMP)) +
-                                        " ignorato: questo tipo di rete non ha pressione di alimentazione");
+            segnala_errore_testo(
+                n, testo_ignorato(n, chiave_di(pk::HIMP), "questo tipo di rete non ha pressione di alimentazione",
+                                  "rete senza pressione di alimentazione"));
         }
     }
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {

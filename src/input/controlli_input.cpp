@@ -201,6 +201,11 @@ bool errore_registrato(std::string_view messaggio) {
     return false;
 }
 
+// A check line as it stands where the error report shows it whole, else its shorter wording.
+std::string intera_o_breve(std::string intera, std::string breve) {
+    return utf8_lunghezza(intera) <= larghezza_voce_report ? intera : breve;
+}
+
 std::string testo_linea(std::uint16_t n) {
     const std::int32_t l = linea_del_testo(n);
     return l > 0 ? "linea" + str_intero(l, 5) + " " : std::string();
@@ -243,7 +248,10 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
             return true;
         }
-        if (nomina) segnala_errore_testo(n, testo_linea(n) + "numero non valido: " + t);
+        // the text whole: where the line is too wide the reason is shortened
+        if (nomina)
+            segnala_errore_testo(n, intera_o_breve(testo_linea(n) + numero_non_valido(t) + ": " + t,
+                                                   testo_linea(n) + "numero non valido: " + t));
         return false;
     }
     std::string errore;
@@ -371,6 +379,12 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
     if (n != 0) testi_errore[n] = 1;
     registra_errore(messaggio);
     scrivi_riga_rossa("[" + str_intero(n, 3) + "] " + std::string(messaggio));
+}
+
+std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
+                           std::string_view motivo_breve) {
+    const std::string testa = testo_linea(n) + std::string(cosa) + " ignorato: ";
+    return intera_o_breve(testa + std::string(motivo), testa + std::string(motivo_breve));
 }
 
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }
@@ -578,6 +592,32 @@ std::string messaggio_cambio_tipo(std::uint16_t n, std::int16_t controllato, std
     return testa + code[2];
 }
 
+// The kind an imposta_rete_* gives, the current kind left as it was.
+std::int16_t tipo_impostato_da(void (*imposta)()) {
+    const std::uint8_t prima = dati_generali.tipo_rete;
+    imposta();
+    const std::int16_t tipo = dati_generali.tipo_rete;
+    dati_generali.tipo_rete = prima;
+    return tipo;
+}
+
+// Generic users (QH=) and hydrant totals (QT=) are read in every kind without setting one: in a
+// kind of another medium they are named, and counted, as a text that changed the kind.
+void segnala_utenze_di_altro_tipo(std::int16_t controllato) {
+    const auto t = static_cast<std::uint8_t>(controllato);
+    const bool legge_qh = rete_generica(t) || rete_acquedotto(t) || rete_scarichi(t) || rete_fognature(t);
+    const std::int16_t antincendio = tipo_impostato_da(imposta_rete_antincendio);
+    for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
+        if (riga == nullptr) continue;
+        if (riga->nome == parola_chiave::QH && !legge_qh)
+            segnala_errore_testo(
+                n, messaggio_cambio_tipo(n, controllato, tipo_impostato_da(imposta_rete_generica), false));
+        else if (riga->nome == parola_chiave::QT && controllato != antincendio)
+            segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, antincendio, false));
+    }
+}
+
 // Every text that made the drawing a network of another kind than drawn: named, and counted
 // in the verdict, whether the kind stayed or a later text set it back.
 void segnala_cambi_tipo(std::int16_t controllato) {
@@ -591,6 +631,7 @@ void segnala_cambi_tipo(std::int16_t controllato) {
         const bool resta = famiglia_del_tipo(fatto) == finale;
         segnala_errore_testo(n, messaggio_cambio_tipo(n, controllato, resta ? dati_generali.tipo_rete : fatto, resta));
     }
+    segnala_utenze_di_altro_tipo(controllato);
 }
 }  // namespace
 

@@ -17,6 +17,11 @@ extern vettore<std::uint8_t, 5000> errori_rami;
 // A message of text n already in the error log is not written again: one line per fault,
 // however many passes meet it.
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
+// The line of a command of text n that the kind does not read: "linea    5 " (the text's line,
+// as every check of the texts gives it) + what + " ignorato: " + why; where that is wider than
+// the error report shows, the same with the shorter reason, which keeps the name of the datum.
+std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
+                           std::string_view motivo_breve);
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 

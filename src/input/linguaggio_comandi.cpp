@@ -368,11 +368,23 @@ bool numero_ammesso(const campo_comando& campo, std::string_view valore, double 
         }
         return true;
     }
-    errore = v.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
+    errore = v.genere == genere_campo::malformato ? numero_non_valido(valore) : "manca il numero";
     return false;
 }
 
 }  // namespace
+
+std::string numero_non_valido(std::string_view valore) {
+    // one comma that, as a point, makes the value a number: a decimal comma
+    const std::size_t virgola = valore.find(',');
+    if (virgola != std::string_view::npos && valore.find(',', virgola + 1) == std::string_view::npos) {
+        std::string col_punto(valore);
+        col_punto[virgola] = '.';
+        if (leggi_campo(col_punto, senza_parametri).genere == genere_campo::numero)
+            return "numero non valido (usare il punto decimale)";
+    }
+    return "numero non valido";
+}
 
 const std::array<const char*, 18> parole_utenze = parole_dal_codice<18>(1);
 const std::array<const char*, 37> parole_tubi = parole_dal_codice<37>(19);
@@ -508,7 +520,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
     const auto codice = [&] {
         const campo_letto c = leggi_campo(v, senza_parametri);
         if (c.genere != genere_campo::numero) {
-            errore = c.genere == genere_campo::malformato ? "numero non valido" : "manca il numero";
+            errore = c.genere == genere_campo::malformato ? numero_non_valido(v) : "manca il numero";
             return false;
         }
         if (!nei_limiti(campo, c.valore, errore)) return false;
@@ -537,7 +549,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
         case g::codice_o_diametro:
             if (numero_diametro_nominale(v) != 0) return true;
             if (codice()) return true;
-            if (errore == "numero non valido" || errore == "manca il numero")
+            if (errore == numero_non_valido(v) || errore == "manca il numero")
                 errore = "codice o diametro nominale non valido";
             return false;
         case g::numero_o_diametro:

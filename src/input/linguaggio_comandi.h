@@ -165,6 +165,10 @@ std::string testo_ammessi_campo(const campo_comando& campo);
 // minimum, above 0 where it must be.
 bool primo_valore_crea(const campo_comando& campo, double valore);
 
+// The reason a malformed number is refused, for every command and length alike: a value that
+// a point in place of its one comma makes a number names the point the texts take.
+std::string numero_non_valido(std::string_view valore);
+
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").
 // parametro gives the value of a parameter letter, -999 for a letter that is none.

@@ -16,13 +16,6 @@ std::string messaggio_file_non_valido(const std::string& nome, const errore_form
     return "il file=" + nome + " non è valido: riga " + std::to_string(e.riga()) + ", " + e.motivo() + "!";
 }
 
-std::string maiuscolo_testo(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-
 std::string_view senza_spazi_esterni_riga(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utilita.h"  // maiuscolo_testo, for the readers of these files
+
 namespace idraven {
 
 // Largest magnitude of a drawing coordinate: a file or an import holding one beyond it is
@@ -34,8 +36,6 @@ private:
 // The message for a file that cannot be read: "il file=" + name, then what is wrong.
 std::string messaggio_file_non_valido(const std::string& nome, const errore_formato_progetto& e);
 
-// Upper case of a..z, the whole text (other characters stay as they are).
-std::string maiuscolo_testo(std::string_view s);
 // Without blanks and tabs at either end.
 std::string_view senza_spazi_esterni_riga(std::string_view s);
 

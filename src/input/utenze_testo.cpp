@@ -210,7 +210,8 @@ void aggiungi_idranti_derivazioni(const std::string& t, std::uint16_t codice, do
     }
 }
 
-// The state written at the end of a fire outlet text; later matches override.
+}  // namespace
+
 std::uint8_t stato_da_testo(const std::string& t) {
     std::uint8_t stato = 1;
     if (finisce_con(t, "NO")) stato = 2;
@@ -223,6 +224,8 @@ std::uint8_t stato_da_testo(const std::string& t) {
     if (finisce_con(t, "-")) stato = 4;
     return stato;
 }
+
+namespace {
 
 void crea_utenza_antincendio(const std::string& t, std::uint16_t tipo, std::uint16_t codice,
                              std::int32_t nodo, double quota, double portata) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/vettore.h"
 
@@ -63,5 +64,9 @@ void esamina_utenze_scarico();         // "US=", "QC=", straight into utenze
 void esamina_utenze_aria();            // "BO=", "BR="
 void esamina_utenze_generiche();       // "QH=", "FAM=", "SER="
 void esamina_utenze_aria_compressa();  // "QA="
+
+// The state written at the end of a user text (1 active, 2 NO, 3 +FAV, 4 -FAV), a sign alone
+// ("+", "-") being its word; later matches override.
+std::uint8_t stato_da_testo(const std::string& t);
 
 }  // namespace idraven

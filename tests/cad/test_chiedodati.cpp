@@ -3,6 +3,7 @@
 // through the dialog's entry point with a scripted user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "components/parametri_scelta.h"
 #include "components/radiatori.h"
 #include "input/comandi_testo.h"
+#include "input/linguaggio_comandi.h"
 #include "support/interfaccia_registrata.h"
 
 using namespace idraven;
@@ -275,12 +277,31 @@ TEST(ComposizioneElemento, CampiDopoLaComposizione) {
     EXPECT_EQ(e.campi, (campi_elemento{"a", "b", "c", "d"}));
 }
 
+// The click goes through the states the command's reader takes, a sign alone moving as its
+// word does; a command that takes no state gives SI and nothing else.
 TEST(ComposizioneElemento, CicloDelloStato) {
+    std::vector<std::uint16_t> con_stato;
+    for (std::uint16_t tipo = 1; tipo <= 200; ++tipo) {
+        const forma_elemento& f = forma_elemento_tipo(tipo);
+        if (std::any_of(f.riga.begin(), f.riga.begin() + f.righe,
+                        [](const riga_elemento& r) { return r.lista == riga_lista::stato; }))
+            con_stato.push_back(tipo);
+    }
+    ASSERT_FALSE(con_stato.empty());
     const std::pair<const char*, const char*> casi[] = {
-        {"SI", "NO"}, {"si", "NO"}, {"NO", "+FAV"}, {"+fav", "-FAV"}, {"-FAV", "SI"},
-        {"", "SI"},   {"+", "SI"},  {"-", "SI"},    {"forse", "SI"},
+        {"SI", "NO"},    {"si", "NO"}, {"NO", "-FAV"}, {"-fav", "+FAV"}, {"-", "+FAV"},
+        {"+FAV", "SI"}, {"+", "SI"},  {"", "SI"},     {"forse", "SI"},
     };
-    for (const auto& [da, a] : casi) EXPECT_EQ(stato_successivo(da), a) << da;
+    for (const std::uint16_t tipo : con_stato)
+        for (const auto& [da, a] : casi) {
+            const stringa dopo = stato_successivo(tipo, da);
+            EXPECT_EQ(dopo, a) << tipo << " " << da;
+            EXPECT_TRUE(stato_ammesso(*riga_del_codice(tipo), dopo.str())) << tipo << " " << da;
+        }
+    // a kind whose command takes no state, and one with no command
+    ASSERT_TRUE(riga_del_codice(5) != nullptr && riga_del_codice(5)->stati.empty());
+    EXPECT_EQ(stato_successivo(5, "NO"), "SI");
+    EXPECT_EQ(stato_successivo(0, "NO"), "SI");
 }
 
 TEST_F(DatiElemento, PrecompilazioneDaiCampiDelComando) {
@@ -341,7 +362,7 @@ TEST_F(DatiElemento, SceltaDallArchivioDellaRiga) {
     campi("2", "", "NO");
     c = inizia_dati_elemento(6);
     EXPECT_TRUE(esamina_riga_elemento(6, 3, c));
-    EXPECT_EQ(c[2], "+FAV");
+    EXPECT_EQ(c[2], "-FAV");
     EXPECT_EQ(ui.registro.size(), scelte);
 
     // each archive row its own list: generic users, hydrants, irrigators, diffusers

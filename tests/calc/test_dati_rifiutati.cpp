@@ -48,6 +48,15 @@ protected:
         return s;
     }
 
+    // The example with one of its file lines replaced.
+    static std::string con_sostituzione(const char* nome, const std::string& da, const std::string& a) {
+        std::string s = esempio(nome);
+        const auto i = s.find("\n" + da + "\n");
+        EXPECT_NE(i, std::string::npos) << da;
+        if (i != std::string::npos) s.replace(i + 1, da.size(), a);
+        return s;
+    }
+
     // The example with its file line `riga` (from 1) replaced.
     static std::string con_riga(const char* nome, int riga, const std::string& valore) {
         std::string s = esempio(nome);
@@ -83,7 +92,7 @@ TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
     const auto righe = calcola(con_testo("ingressipiu.rete", "-450,-700,HIMP=30"));
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{
-                  "@[ 32] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione",
+                  "@[ 32] linea   11 HIMP= ignorato: rete senza pressione di alimentazione",
                   "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
     EXPECT_EQ(conta_che_iniziano(righe, "@nessun percorso"), 0);
     EXPECT_EQ(conta_che_iniziano(righe, "percorsi totali trovati="), 1);
@@ -188,5 +197,82 @@ TEST_F(DatiRifiutati, AltriCodiciFuoriArchivio) {
         EXPECT_EQ(test::righe_rosse_scritte(),
                   (std::vector<std::string>{
                       c.rossa, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"}));
+    }
+}
+
+// A length typed with a decimal comma is refused naming the point, and the text is never cut:
+// where the line would be too wide the reason is shortened. A value that a point does not make
+// a number keeps the plain reason.
+TEST_F(DatiRifiutati, LunghezzaMalformataNominataConIlTestoIntero) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"4,5", "@[  2] linea    1 numero non valido (usare il punto decimale): 4,5"},
+        {"0,00000000000000000000000000000000000000125",
+         "@[  2] linea    1 numero non valido: 0,00000000000000000000000000000000000000125"},
+        {"1,,2", "@[  2] linea    1 numero non valido: 1,,2"},
+        {"12,5 m tubo multistrato", "@[  2] linea    1 numero non valido: 12,5 M TUBO MULTISTRATO"},
+    };
+    for (const auto& [testo, rossa] : casi) {
+        SCOPED_TRACE(testo);
+        const auto righe = calcola(con_sostituzione("ingressipiu.rete", "testo=290,-14,350",
+                                                    std::string("testo=290,-14,") + testo));
+        const auto rosse = test::righe_rosse_scritte();
+        ASSERT_FALSE(rosse.empty());
+        EXPECT_EQ(rosse[0], rossa);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// A command the kind does not read is named on its line with the datum it would set, in one
+// format and within the error report's width.
+TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
+    const struct {
+        const char* esempio;
+        const char* testo;
+        const char* rossa;
+    } casi[] = {
+        {"ingressipiu.rete", "300,-30,FRE=1",
+         "linea    1 FRE= ignorato: coefficiente di frequenza solo scarichi/fogne"},
+        {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE= ignorato: riempimento solo in scarichi e fognature"},
+        {"fognature_2.rete", "-235,100,PMIN=5",
+         "linea    1 PMIN= ignorato: pressione minima idranti non scarichi/fogne"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        calcola(con_testo(c.esempio, c.testo));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                                [&](const std::string& r) { return r.ends_with(c.rossa); }),
+                  1)
+            << testing::PrintToString(rosse);
+        EXPECT_GT(num_log_errori, 0);
+    }
+}
+
+// A generic user (QH=) in a network of another medium is calculated as the interpreter reads
+// it, but named on its line and counted: the verdict is never OK.
+TEST_F(DatiRifiutati, UtenzaGenericaInAltraReteNominata) {
+    const struct {
+        const char* esempio;
+        const char* da;
+        const char* a;
+        const char* rossa;
+    } casi[] = {
+        {"aaa_risc1.rete", "testo=216,304,FT=1300,40", "testo=216,304,QH=0.1,40",
+         "QH=0.1,40: comando di rete generica in rete riscaldamento"},
+        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QH=0.1",
+         "QH=0.1: comando di rete generica in rete idrosanitaria"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.a);
+        const auto righe = calcola(con_sostituzione(c.esempio, c.da, c.a));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                                [&](const std::string& r) {
+                                    return r.find("] linea ") != std::string::npos && r.ends_with(c.rossa);
+                                }),
+                  1)
+            << testing::PrintToString(rosse);
+        EXPECT_GT(num_log_errori, 0);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     }
 }
