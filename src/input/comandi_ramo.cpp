@@ -454,6 +454,14 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     }
     if (inizia_con(t, chiave_di(pk::BMP))) aggiungi_immagine_testo(t);
     if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) {
+        // a fire network's outlets draw by the fire cases, which choose them by their own
+        // state: a zone run would overwrite it and solve the hydrants as irrigators
+        if (rete_antincendio()) {
+            segnala_errore_testo(testo_corrente,
+                                 "zone non ammesse nella rete antincendio, comando ignorato: " + t);
+            risposta_comando = "comando ignorato: zone non ammesse nella rete antincendio";
+            return;
+        }
         std::int16_t valore = 0;
         if (intero16(v, t, valore)) {
             if (tcomando_zona* c = nuovo_comando(true, t)) {

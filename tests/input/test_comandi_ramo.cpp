@@ -2,6 +2,7 @@
 // lines, the fields written, and the texts reported and ignored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,34 @@ TEST_F(ComandiRamo, ZoneEComandiAValleInDueTabelle) {
     int rosse = 0;
     for (const auto& r : riscontri()) rosse += r.rfind("@", 0) == 0;
     EXPECT_EQ(rosse, 1);
+}
+
+// A fire network's hydrants draw only by its cases: a zone would be solved as irrigators at
+// absurd figures, so the command is refused, named with its text and counted; the other
+// kinds keep their zones.
+TEST_F(ComandiRamo, ZoneRifiutateNellaReteAntincendio) {
+    for (const std::uint8_t tipo : {std::uint8_t{8}, std::uint8_t{88}, std::uint8_t{7}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        SetUp();
+        dati_generali.tipo_rete = tipo;
+        testo(">T=5", 150, 30);
+        const std::uint16_t n = testo(">ZO=1", 250, 30);
+        analizza_testi_specifici();
+        EXPECT_EQ(num_comandi_serie, 1);
+        if (tipo != 8) {
+            EXPECT_EQ(num_zone, 1);
+            EXPECT_EQ(num_log_errori, 0);
+            continue;
+        }
+        EXPECT_EQ(num_zone, 0);
+        EXPECT_EQ(comandi_zona[1].tipo, 0);
+        EXPECT_EQ(num_log_errori, 1);
+        EXPECT_EQ(testi_errore[n], 1);
+        const std::string rossa =
+            "@[" + str_intero(n, 3) + "] zone non ammesse nella rete antincendio, comando ignorato: >ZO=1";
+        const std::vector<std::string> righe = riscontri();
+        EXPECT_EQ(std::ranges::count(righe, rossa), 1);
+    }
 }
 
 TEST_F(ComandiRamo, AltezzaMassimaDeiCanali) {
