@@ -224,7 +224,7 @@ pressioni_tabulato celle_pressioni_nodi() {
     return p;
 }
 
-std::string voce_omesse(figure_omesse genere, std::size_t n) {
+std::string voce_omesse_breve(figure_omesse genere, std::size_t n) {
     const bool uno = n == 1;
     std::string t;
     switch (genere) {
@@ -241,7 +241,11 @@ std::string voce_omesse(figure_omesse genere, std::size_t n) {
             t = "quota omessa a " + std::to_string(n) + (uno ? " nodo" : " nodi");
             break;
     }
-    return t + " senza posto libero accanto al proprio";
+    return t;
+}
+
+std::string voce_omesse(figure_omesse genere, std::size_t n) {
+    return voce_omesse_breve(genere, n) + " senza posto libero accanto al proprio";
 }
 
 bool cella_nulla(std::string_view cella) {

@@ -59,6 +59,8 @@ pressioni_tabulato celle_pressioni_nodi();
 // own branch or node (n of them, n > 0).
 enum class figure_omesse { etichette_rami, numeri_nodi, pressioni_nodi, quote_nodi };
 std::string voce_omesse(figure_omesse genere, std::size_t n);
+// The same without its reason ("numero omesso a 3 nodi"), for a line that joins several.
+std::string voce_omesse_breve(figure_omesse genere, std::size_t n);
 
 // Whether a listing's cell or a label's value (after its "UC=") reads zero (or is no number):
 // a label without value is not written and a branch without flow gets no arrow.

@@ -349,16 +349,18 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     ultime_etichette.valori += conto.valori;
     ultime_etichette.ripiegate += conto.ripiegate;
 
-    std::vector<std::string> piedi;
-    if (numeri_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi)));
-    if (rami_omessi > 0) piedi.push_back(voce_omesse(figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi)));
+    std::vector<std::pair<figure_omesse, std::size_t>> omesse;
+    if (numeri_omessi > 0) omesse.emplace_back(figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi));
+    if (rami_omessi > 0) omesse.emplace_back(figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi));
     if (valori_omessi > 0)
-        piedi.push_back(voce_omesse(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
-                                    static_cast<std::size_t>(valori_omessi)));
-    // each of them where nothing is drawn: inside the frame at the first free place from its
-    // lower left corner up, else in the window below the frame, else after the title
+        omesse.emplace_back(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
+                            static_cast<std::size_t>(valori_omessi));
+    // each of them where nothing is drawn, inside the frame at the first free place from its
+    // lower left corner up; those that find none, joined in one line below the frame, else after
+    // the title, wherever the whole line stands in the window
+    std::vector<std::string> piedi;
     std::vector<riquadro_etichetta> posti_piede;
-    if (!piedi.empty() && posa_finale) {
+    if (!omesse.empty() && posa_finale) {
         posa_etichette& posa = *posa_finale;
         if (!con_rami)
             for (std::int32_t i = 1; i <= num_rami; ++i) {
@@ -372,25 +374,44 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
             const double x = sul_dispositivo(nodo_x(n), f), y = sul_dispositivo(nodo_y(n), f);
             posa.occupa({x - 3, y - 3, x + 3, y + 3});
         }
-        double sotto = cornice.y2 + 2;
-        for (const std::string& t : piedi) {
-            tela.carattere(carattere_nodi, 10, false, false, colori::rosso);
+        tela.carattere(carattere_nodi, 10, false, false, colori::rosso);
+        std::vector<std::size_t> senza_posto;
+        for (std::size_t k = 0; k < omesse.size(); ++k) {
+            const std::string t = voce_omesse(omesse[k].first, omesse[k].second);
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
             std::optional<riquadro_etichetta> posto;
             for (double y = cornice.y2 - h - 2; !posto && y >= cornice.y1; y -= 4)
                 for (double x = cornice.x1 + 2; !posto && x + w <= cornice.x2; x += 8)
                     posto = posa.se_libero({x, y, x + w, y + h});
-            if (!posto && sotto + h <= finestra.y2) {
-                posto = riquadro_etichetta{cornice.x1 + 2, sotto, cornice.x1 + 2 + w, sotto + h};
-                sotto += h;
+            if (!posto) {
+                senza_posto.push_back(k);
+                continue;
             }
+            piedi.push_back(t);
+            posti_piede.push_back(*posto);
+        }
+        if (!senza_posto.empty()) {
+            std::string t;
+            if (senza_posto.size() == 1) {
+                t = voce_omesse(omesse[senza_posto[0]].first, omesse[senza_posto[0]].second);
+            } else {
+                for (std::size_t k : senza_posto)
+                    t += (t.empty() ? "" : "; ") + voce_omesse_breve(omesse[k].first, omesse[k].second);
+                t += " senza posto libero";
+            }
+            const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
+            // below the frame's line, whose pen is wider than the inner edge
+            const riquadro_etichetta sotto{cornice.x1 + 2, cornice.y2 + 4, cornice.x1 + 2 + w, cornice.y2 + 4 + h};
+            std::optional<riquadro_etichetta> posto;
+            if (sotto.y2 <= finestra.y2 && sotto.x2 <= finestra.x2) posto = sotto;
             if (!posto) {
                 double x = cornice.x1 + 2, y = cornice.y1;
                 for (const auto& r : riquadri_fissi_vista())
                     if (r.y1 < cornice.y1 + 2 * h) x = std::max(x, r.x2 + w1), y = r.y1;
-                posto = riquadro_etichetta{x, y, x + w, y + h};
+                if (x + w <= finestra.x2) posto = riquadro_etichetta{x, y, x + w, y + h};
             }
-            posti_piede.push_back(*posto);
+            piedi.push_back(t);
+            posti_piede.push_back(posto.value_or(sotto));
         }
     }
     senza_zoom_vista(d, [&] {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -1142,11 +1144,15 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                 if (c.starts_with("penna ")) rossa = c.starts_with("penna #FF0000 4");
                 if (!cornice && rossa && std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4)
                     cornice = true;
-                int n = 0;
-                if (std::sscanf(c.c_str(), "testo %*d,%*d numero omesso a %d nod", &n) == 1) numeri_omessi += n;
-                if (std::sscanf(c.c_str(), "testo %*d,%*d etichette omesse a %d ram", &n) == 1 ||
-                    std::sscanf(c.c_str(), "testo %*d,%*d pressione omessa a %d nod", &n) == 1)
-                    valori_omessi += n;
+                // a line may join several counts
+                const auto omessi = [&c](const char* voce) {
+                    int somma = 0;
+                    for (std::size_t p = c.find(voce); p != std::string::npos; p = c.find(voce, p + 1))
+                        somma += std::atoi(c.c_str() + p + std::strlen(voce));
+                    return c.rfind("testo ", 0) == 0 ? somma : 0;
+                };
+                numeri_omessi += omessi("numero omesso a ");
+                valori_omessi += omessi("etichette omesse a ") + omessi("pressione omessa a ");
             }
             int valori_attesi = 0;
             if (codice == 14) {
