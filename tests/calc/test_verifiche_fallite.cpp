@@ -509,23 +509,23 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
         {"canali d'aria",
          "esempio_aeraulica.rete",
          {{"testi=31", "testi=32"}, {"testo=1416,666,BO=4,500\n", "testo=1416,666,BO=4,500\ntesto=204,406,ASP=1500\n"}},
-         "testo ASP=1500 ignorato: NPSH verificato solo in antincendio"},
+         "ASP=1500 ignorato: NPSH verificato solo in antincendio"},
         {"acquedotto",
          "esempio_acquedotti_senza.rete",
          {{"testi=14", "testi=15"}, {"testo=-30,482,H=120\n", "testo=-30,482,H=120\ntesto=154,506,ASP=3\n"}},
-         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+         "ASP=3 ignorato: NPSH verificato solo in antincendio"},
         {"riscaldamento",
          "aaa_risc1.rete",
          {{"testi=23", "testi=24"}, {"testo=1016,516,FT=700,23\n", "testo=1016,516,FT=700,23\ntesto=504,506,ASP=2\n"}},
-         "testo ASP=2 ignorato: NPSH verificato solo in antincendio"},
+         "ASP=2 ignorato: NPSH verificato solo in antincendio"},
         {"scarichi",
          "fognature_2.rete",
          {{"testi=34", "testi=35"}, {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=0,-260,ASP=3\n"}},
-         "testo ASP=3 ignorato: NPSH verificato solo in antincendio"},
+         "ASP=3 ignorato: NPSH verificato solo in antincendio"},
         {"antincendio senza pompe",
          "sprinkler_semplice.rete",
          {{"testi=29", "testi=30"}, {"testo=916,566,SPR=22,4\n", "testo=916,566,SPR=22,4\ntesto=60,620,ASP=3\n"}},
-         "testo ASP=3 ignorato: nessuna pompa"},
+         "ASP=3 ignorato: nessuna pompa"},
     };
     // the lines the added text changes: its echo in the texts' trace, its row in the texts
     // table, the file's size, the counts of texts, lines and errors, its red line and its entry
@@ -549,9 +549,11 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
                 if (x.size() > 15 && !r.empty() && r.back() == x.substr(15)) r.pop_back();
                 continue;
             }
-            if (riga_testi(x) || (x.starts_with("@[") && x.ends_with("] " + voce))) continue;
+            // the red line names the text after its line number
+            if (riga_testi(x) || (x.starts_with("@[") && x.find("] linea ") != std::string::npos && x.ends_with(" " + voce)))
+                continue;
             if (x.starts_with("[") && x.size() > 6 && x[4] == ']') {
-                if (x.substr(6) != voce) r.push_back("[] " + x.substr(6));
+                if (!(x.substr(6).starts_with("linea ") && x.ends_with(" " + voce))) r.push_back("[] " + x.substr(6));
                 continue;
             }
             r.push_back(x);
@@ -568,10 +570,14 @@ TEST_F(VerificheFallite, AspirazioneSenzaVerificaNpshIgnorata) {
         EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
         // a red line on the text's number, and an entry of the error report
         EXPECT_TRUE(std::any_of(righe.begin(), righe.end(),
-                                [&](const std::string& r) { return r.starts_with("@[") && r.ends_with("] " + c.voce); }))
+                                [&](const std::string& r) {
+                                    return r.starts_with("@[") && r.find("] linea ") != std::string::npos &&
+                                           r.ends_with(" " + c.voce);
+                                }))
             << testing::PrintToString(righe);
         bool registrata = false;
-        for (int i = 1; i <= num_log_errori; ++i) registrata |= log_errori[i].str() == c.voce;
+        for (int i = 1; i <= num_log_errori; ++i)
+            registrata |= log_errori[i].str().starts_with("linea ") && log_errori[i].str().ends_with(" " + c.voce);
         EXPECT_TRUE(registrata);
     }
 }

@@ -94,7 +94,7 @@ void segnala_aspirazione_non_usata() {
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscolo(stringa(testi[n].str())).str();
         if (t.starts_with(chiave_di(parola_chiave::ASP)))
-            segnala_errore_testo(n, "testo " + t + " ignorato: " + motivo);
+            segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
     }
 }
 
