@@ -40,7 +40,7 @@ bool ramo_esistente(std::int32_t b) { return b >= 1 && b <= num_rami; }
 // wrote it.
 tidraulica_ramo perdite_ramo_report(std::int32_t b) {
     const double perdita = rami[b].perdita;
-    const tidraulica_ramo d = perdite_ramo_complete(b);
+    const tidraulica_ramo d = perdite_ramo(b);
     rami[b].perdita = perdita;
     return d;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -648,6 +649,7 @@ riga_pompa_riassunto riga_pompa(const std::vector<std::string>& righe, const std
     return p;
 }
 
+
 }  // namespace
 
 // After the variable-level steps every row of the energy summary is of the last step, which
@@ -678,4 +680,35 @@ TEST_F(VerificheFallite, RiassuntoEnergeticoDellUltimoPasso) {
     EXPECT_NEAR(p.w, 1000 * 9.81 * q / 3600 * h, 0.0005 * p.w);
     // the first step drove it at another flow: the row is not the first step's
     EXPECT_GT(std::fabs(p.q - 24.121), 0.01);
+}
+
+// The energy summary's head of each pipe is the branch's loss the listing prints for the same
+// run: in a fire network the fittings' equivalent length counts (two cases: the least favoured).
+TEST_F(VerificheFallite, RiassuntoEnergeticoConLePerditeDelTabulato) {
+    const auto righe = calcola({"antincendio, due casi", esempio("esempio_piu_meno_favoriti.rete"), {}, {}, ""});
+    // rows of a listing table after its title and two heading lines, by branch number
+    const auto tabella = [&](const std::string& titolo, int colonna) {
+        std::map<int, double> valori;
+        const auto t = std::find(righe.begin(), righe.end(), titolo);
+        if (t == righe.end() || righe.end() - t < 3) return valori;
+        for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
+            std::istringstream in(*r);
+            int ramo = 0;
+            std::vector<double> campi;
+            double x = 0;
+            in >> ramo;
+            while (in >> x) campi.push_back(x);
+            if (static_cast<int>(campi.size()) > colonna) valori[ramo] = campi[static_cast<std::size_t>(colonna)];
+        }
+        return valori;
+    };
+    const auto perdite_bar = tabella("%Perdite dei rami suddivise per caso", 1);  // -fav
+    const auto prevalenze_m = tabella("%Potenza idraulica per il moto nelle tubazioni", 1);
+    ASSERT_GE(perdite_bar.size(), 10u);
+    ASSERT_EQ(prevalenze_m.size(), perdite_bar.size());
+    for (const auto& [ramo, bar] : perdite_bar) {
+        SCOPED_TRACE(ramo);
+        // metres of water column; the listing prints three figures
+        EXPECT_NEAR(prevalenze_m.at(ramo), bar * 1e5 / 9810, 0.01 * bar * 1e5 / 9810 + 1e-4);
+    }
 }
