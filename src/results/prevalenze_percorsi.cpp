@@ -45,6 +45,14 @@ tidraulica_ramo perdite_ramo_report(std::int32_t b) {
     return d;
 }
 
+// A valve's own loss at the branch's flow, as the branch tables of the other kinds give it.
+double perdita_valvola_report(std::int32_t b) {
+    const double perdita = rami[b].perdita;
+    const double v = perdite_ramo_complete(b).valvola;
+    rami[b].perdita = perdita;
+    return v;
+}
+
 // Loss (Pa) of the branch toward the path's user end. Fire networks count every branch
 // whole; elsewhere the loss, signed by the flow, is oriented along the path, and in generic
 // networks an outlet on the branch is left out (the path's own outlet is putenza).
@@ -325,7 +333,7 @@ void report_riassunto_energetico() {
             const tramo& r = rami[i];
             if (r.valvola == 0) continue;
             const double q = std::fabs(r.portata);
-            const double h = perdite_ramo_report(i).valvola / pascal_colonna_acqua;
+            const double h = perdita_valvola_report(i) / pascal_colonna_acqua;
             const double w = potenza_idraulica(q, h, false) * fattore_q;
             w_valvole += w;
             riga_campi c(campi_valvole);
