@@ -443,7 +443,7 @@ std::string titolo_pressioni() {
     if (p.celle.empty()) return " questo calcolo non dà pressioni ai nodi";
     std::string t = " " + std::string(p.voce) + "[" + p.unita + "]";
     // the irrigators' figures are those of the zone shown
-    if (p.voce == voce_pressioni_irrigatori) return con_caso_o_zona(t);
+    if (std::string_view(p.voce) == voce_pressioni_irrigatori) return con_caso_o_zona(t);
     if (const std::string c = voce_caso_mostrato(); !c.empty()) t += "  " + c;
     return t;
 }
