@@ -52,8 +52,11 @@ std::vector<std::string> carica_testo_gest(int tipo) {
         ui().messaggio(tipo_messaggio::errore, "impossibile leggere il file:" + file_testo_gest.string());
         return righe;
     }
+    // in the user fittings a blank line ends the fittings: dropping it would make what follows
+    // read as fittings, so there only the blank lines at the end are left out
     for (const std::string& r : *lette)
-        if (!r.empty()) righe.push_back(r);
+        if (tipo == 2 || !r.empty()) righe.push_back(r);
+    while (!righe.empty() && righe.back().find_first_not_of(" \t") == std::string::npos) righe.pop_back();
     return righe;
 }
 

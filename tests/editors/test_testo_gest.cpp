@@ -69,6 +69,17 @@ TEST_F(TestoGest, ConcentrateUtenteElaborateConIlTabulato) {
     EXPECT_EQ(titolo_tabulato.str(), "elaboro il file:concentr_utente.txt");
 }
 
+// The blank line that ends the user fittings survives a load and a save: what follows it
+// (notes, fittings set aside) is not read as fittings afterwards.
+TEST_F(TestoGest, ConcentrateUtenteRigaVuotaDiFineConservata) {
+    const std::string testo = "NUOVO\nvalvola utente\n2.5\n\nNUOVO\nnota dopo la fine\n1\n";
+    cartella.scrivi("concentr_utente.txt", testo + "\n \n");
+    num_discontinuita = 3;
+    ASSERT_TRUE(salva_testo_gest(2, carica_testo_gest(2)));
+    EXPECT_EQ(cartella.leggi("concentr_utente.txt"), testo);
+    EXPECT_EQ(num_discontinuita, 4);
+}
+
 TEST_F(TestoGest, FileMancanteMessaggioETestoVuoto) {
     EXPECT_TRUE(carica_testo_gest(14).empty());
     ASSERT_EQ(ui->messaggi("errore").size(), 1u);
