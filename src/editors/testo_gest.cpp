@@ -52,11 +52,14 @@ std::vector<std::string> carica_testo_gest(int tipo) {
         ui().messaggio(tipo_messaggio::errore, "impossibile leggere il file:" + file_testo_gest.string());
         return righe;
     }
-    // in the user fittings a blank line ends the fittings: dropping it would make what follows
-    // read as fittings, so there only the blank lines at the end are left out
+    // a blank line is data in two files: it ends the user fittings, and it is an empty field
+    // (a radiator's connection) of a record read line by line; dropping it there would shift
+    // what follows, so those two keep it and lose only the blank lines at their end
+    const bool righe_vuote_dati = tipo == 2 || tipo == 11;
     for (const std::string& r : *lette)
-        if (tipo == 2 || !r.empty()) righe.push_back(r);
-    while (!righe.empty() && righe.back().find_first_not_of(" \t") == std::string::npos) righe.pop_back();
+        if (righe_vuote_dati || !r.empty()) righe.push_back(r);
+    if (righe_vuote_dati)
+        while (!righe.empty() && riga_bianca(righe.back())) righe.pop_back();
     return righe;
 }
 
