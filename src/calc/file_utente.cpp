@@ -25,8 +25,7 @@ namespace {
 
 // Every line of a user file of the archives folder; a file that cannot be read aborts the
 // action with its name.
-std::vector<std::string> righe_file_utente(std::string_view nome) {
-    const std::filesystem::path percorso = risolvi_file_dati(cartella_archivi, nome);
+std::vector<std::string> righe_file_utente(const std::filesystem::path& percorso) {
     std::optional<std::vector<std::string>> righe = leggi_righe_file(percorso);
     if (righe) return *righe;
     std::error_code ec;
@@ -55,21 +54,33 @@ long long numero_record(const std::string& riga) {
     return leggi_intero(campo).value_or(0);
 }
 
+constexpr std::size_t max_valori_utente = 10;  // one K, or five pairs D, K
+
+// The fields of a value line, separated by "," or ";"; a separator that ends the line opens
+// no field.
+std::vector<std::string> campi_valori(const std::string& riga) {
+    std::vector<std::string> campi;
+    std::size_t inizio = 0;
+    while (inizio <= riga.size()) {
+        std::size_t fine = riga.find_first_of(",;", inizio);
+        if (fine == std::string::npos) fine = riga.size();
+        std::string campo = senza_spazi_ai_lati(std::string_view(riga).substr(inizio, fine - inizio));
+        if (campo.empty() && fine == riga.size()) break;
+        campi.push_back(std::move(campo));
+        inizio = fine + 1;
+    }
+    return campi;
+}
+
 struct tvalori_utente {
-    std::vector<double> numeri;  // at most 10; an empty field is 0
+    std::vector<double> numeri;  // an empty field is 0
     std::string errore;          // the first field that is no number
 };
 
-// The numbers of a value line, separated by "," or ";"; fields after the tenth are ignored.
-tvalori_utente leggi_valori_utente(const std::string& riga) {
+tvalori_utente leggi_valori_utente(const std::vector<std::string>& campi) {
     tvalori_utente v;
-    std::size_t inizio = 0;
-    while (v.numeri.size() < 10 && inizio <= riga.size()) {
-        std::size_t fine = riga.find_first_of(",;", inizio);
-        if (fine == std::string::npos) fine = riga.size();
-        const std::string campo = senza_spazi_ai_lati(std::string_view(riga).substr(inizio, fine - inizio));
+    for (const std::string& campo : campi) {
         if (campo.empty()) {
-            if (fine == riga.size()) break;  // nothing after the last separator
             v.numeri.push_back(0);
         } else if (std::optional<double> x = leggi_reale(campo)) {
             v.numeri.push_back(*x);
@@ -77,9 +88,39 @@ tvalori_utente leggi_valori_utente(const std::string& riga) {
             v.errore = campo;
             break;
         }
-        inizio = fine + 1;
     }
     return v;
+}
+
+// A user fitting: its record line, name and value fields.
+struct tvoce_utente {
+    std::string record;
+    std::string nome;
+    std::vector<std::string> campi;
+};
+
+struct tvoci_utente {
+    std::vector<tvoce_utente> voci;
+    std::size_t riga_incompleta = 0;  // a last fitting cut short starts here; 0 none
+};
+
+// The fittings of the file, three lines each, up to its end or an empty record line. A value
+// line with more fields than a record takes makes the whole file unreadable: a line joined
+// to another or shifted would give wrong K values, so nothing of the file is used.
+tvoci_utente voci_utente(const std::filesystem::path& percorso, const std::vector<std::string>& righe) {
+    tvoci_utente r;
+    for (std::size_t i = 0; i < righe.size() && !riga_bianca(righe[i]); i += 3) {
+        if (i + 2 >= righe.size()) {
+            r.riga_incompleta = i + 1;
+            break;
+        }
+        tvoce_utente v{righe[i], righe[i + 1], campi_valori(righe[i + 2])};
+        if (v.campi.size() > max_valori_utente)
+            throw errore_riga_archivio(percorso, i + 3, righe[i + 2],
+                                       "al più 10 valori: un k, o fino a cinque coppie D,K");
+        r.voci.push_back(std::move(v));
+    }
+    return r;
 }
 
 struct tcoppia {
@@ -92,21 +133,19 @@ std::string riga_rifiuto(const std::string& motivo) { return motivo + ": discont
 }  // namespace
 
 void stampa_opzioni_utente() {
-    for (const std::string& riga : righe_file_utente("opzioni_utente.txt")) scrivi_riga_tabulato_testo(riga);
+    for (const std::string& riga : righe_file_utente(risolvi_file_dati(cartella_archivi, "opzioni_utente.txt")))
+        scrivi_riga_tabulato_testo(riga);
 }
 
 void leggi_concentrate_utente() {
-    const std::vector<std::string> righe = righe_file_utente("concentr_utente.txt");
+    const std::filesystem::path percorso = risolvi_file_dati(cartella_archivi, "concentr_utente.txt");
+    const tvoci_utente file = voci_utente(percorso, righe_file_utente(percorso));
     bool archivio_cambiato = false;
-    for (std::size_t i = 0; i < righe.size() && !senza_spazi_ai_lati(righe[i]).empty(); i += 3) {
-        if (i + 2 >= righe.size()) {
-            scrivi_riga_rossa("discontinuità incompleta alla riga " + std::to_string(i + 1) +
-                              ": servono il record, il nome e i valori");
-            break;
-        }
-        long long n = numero_record(righe[i]);
-        const string30 nome(righe[i + 1]);
-        const tvalori_utente valori = leggi_valori_utente(righe[i + 2]);
+    bool fermata = false;
+    for (const tvoce_utente& voce : file.voci) {
+        long long n = numero_record(voce.record);
+        const string30 nome(voce.nome);
+        const tvalori_utente valori = leggi_valori_utente(voce.campi);
 
         scrivi_riga_tabulato_testo("discontinuita=" + nome.str());
         if (n == 0) {
@@ -120,6 +159,7 @@ void leggi_concentrate_utente() {
             if (num_discontinuita >= max_discontinuita) {
                 scrivi_riga_rossa(riga_rifiuto("archivio discontinuità pieno (" +
                                                std::to_string(max_discontinuita) + " record)"));
+                fermata = true;
                 break;
             }
             n = num_discontinuita + 1;
@@ -199,6 +239,9 @@ void leggi_concentrate_utente() {
         if (n > num_discontinuita) num_discontinuita = static_cast<std::int32_t>(n);
         archivio_cambiato = true;
     }
+    if (file.riga_incompleta != 0 && !fermata)
+        scrivi_riga_rossa("discontinuità incompleta alla riga " + std::to_string(file.riga_incompleta) +
+                          ": servono il record, il nome e i valori");
     if (archivio_cambiato) scrivi_discontinuita();
 }
 

@@ -18,8 +18,9 @@ void stampa_opzioni_utente();
 // fixed K is K of the one pair, or the constant term of the least-squares K(D) (a line
 // through two or three pairs, a parabola through four or five), and the pairs become the
 // diameter points of the record (the archive keeps four). The fittings stored go into the
-// fittings archive in memory and into discontinuita.txt. A file that cannot be read aborts
-// the action (errore_file naming it).
+// fittings archive in memory and into discontinuita.txt. A file that cannot be read, or
+// with a value line of more than 10 values, aborts the action before anything is stored
+// (errore_file naming it, and the line).
 void leggi_concentrate_utente();
 
 // The fire-fighting fitting table: "DN" and the 12 nominal diameters of its columns, then

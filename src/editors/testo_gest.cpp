@@ -52,8 +52,14 @@ std::vector<std::string> carica_testo_gest(int tipo) {
         ui().messaggio(tipo_messaggio::errore, "impossibile leggere il file:" + file_testo_gest.string());
         return righe;
     }
+    // a blank line is data in two files: it ends the user fittings, and it is an empty field
+    // (a radiator's connection) of a record read line by line; dropping it there would shift
+    // what follows, so those two keep it and lose only the blank lines at their end
+    const bool righe_vuote_dati = tipo == 2 || tipo == 11;
     for (const std::string& r : *lette)
-        if (!r.empty()) righe.push_back(r);
+        if (righe_vuote_dati || !r.empty()) righe.push_back(r);
+    if (righe_vuote_dati)
+        while (!righe.empty() && riga_bianca(righe.back())) righe.pop_back();
     return righe;
 }
 

@@ -2,6 +2,7 @@
 // fire-fighting equivalent lengths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -195,6 +196,38 @@ TEST_F(FileUtente, ConcentrateUtenteRifiutateConIlMotivo) {
     EXPECT_EQ(num_discontinuita, 2);
     EXPECT_EQ(discontinuita[1].nome, "Gomito 90°");
     EXPECT_EQ(cartella.numero_voci(), 1u);  // no archive written
+}
+
+// Values past the tenth would be dropped from the fit: a file with such a line is not read,
+// and nothing of it is used, the fittings before that line included.
+TEST_F(FileUtente, ConcentrateUtenteConPiuDiDieciValoriNonLette) {
+    const std::string sei_coppie = "15,2.2;25,1.6;50,1.1;100,0.8;150,0.75;200,0.7";
+    cartella.scrivi("concentr_utente.txt", "NUOVO\nPrima\n0.5\nNUOVO\nSei coppie\n" + sei_coppie +
+                                               "\nNUOVO\nUltima\n0.7\n");
+    try {
+        leggi_concentrate_utente();
+        ADD_FAILURE() << "letto";
+    } catch (const errore_file& e) {
+        EXPECT_EQ(std::string(e.what()), "Il file " + (cartella / "concentr_utente.txt").string() +
+                                             " non si legge: alla riga 6 c'è \"" + sei_coppie +
+                                             "\" dove il file deve avere al più 10 valori: un k, o fino a "
+                                             "cinque coppie D,K.");
+    }
+    EXPECT_EQ(num_righe_tabulato, 0);
+    EXPECT_EQ(num_discontinuita, 2);
+    EXPECT_EQ(cartella.numero_voci(), 1u);  // no archive written
+}
+
+// Ten values with a separator after the last, and blank lines at the end, are a whole file.
+TEST_F(FileUtente, ConcentrateUtenteDieciValoriERigheVuoteInFondo) {
+    cartella.scrivi("concentr_utente.txt", "NUOVO\nFiltro\n15,2.2;25,1.6;50,1.1;100,0.8;150,0.75;\n\n \t\n\n");
+    leggi_concentrate_utente();
+    ASSERT_EQ(num_discontinuita, 3);
+    EXPECT_EQ(discontinuita[3].nome, "Filtro");
+    EXPECT_NEAR(discontinuita[3].k, 2.4711865989, 1e-9);  // the five pairs' fit, as above
+    const std::vector<std::string> righe = tabulato();
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("@", 0) == 0; }),
+              1);  // the fifth pair past the record's four
 }
 
 TEST_F(FileUtente, ArchivioPienoFermaLaLettura) {

@@ -36,13 +36,19 @@ private:
 
 }  // namespace
 
-TEST_F(TestoGest, RigheVuoteTolteAlSalvataggio) {
-    cartella.scrivi("radiatori.txt", "RAD A\n\n600\n\r\n\n80\n");
-    const auto righe = carica_testo_gest(11);
-    EXPECT_EQ(righe, (std::vector<std::string>{"RAD A", "600", "80"}));
+// The hydrant archive has no empty field: its blank lines go. The radiator archive keeps
+// them (an empty connection is a line of its record): only those at the end go.
+TEST_F(TestoGest, RigheVuoteTolteDoveNonSonoDati) {
+    cartella.scrivi("IDRANTI.txt", "UNI 45\n\n120\n\r\n\n80\n");
+    const auto righe = carica_testo_gest(13);
+    EXPECT_EQ(righe, (std::vector<std::string>{"UNI 45", "120", "80"}));
+    ASSERT_TRUE(salva_testo_gest(13, righe));
+    EXPECT_EQ(cartella.leggi("IDRANTI.txt"), "UNI 45\n120\n80\n");
+
+    cartella.scrivi("radiatori.txt", "RAD A\n\n600\n\r\n80\n\n \n");
     EXPECT_EQ(titolo_testo_gest(11), "file:" + (cartella / "radiatori.txt").string());
-    ASSERT_TRUE(salva_testo_gest(11, righe));
-    EXPECT_EQ(cartella.leggi("radiatori.txt"), "RAD A\n600\n80\n");
+    ASSERT_TRUE(salva_testo_gest(11, carica_testo_gest(11)));
+    EXPECT_EQ(cartella.leggi("radiatori.txt"), "RAD A\n\n600\n\n80\n");
 }
 
 // The valve archive on disk is valvolame.txt: the editor rewrites that file, not a new one.
@@ -67,6 +73,17 @@ TEST_F(TestoGest, ConcentrateUtenteElaborateConIlTabulato) {
     ASSERT_FALSE(ui->registro.empty());
     EXPECT_EQ(ui->registro.back(), (test::interazione{"tabulato", ""}));
     EXPECT_EQ(titolo_tabulato.str(), "elaboro il file:concentr_utente.txt");
+}
+
+// The blank line that ends the user fittings survives a load and a save: what follows it
+// (notes, fittings set aside) is not read as fittings afterwards.
+TEST_F(TestoGest, ConcentrateUtenteRigaVuotaDiFineConservata) {
+    const std::string testo = "NUOVO\nvalvola utente\n2.5\n\nNUOVO\nnota dopo la fine\n1\n";
+    cartella.scrivi("concentr_utente.txt", testo + "\n \n");
+    num_discontinuita = 3;
+    ASSERT_TRUE(salva_testo_gest(2, carica_testo_gest(2)));
+    EXPECT_EQ(cartella.leggi("concentr_utente.txt"), testo);
+    EXPECT_EQ(num_discontinuita, 4);
 }
 
 TEST_F(TestoGest, FileMancanteMessaggioETestoVuoto) {

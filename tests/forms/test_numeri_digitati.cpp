@@ -4,6 +4,7 @@
 // never dropped and never stored.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "base/pagina.h"
 #include "base/tipi_rete.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "cad/forms/tchiedodati.h"
 #include "cad/dxf_import.h"
 #include "cad/forms/tcostruisco.h"
@@ -30,6 +33,7 @@
 #include "cad/griglia_sprinkler.h"
 #include "cad/input_dalgrafico.h"
 #include "components/accidentalita.h"
+#include "components/detentori.h"
 #include "components/discontinuita.h"
 #include "components/fluidi.h"
 #include "components/parametri_scelta.h"
@@ -37,6 +41,7 @@
 #include "components/valvole.h"
 #include "editors/curve_interpolazione.h"
 #include "editors/forms/tgriglia_input.h"
+#include "editors/forms/tinputdetent.h"
 #include "editors/forms/tingrdisc.h"
 #include "editors/forms/tingrflu.h"
 #include "editors/forms/timmettonodi.h"
@@ -44,6 +49,7 @@
 #include "editors/tabelle_archivio.h"
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
+#include "input/forms/tmiagriglia.h"
 #include "platform/qt/griglia_qt.h"
 #include "platform/qt/interfaccia_qt.h"
 #include "shell/dati_generali_tipo.h"
@@ -94,9 +100,11 @@ void digita_cella(QTableWidget* g, int riga, int colonna, const char* tasti, boo
     QCoreApplication::processEvents();  // the editor gives its text to the cell
 }
 
-// The dialog's button clicked, or, with the editor left open, pressed by its Alt key from the
-// editor, which keeps the focus as it does for a user.
-void premi(QPushButton* pulsante) {
+// The dialog's button clicked, or, with the editor left open, pressed as a user does from the
+// editor: by its Alt key, which leaves the focus in the editor; a button with no Alt key
+// clicked with the mouse (a tool button takes no focus and the editor stays open; a push
+// button takes the focus, and the editor gives its text to the cell on the way).
+void premi(QAbstractButton* pulsante) {
     if (!editore_lasciato_aperto) {
         QTest::mouseClick(pulsante, Qt::LeftButton);
         return;
@@ -106,9 +114,14 @@ void premi(QPushButton* pulsante) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
     auto* editore = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editore, nullptr) << "no cell editor open";
+    const QKeySequence tasto = QKeySequence::mnemonic(pulsante->text());
+    if (tasto.isEmpty()) {
+        QTest::mouseClick(pulsante, Qt::LeftButton);
+        return;
+    }
     bool premuto = false;
-    const auto connessione = QObject::connect(pulsante, &QPushButton::clicked, [&] { premuto = true; });
-    QTest::keySequence(editore, QKeySequence::mnemonic(pulsante->text()));
+    const auto connessione = QObject::connect(pulsante, &QAbstractButton::clicked, [&] { premuto = true; });
+    QTest::keySequence(editore, tasto);
     EXPECT_TRUE(QTest::qWaitFor([&] { return premuto; }, 2000)) << pulsante->text().toStdString();
     QObject::disconnect(connessione);
 }
@@ -133,6 +146,8 @@ protected:
         accidentalita = accidentalita_;
         discontinuita = discontinuita_;
         num_discontinuita = num_discontinuita_;
+        detentori = detentori_;
+        num_detentori = num_detentori_;
         calcolatore_canali = tcalcolatore_canali{};
         calcolatore_tubi = tcalcolatore_tubi{};
         num_righe_pagina = 0;
@@ -156,6 +171,8 @@ private:
     decltype(accidentalita) accidentalita_ = accidentalita;
     decltype(discontinuita) discontinuita_ = discontinuita;
     std::int32_t num_discontinuita_ = num_discontinuita;
+    decltype(detentori) detentori_ = detentori;
+    std::int16_t num_detentori_ = num_detentori;
 };
 
 // --- each form, one numeric field ----------------------------------------------------
@@ -328,6 +345,54 @@ std::optional<double> digita_k_accidentalita(const char* tasti) {
     premi(f.BitBtn2);
     if (f.isVisible() || accidentalita[13].k == 7) return std::nullopt;
     return accidentalita[13].k;
+}
+
+// A new lockshield valve: the KV of its second position, stored with "Archivio il detentore".
+std::optional<double> digita_kv_detentore(const char* tasti) {
+    num_detentori = 0;
+    errore_input = 0;
+    modo_detentore = 1;
+    QPointer<tinputdetent> f = new tinputdetent();
+    f->inizia(1024, 768);
+    f->show();
+    f->edit[1]->setText("detentore di prova");
+    f->edit[2]->setText("10");
+    f->edit[3]->setText("15");
+    f->edit[4]->setText("1");
+    digita_cella(f->StringGrid1, 0, 1, "1");
+    digita_cella(f->StringGrid1, 0, 2, "0,8");
+    digita_cella(f->StringGrid1, 1, 1, "2");
+    digita_cella(f->StringGrid1, 1, 2, tasti);
+    premi(f->SpeedButton1);
+    delete f.data();
+    if (num_detentori != 1) return std::nullopt;
+    return detentori[1].kv[2];
+}
+
+// The grid of the drawing texts: a length text typed over, the corrections applied and
+// confirmed; the number the drawing's text now holds.
+std::optional<double> digita_testo_lunghezza(const char* tasti) {
+    test::progetto_pulito_da_capo();
+    num_linee = 1;
+    linee_x1[1] = 100;
+    linee_y1[1] = 100;
+    linee_x2[1] = 400;
+    linee_y2[1] = 100;
+    num_testi = 1;
+    testi_x[1] = 380;
+    testi_y[1] = 95;
+    testi[1] = "12.5";
+    QPointer<Tmiagriglia> f = new Tmiagriglia();
+    f->inizia(1024, 768);
+    f->show();
+    digita_cella(f->StringGrid1, 0, 1, tasti);
+    auto* registrata = dynamic_cast<test::interfaccia_registrata*>(&ui());
+    if (!registrata) return std::nullopt;
+    registrata->risposte_si_no = {true};  // "Eseguo le modifiche?"
+    premi(f->BitBtn4);
+    delete f.data();
+    if (testi[1].str() == "12.5") return std::nullopt;
+    return numero_digitato(testi[1].str());
 }
 
 // The two loss calculators: the k of the concentrated losses, read by "verifica".
@@ -521,6 +586,8 @@ TEST_F(NumeriDigitati, GrigliePrendonoLaCellaLasciataApertaAlTastoDelPulsante) {
         {"griglia discontinuità", digita_k_discontinuita},
         {"griglia curve pompa", digita_prevalenza_curva},
         {"tabella accidentalità aria", digita_k_accidentalita},
+        {"griglia detentori", digita_kv_detentore},
+        {"griglia testi", digita_testo_lunghezza},
     };
     editore_lasciato_aperto = true;
     for (const auto& [form, digita] : casi) {

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "base/cartelle.h"
+#include "components/discontinuita.h"
 #include "editors/forms/ttesto_gest.h"
 #include "editors/testo_gest.h"
 #include "support/cartella_temporanea.h"
@@ -55,4 +56,28 @@ TEST_F(TtestoGestTest, EsciSenzaSalvareLasciaIlFile) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(cartella.leggi("radiatori.txt"), "A\n\nB\n");
+}
+
+// A user fittings file that cannot be read: the text is saved as typed, the error names the
+// file and the line, nothing of it enters the archive, and the editor stays open.
+TEST_F(TtestoGestTest, ConcentrateUtenteIlleggibiliNominateConLaRiga) {
+    const std::int32_t prima = num_discontinuita;
+    cartella.scrivi("concentr_utente.txt", "");
+    tipo_testo = 2;
+    QPointer<Ttesto_gest> form = new Ttesto_gest;
+    form->show();
+    const char* const testo = "NUOVO\nFiltro\n15,2.2;25,1.6;50,1.1;100,0.8;150,0.75;200,0.7";
+    form->RichEdit1->setPlainText(testo);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    const auto errori = ui->messaggi("errore");
+    ASSERT_EQ(errori.size(), 1u);
+    EXPECT_NE(errori[0].find((cartella / "concentr_utente.txt").string() + " non si legge: alla riga 3"),
+              std::string::npos)
+        << errori[0];
+    EXPECT_EQ(cartella.leggi("concentr_utente.txt"), std::string(testo) + "\n");
+    EXPECT_EQ(num_discontinuita, prima);
+    delete form.data();
 }

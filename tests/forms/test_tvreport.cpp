@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
@@ -28,6 +30,7 @@
 #include "results/forms/tvreport.h"
 #include "results/studio_parametrico.h"
 #include "support/ambiente_test.h"
+#include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -75,17 +78,32 @@ TEST_F(TvreportForm, DidascalieDeiDueTipi) {
     EXPECT_EQ(ui_->messaggi("informazione").size(), 1u);
 }
 
-// A value still in the grid's cell editor when the user saves or runs reaches the study.
+// A value still in the grid's cell editor when the user saves the study reaches the file:
+// Alt+S from the editor ("&salva" shares its key with "&Schema rete", so the key moves to the
+// button), then the space bar presses it.
 TEST_F(TvreportForm, CellaInModificaPresaNelloStudio) {
+    test::cartella_temporanea cartella;
     form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
     form_->StringGrid1->setCurrentCell(3, 1);
     form_->StringGrid1->editItem(form_->StringGrid1->item(3, 1));
     QLineEdit* editor = editore_cella_aperta(form_->StringGrid1);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "75");
-    form_->trasferisci_al_modello();
-    EXPECT_EQ(griglia_studio[3], "75");
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+
+    ui_->testi.push_back((cartella / "studio").string());
+    QTest::keySequence(editor, QKeySequence::mnemonic(form_->BitBtn3->text()));
+    ASSERT_EQ(QApplication::focusWidget(), form_->BitBtn3);
+    QTest::keyClick(form_->BitBtn3, Qt::Key_Space);
+
+    std::ifstream salvato(cartella / "studio.ESE");
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(salvato, r);) righe.push_back(r);
+    ASSERT_GE(righe.size(), 5u);
+    EXPECT_EQ(righe[4], "75");  // the file's line 1 is the network, then the grid's rows
 }
 
 TEST_F(TvreportForm, PresetNeiControlliEdEsecuzione) {
