@@ -11,6 +11,7 @@
 
 #include "base/avvio_programma.h"
 #include "base/modello_rete.h"
+#include "base/orologio.h"
 #include "base/servizi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
@@ -77,8 +78,11 @@ protected:
         dati_generali.riempimento = 50;
         dati_generali.pressione_alimentazione = 1;
         dati_generali.passi_quote_variabili = 1;
+        // listings of two runs compare line by line, their time included
+        imposta_orologio(data_ora{2026, 12, 12, 10, 30, 0, 0, 7});
     }
     void TearDown() override {
+        libera_orologio();
         tubi = s_tubi_;
         serie_tubi = s_serie_;
         num_tubi = s_num_tubi_;
