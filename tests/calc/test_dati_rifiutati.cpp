@@ -210,6 +210,9 @@ TEST_F(DatiRifiutati, LunghezzaMalformataNominataConIlTestoIntero) {
          "@[  2] linea    1 numero non valido: 0,00000000000000000000000000000000000000125"},
         {"1,,2", "@[  2] linea    1 numero non valido: 1,,2"},
         {"12,5 m tubo multistrato", "@[  2] linea    1 numero non valido: 12,5 M TUBO MULTISTRATO"},
+        // wider than the error report: cut where the line shows it
+        {"12,5 m tubo multistrato diametro 20 coibentato",
+         "@[  2] linea    1 numero non valido: 12,5 M TUBO MULTISTRATO DIAMETRO 20 COIB..."},
     };
     for (const auto& [testo, rossa] : casi) {
         SCOPED_TRACE(testo);
@@ -218,6 +221,8 @@ TEST_F(DatiRifiutati, LunghezzaMalformataNominataConIlTestoIntero) {
         const auto rosse = test::righe_rosse_scritte();
         ASSERT_FALSE(rosse.empty());
         EXPECT_EQ(rosse[0], rossa);
+        EXPECT_TRUE(contiene(righe, "[  1] " + std::string(rossa).substr(7)))
+            << testing::PrintToString(righe);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     }
 }

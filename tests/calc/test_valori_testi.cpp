@@ -390,8 +390,10 @@ TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
         ASSERT_NO_THROW(analizza_geometria());
         const auto rosse = test::righe_rosse_scritte();
         EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
-            return r.find("valore fuori dai limiti 0..65535, comando ignorato: " + t.substr(0, 20)) !=
-                   std::string::npos;
+            // a text too long for the line is cut where the line shows it, ending in "..."
+            const std::string coda =
+                std::string(t.size() > 20 ? "..." : "") + " ignorato: valore fuori dai limiti 0..65535";
+            return r.find(" " + t.substr(0, 10)) != std::string::npos && r.ends_with(coda);
         })) << testing::PrintToString(rosse);
     }
 }
