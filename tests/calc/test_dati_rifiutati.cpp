@@ -39,7 +39,9 @@ protected:
 
     // The example with one more drawing text after its last one.
     static std::string con_testo(const char* nome, const std::string& testo) {
-        std::string s = esempio(nome);
+        return con_testo_in(esempio(nome), testo);
+    }
+    static std::string con_testo_in(std::string s, const std::string& testo) {
         const auto n = s.find("\ntesti=") + 7;
         const auto fine_n = s.find('\n', n);
         s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
@@ -279,5 +281,51 @@ TEST_F(DatiRifiutati, UtenzaGenericaInAltraReteNominata) {
             << testing::PrintToString(rosse);
         EXPECT_GT(num_log_errori, 0);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The kinds that read a generic user (QH=) take it without a word: aqueduct, drainage and
+// sewer runs keep their red lines, their error count and their kind; a heating run names it.
+TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
+    const struct {
+        std::string rete;
+        std::uint8_t tipo;
+    } casi[] = {
+        {esempio("esempio_acquedotti.rete"), 20},
+        {esempio("fognature_2.rete"), 12},
+        {[] {
+             std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / ".." / ".." / "results" / "fixtures" /
+                                 "tipo_fognature.rete",
+                             std::ios::binary);
+             return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+         }(),
+         30},
+        {esempio("aaa_risc1.rete"), 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        ASSERT_FALSE(c.rete.empty());
+        calcola(c.rete);
+        const auto rosse = test::righe_rosse_scritte();
+        const auto errori = num_log_errori;
+        // beside a node that takes no user: the heating network names it there (the last case)
+        for (const char* testo : {"300,-30,QH=0.1", "300,-30,QH=4,5"}) {
+            SCOPED_TRACE(testo);
+            calcola(con_testo_in(c.rete, testo));
+            EXPECT_EQ(dati_generali.tipo_rete, c.tipo);
+            const auto dopo = test::righe_rosse_scritte();
+            if (c.tipo == 4) {
+                EXPECT_GT(num_log_errori, errori);
+                EXPECT_EQ(std::ranges::count_if(dopo,
+                                                [](const std::string& r) {
+                                                    return r.ends_with(
+                                                        ": comando di rete generica in rete riscaldamento");
+                                                }),
+                          1);
+                continue;
+            }
+            EXPECT_EQ(dopo, rosse);
+            EXPECT_EQ(num_log_errori, errori);
+        }
     }
 }

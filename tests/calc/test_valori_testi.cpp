@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -454,6 +455,49 @@ TEST_F(ValoriTesti, ValoriMancantiEPrimoValoreNullo) {
         {"fognature_2.rete", "TTAB=1", "TTAB=2.5", "codice non intero: TTAB=2.5"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// QT= (flow, hydrant code, elevation; two values at least) places that hydrant at every
+// derivation end with the typed flow: with the archive's nominal flow of code 10 (120 L/min)
+// it gives the figures of one IDR= text of code 10 at each end. A code outside the archive, or
+// not whole, is refused.
+TEST_F(ValoriTesti, TotaleIdrantiComeUnIdranteAOgniTerminale) {
+    // the six hydrants of the example, active (no favoured cases)
+    const auto idranti = [](const std::string& primo, const std::string& altri) {
+        sostituzioni s{{"MODO=4", "MODO=3"}};
+        for (const char* stato : {",+FAV", ",+FAV", ",-FAV", ",-FAV", "\n", "\n"}) {
+            const std::string fine = stato[0] == ',' ? std::string(stato) + "\n" : std::string(stato);
+            s.push_back({"IDR=10,1.2" + fine, (s.size() == 1 ? primo : altri) + "\n"});
+        }
+        return s;
+    };
+    const auto figure = [&](const sostituzioni& s) {
+        const auto righe = calcola_variante("esempio_piu_meno_favoriti.rete", s);
+        EXPECT_FALSE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("@[");
+        })) << testing::PrintToString(test::righe_rosse_scritte());
+        std::vector<double> v;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            EXPECT_EQ(utenze[u].codice, 10);
+            v.push_back(utenze[u].portata_calcolo);
+        }
+        for (std::int32_t i = 1; i <= num_rami; ++i) v.push_back(rami[i].portata);
+        return std::pair{num_utenze, v};
+    };
+    for (const auto& [qt, quota] : {std::pair{"QT=120,10,1.2", "1.2"}, std::pair{"QT=120,10", "0"}}) {
+        SCOPED_TRACE(qt);
+        const auto attese = figure(idranti(std::string("IDR=10,") + quota, std::string("IDR=10,") + quota));
+        ASSERT_EQ(attese.first, 6);
+        const auto lette = figure(idranti(qt, "$NOTA"));
+        ASSERT_EQ(lette.first, 6);
+        ASSERT_EQ(lette.second.size(), attese.second.size());
+        for (std::size_t k = 0; k < attese.second.size(); ++k)
+            EXPECT_NEAR(lette.second[k], attese.second[k], 1e-9 * (1 + std::fabs(attese.second[k]))) << k;
+    }
+    for (const caso& c :
+         {caso{"antincendio_1.rete", "SAR", "QT=500,51,2", "valore fuori dai limiti 1..50: QT=500,51,2"},
+          caso{"antincendio_1.rete", "SAR", "QT=500,10.5", "codice non intero: QT=500,10.5"}})
+        verifica_rifiuto(c);
 }
 
 // A tank text makes an air drawing a generic network: its fittings are then looked up among
