@@ -262,7 +262,8 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
         // on a branch that no other text gives a length it is the length mistyped ("4O")
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
         if (lunghezza_da_altro_testo(n)) {
-            scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
+            scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
+                                                {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
         }
         if (nomina)

@@ -308,6 +308,12 @@ TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
         calcola(c.rete);
         const auto rosse = test::righe_rosse_scritte();
         const auto errori = num_log_errori;
+        const auto portate = [] {
+            std::vector<double> q;
+            for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
+            return q;
+        };
+        const auto prima = portate();
         // beside a node that takes no user: the heating network names it there (the last case)
         for (const char* testo : {"300,-30,QH=0.1", "300,-30,QH=4,5"}) {
             SCOPED_TRACE(testo);
@@ -326,6 +332,7 @@ TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
             }
             EXPECT_EQ(dopo, rosse);
             EXPECT_EQ(num_log_errori, errori);
+            EXPECT_EQ(portate(), prima);  // no effect on the figures either
         }
     }
 }

@@ -438,6 +438,11 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
         << testing::PrintToString(con_tl);
     EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    // a long note is cut with a visible sign, not at the listing's edge
+    const auto lunga = calcola_variante(
+        "esempio_cross.rete", {{",286,100\n", ",286,12,5 M TUBO MULTISTRATO DIAMETRO 20 COIBENTATO\n"}, {"H=45", "TL=100"}});
+    EXPECT_TRUE(contiene(lunga, "linea    1 avviso: non letto come lunghezza: 12,5 M TUBO MULTISTRATO D..."))
+        << testing::PrintToString(lunga);
 }
 
 // A command given fewer values than its reader needs is refused, not read with 0 for the
@@ -493,6 +498,12 @@ TEST_F(ValoriTesti, TotaleIdrantiComeUnIdranteAOgniTerminale) {
         ASSERT_EQ(lette.second.size(), attese.second.size());
         for (std::size_t k = 0; k < attese.second.size(); ++k)
             EXPECT_NEAR(lette.second[k], attese.second[k], 1e-9 * (1 + std::fabs(attese.second[k]))) << k;
+    }
+    // a flow other than the archive's 120 L/min: each hydrant's design flow is the typed one
+    {
+        const auto [n, v] = figure(idranti("QT=500,10,1.2", "$NOTA"));
+        ASSERT_EQ(n, 6);
+        for (int k = 0; k < n; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(k)], 500, 1e-6) << k;
     }
     for (const caso& c :
          {caso{"antincendio_1.rete", "SAR", "QT=500,51,2", "valore fuori dai limiti 1..50: QT=500,51,2"},
