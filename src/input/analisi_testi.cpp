@@ -97,12 +97,20 @@ bool conta_utenza_testo(std::string_view testo) {
     if (nuova_utenza_testo()) return true;
     if (!utenze_testo_piene_segnalate) {
         utenze_testo_piene_segnalate = true;
-        segnala_errore_testo(testo_corrente, "troppe utenze nei testi (massimo " +
-                                                 std::to_string(max_utenze_testo) +
-                                                 "), utenza ignorata: " + std::string(testo));
+        segnala_utenze_testo_piene(testo);
     }
     return false;
 }
+
+}  // namespace
+
+void segnala_utenze_testo_piene(std::string_view testo) {
+    const std::string motivo = "troppe utenze nei testi (massimo " + std::to_string(max_utenze_testo) + ")";
+    segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, "utenza " + std::string(testo),
+                                                        motivo, motivo, "ignorata"));
+}
+
+namespace {
 
 std::string riga_utenza_nodo(std::string_view separatore, std::int32_t nodo) {
     return "utenza " + str_intero(num_utenze_testo, 3) + std::string(separatore) +
@@ -147,8 +155,8 @@ void area_da_testo(const std::string& testo, const std::string& resto) {
         if (a.x1 == c[0] && a.y1 == c[1] && a.x2 == c[2] && a.y2 == c[3]) return;
     }
     if (num_aree >= max_aree_testi) {
-        segnala_errore_testo(testo_corrente, "troppe aree (massimo " + std::to_string(max_aree_testi) +
-                                                 "), comando ignorato: " + testo);
+        const std::string motivo = "troppe aree (massimo " + std::to_string(max_aree_testi) + ")";
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
         return;
     }
     ++num_aree;
@@ -367,6 +375,15 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     segnala_errore_testo(n, testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true)));
     return false;
 }
+bool zone_rifiutate(std::uint16_t n, std::string_view testo) {
+    // a fire network's outlets draw by the fire cases, which choose them by their own state: a
+    // zone run would overwrite it and solve the hydrants as irrigators
+    if (!rete_antincendio()) return false;
+    segnala_errore_testo(n, testo_ignorato(n, testo, "zone non ammesse nella rete antincendio",
+                                           "zone non ammesse in antincendio"));
+    return true;
+}
+
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
                       long long& intero) {
     const long long v = troncato(valore);
@@ -374,9 +391,9 @@ bool valore_nel_campo(double valore, long long minimo, long long massimo, std::s
         intero = v;
         return true;
     }
-    segnala_errore_testo(testo_corrente, "valore fuori dai limiti " + std::to_string(minimo) + ".." +
-                                             std::to_string(massimo) +
-                                             ", comando ignorato: " + std::string(testo));
+    const std::string motivo =
+        "valore fuori dai limiti " + std::to_string(minimo) + ".." + std::to_string(massimo);
+    segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
     return false;
 }
 
@@ -678,9 +695,11 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
         }
     }
     if (inizia_con(t, std::string(chiave_di(pk::ZONA)) + std::string(riga_di(pk::ZONA).parole))) {
-        d.zona_da_elaborare = 100;
         consuma(n);
-        risposta_comando = "zone da elaborare =tutte";
+        if (!zone_rifiutate(n, t)) {
+            d.zona_da_elaborare = 100;
+            risposta_comando = "zone da elaborare =tutte";
+        }
     }
     if (valore_parola_chiave(t, chiave_di(pk::VU), v) && intero_nel_campo(v, t, d.serie_valvole)) {
         d.opzione_testi = 1;

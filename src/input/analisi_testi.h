@@ -53,6 +53,12 @@ void esamina_testi_riscaldamento(std::string_view testo);
 // value; a value above 0 sets the parameter and, for a drawing text (n not 0), consumes it.
 void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n);
 
+// Zones in a fire network: text n is named ignored, and true. Its outlets draw by the fire
+// cases, which choose them by their own state.
+bool zone_rifiutate(std::uint16_t n, std::string_view testo);
+// The line of a user text that finds the user work list full.
+void segnala_utenze_testo_piene(std::string_view testo);
+
 // The number 1..16 of a nominal-diameter word "D20" .. "D500" (exact comparison); 0 otherwise.
 int indice_diametro_nominale(std::string_view parola);
 // The pipe code of diameter number k (1..16): tubo_base_diametri + k - 1.

@@ -58,9 +58,9 @@ bool intero16(double v, const std::string& t, std::int16_t& campo) {
 tcomando_zona* nuovo_comando(bool zona, const std::string& t) {
     std::int32_t& num = zona ? num_zone : num_comandi_serie;
     if (num >= max_comandi_zona) {
-        segnala_errore_testo(testo_corrente, std::string(zona ? "troppe zone" : "troppi comandi a valle") +
-                                                 " (massimo " + std::to_string(max_comandi_zona) +
-                                                 "), comando ignorato: " + t);
+        const std::string motivo = std::string(zona ? "troppe zone" : "troppi comandi a valle") +
+                                   " (massimo " + std::to_string(max_comandi_zona) + ")";
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, motivo, motivo));
         return nullptr;
     }
     ++num;
@@ -314,7 +314,8 @@ void aggiungi_immagine_testo(const std::string& t) {
     estrai_valori(1, dopo(t, pk::BMP));
     if (immagine_scelta.vuoto()) {
         risposta_comando.svuota();
-        segnala_errore_testo(testo_corrente, "nessuna immagine scelta, comando ignorato: " + t);
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, "nessuna immagine scelta",
+                                                            "nessuna immagine scelta"));
         return;
     }
     risposta_comando = "immagine =" + immagine_scelta.str();
@@ -333,8 +334,8 @@ void aggiungi_immagine_testo(const std::string& t) {
         if (c.nome == immagine.nome && c.x == immagine.x && c.y == immagine.y) return;
     }
     if (num_immagini >= max_immagini) {
-        segnala_errore_testo(testo_corrente, "troppe immagini (massimo " + std::to_string(max_immagini) +
-                                                 "), comando ignorato: " + t);
+        const std::string motivo = "troppe immagini (massimo " + std::to_string(max_immagini) + ")";
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, motivo, motivo));
         return;
     }
     immagini_disegno[++num_immagini] = immagine;
@@ -454,14 +455,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
     }
     if (inizia_con(t, chiave_di(pk::BMP))) aggiungi_immagine_testo(t);
     if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) {
-        // a fire network's outlets draw by the fire cases, which choose them by their own
-        // state: a zone run would overwrite it and solve the hydrants as irrigators
-        if (rete_antincendio()) {
-            segnala_errore_testo(testo_corrente,
-                                 "zone non ammesse nella rete antincendio, comando ignorato: " + t);
-            risposta_comando = "comando ignorato: zone non ammesse nella rete antincendio";
-            return;
-        }
+        if (zone_rifiutate(testo_corrente, t)) return;
         std::int16_t valore = 0;
         if (intero16(v, t, valore)) {
             if (tcomando_zona* c = nuovo_comando(true, t)) {

@@ -201,9 +201,26 @@ bool errore_registrato(std::string_view messaggio) {
     return false;
 }
 
-// A check line as it stands where the error report shows it whole, else its shorter wording.
-std::string intera_o_breve(std::string intera, std::string breve) {
-    return utf8_lunghezza(intera) <= larghezza_voce_report ? intera : breve;
+// The words around a text in a line that names it.
+struct parti_riga {
+    std::string prima;
+    std::string dopo;
+};
+
+// prima + testo + dopo of the whole wording where the error report shows it whole, else of the
+// shorter one; where that is still too wide the text is cut to fit and ends in "...": the
+// report would cut the line with no sign.
+std::string riga_del_testo(std::string_view testo, const parti_riga& intera, const parti_riga& breve) {
+    const auto fisso = [](const parti_riga& p) { return utf8_lunghezza(p.prima) + utf8_lunghezza(p.dopo); };
+    const std::size_t lunghezza = utf8_lunghezza(testo);
+    if (fisso(intera) + lunghezza <= larghezza_voce_report)
+        return intera.prima + std::string(testo) + intera.dopo;
+    if (fisso(breve) + lunghezza <= larghezza_voce_report)
+        return breve.prima + std::string(testo) + breve.dopo;
+    constexpr std::string_view taglio = "...";
+    const std::size_t occupato = fisso(breve) + taglio.size();
+    const std::size_t resta = occupato < larghezza_voce_report ? larghezza_voce_report - occupato : 0;
+    return breve.prima + utf8_sinistra(testo, resta) + std::string(taglio) + breve.dopo;
 }
 
 std::string testo_linea(std::uint16_t n) {
@@ -245,13 +262,13 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
         // on a branch that no other text gives a length it is the length mistyped ("4O")
         if (leggi_campo(t, parametro).genere != genere_campo::malformato) return true;
         if (lunghezza_da_altro_testo(n)) {
-            scrivi_riga_tabulato(testo_linea(n) + "avviso: testo non letto come lunghezza: " + t);
+            scrivi_riga_tabulato(riga_del_testo(t, {testo_linea(n) + "avviso: testo non letto come lunghezza: ", ""},
+                                                {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
         }
-        // the text whole: where the line is too wide the reason is shortened
         if (nomina)
-            segnala_errore_testo(n, intera_o_breve(testo_linea(n) + numero_non_valido(t) + ": " + t,
-                                                   testo_linea(n) + "numero non valido: " + t));
+            segnala_errore_testo(n, riga_del_testo(t, {testo_linea(n) + numero_non_valido(t) + ": ", ""},
+                                                   {testo_linea(n) + "numero non valido: ", ""}));
         return false;
     }
     std::string errore;
@@ -275,7 +292,10 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             inizio = fine + 1;
         }
     }
-    if (nomina) segnala_errore_testo(n, testo_linea(n) + errore + ": " + t);
+    if (nomina) {
+        const parti_riga parti{testo_linea(n) + errore + ": ", ""};
+        segnala_errore_testo(n, riga_del_testo(t, parti, parti));
+    }
     return false;
 }
 
@@ -382,9 +402,11 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
 }
 
 std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
-                           std::string_view motivo_breve) {
-    const std::string testa = testo_linea(n) + std::string(cosa) + " ignorato: ";
-    return intera_o_breve(testa + std::string(motivo), testa + std::string(motivo_breve));
+                           std::string_view motivo_breve, std::string_view ignorato) {
+    const std::string linea = testo_linea(n);
+    const std::string coda = " " + std::string(ignorato) + ": ";
+    return riga_del_testo(cosa, {linea, coda + std::string(motivo)},
+                          {linea, coda + std::string(motivo_breve)});
 }
 
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }

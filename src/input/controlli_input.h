@@ -17,11 +17,13 @@ extern vettore<std::uint8_t, 5000> errori_rami;
 // A message of text n already in the error log is not written again: one line per fault,
 // however many passes meet it.
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
-// The line of a command of text n that the kind does not read: "linea    5 " (the text's line,
-// as every check of the texts gives it) + what + " ignorato: " + why; where that is wider than
-// the error report shows, the same with the shorter reason, which keeps the name of the datum.
+// The line of a command of text n that is not used: "linea    5 " (the text's line, as every
+// check of the texts gives it) + what + " ignorato: " + why; where that is wider than the error
+// report shows, the same with the shorter reason, which keeps the name of the datum, and where
+// still too wide, what cut to fit and ended in "...". `ignorato` is the word after what
+// ("utenza ... ignorata").
 std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
-                           std::string_view motivo_breve);
+                           std::string_view motivo_breve, std::string_view ignorato = "ignorato");
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 

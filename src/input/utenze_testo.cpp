@@ -143,9 +143,7 @@ bool apri_utenza(const std::string& t) {
     if (nuova_utenza_testo()) return true;
     if (!utenze_piene_segnalate) {
         utenze_piene_segnalate = true;
-        segnala_errore_testo(testo_corrente, "troppe utenze nei testi (massimo " +
-                                                 std::to_string(max_utenze_testo) +
-                                                 "), utenza ignorata: " + t);
+        segnala_utenze_testo_piene(t);
     }
     return false;
 }
@@ -160,11 +158,11 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
     const double c = std::trunc(valore);
     const long long intero = troncato(c);
     if (!(f == famiglia::idranti ? idrante_in_archivio(intero) : irrigatore_in_archivio(intero))) {
-        segnala_errore_testo(
-            testo_corrente,
-            std::string(nome_archivio(f == famiglia::idranti ? archivio_codice::idranti : archivio_codice::irrigatori,
-                                      false)) +
-                " inesistente, comando ignorato: " + testo);
+        const std::string motivo =
+            std::string(nome_archivio(
+                f == famiglia::idranti ? archivio_codice::idranti : archivio_codice::irrigatori, false)) +
+            " inesistente";
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
         return false;
     }
     // an outlet without its law would draw its flow at no loss: refused, not calculated
@@ -172,12 +170,10 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
     const bool senza_legge =
         f == famiglia::idranti ? !(idranti[k].k > 0) : !(irrigatori[k].aq > 0 && irrigatori[k].bq > 0);
     if (senza_legge) {
-        segnala_errore_testo(
-            testo_corrente,
-            f == famiglia::idranti
-                ? "erogatore " + std::to_string(k) + " senza coefficiente K, comando ignorato: " + testo
-                : "irrigatore " + std::to_string(k) +
-                      " senza legge pressione-portata, comando ignorato: " + testo);
+        const std::string motivo = f == famiglia::idranti
+                                       ? "erogatore " + std::to_string(k) + " senza coefficiente K"
+                                       : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
+        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
         return false;
     }
     codice = static_cast<std::uint16_t>(c);
@@ -280,8 +276,9 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     const std::int32_t nodo = cerca_nodo_distanza(x_testo_corrente, y_testo_corrente);
     if (nodo == 0) return;
     if (!bocchetta_in_archivio(troncato(codice))) {
-        segnala_errore_testo(n, std::string(nome_archivio(archivio_codice::bocchette, false)) +
-                                    " inesistente, comando ignorato: " + t);
+        const std::string motivo =
+            std::string(nome_archivio(archivio_codice::bocchette, false)) + " inesistente";
+        segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
         return;
     }
     if (!apri_utenza(t)) return;
@@ -461,8 +458,8 @@ bool terminale_caricato(std::uint16_t n, const std::string& t, bool ver, bool fc
     const double c = std::trunc(valori_estratti[1]);
     const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : fancoil_in_archivio(troncato(c));
     if (esiste) return true;
-    segnala_errore_testo(
-        n, std::string(ver ? "radiatore" : "fan-coil") + " inesistente, comando ignorato: " + t);
+    const std::string motivo = std::string(ver ? "radiatore" : "fan-coil") + " inesistente";
+    segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
     return false;
 }
 
@@ -539,7 +536,7 @@ void esamina_utenze_scarico() {
                                        y_testo_corrente))
             continue;
         if (num_utenze >= max_utenze) {
-            segnala_errore_testo(n, "troppe utenze, comando ignorato: " + t);
+            segnala_errore_testo(n, testo_ignorato(n, t, "troppe utenze", "troppe utenze"));
             continue;
         }
         ++num_utenze;

@@ -39,7 +39,9 @@ protected:
 
     // The example with one more drawing text after its last one.
     static std::string con_testo(const char* nome, const std::string& testo) {
-        std::string s = esempio(nome);
+        return con_testo_in(esempio(nome), testo);
+    }
+    static std::string con_testo_in(std::string s, const std::string& testo) {
         const auto n = s.find("\ntesti=") + 7;
         const auto fine_n = s.find('\n', n);
         s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
@@ -210,6 +212,9 @@ TEST_F(DatiRifiutati, LunghezzaMalformataNominataConIlTestoIntero) {
          "@[  2] linea    1 numero non valido: 0,00000000000000000000000000000000000000125"},
         {"1,,2", "@[  2] linea    1 numero non valido: 1,,2"},
         {"12,5 m tubo multistrato", "@[  2] linea    1 numero non valido: 12,5 M TUBO MULTISTRATO"},
+        // wider than the error report: cut where the line shows it
+        {"12,5 m tubo multistrato diametro 20 coibentato",
+         "@[  2] linea    1 numero non valido: 12,5 M TUBO MULTISTRATO DIAMETRO 20 COIB..."},
     };
     for (const auto& [testo, rossa] : casi) {
         SCOPED_TRACE(testo);
@@ -218,6 +223,8 @@ TEST_F(DatiRifiutati, LunghezzaMalformataNominataConIlTestoIntero) {
         const auto rosse = test::righe_rosse_scritte();
         ASSERT_FALSE(rosse.empty());
         EXPECT_EQ(rosse[0], rossa);
+        EXPECT_TRUE(contiene(righe, "[  1] " + std::string(rossa).substr(7)))
+            << testing::PrintToString(righe);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     }
 }
@@ -274,5 +281,58 @@ TEST_F(DatiRifiutati, UtenzaGenericaInAltraReteNominata) {
             << testing::PrintToString(rosse);
         EXPECT_GT(num_log_errori, 0);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The kinds that read a generic user (QH=) take it without a word: aqueduct, drainage and
+// sewer runs keep their red lines, their error count and their kind; a heating run names it.
+TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
+    const struct {
+        std::string rete;
+        std::uint8_t tipo;
+    } casi[] = {
+        {esempio("esempio_acquedotti.rete"), 20},
+        {esempio("fognature_2.rete"), 12},
+        {[] {
+             std::ifstream f(std::filesystem::path(IDRAVEN_FIXTURES) / ".." / ".." / "results" / "fixtures" /
+                                 "tipo_fognature.rete",
+                             std::ios::binary);
+             return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+         }(),
+         30},
+        {esempio("aaa_risc1.rete"), 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        ASSERT_FALSE(c.rete.empty());
+        calcola(c.rete);
+        const auto rosse = test::righe_rosse_scritte();
+        const auto errori = num_log_errori;
+        const auto portate = [] {
+            std::vector<double> q;
+            for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
+            return q;
+        };
+        const auto prima = portate();
+        // beside a node that takes no user: the heating network names it there (the last case)
+        for (const char* testo : {"300,-30,QH=0.1", "300,-30,QH=4,5"}) {
+            SCOPED_TRACE(testo);
+            calcola(con_testo_in(c.rete, testo));
+            EXPECT_EQ(dati_generali.tipo_rete, c.tipo);
+            const auto dopo = test::righe_rosse_scritte();
+            if (c.tipo == 4) {
+                EXPECT_GT(num_log_errori, errori);
+                EXPECT_EQ(std::ranges::count_if(dopo,
+                                                [](const std::string& r) {
+                                                    return r.ends_with(
+                                                        ": comando di rete generica in rete riscaldamento");
+                                                }),
+                          1);
+                continue;
+            }
+            EXPECT_EQ(dopo, rosse);
+            EXPECT_EQ(num_log_errori, errori);
+            EXPECT_EQ(portate(), prima);  // no effect on the figures either
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -390,8 +391,10 @@ TEST_F(ValoriTesti, CodiceCanaleEnormeNominatoDallAnalisi) {
         ASSERT_NO_THROW(analizza_geometria());
         const auto rosse = test::righe_rosse_scritte();
         EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
-            return r.find("valore fuori dai limiti 0..65535, comando ignorato: " + t.substr(0, 20)) !=
-                   std::string::npos;
+            // a text too long for the line is cut where the line shows it, ending in "..."
+            const std::string coda =
+                std::string(t.size() > 20 ? "..." : "") + " ignorato: valore fuori dai limiti 0..65535";
+            return r.find(" " + t.substr(0, 10)) != std::string::npos && r.ends_with(coda);
         })) << testing::PrintToString(rosse);
     }
 }
@@ -435,6 +438,11 @@ TEST_F(ValoriTesti, NoteCheInizianoComeNumeriNonFermanoIlCalcolo) {
     EXPECT_TRUE(contiene(con_tl, "linea    1 avviso: testo non letto come lunghezza: 4O"))
         << testing::PrintToString(con_tl);
     EXPECT_FALSE(contiene(con_tl, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    // a long note is cut with a visible sign, not at the listing's edge
+    const auto lunga = calcola_variante(
+        "esempio_cross.rete", {{",286,100\n", ",286,12,5 M TUBO MULTISTRATO DIAMETRO 20 COIBENTATO\n"}, {"H=45", "TL=100"}});
+    EXPECT_TRUE(contiene(lunga, "linea    1 avviso: non letto come lunghezza: 12,5 M TUBO MULTISTRATO D..."))
+        << testing::PrintToString(lunga);
 }
 
 // A command given fewer values than its reader needs is refused, not read with 0 for the
@@ -452,6 +460,55 @@ TEST_F(ValoriTesti, ValoriMancantiEPrimoValoreNullo) {
         {"fognature_2.rete", "TTAB=1", "TTAB=2.5", "codice non intero: TTAB=2.5"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
+}
+
+// QT= (flow, hydrant code, elevation; two values at least) places that hydrant at every
+// derivation end with the typed flow: with the archive's nominal flow of code 10 (120 L/min)
+// it gives the figures of one IDR= text of code 10 at each end. A code outside the archive, or
+// not whole, is refused.
+TEST_F(ValoriTesti, TotaleIdrantiComeUnIdranteAOgniTerminale) {
+    // the six hydrants of the example, active (no favoured cases)
+    const auto idranti = [](const std::string& primo, const std::string& altri) {
+        sostituzioni s{{"MODO=4", "MODO=3"}};
+        for (const char* stato : {",+FAV", ",+FAV", ",-FAV", ",-FAV", "\n", "\n"}) {
+            const std::string fine = stato[0] == ',' ? std::string(stato) + "\n" : std::string(stato);
+            s.push_back({"IDR=10,1.2" + fine, (s.size() == 1 ? primo : altri) + "\n"});
+        }
+        return s;
+    };
+    const auto figure = [&](const sostituzioni& s) {
+        const auto righe = calcola_variante("esempio_piu_meno_favoriti.rete", s);
+        EXPECT_FALSE(std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("@[");
+        })) << testing::PrintToString(test::righe_rosse_scritte());
+        std::vector<double> v;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            EXPECT_EQ(utenze[u].codice, 10);
+            v.push_back(utenze[u].portata_calcolo);
+        }
+        for (std::int32_t i = 1; i <= num_rami; ++i) v.push_back(rami[i].portata);
+        return std::pair{num_utenze, v};
+    };
+    for (const auto& [qt, quota] : {std::pair{"QT=120,10,1.2", "1.2"}, std::pair{"QT=120,10", "0"}}) {
+        SCOPED_TRACE(qt);
+        const auto attese = figure(idranti(std::string("IDR=10,") + quota, std::string("IDR=10,") + quota));
+        ASSERT_EQ(attese.first, 6);
+        const auto lette = figure(idranti(qt, "$NOTA"));
+        ASSERT_EQ(lette.first, 6);
+        ASSERT_EQ(lette.second.size(), attese.second.size());
+        for (std::size_t k = 0; k < attese.second.size(); ++k)
+            EXPECT_NEAR(lette.second[k], attese.second[k], 1e-9 * (1 + std::fabs(attese.second[k]))) << k;
+    }
+    // a flow other than the archive's 120 L/min: each hydrant's design flow is the typed one
+    {
+        const auto [n, v] = figure(idranti("QT=500,10,1.2", "$NOTA"));
+        ASSERT_EQ(n, 6);
+        for (int k = 0; k < n; ++k) EXPECT_NEAR(v[static_cast<std::size_t>(k)], 500, 1e-6) << k;
+    }
+    for (const caso& c :
+         {caso{"antincendio_1.rete", "SAR", "QT=500,51,2", "valore fuori dai limiti 1..50: QT=500,51,2"},
+          caso{"antincendio_1.rete", "SAR", "QT=500,10.5", "codice non intero: QT=500,10.5"}})
+        verifica_rifiuto(c);
 }
 
 // A tank text makes an air drawing a generic network: its fittings are then looked up among

@@ -207,7 +207,7 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
         {30, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
         {12, "PMIN=3", true, "@[  1] PMIN= ignorato: pressione minima idranti non in scarichi e fognature"},
         // a drainage stack table beyond its byte
-        {12, "TTAB=300", false, "@[  1] valore fuori dai limiti 0..255, comando ignorato: TTAB=300"},
+        {12, "TTAB=300", false, "@[  1] TTAB=300 ignorato: valore fuori dai limiti 0..255"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -295,8 +295,8 @@ TEST_F(AnalisiTesti, ModalitaDiCalcoloEValoriOltreIlCampo) {
     analizza_testi_generali();
     std::vector<std::string> attese;
     for (std::uint16_t n = 1; n <= std::size(fuori); ++n) {
-        const std::string messaggio = std::string("valore fuori dai limiti ") + fuori[n - 1].limiti +
-                                      ", comando ignorato: " + fuori[n - 1].testo;
+        const std::string messaggio =
+            std::string(fuori[n - 1].testo) + " ignorato: valore fuori dai limiti " + fuori[n - 1].limiti;
         attese.push_back("@[" + str_intero(n, 3) + "] " + messaggio);
         EXPECT_EQ(log_errori[n], messaggio);
         EXPECT_EQ(testi_errore[n], 1) << fuori[n - 1].testo;
@@ -374,8 +374,7 @@ TEST_F(AnalisiTesti, AreeAggiunteUnaVoltaFinoAllaCapacita) {
     analizza_testi_generali();
     EXPECT_EQ(num_aree, 5);
     EXPECT_EQ(aree[5].x1, 7);  // the sixth area was refused, the fifth kept
-    EXPECT_EQ(riscontri(),
-              std::vector<std::string>{"@[  6] troppe aree (massimo 5), comando ignorato: RET=9,9,9,9"});
+    EXPECT_EQ(riscontri(), std::vector<std::string>{"@[  6] RET=9,9,9,9 ignorato: troppe aree (massimo 5)"});
 }
 
 TEST_F(AnalisiTesti, ConCentoRamiNessunaRigaPerTesto) {
@@ -516,7 +515,7 @@ TEST_F(AnalisiTesti, ImpostazioniDelleRetiAeraulicheSenzaConsumo) {
                                "<RET>             serie=canali rettangolari",
                                "<CANALI=2>     rettang Lam Zinc",
                                "@[  4] Serie tubi=  7  inesistente",
-                               "@[  5] valore fuori dai limiti 0..255, comando ignorato: MST=300",
+                               "@[  5] MST=300 ignorato: valore fuori dai limiti 0..255",
                                "<OPT>          OTTIMIZZAZIONE NEL PROGETTO CANALI",
                            }));
 }
@@ -608,8 +607,8 @@ TEST_F(AnalisiTesti, ValoreDelRamoOltreIlCampoSegnalato) {
     EXPECT_FALSE(valore_nel_campo(valore_comando, 0, 255, "SV=1234567", serie));
     EXPECT_EQ(serie, -1);
     EXPECT_EQ(testi_errore[1], 1);
-    EXPECT_EQ(righe(), std::vector<std::string>{
-                           "@[  1] valore fuori dai limiti 0..255, comando ignorato: SV=1234567"});
+    EXPECT_EQ(righe(),
+              std::vector<std::string>{"@[  1] SV=1234567 ignorato: valore fuori dai limiti 0..255"});
     EXPECT_TRUE(valore_nel_campo(255.9, 0, 255, "GOM 255", serie));
     EXPECT_EQ(serie, 255);
     EXPECT_FALSE(valore_nel_campo(256, 0, 255, "GOM 256", serie));
@@ -649,7 +648,7 @@ TEST_F(AnalisiTesti, UtentiDeiTestiFinoAllaCapacita) {
     EXPECT_FALSE(valore_parola_chiave_nodo("Q=5", "Q=", v, nodo, 190, 5));
     EXPECT_FALSE(tre_valori_utenza_parola_chiave("QH=1", "QH=", v, nodo, terzo, secondo, 90, 0));
     EXPECT_EQ(num_utenze_testo, max_utenze_testo);
-    EXPECT_EQ(righe(), std::vector<std::string>{
-                           "@[  1] troppe utenze nei testi (massimo 5000), utenza ignorata: Q=5"});
+    EXPECT_EQ(righe(),
+              std::vector<std::string>{"@[  1] utenza Q=5 ignorata: troppe utenze nei testi (massimo 5000)"});
     num_utenze_testo = 0;
 }

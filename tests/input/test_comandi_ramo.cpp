@@ -174,7 +174,7 @@ TEST_F(ComandiRamo, PompeEValvole) {
                                "Ramo=  3 valvola cod=  2 NUM=  3",
                                "<V=2,3>        Ramo=  3 valvola cod=  2 NUM=  3",
                                "@[  4] codice valvola=  9 inesistente",
-                               "@[  5] valore fuori dai limiti 1..255, comando ignorato: V=3,300",
+                               "@[  5] V=3,300 ignorato: valore fuori dai limiti 1..255",
                            }));
 }
 
@@ -226,30 +226,42 @@ TEST_F(ComandiRamo, ZoneEComandiAValleInDueTabelle) {
 }
 
 // A fire network's hydrants draw only by its cases: a zone would be solved as irrigators at
-// absurd figures, so the command is refused, named with its text and counted; the other
-// kinds keep their zones.
+// absurd figures, so the zone commands (">ZO=", "ZONA=") are refused, each named once with its
+// text in one shape and counted, however many passes meet it; the other kinds keep their zones.
 TEST_F(ComandiRamo, ZoneRifiutateNellaReteAntincendio) {
     for (const std::uint8_t tipo : {std::uint8_t{8}, std::uint8_t{88}, std::uint8_t{7}}) {
         SCOPED_TRACE(static_cast<int>(tipo));
         SetUp();
         dati_generali.tipo_rete = tipo;
+        dati_generali.zona_da_elaborare = 0;
         testo(">T=5", 150, 30);
         const std::uint16_t n = testo(">ZO=1", 250, 30);
-        analizza_testi_specifici();
+        const std::uint16_t z = testo("ZONA=T", 250, 60);
+        for (int passata = 0; passata < 2; ++passata) {
+            for (std::uint16_t k = 1; k <= num_testi; ++k) testi_marcati[k] = 0;
+            analizza_testi_generali();
+            analizza_testi_specifici();
+        }
         EXPECT_EQ(num_comandi_serie, 1);
         if (tipo != 8) {
             EXPECT_EQ(num_zone, 1);
+            EXPECT_EQ(dati_generali.zona_da_elaborare, 100);
             EXPECT_EQ(num_log_errori, 0);
             continue;
         }
         EXPECT_EQ(num_zone, 0);
         EXPECT_EQ(comandi_zona[1].tipo, 0);
-        EXPECT_EQ(num_log_errori, 1);
+        EXPECT_EQ(dati_generali.zona_da_elaborare, 0);
+        EXPECT_EQ(num_log_errori, 2);
         EXPECT_EQ(testi_errore[n], 1);
-        const std::string rossa =
-            "@[" + str_intero(n, 3) + "] zone non ammesse nella rete antincendio, comando ignorato: >ZO=1";
+        EXPECT_EQ(testi_errore[z], 1);
         const std::vector<std::string> righe = riscontri();
-        EXPECT_EQ(std::ranges::count(righe, rossa), 1);
+        for (const auto& [t, testo_zona] : {std::pair{n, ">ZO=1"}, std::pair{z, "ZONA=T"}}) {
+            const std::string rossa = "@[" + str_intero(t, 3) + "] " + testo_zona +
+                                      " ignorato: zone non ammesse nella rete antincendio";
+            EXPECT_EQ(std::ranges::count(righe, rossa), 1) << testing::PrintToString(righe);
+        }
+        EXPECT_EQ(std::ranges::count(righe, "<ZONA=T>       zone da elaborare =tutte"), 0);
     }
 }
 
@@ -365,7 +377,7 @@ TEST_F(ComandiRamo, ImmaginiDaiTesti) {
     testo("BMP=1", 12.7, -3.9);
     analizza_testi_specifici();
     EXPECT_EQ(num_immagini, 0);  // nothing chosen: reported, nothing added
-    EXPECT_EQ(riscontri().front().rfind("@[  1] nessuna immagine scelta", 0), 0u);
+    EXPECT_EQ(riscontri().front(), "@[  1] BMP=1 ignorato: nessuna immagine scelta");
 
     immagine_scelta = "pompa.bmp";
     num_righe_visore = 0;
@@ -383,7 +395,7 @@ TEST_F(ComandiRamo, ImmaginiDaiTesti) {
     testo("BMP=2", 100, 100);
     analizza_testi_specifici();
     EXPECT_EQ(num_immagini, 50);
-    EXPECT_EQ(riscontri()[2], "@[  2] troppe immagini (massimo 50), comando ignorato: BMP=2");
+    EXPECT_EQ(riscontri()[2], "@[  2] BMP=2 ignorato: troppe immagini (massimo 50)");
 }
 
 TEST_F(ComandiRamo, RaccordiPerCodiceESerieAValle) {

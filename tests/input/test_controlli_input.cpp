@@ -273,4 +273,41 @@ TEST_F(ControlliInput, SegnalazioniEReportErrori) {
                                                  "[  2] altro", "[  3] rete"}));
 }
 
+// A line naming an unused text keeps its reason whole in the listing and in the error report:
+// where it would be wider than the report shows, the shorter reason; where still too wide, the
+// text cut, ending in "...". Characters, not bytes, are counted.
+TEST_F(ControlliInput, TestoIgnoratoEntroLaLarghezzaDelReport) {
+    const char* const motivo = "coefficiente di frequenza solo in scarichi e fognature";
+    const char* const breve = "coefficiente di frequenza solo scarichi/fogne";
+    const struct {
+        const char* cosa;
+        const char* riga;
+    } casi[] = {
+        {"FRE=", "FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature"},
+        {"FRE=0.50000", "FRE=0.50000 ignorato: coefficiente di frequenza solo scarichi/fogne"},
+        {"FRE=0.0000000000000000000000005",
+         "FRE=0.00000000... ignorato: coefficiente di frequenza solo scarichi/fogne"},
+        {"NOTA=àèìòùàèìòùàèìòùàèìòùàèìòù",
+         "NOTA=àèìòùàèìò... ignorato: coefficiente di frequenza solo scarichi/fogne"},
+    };
+    num_testi = 4;
+    for (std::uint16_t n = 1; n <= 4; ++n) {
+        testi_x[n] = 1e6;  // beside no line: no line number
+        testi_y[n] = 1e6;
+        segnala_errore_testo(n, testo_ignorato(n, casi[n - 1].cosa, motivo, breve));
+    }
+    stampa_errori_calcolo();
+    std::vector<std::string> attese;
+    for (std::uint16_t n = 1; n <= 4; ++n)
+        attese.push_back("@[  " + std::to_string(n) + "] " + casi[n - 1].riga);
+    attese.push_back(separatore);
+    attese.push_back("%report errori calcolo=  4");
+    for (std::uint16_t n = 1; n <= 4; ++n)
+        attese.push_back("[  " + std::to_string(n) + "] " + casi[n - 1].riga);
+    EXPECT_EQ(righe(), attese);
+    // the user word of a user text
+    EXPECT_EQ(testo_ignorato(1, "utenza Q=5", "troppe utenze", "troppe utenze", "ignorata"),
+              "utenza Q=5 ignorata: troppe utenze");
+}
+
 }  // namespace

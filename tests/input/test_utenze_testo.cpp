@@ -196,20 +196,20 @@ TEST_F(UtenzeTesto, CodiciSconosciutiSegnalatiSenzaUtenza) {
         int tipo_rete;
     };
     const caso casi[] = {
-        {"IDR=4,0", "@[  1] erogatore inesistente, comando ignorato: IDR=4,0", 8},    // empty slot
-        {"SPR=60,0", "@[  1] erogatore inesistente, comando ignorato: SPR=60,0", 8},  // above 50
-        {"IRR=3,0", "@[  1] irrigatore inesistente, comando ignorato: IRR=3,0", 88},
+        {"IDR=4,0", "@[  1] IDR=4,0 ignorato: erogatore inesistente", 8},    // empty slot
+        {"SPR=60,0", "@[  1] SPR=60,0 ignorato: erogatore inesistente", 8},  // above 50
+        {"IRR=3,0", "@[  1] IRR=3,0 ignorato: irrigatore inesistente", 88},
         // a loaded outlet without its law would draw its flow at no loss
-        {"IDR=3,0", "@[  1] erogatore 3 senza coefficiente K, comando ignorato: IDR=3,0", 8},
-        {"IRR=2,0", "@[  1] irrigatore 2 senza legge pressione-portata, comando ignorato: IRR=2,0", 88},
-        {"BO=0", "@[  1] bocchetta inesistente, comando ignorato: BO=0", 10},
-        {"TIDR=9,0", "@[  1] erogatore inesistente, comando ignorato: TIDR=9,0", 8},
-        {"TSPR=0.5,0", "@[  1] erogatore inesistente, comando ignorato: TSPR=0.5,0", 8},
-        {"TIRR=5,0", "@[  1] irrigatore inesistente, comando ignorato: TIRR=5,0", 88},
-        {"QT=10,7,0", "@[  1] erogatore inesistente, comando ignorato: QT=10,7,0", 7},  // kind unchanged
-        {"VER=2,10", "@[  1] radiatore inesistente, comando ignorato: VER=2,10", 3},
-        {"FCH=3", "@[  1] fan-coil inesistente, comando ignorato: FCH=3", 3},
-        {"FCH=0", "@[  1] fan-coil inesistente, comando ignorato: FCH=0", 3},
+        {"IDR=3,0", "@[  1] IDR=3,0 ignorato: erogatore 3 senza coefficiente K", 8},
+        {"IRR=2,0", "@[  1] IRR=2,0 ignorato: irrigatore 2 senza legge pressione-portata", 88},
+        {"BO=0", "@[  1] BO=0 ignorato: bocchetta inesistente", 10},
+        {"TIDR=9,0", "@[  1] TIDR=9,0 ignorato: erogatore inesistente", 8},
+        {"TSPR=0.5,0", "@[  1] TSPR=0.5,0 ignorato: erogatore inesistente", 8},
+        {"TIRR=5,0", "@[  1] TIRR=5,0 ignorato: irrigatore inesistente", 88},
+        {"QT=10,7,0", "@[  1] QT=10,7,0 ignorato: erogatore inesistente", 7},  // kind unchanged
+        {"VER=2,10", "@[  1] VER=2,10 ignorato: radiatore inesistente", 3},
+        {"FCH=3", "@[  1] FCH=3 ignorato: fan-coil inesistente", 3},
+        {"FCH=0", "@[  1] FCH=0 ignorato: fan-coil inesistente", 3},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -359,5 +359,5 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
     EXPECT_EQ(num_utenze_testo, max_utenze_testo);
     EXPECT_EQ(utenze_testo[max_utenze_testo].nodo, 4);
     EXPECT_EQ(righe(), std::vector<std::string>{
-                           "@[  1] troppe utenze nei testi (massimo 5000), utenza ignorata: TSPR=2,1"});
+                           "@[  1] utenza TSPR=2,1 ignorata: troppe utenze nei testi (massimo 5000)"});
 }
