@@ -164,8 +164,10 @@ tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo) {
     return d;
 }
 
+bool rete_perdite_semplici() { return rete_antincendio(); }
+
 tidraulica_ramo perdite_ramo(std::int32_t ramo) {
-    return rete_antincendio() ? perdite_ramo_semplici(ramo) : perdite_ramo_complete(ramo);
+    return rete_perdite_semplici() ? perdite_ramo_semplici(ramo) : perdite_ramo_complete(ramo);
 }
 
 double calcola_perdita_ramo(std::int32_t ramo) {

@@ -39,9 +39,13 @@ tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo);
 // -d: d), a duct code of 0 being a range violation. 0 for a branch outside 1..5000.
 double diametro_interno_ramo(std::int32_t ramo);
 
+// The network kinds whose branch loss is the simple form (pipe and fittings only: no valve,
+// lockshield or terminal term): fire networks.
+bool rete_perdite_semplici();
+
 // The losses of the branch as the network kind counts them, the one figure every table and
-// drawing reads: the simple form in fire networks (Hazen-Williams over L + Leq), the complete
-// one otherwise.
+// drawing reads: the simple form where rete_perdite_semplici (Hazen-Williams over L + Leq),
+// the complete one otherwise.
 tidraulica_ramo perdite_ramo(std::int32_t ramo);
 
 // The total of perdite_ramo; tramo.perdita holds it net of the pumps (fans) of the branch

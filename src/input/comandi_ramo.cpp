@@ -17,6 +17,7 @@
 #include "components/discontinuita.h"
 #include "components/discontinuita_rami.h"
 #include "components/insiemi_rete.h"
+#include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "input/analisi_testi.h"
 #include "input/assegnazioni_rami.h"
@@ -372,11 +373,22 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
             "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
 }
 
+// A valve or valve series text where the branch loss has no valve term: named and counted,
+// nothing assigned. True when refused.
+bool valvola_rifiutata(const std::string& t) {
+    if (!rete_perdite_semplici()) return false;
+    segnala_errore_testo(testo_corrente,
+                         testo_ignorato(testo_corrente, t, "la rete antincendio non calcola le valvole",
+                                        "valvole non calcolate in antincendio"));
+    risposta_comando.svuota();
+    return true;
+}
+
 void esamina_testi_ramo(const std::string& t, double x, double y) {
     double v = 0;
     std::int32_t ramo = 0;
     if (valore_parola_chiave_ramo(t, chiave_di(pk::P), v, ramo)) comando_pompa(t, v, ramo);
-    if (inizia_con(t, chiave_di(pk::SV))) {
+    if (inizia_con(t, chiave_di(pk::SV)) && !valvola_rifiutata(t)) {
         leggi_valore_ramo(static_cast<int>(chiave_di(pk::SV).size()), t);
         const std::int32_t r = ramo_trovato;
         long long serie = 0;
@@ -439,7 +451,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
             risposta_comando.svuota();  // ignored: its red line says so, no trace says it was assigned
         }
     }
-    if (inizia_con(t, chiave_di(pk::V))) {
+    if (inizia_con(t, chiave_di(pk::V)) && !valvola_rifiutata(t)) {
         ramo = cerca_ramo_punto(x, y);
         ramo_trovato = static_cast<std::uint16_t>(ramo);
         estrai_valori(2, dopo(t, pk::V));
@@ -465,7 +477,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
         risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
     }
-    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v)) {
+    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v) && !valvola_rifiutata(t)) {
         risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
         comando_a_valle(t, v, 2);
     }

@@ -36,8 +36,8 @@ namespace {
 
 bool ramo_esistente(std::int32_t b) { return b >= 1 && b <= num_rami; }
 
-// The losses of a branch at its flow; the branch's stored loss is left as the calculation
-// wrote it.
+// The losses of a branch at its flow as the calculation counts them; the branch's stored loss
+// is left as the calculation wrote it.
 tidraulica_ramo perdite_ramo_report(std::int32_t b) {
     const double perdita = rami[b].perdita;
     const tidraulica_ramo d = perdite_ramo(b);
@@ -45,26 +45,13 @@ tidraulica_ramo perdite_ramo_report(std::int32_t b) {
     return d;
 }
 
-// A valve's own loss at the branch's flow, as the branch tables of the other kinds give it.
-double perdita_valvola_report(std::int32_t b) {
-    const double perdita = rami[b].perdita;
-    const double v = perdite_ramo_complete(b).valvola;
-    rami[b].perdita = perdita;
-    return v;
-}
-
 // Loss (Pa) of the branch toward the path's user end. Fire networks count every branch
 // whole; elsewhere the loss, signed by the flow, is oriented along the path, and in generic
 // networks an outlet on the branch is left out (the path's own outlet is putenza).
 double perdita_lungo_percorso(std::int32_t b, std::uint8_t verso) {
-    if (rete_antincendio()) {
-        const double perdita = rami[b].perdita;
-        const double h = std::fabs(calcola_perdita_ramo_semplice(b));
-        rami[b].perdita = perdita;
-        return h;
-    }
     const tidraulica_ramo d = perdite_ramo_report(b);
     double h = std::fabs(d.totale);
+    if (rete_antincendio()) return h;
     if (rete_generica()) h = std::max(0.0, h - d.terminale);
     if (d.totale < 0) h = -h;
     return verso == 1 ? h : -h;
@@ -329,11 +316,13 @@ void report_riassunto_energetico() {
                                           {10, "Prev", "m", -1},
                                           {10, "Widr", "W", -1}};
         std::vector<std::string> righe_valvole;
+        // only the valves whose loss the branch loss holds: the simple form has none
+        const bool valvole_calcolate = !rete_perdite_semplici();
         for (std::int32_t i = 1; i <= num_rami; ++i) {
             const tramo& r = rami[i];
-            if (r.valvola == 0) continue;
+            if (r.valvola == 0 || !valvole_calcolate) continue;
             const double q = std::fabs(r.portata);
-            const double h = perdita_valvola_report(i) / pascal_colonna_acqua;
+            const double h = perdite_ramo_report(i).valvola / pascal_colonna_acqua;
             const double w = potenza_idraulica(q, h, false) * fattore_q;
             w_valvole += w;
             riga_campi c(campi_valvole);

@@ -25,6 +25,7 @@
 #include "components/erogatori.h"
 #include "components/pompe.h"
 #include "input/utenze_testo.h"
+#include "results/prevalenze_percorsi.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
@@ -711,4 +712,51 @@ TEST_F(VerificheFallite, RiassuntoEnergeticoConLePerditeDelTabulato) {
         // metres of water column; the listing prints three figures
         EXPECT_NEAR(prevalenze_m.at(ramo), bar * 1e5 / 9810, 0.01 * bar * 1e5 / 9810 + 1e-4);
     }
+}
+
+// A fire network's branch loss is its pipe and fittings (Hazen-Williams over L + Leq): a valve
+// text there is refused and counted, and the energy summary holds no valve loss. Its total is
+// rebuilt from the listing's own tables: the pump's rho g Q H plus, for every branch of the
+// real run, rho g Q H of its Ptot.
+TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
+    const auto righe = calcola({"antincendio con valvola",
+                                esempio("brunameno.rete"),
+                                {{"testi=39", "testi=40"},
+                                 {"testo=590,886,40\n", "testo=590,886,40\ntesto=590,916,V=52,1\n"}},
+                                {},
+                                ""});
+    const auto con = [&](const std::string& pezzo) {
+        return std::count_if(righe.begin(), righe.end(),
+                             [&](const std::string& r) { return r.find(pezzo) != std::string::npos; });
+    };
+    EXPECT_EQ(rami[2].valvola, 0);
+    // its red line, and its entry in the error report
+    EXPECT_EQ(con("linea    2 V=52,1 ignorato: la rete antincendio non calcola le valvole"), 2);
+    EXPECT_TRUE(ha(righe, "@[  6] linea    2 V=52,1 ignorato: "));
+    EXPECT_FALSE(ha(righe, "%Il calcolo iterativo è OK"));
+    EXPECT_TRUE(ha(righe, "@Il calcolo converge ma con 1 errori registrati"));
+    EXPECT_EQ(con("Potenza idraulica per il moto nelle valvole"), 0);
+    EXPECT_TRUE(ha(righe, "%Potenza idraulica valvole          :0.0 W"));
+
+    const riga_pompa_riassunto p = riga_pompa(righe, "%Riassunto energetico della rete");
+    ASSERT_GT(p.q, 0);
+    constexpr double rho_g = 1000 * 9.81;
+    double atteso = rho_g * p.q / 3600 * p.h;
+    // the branch table of the real run: ramo Q(L/min) pipe... L Leq Ptot(bar) vel formula
+    const auto reale = std::find(righe.begin(), righe.end(), "%----- Calcolo  reale----------");
+    const auto t = std::find(reale, righe.end(), "%Perdite di carico rami");
+    ASSERT_LT(std::distance(t, righe.end()), std::distance(righe.begin(), righe.end()));
+    int rami_letti = 0;
+    for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
+        std::istringstream in(*r);
+        std::vector<std::string> campi{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+        ASSERT_GE(campi.size(), 7u) << *r;
+        const double q = std::fabs(std::stod(campi[1])) / 60000;  // m3/s
+        const double h = std::stod(campi[campi.size() - 3]) * 1e5 / rho_g;
+        atteso += rho_g * q * h;
+        ++rami_letti;
+    }
+    EXPECT_EQ(rami_letti, num_rami);
+    // the listing prints three or four figures
+    EXPECT_NEAR(potenza_idraulica_tubazioni, atteso, 0.005 * atteso);
 }

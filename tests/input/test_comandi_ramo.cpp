@@ -265,6 +265,40 @@ TEST_F(ComandiRamo, ZoneRifiutateNellaReteAntincendio) {
     }
 }
 
+// A fire network's branch loss has no valve term: a valve, a valve series and a downstream
+// valve series are each named once and counted, and nothing reaches the branches; a generic
+// network takes all three.
+TEST_F(ComandiRamo, ValvoleRifiutateNellaReteAntincendio) {
+    for (const std::uint8_t tipo : {std::uint8_t{8}, std::uint8_t{7}}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        SetUp();
+        dati_generali.tipo_rete = tipo;
+        num_valvole = 4;
+        const std::uint16_t valvola = testo("V=2,3", 250, 30);
+        const std::uint16_t serie = testo("SV=4");
+        const std::uint16_t a_valle = testo(">SV=2", 150, 30);
+        analizza_testi_specifici();
+        if (tipo != 8) {
+            EXPECT_EQ(rami[3].valvola, 2);
+            EXPECT_EQ(rami[1].serie_valvole, 4);
+            EXPECT_EQ(num_comandi_serie, 1);
+            EXPECT_EQ(num_log_errori, 0);
+            continue;
+        }
+        EXPECT_EQ(rami[3].valvola, 0);
+        EXPECT_EQ(rami[3].numero_valvole, 0);
+        EXPECT_EQ(rami[1].serie_valvole, 0);
+        EXPECT_EQ(rami[1].valvole_default, 1);
+        EXPECT_EQ(num_comandi_serie, 0);
+        EXPECT_EQ(num_log_errori, 3);
+        for (const std::uint16_t n : {valvola, serie, a_valle}) EXPECT_EQ(testi_errore[n], 1);
+        // no echo says anything was assigned
+        const std::string perche = " ignorato: la rete antincendio non calcola le valvole";
+        EXPECT_EQ(riscontri(), (std::vector<std::string>{"@[  1] V=2,3" + perche, "@[  2] SV=4" + perche,
+                                                         "@[  3] >SV=2" + perche}));
+    }
+}
+
 TEST_F(ComandiRamo, AltezzaMassimaDeiCanali) {
     dati_generali.tipo_rete = 10;
     testo("HMAX=300");

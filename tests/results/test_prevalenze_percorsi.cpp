@@ -317,9 +317,10 @@ TEST_F(PrevalenzePercorsi, RiassuntoEnergetico) {
     EXPECT_TRUE(passo_portate_rami.empty());
 }
 
-// Fire flows are L/min: 600 L/min through a valve losing 5 m gives 490.5 W. Air networks:
-// a fan of 3600 m3/h at 500 Pa gives 500.0 W, heads in Pa, no valve section. Sanitary
-// networks: only the separator, and no power left for the studies.
+// Fire flows are L/min, and a fire branch's loss is its pipe and fittings: a valve on it (its
+// law would lose 5 m at 600 L/min) has no row and no power. Air networks: a fan of 3600 m3/h
+// at 500 Pa gives 500.0 W, heads in Pa, no valve section. Sanitary networks: only the
+// separator, and no power left for the studies.
 TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     prepara(8);
     valvolame[1].k = 600 / std::sqrt(5 * 9810 / 100000.0);
@@ -327,10 +328,12 @@ TEST_F(PrevalenzePercorsi, RiassuntoPerTipoDiRete) {
     rami[b].valvola = 1;
     report_riassunto_energetico();
     auto r = righe_visore_scritte();
-    ASSERT_EQ(r.size(), 16u);
-    EXPECT_EQ(r[5], "%          L/min         m         W");
-    EXPECT_EQ(r[12], "    1     1     600.0     5.000     490.5");
-    EXPECT_NEAR(potenza_idraulica_tubazioni, 490.5, 1e-6);
+    EXPECT_EQ(r, (righe{separatore, "%Riassunto energetico della rete", separatore,
+                        "%Potenza idraulica per il moto nelle tubazioni", "% ramo   portata      Prev      Widr",
+                        "%          L/min         m         W", "    1     600.0     0.000     0.000",
+                        "%Potenza idraulica tubazioni        :0.0 W", "%Potenza idraulica valvole          :0.0 W",
+                        "%Potenza  assorbita per sollevamento:0.0 W", separatore}));
+    EXPECT_EQ(potenza_idraulica_tubazioni, 0);
 
     // a fan without an efficiency curve absorbs its hydraulic power, as its report says
     prepara(10);
