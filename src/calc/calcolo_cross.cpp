@@ -702,7 +702,7 @@ double altezza_statica_percorso(std::int32_t p) {
 }
 
 double perdita_ramo_calcolo(std::int32_t ramo) {
-    if (rete_antincendio()) return std::fabs(calcola_perdita_ramo_semplice(ramo));
+    if (rete_perdite_semplici()) return std::fabs(calcola_perdita_ramo_semplice(ramo));
     if (rete_generica()) {
         // the outlet is the path's terminal loss, not the branch's
         const tidraulica_ramo d = perdite_ramo_complete(ramo);

@@ -43,7 +43,10 @@ void assegna_valvole_utenze() {
     // batch run writes no line)
     const std::uint16_t righe_visore_prima = num_righe_visore, righe_tabulato_prima = num_righe_tabulato;
     scrivi_riga_tabulato("%Assegnazione valvole ai rami delle utenze");
-    const int s = dati_generali.serie_valvole;
+    // where the branch loss has no valve term no valve is assigned: it would be listed and
+    // counted nowhere
+    const bool valvole_calcolate = !rete_perdite_semplici();
+    const int s = valvole_calcolate ? dati_generali.serie_valvole : 0;
     if (s == 0) {
         num_righe_visore = righe_visore_prima;
         num_righe_tabulato = righe_tabulato_prima;
@@ -58,7 +61,7 @@ void assegna_valvole_utenze() {
     }
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const int p = rami[b].serie_valvole;
-        if (p == 0) continue;
+        if (p == 0 || !valvole_calcolate) continue;
         std::int32_t v = 0;
         scegli_valvola_ramo(b, p, v);
         if (v == 0) {

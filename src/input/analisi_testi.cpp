@@ -16,6 +16,7 @@
 #include "base/utilita.h"
 #include "components/canali.h"
 #include "components/fluidi.h"
+#include "components/perdite_ramo.h"
 #include "components/pompe.h"
 #include "components/tubazioni.h"
 #include "input/assegnazioni_rami.h"
@@ -384,6 +385,14 @@ bool zone_rifiutate(std::uint16_t n, std::string_view testo) {
     return true;
 }
 
+bool valvole_rifiutate(std::uint16_t n, std::string_view testo) {
+    if (!rete_perdite_semplici()) return false;
+    segnala_errore_testo(n, testo_ignorato(n, testo, "la rete antincendio non calcola le valvole",
+                                           "valvole non calcolate in antincendio"));
+    risposta_comando.svuota();
+    return true;
+}
+
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
                       long long& intero) {
     const long long v = troncato(valore);
@@ -701,7 +710,8 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "zone da elaborare =tutte";
         }
     }
-    if (valore_parola_chiave(t, chiave_di(pk::VU), v) && intero_nel_campo(v, t, d.serie_valvole)) {
+    if (valore_parola_chiave(t, chiave_di(pk::VU), v) && !valvole_rifiutate(n, t) &&
+        intero_nel_campo(v, t, d.serie_valvole)) {
         d.opzione_testi = 1;
         consuma(n);
         risposta_comando = "   tutte LE UTENZE  valvola serie=" + str_reale(v, 10, 1);

@@ -56,6 +56,9 @@ void assegna_parametri_xyzw(std::string_view testo, std::uint16_t n);
 // Zones in a fire network: text n is named ignored, and true. Its outlets draw by the fire
 // cases, which choose them by their own state.
 bool zone_rifiutate(std::uint16_t n, std::string_view testo);
+// A valve, valve series or users' valve series text where the branch loss has no valve term
+// (fire networks): text n is named ignored, nothing is assigned, and true.
+bool valvole_rifiutate(std::uint16_t n, std::string_view testo);
 // The line of a user text that finds the user work list full.
 void segnala_utenze_testo_piene(std::string_view testo);
 

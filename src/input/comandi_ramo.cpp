@@ -373,22 +373,11 @@ void fitting_testo(const std::string& t, std::int32_t ramo, double codice, doubl
             "ramo=" + str_intero(ramo, 4) + " DIS=" + str_intero(c, 3) + " " + nome + " N=" + str_intero(n, 3);
 }
 
-// A valve or valve series text where the branch loss has no valve term: named and counted,
-// nothing assigned. True when refused.
-bool valvola_rifiutata(const std::string& t) {
-    if (!rete_perdite_semplici()) return false;
-    segnala_errore_testo(testo_corrente,
-                         testo_ignorato(testo_corrente, t, "la rete antincendio non calcola le valvole",
-                                        "valvole non calcolate in antincendio"));
-    risposta_comando.svuota();
-    return true;
-}
-
 void esamina_testi_ramo(const std::string& t, double x, double y) {
     double v = 0;
     std::int32_t ramo = 0;
     if (valore_parola_chiave_ramo(t, chiave_di(pk::P), v, ramo)) comando_pompa(t, v, ramo);
-    if (inizia_con(t, chiave_di(pk::SV)) && !valvola_rifiutata(t)) {
+    if (inizia_con(t, chiave_di(pk::SV)) && !valvole_rifiutate(testo_corrente, t)) {
         leggi_valore_ramo(static_cast<int>(chiave_di(pk::SV).size()), t);
         const std::int32_t r = ramo_trovato;
         long long serie = 0;
@@ -451,7 +440,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
             risposta_comando.svuota();  // ignored: its red line says so, no trace says it was assigned
         }
     }
-    if (inizia_con(t, chiave_di(pk::V)) && !valvola_rifiutata(t)) {
+    if (inizia_con(t, chiave_di(pk::V)) && !valvole_rifiutate(testo_corrente, t)) {
         ramo = cerca_ramo_punto(x, y);
         ramo_trovato = static_cast<std::uint16_t>(ramo);
         estrai_valori(2, dopo(t, pk::V));
@@ -477,7 +466,7 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
         }
         risposta_comando = "zona da elaborare =" + str_reale(v, 2, 0);
     }
-    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v) && !valvola_rifiutata(t)) {
+    if (valore_parola_chiave(t, chiave_di(pk::Z_SV), v) && !valvole_rifiutate(testo_corrente, t)) {
         risposta_comando = "serie valvole a valle del ramo=" + str_reale(v, 4, 1);
         comando_a_valle(t, v, 2);
     }

@@ -99,3 +99,17 @@ TEST_F(ValvoleRami, SerieZeroTogliLIntestazione) {
     EXPECT_EQ(num_righe_tabulato, 2);  // the separator and the branch with its own series
     EXPECT_EQ(righe_tabulato[2].str(), "ramo=  2 Dint=36.0 serie:  9  valvola non trovata");
 }
+
+// A fire network's branch loss has no valve term: no valve is assigned there, from the project's
+// series or a branch's own, and the title is taken back.
+TEST_F(ValvoleRami, NessunaValvolaNellaReteAntincendio) {
+    const std::uint8_t tipo = dati_generali.tipo_rete;
+    dati_generali.tipo_rete = 8;
+    dati_generali.serie_valvole = 2;
+    rami[1].serie_valvole = 3;
+    assegna_valvole_utenze();
+    dati_generali.tipo_rete = tipo;
+    for (std::int32_t b = 1; b <= 3; ++b) EXPECT_EQ(rami[b].valvola, 0) << b;
+    EXPECT_EQ(rami[2].serie_valvole, 0);
+    EXPECT_EQ(num_righe_tabulato, 1);  // the separator only
+}

@@ -277,25 +277,33 @@ TEST_F(ComandiRamo, ValvoleRifiutateNellaReteAntincendio) {
         const std::uint16_t valvola = testo("V=2,3", 250, 30);
         const std::uint16_t serie = testo("SV=4");
         const std::uint16_t a_valle = testo(">SV=2", 150, 30);
+        const std::uint16_t utenze_serie = testo("VU=3", 400, 400);
+        dati_generali.serie_valvole = 0;
+        analizza_testi_generali();
         analizza_testi_specifici();
         if (tipo != 8) {
             EXPECT_EQ(rami[3].valvola, 2);
             EXPECT_EQ(rami[1].serie_valvole, 4);
             EXPECT_EQ(num_comandi_serie, 1);
+            EXPECT_EQ(dati_generali.serie_valvole, 3);
             EXPECT_EQ(num_log_errori, 0);
             continue;
         }
+        EXPECT_EQ(dati_generali.serie_valvole, 0);
+        EXPECT_EQ(testi_errore[utenze_serie], 1);
         EXPECT_EQ(rami[3].valvola, 0);
         EXPECT_EQ(rami[3].numero_valvole, 0);
         EXPECT_EQ(rami[1].serie_valvole, 0);
         EXPECT_EQ(rami[1].valvole_default, 1);
         EXPECT_EQ(num_comandi_serie, 0);
-        EXPECT_EQ(num_log_errori, 3);
+        EXPECT_EQ(num_log_errori, 4);
         for (const std::uint16_t n : {valvola, serie, a_valle}) EXPECT_EQ(testi_errore[n], 1);
         // no echo says anything was assigned
         const std::string perche = " ignorato: la rete antincendio non calcola le valvole";
-        EXPECT_EQ(riscontri(), (std::vector<std::string>{"@[  1] V=2,3" + perche, "@[  2] SV=4" + perche,
-                                                         "@[  3] >SV=2" + perche}));
+        std::vector<std::string> rosse = riscontri();
+        std::erase_if(rosse, [](const std::string& r) { return !r.starts_with("@"); });
+        EXPECT_EQ(rosse, (std::vector<std::string>{"@[  4] VU=3" + perche, "@[  1] V=2,3" + perche,
+                                                         "@[  2] SV=4" + perche, "@[  3] >SV=2" + perche}));
     }
 }
 
