@@ -2,6 +2,8 @@
 #include "base/tabelle_incomplete.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "base/formato_numeri.h"
 #include "base/interfaccia_utente.h"
@@ -113,15 +115,39 @@ void errore_fatale(std::string_view testo) {
     registra_errore(completo);
 }
 
+namespace {
+
+// Every text logged since the log was emptied, as a kept line holds it. The log is emptied by
+// setting num_log_errori to 0: the set is cleared when the next text comes.
+std::unordered_set<std::string> testi_log_errori;
+
+}  // namespace
+
 // num_log_errori counts every error; the log keeps the first 300 lines, and beyond them its
 // last line says how many more were logged.
 void registra_errore(std::string_view testo) {
     constexpr int righe = 300;
+    if (num_log_errori == 0) testi_log_errori.clear();
+    testi_log_errori.insert(stringa(testo).str());
     if (num_log_errori < UINT16_MAX) ++num_log_errori;
     if (num_log_errori <= righe)
         log_errori[num_log_errori] = testo;
     else
         log_errori[righe] = "altri " + std::to_string(num_log_errori - righe + 1) + " errori registrati non elencati";
+}
+
+bool errore_nel_log(std::string_view testo) {
+    return num_log_errori > 0 && testi_log_errori.contains(stringa(testo).str());
+}
+
+istantanea_log_errori::istantanea_log_errori()
+    : righe_(log_errori), numero_(num_log_errori), rapporto_(num_errori_rapporto), testi_(testi_log_errori) {}
+
+void istantanea_log_errori::ripristina() const {
+    log_errori = righe_;
+    num_log_errori = numero_;
+    num_errori_rapporto = rapporto_;
+    testi_log_errori = testi_;
 }
 
 void aggiungi_messaggio(std::string_view testo) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -112,6 +113,23 @@ void mostra_errore(std::string_view testo);
 void mostra_avviso(std::string_view testo);
 void errore_fatale(std::string_view testo);
 void registra_errore(std::string_view testo);
+// Whether the text was logged since the log was last emptied (as a kept line holds it), among
+// the kept lines or past them.
+bool errore_nel_log(std::string_view testo);
+
+// The error log as it stands (kept lines, count, lines of the report, logged texts), to be put
+// back after work that must leave it as it was.
+class istantanea_log_errori {
+public:
+    istantanea_log_errori();
+    void ripristina() const;
+
+private:
+    vettore<stringa, 300> righe_;
+    std::uint16_t numero_;
+    std::uint16_t rapporto_;
+    std::unordered_set<std::string> testi_;
+};
 void aggiungi_messaggio(std::string_view testo);
 
 void avvia_cronometro();

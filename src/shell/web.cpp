@@ -308,8 +308,7 @@ bool leggi_con_lettore(const riga_caricamento& riga, const std::filesystem::path
     interfaccia_utente& prima = ui();
     const std::function<void()> termina = termina_programma;
     const std::uint8_t stop = stop_calcolo;
-    const std::uint16_t log = num_log_errori, rapporto = num_errori_rapporto;
-    const stringa ultima_riga_log = log_errori[300];  // past its lines the log rewrites the last
+    const istantanea_log_errori log;
     stop_calcolo = 0;
     termina_programma = [] { throw arresto{}; };
     installa_interfaccia(&ascolto);
@@ -329,9 +328,7 @@ bool leggi_con_lettore(const riga_caricamento& riga, const std::filesystem::path
     installa_interfaccia(&prima);
     termina_programma = termina;
     stop_calcolo = stop;
-    num_log_errori = log;
-    num_errori_rapporto = rapporto;
-    log_errori[300] = ultima_riga_log;
+    log.ripristina();
     if (letto && ascolto.detti.empty()) return true;
     motivo = !eccezione.empty()        ? eccezione
              : !ascolto.detti.empty() ? "il lettore dell'archivio segnala: " + ascolto.detti.front()

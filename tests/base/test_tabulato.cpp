@@ -1,6 +1,9 @@
 // Listing buffers, message boxes, error log and stopwatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "base/orologio.h"
 #include "base/tabulato.h"
 #include "support/interfaccia_registrata.h"
@@ -96,6 +99,56 @@ TEST_F(Tabulato, LogErroriFermoA300ContaTutti) {
     registra_errore(std::string(90, 'e'));
     EXPECT_EQ(num_log_errori, 302);
     EXPECT_EQ(log_errori[300], "altri 3 errori registrati non elencati");
+}
+
+// A text is known to the log whether it was kept or only counted; emptying the log forgets it.
+TEST_F(Tabulato, LogErroriRicordaITestiOltreLeRigheTenute) {
+    for (int i = 1; i <= 320; ++i) registra_errore("errore " + std::to_string(i));
+    registra_errore(std::string(90, 'e'));
+    for (const std::string t : {"errore 1", "errore 300", "errore 301", "errore 320"})
+        EXPECT_TRUE(errore_nel_log(t)) << t;
+    EXPECT_TRUE(errore_nel_log(std::string(85, 'e')));  // as a kept line holds it: 80 columns
+    EXPECT_FALSE(errore_nel_log("errore 321"));
+    EXPECT_FALSE(errore_nel_log("altri 22 errori registrati non elencati"));
+
+    num_log_errori = 0;
+    EXPECT_FALSE(errore_nel_log("errore 301"));
+    registra_errore("nuovo");
+    EXPECT_TRUE(errore_nel_log("nuovo"));
+    EXPECT_FALSE(errore_nel_log("errore 301"));
+    EXPECT_FALSE(errore_nel_log("errore 1"));
+}
+
+// Whatever is logged after a snapshot, restoring it gives back the log as it was: its count,
+// every line (the last one of a full log included), the lines of the report and the texts known.
+TEST_F(Tabulato, IstantaneaLogErroriRipristinaTutto) {
+    for (const int n : {0, 299, 300, 301, 320}) {
+        SCOPED_TRACE(n);
+        num_log_errori = 0;
+        for (int i = 1; i <= n; ++i) registra_errore("errore " + std::to_string(i));
+        num_errori_rapporto = static_cast<std::uint16_t>(std::min(n, 300));
+        const vettore<stringa, 300> righe = log_errori;
+
+        const istantanea_log_errori istantanea;
+        for (int i = 1; i <= 5; ++i) registra_errore("dal lettore " + std::to_string(i));
+        num_errori_rapporto = 7;
+        istantanea.ripristina();
+        EXPECT_EQ(num_log_errori, n);
+        EXPECT_EQ(num_errori_rapporto, std::min(n, 300));
+        for (int i = 1; i <= 300; ++i) EXPECT_EQ(log_errori[i], righe[i]) << i;
+        EXPECT_FALSE(errore_nel_log("dal lettore 1"));
+        EXPECT_EQ(errore_nel_log("errore " + std::to_string(n)), n > 0);
+
+        // emptied and filled again after the snapshot
+        num_log_errori = 0;
+        registra_errore("dal lettore");
+        istantanea.ripristina();
+        EXPECT_EQ(num_log_errori, n);
+        EXPECT_EQ(log_errori[1], righe[1]);
+        EXPECT_FALSE(errore_nel_log("dal lettore"));
+        EXPECT_EQ(errore_nel_log("errore 1"), n > 0);
+    }
+    num_errori_rapporto = 0;
 }
 
 TEST_F(Tabulato, MessaggiTecniciContatiOltreICento) {

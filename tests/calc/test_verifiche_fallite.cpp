@@ -21,9 +21,11 @@
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
+#include "calc/livelli_serbatoi.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/erogatori.h"
 #include "components/pompe.h"
+#include "components/tolleranza_portate.h"
 #include "input/utenze_testo.h"
 #include "results/prevalenze_percorsi.h"
 #include "support/ambiente_test.h"
@@ -205,11 +207,12 @@ TEST_F(VerificheFallite, OgniVerificaCheFallisceEscludeIlVerdettoOk) {
          true},
         // variable levels: the pump on branch 8 runs beyond its curve's end in every step, held at
         // its last head (the branch carries 17.5 m3/h without it); named once, on its worst step
+        // (its flow there is checked against the test tree's solver below)
         {"pompa oltre la curva nei livelli variabili",
          esempio("cinque_serbatoi_tre_sorgenti.rete"),
          {{"testi=24", "testi=25"}, {"testo=-160,586,1500\n", "testo=-160,586,1500\ntesto=-150,20,P=45\n"}},
          {},
-         "passo  1: pompa 1 cod.45: Q=24.121 mc/h oltre fine curva Q=4.350",
+         "passo  1: pompa 1 cod.45: Q=",
          false,
          true},
         // a user asking 0.9 m3/h of record 18 (nominal 0.7, lowest point 0.61) is held to
@@ -679,8 +682,34 @@ TEST_F(VerificheFallite, RiassuntoEnergeticoDellUltimoPasso) {
     EXPECT_NEAR(p.q, q, 0.0005 * q);
     EXPECT_NEAR(p.h, h, 0.0005 * h);
     EXPECT_NEAR(p.w, 1000 * 9.81 * q / 3600 * h, 0.0005 * p.w);
-    // the first step drove it at another flow: the row is not the first step's
-    EXPECT_GT(std::fabs(p.q - 24.121), 0.01);
+
+    // the first step, from the test tree's solver: the network as the last step left it, with
+    // the tanks back at their starting levels
+    test::problema_rete primo = test::problema_dal_modello();
+    for (std::int32_t u = 1; u <= num_utenze; ++u) {
+        test::problema_rete::utenza& ut = primo.utenze[static_cast<std::size_t>(u - 1)];
+        if (utenze[u].superficie > 0 && ut.legge) ut.quota = storia_serbatoi[1][u].livello * 9810;
+    }
+    const test::soluzione_rete s = test::risolvi_newton(primo);
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    const double q1 = std::fabs(s.portate_rami[8]);
+    const double errore = errore_relativo_portate * q1;  // the iteration's own
+    // the first step drives the pump farthest past its curve: that step is named, at its flow
+    const std::string testa = "passo  1: pompa 1 cod.45: Q=";
+    const std::string coda = " mc/h oltre fine curva Q=" + str_reale(curva.qmax, 1, 3);
+    int volte = 0;
+    for (int i = 1; i <= num_log_errori; ++i) {
+        const std::string v = log_errori[i].str();
+        if (!v.starts_with(testa)) continue;
+        ++volte;
+        std::size_t fine = 0;
+        const double q_nominata = std::stod(v.substr(testa.size()), &fine);
+        EXPECT_NEAR(q_nominata, q1, errore) << v;
+        EXPECT_EQ(v.substr(testa.size() + fine), coda) << v;
+    }
+    EXPECT_EQ(volte, 1);
+    // and the summary's row is not the first step's
+    EXPECT_GT(std::fabs(p.q - q1), 2 * errore);
 }
 
 // The energy summary's head of each pipe is the branch's loss the listing prints for the same
