@@ -96,7 +96,7 @@ void stampa_verifica_percorso(std::int32_t percorso) {
         hp += prevalenza;
         const std::uint8_t o = verso_ramo_percorso(u, n, b);
         double h = 0;
-        if (antincendio) {
+        if (rete_perdite_semplici()) {
             h = std::fabs(calcola_perdita_ramo_semplice(b));
         } else {
             const tidraulica_ramo d = perdite_ramo_complete(b);

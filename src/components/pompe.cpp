@@ -436,7 +436,7 @@ void verifica_npsh() {
     // shows it: a fire branch with its fittings (a foot valve among them) as equivalent
     // lengths; magnitudes, since a branch drawn against the flow gives a negative loss and flow
     const double perdita =
-        std::fabs(rete_antincendio() ? calcola_perdita_ramo_semplice(b) : calcola_perdita_ramo(b));
+        std::fabs(rete_perdite_semplici() ? calcola_perdita_ramo_semplice(b) : calcola_perdita_ramo(b));
     const double q = std::fabs(rami[b].portata);  // L/min
     npsh_disponibile = 101337 - perdita - 2354 - z * pascal_colonna_acqua;
 

@@ -193,14 +193,6 @@ bool campo_del_testo(const std::string& t, const riga_linguaggio*& riga, bool& l
     return true;
 }
 
-// Whether the message is in the error log already, as the log keeps it.
-bool errore_registrato(std::string_view messaggio) {
-    const stringa kept(std::string{messaggio});
-    for (int i = 1; i <= std::min<int>(num_log_errori, 300); ++i)
-        if (log_errori[i] == kept) return true;
-    return false;
-}
-
 // The words around a text in a line that names it.
 struct parti_riga {
     std::string prima;
@@ -395,7 +387,7 @@ bool codici_archivi_validi() {
 
 void segnala_errore_testo(std::uint16_t n, std::string_view messaggio) {
     // a pass that meets the same fault of the text again
-    if (n != 0 && testi_errore[n] == 1 && errore_registrato(messaggio)) return;
+    if (n != 0 && testi_errore[n] == 1 && errore_nel_log(messaggio)) return;
     if (n != 0) testi_errore[n] = 1;
     registra_errore(messaggio);
     scrivi_riga_rossa("[" + str_intero(n, 3) + "] " + std::string(messaggio));
@@ -436,7 +428,7 @@ bool controlla_lunghezze() {
     for (std::int32_t i = 1; i <= num_rami; ++i)
         if (!(rami[i].lunghezza > 0) && errori_rami[i] == 0) errori_rami[i] = 1;
     // the sizing of some kinds checks again: one error per fault
-    if (!errore_registrato(riga)) segnala_errore_rete(0, riga);
+    if (!errore_nel_log(riga)) segnala_errore_rete(0, riga);
     return false;
 }
 

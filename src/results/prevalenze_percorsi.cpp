@@ -51,7 +51,7 @@ tidraulica_ramo perdite_ramo_report(std::int32_t b) {
 double perdita_lungo_percorso(std::int32_t b, std::uint8_t verso) {
     const tidraulica_ramo d = perdite_ramo_report(b);
     double h = std::fabs(d.totale);
-    if (rete_antincendio()) return h;
+    if (rete_perdite_semplici()) return h;
     if (rete_generica()) h = std::max(0.0, h - d.terminale);
     if (d.totale < 0) h = -h;
     return verso == 1 ? h : -h;

@@ -770,7 +770,8 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
     const riga_pompa_riassunto p = riga_pompa(righe, "%Riassunto energetico della rete");
     ASSERT_GT(p.q, 0);
     constexpr double rho_g = 1000 * 9.81;
-    double atteso = rho_g * p.q / 3600 * p.h;
+    const double pompa = rho_g * p.q / 3600 * p.h;
+    double tubi = 0;
     // the branch table of the real run: ramo Q(L/min) pipe... L Leq Ptot(bar) vel formula
     const auto reale = std::find(righe.begin(), righe.end(), "%----- Calcolo  reale----------");
     const auto t = std::find(reale, righe.end(), "%Perdite di carico rami");
@@ -782,10 +783,15 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
         ASSERT_GE(campi.size(), 7u) << *r;
         const double q = std::fabs(std::stod(campi[1])) / 60000;  // m3/s
         const double h = std::stod(campi[campi.size() - 3]) * 1e5 / rho_g;
-        atteso += rho_g * q * h;
+        tubi += rho_g * q * h;
         ++rami_letti;
     }
     EXPECT_EQ(rami_letti, num_rami);
-    // the listing prints three or four figures
-    EXPECT_NEAR(potenza_idraulica_tubazioni, atteso, 0.005 * atteso);
+    // the pipes on their own (the listing prints three or four figures of each loss), then the total
+    const std::string titolo_tubi = "%Potenza idraulica tubazioni        :";
+    const auto riga_tubi = std::find_if(righe.begin(), righe.end(),
+                                        [&](const std::string& r) { return r.starts_with(titolo_tubi); });
+    ASSERT_NE(riga_tubi, righe.end());
+    EXPECT_NEAR(std::stod(riga_tubi->substr(titolo_tubi.size())), tubi, 0.01 * tubi);
+    EXPECT_NEAR(potenza_idraulica_tubazioni, pompa + tubi, 0.002 * (pompa + tubi));
 }

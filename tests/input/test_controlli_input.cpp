@@ -94,6 +94,19 @@ TEST_F(ControlliInput, LunghezzeNonDefiniteMarcateEElencate) {
     EXPECT_EQ(log(), std::vector<std::string>{"lunghezza non definita nei rami 1, 3"});
 }
 
+// A fault met again is one error however full the log is: past its 300 kept lines too.
+TEST_F(ControlliInput, ErroreRipetutoContatoUnaVoltaOltreLeRigheTenute) {
+    num_testi = 2;
+    for (int i = 1; i <= 310; ++i) registra_errore("errore " + std::to_string(i));
+    segnala_errore_testo(2, "codice inesistente");
+    segnala_errore_testo(2, "codice inesistente");
+    rami[1].lunghezza = 0;
+    EXPECT_FALSE(controlla_lunghezze());
+    EXPECT_FALSE(controlla_lunghezze());
+    EXPECT_EQ(num_log_errori, 312);
+    EXPECT_EQ(log_errori[300].str(), "altri 13 errori registrati non elencati");
+}
+
 TEST_F(ControlliInput, ElencoLunghezzeTagliatoAUnaRigaDiErrore) {
     num_rami = 30;  // branches 4..30 have no length
     EXPECT_FALSE(controlla_lunghezze());
