@@ -21,7 +21,7 @@ vettore_globale<tnodo, max_nodi> nodi;
 vettore_globale<tutenza, max_utenze, 0> utenze;
 vettore_globale<tutenza, max_utenze, 0> utenze_appoggio;
 vettore_globale<tnome_utenza, max_utenze> nomi_utenze;
-vettore_globale<tpercorso, max_percorsi> percorsi;
+tblocco_percorsi percorsi;
 vettore_globale<tpercorso, max_percorsi> percorsi_sorgente;
 vettore_globale<tpercorso, max_percorsi> percorsi_lavoro;
 vettore_globale<double, max_nodi> pressioni_nodi;
@@ -111,12 +111,9 @@ void nuovo_progetto() {
         azzera_ramo(i);
         azzera_utenza(i);
     }
-    // path records; a block never allocated holds empty paths already
-    if (percorsi.allocato())
-        for (int i = 1; i <= max_percorsi; ++i) azzera_percorso(i);
     // node records
     nodi.azzera();
-    // pumps, path sets, tables, stop flag
+    // pumps, path records and sets, tables, stop flag
     esegui_fase(fase_registro::pompe);
     svuota_percorsi();
     num_tabelle = 0;
@@ -173,10 +170,12 @@ void svuota_percorso(int i) {
     p.quota_finale = 0;
 }
 
+// Every path record back to a fresh one: those beyond scritti() are already (a block never
+// allocated holds fresh records too).
 void svuota_percorsi() {
     num_percorsi = 0;
-    if (!percorsi.allocato()) return;  // empty already
-    for (int i = 1; i <= max_percorsi; ++i) svuota_percorso(i);
+    for (int i = 1; i <= percorsi.scritti(); ++i) percorsi.azzera(i);
+    percorsi.dimentica_scritti();
 }
 
 void azzera_nodi_rami() {

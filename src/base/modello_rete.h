@@ -136,6 +136,26 @@ struct tpercorso {
     std::uint8_t chiuso = 0;
     std::uint8_t aggiunto = 0;
     std::uint8_t aspirazione = 0;
+
+    bool operator==(const tpercorso&) const = default;
+};
+
+// The block of the paths. It keeps the highest record handed out for writing since the last
+// svuota_percorsi: every record beyond it still reads as a fresh one.
+class tblocco_percorsi : public vettore_globale<tpercorso, max_percorsi> {
+public:
+    tpercorso& operator[](long long i) {
+        tpercorso& p = vettore_globale::operator[](i);
+        if (i > scritti_) scritti_ = static_cast<int>(i);
+        return p;
+    }
+    const tpercorso& operator[](long long i) const { return vettore_globale::operator[](i); }
+    int scritti() const { return scritti_; }
+    // After every record up to scritti() has been made fresh.
+    void dimentica_scritti() { scritti_ = 0; }
+
+private:
+    int scritti_ = 0;
 };
 
 // Start and end node of a branch, saved before the engine reorients branches.
@@ -272,7 +292,7 @@ extern vettore_globale<tnodo, max_nodi> nodi;
 extern vettore_globale<tutenza, max_utenze, 0> utenze;
 extern vettore_globale<tutenza, max_utenze, 0> utenze_appoggio;
 extern vettore_globale<tnome_utenza, max_utenze> nomi_utenze;
-extern vettore_globale<tpercorso, max_percorsi> percorsi;
+extern tblocco_percorsi percorsi;
 extern vettore_globale<tpercorso, max_percorsi> percorsi_sorgente;
 extern vettore_globale<tpercorso, max_percorsi> percorsi_lavoro;  // the engine's third path block
 extern vettore_globale<double, max_nodi> pressioni_nodi;          // Pa

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "base/errori.h"
 #include "base/grafaria.h"
@@ -433,14 +434,20 @@ TEST_F(ModelloRete, PercorsiAzzeratiESvuotati) {
     EXPECT_EQ(p.nodo_iniziale, 0);
     EXPECT_EQ(p.nodo_finale, 4);
 
-    // a new project leaves every path empty and active
+    // a new project leaves every record as a fresh one, whatever was written in it and
+    // wherever; a second reset with nothing written in between too
     percorsi[1].nodo_iniziale = 6;
     percorsi[1].attivo = 0;
+    percorsi[37].h_utenza = 2;
+    percorsi[37].aspirazione = 1;
     num_percorsi = 1;
-    nuovo_progetto();
-    EXPECT_EQ(num_percorsi, 0);
-    EXPECT_EQ(percorsi[1].nodo_iniziale, 0);
-    EXPECT_EQ(percorsi[1].attivo, 1);
+    for (int volta = 0; volta < 2; ++volta) {
+        nuovo_progetto();
+        EXPECT_EQ(num_percorsi, 0);
+        int diversi = 0;
+        for (int i = 1; i <= max_percorsi; ++i) diversi += !(std::as_const(percorsi)[i] == tpercorso{});
+        EXPECT_EQ(diversi, 0) << volta;
+    }
 }
 
 TEST_F(ModelloRete, AzzeraNodiRamiSoloGliEstremi) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/avvio_programma.h"
@@ -29,13 +30,16 @@
 #include "components/fluidi.h"
 #include "components/pompe_rete.h"
 #include "input/disegno.h"
+#include "input/file_rete.h"
 #include "input/valori_comandi.h"
 #include "shell/fishino.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
 #include "support/interfaccia_registrata.h"
+#include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
+#include "reti_generate.h"
 #include "solutore_newton.h"
 
 using namespace idraven;
@@ -819,6 +823,36 @@ TEST_F(CalcolaRete, IterazioneNonConvergenteSenzaTabelle) {
         EXPECT_FALSE(r->starts_with("%Pressioni ai nodi")) << *r;
         EXPECT_FALSE(r->starts_with("%Calcolo perdite di carico")) << *r;
     }
+}
+
+
+// Whatever a calculation wrote in the path records, the project reset leaves every one of
+// them as a fresh record: each shipped example (copied: the tests never write beside the
+// executable) and the generated building, each calculated and followed by the reset.
+TEST_F(CalcolaRete, DopoIlCalcoloIlNuovoProgettoLasciaOgniPercorsoComeNuovo) {
+    test::cartella_temporanea cartella;
+    std::vector<std::filesystem::path> progetti;
+    for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
+        if (e.path().extension() == ".rete") {
+            progetti.push_back(cartella / e.path().filename());
+            std::filesystem::copy_file(e.path(), progetti.back());
+        }
+    ASSERT_GT(progetti.size(), 50u);
+    std::sort(progetti.begin(), progetti.end());
+    test::disegna_edificio(33);
+    progetti.push_back(cartella / "edificio_33.rete");
+    scrivi_file_rete(progetti.back());
+    int con_percorsi = 0;
+    for (const auto& file : progetti) {
+        test::progetto_pulito_da_capo();
+        calcola(file);
+        con_percorsi += num_percorsi > 0;
+        nuovo_progetto();
+        int diversi = 0;
+        for (int p = 1; p <= max_percorsi; ++p) diversi += !(std::as_const(percorsi)[p] == tpercorso{});
+        EXPECT_EQ(diversi, 0) << file.filename();
+    }
+    EXPECT_GT(con_percorsi, 50);
 }
 
 }  // namespace
