@@ -834,7 +834,7 @@ TEST_F(CalcolaRete, DopoIlCalcoloIlNuovoProgettoLasciaOgniPercorsoComeNuovo) {
     std::vector<std::filesystem::path> progetti;
     for (const auto& e : std::filesystem::directory_iterator(test::cartella_eseguibile() / "esempi"))
         if (e.path().extension() == ".rete") {
-            progetti.push_back(cartella / e.path().filename());
+            progetti.push_back(cartella / e.path().filename().string());
             std::filesystem::copy_file(e.path(), progetti.back());
         }
     ASSERT_GT(progetti.size(), 50u);
