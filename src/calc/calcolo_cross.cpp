@@ -479,36 +479,62 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
             righe[static_cast<std::size_t>(righe_percorsi + f.padre[static_cast<std::size_t>(i)])].emplace_back(i, -1.0);
     }
 
-    // the lower triangle: an entry for each pair of columns sharing a row, and every diagonal
-    std::vector<std::uint64_t> chiavi;
-    const auto chiave = [n](int riga, int col) {
-        return static_cast<std::uint64_t>(col) * static_cast<std::uint64_t>(n) + static_cast<std::uint64_t>(riga);
-    };
-    for (int i = 0; i < n; ++i) chiavi.push_back(chiave(i, i));
+    // the lower triangle: an entry for each pair of columns sharing a row, and every diagonal,
+    // gathered column by column through the rows each column meets (in row order, so that each
+    // entry sums its contributions in the same order on every build)
+    std::vector<std::size_t> inizio_col(static_cast<std::size_t>(n) + 1, 0);
     for (const auto& r : righe)
-        for (const auto& [a, ca] : r)
-            for (const auto& [b, cb] : r)
-                if (a >= b) chiavi.push_back(chiave(a, b));
-    std::sort(chiavi.begin(), chiavi.end());
-    chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
-    f.jp.resize(n, n);
-    f.jp.resizeNonZeros(static_cast<Eigen::Index>(chiavi.size()));
-    int* esterni = f.jp.outerIndexPtr();
-    int* interni = f.jp.innerIndexPtr();
-    std::fill(esterni, esterni + n + 1, 0);
-    for (std::size_t t = 0; t < chiavi.size(); ++t) {
-        const int col = static_cast<int>(chiavi[t] / static_cast<std::uint64_t>(n));
-        interni[t] = static_cast<int>(chiavi[t] % static_cast<std::uint64_t>(n));
-        ++esterni[col + 1];
+        for (const auto& [a, ca] : r) ++inizio_col[static_cast<std::size_t>(a) + 1];
+    for (int c = 0; c < n; ++c) inizio_col[static_cast<std::size_t>(c) + 1] += inizio_col[static_cast<std::size_t>(c)];
+    std::vector<int> righe_col(inizio_col.back());
+    {
+        std::vector<std::size_t> libero(inizio_col.begin(), inizio_col.end() - 1);
+        for (std::size_t r = 0; r < righe.size(); ++r)
+            for (const auto& [a, ca] : righe[r]) righe_col[libero[static_cast<std::size_t>(a)]++] = static_cast<int>(r);
     }
-    for (int c = 0; c < n; ++c) esterni[c + 1] += esterni[c];
-    const auto posizione = [&](int riga, int col) {
-        return static_cast<int>(std::lower_bound(chiavi.begin(), chiavi.end(), chiave(riga, col)) - chiavi.begin());
-    };
-    for (std::size_t r = 0; r < righe.size(); ++r)
-        for (const auto& [a, ca] : righe[r])
-            for (const auto& [b, cb] : righe[r])
-                if (a >= b) f.contributi.push_back({static_cast<int>(r), posizione(a, b), ca * cb});
+    std::vector<int> visto(static_cast<std::size_t>(n), -1), interni_col;
+    std::vector<int> esterni_v(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> interni_v;
+    std::vector<fattore_percorsi::contributo> della_colonna;
+    std::size_t coppie = 0;
+    for (const auto& r : righe) coppie += r.size() * (r.size() + 1) / 2;
+    f.contributi.reserve(coppie);
+    for (int b = 0; b < n; ++b) {
+        interni_col.clear();
+        della_colonna.clear();
+        visto[static_cast<std::size_t>(b)] = b;
+        interni_col.push_back(b);
+        for (std::size_t k = inizio_col[static_cast<std::size_t>(b)]; k < inizio_col[static_cast<std::size_t>(b) + 1]; ++k) {
+            const int r = righe_col[k];
+            const auto& riga = righe[static_cast<std::size_t>(r)];
+            double cb = 0;
+            for (const auto& [c, cc] : riga)
+                if (c == b) cb = cc;
+            for (const auto& [a, ca] : riga) {
+                if (a < b) continue;
+                if (visto[static_cast<std::size_t>(a)] != b) {
+                    visto[static_cast<std::size_t>(a)] = b;
+                    interni_col.push_back(a);
+                }
+                della_colonna.push_back({r, a, ca * cb});  // valore: the row, until placed
+            }
+        }
+        std::sort(interni_col.begin(), interni_col.end());
+        const int base = static_cast<int>(interni_v.size());
+        for (std::size_t t = 0; t < interni_col.size(); ++t)
+            visto[static_cast<std::size_t>(interni_col[t])] = -2 - (base + static_cast<int>(t));
+        interni_v.insert(interni_v.end(), interni_col.begin(), interni_col.end());
+        esterni_v[static_cast<std::size_t>(b) + 1] = static_cast<int>(interni_v.size());
+        for (fattore_percorsi::contributo c : della_colonna) {
+            c.valore = -2 - visto[static_cast<std::size_t>(c.valore)];
+            f.contributi.push_back(c);
+        }
+        for (const int a : interni_col) visto[static_cast<std::size_t>(a)] = b;
+    }
+    f.jp.resize(n, n);
+    f.jp.resizeNonZeros(static_cast<Eigen::Index>(interni_v.size()));
+    std::copy(esterni_v.begin(), esterni_v.end(), f.jp.outerIndexPtr());
+    std::copy(interni_v.begin(), interni_v.end(), f.jp.innerIndexPtr());
     f.ldlt.analyzePattern(f.jp);
     f.valido = f.ldlt.info() == Eigen::Success;
 }
