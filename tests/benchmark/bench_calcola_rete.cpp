@@ -1,7 +1,9 @@
 // Time of the whole road of a calculation on generated projects: the read of the .rete file,
 // the network build, the geometry analysis and the whole calculation with its listing, as
 // the direct run does it. The projects (calc/reti_generate.h) are written once:
-//   - the sanitary building of 10, 33 and 100 risers (311, 1026 and 3104 branches);
+//   - the sanitary building of 10, 33, 100 and 120 risers (311, 1025, 3104 and 3725 branches;
+//     10 users a riser), each user a single appliance: its flats would load the inlet beyond
+//     the series table from 13 risers on;
 //   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4, 8 and 15 districts
 //     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
 // The aqueducts leave their far users short (calc/reti_generate.h): their listings hold the
@@ -71,7 +73,7 @@ const fs::path& progetto(const std::string& nome, void (*disegna)()) {
 
 template <int montanti>
 void edificio() {
-    test::disegna_edificio(montanti);
+    test::disegna_edificio(montanti, true, test::carichi_edificio::un_apparecchio);
 }
 
 const fs::path& file_edificio(int montanti) {
@@ -80,6 +82,8 @@ const fs::path& file_edificio(int montanti) {
             return progetto("edificio_10", edificio<10>);
         case 33:
             return progetto("edificio_33", edificio<33>);
+        case 120:
+            return progetto("edificio_120", edificio<120>);
         default:
             return progetto("edificio_100", edificio<100>);
     }
@@ -257,12 +261,13 @@ BENCHMARK(BM_costruzione_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_analisi_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_calcola_rete_acquedotto_servite_in_parte)->Unit(benchmark::kMillisecond);
 
-// The growth of the whole road with the building: 10, 33 and 100 risers (311, 1026 and 3104
-// branches).
+// The growth of the whole road with the building: 10, 33, 100 and 120 risers (100 to 1200
+// users).
 void BM_calcola_rete_edificio_serie(benchmark::State& s) {
     intera_strada(s, file_edificio(static_cast<int>(s.range(0))));
 }
-BENCHMARK(BM_calcola_rete_edificio_serie)->Arg(10)->Arg(33)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_calcola_rete_edificio_serie)
+    ->Arg(10)->Arg(33)->Arg(100)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // The chains of 1, 2, 4, 8 and 15 meshed districts: the whole road, and the Hardy Cross
 // iteration alone, each run from the flows the users put on the branches before it (as the

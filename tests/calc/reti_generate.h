@@ -3,7 +3,7 @@
 // general data of the example of their kind: the shapes of the speed benchmarks, also
 // calculated by the tests that hold their results.
 //   - a sanitary building: basement mains, a riser of 10 floors at each main node and at
-//     each floor a flat branch of two branches to a user (10, 33 and 100 risers: 311, 1026 and
+//     each floor a flat branch of two branches to a user (10, 33 and 100 risers: 311, 1025 and
 //     3104 branches; 161 risers: about 5000);
 //   - an aqueduct: a tank main feeding a chain of districts, each a grid of lato x lato nodes
 //     100 m apart with a service branch to a block of families at every grid node.
@@ -42,7 +42,13 @@ inline void dati_di(const char* esempio) {
 // `lunghezze` every branch takes 3 m from one "TL=" text (the drawing holds 5000 texts),
 // each main between two risers is drawn in four pieces and each flat branch in six (the
 // near-capacity building of 67 risers: 4958 branches and 670 users).
-inline void disegna_edificio(int montanti, bool lunghezze = true) {
+// The users' loads: flats of 10 to 16 load units, 12.5 on average, or a single appliance of 1
+// unit each. The inlet carries them all, and the series table admits at most 1600 units: flats
+// up to 12 risers, single appliances up to the largest building drawn with its lengths.
+enum class carichi_edificio { appartamenti, un_apparecchio };
+
+inline void disegna_edificio(int montanti, bool lunghezze = true,
+                             carichi_edificio carichi = carichi_edificio::appartamenti) {
     dati_di("esempio_idro.rete");
     dati_generali.intestazione1 = "EDIFICIO GENERATO";
     dati_generali.intestazione2 = std::to_string(montanti * 10) + " UTENZE";
@@ -84,7 +90,8 @@ inline void disegna_edificio(int montanti, bool lunghezze = true) {
                         linea(xa, y - 300, k == 5 ? xr + 400 : xb, y - 300);
                     }
                 }
-                testo_in(xr + 416, y - 284, "UC=" + std::to_string(unita[(m + p) % 4]));
+                const int uc = carichi == carichi_edificio::un_apparecchio ? 1 : unita[(m + p) % 4];
+                testo_in(xr + 416, y - 284, "UC=" + std::to_string(uc));
             }
         }
     }
