@@ -479,6 +479,8 @@ void costruisci_fattore(const sistema_percorsi& s, const std::vector<int>& liber
             righe[static_cast<std::size_t>(righe_percorsi + f.padre[static_cast<std::size_t>(i)])].emplace_back(i, -1.0);
     }
 
+    // each row names a column at most once (the steps are merged above; a path's row holds
+    // the path and its children): the products below rely on it
     // the lower triangle: an entry for each pair of columns sharing a row, and every diagonal,
     // gathered column by column through the rows each column meets (in row order, so that each
     // entry sums its contributions in the same order on every build)
