@@ -170,12 +170,12 @@ void svuota_percorso(int i) {
     p.quota_finale = 0;
 }
 
-// Every path record back to a fresh one: those beyond scritti() are already (a block never
+// Every path record back to a fresh one: those beyond toccati() are already (a block never
 // allocated holds fresh records too).
 void svuota_percorsi() {
     num_percorsi = 0;
-    for (int i = 1; i <= percorsi.scritti(); ++i) percorsi.azzera(i);
-    percorsi.dimentica_scritti();
+    for (int i = 1; i <= percorsi.toccati(); ++i) percorsi.azzera(i);
+    percorsi.dimentica_toccati();
 }
 
 void azzera_nodi_rami() {

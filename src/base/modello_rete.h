@@ -140,23 +140,8 @@ struct tpercorso {
     bool operator==(const tpercorso&) const = default;
 };
 
-// The block of the paths. It keeps the highest record handed out for writing since the last
-// svuota_percorsi: every record beyond it still reads as a fresh one.
-class tblocco_percorsi : public vettore_globale<tpercorso, max_percorsi> {
-public:
-    tpercorso& operator[](long long i) {
-        tpercorso& p = vettore_globale::operator[](i);
-        if (i > scritti_) scritti_ = static_cast<int>(i);
-        return p;
-    }
-    const tpercorso& operator[](long long i) const { return vettore_globale::operator[](i); }
-    int scritti() const { return scritti_; }
-    // After every record up to scritti() has been made fresh.
-    void dimentica_scritti() { scritti_ = 0; }
-
-private:
-    int scritti_ = 0;
-};
+// The block of the paths: every record beyond toccati() still reads as a fresh one.
+using tblocco_percorsi = vettore_segnato<tpercorso, max_percorsi>;
 
 // Start and end node of a branch, saved before the engine reorients branches.
 struct tnodi_ramo {

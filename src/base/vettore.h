@@ -91,6 +91,25 @@ private:
     bool differito_ = false;
 };
 
+// A vettore_globale that keeps the highest record handed out for writing since the last
+// dimentica_toccati: every record beyond toccati() still holds what the last reset left.
+template <class T, int N, int BASE = 1>
+class vettore_segnato : public vettore_globale<T, N, BASE> {
+public:
+    T& operator[](long long i) {
+        T& r = vettore_globale<T, N, BASE>::operator[](i);
+        if (i > toccati_) toccati_ = static_cast<int>(i);
+        return r;
+    }
+    const T& operator[](long long i) const { return vettore_globale<T, N, BASE>::operator[](i); }
+    int toccati() const { return toccati_; }
+    // After every record up to toccati() has been reset.
+    void dimentica_toccati() { toccati_ = 0; }
+
+private:
+    int toccati_ = 0;
+};
+
 // A counter kept inside a range: assigning outside it is a range violation, like a
 // Pascal subrange or a 16-bit word under range checking.
 template <class T>

@@ -76,21 +76,7 @@ constexpr int max_sottoreti = 1500;
 
 // The sets of one family. Every set beyond toccati() has not been reached for writing since
 // the last azzera_sottoreti, and so still holds what azzera left in it.
-class tinsieme_reti : public vettore_globale<trete, max_sottoreti> {
-public:
-    trete& operator[](long long i) {
-        trete& t = vettore_globale::operator[](i);
-        if (i > toccati_) toccati_ = static_cast<int>(i);
-        return t;
-    }
-    const trete& operator[](long long i) const { return vettore_globale::operator[](i); }
-    int toccati() const { return toccati_; }
-    // After every set up to toccati() has been emptied.
-    void dimentica_toccati() { toccati_ = 0; }
-
-private:
-    int toccati_ = 0;
-};
+using tinsieme_reti = vettore_segnato<trete, max_sottoreti>;
 
 extern tinsieme_reti derivazioni;
 extern tinsieme_reti reti_ingresso;
