@@ -215,6 +215,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     std::vector<scritta> scritte;
     // the places of the first layout, in the labels' order
     std::vector<std::optional<riquadro_etichetta>> primi;
+    std::size_t primo_valore = 0;
     std::vector<bool> quadrati;
 
     const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
@@ -236,9 +237,10 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         std::size_t k = 0;
         if (finale) {
             for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
-            // every label's first place is kept for it until it is laid
-            for (const auto& p : primi)
-                if (p) posa.occupa(con_stacco(*p));
+            // every label's first place is kept for it until it is laid (the values' ones from
+            // when the values are laid: a node's number comes first)
+            for (std::size_t j = 0; j < primo_valore; ++j)
+                if (primi[j]) posa.occupa(con_stacco(*primi[j]));
         }
         // trova(vicino, w, h): the place beside its branch or node (only right beside the node
         // when vicino)
@@ -328,6 +330,9 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         }
 
         if (con_valori) {
+            if (!finale) primo_valore = primi.size();
+            for (std::size_t j = primo_valore; finale && j < primi.size(); ++j)
+                if (primi[j]) posa.occupa(con_stacco(*primi[j]));
             const auto pressioni =
                 vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
             for (std::int32_t n = 1; n <= num_nodi; ++n) {
@@ -337,12 +342,13 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
                 posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                          {{px, py, px + w, py + h}});
+                                          {{px, py, px + w, py + h}}, 0, 3, true);
                 });
             }
         }
     };
     disponi(false);
+    if (!con_valori) primo_valore = primi.size();
     disponi(true);
     ultime_etichette.numeri += conto.numeri;
     ultime_etichette.rami += conto.rami;
