@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/stato_vista.h"
@@ -215,7 +216,6 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     std::vector<scritta> scritte;
     // the places of the first layout, in the labels' order
     std::vector<std::optional<riquadro_etichetta>> primi;
-    std::size_t primo_valore = 0;
     std::vector<bool> quadrati;
 
     const riquadro_etichetta finestra{0, 0, static_cast<double>(tela.larghezza()),
@@ -237,10 +237,9 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         std::size_t k = 0;
         if (finale) {
             for (const auto& t : punte_vista()) posa.linea(t.asse.x1, t.asse.y1, t.asse.x2, t.asse.y2, t.spessore);
-            // every label's first place is kept for it until it is laid (the values' ones from
-            // when the values are laid: a node's number comes first)
-            for (std::size_t j = 0; j < primo_valore; ++j)
-                if (primi[j]) posa.occupa(con_stacco(*primi[j]));
+            // every label's first place is kept for it until it is laid
+            for (const auto& p : primi)
+                if (p) posa.occupa(con_stacco(*p));
         }
         // trova(vicino, w, h): the place beside its branch or node (only right beside the node
         // when vicino)
@@ -330,9 +329,6 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         }
 
         if (con_valori) {
-            if (!finale) primo_valore = primi.size();
-            for (std::size_t j = primo_valore; finale && j < primi.size(); ++j)
-                if (primi[j]) posa.occupa(con_stacco(*primi[j]));
             const auto pressioni =
                 vista_corrente == 14 ? celle_pressioni_nodi().celle : std::map<std::int32_t, std::string>{};
             for (std::int32_t n = 1; n <= num_nodi; ++n) {
@@ -348,7 +344,6 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         }
     };
     disponi(false);
-    if (!con_valori) primo_valore = primi.size();
     disponi(true);
     ultime_etichette.numeri += conto.numeri;
     ultime_etichette.rami += conto.rami;
@@ -363,7 +358,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                             static_cast<std::size_t>(valori_omessi));
     // each of them where nothing is drawn, inside the frame at the first free place from its
     // lower left corner up; those that find none, joined in one line below the frame, else after
-    // the title, wherever the whole line stands in the window
+    // the title, wherever the whole line stands in the window, else in the caption
     std::vector<std::string> piedi;
     std::vector<riquadro_etichetta> posti_piede;
     if (!omesse.empty() && posa_finale) {
@@ -416,8 +411,18 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                     if (r.y1 < cornice.y1 + 2 * h) x = std::max(x, r.x2 + w1), y = r.y1;
                 if (x + w <= finestra.x2) posto = riquadro_etichetta{x, y, x + w, y + h};
             }
-            piedi.push_back(t);
-            posti_piede.push_back(posto.value_or(sotto));
+            if (posto) {
+                piedi.push_back(t);
+                posti_piede.push_back(*posto);
+            } else if (!su_stampante(d)) {
+                // No window from 640 x 480 up gets here: only a frame with no row below it and
+                // a title filling its line. Drawn anywhere the line would cross something or
+                // be cut: the caption, read whole above the view, begins with it instead.
+                didascalia_vista = t + "  " + didascalia_vista;
+            } else {
+                // the printed page has no caption
+                ui().messaggio(tipo_messaggio::avvertimento, "Vista stampata: " + t);
+            }
         }
     }
     senza_zoom_vista(d, [&] {

@@ -1321,6 +1321,37 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
     return v;
 }
 
+// A view too small for the omission line anywhere (no row below the frame, the title filling
+// its line): the line is drawn nowhere, the caption begins with it, and the counts it states
+// with the figures drawn make every node's number and pressure.
+TEST_F(VistaComandi, OmesseNellaDidascaliaSeNonCIEPosto) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "esempio_nuovo.rete", cartella.percorso());
+    ASSERT_GT(num_nodi, 50);
+    test::dispositivo_registrato piccolo{400, 100};
+    imposta_tela_dispositivo(2, &piccolo);
+    imposta_schermo(400, 100);
+    vai_attivazione(400, 100, true);
+    piccolo.chiamate.clear();
+    cambia_vista(14);
+    imposta_tela_dispositivo(2, &tela);
+    imposta_schermo(1024, 768);
+    ASSERT_EQ(vista_corrente, 14);
+    for (const auto& c : piccolo.chiamate)
+        EXPECT_FALSE(c.starts_with("testo ") && c.find(" omess") != std::string::npos) << c;
+    const std::string numeri = "numero omesso a ", pressioni = "pressione omessa a ";
+    ASSERT_TRUE(didascalia_vista.starts_with(numeri)) << didascalia_vista;
+    const std::size_t p = didascalia_vista.find(pressioni);
+    ASSERT_NE(p, std::string::npos) << didascalia_vista;
+    EXPECT_NE(didascalia_vista.find(" senza posto libero  ESC=Uscita"), std::string::npos) << didascalia_vista;
+    int pressioni_attese = 0;
+    for (const auto& [n, cella] : test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+        pressioni_attese += n >= 1 && n <= num_nodi && !cella_nulla(cella);
+    const auto& scritte = etichette_ultima_vista();
+    EXPECT_EQ(scritte.numeri + std::atoi(didascalia_vista.c_str() + numeri.size()), num_nodi);
+    EXPECT_EQ(scritte.valori + std::atoi(didascalia_vista.c_str() + p + pressioni.size()), pressioni_attese);
+}
+
 // A network with irrigators has no node table: the pressure view shows the irrigators'
 // pressures at their nodes from the listing's table of the zone shown, and says whose they are.
 TEST_F(VistaComandi, PressioniDegliIrrigatoriDellaZonaMostrata) {
