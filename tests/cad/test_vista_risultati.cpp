@@ -996,7 +996,8 @@ std::vector<punta_freccia> punte_di_freccia(const std::vector<std::string>& chia
 // branch numbers, flows, losses, node pressures and the fire cases' flows no text's box (8
 // pixels a character, 16 high, from its top-left corner) overlaps another's or an arrowhead;
 // each branch label lies nearest a branch it belongs to (one with that label), each node number
-// nearest its node. A drainage network, whose listing has no branch loss, shows none.
+// and each node's pressure nearest its node. A drainage network, whose listing has no branch
+// loss, shows none.
 struct esito_etichette {
     std::vector<std::string> difetti;
     int viste = 0, testi_letti = 0, su_punte = 0;
@@ -1050,15 +1051,48 @@ void esamina_etichette(const std::vector<std::filesystem::path>& esempi, int W, 
                 scatole.push_back({testo, x, y, x + 8 * static_cast<int>(testo.size()), y + 16});
                 etichette.push_back({scatole.back(), nero});
             }
-            // each branch label nearest a branch with that label, each node number nearest its node
+            // each branch label nearest a branch with that label, each node number and pressure
+            // nearest its node
             const double f = scala_zoom_vista;
             auto zoom = [f](std::int32_t v) { return f == 1 ? v : std::trunc(v * f); };
             auto px = [&](double v) { return zoom(converti_x_video(std::trunc(v))); };
             auto py = [&](double v) { return zoom(converti_y_video(std::trunc(v))); };
             const std::string luogo = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            // the pressure the listing gives at each node
+            const std::map<std::int32_t, std::string> pressioni =
+                codice == 14
+                    ? test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle
+                    : std::map<std::int32_t, std::string>{};
             for (const auto& [t, del_ramo] : etichette) {
                 const std::array<double, 4> r{double(t.x1), double(t.y1), double(t.x2), double(t.y2)};
-                if (del_ramo && codice != 14) {
+                if (del_ramo && codice == 14 && !t.testo.empty() &&
+                    (std::isdigit(static_cast<unsigned char>(t.testo[0])) || t.testo[0] == '-')) {
+                    // a pressure is read as the nearest node's: that node's own, and no node
+                    // elsewhere as near
+                    double meno = 1e300;
+                    std::vector<std::int32_t> vicini;
+                    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+                        const double x = px(nodi[n].x), y = py(nodi[n].y);
+                        const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+                        if (d < meno) vicini.clear();
+                        if (d <= meno) {
+                            meno = d;
+                            vicini.push_back(n);
+                        }
+                    }
+                    const auto proprio = std::find_if(vicini.begin(), vicini.end(), [&](std::int32_t n) {
+                        const auto c = pressioni.find(n);
+                        return c != pressioni.end() && c->second == t.testo;
+                    });
+                    const bool solo_li = proprio != vicini.end() &&
+                                         std::all_of(vicini.begin(), vicini.end(), [&](std::int32_t n) {
+                                             return px(nodi[n].x) == px(nodi[*proprio].x) &&
+                                                    py(nodi[n].y) == py(nodi[*proprio].y);
+                                         });
+                    if (!solo_li)
+                        difetti.push_back(luogo + "pressione \"" + t.testo + "\" accanto al nodo " +
+                                          std::to_string(vicini.empty() ? 0 : vicini.front()));
+                } else if (del_ramo && codice != 14) {
                     double meno = 1e300;
                     std::vector<std::int32_t> vicini;
                     bool e_di_un_ramo = false;
@@ -1174,8 +1208,7 @@ void esamina_etichette(const std::vector<std::filesystem::path>& esempi, int W, 
             }
             int valori_attesi = 0;
             if (codice == 14) {
-                for (const auto& [n, cella] :
-                     test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+                for (const auto& [n, cella] : pressioni)
                     valori_attesi += n >= 1 && n <= num_nodi && !cella_nulla(cella);
             } else {
                 for (std::int32_t i = 1; i <= num_rami; ++i) {
