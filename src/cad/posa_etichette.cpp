@@ -237,7 +237,7 @@ std::optional<riquadro_etichetta> posa_etichette::presso_segmento(double x1, dou
 std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double y, double w, double h,
                                                                double scosta,
                                                                const std::vector<riquadro_etichetta>& prima,
-                                                               double w_stretta, int giri) {
+                                                               double w_stretta, int giri, bool con_lati) {
     std::vector<riquadro_etichetta> posti(prima);
     for (int giro = 0; giro <= giri; ++giro) {
         const double d = scosta + giro * h;
@@ -247,6 +247,26 @@ std::optional<riquadro_etichetta> posa_etichette::presso_punto(double x, double 
             posti.push_back({ax, ay, ax + w, ay + h});
         }
     }
+    // then, nearest first, the four sides and the corners moved out along one axis more than
+    // the other, a height at a time up to two heights
+    if (con_lati)
+        for (int giro = 0; giro <= 2; ++giro) {
+            const double d = scosta + giro * h;
+            for (const auto& [px, py] : {std::pair{x - w / 2, y - d - h}, {x - w / 2, y + d}, {x + d, y - h / 2},
+                                         {x - d - w, y - h / 2}}) {
+                const double ax = std::round(px), ay = std::round(py);
+                posti.push_back({ax, ay, ax + w, ay + h});
+            }
+            for (int altro = 0; altro < giro; ++altro) {
+                const double e = scosta + altro * h;
+                for (const auto& [dx, dy] : {std::pair{e, d}, {d, e}})
+                    for (const auto& [px, py] : {std::pair{x + dx, y + dy}, {x + dx, y - dy - h}, {x - dx - w, y + dy},
+                                                 {x - dx - w, y - dy - h}}) {
+                        const double ax = std::round(px), ay = std::round(py);
+                        posti.push_back({ax, ay, ax + w, ay + h});
+                    }
+            }
+        }
     return prendi(posti, {x, y, x, y}, nodi_, w_stretta);
 }
 

@@ -49,10 +49,12 @@ public:
     std::optional<riquadro_etichetta> presso_segmento(double x1, double y1, double x2, double y2, double w,
                                                       double h, double scosta, double w_stretta = 0);
     // A label w x h beside the point: the places given first (boxes' lowest corners), then
-    // at its four corners moving out a height at a time up to `giri` heights.
+    // at its four corners moving out a height at a time up to `giri` heights; with `con_lati`,
+    // then at its four sides and at the corners moved out farther one way than the other, up to
+    // two heights.
     std::optional<riquadro_etichetta> presso_punto(double x, double y, double w, double h, double scosta,
                                                    const std::vector<riquadro_etichetta>& prima = {},
-                                                   double w_stretta = 0, int giri = 3);
+                                                   double w_stretta = 0, int giri = 3, bool con_lati = false);
     // The box if it is free (then occupied), else none.
     std::optional<riquadro_etichetta> se_libero(const riquadro_etichetta& r);
 

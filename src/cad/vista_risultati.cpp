@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/schermo.h"
 #include "base/stato_vista.h"
@@ -337,7 +338,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 const double px = sul_dispositivo(x, f), py = sul_dispositivo(y + 10, f);
                 posa_testo(10, colori::nero, valore, &etichette_scritte::valori, valori_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_punto(sul_dispositivo(x, f), sul_dispositivo(y, f), w, h, scosta,
-                                          {{px, py, px + w, py + h}});
+                                          {{px, py, px + w, py + h}}, 0, 3, true);
                 });
             }
         }
@@ -357,7 +358,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                             static_cast<std::size_t>(valori_omessi));
     // each of them where nothing is drawn, inside the frame at the first free place from its
     // lower left corner up; those that find none, joined in one line below the frame, else after
-    // the title, wherever the whole line stands in the window
+    // the title, wherever the whole line stands in the window, else in the caption
     std::vector<std::string> piedi;
     std::vector<riquadro_etichetta> posti_piede;
     if (!omesse.empty() && posa_finale) {
@@ -410,8 +411,18 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                     if (r.y1 < cornice.y1 + 2 * h) x = std::max(x, r.x2 + w1), y = r.y1;
                 if (x + w <= finestra.x2) posto = riquadro_etichetta{x, y, x + w, y + h};
             }
-            piedi.push_back(t);
-            posti_piede.push_back(posto.value_or(sotto));
+            if (posto) {
+                piedi.push_back(t);
+                posti_piede.push_back(*posto);
+            } else if (!su_stampante(d)) {
+                // No window from 640 x 480 up gets here: only a frame with no row below it and
+                // a title filling its line. Drawn anywhere the line would cross something or
+                // be cut: the caption, read whole above the view, begins with it instead.
+                didascalia_vista = t + "  " + didascalia_vista;
+            } else {
+                // the printed page has no caption
+                ui().messaggio(tipo_messaggio::avvertimento, "Vista stampata: " + t);
+            }
         }
     }
     senza_zoom_vista(d, [&] {

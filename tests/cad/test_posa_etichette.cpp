@@ -52,6 +52,39 @@ TEST(PosaEtichette, AccantoAlNodoIlPostoDatoPrima) {
     EXPECT_FALSE(riquadri_si_coprono(*r, proprio));
 }
 
+// A node on a level pipe with labels filling its four corners out to every height tried, and a
+// column left free above and below it: only the wider search finds the place above.
+TEST(PosaEtichette, AccantoAlNodoSopraQuandoGliAngoliSonoPresi) {
+    auto posa_con_angoli_presi = [] {
+        posa_etichette posa;
+        posa.linea(-200, 0, 200, 0, 3);
+        for (const riquadro_etichetta& r : {riquadro_etichetta{21, 1, 200, 200}, {21, -200, 200, -1},
+                                            {-200, 1, -21, 200}, {-200, -200, -21, -1}})
+            posa.occupa(r);
+        return posa;
+    };
+    auto posa = posa_con_angoli_presi();
+    EXPECT_FALSE(posa.presso_punto(0, 0, 40, 10, 2));
+    posa = posa_con_angoli_presi();
+    const auto r = posa.presso_punto(0, 0, 40, 10, 2, {}, 0, 3, true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->x1, -20);
+    EXPECT_EQ(r->y1, -12);
+    EXPECT_EQ(r->x2, 20);
+    EXPECT_EQ(r->y2, -2);
+    // that place is now taken: the one below
+    const auto s = posa.presso_punto(0, 0, 40, 10, 2, {}, 0, 3, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->y1, 2);
+    // a neighbour node nearer the places above and below leaves none to this node's label
+    posa = posa_con_angoli_presi();
+    posa.margine(4);
+    posa.nodo(0, 0);
+    posa.nodo(0, -14);
+    posa.nodo(0, 14);
+    EXPECT_FALSE(posa.presso_punto(0, 0, 40, 10, 2, {}, 0, 3, true));
+}
+
 TEST(PosaEtichette, SegmentoNelRiquadro) {
     const riquadro_etichetta r{0, 0, 10, 10};
     const struct {

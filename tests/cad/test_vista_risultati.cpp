@@ -992,26 +992,35 @@ std::vector<punta_freccia> punte_di_freccia(const std::vector<std::string>& chia
     return punte;
 }
 
-// Every shipped example, opened fitted to a 1024 x 768 view: in the views of branch numbers,
-// flows, losses, node pressures and the fire cases' flows no text's box (8 pixels a character,
-// 16 high, from its top-left corner) overlaps another's or an arrowhead; each branch label lies nearest a branch it belongs to
-// (one with that label), each node number nearest its node. A drainage network, whose listing has no branch
+// The examples, each opened fitted to a W x H view on a screen of that size: in the views of
+// branch numbers, flows, losses, node pressures and the fire cases' flows no text's box (8
+// pixels a character, 16 high, from its top-left corner) overlaps another's or an arrowhead;
+// each branch label lies nearest a branch it belongs to (one with that label), each node number
+// and each node's pressure nearest its node. A drainage network, whose listing has no branch
 // loss, shows none.
-TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
-    test::cartella_temporanea cartella;
-    const auto esempi = test::esempi_spediti();
-    ASSERT_GE(esempi.size(), 100u);
+struct esito_etichette {
     std::vector<std::string> difetti;
     int viste = 0, testi_letti = 0, su_punte = 0;
+};
+void esamina_etichette(const std::vector<std::filesystem::path>& esempi, int W, int H,
+                       test::dispositivo_registrato& tela, esito_etichette& r) {
+    test::cartella_temporanea cartella;
+    std::vector<std::string>& difetti = r.difetti;
+    int& viste = r.viste;
+    int& testi_letti = r.testi_letti;
+    int& su_punte = r.su_punte;
     for (const auto& e : esempi) {
         const auto copia = test::calcola_copia_esempio(e, cartella.percorso());
         if (num_rami < 1) continue;
-        vai_attivazione(1024, 768, true);
+        vai_attivazione(W, H, true);
         for (int codice : {1, 2, 3, 14, 221, 222}) {
             tela.chiamate.clear();
             cambia_vista(codice);
             if (vista_corrente != codice) continue;
             ++viste;
+            // each branch's label in this view, formatted once
+            std::vector<std::string> etichette_rami(static_cast<std::size_t>(num_rami) + 1);
+            for (std::int32_t i = 1; i <= num_rami; ++i) etichette_rami[i] = etichetta_ramo(i).str();
             struct scatola {
                 std::string testo;
                 int x1, y1, x2, y2;
@@ -1042,24 +1051,57 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                 scatole.push_back({testo, x, y, x + 8 * static_cast<int>(testo.size()), y + 16});
                 etichette.push_back({scatole.back(), nero});
             }
-            // each branch label nearest a branch with that label, each node number nearest its node
+            // each branch label nearest a branch with that label, each node number and pressure
+            // nearest its node
             const double f = scala_zoom_vista;
             auto zoom = [f](std::int32_t v) { return f == 1 ? v : std::trunc(v * f); };
             auto px = [&](double v) { return zoom(converti_x_video(std::trunc(v))); };
             auto py = [&](double v) { return zoom(converti_y_video(std::trunc(v))); };
             const std::string luogo = e.stem().string() + " vista " + std::to_string(codice) + ": ";
+            // the pressure the listing gives at each node
+            const std::map<std::int32_t, std::string> pressioni =
+                codice == 14
+                    ? test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle
+                    : std::map<std::int32_t, std::string>{};
             for (const auto& [t, del_ramo] : etichette) {
                 const std::array<double, 4> r{double(t.x1), double(t.y1), double(t.x2), double(t.y2)};
-                if (del_ramo && codice != 14) {
+                if (del_ramo && codice == 14 && !t.testo.empty() &&
+                    (std::isdigit(static_cast<unsigned char>(t.testo[0])) || t.testo[0] == '-')) {
+                    // a pressure is read as the nearest node's: that node's own, and no node
+                    // elsewhere as near
+                    double meno = 1e300;
+                    std::vector<std::int32_t> vicini;
+                    for (std::int32_t n = 1; n <= num_nodi; ++n) {
+                        const double x = px(nodi[n].x), y = py(nodi[n].y);
+                        const double d = test::distanza_dal_riquadro(x, y, x, y, r);
+                        if (d < meno) vicini.clear();
+                        if (d <= meno) {
+                            meno = d;
+                            vicini.push_back(n);
+                        }
+                    }
+                    const auto proprio = std::find_if(vicini.begin(), vicini.end(), [&](std::int32_t n) {
+                        const auto c = pressioni.find(n);
+                        return c != pressioni.end() && c->second == t.testo;
+                    });
+                    const bool solo_li = proprio != vicini.end() &&
+                                         std::all_of(vicini.begin(), vicini.end(), [&](std::int32_t n) {
+                                             return px(nodi[n].x) == px(nodi[*proprio].x) &&
+                                                    py(nodi[n].y) == py(nodi[*proprio].y);
+                                         });
+                    if (!solo_li)
+                        difetti.push_back(luogo + "pressione \"" + t.testo + "\" accanto al nodo " +
+                                          std::to_string(vicini.empty() ? 0 : vicini.front()));
+                } else if (del_ramo && codice != 14) {
                     double meno = 1e300;
                     std::vector<std::int32_t> vicini;
                     bool e_di_un_ramo = false;
                     for (std::int32_t i = 1; i <= num_rami; ++i) {
                         const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
                         if (a < 1 || a > num_nodi || b < 1 || b > num_nodi) continue;
-                        e_di_un_ramo = e_di_un_ramo || etichetta_ramo(i).str() == t.testo;
-                        const double d = test::distanza_dal_riquadro(px(nodi[a].x), py(nodi[a].y), px(nodi[b].x),
-                                                                     py(nodi[b].y), r);
+                        e_di_un_ramo = e_di_un_ramo || etichette_rami[i] == t.testo;
+                        const double d = test::distanza_dal_riquadro(px(nodi[a].x), py(nodi[a].y),
+                                                                     px(nodi[b].x), py(nodi[b].y), r);
                         if (d < meno) vicini.clear();
                         if (d <= meno) {
                             meno = d;
@@ -1068,9 +1110,10 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     }
                     const std::string& testo = t.testo;
                     if (e_di_un_ramo && std::none_of(vicini.begin(), vicini.end(), [&](std::int32_t i) {
-                            return etichetta_ramo(i).str() == testo;
+                            return etichette_rami[i] == testo;
                         }))
-                        difetti.push_back(luogo + "\"" + t.testo + "\" accanto al ramo " + std::to_string(vicini.front()));
+                        difetti.push_back(luogo + "\"" + t.testo + "\" accanto al ramo " +
+                                          std::to_string(vicini.front()));
                 } else if (!del_ramo && !t.testo.empty() &&
                            t.testo.find_first_not_of("0123456789") == std::string::npos) {
                     double meno = 1e300;
@@ -1084,7 +1127,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                         }
                     }
                     if (std::to_string(vicino) != t.testo)
-                        difetti.push_back(luogo + "nodo " + t.testo + " accanto al nodo " + std::to_string(vicino));
+                        difetti.push_back(luogo + "nodo " + t.testo + " accanto al nodo " +
+                                          std::to_string(vicino));
                 }
             }
             testi_letti += static_cast<int>(scatole.size());
@@ -1109,14 +1153,20 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                     return !testo.empty() &&
                            (std::isdigit(static_cast<unsigned char>(testo[0])) || testo[0] == '-');
                 for (std::int32_t i = 1; i <= num_rami; ++i)
-                    if (etichetta_ramo(i).str() == testo) return true;
+                    if (etichette_rami[i] == testo) return true;
                 return false;
             };
             // a value, or a coloured text that is no node number (the lines of labels left out)
+            std::vector<char> dei_rami;
             for (const auto& [t, nera] : etichette)
-                for (const auto& l : tratti) {
-                    if (nera ? !valore(t.testo) : t.testo.find_first_not_of("0123456789") == std::string::npos) break;
-                    if (!di_un_ramo(l)) continue;
+                for (std::size_t j = 0; j < tratti.size(); ++j) {
+                    const auto& l = tratti[j];
+                    if (nera ? !valore(t.testo)
+                             : t.testo.find_first_not_of("0123456789") == std::string::npos)
+                        break;
+                    if (dei_rami.empty())
+                        for (const auto& u : tratti) dei_rami.push_back(di_un_ramo(u));
+                    if (!dei_rami[j]) continue;
                     const double m = l.spessore / 2.0;
                     if (test::linea_nel_riquadro(l.x1, l.y1, l.x2, l.y2,
                                                  {t.x1 - m, t.y1 - m, t.x2 + m, t.y2 + m})) {
@@ -1127,7 +1177,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                 }
             if (codice == 3 && rete_scarichi())
                 for (std::int32_t i = 1; i <= num_rami; ++i)
-                    if (!etichetta_ramo(i).vuoto()) difetti.push_back(dove + "una perdita che il tabulato non ha");
+                    if (!etichette_rami[i].empty())
+                        difetti.push_back(dove + "una perdita che il tabulato non ha");
             for (std::size_t a = 0; a < scatole.size(); ++a)
                 for (std::size_t b = a + 1; b < scatole.size(); ++b) {
                     const auto& p = scatole[a];
@@ -1142,7 +1193,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             bool rossa = false, cornice = false;
             for (const auto& c : tela.chiamate) {
                 if (c.starts_with("penna ")) rossa = c.starts_with("penna #FF0000 4");
-                if (!cornice && rossa && std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4)
+                if (!cornice && rossa &&
+                    std::sscanf(c.c_str(), "rettangolo %d,%d %d,%d", &fx1, &fy1, &fx2, &fy2) == 4)
                     cornice = true;
                 // a line may join several counts
                 const auto omessi = [&c](const char* voce) {
@@ -1156,13 +1208,13 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             }
             int valori_attesi = 0;
             if (codice == 14) {
-                for (const auto& [n, cella] :
-                     test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+                for (const auto& [n, cella] : pressioni)
                     valori_attesi += n >= 1 && n <= num_nodi && !cella_nulla(cella);
             } else {
                 for (std::int32_t i = 1; i <= num_rami; ++i) {
                     const std::int32_t a = rami[i].nodo_iniz, b = rami[i].nodo_fin;
-                    valori_attesi += a >= 1 && a <= num_nodi && b >= 1 && b <= num_nodi && !etichetta_ramo(i).vuoto();
+                    valori_attesi +=
+                        a >= 1 && a <= num_nodi && b >= 1 && b <= num_nodi && !etichette_rami[i].empty();
                 }
             }
             std::map<std::string, int> numeri;
@@ -1175,19 +1227,22 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
                 if (numero) ++numeri[t.testo];
                 if (di_valore) ++valori;
                 if (numero || di_valore) {
-                    if (cornice && !(t.x1 >= fx1 + 2 && t.y1 >= fy1 + 2 && t.x2 <= fx2 - 2 && t.y2 <= fy2 - 2))
-                        difetti.push_back(dove + "\"" + t.testo + "\" sulla cornice a " + std::to_string(t.x1) + "," +
-                                          std::to_string(t.y1));
+                    if (cornice &&
+                        !(t.x1 >= fx1 + 2 && t.y1 >= fy1 + 2 && t.x2 <= fx2 - 2 && t.y2 <= fy2 - 2))
+                        difetti.push_back(dove + "\"" + t.testo + "\" sulla cornice a " +
+                                          std::to_string(t.x1) + "," + std::to_string(t.y1));
                 }
                 if (numero || di_valore) figure.push_back(t);
             }
             if (static_cast<int>(numeri.size()) + numeri_omessi != num_nodi ||
                 std::any_of(numeri.begin(), numeri.end(), [](const auto& n) { return n.second != 1; }))
                 difetti.push_back(dove + std::to_string(numeri.size()) + " numeri di nodo scritti e " +
-                                  std::to_string(numeri_omessi) + " detti omessi su " + std::to_string(num_nodi));
+                                  std::to_string(numeri_omessi) + " detti omessi su " +
+                                  std::to_string(num_nodi));
             if (valori + valori_omessi != valori_attesi)
-                difetti.push_back(dove + std::to_string(valori) + " valori scritti e " + std::to_string(valori_omessi) +
-                                  " detti omessi su " + std::to_string(valori_attesi));
+                difetti.push_back(dove + std::to_string(valori) + " valori scritti e " +
+                                  std::to_string(valori_omessi) + " detti omessi su " +
+                                  std::to_string(valori_attesi));
             // less than 3 pixels apart two texts read as one
             for (std::size_t a = 0; a < figure.size(); ++a)
                 for (std::size_t b = a + 1; b < figure.size(); ++b) {
@@ -1202,7 +1257,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             const auto punte = punte_di_freccia(tela.chiamate);
             int coperte = 0;
             for (const auto& t : scatole) {
-                if (t.testo.find_first_not_of("0123456789") != std::string::npos && !valore(t.testo)) continue;
+                if (t.testo.find_first_not_of("0123456789") != std::string::npos && !valore(t.testo))
+                    continue;
                 coperte += std::any_of(punte.begin(), punte.end(), [&](const punta_freccia& p) {
                     const auto& v = p.angoli;
                     for (int k = 0; k < 3; ++k)
@@ -1218,12 +1274,61 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
             su_punte += coperte;
         }
     }
+}
+
+// The examples' labels in a W x H view on a screen of that size; then the view draws again on
+// `tela` at 1024 x 768.
+esito_etichette controlla_etichette(const std::vector<std::filesystem::path>& esempi, int W, int H,
+                                    test::dispositivo_registrato& tela) {
+    test::dispositivo_registrato schermo{W, H};
+    imposta_tela_dispositivo(2, &schermo);
+    imposta_schermo(W, H);
+    struct ripristino {
+        test::dispositivo_registrato& tela;
+        ~ripristino() {
+            imposta_tela_dispositivo(2, &tela);
+            imposta_schermo(1024, 768);
+        }
+    } dopo{tela};
+    esito_etichette r;
+    esamina_etichette(esempi, W, H, schermo, r);
+    return r;
+}
+
+std::string primi_difetti(const std::vector<std::string>& difetti) {
     std::ostringstream elenco;
     for (std::size_t i = 0; i < difetti.size() && i < 40; ++i) elenco << difetti[i] << '\n';
-    EXPECT_TRUE(difetti.empty()) << difetti.size() << " difetti, i primi:\n" << elenco.str();
-    std::printf("testi su punte di freccia: %d su %d\n", su_punte, testi_letti);
-    EXPECT_GT(viste, 250);
-    EXPECT_GT(testi_letti, 10000);
+    return std::to_string(difetti.size()) + " difetti, i primi:\n" + elenco.str();
+}
+
+// Every shipped example at 1024 x 768.
+TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
+    const auto esempi = test::esempi_spediti();
+    ASSERT_GE(esempi.size(), 100u);
+    const esito_etichette r = controlla_etichette(esempi, 1024, 768, tela);
+    EXPECT_TRUE(r.difetti.empty()) << primi_difetti(r.difetti);
+    std::printf("testi su punte di freccia: %d su %d\n", r.su_punte, r.testi_letti);
+    EXPECT_GT(r.viste, 250);
+    EXPECT_GT(r.testi_letti, 10000);
+}
+
+// The five examples with the most nodes at 800 x 600, where their labels crowd most.
+TEST_F(VistaComandi, EtichetteCheNonSiCopronoA800x600NeiPiuFitti) {
+    test::cartella_temporanea cartella;
+    std::vector<std::pair<std::int32_t, std::filesystem::path>> per_nodi;
+    for (const auto& e : test::esempi_spediti()) {
+        test::calcola_copia_esempio(e, cartella.percorso());
+        per_nodi.emplace_back(num_nodi, e);
+    }
+    std::sort(per_nodi.begin(), per_nodi.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    ASSERT_GE(per_nodi.size(), 5u);
+    std::vector<std::filesystem::path> fitti;
+    for (std::size_t k = 0; k < 5; ++k) fitti.push_back(per_nodi[k].second);
+    const esito_etichette r = controlla_etichette(fitti, 800, 600, tela);
+    EXPECT_TRUE(r.difetti.empty()) << primi_difetti(r.difetti);
+    EXPECT_GE(r.viste, 5 * 3);
+    EXPECT_GT(r.testi_letti, 2000);
 }
 
 // The title a recorded view was given (after "videata=", the file named or left out), and its
@@ -1231,7 +1336,8 @@ TEST_F(VistaComandi, EtichetteCheNonSiCopronoInOgniEsempio) {
 std::string titolo_registrato(const std::vector<std::string>& chiamate) {
     std::string t;
     for (const auto& c : chiamate)
-        if (const auto k = c.find("videata="); c.starts_with("testo ") && k != std::string::npos) t = c.substr(k + 8);
+        if (const auto k = c.find("videata="); c.starts_with("testo ") && k != std::string::npos)
+            t = c.substr(k + 8);
     return t;
 }
 std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
@@ -1246,6 +1352,37 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
             v.push_back(testo);
     }
     return v;
+}
+
+// A view too small for the omission line anywhere (no row below the frame, the title filling
+// its line): the line is drawn nowhere, the caption begins with it, and the counts it states
+// with the figures drawn make every node's number and pressure.
+TEST_F(VistaComandi, OmesseNellaDidascaliaSeNonCIEPosto) {
+    test::cartella_temporanea cartella;
+    test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / "esempio_nuovo.rete", cartella.percorso());
+    ASSERT_GT(num_nodi, 50);
+    test::dispositivo_registrato piccolo{400, 100};
+    imposta_tela_dispositivo(2, &piccolo);
+    imposta_schermo(400, 100);
+    vai_attivazione(400, 100, true);
+    piccolo.chiamate.clear();
+    cambia_vista(14);
+    imposta_tela_dispositivo(2, &tela);
+    imposta_schermo(1024, 768);
+    ASSERT_EQ(vista_corrente, 14);
+    for (const auto& c : piccolo.chiamate)
+        EXPECT_FALSE(c.starts_with("testo ") && c.find(" omess") != std::string::npos) << c;
+    const std::string numeri = "numero omesso a ", pressioni = "pressione omessa a ";
+    ASSERT_TRUE(didascalia_vista.starts_with(numeri)) << didascalia_vista;
+    const std::size_t p = didascalia_vista.find(pressioni);
+    ASSERT_NE(p, std::string::npos) << didascalia_vista;
+    EXPECT_NE(didascalia_vista.find(" senza posto libero  ESC=Uscita"), std::string::npos) << didascalia_vista;
+    int pressioni_attese = 0;
+    for (const auto& [n, cella] : test::pressioni_ai_nodi_dal_testo(zona_mostrata(), unita_pressione_schema()).celle)
+        pressioni_attese += n >= 1 && n <= num_nodi && !cella_nulla(cella);
+    const auto& scritte = etichette_ultima_vista();
+    EXPECT_EQ(scritte.numeri + std::atoi(didascalia_vista.c_str() + numeri.size()), num_nodi);
+    EXPECT_EQ(scritte.valori + std::atoi(didascalia_vista.c_str() + p + pressioni.size()), pressioni_attese);
 }
 
 // A network with irrigators has no node table: the pressure view shows the irrigators'
