@@ -85,7 +85,10 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
     scrivi_tabella_prova();
     ASSERT_EQ(num_tabelle, 1);
     ASSERT_EQ(righe_visore[6].str(), "    2 1.23E+09 -0.00123 PE 100 DN25     0.800");
-    ASSERT_EQ(righe_visore[7].str(), "    3    0.750      120 Acciaio zinca   0.450");
+    ASSERT_EQ(righe_visore[7].str(), "    3    0.750      120 Acciaio zin~1   0.450");
+    // the name cut in its field is given whole under the table, outside its entry
+    EXPECT_EQ(righe_visore[8].str(), "tubo ~1 = Acciaio zincato");
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, 7);
 
     const cartella_excel c = cartella_tabelle();
     struct atteso {
@@ -96,7 +99,7 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
     };
     const atteso attesi[] = {{4, 1, 12.5, 3.40, "DN20", 1.20},
                              {5, 2, 1.23e9, -0.00123, "PE 100 DN25", 0.8},
-                             {6, 3, 0.75, 120, "Acciaio zinca", 0.45}};
+                             {6, 3, 0.75, 120, "Acciaio zin~1", 0.45}};
     for (const atteso& a : attesi) {
         SCOPED_TRACE(a.riga);
         const double numeri[] = {a.ramo, a.q, a.dp, 0, a.v};
@@ -119,8 +122,15 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
 
     // the web page cuts the same cells
     const std::string p = pagina();
-    for (const char* cella : {" 1.23E+09", " -0.00123", " PE 100 DN25  ", "   0.800", " Acciaio zinca"})
+    for (const char* cella : {" 1.23E+09", " -0.00123", " PE 100 DN25  ", "   0.800", " Acciaio zin~1"})
         EXPECT_NE(p.find("\n" + std::string(cella) + "\n"), std::string::npos) << cella;
+    // the workbook sheet ends at the rows; the page gives the note after the table
+    EXPECT_EQ(c.cella(1, 7, 1).testo, "");
+    const std::size_t fine = p.find("</table>");
+    ASSERT_NE(fine, std::string::npos);
+    const std::size_t nota = p.find("tubo ~1 = Acciaio zincato");
+    ASSERT_NE(nota, std::string::npos);
+    EXPECT_GT(nota, fine);
 }
 
 // A table written when the listing is nearly full: its rows past the capacity are lost,
