@@ -223,6 +223,8 @@ std::vector<std::string> note_testi_tagliati() {
     return note;
 }
 
+void azzera_testi_tagliati() { testi_tagliati.clear(); }
+
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {
     std::vector<std::uint16_t> inizi;
     int inizio = 1;

@@ -69,6 +69,8 @@ bool segna_testi_tagliati(std::string_view riga);
 // The notes under the table just written, one per cut text its rows hold ("Diam ~1 =
 // PVC-U110x3,2 SN4"); every cut is then forgotten, and the next table numbers from ~1.
 std::vector<std::string> note_testi_tagliati();
+// Forgets every cut, as a new listing starts.
+void azzera_testi_tagliati();
 
 // The 1-based start of each field and the end of the last, for the workbook's column cuts
 // (at most 12).

@@ -125,6 +125,7 @@ bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 
 void svuota_indice_tabelle() {
     indice_tabelle.azzera();
     num_tabelle = 0;
+    azzera_testi_tagliati();
 }
 
 bool tabella_nel_tabulato(int i) {
