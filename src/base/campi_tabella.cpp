@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/formato_numeri.h"
 #include "base/tabelle_tabulato.h"
@@ -132,43 +133,97 @@ std::string cifre_in_larghezza(double x, int w, int cifre, int decimali_minimi) 
     return cifre_in_campo(x, w + 1, cifre, decimali_minimi).substr(1);
 }
 
+namespace {
+
+// A text cut in a cell of the table being built, and the mark its cell ends with.
+struct testo_tagliato {
+    std::string campo;   // the field's title
+    std::string intero;  // the text whole
+    std::string segno;   // "~1", "~2" ... in the order of the first cut
+    bool scritto = false;  // a row of the table holds its cell
+};
+std::vector<testo_tagliato> testi_tagliati;
+
+std::string senza_blank_finali(std::string_view t) {
+    const std::size_t fine = t.find_last_not_of(' ');
+    return fine == std::string_view::npos ? std::string() : std::string(t.substr(0, fine + 1));
+}
+
+// The cell of field c for t cut plainly at the field's width.
+std::string cella_tagliata(const campo_tabella& c, std::string_view t) {
+    const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
+    const auto rientro = static_cast<std::size_t>(std::max(c.rientro, 0));
+    return utf8_riempi_destra(utf8_sinistra(std::string(rientro, ' ') + std::string(t), w), w);
+}
+
+}  // namespace
+
 std::string riga_titoli_campi(const campi_tabella& campi, bool unita) {
     std::string r;
     for (const campo_tabella& c : campi) {
         const std::string& t = unita ? c.unita : c.titolo;
         const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
         if (c.rientro >= 0)
-            r += cella_testo(c, t);
+            r += cella_tagliata(c, t);
         else
             r += utf8_riempi_sinistra(utf8_sinistra(t, w), w);
     }
-    // no trailing blanks
-    const std::size_t fine = r.find_last_not_of(' ');
-    return fine == std::string::npos ? std::string() : r.substr(0, fine + 1);
+    return senza_blank_finali(r);
 }
 
 std::string cella_testo(const campo_tabella& c, std::string_view t) {
     const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
     const auto rientro = static_cast<std::size_t>(std::max(c.rientro, 0));
-    const std::string intero = std::string(rientro, ' ') + std::string(t);
-    std::string cella = utf8_sinistra(intero, w);
-    if (cella.size() < intero.size() && intero[cella.size()] != ' ') {
-        // a word cut short that holds a figure would read as another name or size ("DN12"
-        // for "DN125", "r/d=2-"), and a stub of one to three characters reads as nothing:
-        // the cut goes back to the blank before it, unless that word is the first
-        const std::size_t blank = cella.find_last_of(' ');
-        if (blank != std::string::npos && blank >= rientro && blank + 1 < cella.size()) {
-            const std::size_t fine = intero.find(' ', cella.size());
-            const std::string_view parola = std::string_view(intero).substr(
-                blank + 1, fine == std::string::npos ? std::string::npos : fine - blank - 1);
-            const bool cifre =
-                std::any_of(parola.begin(), parola.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-            if (blank > rientro && (cifre || utf8_lunghezza(cella.substr(blank + 1)) < 4))
-                cella.resize(blank);
+    const std::string intero = senza_blank_finali(t);
+    const std::size_t spazio = w > rientro ? w - rientro : 0;
+    if (utf8_lunghezza(intero) <= spazio) return cella_tagliata(c, intero);
+    // any part left out could make the rest read as another name or size ("PVC-U110x" for
+    // "PVC-U110x3,2 SN4"): the cell ends with a numbered mark, and the table gives the text
+    // whole under its rows
+    auto voce = std::find_if(testi_tagliati.begin(), testi_tagliati.end(), [&](const testo_tagliato& v) {
+        return v.campo == c.titolo && v.intero == intero;
+    });
+    if (voce == testi_tagliati.end()) {
+        testi_tagliati.push_back({c.titolo, intero, "~" + std::to_string(testi_tagliati.size() + 1)});
+        voce = std::prev(testi_tagliati.end());
+    }
+    const std::size_t segno = voce->segno.size();
+    const std::string parte = spazio > segno ? senza_blank_finali(utf8_sinistra(intero, spazio - segno)) : "";
+    return cella_tagliata(c, parte + voce->segno);
+}
+
+bool segna_testi_tagliati(std::string_view riga) {
+    if (testi_tagliati.empty()) return false;
+    for (testo_tagliato& v : testi_tagliati)
+        if (!v.scritto) {
+            // the mark ends its cell: another mark that begins with it ("~1" in "~12") does not count
+            for (std::size_t p = riga.find(v.segno); p != std::string_view::npos && !v.scritto;
+                 p = riga.find(v.segno, p + 1)) {
+                const std::size_t dopo = p + v.segno.size();
+                v.scritto = dopo == riga.size() || riga[dopo] < '0' || riga[dopo] > '9';
+            }
+        }
+    return true;
+}
+
+std::vector<std::string> note_testi_tagliati() {
+    std::vector<std::string> note;
+    for (const testo_tagliato& v : testi_tagliati) {
+        if (!v.scritto) continue;
+        std::string nota = (v.campo.empty() ? std::string() : v.campo + " ") + v.segno + " = ";
+        // a note is a listing line: a text that would not fit beside its mark goes on the next
+        if (utf8_lunghezza(nota) + utf8_lunghezza(v.intero) > static_cast<std::size_t>(stringa::capacita)) {
+            note.push_back(senza_blank_finali(nota));
+            note.push_back(v.intero);
+        } else {
+            note.push_back(nota + v.intero);
         }
     }
-    return utf8_riempi_destra(cella, w);
+    testi_tagliati.clear();
+    return note;
 }
+
+void azzera_testi_tagliati() { testi_tagliati.clear(); }
 
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {
     std::vector<std::uint16_t> inizi;

@@ -58,10 +58,19 @@ using campi_tabella = std::vector<campo_tabella>;
 // where the field's text stands, a number's title ending where the number ends.
 std::string riga_titoli_campi(const campi_tabella& campi, bool unita);
 
-// A text cell of field c: rientro blanks, then t, padded and cut to the field's width. A cut
-// inside a word holding a figure, or one leaving less than 4 of its characters, goes back
-// to the last whole word (unless it is the first word).
+// A text cell of field c: rientro blanks, then t, padded to the field's width. A text that
+// does not fit keeps the characters that do beside a mark numbered within the table ("~1",
+// one number for each distinct text of a field), so that no cut reads as a whole name.
 std::string cella_testo(const campo_tabella& c, std::string_view t);
+
+// Records that a table wrote row `riga`: the cut texts whose marks it holds get a note.
+// False when no text is cut.
+bool segna_testi_tagliati(std::string_view riga);
+// The notes under the table just written, one per cut text its rows hold ("Diam ~1 =
+// PVC-U110x3,2 SN4"); every cut is then forgotten, and the next table numbers from ~1.
+std::vector<std::string> note_testi_tagliati();
+// Forgets every cut, as a new listing starts.
+void azzera_testi_tagliati();
 
 // The 1-based start of each field and the end of the last, for the workbook's column cuts
 // (at most 12).

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
@@ -88,11 +89,14 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         if (linea.vuoto()) continue;
         const std::uint16_t prima = num_righe_visore;
         scrivi_riga_tabulato(linea.str());
+        if (modo_batch == 0) segna_testi_tagliati(linea.str());
         if (num_righe_visore != prima)
             ultima_scritta = num_righe_visore;
         else if (modo_batch == 0)
             perse = true;
     }
+    // the texts cut in the rows, whole, under the table and outside its entry
+    for (const std::string& nota : note_testi_tagliati()) scrivi_riga_tabulato(nota);
 
     if (voce > 0) {
         // The entry ends at the last row really written, never in the table that follows.
@@ -121,6 +125,7 @@ bool indice_tabelle_attivo() { return tabulato_secondario != 0 && modo_batch == 
 void svuota_indice_tabelle() {
     indice_tabelle.azzera();
     num_tabelle = 0;
+    azzera_testi_tagliati();
 }
 
 bool tabella_nel_tabulato(int i) {

@@ -338,10 +338,11 @@ bool dimensiona_colonna(std::int32_t ramo, int& tabella, std::string& diametro, 
 
 void report_tubazioni_scarico() {
     if (!rete_scarichi()) return;
+    // Diam holds the archive's drainage names whole ("110x3,2 PVC"); tab at most "1 min"
     const campi_tabella campi{{5, "ramo", "", -1},  {5, "tipo", "", 1},    {7, "US", "", -1},
-                              {8, "Qc", "L/s", -1}, {8, "Qt", "L/s", -1},  {10, "Diam", "", 1},
+                              {8, "Qc", "L/s", -1}, {8, "Qt", "L/s", -1},  {12, "Diam", "", 1},
                               {6, "pend", "%", -1}, {5, "riem", "%", -1},  {8, "Vel", "m/s", 1},
-                              {8, "tab", "", 1},    {9, "Qmax", "L/s", -1}};
+                              {6, "tab", "", 1},    {9, "Qmax", "L/s", -1}};
     std::vector<std::string> righe;
     const double riempimento = dati_generali.riempimento;
     std::vector<std::string> avvisi;

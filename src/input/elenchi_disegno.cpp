@@ -28,6 +28,17 @@ std::string intero_campo(std::int32_t n, const campo_tabella& c) {
 
 std::string maiuscole(std::string_view testo) { return maiuscolo(stringa(testo)).str(); }
 
+// A row of a list of texts: a text cut in its cell gets its note under the list.
+void scrivi_riga_testi(const std::string& riga) {
+    scrivi_riga_tabulato(riga);
+    segna_testi_tagliati(riga);
+}
+
+// The cut texts of the list just written, whole.
+void scrivi_note_testi() {
+    for (const std::string& nota : note_testi_tagliati()) scrivi_riga_tabulato(nota);
+}
+
 std::string testo_linea(std::int32_t linea) { return linea == 0 ? "    -" : str_intero(linea, 4); }
 
 // The kind of an area: the favoured or unfavoured outlets, or the number of another kind.
@@ -111,9 +122,9 @@ void stampa_analisi_input() {
         const campi_tabella c{{4, "prog"}, {7, "X"}, {7, "Y"}, {62, "testo", "", 2}};
         scrivi_riga_tabulato(riga_titoli_campi(c, false));
         for (int i = 1; i <= num_testi; ++i)
-            scrivi_riga_tabulato(intero_campo(i, c[0]) + cifre_in_campo(testi_x[i], c[1].larghezza, 3) +
-                                 cifre_in_campo(testi_y[i], c[2].larghezza, 3) +
-                                 cella_testo(c[3], testi[i].str()));
+            scrivi_riga_testi(intero_campo(i, c[0]) + cifre_in_campo(testi_x[i], c[1].larghezza, 3) +
+                              cifre_in_campo(testi_y[i], c[2].larghezza, 3) + cella_testo(c[3], testi[i].str()));
+        scrivi_note_testi();
     }
     if (num_immagini > 0) {
         scrivi_riga_tabulato("%Immagini ");
@@ -158,8 +169,9 @@ void stampa_testi_disegno() {
     const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
     scrivi_riga_tabulato(riga_titoli_campi(c, false));
     for (int i = 1; i <= num_testi; ++i)
-        scrivi_riga_tabulato(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
-                             categoria_testo_elenco(testi[i].str()).str());
+        scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
+                          categoria_testo_elenco(testi[i].str()).str());
+    scrivi_note_testi();
     if (num_aree > 0) {
         scrivi_riga_tabulato("%Aree rettangolari");
         for (int i = 1; i <= num_aree; ++i) {

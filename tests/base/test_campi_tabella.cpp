@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/campi_tabella.h"
+#include "base/testo.h"
 
 using namespace idraven;
 
@@ -156,23 +158,58 @@ TEST(CampiTabella, TitoliSuiCampiDelleRighe) {
     const campi_tabella c{{4, "ramo"}, {9, "Q", "mc/h"}, {16, "tubazione", "", 2}, {8, "vel", "m/s"}};
     EXPECT_EQ(riga_titoli_campi(c, false), "ramo        Q  tubazione          vel");
     EXPECT_EQ(riga_titoli_campi(c, true), "         mc/h                     m/s");
-    EXPECT_EQ(cella_testo(c[2], "DN25 33,7x2,6 troppo lungo"), "  DN25 33,7x2,6 ");
-    // a cut never leaves part of a word holding a figure ("DN12" would read as another
-    // pipe), nor a stub of a word
-    EXPECT_EQ(cella_testo(c[2], "PE 100 DN125x11,4"), "  PE 100        ");
-    EXPECT_EQ(cella_testo(c[2], "Rame EN 1057 R250"), "  Rame EN 1057  ");
-    EXPECT_EQ(cella_testo(c[2], "Rame EN 1057 semiduro"), "  Rame EN 1057  ");
-    // a long word without figures is cut inside it; so is a first word
-    EXPECT_EQ(cella_testo(c[2], "Attraversamento radiatore"), "  Attraversament");
-    EXPECT_EQ(cella_testo(c[2], "Tubo semiduro ricotto"), "  Tubo semiduro ");
-    EXPECT_EQ(cella_testo(c[2], "Tubo già saldato"), "  Tubo già salda");
-    EXPECT_EQ(cella_testo(c[2], "DN125x11,4x1000"), "  DN125x11,4x100");
     // each title ends where the figures of its field end
     const std::string riga =
         "   1" + cifre_in_campo(3, 9, 4) + cella_testo(c[2], "DN25") + cifre_in_campo(1.42, 8, 3);
     EXPECT_EQ(riga, "   1    3.000  DN25              1.42");
     const auto inizi = inizi_campi(c);
     EXPECT_EQ(inizi, (std::vector<std::uint16_t>{1, 5, 14, 30, 38}));
+}
+
+// A text that does not fit never shows as a shorter text that reads as another name: its
+// cell ends with a mark numbered within the table, and the table gives the text whole.
+TEST(CampiTabella, TestoTagliatoSegnatoEDatoIntero) {
+    const campo_tabella diam{10, "Diam", "", 1};
+    const campo_tabella tubo{10, "", "", 0};
+    struct caso {
+        const campo_tabella* c;
+        const char* testo;
+        const char* cella;
+        const char* nota;  // nullptr: no note
+    };
+    const caso casi[] = {
+        {&diam, "110x3 PVC", " 110x3 PVC", nullptr},  // fits
+        {&diam, "DN25      ", " DN25     ", nullptr},  // trailing blanks are no text
+        {&diam, "PVC-U110x3,2 SN4", " PVC-U11~1", "Diam ~1 = PVC-U110x3,2 SN4"},  // a figure cut
+        {&diam, "PP 160x4,9 SN8", " PP 160x~1", "Diam ~1 = PP 160x4,9 SN8"},      // a stub "PP"
+        {&diam, "DN125x11,4x1000", " DN125x1~1", "Diam ~1 = DN125x11,4x1000"},     // one word
+        {&diam, "Acciaio zincato", " Acciaio~1", "Diam ~1 = Acciaio zincato"},     // cut at a blank
+        {&tubo, "Tubo già saldato", "Tubo già~1", "~1 = Tubo già saldato"},  // characters, not bytes
+        {&tubo, "Rame ø 22 ricotto", "Rame ø 2~1", "~1 = Rame ø 22 ricotto"},
+    };
+    for (const caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        const std::string cella = cella_testo(*k.c, k.testo);
+        EXPECT_EQ(cella, k.cella);
+        EXPECT_EQ(utf8_lunghezza(cella), static_cast<std::size_t>(k.c->larghezza));
+        EXPECT_EQ(segna_testi_tagliati(cella), k.nota != nullptr);
+        const std::vector<std::string> note = note_testi_tagliati();
+        EXPECT_EQ(note, k.nota ? std::vector<std::string>{k.nota} : std::vector<std::string>{});
+    }
+
+    // one mark per distinct text: two names that cut alike stay apart, a name repeated
+    // keeps its mark; a cut cell that no written row holds gets no note
+    EXPECT_EQ(cella_testo(diam, "PVC-U110x3,2 SN4"), " PVC-U11~1");
+    EXPECT_EQ(cella_testo(diam, "PVC-U110x3,2 SN8"), " PVC-U11~2");
+    EXPECT_EQ(cella_testo(diam, "PVC-U110x3,2 SN4"), " PVC-U11~1");
+    EXPECT_EQ(cella_testo(diam, "PP 200x6,2 SN8"), " PP 200x~3");
+    segna_testi_tagliati("    1 PVC-U11~2");
+    segna_testi_tagliati("    2 PVC-U11~1");
+    EXPECT_EQ(note_testi_tagliati(),
+              (std::vector<std::string>{"Diam ~1 = PVC-U110x3,2 SN4", "Diam ~2 = PVC-U110x3,2 SN8"}));
+    // the next table numbers from 1 again
+    EXPECT_EQ(cella_testo(diam, "PP 200x6,2 SN8"), " PP 200x~1");
+    note_testi_tagliati();
 }
 
 }  // namespace

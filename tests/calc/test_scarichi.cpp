@@ -13,6 +13,7 @@
 #include "base/modello_rete.h"
 #include "base/orologio.h"
 #include "base/servizi_calcolo.h"
+#include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "base/tipi_rete.h"
 #include "base/unita_pressione.h"
@@ -155,10 +156,10 @@ protected:
 
 namespace {
 
-// The "tab" field of a row of the drainage table (its 9th field, 8 characters from column 63),
+// The "tab" field of a row of the drainage table (its 10th field, 6 characters from column 65),
 // without blanks round it.
 std::string cella_tab(const std::string& riga) {
-    std::string t = riga.size() > 62 ? riga.substr(62, 8) : std::string();
+    std::string t = riga.size() > 64 ? riga.substr(64, 6) : std::string();
     t.erase(0, t.find_first_not_of(' '));
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
@@ -285,7 +286,7 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
     const std::vector<std::string> righe = calcola();
     ASSERT_GT(prima_riga("%Tubazioni di scarico"), 0);
     EXPECT_EQ(righe[prima_riga("%Tubazioni di scarico")],
-              "% ramo tipo     US      Qc      Qt Diam       pend riem Vel     tab         Qmax");
+              "% ramo tipo     US      Qc      Qt Diam         pend riem Vel     tab       Qmax");
 
     const double q_piano = 0.5 * std::sqrt(10.0);
     const double q_totale = 0.5 * std::sqrt(30.0);
@@ -310,7 +311,7 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
         EXPECT_EQ(rami[b].tubazione, 5) << b;
         EXPECT_EQ(etichetta_scarico_ramo(b), " 100");
         EXPECT_EQ(riga_ramo(b).substr(5, 5), " colo");
-        EXPECT_EQ(riga_ramo(b).substr(34), "100" + std::string(26, ' ') + "1");  // Diam and tab
+        EXPECT_EQ(riga_ramo(b).substr(34), "100" + std::string(28, ' ') + "1");  // Diam and tab
     }
     // the collector: 110x3.2 at 1 % and at its own 2 % (90x3 carries 2.48 L/s at 2 %)
     const std::int32_t c1 = ramo_tra(0, 0, 500, 0);
@@ -325,11 +326,11 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
     EXPECT_EQ(rami[c2].posizione_detentore, 2);
     const std::string r1 = riga_ramo(c1);
     // ramo, tipo, US, Qc, Qt, Diam, pend, riem, Vel
-    EXPECT_EQ(r1.substr(0, 54), utf8_riempi_sinistra(std::to_string(c1), 5) + " coll" + "   30.0" +
-                                    "    0.00" + "   2.739" + " 110x3,2  " + "  1.00" + "   50");
-    EXPECT_EQ(r1.substr(54, 5), " <0.7");
+    EXPECT_EQ(r1.substr(0, 56), utf8_riempi_sinistra(std::to_string(c1), 5) + " coll" + "   30.0" +
+                                    "    0.00" + "   2.739" + " 110x3,2 PVC" + "  1.00" + "   50");
+    EXPECT_EQ(r1.substr(56, 5), " <0.7");
     EXPECT_NEAR(std::stod(r1.substr(70)), portata_meta(103.6, 1), 0.0005);
-    EXPECT_EQ(riga_ramo(c2).substr(43, 6), "  2.00");
+    EXPECT_EQ(riga_ramo(c2).substr(45, 6), "  2.00");
     EXPECT_NEAR(std::stod(riga_ramo(c2).substr(70)), portata_meta(103.6, 2), 0.0005);
 
     // no warning; the notes follow the table
@@ -339,6 +340,49 @@ TEST_F(Scarichi, EdificioDiTrePiani) {
 
     // calculating again gives the same listing
     EXPECT_EQ(calcola(), righe);
+}
+
+// A user's archive whose drainage names do not fit the Diam field: no cell shows a shorter
+// name that reads as another pipe ("PVC-U110x"); each cut cell carries a mark, and the line
+// under the table that gives its name whole.
+TEST_F(Scarichi, NomiTroppoLunghiSegnatiEDatiInteri) {
+    for (std::int16_t c = primo_tubo_scarico; c <= ultimo_tubo_scarico; ++c) {
+        if (tubi[c].nome == "110x3,2 PVC") tubi[c].nome = "PVC-U110x3,2 SN4";
+        if (tubi[c].nome == "90x3 PVC") tubi[c].nome = "PP 90x2,7 SN8";
+    }
+    edificio_tre_piani();
+    calcola();
+    const int t = prima_riga("%Tubazioni di scarico");
+    ASSERT_GT(t, 0);
+    // the lines between the rows and the note page: mark = name
+    std::vector<std::string> note;
+    for (int i = t + 3 + num_rami; i <= num_righe_visore; ++i) {
+        if (righe_visore[i].str() == "NOTE ALLA TABELLA TUBAZIONI DI SCARICO") break;
+        note.push_back(righe_visore[i].str());
+    }
+    ASSERT_EQ(note.size(), 2u);
+    const auto intero = [&note](const std::string& cella) {
+        const std::string segno = cella.substr(cella.find('~'));
+        for (const std::string& n : note)
+            if (n.starts_with("Diam " + segno + " = ")) return n.substr(segno.size() + 8);
+        return std::string();
+    };
+    int collettori = 0;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        if (riga_ramo(b).substr(5, 5) != " coll") continue;
+        SCOPED_TRACE(b);
+        const std::string cella = riga_ramo(b).substr(33, 12);
+        const std::string& nome = tubi[rami[b].tubazione].nome.str();
+        ASSERT_NE(cella.find('~'), std::string::npos) << cella;
+        EXPECT_EQ(cella.substr(0, cella.find('~')), " " + nome.substr(0, 9));
+        EXPECT_EQ(intero(cella), nome);
+        ++collettori;
+    }
+    EXPECT_EQ(collettori, 5);
+    // the sheet of the table ends at its rows
+    const ttabella_tabulato& e = indice_tabelle[num_tabelle];
+    EXPECT_EQ(righe_visore[e.riga_intestazione].str(), "%Tubazioni di scarico");
+    EXPECT_EQ(e.ultima_riga, t + 2 + num_rami);
 }
 
 // A flow beyond every stack and every collector: the largest of each, and a red line
@@ -404,11 +448,11 @@ TEST_F(Scarichi, MinimiConWc) {
         const double di = tubi[rami[drain].tubazione].diametro_interno;
         if (c.minimo) {
             EXPECT_GE(di, 79);
-            EXPECT_EQ(riga_ramo(stack).substr(62), " 1 min");
-            EXPECT_EQ(riga_ramo(drain).substr(62, 4), " min");
+            EXPECT_EQ(riga_ramo(stack).substr(64), " 1 min");
+            EXPECT_EQ(riga_ramo(drain).substr(64, 4), " min");
         } else {
             EXPECT_LT(di, 79);
-            EXPECT_EQ(riga_ramo(stack).substr(62), " 1");
+            EXPECT_EQ(riga_ramo(stack).substr(64), " 1");
             EXPECT_EQ(riga_ramo(drain).find("min"), std::string::npos);
         }
         EXPECT_TRUE(test::righe_rosse_scritte().empty());

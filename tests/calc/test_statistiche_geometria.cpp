@@ -250,8 +250,9 @@ TEST_F(StatisticheGeometria, RiepilogoAcquedotto) {
     EXPECT_EQ(righe(), (righe_attese{separatore, "%Riepilogo utenze",
                                      "%utenza  ramo  nodo   fam         Q       H  utenza",
                                      "%                              mc/h       m",
-                                     "     1     1     2     2     0.720    10.0  Condominio via Roma",
-                                     "     3     2     3     5     1.800    5.00", "famiglie totali=    8"}));
+                                     "     1     1     2     2     0.720    10.0  Condominio via Rom~1",
+                                     "     3     2     3     5     1.800    5.00",
+                                     "utenza ~1 = Condominio via Roma numero 12", "famiglie totali=    8"}));
     EXPECT_EQ(utenze[1].quota, 10);
     EXPECT_EQ(utenze[2].quota, 10);
     EXPECT_EQ(utenze[3].quota, 5);

@@ -593,15 +593,16 @@ TEST_F(Accidentalita, ElencoDeiRaccordiPosati) {
     metti_slot(3, 3, 40, 0);  // count 0: not listed
     elenca_discselez();
     const auto r = righe_tabulato_scritte();
-    ASSERT_EQ(r.size(), 3u + 4u);
+    ASSERT_EQ(r.size(), 3u + 4u + 1u);
     EXPECT_EQ(r[0], "%DISCONTINUITA SELEZIONATE:");
     // each title over its column; k with three figures, the parameters' pairs parted
     EXPECT_EQ(r[1], "%prog ramo cod num  parametri                    k  descrizione");
-    // the description cut at the end of the line, a stub of a word left out; no blanks after it
-    EXPECT_EQ(r[3], "   1    1  13   2                           0.220  Curva 90° circolare liscia");
+    // the description cut at the end of the line marked, and given whole under the table
+    EXPECT_EQ(r[3], "   1    1  13   2                           0.220  Curva 90° circolare liscia~1");
     EXPECT_EQ(r[4], "   2    2   2   1  V3/V1=1.50                1.30  tipo 2");
     EXPECT_EQ(r[5], "   3    3   1   1  V3/V1=1.00                3.00  tipo 1");
     EXPECT_EQ(r[6], "   4    3  21   1  R/W=0.800 H/W=0.500       8.50  Curva rettangolare R/W H/W");
+    EXPECT_EQ(r[7], "descrizione ~1 = Curva 90° circolare liscia R/D=1");
     EXPECT_EQ(colonne_tabella[5], 18);
     EXPECT_EQ(colonne_tabella[6], 43);
     EXPECT_EQ(num_disc_selezionate, 0);  // released after the listing
@@ -621,7 +622,7 @@ TEST_F(Accidentalita, ElencoSenzaParametriSenzaLoroCampo) {
     metti_slot(1, 1, 13, 2);
     elenca_discselez();
     const auto r = righe_tabulato_scritte();
-    ASSERT_EQ(r.size(), 3u + 1u);
+    ASSERT_EQ(r.size(), 3u + 1u + 1u);
     EXPECT_EQ(r[1], "%prog ramo cod num      k  descrizione");
     EXPECT_TRUE(r[3].starts_with("   1    1  13   2  0.220  Curva 90° circolare liscia")) << r[3];
     EXPECT_EQ(colonne_tabella[5], 18);

@@ -198,7 +198,8 @@ TEST_F(Erogatori, ElenchiETabellaIrrigatori) {
     // nominal pressure 2.5 x 1.44^2 = 5.184 bar
     EXPECT_EQ(colonne, " cod  descrizione             Qnom    Hnom      Kw      EW      KL      EL");
     EXPECT_EQ(unita, std::string(30, ' ') + "mc/h     bar");
-    EXPECT_EQ(riga, std::string("   1  ") + "Irrigatore dinamico " + "   1.440" + "   5.184" + "   2.500" +
+    // "3/4" cut off would make it another irrigator: the cut is marked
+    EXPECT_EQ(riga, std::string("   1  ") + "Irrigatore dinamic~1" + "   1.440" + "   5.184" + "   2.500" +
                         "   2.000" + "   4.000" + "   0.500");
     riga_archivio_irrigatori(2, riga);
     EXPECT_EQ(riga, std::string(60, ' '));

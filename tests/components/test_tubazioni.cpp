@@ -257,22 +257,25 @@ TEST_F(Tubazioni, ElencoTubi) {
     num_tubi = 2;
     mostra_archivio_tubi();
     EXPECT_EQ(tipo_elenco_archivio, 1);
-    ASSERT_EQ(num_righe_tabulato, 5);
+    ASSERT_EQ(num_righe_tabulato, 7);
     EXPECT_EQ(righe_tabulato[1], "%               ARCHIVIO TUBI      numero TUBI:  2");
     // the title lines on the fields of the rows, each word over its column
     EXPECT_EQ(righe_tabulato[2], "% cod  tubo               Dint    Dest  spess   peso   costo  serie");
     EXPECT_EQ(righe_tabulato[3], "%" + std::string(27, ' ') + "mm      mm     mm   kg/m  euro/m");
     EXPECT_EQ(riga_tabella(1),
-              "   1  DN25               27.3   33.70   3.20   2.41    8.50  ACCIAIO SENZA SALDA");
+              "   1  DN25               27.3   33.70   3.20   2.41    8.50  ACCIAIO SENZA SAL~1");
     // a blank before each number; a number that does not fit loses decimals, never a
     // figure, and never runs into its neighbour
     const std::string grande = riga_tabella(2);
-    // a name cut at its last whole word: "d 12" would read as another diameter
-    EXPECT_EQ(grande.substr(6, 16), "PE100 SDR11 d   ");
+    // a name cut with its mark: "PE100 SDR11 d 12" would read as another diameter
+    EXPECT_EQ(grande.substr(6, 16), "PE100 SDR11 d~2 ");
     EXPECT_EQ(grande.substr(22, 7), "  981.8");
     EXPECT_EQ(grande.substr(29, 8), " 1200.00");
     EXPECT_EQ(grande.substr(37, 7), " 109.10");
     EXPECT_EQ(grande.substr(51, 8), " 12345.7");  // 12345.67
+    // the cut names whole under the table
+    EXPECT_EQ(righe_tabulato[6], "serie ~1 = " + nome_serie_tubi(6).str());
+    EXPECT_EQ(righe_tabulato[7], "tubo ~2 = PE100 SDR11 d 1200");
     const int inizi[] = {1, 5, 23, 30, 38, 45, 52, 60, 81, 0};
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(colonne_tabella[k], inizi[k - 1]) << k;
 }

@@ -126,6 +126,14 @@ TEST_F(ElenchiDisegno, AnalisiInputGrafico) {
     EXPECT_EQ(righe[14], "      1    120.0     80.0   POMPA.BMP");
     EXPECT_EQ(righe[17], "   1    50.0    60.0     450     350  - fav");
     EXPECT_EQ(righe[18], "   2    0.00    0.00    10.0    10.0  5");
+
+    // the longest text a drawing holds stands whole in its field: no mark, no note
+    const std::string sessanta = "!" + std::string(58, 'a') + "z";
+    testo(10, 10, sessanta.c_str());
+    stampa_analisi_input();
+    const auto con_lungo = tabulato();
+    EXPECT_EQ(con_lungo[12], "   4   10.0   10.0  " + sessanta);
+    EXPECT_EQ(con_lungo[13], "%Immagini ");
 }
 
 TEST_F(ElenchiDisegno, TestiDelCalcolo) {
@@ -147,6 +155,28 @@ TEST_F(ElenchiDisegno, TestiDelCalcolo) {
     const auto righe = tabulato();
     EXPECT_EQ(righe[8], "%Immagini");
     EXPECT_EQ(righe[9], "immagine=  1 x1= 120.0 y1=  80.0 =POMPA.BMP");
+
+    // a text longer than its field ends with a mark and is given whole under the list; two
+    // texts that cut alike keep apart
+    testo(0, 0, "!Collettore piano terra nord");
+    testo(0, 0, "!Collettore piano terra sud");
+    num_immagini = 0;
+    num_righe_tabulato = 0;
+    stampa_testi_disegno();
+    EXPECT_EQ(tabulato(), (std::vector<std::string>{
+                              std::string(72, '-'),
+                              "%Testi ambiente grafico=   5",
+                              "progr  testo                 tipo",
+                              "    1  12.5                  lunghezza",
+                              "    2  QH=1.5                utenza",
+                              "    3  T=5                   dimensionamento tubi",
+                              "    4  !COLLETTORE PIANO~1   nome utenza",
+                              "    5  !COLLETTORE PIANO~2   nome utenza",
+                              "testo ~1 = !COLLETTORE PIANO TERRA NORD",
+                              "testo ~2 = !COLLETTORE PIANO TERRA SUD",
+                              "%Aree rettangolari",
+                              "rett=  1 x1=  50.0 y1=  60.0 x2= 450.0 y2= 350.0 tipo=+fav",
+                          }));
 }
 
 TEST_F(ElenchiDisegno, TestiDiUnaLinea) {

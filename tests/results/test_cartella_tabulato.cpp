@@ -476,7 +476,12 @@ TEST_F(CartellaTabulato, ReteGenericaCalcolata) {
             else  // the text without the listing's padding
                 EXPECT_EQ(v.testo, togli_blank_esterni(celle[k - 1])) << i << " " << k;
         }
-        EXPECT_EQ(c.cella(i, ultima + 1, 1).genere, tipo::vuoto);
+        // under the rows only the listing's notes of the texts cut in them
+        for (int r = ultima + 1; c.cella(i, r, 1).genere != tipo::vuoto; ++r) {
+            const std::string nota = righe_visore[t.ultima_riga + r - ultima].str();
+            EXPECT_EQ(c.cella(i, r, 1).testo, nota) << i;
+            EXPECT_NE(nota.find('~'), std::string::npos) << i;
+        }
     }
 
     const fs::path file = cartella / "generica.xlsx";

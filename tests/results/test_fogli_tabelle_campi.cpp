@@ -85,7 +85,10 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
     scrivi_tabella_prova();
     ASSERT_EQ(num_tabelle, 1);
     ASSERT_EQ(righe_visore[6].str(), "    2 1.23E+09 -0.00123 PE 100 DN25     0.800");
-    ASSERT_EQ(righe_visore[7].str(), "    3    0.750      120 Acciaio zinca   0.450");
+    ASSERT_EQ(righe_visore[7].str(), "    3    0.750      120 Acciaio zin~1   0.450");
+    // the name cut in its field is given whole under the table, outside its entry
+    EXPECT_EQ(righe_visore[8].str(), "tubo ~1 = Acciaio zincato");
+    EXPECT_EQ(indice_tabelle[1].ultima_riga, 7);
 
     const cartella_excel c = cartella_tabelle();
     struct atteso {
@@ -96,7 +99,7 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
     };
     const atteso attesi[] = {{4, 1, 12.5, 3.40, "DN20", 1.20},
                              {5, 2, 1.23e9, -0.00123, "PE 100 DN25", 0.8},
-                             {6, 3, 0.75, 120, "Acciaio zinca", 0.45}};
+                             {6, 3, 0.75, 120, "Acciaio zin~1", 0.45}};
     for (const atteso& a : attesi) {
         SCOPED_TRACE(a.riga);
         const double numeri[] = {a.ramo, a.q, a.dp, 0, a.v};
@@ -119,8 +122,55 @@ TEST_F(FogliTabelleCampi, OgniCellaUnCampoINumeriComeNumeri) {
 
     // the web page cuts the same cells
     const std::string p = pagina();
-    for (const char* cella : {" 1.23E+09", " -0.00123", " PE 100 DN25  ", "   0.800", " Acciaio zinca"})
+    for (const char* cella : {" 1.23E+09", " -0.00123", " PE 100 DN25  ", "   0.800", " Acciaio zin~1"})
         EXPECT_NE(p.find("\n" + std::string(cella) + "\n"), std::string::npos) << cella;
+    // the note under the rows, whole in the first cell, the sheet ending with it; the page
+    // gives it after the table
+    const valore_cella_excel sotto = c.cella(1, 7, 1);
+    EXPECT_EQ(sotto.genere, tipo::testo);
+    EXPECT_EQ(sotto.testo, "tubo ~1 = Acciaio zincato");
+    for (int k = 2; k <= 5; ++k) EXPECT_EQ(c.cella(1, 7, k).testo, "") << k;
+    EXPECT_EQ(c.cella(1, 8, 1).testo, "");
+    const std::size_t fine = p.find("</table>");
+    ASSERT_NE(fine, std::string::npos);
+    const std::size_t nota = p.find("tubo ~1 = Acciaio zincato");
+    ASSERT_NE(nota, std::string::npos);
+    EXPECT_GT(nota, fine);
+}
+
+// Every cut text of a table under its rows, a long one on the line after its mark; a line
+// that follows the notes is no part of the sheet.
+TEST_F(FogliTabelleCampi, NoteDeiTestiTagliatiInFondoAlFoglio) {
+    static const campi_tabella campi = {{5, "ramo"}, {14, "tubo", "", 1}, {8, "v", "m/s"}};
+    static const std::string lungo =
+        "Tubo multistrato PE-Xb/Al/PE-Xb 26x3 con isolamento 9 mm classe energetica A";
+    static const std::string nomi[] = {"Acciaio zincato", "DN20", lungo, "Acciaio zincato"};
+    tabulato_su_secondario();
+    imposta_colonne_campi(campi);
+    scrivi_tabella(
+        "reportrami", 4,
+        [](std::uint16_t i, stringa& s) {
+            s = utf8_riempi_sinistra(std::to_string(i), 5) + cella_testo(campi[1], nomi[i - 1]) +
+                cifre_in_campo(0.5 * i, campi[2].larghezza);
+        },
+        [](stringa& t, stringa& c, stringa& u) {
+            t = "RISULTATI RAMI";
+            c = riga_titoli_campi(campi, false);
+            u = riga_titoli_campi(campi, true);
+        });
+    scrivi_riga_tabulato("famiglie totali=    8");
+    ASSERT_EQ(num_tabelle, 1);
+
+    const cartella_excel c = cartella_tabelle();
+    EXPECT_EQ(c.cella(1, 4, 2).testo, "Acciaio zin~1");
+    EXPECT_EQ(c.cella(1, 6, 2).testo, "Tubo multis~2");
+    EXPECT_EQ(c.cella(1, 7, 2).testo, "Acciaio zin~1");
+    EXPECT_EQ(c.cella(1, 7, 3).numero, 2.0);
+    const char* const attese[] = {"tubo ~1 = Acciaio zincato", "tubo ~2 =", lungo.c_str(), ""};
+    for (int r = 8; r <= 11; ++r) {
+        EXPECT_EQ(c.cella(1, r, 1).testo, attese[r - 8]) << r;
+        EXPECT_EQ(c.cella(1, r, 2).testo, "") << r;
+    }
 }
 
 // A table written when the listing is nearly full: its rows past the capacity are lost,

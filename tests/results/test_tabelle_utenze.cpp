@@ -560,7 +560,7 @@ TEST_F(TabelleUtenze, RigaCarichiAntincendio) {
     riga_carichi_antincendio(1, riga);
     // 120 L/min x 16.667 = 2000.04
     EXPECT_EQ(riga, std::string("    1     ") + "    1     " + "    2     " + " 120.00   " + "      2000" +
-                        "   4.500  " + " piu favorito  " + "UNI  ");
+                        "   4.500  " + " piu favorito  " + "UNI~1");
     riga_carichi_antincendio(2, riga);  // no code
     EXPECT_EQ(riga, std::string(60, ' '));
 }

@@ -1,5 +1,6 @@
 #include "support/progetto_pulito.h"
 
+#include "base/campi_tabella.h"
 #include "base/avanzamento.h"
 #include "base/registro_sottosistemi.h"
 #include "base/stato_casi_calcolo.h"
@@ -32,6 +33,7 @@ void progetto_pulito_da_capo() {
     origine_y = 0;
     tabulato_secondario = 0;
     num_righe_visore = 0;
+    azzera_testi_tagliati();
     modo_uscita = 0;
     modo_batch = 0;
     num_riepiloghi = 0;
