@@ -1080,9 +1080,10 @@ void esamina_etichette(const std::vector<std::filesystem::path>& esempi, int W, 
                             vicini.push_back(n);
                         }
                     }
+                    const std::string& scritto = t.testo;
                     const auto proprio = std::find_if(vicini.begin(), vicini.end(), [&](std::int32_t n) {
                         const auto c = pressioni.find(n);
-                        return c != pressioni.end() && c->second == t.testo;
+                        return c != pressioni.end() && c->second == scritto;
                     });
                     const bool solo_li = proprio != vicini.end() &&
                                          std::all_of(vicini.begin(), vicini.end(), [&](std::int32_t n) {
