@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,63 @@ void leggi_righe_testo(vettore<testo<50>, 1000>& righe) {
     }
 }
 
+// The page table of progetti.txt: page n from the line after its header "&n" to the line
+// before the next header (or the last line); 0 for a page the file has not.
+struct tpagine_progetti {
+    vettore<std::int16_t, 300> inizio{};
+    vettore<std::int16_t, 300> fine{};
+    // The lines of page n, its header aside.
+    int righe(int n) const { return inizio[n] == 0 ? 0 : fine[n] - inizio[n] + 1; }
+};
+
+template <class F>
+tpagine_progetti pagine_progetti(int righe, F&& riga_n) {
+    tpagine_progetti p;
+    int pagina = 0;
+    for (int i = 1; i <= std::min(righe, 1000); ++i) {
+        const std::string riga = riga_n(i);
+        if (!riga.empty() && riga[0] == '&') {
+            int n = numero_sezione(stringa(riga));
+            // a header outside 1..300 opens no page: its lines belong to none
+            pagina = n >= 1 && n <= 300 ? n : 0;
+            if (pagina > 0) p.inizio[pagina] = static_cast<std::int16_t>(i + 1);
+        }
+        if (pagina > 0) p.fine[pagina] = static_cast<std::int16_t>(i);
+    }
+    return p;
+}
+
+// The installation's copy of a data file of the folder sotto of the program folder radice.
+std::filesystem::path copia_distribuita(const std::filesystem::path& radice, const std::filesystem::path& sotto,
+                                        const std::string& nome) {
+    return radice / ".distribuiti" / sotto / nome;
+}
+
+// progetti.txt holds the pages of the notes the program ships: a page missing or shorter than
+// in the shipped copy is a file cut short, unreadable. Without a shipped copy nothing is checked.
+void controlla_pagine_distribuite(const std::filesystem::path& percorso, const tpagine_progetti& pagine,
+                                  int righe) {
+    const std::filesystem::path cartella = percorso.parent_path();
+    const auto testo = leggi_righe_file(
+        copia_distribuita(cartella.parent_path(), cartella.filename(), percorso.filename().string()));
+    if (!testo) return;
+    const auto distribuite = pagine_progetti(static_cast<int>(testo->size()),
+                                             [&](int i) { return (*testo)[static_cast<std::size_t>(i - 1)]; });
+    for (int n = 1; n <= 300; ++n) {
+        if (distribuite.inizio[n] == 0 || pagine.righe(n) >= distribuite.righe(n)) continue;
+        const std::string inizio = "Il file " + percorso.string() + " è incompleto: ";
+        if (pagine.inizio[n] == 0)
+            throw errore_archivio_illeggibile(percorso, inizio + "manca la pagina &" + std::to_string(n) +
+                                                            " delle note, che la copia distribuita ha (il file "
+                                                            "finisce alla riga " +
+                                                            std::to_string(righe) + ").");
+        throw errore_archivio_illeggibile(
+            percorso, inizio + "la pagina &" + std::to_string(n) + " delle note finisce alla riga " +
+                          std::to_string(pagine.fine[n]) + " con " + std::to_string(pagine.righe(n)) +
+                          (pagine.righe(n) == 1 ? " riga" : " righe") + ", dove la copia distribuita ne ha " + std::to_string(distribuite.righe(n)) + ".");
+    }
+}
+
 }  // namespace
 
 void leggi_progetti_txt(const std::filesystem::path& percorso) {
@@ -61,19 +119,11 @@ void leggi_progetti_txt(const std::filesystem::path& percorso) {
         return;
     }
     leggi_archivio(percorso, [] { leggi_righe_testo(righe_progetti); });
-    inizio_pagine_progetti.riempi(0);
-    fine_pagine_progetti.riempi(0);
-    int pagina = 0;
-    for (int i = 1; i <= num_righe_testi; ++i) {
-        const std::string& riga = righe_progetti[i].str();
-        if (!riga.empty() && riga[0] == '&') {
-            int n = numero_sezione(stringa(riga));
-            // a header outside 1..300 opens no page: its lines belong to none
-            pagina = n >= 1 && n <= 300 ? n : 0;
-            if (pagina > 0) inizio_pagine_progetti[pagina] = static_cast<std::int16_t>(i + 1);
-        }
-        if (pagina > 0) fine_pagine_progetti[pagina] = static_cast<std::int16_t>(i);
-    }
+    const int righe = num_righe_testi;
+    const auto pagine = pagine_progetti(righe, [](int i) { return righe_progetti[i].str(); });
+    controlla_pagine_distribuite(percorso, pagine, righe);
+    inizio_pagine_progetti = pagine.inizio;
+    fine_pagine_progetti = pagine.fine;
 }
 
 void leggi_stringhe(const std::filesystem::path& percorso) {
@@ -151,13 +201,6 @@ std::filesystem::path nome_da_parte(const std::filesystem::path& file) {
         p += ".illeggibile." + std::to_string(n);
     }
     return p;
-}
-
-// Where the installation keeps the shipped copy of a data file of the folder sotto of the
-// program folder radice.
-std::filesystem::path copia_distribuita(const std::filesystem::path& radice, const std::filesystem::path& sotto,
-                                        const std::string& nome) {
-    return radice / ".distribuiti" / sotto / nome;
 }
 
 // A file replaced by its shipped copy, said once the row has been read with it.
@@ -308,7 +351,7 @@ void carica_archivi_avvio() {
         // a required file that is missing (or a folder in its place) is put back from the
         // shipped copy, where there is one
         std::error_code ec;
-        if ((riga.mancante == se_manca::fatale_fine || riga.mancante == se_manca::fatale_continua) &&
+        if (riga.mancante != se_manca::lettore &&
             !std::filesystem::is_regular_file(risolvi_file_dati(cartella, riga.file), ec)) {
             const std::string manca = "Il file " + percorso.string() + " non esiste.";
             if (leggi_riga_caricamento(riga, percorso, &manca)) continue;

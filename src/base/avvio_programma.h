@@ -30,6 +30,8 @@ extern vettore<std::int16_t, 300> inizio_sezioni_stringhe;  // first line of sec
 extern std::int16_t num_sezioni_stringhe;
 extern std::int16_t num_righe_testi;  // lines of the last of the two files read
 
+// A page of the shipped copy of progetti.txt missing or shorter in the file is a file cut
+// short: errore_archivio_illeggibile names it.
 void leggi_progetti_txt(const std::filesystem::path& percorso);
 void leggi_stringhe(const std::filesystem::path& percorso);
 // The label of option k (1..120): line k of the last section (14) of STRINGHE.txt, which
@@ -37,7 +39,8 @@ void leggi_stringhe(const std::filesystem::path& percorso);
 // long, is damage.
 std::string etichetta_opzione(int k);
 
-// What a row of the load table does when its file is missing.
+// What a row of the load table does when its file is missing and has no shipped copy (but
+// for lettore, a missing file is put back from the shipped copy first).
 enum class se_manca {
     fatale_fine,      // "ERRORE FATALE! Il file :..." and the program ends
     fatale_continua,  // the fatal message, start-up goes on

@@ -111,13 +111,16 @@ bool opzione_accettabile(int k, double v) { return difetto_valore_opzione(k, v) 
 namespace {
 
 void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& serie, std::int32_t& numero) {
-    numero = 0;
+    auto lette = serie;  // a file that cannot be read leaves the list
+    std::int32_t n = 0;
+    // a file with no series is unreadable: the projects name their series by number
     leggi_archivio(percorso, [&] {
         stringa riga = leggi_stringa();
-        if (riga_bianca(riga.vista()) || numero >= numero_serie) return;
-        ++numero;
-        serie[numero] = riga;
-    }, true);  // scrivi_serie writes an empty file when the user clears every series
+        if (riga_bianca(riga.vista()) || n >= numero_serie) return;
+        lette[++n] = riga;
+    });
+    serie = lette;
+    numero = n;
 }
 
 void scrivi_serie(const std::filesystem::path& percorso, const vettore<string40, 50>& serie) {

@@ -56,11 +56,16 @@ std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
     return valori;
 }
 
+// The text of line n (1-based) of the file, to name it in a message.
+std::string riga_file(const std::filesystem::path& percorso, std::size_t n) {
+    const auto testo = leggi_righe_file(percorso);
+    return testo && n >= 1 && testo->size() >= n ? (*testo)[n - 1] : std::string();
+}
+
 // A file with more lines than its table holds: refused at the first line beyond it.
 void controlla_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe, std::size_t massimo) {
     if (righe <= massimo) return;
-    const auto testo = leggi_righe_file(percorso);
-    const std::string riga = testo && testo->size() > massimo ? (*testo)[massimo] : std::string();
+    const std::string riga = riga_file(percorso, massimo + 1);
     throw errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
                                                     std::to_string(massimo + 1) + " c'è \"" + riga +
                                                     "\", oltre le " + std::to_string(massimo) +
@@ -72,8 +77,9 @@ void controlla_righe_in_piu(const std::filesystem::path& percorso, std::size_t r
 void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
     const auto valori = valori_tabella(percorso);
-    controlla_righe_in_piu(percorso, valori.size(), 200);
-    if (valori.size() % 2 != 0) throw errore_file_incompleto(percorso, valori.size());
+    constexpr std::size_t righe = 2 * record_acquedotto;
+    controlla_righe_in_piu(percorso, valori.size(), righe);
+    if (valori.size() < righe) throw errore_file_incompleto(percorso, valori.size());
     ttabella_acquedotto letta = tabella_acquedotto;
     int record = 0;
     for (std::size_t i = 0; i + 1 < valori.size(); i += 2) {
@@ -90,10 +96,15 @@ void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     if (valori.size() < 24) throw errore_file_incompleto(percorso, valori.size());
     controlla_righe_in_piu(percorso, valori.size(), 24);
     vettore<std::int32_t, 24> letta;
-    int ora = 0;
-    for (long long v : valori) {
-        ++ora;
-        letta[ora] = controlla_intervallo<std::int32_t>(v, INT32_MIN, INT32_MAX);
+    for (int ora = 1; ora <= 24; ++ora) {
+        const long long v = valori[static_cast<std::size_t>(ora - 1)];
+        if (v < domanda_oraria_minima || v > domanda_oraria_massima)
+            throw errore_riga_archivio(percorso, static_cast<std::size_t>(ora),
+                                       riga_file(percorso, static_cast<std::size_t>(ora)),
+                                       "la domanda dell'ora " + std::to_string(ora) + " in %, un numero intero da " +
+                                           std::to_string(domanda_oraria_minima) + " a " +
+                                           std::to_string(domanda_oraria_massima));
+        letta[ora] = static_cast<std::int32_t>(v);
     }
     domanda_oraria = letta;
 }
@@ -119,7 +130,7 @@ void scrivi_righe(const std::filesystem::path& percorso, const std::vector<std::
 
 void scrivi_acquedotto(const std::filesystem::path& percorso) {
     std::vector<std::string> righe;
-    for (int i = 1; i <= 100; ++i) {
+    for (int i = 1; i <= record_acquedotto; ++i) {
         righe.push_back(str_intero(tabella_acquedotto.famiglie[i], 4));
         righe.push_back(str_intero(tabella_acquedotto.coefficiente[i], 6));
     }

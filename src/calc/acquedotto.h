@@ -39,12 +39,20 @@ extern vettore_globale<vettore<std::int16_t, max_rami>, max_slot_zone> tubi_conf
 extern vettore<testo<4096>, 5> nomi_confronto;
 extern std::int16_t num_confronti;
 
-// acquedotto.txt: pairs of lines until the end of the file; records beyond the 100th
-// overwrite record 100. A missing file or an incomplete record is reported and the table
-// stays as it was.
+// The records of acquedotto.txt: every one is written, so a file holds exactly these.
+inline constexpr int record_acquedotto = 100;
+// An hour's demand in percent of the largest: the range of the file and of its grid.
+inline constexpr int domanda_oraria_minima = 0;
+inline constexpr int domanda_oraria_massima = 100;
+
+// acquedotto.txt: the 100 records as pairs of lines, blank lines at the end aside. A missing
+// file is reported (file_esiste_avviso); any other file that is not exactly that throws
+// naming the file (and the line), and the table stays as it was.
 void leggi_acquedotto(const std::filesystem::path& percorso);
-// domanda_acquedotto.txt: 24 lines; lines beyond the 24th overwrite hour 24. A missing or
-// shorter file is reported and the demand stays as it was.
+// domanda_acquedotto.txt: the 24 hours, one whole number from domanda_oraria_minima to
+// domanda_oraria_massima a line, blank lines at the end aside. A missing file is reported;
+// any other file that is not exactly that throws naming the file (and the line), and the
+// demand stays as it was.
 void leggi_domanda_acquedotto(const std::filesystem::path& percorso);
 // The 100 records as two lines each (families in 4, coefficient in 6), and the 24 hours in
 // 6. A file that cannot be written is reported and the old one stays as it was.

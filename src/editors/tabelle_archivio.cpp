@@ -544,7 +544,11 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             auto& serie = g.tipo == 88 ? serie_valvole : serie_detentori;
             auto copia = serie;
             for (int r = 1; r <= n; ++r) l.nome(r, 1, copia[r]);
-            serie = copia;
+            // the file of no series is unreadable: the projects name their series by number
+            bool nominata = false;
+            for (int r = 1; r <= n; ++r) nominata = nominata || !riga_bianca(copia[r].vista());
+            if (!nominata) l.errore = errore_cella{1, 1, copia[1].str(), "nessuna serie: ne serve almeno una"};
+            else serie = copia;
             break;
         }
         case 31: {
@@ -592,7 +596,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         case 201: {
             auto copia = domanda_oraria;
             for (int r = 1; r <= n; ++r)
-                l.intero(r, 1, copia[r], 0, 100, true);  // percent of the largest demand
+                l.intero(r, 1, copia[r], domanda_oraria_minima, domanda_oraria_massima, true);
             if (!l.errore) domanda_oraria = copia;
             break;
         }

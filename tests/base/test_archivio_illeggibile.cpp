@@ -2,7 +2,9 @@
 // shipped copy while the user's file is kept aside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +16,9 @@
 #include "base/opzioni.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
+#include "calc/acquedotto.h"
 #include "calc/prospetti_uni806.h"
+#include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
 #include "support/ambiente_test.h"
@@ -219,11 +223,13 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
                 continue;
             }
             if (sul_file.empty()) {
-                // not seen: only the text of the note pages (a line less or one more is
-                // text still), or a list of any length cut short, read as the user left it
-                const bool testo = d != danno::nul_in_fondo &&
-                                   (f.file == "progetti.txt" || f.file == "detentori_serie.txt" ||
-                                    f.file == "valvole_serie.txt");
+                // not seen: a line put into the text of the note pages, or a series list
+                // one name shorter or with a blank line, read as the user left it
+                const bool serie = f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt";
+                const bool testo =
+                    (f.file == "progetti.txt" &&
+                     (d == danno::riga_vuota_dentro || d == danno::numero_non_numero)) ||
+                    (serie && (d == danno::tagliato || d == danno::riga_vuota_dentro));
                 EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
@@ -297,6 +303,9 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         {"archivi/opzioni.txt", 5, "", true, "alla riga 121 c'è \"0.0000000000000\", oltre le 120 righe"},
         {"sistema/conc_ariacompressa.txt", 2, "", true, "alla riga 72 c'è \"5.02\", oltre le 71 righe"},
         {"archivi/detentori.txt", 201, "abc"},
+        // an hour's demand outside 0..100 %
+        {"archivi/domanda_acquedotto.txt", 24, "-3"},
+        {"archivi/domanda_acquedotto.txt", 9, "101"},
         {"archivi/diametri2.txt", 2, "", true,
          "alla riga 14 c'è \"6\" (DN 150)\" dove il file deve avere un numero."},
         {"archivi/pompe.txt", 2, "", true, "alla riga 3 c'è \"G 1 1/2\" dove il file deve avere un numero."},
@@ -364,22 +373,65 @@ TEST(ArchiviDanneggiati, RigaBiancaDelleUnitaDiScaricoEUnPostoVuoto) {
     EXPECT_FALSE(fs::exists(cartella / (file + ".illeggibile")));
 }
 
-// The series lists the user emptied in the editor are read as empty, not as damage.
-TEST(ArchiviDanneggiati, ListaDiSerieSvuotataDallUtenteRestaVuota) {
-    test::cartella_temporanea cartella;
-    prepara_con_distribuiti(cartella);
-    for (int i = 1; i <= 50; ++i) serie_valvole[i] = serie_detentori[i] = "";
-    scrivi_valvole_serie(cartella / "archivi" / "valvole_serie.txt");
-    scrivi_detentori_serie(cartella / "archivi" / "detentori_serie.txt");
-    test::ui_registrata ui;
-    test::fine_programma_intercettata fine;
-    stop_calcolo = 0;
-    ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
-    EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
-    EXPECT_EQ(num_serie_valvole, 0);
-    EXPECT_EQ(num_serie_detentori, 0);
-    EXPECT_EQ(cartella.leggi("archivi/valvole_serie.txt"), "");
-    EXPECT_FALSE(fs::exists(cartella / "archivi" / "valvole_serie.txt.illeggibile"));
+// Archives cut short, emptied or missing that the readers took as they were: named with the
+// file and the line where it ends, the user's file set aside, the shipped copy read.
+TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) {
+    const auto prime_righe = [](const std::string& t, std::size_t n) {
+        auto righe = dividi(t);
+        righe.resize(n);
+        return unisci(righe);
+    };
+    const struct {
+        const char* file;
+        std::function<std::optional<std::string>(const std::string&)> danneggia;  // nothing: deleted
+        std::string nominato;
+        std::function<bool()> letta_la_copia;
+    } casi[] = {
+        {"archivi/valvole_serie.txt", [](const std::string&) { return std::string(); }, "è vuoto",
+         [] { return num_serie_valvole == 12 && serie_valvole[1].str() == "Valvole termostatizzabili per radiatori"; }},
+        {"archivi/detentori_serie.txt", [](const std::string&) { return std::string("\n \n"); }, "è vuoto",
+         [] { return num_serie_detentori == 5; }},
+        {"archivi/acquedotto.txt", [&](const std::string& t) { return prime_righe(t, 100); },
+         "Finisce alla riga 100", [] { return tabella_acquedotto.coefficiente[100] == 88; }},
+        {"archivi/acquedotto.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
+         [] { return tabella_acquedotto.coefficiente[1] == 1000 && tabella_acquedotto.coefficiente[100] == 88; }},
+        {"archivi/domanda_acquedotto.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
+         [] { return domanda_oraria[1] == 30 && domanda_oraria[24] == 38; }},
+        {"sistema/progetti.txt", [&](const std::string& t) { return prime_righe(t, 91); },
+         "manca la pagina &97 delle note, che la copia distribuita ha (il file finisce alla riga 91)",
+         [] { return fine_pagine_progetti[137] == 187; }},
+        {"sistema/progetti.txt", [&](const std::string& t) { return prime_righe(t, 180); },
+         "la pagina &137 delle note finisce alla riga 180 con 3 righe, dove la copia distribuita ne ha 10",
+         [] { return fine_pagine_progetti[137] == 187; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.nominato);
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        const std::string originale = cartella.leggi(c.file);
+        const auto rotto = c.danneggia(originale);
+        if (rotto)
+            cartella.scrivi(c.file, *rotto);
+        else
+            fs::remove(cartella / c.file);
+        tabella_acquedotto = {};
+        domanda_oraria = {};
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+        ASSERT_EQ(ui->registro.size(), 1u) << ui->registro[1].testo;
+        std::string m = ui->registro[0].testo;
+        std::replace(m.begin(), m.end(), '\n', ' ');  // past 80 columns the end goes on a line of its own
+        EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
+        EXPECT_NE(m.find(c.nominato), std::string::npos) << m;
+        EXPECT_NE(m.find("copia distribuita di " + fs::path(c.file).filename().string()), std::string::npos) << m;
+        EXPECT_EQ(cartella.leggi(c.file), originale);
+        if (rotto) {
+            EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), *rotto);
+        }
+        EXPECT_TRUE(c.letta_la_copia());
+    }
 }
 
 // A required archive deleted, or a folder in its place: put back from the shipped copy, said

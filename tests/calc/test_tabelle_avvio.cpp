@@ -190,30 +190,43 @@ TEST_F(TabelleAvvio, ProspettoGuastoNominatoConFileERiga) {
     }
 }
 
+namespace {
+
+// acquedotto.txt with its 100 records, record i holding i families and 1000 - i, line n
+// (1-based) replaced by sostituta when given.
+std::string acquedotto_intero(int n = 0, const std::string& sostituta = "") {
+    std::string t;
+    for (int riga = 1; riga <= 200; ++riga) {
+        const int i = (riga + 1) / 2;
+        t += (riga == n ? sostituta : std::to_string(riga % 2 == 1 ? i : 1000 - i)) + "\n";
+    }
+    return t;
+}
+
+}  // namespace
+
 TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
     tabella_acquedotto = {};
-    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n   354\n  10\n 500\n\n\n");
+    cartella.scrivi("acquedotto.txt", acquedotto_intero() + "\n\n");
     leggi_acquedotto(cartella / "acquedotto.txt");  // blank lines at the end: no record
     EXPECT_TRUE(ui->registro.empty());
-    EXPECT_EQ(tabella_acquedotto.famiglie[2], 3);
-    EXPECT_EQ(tabella_acquedotto.coefficiente[2], 354);
-    EXPECT_EQ(tabella_acquedotto.famiglie[3], 10);
-    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 500);
+    EXPECT_EQ(tabella_acquedotto.famiglie[2], 2);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[2], 998);
+    EXPECT_EQ(tabella_acquedotto.famiglie[100], 100);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[100], 900);
 
     // not a number: the file is not read, the table stays
-    cartella.scrivi("acquedotto.txt", "   1\n  1000\n   3\n abc\n");
+    cartella.scrivi("acquedotto.txt", acquedotto_intero(4, " abc"));
     try {
         leggi_acquedotto(cartella / "acquedotto.txt");
         ADD_FAILURE() << "read";
     } catch (const errore_riga_archivio& e) {
         EXPECT_NE(std::string(e.what()).find("alla riga 4 c'è \" abc\""), std::string::npos) << e.what();
     }
-    EXPECT_EQ(tabella_acquedotto.coefficiente[3], 500);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[2], 998);
 
     // more records than the table holds: refused at the first line beyond it, nothing kept
-    std::string molti;
-    for (int i = 1; i <= 101; ++i) molti += std::to_string(i) + "\n" + std::to_string(1000 - i) + "\n";
-    cartella.scrivi("acquedotto.txt", molti);
+    cartella.scrivi("acquedotto.txt", acquedotto_intero() + "101\n899\n");
     try {
         leggi_acquedotto(cartella / "acquedotto.txt");
         ADD_FAILURE() << "read";
@@ -221,8 +234,20 @@ TEST_F(TabelleAvvio, AcquedottoACoppieDiRighe) {
         EXPECT_EQ(e.file(), cartella / "acquedotto.txt");
         EXPECT_NE(std::string(e.what()).find("alla riga 201 c'è \"101\""), std::string::npos) << e.what();
     }
-    EXPECT_EQ(tabella_acquedotto.famiglie[100], 0);
-    EXPECT_EQ(tabella_acquedotto.famiglie[3], 10);
+
+    // fewer records, cut on a record's end: the records it lacks are not read as zeros
+    const std::string intero = acquedotto_intero();
+    std::string meta = intero.substr(0, intero.find("\n51\n") + 1);
+    cartella.scrivi("acquedotto.txt", meta);
+    try {
+        leggi_acquedotto(cartella / "acquedotto.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_file_incompleto& e) {
+        EXPECT_EQ(e.file(), cartella / "acquedotto.txt");
+        EXPECT_NE(std::string(e.what()).find("Finisce alla riga 100"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tabella_acquedotto.famiglie[100], 100);
+    EXPECT_EQ(tabella_acquedotto.coefficiente[51], 949);
 }
 
 TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla) {
@@ -238,7 +263,7 @@ TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla)
         EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_file_incompleto) << incompleto;
     }
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);
-    cartella.scrivi("acquedotto.txt", "1\n1000\n70000\n5\n");
+    cartella.scrivi("acquedotto.txt", acquedotto_intero(3, "70000"));
     EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_intervallo);
     EXPECT_EQ(tabella_acquedotto.famiglie[1], 7);
 }
@@ -259,6 +284,11 @@ TEST_F(TabelleAvvio, DomandaOraria) {
     } rifiutati[] = {{righe + "    55\n", "alla riga 25 c'è \"    55\""},
                      {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
                      {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""},
+                     // a demand outside 0..100 %
+                     {righe.substr(0, righe.find("    96\n")) + "-3\n",
+                      "alla riga 24 c'è \"-3\" dove il file deve avere la domanda dell'ora 24 in %, un numero "
+                      "intero da 0 a 100."},
+                     {"1\n2\n3\n4\n101\n" + righe.substr(righe.find("  20\n") + 5), "alla riga 5 c'è \"101\""},
                      // a NUL: the message whole, the byte named by its code
                      {"1\n" + std::string("2\0\n", 3) + righe.substr(righe.find("   8\n") + 5),
                       "alla riga 2 c'è un carattere di controllo (codice 0) che un file di testo non ha: il file "

@@ -279,6 +279,30 @@ TEST_F(TabelleArchivio, ScritturaFallitaSegnalataEFormAperto) {
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);
 }
 
+// A series list with every name cleared is refused: the file of no series is one start-up
+// cannot use. Clearing all but one name is stored.
+TEST_F(TabelleArchivio, SerieSenzaNessunNomeRifiutate) {
+    for (const int tipo : {88, 89}) {
+        const char* nome = tipo == 88 ? "valvole_serie.txt" : "detentori_serie.txt";
+        SCOPED_TRACE(nome);
+        ui->svuota();
+        const std::string prima = file(nome);
+        const griglia_archivio g = riempi_griglia(tipo);
+        celle_griglia vuote = g.celle;
+        for (std::size_t r = 1; r < vuote.size(); ++r) vuote[r][1] = "";
+        EXPECT_FALSE(salva_tabella(g, vuote));
+        ASSERT_EQ(ui->messaggi("errore").size(), 1u);
+        EXPECT_NE(ui->messaggi("errore")[0].find("nessuna serie: ne serve almeno una"), std::string::npos)
+            << ui->messaggi("errore")[0];
+        EXPECT_EQ(riempi_griglia(tipo).celle, g.celle);
+        EXPECT_EQ(file(nome), prima);
+
+        vuote[3][1] = "serie rimasta";
+        ASSERT_TRUE(salva_tabella(g, vuote));
+        EXPECT_EQ(file(nome), "serie rimasta\n");
+    }
+}
+
 // Letters and values outside a field's range are refused with the range; nothing is stored.
 TEST_F(TabelleArchivio, ValoriIlleggibiliOFuoriLimiteNonMemorizzati) {
     idranti[4].des = "UNI 70";
