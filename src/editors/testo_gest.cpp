@@ -6,6 +6,7 @@
 #include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
 #include "base/tabelle_tabulato.h"
+#include "base/tabulato.h"
 #include "calc/file_utente.h"
 #include "editors/impostazioni_sito.h"
 #include "results/pagina_html.h"
@@ -82,8 +83,13 @@ bool salva_testo_gest(int tipo, const std::vector<std::string>& righe) {
         return false;
     }
     if (tipo == 2) {
-        leggi_concentrate_utente();
+        // the pager shows this save's lines alone, titled by the listing's first line
         titolo_tabulato = "elaboro il file:concentr_utente.txt";
+        azzera_tabulato(0);
+        scrivi_riga_tabulato("%" + titolo_tabulato.str());
+        scrivi_riga_tabulato("");
+        scrivi_riga_tabulato("");
+        leggi_concentrate_utente();
         ui().mostra_tabulato();
     }
     return true;

@@ -75,6 +75,28 @@ TEST_F(TestoGest, ConcentrateUtenteElaborateConIlTabulato) {
     EXPECT_EQ(titolo_tabulato.str(), "elaboro il file:concentr_utente.txt");
 }
 
+// The pager after a save shows that save's fittings alone, under the save's caption, however
+// many saves came before and whatever the listing held.
+TEST_F(TestoGest, ConcentrateUtenteOgniSalvataggioMostraIlSuoTabulato) {
+    num_discontinuita = 3;
+    modo_tabulato = 1;
+    for (const char* nome : {"Prima", "Seconda"}) {
+        SCOPED_TRACE(nome);
+        cartella.scrivi("concentr_utente.txt", std::string("NUOVO\n") + nome + "\n2.5\n");
+        ASSERT_TRUE(salva_testo_gest(2, carica_testo_gest(2)));
+        inizia_tabulato(768);
+        const pagina_tabulato_piena pagina = riempi_pagina_tabulato();
+        ASSERT_TRUE(pagina.titolo);
+        EXPECT_EQ(*pagina.titolo, "elaboro il file:concentr_utente.txt");
+        std::string testo;
+        for (const auto& r : pagina.righe) testo += r.testo + "\n";
+        EXPECT_NE(testo.find(std::string("discontinuita=") + nome + "\n"), std::string::npos) << testo;
+        if (std::string(nome) == "Seconda") {
+            EXPECT_EQ(testo.find("Prima"), std::string::npos) << testo;
+        }
+    }
+}
+
 // The blank line that ends the user fittings survives a load and a save: what follows it
 // (notes, fittings set aside) is not read as fittings afterwards.
 TEST_F(TestoGest, ConcentrateUtenteRigaVuotaDiFineConservata) {
