@@ -420,7 +420,12 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         test::fine_programma_intercettata fine;
         stop_calcolo = 0;
         ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
-        ASSERT_EQ(ui->registro.size(), 1u) << ui->registro[1].testo;
+        std::string tutti;
+        for (const auto& r : ui->registro) tutti += r.testo + "\n";
+        if (ui->registro.size() != 1) {
+            ADD_FAILURE() << "one message expected:\n" << tutti;
+            continue;
+        }
         std::string m = ui->registro[0].testo;
         std::replace(m.begin(), m.end(), '\n', ' ');  // past 80 columns the end goes on a line of its own
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
