@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/cartelle.h"
-#include "base/stato_casi_calcolo.h"
 #include "base/file_dati.h"
 #include "base/file_testo_archivi.h"
 #include "base/interfaccia_utente.h"
@@ -16,6 +15,7 @@
 #include "base/opzioni.h"
 #include "base/registro_sottosistemi.h"
 #include "base/schermo.h"
+#include "base/stato_casi_calcolo.h"
 #include "base/tabulato.h"
 #include "base/unita_pressione.h"
 #include "base/utilita.h"
@@ -78,8 +78,8 @@ tpagine_progetti pagine_progetti(int righe, F&& riga_n) {
 }
 
 // The installation's copy of a data file of the folder sotto of the program folder radice.
-std::filesystem::path copia_distribuita(const std::filesystem::path& radice, const std::filesystem::path& sotto,
-                                        const std::string& nome) {
+std::filesystem::path copia_distribuita(const std::filesystem::path& radice,
+                                        const std::filesystem::path& sotto, const std::string& nome) {
     return radice / ".distribuiti" / sotto / nome;
 }
 
@@ -91,20 +91,22 @@ void controlla_pagine_distribuite(const std::filesystem::path& percorso, const t
     const auto testo = leggi_righe_file(
         copia_distribuita(cartella.parent_path(), cartella.filename(), percorso.filename().string()));
     if (!testo) return;
-    const auto distribuite = pagine_progetti(static_cast<int>(testo->size()),
-                                             [&](int i) { return (*testo)[static_cast<std::size_t>(i - 1)]; });
+    const auto distribuite = pagine_progetti(
+        static_cast<int>(testo->size()), [&](int i) { return (*testo)[static_cast<std::size_t>(i - 1)]; });
     for (int n = 1; n <= 300; ++n) {
         if (distribuite.inizio[n] == 0 || pagine.righe(n) >= distribuite.righe(n)) continue;
         const std::string inizio = "Il file " + percorso.string() + " è incompleto: ";
         if (pagine.inizio[n] == 0)
-            throw errore_archivio_illeggibile(percorso, inizio + "manca la pagina &" + std::to_string(n) +
-                                                            " delle note, che la copia distribuita ha (il file "
-                                                            "finisce alla riga " +
-                                                            std::to_string(righe) + ").");
+            throw errore_archivio_illeggibile(percorso,
+                                              inizio + "manca la pagina &" + std::to_string(n) +
+                                                  " delle note, che la copia distribuita ha (il file "
+                                                  "finisce alla riga " +
+                                                  std::to_string(righe) + ").");
         throw errore_archivio_illeggibile(
             percorso, inizio + "la pagina &" + std::to_string(n) + " delle note finisce alla riga " +
                           std::to_string(pagine.fine[n]) + " con " + std::to_string(pagine.righe(n)) +
-                          (pagine.righe(n) == 1 ? " riga" : " righe") + ", dove la copia distribuita ne ha " + std::to_string(distribuite.righe(n)) + ".");
+                          (pagine.righe(n) == 1 ? " riga" : " righe") + ", dove la copia distribuita ne ha " +
+                          std::to_string(distribuite.righe(n)) + ".");
     }
 }
 

@@ -99,11 +99,10 @@ void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     for (int ora = 1; ora <= 24; ++ora) {
         const long long v = valori[static_cast<std::size_t>(ora - 1)];
         if (v < domanda_oraria_minima || v > domanda_oraria_massima)
-            throw errore_riga_archivio(percorso, static_cast<std::size_t>(ora),
-                                       riga_file(percorso, static_cast<std::size_t>(ora)),
-                                       "la domanda dell'ora " + std::to_string(ora) + " in %, un numero intero da " +
-                                           std::to_string(domanda_oraria_minima) + " a " +
-                                           std::to_string(domanda_oraria_massima));
+            throw errore_riga_archivio(
+                percorso, static_cast<std::size_t>(ora), riga_file(percorso, static_cast<std::size_t>(ora)),
+                "la domanda dell'ora " + std::to_string(ora) + " in %, un numero intero da " +
+                    std::to_string(domanda_oraria_minima) + " a " + std::to_string(domanda_oraria_massima));
         letta[ora] = static_cast<std::int32_t>(v);
     }
     domanda_oraria = letta;

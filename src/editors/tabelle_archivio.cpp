@@ -547,8 +547,10 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             // the file of no series is unreadable: the projects name their series by number
             bool nominata = false;
             for (int r = 1; r <= n; ++r) nominata = nominata || !riga_bianca(copia[r].vista());
-            if (!nominata) l.errore = errore_cella{1, 1, copia[1].str(), "nessuna serie: ne serve almeno una"};
-            else serie = copia;
+            if (!nominata)
+                l.errore = errore_cella{1, 1, copia[1].str(), "nessuna serie: ne serve almeno una"};
+            else
+                serie = copia;
             break;
         }
         case 31: {

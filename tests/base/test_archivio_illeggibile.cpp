@@ -226,10 +226,9 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
                 // not seen: a line put into the text of the note pages, or a series list
                 // one name shorter or with a blank line, read as the user left it
                 const bool serie = f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt";
-                const bool testo =
-                    (f.file == "progetti.txt" &&
-                     (d == danno::riga_vuota_dentro || d == danno::numero_non_numero)) ||
-                    (serie && (d == danno::tagliato || d == danno::riga_vuota_dentro));
+                const bool testo = (f.file == "progetti.txt" &&
+                                    (d == danno::riga_vuota_dentro || d == danno::numero_non_numero)) ||
+                                   (serie && (d == danno::tagliato || d == danno::riga_vuota_dentro));
                 EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
@@ -272,11 +271,16 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         bool inserita = false;  // the line put before line riga, not in its place
         std::string nominata = {};  // the fault where it shows, when not at line riga
     } casi[] = {
-        {"archivi/valvolame.txt", 2, "12x"},        {"archivi/pompe.txt", 3, "12x"},
-        {"archivi/serietubi.txt", 5, "15x"},        {"archivi/serietubi.txt", 5, "1.5e1"},
-        {"archivi/serietubi.txt", 5, "12,5"},       {"archivi/codici_diametri.txt", 2, "25,abc,35,202"},
-        {"archivi/codici_diametri.txt", 2, "25,27x,35,202"}, {"archivi/codici_diametri.txt", 2, "25,27,35"},
-        {"archivi/codici_diametri.txt", 2, "25,,35,202"},    {"archivi/codici_diametri.txt", 2, "25,27,35,202,9"},
+        {"archivi/valvolame.txt", 2, "12x"},
+        {"archivi/pompe.txt", 3, "12x"},
+        {"archivi/serietubi.txt", 5, "15x"},
+        {"archivi/serietubi.txt", 5, "1.5e1"},
+        {"archivi/serietubi.txt", 5, "12,5"},
+        {"archivi/codici_diametri.txt", 2, "25,abc,35,202"},
+        {"archivi/codici_diametri.txt", 2, "25,27x,35,202"},
+        {"archivi/codici_diametri.txt", 2, "25,27,35"},
+        {"archivi/codici_diametri.txt", 2, "25,,35,202"},
+        {"archivi/codici_diametri.txt", 2, "25,27,35,202,9"},
         {"sistema/concentrate_antincendio.txt", 3, "0.34,0.40"},
         {"archivi/unitascarico3.txt", 4, "DOT,0.8x, 0.5,doccia con tappo"},
         {"archivi/unitascarico3.txt", 1, "LAV,0.5,,lavabo"},
@@ -388,13 +392,18 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         std::function<bool()> letta_la_copia;
     } casi[] = {
         {"archivi/valvole_serie.txt", [](const std::string&) { return std::string(); }, "è vuoto",
-         [] { return num_serie_valvole == 12 && serie_valvole[1].str() == "Valvole termostatizzabili per radiatori"; }},
+         [] {
+             return num_serie_valvole == 12 &&
+                    serie_valvole[1].str() == "Valvole termostatizzabili per radiatori";
+         }},
         {"archivi/detentori_serie.txt", [](const std::string&) { return std::string("\n \n"); }, "è vuoto",
          [] { return num_serie_detentori == 5; }},
         {"archivi/acquedotto.txt", [&](const std::string& t) { return prime_righe(t, 100); },
          "Finisce alla riga 100", [] { return tabella_acquedotto.coefficiente[100] == 88; }},
         {"archivi/acquedotto.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
-         [] { return tabella_acquedotto.coefficiente[1] == 1000 && tabella_acquedotto.coefficiente[100] == 88; }},
+         [] {
+             return tabella_acquedotto.coefficiente[1] == 1000 && tabella_acquedotto.coefficiente[100] == 88;
+         }},
         {"archivi/domanda_acquedotto.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
          [] { return domanda_oraria[1] == 30 && domanda_oraria[24] == 38; }},
         {"sistema/progetti.txt", [&](const std::string& t) { return prime_righe(t, 91); },
@@ -430,7 +439,8 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         std::replace(m.begin(), m.end(), '\n', ' ');  // past 80 columns the end goes on a line of its own
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
         EXPECT_NE(m.find(c.nominato), std::string::npos) << m;
-        EXPECT_NE(m.find("copia distribuita di " + fs::path(c.file).filename().string()), std::string::npos) << m;
+        EXPECT_NE(m.find("copia distribuita di " + fs::path(c.file).filename().string()), std::string::npos)
+            << m;
         EXPECT_EQ(cartella.leggi(c.file), originale);
         if (rotto) {
             EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), *rotto);

@@ -281,18 +281,19 @@ TEST_F(TabelleAvvio, DomandaOraria) {
     const struct {
         std::string testo;
         const char* dove;
-    } rifiutati[] = {{righe + "    55\n", "alla riga 25 c'è \"    55\""},
-                     {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
-                     {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""},
-                     // a demand outside 0..100 %
-                     {righe.substr(0, righe.find("    96\n")) + "-3\n",
-                      "alla riga 24 c'è \"-3\" dove il file deve avere la domanda dell'ora 24 in %, un numero "
-                      "intero da 0 a 100."},
-                     {"1\n2\n3\n4\n101\n" + righe.substr(righe.find("  20\n") + 5), "alla riga 5 c'è \"101\""},
-                     // a NUL: the message whole, the byte named by its code
-                     {"1\n" + std::string("2\0\n", 3) + righe.substr(righe.find("   8\n") + 5),
-                      "alla riga 2 c'è un carattere di controllo (codice 0) che un file di testo non ha: il file "
-                      "è danneggiato."}};
+    } rifiutati[] = {
+        {righe + "    55\n", "alla riga 25 c'è \"    55\""},
+        {"1\n2\n3\n4\n20.9\n" + righe.substr(righe.find("  24\n") + 5), "alla riga 5 c'è \"20.9\""},
+        {"1\n12x\n" + righe.substr(righe.find("  12\n") + 5), "alla riga 2 c'è \"12x\""},
+        // a demand outside 0..100 %
+        {righe.substr(0, righe.find("    96\n")) + "-3\n",
+         "alla riga 24 c'è \"-3\" dove il file deve avere la domanda dell'ora 24 in %, un numero "
+         "intero da 0 a 100."},
+        {"1\n2\n3\n4\n101\n" + righe.substr(righe.find("  20\n") + 5), "alla riga 5 c'è \"101\""},
+        // a NUL: the message whole, the byte named by its code
+        {"1\n" + std::string("2\0\n", 3) + righe.substr(righe.find("   8\n") + 5),
+         "alla riga 2 c'è un carattere di controllo (codice 0) che un file di testo non ha: il file "
+         "è danneggiato."}};
     for (const auto& r : rifiutati) {
         cartella.scrivi("domanda_acquedotto.txt", r.testo);
         try {
