@@ -6,8 +6,10 @@
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/utilita.h"
 #include "calc/zone_calcolo.h"
 #include "input/assegnazioni_rami.h"
+#include "input/controlli_input.h"
 #include "input/disegno.h"
 #include "input/linguaggio_comandi.h"
 #include "input/valori_comandi.h"
@@ -43,6 +45,13 @@ std::string_view chiave_comando(std::int16_t tipo) {
         default:
             return chiave_di(parola_chiave::Z_T);
     }
+}
+
+// The drawing text a record was read from: at its point and beginning with its key; 0 none.
+std::uint16_t testo_del_comando(const tcomando_rete& c, std::string_view chiave) {
+    for (std::uint16_t n = 1; n <= num_testi; ++n)
+        if (testi_x[n] == c.x && testi_y[n] == c.y && maiuscolo_testo(testi[n].vista()).starts_with(chiave)) return n;
+    return 0;
 }
 
 }  // namespace
@@ -108,11 +117,14 @@ void analizza_comandi_serie(std::uint8_t /*stampa*/, std::int16_t tipo) {
         if (c.tipo != tipo) continue;
         const std::int32_t r = c.ramo;
         const std::int32_t v = c.valore;
-        // a series is a byte of the branch: a value that does not fit assigns nothing
+        // a series is a byte of the branch: a value that does not fit assigns nothing (the check
+        // of the texts refuses it first; a record made without it is still not cut to a byte)
         if (tipo != 4 && (v < 0 || v > 255)) {
-            scrivi_riga_rossa("Comando " + std::string(chiave_comando(tipo)) + std::to_string(v) +
-                              " al ramo=" + str_intero(r, 4) +
-                              ": serie fuori dai limiti 0..255, comando ignorato!");
+            const std::string motivo = "serie fuori dai limiti 0..255";
+            const std::uint16_t n = testo_del_comando(c, chiave_comando(tipo));
+            const std::string testo =
+                n != 0 ? std::string(testi[n].vista()) : std::string(chiave_comando(tipo)) + std::to_string(v);
+            scrivi_riga_rossa(testo_ignorato(n, testo, motivo + ", ramo " + std::to_string(r), motivo));
             stop_calcolo = 1;
             continue;
         }

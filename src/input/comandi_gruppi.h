@@ -39,7 +39,7 @@ void tubo_tutti_montanti2(std::uint16_t n, std::string_view testo, std::int32_t 
 void tubo_tutte_derivazioni(std::uint16_t n, std::string_view testo, std::int32_t codice);
 
 // The diameter number (1..16) of the value that follows as many characters as chiave has: a
-// diameter keyword, or its size as a whole number (diametro_del_valore); 0 for anything else.
+// diameter keyword, or its digits alone (diametro_del_valore); 0 for anything else.
 int diametro_dopo_chiave(std::string_view testo, std::string_view chiave);
 
 }  // namespace idraven

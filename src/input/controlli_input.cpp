@@ -241,6 +241,18 @@ bool lunghezza_da_altro_testo(std::uint16_t n) {
     return false;
 }
 
+// A number followed by a unit of length ("10 m", "10M", "2.5 metri"): a length is typed in
+// metres, without its unit.
+bool lunghezza_con_unita(std::string_view t) {
+    const std::size_t fine = t.find_first_not_of("0123456789.+- ");
+    if (fine == std::string_view::npos || fine == 0) return false;
+    if (leggi_campo(senza_spazi(t.substr(0, fine)), parametro).genere != genere_campo::numero) return false;
+    const std::string unita = maiuscolo_testo(senza_spazi(t.substr(fine)));
+    for (const char* u : {"M", "MT", "ML", "METRI", "METRO", "CM", "MM"})
+        if (unita == u) return true;
+    return false;
+}
+
 }  // namespace
 
 bool valori_testo_validi(std::uint16_t n, bool nomina) {
@@ -258,9 +270,15 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
                                                 {testo_linea(n) + "avviso: non letto come lunghezza: ", ""}));
             return true;
         }
-        if (nomina)
-            segnala_errore_testo(n, riga_del_testo(t, {testo_linea(n) + numero_non_valido(t) + ": ", ""},
-                                                   {testo_linea(n) + "numero non valido: ", ""}));
+        if (nomina) {
+            if (lunghezza_con_unita(t))
+                segnala_errore_testo(
+                    n, riga_del_testo(t, {testo_linea(n) + "numero non valido (lunghezza in metri, senza unità): ", ""},
+                                      {testo_linea(n) + "numero non valido (metri, senza unità): ", ""}));
+            else
+                segnala_errore_testo(n, riga_del_testo(t, {testo_linea(n) + numero_non_valido(t) + ": ", ""},
+                                                       {testo_linea(n) + "numero non valido: ", ""}));
+        }
         return false;
     }
     std::string errore;

@@ -186,7 +186,9 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TSPR, "TSPR=", 94, {idrante, quota}),
     voce(k::TL, "TL=", 95, {numero(0, 100000)}),  // every branch's length, m
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
-    voce(k::PEN, "PEN=", 97, {lista(0, 100)}),     // slope of a branch, %
+    // slope of a branch, %: a collector at 0 would carry nothing, and the calculation would
+    // take the project's slope in its place
+    voce(k::PEN, "PEN=", 97, {sopra_zero(lista(0, 100))}),
     solo(scarichi, voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)})),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
@@ -202,7 +204,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TAMB, "TAMB=", 116, {lista(0, 30)}),
     voce(k::PTAR, "PTAR=", 117, {lista(0, 100)}),
     voce(k::VT, "VT=", 118, {codice_di(archivio_codice::serie_valvole)}),  // composed as VU=
-    voce(k::Z_ZO, ">ZO=", 119, {lista(-32768, 32767)}),
+    voce(k::Z_ZO, ">ZO=", 119, {sopra_zero(lista(0, 32767))}),  // at 0 or below the reader makes no zone
     voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
     voce(k::ANE, "ANE=", 121, {diametro}),
     voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535, false, archivio_codice::tubazioni}}),
@@ -486,12 +488,9 @@ int numero_diametro_nominale(std::string_view parola) {
 int diametro_del_valore(std::string_view valore, bool cifre) {
     const std::string v = senza_spazi(valore);
     if (const int k = numero_diametro_nominale(v)) return k;
-    if (!cifre) return 0;
-    // the size as any number is read: whole, no parameter
-    const campo_letto c = leggi_campo(v, senza_parametri);
-    if (c.genere != genere_campo::numero || !(c.valore >= 0 && c.valore <= 1000) || c.valore != std::trunc(c.valore))
-        return 0;
-    return numero_diametro_nominale("D" + std::to_string(static_cast<int>(c.valore)));
+    // the size is the keyword's own digits ("50" for D50): "050", "+50", "5e1" name no diameter
+    if (!cifre || v.empty() || v.front() < '0' || v.front() > '9') return 0;
+    return numero_diametro_nominale("D" + v);
 }
 
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,

@@ -150,8 +150,9 @@ int codice_pezzo_gas(std::string_view parola);
 
 // The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
 int numero_diametro_nominale(std::string_view parola);
-// The nominal diameter a value names: its keyword ("D50"), or with cifre also its size as any
-// spelling of a whole number ("50", "+50", "5e1", "050"); 1..16, 0 for none.
+// The nominal diameter a value names: its keyword ("D50"), or with cifre also the keyword's
+// digits ("50"); any other spelling ("050", "+50", "5e1", "D050") names none. 1..16, 0 for none.
+// The one rule of every diameter value, for the check and the readers alike.
 int diametro_del_valore(std::string_view valore, bool cifre);
 
 // Whether a user state (upper-cased) is one the row's reader takes.

@@ -281,6 +281,33 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
                           std::string("codice non intero: ") + t});
 }
 
+// Values the calculation would not use as typed: a slope of 0 (the project's slope taken in its
+// place), a zone at 0 or below (no zone made), a nominal diameter spelt other than its keyword
+// or the keyword's digits, a length with its unit. Each is refused by name, with no calculation.
+TEST_F(ValoriTesti, ValoriNonUsatiComeScrittiNominati) {
+    const char* const scarichi = "fognature_2.rete";
+    const char* const irrigazione = "irrigazione.rete";
+    const char* const diametri = "esempio_diametri.rete";
+    const char* const cross = "esempio_cross.rete";
+    const caso casi[] = {
+        {scarichi, "TPEN=1", "PEN=0", "valore non superiore a 0: PEN=0"},
+        {scarichi, "TPEN=1", "PEN=0.0", "valore non superiore a 0: PEN=0.0"},
+        {irrigazione, ">ZO=2", ">ZO=0", "valore non superiore a 0: >ZO=0"},
+        {irrigazione, ">ZO=2", ">ZO=-1", "valore non superiore a 0: >ZO=-1"},
+        {diametri, "TAN=D125", "TAN=125e0", "diametro nominale non valido: TAN=125E0"},
+        {diametri, "TAN=D125", "TAN=0125", "diametro nominale non valido: TAN=0125"},
+        {diametri, "TAN=D125", "TAN=+125", "diametro nominale non valido: TAN=+125"},
+        {diametri, "TDER=D65", "TDER=65.", "diametro nominale non valido: TDER=65."},
+        {diametri, ">D=D80", ">D=8e1", "diametro nominale non valido: >D=8E1"},
+        {cross, ",286,100\n", ",286,10 m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10 M"},
+        {cross, ",286,100\n", ",286,10m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10M"},
+        {cross, ",286,100\n", ",286,12.5 metri\n", "linea    1 numero non valido (metri, senza unità): 12.5 METRI"},
+    };
+    for (const caso& c : casi) verifica_rifiuto(c);
+    // the keyword and its digits stay one diameter
+    EXPECT_EQ(calcolo_senza_testo(diametri, "TAN=D125", "TAN=125"), calcolo_senza_testo(diametri, "TAN=D125", "TAN=D125"));
+}
+
 // The other codes, read by the list reader before: series, valve series, downstream pipe and
 // duct codes follow the pipe code's rule, every spelling of a whole number the same listing
 // and a fraction no code.

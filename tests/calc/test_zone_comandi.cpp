@@ -331,7 +331,7 @@ TEST_F(ZoneComandi, SerieOltreIlByteFermaIlCalcolo) {
     EXPECT_EQ(stop_calcolo, 1);
     const auto rosse = test::righe_rosse_scritte();
     ASSERT_EQ(rosse.size(), 1u);
-    EXPECT_EQ(rosse[0], "@Comando >SV=300 al ramo=   2: serie fuori dai limiti 0..255, comando ignorato!");
+    EXPECT_EQ(rosse[0], "@linea    2 >SV=300 ignorato: serie fuori dai limiti 0..255, ramo 2");
 }
 
 // A zone over more branches than the line holds: the "rami" line stops at 80 characters.

@@ -80,11 +80,12 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
     const caso casi[] = {
         {"TAN=25", {0, 0, 0, 0, 202, 0, 0, 0}, true},
         {"TAN=D25", {0, 0, 0, 0, 202, 0, 0, 0}, true},
-        // the size as any number is spelt; a fraction is no size
-        {"TAN=+25", {0, 0, 0, 0, 202, 0, 0, 0}, true},
-        {"TAN=25e0", {0, 0, 0, 0, 202, 0, 0, 0}, true},
-        {"TAN=025", {0, 0, 0, 0, 202, 0, 0, 0}, true},
-        {"TAN=25.", {0, 0, 0, 0, 202, 0, 0, 0}, true},
+        // the size is the keyword's digits: another spelling of the number names no diameter
+        {"TAN=+25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TAN=25e0", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TAN=025", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TAN=D025", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TAN=25.", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TAN=25.5", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TING=25", {0, 0, 0, 0, 0, 0, 202, 0}, true},
         {"TIN=D25", {0, 0, 0, 0, 0, 0, 202, 0}, true},
@@ -97,7 +98,7 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
         {"TMON2=D25", {0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"TINGR=D25", {0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"TDER=32", {203, 203, 0, 0, 0, 0, 0, 0}, true},
-        {"TDER=3.2e1", {203, 203, 0, 0, 0, 0, 0, 0}, true},
+        {"TDER=3.2e1", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TDER=D33", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TDC=7", {7, 7, 0, 0, 0, 0, 0, 0}, true},
         {"TAC=9", {0, 0, 0, 0, 9, 0, 0, 0}, true},
