@@ -411,10 +411,10 @@ double somma_k_accidentali_ramo(std::int32_t ramo) {
     const tramo& t = rami[ramo];
     double somma = 0;
     for (int s = 1; s <= num_slot_discontinuita; ++s) {
-        if (t.codici_disc[s] < 1) continue;
+        if (t.codici_disc[s] < 1) break;  // slots are filled in order
         double k = 0;
         k_accidentalita_ramo(t.codici_disc[s], ramo, k);
-        somma += k;
+        somma += t.numeri_disc[s] * k;
     }
     return somma;
 }

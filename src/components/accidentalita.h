@@ -86,8 +86,8 @@ double k_raccordo_tee(int tipo, double q, double a);
 // parameters of the first slot holding the type (those of the previous call when none
 // does). 0 for a type outside 1..200.
 void k_accidentalita_ramo(int tipo, std::int32_t ramo, double& k);
-// The K of each filled slot of the branch, each counted once whatever its count; 0 for a
-// branch below 1.
+// The sum over the slots of the branch, up to the first free one, of count x K: the
+// fittings' coefficient of the duct loss; 0 for a branch below 1.
 double somma_k_accidentali_ramo(std::int32_t ramo);
 
 // --- Neighbours ---------------------------------------------------------------------

@@ -204,16 +204,7 @@ double perdita_darcy_canale(double D, double e_d, double q, double densita_fluid
 
 double perdita_concentrata_canale(std::int32_t codice, std::int32_t ramo, double q) {
     if (ramo < 1 || codice < 1) return 0;
-    const tramo& t = rami[ramo];
-    double somma = 0;
-    for (int s = 1; s <= num_slot_discontinuita; ++s) {
-        const std::int32_t tipo = t.codici_disc[s];
-        if (tipo < 1) break;
-        double k = 0;
-        k_accidentalita_ramo(tipo, ramo, k);
-        somma += t.numeri_disc[s] * k;
-    }
-    somma += t.leq_aggiunta;
+    const double somma = somma_k_accidentali_ramo(ramo) + rami[ramo].leq_aggiunta;
     const double v = velocita_canale(codice, q);
     return v * v * somma * densita / 2;
 }

@@ -134,22 +134,22 @@ void assegna_accid_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t num
     metti_in_slot(ramo, codice, numero, p1, p2, true);
 }
 
-double somma_k_ramo(std::int32_t ramo) {
+double somma_k_ramo_al_diametro(std::int32_t ramo, double D) {
     if (ramo < 1) return 0;
     const tramo& t = rami[ramo];
     double somma = 0;
-    bool diametro_letto = false;
-    double D = 0;
-    for (int s = 1; s <= num_slot_discontinuita; ++s) {
-        const std::int32_t codice = t.codici_disc[s];
-        if (codice == 0) continue;
-        if (!diametro_letto) {
-            D = diametro_ramo_disc(ramo);
-            diametro_letto = true;
-        }
-        somma += t.numeri_disc[s] * k_disc(codice, ramo, D);
-    }
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (t.codici_disc[s] != 0) somma += t.numeri_disc[s] * k_disc(t.codici_disc[s], ramo, D);
     return somma;
+}
+
+double somma_k_ramo(std::int32_t ramo) {
+    if (ramo < 1) return 0;
+    const auto& codici = rami[ramo].codici_disc;
+    // the diameter is read only for a branch with fittings
+    for (int s = 1; s <= num_slot_discontinuita; ++s)
+        if (codici[s] != 0) return somma_k_ramo_al_diametro(ramo, diametro_ramo_disc(ramo));
+    return 0;
 }
 
 void prepara_disc_selezionate() {

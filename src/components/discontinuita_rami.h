@@ -29,6 +29,8 @@ void assegna_accid_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t num
 // K in water networks, a total equivalent length (m) in fire, gas and compressed-air ones.
 // 0 for a branch below 1.
 double somma_k_ramo(std::int32_t ramo);
+// The same sum at inner diameter D (mm): the fittings of the branch on another pipe.
+double somma_k_ramo_al_diametro(std::int32_t ramo, double D);
 
 // One fitting placed on a branch, as the fitting listings list them.
 struct tdisc_selezionata {

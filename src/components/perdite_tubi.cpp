@@ -202,9 +202,7 @@ double perdita_concentrata_ramo(std::int32_t codice, std::int32_t ramo, double k
     if (k_forzato > 0) {
         somma = k_forzato;
     } else if (k_forzato == 0) {
-        const tramo& r = rami[ramo];
-        for (int s = 1; s <= num_slot_discontinuita; ++s)
-            if (r.codici_disc[s] >= 1) somma += r.numeri_disc[s] * k_disc(r.codici_disc[s], ramo, d);
+        somma = somma_k_ramo_al_diametro(ramo, d);
     }
 
     // equivalent lengths, m: the unit loss of the kind along them
@@ -248,10 +246,7 @@ double perdita_concentrata_gas(std::int32_t ramo, std::int32_t codice, double q,
     carica_tubo(codice);
     const double d = tubo_corrente.diametro_interno;
     if (d <= 0) return 0;
-    const tramo& r = rami[ramo];
-    double lunghezze = r.leq_aggiunta;
-    for (int s = 1; s <= num_slot_discontinuita; ++s)
-        if (r.codici_disc[s] >= 1) lunghezze += r.numeri_disc[s] * k_disc(r.codici_disc[s], ramo, d);
+    const double lunghezze = rami[ramo].leq_aggiunta + somma_k_ramo_al_diametro(ramo, d);
     return perdita_unitaria_gas(codice, q, pressione) * lunghezze;
 }
 

@@ -335,9 +335,9 @@ TEST_F(Accidentalita, KDeiRaccordiSuiRamiDiMandata) {
     EXPECT_EQ(k, 0);
     k_accidentalita_ramo(13, 0, k);
     EXPECT_EQ(k, 0);
-    // the sum of the slots, each once
+    // the sum of the slots, each times its count
     rami[3].numeri_disc[2] = 3;
-    EXPECT_NEAR(somma_k_accidentali_ramo(3), 8.5 + 0.2111 * std::exp(3.081) + 0.25, 1e-9);
+    EXPECT_NEAR(somma_k_accidentali_ramo(3), 8.5 + 3 * 0.2111 * std::exp(3.081) + 0.25, 1e-9);
 }
 
 TEST_F(Accidentalita, KDeiTeeDiRipresa) {

@@ -270,9 +270,8 @@ TEST_F(Canali, PerditaConcentrataConKExtraContatoUnaVolta) {
     EXPECT_NEAR(perdita_concentrata_canale(44, 1, 1000), 1.94 * densita_20() * v2 * v2 / 2, 1e-4 * 25.0);
     EXPECT_EQ(perdita_concentrata_canale(3, 0, 1000), 0);
     EXPECT_EQ(perdita_concentrata_canale(0, 1, 1000), 0);
-    // the sum of the reports counts each slot once, whatever its count
-    rami[1].codici_disc[4] = 0;
-    EXPECT_NEAR(somma_k_accidentali_ramo(1), 0.22 + 1.0, 1e-12);
+    // the coefficient the tables print is the one of the loss: each slot times its count
+    EXPECT_NEAR(somma_k_accidentali_ramo(1), 2 * 0.22 + 1.0, 1e-12);
     EXPECT_EQ(somma_k_accidentali_ramo(0), 0);
 }
 

@@ -25,6 +25,7 @@
 #include "calc/driver/calcola_rete.h"
 #include "calc/livelli_serbatoi.h"
 #include "components/discontinuita.h"
+#include "components/fluidi.h"
 #include "components/insiemi_rete.h"
 #include "components/pompe.h"
 #include "components/pompe_rete.h"
@@ -341,6 +342,39 @@ TEST_F(TabelleEsempio, VelocitaUgualiNelleDueTabelle) {
         ++confrontate;
     }
     EXPECT_GE(confrontate, 10);
+}
+
+// A duct's k in the branch table is the coefficient of its fittings' loss: k x density v^2/2
+// gives the Pcon of the loss details, a fitting counted as often as the branch holds it.
+TEST_F(TabelleEsempio, KDeiCanaliDallaPerditaDelleDiscontinuita) {
+    for (const char* nome : {"esempio_aeraulica", "esempio_aspirazione", "esempio_dispersioni", "esempio_mandata",
+                             "esempio_misto_aria"}) {
+        SCOPED_TRACE(nome);
+        calcola(nome);
+        const ttabella_tabulato* rami_t = voce("report2");
+        const ttabella_tabulato* dettagli = voce("reportrami");
+        ASSERT_TRUE(rami_t && dettagli);
+        const int ck = colonne_per_titolo(*rami_t).at("k");
+        const auto cd = colonne_per_titolo(*dettagli);
+        std::map<std::string, double> k_ramo;
+        for (int r = rami_t->prima_riga; r <= rami_t->ultima_riga; ++r)
+            k_ramo[testo_cella(*rami_t, r, 0)] = std::stod(testo_cella(*rami_t, r, ck));
+        int con_k = 0;
+        for (int r = dettagli->prima_riga; r <= dettagli->ultima_riga; ++r) {
+            const std::string v = testo_cella(*dettagli, r, cd.at("vel"));
+            const auto k = k_ramo.find(testo_cella(*dettagli, r, 0));
+            ASSERT_NE(k, k_ramo.end()) << righe_visore[r].str();
+            if (v.empty() || std::stod(v) == 0) continue;
+            const double dinamica = densita * std::stod(v) * std::stod(v) / 2;
+            const double k_perdita = std::stod(testo_cella(*dettagli, r, cd.at("Pcon"))) / dinamica;
+            // k, velocity and loss are each printed to their third figure
+            EXPECT_NEAR(k->second, k_perdita, 0.015 * k_perdita + 0.006) << righe_visore[r].str();
+            if (k->second > 0) ++con_k;
+        }
+        if (std::string(nome) == "esempio_aeraulica") {
+            EXPECT_EQ(con_k, 2);
+        }
+    }
 }
 
 // The path check: every row's residual is its static head plus the pump's minus the outlet's
