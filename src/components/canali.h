@@ -91,8 +91,8 @@ double perdita_unitaria_canale(std::int32_t codice, double q);
 // Reynolds number is above 0.
 double perdita_darcy_canale(double D, double e_d, double q, double densita_fluido);
 // Pa of the fittings of branch `ramo` on duct `codice` at q m3/h: (somma_k_accidentali_ramo
-// plus the branch's extra K leq_aggiunta) x densita v^2 / 2. The extra K belongs to this loss: a caller that adds it
-// again counts it twice. 0 for a branch or a code below 1.
+// plus the branch's extra K leq_aggiunta) x densita v^2 / 2. The extra K belongs to this loss:
+// a caller that adds it again counts it twice. 0 for a branch or a code below 1.
 double perdita_concentrata_canale(std::int32_t codice, std::int32_t ramo, double q);
 // The duct of branch `ramo`: the first duct of the shape (1 or 90 circular 1..43, 2 or 91
 // rectangular 44..num_canali), not higher than the maximum height, whose distributed and

@@ -347,8 +347,8 @@ TEST_F(TabelleEsempio, VelocitaUgualiNelleDueTabelle) {
 // A duct's k in the branch table is the coefficient of its fittings' loss: k x density v^2/2
 // gives the Pcon of the loss details, a fitting counted as often as the branch holds it.
 TEST_F(TabelleEsempio, KDeiCanaliDallaPerditaDelleDiscontinuita) {
-    for (const char* nome : {"esempio_aeraulica", "esempio_aspirazione", "esempio_dispersioni", "esempio_mandata",
-                             "esempio_misto_aria"}) {
+    for (const char* nome : {"esempio_aeraulica", "esempio_aspirazione", "esempio_dispersioni",
+                             "esempio_mandata", "esempio_misto_aria"}) {
         SCOPED_TRACE(nome);
         calcola(nome);
         const ttabella_tabulato* rami_t = voce("report2");
