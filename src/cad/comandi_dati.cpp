@@ -379,6 +379,7 @@ bool inserisci_comando_dati(double x_mondo, double y_mondo) {
     testi_piano[n] = static_cast<std::uint8_t>(piano_nuovi_testi);
     testi_marcati[n] = 0;
     testi_errore[n] = 0;
+    testi_ignorati[n] = 0;
     testi_stato[n] = 0;
     testi_ramo[n] = 0;
     num_testi = static_cast<std::uint16_t>(n);

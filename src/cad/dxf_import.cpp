@@ -337,6 +337,7 @@ void nuovo_testo(double x, double y, const std::string& t) {
     testi_piano[i] = 0;
     testi_marcati[i] = 0;
     testi_errore[i] = 0;
+    testi_ignorati[i] = 0;
     testi_stato[i] = 0;
     testi_ramo[i] = 0;
 }

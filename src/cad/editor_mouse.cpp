@@ -75,6 +75,7 @@ void aggiungi_testo(double x, double y, std::string_view t) {
     testi_marcati[i] = 0;
     testi_stato[i] = 0;
     testi_errore[i] = 0;
+    testi_ignorati[i] = 0;
     testi_ramo[i] = 0;
     num_testi = static_cast<std::uint16_t>(i);
     testo_appena_inserito = static_cast<std::uint16_t>(i);
@@ -107,12 +108,13 @@ void rimuovi_testo(int t) {
         testi_marcati[i] = testi_marcati[i + 1];
         testi_stato[i] = testi_stato[i + 1];
         testi_errore[i] = testi_errore[i + 1];
+        testi_ignorati[i] = testi_ignorati[i + 1];
         testi_ramo[i] = testi_ramo[i + 1];
     }
     const int n = num_testi;
     testi_x[n] = testi_y[n] = 0;
     testi[n].svuota();
-    testi_piano[n] = testi_marcati[n] = testi_stato[n] = testi_errore[n] = 0;
+    testi_piano[n] = testi_marcati[n] = testi_stato[n] = testi_errore[n] = testi_ignorati[n] = 0;
     testi_ramo[n] = 0;
     num_testi = static_cast<std::uint16_t>(n - 1);
 }

@@ -107,8 +107,7 @@ bool conta_utenza_testo(std::string_view testo) {
 
 void segnala_utenze_testo_piene(std::string_view testo) {
     const std::string motivo = "troppe utenze nei testi (massimo " + std::to_string(max_utenze_testo) + ")";
-    segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, "utenza " + std::string(testo),
-                                                        motivo, motivo, "ignorata"));
+    segnala_testo_ignorato(testo_corrente, "utenza " + std::string(testo), motivo, motivo, "ignorata");
 }
 
 namespace {
@@ -157,7 +156,7 @@ void area_da_testo(const std::string& testo, const std::string& resto) {
     }
     if (num_aree >= max_aree_testi) {
         const std::string motivo = "troppe aree (massimo " + std::to_string(max_aree_testi) + ")";
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
+        segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
         return;
     }
     ++num_aree;
@@ -373,24 +372,28 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
         }
     };
     const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
-    segnala_errore_testo(n, testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true)));
+    segnala_testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true));
     return false;
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {
     // a fire network's outlets draw by the fire cases, which choose them by their own state: a
     // zone run would overwrite it and solve the hydrants as irrigators
     if (!rete_antincendio()) return false;
-    segnala_errore_testo(n, testo_ignorato(n, testo, "zone non ammesse nella rete antincendio",
-                                           "zone non ammesse in antincendio"));
+    segnala_testo_ignorato(n, testo, "zone non ammesse nella rete antincendio",
+                           "zone non ammesse in antincendio");
     return true;
 }
 
 bool valvole_rifiutate(std::uint16_t n, std::string_view testo) {
     if (!rete_perdite_semplici()) return false;
-    segnala_errore_testo(n, testo_ignorato(n, testo, "la rete antincendio non calcola le valvole",
-                                           "valvole non calcolate in antincendio"));
+    segnala_testo_ignorato(n, testo, "la rete antincendio non calcola le valvole",
+                           "valvole non calcolate in antincendio");
     risposta_comando.svuota();
     return true;
+}
+
+bool valvole_non_lette(parola_chiave nome) {
+    return rete_perdite_semplici() && (nome == pk::V || nome == pk::SV || nome == pk::Z_SV || nome == pk::VU);
 }
 
 bool valore_nel_campo(double valore, long long minimo, long long massimo, std::string_view testo,
@@ -402,7 +405,7 @@ bool valore_nel_campo(double valore, long long minimo, long long massimo, std::s
     }
     const std::string motivo =
         "valore fuori dai limiti " + std::to_string(minimo) + ".." + std::to_string(massimo);
-    segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
+    segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
     return false;
 }
 
@@ -689,9 +692,9 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
         } else {
             // a slope of drainage must not take a head; other kinds have no general supply head
-            segnala_errore_testo(
-                n, testo_ignorato(n, chiave_di(pk::HIMP), "questo tipo di rete non ha pressione di alimentazione",
-                                  "rete senza pressione di alimentazione"));
+            segnala_testo_ignorato(n, chiave_di(pk::HIMP),
+                                   "questo tipo di rete non ha pressione di alimentazione",
+                                   "rete senza pressione di alimentazione");
         }
     }
     if (valore_parola_chiave(t, chiave_di(pk::PAL), v)) {

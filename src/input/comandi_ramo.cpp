@@ -61,7 +61,7 @@ tcomando_zona* nuovo_comando(bool zona, const std::string& t) {
     if (num >= max_comandi_zona) {
         const std::string motivo = std::string(zona ? "troppe zone" : "troppi comandi a valle") +
                                    " (massimo " + std::to_string(max_comandi_zona) + ")";
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, motivo, motivo));
+        segnala_testo_ignorato(testo_corrente, t, motivo, motivo);
         return nullptr;
     }
     ++num;
@@ -315,8 +315,7 @@ void aggiungi_immagine_testo(const std::string& t) {
     estrai_valori(1, dopo(t, pk::BMP));
     if (immagine_scelta.vuoto()) {
         risposta_comando.svuota();
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, "nessuna immagine scelta",
-                                                            "nessuna immagine scelta"));
+        segnala_testo_ignorato(testo_corrente, t, "nessuna immagine scelta", "nessuna immagine scelta");
         return;
     }
     risposta_comando = "immagine =" + immagine_scelta.str();
@@ -336,7 +335,7 @@ void aggiungi_immagine_testo(const std::string& t) {
     }
     if (num_immagini >= max_immagini) {
         const std::string motivo = "troppe immagini (massimo " + std::to_string(max_immagini) + ")";
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, t, motivo, motivo));
+        segnala_testo_ignorato(testo_corrente, t, motivo, motivo);
         return;
     }
     immagini_disegno[++num_immagini] = immagine;

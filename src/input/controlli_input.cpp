@@ -285,7 +285,9 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     if (!libero) {
         // a command the kind does not read is named ignored by its reader: only the form of its
         // values is checked, not the range or archive of the kinds that read it
-        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente, !letto_nel_tipo(*riga))) return true;
+        if (valori_ammessi(*riga, resto, parametro, errore, codice_presente,
+                           !letto_nel_tipo(*riga) || valvole_non_lette(riga->nome)))
+            return true;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo
@@ -417,6 +419,12 @@ std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_v
     const std::string coda = " " + std::string(ignorato) + ": ";
     return riga_del_testo(cosa, {linea, coda + std::string(motivo)},
                           {linea, coda + std::string(motivo_breve)});
+}
+
+void segnala_testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
+                            std::string_view motivo_breve, std::string_view ignorato) {
+    if (n != 0) testi_ignorati[n] = 1;
+    segnala_errore_testo(n, testo_ignorato(n, cosa, motivo, motivo_breve, ignorato));
 }
 
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }

@@ -24,6 +24,10 @@ void segnala_errore_testo(std::uint16_t n, std::string_view messaggio);
 // ("utenza ... ignorata").
 std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
                            std::string_view motivo_breve, std::string_view ignorato = "ignorato");
+// Text n (0 none) refused: marked in testi_ignorati, and its testo_ignorato line reported by
+// segnala_errore_testo. Every refusal of a text goes through here.
+void segnala_testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
+                            std::string_view motivo_breve, std::string_view ignorato = "ignorato");
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 

@@ -174,6 +174,7 @@ void costruisci_rete() {
     for (int i = 1; i <= num_testi; ++i) {
         testi_marcati[i] = 0;
         testi_errore[i] = 0;
+        testi_ignorati[i] = 0;
     }
     parametri_input[indice_tolleranza] = tolleranza_aggancio;
     azzera_nodi_rami();

@@ -17,6 +17,7 @@ vettore_globale<string60, max_testi> testi;
 vettore_globale<std::uint8_t, max_testi> testi_piano;
 vettore_globale<std::uint8_t, max_testi> testi_marcati;
 vettore_globale<std::uint8_t, max_testi> testi_errore;
+vettore_globale<std::uint8_t, max_testi> testi_ignorati;
 vettore_globale<std::uint8_t, max_testi> testi_stato;
 vettore_globale<std::int16_t, max_testi> testi_ramo;
 std::uint16_t num_testi = 0;
@@ -41,6 +42,7 @@ void alloca_disegno() {
     testi_piano.alloca();
     testi_marcati.alloca();
     testi_errore.alloca();
+    testi_ignorati.alloca();
     testi_stato.alloca();
     testi_ramo.alloca();
     // the slots start with their defaults (line attribute 1)
@@ -65,6 +67,7 @@ void azzera_disegno() {
         testi_marcati[i] = 0;
         testi_piano[i] = 0;
         testi_errore[i] = 0;
+        testi_ignorati[i] = 0;
         testi_stato[i] = 0;
         testi_ramo[i] = 0;
     }

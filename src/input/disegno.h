@@ -45,6 +45,7 @@ extern vettore_globale<string60, max_testi> testi;
 extern vettore_globale<std::uint8_t, max_testi> testi_piano;    // layer 0..7 (0 and above 7 count as 1)
 extern vettore_globale<std::uint8_t, max_testi> testi_marcati;  // selected; during the analysis, consumed
 extern vettore_globale<std::uint8_t, max_testi> testi_errore;   // 1 = the text produced an error
+extern vettore_globale<std::uint8_t, max_testi> testi_ignorati;  // 1 = the calculation refused the text
 extern vettore_globale<std::uint8_t, max_testi> testi_stato;    // 3, 5, 6: see the input checks
 extern vettore_globale<std::int16_t, max_testi> testi_ramo;     // branch the text was bound to
 extern std::uint16_t num_testi;

@@ -308,6 +308,7 @@ void copia_testi_marcati() {
             testi_piano[k] = testi_piano[i];
             testi_stato[k] = 0;
             testi_errore[k] = 0;
+            testi_ignorati[k] = 0;
             testi_ramo[k] = 0;
         }
         num_testi = static_cast<std::uint16_t>(k);
@@ -372,12 +373,13 @@ void cancella_testi_marcati() {
         testi_piano[k] = testi_piano[i];
         testi_stato[k] = testi_stato[i];
         testi_errore[k] = testi_errore[i];
+        testi_ignorati[k] = testi_ignorati[i];
         testi_ramo[k] = testi_ramo[i];
     }
     for (int i = k + 1; i <= num_testi; ++i) {
         testi_x[i] = testi_y[i] = 0;
         testi[i].svuota();
-        testi_piano[i] = testi_stato[i] = testi_errore[i] = 0;
+        testi_piano[i] = testi_stato[i] = testi_errore[i] = testi_ignorati[i] = 0;
         testi_ramo[i] = 0;
     }
     num_testi = static_cast<std::uint16_t>(k);

@@ -168,9 +168,11 @@ void stampa_testi_disegno() {
     // the kind whole after its indent
     const campi_tabella c{{5, "progr"}, {22, "testo", "", 2}, {53, "tipo", "", 2}};
     scrivi_riga_tabulato(riga_titoli_campi(c, false));
+    // a text the calculation refused reads as refused, not as the command it would be
     for (int i = 1; i <= num_testi; ++i)
         scrivi_riga_testi(intero_campo(i, c[0]) + cella_testo(c[1], maiuscole(testi[i].str())) + "  " +
-                          categoria_testo_elenco(testi[i].str()).str());
+                          categoria_testo_elenco(testi[i].str()).str() +
+                          (testi_ignorati[i] == 1 ? " (ignorato)" : ""));
     scrivi_note_testi();
     if (num_aree > 0) {
         scrivi_riga_tabulato("%Aree rettangolari");

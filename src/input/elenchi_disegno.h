@@ -36,7 +36,8 @@ stringa categoria_testo_elenco(std::string_view testo);
 // The listing "ANALISI INPUT GRAFICO" of lines, texts, pictures, areas and the extent of the
 // drawing, shown in the pager; num_rami := num_linee.
 void stampa_analisi_input();
-// The texts, areas and pictures appended to the current listing (calculation listing).
+// The texts, areas and pictures appended to the current listing (calculation listing); a text
+// the calculation refused (testi_ignorati) has " (ignorato)" after its kind.
 void stampa_testi_disegno();
 // The texts that belong to one line, shown in the pager.
 void elenca_entita_ramo(std::int32_t linea);

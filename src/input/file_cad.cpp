@@ -207,6 +207,7 @@ void metti_testo_cad(int k, const testo_cad& v, bool con_piano) {
     testi[k] = v.testo;
     testi_marcati[k] = 0;
     testi_errore[k] = 0;
+    testi_ignorati[k] = 0;
     testi_stato[k] = 0;
     testi_ramo[k] = 0;
     if (!con_piano)

@@ -434,6 +434,7 @@ void metti_testo(int k, const testo_file& v) {
     testi_piano[k] = 0;
     testi_marcati[k] = 0;
     testi_errore[k] = 0;
+    testi_ignorati[k] = 0;
     testi_stato[k] = 0;
     testi_ramo[k] = 0;
 }

@@ -135,6 +135,18 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
     return ok;
 }
 
+// A user of text n away from a terminal node is not created: the entry just counted is given
+// back and the text named ignored. The network is calculated without it.
+bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+    if (verifica_nodo(1, nodo)) return true;
+    --num_utenze_testo;
+    const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
+    const auto prima = num_log_errori;
+    segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
+    avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+    return false;
+}
+
 // A full work list has been reported in this examination.
 bool utenze_piene_segnalate = false;
 
@@ -162,7 +174,7 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
             std::string(nome_archivio(
                 f == famiglia::idranti ? archivio_codice::idranti : archivio_codice::irrigatori, false)) +
             " inesistente";
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
+        segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
         return false;
     }
     // an outlet without its law would draw its flow at no loss: refused, not calculated
@@ -173,7 +185,7 @@ bool portata_erogatore(famiglia f, double valore, const std::string& testo, doub
         const std::string motivo = f == famiglia::idranti
                                        ? "erogatore " + std::to_string(k) + " senza coefficiente K"
                                        : "irrigatore " + std::to_string(k) + " senza legge pressione-portata";
-        segnala_errore_testo(testo_corrente, testo_ignorato(testo_corrente, testo, motivo, motivo));
+        segnala_testo_ignorato(testo_corrente, testo, motivo, motivo);
         return false;
     }
     codice = static_cast<std::uint16_t>(c);
@@ -278,7 +290,7 @@ void registra_bocchetta(std::uint16_t n, const std::string& t, int modo) {
     if (!bocchetta_in_archivio(troncato(codice))) {
         const std::string motivo =
             std::string(nome_archivio(archivio_codice::bocchette, false)) + " inesistente";
-        segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
+        segnala_testo_ignorato(n, t, motivo, motivo);
         return;
     }
     if (!apri_utenza(t)) return;
@@ -459,7 +471,7 @@ bool terminale_caricato(std::uint16_t n, const std::string& t, bool ver, bool fc
     const bool esiste = ver ? c == 0 || (c >= 1 && c <= num_radiatori) : fancoil_in_archivio(troncato(c));
     if (esiste) return true;
     const std::string motivo = std::string(ver ? "radiatore" : "fan-coil") + " inesistente";
-    segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
+    segnala_testo_ignorato(n, t, motivo, motivo);
     return false;
 }
 
@@ -536,7 +548,7 @@ void esamina_utenze_scarico() {
                                        y_testo_corrente))
             continue;
         if (num_utenze >= max_utenze) {
-            segnala_errore_testo(n, testo_ignorato(n, t, "troppe utenze", "troppe utenze"));
+            segnala_testo_ignorato(n, t, "troppe utenze", "troppe utenze");
             continue;
         }
         ++num_utenze;
@@ -580,31 +592,25 @@ void esamina_utenze_generiche() {
         // the values without the "NO" at the end, which crea_utenza_generica reads
         const std::string valori(senza_stato_finale(t));
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {
-            if (verifica_nodo(1, nodo)) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 consuma(n);
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
-            } else {
-                --num_utenze_testo;
             }
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
             consuma(n);
-            if (verifica_nodo(1, nodo)) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 imposta_rete_acquedotto();
                 crea_utenza_generica(t, 20, nodo, q, h, s, true);
-            } else {
-                --num_utenze_testo;
             }
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
             consuma(n);
             imposta_rete_generica();
             serbatoi_presenti = 1;
-            if (verifica_nodo(1, nodo)) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 crea_utenza_generica(t, 30, nodo, q, h, s, false);
                 if (s > 0) dati_generali.quote_variabili = 1;
-            } else {
-                --num_utenze_testo;
             }
         }
     }

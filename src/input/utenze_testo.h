@@ -34,9 +34,10 @@ struct tutenza_testo {
 constexpr int max_utenze_testo = 5000;
 extern vettore<tutenza_testo, max_utenze_testo> utenze_testo;
 extern std::int32_t num_utenze_testo;
-// The errors the examiners logged for users they kept (a radiator user without a radiator):
-// counted in the verdict, they do not stop the calculation as a refused user does. Reset
-// with the error log.
+// The errors the examiners logged for users they kept (a radiator user without a radiator)
+// and for users away from a terminal node (the network is calculated without them): counted
+// in the verdict, they do not stop the calculation as another refused user does. Reset with
+// the error log.
 extern std::uint16_t avvisi_utenze;
 
 // Every entry back to node 0, code 0, kind 0, state 1, flow 0 and elevation 0.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -284,9 +285,10 @@ TEST_F(DatiRifiutati, UtenzaGenericaInAltraReteNominata) {
     }
 }
 
-// The kinds that read a generic user (QH=) take it without a word: aqueduct, drainage and
-// sewer runs keep their red lines, their error count and their kind; a heating run names it.
-TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
+// The kinds that read a generic user (QH=) take it as theirs: aqueduct, drainage and sewer runs
+// keep their kind, their other red lines and their figures, and name only the user placed away
+// from a terminal node; a heating run names the kind.
+TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
     const struct {
         std::string rete;
         std::uint8_t tipo;
@@ -330,9 +332,105 @@ TEST_F(DatiRifiutati, UtenzaGenericaSilenziosaNeiTipiCheLaLeggono) {
                           1);
                 continue;
             }
-            EXPECT_EQ(dopo, rosse);
-            EXPECT_EQ(num_log_errori, errori);
-            EXPECT_EQ(portate(), prima);  // no effect on the figures either
+            const auto nuova = std::string("utenza ") + (std::strchr(testo, 'Q')) + " ignorata: nodo ";
+            std::vector<std::string> altre;
+            std::ranges::copy_if(dopo, std::back_inserter(altre), [&](const std::string& r) {
+                return r.find(nuova) == std::string::npos && !r.starts_with("@Il calcolo") &&
+                       !r.starts_with("@calcolo eseguito") && !r.starts_with("@inoltre");
+            });
+            std::vector<std::string> prima_senza_verdetto;
+            std::ranges::copy_if(rosse, std::back_inserter(prima_senza_verdetto), [](const std::string& r) {
+                return !r.starts_with("@Il calcolo") && !r.starts_with("@calcolo eseguito");
+            });
+            EXPECT_EQ(
+                std::ranges::count_if(dopo, [&](const std::string& r) { return r.find(nuova) != r.npos; }), 1)
+                << testing::PrintToString(dopo);
+            EXPECT_EQ(altre, prima_senza_verdetto);
+            EXPECT_EQ(num_log_errori, errori + 1);
+            EXPECT_EQ(portate(), prima);  // no effect on the figures
         }
     }
+}
+
+// A text the calculation does not use is counted with its "ignorato" line, so the verdict
+// cannot read OK with it silently dropped: a pipe-group text that sets nothing (typed for
+// TIN=, the inlet keeps the default pipe), and a user text away from a terminal node, whatever
+// its command. The figures are those of the network without it.
+TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
+    const struct {
+        const char* esempio;
+        const char* da;  // the example's text line replaced, or empty: `testo` added
+        const char* testo;
+        const char* rossa;
+    } casi[] = {
+        {"antincendio_1.rete", "testo=0,-200,TIN=D100", "0,-200,TINGR=D100",
+         "TINGR=D100 ignorato: comando non usato dal calcolo"},
+        {"esempio_montanti_bilancio.rete", "", "540,830,TMON2=D25",
+         "TMON2=D25 ignorato: comando non usato dal calcolo"},
+        {"irrigazione.rete", "", "516,116,FAM=2,30",
+         "utenza FAM=2,30 ignorata: nodo 4 non terminale di uscita"},
+        {"ingressipiu.rete", "", "300,-30,QH=4,5", "utenza QH=4,5 ignorata: nodo "},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        calcola(esempio(c.esempio));
+        const auto errori = num_log_errori;
+        const auto righe = *c.da ? calcola(con_sostituzione(c.esempio, c.da, std::string("testo=") + c.testo))
+                                 : calcola(con_testo(c.esempio, c.testo));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::ranges::count_if(rosse,
+                                        [&](const std::string& r) {
+                                            return r.find("] linea ") != r.npos && r.find(c.rossa) != r.npos;
+                                        }),
+                  1)
+            << testing::PrintToString(rosse);
+        // an added text changes nothing else; TINGR= for TIN= leaves the inlet undersized
+        if (*c.da)
+            EXPECT_GT(num_log_errori, errori + 1);
+        else
+            EXPECT_EQ(num_log_errori, errori + 1);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The listing's table of the drawing's texts says which texts the calculation refused; a text
+// named with a red line but still calculated (a generic user in a heating network) is not
+// marked.
+TEST_F(DatiRifiutati, TestoRifiutatoSegnatoNellElencoDeiTesti) {
+    const auto riga_del_testo = [](const std::vector<std::string>& righe, const std::string& testo) {
+        const auto r = std::ranges::find_if(righe, [&](const std::string& r) {
+            return r.size() > 7 && r.substr(7).starts_with(testo + " ");
+        });
+        return r == righe.end() ? std::string() : *r;
+    };
+    auto righe = calcola(con_testo("brunameno.rete", "212,790,V=52,1"));
+    EXPECT_TRUE(riga_del_testo(righe, "V=52,1").ends_with("  valvole (ignorato)"))
+        << riga_del_testo(righe, "V=52,1");
+    EXPECT_TRUE(riga_del_testo(righe, "P=65").ends_with("  pompa")) << riga_del_testo(righe, "P=65");
+
+    righe = calcola(con_testo("antincendio_1.rete", "0,-230,TINGR=D100"));
+    EXPECT_TRUE(riga_del_testo(righe, "TINGR=D100").ends_with("  dimensionamento tubi (ignorato)"))
+        << riga_del_testo(righe, "TINGR=D100");
+
+    righe =
+        calcola(con_sostituzione("aaa_risc1.rete", "testo=216,304,FT=1300,40", "testo=216,304,QH=0.1,40"));
+    ASSERT_GT(num_log_errori, 0);
+    EXPECT_TRUE(riga_del_testo(righe, "QH=0.1,40").ends_with("  utenza"))
+        << riga_del_testo(righe, "QH=0.1,40");
+}
+
+// A valve text in a fire network is refused by its reader, which the fire calculation does not
+// read: the code is not checked against the archive as if it were used, and the network is
+// calculated. Where valves are calculated the code not in the archive still stops it.
+TEST_F(DatiRifiutati, ValvolaRifiutataNonControllataNellArchivio) {
+    calcola(con_testo("brunameno.rete", "212,790,V=999"));
+    EXPECT_EQ(test::righe_rosse_scritte(),
+              (std::vector<std::string>{
+                  "@[ 40] linea    3 V=999 ignorato: la rete antincendio non calcola le valvole",
+                  "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
+
+    const auto righe = calcola(con_testo("ingressipiu.rete", "300,-30,V=999"));
+    EXPECT_EQ(conta_che_iniziano(righe, "@[ 32] linea    1 codice valvola inesistente: V=999"), 1)
+        << testing::PrintToString(test::righe_rosse_scritte());
+    EXPECT_TRUE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
 }

@@ -66,16 +66,18 @@ const caso casi[] = {
     {"malformato_parte_senza_ingresso.rete", "",
      "@parte di rete senza ingresso, rami 9 10: calcolo non eseguito",
      "$[  1] parte di rete senza ingresso, rami 9 10: calcolo non eseguito"},
+    // (its user text at the end that becomes the inlet is named ignored first)
     {"malformato_parte_con_ingresso_proprio.rete", "",
      "@parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito",
-     "$[  1] parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito"},
+     "$[  2] parte staccata con un suo ingresso, rami 9 10: calcolo non eseguito"},
     // a user text far from its terminal node: it falls on a junction no branch ends at
     {"malformato_utenza_senza_ramo.rete", "", "@utenza   8 nodo    3 senza ramo: esclusa dal calcolo",
      "$[  1] utenza   8 nodo    3 senza ramo: esclusa dal calcolo"},
     // a length text 0 in the sanitary tree and in the radiator circuit
     {"malformato_lunghezza_zero.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
      "$[  1] lunghezza non definita nel ramo 2"},
-    {"malformato_lunghezza_zero_maglie.rete", "", "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
+    {"malformato_lunghezza_zero_maglie.rete", "",
+     "@lunghezza non definita nel ramo 2: perdite distribuite nulle",
      "$[  1] lunghezza non definita nel ramo 2"},
     // pump code 999 in the radiator circuit: the text is named and nothing is calculated
     // without the pump, in a direct run as in a batch one
@@ -166,7 +168,8 @@ TEST_P(ProgettiMalformati, EsecuzioneDirettaFinisceConIlSuoMessaggio) {
         for (const auto& r : righe) EXPECT_FALSE(r.starts_with("%Progetto tubazioni")) << r;
         EXPECT_FALSE(contiene(righe, "%Perdite di carico rami"));
         EXPECT_FALSE(contiene(righe, "%-----------Computi-----------"));
-        EXPECT_EQ(righe.back().rfind("[  1] ", 0), 0u) << "the error report ends the listing";
+        EXPECT_TRUE(righe.back().starts_with("[") && righe.back().find("] ") == 4)
+            << "the error report ends the listing";
         for (const auto& r : righe) EXPECT_EQ(r.find("iterazione="), std::string::npos) << r;
     }
 }

@@ -333,16 +333,18 @@ TEST_F(Verdetto, GasMediaPressioneConPiuIngressiRifiutata) {
     EXPECT_TRUE(contiene(righe, "%ogni utenza riceve la propria portata alla pressione richiesta"));
 }
 
-// An error the data logged (a head text at no inlet) keeps the verdict of a converged
-// calculation from saying OK (it used to list it and end "OK"). The example's pipe code not in
-// the archive is left out as a note: it stops the calculation before it starts.
+// The errors the data logged (a head text at no inlet, a user text away from its terminal
+// node) keep the verdict of a converged calculation from saying OK (they used to be listed, or
+// not at all, and end "OK"). The example's pipe code not in the archive is left out as a note:
+// it stops the calculation before it starts.
 TEST_F(Verdetto, ErroriRegistratiNelVerdetto) {
     const auto righe = calcola_testo(
         sostituisci(leggi(esempio("esempio_errori.rete")), "testo=390,416,T=999", "testo=390,416,%T=999"));
-    ASSERT_EQ(num_log_errori, 1);
+    ASSERT_EQ(num_log_errori, 2);
     ASSERT_EQ(calcolo_convergente, 1);
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
-    EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 1 errori registrati: vedi report errori"));
+    EXPECT_TRUE(contiene(righe, "@[ 14] linea    6 utenza QH=5,30 ignorata: nodo 6 non terminale di uscita"));
+    EXPECT_TRUE(contiene(righe, "@Il calcolo converge ma con 2 errori registrati: vedi report errori"));
 }
 
 // More errors than the log keeps lines: the verdict counts every failed check and every other

@@ -274,7 +274,11 @@ const tipo_atteso tipi[] = {
        "                L/min    mc/h       m     bar    mH2O       m", 6}},
      {"carichi"}},
     // sewers: no branch table
-    {"tipo_fognature.rete", {}, {"report1", "report2"}},
+    {"tipo_fognature.rete",
+     {},
+     {"report1", "report2"},
+     0,
+     1},  // a user text away from a terminal node, named ignored
 };
 
 // The tables of the branch, terminal, user, valve and nominal-flow reports.

@@ -93,8 +93,7 @@ void segnala_aspirazione_non_usata() {
     const std::string motivo = rete_antincendio() ? "nessuna pompa" : "NPSH verificato solo in antincendio";
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = maiuscolo(stringa(testi[n].str())).str();
-        if (t.starts_with(chiave_di(parola_chiave::ASP)))
-            segnala_errore_testo(n, testo_ignorato(n, t, motivo, motivo));
+        if (t.starts_with(chiave_di(parola_chiave::ASP))) segnala_testo_ignorato(n, t, motivo, motivo);
     }
 }
 
