@@ -352,7 +352,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     static constexpr struct {
         pk nome;
         const char* dato;
-    } dati[] = {{pk::TTAB, "tabella default"},    {pk::TPEN, "pendenza default"},
+    } dati[] = {{pk::TTAB, "tabella default"},    {pk::TPEN, "pendenza default"}, {pk::PEN, "pendenza"},
                 {pk::FRE, "coefficiente di frequenza"}, {pk::RIE, "riempimento"},
                 {pk::ITER, "livelli variabili"},  {pk::PMIN, "pressione minima idranti"},
                 {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
@@ -363,6 +363,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
         switch (riga.tipi) {
             case letto_in::scarichi:
                 return breve ? "solo scarichi/fogne" : "solo in scarichi e fognature";
+            case letto_in::edificio:
+                return breve ? "solo scarichi" : "solo in scarichi";
             case letto_in::non_scarichi:
                 return breve ? "non scarichi/fogne" : "non in scarichi e fognature";
             case letto_in::aria_compressa:
@@ -378,7 +380,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {
     // a fire network's outlets draw by the fire cases, which choose them by their own state: a
     // zone run would overwrite it and solve the hydrants as irrigators
-    if (!rete_antincendio()) return false;
+    if (!rifiutato_dal_lettore(pk::Z_ZO)) return false;
     segnala_testo_ignorato(n, testo, "zone non ammesse nella rete antincendio",
                            "zone non ammesse in antincendio");
     return true;
@@ -392,7 +394,8 @@ bool valvole_rifiutate(std::uint16_t n, std::string_view testo) {
     return true;
 }
 
-bool valvole_non_lette(parola_chiave nome) {
+bool rifiutato_dal_lettore(parola_chiave nome) {
+    if (nome == pk::Z_ZO) return rete_antincendio();
     return rete_perdite_semplici() && (nome == pk::V || nome == pk::SV || nome == pk::Z_SV || nome == pk::VU);
 }
 

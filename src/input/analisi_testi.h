@@ -59,9 +59,10 @@ bool zone_rifiutate(std::uint16_t n, std::string_view testo);
 // A valve, valve series or users' valve series text where the branch loss has no valve term
 // (fire networks): text n is named ignored, nothing is assigned, and true.
 bool valvole_rifiutate(std::uint16_t n, std::string_view testo);
-// The commands whose reader calls valvole_rifiutate, in a network where it refuses them: the
-// checks of the values look at their form only, as for a command the kind does not read.
-bool valvole_non_lette(parola_chiave nome);
+// The commands whose reader calls zone_rifiutate or valvole_rifiutate, in a network where it
+// refuses them: the checks of the values look at their form only, as for a command the kind
+// does not read.
+bool rifiutato_dal_lettore(parola_chiave nome);
 // The line of a user text that finds the user work list full.
 void segnala_utenze_testo_piene(std::string_view testo);
 

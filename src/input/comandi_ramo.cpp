@@ -163,7 +163,7 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
         // a pipe code, or the nominal-diameter word that the editor composes
         double letto = 0;
         const bool numero = primo_numero(resto, letto);
-        const int k = indice_diametro_nominale(resto);
+        const int k = diametro_del_comando(pk::Z_MC, resto);
         const long long codice = numero ? troncato(letto) : k == 0 ? 0 : codice_diametro_nominale(k);
         if (esiste_tubazione(codice))
             tubo_insieme_ramo(t, static_cast<std::int32_t>(codice), x, y, cerca_montante_ramo, montanti,
@@ -173,7 +173,7 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
     }
     const bool an = inizia_con(t, chiave_di(pk::AN)), ane = inizia_con(t, chiave_di(pk::ANE));
     if (an || ane) {
-        const int k = indice_diametro_nominale(dopo(t, an ? pk::AN : pk::ANE));
+        const int k = diametro_del_comando(an ? pk::AN : pk::ANE, dopo(t, an ? pk::AN : pk::ANE));
         if (k != 0)
             tubo_insieme_ramo(t, codice_diametro_nominale(k), x, y, cerca_maglia_ramo, maglie, " anello",
                               t + " rami anello codice tubo");
@@ -204,7 +204,8 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
 }
 
 void esamina_diametro_nominale(const std::string& t, double x, double y) {
-    const int indice = indice_diametro_nominale(t);
+    // the keyword alone, blanks around it aside as the check takes it
+    const int indice = diametro_del_valore(t, false);
     if (indice == 0) return;
     const std::int32_t codice = codice_diametro_nominale(indice);
     const std::int32_t ramo = cerca_ramo_punto(x, y);
@@ -454,8 +455,9 @@ void esamina_testi_ramo(const std::string& t, double x, double y) {
                            " NUM=" + str_reale(numero, 3, 0);
     }
     if (inizia_con(t, chiave_di(pk::BMP))) aggiungi_immagine_testo(t);
+    // refused in the kind whatever the value, as the check lets it through
+    if (inizia_con(t, chiave_di(pk::Z_ZO)) && zone_rifiutate(testo_corrente, t)) return;
     if (valore_parola_chiave(t, chiave_di(pk::Z_ZO), v)) {
-        if (zone_rifiutate(testo_corrente, t)) return;
         std::int16_t valore = 0;
         if (intero16(v, t, valore)) {
             if (tcomando_zona* c = nuovo_comando(true, t)) {
@@ -540,8 +542,11 @@ void esamina_pendenza_tabella(const std::string& t) {
     double v = 0;
     std::int32_t ramo = 0;
     if (valore_parola_chiave_ramo(t, chiave_di(pk::PEN), v, ramo) && ramo != 0) {
+        // 0 takes the project's slope, kept in the branch as the sizing uses it
+        const bool propria = v != 0;
+        if (!propria) v = dati_generali.pendenza_default();
         rami[ramo].posizione_detentore = v;
-        risposta_comando += "  pendenza%=" + str_reale(v, 3, 1);
+        risposta_comando += "  pendenza%=" + str_reale(v, 3, 1) + (propria ? "" : " (default)");
     }
     if (valore_parola_chiave_ramo(t, chiave_di(pk::TAB), v, ramo) && ramo != 0) {
         long long colonna = 0;

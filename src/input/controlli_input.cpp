@@ -241,16 +241,21 @@ bool lunghezza_da_altro_testo(std::uint16_t n) {
     return false;
 }
 
-// A number followed by a unit of length ("10 m", "10M", "2.5 metri"): a length is typed in
-// metres, without its unit.
-bool lunghezza_con_unita(std::string_view t) {
-    const std::size_t fine = t.find_first_not_of("0123456789.+- ");
-    if (fine == std::string_view::npos || fine == 0) return false;
-    if (leggi_campo(senza_spazi(t.substr(0, fine)), parametro).genere != genere_campo::numero) return false;
+// The units a length may be typed with: a length is typed in metres, without its unit.
+constexpr std::string_view unita_lunghezza[] = {"M", "MT", "ML", "METRI", "METRO", "CM", "MM"};
+
+// A number followed by a unit of length ("10 m", "10M", "2.5 metri", "12,5 m"): whether the
+// number has a decimal comma; nullopt when the text is no such length.
+std::optional<bool> lunghezza_con_unita(std::string_view t) {
+    const std::size_t fine = t.find_first_not_of("0123456789.,+- ");
+    if (fine == std::string_view::npos || fine == 0) return std::nullopt;
     const std::string unita = maiuscolo_testo(senza_spazi(t.substr(fine)));
-    for (const char* u : {"M", "MT", "ML", "METRI", "METRO", "CM", "MM"})
-        if (unita == u) return true;
-    return false;
+    const auto& u = unita_lunghezza;
+    if (std::find(std::begin(u), std::end(u), unita) == std::end(u)) return std::nullopt;
+    const std::string numero = senza_spazi(t.substr(0, fine));
+    if (leggi_campo(numero, parametro).genere == genere_campo::numero) return false;
+    if (con_virgola_decimale(numero)) return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -271,13 +276,17 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
             return true;
         }
         if (nomina) {
-            if (lunghezza_con_unita(t))
+            if (const auto virgola = lunghezza_con_unita(t)) {
+                const std::string prima = *virgola ? "usare il punto decimale, " : "";
+                const std::string breve = *virgola ? "punto decimale, " : "";
                 segnala_errore_testo(
-                    n, riga_del_testo(t, {testo_linea(n) + "numero non valido (lunghezza in metri, senza unità): ", ""},
-                                      {testo_linea(n) + "numero non valido (metri, senza unità): ", ""}));
-            else
+                    n, riga_del_testo(t,
+                                      {testo_linea(n) + "numero non valido (" + prima + "lunghezza in metri, senza unità): ", ""},
+                                      {testo_linea(n) + "numero non valido (" + breve + "metri, senza unità): ", ""}));
+            } else {
                 segnala_errore_testo(n, riga_del_testo(t, {testo_linea(n) + numero_non_valido(t) + ": ", ""},
                                                        {testo_linea(n) + "numero non valido: ", ""}));
+            }
         }
         return false;
     }
@@ -286,7 +295,7 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
         // a command the kind does not read is named ignored by its reader: only the form of its
         // values is checked, not the range or archive of the kinds that read it
         if (valori_ammessi(*riga, resto, parametro, errore, codice_presente,
-                           !letto_nel_tipo(*riga) || valvole_non_lette(riga->nome)))
+                           !letto_nel_tipo(*riga) || rifiutato_dal_lettore(riga->nome)))
             return true;
     } else {
         // a text that is no command: words pass, numbers need only be finite and within

@@ -86,6 +86,7 @@ constexpr riga_linguaggio solo(letto_in tipi, riga_linguaggio r) {
     return r;
 }
 constexpr letto_in scarichi = letto_in::scarichi;
+constexpr letto_in edificio = letto_in::edificio;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
@@ -188,7 +189,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
     // slope of a branch, %: a collector at 0 would carry nothing, and the calculation would
     // take the project's slope in its place
-    voce(k::PEN, "PEN=", 97, {sopra_zero(lista(0, 100))}),
+    solo(edificio, voce(k::PEN, "PEN=", 97, {lista(0, 100)})),  // branch slope, %; 0 the default
     solo(scarichi, voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)})),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
@@ -326,6 +327,9 @@ bool solo_cifre(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The range of a field that must be above 0 from a minimum at or below it.
+std::string sopra_zero_fino_a(const campo_comando& campo) { return "sopra 0 fino a " + testo_limite(campo.massimo); }
+
 bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
     if (!std::isfinite(v)) {
         errore = "valore non numerico o parametro non definito";
@@ -336,7 +340,9 @@ bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
         return false;
     }
     if (v >= campo.minimo && v <= campo.massimo) return true;
-    errore = "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
+    errore = campo.positivo && !(campo.minimo > 0)
+                 ? "valore fuori dai limiti " + sopra_zero_fino_a(campo)
+                 : "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
     return false;
 }
 
@@ -376,16 +382,17 @@ bool numero_ammesso(const campo_comando& campo, std::string_view valore, double 
 
 }  // namespace
 
-std::string numero_non_valido(std::string_view valore) {
-    // one comma that, as a point, makes the value a number: a decimal comma
+bool con_virgola_decimale(std::string_view valore) {
+    // one comma that, as a point, makes the value a number
     const std::size_t virgola = valore.find(',');
-    if (virgola != std::string_view::npos && valore.find(',', virgola + 1) == std::string_view::npos) {
-        std::string col_punto(valore);
-        col_punto[virgola] = '.';
-        if (leggi_campo(col_punto, senza_parametri).genere == genere_campo::numero)
-            return "numero non valido (usare il punto decimale)";
-    }
-    return "numero non valido";
+    if (virgola == std::string_view::npos || valore.find(',', virgola + 1) != std::string_view::npos) return false;
+    std::string col_punto(valore);
+    col_punto[virgola] = '.';
+    return leggi_campo(col_punto, senza_parametri).genere == genere_campo::numero;
+}
+
+std::string numero_non_valido(std::string_view valore) {
+    return con_virgola_decimale(valore) ? "numero non valido (usare il punto decimale)" : "numero non valido";
 }
 
 const std::array<const char*, 18> parole_utenze = parole_dal_codice<18>(1);
@@ -423,6 +430,8 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
             return true;
         case letto_in::scarichi:
             return scarico;
+        case letto_in::edificio:
+            return rete_scarichi();
         case letto_in::non_scarichi:
             return !scarico;
         case letto_in::aria:
@@ -443,7 +452,7 @@ std::string elenco_stati(const riga_linguaggio& riga) {
 
 std::string testo_ammessi_campo(const campo_comando& campo) {
     if (campo.positivo && !(campo.minimo > 0))
-        return "valori ammessi sopra 0 fino a " + testo_limite(campo.massimo);
+        return "valori ammessi " + sopra_zero_fino_a(campo);
     return testo_valori_ammessi(campo.minimo, campo.massimo, campo.intero);
 }
 
@@ -491,6 +500,10 @@ int diametro_del_valore(std::string_view valore, bool cifre) {
     // the size is the keyword's own digits ("50" for D50): "050", "+50", "5e1" name no diameter
     if (!cifre || v.empty() || v.front() < '0' || v.front() > '9') return 0;
     return numero_diametro_nominale("D" + v);
+}
+
+int diametro_del_comando(parola_chiave nome, std::string_view valore) {
+    return diametro_del_valore(valore, riga_di(nome).campi[0].genere == g::diametro_cifre);
 }
 
 bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga, std::string_view valore,

@@ -80,6 +80,7 @@ inline constexpr int num_tabelle_colonne = 4;
 enum class letto_in : std::uint8_t {
     ogni_tipo,
     scarichi,      // drainage and sewers only
+    edificio,      // building drainage only
     non_scarichi,  // every kind but drainage and sewers
     aria,          // air ducts only
     aria_compressa,  // compressed air only
@@ -154,6 +155,9 @@ int numero_diametro_nominale(std::string_view parola);
 // digits ("50"); any other spelling ("050", "+50", "5e1", "D050") names none. 1..16, 0 for none.
 // The one rule of every diameter value, for the check and the readers alike.
 int diametro_del_valore(std::string_view valore, bool cifre);
+// The nominal diameter the value of a diameter command names, by its row's rule: the reader's
+// way to read what the check admitted.
+int diametro_del_comando(parola_chiave nome, std::string_view valore);
 
 // Whether a user state (upper-cased) is one the row's reader takes.
 bool stato_ammesso(const riga_linguaggio& riga, std::string_view stato);
@@ -169,6 +173,8 @@ bool primo_valore_crea(const campo_comando& campo, double valore);
 // The reason a malformed number is refused, for every command and length alike: a value that
 // a point in place of its one comma makes a number names the point the texts take.
 std::string numero_non_valido(std::string_view valore);
+// Whether a value is a number typed with one decimal comma ("12,5").
+bool con_virgola_decimale(std::string_view valore);
 
 // Whether one value (blanks around it aside) suits its field; otherwise the reason, as the red
 // line gives it ("numero non valido", "manca il numero", "valore fuori dai limiti a..b").

@@ -370,6 +370,9 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"irrigazione.rete", "", "516,116,FAM=2,30",
          "utenza FAM=2,30 ignorata: nodo 4 non terminale di uscita"},
         {"ingressipiu.rete", "", "300,-30,QH=4,5", "utenza QH=4,5 ignorata: nodo "},
+        // a branch slope outside building drainage, whatever its value; zones in fire whatever theirs
+        {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN= ignorato: pendenza solo in scarichi"},
+        {"antincendio_1.rete", "", "300,-30,>ZO=0", ">ZO=0 ignorato: zone non ammesse"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -390,6 +393,7 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         else
             EXPECT_EQ(num_log_errori, errori + 1);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+        EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
     }
 }
 

@@ -281,19 +281,17 @@ TEST_F(ValoriTesti, GrafieDelloStessoNumeroStessoCalcolo) {
                           std::string("codice non intero: ") + t});
 }
 
-// Values the calculation would not use as typed: a slope of 0 (the project's slope taken in its
-// place), a zone at 0 or below (no zone made), a nominal diameter spelt other than its keyword
-// or the keyword's digits, a length with its unit. Each is refused by name, with no calculation.
+// Values the calculation would not use as typed: a zone at 0 or below (no zone made) or beyond
+// its field, a nominal diameter spelt other than its keyword or the keyword's digits, a length
+// with its unit. Each is refused by name, with no calculation.
 TEST_F(ValoriTesti, ValoriNonUsatiComeScrittiNominati) {
-    const char* const scarichi = "fognature_2.rete";
     const char* const irrigazione = "irrigazione.rete";
     const char* const diametri = "esempio_diametri.rete";
     const char* const cross = "esempio_cross.rete";
     const caso casi[] = {
-        {scarichi, "TPEN=1", "PEN=0", "valore non superiore a 0: PEN=0"},
-        {scarichi, "TPEN=1", "PEN=0.0", "valore non superiore a 0: PEN=0.0"},
         {irrigazione, ">ZO=2", ">ZO=0", "valore non superiore a 0: >ZO=0"},
         {irrigazione, ">ZO=2", ">ZO=-1", "valore non superiore a 0: >ZO=-1"},
+        {irrigazione, ">ZO=2", ">ZO=40000", "valore fuori dai limiti sopra 0 fino a 32767: >ZO=40000"},
         {diametri, "TAN=D125", "TAN=125e0", "diametro nominale non valido: TAN=125E0"},
         {diametri, "TAN=D125", "TAN=0125", "diametro nominale non valido: TAN=0125"},
         {diametri, "TAN=D125", "TAN=+125", "diametro nominale non valido: TAN=+125"},
@@ -302,10 +300,38 @@ TEST_F(ValoriTesti, ValoriNonUsatiComeScrittiNominati) {
         {cross, ",286,100\n", ",286,10 m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10 M"},
         {cross, ",286,100\n", ",286,10m\n", "linea    1 numero non valido (lunghezza in metri, senza unità): 10M"},
         {cross, ",286,100\n", ",286,12.5 metri\n", "linea    1 numero non valido (metri, senza unità): 12.5 METRI"},
+        {cross, ",286,100\n", ",286,12,5 m\n",
+         "linea    1 numero non valido (punto decimale, metri, senza unità): 12,5 M"},
     };
     for (const caso& c : casi) verifica_rifiuto(c);
     // the keyword and its digits stay one diameter
     EXPECT_EQ(calcolo_senza_testo(diametri, "TAN=D125", "TAN=125"), calcolo_senza_testo(diametri, "TAN=D125", "TAN=D125"));
+    // blanks around a diameter the check admits are read as the check reads them: the loop at DN100
+    const auto anello = calcolo_senza_testo(diametri, "AN=D100", "AN=D100");
+    for (const char* t : {"AN= D100", "AN=D100 "})
+        EXPECT_EQ(calcolo_senza_testo(diametri, "AN=D100", t), anello) << t;
+}
+
+// A drainage branch slope of 0 is the project's (1 % in the example): sized at it, and the echo
+// says which slope the branch took.
+TEST_F(ValoriTesti, PendenzaZeroQuellaDelProgetto) {
+    const auto collettore = [&](const std::string& pen) {
+        const sostituzioni s = {{"testi=34", "testi=35"},
+                                {"testo=0,-230,TTAB=1\n", "testo=0,-230,TTAB=1\ntesto=800,1005," + pen + "\n"}};
+        auto righe = calcola_variante("fognature_2.rete", s);
+        // the lines that echo the text ("PEN=1" is also the end of the example's "TPEN=1")
+        std::erase_if(righe, [&](const std::string& r) {
+            const std::size_t p = r.find(pen);
+            return (p != std::string::npos && (p == 0 || r[p - 1] != 'T')) ||
+                   r.find("pendenza%=") != std::string::npos;
+        });
+        return test::righe_mascherate(righe);
+    };
+    const auto zero = collettore("PEN=0");
+    EXPECT_TRUE(contiene(test::righe_visore_scritte(), "<PEN=0>        ASSEGNO AL RAMO= 20  pendenza%=1.0 (default)"))
+        << testing::PrintToString(test::righe_visore_scritte());
+    EXPECT_EQ(zero, collettore("PEN=1"));
+    EXPECT_NE(zero, collettore("PEN=2"));
 }
 
 // The other codes, read by the list reader before: series, valve series, downstream pipe and

@@ -206,6 +206,9 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
         {12, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
         {30, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
         {12, "PMIN=3", true, "@[  1] PMIN= ignorato: pressione minima idranti non in scarichi e fognature"},
+        // a branch slope is read by building drainage alone, whatever its value
+        {30, "PEN=2", false, "@[  1] PEN= ignorato: pendenza solo in scarichi"},
+        {3, "PEN=0", false, "@[  1] PEN= ignorato: pendenza solo in scarichi"},
         // a drainage stack table beyond its byte
         {12, "TTAB=300", false, "@[  1] TTAB=300 ignorato: valore fuori dai limiti 0..255"},
     };

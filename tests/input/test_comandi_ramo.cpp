@@ -554,6 +554,13 @@ TEST_F(ComandiRamo, PendenzaEColonnaDiTabella) {
                                "ASSEGNO AL RAMO=  4  pendenza%=2.0",
                                "<PEN=2>        ASSEGNO AL RAMO=  4  pendenza%=2.0",
                            }));
+    // 0 is the project's slope, said so and kept in the branch
+    dati_generali.imposta_pendenza_default(1.5);
+    num_testi = 0;
+    testo("PEN=0", 100, 95);
+    analizza_testi_specifici();
+    EXPECT_DOUBLE_EQ(rami[4].posizione_detentore, 1.5);
+    EXPECT_EQ(riscontri().back(), "<PEN=0>        ASSEGNO AL RAMO=  4  pendenza%=1.5 (default)");
 }
 
 // In the other kinds the two fields are a lockshield position and an extra loss: the

@@ -552,8 +552,8 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"PEN=2e0", true},
         {"PEN=2.", true},
         {"PEN=02", true},
-        // a slope and a zone above 0: at 0 neither would be what the text says
-        {"PEN=0", false},
+        // a zone above 0: at 0 it would make none; a slope of 0 is the project's
+        {"PEN=0", true},
         {"PEN=0.1", true},
         {">ZO=0", false},
         {">ZO=-1", false},
@@ -629,6 +629,7 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {2, "RET=1,2", "valori mancanti, il comando ne prende 4: RET=1,2"},
         {12, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
         {12, "TTAB=255", "valore fuori dai limiti 0..4: TTAB=255"},
+        {12, "PEN=-1", "valore fuori dai limiti 0..100: PEN=-1"},
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
         {2, "D=5", "codice detentore inesistente: D=5"},
