@@ -192,8 +192,9 @@ void esamina_testi_nodo(const std::string& t, double x, double y) {
                 "pressione iniziale ingresso " + str_intero(ingresso, 3) + "=" + str_reale(v, 5, 1) + " mH2O";
         } else {
             if (testo_corrente != 0) testi_stato[testo_corrente] = 3;
-            segnala_errore_testo(testo_corrente, " Il comando=[" + t + "] nel nodo=" + str_intero(nodo, 3) +
-                                                     " non è riferito a nessun nodo di ingresso!");
+            segnala_testo_ignorato(testo_corrente, t,
+                                   "nodo " + std::to_string(nodo) + " non è un nodo di ingresso",
+                                   "nodo " + std::to_string(nodo) + " non di ingresso");
         }
     }
     if (inizia_con(t, chiave_di(pk::QUOTA))) {

@@ -565,23 +565,29 @@ void controlla_portate_negative() {
     riga_separatore_tabulato();
 }
 
-void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t, std::string_view, bool& ok) {
-    ok = false;
+bool nodo_adatto_utenza(int modo, std::int32_t nodo) {
     if (modo == 0) {
-        for (int i = 1; i <= std::min<int>(num_ingressi, max_sottoreti) && !ok; ++i)
-            ok = reti_ingresso[i].nn > 0 && reti_ingresso[i].nodo[1] == nodo;
-        if (!ok)
-            scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
-                                 " I comandi utenza andrebbero collocati nei nodi ingresso");
-        return;
+        for (int i = 1; i <= std::min<int>(num_ingressi, max_sottoreti); ++i)
+            if (reti_ingresso[i].nn > 0 && reti_ingresso[i].nodo[1] == nodo) return true;
+        return false;
     }
-    for (int d = 1; d <= num_derivazioni && !ok; ++d) {
+    for (int d = 1; d <= num_derivazioni; ++d) {
         const trete& t = derivazioni[d];
-        if (t.nodofinale == nodo) ok = true;
+        if (t.nodofinale == nodo) return true;
         if (rete_radiatori())
-            for (int k = 2; k <= t.nodi_memorizzati() && !ok; ++k) ok = t.nodo[k] == nodo;
+            for (int k = 2; k <= t.nodi_memorizzati(); ++k)
+                if (t.nodo[k] == nodo) return true;
     }
-    if (!ok && !rete_antincendio())
+    return false;
+}
+
+void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t, std::string_view, bool& ok) {
+    ok = nodo_adatto_utenza(modo, nodo);
+    if (ok) return;
+    if (modo == 0)
+        scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
+                             " I comandi utenza andrebbero collocati nei nodi ingresso");
+    else if (!rete_antincendio())
         scrivi_riga_tabulato("nodo=" + str_intero(nodo, 4) +
                              " I comandi utenza andrebbero collocati nei nodi terminali di uscita");
 }
@@ -651,12 +657,14 @@ std::int16_t tipo_impostato_da(void (*imposta)()) {
 }
 
 // Generic users (QH=) and hydrant totals (QT=) are read in every kind without setting one: in a
-// kind of another medium they are named, and counted, as a text that changed the kind.
+// kind of another medium they are named, and counted, as a text that changed the kind. A text
+// already refused has its one red line.
 void segnala_utenze_di_altro_tipo(std::int16_t controllato) {
     const auto t = static_cast<std::uint8_t>(controllato);
     const bool legge_qh = rete_generica(t) || rete_acquedotto(t) || rete_scarichi(t) || rete_fognature(t);
     const std::int16_t antincendio = tipo_impostato_da(imposta_rete_antincendio);
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
+        if (testi_ignorati[n] == 1) continue;
         const riga_linguaggio* riga = riga_con_valori(maiuscolo(stringa(senza_spazi(testi[n].str()))).str());
         if (riga == nullptr) continue;
         if (riga->nome == parola_chiave::QH && !legge_qh)

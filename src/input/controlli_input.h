@@ -56,7 +56,9 @@ void controlla_terminali_percorsi(bool& trovato);
 void controlla_portate_negative();
 // Whether node suits a user command (modo 1: a derivation end node, or any node after the
 // first of a derivation in radiator networks) or an inlet command (modo 0: the first node
-// of an inlet chain); a listing line when it does not.
+// of an inlet chain).
+bool nodo_adatto_utenza(int modo, std::int32_t nodo);
+// nodo_adatto_utenza, with a listing line when it does not.
 void verifica_nodo_utenza(int modo, std::int32_t nodo, std::uint16_t n, std::string_view testo, bool& ok);
 // Every number of the drawing texts and of the general data within its plausible range and
 // finite: a text whose value is not is named (text number, drawing line, text) in a red line,

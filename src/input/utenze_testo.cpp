@@ -136,9 +136,10 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
 }
 
 // A user of text n away from a terminal node is not created: the entry just counted is given
-// back and the text named ignored. The network is calculated without it.
+// back and the text named ignored, its red line the only one. The network is calculated
+// without it.
 bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
-    if (verifica_nodo(1, nodo)) return true;
+    if (nodo_adatto_utenza(1, nodo)) return true;
     --num_utenze_testo;
     const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
     const auto prima = num_log_errori;
@@ -606,11 +607,16 @@ void esamina_utenze_generiche() {
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
             consuma(n);
+            // the node is checked in the generic network a tank makes; a tank refused there leaves
+            // the kind as it was
+            const auto tipo = dati_generali.tipo_rete;
             imposta_rete_generica();
-            serbatoi_presenti = 1;
             if (nel_nodo_terminale(n, t, nodo)) {
+                serbatoi_presenti = 1;
                 crea_utenza_generica(t, 30, nodo, q, h, s, false);
                 if (s > 0) dati_generali.quote_variabili = 1;
+            } else {
+                dati_generali.tipo_rete = tipo;
             }
         }
     }

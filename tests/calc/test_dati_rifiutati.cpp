@@ -13,6 +13,7 @@
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
+#include "base/visore.h"
 #include "calc/driver/calcola_rete.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
@@ -75,6 +76,13 @@ protected:
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+// The flows of the calculated branches.
+std::vector<double> portate() {
+    std::vector<double> q;
+    for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
+    return q;
 }
 
 int conta_che_iniziano(const std::vector<std::string>& righe, const std::string& inizio) {
@@ -310,11 +318,6 @@ TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
         calcola(c.rete);
         const auto rosse = test::righe_rosse_scritte();
         const auto errori = num_log_errori;
-        const auto portate = [] {
-            std::vector<double> q;
-            for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
-            return q;
-        };
         const auto prima = portate();
         // beside a node that takes no user: the heating network names it there (the last case)
         for (const char* testo : {"300,-30,QH=0.1", "300,-30,QH=4,5"}) {
@@ -355,7 +358,8 @@ TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
 // A text the calculation does not use is counted with its "ignorato" line, so the verdict
 // cannot read OK with it silently dropped: a pipe-group text that sets nothing (typed for
 // TIN=, the inlet keeps the default pipe), and a user text away from a terminal node, whatever
-// its command. The figures are those of the network without it.
+// its command and whatever kind reads it: one error, and neither the kind nor the figures of
+// the network without it change (a tank text no longer makes it generic).
 TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
     const struct {
         const char* esempio;
@@ -370,14 +374,27 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"irrigazione.rete", "", "516,116,FAM=2,30",
          "utenza FAM=2,30 ignorata: nodo 4 non terminale di uscita"},
         {"ingressipiu.rete", "", "300,-30,QH=4,5", "utenza QH=4,5 ignorata: nodo "},
+        {"irrigazione.rete", "", "516,116,QH=2,30",
+         "utenza QH=2,30 ignorata: nodo 4 non terminale di uscita"},
+        {"esempio_acquedotti.rete", "", "716,516,SER=0,60",
+         "utenza SER=0,60 ignorata: nodo 3 non terminale di uscita"},
+        {"fognature_2.rete", "", "16,416,SER=0,60", "utenza SER=0,60 ignorata: nodo "},
         // a branch slope outside building drainage, whatever its value; zones in fire whatever theirs
         {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN= ignorato: pendenza solo in scarichi"},
         {"antincendio_1.rete", "", "300,-30,>ZO=0", ">ZO=0 ignorato: zone non ammesse"},
     };
+    const auto fuori_terminale = [](const std::vector<std::string>& righe) {
+        return std::ranges::count_if(righe, [](const std::string& r) {
+            return r.ends_with("I comandi utenza andrebbero collocati nei nodi terminali di uscita");
+        });
+    };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        calcola(esempio(c.esempio));
+        const auto righe_prima = calcola(esempio(c.esempio));
         const auto errori = num_log_errori;
+        const auto tipo = dati_generali.tipo_rete;
+        const auto serbatoi = serbatoi_presenti;
+        const auto portate_prima = portate();
         const auto righe = *c.da ? calcola(con_sostituzione(c.esempio, c.da, std::string("testo=") + c.testo))
                                  : calcola(con_testo(c.esempio, c.testo));
         const auto rosse = test::righe_rosse_scritte();
@@ -388,12 +405,18 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
                   1)
             << testing::PrintToString(rosse);
         // an added text changes nothing else; TINGR= for TIN= leaves the inlet undersized
-        if (*c.da)
-            EXPECT_GT(num_log_errori, errori + 1);
-        else
-            EXPECT_EQ(num_log_errori, errori + 1);
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
         EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+        if (*c.da) {
+            EXPECT_GT(num_log_errori, errori + 1);
+            continue;
+        }
+        EXPECT_EQ(num_log_errori, errori + 1);
+        EXPECT_EQ(dati_generali.tipo_rete, tipo);
+        EXPECT_EQ(serbatoi_presenti, serbatoi);
+        EXPECT_EQ(portate(), portate_prima);
+        // the refused user gets its red line alone, not the note for users that are kept
+        EXPECT_EQ(fuori_terminale(righe), fuori_terminale(righe_prima));
     }
 }
 
@@ -421,6 +444,18 @@ TEST_F(DatiRifiutati, TestoRifiutatoSegnatoNellElencoDeiTesti) {
     ASSERT_GT(num_log_errori, 0);
     EXPECT_TRUE(riga_del_testo(righe, "QH=0.1,40").ends_with("  utenza"))
         << riga_del_testo(righe, "QH=0.1,40");
+
+    // a head text at a node that is not an inlet: counted, and calculated without it
+    righe = calcola(con_sostituzione("esempio_errori.rete", "testo=390,416,T=999", "testo=390,416,%T=999"));
+    EXPECT_EQ(std::ranges::count_if(test::righe_rosse_scritte(),
+                                    [](const std::string& r) {
+                                        return r.find("] linea ") != r.npos &&
+                                               r.find(" H=42 ignorato: ") != r.npos;
+                                    }),
+              1)
+        << testing::PrintToString(test::righe_rosse_scritte());
+    EXPECT_TRUE(riga_del_testo(righe, "H=42").ends_with(" (ignorato)")) << riga_del_testo(righe, "H=42");
+    EXPECT_FALSE(riga_del_testo(righe, "H=40").ends_with(" (ignorato)")) << riga_del_testo(righe, "H=40");
 }
 
 // A valve text in a fire network is refused by its reader, which the fire calculation does not

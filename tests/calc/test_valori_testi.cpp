@@ -564,12 +564,12 @@ TEST_F(ValoriTesti, TotaleIdrantiComeUnIdranteAOgniTerminale) {
         verifica_rifiuto(c);
 }
 
-// A tank text makes an air drawing a generic network: its fittings are then looked up among
+// A tank text at a terminal node makes an air drawing a generic network: its fittings are then looked up among
 // the water fittings, as the check looks them up, and the calculation does not run without them.
 TEST_F(ValoriTesti, RaccordiNelTipoDatoDaiTesti) {
     const auto righe = calcola_variante(
         "esempio_aeraulica.rete",
-        {{"testi=31", "testi=32"}, {"testo=140,400,DIS=50", "testo=116,316,SER=0\ntesto=140,400,DIS=50"}});
+        {{"testi=31", "testi=32"}, {"testo=140,400,DIS=50", "testo=516,350,SER=0\ntesto=140,400,DIS=50"}});
     const auto rosse = test::righe_rosse_scritte();
     for (const char* t :
          {"codice discontinuità inesistente: DIS=61", "codice discontinuità inesistente: DIS=50"})
@@ -598,7 +598,7 @@ TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
          {{"testi=31", "testi=32"},
           {"DIS=61", "%61"},
           {"DIS=50", "%50"},
-          {"testo=140,400,%50", "testo=116,316,SER=0\ntesto=140,400,%50"}},
+          {"testo=140,400,%50", "testo=516,350,SER=0\ntesto=140,400,%50"}},
          "SER=0: rete aeraulica calcolata come generica"},
         // a gas text set back to sanitary water by the sanitary texts after it
         {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,N=5"}},
@@ -607,16 +607,16 @@ TEST_F(ValoriTesti, TestoCheCambiaIlTipoNominato) {
          "Q=5: comando di rete gas in rete idrosanitaria"},
         {"esempio_idro.rete", {{"testo=616,546,UC=1", "testo=616,546,QP=5,0.02"}},
          "QP=5,0.02: comando di rete gas in rete idrosanitaria"},
-        // within water: a tank makes a fire network one of generic users
-        {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=296,470,SER=0,60"}},
+        // within water: a tank at a terminal node makes a fire network one of generic users
+        {"antincendio_1.rete", {{"testi=47", "testi=48"}, {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0,60"}},
          "SER=0,60: rete antincendio calcolata come generica"},
         // a pool calculated as generic users loses its own checks
-        {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=96,400,SER=0,60"}},
+        {"piscina_ex.rete", {{"testi=23", "testi=24"}, {"testo=90,386,5", "testo=90,386,5\ntesto=1116,230,SER=0,60"}},
          "SER=0,60: rete piscina calcolata come generica"},
         // a long text keeps its whole text: the kind names give way
         {"antincendio_1.rete",
          {{"testi=47", "testi=48"},
-          {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=296,470,SER=0.0000000000000,60.000000000"}},
+          {"testo=296,456,SPR=22,4", "testo=296,456,SPR=22,4\ntesto=1556,470,SER=0.0000000000000,60.000000000"}},
          "SER=0.0000000000000,60.000000000: calcolata come generica"},
         // compressed air by its name
         {"esempio_ariacompressa.rete", {{"testo=90,386,5", "testo=90,386,UC=1"}},

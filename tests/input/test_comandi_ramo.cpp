@@ -189,11 +189,12 @@ TEST_F(ComandiRamo, PressioneAllIngressoEQuota) {
     EXPECT_DOUBLE_EQ(reti_ingresso[1].piniziale, 30);
     EXPECT_DOUBLE_EQ(dati_generali.pressione_alimentazione, 7);  // the inlet's own, not the project's
     EXPECT_EQ(testi_stato[altrove], 3);
+    EXPECT_EQ(testi_ignorati[altrove], 1);
     EXPECT_DOUBLE_EQ(nodi[3].quota_testo, 12.5);
     EXPECT_EQ(nodi[3].quota, 0);
     EXPECT_EQ(riscontri(),
               (std::vector<std::string>{
-                  "@[  1]  Il comando=[H=30] nel nodo=  4 non è riferito a nessun nodo di ingresso!",
+                  "@[  1] H=30 ignorato: nodo 4 non è un nodo di ingresso",
                   "pressione iniziale ingresso   1= 30.0 mH2O",
                   "<H=30>         pressione iniziale ingresso   1= 30.0 mH2O",
               }));

@@ -336,8 +336,8 @@ TEST_F(UtenzeTesto, RadiatoriPerElementiEUtenzeGenericheFuoriNodo) {
     }
     archivio_radiatori[1] = salvato;
 
-    // a generic user away from the terminal node: its line, no entry, the text left free and
-    // named ignored
+    // a generic user away from the terminal node: its red line alone (no note for a user that
+    // is kept), no entry, the text left free and named ignored
     azzera_disegno();
     num_righe_visore = 0;
     dati_generali.tipo_rete = 7;
@@ -346,9 +346,8 @@ TEST_F(UtenzeTesto, RadiatoriPerElementiEUtenzeGenericheFuoriNodo) {
     EXPECT_EQ(num_utenze_testo, 0);
     EXPECT_EQ(testi_marcati[n], 0);
     EXPECT_EQ(testi_ignorati[n], 1);
-    EXPECT_EQ(righe(), (std::vector<std::string>{
-                           "nodo=   1 I comandi utenza andrebbero collocati nei nodi terminali di uscita",
-                           "@[  1] utenza QH=2,3,0 ignorata: nodo 1 non terminale di uscita"}));
+    EXPECT_EQ(righe(),
+              (std::vector<std::string>{"@[  1] utenza QH=2,3,0 ignorata: nodo 1 non terminale di uscita"}));
 }
 
 TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {

@@ -240,7 +240,7 @@ const esempio_atteso esempi_attesi[] = {
 const std::pair<const char*, std::vector<std::string>> esempi_con_errori[] = {
     {"esempio_errori.rete",
      {"@[  3] codice tubazione inesistente=T=999 !",
-      "@[ 17]  Il comando=[H=42] nel nodo=  4 non è riferito a nessun nodo di ingresso!"}},
+      "@[ 17] linea    8 H=42 ignorato: nodo 4 non è un nodo di ingresso"}},
     {"esempio_errori2.rete", {"@[ 15] Serie tubi= 99  inesistente", "@[  9] codice valvola=999 inesistente"}},
 };
 
