@@ -77,6 +77,12 @@ bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
 }
 
+std::vector<double> portate_rami() {
+    std::vector<double> q;
+    for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
+    return q;
+}
+
 int conta_che_iniziano(const std::vector<std::string>& righe, const std::string& inizio) {
     return static_cast<int>(std::count_if(righe.begin(), righe.end(),
                                           [&](const std::string& r) { return r.starts_with(inizio); }));
@@ -310,12 +316,7 @@ TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
         calcola(c.rete);
         const auto rosse = test::righe_rosse_scritte();
         const auto errori = num_log_errori;
-        const auto portate = [] {
-            std::vector<double> q;
-            for (std::int32_t i = 1; i <= num_rami; ++i) q.push_back(rami[i].portata);
-            return q;
-        };
-        const auto prima = portate();
+        const auto prima = portate_rami();
         // beside a node that takes no user: the heating network names it there (the last case)
         for (const char* testo : {"300,-30,QH=0.1", "300,-30,QH=4,5"}) {
             SCOPED_TRACE(testo);
@@ -347,15 +348,17 @@ TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
                 << testing::PrintToString(dopo);
             EXPECT_EQ(altre, prima_senza_verdetto);
             EXPECT_EQ(num_log_errori, errori + 1);
-            EXPECT_EQ(portate(), prima);  // no effect on the figures
+            EXPECT_EQ(portate_rami(), prima);  // no effect on the figures
         }
     }
 }
 
 // A text the calculation does not use is counted with its "ignorato" line, so the verdict
 // cannot read OK with it silently dropped: a pipe-group text that sets nothing (typed for
-// TIN=, the inlet keeps the default pipe), and a user text away from a terminal node, whatever
-// its command. The figures are those of the network without it.
+// TIN=, the inlet keeps the default pipe), the forms the heating dialogs compose into others
+// or that no pass reads, typed in the drawing, heating data in other kinds, and a user text
+// away from a terminal node, whatever its command. The figures are those of the network
+// without it.
 TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
     const struct {
         const char* esempio;
@@ -370,11 +373,20 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"irrigazione.rete", "", "516,116,FAM=2,30",
          "utenza FAM=2,30 ignorata: nodo 4 non terminale di uscita"},
         {"ingressipiu.rete", "", "300,-30,QH=4,5", "utenza QH=4,5 ignorata: nodo "},
+        // read only as the VU=, TAM= and PTA= their dialog writes
+        {"aaa_risc1.rete", "", "90,498,VT=1", "VT=1 ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "90,498,TAMB=18", "TAMB=18 ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "90,498,PTAR=30", "PTAR=30 ignorato: comando non usato dal calcolo"},
+        {"a_prova_detentori.rete", "", "240,498,D=1", "D=1 ignorato: comando non usato dal calcolo"},
+        // heating data typed in other kinds
+        {"ingressipiu.rete", "", "300,-30,TMA=70", "TMA= ignorato: comando solo in riscaldamento"},
+        {"irrigazione.rete", "", "516,116,TES=-5", "TES= ignorato: comando solo in riscaldamento"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
         calcola(esempio(c.esempio));
         const auto errori = num_log_errori;
+        const auto prima = portate_rami();
         const auto righe = *c.da ? calcola(con_sostituzione(c.esempio, c.da, std::string("testo=") + c.testo))
                                  : calcola(con_testo(c.esempio, c.testo));
         const auto rosse = test::righe_rosse_scritte();
@@ -385,10 +397,12 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
                   1)
             << testing::PrintToString(rosse);
         // an added text changes nothing else; TINGR= for TIN= leaves the inlet undersized
-        if (*c.da)
+        if (*c.da) {
             EXPECT_GT(num_log_errori, errori + 1);
-        else
+        } else {
             EXPECT_EQ(num_log_errori, errori + 1);
+            EXPECT_EQ(portate_rami(), prima);
+        }
         EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     }
 }
