@@ -369,12 +369,20 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return breve ? "non scarichi/fogne" : "non in scarichi e fognature";
             case letto_in::aria_compressa:
                 return "solo in aria compressa";
+            case letto_in::riscaldamento:
+                return "solo in riscaldamento";
+            case letto_in::nessuno:
+                return "non usato dal calcolo";
             default:
                 return "solo in aeraulica";
         }
     };
     const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
-    segnala_testo_ignorato(n, riga.chiave, dato + " " + dove(false), dato + " " + dove(true));
+    // a form that no kind reads is named whole, and no later pass looks at it
+    const bool mai_letto = riga.tipi == letto_in::nessuno;
+    if (mai_letto) consuma(n);
+    segnala_testo_ignorato(n, mai_letto ? maiuscola(testi[n].str()).str() : std::string(riga.chiave),
+                           dato + " " + dove(false), dato + " " + dove(true));
     return false;
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {

@@ -110,11 +110,6 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
         tubo_tutti_montanti2(n, testo, codice_diametro_nominale(k));
     if (inizia(testo, radice_di(pk::TDER)) && (k = diametro_dopo_chiave(testo, chiave_di(pk::TDER))) > 0)
         tubo_tutte_derivazioni(n, testo, codice_diametro_nominale(k));
-    // the pipes of the inlet branches and of the second-level risers are set by no text
-    if (inizia(testo, chiave_di(pk::TINGR)) || inizia(testo, chiave_di(pk::TMON2))) {
-        consuma(n);
-        segnala_testo_ignorato(n, testo, "comando non usato dal calcolo", "comando non usato dal calcolo");
-    }
     codice_gruppo(n, testo, chiave_di(pk::TDC), tubo_tutte_derivazioni);
     codice_gruppo(n, testo, chiave_di(pk::TAC), tubo_tutti_anelli);
     codice_gruppo(n, testo, chiave_di(pk::TMC), tubo_tutti_montanti);

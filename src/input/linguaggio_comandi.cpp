@@ -90,6 +90,8 @@ constexpr letto_in edificio = letto_in::edificio;
 constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
+constexpr letto_in riscaldamento = letto_in::riscaldamento;
+constexpr letto_in nessuno = letto_in::nessuno;
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
     r.didascalia = didascalia;
@@ -167,15 +169,15 @@ constexpr riga_linguaggio righe[] = {
     voce(k::W, "W=", 74, {di_genere(g::numero_o_diametro)}),
     voce(k::GAS, "GAS", 75), voce(k::GPL, "GPL", 76),
     voce(k::PAL, "PAL=", 77, {lista(0, 99999)}),
-    voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)}),
+    solo(nessuno, voce(k::D, "D=", 78, {codice_di(archivio_codice::detentori)})),
     almeno(2, voce(k::Z_MB, ">MB=", 79, {serie_detentori, serie_detentori})),  // of the risers, of the derivations
     voce(k::Z_B, ">B=", 80, {serie_detentori}),
     voce(k::BIL, "BIL=", 81, {serie_detentori}),
-    voce(k::TMA, "TMA=", 82, {lista(30, 99)}),   // supply temperature, °C
-    voce(k::DT, "DT=", 83, {lista(3, 30)}),     // temperature drop, K
-    voce(k::TAM, "TAM=", 84, {lista(0, 30)}),    // room temperature, °C
-    voce(k::VCA, "VCA=", 85, {lista(0, 99999)}), // boiler water, litres
-    voce(k::PTA, "PTA=", 86, {lista(0, 100)}),   // safety valve, m H2O
+    solo(riscaldamento, voce(k::TMA, "TMA=", 82, {lista(30, 99)})),   // supply temperature, °C
+    solo(riscaldamento, voce(k::DT, "DT=", 83, {lista(3, 30)})),     // temperature drop, K
+    solo(riscaldamento, voce(k::TAM, "TAM=", 84, {lista(0, 30)})),    // room temperature, °C
+    solo(riscaldamento, voce(k::VCA, "VCA=", 85, {lista(0, 99999)})), // boiler water, litres
+    solo(riscaldamento, voce(k::PTA, "PTA=", 86, {lista(0, 100)})),   // safety valve, m H2O
     solo(scarichi, voce(k::RIE, "RIE=", 87, {lista(1, 100)})),   // drainage filling, %
     solo(scarichi, voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)})), // drainage frequency coefficient
     solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
@@ -202,15 +204,17 @@ constexpr riga_linguaggio righe[] = {
     voce(k::DFL, "DFL", 112), voce(k::RUB2, "RUB", 113),
     voce(k::Z_ST, ">ST=", 114, {codice_di(archivio_codice::serie_progetto)}),
     voce(k::Z_SV, ">SV=", 115, {codice_di(archivio_codice::serie_valvole)}),
-    voce(k::TAMB, "TAMB=", 116, {lista(0, 30)}),
-    voce(k::PTAR, "PTAR=", 117, {lista(0, 100)}),
-    voce(k::VT, "VT=", 118, {codice_di(archivio_codice::serie_valvole)}),  // composed as VU=
+    // composed as TAM=, PTA= and VU=: the calculation reads those forms only
+    solo(nessuno, voce(k::TAMB, "TAMB=", 116, {lista(0, 30)})),
+    solo(nessuno, voce(k::PTAR, "PTAR=", 117, {lista(0, 100)})),
+    solo(nessuno, voce(k::VT, "VT=", 118, {codice_di(archivio_codice::serie_valvole)})),
     voce(k::Z_ZO, ">ZO=", 119, {sopra_zero(lista(0, 32767))}),  // at 0 or below the reader makes no zone
     voce(k::ASP, "ASP=", 120, {lista(-1000, 10000)}),  // suction height, m
     voce(k::ANE, "ANE=", 121, {diametro}),
     voce(k::Z_MC, ">MC=", 122, {{g::codice_o_diametro, 0, 65535, false, archivio_codice::tubazioni}}),
-    voce(k::TINGR, "TINGR=", 123, {diametro_cifre}),
-    voce(k::TMON2, "TMON2=", 124, {diametro_cifre}),
+    // the pipes of the inlet branches and of the second-level risers are set by no text
+    solo(nessuno, voce(k::TINGR, "TINGR=", 123, {diametro_cifre})),
+    solo(nessuno, voce(k::TMON2, "TMON2=", 124, {diametro_cifre})),
     voce(k::BYP, "BYP=", 125, {tubo}),
     solo(aria, voce(k::AST, "AST=", 126, {semplice(0, 255)})),
     solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
@@ -227,7 +231,7 @@ constexpr riga_linguaggio righe[] = {
     almeno(4, voce(k::RET_VALORI, "RET=", 0, {codice, codice, codice, codice})),  // an area: x1, y1, x2, y2
     voce(k::ZONA, "ZONA=", 0, {di_genere(g::parola)}, {}, "T"),
     almeno(2, voce(k::QT, "QT=", 0, {sopra_zero(portata), idrante, quota})),
-    voce(k::TES, "TES=", 0, {lista(-60, 50)}),     // outside temperature, °C
+    solo(riscaldamento, voce(k::TES, "TES=", 0, {lista(-60, 50)})),     // outside temperature, °C
     voce(k::HIMP, "HIMP=", 0, {lista(0, 999)}),
     voce(k::ALT, "ALT=", 0, {lista(-1000, 9000)}),
     voce(k::PRE, "PRE=", 0, {qualsiasi, qualsiasi}),
@@ -438,6 +442,10 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
             return rete_aeraulica();
         case letto_in::aria_compressa:
             return rete_aria_compressa();
+        case letto_in::riscaldamento:
+            return rete_riscaldamento();
+        case letto_in::nessuno:
+            return false;
     }
     return true;
 }

@@ -84,6 +84,8 @@ enum class letto_in : std::uint8_t {
     non_scarichi,  // every kind but drainage and sewers
     aria,          // air ducts only
     aria_compressa,  // compressed air only
+    riscaldamento,   // heating and fan-coil networks only
+    nessuno,       // no kind: a form the dialogs offer that the calculation does not read
 };
 
 struct campo_comando {

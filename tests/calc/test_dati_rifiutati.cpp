@@ -357,9 +357,11 @@ TEST_F(DatiRifiutati, UtenzaGenericaNeiTipiCheLaLeggono) {
 
 // A text the calculation does not use is counted with its "ignorato" line, so the verdict
 // cannot read OK with it silently dropped: a pipe-group text that sets nothing (typed for
-// TIN=, the inlet keeps the default pipe), and a user text away from a terminal node, whatever
-// its command and whatever kind reads it: one error, and neither the kind nor the figures of
-// the network without it change (a tank text no longer makes it generic).
+// TIN=, the inlet keeps the default pipe), the forms the heating dialogs compose into others
+// or that no pass reads, typed in the drawing, heating data in other kinds, and a user text
+// away from a terminal node, whatever its command and whatever kind reads it: one error, and
+// neither the kind nor the figures of the network without it change (a tank text no longer
+// makes it generic).
 TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
     const struct {
         const char* esempio;
@@ -382,6 +384,14 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         // a branch slope outside building drainage, whatever its value; zones in fire whatever theirs
         {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN= ignorato: pendenza solo in scarichi"},
         {"antincendio_1.rete", "", "300,-30,>ZO=0", ">ZO=0 ignorato: zone non ammesse"},
+        // read only as the VU=, TAM= and PTA= their dialog writes
+        {"aaa_risc1.rete", "", "90,498,VT=1", "VT=1 ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "90,498,TAMB=18", "TAMB=18 ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "90,498,PTAR=30", "PTAR=30 ignorato: comando non usato dal calcolo"},
+        {"a_prova_detentori.rete", "", "240,498,D=1", "D=1 ignorato: comando non usato dal calcolo"},
+        // heating data typed in other kinds
+        {"ingressipiu.rete", "", "300,-30,TMA=70", "TMA= ignorato: comando solo in riscaldamento"},
+        {"irrigazione.rete", "", "516,116,TES=-5", "TES= ignorato: comando solo in riscaldamento"},
     };
     const auto fuori_terminale = [](const std::vector<std::string>& righe) {
         return std::ranges::count_if(righe, [](const std::string& r) {

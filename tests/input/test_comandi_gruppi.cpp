@@ -94,9 +94,9 @@ TEST_F(ComandiGruppi, FamiglieDiRami) {
         {"TMON=D25", {0, 0, 202, 0, 0, 0, 0, 0}, true},
         {"TMO=25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TMO2=D25", {0, 0, 202, 202, 0, 0, 0, 0}, true},
-        // set nothing, and are named ignored
-        {"TMON2=D25", {0, 0, 0, 0, 0, 0, 0, 0}, true},
-        {"TINGR=D25", {0, 0, 0, 0, 0, 0, 0, 0}, true},
+        // set nothing: the general pass names them ignored before this reader
+        {"TMON2=D25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
+        {"TINGR=D25", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TDER=32", {203, 203, 0, 0, 0, 0, 0, 0}, true},
         {"TDER=3.2e1", {0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"TDER=D33", {0, 0, 0, 0, 0, 0, 0, 0}, false},

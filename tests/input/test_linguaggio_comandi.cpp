@@ -427,9 +427,10 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"QH=20,35", true},
         {"FAM=20,35,0,NO", true},
         // lockshield valves and their series, duct tees, stack tables
+        // a lockshield code no calculation reads: its form only, the analysis names it ignored
         {"D=4", true},
-        {"D=5", false},
-        {"D=0", false},
+        {"D=5", true},
+        {"D=4O", false},
         {">B=2", true},
         {">B=3", false},
         {">B=0", false},
@@ -632,7 +633,6 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {12, "PEN=-1", "valore fuori dai limiti 0..100: PEN=-1"},
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
-        {2, "D=5", "codice detentore inesistente: D=5"},
         {2, ">MB=1,3", "codice serie detentori inesistente: >MB=1,3"},
         {2, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
         {2, "H=1e-320", "numero non valido: H=1e-320"},
