@@ -531,7 +531,7 @@ void scrivi_dati_ramo(std::int32_t i) {
                                  cella(f.perdite[3]) + " fancoil    :" + cella(f.perdite[4]));
     } else {
         // kinds whose listing details no loss components: the branch's losses as before
-        const tidraulica_ramo h = perdite_ramo_complete(i);
+        const tidraulica_ramo h = perdite_ramo(i);
         scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
         const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
         scrivi_riga_tabulato(in_pascal ? "---Perdite in Pa---" : "---Perdite in mH2O---");

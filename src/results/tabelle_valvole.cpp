@@ -192,7 +192,7 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!ramo_in_tabella(i)) return;
     const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_ramo_complete(i);
+    const tidraulica_ramo d = perdite_ramo(i);
     if (r.portata == 0) {
         rami[i].perdita = 0;  // no flow, no loss
         riga = cella(utf8_riempi_sinistra(str_intero(i), 5), 60);
@@ -209,7 +209,7 @@ cifre_dettagli_ramo cifre_dettagli_perdite(std::int32_t i) {
     if (i < 1 || i > num_rami) return f;
     scegli_unita_pressione();
     const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_ramo_complete(i);
+    const tidraulica_ramo d = perdite_ramo(i);
     f.portata = senza_spazi(cifre_in_campo(std::fabs(r.portata), 9, 4));
     f.velocita = senza_spazi(cifre_in_campo(d.velocita, 8, 3));
     f.unita = unita_pressione_colonna(unita_celle(), 0).str();

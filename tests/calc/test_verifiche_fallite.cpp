@@ -795,3 +795,74 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
     EXPECT_NEAR(std::stod(riga_tubi->substr(titolo_tubi.size())), tubi, 0.01 * tubi);
     EXPECT_NEAR(potenza_idraulica_tubazioni, pompa + tubi, 0.002 * (pompa + tubi));
 }
+
+namespace {
+
+// The rows of a listing table under its title, heading and units lines: the numbers of each.
+std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe, const std::string& titolo) {
+    std::vector<std::vector<double>> valori;
+    const auto t = std::find(righe.begin(), righe.end(), titolo);
+    EXPECT_NE(t, righe.end()) << titolo;
+    if (righe.end() - t < 3) return valori;
+    for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
+        std::istringstream in(*r);
+        valori.emplace_back(std::istream_iterator<double>(in), std::istream_iterator<double>());
+    }
+    return valori;
+}
+
+}  // namespace
+
+// A sewer's calculation counts no branch loss: with real flows (one user per zone) every
+// table that shows a branch's loss shows none, as the calculation counted it.
+TEST_F(VerificheFallite, FognaturaSenzaPerditeDeiRami) {
+    const auto righe = calcola({"fognatura a zone", fixture("fognatura_zone.rete"), {}, {}, ""});
+    // by hand: zone 1 draws the 5 m3/h user through branches 1 and 2, zone 2 the 3 m3/h
+    // user through branches 1 and 3
+    const std::vector<std::vector<double>> portate{{1, 5, 3}, {2, 5, 0}, {3, 0, 3}};
+    EXPECT_EQ(righe_tabella(righe, "%Portate dei rami suddivise per zona"), portate);
+    const std::vector<std::vector<double>> nessuna{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    EXPECT_EQ(righe_tabella(righe, "%Perdite dei rami suddivise per zona"), nessuna);
+    // the summary holds the last zone: flows 3, 0, 3 and no head or power
+    const std::vector<std::vector<double>> riassunto{{1, 3, 0, 0}, {2, 0, 0, 0}, {3, 3, 0, 0}};
+    EXPECT_EQ(righe_tabella(righe, "%Potenza idraulica per il moto nelle tubazioni"), riassunto);
+    EXPECT_TRUE(ha(righe, "%Potenza idraulica tubazioni        :0.0 W"));
+    for (std::int32_t b = 1; b <= num_rami; ++b) EXPECT_EQ(perdita_ramo_calcolo(b), 0) << b;
+}
+
+// Air networks: each duct's row of the energy summary holds every loss the branch table counts
+// for it, the extra K (Pagg) included, and its power is Q H / 3600; the fan's the same.
+TEST_F(VerificheFallite, RiassuntoAriaConOgniPerditaDelCanale) {
+    const auto righe = calcola({"aeraulica", esempio("esempio_aeraulica.rete"), {}, {}, ""});
+    // ramo Q Pdis Pcon Pval Pagg Ptot vel
+    const auto dettagli = righe_tabella(righe, "%DETTAGLI PERDITE CANALI ");
+    const auto tubi = righe_tabella(righe, "%Potenza idraulica per il moto nelle tubazioni");
+    ASSERT_EQ(tubi.size(), dettagli.size());
+    ASSERT_EQ(static_cast<std::int32_t>(tubi.size()), num_rami);
+    int con_k_aggiunto = 0;
+    double somma = 0;
+    for (std::size_t i = 0; i < tubi.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_EQ(dettagli[i].size(), 8u);
+        ASSERT_EQ(tubi[i].size(), 4u);
+        const double q = dettagli[i][1], ptot = dettagli[i][6];
+        EXPECT_NEAR(ptot, dettagli[i][2] + dettagli[i][3] + dettagli[i][4] + dettagli[i][5], 0.02 * ptot);
+        con_k_aggiunto += dettagli[i][5] > 0;
+        EXPECT_NEAR(tubi[i][1], q, 0.5);
+        // the table prints three figures
+        EXPECT_NEAR(tubi[i][2], ptot, 0.005 * ptot);
+        EXPECT_NEAR(tubi[i][3], q * tubi[i][2] / 3600, 0.001 * tubi[i][3] + 0.001);
+        somma += tubi[i][3];
+    }
+    EXPECT_GT(con_k_aggiunto, 0);
+    const auto totale_tubi = std::find_if(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("%Potenza idraulica tubazioni        :");
+    });
+    ASSERT_NE(totale_tubi, righe.end());
+    EXPECT_NEAR(std::stod(totale_tubi->substr(totale_tubi->find(':') + 1)), somma, 0.1);
+    const auto ventilatori = righe_tabella(righe, "%Ventilatori");
+    ASSERT_EQ(ventilatori.size(), 1u);
+    // ventil codice ramo portata Prev Widr rend Wass
+    EXPECT_NEAR(ventilatori[0][5], ventilatori[0][3] * ventilatori[0][4] / 3600, 0.05);
+    EXPECT_FALSE(ha(righe, "%Potenza idraulica per il moto nelle valvole"));
+}
