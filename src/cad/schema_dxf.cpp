@@ -93,7 +93,7 @@ std::string diametro_ramo(std::int32_t i) {
         return nome_tubo(codice).str();
     }
     if (rete_aeraulica()) return nome_canale(codice).str();
-    if (rete_fognature()) return etichetta_sezione_ramo(i).str();
+    if (ramo_con_sezione_canale(i)) return etichetta_sezione_ramo(i).str();
     if (rete_idrosanitaria()) {
         if (r.serie == 0 || r.serie > 8) r.serie = static_cast<std::uint8_t>(dati_generali.serie_progetto);
         if (codice < 1 || codice > 15 || r.serie < 1 || r.serie > 8) return {};

@@ -830,6 +830,49 @@ TEST_F(VerificheFallite, FognaturaSenzaPerditeDeiRami) {
     for (std::int32_t b = 1; b <= num_rami; ++b) EXPECT_EQ(perdita_ramo_calcolo(b), 0) << b;
 }
 
+// A sewer branch's code is a channel-section index, never an archive pipe: no table takes a
+// pipe's diameter, velocity, loss or name from it, and the zones list no irrigators.
+TEST_F(VerificheFallite, FognaturaSezioniNonLetteComeTubi) {
+    const auto righe = calcola({"fognatura a zone", fixture("fognatura_zone.rete"), {}, {}, ""});
+    // the sections 200..202 are also archive pipes DN15..DN25: none of them may show
+    const auto darcy =
+        righe_tabella(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
+    ASSERT_EQ(darcy.size(), 3u);
+    for (const auto& r : darcy) {
+        SCOPED_TRACE(r[0]);
+        ASSERT_GE(r.size(), 3u);
+        EXPECT_EQ(r[2], 0) << "Di";
+        EXPECT_EQ(r.back(), 0) << "Dp";
+    }
+    const std::vector<std::vector<double>> ferme{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    EXPECT_EQ(righe_tabella(righe, "%Velocità dei rami suddivise per zona"), ferme);
+    // the flow comparison of each zone names the section as the result view does: the circular
+    // sections have no described dimensions, so the label is empty
+    int confronti = 0;
+    for (auto t = righe.begin(); t != righe.end(); ++t) {
+        if (*t != "%Confronto portate nominali e reali [QN=nominale QR=reale]") continue;
+        ++confronti;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            const std::string& r = *(t + 2 + b);
+            std::istringstream in(r);
+            double ramo = 0, qn = 0, qr = 0;
+            std::string resto;
+            in >> ramo >> qn >> qr;
+            std::getline(in, resto);
+            EXPECT_EQ(ramo, b) << r;
+            EXPECT_EQ(resto.find_first_not_of(' '), std::string::npos) << r;
+        }
+    }
+    EXPECT_EQ(confronti, 2);
+    EXPECT_FALSE(ha(righe, "%Pressioni e portate agli irrigatori"));
+    // no pipe's volume, length or weight in the bill
+    EXPECT_FALSE(ha(righe, "volume acqua nelle tubazioni="));
+    EXPECT_FALSE(ha(righe, "%Computo tubazioni"));
+    EXPECT_FALSE(ha(righe, "%DETTAGLI  TUBAZIONI"));
+    EXPECT_TRUE(ha(righe, "peso totale=   0.00 kg"));
+    EXPECT_TRUE(ha(righe, "%Il calcolo iterativo è OK"));
+}
+
 // Air networks: each duct's row of the energy summary holds every loss the branch table counts
 // for it, the extra K (Pagg) included, and its power is Q H / 3600; the fan's the same.
 TEST_F(VerificheFallite, RiassuntoAriaConOgniPerditaDelCanale) {
