@@ -124,6 +124,7 @@ std::string testo_etichetta(std::int32_t i) {
         case 22:
             return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
+            if (ramo_con_sezione_canale(i)) return cella_velocita_ramo(i, 0, 4);
             if (slot_zona() > 0)
                 return etichetta_ridotta(
                     testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, slot_zona(), i))).str(), 3);

@@ -192,6 +192,11 @@ std::int32_t tubo_ramo(std::int32_t ramo) {
     return rami[ramo].tubazione;
 }
 
+std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre) {
+    if (ramo_con_sezione_canale(ramo)) return utf8_riempi_sinistra("----", static_cast<std::size_t>(w));
+    return cifre_in_campo(v, w, cifre);
+}
+
 bool tubo_della_serie(std::int32_t codice, int serie) {
     return serie != 0 && tubo_in_archivio(codice) && tubi[codice].serie == serie;
 }

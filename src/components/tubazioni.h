@@ -74,6 +74,9 @@ bool ramo_con_sezione_canale(std::int32_t ramo);
 // The pipe (air networks: duct) code of a branch, 0 where its code names none (a channel
 // section): what every table reads before it takes a pipe's name, diameter, weight or loss.
 std::int32_t tubo_ramo(std::int32_t ramo);
+// A branch's velocity v as a cell of w characters with `cifre` figures; a channel section,
+// whose dimensions and so velocity are unknown, gets the listing's "----" instead.
+std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre = 3);
 // A pipe of the archive whose series is `serie` (never series 0): the only pipes a choice
 // from a series may take, whatever else lies between the series' first and last code.
 bool tubo_della_serie(std::int32_t codice, int serie);

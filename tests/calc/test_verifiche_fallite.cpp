@@ -17,7 +17,10 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/stato_vista.h"
 #include "base/tabulato.h"
+#include "cad/schema_dxf.h"
+#include "cad/vista_comandi.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
@@ -798,15 +801,25 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
 
 namespace {
 
-// The rows of a listing table under its title, heading and units lines: the numbers of each.
-std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe, const std::string& titolo) {
-    std::vector<std::vector<double>> valori;
+// The rows of a listing table under its title, heading and units lines: the words of each.
+std::vector<std::vector<std::string>> celle_righe(const std::vector<std::string>& righe, const std::string& titolo) {
+    std::vector<std::vector<std::string>> celle;
     const auto t = std::find(righe.begin(), righe.end(), titolo);
     EXPECT_NE(t, righe.end()) << titolo;
-    if (righe.end() - t < 3) return valori;
+    if (righe.end() - t < 3) return celle;
     for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
         std::istringstream in(*r);
-        valori.emplace_back(std::istream_iterator<double>(in), std::istream_iterator<double>());
+        celle.emplace_back(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+    }
+    return celle;
+}
+
+// The same rows as numbers.
+std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe, const std::string& titolo) {
+    std::vector<std::vector<double>> valori;
+    for (const auto& c : celle_righe(righe, titolo)) {
+        valori.emplace_back();
+        for (const auto& x : c) valori.back().push_back(std::stod(x));
     }
     return valori;
 }
@@ -834,18 +847,39 @@ TEST_F(VerificheFallite, FognaturaSenzaPerditeDeiRami) {
 // pipe's diameter, velocity, loss or name from it, and the zones list no irrigators.
 TEST_F(VerificheFallite, FognaturaSezioniNonLetteComeTubi) {
     const auto righe = calcola({"fognatura a zone", fixture("fognatura_zone.rete"), {}, {}, ""});
-    // the sections 200..202 are also archive pipes DN15..DN25: none of them may show
-    const auto darcy =
-        righe_tabella(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)");
-    ASSERT_EQ(darcy.size(), 3u);
-    for (const auto& r : darcy) {
-        SCOPED_TRACE(r[0]);
-        ASSERT_GE(r.size(), 3u);
-        EXPECT_EQ(r[2], 0) << "Di";
-        EXPECT_EQ(r.back(), 0) << "Dp";
+    // the sections 200..202 are also archive pipes DN15..DN25: none of them may show. The
+    // sections' dimensions are unknown, so are their diameter, velocity, relative roughness
+    // and Reynolds number; no loss is counted, and the factor is blank
+    using celle = std::vector<std::string>;
+    const std::vector<celle> darcy{{"1", "3.000", "----", "20.0", "----", "----", "----", "0.00"},
+                                   {"2", "0.000", "----", "10.0", "----", "----", "----", "0.00"},
+                                   {"3", "3.000", "----", "10.0", "----", "----", "----", "0.00"}};
+    EXPECT_EQ(celle_righe(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
+              darcy);
+    // branches that carry 5 and 3 m3/h have no velocity the program knows: no figure
+    const std::vector<celle> ignote{{"1", "----", "----"}, {"2", "----", "----"}, {"3", "----", "----"}};
+    EXPECT_EQ(celle_righe(righe, "%Velocità dei rami suddivise per zona"), ignote);
+    // the drawing: the branch details and the velocity view's labels, of the last zone and of
+    // each zone chosen, say the same; the details name no pipe series, valve or lockshield
+    const std::uint16_t vista = vista_corrente;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        SCOPED_TRACE(b);
+        scrivi_dati_ramo(b);
+        std::vector<std::string> dettagli;
+        for (int k = 1; k <= num_righe_tabulato; ++k) dettagli.push_back(righe_tabulato[k].str());
+        EXPECT_TRUE(ha(dettagli, "Velocita [m/s]:    ----"));
+        for (const std::string parola : {"serie", "valvola codice", "detentore codice", "Detentore diritto"})
+            EXPECT_FALSE(std::any_of(dettagli.begin(), dettagli.end(),
+                                     [&](const std::string& r) { return r.find(parola) != std::string::npos; }))
+                << parola;
+        vista_corrente = 30;
+        for (const int zona : {0, 1, 2}) {
+            zona_scelta = zona;
+            EXPECT_EQ(etichetta_ramo(b).str(), "----") << "zona " << zona;
+        }
+        zona_scelta = 0;
+        vista_corrente = vista;
     }
-    const std::vector<std::vector<double>> ferme{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
-    EXPECT_EQ(righe_tabella(righe, "%Velocità dei rami suddivise per zona"), ferme);
     // the flow comparison of each zone names the section as the result view does: the circular
     // sections have no described dimensions, so the label is empty
     int confronti = 0;
