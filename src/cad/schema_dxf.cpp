@@ -93,7 +93,7 @@ std::string diametro_ramo(std::int32_t i) {
         return nome_tubo(codice).str();
     }
     if (rete_aeraulica()) return nome_canale(codice).str();
-    if (rete_fognature()) return etichetta_sezione_ramo(i).str();
+    if (ramo_con_sezione_canale(i)) return etichetta_sezione_ramo(i).str();
     if (rete_idrosanitaria()) {
         if (r.serie == 0 || r.serie > 8) r.serie = static_cast<std::uint8_t>(dati_generali.serie_progetto);
         if (codice < 1 || codice > 15 || r.serie < 1 || r.serie > 8) return {};
@@ -124,6 +124,7 @@ std::string testo_etichetta(std::int32_t i) {
         case 22:
             return etichetta_ridotta(testo_valore_larghezza(6, angolo_ramo(i)).str(), 3);
         case 30:
+            if (ramo_con_sezione_canale(i)) return cella_velocita_ramo(i, 0, 4);
             if (slot_zona() > 0)
                 return etichetta_ridotta(
                     testo_valore_larghezza(6, std::fabs(valore_slot(velocita_zone, slot_zona(), i))).str(), 3);

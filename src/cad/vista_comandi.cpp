@@ -460,29 +460,35 @@ void scrivi_dati_ramo(std::int32_t i) {
                           : colonna ? " colonna D="
                                     : " tubo=") +
                          nome_tubazione_ramo(i) + " ");
+    // a channel section has no pipe series, valve or lockshield: its kind stands in the
+    // lockshield's field
+    const bool sezione = ramo_con_sezione_canale(i);
     const int serie = r.serie > 0 ? r.serie : dati_generali.serie_progetto;
     stringa nome_serie = nome_serie_tubi(serie);
     if (canali) {
         nome_serie = "";
         nome_tipo_canale(serie, nome_serie);
     }
-    if (rete_idrosanitaria())  // the series of sizes is named with the pipe above
+    if (sezione) {
+        // no series line
+    } else if (rete_idrosanitaria()) {  // the series of sizes is named with the pipe above
         scrivi_riga_tabulato(r.serie >= 1 && r.serie <= 8 ? "serie assegnata" : "serie tubi default");
-    else
+    } else {
         scrivi_riga_tabulato(nome_serie.str() + (r.serie > 0 ? "  serie assegnata"
                                                  : canali    ? " serie canali default"
                                                              : " serie tubi default"));
+    }
     for (int k = 1; k <= num_slot_pompe; ++k) {
         if (dati_generali.codici_pompe[k] == 0 || dati_generali.rami_pompe[k] != i) continue;
         carica_pompa(dati_generali.codici_pompe[k]);
         scrivi_riga_tabulato("pompa codice=" + str_intero(dati_generali.codici_pompe[k], 3) +
                              " modello=" + pompa_corrente.nome.str());
     }
-    if (r.valvola > 0)
+    if (r.valvola > 0 && !sezione)
         scrivi_riga_tabulato("valvola codice:" + str_intero(r.valvola, 3) +
                              " tipo=" + descrizione_valvola(r.valvola).str() +
                              " num=" + str_intero(r.numero_valvole, 3));
-    if (r.detentore > 0)
+    if (r.detentore > 0 && !sezione)
         scrivi_riga_tabulato("detentore codice:" + str_intero(r.detentore, 3) +
                              " modello=" + nome_detentore(r.detentore).str() +
                              "posizione=" + str_reale(r.posizione_detentore, 5, 1));
@@ -531,7 +537,7 @@ void scrivi_dati_ramo(std::int32_t i) {
                                  cella(f.perdite[3]) + " fancoil    :" + cella(f.perdite[4]));
     } else {
         // kinds whose listing details no loss components: the branch's losses as before
-        const tidraulica_ramo h = perdite_ramo_complete(i);
+        const tidraulica_ramo h = perdite_ramo(i);
         scrivi_riga_tabulato("Velocita [m/s]:" + cella(f.velocita));
         const bool in_pascal = rete_aeraulica() || dati_generali.metodo_calcolo == 1;
         scrivi_riga_tabulato(in_pascal ? "---Perdite in Pa---" : "---Perdite in mH2O---");

@@ -738,7 +738,7 @@ double perdita_ramo_calcolo(std::int32_t ramo) {
         return h > 0 ? h : 0;
     }
     if (rete_irrigatori() || rete_aeraulica() || rete_acquedotto() || rete_riscaldamento() ||
-        rete_aria_compressa())
+        rete_aria_compressa() || rete_fognature())
         return std::fabs(calcola_perdita_ramo(ramo));
     return 0;
 }

@@ -210,7 +210,7 @@ void cerca_rami_bypass() {
     num_derivazioni = 0;
     for (int i = 1; i <= derivazioni.toccati(); ++i) derivazioni[i].azzera();  // the rest are empty
     for (std::int32_t r = 1; r <= num_rami && r < max_rami; ++r) rami[r].in_derivazione = 0;
-    for (int p = 1; p <= max_percorsi; ++p) percorsi[p].attivo = 1;
+    for (int p = 1; p <= percorsi.toccati(); ++p) percorsi[p].attivo = 1;  // the rest are new: active
 
     analizza_testi_generali();
     analizza_testi_specifici();

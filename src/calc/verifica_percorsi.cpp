@@ -95,15 +95,10 @@ void stampa_verifica_percorso(std::int32_t percorso) {
         prevalenza_pompa_ramo(b, prevalenza, pendenza);
         hp += prevalenza;
         const std::uint8_t o = verso_ramo_percorso(u, n, b);
-        double h = 0;
-        if (rete_perdite_semplici()) {
-            h = std::fabs(calcola_perdita_ramo_semplice(b));
-        } else {
-            const tidraulica_ramo d = perdite_ramo_complete(b);
-            h = std::fabs(d.totale);
-            // the outlet of a generic network counts once, as the path's end loss
-            if (rete_generica()) h = std::max(0.0, h - d.terminale);
-        }
+        const tidraulica_ramo d = perdite_ramo(b);
+        double h = std::fabs(d.totale);
+        // the outlet of a generic network counts once, as the path's end loss
+        if (rete_generica()) h = std::max(0.0, h - d.terminale);
         const double q = rami[b].portata;
         if ((o == 1 && q > 0) || (o == 0 && q < 0)) segno = "+";
         if ((o == 1 && q < 0) || (o == 0 && q > 0)) segno = "-";

@@ -418,8 +418,9 @@ double portata_erogata_totale() {
 }
 
 void volume_acqua_rete() {
+    // sewers: the channel sections carry no volume the program knows
     if (rete_irrigatori() || rete_riscaldamento() || rete_aeraulica() || rete_idrosanitaria() || rete_gas() ||
-        rete_generica())
+        rete_generica() || rete_fognature())
         return;
     const double v = volume_acqua_impianto();
     const double d = portata_erogata_totale();
@@ -436,7 +437,7 @@ double volume_acqua_impianto() {
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
         if (!(r.lunghezza > 0)) continue;
-        carica_tubo(r.tubazione);
+        carica_tubo(tubo_ramo(b));
         const double d = tubo_corrente.diametro_interno / 1000;
         volume += r.lunghezza * std::numbers::pi * d * d / 4;
     }

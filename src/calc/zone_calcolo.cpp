@@ -5,6 +5,7 @@
 #include "calc/acquedotto.h"
 #include "components/perdite_ramo.h"
 #include "components/perdite_tubi.h"
+#include "components/tubazioni.h"
 
 namespace idraven {
 
@@ -16,7 +17,7 @@ void memorizza_risultati_zona(int slot) {
         const double q = rami[b].portata;
         portate_zone[slot][b] = q;
         perdite_zone[slot][b] = std::fabs(calcola_perdita_ramo(b));
-        velocita_zone[slot][b] = std::fabs(velocita_tubo(rami[b].tubazione, q));
+        velocita_zone[slot][b] = std::fabs(velocita_tubo(tubo_ramo(b), q));
     }
 }
 

@@ -455,7 +455,7 @@ void tabella_perdite_darcy() {
     // two-pipe heating: the supply drawn and its mirrored return
     const double tratti = rete_due_tubi() ? 2 : 1;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
-        const std::int32_t k = rami[b].tubazione;
+        const std::int32_t k = aria ? rami[b].tubazione : tubo_ramo(b);
         const double lunghezza = rami[b].lunghezza * tratti;
         double d = 0;
         double scabrezza = 0;
@@ -494,10 +494,16 @@ void tabella_perdite_darcy() {
             }
         }
         // every figure right-aligned in its field with at least three significant figures
+        // a channel section's diameter, and with it velocity, roughness and Reynolds, unknown
+        const bool sezione = ramo_con_sezione_canale(b);
+        const std::string ignota = "----";
         riga_campi c(campi);
-        c.intero(b).testo_destra(cifre_in_campo(q, 8, 4)).testo_destra(cifre_in_campo(d, 8, 4));
-        c.numero(lunghezza, 3).numero(v, 3).numero(e_d * 1000, 3).testo_destra(str_reale(re, 10, 0));
-        if (q == 0)
+        c.intero(b).testo_destra(cifre_in_campo(q, 8, 4)).testo_destra(sezione ? ignota : cifre_in_campo(d, 8, 4));
+        c.numero(lunghezza, 3).testo_destra(cella_velocita_ramo(b, v, 8));
+        c.testo_destra(sezione ? ignota : cifre_in_campo(e_d * 1000, 8, 3));
+        c.testo_destra(sezione ? ignota : str_reale(re, 10, 0));
+        // no factor without a flow or without a pipe
+        if (q == 0 || d <= 0)
             c.vuoto();
         else
             c.numero(f, 3);

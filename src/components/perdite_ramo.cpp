@@ -167,6 +167,11 @@ tidraulica_ramo perdite_ramo_semplici(std::int32_t ramo) {
 bool rete_perdite_semplici() { return rete_antincendio(); }
 
 tidraulica_ramo perdite_ramo(std::int32_t ramo) {
+    if (rete_fognature()) {
+        // open channels: the calculation counts no branch loss, and no table shows one
+        if (ramo >= 1 && ramo <= num_rami) rami[ramo].perdita = 0;
+        return {};
+    }
     return rete_perdite_semplici() ? perdite_ramo_semplici(ramo) : perdite_ramo_complete(ramo);
 }
 

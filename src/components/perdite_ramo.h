@@ -45,7 +45,7 @@ bool rete_perdite_semplici();
 
 // The losses of the branch as the network kind counts them, the one figure every table and
 // drawing reads: the simple form where rete_perdite_semplici (Hazen-Williams over L + Leq),
-// the complete one otherwise.
+// none in sewers (tramo.perdita set to 0), the complete one otherwise.
 tidraulica_ramo perdite_ramo(std::int32_t ramo);
 
 // The total of perdite_ramo; tramo.perdita holds it net of the pumps (fans) of the branch

@@ -185,6 +185,18 @@ bool tubo_in_archivio(std::int32_t codice) {
     return !t.nome.vuoto() && t.diametro_interno > 0;
 }
 
+bool ramo_con_sezione_canale(std::int32_t ramo) { return ramo >= 1 && ramo <= num_rami && rete_fognature(); }
+
+std::int32_t tubo_ramo(std::int32_t ramo) {
+    if (ramo < 1 || ramo > num_rami || ramo_con_sezione_canale(ramo)) return 0;
+    return rami[ramo].tubazione;
+}
+
+std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre) {
+    if (ramo_con_sezione_canale(ramo)) return utf8_riempi_sinistra("----", static_cast<std::size_t>(w));
+    return cifre_in_campo(v, w, cifre);
+}
+
 bool tubo_della_serie(std::int32_t codice, int serie) {
     return serie != 0 && tubo_in_archivio(codice) && tubi[codice].serie == serie;
 }
@@ -238,7 +250,7 @@ double peso_totale_rete() {
         if (rete_aeraulica()) {
             // code 0 is no duct; a negative code is a circular duct outside the archive
             if (r.tubazione != 0) peso += r.lunghezza * massa_canale_metro(r.tubazione);
-        } else if (tubo_in_archivio(r.tubazione)) {
+        } else if (tubo_in_archivio(tubo_ramo(b))) {
             peso += r.lunghezza * massa_tubo_metro(r.tubazione);
         }
     }
@@ -250,7 +262,7 @@ double costo_totale_rete() {
     double costo = 0;
     for (int b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
-        if (tubo_in_archivio(r.tubazione)) costo += r.lunghezza * tubi[r.tubazione].costo;
+        if (tubo_in_archivio(tubo_ramo(b))) costo += r.lunghezza * tubi[r.tubazione].costo;
     }
     return costo;
 }

@@ -68,6 +68,15 @@ std::int16_t classe_serie_tubi(int serie);
 
 // A pipe of the archive: 1 <= codice <= num_tubi, with a name and an inner diameter above 0.
 bool tubo_in_archivio(std::int32_t codice);
+// The branch's code is a channel-section index, not a pipe code: every branch of a sewer
+// network (the section's kind stands in its `detentore`).
+bool ramo_con_sezione_canale(std::int32_t ramo);
+// The pipe (air networks: duct) code of a branch, 0 where its code names none (a channel
+// section): what every table reads before it takes a pipe's name, diameter, weight or loss.
+std::int32_t tubo_ramo(std::int32_t ramo);
+// A branch's velocity v as a cell of w characters with `cifre` figures; a channel section,
+// whose dimensions and so velocity are unknown, gets the listing's "----" instead.
+std::string cella_velocita_ramo(std::int32_t ramo, double v, int w, int cifre = 3);
 // A pipe of the archive whose series is `serie` (never series 0): the only pipes a choice
 // from a series may take, whatever else lies between the series' first and last code.
 bool tubo_della_serie(std::int32_t codice, int serie);

@@ -155,7 +155,7 @@ int classe_spessore_ramo(std::int32_t ramo) { return classe_spessore_diametro(di
 
 double velocita_ramo(std::int32_t ramo) {
     const double q = std::fabs(rami[ramo].portata);
-    const std::int32_t codice = rami[ramo].tubazione;
+    const std::int32_t codice = rete_aeraulica() ? rami[ramo].tubazione : tubo_ramo(ramo);
     if (rete_aeraulica()) return velocita_canale(codice, q);
     if (codice < 1 || codice > max_tubi) return 0;
     return velocita_tubo(codice, q);
@@ -359,7 +359,9 @@ void disegna_ramo_freccia(std::int32_t indice, colore c, int dispositivo, std::i
     const int g = static_cast<int>(0.013 * larghezza_riferimento(dispositivo));
     const tpunta_freccia f = calcola_punta_freccia(x, y, lunghezza, angolo, g);
     const int classe = classe_spessore_ramo(indice);
-    if (vista_corrente == 30 && !linee_dispositivo(dispositivo)) c = colore_velocita_ramo(indice);
+    // no velocity colour where the velocity is unknown
+    if (vista_corrente == 30 && !linee_dispositivo(dispositivo) && !ramo_con_sezione_canale(indice))
+        c = colore_velocita_ramo(indice);
     if (linee_marcate[indice] == 1 || rami[indice].bloccato == 1) c = colori::rosso;
     traccia_ramo_dispositivo(dispositivo, classe, c, x, y, f.punta.x, f.punta.y);
     if (con_punta) {

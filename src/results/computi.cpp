@@ -212,7 +212,7 @@ void report_computo_tubazioni() {
     bool pieno_segnalato = false;
     for (std::int32_t b = 1; b <= num_rami; ++b) {
         const tramo& r = rami[b];
-        if (r.tubazione <= 0) continue;
+        if (tubo_ramo(b) <= 0) continue;
         tvoce_computo chiave{r.tubazione, 0, 0};
         if (sanitaria) {
             chiave.serie = r.serie;
@@ -354,12 +354,15 @@ void report_dettagli_componenti() {
 
     if (!aria) {
         const auto codici =
-            codici_usati(num_rami, num_tubi, [](std::int32_t b) { return rami[b].tubazione; });
-        imposta_colonne_campi(campi_archivio_tubi());
-        scrivi_scheda("dettaglitubi", codici, riga_archivio_tubi, [](stringa& t, stringa& c, stringa& u) {
-            t = "DETTAGLI  TUBAZIONI";
-            titoli_campi(campi_archivio_tubi(), c, u);
-        });
+            codici_usati(num_rami, num_tubi, [](std::int32_t b) { return tubo_ramo(b); });
+        // no sheet of no pipe (a sewer's channel sections)
+        if (!codici.empty()) {
+            imposta_colonne_campi(campi_archivio_tubi());
+            scrivi_scheda("dettaglitubi", codici, riga_archivio_tubi, [](stringa& t, stringa& c, stringa& u) {
+                t = "DETTAGLI  TUBAZIONI";
+                titoli_campi(campi_archivio_tubi(), c, u);
+            });
+        }
     }
     riga_separatore_tabulato();
 

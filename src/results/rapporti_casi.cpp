@@ -16,6 +16,7 @@
 #include "calc/acquedotto.h"
 #include "calc/zone_calcolo.h"
 #include "components/erogatori.h"
+#include "components/tubazioni.h"
 #include "input/disegno.h"
 #include "results/formattatori_report.h"
 
@@ -90,9 +91,11 @@ void report_rami_zone_casi(int grandezza, int per_zona) {
         std::vector<std::string> righe;
         for (std::int32_t b = 1; b <= num_rami; ++b) {
             std::string riga = utf8_riempi_sinistra(str_intero(b), 6);
-            for (int j = da; j <= a; ++j)
-                riga += cifre_in_campo(senza_residui(valore_slot(grandezza, j, b)), larghezza_cella,
-                                       grandezza == 1 ? 4 : 3);
+            for (int j = da; j <= a; ++j) {
+                const double v = senza_residui(valore_slot(grandezza, j, b));
+                riga += grandezza == 3 ? cella_velocita_ramo(b, v, larghezza_cella)
+                                       : cifre_in_campo(v, larghezza_cella, grandezza == 1 ? 4 : 3);
+            }
             righe.push_back(riga);
         }
         scrivi_tabella_campi(chiave, titolo, campi, righe);

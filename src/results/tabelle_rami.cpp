@@ -387,6 +387,7 @@ std::string nome_tubazione_ramo(std::int32_t i) {
         return t >= 1 && t <= num_diametri_colonna ? str_reale(diametro_colonna(t), 0, 0) : "";
     if (rete_aeraulica() && !rete_scarichi()) return nome_canale(t).str();
     if (rete_idrosanitaria()) return nome_tubazione_sanitaria(i);
+    if (ramo_con_sezione_canale(i)) return etichetta_sezione_ramo(i).str();
     return nome_tubo(t).str();
 }
 
@@ -416,18 +417,16 @@ void confronto_portate_nominali_reali() {
         riga_separatore_tabulato();
         return;
     }
-    const bool aria = rete_aeraulica();
     const std::string u = rete_antincendio() ? "L/min" : "mc/h";
     const campi_tabella campi{campo_ramo(), {10, "Qn", u}, {10, "Qr", u}, campo_tubazione(17)};
     std::vector<std::string> righe;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         const tramo& r = rami[i];
-        const std::string nome = aria ? nome_canale(r.tubazione).str() : nome_tubo(r.tubazione).str();
         riga_campi c(campi);
         c.intero(i)
             .numero(r.portata_nominale_salvata, cifre_portata)
             .numero(r.portata, cifre_portata)
-            .testo(nome);
+            .testo(nome_tubazione_ramo(i));
         righe.push_back(c.str());
     }
     if (righe.empty()) {

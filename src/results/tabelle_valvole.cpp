@@ -192,7 +192,7 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     riga.svuota();
     if (!ramo_in_tabella(i)) return;
     const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_ramo_complete(i);
+    const tidraulica_ramo d = perdite_ramo(i);
     if (r.portata == 0) {
         rami[i].perdita = 0;  // no flow, no loss
         riga = cella(utf8_riempi_sinistra(str_intero(i), 5), 60);
@@ -200,7 +200,7 @@ void riga_componenti_perdite(std::uint16_t i, stringa& riga) {
     }
     std::string s = utf8_riempi_sinistra(str_intero(i), 5) + cifre_in_campo(std::fabs(r.portata), 9, 4);
     for (const std::string& c : celle_perdite(d, 9)) s += c;
-    if (r.lunghezza != 0) s += cifre_in_campo(d.velocita, 8, 3);
+    if (r.lunghezza != 0) s += cella_velocita_ramo(i, d.velocita, 8);
     riga = s;
 }
 
@@ -209,9 +209,9 @@ cifre_dettagli_ramo cifre_dettagli_perdite(std::int32_t i) {
     if (i < 1 || i > num_rami) return f;
     scegli_unita_pressione();
     const tramo& r = rami[i];
-    const tidraulica_ramo d = perdite_ramo_complete(i);
+    const tidraulica_ramo d = perdite_ramo(i);
     f.portata = senza_spazi(cifre_in_campo(std::fabs(r.portata), 9, 4));
-    f.velocita = senza_spazi(cifre_in_campo(d.velocita, 8, 3));
+    f.velocita = senza_spazi(cella_velocita_ramo(i, d.velocita, 8));
     f.unita = unita_pressione_colonna(unita_celle(), 0).str();
     // no flow, no loss: the zeros the row would hold
     const std::vector<std::string> c = celle_perdite(r.portata == 0 ? tidraulica_ramo{} : d, 9);

@@ -5,7 +5,9 @@
 //     10 users a riser), each user a single appliance: its flats would load the inlet beyond
 //     the series table from 13 risers on;
 //   - the aqueduct of four districts of 25 loops, and the chains of 1, 2, 4, 8 and 15 districts
-//     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone.
+//     of 10 x 10 nodes (81 loops each) whose Hardy Cross iteration is also timed alone;
+//   - the shipped supply-air network esempio_aeraulica (14 ducts, a bypass search), whose
+//     calculation begins with the reset of what the last one wrote.
 // The aqueducts leave their far users short (calc/reti_generate.h): their listings hold the
 // red lines of users "servita in parte" or "non servita", and their benchmarks say so in their names. Any
 // other benchmark whose listing holds a red line fails.
@@ -260,6 +262,11 @@ BENCHMARK(BM_lettura_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_costruzione_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_analisi_acquedotto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_calcola_rete_acquedotto_servite_in_parte)->Unit(benchmark::kMillisecond);
+
+void BM_calcola_rete_aeraulica(benchmark::State& s) {
+    intera_strada(s, test::cartella_eseguibile() / "esempi" / "esempio_aeraulica.rete");
+}
+BENCHMARK(BM_calcola_rete_aeraulica)->Unit(benchmark::kMillisecond);
 
 // The growth of the whole road with the building: 10, 33, 100 and 120 risers (100 to 1200
 // users).

@@ -847,6 +847,8 @@ TEST_F(CalcolaRete, DopoIlCalcoloIlNuovoProgettoLasciaOgniPercorsoComeNuovo) {
         test::progetto_pulito_da_capo();
         calcola(file);
         con_percorsi += num_percorsi > 0;
+        // only the records the calculation wrote are left for the reset to clear
+        EXPECT_LE(percorsi.toccati(), num_percorsi) << file.filename();
         nuovo_progetto();
         int diversi = 0;
         for (int p = 1; p <= max_percorsi; ++p) diversi += !(std::as_const(percorsi)[p] == tpercorso{});

@@ -17,7 +17,10 @@
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
+#include "base/stato_vista.h"
 #include "base/tabulato.h"
+#include "cad/schema_dxf.h"
+#include "cad/vista_comandi.h"
 #include "calc/calcolo_cross.h"
 #include "calc/driver/calcola_rete.h"
 #include "calc/driver/casi_calcolo.h"
@@ -794,4 +797,149 @@ TEST_F(VerificheFallite, ValvolaNellaReteAntincendio) {
     ASSERT_NE(riga_tubi, righe.end());
     EXPECT_NEAR(std::stod(riga_tubi->substr(titolo_tubi.size())), tubi, 0.01 * tubi);
     EXPECT_NEAR(potenza_idraulica_tubazioni, pompa + tubi, 0.002 * (pompa + tubi));
+}
+
+namespace {
+
+// The rows of a listing table under its title, heading and units lines: the words of each.
+std::vector<std::vector<std::string>> celle_righe(const std::vector<std::string>& righe, const std::string& titolo) {
+    std::vector<std::vector<std::string>> celle;
+    const auto t = std::find(righe.begin(), righe.end(), titolo);
+    EXPECT_NE(t, righe.end()) << titolo;
+    if (righe.end() - t < 3) return celle;
+    for (auto r = t + 3; r != righe.end() && !r->empty() && (*r)[0] == ' '; ++r) {
+        std::istringstream in(*r);
+        celle.emplace_back(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+    }
+    return celle;
+}
+
+// The same rows as numbers.
+std::vector<std::vector<double>> righe_tabella(const std::vector<std::string>& righe, const std::string& titolo) {
+    std::vector<std::vector<double>> valori;
+    for (const auto& c : celle_righe(righe, titolo)) {
+        valori.emplace_back();
+        for (const auto& x : c) valori.back().push_back(std::stod(x));
+    }
+    return valori;
+}
+
+}  // namespace
+
+// A sewer's calculation counts no branch loss: with real flows (one user per zone) every
+// table that shows a branch's loss shows none, as the calculation counted it.
+TEST_F(VerificheFallite, FognaturaSenzaPerditeDeiRami) {
+    const auto righe = calcola({"fognatura a zone", fixture("fognatura_zone.rete"), {}, {}, ""});
+    // by hand: zone 1 draws the 5 m3/h user through branches 1 and 2, zone 2 the 3 m3/h
+    // user through branches 1 and 3
+    const std::vector<std::vector<double>> portate{{1, 5, 3}, {2, 5, 0}, {3, 0, 3}};
+    EXPECT_EQ(righe_tabella(righe, "%Portate dei rami suddivise per zona"), portate);
+    const std::vector<std::vector<double>> nessuna{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    EXPECT_EQ(righe_tabella(righe, "%Perdite dei rami suddivise per zona"), nessuna);
+    // the summary holds the last zone: flows 3, 0, 3 and no head or power
+    const std::vector<std::vector<double>> riassunto{{1, 3, 0, 0}, {2, 0, 0, 0}, {3, 3, 0, 0}};
+    EXPECT_EQ(righe_tabella(righe, "%Potenza idraulica per il moto nelle tubazioni"), riassunto);
+    EXPECT_TRUE(ha(righe, "%Potenza idraulica tubazioni        :0.0 W"));
+    for (std::int32_t b = 1; b <= num_rami; ++b) EXPECT_EQ(perdita_ramo_calcolo(b), 0) << b;
+}
+
+// A sewer branch's code is a channel-section index, never an archive pipe: no table takes a
+// pipe's diameter, velocity, loss or name from it, and the zones list no irrigators.
+TEST_F(VerificheFallite, FognaturaSezioniNonLetteComeTubi) {
+    const auto righe = calcola({"fognatura a zone", fixture("fognatura_zone.rete"), {}, {}, ""});
+    // the sections 200..202 are also archive pipes DN15..DN25: none of them may show. The
+    // sections' dimensions are unknown, so are their diameter, velocity, relative roughness
+    // and Reynolds number; no loss is counted, and the factor is blank
+    using celle = std::vector<std::string>;
+    const std::vector<celle> darcy{{"1", "3.000", "----", "20.0", "----", "----", "----", "0.00"},
+                                   {"2", "0.000", "----", "10.0", "----", "----", "----", "0.00"},
+                                   {"3", "3.000", "----", "10.0", "----", "----", "----", "0.00"}};
+    EXPECT_EQ(celle_righe(righe, "%Perdite continue: DARCY-WEISBACH, attrito esplicito Moody (lisci: Blasius)"),
+              darcy);
+    // branches that carry 5 and 3 m3/h have no velocity the program knows: no figure
+    const std::vector<celle> ignote{{"1", "----", "----"}, {"2", "----", "----"}, {"3", "----", "----"}};
+    EXPECT_EQ(celle_righe(righe, "%Velocità dei rami suddivise per zona"), ignote);
+    // the drawing: the branch details and the velocity view's labels, of the last zone and of
+    // each zone chosen, say the same; the details name no pipe series, valve or lockshield
+    const std::uint16_t vista = vista_corrente;
+    for (std::int32_t b = 1; b <= num_rami; ++b) {
+        SCOPED_TRACE(b);
+        scrivi_dati_ramo(b);
+        std::vector<std::string> dettagli;
+        for (int k = 1; k <= num_righe_tabulato; ++k) dettagli.push_back(righe_tabulato[k].str());
+        EXPECT_TRUE(ha(dettagli, "Velocita [m/s]:    ----"));
+        for (const std::string parola : {"serie", "valvola codice", "detentore codice", "Detentore diritto"})
+            EXPECT_FALSE(std::any_of(dettagli.begin(), dettagli.end(),
+                                     [&](const std::string& r) { return r.find(parola) != std::string::npos; }))
+                << parola;
+        vista_corrente = 30;
+        for (const int zona : {0, 1, 2}) {
+            zona_scelta = zona;
+            EXPECT_EQ(etichetta_ramo(b).str(), "----") << "zona " << zona;
+        }
+        zona_scelta = 0;
+        vista_corrente = vista;
+    }
+    // the flow comparison of each zone names the section as the result view does: the circular
+    // sections have no described dimensions, so the label is empty
+    int confronti = 0;
+    for (auto t = righe.begin(); t != righe.end(); ++t) {
+        if (*t != "%Confronto portate nominali e reali [QN=nominale QR=reale]") continue;
+        ++confronti;
+        for (std::int32_t b = 1; b <= num_rami; ++b) {
+            const std::string& r = *(t + 2 + b);
+            std::istringstream in(r);
+            double ramo = 0, qn = 0, qr = 0;
+            std::string resto;
+            in >> ramo >> qn >> qr;
+            std::getline(in, resto);
+            EXPECT_EQ(ramo, b) << r;
+            EXPECT_EQ(resto.find_first_not_of(' '), std::string::npos) << r;
+        }
+    }
+    EXPECT_EQ(confronti, 2);
+    EXPECT_FALSE(ha(righe, "%Pressioni e portate agli irrigatori"));
+    // no pipe's volume, length or weight in the bill
+    EXPECT_FALSE(ha(righe, "volume acqua nelle tubazioni="));
+    EXPECT_FALSE(ha(righe, "%Computo tubazioni"));
+    EXPECT_FALSE(ha(righe, "%DETTAGLI  TUBAZIONI"));
+    EXPECT_TRUE(ha(righe, "peso totale=   0.00 kg"));
+    EXPECT_TRUE(ha(righe, "%Il calcolo iterativo è OK"));
+}
+
+// Air networks: each duct's row of the energy summary holds every loss the branch table counts
+// for it, the extra K (Pagg) included, and its power is Q H / 3600; the fan's the same.
+TEST_F(VerificheFallite, RiassuntoAriaConOgniPerditaDelCanale) {
+    const auto righe = calcola({"aeraulica", esempio("esempio_aeraulica.rete"), {}, {}, ""});
+    // ramo Q Pdis Pcon Pval Pagg Ptot vel
+    const auto dettagli = righe_tabella(righe, "%DETTAGLI PERDITE CANALI ");
+    const auto tubi = righe_tabella(righe, "%Potenza idraulica per il moto nelle tubazioni");
+    ASSERT_EQ(tubi.size(), dettagli.size());
+    ASSERT_EQ(static_cast<std::int32_t>(tubi.size()), num_rami);
+    int con_k_aggiunto = 0;
+    double somma = 0;
+    for (std::size_t i = 0; i < tubi.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_EQ(dettagli[i].size(), 8u);
+        ASSERT_EQ(tubi[i].size(), 4u);
+        const double q = dettagli[i][1], ptot = dettagli[i][6];
+        EXPECT_NEAR(ptot, dettagli[i][2] + dettagli[i][3] + dettagli[i][4] + dettagli[i][5], 0.02 * ptot);
+        con_k_aggiunto += dettagli[i][5] > 0;
+        EXPECT_NEAR(tubi[i][1], q, 0.5);
+        // the table prints three figures
+        EXPECT_NEAR(tubi[i][2], ptot, 0.005 * ptot);
+        EXPECT_NEAR(tubi[i][3], q * tubi[i][2] / 3600, 0.001 * tubi[i][3] + 0.001);
+        somma += tubi[i][3];
+    }
+    EXPECT_GT(con_k_aggiunto, 0);
+    const auto totale_tubi = std::find_if(righe.begin(), righe.end(), [](const std::string& r) {
+        return r.starts_with("%Potenza idraulica tubazioni        :");
+    });
+    ASSERT_NE(totale_tubi, righe.end());
+    EXPECT_NEAR(std::stod(totale_tubi->substr(totale_tubi->find(':') + 1)), somma, 0.1);
+    const auto ventilatori = righe_tabella(righe, "%Ventilatori");
+    ASSERT_EQ(ventilatori.size(), 1u);
+    // ventil codice ramo portata Prev Widr rend Wass
+    EXPECT_NEAR(ventilatori[0][5], ventilatori[0][3] * ventilatori[0][4] / 3600, 0.05);
+    EXPECT_FALSE(ha(righe, "%Potenza idraulica per il moto nelle valvole"));
 }

@@ -143,7 +143,8 @@ void calcolo_a_zone() {
             segnala_non_convergente(zona);
         // the flows of an iteration that did not settle are checked by nothing
         report_calcolo_rami(0, calcolo_convergente == 1, zona);
-        report_irrigatori();
+        // a sewer's users are inflows at no pressure, not outlets: no outlet table
+        if (!rete_fognature()) report_irrigatori();
         if (calcolo_convergente == 1) {
             // each user is named once, on its worst run, after the last one
             registra_zona_utenze(z);
