@@ -199,8 +199,9 @@ std::string cella_testo(const campo_tabella& c, std::string_view t) {
     });
     const std::string segno =
         voce != testi_tagliati.end() ? voce->segno : "~" + std::to_string(testi_tagliati.size() + 1);
-    // a field narrower than its mark would cut the mark: the text stands whole instead
-    if (w < segno.size()) return intero;
+    // no mark fits a field narrower than it: the text is cut to the field, which keeps every
+    // later column in place
+    if (w < segno.size()) return cella_tagliata(c, intero);
     if (voce == testi_tagliati.end()) testi_tagliati.push_back({c.titolo, intero, segno});
     // the mark takes the indent's blanks where the rest of the field cannot hold it
     if (spazio < segno.size()) return utf8_riempi_sinistra(segno, w);

@@ -63,8 +63,8 @@ std::string riga_titoli_campi(const campi_tabella& campi, bool unita);
 // does not fit keeps the characters that do beside a mark numbered within the table ("~1",
 // one number for each distinct text of a field), so that no cut reads as a whole name. A
 // text that holds "~" and a digit is marked and noted too, so a mark always ends its cell.
-// The mark is never cut: it takes the indent's blanks where it must, and a field narrower
-// than the mark holds the text whole.
+// The mark is never cut: it takes the indent's blanks where it must; a field narrower than
+// the mark holds what of the text fits, with no mark. A cell is always its field's width.
 std::string cella_testo(const campo_tabella& c, std::string_view t);
 
 // Records that a table wrote row `riga`: the cut texts whose marks it holds get a note.

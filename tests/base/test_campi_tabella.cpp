@@ -232,10 +232,10 @@ TEST(CampiTabella, OgniSegnoFinisceLaCellaEHaLaSuaNota) {
         {{22, "testo", "", 2}, "!G~1 CORTO", "  !G~1 CORTO~2        "},  // fits, yet holds a mark
         {{22, "testo", "", 2}, "TUBO~12", "  TUBO~12~3           "},
         {{22, "testo", "", 2}, "A~B", "  A~B                 "},  // no figure after "~": no mark
-        {{1, "descrizione"}, "UNI 45", "UNI 45"},                // narrower than a mark
+        {{1, "descrizione"}, "UNI 45", "U"},                     // narrower than a mark
         {{2, "descrizione"}, "UNI 45", "~4"},
         {{3, "t", "", 2}, "UNI 45", " ~5"},  // the mark takes the indent's blanks
-        {{0, "t"}, "UNI 45", "UNI 45"},
+        {{0, "t"}, "UNI 45", ""},
     };
     std::vector<std::string> celle;
     for (const caso& k : casi) {
@@ -243,7 +243,11 @@ TEST(CampiTabella, OgniSegnoFinisceLaCellaEHaLaSuaNota) {
         EXPECT_EQ(celle.back(), k.cella) << k.testo;
     }
     for (int w = 0; w <= 6; ++w)
-        for (int r = -1; r <= 4; ++r) celle.push_back(cella_testo(campo_tabella{w, "x", "", r}, "DN100 114,3x3,6"));
+        for (int r = -1; r <= 4; ++r) {
+            celle.push_back(cella_testo(campo_tabella{w, "x", "", r}, "DN100 114,3x3,6"));
+            // a cell wider than its field would move every later column
+            EXPECT_EQ(utf8_lunghezza(celle.back()), static_cast<std::size_t>(w)) << "w=" << w << " r=" << r;
+        }
     for (const std::string& cella : celle) segna_testi_tagliati(cella);
     const std::vector<std::string> note = note_testi_tagliati();
 
@@ -253,6 +257,10 @@ TEST(CampiTabella, OgniSegnoFinisceLaCellaEHaLaSuaNota) {
         const std::string cella = celle[i++];
         const std::string t = senza_blank(cella);
         const std::size_t segno = t.rfind('~');
+        if (k.c.larghezza < 2) {  // narrower than a mark: cut, no mark
+            EXPECT_TRUE(std::string(k.testo).starts_with(t)) << cella;
+            continue;
+        }
         if (t == k.testo) {
             EXPECT_TRUE(!std::regex_search(t, std::regex("~[0-9]")) || k.c.larghezza < 2) << cella;
             continue;
@@ -264,8 +272,9 @@ TEST(CampiTabella, OgniSegnoFinisceLaCellaEHaLaSuaNota) {
     for (const std::size_t n = i; i < celle.size(); ++i) {
         const std::string t = senza_blank(celle[i]);
         SCOPED_TRACE(celle[i]);
-        if (t == "DN100 114,3x3,6") {
-            EXPECT_LT((i - n) / 6, 2u);  // only a field narrower than the mark
+        if ((i - n) / 6 < 2) {  // a field narrower than the mark
+            EXPECT_TRUE(std::string("DN100 114,3x3,6").starts_with(t));
+            EXPECT_EQ(t.find('~'), std::string::npos);
             continue;
         }
         ASSERT_NE(t.rfind('~'), std::string::npos);
