@@ -82,7 +82,7 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     scrivi_riga_tabulato("%" + testo_unita);
 
     int ultima_scritta = 0;
-    bool perse = false;  // rows dropped at the listing's capacity
+    bool perse = false;  // rows or notes dropped at the listing's capacity
     for (std::uint16_t i : ordine) {
         stringa linea;
         riga(i, linea);
@@ -101,7 +101,16 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     for (const std::string& nota : note_testi_tagliati()) {
         const std::uint16_t prima = num_righe_visore;
         scrivi_riga_tabulato(nota);
-        if (num_righe_visore != prima) ultima_nota = num_righe_visore;
+        if (num_righe_visore != prima)
+            ultima_nota = num_righe_visore;
+        else if (modo_batch == 0)
+            perse = true;
+    }
+    // a line lost at the capacity puts the truncation warning on the last line: that line is
+    // neither a row nor a note of the table
+    if (perse) {
+        ultima_scritta = std::min(ultima_scritta, righe_massime_tabulato - 1);
+        ultima_nota = std::min(ultima_nota, righe_massime_tabulato - 1);
     }
 
     if (voce > 0) {
@@ -110,6 +119,7 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         int ultima = ultima_scritta > 0 ? ultima_scritta : e.prima_riga - 1;
         if (e.righe_valide > 0) ultima = std::min(ultima, e.riga_unita + static_cast<int>(e.righe_valide));
         e.ultima_riga = static_cast<std::uint16_t>(std::min(ultima, righe_massime_tabulato));
+        // a row or a note lost: the table as printed is not whole
         e.troncata = perse;
         // notes that follow the entry's last row belong to it
         if (ultima_nota >= prima_nota && prima_nota == e.ultima_riga + 1) {
