@@ -149,6 +149,18 @@ std::string senza_blank_finali(std::string_view t) {
     return fine == std::string_view::npos ? std::string() : std::string(t.substr(0, fine + 1));
 }
 
+// Whether t holds what reads as a mark: "~" and a digit.
+bool ha_segno(std::string_view t) {
+    for (std::size_t p = t.find('~'); p != std::string_view::npos; p = t.find('~', p + 1))
+        if (p + 1 < t.size() && t[p + 1] >= '0' && t[p + 1] <= '9') return true;
+    return false;
+}
+
+// The beginning of the note of a mark: "tubazione ~1 =".
+std::string inizio_nota(std::string_view campo, std::string_view segno) {
+    return (campo.empty() ? std::string() : std::string(campo) + " ") + std::string(segno) + " =";
+}
+
 // The cell of field c for t cut plainly at the field's width.
 std::string cella_tagliata(const campo_tabella& c, std::string_view t) {
     const auto w = static_cast<std::size_t>(std::max(c.larghezza, 0));
@@ -176,20 +188,25 @@ std::string cella_testo(const campo_tabella& c, std::string_view t) {
     const auto rientro = static_cast<std::size_t>(std::max(c.rientro, 0));
     const std::string intero = senza_blank_finali(t);
     const std::size_t spazio = w > rientro ? w - rientro : 0;
-    if (utf8_lunghezza(intero) <= spazio) return cella_tagliata(c, intero);
+    // a text of its own holding "~1" would send the reader to another text's note: it is
+    // marked and given whole as a cut text is, so that every mark in a cell ends it
+    if (utf8_lunghezza(intero) <= spazio && !ha_segno(intero)) return cella_tagliata(c, intero);
     // any part left out could make the rest read as another name or size ("PVC-U110x" for
     // "PVC-U110x3,2 SN4"): the cell ends with a numbered mark, and the table gives the text
     // whole under its rows
     auto voce = std::find_if(testi_tagliati.begin(), testi_tagliati.end(), [&](const testo_tagliato& v) {
         return v.campo == c.titolo && v.intero == intero;
     });
-    if (voce == testi_tagliati.end()) {
-        testi_tagliati.push_back({c.titolo, intero, "~" + std::to_string(testi_tagliati.size() + 1)});
-        voce = std::prev(testi_tagliati.end());
-    }
-    const std::size_t segno = voce->segno.size();
-    const std::string parte = spazio > segno ? senza_blank_finali(utf8_sinistra(intero, spazio - segno)) : "";
-    return cella_tagliata(c, parte + voce->segno);
+    const std::string segno =
+        voce != testi_tagliati.end() ? voce->segno : "~" + std::to_string(testi_tagliati.size() + 1);
+    // no mark fits a field narrower than it: the text is cut to the field, which keeps every
+    // later column in place
+    if (w < segno.size()) return cella_tagliata(c, intero);
+    if (voce == testi_tagliati.end()) testi_tagliati.push_back({c.titolo, intero, segno});
+    // the mark takes the indent's blanks where the rest of the field cannot hold it
+    if (spazio < segno.size()) return utf8_riempi_sinistra(segno, w);
+    const std::string parte = senza_blank_finali(utf8_sinistra(intero, spazio - segno.size()));
+    return cella_tagliata(c, parte + segno);
 }
 
 bool segna_testi_tagliati(std::string_view riga) {
@@ -210,13 +227,13 @@ std::vector<std::string> note_testi_tagliati() {
     std::vector<std::string> note;
     for (const testo_tagliato& v : testi_tagliati) {
         if (!v.scritto) continue;
-        std::string nota = (v.campo.empty() ? std::string() : v.campo + " ") + v.segno + " = ";
+        const std::string nota = inizio_nota(v.campo, v.segno);
         // a note is a listing line: a text that would not fit beside its mark goes on the next
-        if (utf8_lunghezza(nota) + utf8_lunghezza(v.intero) > static_cast<std::size_t>(stringa::capacita)) {
-            note.push_back(senza_blank_finali(nota));
+        if (utf8_lunghezza(nota) + 1 + utf8_lunghezza(v.intero) > static_cast<std::size_t>(stringa::capacita)) {
+            note.push_back(nota);
             note.push_back(v.intero);
         } else {
-            note.push_back(nota + v.intero);
+            note.push_back(nota + " " + v.intero);
         }
     }
     testi_tagliati.clear();
@@ -224,6 +241,21 @@ std::vector<std::string> note_testi_tagliati() {
 }
 
 void azzera_testi_tagliati() { testi_tagliati.clear(); }
+
+std::optional<std::string> testo_della_nota(const std::vector<std::string>& note, std::string_view campo,
+                                            std::string_view segno) {
+    const std::string inizio = inizio_nota(campo, segno);
+    for (std::size_t k = 0; k < note.size(); ++k) {
+        if (note[k] == inizio && k + 1 < note.size()) return note[k + 1];
+        if (note[k].starts_with(inizio + " ")) return note[k].substr(inizio.size() + 1);
+    }
+    return std::nullopt;
+}
+
+void aggiungi_note_testi_tagliati(std::vector<std::string>& righe) {
+    for (const std::string& r : righe) segna_testi_tagliati(r);
+    for (std::string& nota : note_testi_tagliati()) righe.push_back(std::move(nota));
+}
 
 std::vector<std::uint16_t> inizi_campi(const campi_tabella& campi) {
     std::vector<std::uint16_t> inizi;

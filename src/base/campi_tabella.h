@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,7 +61,10 @@ std::string riga_titoli_campi(const campi_tabella& campi, bool unita);
 
 // A text cell of field c: rientro blanks, then t, padded to the field's width. A text that
 // does not fit keeps the characters that do beside a mark numbered within the table ("~1",
-// one number for each distinct text of a field), so that no cut reads as a whole name.
+// one number for each distinct text of a field), so that no cut reads as a whole name. A
+// text that holds "~" and a digit is marked and noted too, so a mark always ends its cell.
+// The mark is never cut: it takes the indent's blanks where it must; a field narrower than
+// the mark holds what of the text fits, with no mark. A cell is always its field's width.
 std::string cella_testo(const campo_tabella& c, std::string_view t);
 
 // Records that a table wrote row `riga`: the cut texts whose marks it holds get a note.
@@ -71,6 +75,13 @@ bool segna_testi_tagliati(std::string_view riga);
 std::vector<std::string> note_testi_tagliati();
 // Forgets every cut, as a new listing starts.
 void azzera_testi_tagliati();
+// The whole text that the note lines give for the mark `segno` of field `campo`; none when
+// they give none.
+std::optional<std::string> testo_della_nota(const std::vector<std::string>& note, std::string_view campo,
+                                            std::string_view segno);
+// Lines of a list shown outside the listing (a screen, a print): the notes of the texts cut
+// in them follow them.
+void aggiungi_note_testi_tagliati(std::vector<std::string>& righe);
 
 // The 1-based start of each field and the end of the last, for the workbook's column cuts
 // (at most 12).

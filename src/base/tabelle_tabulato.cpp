@@ -82,7 +82,7 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
     scrivi_riga_tabulato("%" + testo_unita);
 
     int ultima_scritta = 0;
-    bool perse = false;  // rows dropped at the listing's capacity
+    bool perse = false;  // rows or notes dropped at the listing's capacity
     for (std::uint16_t i : ordine) {
         stringa linea;
         riga(i, linea);
@@ -95,8 +95,23 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         else if (modo_batch == 0)
             perse = true;
     }
-    // the texts cut in the rows, whole, under the table and outside its entry
-    for (const std::string& nota : note_testi_tagliati()) scrivi_riga_tabulato(nota);
+    // the texts cut in the rows, whole, under the table and outside its rows
+    const int prima_nota = num_righe_visore + 1;
+    int ultima_nota = 0;
+    for (const std::string& nota : note_testi_tagliati()) {
+        const std::uint16_t prima = num_righe_visore;
+        scrivi_riga_tabulato(nota);
+        if (num_righe_visore != prima)
+            ultima_nota = num_righe_visore;
+        else if (modo_batch == 0)
+            perse = true;
+    }
+    // a line lost at the capacity puts the truncation warning on the last line: that line is
+    // neither a row nor a note of the table
+    if (perse) {
+        ultima_scritta = std::min(ultima_scritta, righe_massime_tabulato - 1);
+        ultima_nota = std::min(ultima_nota, righe_massime_tabulato - 1);
+    }
 
     if (voce > 0) {
         // The entry ends at the last row really written, never in the table that follows.
@@ -104,7 +119,13 @@ void scrivi_righe_tabella(std::string_view titolo, std::uint16_t n, const std::v
         int ultima = ultima_scritta > 0 ? ultima_scritta : e.prima_riga - 1;
         if (e.righe_valide > 0) ultima = std::min(ultima, e.riga_unita + static_cast<int>(e.righe_valide));
         e.ultima_riga = static_cast<std::uint16_t>(std::min(ultima, righe_massime_tabulato));
+        // a row or a note lost: the table as printed is not whole
         e.troncata = perse;
+        // notes that follow the entry's last row belong to it
+        if (ultima_nota >= prima_nota && prima_nota == e.ultima_riga + 1) {
+            e.prima_nota = static_cast<std::uint16_t>(prima_nota);
+            e.ultima_nota = static_cast<std::uint16_t>(ultima_nota);
+        }
     } else if (diretta) {
         mostra_tabulato(0);
     }
@@ -147,6 +168,7 @@ std::uint16_t registra_tabella(std::string_view titolo, std::uint16_t n) {
     const int voce = prossima_tabella();
     ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
+    e.prima_nota = e.ultima_nota = 0;
     const int righe = e.righe_valide > 0 && e.righe_valide < n ? e.righe_valide : n;
     imposta_righe_voce(e, v, v + 2 + righe);
     copia_colonne(e);
@@ -165,6 +187,7 @@ std::uint16_t aggiungi_titolo_tabella(std::string_view titolo, std::string_view,
     const int voce = prossima_tabella();
     ttabella_tabulato& e = indice_tabelle[voce];
     e.titolo = titolo;
+    e.prima_nota = e.ultima_nota = 0;
     imposta_righe_voce(e, t, t + n + 2);
     e.num_colonne = std::min<std::uint16_t>(num_colonne, 12);
     imposta_colonne_elenco(c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12);

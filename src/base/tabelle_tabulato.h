@@ -32,6 +32,9 @@ struct ttabella_tabulato {
     bool colonne_campi = false;
     // rows lost past the listing's capacity: ultima_riga is the last line it holds
     bool troncata = false;
+    // the lines right under the rows that give whole the texts cut in them; 0 none
+    std::uint16_t prima_nota = 0;
+    std::uint16_t ultima_nota = 0;
 };
 
 // room for every table the listing can hold: each takes its title, column and unit lines at

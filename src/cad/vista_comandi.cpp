@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/campi_tabella.h"
 #include "base/cartelle.h"
@@ -86,11 +87,6 @@ void scegli_zona(int n, int vista) {
     zona_scelta = n;
     tasto_in_attesa = 0;
     if (zona_scelta <= num_zone) cambia_vista(vista);
-}
-
-std::string riempi(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
 }
 
 }  // namespace
@@ -494,6 +490,9 @@ void scrivi_dati_ramo(std::int32_t i) {
                              "posizione=" + str_reale(r.posizione_detentore, 5, 1));
     scrivi_riga_tabulato("discontinuità");
     scrivi_riga_tabulato("progr....codice....des............    Num");
+    // a name that does not fit ends in a mark and is given whole under the rows
+    const campo_tabella des{20, "des"};
+    std::vector<std::string> righe_disc;
     for (int k = 1; k <= num_slot_discontinuita; ++k) {
         const std::int16_t codice = r.codici_disc[k];
         if (codice == 0) continue;
@@ -502,10 +501,12 @@ void scrivi_dati_ramo(std::int32_t i) {
             nome = codice >= 1 && codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string();
         else
             nome = nome_disc_archivio(codice);
-        scrivi_riga_tabulato(("  " + str_intero(k, 3) + "     ").substr(0, 10) +
-                             ("  " + str_intero(codice, 6) + "  ").substr(0, 10) + riempi(nome, 20) +
+        righe_disc.push_back(("  " + str_intero(k, 3) + "     ").substr(0, 10) +
+                             ("  " + str_intero(codice, 6) + "  ").substr(0, 10) + cella_testo(des, nome) +
                              str_intero(r.numeri_disc[k], 3));
     }
+    aggiungi_note_testi_tagliati(righe_disc);
+    for (const std::string& riga : righe_disc) scrivi_riga_tabulato(riga);
     scrivi_riga_tabulato("testi associati al ramo");
     for (int t = 1; t <= num_testi; ++t)
         if (testi_ramo[t] == i) scrivi_riga_tabulato(testi[t].str());

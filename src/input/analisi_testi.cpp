@@ -210,8 +210,10 @@ void tubo_tutti_rami(const std::string& testo, const std::string& resto) {
 
 void scrivi_riscontro(const stringa& testo) {
     if (risposta_comando.vuoto() || num_rami >= rami_senza_riscontro) return;
-    const std::string etichetta = utf8_sinistra(utf8_riempi_destra("<" + testo.str() + ">", 15), 15);
-    scrivi_riga_tabulato(etichetta + risposta_comando.str());
+    // the text in a 15-character column; a longer one whole, then a blank
+    const std::string etichetta = "<" + testo.str() + ">";
+    scrivi_riga_tabulato((utf8_lunghezza(etichetta) <= 15 ? utf8_riempi_destra(etichetta, 15) : etichetta + " ") +
+                         risposta_comando.str());
 }
 
 }  // namespace

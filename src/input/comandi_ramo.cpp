@@ -86,9 +86,13 @@ void comando_a_valle(const std::string& t, double v, std::int16_t tipo) {
 }
 
 void nome_utenza_testo(const std::string& t, double x, double y) {
-    const std::string nome = utf8_sinistra(dopo(t, 1), 20);
+    // the label holds 20 characters: a longer name is cut, and the cut named, since two names
+    // that differ past it would read as one
+    const std::string intero = dopo(t, 1);
+    const std::string nome = utf8_sinistra(intero, 20);
     const std::int32_t nodo = cerca_nodo_distanza(x, y);
     if (nodo == 0) return;
+    if (nome != intero) segnala_errore_testo(testo_corrente, nome_tagliato(testo_corrente, t, nome));
     if (num_nomi_utenze < max_utenze) ++num_nomi_utenze;
     nomi_utenze[num_nomi_utenze].nome = nome;
     nomi_utenze[num_nomi_utenze].nodo = static_cast<std::uint16_t>(nodo);

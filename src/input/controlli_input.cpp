@@ -436,6 +436,14 @@ void segnala_testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_
     segnala_errore_testo(n, testo_ignorato(n, cosa, motivo, motivo_breve, ignorato));
 }
 
+std::string nome_tagliato(std::uint16_t n, std::string_view testo, std::string_view tenuto) {
+    const std::string linea = testo_linea(n);
+    const std::string kept = " " + std::string(tenuto);
+    const std::string caratteri = std::to_string(utf8_lunghezza(tenuto));
+    return riga_del_testo(testo, {linea + "nome ", " tagliato a " + caratteri + " caratteri:" + kept},
+                          {linea, " tagliato:" + kept});
+}
+
 void segnala_errore_rete(std::uint16_t, std::string_view messaggio) { registra_errore(messaggio); }
 
 std::string riga_rami_senza_lunghezza(std::size_t larghezza) {

@@ -28,6 +28,11 @@ std::string testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_v
 // segnala_errore_testo. Every refusal of a text goes through here.
 void segnala_testo_ignorato(std::uint16_t n, std::string_view cosa, std::string_view motivo,
                             std::string_view motivo_breve, std::string_view ignorato = "ignorato");
+// The line of text n whose name is kept only in part: "linea    5 nome " + the text +
+// " tagliato a 20 caratteri: " + the kept name (its length in characters); where that is wider
+// than the error report shows, "linea    5 " + the text + " tagliato: " + the kept name, the
+// text cut as testo_ignorato cuts it.
+std::string nome_tagliato(std::uint16_t n, std::string_view testo, std::string_view tenuto);
 // A network fault: the message enters the error log (n is not used).
 void segnala_errore_rete(std::uint16_t n, std::string_view messaggio);
 

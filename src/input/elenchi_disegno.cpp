@@ -196,11 +196,13 @@ void stampa_testi_disegno() {
 void elenca_entita_ramo(std::int32_t linea) {
     azzera_tabulato(1);
     scrivi_riga_tabulato("entità appartenenti al ramo=" + str_intero(linea, 4));
+    const campo_tabella c{20, "testo", "", 0};
     for (int i = 1; i <= num_testi; ++i) {
         if (linea_testo_elenco(i) != linea) continue;
-        scrivi_riga_tabulato("progr=" + str_intero(i, 4) + "  " + cella(maiuscole(testi[i].str()), 20) + " " +
-                             categoria_testo_elenco(testi[i].str()).str());
+        scrivi_riga_testi("progr=" + str_intero(i, 4) + "  " + cella_testo(c, maiuscole(testi[i].str())) + " " +
+                          categoria_testo_elenco(testi[i].str()).str());
     }
+    scrivi_note_testi();
     mostra_tabulato(1);
 }
 
@@ -252,13 +254,16 @@ void scrivi_testi_griglia(const std::vector<std::string>& celle) {
 }
 
 std::vector<std::string> righe_stampa_griglia(const std::vector<std::vector<std::string>>& righe) {
-    static constexpr std::size_t larghezze[] = {7, 30, 20, 7};
-    std::vector<std::string> stampa{"Testi introdotti"};
+    static const campo_tabella campi[] = {{7, "progr", "", 0}, {30, "testo", "", 0}, {20, "tipo", "", 0},
+                                          {7, "ramo", "", 0}};
+    std::vector<std::string> stampa;
     for (const auto& riga : righe) {
         std::string s;
-        for (std::size_t c = 0; c < riga.size() && c < 4; ++c) s += " " + cella(riga[c], larghezze[c]);
+        for (std::size_t c = 0; c < riga.size() && c < 4; ++c) s += " " + cella_testo(campi[c], riga[c]);
         stampa.push_back(utf8_sinistra(s, 80));
     }
+    aggiungi_note_testi_tagliati(stampa);
+    stampa.insert(stampa.begin(), "Testi introdotti");
     return stampa;
 }
 

@@ -65,7 +65,8 @@ std::vector<std::string> differenze_testi_griglia(const std::vector<std::string>
 // Every text := its cell, upper-cased, at most 60 characters.
 void scrivi_testi_griglia(const std::vector<std::string>& celle);
 // The printout of the grid: "Testi introdotti", then one line per row with each cell after
-// a blank, padded or cut to 7 (number), 30 (text), 20 (category) and 7 (line) characters.
+// a blank, padded or cut to 7 (number), 30 (text), 20 (category) and 7 (line) characters, a
+// cut cell ending with its mark, and the notes of the cut texts under the rows.
 std::vector<std::string> righe_stampa_griglia(const std::vector<std::vector<std::string>>& righe);
 
 }  // namespace idraven

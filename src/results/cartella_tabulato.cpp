@@ -301,36 +301,6 @@ std::string formato_decimali(std::string_view cella) {
     return "0." + std::string(fine - punto, '0');
 }
 
-// The lines right after the table's last row that give whole the texts its rows hold cut
-// ("tubo ~1 = Acciaio zincato"): each names a mark of the rows, and one whose text would not
-// fit beside its mark ends with "=" and has the text on the next line.
-std::vector<std::string_view> note_sotto_tabella(int prima_dati, int ultima) {
-    std::vector<std::string_view> note;
-    const auto marcata = [&](std::string_view segno) {
-        for (int k = prima_dati; k <= ultima; ++k)
-            if (righe_visore[k].vista().find(segno) != std::string_view::npos) return true;
-        return false;
-    };
-    for (int k = ultima + 1; k <= num_righe_visore; ++k) {
-        const std::string_view linea = righe_visore[k].vista();
-        const std::size_t segno = linea.find('~');
-        if (segno == std::string_view::npos || (segno > 0 && linea[segno - 1] != ' ')) break;
-        std::size_t fine = segno + 1;
-        while (fine < linea.size() && linea[fine] >= '0' && linea[fine] <= '9') ++fine;
-        if (fine == segno + 1 || !marcata(linea.substr(segno, fine - segno))) break;
-        const std::string_view resto = linea.substr(fine);
-        if (resto.starts_with(" = ")) {
-            note.push_back(linea);
-        } else if (resto == " =" && k < num_righe_visore) {
-            note.push_back(linea);
-            note.push_back(righe_visore[++k].vista());
-        } else {
-            break;
-        }
-    }
-    return note;
-}
-
 }  // namespace
 
 std::vector<std::int32_t> inizi_celle_tabella(const ttabella_tabulato& t) {
@@ -490,8 +460,9 @@ cartella_excel cartella_tabelle() {
             }
         }
         // the texts cut in the rows, whole, under them as in the listing
-        for (const std::string_view nota : note_sotto_tabella(prima_dati, ultima))
-            cartella.scrivi_cella(nota, ++r, 1);
+        if (t.prima_nota > 0)
+            for (int k = t.prima_nota; k <= std::min<int>(t.ultima_nota, num_righe_visore); ++k)
+                cartella.scrivi_cella(righe_visore[k].vista(), ++r, 1);
         if (t.troncata) cartella.scrivi_cella(avviso_tabella_troncata, r + 1, 1);
     }
     return cartella;

@@ -156,6 +156,10 @@ void calcola_file_confronto(int k, const std::string& file) {
         e.ultima_riga = sposta(e.ultima_riga, scarto);
         e.riga_colonne = sposta(e.riga_colonne, scarto);
         e.riga_unita = sposta(e.riga_unita, scarto);
+        // its notes with it, those past the capacity lost
+        if (e.prima_nota + scarto > righe_massime_tabulato) e.prima_nota = e.ultima_nota = 0;
+        e.prima_nota = sposta(e.prima_nota, scarto);
+        e.ultima_nota = sposta(e.ultima_nota, scarto);
         tabelle_confronto.push_back(e);
     }
 }

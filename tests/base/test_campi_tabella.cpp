@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,74 @@ TEST(CampiTabella, TestoTagliatoSegnatoEDatoIntero) {
     // the next table numbers from 1 again
     EXPECT_EQ(cella_testo(diam, "PP 200x6,2 SN8"), " PP 200x~1");
     note_testi_tagliati();
+}
+
+// Every "~n" a reader meets in a cell ends it and has a note under the table that gives the
+// cell's text whole: a text that merely holds "~1" is marked too, and no field is so narrow
+// that its mark is cut (a field narrower than any mark keeps its text whole, with no note).
+TEST(CampiTabella, OgniSegnoFinisceLaCellaEHaLaSuaNota) {
+    const auto senza_blank = [](const std::string& c) {
+        const std::size_t a = c.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : c.substr(a, c.find_last_not_of(' ') + 1 - a);
+    };
+    struct caso {
+        campo_tabella c;
+        const char* testo;
+        const char* cella;
+    };
+    const caso casi[] = {
+        {{22, "testo", "", 2}, "DN100 114,3x4,5 acciaio", "  DN100 114,3x4,5 ac~1"},
+        {{22, "testo", "", 2}, "!G~1 CORTO", "  !G~1 CORTO~2        "},  // fits, yet holds a mark
+        {{22, "testo", "", 2}, "TUBO~12", "  TUBO~12~3           "},
+        {{22, "testo", "", 2}, "A~B", "  A~B                 "},  // no figure after "~": no mark
+        {{1, "descrizione"}, "UNI 45", "U"},                     // narrower than a mark
+        {{2, "descrizione"}, "UNI 45", "~4"},
+        {{3, "t", "", 2}, "UNI 45", " ~5"},  // the mark takes the indent's blanks
+        {{0, "t"}, "UNI 45", ""},
+    };
+    std::vector<std::string> celle;
+    for (const caso& k : casi) {
+        celle.push_back(cella_testo(k.c, k.testo));
+        EXPECT_EQ(celle.back(), k.cella) << k.testo;
+    }
+    for (int w = 0; w <= 6; ++w)
+        for (int r = -1; r <= 4; ++r) {
+            celle.push_back(cella_testo(campo_tabella{w, "x", "", r}, "DN100 114,3x3,6"));
+            // a cell wider than its field would move every later column
+            EXPECT_EQ(utf8_lunghezza(celle.back()), static_cast<std::size_t>(w)) << "w=" << w << " r=" << r;
+        }
+    for (const std::string& cella : celle) segna_testi_tagliati(cella);
+    const std::vector<std::string> note = note_testi_tagliati();
+
+    std::size_t i = 0;
+    for (const caso& k : casi) {
+        SCOPED_TRACE(k.testo);
+        const std::string cella = celle[i++];
+        const std::string t = senza_blank(cella);
+        const std::size_t segno = t.rfind('~');
+        if (k.c.larghezza < 2) {  // narrower than a mark: cut, no mark
+            EXPECT_TRUE(std::string(k.testo).starts_with(t)) << cella;
+            continue;
+        }
+        if (t == k.testo) {
+            EXPECT_TRUE(!std::regex_search(t, std::regex("~[0-9]")) || k.c.larghezza < 2) << cella;
+            continue;
+        }
+        ASSERT_NE(segno, std::string::npos) << cella;
+        EXPECT_EQ(t.find_first_not_of("0123456789", segno + 1), std::string::npos) << cella;
+        EXPECT_EQ(testo_della_nota(note, k.c.titolo, t.substr(segno)), std::optional<std::string>(k.testo));
+    }
+    for (const std::size_t n = i; i < celle.size(); ++i) {
+        const std::string t = senza_blank(celle[i]);
+        SCOPED_TRACE(celle[i]);
+        if ((i - n) / 6 < 2) {  // a field narrower than the mark
+            EXPECT_TRUE(std::string("DN100 114,3x3,6").starts_with(t));
+            EXPECT_EQ(t.find('~'), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(t.rfind('~'), std::string::npos);
+        EXPECT_EQ(testo_della_nota(note, "x", t.substr(t.rfind('~'))), "DN100 114,3x3,6");
+    }
 }
 
 }  // namespace

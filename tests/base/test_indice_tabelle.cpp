@@ -211,7 +211,9 @@ TEST_F(IndiceTabelleTabulato, UnTabulatoTroncatoLasciaFuoriLeTabelleOltreLUltima
 
     EXPECT_TRUE(tabella_nel_tabulato(1));
     EXPECT_TRUE(indice_tabelle[1].troncata);
-    EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato);
+    // the last line holds the warning that the listing is cut, not a row
+    EXPECT_EQ(righe_visore[righe_massime_tabulato].str(), avviso_tabulato_troncato);
+    EXPECT_EQ(ultima_riga_tabella(1), righe_massime_tabulato - 1);
     EXPECT_FALSE(tabella_nel_tabulato(2));
     EXPECT_LE(ultima_riga_tabella(2), righe_massime_tabulato);
     EXPECT_FALSE(tabella_nel_tabulato(0));

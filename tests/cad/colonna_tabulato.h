@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/campi_tabella.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
 #include "support/celle_tabulato.h"
@@ -38,22 +39,16 @@ inline std::map<int, std::string> colonna_tabulato(std::initializer_list<std::st
         if (!ramo.empty() && std::isdigit(static_cast<unsigned char>(ramo[0])))
             celle[std::stoi(ramo)] = testo_cella(*t, k, colonna);
     }
-    // a text cut in its cell ends with a mark, and a line under the table gives it whole
-    // ("tubazione ~1 = DN100 114,3x3,6")
-    const std::string campo = testo_cella(*t, t->riga_colonne, colonna) + " ";
-    std::map<std::string, std::string> interi;
-    for (int k = ultima_riga_tabella(voce) + 1; k <= num_righe_visore; ++k) {
-        const std::string r = righe_visore[k].str();
-        const std::size_t segno = r.find('~');
-        const std::size_t uguale = r.find(" = ");
-        if (segno == std::string::npos || uguale == std::string::npos || segno > uguale) break;
-        if (r.compare(0, segno, campo) == 0) interi[r.substr(segno, uguale - segno)] = r.substr(uguale + 3);
-    }
+    // a text cut in its cell ends with a mark, and the entry's note lines give it whole
+    std::vector<std::string> note;
+    if (t->prima_nota > 0)
+        for (int k = t->prima_nota; k <= std::min<int>(t->ultima_nota, num_righe_visore); ++k)
+            note.push_back(righe_visore[k].str());
+    const std::string campo = testo_cella(*t, t->riga_colonne, colonna);
     for (auto& [ramo, c] : celle) {
         const std::size_t segno = c.rfind('~');
         if (segno == std::string::npos) continue;
-        const auto intero = interi.find(c.substr(segno));
-        if (intero != interi.end()) c = intero->second;
+        if (const auto intero = testo_della_nota(note, campo, c.substr(segno))) c = *intero;
     }
     return celle;
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 #include <set>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "base/avvio_programma.h"
+#include "base/campi_tabella.h"
 #include "base/cartelle.h"
 #include "base/formato_numeri.h"
 #include "base/grafaria.h"
@@ -40,6 +42,7 @@
 #include "calc/driver/casi_calcolo.h"
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
+#include "components/discontinuita.h"
 #include "components/insiemi_rete.h"
 #include "components/perdite_ramo.h"
 #include "components/pompe.h"
@@ -952,6 +955,49 @@ TEST_F(VistaComandi, RapportoDelRamo) {
             erogatore = erogatore || righe_tabulato[k].str().rfind("erogatore antincendio=", 0) == 0;
     }
     EXPECT_TRUE(erogatore);
+}
+
+// The fittings of the report in their columns: each name in its 20 characters (an accented
+// one too: "90°"), a name that does not fit ends in a mark given whole under the rows, the
+// count after it.
+TEST_F(VistaComandi, RapportoDelRamoRaccordiInColonna) {
+    calcola_rete((test::cartella_eseguibile() / "esempi" / "esempio_radiatori.rete").string(), 1);
+    ASSERT_GT(num_rami, 0);
+    ui_->svuota();
+    int tagliati = 0, accentati = 0;
+    for (std::int32_t i = 1; i <= num_rami; ++i) {
+        scrivi_dati_ramo(i);
+        std::vector<std::string> righe;
+        for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
+        const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
+        const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
+        ASSERT_TRUE(inizio != righe.end() && fine != righe.end());
+        const std::vector<std::string> note(inizio + 1, fine);
+        std::size_t riga = 1;
+        for (int k = 1; k <= num_slot_discontinuita; ++k) {
+            if (rami[i].codici_disc[k] == 0) continue;
+            SCOPED_TRACE("ramo " + std::to_string(i) + " raccordo " + std::to_string(k));
+            ASSERT_LT(riga, note.size() + 1);
+            const std::string& r = *(inizio + static_cast<std::ptrdiff_t>(riga++));
+            ASSERT_EQ(utf8_lunghezza(r), 43u) << r;
+            accentati += utf8_lunghezza(r) < r.size();
+            const std::string nome = nome_disc_archivio(rami[i].codici_disc[k]);
+            std::string cella = utf8_copia(r, 21, 20);
+            cella.erase(cella.find_last_not_of(' ') + 1);
+            EXPECT_EQ(std::stoi(utf8_copia(r, 41, 3)), rami[i].numeri_disc[k]) << r;
+            const std::size_t segno = cella.rfind('~');
+            if (segno == std::string::npos) {
+                EXPECT_EQ(cella, nome);
+
+            } else {
+                EXPECT_EQ(testo_della_nota(note, "des", cella.substr(segno)), std::optional<std::string>(nome));
+                EXPECT_TRUE(nome.starts_with(cella.substr(0, segno))) << cella;
+                ++tagliati;
+            }
+        }
+    }
+    EXPECT_GT(tagliati, 0);
+    EXPECT_GT(accentati, 0);
 }
 
 // The arrowheads of a recorded drawing: three segments in a row, each from where the last

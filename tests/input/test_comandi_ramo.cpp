@@ -116,6 +116,36 @@ TEST_F(ComandiRamo, LunghezzaTubazioneENomeUtenza) {
                            }));
 }
 
+TEST_F(ComandiRamo, NomeUtenzaTagliatoSegnalatoETestoIntero) {
+    // two names that differ past the label's 20 characters, one of exactly 20, one of 20
+    // characters in 21 bytes
+    testo("!POZZO NORD ZONA INDUSTRIALE A", 10, 5);
+    testo("!POZZO NORD ZONA INDUSTRIALE B", 110, 5);
+    testo("!ESATTAMENTE VENTI CA", 210, 5);
+    testo("!CUCINA PIÙ BAGNO SUD", 310, 5);
+    analizza_testi_specifici();
+    ASSERT_EQ(num_nomi_utenze, 4);
+    EXPECT_EQ(nomi_utenze[1].nome.str(), "POZZO NORD ZONA INDU");
+    EXPECT_EQ(nomi_utenze[2].nome.str(), "POZZO NORD ZONA INDU");
+    EXPECT_EQ(nomi_utenze[3].nome.str(), "ESATTAMENTE VENTI CA");
+    EXPECT_EQ(nomi_utenze[4].nome.str(), "CUCINA PIÙ BAGNO SUD");
+    std::vector<std::string> r = riscontri();
+    r.resize(6);
+    EXPECT_EQ(r, (std::vector<std::string>{
+                     "@[  1] !POZZO NORD ZONA INDUSTRIALE A tagliato: POZZO NORD ZONA INDU",
+                     "<!POZZO NORD ZONA INDUSTRIALE A> utenza nodo=   1 nome=POZZO NORD ZONA INDU",
+                     "@[  2] !POZZO NORD ZONA INDUSTRIALE B tagliato: POZZO NORD ZONA INDU",
+                     "<!POZZO NORD ZONA INDUSTRIALE B> utenza nodo=   2 nome=POZZO NORD ZONA INDU",
+                     "<!ESATTAMENTE VENTI CA> utenza nodo=   3 nome=ESATTAMENTE VENTI CA",
+                     "<!CUCINA PIÙ BAGNO SUD> utenza nodo=   4 nome=CUCINA PIÙ BAGNO SUD",
+                 }));
+    EXPECT_EQ(num_log_errori, 2);
+    analizza_testi_specifici();  // a second pass names no cut again
+    r = riscontri();
+    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const std::string& l) { return l.starts_with("@"); }), 2);
+    EXPECT_EQ(num_log_errori, 2);
+}
+
 TEST_F(ComandiRamo, RaccordiGomitiESaracinesca) {
     codici_disc_parole[1] = 22;   // GOM
     codici_disc_parole[13] = 40;  // SAR

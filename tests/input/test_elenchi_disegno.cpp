@@ -186,6 +186,22 @@ TEST_F(ElenchiDisegno, TestiDiUnaLinea) {
                               "progr=   2  QH=1.5               utenza",
                               "progr=   3  T=5                  dimensionamento tubi",
                           }));
+
+    // a long text ends with its mark and is given whole under the list; a text that holds
+    // "~1" of its own is marked too, and never sends the reader to the other's note
+    testo(255, 150, "!Collettore piano terra nord");
+    testo(255, 150, "!G~1 corto");
+    num_righe_tabulato = 0;
+    elenca_entita_ramo(2);
+    EXPECT_EQ(tabulato(), (std::vector<std::string>{
+                              "entità appartenenti al ramo=   2",
+                              "progr=   2  QH=1.5               utenza",
+                              "progr=   3  T=5                  dimensionamento tubi",
+                              "progr=   4  !COLLETTORE PIANO~1  nome utenza",
+                              "progr=   5  !G~1 CORTO~2         nome utenza",
+                              "testo ~1 = !COLLETTORE PIANO TERRA NORD",
+                              "testo ~2 = !G~1 CORTO",
+                          }));
 }
 
 TEST_F(ElenchiDisegno, CategorieNegliElenchi) {
@@ -245,6 +261,8 @@ TEST_F(ElenchiDisegno, RigheDiStampaDellaGriglia) {
     EXPECT_EQ(righe, (std::vector<std::string>{
                          "Testi introdotti",
                          "  1      12.5                           lunghezza               1   ",
-                         "  2      T=1234567890123456789012345678 assegnazione variabi     -  ",
+                         "  2      T=12345678901234567890123456~1 assegnazione varia~2     -  ",
+                         "testo ~1 = T=123456789012345678901234567890123",
+                         "tipo ~2 = assegnazione variabili X,Y,Z,W",
                      }));
 }

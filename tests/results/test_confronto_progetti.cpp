@@ -194,6 +194,29 @@ TEST_F(ConfrontoProgetti, StessaGeometriaRinumeraIFileESpostaLeTabelle) {
     EXPECT_GT(del_secondo, 0);
 }
 
+// The notes that give whole the texts cut in the side-by-side table (two fire files' pipe
+// names) stand under its rows, and its workbook sheet ends with them.
+TEST_F(ConfrontoProgetti, NoteDeiTestiTagliatiConLeLoroTabelle) {
+    nomi_confronto[1] = esempio("antincendio_1.rete");
+    nomi_confronto[2] = esempio("antincendio_1.rete");
+    confronta_stessa_geometria(1);
+    const cartella_excel cartella = cartella_tabelle();
+    int con_note = 0, foglio = 0;
+    for (int i = 1; i <= num_tabelle; ++i) {
+        const ttabella_tabulato& e = indice_tabelle[i];
+        if (!tabella_nel_tabulato(i)) continue;
+        ++foglio;
+        if (e.prima_nota == 0) continue;
+        ++con_note;
+        EXPECT_EQ(e.prima_nota, e.ultima_riga + 1) << e.titolo.str();
+        ASSERT_LE(e.ultima_nota, num_righe_visore);
+        const int ultima = e.ultima_riga - e.riga_intestazione + 1;
+        for (int k = e.prima_nota; k <= e.ultima_nota; ++k)
+            EXPECT_EQ(cartella.cella(foglio, ultima + k - e.ultima_riga, 1).testo, righe_visore[k].str());
+    }
+    EXPECT_GT(con_note, 0);
+}
+
 // A file whose calculation was refused is named in a red line and gives no figure: no pump
 // or pipe bill, no column, no rows for branches it does not have; the other file's flows are
 // those it has calculated alone.

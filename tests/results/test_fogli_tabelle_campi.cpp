@@ -173,9 +173,10 @@ TEST_F(FogliTabelleCampi, NoteDeiTestiTagliatiInFondoAlFoglio) {
     }
 }
 
-// A table written when the listing is nearly full: its rows past the capacity are lost,
-// its entry ends at the last line (no wrap of the line numbers), and the workbook and the
-// page say that it is cut.
+// A table written when the listing is nearly full: its second row reaches the capacity, the
+// third does not fit, and the warning that the listing is cut takes the last line. The entry
+// ends at the row before it (no wrap of the line numbers, no warning read as a row), and the
+// workbook and the page say that the table is cut.
 TEST_F(FogliTabelleCampi, TabellaTagliataAllaCapacitaDelTabulato) {
     tabulato_su_secondario();
     for (int i = 1; i <= righe_massime_tabulato - 6; ++i) righe_visore[i] = "";
@@ -184,15 +185,45 @@ TEST_F(FogliTabelleCampi, TabellaTagliataAllaCapacitaDelTabulato) {
     ASSERT_EQ(num_tabelle, 1);
     const ttabella_tabulato& e = indice_tabelle[1];
     EXPECT_EQ(e.riga_intestazione, righe_massime_tabulato - 4);
-    EXPECT_EQ(e.ultima_riga, righe_massime_tabulato);
+    ASSERT_EQ(righe_visore[righe_massime_tabulato].str(), avviso_tabulato_troncato);
+    EXPECT_EQ(e.ultima_riga, righe_massime_tabulato - 1);
+    EXPECT_EQ(e.prima_nota, 0);
     EXPECT_TRUE(e.troncata);
     EXPECT_TRUE(tabella_nel_tabulato(1));
 
     const cartella_excel c = cartella_tabelle();
     EXPECT_EQ(c.cella(1, 1, 1).testo, "RISULTATI RAMI");
     EXPECT_EQ(c.cella(1, 4, 2).numero, 12.5);
-    EXPECT_EQ(c.cella(1, 6, 1).testo, avviso_tabella_troncata);
+    EXPECT_EQ(c.cella(1, 5, 1).testo, avviso_tabella_troncata);
+    for (int r = 1; r <= 8; ++r)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(c.cella(1, r, k).testo.find("TABULATO TRONCATO"), std::string::npos) << r << "," << k;
     EXPECT_NE(pagina().find(avviso_tabella_troncata), std::string::npos);
+}
+
+// Rows that fit and notes that do not: the note on the last line gives way to the warning
+// that the listing is cut, so the entry keeps only the note still there, and the table is
+// marked cut since a mark has lost its note.
+TEST_F(FogliTabelleCampi, NoteTagliateAllaCapacitaDelTabulato) {
+    tabulato_su_secondario();
+    for (int i = 1; i <= righe_massime_tabulato - 9; ++i) righe_visore[i] = "";
+    num_righe_visore = static_cast<std::uint16_t>(righe_massime_tabulato - 9);
+    const campi_tabella c{{4, "ramo"}, {12, "tubazione", "", 1}, {9, "Q", "mc/h"}};
+    std::vector<std::string> righe;
+    for (const char* nome : {"DN100 114,3x3,6", "DN100 114,3x4,5", "DN80 88,9x3,2"}) {
+        riga_campi r(c);
+        r.intero(static_cast<int>(righe.size()) + 1).testo(nome).numero(10.0, 3);
+        righe.push_back(r.str());
+    }
+    scrivi_tabella_campi("prova", "Tabella di prova", c, righe);
+    ASSERT_EQ(num_tabelle, 1);
+    const ttabella_tabulato& e = indice_tabelle[1];
+    ASSERT_EQ(righe_visore[righe_massime_tabulato].str(), avviso_tabulato_troncato);
+    EXPECT_EQ(e.ultima_riga, righe_massime_tabulato - 2);
+    EXPECT_EQ(e.prima_nota, righe_massime_tabulato - 1);
+    EXPECT_EQ(e.ultima_nota, righe_massime_tabulato - 1);
+    EXPECT_TRUE(e.troncata);
+    EXPECT_EQ(righe_visore[e.ultima_nota].str(), "tubazione ~1 = DN100 114,3x3,6");
 }
 
 }  // namespace
