@@ -113,15 +113,21 @@ void controlla_pagine_distribuite(const std::filesystem::path& percorso, const t
 }  // namespace
 
 void leggi_progetti_txt(const std::filesystem::path& percorso) {
-    if (controlla_file_esiste(percorso)) {
-        ui().messaggio(
-            tipo_messaggio::informazione,
-            "Il file progetti.txt è inesistente." + causa_cartella_senza_dati());
-        arresta_se_fatale();
-        return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(risolvi_file_dati(percorso.parent_path(), percorso.filename().string()),
+                                          ec))
+    {
+        // without the shipped copy either, the folder itself is likely not the program's
+        const std::filesystem::path cartella = percorso.parent_path();
+        const bool distribuito = std::filesystem::is_regular_file(
+            copia_distribuita(cartella.parent_path(), cartella.filename(), percorso.filename().string()), ec);
+        throw errore_file_mancante(percorso, "Il file " + percorso.string() + " non esiste." +
+                                                 (distribuito ? "" : " " + causa_cartella_senza_dati()));
     }
     leggi_archivio(percorso, [] { leggi_righe_testo(righe_progetti); });
-    const int righe = num_righe_testi;
+    // blank lines at the end of the file belong to no page
+    int righe = num_righe_testi;
+    while (righe > 0 && riga_bianca(righe_progetti[righe].vista())) --righe;
     const auto pagine = pagine_progetti(righe, [](int i) { return righe_progetti[i].str(); });
     controlla_pagine_distribuite(percorso, pagine, righe);
     inizio_pagine_progetti = pagine.inizio;

@@ -15,6 +15,7 @@
 #include "base/formato_numeri.h"
 #include "base/tabulato.h"
 #include "base/utilita.h"
+#include "base/valori_ammessi.h"
 #include "platform/core/file_sicuro.h"
 
 namespace idraven {
@@ -251,6 +252,16 @@ double leggi_reale() {
     const auto v = idraven::leggi_reale(riga.vista(), true);
     if (!v) riga_non_numerica(riga);
     return *v;
+}
+
+double leggi_reale(double minimo, double massimo, const std::string& cosa) {
+    const double v = leggi_reale();
+    if (!(v >= minimo && v <= massimo)) {
+        const std::size_t n = file_testo_archivi.righe_lette();
+        throw errore_riga_archivio(file_testo_archivi.percorso(), n, file_testo_archivi.riga_n(n),
+                                   cosa + ", un numero da " + testo_limite(minimo) + " a " + testo_limite(massimo));
+    }
+    return v;
 }
 
 std::vector<double> leggi_valori_riga(int n) {

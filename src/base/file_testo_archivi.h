@@ -110,6 +110,9 @@ namespace archivio {
 // One line with every "," read as "."; the whole line (blanks around it aside) must be a
 // number, else errore_riga_archivio names the file and the line.
 double leggi_reale();
+// leggi_reale within minimo..massimo: a value outside throws errore_riga_archivio naming the
+// file, the line, what it holds (cosa) and the range.
+double leggi_reale(double minimo, double massimo, const std::string& cosa);
 // One line of exactly n numbers separated by "," (decimal point "."); anything else, a value
 // missing or one too many included, throws errore_riga_archivio.
 std::vector<double> leggi_valori_riga(int n);

@@ -114,9 +114,10 @@ void leggi_serie(const std::filesystem::path& percorso, vettore<string40, 50>& s
     auto lette = serie;  // a file that cannot be read leaves the list
     std::int32_t n = 0;
     // a file with no series is unreadable: the projects name their series by number
+    // a project names its series by place: a blank line inside would move every name after it
     leggi_archivio(percorso, [&] {
-        stringa riga = leggi_stringa();
-        if (riga_bianca(riga.vista()) || n >= numero_serie) return;
+        stringa riga = leggi_testo("il nome della serie " + std::to_string(n + 1));
+        if (n >= numero_serie) return;
         lette[++n] = riga;
     });
     serie = lette;

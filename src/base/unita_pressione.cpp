@@ -64,7 +64,10 @@ std::vector<long> interi_file(const std::filesystem::path& percorso, int n, long
         stringa riga = file_testo_archivi.leggi_riga();
         if (static_cast<int>(valori.size()) >= n) return;
         const auto v = intero_riga(riga, minimo, massimo);
-        if (!v) throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str());
+        if (!v)
+            throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str(),
+                                       "un numero intero da " + std::to_string(minimo) + " a " +
+                                           std::to_string(massimo));
         valori.push_back(*v);
     });
     if (static_cast<int>(valori.size()) < n) throw errore_file_incompleto(percorso, valori.size());
@@ -178,10 +181,8 @@ std::vector<std::string> righe_unita_gruppi() {
 }
 
 void leggi_unita_pressione(const std::filesystem::path& percorso) {
-    if (!file_presente(percorso)) {
-        avvisa_file_mancante(percorso);
-        return;
-    }
+    if (!file_presente(percorso))
+        throw errore_file_mancante(percorso, "Il file " + percorso.string() + " non esiste.");
     const auto valori = interi_file(percorso, numero_gruppi_unita, 0, 255);
     for (int g = 1; g <= numero_gruppi_unita; ++g)
         unita_gruppi[g] = static_cast<std::uint8_t>(valori[static_cast<std::size_t>(g - 1)]);
@@ -255,8 +256,10 @@ bool leggi_unitascarico3(const std::filesystem::path& percorso) {
     leggi_archivio(percorso, [&] {
         const stringa letta = file_testo_archivi.leggi_riga();
         if (++i > numero_unita_scarico) return;
-        // a blank line is an empty slot
-        if (letta.vista().find_first_not_of(" \t") == std::string_view::npos) return;
+        // the writer gives an empty slot its commas: a blank line inside moves every line after it
+        if (riga_bianca(letta.vista()))
+            throw errore_riga_archivio(file_testo_archivi.percorso(), file_testo_archivi.righe_lette(),
+                                       letta.str(), "codice, due numeri e descrizione separati da virgole");
         stringa riga = letta;
         auto valore = [&] {
             const std::optional<double> v = leggi_reale(estrai_campo_virgola(riga).str());

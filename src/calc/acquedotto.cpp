@@ -82,10 +82,17 @@ void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (valori.size() < righe) throw errore_file_incompleto(percorso, valori.size());
     ttabella_acquedotto letta = tabella_acquedotto;
     int record = 0;
+    // every line holds one value: value i stands at line i + 1
+    const auto valore = [&](std::size_t i, const std::string& cosa) {
+        if (valori[i] < 0 || valori[i] > 65535)
+            throw errore_riga_archivio(percorso, i + 1, riga_file(percorso, i + 1),
+                                       cosa + ", un numero intero da 0 a 65535");
+        return static_cast<std::uint16_t>(valori[i]);
+    };
     for (std::size_t i = 0; i + 1 < valori.size(); i += 2) {
         ++record;
-        letta.famiglie[record] = controlla_intervallo<std::uint16_t>(valori[i], 0, 65535);
-        letta.coefficiente[record] = controlla_intervallo<std::uint16_t>(valori[i + 1], 0, 65535);
+        letta.famiglie[record] = valore(i, "il numero di famiglie del dato " + std::to_string(record));
+        letta.coefficiente[record] = valore(i + 1, "il coefficiente del dato " + std::to_string(record));
     }
     tabella_acquedotto = letta;
 }

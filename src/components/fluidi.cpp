@@ -54,9 +54,10 @@ void leggi_fluidi(const std::filesystem::path& percorso) {
     leggi_archivio(percorso, [&] {
         tfluido& f = fluido_corrente;
         f.nome = archivio::leggi_stringa();
-        f.viscosita = archivio::leggi_reale();
-        f.densita = archivio::leggi_reale();
-        f.pci = archivio::leggi_reale();
+        f.viscosita = archivio::leggi_reale(viscosita_fluido_minima, viscosita_fluido_massima,
+                                            "la viscosità cinematica in cSt");
+        f.densita = archivio::leggi_reale(densita_fluido_minima, densita_fluido_massima, "la massa volumica in kg/mc");
+        f.pci = archivio::leggi_reale(0, pci_fluido_massimo, "il potere calorifico in kJ/mc");
         f.formula = archivio::leggi_byte();
         if (f.formula < 1 || f.formula > 6) f.formula = 1;
         archivio::leggi_intero();

@@ -20,6 +20,14 @@ struct tfluido {
     std::int16_t codice2 = 0;  // the record's index
 };
 
+// The range of a fluid record's numbers, for the record form and the archive reader alike:
+// a viscosity or a density of 0 gives no loss law.
+inline constexpr double viscosita_fluido_minima = 0.01;  // cSt
+inline constexpr double viscosita_fluido_massima = 1000;
+inline constexpr double densita_fluido_minima = 0.01;  // kg/m3
+inline constexpr double densita_fluido_massima = 30000;
+inline constexpr double pci_fluido_massimo = 1000000;  // kJ/m3
+
 inline constexpr int max_fluidi = 200;
 inline constexpr int max_fluidi_combustibili = 19;
 
@@ -39,7 +47,8 @@ extern double densita;
 extern double viscosita;
 
 // fluidi.txt, 7 lines a record: name, viscosity, density, heating value, formula, two
-// codes (replaced by the record's index). A missing file is fatal. At most 200 fluids:
+// codes (replaced by the record's index). A viscosity, density or heating value outside its
+// range is an unreadable archive naming the line. A missing file is fatal. At most 200 fluids:
 // further records are reported once and not read.
 void leggi_fluidi(const std::filesystem::path& percorso);
 // Writes fluids 1..num_fluidi to cartella_archivi / "fluidi.txt".

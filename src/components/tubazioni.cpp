@@ -80,8 +80,8 @@ void leggi_serietubi(const std::filesystem::path& percorso) {
     const bool letto = leggi_archivio(percorso, [&] {
         tserie_tubi& s = serie_corrente;
         s.nome = archivio::leggi_stringa();
-        s.densita = archivio::leggi_reale();
-        s.rugosita = archivio::leggi_reale();
+        s.densita = archivio::leggi_reale(0, densita_serie_tubi_massima, "la massa volumica in kg/mc");
+        s.rugosita = archivio::leggi_reale(0, rugosita_serie_tubi_massima, "la rugosità in micron");
         s.primo_tubo = archivio::leggi_intero();
         s.ultimo_tubo = archivio::leggi_intero();
         s.classe = archivio::leggi_intero();
@@ -117,10 +117,10 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
         }
         ttubo& t = tubo_corrente;
         t.nome = archivio::leggi_stringa();
-        t.diametro_esterno = archivio::leggi_reale();
-        t.diametro_interno = archivio::leggi_reale();
+        t.diametro_esterno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro esterno in mm");
+        t.diametro_interno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro interno in mm");
         t.serie = controlla_intervallo<std::uint8_t>(archivio::leggi_intero(), 0, 255);
-        t.costo = archivio::leggi_reale();
+        t.costo = archivio::leggi_reale(0, costo_tubo_massimo, "il costo al metro");
         ++n;
         if (!t.nome.vuoto() && t.diametro_interno > 0) num_tubi = static_cast<std::int16_t>(n);
         if (t.serie >= 1 && t.serie <= max_serie_tubi) {

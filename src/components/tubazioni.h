@@ -30,6 +30,14 @@ struct tserie_tubi {
     std::int16_t classe = 0;  // material class 1..4 (nome_classe_materiale)
 };
 
+// The range of a pipe's and a series' numbers, for the archive grid and the readers alike. A
+// pipe of inner diameter 0 (a free slot, or a record still to be completed) is outside the
+// archive: no choice takes it.
+inline constexpr double diametro_tubo_massimo = 10000;  // mm
+inline constexpr double costo_tubo_massimo = 1e9;
+inline constexpr double densita_serie_tubi_massima = 30000;  // kg/m3
+inline constexpr double rugosita_serie_tubi_massima = 10000;  // micron
+
 inline constexpr int max_tubi = 1500;
 inline constexpr int max_serie_tubi = 99;  // series the reader fills; the table has 0..100
 
@@ -44,12 +52,13 @@ extern tserie_tubi serie_corrente;  // working copy of the series reader and wri
 inline constexpr int serie_canali_circolari = 90;
 inline constexpr int serie_canali_rettangolari = 91;
 
-// serietubi.txt, 6 lines a series, then the duct series. A missing file is fatal; records
+// serietubi.txt, 6 lines a series, then the duct series. A density or roughness outside its
+// range is an unreadable archive naming the line. A missing file is fatal; records
 // beyond the 99th are reported once and not kept.
 void leggi_serietubi(const std::filesystem::path& percorso);
 // tubazioni_nuovo.txt, 5 lines a pipe in code order (empty records keep their codes). Sets
 // num_tubi and the first and last pipe of every series: a series of one pipe has it as
-// both. A missing file is fatal; a series above 255 is a range violation; records beyond
+// both. A number outside its range is an unreadable archive naming the line. A missing file is fatal; a series above 255 is a range violation; records beyond
 // the 1500th are reported once and not read.
 void leggi_tubazioni(const std::filesystem::path& percorso);
 // Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe

@@ -49,11 +49,15 @@ void teditore_fluido::processo_dati() {
         return;
     }
     // a box left as it was keeps the stored value; a zero viscosity or density has no loss law
-    if (!campo_reale("viscosita cinematica [cst]", testi, 2, f.viscosita, 0.01, 1000)) return;
-    if (!campo_reale("massa volumica [kg/mc]", testi, 3, f.densita, 0.01, 30000)) return;
+    if (!campo_reale("viscosita cinematica [cst]", testi, 2, f.viscosita, viscosita_fluido_minima,
+                     viscosita_fluido_massima))
+        return;
+    if (!campo_reale("massa volumica [kg/mc]", testi, 3, f.densita, densita_fluido_minima,
+                     densita_fluido_massima))
+        return;
     if (testo_vuoto(testi[4])) {
         if (cambiato(4, testi)) f.pci = 0;
-    } else if (!campo_reale("Pci [kJ/mc]", testi, 4, f.pci, 0, 1000000)) {
+    } else if (!campo_reale("Pci [kJ/mc]", testi, 4, f.pci, 0, pci_fluido_massimo)) {
         return;
     }
     if (modo_fluido == 1 && num_fluidi >= max_fluidi) {

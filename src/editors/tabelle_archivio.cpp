@@ -517,10 +517,10 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = primo_tubo_modificabile; r <= n; ++r) {
                 ttubo& t = copia[r];
                 l.nome(r, 1, t.nome);
-                l.reale(r, 2, t.diametro_esterno, 0, 10000);
-                l.reale(r, 3, t.diametro_interno, 0, 10000);
+                l.reale(r, 2, t.diametro_esterno, 0, diametro_tubo_massimo);
+                l.reale(r, 3, t.diametro_interno, 0, diametro_tubo_massimo);
                 l.intero(r, 5, t.serie, 0, 255);
-                l.reale(r, 6, t.costo, 0, 1e9);
+                l.reale(r, 6, t.costo, 0, costo_tubo_massimo);
             }
             if (!l.errore) tubi = copia;
             break;
@@ -530,8 +530,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = 1; r <= n; ++r) {
                 tserie_tubi& s = copia[r];
                 l.nome(r, 1, s.nome);
-                l.reale(r, 2, s.densita, 0, 30000);
-                l.reale(r, 3, s.rugosita, 0, 10000);
+                l.reale(r, 2, s.densita, 0, densita_serie_tubi_massima);
+                l.reale(r, 3, s.rugosita, 0, rugosita_serie_tubi_massima);
                 std::uint16_t classe = static_cast<std::uint16_t>(s.classe);
                 l.intero(r, 4, classe, 0, 65535);
                 s.classe = static_cast<std::int16_t>(classe);

@@ -224,11 +224,11 @@ TEST(ArchiviDanneggiati, OgniFileLettoAllAvvioDanneggiatoInOgniModo) {
             }
             if (sul_file.empty()) {
                 // not seen: a line put into the text of the note pages, or a series list
-                // one name shorter or with a blank line, read as the user left it
+                // one name shorter, read as the user left it
                 const bool serie = f.file == "detentori_serie.txt" || f.file == "valvole_serie.txt";
                 const bool testo = (f.file == "progetti.txt" &&
                                     (d == danno::riga_vuota_dentro || d == danno::numero_non_numero)) ||
-                                   (serie && (d == danno::tagliato || d == danno::riga_vuota_dentro));
+                                   (serie && d == danno::tagliato);
                 EXPECT_TRUE(testo) << "damage not seen";
                 EXPECT_EQ(cartella.leggi(relativo), *rotto);
                 EXPECT_FALSE(fs::exists(cartella / (relativo + ".illeggibile")));
@@ -256,6 +256,30 @@ void prepara_con_distribuiti(test::cartella_temporanea& cartella) {
     fs::create_directory(cartella / ".distribuiti");
     for (const char* c : {"archivi", "sistema"})
         fs::copy(cartella / c, cartella / ".distribuiti" / c, fs::copy_options::recursive);
+}
+
+// Starts the program on the folder and gives its one message: a start-up that stops, or any
+// other number of messages, fails the row and gives nothing.
+std::optional<std::string> unico_messaggio_all_avvio(const test::cartella_temporanea& cartella) {
+    test::ui_registrata ui;
+    test::fine_programma_intercettata fine;
+    stop_calcolo = 0;
+    try {
+        avvio_programma(1024, 768, cartella.percorso());
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "start-up stopped: " << e.what();
+        return std::nullopt;
+    } catch (...) {
+        ADD_FAILURE() << "start-up stopped";
+        return std::nullopt;
+    }
+    if (ui->registro.size() != 1) {
+        std::string tutti;
+        for (const auto& r : ui->registro) tutti += r.testo + "\n";
+        ADD_FAILURE() << "one message expected:\n" << tutti;
+        return std::nullopt;
+    }
+    return ui->registro[0].testo;
 }
 
 }  // namespace
@@ -321,6 +345,36 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         // a value more than the table has columns
         {"sistema/prospetto1.txt", 1, "6;16;40;160;300;600;1600;2000;"},
         {"sistema/prospetto1.txt", 2, "4;15;;;;;;;"},
+        // a number outside what its record can take: a zero density or viscosity, a negative
+        // heating value, a negative diameter, cost, roughness or density of a pipe
+        {"archivi/fluidi.txt", 31, "0", false,
+         "alla riga 31 c'è \"0\" dove il file deve avere la massa volumica in kg/mc, un numero da 0.01 a 30000."},
+        {"archivi/fluidi.txt", 30, "0"},
+        {"archivi/fluidi.txt", 30, "-0.4127"},
+        {"archivi/fluidi.txt", 30, "1e9"},
+        {"archivi/fluidi.txt", 32, "-5"},
+        {"archivi/tubazioni_nuovo.txt", 38, "-26", false,
+         "alla riga 38 c'è \"-26\" dove il file deve avere il diametro interno in mm, un numero da 0 a 10000."},
+        {"archivi/tubazioni_nuovo.txt", 37, "-28"},
+        {"archivi/tubazioni_nuovo.txt", 40, "-7.6"},
+        {"archivi/serietubi.txt", 3, "-1.5", false,
+         "alla riga 3 c'è \"-1.5\" dove il file deve avere la rugosità in micron, un numero da 0 a 10000."},
+        {"archivi/serietubi.txt", 2, "-8900"},
+        // a whole number outside its range: the line and the range named
+        {"archivi/kantincendio.txt", 2, "-120", false,
+         "alla riga 2 c'è \"-120\" dove il file deve avere un numero intero da 0 a 65535."},
+        {"sistema/unita_pressione.txt", 3, "300", false,
+         "alla riga 3 c'è \"300\" dove il file deve avere un numero intero da 0 a 255."},
+        {"archivi/acquedotto.txt", 8, "  -312", false,
+         "alla riga 8 c'è \"  -312\" dove il file deve avere il coefficiente del dato 4, un numero intero da 0 "
+         "a 65535."},
+        {"archivi/acquedotto.txt", 1, "70000"},
+        // a blank line put among names kept by their place, and in the load-unit table
+        // (whose writer gives an empty slot its commas)
+        {"archivi/valvole_serie.txt", 2, "", true},
+        {"archivi/detentori_serie.txt", 3, "", true},
+        {"archivi/unitascarico3.txt", 3, "", true},
+        {"archivi/unitascarico3.txt", 25, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + " " + c.testo);
@@ -334,12 +388,10 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
             righe[static_cast<std::size_t>(c.riga - 1)] = c.testo;
         const std::string rotto = unisci(righe);
         cartella.scrivi(c.file, rotto);
-        test::ui_registrata ui;
-        test::fine_programma_intercettata fine;
-        stop_calcolo = 0;
-        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
-        ASSERT_EQ(ui->registro.size(), 1u);
-        const std::string& m = ui->registro[0].testo;
+        // each row reports on its own
+        const auto messaggio = unico_messaggio_all_avvio(cartella);
+        if (!messaggio) continue;
+        const std::string& m = *messaggio;
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
         const std::string nominata =
             !c.nominata.empty() ? c.nominata
@@ -349,32 +401,6 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
     }
-}
-
-// A blank line of the drainage load-unit table is an empty slot, as a line the editor wrote
-// for one, not damage: the table is read with no message and the file is kept.
-TEST(ArchiviDanneggiati, RigaBiancaDelleUnitaDiScaricoEUnPostoVuoto) {
-    test::cartella_temporanea cartella;
-    prepara_con_distribuiti(cartella);
-    const std::string file = "archivi/unitascarico3.txt";
-    auto righe = dividi(cartella.leggi(file));
-    righe[2] = "";
-    righe[17] = "   ";
-    const std::string con_bianche = unisci(righe);
-    cartella.scrivi(file, con_bianche);
-    test::ui_registrata ui;
-    test::fine_programma_intercettata fine;
-    stop_calcolo = 0;
-    ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
-    EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
-    EXPECT_TRUE(unita_scarico[3].codice.vuoto());
-    EXPECT_EQ(unita_scarico[3].valore1, 0);
-    EXPECT_EQ(unita_scarico[4].codice.str(), "DOT");
-    EXPECT_EQ(unita_scarico[4].valore1, 0.8);
-    EXPECT_TRUE(unita_scarico[18].codice.vuoto());
-    EXPECT_EQ(num_unita_scarico, 17);
-    EXPECT_EQ(cartella.leggi(file), con_bianche);
-    EXPECT_FALSE(fs::exists(cartella / (file + ".illeggibile")));
 }
 
 // Archives cut short, emptied or missing that the readers took as they were: named with the
@@ -412,6 +438,15 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
         {"sistema/progetti.txt", [&](const std::string& t) { return prime_righe(t, 180); },
          "la pagina &137 delle note finisce alla riga 180 con 3 righe, dove la copia distribuita ne ha 10",
          [] { return fine_pagine_progetti[137] == 187; }},
+        {"sistema/progetti.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
+         [] { return fine_pagine_progetti[137] == 187; }},
+        {"sistema/unita_pressione.txt", [](const std::string&) { return std::nullopt; }, "non esiste",
+         [] {
+             const std::uint8_t distribuite[] = {1, 3, 2, 3, 3, 5, 3};
+             for (int g = 1; g <= numero_gruppi_unita; ++g)
+                 if (unita_gruppi[g] != distribuite[g - 1]) return false;
+             return true;
+         }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.nominato);
@@ -425,17 +460,11 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
             fs::remove(cartella / c.file);
         tabella_acquedotto = {};
         domanda_oraria = {};
-        test::ui_registrata ui;
-        test::fine_programma_intercettata fine;
-        stop_calcolo = 0;
-        ASSERT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
-        std::string tutti;
-        for (const auto& r : ui->registro) tutti += r.testo + "\n";
-        if (ui->registro.size() != 1) {
-            ADD_FAILURE() << "one message expected:\n" << tutti;
-            continue;
-        }
-        std::string m = ui->registro[0].testo;
+        fine_pagine_progetti.riempi(0);
+        unita_gruppi.riempi(0);
+        const auto messaggio = unico_messaggio_all_avvio(cartella);
+        if (!messaggio) continue;
+        std::string m = *messaggio;
         std::replace(m.begin(), m.end(), '\n', ' ');  // past 80 columns the end goes on a line of its own
         EXPECT_NE(m.find((cartella / c.file).string()), std::string::npos) << m;
         EXPECT_NE(m.find(c.nominato), std::string::npos) << m;
@@ -446,6 +475,32 @@ TEST(ArchiviDanneggiati, TagliatiSvuotatiOMancantiRipresiDallaCopiaDistribuita) 
             EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), *rotto);
         }
         EXPECT_TRUE(c.letta_la_copia());
+    }
+}
+
+// Blank lines an editor leaves at the end of the note pages belong to no page: every page
+// ends where it ends without them, and nothing is said.
+TEST(ArchiviDanneggiati, RigheBiancheInFondoAlleNoteNonAllunganoLUltimaPagina) {
+    const auto pagine_dopo_avvio = [](const std::string& in_fondo) {
+        test::cartella_temporanea cartella;
+        prepara_con_distribuiti(cartella);
+        cartella.scrivi("sistema/progetti.txt", cartella.leggi("sistema/progetti.txt") + in_fondo);
+        test::ui_registrata ui;
+        test::fine_programma_intercettata fine;
+        stop_calcolo = 0;
+        fine_pagine_progetti.riempi(0);
+        avvio_programma(1024, 768, cartella.percorso());
+        EXPECT_TRUE(ui->registro.empty()) << ui->registro.front().testo;
+        return std::make_pair(inizio_pagine_progetti, fine_pagine_progetti);
+    };
+    const auto senza = pagine_dopo_avvio("");
+    for (const std::string in_fondo : {"\n", "\n  \n\t\n"}) {
+        SCOPED_TRACE(std::to_string(in_fondo.size()) + " caratteri in fondo");
+        const auto con = pagine_dopo_avvio(in_fondo);
+        for (int n = 1; n <= 300; ++n) {
+            EXPECT_EQ(con.first[n], senza.first[n]) << n;
+            EXPECT_EQ(con.second[n], senza.second[n]) << n;
+        }
     }
 }
 

@@ -119,22 +119,25 @@ TEST_F(Avvio, FileMancanteFataleFermaPrimaDelSuccessivo) {
                                  (cartella / "archivi" / "codici_diametri.txt").string() + " non esiste!"});
 }
 
+// Without the file and its shipped copy the folder is likely not the program's: said with the
+// cause, and start-up goes on without the note pages.
 TEST_F(Avvio, ProgettiTxtMancanteSpiegaLaCausa) {
     fs::remove(cartella / "sistema" / "progetti.txt");
-    EXPECT_THROW(avvio_programma(1024, 768, cartella.percorso()), test::programma_terminato);
-    ASSERT_EQ(ui->registro.size(), 2u);
-    EXPECT_EQ(ui->registro[0].tipo, "errore");
-    EXPECT_NE(ui->registro[1].testo.find("Il file progetti.txt è inesistente."), std::string::npos);
-    EXPECT_NE(ui->registro[1].testo.find((cartella / "archivi").string()), std::string::npos);
+    EXPECT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
+    ASSERT_EQ(ui->registro.size(), 1u);
+    EXPECT_EQ(ui->registro[0].tipo, "informazione");
+    const std::string& t = ui->registro[0].testo;
+    EXPECT_NE(t.find((cartella / "sistema" / "progetti.txt").string() + " non esiste."), std::string::npos) << t;
+    EXPECT_NE(t.find((cartella / "archivi").string()), std::string::npos) << t;
 }
 
 TEST_F(Avvio, CartellaDallaVariabileSenzaDatiNominaLaVariabile) {
     fs::remove(cartella / "sistema" / "progetti.txt");
     ::setenv("IDRAVEN_CARTELLA", cartella.percorso().c_str(), 1);
-    EXPECT_THROW(avvio_programma(1024, 768, cartella.percorso()), test::programma_terminato);
+    EXPECT_NO_THROW(avvio_programma(1024, 768, cartella.percorso()));
     ::unsetenv("IDRAVEN_CARTELLA");
-    ASSERT_EQ(ui->registro.size(), 2u);
-    const std::string& t = ui->registro[1].testo;
+    ASSERT_EQ(ui->registro.size(), 1u);
+    const std::string& t = ui->registro[0].testo;
     EXPECT_NE(t.find("variabile d'ambiente IDRAVEN_CARTELLA"), std::string::npos) << t;
     EXPECT_NE(t.find(cartella.percorso().string()), std::string::npos) << t;
     EXPECT_EQ(t.find("eseguibile"), std::string::npos) << t;

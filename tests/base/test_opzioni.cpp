@@ -206,12 +206,24 @@ TEST_F(Opzioni, OpzioniTutteCreateQuandoMancano) {
 
 TEST_F(Opzioni, SerieSenzaRigheVuote) {
     auto p = cartella_archivi / "valvole_serie.txt";
-    scrivi(p, "Serie A\n\nSerie B\n   \n");
+    // blank lines at the end are no damage; one inside would move the names after it
+    scrivi(p, "Serie A\nSerie B\n   \n\n");
     serie_valvole.riempi("vecchia");
     leggi_valvole_serie(p);
     EXPECT_EQ(num_serie_valvole, 2);
     EXPECT_EQ(serie_valvole[1], "Serie A");
     EXPECT_EQ(serie_valvole[2], "Serie B");
+    scrivi(p, "Serie C\n\nSerie D\n");
+    try {
+        leggi_valvole_serie(p);
+        ADD_FAILURE() << "a blank line inside read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 2 c'è una riga vuota dove il file deve avere il nome della "
+                                             "serie 2."),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(serie_valvole[1], "Serie A");
 
     serie_valvole.riempi("");
     serie_valvole[1] = "prima";

@@ -9,6 +9,7 @@
 #include "base/avvio_programma.h"
 #include "base/cartelle.h"
 #include "base/errori.h"
+#include "base/file_testo_archivi.h"
 #include "base/modello_rete.h"
 #include "base/stato_vista.h"
 #include "base/tabulato.h"
@@ -229,10 +230,9 @@ TEST_F(UnitaPressione, FileUnitaRigheNonNumericheOCorte) {
 TEST_F(UnitaPressione, FileUnitaMancante) {
     imposta_gruppi({1, 2, 3, 4, 5, 1, 2});
     const auto prima = unita_gruppi;
-    leggi_unita_pressione(cartella / "unita_pressione.txt");
-    EXPECT_EQ(ui->messaggi("informazione"),
-              std::vector<std::string>{" il file =" + (cartella / "unita_pressione.txt").string() +
-                                       " non esiste!"});
+    // a missing file is for start-up to put back: the reader says nothing and keeps the units
+    EXPECT_THROW(leggi_unita_pressione(cartella / "unita_pressione.txt"), errore_file_mancante);
+    EXPECT_TRUE(ui->registro.empty());
     EXPECT_TRUE(unita_gruppi == prima);
     EXPECT_FALSE(fs::exists(cartella / "unita_pressione.txt"));
 }
@@ -360,8 +360,8 @@ TEST_F(AvvioUnita, FileMancantiNonFermanoLAvvio) {
     fs::remove(cartella / "archivi" / "unitascarico3.txt");
     avvio_programma(1024, 768, cartella.percorso());
     EXPECT_EQ(ui->messaggi("informazione"),
-              std::vector<std::string>{
-                  " il file =" + (cartella / "sistema" / "unita_pressione.txt").string() + " non esiste!"});
+              std::vector<std::string>{"Il file " + (cartella / "sistema" / "unita_pressione.txt").string() +
+                                       " non esiste."});
     EXPECT_TRUE(ui->messaggi("errore").empty());
     EXPECT_EQ(cartella.leggi("archivi/kantincendio.txt"), "100\n120\n140\n150\n");
     EXPECT_FALSE(fs::exists(cartella / "archivi" / "unitascarico2.txt"));

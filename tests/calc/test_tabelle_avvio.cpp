@@ -264,7 +264,7 @@ TEST_F(TabelleAvvio, AcquedottoMancanteIncompletoOFuoriIntervalloNonCambiaNulla)
     }
     EXPECT_EQ(ui->messaggi("errore").size(), 1u);
     cartella.scrivi("acquedotto.txt", acquedotto_intero(3, "70000"));
-    EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_intervallo);
+    EXPECT_THROW(leggi_acquedotto(cartella / "acquedotto.txt"), errore_riga_archivio);
     EXPECT_EQ(tabella_acquedotto.famiglie[1], 7);
 }
 
