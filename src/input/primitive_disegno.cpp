@@ -83,8 +83,12 @@ bool nodi_del_ramo(std::int32_t ramo, const tnodo*& a, const tnodo*& b) {
 
 // The inner diameter (mm) of the branch's pipe, or the equivalent diameter of its duct.
 double diametro_ramo(std::int32_t ramo) {
-    const std::int32_t codice = rami[ramo].tubazione;
-    if (rete_aeraulica()) return codice == 0 ? 0 : diametro_equivalente_canale(codice);
+    if (rete_aeraulica()) {
+        const std::int32_t canale = rami[ramo].tubazione;
+        return canale == 0 ? 0 : diametro_equivalente_canale(canale);
+    }
+    // a sewer's code is a channel section, whose dimensions are not known: a thin line
+    const std::int32_t codice = tubo_ramo(ramo);
     if (codice < 1 || codice > max_tubi) return 0;
     carica_tubo(codice);
     return tubo_corrente.diametro_interno;

@@ -170,6 +170,11 @@ TEST_F(PrimitiveDisegno, ClassiDiSpessoreDaiDiametri) {
     EXPECT_EQ(classe_spessore_ramo(1), 5);
     rami[1].tubazione = -80;
     EXPECT_EQ(classe_spessore_ramo(1), 3);
+
+    // sewers: the code is a channel section, not the pipe of that number
+    dati_generali.tipo_rete = 30;
+    const int sezione = ramo(0, 0, 100, 0, 1, 300);
+    EXPECT_EQ(classe_spessore_ramo(sezione), 1);
 }
 
 TEST_F(PrimitiveDisegno, VelocitaEColoriDelleFasce) {
