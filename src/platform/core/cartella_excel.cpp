@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -228,11 +229,20 @@ bool xml_completo(std::string_view xml) {
     return xml.ends_with("/>") && xml.find('<', p + 1) == std::string_view::npos;
 }
 
-// The number of times the tag opens in the XML ("<c " for the cells, "<row " for the rows).
-std::size_t elementi(std::string_view xml, std::string_view apertura) {
-    std::size_t n = 0;
-    for (std::size_t p = xml.find(apertura); p != std::string_view::npos; p = xml.find(apertura, p + 1)) ++n;
-    return n;
+// The cells ("<c ") and the rows ("<row ") that open in a sheet's XML, in one pass.
+std::pair<std::size_t, std::size_t> celle_e_righe(std::string_view xml) {
+    std::size_t celle = 0, righe = 0;
+    const char* p = xml.data();
+    const char* const fine = p + xml.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(fine - p))))) {
+        const std::string_view resto(p, static_cast<std::size_t>(fine - p));
+        if (resto.starts_with("<c "))
+            ++celle;
+        else if (resto.starts_with("<row "))
+            ++righe;
+        ++p;
+    }
+    return {celle, righe};
 }
 
 // A reader takes "_xHHHH_" in a cell's text for the character HHHH: such a sequence typed
@@ -426,6 +436,8 @@ cartella_excel::cella_foglio& cartella_excel::foglio::prendi(int riga, int colon
         celle.push_back({riga, colonna, -1, {}});
         return celle.back();
     }
+    // a cell styled right after it was written
+    if (celle.back().riga == riga && celle.back().colonna == colonna) return celle.back();
     const auto it = cerca(celle, riga, colonna);
     if (it != celle.end() && it->riga == riga && it->colonna == colonna) return *it;
     return *celle.insert(it, {riga, colonna, -1, {}});
@@ -577,7 +589,7 @@ bool cartella_excel::scritta_intera(const std::filesystem::path& file) const {
             if (c.riga != ultima_riga) ++righe;
             ultima_riga = c.riga;
         }
-        integro = elementi(dati, "<c ") == celle && elementi(dati, "<row ") == righe;
+        integro = celle_e_righe(dati) == std::pair(celle, righe);
         ++fogli_letti;
     }
     zip_discard(z);
