@@ -242,6 +242,7 @@ std::string voce_omesse_breve(figure_omesse genere, std::size_t n, const std::ve
             t = "quota omessa a " + std::to_string(n) + (uno ? " nodo" : " nodi");
             break;
     }
+    if (quali.size() > max_omesse_nominate) return t + " (vedi tabulato)";
     for (std::size_t k = 0; k < quali.size(); ++k) t += (k == 0 ? " (" : ", ") + std::to_string(quali[k]);
     return quali.empty() ? t : t + ")";
 }

@@ -1448,19 +1448,21 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
 
 // Branch labels left out for want of room are named: the omission line (or the caption) lists
 // after its count the branches whose labels are missing, and those are exactly the labelled
-// branches whose label text is not among the texts drawn.
+// branches whose label text is not among the texts drawn; too many for a line, it says where
+// their figures are.
 TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
-    int nominati = 0;
-    for (const char* esempio : {"esempio_grande_344", "esempio_nuovo", "antincendio_1"}) {
+    int nominati = 0, rimandati = 0;
+    for (const auto& e : test::esempi_spediti()) {
+        const std::string esempio = e.stem().string();
         test::cartella_temporanea cartella;
-        test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / (std::string(esempio) + ".rete"),
-                                    cartella.percorso());
+        test::calcola_copia_esempio(e, cartella.percorso());
+        if (num_rami < 1) continue;
         test::dispositivo_registrato piccolo{640, 480};
         imposta_tela_dispositivo(2, &piccolo);
         imposta_schermo(640, 480);
         vai_attivazione(640, 480, true);
         for (int codice : {2, 3}) {
-            SCOPED_TRACE(std::string(esempio) + " vista " + std::to_string(codice));
+            SCOPED_TRACE(esempio + " vista " + std::to_string(codice));
             piccolo.chiamate.clear();
             cambia_vista(codice);
             if (vista_corrente != codice) continue;
@@ -1484,6 +1486,13 @@ TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
             ASSERT_NE(p, std::string::npos) << mancanti.size() << " etichette non scritte, non dette";
             const std::size_t n = std::strtoul(riga.c_str() + p + voce.size(), nullptr, 10);
             EXPECT_EQ(n, mancanti.size()) << riga;
+            if (n > max_omesse_nominate) {
+                // too many to name on one line: where their figures are
+                EXPECT_NE(riga.find("rami (vedi tabulato) senza posto"), std::string::npos)
+                    << riga;
+                ++rimandati;
+                continue;
+            }
             const std::size_t a = riga.find('(', p), b = riga.find(')', p);
             ASSERT_TRUE(a != std::string::npos && b != std::string::npos && a < b) << riga;
             std::multiset<std::string> nominate;
@@ -1500,6 +1509,7 @@ TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
     imposta_tela_dispositivo(2, &tela);
     imposta_schermo(1024, 768);
     EXPECT_GT(nominati, 0);
+    EXPECT_GT(rimandati, 0);
 }
 
 // A view too small for the omission line anywhere (no row below the frame, the title filling
