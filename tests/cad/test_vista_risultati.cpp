@@ -957,6 +957,19 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(erogatore);
 }
 
+// The report of branch i written, and its lines between the fittings' column line and
+// "testi associati al ramo": the fittings' rows, then the notes of their cut names; none
+// when the report lacks either line.
+std::optional<std::vector<std::string>> righe_raccordi_rapporto(std::int32_t i) {
+    scrivi_dati_ramo(i);
+    std::vector<std::string> righe;
+    for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
+    const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
+    const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
+    if (inizio == righe.end() || fine == righe.end() || fine < inizio) return std::nullopt;
+    return std::vector<std::string>(inizio + 1, fine);
+}
+
 // The fittings of the report in their columns: each name in its 20 characters (an accented
 // one too: "90°"), a name that does not fit ends in a mark given whole under the rows, the
 // count after it.
@@ -966,19 +979,15 @@ TEST_F(VistaComandi, RapportoDelRamoRaccordiInColonna) {
     ui_->svuota();
     int tagliati = 0, accentati = 0;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
-        scrivi_dati_ramo(i);
-        std::vector<std::string> righe;
-        for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
-        const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
-        const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
-        ASSERT_TRUE(inizio != righe.end() && fine != righe.end());
-        const std::vector<std::string> note(inizio + 1, fine);
-        std::size_t riga = 1;
+        const auto raccordi = righe_raccordi_rapporto(i);
+        ASSERT_TRUE(raccordi);
+        const std::vector<std::string>& note = *raccordi;
+        std::size_t riga = 0;
         for (int k = 1; k <= num_slot_discontinuita; ++k) {
             if (rami[i].codici_disc[k] == 0) continue;
             SCOPED_TRACE("ramo " + std::to_string(i) + " raccordo " + std::to_string(k));
-            ASSERT_LT(riga, note.size() + 1);
-            const std::string& r = *(inizio + static_cast<std::ptrdiff_t>(riga++));
+            ASSERT_LT(riga, note.size());
+            const std::string& r = note[riga++];
             ASSERT_EQ(utf8_lunghezza(r), 43u) << r;
             accentati += utf8_lunghezza(r) < r.size();
             const std::string nome = nome_disc_archivio(rami[i].codici_disc[k]);
@@ -1022,13 +1031,9 @@ TEST_F(VistaComandi, RapportoDelRamoRaccordiComeNelTabulato) {
         }
         for (const auto& [ramo, nomi_ramo] : attesi) {
             SCOPED_TRACE("ramo " + std::to_string(ramo));
-            scrivi_dati_ramo(ramo);
-            std::vector<std::string> righe;
-            for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
-            const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
-            const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
-            ASSERT_TRUE(inizio != righe.end() && fine != righe.end());
-            const std::vector<std::string> note(inizio + 1, fine);
+            const auto raccordi = righe_raccordi_rapporto(ramo);
+            ASSERT_TRUE(raccordi);
+            const std::vector<std::string>& note = *raccordi;
             ASSERT_GE(note.size(), nomi_ramo.size());
             for (std::size_t j = 0; j < nomi_ramo.size(); ++j) {
                 std::string cella = utf8_copia(note[j], 21, 20);
