@@ -225,7 +225,7 @@ pressioni_tabulato celle_pressioni_nodi() {
     return p;
 }
 
-std::string voce_omesse_breve(figure_omesse genere, std::size_t n) {
+std::string voce_omesse_breve(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali) {
     const bool uno = n == 1;
     std::string t;
     switch (genere) {
@@ -242,11 +242,13 @@ std::string voce_omesse_breve(figure_omesse genere, std::size_t n) {
             t = "quota omessa a " + std::to_string(n) + (uno ? " nodo" : " nodi");
             break;
     }
-    return t;
+    if (quali.size() > max_omesse_nominate) return t + " (vedi tabulato)";
+    for (std::size_t k = 0; k < quali.size(); ++k) t += (k == 0 ? " (" : ", ") + std::to_string(quali[k]);
+    return quali.empty() ? t : t + ")";
 }
 
-std::string voce_omesse(figure_omesse genere, std::size_t n) {
-    return voce_omesse_breve(genere, n) + " senza posto libero accanto al proprio";
+std::string voce_omesse(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali) {
+    return voce_omesse_breve(genere, n, quali) + " senza posto libero accanto al proprio";
 }
 
 bool cella_nulla(std::string_view cella) {

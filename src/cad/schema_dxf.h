@@ -56,11 +56,14 @@ struct pressioni_tabulato {
 pressioni_tabulato celle_pressioni_nodi();
 
 // The drawings' one line for figures of a kind left out for want of a free place beside their
-// own branch or node (n of them, n > 0).
+// own branch or node (n of them, n > 0); `quali`, when given, their numbers, named after the
+// count ("etichette omesse a 2 rami (4, 9) senza posto ..."), or, more than
+// max_omesse_nominate of them, where their figures are read instead.
 enum class figure_omesse { etichette_rami, numeri_nodi, pressioni_nodi, quote_nodi };
-std::string voce_omesse(figure_omesse genere, std::size_t n);
+inline constexpr std::size_t max_omesse_nominate = 10;
+std::string voce_omesse(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali = {});
 // The same without its reason ("numero omesso a 3 nodi"), for a line that joins several.
-std::string voce_omesse_breve(figure_omesse genere, std::size_t n);
+std::string voce_omesse_breve(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali = {});
 
 // Whether a listing's cell or a label's value (after its "UC=") reads zero (or is no number):
 // a label without value is not written and a branch without flow gets no arrow.

@@ -28,6 +28,7 @@
 #include "components/canali.h"
 #include "components/detentori.h"
 #include "components/discontinuita.h"
+#include "components/discontinuita_rami.h"
 #include "components/erogatori.h"
 #include "components/fancoil.h"
 #include "components/perdite_ramo.h"
@@ -496,11 +497,7 @@ void scrivi_dati_ramo(std::int32_t i) {
     for (int k = 1; k <= num_slot_discontinuita; ++k) {
         const std::int16_t codice = r.codici_disc[k];
         if (codice == 0) continue;
-        std::string nome;
-        if (rete_antincendio())
-            nome = codice >= 1 && codice <= 8 ? nomi_conc_antincendio[codice].str() : std::string();
-        else
-            nome = nome_disc_archivio(codice);
+        const std::string nome = nome_disc_ramo(codice);
         righe_disc.push_back(("  " + str_intero(k, 3) + "     ").substr(0, 10) +
                              ("  " + str_intero(codice, 6) + "  ").substr(0, 10) + cella_testo(des, nome) +
                              str_intero(r.numeri_disc[k], 3));

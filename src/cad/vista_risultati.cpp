@@ -226,6 +226,8 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     posa_etichette prima_posa;
     std::optional<posa_etichette> posa_finale;
     int numeri_omessi = 0, rami_omessi = 0, valori_omessi = 0;
+    // the branches whose label is left out, named so that their figures can be found
+    std::vector<std::int32_t> rami_senza_etichetta;
     auto disponi = [&](bool finale) {
         posa_etichette& posa = finale ? posa_finale.emplace() : prima_posa;
         // what a label kept at its first place must stay clear of (not the arrowheads)
@@ -318,12 +320,13 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
                 if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-                posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
+                const auto posto = posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
                     return p.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_y(r.nodo_iniz), f),
                                              sul_dispositivo(nodo_x(r.nodo_fin), f),
                                              sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
                 });
+                if (finale && !posto) rami_senza_etichetta.push_back(i);
             }
             ripristina_nodi_rami();
         }
@@ -350,12 +353,18 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
     ultime_etichette.valori += conto.valori;
     ultime_etichette.ripiegate += conto.ripiegate;
 
-    std::vector<std::pair<figure_omesse, std::size_t>> omesse;
-    if (numeri_omessi > 0) omesse.emplace_back(figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi));
-    if (rami_omessi > 0) omesse.emplace_back(figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi));
+    struct omissione {
+        figure_omesse genere;
+        std::size_t n;
+        std::vector<std::int32_t> quali;
+    };
+    std::vector<omissione> omesse;
+    if (numeri_omessi > 0) omesse.push_back({figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi), {}});
+    if (rami_omessi > 0)
+        omesse.push_back({figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi), rami_senza_etichetta});
     if (valori_omessi > 0)
-        omesse.emplace_back(vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
-                            static_cast<std::size_t>(valori_omessi));
+        omesse.push_back({vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
+                          static_cast<std::size_t>(valori_omessi), {}});
     // each of them where nothing is drawn, inside the frame at the first free place from its
     // lower left corner up; those that find none, joined in one line below the frame, else after
     // the title, wherever the whole line stands in the window, else in the caption
@@ -378,7 +387,7 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         tela.carattere(carattere_nodi, 10, false, false, colori::rosso);
         std::vector<std::size_t> senza_posto;
         for (std::size_t k = 0; k < omesse.size(); ++k) {
-            const std::string t = voce_omesse(omesse[k].first, omesse[k].second);
+            const std::string t = voce_omesse(omesse[k].genere, omesse[k].n, omesse[k].quali);
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);
             std::optional<riquadro_etichetta> posto;
             for (double y = cornice.y2 - h - 2; !posto && y >= cornice.y1; y -= 4)
@@ -394,10 +403,12 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         if (!senza_posto.empty()) {
             std::string t;
             if (senza_posto.size() == 1) {
-                t = voce_omesse(omesse[senza_posto[0]].first, omesse[senza_posto[0]].second);
+                t = voce_omesse(omesse[senza_posto[0]].genere, omesse[senza_posto[0]].n,
+                                omesse[senza_posto[0]].quali);
             } else {
                 for (std::size_t k : senza_posto)
-                    t += (t.empty() ? "" : "; ") + voce_omesse_breve(omesse[k].first, omesse[k].second);
+                    t += (t.empty() ? "" : "; ") +
+                         voce_omesse_breve(omesse[k].genere, omesse[k].n, omesse[k].quali);
                 t += " senza posto libero";
             }
             const double w = tela.larghezza_testo(t), h = tela.altezza_testo(t);

@@ -833,7 +833,7 @@ void riga_discselez(std::uint16_t n, stringa& riga) {
     riga_campi r(campi_discselez());
     r.intero(n).intero(d.ramo).intero(d.codice).intero(d.numero);
     if (discselez_con_parametri) r.testo(testo_parametri(d.codice, d.par1, d.par2));
-    r.testo_destra(cifre_in_campo(k, 7, 3, 2)).testo(nome_accidentalita(d.codice));
+    r.testo_destra(cifre_in_campo(k, 7, 3, 2)).testo(nome_disc_ramo(d.codice));
     // no blanks after the description
     const std::string& t = r.str();
     riga = utf8_sinistra(t.substr(0, t.find_last_not_of(' ') + 1), 80);

@@ -126,11 +126,25 @@ double fattore_serie_antincendio(std::int32_t ramo) {
     return fattore_serie_antincendio_serie(serie_tubo_ramo_disc(ramo));
 }
 
+namespace {
+// upper bounds (mm) of gas classes 1..3; class 4 above the last
+constexpr double limiti_classi_gas[classi_gas - 1] = {22.5, 57.5, 80};
+}  // namespace
+
 int classe_diametro_gas(double D) {
-    if (D <= 22.5) return 1;
-    if (D <= 57.5) return 2;
-    if (D <= 80) return 3;
-    return 4;
+    for (int c = 1; c < classi_gas; ++c)
+        if (D <= limiti_classi_gas[c - 1]) return c;
+    return classi_gas;
+}
+
+std::string testo_classe_diametro_gas(int classe) {
+    const auto mm = [](int c) {
+        std::string t = str_reale(limiti_classi_gas[c - 1], 0, 1);
+        return t.ends_with(".0") ? t.substr(0, t.size() - 2) : t;
+    };
+    if (classe <= 1) return "<=" + mm(1);
+    if (classe >= classi_gas) return ">" + mm(classi_gas - 1);
+    return mm(classe - 1) + "-" + mm(classe);
 }
 
 double k_disc_gas(std::int32_t codice, double D) {

@@ -71,6 +71,9 @@ double fattore_serie_antincendio_serie(int serie);
 // other fluid the fuel-gas table); 0 for other codes.
 double k_disc_gas(std::int32_t codice, double D);
 int classe_diametro_gas(double D);  // 1 up to 22.5 mm, 2 up to 57.5, 3 up to 80, 4 above
+// The inner diameters (mm) of gas class 1..4 as the tables head them: "<=22.5", "22.5-57.5",
+// "57.5-80", ">80".
+std::string testo_classe_diametro_gas(int classe);
 // Equivalent length (m) of compressed-air fitting 1..8 at D; 0 for other codes.
 double k_disc_ariacompressa(std::int32_t codice, double D);
 int classe_diametro_ariacompressa(double D);  // bounds 25, 40, 50, 80, 100, 125 mm

@@ -54,13 +54,6 @@ void metti_in_slot(std::int32_t ramo, std::int32_t codice, std::int32_t numero, 
     }
 }
 
-// The description of a listed fitting in the network kind of the project.
-std::string descrizione_disc(std::int32_t codice) {
-    if (rete_gas()) return nome_disc_gas(codice);
-    if (rete_antincendio() || rete_aria_compressa()) return nome_disc_rete(codice).str();
-    return nome_disc_archivio(codice);
-}
-
 // The fields of the listed fittings: the loss is an equivalent length where the kind
 // measures it so, and fire networks add the series factor. The description takes the rest
 // of the line, which holds the archive's longest names whole.
@@ -87,7 +80,7 @@ std::string riga_selezconc(std::uint16_t n) {
                     cifre_in_campo(D, c[4].larghezza, 3, 1) +
                     cifre_in_campo(d.numero * k_disc(d.codice, d.ramo, D), c[5].larghezza, 3, 2);
     if (rete_antincendio()) s += cifre_in_campo(fattore_serie_antincendio(d.ramo), c[6].larghezza, 3, 2);
-    s += cella_testo(c.back(), descrizione_disc(d.codice));
+    s += cella_testo(c.back(), nome_disc_ramo(d.codice));
     return utf8_sinistra(s, 80);
 }
 
@@ -115,6 +108,13 @@ int primo_slot_vuoto(std::int32_t ramo, std::int32_t codice) {
 void assegna_disc_ramo(std::int32_t ramo, std::int32_t codice, std::int32_t numero) {
     if (rete_gas()) codice = codice_gas(codice);
     metti_in_slot(ramo, codice, numero, 0, 0, false);
+}
+
+std::string nome_disc_ramo(std::int32_t codice) {
+    if (rete_aeraulica() && !rete_scarichi()) return nome_accidentalita(codice);
+    if (rete_gas()) return nome_disc_gas(codice);
+    if (rete_antincendio() || rete_aria_compressa()) return nome_disc_rete(codice).str();
+    return nome_disc_archivio(codice);
 }
 
 bool esiste_disc_rete(std::int32_t codice) {

@@ -234,7 +234,12 @@ void esporta_html() {
     const auto nome = nome_file_uscita(".htm", "pagina web|*.htm");
     if (!nome) return;
     raccogli_schermate();
-    scrivi_pagina_html(*nome);
+    try {
+        scrivi_pagina_html(*nome);
+    } catch (const errore_file& e) {
+        // a full disk or a read-only folder: the old page, if any, stays as it was
+        ui().messaggio(tipo_messaggio::errore, e.what());
+    }
 }
 
 void apri_url_explorer(const std::string& indirizzo) {

@@ -5,6 +5,7 @@
 
 #include "base/cartelle.h"
 #include "base/dialoghi_file.h"
+#include "base/errori.h"
 #include "base/grafaria.h"
 #include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
@@ -63,7 +64,12 @@ void esporta_dxf(int etichette) {
             break;
     }
     ui().messaggio(tipo_messaggio::informazione, "scrittura file DXF=" + nome->string());
-    esporta.scrivi_schema_dxf(*nome, 1);
+    try {
+        esporta.scrivi_schema_dxf(*nome, 1);
+    } catch (const errore_file& e) {
+        // a full disk or a read-only folder: the old drawing, if any, stays as it was
+        ui().messaggio(tipo_messaggio::errore, e.what());
+    }
 }
 
 }  // namespace idraven

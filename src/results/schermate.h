@@ -28,8 +28,9 @@ void apri_file_scritto(const std::filesystem::path& file, std::string_view non_a
 // Names the DXF file, sets dxf_etichette from the label item of the output form (0
 // "ramo,diametro,lunghezza", 1 "ramo,portata,perdita di carico", 2 "ramo,perdita di
 // carico,pressione nodi", any other none), shows "scrittura file DXF=" + name and writes
-// the scheme (scrivi_schema_dxf, mode 1). Without an installed writer it throws
-// servizio_mancante before asking a name.
+// the scheme (scrivi_schema_dxf, mode 1); a drawing that cannot be written is named in an
+// error message. Without an installed writer it throws servizio_mancante before asking a
+// name.
 void esporta_dxf(int etichette);
 
 // Label switches: 1 branch number, 2 diameter, 3 length, 4 flow, 5 loss, 6 node pressures;

@@ -1464,6 +1464,27 @@ TEST_F(SchemaDxf, ProgettoSenzaNomeAnnullatoNonScriveNulla) {
     EXPECT_EQ(cartella.numero_voci(), 0u);
 }
 
+// A drawing that cannot be written (its folder is missing, or a folder holds its name) is
+// named in an error message as the other writers name theirs; nothing escapes the export and
+// what stood there stays.
+TEST_F(SchemaDxf, NonScrivibileLoDice) {
+    rete_quattro_rami();
+    test::cartella_temporanea cartella;
+    std::filesystem::create_directories(cartella / "occupato.DXF" / "dentro");
+    const std::string salvato = file_progetto;
+    for (const std::string nome : {"manca/impianto", "occupato"}) {
+        SCOPED_TRACE(nome);
+        ui_->svuota();
+        file_progetto = (cartella / (nome + ".rete")).string();
+        EXPECT_NO_THROW(esporta_dxf(0));
+        EXPECT_EQ(ui_->messaggi("errore"),
+                  std::vector<std::string>{"Impossibile scrivere il file " + (cartella / (nome + ".DXF")).string()});
+    }
+    file_progetto = salvato;
+    EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
+    EXPECT_TRUE(std::filesystem::is_directory(cartella / "occupato.DXF" / "dentro"));
+}
+
 TEST(SchemaDxfSenzaScrittore, LoDiceENonAnnunciaLaScrittura) {
     test::ui_registrata ui;
     test::cartella_temporanea cartella;

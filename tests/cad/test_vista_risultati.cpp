@@ -957,6 +957,19 @@ TEST_F(VistaComandi, RapportoDelRamo) {
     EXPECT_TRUE(erogatore);
 }
 
+// The report of branch i written, and its lines between the fittings' column line and
+// "testi associati al ramo": the fittings' rows, then the notes of their cut names; none
+// when the report lacks either line.
+std::optional<std::vector<std::string>> righe_raccordi_rapporto(std::int32_t i) {
+    scrivi_dati_ramo(i);
+    std::vector<std::string> righe;
+    for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
+    const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
+    const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
+    if (inizio == righe.end() || fine == righe.end() || fine < inizio) return std::nullopt;
+    return std::vector<std::string>(inizio + 1, fine);
+}
+
 // The fittings of the report in their columns: each name in its 20 characters (an accented
 // one too: "90°"), a name that does not fit ends in a mark given whole under the rows, the
 // count after it.
@@ -966,19 +979,15 @@ TEST_F(VistaComandi, RapportoDelRamoRaccordiInColonna) {
     ui_->svuota();
     int tagliati = 0, accentati = 0;
     for (std::int32_t i = 1; i <= num_rami; ++i) {
-        scrivi_dati_ramo(i);
-        std::vector<std::string> righe;
-        for (int k = 1; k <= num_righe_tabulato; ++k) righe.push_back(righe_tabulato[k].str());
-        const auto inizio = std::find(righe.begin(), righe.end(), "progr....codice....des............    Num");
-        const auto fine = std::find(righe.begin(), righe.end(), "testi associati al ramo");
-        ASSERT_TRUE(inizio != righe.end() && fine != righe.end());
-        const std::vector<std::string> note(inizio + 1, fine);
-        std::size_t riga = 1;
+        const auto raccordi = righe_raccordi_rapporto(i);
+        ASSERT_TRUE(raccordi);
+        const std::vector<std::string>& note = *raccordi;
+        std::size_t riga = 0;
         for (int k = 1; k <= num_slot_discontinuita; ++k) {
             if (rami[i].codici_disc[k] == 0) continue;
             SCOPED_TRACE("ramo " + std::to_string(i) + " raccordo " + std::to_string(k));
-            ASSERT_LT(riga, note.size() + 1);
-            const std::string& r = *(inizio + static_cast<std::ptrdiff_t>(riga++));
+            ASSERT_LT(riga, note.size());
+            const std::string& r = note[riga++];
             ASSERT_EQ(utf8_lunghezza(r), 43u) << r;
             accentati += utf8_lunghezza(r) < r.size();
             const std::string nome = nome_disc_archivio(rami[i].codici_disc[k]);
@@ -998,6 +1007,47 @@ TEST_F(VistaComandi, RapportoDelRamoRaccordiInColonna) {
     }
     EXPECT_GT(tagliati, 0);
     EXPECT_GT(accentati, 0);
+}
+
+// The report names each fitting of a branch as the listing's table of placed fittings does, in
+// every kind: an air network's from the duct fittings, a gas network's the gas names, a fire
+// network's the fire table's (not the water archive's record of the same code).
+TEST_F(VistaComandi, RapportoDelRamoRaccordiComeNelTabulato) {
+    for (const char* esempio : {"esempio_aeraulica", "esempio_gas_bassa_pressione", "antincendio_1"}) {
+        SCOPED_TRACE(esempio);
+        test::cartella_temporanea cartella;
+        test::calcola_copia_esempio(test::cartella_eseguibile() / "esempi" / (std::string(esempio) + ".rete"),
+                                    cartella.percorso());
+        ui_->svuota();
+        const auto rami_tab = test::colonna_tabulato({"selezconc", "discselez"}, {"ramo"});
+        const auto codici = test::colonna_tabulato({"selezconc", "discselez"}, {"cod"});
+        const auto nomi = test::colonna_tabulato({"selezconc", "discselez"}, {"descrizione"});
+        ASSERT_FALSE(nomi.empty());
+        // by branch, the names of its fittings in slot order
+        std::map<std::int32_t, std::vector<std::string>> attesi;
+        for (const auto& [prog, ramo] : rami_tab) {
+            ASSERT_TRUE(codici.count(prog) && nomi.count(prog)) << prog;
+            attesi[std::stoi(ramo)].push_back(nomi.at(prog));
+        }
+        for (const auto& [ramo, nomi_ramo] : attesi) {
+            SCOPED_TRACE("ramo " + std::to_string(ramo));
+            const auto raccordi = righe_raccordi_rapporto(ramo);
+            ASSERT_TRUE(raccordi);
+            const std::vector<std::string>& note = *raccordi;
+            ASSERT_GE(note.size(), nomi_ramo.size());
+            for (std::size_t j = 0; j < nomi_ramo.size(); ++j) {
+                std::string cella = utf8_copia(note[j], 21, 20);
+                cella.erase(0, cella.find_first_not_of(' '));
+                cella.erase(cella.find_last_not_of(' ') + 1);
+                const std::size_t segno = cella.rfind('~');
+                if (segno != std::string::npos)
+                    cella = testo_della_nota(note, "des", cella.substr(segno)).value_or(cella);
+                std::string atteso = nomi_ramo[j];
+                atteso.erase(0, atteso.find_first_not_of(' '));
+                EXPECT_EQ(cella, atteso) << note[j];
+            }
+        }
+    }
 }
 
 // The arrowheads of a recorded drawing: three segments in a row, each from where the last
@@ -1399,6 +1449,72 @@ std::vector<std::string> numeri_neri(const std::vector<std::string>& chiamate) {
             v.push_back(testo);
     }
     return v;
+}
+
+// Branch labels left out for want of room are named: the omission line (or the caption) lists
+// after its count the branches whose labels are missing, and those are exactly the labelled
+// branches whose label text is not among the texts drawn; too many for a line, it says where
+// their figures are.
+TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
+    int nominati = 0, rimandati = 0;
+    for (const auto& e : test::esempi_spediti()) {
+        const std::string esempio = e.stem().string();
+        test::cartella_temporanea cartella;
+        test::calcola_copia_esempio(e, cartella.percorso());
+        if (num_rami < 1) continue;
+        test::dispositivo_registrato piccolo{640, 480};
+        imposta_tela_dispositivo(2, &piccolo);
+        imposta_schermo(640, 480);
+        vai_attivazione(640, 480, true);
+        for (int codice : {2, 3}) {
+            SCOPED_TRACE(esempio + " vista " + std::to_string(codice));
+            piccolo.chiamate.clear();
+            cambia_vista(codice);
+            if (vista_corrente != codice) continue;
+            std::multiset<std::string> mancanti;
+            for (std::int32_t i = 1; i <= num_rami; ++i)
+                if (const std::string t = etichetta_ramo(i).str(); !t.empty()) mancanti.insert(t);
+            std::string riga = didascalia_vista;
+            for (const auto& c : piccolo.chiamate) {
+                int n = 0;
+                if (!c.starts_with("testo ") || std::sscanf(c.c_str(), "testo %*d,%*d %n", &n) != 0 || n == 0) continue;
+                const std::string t = c.substr(static_cast<std::size_t>(n));
+                if (const auto p = mancanti.find(t); p != mancanti.end()) mancanti.erase(p);
+                if (t.find("etichette omesse a ") != std::string::npos) riga = t;
+            }
+            const std::string voce = "etichette omesse a ";
+            const std::size_t p = riga.find(voce);
+            if (mancanti.empty()) {
+                EXPECT_EQ(p, std::string::npos) << riga;
+                continue;
+            }
+            ASSERT_NE(p, std::string::npos) << mancanti.size() << " etichette non scritte, non dette";
+            const std::size_t n = std::strtoul(riga.c_str() + p + voce.size(), nullptr, 10);
+            EXPECT_EQ(n, mancanti.size()) << riga;
+            if (n > max_omesse_nominate) {
+                // too many to name on one line: where their figures are
+                EXPECT_NE(riga.find("rami (vedi tabulato) senza posto"), std::string::npos)
+                    << riga;
+                ++rimandati;
+                continue;
+            }
+            const std::size_t a = riga.find('(', p), b = riga.find(')', p);
+            ASSERT_TRUE(a != std::string::npos && b != std::string::npos && a < b) << riga;
+            std::multiset<std::string> nominate;
+            std::istringstream elenco(riga.substr(a + 1, b - a - 1));
+            for (std::string numero; std::getline(elenco, numero, ',');) {
+                const int r = std::stoi(numero);
+                ASSERT_TRUE(r >= 1 && r <= num_rami) << riga;
+                nominate.insert(etichetta_ramo(r).str());
+            }
+            EXPECT_EQ(nominate, mancanti) << riga;
+            ++nominati;
+        }
+    }
+    imposta_tela_dispositivo(2, &tela);
+    imposta_schermo(1024, 768);
+    EXPECT_GT(nominati, 0);
+    EXPECT_GT(rimandati, 0);
 }
 
 // A view too small for the omission line anywhere (no row below the frame, the title filling

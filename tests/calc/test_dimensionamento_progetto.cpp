@@ -18,6 +18,7 @@
 #include "calc/geometria_rete.h"
 #include "calc/sottoreti.h"
 #include "calc/verifiche_calcolo.h"
+#include "components/discontinuita.h"
 #include "components/erogatori.h"
 #include "components/fluidi.h"
 #include "components/pompe.h"
@@ -342,7 +343,11 @@ TEST_F(DimensionamentoProgetto, SequenzaGas) {
         fluidi[11].viscosita = c.viscosita;
         fluidi[11].densita = 0.72;
         if (num_fluidi < 11) num_fluidi = 11;
+        const auto gpl = k_concentrate_gpl;
+        const double ultima[5] = {5, 1.5, 7.5, 15, 2};  // the LPG lengths above 80 mm
+        for (int f = 1; f <= 5; ++f) k_concentrate_gpl[f][4] = ultima[f - 1];
         calcolo_rete_gas();
+        k_concentrate_gpl = gpl;
         const auto r = listato();
         ASSERT_FALSE(r.empty());
         if (c.completa) {

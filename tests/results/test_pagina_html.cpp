@@ -402,6 +402,29 @@ TEST_F(PaginaHtml, EsportaDalNomeDelProgettoOChiedendolo) {
     EXPECT_EQ(ui_.aperti.back(), (cartella / "impianto.htm").string());
 }
 
+// A page that cannot be written (its folder is missing, or a folder holds its name) is named
+// in an error message as the other writers name theirs; nothing escapes the export, nothing
+// is opened, and what stood there stays.
+TEST_F(PaginaHtml, EsportaNonScrivibileLoDice) {
+    test::cartella_temporanea cartella;
+    listing({"riga"});
+    cartella_progetti = cartella.percorso();
+    std::filesystem::create_directories(cartella / "occupato.htm" / "dentro");
+    for (const std::string nome : {"manca/impianto", "occupato"}) {
+        SCOPED_TRACE(nome);
+        ui_.svuota();
+        file_progetto = (cartella / (nome + ".rete")).string();
+        const std::string pagina = (cartella / (nome + ".htm")).string();
+        EXPECT_NO_THROW(esporta_html());
+        EXPECT_EQ(ui_.messaggi("errore"), std::vector<std::string>{"Impossibile scrivere il file " + pagina});
+        EXPECT_TRUE(ui_.messaggi("informazione").empty());
+        EXPECT_TRUE(ui_.aperti.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
+    EXPECT_TRUE(std::filesystem::is_directory(cartella / "occupato.htm" / "dentro"));
+    file_progetto.clear();
+}
+
 // The generic fixture calculated twice: one heading and one HTML table per table of the
 // listing, and every other non-empty line in the preformatted text.
 TEST_F(PaginaHtml, TabulatoCalcolatoCompleto) {

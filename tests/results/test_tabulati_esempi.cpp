@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -721,6 +723,20 @@ TEST_F(TabelleEsempio, GraficoQuoteSerbatoiSullaVariazione) {
     EXPECT_TRUE(ui_->registro.empty());
 }
 
+// The equivalent lengths of gas fittings 1..5 in diameter classes 1..4 as the shipped archive
+// file holds them (20 lines, fitting by fitting, each its four classes).
+std::array<std::array<double, 4>, 5> lunghezze_gas_archivio(const char* file) {
+    std::ifstream in(test::cartella_eseguibile() / "sistema" / file);
+    std::array<std::array<double, 4>, 5> l{};
+    for (auto& fitting : l)
+        for (double& v : fitting) {
+            std::string riga;
+            std::getline(in, riga);
+            v = std::stod(riga);
+        }
+    return l;
+}
+
 // The gas fittings' equivalent lengths are tables of fields: in the workbook each length a
 // number in its own cell under its title and unit (was text "0,2", the titles in the first
 // data row, no unit), the same in the listing with a decimal point.
@@ -730,33 +746,95 @@ TEST_F(TabelleEsempio, LunghezzeEquivalentiGasNumeriSottoTitoliEUnita) {
     using tipo = valore_cella_excel::tipo;
     const struct {
         const char* foglio;
-        double riga1[5], ultima[5];
-    } attesi[] = {{"lunghezzeequiv", {1, 0.2, 0.8, 1.5, 0.3}, {4.5, 1.5, 6.5, 13, 2}},
-                  {"lunghezzeequiv2", {1, 0.2, 1, 2, 0.3}, {5, 1.5, 7.5, 15, 2}}};
+        std::array<std::array<double, 4>, 5> lunghezze;
+    } attesi[] = {{"lunghezzeequiv", lunghezze_gas_archivio("concentrate_gas.txt")},
+                  {"lunghezzeequiv2", lunghezze_gas_archivio("concentrate_gpl.txt")}};
     for (const auto& a : attesi) {
         SCOPED_TRACE(a.foglio);
         int f = 0;
         for (int k = 1; k <= c.numero_fogli(); ++k)
             if (c.nome_foglio(k) == a.foglio) f = k;
         ASSERT_GT(f, 0);
-        EXPECT_EQ(c.cella(f, 2, 1).testo, "DN");
+        EXPECT_EQ(c.cella(f, 2, 1).testo, "D int");
+        EXPECT_EQ(c.cella(f, 3, 1).testo, "mm");
         EXPECT_EQ(c.cella(f, 2, 2).testo, "gomito");
         EXPECT_EQ(c.cella(f, 2, 6).testo, "Valvola");
         for (int k = 2; k <= 6; ++k) EXPECT_EQ(c.cella(f, 3, k).testo, "m") << k;
-        EXPECT_EQ(c.cella(f, 4, 1).testo, "<=20");
+        EXPECT_EQ(c.cella(f, 4, 1).testo, "<=22.5");
         EXPECT_EQ(c.cella(f, 7, 1).testo, ">80");
         for (int k = 2; k <= 6; ++k) {
             ASSERT_EQ(c.cella(f, 4, k).genere, tipo::numero) << k << " \"" << c.cella(f, 4, k).testo << "\"";
-            EXPECT_DOUBLE_EQ(c.cella(f, 4, k).numero, a.riga1[k - 2]) << k;
+            EXPECT_DOUBLE_EQ(c.cella(f, 4, k).numero, a.lunghezze[k - 2][0]) << k;
             ASSERT_EQ(c.cella(f, 7, k).genere, tipo::numero) << k;
-            EXPECT_DOUBLE_EQ(c.cella(f, 7, k).numero, a.ultima[k - 2]) << k;
+            EXPECT_DOUBLE_EQ(c.cella(f, 7, k).numero, a.lunghezze[k - 2][3]) << k;
         }
     }
     for (int k = 1; k <= num_righe_visore; ++k) {
         const std::string r = righe_visore[k].str();
-        if (r.starts_with("<=20") || r.starts_with("25-50") || r.starts_with("65-80") || r.starts_with(">80")) {
+        if (r.starts_with("<=22.5") || r.starts_with("22.5-57.5") || r.starts_with("57.5-80") || r.starts_with(">80")) {
             EXPECT_EQ(r.find(','), std::string::npos) << r;
         }
+    }
+}
+
+// The gas equivalent-length tables give the lengths the calculation used: each fitting placed
+// on a branch has, per piece, the length of its column in the row whose inner diameters hold
+// the branch's diameter (esempio_gas_bassa_pressione branch 2: two elbows at 37.2 mm, 6.06 m,
+// where the table said 1.5 m an elbow), and every figure is the archive file's.
+TEST_F(TabelleEsempio, LunghezzeEquivalentiGasQuelleDelCalcolo) {
+    for (const char* esempio : {"esempio_gas_bassa_pressione", "esempio_gas_bassa_pressione_gpl",
+                                "esempio_gas_media_pressione", "esempio_gas_media_pressione_gpl"}) {
+        SCOPED_TRACE(esempio);
+        calcola(esempio);
+        const bool gpl = std::string_view(esempio).ends_with("_gpl");
+        const auto archivio = lunghezze_gas_archivio(gpl ? "concentrate_gpl.txt" : "concentrate_gas.txt");
+        const ttabella_tabulato* t = voce(gpl ? "lunghezzeequiv2" : "lunghezzeequiv");
+        ASSERT_NE(t, nullptr);
+        // each row: its diameters (from above, up to) and the five lengths
+        struct classe {
+            double da, a;
+            double l[5];
+        };
+        std::vector<classe> classi;
+        for (int k = t->prima_riga; k < t->prima_riga + 4; ++k) {
+            const std::string d = testo_cella(*t, k, 0);
+            classe c{-1, 1e9, {}};
+            if (d.starts_with("<="))
+                c.a = std::stod(d.substr(2));
+            else if (d.starts_with(">"))
+                c.da = std::stod(d.substr(1));
+            else
+                c.da = std::stod(d.substr(0, d.find('-'))), c.a = std::stod(d.substr(d.find('-') + 1));
+            for (int f = 0; f < 5; ++f) {
+                c.l[f] = std::stod(testo_cella(*t, k, f + 1));
+                EXPECT_NEAR(c.l[f], archivio[f][classi.size()], 1e-9) << d << " raccordo " << f + 1;
+            }
+            classi.push_back(c);
+        }
+        ASSERT_EQ(classi.size(), 4u);
+        const ttabella_tabulato* s = voce("selezconc");
+        if (std::string_view(esempio).find("media") != std::string_view::npos) continue;  // no fittings
+        ASSERT_NE(s, nullptr);
+        const auto col = colonne_per_titolo(*s);
+        int raccordi = 0;
+        for (int k = s->prima_riga; k <= s->prima_riga + 200; ++k) {
+            const std::string prog = testo_cella(*s, k, 0);
+            if (prog.empty() || !std::isdigit(static_cast<unsigned char>(prog[0]))) break;
+            const int codice = std::stoi(testo_cella(*s, k, col.at("cod")));
+            const int numero = std::stoi(testo_cella(*s, k, col.at("num")));
+            const double D = std::stod(testo_cella(*s, k, col.at("Diam")));
+            const double leq = std::stod(testo_cella(*s, k, col.at("Leq")));
+            ASSERT_TRUE(codice >= 1 && codice <= 5) << codice;
+            int nelle = 0;
+            for (const classe& c : classi)
+                if (D > c.da && D <= c.a) {
+                    ++nelle;
+                    EXPECT_NEAR(leq, numero * c.l[codice - 1], 0.005 * leq) << "raccordo " << prog << " D=" << D;
+                }
+            EXPECT_EQ(nelle, 1) << "D=" << D;
+            ++raccordi;
+        }
+        EXPECT_GT(raccordi, 0);
     }
 }
 

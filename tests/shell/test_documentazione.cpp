@@ -13,6 +13,7 @@
 #include "base/file_dati.h"
 #include "base/opzioni.h"
 #include "base/tabulato.h"
+#include "components/discontinuita.h"
 #include "editors/impostazioni_sito.h"
 #include "shell/browser_unit.h"
 #include "shell/documentazione.h"
@@ -94,8 +95,19 @@ TEST_F(Documentazione, PagineDelleGuide) {
 TEST_F(Documentazione, TabelleGasRigaPerRiga) {
     modo_batch = 0;
     tabulato_su_secondario();
+    // the lengths the calculation reads
+    const auto gas = k_concentrate_gas, gpl = k_concentrate_gpl;
+    const double metano[4][5] = {{1, 0.2, 0.8, 1.5, 0.3}, {1.5, 0.5, 2, 4, 0.8}, {3, 0.8, 4, 8, 1.5}, {4.5, 1.5, 6.5, 13, 2}};
+    const double lpg[4][5] = {{1, 0.2, 1, 2, 0.3}, {2, 0.5, 2.5, 5, 0.8}, {3, 1, 4.5, 9, 1.5}, {5, 1.5, 7.5, 15, 2}};
+    for (int f = 1; f <= 5; ++f)
+        for (int c = 1; c <= 4; ++c) {
+            k_concentrate_gas[f][c] = metano[c - 1][f - 1];
+            k_concentrate_gpl[f][c] = lpg[c - 1][f - 1];
+        }
     stampa_formule_perdite_gas();
     stampa_lunghezze_equivalenti_gas();
+    k_concentrate_gas = gas;
+    k_concentrate_gpl = gpl;
     const std::string sep(72, '-');
     const std::vector<std::string> attese = {
         sep,
@@ -112,19 +124,19 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
         " P1,P2[bar]",
         sep,
         "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano",
-        "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola",
-        "%                        m          m          m          m          m",
-        "<=20                 1.00      0.200      0.800       1.50      0.300",
-        "25-50                1.50      0.500       2.00       4.00      0.800",
-        "65-80                3.00      0.800       4.00       8.00       1.50",
+        "%D int              gomito  curva 90°  pezzo a T      Croce    Valvola",
+        "%mm                      m          m          m          m          m",
+        "<=22.5               1.00      0.200      0.800       1.50      0.300",
+        "22.5-57.5            1.50      0.500       2.00       4.00      0.800",
+        "57.5-80              3.00      0.800       4.00       8.00       1.50",
         ">80                  4.50       1.50       6.50       13.0       2.00",
         sep,
         "%Lunghezze equivalenti delle discontinuità calcolo GPL",
-        "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola",
-        "%                        m          m          m          m          m",
-        "<=20                 1.00      0.200       1.00       2.00      0.300",
-        "25-50                2.00      0.500       2.50       5.00      0.800",
-        "65-80                3.00       1.00       4.50       9.00       1.50",
+        "%D int              gomito  curva 90°  pezzo a T      Croce    Valvola",
+        "%mm                      m          m          m          m          m",
+        "<=22.5               1.00      0.200       1.00       2.00      0.300",
+        "22.5-57.5            2.00      0.500       2.50       5.00      0.800",
+        "57.5-80              3.00       1.00       4.50       9.00       1.50",
         ">80                  5.00       1.50       7.50       15.0       2.00",
     };
     EXPECT_EQ(test::righe_visore_scritte(), attese);

@@ -7,6 +7,7 @@
 
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
+#include "components/discontinuita.h"
 #include "shell/documentazione.h"
 #include "support/progetto_pulito.h"
 #include "support/rete_disegnata.h"
@@ -37,20 +38,30 @@ TEST_F(DocumentazioneGas, PaginaDelleFormule) {
 }
 
 // Each table is a table of fields in the index under its key: the title, the titles and units
-// of its fields (the lengths in m), then its four rows with a decimal point, each cell at
-// its field's start.
+// of its fields (the inner diameters in mm, the lengths in m), then its four rows with a
+// decimal point, each cell at its field's start, each length the one the calculation reads.
 TEST_F(DocumentazioneGas, LunghezzeEquivalentiETabelleIndicizzate) {
+    // the lengths the calculation reads, one figure each: fitting f in class c
+    const auto gas = k_concentrate_gas, gpl = k_concentrate_gpl;
+    for (int f = 1; f <= 5; ++f)
+        for (int c = 1; c <= 4; ++c) {
+            k_concentrate_gas[f][c] = f + c / 10.0;
+            k_concentrate_gpl[f][c] = 10 * f + c;
+        }
     stampa_lunghezze_equivalenti_gas();
+    k_concentrate_gas = gas;
+    k_concentrate_gpl = gpl;
     const auto r = test::righe_visore_scritte();
     ASSERT_EQ(r.size(), 2u * 8);
     EXPECT_EQ(r[0], std::string(72, '-'));
     EXPECT_EQ(r[1], "%Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano");
-    EXPECT_EQ(r[2], "%DN                 gomito  curva 90°  pezzo a T      Croce    Valvola");
-    EXPECT_EQ(r[3], "%                        m          m          m          m          m");
-    EXPECT_EQ(r[4], "<=20                 1.00      0.200      0.800       1.50      0.300");
-    EXPECT_EQ(r[7], ">80                  4.50       1.50       6.50       13.0       2.00");
+    EXPECT_EQ(r[2], "%D int              gomito  curva 90°  pezzo a T      Croce    Valvola");
+    EXPECT_EQ(r[3], "%mm                      m          m          m          m          m");
+    EXPECT_EQ(r[4], "<=22.5               1.10       2.10       3.10       4.10       5.10");
+    EXPECT_EQ(r[5], "22.5-57.5            1.20       2.20       3.20       4.20       5.20");
+    EXPECT_EQ(r[7], ">80                  1.40       2.40       3.40       4.40       5.40");
     EXPECT_EQ(r[9], "%Lunghezze equivalenti delle discontinuità calcolo GPL");
-    EXPECT_EQ(r[15], ">80                  5.00       1.50       7.50       15.0       2.00");
+    EXPECT_EQ(r[15], ">80                  14.0       24.0       34.0       44.0       54.0");
 
     ASSERT_EQ(num_tabelle, 2);
     const struct {

@@ -30,6 +30,7 @@
 #include "components/canali.h"
 #include "components/dimensionamento_rami.h"
 #include "components/dimensionamento_tubi.h"
+#include "components/discontinuita.h"
 #include "components/discontinuita_rami.h"
 #include "components/fluidi.h"
 #include "components/perdite_ramo.h"
@@ -347,46 +348,29 @@ void stampa_formule_perdite_gas() {
 
 namespace {
 
-// The equivalent lengths in m of the fittings of a size range.
-struct riga_lunghezze_gas {
-    const char* dn;
-    double lunghezze[5];
-};
-
-struct tabella_lunghezze_gas {
-    const char* chiave;
-    const char* titolo;
-    riga_lunghezze_gas righe[4];
-};
-
-constexpr tabella_lunghezze_gas tabelle_lunghezze_gas[] = {
-    {"lunghezzeequiv",
-     "Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano",
-     {{"<=20", {1, 0.2, 0.8, 1.5, 0.3}},
-      {"25-50", {1.5, 0.5, 2, 4, 0.8}},
-      {"65-80", {3, 0.8, 4, 8, 1.5}},
-      {">80", {4.5, 1.5, 6.5, 13, 2}}}},
-    {"lunghezzeequiv2",
-     "Lunghezze equivalenti delle discontinuità calcolo GPL",
-     {{"<=20", {1, 0.2, 1, 2, 0.3}},
-      {"25-50", {2, 0.5, 2.5, 5, 0.8}},
-      {"65-80", {3, 1, 4.5, 9, 1.5}},
-      {">80", {5, 1.5, 7.5, 15, 2}}}},
-};
-
-const campi_tabella campi_lunghezze_gas = {{14, "DN", "", 0},      {11, "gomito", "m"},
+const campi_tabella campi_lunghezze_gas = {{14, "D int", "mm", 0},      {11, "gomito", "m"},
                                            {11, "curva 90°", "m"}, {11, "pezzo a T", "m"},
                                            {11, "Croce", "m"},     {11, "Valvola", "m"}};
 
 }  // namespace
 
 void stampa_lunghezze_equivalenti_gas() {
-    for (const auto& t : tabelle_lunghezze_gas) {
+    // the lengths the calculation uses for each fuel, by the inner diameter classes it uses
+    const struct {
+        const char* chiave;
+        const char* titolo;
+        const vettore<vettore<double, 4>, 5>& lunghezze;
+    } tabelle[] = {
+        {"lunghezzeequiv", "Lunghezze equivalenti delle discontinuità calcolo gas naturale/metano",
+         k_concentrate_gas},
+        {"lunghezzeequiv2", "Lunghezze equivalenti delle discontinuità calcolo GPL", k_concentrate_gpl},
+    };
+    for (const auto& t : tabelle) {
         std::vector<std::string> righe;
-        for (const riga_lunghezze_gas& r : t.righe) {
+        for (int c = 1; c <= 4; ++c) {
             riga_campi riga(campi_lunghezze_gas);
-            riga.testo(r.dn);
-            for (double l : r.lunghezze) riga.numero(l, 3);
+            riga.testo(testo_classe_diametro_gas(c));
+            for (int f = 1; f <= 5; ++f) riga.numero(t.lunghezze[f][c], 3);
             righe.push_back(riga.str());
         }
         scrivi_tabella_campi(t.chiave, t.titolo, campi_lunghezze_gas, righe);
