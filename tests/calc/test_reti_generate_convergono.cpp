@@ -138,4 +138,35 @@ TEST_F(RetiGenerate, TabellaPercorsiSorgentePienaDopoIRisultati) {
             << "ramo " << b;
 }
 
+// A network calculated again after another one of a different size, or twice in a row, gives
+// the very same iterations and flows: nothing the iteration keeps from one run to the next
+// (the solver's factor, the losses already evaluated) leaks into the next network.
+TEST_F(RetiGenerate, StesseIterazioniDopoUnAltraRete) {
+    struct esito {
+        std::vector<std::string> iterazioni;
+        std::vector<double> portate;
+    };
+    const auto calcola = [&](int distretti, const std::string& nome) {
+        test::disegna_acquedotto(distretti, 6);
+        calcola_disegnata(nome);
+        esito e;
+        for (int i = 1; i <= num_righe_visore; ++i)
+            if (righe_visore[i].str().starts_with("iterazione=")) e.iterazioni.push_back(righe_visore[i].str());
+        for (int b = 1; b <= num_rami; ++b) e.portate.push_back(rami[b].portata);
+        for (int u = 1; u <= num_utenze; ++u) e.portate.push_back(utenze[u].portata_utenza);
+        return e;
+    };
+    const esito prima = calcola(1, "uno");
+    ASSERT_FALSE(prima.iterazioni.empty());
+    const esito altra = calcola(2, "due");
+    EXPECT_NE(altra.portate.size(), prima.portate.size());
+    for (const char* nome : {"dopo_altra", "di_seguito"}) {
+        SCOPED_TRACE(nome);
+        const esito e = calcola(1, nome);
+        EXPECT_EQ(e.iterazioni, prima.iterazioni);
+        ASSERT_EQ(e.portate.size(), prima.portate.size());
+        for (std::size_t i = 0; i < e.portate.size(); ++i) EXPECT_EQ(e.portate[i], prima.portate[i]) << i;
+    }
+}
+
 }  // namespace
