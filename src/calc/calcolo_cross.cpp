@@ -273,6 +273,9 @@ struct fattore_percorsi {
     matrice jp;                // U^T (J + eps D) U, lower triangle
     Eigen::SimplicialLDLT<matrice, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
     bool valido = false;
+    // the solve's work vectors, kept from one iteration to the next
+    std::vector<double> soluzione, prova, res, jx, per_ramo, per_gruppo;
+    Eigen::VectorXd b, y;
 };
 
 struct sistema_percorsi {
@@ -680,9 +683,16 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
     f.ldlt.factorize(f.jp);
     if (f.ldlt.info() != Eigen::Success || !(f.ldlt.vectorD().minCoeff() > 0)) return false;
 
-    std::vector<double> soluzione(s.percorsi.size(), 0), res(s.percorsi.size(), 0), jx, per_ramo, per_gruppo;
+    std::vector<double>& soluzione = f.soluzione;
+    std::vector<double>& prova = f.prova;
+    std::vector<double>& res = f.res;
+    std::vector<double>& jx = f.jx;
+    soluzione.assign(s.percorsi.size(), 0);
+    res.assign(s.percorsi.size(), 0);
     for (const int i : liberi) res[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)];
-    Eigen::VectorXd b(static_cast<Eigen::Index>(n));
+    Eigen::VectorXd& b = f.b;
+    Eigen::VectorXd& y = f.y;
+    b.resize(static_cast<Eigen::Index>(n));
     // refined down to round-off, not just to the target: the corrections are then those of
     // the exact step, whichever way they were found
     double precedente = std::numeric_limits<double>::infinity();
@@ -692,14 +702,14 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
             b(static_cast<Eigen::Index>(i)) = res[static_cast<std::size_t>(liberi[i])] -
                                                (p >= 0 ? res[static_cast<std::size_t>(liberi[static_cast<std::size_t>(p)])] : 0);
         }
-        const Eigen::VectorXd y = f.ldlt.solve(b);
-        std::vector<double> prova = soluzione;
+        y = f.ldlt.solve(b);
+        prova = soluzione;
         for (std::size_t i = 0; i < n; ++i) {
             const double yi = y(static_cast<Eigen::Index>(i));
             prova[static_cast<std::size_t>(liberi[i])] += yi;
             if (f.padre[i] >= 0) prova[static_cast<std::size_t>(liberi[static_cast<std::size_t>(f.padre[i])])] -= yi;
         }
-        prodotto(s, prova, jx, per_ramo, per_gruppo);
+        prodotto(s, prova, jx, f.per_ramo, f.per_gruppo);
         double norma = 0;
         for (const int i : liberi) {
             const std::size_t k = static_cast<std::size_t>(i);
@@ -1009,14 +1019,18 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         for (std::size_t g = 0; g < sistema.utenze.size(); ++g)
             utenze[sistema.utenze[g]].portata_utenza = salvate_utenze[g];
     };
+    // the steps add to a copy of the branch flows, in the same order as to the records
+    std::vector<double> portate(sistema.rami.size());
     const auto applica = [&](const std::vector<double>& x, double t) {
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) portate[b] = rami[sistema.rami[b]].portata;
         for (std::size_t i = 0; i < n; ++i) {
             const double dq = t * x[i];
             for (std::size_t k = sistema.inizio[i]; k < sistema.inizio[i + 1]; ++k)
-                rami[sistema.rami[sistema.passi[k].ramo]].portata += sistema.passi[k].segno * dq;
+                portate[static_cast<std::size_t>(sistema.passi[k].ramo)] += sistema.passi[k].segno * dq;
             if (sistema.gruppo[i] >= 0) utenze[sistema.utenze[sistema.gruppo[i]]].portata_utenza += dq;
             percorsi[sistema.percorsi[i]].dq = dq;
         }
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) rami[sistema.rami[b]].portata = portate[b];
     };
     const auto scarto = [&] {
         double m = 0;
