@@ -344,7 +344,8 @@ sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& bloccati) {
     s.inizio.push_back(s.passi.size());
     const std::vector<std::uint8_t> con_pompa = rami_con_pompa();
     s.con_pompa.resize(s.rami.size());
-    for (std::size_t i = 0; i < s.rami.size(); ++i) s.con_pompa[i] = con_pompa[static_cast<std::size_t>(s.rami[i])];
+    for (std::size_t i = 0; i < s.rami.size(); ++i)
+        s.con_pompa[i] = con_pompa[static_cast<std::size_t>(s.rami[i])];
     s.noto.assign(s.rami.size(), 0);
     s.flusso_noto.assign(s.rami.size(), 0);
     s.hs_noto.assign(s.rami.size(), 0);
@@ -370,7 +371,8 @@ bool stessa_forma(const fattore_conservato& c, const sistema_percorsi& s) {
 }
 
 void riprendi_fattore(sistema_percorsi& s) {
-    if (ultimo_fattore.fattore && stessa_forma(ultimo_fattore, s)) s.fattore = std::move(ultimo_fattore.fattore);
+    if (ultimo_fattore.fattore && stessa_forma(ultimo_fattore, s))
+        s.fattore = std::move(ultimo_fattore.fattore);
 }
 
 void conserva_fattore(sistema_percorsi& s) {
