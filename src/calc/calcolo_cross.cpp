@@ -400,10 +400,11 @@ void perdita_e_pompa(std::int32_t b, double q, bool pompa, double& hs, double& h
 // The signed loss of local branch i at its own flow q. A branch's loss depends on its flow
 // alone: at the very flow of its last evaluation it is that one's, and the branch record is
 // left as that evaluation left it. Pump branches are always evaluated (their head may write
-// a listing line).
+// a listing line), and so is every air duct: its fittings read the neighbouring branches'
+// flows.
 void valuta_ramo(sistema_percorsi& s, std::size_t i, double q, double& pendenza_pompa) {
     const std::int32_t b = s.rami[i];
-    if (s.noto[i] && !s.con_pompa[i] &&
+    if (s.noto[i] && !s.con_pompa[i] && !rete_aeraulica() &&
         std::bit_cast<std::uint64_t>(q) == std::bit_cast<std::uint64_t>(s.flusso_noto[i])) {
         rami[b].portata = q;
         rami[b].perdita = s.perdita_nota[i];
