@@ -3,6 +3,7 @@
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -64,10 +65,42 @@ double carico_ingresso(const tpercorso& pc) {
     return pc.quota_iniziale * pascal_per_metro_liquido();
 }
 
+// Per branch number: 1 where a pump slot stands on the branch. Elsewhere the pump head is 0
+// and nothing is written, so the slots need not be read.
+std::vector<std::uint8_t> rami_con_pompa() {
+    std::vector<std::uint8_t> con_pompa(static_cast<std::size_t>(num_rami) + 1, 0);
+    for (int i = 1; i <= num_slot_pompe; ++i) {
+        const std::int32_t b = dati_generali.rami_pompe[i];
+        if (b >= 1 && b <= num_rami) con_pompa[static_cast<std::size_t>(b)] = 1;
+    }
+    return con_pompa;
+}
+
+// Branch losses (perdita_ramo_calcolo) of one pass at fixed flows, each computed once
+// however many paths walk the branch.
+struct perdite_note {
+    std::vector<double> perdita;
+    std::vector<std::uint8_t> nota;
+    std::vector<std::uint8_t> con_pompa;
+    void azzera() {
+        perdita.assign(static_cast<std::size_t>(num_rami) + 1, 0.0);
+        nota.assign(static_cast<std::size_t>(num_rami) + 1, 0);
+        con_pompa = rami_con_pompa();
+    }
+    double operator()(std::int32_t b) {
+        const std::size_t k = static_cast<std::size_t>(b);
+        if (!nota[k]) {
+            perdita[k] = perdita_ramo_calcolo(b);
+            nota[k] = 1;
+        }
+        return perdita[k];
+    }
+};
+
 // The branch pass of path p at the current flows: signed losses (stored in the branches),
 // pump heads, terminal loss, node heads of an open path; fills hw, h_pompe, h_utenza. The
 // final pass of a run, which the listing reads.
-valutazione valuta_percorso(std::int32_t p) {
+valutazione valuta_percorso(std::int32_t p, perdite_note& perdite) {
     tpercorso& pc = percorsi[p];
     const bool aria = rete_aeraulica();
     const bool compressa = rete_aria_compressa();
@@ -83,10 +116,10 @@ valutazione valuta_percorso(std::int32_t p) {
         const std::uint8_t o = orientazione[k];
         tramo& r = rami[b];
         const double q = r.portata;
-        h = perdita_ramo_calcolo(b);
+        h = perdite(b);
         if ((o == 0 && q > 0) || (o == 1 && q < 0)) h = -h;
         double hp = 0;
-        if (!compressa) {
+        if (!compressa && perdite.con_pompa[static_cast<std::size_t>(b)]) {
             double pendenza = 0;
             prevalenza_pompa_ramo(b, hp, pendenza);
             if (o == 0) hp = -hp;
@@ -184,9 +217,11 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
         if (!carico_fisso[n]) carico[n] = 0;
     bool tutti = true;
     scala_finale.assign(static_cast<std::size_t>(num_percorsi) + 1, valutazione_salvata{});
+    perdite_note perdite;
+    perdite.azzera();
     for (std::int32_t p = 1; p <= num_percorsi; ++p) {
         if (bloccati[p] || percorsi[p].attivo == 0) continue;
-        const valutazione v = valuta_percorso(p);
+        const valutazione v = valuta_percorso(p, perdite);
         scala_finale[static_cast<std::size_t>(p)] = {v.scala, percorsi[p].hw};
         if (!(std::fabs(v.r) <= tolleranza_percorso(v.scala))) tutti = false;
     }
@@ -210,6 +245,7 @@ bool valutazione_finale(const std::vector<std::uint8_t>& bloccati) {
 struct passo_ramo {
     std::int32_t ramo = 0;  // index into the run's branch list
     double segno = 0;       // +1 along the drawn direction
+    bool operator==(const passo_ramo&) const = default;
 };
 
 // J in the basis of path differences. Each path i but the first of its way takes a parent
@@ -237,6 +273,9 @@ struct fattore_percorsi {
     matrice jp;                // U^T (J + eps D) U, lower triangle
     Eigen::SimplicialLDLT<matrice, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
     bool valido = false;
+    // the solve's work vectors, kept from one iteration to the next
+    std::vector<double> soluzione, prova, res, jx, per_ramo, per_gruppo;
+    Eigen::VectorXd b, y;
 };
 
 struct sistema_percorsi {
@@ -250,6 +289,12 @@ struct sistema_percorsi {
     // at the current flows
     std::vector<double> hs, hp, pendenza;     // per branch: signed loss, pump head, derivative
     std::vector<double> r, scala, terminale;  // per path: residual and loss sum; per group slope
+    std::vector<std::uint8_t> con_pompa;      // per branch: a pump slot stands on it
+    // per branch: whether it was evaluated at its own flow, the flow of the last such
+    // evaluation, the signed loss found and the loss that evaluation left in the branch record
+    std::vector<std::uint8_t> noto;
+    std::vector<double> flusso_noto, hs_noto, perdita_nota;
+    std::vector<double> hu_gruppo;  // per group: terminal loss of the current pass
     std::unique_ptr<fattore_percorsi> fattore = std::make_unique<fattore_percorsi>();
 };
 
@@ -297,17 +342,82 @@ sistema_percorsi costruisci_sistema(const std::vector<std::uint8_t>& bloccati) {
         s.gruppo.push_back(g);
     }
     s.inizio.push_back(s.passi.size());
+    const std::vector<std::uint8_t> con_pompa = rami_con_pompa();
+    s.con_pompa.resize(s.rami.size());
+    for (std::size_t i = 0; i < s.rami.size(); ++i)
+        s.con_pompa[i] = con_pompa[static_cast<std::size_t>(s.rami[i])];
+    s.noto.assign(s.rami.size(), 0);
+    s.flusso_noto.assign(s.rami.size(), 0);
+    s.hs_noto.assign(s.rami.size(), 0);
+    s.perdita_nota.assign(s.rami.size(), 0);
     return s;
 }
 
-// Signed loss and pump head of branch b at flow q (its flow is left at q).
-void perdita_e_pompa(std::int32_t b, double q, double& hs, double& hp, double& pendenza) {
+// The factor of the last run and the layout of the system it was built for: a run on the same
+// paths (the cases, zones and time steps of one network) takes up its order and pattern.
+struct fattore_conservato {
+    std::vector<std::size_t> inizio;
+    std::vector<passo_ramo> passi;
+    std::vector<int> gruppo;
+    std::size_t rami = 0;
+    std::size_t utenze = 0;
+    std::unique_ptr<fattore_percorsi> fattore;
+};
+fattore_conservato ultimo_fattore;
+
+bool stessa_forma(const fattore_conservato& c, const sistema_percorsi& s) {
+    return c.rami == s.rami.size() && c.utenze == s.utenze.size() && c.inizio == s.inizio &&
+           c.gruppo == s.gruppo && c.passi == s.passi;
+}
+
+void riprendi_fattore(sistema_percorsi& s) {
+    if (ultimo_fattore.fattore && stessa_forma(ultimo_fattore, s))
+        s.fattore = std::move(ultimo_fattore.fattore);
+}
+
+void conserva_fattore(sistema_percorsi& s) {
+    if (!stessa_forma(ultimo_fattore, s)) {
+        ultimo_fattore.inizio = s.inizio;
+        ultimo_fattore.passi = s.passi;
+        ultimo_fattore.gruppo = s.gruppo;
+        ultimo_fattore.rami = s.rami.size();
+        ultimo_fattore.utenze = s.utenze.size();
+    }
+    ultimo_fattore.fattore = std::move(s.fattore);
+}
+
+// Signed loss and pump head of branch b at flow q (its flow is left at q); `pompa` false
+// where no pump slot stands on the branch.
+void perdita_e_pompa(std::int32_t b, double q, bool pompa, double& hs, double& hp, double& pendenza) {
     rami[b].portata = q;
     const double h = perdita_ramo_calcolo(b);
     hs = q < 0 ? -h : h;
     hp = 0;
     pendenza = 0;
-    if (!rete_aria_compressa()) prevalenza_pompa_ramo(b, hp, pendenza);
+    if (pompa && !rete_aria_compressa()) prevalenza_pompa_ramo(b, hp, pendenza);
+}
+
+// The signed loss of local branch i at its own flow q. A branch's loss depends on its flow
+// alone: at the very flow of its last evaluation it is that one's, and the branch record is
+// left as that evaluation left it. Pump branches are always evaluated (their head may write
+// a listing line), and so is every air duct: its fittings read the neighbouring branches'
+// flows.
+void valuta_ramo(sistema_percorsi& s, std::size_t i, double q, double& pendenza_pompa) {
+    const std::int32_t b = s.rami[i];
+    if (s.noto[i] && !s.con_pompa[i] && !rete_aeraulica() &&
+        std::bit_cast<std::uint64_t>(q) == std::bit_cast<std::uint64_t>(s.flusso_noto[i])) {
+        rami[b].portata = q;
+        rami[b].perdita = s.perdita_nota[i];
+        s.hs[i] = s.hs_noto[i];
+        s.hp[i] = 0;
+        pendenza_pompa = 0;
+        return;
+    }
+    perdita_e_pompa(b, q, s.con_pompa[i] != 0, s.hs[i], s.hp[i], pendenza_pompa);
+    s.noto[i] = 1;
+    s.flusso_noto[i] = q;
+    s.hs_noto[i] = s.hs[i];
+    s.perdita_nota[i] = rami[b].perdita;
 }
 
 // Residuals (and, with `derivate`, the slopes) of every solved path at the current flows.
@@ -324,11 +434,11 @@ void valuta_sistema(sistema_percorsi& s, bool derivate) {
         if (derivate) {
             const double d = 1e-4 * std::fabs(q) + 1e-6 * unita;
             double h1 = 0, h2 = 0, p1 = 0, p2 = 0, x = 0;
-            perdita_e_pompa(b, q + d, h1, p1, x);
-            perdita_e_pompa(b, q - d, h2, p2, x);
+            perdita_e_pompa(b, q + d, s.con_pompa[i] != 0, h1, p1, x);
+            perdita_e_pompa(b, q - d, s.con_pompa[i] != 0, h2, p2, x);
             s.pendenza[i] = (h1 - h2) / (2 * d);
         }
-        perdita_e_pompa(b, q, s.hs[i], s.hp[i], pendenza_pompa);
+        valuta_ramo(s, i, q, pendenza_pompa);
         if (derivate && s.hp[i] != 0) {
             // the curve's slope is per m3/h (fans: per 10 m3/h)
             if (rete_antincendio()) pendenza_pompa *= 0.06;
@@ -341,6 +451,8 @@ void valuta_sistema(sistema_percorsi& s, bool derivate) {
     const std::size_t n = s.percorsi.size();
     s.r.assign(n, 0);
     s.scala.assign(n, 0);
+    // the terminal loss of an open path depends on its end node only: once per group
+    s.hu_gruppo.assign(s.utenze.size(), std::numeric_limits<double>::quiet_NaN());
     for (std::size_t i = 0; i < n; ++i) {
         const std::int32_t p = s.percorsi[i];
         const bool aperto = percorsi[p].chiuso == 0;
@@ -354,7 +466,15 @@ void valuta_sistema(sistema_percorsi& s, bool derivate) {
         }
         // air suction paths run against the flow: their fan head turns with the user-end branch
         if (aria && ultimo < 0) pompe = -pompe;
-        const double hu = perdita_terminale(p, aperto || aria);
+        const int g = s.gruppo[i];
+        double hu = 0;
+        if (g < 0) {
+            hu = perdita_terminale(p, aperto || aria);
+        } else {
+            double& noto = s.hu_gruppo[static_cast<std::size_t>(g)];
+            if (std::isnan(noto)) noto = perdita_terminale(p, true);
+            hu = noto;
+        }
         const double statica = aperto && !aria ? altezza_statica_percorso(p) : 0;
         s.r[i] = statica - hw - hu + pompe;
         s.scala[i] = scala + std::fabs(hu);
@@ -566,9 +686,16 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
     f.ldlt.factorize(f.jp);
     if (f.ldlt.info() != Eigen::Success || !(f.ldlt.vectorD().minCoeff() > 0)) return false;
 
-    std::vector<double> soluzione(s.percorsi.size(), 0), res(s.percorsi.size(), 0), jx, per_ramo, per_gruppo;
+    std::vector<double>& soluzione = f.soluzione;
+    std::vector<double>& prova = f.prova;
+    std::vector<double>& res = f.res;
+    std::vector<double>& jx = f.jx;
+    soluzione.assign(s.percorsi.size(), 0);
+    res.assign(s.percorsi.size(), 0);
     for (const int i : liberi) res[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)];
-    Eigen::VectorXd b(static_cast<Eigen::Index>(n));
+    Eigen::VectorXd& b = f.b;
+    Eigen::VectorXd& y = f.y;
+    b.resize(static_cast<Eigen::Index>(n));
     // refined down to round-off, not just to the target: the corrections are then those of
     // the exact step, whichever way they were found
     double precedente = std::numeric_limits<double>::infinity();
@@ -578,14 +705,14 @@ bool correzioni_fattorizzate(sistema_percorsi& s, const std::vector<int>& liberi
             b(static_cast<Eigen::Index>(i)) = res[static_cast<std::size_t>(liberi[i])] -
                                                (p >= 0 ? res[static_cast<std::size_t>(liberi[static_cast<std::size_t>(p)])] : 0);
         }
-        const Eigen::VectorXd y = f.ldlt.solve(b);
-        std::vector<double> prova = soluzione;
+        y = f.ldlt.solve(b);
+        prova = soluzione;
         for (std::size_t i = 0; i < n; ++i) {
             const double yi = y(static_cast<Eigen::Index>(i));
             prova[static_cast<std::size_t>(liberi[i])] += yi;
             if (f.padre[i] >= 0) prova[static_cast<std::size_t>(liberi[static_cast<std::size_t>(f.padre[i])])] -= yi;
         }
-        prodotto(s, prova, jx, per_ramo, per_gruppo);
+        prodotto(s, prova, jx, f.per_ramo, f.per_gruppo);
         double norma = 0;
         for (const int i : liberi) {
             const std::size_t k = static_cast<std::size_t>(i);
@@ -881,6 +1008,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         if (bloccati[p] && percorsi[p].attivo != 0 && num_equazioni > 0) --num_equazioni;
 
     sistema_percorsi sistema = costruisci_sistema(bloccati);
+    riprendi_fattore(sistema);
     const std::size_t n = sistema.percorsi.size();
     const double soglia = portata_trascurabile();
     std::vector<double> salvate_rami(sistema.rami.size()), salvate_utenze(sistema.utenze.size());
@@ -894,14 +1022,18 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         for (std::size_t g = 0; g < sistema.utenze.size(); ++g)
             utenze[sistema.utenze[g]].portata_utenza = salvate_utenze[g];
     };
+    // the steps add to a copy of the branch flows, in the same order as to the records
+    std::vector<double> portate(sistema.rami.size());
     const auto applica = [&](const std::vector<double>& x, double t) {
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) portate[b] = rami[sistema.rami[b]].portata;
         for (std::size_t i = 0; i < n; ++i) {
             const double dq = t * x[i];
             for (std::size_t k = sistema.inizio[i]; k < sistema.inizio[i + 1]; ++k)
-                rami[sistema.rami[sistema.passi[k].ramo]].portata += sistema.passi[k].segno * dq;
+                portate[static_cast<std::size_t>(sistema.passi[k].ramo)] += sistema.passi[k].segno * dq;
             if (sistema.gruppo[i] >= 0) utenze[sistema.utenze[sistema.gruppo[i]]].portata_utenza += dq;
             percorsi[sistema.percorsi[i]].dq = dq;
         }
+        for (std::size_t b = 0; b < sistema.rami.size(); ++b) rami[sistema.rami[b]].portata = portate[b];
     };
     const auto scarto = [&] {
         double m = 0;
@@ -967,6 +1099,7 @@ void calcolo_cross(std::uint8_t stampa, std::uint8_t /*ignorato*/, std::uint16_t
         }
         if (!migliora) applica(x, 1);
     }
+    conserva_fattore(sistema);
     const bool finale_ok = valutazione_finale(bloccati);
 
     calcolo_convergente = arrivato && finale_ok && stop_calcolo != 1 ? 1 : 0;

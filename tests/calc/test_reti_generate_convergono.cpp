@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/modello_rete.h"
@@ -136,6 +137,51 @@ TEST_F(RetiGenerate, TabellaPercorsiSorgentePienaDopoIRisultati) {
     for (int b = 1; b <= num_rami; ++b)
         EXPECT_NEAR(rami[b].portata, s.portate_rami[b], std::max(0.001, 0.005 * std::fabs(s.portate_rami[b])))
             << "ramo " << b;
+}
+
+// A network calculated again after another one, or twice in a row, gives the very same
+// iterations and flows: nothing the iteration keeps from one run to the next (the solver's
+// factor, the losses already evaluated) leaks into the next network. The other one is the same
+// network with some pipes drawn the other way (the same paths and sizes, other orientations),
+// and a bigger one.
+TEST_F(RetiGenerate, StesseIterazioniDopoUnAltraRete) {
+    struct esito {
+        std::vector<std::string> iterazioni;
+        std::vector<double> portate;
+    };
+    const auto calcola = [&](int distretti, bool rovesciate, const std::string& nome) {
+        test::disegna_acquedotto(distretti, 6);
+        if (rovesciate)
+            for (int i = 2; i <= num_linee; i += 3) {
+                std::swap(linee_x1[i], linee_x2[i]);
+                std::swap(linee_y1[i], linee_y2[i]);
+            }
+        calcola_disegnata(nome);
+        esito e;
+        for (int i = 1; i <= num_righe_visore; ++i) {
+            const std::string r = righe_visore[i].str();
+            if (r.starts_with("iterazione=")) e.iterazioni.push_back(r);
+        }
+        for (int b = 1; b <= num_rami; ++b) e.portate.push_back(std::fabs(rami[b].portata));
+        for (int u = 1; u <= num_utenze; ++u) e.portate.push_back(utenze[u].portata_utenza);
+        return e;
+    };
+    const esito prima = calcola(1, false, "uno");
+    ASSERT_FALSE(prima.iterazioni.empty());
+    struct caso {
+        int distretti;
+        bool rovesciate;
+        const char* nome;
+    };
+    for (const caso c : {caso{1, true, "rovesciata"}, caso{1, false, "dopo_rovesciata"}, caso{2, false, "due"},
+                         caso{1, false, "dopo_due"}, caso{1, false, "di_seguito"}}) {
+        SCOPED_TRACE(c.nome);
+        const esito e = calcola(c.distretti, c.rovesciate, c.nome);
+        if (c.distretti != 1 || c.rovesciate) continue;
+        EXPECT_EQ(e.iterazioni, prima.iterazioni);
+        ASSERT_EQ(e.portate.size(), prima.portate.size());
+        for (std::size_t i = 0; i < e.portate.size(); ++i) EXPECT_EQ(e.portate[i], prima.portate[i]) << i;
+    }
 }
 
 }  // namespace
