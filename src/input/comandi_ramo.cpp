@@ -298,9 +298,9 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
         d.numero_pompe[slot] = static_cast<std::uint8_t>(n);
         r += " SERIE N=" + str_intero(n);
     } else if (ultimo == 'V') {
-        const auto virgola = t.find(',');
-        if (virgola != std::string::npos) {
-            const auto velocita = leggi_reale(t.substr(virgola + 1, t.size() - virgola - 2));
+        const auto campi = campi_valori(t);
+        if (campi.size() == 2) {
+            const auto velocita = leggi_reale(campi[1].substr(0, campi[1].size() - 1));
             long long n = 0;
             if (velocita && valore_nel_campo(*velocita, 0, 255, t, n))
                 d.velocita_pompe[slot] = static_cast<std::uint8_t>(n);

@@ -531,6 +531,11 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
         errore = "manca il numero";
         return false;
     }
+    // ";" typed where "," separates the values: no reader takes it as a separator
+    if (v.find(';') != std::string::npos) {
+        errore = "separatore non valido (usare la virgola)";
+        return false;
+    }
     const auto diametro = [&](bool cifre) {
         if (diametro_del_valore(v, cifre) != 0) return true;
         errore = "diametro nominale non valido";
@@ -608,26 +613,23 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
         }
         resto = senza;
     }
+    const auto campi = campi_valori(resto);
     // fields that may each be empty ("DIM=,,80") still need one value
-    if (riga.num_campi > 0 && resto.find_first_not_of(",; ") == std::string::npos) {
+    if (riga.num_campi > 0 &&
+        std::all_of(campi.begin(), campi.end(), [](std::string_view c) { return senza_spazi(c).empty(); })) {
         errore = "manca il numero";
         return false;
     }
-    std::size_t campo = 0;
-    for (std::size_t inizio = 0;; ++campo) {
-        const std::size_t fine = resto.find_first_of(",;", inizio);
+    for (std::size_t campo = 0; campo < campi.size(); ++campo) {
         if (campo >= riga.num_campi) {
             // the interpreter would drop it without a word ("H=5,2" read as 5)
             errore = "troppi valori, il comando ne prende " + std::to_string(riga.num_campi);
             return false;
         }
-        if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
-                           parametro, errore, in_archivio, solo_forma))
+        if (!campo_ammesso(riga, riga.campi[campo], campi[campo], parametro, errore, in_archivio, solo_forma))
             return false;
-        if (fine == std::string::npos) break;
-        inizio = fine + 1;
     }
-    if (campo + 1 < campi_richiesti(riga)) {
+    if (campi.size() < campi_richiesti(riga)) {
         // the reader would take the missing ones as 0
         errore = "valori mancanti, il comando ne prende " + std::to_string(campi_richiesti(riga));
         return false;

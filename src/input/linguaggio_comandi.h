@@ -188,7 +188,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
                     bool solo_forma = false);
 
 // Whether the values of a command (the text after its keyword) suit its row: the state that
-// may close a user's values aside, the fields split at "," and ";", no more than the row takes
+// may close a user's values aside, the fields of campi_valori, no more than the row takes
 // and no fewer than it needs, each admitted by campo_ammesso; otherwise the reason of the first that is not.
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
                     std::string& errore, codice_in_archivio in_archivio = nullptr, bool solo_forma = false);

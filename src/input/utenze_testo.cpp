@@ -148,6 +148,21 @@ bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo
     return false;
 }
 
+// A generic user of text n at a node where an earlier text already put a user: the entry just
+// counted is given back and the text named ignored; the first user is kept.
+bool nodo_senza_utenza(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+    for (std::int32_t i = 1; i < num_utenze_testo; ++i)
+        if (utenze_testo[i].nodo == nodo) {
+            --num_utenze_testo;
+            const std::string motivo = "nodo " + std::to_string(nodo) + " con un'altra utenza";
+            const auto prima = num_log_errori;
+            segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
+            avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
+            return false;
+        }
+    return true;
+}
+
 // A full work list has been reported in this examination.
 bool utenze_piene_segnalate = false;
 
@@ -590,28 +605,30 @@ void esamina_utenze_generiche() {
         std::int32_t nodo = 0;
         const double x = x_testo_corrente;
         const double y = y_testo_corrente;
+        // the heading goes before the first user recorded: a refused text does not write it
+        const auto ammessa = [&] { return nel_nodo_terminale(n, t, nodo) && nodo_senza_utenza(n, t, nodo); };
         // the values without the "NO" at the end, which crea_utenza_generica reads
         const std::string valori(senza_stato_finale(t));
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {
-            if (nel_nodo_terminale(n, t, nodo)) {
+            if (ammessa()) {
                 consuma(n);
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
             }
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
-            consuma(n);
-            if (nel_nodo_terminale(n, t, nodo)) {
+            testi_marcati[n] = 1;
+            if (ammessa()) {
                 imposta_rete_acquedotto();
                 crea_utenza_generica(t, 20, nodo, q, h, s, true);
             }
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
-            consuma(n);
+            testi_marcati[n] = 1;
             // the node is checked in the generic network a tank makes; a tank refused there leaves
             // the kind as it was
             const auto tipo = dati_generali.tipo_rete;
             imposta_rete_generica();
-            if (nel_nodo_terminale(n, t, nodo)) {
+            if (ammessa()) {
                 serbatoi_presenti = 1;
                 crea_utenza_generica(t, 30, nodo, q, h, s, false);
                 if (s > 0) dati_generali.quote_variabili = 1;

@@ -256,8 +256,8 @@ TEST_F(UtenzeTesto, NessunaUtenzaAntincendioNonTogliRighe) {
 TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     testo("IDR=1,2");
     testo("FT=800,0,1.2,18", 300, -10);
-    testo("QH=2,3,0", 310, 0);
-    testo("QH=2,3,0", 0, 10);  // not a terminal node: dropped after its line
+    testo("QH=2,3,0", 310, 0);  // at the node of the others: refused after its line
+    testo("QH=2,3,0", 0, 10);   // not a terminal node: dropped after its line
     auto lista = [] {
         std::vector<std::string> r;
         for (int i = 1; i <= num_utenze_testo; ++i) {
@@ -272,7 +272,7 @@ TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     esame();
     const auto prima = lista();
     const int tipo = dati_generali.tipo_rete;
-    ASSERT_EQ(prima.size(), 3u);
+    ASSERT_EQ(prima.size(), 2u);
     for (int n = 1; n <= num_testi; ++n) testi_marcati[n] = 0;
     esame();
     EXPECT_EQ(lista(), prima);
@@ -362,4 +362,47 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
     EXPECT_EQ(utenze_testo[max_utenze_testo].nodo, 4);
     EXPECT_EQ(righe(), std::vector<std::string>{
                            "@[  1] utenza TSPR=2,1 ignorata: troppe utenze nei testi (massimo 5000)"});
+}
+
+// The heading of the generic users goes before the first user recorded: a tank refused in an
+// irrigation network writes its red line alone and leaves the kind. A second generic user text
+// at a node that holds a user is refused and the first user kept.
+TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneELaPrimaTenuta) {
+    tabulato_esteso = 1;
+    dati_generali.tipo_rete = 88;
+    testo("SER=10,100,0", 0, 10);
+    esamina_utenze_generiche();
+    EXPECT_EQ(dati_generali.tipo_rete, 88);
+    EXPECT_EQ(num_utenze_testo, 0);
+    EXPECT_EQ(
+        righe(),
+        (std::vector<std::string>{"@[  1] utenza SER=10,100,0 ignorata: nodo 1 non terminale di uscita"}));
+
+    struct caso {
+        const char* primo;
+        const char* secondo;
+        int tipo_utenza;  // of the user kept
+    };
+    const caso casi[] = {
+        {"FAM=35,80", "QH=3.5,50.3", 20},
+        {"QH=3.5,50.3", "FAM=35,80", 10},
+        {"QH=2,30", "SER=10,100,0", 10},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.secondo);
+        azzera_disegno();
+        num_righe_visore = 0;
+        dati_generali.tipo_rete = 7;
+        testo(c.primo);
+        const auto n = testo(c.secondo, 300, 20);
+        esame();
+        ASSERT_EQ(num_utenze_testo, 1);
+        EXPECT_EQ(utenze_testo[1].tipo_utenza, c.tipo_utenza);
+        EXPECT_EQ(utenze_testo[1].nodo, 4);
+        EXPECT_EQ(testi_ignorati[n], 1);
+        EXPECT_EQ(righe(), (std::vector<std::string>{"%Esame utenze generico",
+                                                     "@[  2] utenza " + std::string(c.secondo) +
+                                                         " ignorata: nodo 4 con un'altra utenza"}));
+    }
+    tabulato_esteso = 0;
 }
