@@ -135,31 +135,28 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
     return ok;
 }
 
-// A user of text n away from a terminal node is not created: the entry just counted is given
-// back and the text named ignored, its red line the only one. The network is calculated
-// without it.
-bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
-    if (nodo_adatto_utenza(1, nodo)) return true;
+// The user of text n is not created: the entry just counted is given back and the text named
+// ignored, its red line the only one. The network is calculated without it.
+bool utenza_rifiutata(std::uint16_t n, const std::string& t, const std::string& motivo) {
     --num_utenze_testo;
-    const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
     const auto prima = num_log_errori;
     segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
     avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
     return false;
 }
 
-// A generic user of text n at a node where an earlier text already put a user: the entry just
-// counted is given back and the text named ignored; the first user is kept.
+// A user of text n away from a terminal node.
+bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+    if (nodo_adatto_utenza(1, nodo)) return true;
+    return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " non terminale di uscita");
+}
+
+// A generic user of text n at a node where an earlier text already put a user: the first user
+// is kept.
 bool nodo_senza_utenza(std::uint16_t n, const std::string& t, std::int32_t nodo) {
     for (std::int32_t i = 1; i < num_utenze_testo; ++i)
-        if (utenze_testo[i].nodo == nodo) {
-            --num_utenze_testo;
-            const std::string motivo = "nodo " + std::to_string(nodo) + " con un'altra utenza";
-            const auto prima = num_log_errori;
-            segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
-            avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
-            return false;
-        }
+        if (utenze_testo[i].nodo == nodo)
+            return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " con un'altra utenza");
     return true;
 }
 
