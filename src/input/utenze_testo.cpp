@@ -151,10 +151,10 @@ bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo
     return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " non terminale di uscita");
 }
 
-// A generic user of text n at a node where an earlier text already put a user: the first user
-// is kept.
-bool nodo_senza_utenza(std::uint16_t n, const std::string& t, std::int32_t nodo) {
-    for (std::int32_t i = 1; i < num_utenze_testo; ++i)
+// A generic user of text n at a node where an earlier generic user text (entries after the
+// first `altre`) already put a user: the first user is kept.
+bool nodo_senza_utenza(std::uint16_t n, const std::string& t, std::int32_t nodo, std::int32_t altre) {
+    for (std::int32_t i = altre + 1; i < num_utenze_testo; ++i)
         if (utenze_testo[i].nodo == nodo)
             return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " con un'altra utenza");
     return true;
@@ -594,6 +594,8 @@ void esamina_utenze_aria() {
 
 void esamina_utenze_generiche() {
     intestazione("%Esame utenze generico");
+    // the users of the other examiners: a generic user at their node is read as before
+    const std::int32_t altre = num_utenze_testo;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         double q = 0;
@@ -603,7 +605,9 @@ void esamina_utenze_generiche() {
         const double x = x_testo_corrente;
         const double y = y_testo_corrente;
         // the heading goes before the first user recorded: a refused text does not write it
-        const auto ammessa = [&] { return nel_nodo_terminale(n, t, nodo) && nodo_senza_utenza(n, t, nodo); };
+        const auto ammessa = [&] {
+            return nel_nodo_terminale(n, t, nodo) && nodo_senza_utenza(n, t, nodo, altre);
+        };
         // the values without the "NO" at the end, which crea_utenza_generica reads
         const std::string valori(senza_stato_finale(t));
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {

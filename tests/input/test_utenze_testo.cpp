@@ -256,8 +256,8 @@ TEST_F(UtenzeTesto, NessunaUtenzaAntincendioNonTogliRighe) {
 TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     testo("IDR=1,2");
     testo("FT=800,0,1.2,18", 300, -10);
-    testo("QH=2,3,0", 310, 0);  // at the node of the others: refused after its line
-    testo("QH=2,3,0", 0, 10);   // not a terminal node: dropped after its line
+    testo("QH=2,3,0", 310, 0);
+    testo("QH=2,3,0", 0, 10);  // not a terminal node: dropped after its line
     auto lista = [] {
         std::vector<std::string> r;
         for (int i = 1; i <= num_utenze_testo; ++i) {
@@ -272,7 +272,7 @@ TEST_F(UtenzeTesto, LoStessoDisegnoDueVolteDaLaStessaLista) {
     esame();
     const auto prima = lista();
     const int tipo = dati_generali.tipo_rete;
-    ASSERT_EQ(prima.size(), 2u);
+    ASSERT_EQ(prima.size(), 3u);
     for (int n = 1; n <= num_testi; ++n) testi_marcati[n] = 0;
     esame();
     EXPECT_EQ(lista(), prima);
