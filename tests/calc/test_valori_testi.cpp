@@ -650,15 +650,15 @@ TEST_F(ValoriTesti, ComandoNonLettoNelTipoNominatoUnaVolta) {
         const char* a;
         const char* rossa;
     } casi[] = {
-        {"esempio_cross.rete", "H=45", "TTAB=5", "TTAB= ignorato: tabella default solo in scarichi e fognature"},
-        {"esempio_cross.rete", "H=45", "TTAB=1", "TTAB= ignorato: tabella default solo in scarichi e fognature"},
+        {"esempio_cross.rete", "H=45", "TTAB=5", "TTAB=5 ignorato: tabella default solo in scarichi e fognature"},
+        {"esempio_cross.rete", "H=45", "TTAB=1", "TTAB=1 ignorato: tabella default solo in scarichi e fognature"},
         {"irrigazione.rete", "P=45", "CANALI=5",
-         "CANALI= ignorato: serie canali solo in aeraulica"},
+         "CANALI=5 ignorato: serie canali solo in aeraulica"},
         {"irrigazione.rete", "P=45", "CANALI=2",
-         "CANALI= ignorato: serie canali solo in aeraulica"},
+         "CANALI=2 ignorato: serie canali solo in aeraulica"},
         // the compressed-air reader takes it in any kind, and the load of the user it replaces is lost
-        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QA=5", "QA= ignorato: comando solo in aria compressa"},
-        {"fognature_2.rete", "TTAB=1", "ITER=12,600", "ITER= ignorato: livelli variabili non in scarichi e fognature"},
+        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QA=5", "QA=5 ignorato: comando solo in aria compressa"},
+        {"fognature_2.rete", "TTAB=1", "ITER=12,600", "ITER=12,600 ignorato: livelli variabili non scarichi/fogne"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.a);
