@@ -58,8 +58,8 @@ bool utenze_testo_piene_segnalate = false;
 
 stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
 
-// Text n as typed (upper-cased, blanks around it aside), as a refusal names it; its number when
-// it is no drawing text.
+}  // namespace
+
 std::string testo_intero(std::uint16_t n) {
     if (n < 1 || n > num_testi) return "testo " + std::to_string(n);
     std::string t = maiuscola(testi[n].str()).str();
@@ -67,6 +67,8 @@ std::string testo_intero(std::uint16_t n) {
     t.erase(t.find_last_not_of(' ') + 1);
     return t;
 }
+
+namespace {
 
 // A byte as maiuscolo turns it (a..z only).
 char lettera_maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -42,12 +42,6 @@ namespace {
 
 bool inizia_con(const std::string& t, std::string_view chiave) { return t.rfind(chiave, 0) == 0; }
 
-std::string senza_blanchi(std::string t) {
-    t.erase(0, t.find_first_not_of(' '));
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-}
-
 std::string dopo(const std::string& t, std::size_t n) { return n < t.size() ? t.substr(n) : std::string(); }
 
 // The text after the keyword it begins with.
@@ -120,9 +114,9 @@ void esamina_lunghezza(const std::string& t, double x, double y) {
         std::uint16_t& prima = testi_lunghezza[static_cast<std::size_t>(ramo)];
         if (prima != 0 && prima != testo_corrente) {
             const std::string r = std::to_string(ramo);
-            segnala_testo_ignorato(prima, maiuscolo(stringa(senza_blanchi(testi[prima].str()))).str(),
-                                   "il ramo " + r + " prende la lunghezza " + t + " di un altro testo",
-                                   "ramo " + r + " con lunghezza " + t);
+            segnala_testo_ignorato(prima, testo_intero(prima),
+                                   "ramo " + r + ": vale la lunghezza " + t + " di un altro testo",
+                                   "ramo " + r + ": vale L=" + t + " di un altro testo");
         }
         prima = testo_corrente;
     }

@@ -392,6 +392,17 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         // heating data typed in other kinds
         {"ingressipiu.rete", "", "300,-30,TMA=70", "TMA=70 ignorato: comando solo in riscaldamento"},
         {"irrigazione.rete", "", "516,116,TES=-5", "TES=-5 ignorato: comando solo in riscaldamento"},
+        // a nominal diameter mistyped, a fitting the kind has none of, forms no kind reads, a
+        // drainage stack table in gas
+        {"aaa_risc1.rete", "", "212,412,D20.", "D20. ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,D 20", "D 20 ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,d20abc", "D20ABC ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
+        {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
+        // a second length text on a branch: the later one gives the length, the earlier is named
+        {"aaa_risc1.rete", "", "290,488,4.5", "4.5 ignorato: ramo 2: vale la lunghezza 4.5 di un altro testo"},
     };
     const auto fuori_terminale = [](const std::vector<std::string>& righe) {
         return std::ranges::count_if(righe, [](const std::string& r) {
@@ -444,6 +455,13 @@ TEST_F(DatiRifiutati, TestoRifiutatoSegnatoNellElencoDeiTesti) {
     EXPECT_TRUE(riga_del_testo(righe, "V=52,1").ends_with("  valvole (ignorato)"))
         << riga_del_testo(righe, "V=52,1");
     EXPECT_TRUE(riga_del_testo(righe, "P=65").ends_with("  pompa")) << riga_del_testo(righe, "P=65");
+
+    // a fitting with its count, as the kind places it or refuses it
+    righe = calcola(con_testo("esempio_gas_bassa_pressione.rete", "212,527,RUB 2"));
+    EXPECT_TRUE(riga_del_testo(righe, "RUB 2").ends_with("  discontinuità")) << riga_del_testo(righe, "RUB 2");
+    righe = calcola(con_testo("aaa_risc1.rete", "212,412,TEE 2"));
+    EXPECT_TRUE(riga_del_testo(righe, "TEE 2").ends_with("  discontinuità (ignorato)"))
+        << riga_del_testo(righe, "TEE 2");
 
     righe = calcola(con_testo("antincendio_1.rete", "0,-230,TINGR=D100"));
     EXPECT_TRUE(riga_del_testo(righe, "TINGR=D100").ends_with("  dimensionamento tubi (ignorato)"))

@@ -515,6 +515,16 @@ TEST_F(ValoriTesti, ValoriMancantiEPrimoValoreNullo) {
     for (const caso& c : casi) verifica_rifiuto(c);
 }
 
+// A branch slope of building drainage so small that no velocity can be computed is refused
+// by range; 0 still takes the project's slope.
+TEST_F(ValoriTesti, PendenzaRamoTroppoPiccola) {
+    for (const char* pen : {"PEN=1E-300", "PEN=0.005", "PEN=-1"})
+        verifica_rifiuto({"fognature_2.rete", "TTAB=1", pen, std::string("valore fuori dai limiti 0 o 0.01..100: ") + pen});
+    const auto righe = calcola_variante("fognature_2.rete", "TTAB=1", "PEN=0");
+    EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
+    for (const auto& r : test::righe_rosse_scritte()) EXPECT_EQ(r.find("PEN="), std::string::npos) << r;
+}
+
 // QT= (flow, hydrant code, elevation; two values at least) places that hydrant at every
 // derivation end with the typed flow: with the archive's nominal flow of code 10 (120 L/min)
 // it gives the figures of one IDR= text of code 10 at each end. A code outside the archive, or
