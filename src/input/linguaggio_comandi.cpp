@@ -512,8 +512,8 @@ namespace {
 // first ("COL" has no code of its own).
 constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
                                     k::CAL, k::RES, k::ALL, k::SAR, k::SFE, k::CLA, k::SED, k::RIT};
-constexpr k parole_pezzi[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP, k::CAL,
-                              k::RES, k::ALL, k::SAR, k::SFE, k::CLA, k::SED, k::RIT, k::TEE, k::CRO, k::RUB};
+// the fittings that only the gas and fire readers place
+constexpr k parole_pezzi_gas_fuoco[] = {k::TEE, k::CRO, k::RUB};
 }  // namespace
 
 std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
@@ -521,8 +521,9 @@ std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
 const riga_linguaggio* parola_pezzo(std::string_view testo) {
     const std::string tre = senza_spazi(testo.substr(0, 3));
     if (tre.size() != 3) return nullptr;
-    for (const k p : parole_pezzi)
-        if (tre == chiave_di(p)) return &riga_di(p);
+    for (const auto& parole : {std::span<const k>(parole_pezzi_altri), std::span<const k>(parole_pezzi_gas_fuoco)})
+        for (const k p : parole)
+            if (tre == chiave_di(p)) return &riga_di(p);
     return nullptr;
 }
 
