@@ -233,8 +233,7 @@ void scrivi_riscontro(const stringa& testo) {
 // --- Matchers ---------------------------------------------------------------------------
 
 bool primo_numero(std::string_view resto, double& valore) {
-    const campo_letto primo =
-        leggi_campo(resto.substr(0, resto.find_first_of(",;")), [](char) { return -999.0; });
+    const campo_letto primo = leggi_campo(campi_valori(resto).front(), [](char) { return -999.0; });
     if (primo.genere != genere_campo::numero || !std::isfinite(primo.valore)) return false;
     valore = primo.valore;
     return true;

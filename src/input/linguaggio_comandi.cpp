@@ -587,9 +587,9 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
         errore = "manca il numero";
         return false;
     }
-    // ";" typed where "," separates the values: no reader takes it as a separator
+    // no reader takes ";" as a separator, nor as part of a value
     if (v.find(';') != std::string::npos) {
-        errore = "separatore non valido (usare la virgola)";
+        errore = "separatore ';' non valido tra i valori";
         return false;
     }
     const auto diametro = [&](bool cifre) {

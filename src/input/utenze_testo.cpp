@@ -56,6 +56,7 @@ bool nuova_utenza_testo() {
     if (num_utenze_testo >= max_utenze_testo) return false;
     ++num_utenze_testo;
     utenze_testo[num_utenze_testo] = tutenza_testo{};
+    utenze_testo[num_utenze_testo].testo = testo_corrente;
     return true;
 }
 
@@ -135,29 +136,17 @@ bool verifica_nodo(int modo, std::int32_t nodo) {
     return ok;
 }
 
-// The user of text n is not created: the entry just counted is given back and the text named
-// ignored, its red line the only one. The network is calculated without it.
-bool utenza_rifiutata(std::uint16_t n, const std::string& t, const std::string& motivo) {
+// A user of text n away from a terminal node is not created: the entry just counted is given
+// back and the text named ignored, its red line the only one. The network is calculated
+// without it.
+bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
+    if (nodo_adatto_utenza(1, nodo)) return true;
     --num_utenze_testo;
+    const std::string motivo = "nodo " + std::to_string(nodo) + " non terminale di uscita";
     const auto prima = num_log_errori;
     segnala_testo_ignorato(n, "utenza " + t, motivo, motivo, "ignorata");
     avvisi_utenze = static_cast<std::uint16_t>(avvisi_utenze + (num_log_errori - prima));
     return false;
-}
-
-// A user of text n away from a terminal node.
-bool nel_nodo_terminale(std::uint16_t n, const std::string& t, std::int32_t nodo) {
-    if (nodo_adatto_utenza(1, nodo)) return true;
-    return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " non terminale di uscita");
-}
-
-// A generic user of text n at a node where an earlier generic user text (entries after the
-// first `altre`) already put a user: the first user is kept.
-bool nodo_senza_utenza(std::uint16_t n, const std::string& t, std::int32_t nodo, std::int32_t altre) {
-    for (std::int32_t i = altre + 1; i < num_utenze_testo; ++i)
-        if (utenze_testo[i].nodo == nodo)
-            return utenza_rifiutata(n, t, "nodo " + std::to_string(nodo) + " con un'altra utenza");
-    return true;
 }
 
 // A full work list has been reported in this examination.
@@ -594,8 +583,6 @@ void esamina_utenze_aria() {
 
 void esamina_utenze_generiche() {
     intestazione("%Esame utenze generico");
-    // the users of the other examiners: a generic user at their node is read as before
-    const std::int32_t altre = num_utenze_testo;
     for (std::uint16_t n = 1; n <= num_testi; ++n) {
         const std::string t = prendi_testo(n);
         double q = 0;
@@ -604,21 +591,18 @@ void esamina_utenze_generiche() {
         std::int32_t nodo = 0;
         const double x = x_testo_corrente;
         const double y = y_testo_corrente;
-        // the heading goes before the first user recorded: a refused text does not write it
-        const auto ammessa = [&] {
-            return nel_nodo_terminale(n, t, nodo) && nodo_senza_utenza(n, t, nodo, altre);
-        };
         // the values without the "NO" at the end, which crea_utenza_generica reads
         const std::string valori(senza_stato_finale(t));
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::QH), q, nodo, s, h, x, y)) {
-            if (ammessa()) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 consuma(n);
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
             }
         }
+        // the heading goes before the first user recorded: a refused text does not write it
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
             testi_marcati[n] = 1;
-            if (ammessa()) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 imposta_rete_acquedotto();
                 crea_utenza_generica(t, 20, nodo, q, h, s, true);
             }
@@ -629,7 +613,7 @@ void esamina_utenze_generiche() {
             // the kind as it was
             const auto tipo = dati_generali.tipo_rete;
             imposta_rete_generica();
-            if (ammessa()) {
+            if (nel_nodo_terminale(n, t, nodo)) {
                 serbatoi_presenti = 1;
                 crea_utenza_generica(t, 30, nodo, q, h, s, false);
                 if (s > 0) dati_generali.quote_variabili = 1;

@@ -15,52 +15,15 @@
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "calc/driver/calcola_rete.h"
-#include "support/ambiente_test.h"
-#include "support/calcolo_orologio_fisso.h"
-#include "support/cartella_temporanea.h"
-#include "support/interfaccia_registrata.h"
+#include "support/esempi_modificati.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class DatiRifiutati : public test::calcolo_orologio_fisso<::testing::Test> {
+class DatiRifiutati : public test::calcolo_esempi {
 protected:
-    std::vector<std::string> calcola(const std::string& testo) {
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        return test::righe_visore_scritte();
-    }
-
-    static std::string esempio(const char* nome) {
-        std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    // The example with one more drawing text after its last one.
-    static std::string con_testo(const char* nome, const std::string& testo) {
-        return con_testo_in(esempio(nome), testo);
-    }
-    static std::string con_testo_in(std::string s, const std::string& testo) {
-        const auto n = s.find("\ntesti=") + 7;
-        const auto fine_n = s.find('\n', n);
-        s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
-        const auto fine = s.find('\n', s.rfind("\ntesto=") + 1) + 1;
-        s.insert(fine, "testo=" + testo + "\n");
-        return s;
-    }
-
-    // The example with one of its file lines replaced.
-    static std::string con_sostituzione(const char* nome, const std::string& da, const std::string& a) {
-        std::string s = esempio(nome);
-        const auto i = s.find("\n" + da + "\n");
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i + 1, da.size(), a);
-        return s;
-    }
-
     // The example with its file line `riga` (from 1) replaced.
     static std::string con_riga(const char* nome, int riga, const std::string& valore) {
         std::string s = esempio(nome);
@@ -69,9 +32,6 @@ protected:
         s.replace(inizio, s.find('\n', inizio) - inizio, valore);
         return s;
     }
-
-    test::ui_registrata ui_;
-    test::cartella_temporanea cartella_;
 };
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {

@@ -1,65 +1,23 @@
 // The values of a command are split at "," alone, by the check and by every reader: a text
 // with ";" among its values is refused by the check with its red line, on shipped examples
 // of the kinds whose users are read from texts, and nothing is calculated as if it were "OK".
-// A second user text at a node that holds a user is refused and the first user kept.
+// Two user texts at one node: the later user is kept and the earlier text named and counted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
-#include "calc/driver/calcola_rete.h"
-#include "support/ambiente_test.h"
-#include "support/calcolo_orologio_fisso.h"
-#include "support/cartella_temporanea.h"
-#include "support/interfaccia_registrata.h"
+#include "support/esempi_modificati.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class CampiValori : public test::calcolo_orologio_fisso<::testing::Test> {
-protected:
-    std::vector<std::string> calcola(const std::string& testo) {
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        return test::righe_visore_scritte();
-    }
-
-    static std::string esempio(const char* nome) {
-        std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    // The example with one more drawing text after its last one.
-    static std::string con_testo(const char* nome, const std::string& testo) {
-        std::string s = esempio(nome);
-        const auto n = s.find("\ntesti=") + 7;
-        const auto fine_n = s.find('\n', n);
-        s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
-        const auto fine = s.find('\n', s.rfind("\ntesto=") + 1) + 1;
-        s.insert(fine, "testo=" + testo + "\n");
-        return s;
-    }
-
-    // The example with one of its file lines replaced.
-    static std::string con_sostituzione(const char* nome, const std::string& da, const std::string& a) {
-        std::string s = esempio(nome);
-        const auto i = s.find("\n" + da + "\n");
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i + 1, da.size(), a);
-        return s;
-    }
-
-    test::ui_registrata ui_;
-    test::cartella_temporanea cartella_;
-};
+class CampiValori : public test::calcolo_esempi {};
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
     return std::find(righe.begin(), righe.end(), riga) != righe.end();
@@ -97,7 +55,7 @@ TEST_F(CampiValori, PuntoEVirgolaTraIValoriRifiutatoDalControllo) {
                 ? calcola(con_testo(c.esempio, "0,-300," + std::string(c.testo)))
                 : calcola(con_sostituzione(c.esempio, riga,
                                            riga.substr(0, riga.rfind(',', riga.find('=', 6)) + 1) + c.testo));
-        const std::string motivo = "separatore non valido (usare la virgola): " + std::string(c.testo);
+        const std::string motivo = "separatore ';' non valido tra i valori: " + std::string(c.testo);
         const auto rosse = test::righe_rosse_scritte();
         EXPECT_TRUE(std::any_of(rosse.begin(), rosse.end(), [&](const std::string& r) {
             return r.starts_with("@[") && r.ends_with(motivo);
@@ -107,17 +65,46 @@ TEST_F(CampiValori, PuntoEVirgolaTraIValoriRifiutatoDalControllo) {
     }
 }
 
-// A flow user typed at the node of a families user: the families are kept, the flow user is
-// refused with a counted line, and the verdict is not "OK".
-TEST_F(CampiValori, SecondaUtenzaNelloStessoNodoRifiutata) {
-    const auto senza = calcola(esempio("esempio_acquedotti.rete"));
-    ASSERT_TRUE(contiene(senza, "famiglie totali=  130"));
-    const auto errori = num_log_errori;
+// Two users at one node and branch, whichever examiners read them: the later one is kept, so
+// the network is calculated as with the later text alone in place of the earlier, and the
+// earlier text is named in one more counted red line; the verdict is not "OK".
+TEST_F(CampiValori, UtenzaRipetutaNelNodoNominataEContata) {
+    struct caso {
+        const char* esempio;
+        const char* prima;  // a text line of the example
+        const char* dopo;   // a text added after the last one, at the same node
+        const char* rossa;  // the red line naming the earlier user
+    };
+    const caso casi[] = {
+        {"esempio_acquedotti.rete", "testo=1316,516,FAM=35,80", "1316,546,QH=3.5,50.3",
+         "utenza FAM=35,80 ignorata: nodo 8 con un'altra utenza"},
+        {"irrigazione.rete", "testo=816,116,IRR=18,0", "816,146,IRR=1,0",
+         "utenza IRR=18,0 ignorata: nodo 5 con un'altra utenza"},
+        {"irrigazione.rete", "testo=816,116,IRR=18,0", "816,146,QH=2,0",
+         "utenza IRR=18,0 ignorata: nodo 5 con un'altra utenza"},
+        {"acquedotto3.rete", "testo=316,116,SER=10,128,150", "316,146,QH=2,30",
+         "utenza SER=10,128,150 ignorata: nodo 7 con un'altra utenza"},
+    };
+    const auto portata_rete = [](const std::vector<std::string>& righe) {
+        const auto i = std::find_if(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.starts_with("portata nominale rete con le utenze tutte attive=");
+        });
+        return i == righe.end() ? std::string() : *i;
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.dopo);
+        const auto sola = calcola(con_sostituzione(c.esempio, c.prima, "testo=" + std::string(c.dopo)));
+        const auto errori_sola = num_log_errori;
+        ASSERT_FALSE(portata_rete(sola).empty());
 
-    const auto righe = calcola(con_testo("esempio_acquedotti.rete", "1316,546,QH=3.5,50.3"));
-    EXPECT_TRUE(contiene(righe, "famiglie totali=  130"));
-    EXPECT_TRUE(contiene(righe, "@[ 18] utenza QH=3.5,50.3 ignorata: nodo 8 con un'altra utenza"));
-    EXPECT_EQ(num_log_errori, errori + 1);
-    EXPECT_FALSE(std::any_of(righe.begin(), righe.end(),
-                             [](const std::string& r) { return r.starts_with("ripetuta utenza="); }));
+        const auto righe = calcola(con_testo(c.esempio, c.dopo));
+        EXPECT_EQ(portata_rete(righe), portata_rete(sola));
+        const auto rosse = test::righe_rosse_scritte();
+        EXPECT_EQ(std::count_if(rosse.begin(), rosse.end(),
+                                [&](const std::string& r) { return r.find(c.rossa) != std::string::npos; }),
+                  1)
+            << testing::PrintToString(rosse);
+        EXPECT_EQ(num_log_errori, errori_sola + 1);
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
 }

@@ -365,9 +365,9 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
 }
 
 // The heading of the generic users goes before the first user recorded: a tank refused in an
-// irrigation network writes its red line alone and leaves the kind. A second generic user text
-// at a node that holds a user is refused and the first user kept.
-TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneELaPrimaTenuta) {
+// irrigation network writes its red line alone and leaves the kind. Two generic user texts at
+// one node are both recorded, each with its text, for the repeat removal to choose between.
+TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneEDueNelloStessoNodo) {
     tabulato_esteso = 1;
     dati_generali.tipo_rete = 88;
     testo("SER=10,100,0", 0, 10);
@@ -378,31 +378,25 @@ TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneELaPrimaTenuta) {
         righe(),
         (std::vector<std::string>{"@[  1] utenza SER=10,100,0 ignorata: nodo 1 non terminale di uscita"}));
 
-    struct caso {
-        const char* primo;
-        const char* secondo;
-        int tipo_utenza;  // of the user kept
+    const char* const coppie[][2] = {
+        {"FAM=35,80", "QH=3.5,50.3"},
+        {"QH=2,30", "SER=10,100,0"},
     };
-    const caso casi[] = {
-        {"FAM=35,80", "QH=3.5,50.3", 20},
-        {"QH=3.5,50.3", "FAM=35,80", 10},
-        {"QH=2,30", "SER=10,100,0", 10},
-    };
-    for (const caso& c : casi) {
-        SCOPED_TRACE(c.secondo);
+    for (const auto& c : coppie) {
+        SCOPED_TRACE(c[1]);
         azzera_disegno();
         num_righe_visore = 0;
         dati_generali.tipo_rete = 7;
-        testo(c.primo);
-        const auto n = testo(c.secondo, 300, 20);
+        const auto primo = testo(c[0]);
+        const auto secondo = testo(c[1], 300, 20);
         esame();
-        ASSERT_EQ(num_utenze_testo, 1);
-        EXPECT_EQ(utenze_testo[1].tipo_utenza, c.tipo_utenza);
+        ASSERT_EQ(num_utenze_testo, 2);
         EXPECT_EQ(utenze_testo[1].nodo, 4);
-        EXPECT_EQ(testi_ignorati[n], 1);
-        EXPECT_EQ(righe(), (std::vector<std::string>{"%Esame utenze generico",
-                                                     "@[  2] utenza " + std::string(c.secondo) +
-                                                         " ignorata: nodo 4 con un'altra utenza"}));
+        EXPECT_EQ(utenze_testo[2].nodo, 4);
+        EXPECT_EQ(utenze_testo[1].testo, primo);
+        EXPECT_EQ(utenze_testo[2].testo, secondo);
+        EXPECT_EQ(testi_ignorati[secondo], 0);
+        EXPECT_EQ(righe(), std::vector<std::string>{"%Esame utenze generico"});
     }
     tabulato_esteso = 0;
 }
