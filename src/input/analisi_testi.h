@@ -81,7 +81,7 @@ std::int32_t codice_tubo_diametro(std::string_view parola);
 
 // The value after the key; true when it is above 0.
 bool valore_parola_chiave(std::string_view testo, std::string_view chiave, double& valore);
-// The first value (the first field of campi_valori) when it is a finite number however spelt ("2.21e2", "+221"
+// The first field of campi_valori when it is a finite number however spelt ("2.21e2", "+221"
 // for 221): read whole, not as its leading digits; no parameter letter.
 bool primo_numero(std::string_view resto, double& valore);
 // The first two (three) comma values after the key; true when the first is above 0.
