@@ -14,6 +14,7 @@
 #include "input/file_rete.h"
 #include "input/linguaggio_comandi.h"
 #include "input/primitive_disegno.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -54,10 +55,7 @@ std::string simbolo_codice_acqua(std::int32_t k) {
 
 std::int32_t valore_comando_intero(std::string_view testo) {
     const int uguale = cerca_ultimo_uguale(testo);
-    std::string_view resto = testo.substr(static_cast<std::size_t>(uguale));
-    if (const auto virgola = resto.find(','); virgola != std::string_view::npos)
-        resto = resto.substr(0, virgola);
-    const auto n = leggi_intero(resto);
+    const auto n = leggi_intero(campi_valori(testo.substr(static_cast<std::size_t>(uguale))).front());
     if (!n || *n < INT32_MIN || *n > INT32_MAX) return 0;
     return static_cast<std::int32_t>(*n);
 }

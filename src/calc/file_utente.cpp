@@ -58,7 +58,7 @@ constexpr std::size_t max_valori_utente = 10;  // one K, or five pairs D, K
 
 // The fields of a value line, separated by "," or ";"; a separator that ends the line opens
 // no field.
-std::vector<std::string> campi_valori(const std::string& riga) {
+std::vector<std::string> campi_riga_file_utente(const std::string& riga) {
     std::vector<std::string> campi;
     std::size_t inizio = 0;
     while (inizio <= riga.size()) {
@@ -114,7 +114,7 @@ tvoci_utente voci_utente(const std::filesystem::path& percorso, const std::vecto
             r.riga_incompleta = i + 1;
             break;
         }
-        tvoce_utente v{righe[i], righe[i + 1], campi_valori(righe[i + 2])};
+        tvoce_utente v{righe[i], righe[i + 1], campi_riga_file_utente(righe[i + 2])};
         if (v.campi.size() > max_valori_utente)
             throw errore_riga_archivio(percorso, i + 3, righe[i + 2],
                                        "al più 10 valori: un k, o fino a cinque coppie D,K");

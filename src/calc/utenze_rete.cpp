@@ -16,6 +16,8 @@
 #include "components/diffusori.h"
 #include "components/erogatori.h"
 #include "components/fancoil.h"
+#include "input/analisi_testi.h"
+#include "input/controlli_input.h"
 #include "input/utenze_testo.h"
 
 namespace idraven {
@@ -32,6 +34,25 @@ bool posto_per_utenze(int quante) {
     if (num_utenze + quante <= max_utenze) return true;
     utenze_esaurite();
     return false;
+}
+
+// The drawing text that made user u (0 none).
+std::uint16_t testo_utenza(const tutenza& u) {
+    return u.comando >= 1 && u.comando <= num_utenze_testo ? utenze_testo[u.comando].testo : 0;
+}
+
+// User a is dropped for the later user b at its node and branch: its demand is lost, so its
+// text is named ignored in a counted red line. A text repeating itself (one outlet placed
+// twice at a node) loses nothing.
+void utenza_sostituita(const tutenza& a, const tutenza& b) {
+    const std::uint16_t n = testo_utenza(a);
+    if (n != 0 && n == testo_utenza(b)) return;
+    const std::string motivo = "nodo " + std::to_string(a.nodo) + " con un'altra utenza";
+    if (n == 0) {
+        segnala_errore_rete(0, "utenza ripetuta ignorata: " + motivo);
+        return;
+    }
+    segnala_testo_ignorato(n, "utenza " + testo_intero(n), motivo + " (vale l'ultima)", motivo, "ignorata");
 }
 
 // |perdita / q|, 0 without flow.
@@ -191,6 +212,7 @@ void elimina_utenze_ripetute(std::uint8_t stampa) {
             ripetuta[j] = 1;
             scrivi_riga_tabulato("ripetuta utenza=" + str_intero(j, 3) + " nodo=" + str_intero(a.nodo, 4) +
                                  " ramo=" + str_intero(a.ramo, 4));
+            utenza_sostituita(a, b);
         }
     }
     std::int32_t tenute = 0;

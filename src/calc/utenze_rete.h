@@ -28,7 +28,8 @@ void rami_laterali_nodo(std::int32_t nodo, std::int32_t& ramo_sx, std::int32_t& 
 bool crea_utenza_comando(std::int32_t i, std::int32_t ramo_dx, std::int32_t ramo_sx, double valore);
 
 // Removes every user that a later user repeats (same node and branch): the last of each
-// group stays. One "ripetuta utenza=" line per repeating pair.
+// group stays. One "ripetuta utenza=" line per repeating pair; the text of each user dropped
+// for another text's user is named ignored in a counted red line.
 void elimina_utenze_ripetute(std::uint8_t stampa);
 
 // Every path active; then each open path is bound to the last user at its end node and takes

@@ -58,6 +58,18 @@ bool utenze_testo_piene_segnalate = false;
 
 stringa maiuscola(std::string_view testo) { return maiuscolo(stringa(testo)); }
 
+}  // namespace
+
+std::string testo_intero(std::uint16_t n) {
+    if (n < 1 || n > num_testi) return "testo " + std::to_string(n);
+    std::string t = maiuscola(testi[n].str()).str();
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+}
+
+namespace {
+
 // A byte as maiuscolo turns it (a..z only).
 char lettera_maiuscola(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -221,8 +233,7 @@ void scrivi_riscontro(const stringa& testo) {
 // --- Matchers ---------------------------------------------------------------------------
 
 bool primo_numero(std::string_view resto, double& valore) {
-    const campo_letto primo =
-        leggi_campo(resto.substr(0, resto.find_first_of(",;")), [](char) { return -999.0; });
+    const campo_letto primo = leggi_campo(campi_valori(resto).front(), [](char) { return -999.0; });
     if (primo.genere != genere_campo::numero || !std::isfinite(primo.valore)) return false;
     valore = primo.valore;
     return true;
@@ -358,7 +369,10 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 {pk::FRE, "coefficiente di frequenza"}, {pk::RIE, "riempimento"},
                 {pk::ITER, "livelli variabili"},  {pk::PMIN, "pressione minima idranti"},
                 {pk::CANALI, "serie canali"},     {pk::MST, "raccordo mandata"},
-                {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"}};
+                {pk::AST, "raccordo ripresa"},    {pk::TOL, "tolleranza canali"},
+                {pk::TAB, "tabella colonna"},     {pk::HMAX, "altezza massima"},
+                {pk::K, "trasmittanza"},          {pk::BYP, "canale bypass"},
+                {pk::CIR, "serie canali"},        {pk::RET, "serie canali"}};
     const auto d = std::find_if(std::begin(dati), std::end(dati), [&](const auto& x) { return x.nome == nome; });
     // the kinds that read it, in full and in fewer words where the line would be too wide
     const auto dove = [&](bool breve) -> std::string {
@@ -373,6 +387,8 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
                 return "solo in aria compressa";
             case letto_in::riscaldamento:
                 return "solo in riscaldamento";
+            case letto_in::aria_riscaldamento:
+                return breve ? "solo aeraulica/riscald." : "solo in aeraulica e riscaldamento";
             case letto_in::nessuno:
                 return "non usato dal calcolo";
             default:
@@ -380,12 +396,28 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
         }
     };
     const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
-    // a form that no kind reads is named whole, and no later pass looks at it
-    const bool mai_letto = riga.tipi == letto_in::nessuno;
-    if (mai_letto) consuma(n);
-    segnala_testo_ignorato(n, mai_letto ? maiuscola(testi[n].str()).str() : std::string(riga.chiave),
-                           dato + " " + dove(false), dato + " " + dove(true));
+    // a form that no kind reads: no later pass looks at it
+    if (riga.tipi == letto_in::nessuno) consuma(n);
+    segnala_testo_ignorato(n, testo_intero(n), dato + " " + dove(false), dato + " " + dove(true));
     return false;
+}
+
+bool testo_non_letto(std::uint16_t n, const std::string& t) {
+    if (parola_pezzo(t) != nullptr) {
+        // building drainage keeps its fittings on the branch, as their echo says
+        if (pezzo_letto_nel_tipo(t) || rete_scarichi()) return false;
+        segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
+                               "pezzo assente nel tipo di rete");
+        return true;
+    }
+    if (diametro_non_valido(t)) {
+        segnala_testo_ignorato(n, testo_intero(n), "diametro nominale non valido (D20..D500)",
+                               "diametro non valido");
+        return true;
+    }
+    const riga_linguaggio* riga = riga_con_valori(t);
+    if (riga == nullptr) riga = riga_senza_valori(t);
+    return riga != nullptr && !letto_dal_tipo(riga->nome, n);
 }
 bool zone_rifiutate(std::uint16_t n, std::string_view testo) {
     // a fire network's outlets draw by the fire cases, which choose them by their own state: a
@@ -705,7 +737,7 @@ void esamina_testi_generali(std::uint16_t n, std::string_view testo) {
             risposta_comando = "altezza max impianto=" + str_reale(v, 5, 1);
         } else {
             // a slope of drainage must not take a head; other kinds have no general supply head
-            segnala_testo_ignorato(n, chiave_di(pk::HIMP),
+            segnala_testo_ignorato(n, testo_intero(n),
                                    "questo tipo di rete non ha pressione di alimentazione",
                                    "rete senza pressione di alimentazione");
         }
@@ -777,6 +809,7 @@ void analizza_testi_specifici() {
     canale_bypass = 0;
     num_nomi_utenze = 0;
     aspirazione_da_testo = false;
+    azzera_lunghezze_testi();
     // nothing is read from a value its row does not admit in the kind now calculated
     if (!controlla_valori_tipo_finale()) return;
     analizza_testi(0);

@@ -81,7 +81,7 @@ std::int32_t codice_tubo_diametro(std::string_view parola);
 
 // The value after the key; true when it is above 0.
 bool valore_parola_chiave(std::string_view testo, std::string_view chiave, double& valore);
-// The first value (up to "," or ";") when it is a finite number however spelt ("2.21e2", "+221"
+// The first field of campi_valori when it is a finite number however spelt ("2.21e2", "+221"
 // for 221): read whole, not as its leading digits; no parameter letter.
 bool primo_numero(std::string_view resto, double& valore);
 // The first two (three) comma values after the key; true when the first is above 0.
@@ -126,6 +126,13 @@ std::string nome_serie_progetto(long long serie);
 // another kind's datum): true in the kinds that read it, else text n gets a red line naming
 // the datum ignored.
 bool letto_dal_tipo(parola_chiave nome, std::uint16_t n);
+// Text n (upper-cased t) as the specific pass meets it: a command the kind does not read, a
+// fitting word the kind has no fitting for, a nominal diameter mistyped ("D20.") is named
+// ignored in a counted red line, and true: nothing is read from it.
+bool testo_non_letto(std::uint16_t n, const std::string& t);
+// Text n as typed (upper-cased, blanks around it aside), as a refusal names it; its number when
+// it is no drawing text.
+std::string testo_intero(std::uint16_t n);
 // A value typed in a text for a field of the given range: true with its integer part in
 // intero; otherwise the current text is reported ("valore fuori dai limiti ...") and the
 // caller ignores the command.

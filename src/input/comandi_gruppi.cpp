@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,12 +116,10 @@ void esamina_tubi_gruppi(std::uint16_t n, std::string_view testo) {
     codice_gruppo(n, testo, chiave_di(pk::TMC), tubo_tutti_montanti);
     if (inizia(testo, chiave_di(pk::DIM_VALORI))) {
         risposta_comando = "Dim=";
-        std::string_view resto = testo.substr(chiave_di(pk::DIM_VALORI).size());
+        const auto campi = campi_valori(testo.substr(chiave_di(pk::DIM_VALORI).size()));
         for (int i = 1; i <= 4; ++i) {
             // a missing value assigns nothing and writes nothing
-            const std::size_t fine = resto.find_first_of(",;");
-            const auto letto = leggi_reale(resto.substr(0, fine));
-            resto = fine == std::string_view::npos ? std::string_view() : resto.substr(fine + 1);
+            const auto letto = i <= static_cast<int>(campi.size()) ? leggi_reale(campi[i - 1]) : std::nullopt;
             valori_estratti[i] = letto ? *letto : 0;
             if (!letto) continue;
             const double v = *letto;

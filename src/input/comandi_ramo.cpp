@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/formato_numeri.h"
 #include "base/modello_rete.h"
@@ -99,11 +100,26 @@ void nome_utenza_testo(const std::string& t, double x, double y) {
     risposta_comando = "utenza nodo=" + str_intero(nodo, 4) + " nome=" + nome;
 }
 
+// The text that gave each branch its length in this pass (0 none).
+std::vector<std::uint16_t> testi_lunghezza;
+
 void esamina_lunghezza(const std::string& t, double x, double y) {
     const double v = valore_con_moltiplicatore(t);
     if (v <= 0) return;
     const std::int32_t ramo = cerca_ramo_punto(x, y);
     ramo_trovato = static_cast<std::uint16_t>(ramo);
+    // a later length text on the branch wins: the earlier one is named, not dropped unseen
+    if (ramo > 0 && testo_corrente > 0) {
+        if (testi_lunghezza.size() <= static_cast<std::size_t>(ramo)) testi_lunghezza.resize(ramo + 1, 0);
+        std::uint16_t& prima = testi_lunghezza[static_cast<std::size_t>(ramo)];
+        if (prima != 0 && prima != testo_corrente) {
+            const std::string r = std::to_string(ramo);
+            segnala_testo_ignorato(prima, testo_intero(prima),
+                                   "ramo " + r + ": vale la lunghezza " + t + " di un altro testo",
+                                   "ramo " + r + ": vale L=" + t + " di un altro testo");
+        }
+        prima = testo_corrente;
+    }
     rami[ramo].lunghezza = v;
     risposta_comando = "ramo:" + str_intero(ramo, 4) + " L=" + str_reale(v, 7, 1);
 }
@@ -260,10 +276,8 @@ void esamina_discontinuita(const std::string& t, double x, double y) {
     }
     if (tre == chiave_di(pk::SAR)) disc_ramo_testo(t, 28, false, x, y);
     // codici_disc_parole[k] is the fitting of keyword k (the options' order)
-    static constexpr pk parole[] = {pk::GOM, pk::COL, pk::CUR, pk::CUL, pk::DIR, pk::DER,
-                                    pk::DFL, pk::RAD, pk::SEP, pk::CAL, pk::RES, pk::ALL,
-                                    pk::SAR, pk::SFE, pk::CLA, pk::SED, pk::RIT};
-    for (int k = 1; k <= 17; ++k) {
+    const auto parole = parole_pezzi_generiche();
+    for (int k = 1; k <= static_cast<int>(parole.size()); ++k) {
         if (tre != chiave_di(parole[k - 1])) continue;
         if (parole[k - 1] == pk::RIT && t != chiave_di(pk::RIT)) continue;
         disc_ramo_testo(t, codici_disc_parole[k], false, x, y);
@@ -298,9 +312,9 @@ void comando_pompa(const std::string& t, double v, std::int32_t ramo) {
         d.numero_pompe[slot] = static_cast<std::uint8_t>(n);
         r += " SERIE N=" + str_intero(n);
     } else if (ultimo == 'V') {
-        const auto virgola = t.find(',');
-        if (virgola != std::string::npos) {
-            const auto velocita = leggi_reale(t.substr(virgola + 1, t.size() - virgola - 2));
+        const auto campi = campi_valori(t);
+        if (campi.size() == 2) {
+            const auto velocita = leggi_reale(campi[1].substr(0, campi[1].size() - 1));
             long long n = 0;
             if (velocita && valore_nel_campo(*velocita, 0, 255, t, n))
                 d.velocita_pompe[slot] = static_cast<std::uint8_t>(n);
@@ -564,6 +578,8 @@ void esamina_pendenza_tabella(const std::string& t) {
 
 }  // namespace
 
+void azzera_lunghezze_testi() { testi_lunghezza.clear(); }
+
 void esamina_testo_specifico(std::string_view testo, double x, double y) {
     const std::string t = maiuscolo(stringa(testo)).str();
     if (t.empty()) return;
@@ -571,6 +587,7 @@ void esamina_testo_specifico(std::string_view testo, double x, double y) {
         nome_utenza_testo(t, x, y);
         return;
     }
+    if (testo_non_letto(testo_corrente, t)) return;
     esamina_lunghezza(t, x, y);
     esamina_bilanciamento(t);
     esamina_testi_nodo(t, x, y);

@@ -17,6 +17,9 @@ inline constexpr std::int16_t comando_bilancia_a_valle = 6;
 // text of the current analysis gives it.
 extern std::uint16_t canale_bypass;
 
+// Forgets which text gave each branch its length: called as the specific pass starts.
+void azzera_lunghezze_testi();
+
 // The branch and node commands of a text (upper-cased) at its position.
 void esamina_testo_specifico(std::string_view testo, double x, double y);
 

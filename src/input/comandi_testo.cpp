@@ -26,6 +26,7 @@
 #include "components/ventilatori.h"
 #include "input/editazione_entita_cad.h"
 #include "input/linguaggio_comandi.h"
+#include "input/valori_comandi.h"
 
 namespace idraven {
 
@@ -102,21 +103,14 @@ int cerca_prima_virgola(std::string_view testo) {
 void dividi_campi_comando(std::string_view testo) {
     const std::string s = stringa(testo).str();
     const std::size_t uguale = s.rfind('=');
-    std::string resto = uguale == std::string::npos ? s : s.substr(uguale + 1);
-    std::string campi[4];
-    for (auto& campo : campi) {
-        const std::size_t virgola = resto.find(',');
-        if (virgola == std::string::npos) {
-            campo = resto;
-            break;
-        }
-        campo = resto.substr(0, virgola);
-        resto.erase(0, virgola + 1);
-    }
-    campo_comando_1 = campi[0];
-    campo_comando_2 = campi[1];
-    campo_comando_3 = campi[2];
-    campo_comando_4 = campi[3];
+    const auto campi = campi_valori(uguale == std::string::npos ? s : std::string_view(s).substr(uguale + 1));
+    const auto campo = [&](std::size_t i) {
+        return std::string(i < campi.size() ? campi[i] : std::string_view());
+    };
+    campo_comando_1 = campo(0);
+    campo_comando_2 = campo(1);
+    campo_comando_3 = campo(2);
+    campo_comando_4 = campo(3);
 }
 
 std::uint16_t classifica_testo(std::string_view testo) {

@@ -300,18 +300,18 @@ bool valori_testo_validi(std::uint16_t n, bool nomina) {
     } else {
         // a text that is no command: words pass, numbers need only be finite and within
         // valore_massimo
-        for (std::size_t inizio = 0;;) {
-            const std::size_t fine = resto.find_first_of(",;", inizio);
-            const campo_letto v = leggi_campo(std::string_view(resto).substr(inizio, fine - inizio), parametro);
-            if (v.genere == genere_campo::numero && !(std::isfinite(v.valore) && std::fabs(v.valore) <= valore_massimo)) {
-                errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(-valore_massimo) +
-                                                       ".." + testo_limite(valore_massimo)
-                                                 : "valore non numerico o parametro non definito";
-                break;
-            }
-            if (fine == std::string::npos) return true;
-            inizio = fine + 1;
-        }
+        const auto fuori = [&](std::string_view campo) {
+            const campo_letto v = leggi_campo(campo, parametro);
+            if (v.genere != genere_campo::numero ||
+                (std::isfinite(v.valore) && std::fabs(v.valore) <= valore_massimo))
+                return false;
+            errore = std::isfinite(v.valore) ? "valore fuori dai limiti " + testo_limite(-valore_massimo) +
+                                                   ".." + testo_limite(valore_massimo)
+                                             : "valore non numerico o parametro non definito";
+            return true;
+        };
+        const auto campi = campi_valori(resto);
+        if (std::none_of(campi.begin(), campi.end(), fuori)) return true;
     }
     if (nomina) {
         const parti_riga parti{testo_linea(n) + errore + ": ", ""};

@@ -11,6 +11,7 @@
 #include "input/comandi_testo.h"
 #include "input/disegno.h"
 #include "input/editazione_entita_cad.h"
+#include "input/linguaggio_comandi.h"
 
 namespace idraven {
 
@@ -85,6 +86,9 @@ double lunghezza_testo_linea(std::int32_t linea) {
 stringa categoria_testo_elenco(std::string_view testo) {
     if (testo_numerico(testo)) return "lunghezza";
     stringa c = categoria_testo(testo);
+    // a fitting word with its count ("TEE 2"), as the readers take it
+    if ((c.str().empty() || c.str() == "sconosciuto") && parola_pezzo(maiuscole(testo)) != nullptr)
+        return "discontinuità";
     if (c.str().empty()) return "? sconosciuto";
     return c;
 }

@@ -56,6 +56,9 @@ constexpr campo_comando serie_detentori = codice_di(archivio_codice::serie_deten
 constexpr campo_comando tee_standard = {g::codice, 1, 6};
 // a stack table 1..num_tabelle_colonne; 0 the project's (TAB=) or none (TTAB=)
 constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
+// slope of a drainage branch, %: below 0.01 % no velocity can be computed; 0 takes the
+// project's slope
+constexpr campo_comando pendenza = {g::numero_lista, 0.01, 100, false, archivio_codice::nessuno, false, false, true};
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
 constexpr campo_comando diametro = di_genere(g::diametro);
 constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
@@ -91,6 +94,7 @@ constexpr letto_in non_scarichi = letto_in::non_scarichi;
 constexpr letto_in aria = letto_in::aria;
 constexpr letto_in aria_compressa = letto_in::aria_compressa;
 constexpr letto_in riscaldamento = letto_in::riscaldamento;
+constexpr letto_in aria_riscaldamento = letto_in::aria_riscaldamento;
 constexpr letto_in nessuno = letto_in::nessuno;
 
 constexpr riga_linguaggio con_didascalia(riga_linguaggio r, std::string_view didascalia) {
@@ -147,7 +151,7 @@ constexpr riga_linguaggio righe[] = {
     voce(k::TDC, "TDC=", 50, {tubo}),
     voce(k::TAC, "TAC=", 51, {tubo}),
     voce(k::TMC, "TMC=", 52, {tubo}),
-    voce(k::DIM, "DIM", 53),  // written "DIM=", below
+    solo(nessuno, voce(k::DIM, "DIM", 53)),  // read written "DIM=", below
     voce(k::VU, "VU=", 54, {codice_di(archivio_codice::serie_valvole)}),
     voce(k::MODO, "MODO=", 55, {{g::codice, 1, 4}}),  // calculation case
     // fittings
@@ -158,9 +162,10 @@ constexpr riga_linguaggio righe[] = {
     voce(k::DISC, "DISC=", 63, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::DIS, "DIS=", 64, {codice_di(archivio_codice::discontinuita), numero(0, 255), qualsiasi, qualsiasi}),
     voce(k::RUB, "RUB", 65),
-    voce(k::DST, "DST=", 66, {tee_standard}),
-    voce(k::PST, "PST=", 67, {tee_standard}),
-    voce(k::CIR, "CIR", 68), voce(k::RET, "RET", 69),
+    // offered by the dialogs; the duct fittings are placed by DIS=
+    solo(nessuno, voce(k::DST, "DST=", 66, {tee_standard})),
+    solo(nessuno, voce(k::PST, "PST=", 67, {tee_standard})),
+    solo(aria, voce(k::CIR, "CIR", 68)), solo(aria, voce(k::RET, "RET", 69)),
     // parameters and general data
     voce(k::PAM, "PAM=", 70, {lista(0, 9999)}),
     voce(k::X, "X=", 71, {di_genere(g::numero_o_diametro)}),
@@ -181,7 +186,7 @@ constexpr riga_linguaggio righe[] = {
     solo(scarichi, voce(k::RIE, "RIE=", 87, {lista(1, 100)})),   // drainage filling, %
     solo(scarichi, voce(k::FRE, "FRE=", 88, {lista(0.5, 1.2)})), // drainage frequency coefficient
     solo(scarichi, voce(k::TTAB, "TTAB=", 89, {tabella_colonne})),  // the project's stack table
-    voce(k::TAB, "TAB=", 90, {tabella_colonne}),  // the branch's stack table; 0 the project's
+    solo(edificio, voce(k::TAB, "TAB=", 90, {tabella_colonne})),  // the branch's stack table; 0 the project's
     // others
     solo(non_scarichi, almeno(2, voce(k::ITER, "ITER=", 91, {intero(numero(0, 255)), numero(0, 65535)}))),  // steps, s
     voce(k::TIRR, "TIRR=", 92, {irrigatore, quota}),
@@ -191,12 +196,12 @@ constexpr riga_linguaggio righe[] = {
     voce(k::LT, "LT=", 96, {numero(0, 100000)}),
     // slope of a branch, %: a collector at 0 would carry nothing, and the calculation would
     // take the project's slope in its place
-    solo(edificio, voce(k::PEN, "PEN=", 97, {lista(0, 100)})),  // branch slope, %; 0 the default
+    solo(edificio, voce(k::PEN, "PEN=", 97, {pendenza})),  // branch slope, %; 0 the default
     solo(scarichi, voce(k::TPEN, "TPEN=", 98, {lista(0.5, 8)})),    // drainage slope, %
     voce(k::TING, "TING=", 99, {diametro_cifre}),
     voce(k::FLU, "FLU=", 100, {codice_di(archivio_codice::fluidi)}),
     // highest point of the plant, m; in air networks the height of the ducts, mm, read whole
-    voce(k::HMAX, "HMAX=", 101, {semplice(0, 10000)}),
+    solo(aria_riscaldamento, voce(k::HMAX, "HMAX=", 101, {semplice(0, 10000)})),
     voce(k::DIR, "DIR", 102), voce(k::DER, "DER", 103), voce(k::CAL, "CAL", 104),
     voce(k::SEP, "SEP", 105), voce(k::RES, "RES", 106),
     voce(k::ALL, "ALL", 107), voce(k::RAD, "RAD", 108), voce(k::SFE, "SFE", 109),
@@ -215,15 +220,15 @@ constexpr riga_linguaggio righe[] = {
     // the pipes of the inlet branches and of the second-level risers are set by no text
     solo(nessuno, voce(k::TINGR, "TINGR=", 123, {diametro_cifre})),
     solo(nessuno, voce(k::TMON2, "TMON2=", 124, {diametro_cifre})),
-    voce(k::BYP, "BYP=", 125, {tubo}),
+    solo(aria, voce(k::BYP, "BYP=", 125, {tubo})),
     solo(aria, voce(k::AST, "AST=", 126, {semplice(0, 255)})),
     solo(aria, voce(k::MST, "MST=", 127, {semplice(0, 255)})),
     voce(k::QUOTA, "@", 128, {quota}),  // node elevation, m
     voce(k::hmax, "hmax=", 129, {semplice(0, 10000)}),
-    voce(k::K, "K=", 130, {lista(0, 1000000)}),  // duct transmittance
+    solo(aria, voce(k::K, "K=", 130, {lista(0, 1000000)})),  // duct transmittance
     voce(k::Z_T, ">T=", 131, {tubo}),
     solo(aria_compressa, voce(k::QA, "QA=", 132, {sopra_zero(portata)})),
-    voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), voce(k::BLO, "BLO", 135),
+    voce(k::COM, "COM", 133), voce(k::VAS, "VAS", 134), solo(nessuno, voce(k::BLO, "BLO", 135)),
     // written forms the analysis reads without a code of their own
     voce(k::DIM_VALORI, "DIM=", 0, {{g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true},
                      {g::numero_semplice, 0, 1000, true}, {g::numero_semplice, 0, 1000, true}}),
@@ -343,7 +348,11 @@ bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
         errore = "valore non superiore a 0";
         return false;
     }
-    if (v >= campo.minimo && v <= campo.massimo) return true;
+    if ((v >= campo.minimo && v <= campo.massimo) || (campo.zero_ammesso && v == 0)) return true;
+    if (campo.zero_ammesso) {
+        errore = "valore fuori dai limiti 0 o " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
+        return false;
+    }
     errore = campo.positivo && !(campo.minimo > 0)
                  ? "valore fuori dai limiti " + sopra_zero_fino_a(campo)
                  : "valore fuori dai limiti " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
@@ -444,6 +453,8 @@ bool letto_nel_tipo(const riga_linguaggio& riga) {
             return rete_aria_compressa();
         case letto_in::riscaldamento:
             return rete_riscaldamento();
+        case letto_in::aria_riscaldamento:
+            return rete_aeraulica() || rete_riscaldamento();
         case letto_in::nessuno:
             return false;
     }
@@ -496,6 +507,51 @@ int codice_pezzo_gas(std::string_view parola) {
     return 0;
 }
 
+namespace {
+// The fitting words of every kind's reader; those of the kinds without a list of their own
+// first ("COL" has no code of its own).
+constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
+                                    k::CAL, k::RES, k::ALL, k::SAR, k::SFE, k::CLA, k::SED, k::RIT};
+// the fittings that only the gas and fire readers place
+constexpr k parole_pezzi_gas_fuoco[] = {k::TEE, k::CRO, k::RUB};
+}  // namespace
+
+std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
+
+const riga_linguaggio* parola_pezzo(std::string_view testo) {
+    const std::string tre = senza_spazi(testo.substr(0, 3));
+    if (tre.size() != 3) return nullptr;
+    for (const auto& parole : {std::span<const k>(parole_pezzi_altri), std::span<const k>(parole_pezzi_gas_fuoco)})
+        for (const k p : parole)
+            if (tre == chiave_di(p)) return &riga_di(p);
+    return nullptr;
+}
+
+bool pezzo_letto_nel_tipo(std::string_view testo) {
+    const std::string t = senza_spazi(testo);
+    if (t.size() < 3) return false;
+    const std::string_view tre = std::string_view(t).substr(0, 3);
+    if (rete_gas()) return codice_pezzo_gas(tre) != 0;
+    if (rete_antincendio()) return codice_pezzo_antincendio(tre) != 0;
+    for (const k p : parole_pezzi_altri)
+        if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT);
+    return false;
+}
+
+bool diametro_non_valido(std::string_view testo) {
+    const std::string t = senza_spazi(testo);
+    if (t.size() < 2 || t.front() != 'D' || numero_diametro_nominale(t) != 0) return false;
+    const std::size_t cifra = t.find_first_not_of(' ', 1);
+    return cifra != std::string::npos && t[cifra] >= '0' && t[cifra] <= '9';
+}
+
+const riga_linguaggio* riga_senza_valori(std::string_view testo) {
+    const std::string t = senza_spazi(testo);
+    for (const riga_linguaggio& r : righe)
+        if (r.num_campi == 0 && t == r.chiave) return &r;
+    return nullptr;
+}
+
 int numero_diametro_nominale(std::string_view parola) {
     for (int k = 1; k <= 16; ++k)
         if (parola == righe[22 + k].chiave) return k;
@@ -529,6 +585,11 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo_riga,
     if (v.empty()) {
         if (campo.facoltativo) return true;
         errore = "manca il numero";
+        return false;
+    }
+    // no reader takes ";" as a separator, nor as part of a value
+    if (v.find(';') != std::string::npos) {
+        errore = "separatore ';' non valido tra i valori";
         return false;
     }
     const auto diametro = [&](bool cifre) {
@@ -608,26 +669,23 @@ bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double
         }
         resto = senza;
     }
+    const auto campi = campi_valori(resto);
     // fields that may each be empty ("DIM=,,80") still need one value
-    if (riga.num_campi > 0 && resto.find_first_not_of(",; ") == std::string::npos) {
+    if (riga.num_campi > 0 &&
+        std::all_of(campi.begin(), campi.end(), [](std::string_view c) { return senza_spazi(c).empty(); })) {
         errore = "manca il numero";
         return false;
     }
-    std::size_t campo = 0;
-    for (std::size_t inizio = 0;; ++campo) {
-        const std::size_t fine = resto.find_first_of(",;", inizio);
+    for (std::size_t campo = 0; campo < campi.size(); ++campo) {
         if (campo >= riga.num_campi) {
             // the interpreter would drop it without a word ("H=5,2" read as 5)
             errore = "troppi valori, il comando ne prende " + std::to_string(riga.num_campi);
             return false;
         }
-        if (!campo_ammesso(riga, riga.campi[campo], std::string_view(resto).substr(inizio, fine - inizio),
-                           parametro, errore, in_archivio, solo_forma))
+        if (!campo_ammesso(riga, riga.campi[campo], campi[campo], parametro, errore, in_archivio, solo_forma))
             return false;
-        if (fine == std::string::npos) break;
-        inizio = fine + 1;
     }
-    if (campo + 1 < campi_richiesti(riga)) {
+    if (campi.size() < campi_richiesti(riga)) {
         // the reader would take the missing ones as 0
         errore = "valori mancanti, il comando ne prende " + std::to_string(campi_richiesti(riga));
         return false;

@@ -85,6 +85,7 @@ enum class letto_in : std::uint8_t {
     aria,          // air ducts only
     aria_compressa,  // compressed air only
     riscaldamento,   // heating and fan-coil networks only
+    aria_riscaldamento,  // air ducts, heating and fan-coil networks only
     nessuno,       // no kind: a form the dialogs offer that the calculation does not read
 };
 
@@ -97,6 +98,7 @@ struct campo_comando {
     archivio_codice archivio = archivio_codice::nessuno;
     bool positivo = false;  // must be above 0: at 0 or below the reader creates nothing
     bool intero = false;    // a count: a fraction is refused
+    bool zero_ammesso = false;  // 0 (the project's value) admitted below the minimum
 };
 
 // Whether the archive holds the record of a code; otherwise the reason ("codice pompa
@@ -128,6 +130,8 @@ inline std::size_t campi_richiesti(const riga_linguaggio& riga) {
 
 // Whether the reader of the current network kind takes the command of the row.
 bool letto_nel_tipo(const riga_linguaggio& riga);
+// The row of a keyword typed alone ("CIR", "BLO"); nullptr when the text is no such keyword.
+const riga_linguaggio* riga_senza_valori(std::string_view testo);
 
 // Every row: the 135 coded keywords in code order, then the written forms the analysis reads
 // that the classifier has no code for.
@@ -150,6 +154,17 @@ const riga_linguaggio* riga_con_valori(std::string_view testo);
 // gas networks; 0 for none.
 int codice_pezzo_antincendio(std::string_view parola);
 int codice_pezzo_gas(std::string_view parola);
+// The fitting word (its first three letters) that the text stands for in some kind; nullptr
+// when none. pezzo_letto_nel_tipo: whether the reader of the current kind places it (in the
+// kinds without their own list "RIT" only typed alone).
+const riga_linguaggio* parola_pezzo(std::string_view testo);
+// The fitting words of the kinds without a list of their own, in the order of the options that
+// give their archive codes (codici_disc_parole).
+std::span<const parola_chiave> parole_pezzi_generiche();
+bool pezzo_letto_nel_tipo(std::string_view testo);
+// A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
+// none of the keywords ("D20.", "D 20", "D15").
+bool diametro_non_valido(std::string_view testo);
 
 // The nominal-diameter keywords, in order ("D20" first): 1..16 for a keyword, 0 otherwise.
 int numero_diametro_nominale(std::string_view parola);
@@ -188,7 +203,7 @@ bool campo_ammesso(const riga_linguaggio& riga, const campo_comando& campo, std:
                     bool solo_forma = false);
 
 // Whether the values of a command (the text after its keyword) suit its row: the state that
-// may close a user's values aside, the fields split at "," and ";", no more than the row takes
+// may close a user's values aside, the fields of campi_valori, no more than the row takes
 // and no fewer than it needs, each admitted by campo_ammesso; otherwise the reason of the first that is not.
 bool valori_ammessi(const riga_linguaggio& riga, std::string_view valori, double (*parametro)(char),
                     std::string& errore, codice_in_archivio in_archivio = nullptr, bool solo_forma = false);

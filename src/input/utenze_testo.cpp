@@ -56,6 +56,7 @@ bool nuova_utenza_testo() {
     if (num_utenze_testo >= max_utenze_testo) return false;
     ++num_utenze_testo;
     utenze_testo[num_utenze_testo] = tutenza_testo{};
+    utenze_testo[num_utenze_testo].testo = testo_corrente;
     return true;
 }
 
@@ -598,15 +599,16 @@ void esamina_utenze_generiche() {
                 crea_utenza_generica(t, 10, nodo, q, h, s, true);
             }
         }
+        // the heading goes before the first user recorded: a refused text does not write it
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::FAM), q, nodo, s, h, x, y)) {
-            consuma(n);
+            testi_marcati[n] = 1;
             if (nel_nodo_terminale(n, t, nodo)) {
                 imposta_rete_acquedotto();
                 crea_utenza_generica(t, 20, nodo, q, h, s, true);
             }
         }
         if (tre_valori_utenza_parola_chiave(valori, chiave_di(pk::SER), q, nodo, s, h, x, y)) {
-            consuma(n);
+            testi_marcati[n] = 1;
             // the node is checked in the generic network a tank makes; a tank refused there leaves
             // the kind as it was
             const auto tipo = dati_generali.tipo_rete;

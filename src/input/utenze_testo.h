@@ -29,6 +29,7 @@ struct tutenza_testo {
     std::uint8_t tamb_default = 0;
     std::uint8_t elementi_da_progetto = 0;
     std::uint8_t riservato = 0;
+    std::uint16_t testo = 0;  // the drawing text that made the entry (0 none)
 };
 
 constexpr int max_utenze_testo = 5000;
@@ -43,7 +44,7 @@ extern std::uint16_t avvisi_utenze;
 // Every entry back to node 0, code 0, kind 0, state 1, flow 0 and elevation 0.
 void azzera_utenze_testo();
 // Counts one more entry and resets it to the defaults above, so no field of an earlier
-// calculation survives; false when the list is full.
+// calculation survives, its text the current one; false when the list is full.
 bool nuova_utenza_testo();
 
 // Fills entry num_utenze_testo (already counted).

@@ -69,7 +69,7 @@ void leggi_numero_dal_cursore(const stringa& t, double& valore) {
             continue;
         }
         if (!carattere_numero(c)) {
-            if (c == ',') ++cursore_valori;
+            if (c == separatore_valori) ++cursore_valori;
             return;
         }
         numero += c;
@@ -175,7 +175,7 @@ std::string_view senza_stato_finale(std::string_view valori) {
         if (valori.size() <= w.size() || !valori.ends_with(w)) continue;
         valori.remove_suffix(w.size());
         while (!valori.empty() && valori.back() == ' ') valori.remove_suffix(1);
-        if (!valori.empty() && valori.back() == ',') valori.remove_suffix(1);
+        if (!valori.empty() && valori.back() == separatore_valori) valori.remove_suffix(1);
         return valori;
     }
     return valori;
@@ -191,18 +191,22 @@ double valore_con_moltiplicatore(std::string_view testo) {
     return c.genere == genere_campo::numero && std::isfinite(c.valore) ? c.valore : 0;
 }
 
+std::vector<std::string_view> campi_valori(std::string_view valori) {
+    std::vector<std::string_view> campi;
+    for (std::size_t inizio = 0;;) {
+        const std::size_t fine = valori.find(separatore_valori, inizio);
+        campi.push_back(valori.substr(inizio, fine == std::string_view::npos ? fine : fine - inizio));
+        if (fine == std::string_view::npos) return campi;
+        inizio = fine + 1;
+    }
+}
+
 void estrai_valori(int n, std::string_view testo) {
     for (int i = 1; i <= n; ++i) valori_estratti[i] = 0;
-    std::string resto = stringa(testo).str();
-    for (int i = 1; i <= n; ++i) {
-        std::size_t virgola = resto.find(',');
-        if (virgola == std::string::npos) {
-            valori_estratti[i] = valore_con_moltiplicatore(resto);
-            return;
-        }
-        valori_estratti[i] = valore_con_moltiplicatore(std::string_view(resto).substr(0, virgola));
-        resto.erase(0, virgola + 1);
-    }
+    const stringa t(testo);
+    const auto campi = campi_valori(t.str());
+    const int letti = std::min(n, static_cast<int>(campi.size()));
+    for (int i = 1; i <= letti; ++i) valori_estratti[i] = valore_con_moltiplicatore(campi[i - 1]);
 }
 
 void leggi_numero_lista(std::string_view testo, double& valore) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "base/testo.h"
 #include "base/vettore.h"
@@ -69,7 +70,15 @@ std::string_view senza_stato_finale(std::string_view valori);
 // parameter is not above 0 is not replaced, and the field then reads as 0.
 double valore_con_moltiplicatore(std::string_view testo);
 
-// valori_estratti[1..n] := 0, then the fields separated by "," fill them in order; fields
+// The separator of a command's values: "10,1.2" holds two. A ";" separates nothing: a value
+// holding one is no number, and the check refuses it.
+inline constexpr char separatore_valori = ',';
+// The values of a command (the text after its keyword) as the check and every reader split
+// them: at each separatore_valori, an empty field where two meet ("1,,3" gives "1", "", "3");
+// an empty text is one empty field.
+std::vector<std::string_view> campi_valori(std::string_view valori);
+
+// valori_estratti[1..n] := 0, then the fields of campi_valori fill them in order; fields
 // after the n-th are ignored, missing fields stay 0.
 void estrai_valori(int n, std::string_view testo);
 

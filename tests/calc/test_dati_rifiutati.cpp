@@ -15,52 +15,15 @@
 #include "base/tabulato.h"
 #include "base/visore.h"
 #include "calc/driver/calcola_rete.h"
-#include "support/ambiente_test.h"
-#include "support/calcolo_orologio_fisso.h"
-#include "support/cartella_temporanea.h"
-#include "support/interfaccia_registrata.h"
+#include "support/esempi_modificati.h"
 #include "support/rete_disegnata.h"
 
 using namespace idraven;
 
 namespace {
 
-class DatiRifiutati : public test::calcolo_orologio_fisso<::testing::Test> {
+class DatiRifiutati : public test::calcolo_esempi {
 protected:
-    std::vector<std::string> calcola(const std::string& testo) {
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        return test::righe_visore_scritte();
-    }
-
-    static std::string esempio(const char* nome) {
-        std::ifstream f(test::cartella_eseguibile() / "esempi" / nome, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-
-    // The example with one more drawing text after its last one.
-    static std::string con_testo(const char* nome, const std::string& testo) {
-        return con_testo_in(esempio(nome), testo);
-    }
-    static std::string con_testo_in(std::string s, const std::string& testo) {
-        const auto n = s.find("\ntesti=") + 7;
-        const auto fine_n = s.find('\n', n);
-        s.replace(n, fine_n - n, std::to_string(std::stoi(s.substr(n, fine_n - n)) + 1));
-        const auto fine = s.find('\n', s.rfind("\ntesto=") + 1) + 1;
-        s.insert(fine, "testo=" + testo + "\n");
-        return s;
-    }
-
-    // The example with one of its file lines replaced.
-    static std::string con_sostituzione(const char* nome, const std::string& da, const std::string& a) {
-        std::string s = esempio(nome);
-        const auto i = s.find("\n" + da + "\n");
-        EXPECT_NE(i, std::string::npos) << da;
-        if (i != std::string::npos) s.replace(i + 1, da.size(), a);
-        return s;
-    }
-
     // The example with its file line `riga` (from 1) replaced.
     static std::string con_riga(const char* nome, int riga, const std::string& valore) {
         std::string s = esempio(nome);
@@ -69,9 +32,6 @@ protected:
         s.replace(inizio, s.find('\n', inizio) - inizio, valore);
         return s;
     }
-
-    test::ui_registrata ui_;
-    test::cartella_temporanea cartella_;
 };
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
@@ -103,7 +63,7 @@ TEST_F(DatiRifiutati, TestoGeneraleRifiutatoNonFermaIlCalcolo) {
     const auto righe = calcola(con_testo("ingressipiu.rete", "-450,-700,HIMP=30"));
     EXPECT_EQ(test::righe_rosse_scritte(),
               (std::vector<std::string>{
-                  "@[ 32] linea   11 HIMP= ignorato: rete senza pressione di alimentazione",
+                  "@[ 32] linea   11 HIMP=30 ignorato: rete senza pressione di alimentazione",
                   "@Il calcolo converge ma con 1 errori registrati: vedi report errori"}));
     EXPECT_EQ(conta_che_iniziano(righe, "@nessun percorso"), 0);
     EXPECT_EQ(conta_che_iniziano(righe, "percorsi totali trovati="), 1);
@@ -137,10 +97,10 @@ TEST_F(DatiRifiutati, DatiDiScaricoFuoriDagliScarichi) {
     };
     const caso casi[] = {
         {"antincendio_1.rete", "-300,-600,FRE=0.5",
-         "@[ 48] FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature",
+         "@[ 48] FRE=0.5 ignorato: coefficiente di frequenza solo in scarichi e fognature",
          "Idranti non verificati:  4"},
         {"cinque_serbatoi_tre_sorgenti.rete", "-3000,-3000,TTAB=1",
-         "@[ 25] TTAB= ignorato: tabella default solo in scarichi e fognature", nullptr},
+         "@[ 25] TTAB=1 ignorato: tabella default solo in scarichi e fognature", nullptr},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.esempio);
@@ -247,10 +207,10 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
         const char* rossa;
     } casi[] = {
         {"ingressipiu.rete", "300,-30,FRE=1",
-         "linea    1 FRE= ignorato: coefficiente di frequenza solo scarichi/fogne"},
-        {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE= ignorato: riempimento solo in scarichi e fognature"},
+         "linea    1 FRE=1 ignorato: coefficiente di frequenza solo scarichi/fogne"},
+        {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
         {"fognature_2.rete", "-235,100,PMIN=5",
-         "linea    1 PMIN= ignorato: pressione minima idranti non scarichi/fogne"},
+         "linea    1 PMIN=5 ignorato: pressione minima idranti non scarichi/fogne"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -382,7 +342,7 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
          "utenza SER=0,60 ignorata: nodo 3 non terminale di uscita"},
         {"fognature_2.rete", "", "16,416,SER=0,60", "utenza SER=0,60 ignorata: nodo "},
         // a branch slope outside building drainage, whatever its value; zones in fire whatever theirs
-        {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN= ignorato: pendenza solo in scarichi"},
+        {"aaa_risc1.rete", "", "300,-30,PEN=0", "PEN=0 ignorato: pendenza solo in scarichi"},
         {"antincendio_1.rete", "", "300,-30,>ZO=0", ">ZO=0 ignorato: zone non ammesse"},
         // read only as the VU=, TAM= and PTA= their dialog writes
         {"aaa_risc1.rete", "", "90,498,VT=1", "VT=1 ignorato: comando non usato dal calcolo"},
@@ -390,8 +350,19 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "90,498,PTAR=30", "PTAR=30 ignorato: comando non usato dal calcolo"},
         {"a_prova_detentori.rete", "", "240,498,D=1", "D=1 ignorato: comando non usato dal calcolo"},
         // heating data typed in other kinds
-        {"ingressipiu.rete", "", "300,-30,TMA=70", "TMA= ignorato: comando solo in riscaldamento"},
-        {"irrigazione.rete", "", "516,116,TES=-5", "TES= ignorato: comando solo in riscaldamento"},
+        {"ingressipiu.rete", "", "300,-30,TMA=70", "TMA=70 ignorato: comando solo in riscaldamento"},
+        {"irrigazione.rete", "", "516,116,TES=-5", "TES=-5 ignorato: comando solo in riscaldamento"},
+        // a nominal diameter mistyped, a fitting the kind has none of, forms no kind reads, a
+        // drainage stack table in gas
+        {"aaa_risc1.rete", "", "212,412,D20.", "D20. ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,D 20", "D 20 ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,d20abc", "D20ABC ignorato: diametro nominale non valido (D20..D500)"},
+        {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
+        {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
+        {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
+        // a second length text on a branch: the later one gives the length, the earlier is named
+        {"aaa_risc1.rete", "", "290,488,4.5", "4.5 ignorato: ramo 2: vale la lunghezza 4.5 di un altro testo"},
     };
     const auto fuori_terminale = [](const std::vector<std::string>& righe) {
         return std::ranges::count_if(righe, [](const std::string& r) {
@@ -444,6 +415,13 @@ TEST_F(DatiRifiutati, TestoRifiutatoSegnatoNellElencoDeiTesti) {
     EXPECT_TRUE(riga_del_testo(righe, "V=52,1").ends_with("  valvole (ignorato)"))
         << riga_del_testo(righe, "V=52,1");
     EXPECT_TRUE(riga_del_testo(righe, "P=65").ends_with("  pompa")) << riga_del_testo(righe, "P=65");
+
+    // a fitting with its count, as the kind places it or refuses it
+    righe = calcola(con_testo("esempio_gas_bassa_pressione.rete", "212,527,RUB 2"));
+    EXPECT_TRUE(riga_del_testo(righe, "RUB 2").ends_with("  discontinuità")) << riga_del_testo(righe, "RUB 2");
+    righe = calcola(con_testo("aaa_risc1.rete", "212,412,TEE 2"));
+    EXPECT_TRUE(riga_del_testo(righe, "TEE 2").ends_with("  discontinuità (ignorato)"))
+        << riga_del_testo(righe, "TEE 2");
 
     righe = calcola(con_testo("antincendio_1.rete", "0,-230,TINGR=D100"));
     EXPECT_TRUE(riga_del_testo(righe, "TINGR=D100").ends_with("  dimensionamento tubi (ignorato)"))

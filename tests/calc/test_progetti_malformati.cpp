@@ -52,8 +52,9 @@ const char* const mandata_ripresa_unite =
 const caso casi[] = {
     // no lines at all
     {"malformato_senza_linee.rete", "nessun ramo della rete!", "", "", true},
-    // the inlet line and its head removed from the sanitary example
-    {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  1] nessun ingresso nella rete!"},
+    // the inlet line and its head removed from the sanitary example; the inlet's length text,
+    // left behind, falls on branch 2, whose own length text comes later: it is named first
+    {"malformato_senza_ingresso.rete", "", nessun_percorso, "$[  2] nessun ingresso nella rete!"},
     // the tank head removed from the looped aqueduct: the inlet takes the 25 m of the general
     // data, below every user, and none of them is served
     {"malformato_senza_ingresso_maglie.rete", "", "@utenza   1 nodo    8 Q=0.000: utenza non servita",

@@ -167,10 +167,10 @@ TEST_F(AnalisiTesti, DatoDiAlimentazioneSecondoIlTipo) {
         {12, "TPEN=2", 2, "<TPEN=2>        pendenza default= 2.0"},
         {30, "TPEN=1.5", 1.5, "<TPEN=1.5>      pendenza default= 1.5"},
         // a head must not become a drainage slope, nor a slope a supply head or a height
-        {12, "HIMP=40", 7, "@[  1] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione"},
-        {7, "HIMP=40", 7, "@[  1] HIMP= ignorato: questo tipo di rete non ha pressione di alimentazione"},
-        {20, "TPEN=2", 7, "@[  1] TPEN= ignorato: pendenza default solo in scarichi e fognature"},
-        {4, "TPEN=2", 7, "@[  1] TPEN= ignorato: pendenza default solo in scarichi e fognature"},
+        {12, "HIMP=40", 7, "@[  1] HIMP=40 ignorato: questo tipo di rete non ha pressione di alimentazione"},
+        {7, "HIMP=40", 7, "@[  1] HIMP=40 ignorato: questo tipo di rete non ha pressione di alimentazione"},
+        {20, "TPEN=2", 7, "@[  1] TPEN=2 ignorato: pendenza default solo in scarichi e fognature"},
+        {4, "TPEN=2", 7, "@[  1] TPEN=2 ignorato: pendenza default solo in scarichi e fognature"},
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -200,15 +200,15 @@ TEST_F(AnalisiTesti, DatiCondivisiConGliScarichi) {
         {12, "RIE=60", false, nullptr},
         {20, "ITER=3,600", false, nullptr},
         {8, "PMIN=3", true, nullptr},
-        {8, "FRE=0.5", false, "@[  1] FRE= ignorato: coefficiente di frequenza solo in scarichi e fognature"},
-        {20, "TTAB=1", false, "@[  1] TTAB= ignorato: tabella default solo in scarichi e fognature"},
-        {7, "RIE=50", false, "@[  1] RIE= ignorato: riempimento solo in scarichi e fognature"},
-        {12, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
-        {30, "ITER=3,600", false, "@[  1] ITER= ignorato: livelli variabili non in scarichi e fognature"},
-        {12, "PMIN=3", true, "@[  1] PMIN= ignorato: pressione minima idranti non in scarichi e fognature"},
+        {8, "FRE=0.5", false, "@[  1] FRE=0.5 ignorato: coefficiente di frequenza solo in scarichi e fognature"},
+        {20, "TTAB=1", false, "@[  1] TTAB=1 ignorato: tabella default solo in scarichi e fognature"},
+        {7, "RIE=50", false, "@[  1] RIE=50 ignorato: riempimento solo in scarichi e fognature"},
+        {12, "ITER=3,600", false, "@[  1] ITER=3,600 ignorato: livelli variabili non in scarichi e fognature"},
+        {30, "ITER=3,600", false, "@[  1] ITER=3,600 ignorato: livelli variabili non in scarichi e fognature"},
+        {12, "PMIN=3", true, "@[  1] PMIN=3 ignorato: pressione minima idranti non in scarichi e fognature"},
         // a branch slope is read by building drainage alone, whatever its value
-        {30, "PEN=2", false, "@[  1] PEN= ignorato: pendenza solo in scarichi"},
-        {3, "PEN=0", false, "@[  1] PEN= ignorato: pendenza solo in scarichi"},
+        {30, "PEN=2", false, "@[  1] PEN=2 ignorato: pendenza solo in scarichi"},
+        {3, "PEN=0", false, "@[  1] PEN=0 ignorato: pendenza solo in scarichi"},
         // a drainage stack table beyond its byte
         {12, "TTAB=300", false, "@[  1] TTAB=300 ignorato: valore fuori dai limiti 0..255"},
     };

@@ -742,7 +742,7 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
     num_maglie = 1;
     maglie[1].addramo(3);
     testo("D25");               // D20 is pipe 201
-    testo("K=1.5", 150, 30);    // transmittance
+    testo("K=1.5", 150, 30);    // a duct transmittance: outside air networks it is ignored
     testo("ASP=3", 250, 30);    // a suction height: outside fire networks it fills no field
     testo("SV=4");              // valve series
     testo(">MB=2,3", 150, 30);  // balance record
@@ -755,7 +755,7 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
     analizza_testi_specifici();
     EXPECT_EQ(rami[1].tubazione, 202);
     EXPECT_EQ(rami[1].diametro_fisso, 1);
-    EXPECT_DOUBLE_EQ(rami[2].trasmittanza, 1.5);
+    EXPECT_DOUBLE_EQ(rami[2].trasmittanza, 0);
     EXPECT_TRUE(aspirazione_da_testo);
     EXPECT_DOUBLE_EQ(dati_generali.altitudine, 250);
     EXPECT_EQ(dati_generali.serie_detentori, 2);
@@ -779,8 +779,7 @@ TEST_F(ComandiRamo, ComandiDiRamoDiNodoEDiPompa) {
     EXPECT_EQ(riscontri(), (std::vector<std::string>{
                                "ramo=  1 codice tubazione=202",
                                "<D25>          ramo=  1 codice tubazione=202",
-                               "ramo=  2 trasmittanza=1.500",
-                               "<K=1.5>        ramo=  2 trasmittanza=1.500",
+                               "@[  2] K=1.5 ignorato: trasmittanza solo in aeraulica",
                                "VALVOLA SERIE=  4  ramo:  1",
                                "<SV=4>         VALVOLA SERIE=  4  ramo:  1",
                                "Bilancio colonne det=  2 deriv=  3",

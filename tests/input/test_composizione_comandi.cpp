@@ -111,7 +111,7 @@ TEST_F(ComposizioneComandi, ValoreDigitato) {
     // a value the command's row does not admit is refused as the calculation would refuse it
     const std::pair<int, const char*> fuori[] = {
         {82, "valore fuori dai limiti 30..99: TMA=20"},
-        {97, "valore fuori dai limiti 0..100: PEN=150"},
+        {97, "valore fuori dai limiti 0 o 0.01..100: PEN=150"},
         {101, "numero non valido: HMAX=2X"},  // read whole in air networks: 2X would be 1
     };
     for (const auto& [codice, messaggio] : fuori) {

@@ -374,7 +374,7 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"R=999", false},
         {"O=301", false},
         {"TR=65535", false},
-        {"BYP=301", false},
+        {"BYP=301", true},  // read by air networks alone: elsewhere only its form is checked
         {"V=10,1", true},
         {"V=11,1", false},
         {"V=999,1", false},
@@ -441,12 +441,14 @@ TEST_F(ControlloValori, ValoriAmmessiPerGenere) {
         {"BIL=2", true},
         {"BIL=3", false},
         {"DST=6", true},
-        {"DST=7", false},
-        {"PST=0", false},
+        // read by no kind: only the form is checked, the text is named ignored
+        {"DST=7", true},
+        {"PST=0", true},
+        {"DST=X7", false},
         {"PST=1", true},
         {"TAB=4", true},
         {"TAB=0", true},
-        {"TAB=5", false},
+        {"TAB=5", true},  // read by building drainage alone
         // a sanitary network does not read TTAB= (its reader names it): its form only
         {"TTAB=4", true},
         {"TTAB=0", true},
@@ -630,11 +632,12 @@ TEST_F(ControlloValori, CodiceFuoriArchivioNominaIlSuoArchivio) {
         {2, "RET=1,2", "valori mancanti, il comando ne prende 4: RET=1,2"},
         {12, "TTAB=5", "valore fuori dai limiti 0..4: TTAB=5"},
         {12, "TTAB=255", "valore fuori dai limiti 0..4: TTAB=255"},
-        {12, "PEN=-1", "valore fuori dai limiti 0..100: PEN=-1"},
+        {12, "PEN=-1", "valore fuori dai limiti 0 o 0.01..100: PEN=-1"},
+        {12, "PEN=1e-300", "valore fuori dai limiti 0 o 0.01..100: PEN=1e-300"},
         {2, "SPR=9,4", "codice erogatore inesistente: SPR=9,4"},
         {2, "QT=500,9,2", "codice erogatore inesistente: QT=500,9,2"},
         {2, ">MB=1,3", "codice serie detentori inesistente: >MB=1,3"},
-        {2, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
+        {12, "TAB=5", "valore fuori dai limiti 0..4: TAB=5"},
         {2, "H=1e-320", "numero non valido: H=1e-320"},
         // the duct series of an air design, where the kind reads it
         {10, "CANALI=0", "codice serie canali inesistente: CANALI=0"},

@@ -363,3 +363,40 @@ TEST_F(UtenzeTesto, ListaPienaSegnalataUnaVolta) {
     EXPECT_EQ(righe(), std::vector<std::string>{
                            "@[  1] utenza TSPR=2,1 ignorata: troppe utenze nei testi (massimo 5000)"});
 }
+
+// The heading of the generic users goes before the first user recorded: a tank refused in an
+// irrigation network writes its red line alone and leaves the kind. Two generic user texts at
+// one node are both recorded, each with its text, for the repeat removal to choose between.
+TEST_F(UtenzeTesto, UtenzeGenericheRifiutateSenzaIntestazioneEDueNelloStessoNodo) {
+    tabulato_esteso = 1;
+    dati_generali.tipo_rete = 88;
+    testo("SER=10,100,0", 0, 10);
+    esamina_utenze_generiche();
+    EXPECT_EQ(dati_generali.tipo_rete, 88);
+    EXPECT_EQ(num_utenze_testo, 0);
+    EXPECT_EQ(
+        righe(),
+        (std::vector<std::string>{"@[  1] utenza SER=10,100,0 ignorata: nodo 1 non terminale di uscita"}));
+
+    const char* const coppie[][2] = {
+        {"FAM=35,80", "QH=3.5,50.3"},
+        {"QH=2,30", "SER=10,100,0"},
+    };
+    for (const auto& c : coppie) {
+        SCOPED_TRACE(c[1]);
+        azzera_disegno();
+        num_righe_visore = 0;
+        dati_generali.tipo_rete = 7;
+        const auto primo = testo(c[0]);
+        const auto secondo = testo(c[1], 300, 20);
+        esame();
+        ASSERT_EQ(num_utenze_testo, 2);
+        EXPECT_EQ(utenze_testo[1].nodo, 4);
+        EXPECT_EQ(utenze_testo[2].nodo, 4);
+        EXPECT_EQ(utenze_testo[1].testo, primo);
+        EXPECT_EQ(utenze_testo[2].testo, secondo);
+        EXPECT_EQ(testi_ignorati[secondo], 0);
+        EXPECT_EQ(righe(), std::vector<std::string>{"%Esame utenze generico"});
+    }
+    tabulato_esteso = 0;
+}
