@@ -27,6 +27,10 @@ struct tfancoil {
     std::uint8_t potenza_costante = 0;  // 1: the output is wnom at every flow
 };
 
+// The range of a fan-coil's water flows (nominal, least and greatest), for the curve editor's
+// box and the archive reader alike.
+inline constexpr double portata_fancoil_massima = 5000;  // l/h
+
 inline constexpr int max_fancoil = 300;
 
 extern vettore<tfancoil, max_fancoil> archivio_fancoil;
