@@ -115,7 +115,7 @@ limiti_colonna limiti_colonna_curve(std::uint8_t tipo, int colonna, bool potenza
             return {nome, 0, 1000};
         }
         case macchina_fancoil:
-            return {nome, 0, 1000};
+            return {nome, 0, percento_fancoil_massimo};
         case macchina_bocchetta:
             if (colonna == 1) return {nome, 0, portata_bocchetta_massima};
             if (colonna == 2) return {nome, 0, 10000};
