@@ -284,6 +284,16 @@ std::vector<double> leggi_valori_riga(int n) {
     return valori;
 }
 
+long long leggi_intero(long long minimo, long long massimo, const std::string& cosa) {
+    const stringa riga = file_testo_archivi.leggi_riga();
+    const auto v = idraven::leggi_intero(riga.vista());
+    if (!v || *v < minimo || *v > massimo)
+        throw errore_riga_archivio(
+            file_testo_archivi.percorso(), file_testo_archivi.righe_lette(), riga.str(),
+            cosa + ", un numero intero da " + std::to_string(minimo) + " a " + std::to_string(massimo));
+    return *v;
+}
+
 std::int16_t leggi_intero() { return static_cast<std::int16_t>(static_cast<std::uint16_t>(intero_riga())); }
 
 std::uint8_t leggi_byte() { return static_cast<std::uint8_t>(intero_riga()); }

@@ -120,6 +120,11 @@ std::vector<double> leggi_valori_riga(int n);
 // 16 / 8 bits are kept. Any other line throws errore_riga_archivio.
 std::int16_t leggi_intero();
 std::uint8_t leggi_byte();
+// The one rule for a whole-number field: the line holds an integer (sign, digits, blanks
+// around them) within minimo..massimo; a fraction ("12.5"), any other text or a value
+// outside throws errore_riga_archivio naming the file, the line, what it holds (cosa) and the
+// range.
+long long leggi_intero(long long minimo, long long massimo, const std::string& cosa);
 bool leggi_booleano();  // true when the low 8 bits are not 0
 void leggi_stringa(stringa& s);
 stringa leggi_stringa();

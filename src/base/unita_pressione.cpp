@@ -39,36 +39,24 @@ std::int32_t num_unita_scarico = 0;
 namespace {
 
 constexpr int righe_kantincendio = 4;
-constexpr int caratteri_riga_valore = 20;
 
 void avvisa_file_mancante(const std::filesystem::path& percorso) {
     ui().messaggio(tipo_messaggio::informazione, " il file =" + percorso.string() + " non esiste!");
 }
 
-// The whole number of a settings line (its first 20 characters), truncated; nothing when
-// the line is not a number or its value is outside minimo..massimo.
-std::optional<long> intero_riga(const stringa& riga, long minimo, long massimo) {
-    auto v = leggi_reale(utf8_sinistra(riga.str(), caratteri_riga_valore), true);
-    if (!v) return std::nullopt;
-    double t = std::trunc(*v);
-    if (!(t >= minimo && t <= massimo)) return std::nullopt;
-    return static_cast<long>(t);
-}
-
-// The first n lines of a settings file, each a whole number in minimo..massimo (truncated);
-// a line that is not, or a file of fewer lines, throws naming the file (and the line), so
-// that no value is taken from the wrong line.
-std::vector<long> interi_file(const std::filesystem::path& percorso, int n, long minimo, long massimo) {
-    std::vector<long> valori;
+// The first n lines of a settings file, line i a whole number in minimo..massimo
+// (archivio::leggi_intero), cosa(i) naming it; a line that is not, or a file of fewer
+// lines, throws naming the file (and the line), so that no value is taken from the wrong line.
+template <class F>
+std::vector<long long> interi_file(const std::filesystem::path& percorso, int n, long long minimo,
+                                   long long massimo, F&& cosa) {
+    std::vector<long long> valori;
     leggi_archivio(percorso, [&] {
-        stringa riga = file_testo_archivi.leggi_riga();
-        if (static_cast<int>(valori.size()) >= n) return;
-        const auto v = intero_riga(riga, minimo, massimo);
-        if (!v)
-            throw errore_riga_archivio(percorso, file_testo_archivi.righe_lette(), riga.str(),
-                                       "un numero intero da " + std::to_string(minimo) + " a " +
-                                           std::to_string(massimo));
-        valori.push_back(*v);
+        if (static_cast<int>(valori.size()) >= n) {
+            file_testo_archivi.leggi_riga();
+            return;
+        }
+        valori.push_back(archivio::leggi_intero(minimo, massimo, cosa(static_cast<int>(valori.size()) + 1)));
     });
     if (static_cast<int>(valori.size()) < n) throw errore_file_incompleto(percorso, valori.size());
     return valori;
@@ -183,7 +171,9 @@ std::vector<std::string> righe_unita_gruppi() {
 void leggi_unita_pressione(const std::filesystem::path& percorso) {
     if (!file_presente(percorso))
         throw errore_file_mancante(percorso, "Il file " + percorso.string() + " non esiste.");
-    const auto valori = interi_file(percorso, numero_gruppi_unita, 0, 255);
+    const auto valori = interi_file(percorso, numero_gruppi_unita, 1, numero_voci_unita, [](int g) {
+        return "l'unità di pressione del gruppo " + std::to_string(g) + " (" + nomi_gruppi_unita[g - 1] + ")";
+    });
     for (int g = 1; g <= numero_gruppi_unita; ++g)
         unita_gruppi[g] = static_cast<std::uint8_t>(valori[static_cast<std::size_t>(g - 1)]);
 }
@@ -206,7 +196,9 @@ void leggi_kantincendio(const std::filesystem::path& percorso) {
         avvisa_file_mancante(percorso);
         return;
     }
-    const auto valori = interi_file(percorso, righe_kantincendio, 0, 65535);
+    const auto valori =
+        interi_file(percorso, righe_kantincendio, coefficiente_hw_minimo, coefficiente_hw_massimo,
+                    [](int k) { return "il coefficiente C della classe " + std::to_string(k); });
     for (int k = 1; k <= righe_kantincendio; ++k)
         coefficienti_hw[k] = static_cast<std::uint16_t>(valori[static_cast<std::size_t>(k - 1)]);
 }

@@ -68,10 +68,9 @@ std::string etichetta_unita_pressione();
 // to 10.
 std::vector<std::string> righe_unita_gruppi();
 
-// unita_pressione.txt: 7 lines, line g the item number of group g. Each of the first 7
-// lines (at most 20 characters taken) that is a number sets its group, truncated; other
-// lines leave their group. A missing file: the box " il file =" + path + " non esiste!",
-// nothing changes.
+// unita_pressione.txt: 7 lines, line g the item number (1..5) of group g. A line that is not
+// a whole number in 1..5, or a file cut short, is an unreadable file named with its line
+// (errore_riga_archivio) and no group changes; a missing file throws errore_file_mancante.
 void leggi_unita_pressione(const std::filesystem::path& percorso);
 void scrivi_unita_pressione(const std::filesystem::path& percorso);  // 7 numbers, no padding
 
@@ -79,11 +78,16 @@ void scrivi_unita_pressione(const std::filesystem::path& percorso);  // 7 number
 
 // Material classes 1..4: cast iron, steel, stainless steel or copper, plastic.
 extern vettore<std::uint16_t, 4> coefficienti_hw;
+// The range of a C value, for the file and the table editor alike: the C of real pipes lies
+// well within it; a C of 0 has no loss law.
+inline constexpr int coefficiente_hw_minimo = 30;
+inline constexpr int coefficiente_hw_massimo = 200;
 
 // kantincendio.txt: 4 lines, the C value of class k in 3 characters. A missing file is
-// first created with the defaults; each of the 4 lines (at most 20 characters taken) that
-// is a number in 0..65535 sets its value, truncated. When the file still cannot be found:
-// the box " il file =" + path + " non esiste!".
+// first created with the defaults; each of the 4 lines must be a whole number in
+// coefficiente_hw_minimo..coefficiente_hw_massimo, else the file is unreadable, named with its
+// line, and no value is taken. When the file still cannot be found: the box
+// " il file =" + path + " non esiste!".
 void leggi_kantincendio(const std::filesystem::path& percorso);
 // coefficienti_hw := 100, 120, 140, 150, written as the file.
 void crea_kantincendio(const std::filesystem::path& percorso);

@@ -116,7 +116,7 @@ void leggi_accidentalita(const std::filesystem::path& percorso) {
         if (nome.vuoto()) return;
         taccidentalita r;
         r.nome = nome;
-        r.k = archivio::leggi_reale();
+        r.k = archivio::leggi_reale(0, k_accidentalita_massimo, "il valore K");
         r.tipo = archivio::leggi_intero();
         r.codice2 = archivio::leggi_intero();
         r.opzione = archivio::leggi_byte();

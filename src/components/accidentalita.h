@@ -23,6 +23,8 @@ struct taccidentalita {
 };
 
 inline constexpr int max_accidentalita = 200;
+// The range of a fitting's fixed K, for the archive grid and the reader alike.
+inline constexpr double k_accidentalita_massimo = 10000;
 inline constexpr int max_valori_concval = 300;
 
 // Records 1..200; slot 0 is never filled.

@@ -55,15 +55,16 @@ void leggi_detentori(const std::filesystem::path& percorso) {
         }
         tdetentore& d = detentore_corrente;
         d.descrizione = archivio::leggi_stringa();
-        d.serie = archivio::leggi_intero();
-        d.dmin = archivio::leggi_reale();
-        d.dmax = archivio::leggi_reale();
+        d.serie = static_cast<std::int16_t>(archivio::leggi_intero(0, serie_detentore_massima, "la serie"));
+        d.dmin = archivio::leggi_reale(0, diametro_detentore_massimo, "il diametro minimo in mm");
+        d.dmax = archivio::leggi_reale(0, diametro_detentore_massimo, "il diametro massimo in mm");
         d.riserva = archivio::leggi_reale();
         for (int j = 1; j <= 10; ++j) {
             d.etichette[j] = archivio::leggi_stringa();
-            d.kv[j] = archivio::leggi_reale();
+            d.kv[j] = archivio::leggi_reale(0, kv_detentore_massimo,
+                                            "il Kv della posizione " + std::to_string(j) + " in mc/h");
         }
-        d.posizioni = archivio::leggi_intero();
+        d.posizioni = static_cast<std::int16_t>(archivio::leggi_intero(0, 10, "il numero delle posizioni"));
         detentori[++num_detentori] = d;
     });
     if (in_eccesso) segnala_archivio_pieno(percorso, max_detentori, "detentori");

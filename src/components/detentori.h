@@ -25,6 +25,12 @@ struct tdetentore {
     std::int16_t posizioni = 0;  // positions in use, at most 10
 };
 
+// The range of a lockshield record's numbers, for the lockshield form and the archive reader
+// alike.
+inline constexpr int serie_detentore_massima = 100;
+inline constexpr double diametro_detentore_massimo = 1000;  // mm
+inline constexpr double kv_detentore_massimo = 10000000;    // m3/h at 1 bar
+
 inline constexpr int max_detentori = 100;
 
 extern vettore<tdetentore, max_detentori, 0> detentori;  // record 0 is never filled

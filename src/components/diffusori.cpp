@@ -38,9 +38,9 @@ void leggi_diffusori(const std::filesystem::path& percorso) {
         }
         tbocchetta& b = bocchetta_corrente;
         b.nome = archivio::leggi_stringa();
-        b.qnom = archivio::leggi_reale();
-        b.qmin = archivio::leggi_reale();
-        b.qmax = archivio::leggi_reale();
+        b.qnom = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata nominale in mc/h");
+        b.qmin = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata minima in mc/h");
+        b.qmax = archivio::leggi_reale(0, portata_bocchetta_massima, "la portata massima in mc/h");
         b.k_perdita = archivio::leggi_reale();
         b.n_perdita = archivio::leggi_reale();
         b.k_lancio = archivio::leggi_reale();

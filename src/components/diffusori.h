@@ -22,6 +22,10 @@ struct tbocchetta {
     std::uint8_t ripresa = 0;             // 1 extract, 0 supply
 };
 
+// The range of a diffuser's flows (nominal, least and greatest), for the curve editor and the
+// archive reader alike.
+inline constexpr double portata_bocchetta_massima = 1000000;  // m3/h
+
 constexpr int max_bocchette = 500;
 
 extern vettore<tbocchetta, max_bocchette> bocchette;

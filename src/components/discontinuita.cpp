@@ -208,10 +208,12 @@ void leggi_discontinuita(const std::filesystem::path& percorso) {
         const int n = controlla_intervallo<int>(num_discontinuita + 1, 1, max_discontinuita);
         tdiscontinuita r;
         r.nome = archivio::leggi_stringa();
-        r.k = archivio::leggi_reale();
+        r.k = archivio::leggi_reale(0, k_discontinuita_massimo, "il valore K");
         for (int j = 1; j <= 4; ++j) {
-            r.diametri[j] = archivio::leggi_reale();
-            r.valori[j] = archivio::leggi_reale();
+            const std::string punto = " del punto " + std::to_string(j);
+            r.diametri[j] =
+                archivio::leggi_reale(0, diametro_discontinuita_massimo, "il diametro in mm" + punto);
+            r.valori[j] = archivio::leggi_reale(0, k_discontinuita_massimo, "il valore K" + punto);
         }
         discontinuita[n] = r;
         num_discontinuita = n;

@@ -43,8 +43,8 @@ double perdita_k(double q, double k) {
 // The records of idranti.txt and utenze_generiche.txt: description, nominal flow, K.
 void leggi_erogatore(tidrante& e) {
     e.des = archivio::leggi_stringa();
-    e.qnom = archivio::leggi_reale();
-    e.k = archivio::leggi_reale();
+    e.qnom = archivio::leggi_reale(0, portata_erogatore_massima, "la portata nominale");
+    e.k = archivio::leggi_reale(0, k_erogatore_massimo, "il coefficiente K");
 }
 
 void scrivi_erogatore(const tidrante& e) {

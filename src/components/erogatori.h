@@ -26,6 +26,11 @@ public:
     double perdita(double q) const;
 };
 
+// The range of a hydrant's or generic user's numbers, for the archive grid and the reader
+// alike (0: a free slot).
+inline constexpr double portata_erogatore_massima = 100000;
+inline constexpr double k_erogatore_massimo = 100000;
+
 // The flow unit of the kind per m3/h (L/min in fire networks).
 double unita_portata();
 // The flow below which a change or a delivery is nought: a ten-thousandth of a m3/h (in the

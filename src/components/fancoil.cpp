@@ -29,13 +29,13 @@ void leggi_fancoil(const std::filesystem::path& percorso) {
         f.nome = archivio::leggi_stringa();
         f.attacco = archivio::leggi_stringa();
         f.wnom = archivio::leggi_reale();
-        f.qnom = archivio::leggi_reale();
+        f.qnom = archivio::leggi_reale(0, portata_fancoil_massima, "la portata nominale in l/h");
         f.hnom = archivio::leggi_reale();
         f.acqua = archivio::leggi_reale();
         f.riserva = archivio::leggi_reale();
         for (int j = 1; j <= 5; ++j) f.resa[j] = archivio::leggi_reale();
-        f.qmin = archivio::leggi_reale();
-        f.qmax = archivio::leggi_reale();
+        f.qmin = archivio::leggi_reale(0, portata_punto_fancoil_massima, "la portata minima in l/h");
+        f.qmax = archivio::leggi_reale(0, portata_punto_fancoil_massima, "la portata massima in l/h");
         f.k = archivio::leggi_reale();
         f.n = archivio::leggi_reale();
         f.potenza_costante = archivio::leggi_booleano() ? 1 : 0;

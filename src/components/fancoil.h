@@ -27,6 +27,13 @@ struct tfancoil {
     std::uint8_t potenza_costante = 0;  // 1: the output is wnom at every flow
 };
 
+// The range of a fan-coil's nominal water flow, for the curve editor's box and the archive
+// reader alike; the editor's points are percentages of it, up to `percento_fancoil_massimo`,
+// so the least and greatest flows it saves reach `portata_punto_fancoil_massima`.
+inline constexpr double portata_fancoil_massima = 5000;  // l/h
+inline constexpr double percento_fancoil_massimo = 1000;
+inline constexpr double portata_punto_fancoil_massima = portata_fancoil_massima * percento_fancoil_massimo / 100;
+
 inline constexpr int max_fancoil = 300;
 
 extern vettore<tfancoil, max_fancoil> archivio_fancoil;

@@ -20,8 +20,8 @@ tfluido fluido_corrente;
 vettore<std::int16_t, max_fluidi_combustibili> fluidi_combustibili{};
 std::int16_t num_fluidi_combustibili = 0;
 
-const vettore<string40, 6> nomi_formule_fluido = [] {
-    vettore<string40, 6> n;
+const vettore<string40, numero_formule_fluido> nomi_formule_fluido = [] {
+    vettore<string40, numero_formule_fluido> n;
     n[1] = "DARCY";
     n[2] = "RENOUARDT";
     n[3] = "HAZEN-WILLIAMS ghisa";
@@ -58,8 +58,8 @@ void leggi_fluidi(const std::filesystem::path& percorso) {
                                             "la viscosità cinematica in cSt");
         f.densita = archivio::leggi_reale(densita_fluido_minima, densita_fluido_massima, "la massa volumica in kg/mc");
         f.pci = archivio::leggi_reale(0, pci_fluido_massimo, "il potere calorifico in kJ/mc");
-        f.formula = archivio::leggi_byte();
-        if (f.formula < 1 || f.formula > 6) f.formula = 1;
+        f.formula = static_cast<std::uint8_t>(
+            archivio::leggi_intero(1, numero_formule_fluido, "il numero della formula delle perdite"));
         archivio::leggi_intero();
         archivio::leggi_intero();
         if (num_fluidi >= max_fluidi) {

@@ -39,16 +39,18 @@ extern tfluido fluido_corrente;  // working copy of the reader and the writer
 extern vettore<std::int16_t, max_fluidi_combustibili> fluidi_combustibili;
 extern std::int16_t num_fluidi_combustibili;
 
-// 1 "DARCY", 2 "RENOUARDT", 3..6 "HAZEN-WILLIAMS" ghisa, acciaio, inox, plastica.
-extern const vettore<string40, 6> nomi_formule_fluido;
+// 1 "DARCY", 2 "RENOUARDT", 3..6 "HAZEN-WILLIAMS" ghisa, acciaio, inox, plastica: a fluid's
+// formula is one of them.
+inline constexpr int numero_formule_fluido = 6;
+extern const vettore<string40, numero_formule_fluido> nomi_formule_fluido;
 
 // The fluid of the current calculation: kg/m3, and cSt (m2/s in air-duct networks).
 extern double densita;
 extern double viscosita;
 
 // fluidi.txt, 7 lines a record: name, viscosity, density, heating value, formula, two
-// codes (replaced by the record's index). A viscosity, density or heating value outside its
-// range is an unreadable archive naming the line. A missing file is fatal. At most 200 fluids:
+// codes (replaced by the record's index). A viscosity, density, heating value or formula
+// outside its range is an unreadable archive naming the line. A missing file is fatal. At most 200 fluids:
 // further records are reported once and not read.
 void leggi_fluidi(const std::filesystem::path& percorso);
 // Writes fluids 1..num_fluidi to cartella_archivi / "fluidi.txt".

@@ -106,8 +106,8 @@ void leggi_pompe(const std::filesystem::path& percorso) {
         p.q_ottimale = archivio::leggi_reale();
         p.h_ottimale = archivio::leggi_reale();
         p.rendimento_massimo = archivio::leggi_reale();
-        p.qmin = archivio::leggi_reale();
-        p.qmax = archivio::leggi_reale();
+        p.qmin = archivio::leggi_reale(0, portata_pompa_massima, "la portata minima in mc/h");
+        p.qmax = archivio::leggi_reale(0, portata_pompa_massima, "la portata massima in mc/h");
         p.riserva = archivio::leggi_reale();
         pompe[++num_pompe] = p;
     });

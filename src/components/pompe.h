@@ -33,6 +33,10 @@ struct tpompa {
     double riserva = 0;
 };
 
+// The range of a pump's flows (its curve's points, least and greatest), for the curve editor
+// and the archive reader alike.
+inline constexpr double portata_pompa_massima = 100000;  // m3/h
+
 constexpr int max_pompe = 250;
 
 extern vettore<tpompa, max_pompe> pompe;

@@ -47,17 +47,26 @@ void leggi_radiatori(const std::filesystem::path& percorso) {
     leggi_archivio(percorso, [&] {
         tradiatore& r = radiatore_corrente;
         r.nome = archivio::leggi_stringa();
-        r.altezza = archivio::leggi_intero();
-        r.interasse = archivio::leggi_intero();
-        r.profondita = archivio::leggi_intero();
-        r.larghezza = archivio::leggi_intero();
+        // a record without a name is skipped: its numbers are read, not checked
+        const bool saltato = r.nome.vuoto();
+        const auto misura = [&](const char* cosa) {
+            return saltato ? archivio::leggi_intero()
+                           : static_cast<std::int16_t>(archivio::leggi_intero(1, misura_radiatore_massima, cosa));
+        };
+        const auto reale = [&](double minimo, double massimo, const char* cosa) {
+            return saltato ? archivio::leggi_reale() : archivio::leggi_reale(minimo, massimo, cosa);
+        };
+        r.altezza = misura("l'altezza in mm");
+        r.interasse = misura("l'interasse in mm");
+        r.profondita = misura("la profondità in mm");
+        r.larghezza = misura("la larghezza in mm");
         r.attacco = archivio::leggi_stringa();
-        r.e50 = archivio::leggi_reale();
-        r.esponente = archivio::leggi_reale();
-        r.acqua = archivio::leggi_reale();
-        r.peso = archivio::leggi_reale();
+        r.e50 = reale(e50_radiatore_minimo, e50_radiatore_massimo, "l'emissione nominale in W");
+        r.esponente = reale(esponente_radiatore_minimo, esponente_radiatore_massimo, "l'esponente");
+        r.acqua = reale(0, acqua_radiatore_massima, "il contenuto d'acqua in litri");
+        r.peso = reale(0, peso_radiatore_massimo, "il peso in kg");
         r.materiale = archivio::leggi_byte();
-        if (r.nome.vuoto()) return;
+        if (saltato) return;
         if (num_radiatori >= max_radiatori) {
             in_eccesso = true;
             return;

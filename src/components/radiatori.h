@@ -28,6 +28,16 @@ struct tradiatore {
     std::uint8_t riserva = 0;    // not in the file
 };
 
+// The range of a radiator record's numbers, for the radiator form and the archive reader
+// alike; a water content or weight of 0 is one not given.
+inline constexpr double e50_radiatore_minimo = 0.1;  // W
+inline constexpr double e50_radiatore_massimo = 10000;
+inline constexpr double esponente_radiatore_minimo = 0.1;
+inline constexpr double esponente_radiatore_massimo = 3;
+inline constexpr int misura_radiatore_massima = 10000;   // mm, at least 1
+inline constexpr double acqua_radiatore_massima = 1000;  // litres
+inline constexpr double peso_radiatore_massimo = 1000;   // kg
+
 inline constexpr int max_radiatori = 1000;
 
 extern vettore<tradiatore, max_radiatori> archivio_radiatori;

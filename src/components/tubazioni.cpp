@@ -9,6 +9,7 @@
 #include "base/cartelle.h"
 #include "base/file_testo_archivi.h"
 #include "base/formato_numeri.h"
+#include "base/interfaccia_utente.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -110,6 +111,7 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
     num_tubi = 0;
     int n = 0;
     bool in_eccesso = false;
+    std::string incompleti;  // the named pipes no choice takes, one a line
     leggi_archivio(percorso, [&] {
         if (n >= max_tubi) {
             in_eccesso = restano_righe_piene();
@@ -119,10 +121,20 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
         t.nome = archivio::leggi_stringa();
         t.diametro_esterno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro esterno in mm");
         t.diametro_interno = archivio::leggi_reale(0, diametro_tubo_massimo, "il diametro interno in mm");
+        if (!diametri_tubo_coerenti(t)) {
+            const std::size_t riga = file_testo_archivi.righe_lette();
+            throw errore_riga_archivio(percorso, riga, file_testo_archivi.riga_n(riga),
+                                       "il diametro interno in mm, non più del diametro esterno " +
+                                           file_testo_archivi.riga_n(riga - 1));
+        }
+        const std::size_t riga_nome = file_testo_archivi.righe_lette() - 2;
         t.serie = controlla_intervallo<std::uint8_t>(archivio::leggi_intero(), 0, 255);
         t.costo = archivio::leggi_reale(0, costo_tubo_massimo, "il costo al metro");
         ++n;
         if (!t.nome.vuoto() && t.diametro_interno > 0) num_tubi = static_cast<std::int16_t>(n);
+        if (!t.nome.vuoto() && t.diametro_interno <= 0)
+            incompleti += "\ntubo " + std::to_string(n) + " \"" + t.nome.str() + "\" (riga " +
+                          std::to_string(riga_nome) + ") non usato nel dimensionamento: diametro interno 0";
         if (t.serie >= 1 && t.serie <= max_serie_tubi) {
             // every pipe of a series is its last one so far: a series of one pipe ends where it begins
             tserie_tubi& s = serie_tubi[t.serie];
@@ -134,6 +146,9 @@ void leggi_tubazioni(const std::filesystem::path& percorso) {
     if (in_eccesso)
         mostra_errore("Il file :" + percorso.string() + " contiene più di " + std::to_string(max_tubi) +
                       " tubi: i successivi non sono stati letti!");
+    // a record still to be completed is kept as the user left it, and said
+    if (!incompleti.empty())
+        ui().messaggio(tipo_messaggio::avvertimento, "Il file " + percorso.string() + ":" + incompleti);
 }
 
 void collega_fonti_raccordi() {

@@ -35,6 +35,8 @@ struct tserie_tubi {
 // archive: no choice takes it.
 inline constexpr double diametro_tubo_massimo = 10000;  // mm
 inline constexpr double costo_tubo_massimo = 1e9;
+// A pipe's inner diameter is at most its outer one.
+inline bool diametri_tubo_coerenti(const ttubo& t) { return t.diametro_interno <= t.diametro_esterno; }
 inline constexpr double densita_serie_tubi_massima = 30000;  // kg/m3
 inline constexpr double rugosita_serie_tubi_massima = 10000;  // micron
 
@@ -58,8 +60,11 @@ inline constexpr int serie_canali_rettangolari = 91;
 void leggi_serietubi(const std::filesystem::path& percorso);
 // tubazioni_nuovo.txt, 5 lines a pipe in code order (empty records keep their codes). Sets
 // num_tubi and the first and last pipe of every series: a series of one pipe has it as
-// both. A number outside its range is an unreadable archive naming the line. A missing file is fatal; a series above 255 is a range violation; records beyond
-// the 1500th are reported once and not read.
+// both. A number outside its range, or an inner diameter above the outer one, is an
+// unreadable archive naming the line. A named pipe of inner diameter 0 (a record still to be
+// completed) is kept and named in one warning: no sizing takes it. A missing file is fatal; a
+// series above 255 is a range violation; records beyond the 1500th are reported once and not
+// read.
 void leggi_tubazioni(const std::filesystem::path& percorso);
 // Gives the fitting values of the branches (fonti_ramo_disc) the series of a branch's pipe
 // and the branch's inner diameter; leggi_tubazioni does it first.

@@ -77,12 +77,15 @@ void leggi_valvolame(const std::filesystem::path& percorso) {
         }
         tvalvola& v = valvola_corrente;
         v.descrizione = archivio::leggi_stringa();
-        v.serie = archivio::leggi_intero();
-        v.dmin = archivio::leggi_reale();
-        v.dmax = archivio::leggi_reale();
-        v.gde = archivio::leggi_byte();
-        v.m = archivio::leggi_reale();
-        v.k = archivio::leggi_reale();
+        v.serie = static_cast<std::int16_t>(archivio::leggi_intero(0, serie_valvola_massima, "la serie"));
+        v.dmin = archivio::leggi_reale(0, diametro_valvola_massimo, "il diametro minimo in mm");
+        v.dmax = archivio::leggi_reale(0, diametro_valvola_massimo, "il diametro massimo in mm");
+        v.gde =
+            static_cast<std::uint8_t>(archivio::leggi_intero(0, gde_valvola_massimo, "la percentuale GDE"));
+        v.m = archivio::leggi_reale(-esponente_valvola_massimo, esponente_valvola_massimo,
+                                    "l'esponente m della perdita");
+        v.k = archivio::leggi_reale(k_valvola_minimo(v.m), k_valvola_massimo,
+                                    v.m == 0 ? "il Kv in mc/h" : "il coefficiente K della perdita");
         valvolame[++num_valvole] = v;
     });
     if (in_eccesso) segnala_archivio_pieno(percorso, max_valvole, "valvole");

@@ -23,6 +23,15 @@ struct tvalvola {
     double k = 0;            // coefficient of the loss law, or Kv (m3/h at 1 bar) when m is 0
 };
 
+// The range of a valve record's numbers, for the valve form and the archive reader alike;
+// the Kv law (m = 0) needs a Kv above 0.
+inline constexpr int serie_valvola_massima = 100;
+inline constexpr double diametro_valvola_massimo = 1000;  // mm
+inline constexpr int gde_valvola_massimo = 100;           // %
+inline constexpr double esponente_valvola_massimo = 100;  // the least is its opposite
+inline constexpr double k_valvola_massimo = 1e9;
+inline double k_valvola_minimo(double m) { return m == 0 ? 0.000001 : 0; }
+
 struct tserie_valvola {
     string20 nome;
     stringa testo;

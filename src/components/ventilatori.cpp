@@ -53,8 +53,8 @@ void leggi_ventilatori(const std::filesystem::path& percorso) {
         v.riserva_a = archivio::leggi_reale();
         v.riserva_b = archivio::leggi_reale();
         v.scala_rendimento = archivio::leggi_reale();
-        v.qmin = archivio::leggi_reale();
-        v.qmax = archivio::leggi_reale();
+        v.qmin = archivio::leggi_reale(0, portata_ventilatore_massima, "la portata minima in mc/h");
+        v.qmax = archivio::leggi_reale(0, portata_ventilatore_massima, "la portata massima in mc/h");
         ventilatori[++num_ventilatori] = v;
     });
     if (in_eccesso)

@@ -24,6 +24,10 @@ struct tventilatore {
     double qmax = 0;
 };
 
+// The range of a fan's flows (its curve's points, least and greatest), for the curve editor
+// and the archive reader alike.
+inline constexpr double portata_ventilatore_massima = 10000000;  // m3/h
+
 constexpr int max_ventilatori = 600;
 
 extern vettore<tventilatore, max_ventilatori> ventilatori;

@@ -109,15 +109,15 @@ limiti_colonna limiti_colonna_curve(std::uint8_t tipo, int colonna, bool potenza
         case macchina_pompa:
         case macchina_ventilatore: {
             const bool pompa = tipo == macchina_pompa;
-            if (colonna == 1) return {nome, 0, pompa ? 100000.0 : 10000000.0};
+            if (colonna == 1) return {nome, 0, pompa ? portata_pompa_massima : portata_ventilatore_massima};
             if (colonna == 2) return {nome, 0, pompa ? 10000.0 : 100000.0};
             if (colonna == 3) return {nome, 0, potenza_assorbita ? 100000000.0 : 100.0};
             return {nome, 0, 1000};
         }
         case macchina_fancoil:
-            return {nome, 0, 1000};
+            return {nome, 0, percento_fancoil_massimo};
         case macchina_bocchetta:
-            if (colonna == 1) return {nome, 0, 1000000};
+            if (colonna == 1) return {nome, 0, portata_bocchetta_massima};
             if (colonna == 2) return {nome, 0, 10000};
             if (colonna == 3) return {nome, 0, 1000};
             return {nome, 0, 200};
@@ -350,11 +350,13 @@ void elabora_curve(const tdati_griglia& g) {
     if (tipo_macchina == macchina_fancoil) {
         tfancoil& f = fancoil_corrente;
         leggi_campo_reale("potenza nominale", g.edit[4], f.wnom, 0, 20000);
-        if (!errore_input) leggi_campo_reale("portata nominale", g.edit[3], f.qnom, 0, 5000);
+        if (!errore_input)
+            leggi_campo_reale("portata nominale", g.edit[3], f.qnom, 0, portata_fancoil_massima);
         if (!errore_input) leggi_campo_reale("prevalenza nominale", g.edit[5], f.hnom, 0, 10);
         if (!errore_input) leggi_campo_reale("contenuto acqua", g.edit[6], f.acqua, 0, 100);
     } else if (tipo_macchina == macchina_bocchetta) {
-        leggi_campo_reale("portata nominale", g.edit[3], bocchetta_corrente.qnom, 0, 500000);
+        leggi_campo_reale("portata nominale", g.edit[3], bocchetta_corrente.qnom, 0,
+                          portata_bocchetta_massima);
     }
     if (errore_input) return;
 

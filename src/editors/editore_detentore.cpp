@@ -111,9 +111,9 @@ void teditore_detentore::archivioildetentore() {
     }
     // boxes and cells left as they were keep the stored values
     if (modo_detentore != 3) {
-        if (!campo_intero("SERIE", testi, 4, d.serie, 0, 100)) return;
-        if (!campo_reale("Diametro minimo [mm]", testi, 2, d.dmin, 0, 1000)) return;
-        if (!campo_reale("diametro massimo [mm]", testi, 3, d.dmax, 0, 1000)) return;
+        if (!campo_intero("SERIE", testi, 4, d.serie, 0, serie_detentore_massima)) return;
+        if (!campo_reale("Diametro minimo [mm]", testi, 2, d.dmin, 0, diametro_detentore_massimo)) return;
+        if (!campo_reale("diametro massimo [mm]", testi, 3, d.dmax, 0, diametro_detentore_massimo)) return;
     }
     svuota_posizioni(d);
     d.posizioni = 0;
@@ -123,7 +123,8 @@ void teditore_detentore::archivioildetentore() {
         if (righe[r][2] == celle_mostrate[r][2] && !testo_vuoto(righe[r][2])) {
             d.kv[r] = prima.kv[r];
         } else {
-            const auto kv = valore_campo("kv posiz " + d.etichette[r].str(), righe[r][2], 0, 10000000);
+            const auto kv =
+                valore_campo("kv posiz " + d.etichette[r].str(), righe[r][2], 0, kv_detentore_massimo);
             if (!kv) return;
             d.kv[r] = *kv;
         }

@@ -143,7 +143,7 @@ void teditore_discontinuita::ACCETTOVALORI() {
     d.nome = testi[1];
     if (testo_vuoto(testi[2])) {
         d.k = 0;
-    } else if (!campo_reale("valore K", testi, 2, d.k, 0, 1000)) {
+    } else if (!campo_reale("valore K", testi, 2, d.k, 0, k_discontinuita_massimo)) {
         return;
     }
     for (int r = 1; r <= 4; ++r) {
@@ -158,7 +158,8 @@ void teditore_discontinuita::ACCETTOVALORI() {
             double prima;
             double& valore;
         };
-        tcella colonne[] = {{1, 5000, diametro, d.diametri[r]}, {2, 1000, k, d.valori[r]}};
+        tcella colonne[] = {{1, diametro_discontinuita_massimo, diametro, d.diametri[r]},
+                            {2, k_discontinuita_massimo, k, d.valori[r]}};
         for (tcella& c : colonne) {
             if (celle[r][c.colonna] == celle_mostrate[r][c.colonna]) {
                 c.valore = c.prima;

@@ -54,7 +54,8 @@ void teditore_radiatore::processa_rad() {
     r.materiale = static_cast<std::uint8_t>(materiale_scelto + 1);
 
     // boxes left as they were keep the stored values
-    if (!campo_reale("Emissione nominale [W]", testi, 2, r.e50, 0.1, 10000)) return;
+    if (!campo_reale("Emissione nominale [W]", testi, 2, r.e50, e50_radiatore_minimo, e50_radiatore_massimo))
+        return;
     struct tmisura {
         const char* nome;
         int box;
@@ -65,16 +66,18 @@ void teditore_radiatore::processa_rad() {
                               {"profondita [mm]", 7, &r.profondita},
                               {"interasse [mm]", 8, &r.interasse}};
     for (const tmisura& m : misure)
-        if (!campo_intero(m.nome, testi, m.box, *m.campo, 1, 10000)) return;
-    if (!campo_reale("Esponente", testi, 3, r.esponente, 0.1, 3)) return;
+        if (!campo_intero(m.nome, testi, m.box, *m.campo, 1, misura_radiatore_massima)) return;
+    if (!campo_reale("Esponente", testi, 3, r.esponente, esponente_radiatore_minimo,
+                     esponente_radiatore_massimo))
+        return;
     if (testo_vuoto(testi[6])) {
         if (cambiato(6, testi)) r.acqua = 0;
-    } else if (!campo_reale("contenuto acqua [litri]", testi, 6, r.acqua, 0.001, 1000)) {
+    } else if (!campo_reale("contenuto acqua [litri]", testi, 6, r.acqua, 0.001, acqua_radiatore_massima)) {
         return;
     }
     if (testo_vuoto(testi[5])) {
         if (cambiato(5, testi)) r.peso = 0;
-    } else if (!campo_reale("peso [kg]", testi, 5, r.peso, 0.001, 1000)) {
+    } else if (!campo_reale("peso [kg]", testi, 5, r.peso, 0.001, peso_radiatore_massimo)) {
         return;
     }
 

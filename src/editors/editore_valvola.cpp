@@ -72,29 +72,32 @@ void teditore_valvola::processa_dati() {
     // boxes left as they were keep the stored values
     if (testo_vuoto(testi[2])) {
         if (cambiato(2, testi)) v.serie = 0;
-    } else if (!campo_intero("serie", testi, 2, v.serie, 0, 100)) {
+    } else if (!campo_intero("serie", testi, 2, v.serie, 0, serie_valvola_massima)) {
         return;
     }
     if (testo_vuoto(testi[7])) {
         v.m = 0;
-    } else if (!campo_reale("m", testi, 7, v.m, -100, 100)) {
+    } else if (!campo_reale("m", testi, 7, v.m, -esponente_valvola_massimo, esponente_valvola_massimo)) {
         return;
     }
-    if (!testo_vuoto(testi[4]) && !campo_reale("dmax [mm]", testi, 4, v.dmax, 0, 1000)) return;
-    if (!testo_vuoto(testi[3]) && !campo_reale("dmin [mm]", testi, 3, v.dmin, 0, 1000)) return;
+    if (!testo_vuoto(testi[4]) && !campo_reale("dmax [mm]", testi, 4, v.dmax, 0, diametro_valvola_massimo))
+        return;
+    if (!testo_vuoto(testi[3]) && !campo_reale("dmin [mm]", testi, 3, v.dmin, 0, diametro_valvola_massimo))
+        return;
     if (testo_vuoto(testi[6])) {
         v.gde = 0;
     } else if (cambiato(6, testi)) {
         double gde = 0;
-        if (!campo_reale("gde", testi, 6, gde, 0, 100)) return;
+        if (!campo_reale("gde", testi, 6, gde, 0, gde_valvola_massimo)) return;
         v.gde = static_cast<std::uint8_t>(std::trunc(gde));
     }
     // a Kv law needs a Kv above 0: its loss would be infinite
-    const double k_minimo = v.m == 0 ? 0.000001 : 0;
-    if (!campo_reale("k", testi, 8, v.k, k_minimo, 1e9)) return;
+    const double k_minimo = k_valvola_minimo(v.m);
+    if (!campo_reale("k", testi, 8, v.k, k_minimo, k_valvola_massimo)) return;
     if (v.k < k_minimo) {  // a stored K left as it was, no longer acceptable with this m
         errore_input = 1;
-        errore("k: valore " + testi[8] + " fuori dai limiti! " + testo_valori_ammessi(k_minimo, 1e9));
+        errore("k: valore " + testi[8] + " fuori dai limiti! " +
+               testo_valori_ammessi(k_minimo, k_valvola_massimo));
         return;
     }
     if (modo_valvola == 1 && num_valvole >= max_valvole) {

@@ -222,6 +222,8 @@ public:
 
     std::optional<errore_cella> errore;
 
+    const std::string& cella(int r, int col) const { return testo(c_, r, col); }
+
     template <std::size_t N>
     void nome(int r, int col, testo<N>& campo) {
         if (const std::string* t = cambiata(r, col)) campo = *t;
@@ -287,8 +289,8 @@ template <class T>
 void leggi_erogatori(lettore_celle& l, int righe, vettore<T, max_erogatori>& e) {
     for (int r = 1; r <= righe; ++r) {
         l.nome(r, 1, e[r].des);
-        l.reale(r, 2, e[r].qnom, 0, 100000);
-        l.reale(r, 3, e[r].k, 0, 100000);
+        l.reale(r, 2, e[r].qnom, 0, portata_erogatore_massima);
+        l.reale(r, 3, e[r].k, 0, k_erogatore_massimo);
     }
 }
 
@@ -521,6 +523,9 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
                 l.reale(r, 3, t.diametro_interno, 0, diametro_tubo_massimo);
                 l.intero(r, 5, t.serie, 0, 255);
                 l.reale(r, 6, t.costo, 0, costo_tubo_massimo);
+                if (!l.errore && !diametri_tubo_coerenti(t))
+                    l.errore =
+                        errore_cella{r, 3, l.cella(r, 3), "diametro interno maggiore del diametro esterno"};
             }
             if (!l.errore) tubi = copia;
             break;
@@ -572,7 +577,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         }
         case 99: {
             auto copia = coefficienti_hw;
-            for (int r = 1; r <= n; ++r) l.intero(r, 1, copia[r], 0, 65535);
+            for (int r = 1; r <= n; ++r)
+                l.intero(r, 1, copia[r], coefficiente_hw_minimo, coefficiente_hw_massimo);
             if (!l.errore) coefficienti_hw = copia;
             break;
         }
@@ -581,7 +587,7 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
             for (int r = 1; r <= n; ++r) {
                 if (!accidentalita_modificabile(r)) continue;
                 l.nome(r, 1, copia[r].nome);
-                l.reale(r, 2, copia[r].k, 0, 10000);
+                l.reale(r, 2, copia[r].k, 0, k_accidentalita_massimo);
             }
             if (!l.errore) accidentalita = copia;
             break;

@@ -348,25 +348,60 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         // a number outside what its record can take: a zero density or viscosity, a negative
         // heating value, a negative diameter, cost, roughness or density of a pipe
         {"archivi/fluidi.txt", 31, "0", false,
-         "alla riga 31 c'è \"0\" dove il file deve avere la massa volumica in kg/mc, un numero da 0.01 a 30000."},
+         "alla riga 31 c'è \"0\" dove il file deve avere la massa volumica in kg/mc, un numero da 0.01 a "
+         "30000."},
         {"archivi/fluidi.txt", 30, "0"},
         {"archivi/fluidi.txt", 30, "-0.4127"},
         {"archivi/fluidi.txt", 30, "1e9"},
         {"archivi/fluidi.txt", 32, "-5"},
         {"archivi/tubazioni_nuovo.txt", 38, "-26", false,
-         "alla riga 38 c'è \"-26\" dove il file deve avere il diametro interno in mm, un numero da 0 a 10000."},
+         "alla riga 38 c'è \"-26\" dove il file deve avere il diametro interno in mm, un numero da 0 a "
+         "10000."},
         {"archivi/tubazioni_nuovo.txt", 37, "-28"},
         {"archivi/tubazioni_nuovo.txt", 40, "-7.6"},
         {"archivi/serietubi.txt", 3, "-1.5", false,
          "alla riga 3 c'è \"-1.5\" dove il file deve avere la rugosità in micron, un numero da 0 a 10000."},
         {"archivi/serietubi.txt", 2, "-8900"},
-        // a whole number outside its range: the line and the range named
+        // a whole number outside its range, or a fraction where the field is whole: the line,
+        // what it holds and the range named
         {"archivi/kantincendio.txt", 2, "-120", false,
-         "alla riga 2 c'è \"-120\" dove il file deve avere un numero intero da 0 a 65535."},
+         "alla riga 2 c'è \"-120\" dove il file deve avere il coefficiente C della classe 2, un numero "
+         "intero "
+         "da 30 a 200."},
+        {"archivi/kantincendio.txt", 1, "12.5"},
+        {"archivi/kantincendio.txt", 4, "0"},
         {"sistema/unita_pressione.txt", 3, "300", false,
-         "alla riga 3 c'è \"300\" dove il file deve avere un numero intero da 0 a 255."},
+         "alla riga 3 c'è \"300\" dove il file deve avere l'unità di pressione del gruppo 3 (riscaldamento), "
+         "un numero intero da 1 a 5."},
+        {"sistema/unita_pressione.txt", 2, "0"},
+        {"sistema/unita_pressione.txt", 4, "3.9"},
+        {"archivi/fluidi.txt", 5, "7", false,
+         "alla riga 5 c'è \"7\" dove il file deve avere il numero della formula delle perdite, un numero "
+         "intero da 1 a 6."},
+        {"archivi/fluidi.txt", 12, "0"},
+        // a pipe wider inside than outside
+        {"archivi/tubazioni_nuovo.txt", 38, "28.5", false,
+         "alla riga 38 c'è \"28.5\" dove il file deve avere il diametro interno in mm, non più del diametro "
+         "esterno 28.00."},
+        // a number of a component that no record of its kind can hold: a Kv law with Kv 0, an
+        // opening above 100 %, a radiator's exponent or height 0, negative Kv, K, flows, outputs
+        {"archivi/valvolame.txt", 7, "0", false,
+         "alla riga 7 c'è \"0\" dove il file deve avere il Kv in mc/h, un numero da 0.000001 a 1000000000."},
+        {"archivi/valvolame.txt", 5, "150"},
+        {"archivi/radiatori.txt", 8, "0", false,
+         "alla riga 8 c'è \"0\" dove il file deve avere l'esponente, un numero da 0.1 a 3."},
+        {"archivi/radiatori.txt", 2, "0"},
+        {"archivi/detentori.txt", 7, "-1"},
+        {"archivi/discontinuita.txt", 2, "-1"},
+        {"archivi/accidentalita.txt", 2, "-1"},
+        {"archivi/idranti.txt", 3, "-17"},
+        {"archivi/fancoil.txt", 4, "-189"},
+        {"archivi/diffusori.txt", 3, "-108"},
+        {"archivi/pompe.txt", 29, "-0.32"},
+        {"archivi/ventilatori.txt", 26, "-1240"},
         {"archivi/acquedotto.txt", 8, "  -312", false,
-         "alla riga 8 c'è \"  -312\" dove il file deve avere il coefficiente del dato 4, un numero intero da 0 "
+         "alla riga 8 c'è \"  -312\" dove il file deve avere il coefficiente del dato 4, un numero intero da "
+         "0 "
          "a 65535."},
         {"archivi/acquedotto.txt", 1, "70000"},
         // a blank line put among names kept by their place, and in the load-unit table
@@ -401,6 +436,25 @@ TEST(ArchiviDanneggiati, NumeroGuastoInUnaRigaNominatoConFileERiga) {
         EXPECT_EQ(cartella.leggi(c.file), originale);
         EXPECT_EQ(cartella.leggi(std::string(c.file) + ".illeggibile"), rotto);
     }
+}
+
+// A named pipe without its inner diameter is a record still to be completed: start-up keeps
+// the file as it is and says, with file and line, that sizing does not use the pipe.
+TEST(ArchiviDanneggiati, TuboSenzaDiametroInternoDettoAllAvvioEConservato) {
+    test::cartella_temporanea cartella;
+    prepara_con_distribuiti(cartella);
+    const char* file = "archivi/tubazioni_nuovo.txt";
+    auto righe = dividi(cartella.leggi(file));
+    righe[37] = "0";  // pipe 8, Cu 28x1
+    const std::string da_completare = unisci(righe);
+    cartella.scrivi(file, da_completare);
+    const auto messaggio = unico_messaggio_all_avvio(cartella);
+    ASSERT_TRUE(messaggio);
+    EXPECT_EQ(*messaggio,
+              "Il file " + (cartella / file).string() +
+                  ":\ntubo 8 \"Cu 28x1\" (riga 36) non usato nel dimensionamento: diametro interno 0");
+    EXPECT_EQ(cartella.leggi(file), da_completare);
+    EXPECT_FALSE(fs::exists(cartella / (std::string(file) + ".illeggibile")));
 }
 
 // Archives cut short, emptied or missing that the readers took as they were: named with the

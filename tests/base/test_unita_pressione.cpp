@@ -208,6 +208,10 @@ TEST_F(UnitaPressione, FileUnitaRigheNonNumericheOCorte) {
         {"2\n\n3\n4\n1\n1\n1\n", "alla riga 2 c'è una riga vuota"},
         {"2\n3\n300\n4\n1\n1\n1\n", "alla riga 3 c'è \"300\""},
         {"2\n3\n", "è incompleto! Finisce alla riga 2"},
+        // no unit of the list, or a fraction of one
+        {"2\n0\n3\n4\n1\n1\n1\n", "alla riga 2 c'è \"0\""},
+        {"2\n3\n4\n1\n1\n1\n6\n", "alla riga 7 c'è \"6\""},
+        {"1\n3.9\n1\n1\n1\n1\n1\n", "alla riga 2 c'è \"3.9\""},
     };
     for (const auto& c : casi) {
         imposta_gruppi({5, 5, 5, 5, 5, 5, 5});
@@ -220,8 +224,8 @@ TEST_F(UnitaPressione, FileUnitaRigheNonNumericheOCorte) {
         }
         for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], 5) << g;
     }
-    // a decimal is truncated; lines after the seventh are not read
-    cartella.scrivi("unita_pressione.txt", "1\n3.9\n1\n1\n1\n1\n1\nx\n");
+    // lines after the seventh are not read
+    cartella.scrivi("unita_pressione.txt", "1\n3\n1\n1\n1\n1\n1\nx\n");
     leggi_unita_pressione(cartella / "unita_pressione.txt");
     EXPECT_EQ(unita_gruppi[2], 3);
     EXPECT_EQ(unita_gruppi[7], 1);
@@ -247,7 +251,7 @@ TEST_F(UnitaPressione, KantincendioMancanteCreatoConIValoriDiBase) {
 }
 
 TEST_F(UnitaPressione, KantincendioLettoScrittoEInvalido) {
-    cartella.scrivi("KANTINCENDIO.TXT", "90\n 125 \n130\n160.9\n99\n");
+    cartella.scrivi("KANTINCENDIO.TXT", "90\n 125 \n130\n160\n99\n");
     coefficienti_hw.riempi(7);
     leggi_kantincendio(cartella / "kantincendio.txt");
     const std::uint16_t attesi[] = {90, 125, 130, 160};
@@ -255,10 +259,11 @@ TEST_F(UnitaPressione, KantincendioLettoScrittoEInvalido) {
     coefficienti_hw[3] = 5;
     scrivi_kantincendio(cartella / "kantincendio.txt");
     EXPECT_EQ(cartella.leggi("KANTINCENDIO.TXT"), " 90\n125\n  5\n160\n");
-    // a word, a value out of 0..65535, a blank line that would move the next ones, a short
-    // file: refused naming the file, the coefficients kept
-    for (const char* guasto : {"90\n125\nferro\n160\n", "-1\n70000\n1\n1\n", "90\n\n125\n130\n160\n",
-                               "90\n125\n"}) {
+    // a word, a fraction, a C of 0 or out of its range, a blank line that would move the next
+    // ones, a short file: refused naming the file, the coefficients kept
+    for (const char* guasto :
+         {"90\n125\nferro\n160\n", "90\n125\n130\n160.9\n", "90\n0\n130\n160\n", "90\n125\n130\n250\n",
+          "-1\n70000\n1\n1\n", "90\n\n125\n130\n160\n", "90\n125\n"}) {
         cartella.scrivi("KANTINCENDIO.TXT", guasto);
         EXPECT_THROW(leggi_kantincendio(cartella / "kantincendio.txt"), errore_file) << guasto;
         EXPECT_EQ(coefficienti_hw[1], 90);

@@ -207,7 +207,7 @@ TEST_F(Discontinuita, ArchivioScrittoERilettoUgualeNellaCartellaArchivi) {
     metti_record(1, "Gomito 90° con un nome di oltre trenta caratteri", 1.5, {16.1, 27.3, 53.1, 105.3},
                  {2.1, 1.5, 1.0, 0.7});
     metti_record(2, "Saracinesca", 0.24);
-    metti_record(3, "", 1234, {10, 2000}, {0.05, 0.005});
+    metti_record(3, "", 123.4, {10, 2000}, {0.05, 0.005});
     scrivi_discontinuita();
     const std::string scritto = cartella.leggi("discontinuita.txt");
     EXPECT_EQ(scritto.substr(0, scritto.find('\n', scritto.find('\n') + 1) + 1),

@@ -23,9 +23,22 @@ std::string record_fluido(const std::string& nome, const std::string& visc, cons
 
 }  // namespace
 
-TEST_F(Fluidi, CodiciDalPostoNelFileFormulaFuoriCampoUno) {
+TEST_F(Fluidi, CodiciDalPostoNelFileFormulaFuoriCampoRifiutata) {
     cartella.scrivi("fluidi.txt", record_fluido("acqua 10 C", "1,306", "999.7", "0", "1", "7") +
                                       record_fluido("gas naturale", "14.3", "0,72", "47700", "9", "7") +
+                                      record_fluido("GPL", "0.3", "2.01", "46000", "2", "9"));
+    // 9 is no formula: the file is unreadable at that line, not read as formula 1
+    try {
+        leggi_fluidi(cartella / "fluidi.txt");
+        ADD_FAILURE() << "formula 9 read";
+    } catch (const errore_riga_archivio& e) {
+        EXPECT_NE(std::string(e.what()).find("alla riga 12 c'è \"9\" dove il file deve avere il numero della "
+                                             "formula delle perdite, un numero intero da 1 a 6."),
+                  std::string::npos)
+            << e.what();
+    }
+    cartella.scrivi("fluidi.txt", record_fluido("acqua 10 C", "1,306", "999.7", "0", "1", "7") +
+                                      record_fluido("gas naturale", "14.3", "0,72", "47700", "1", "7") +
                                       record_fluido("GPL", "0.3", "2.01", "46000", "2", "9"));
     leggi_fluidi(cartella / "fluidi.txt");
     ASSERT_EQ(num_fluidi, 3);
@@ -36,7 +49,7 @@ TEST_F(Fluidi, CodiciDalPostoNelFileFormulaFuoriCampoUno) {
     EXPECT_EQ(fluidi[1].nome, "acqua 10 C");
     EXPECT_DOUBLE_EQ(fluidi[1].viscosita, 1.306);
     EXPECT_DOUBLE_EQ(fluidi[2].densita, 0.72);
-    EXPECT_EQ(fluidi[2].formula, 1);  // 9 is no formula
+    EXPECT_EQ(fluidi[2].formula, 1);
     EXPECT_EQ(fluidi[3].formula, 2);
     EXPECT_EQ(num_fluidi_combustibili, 2);
     EXPECT_EQ(fluidi_combustibili[1], 2);

@@ -237,6 +237,23 @@ TEST_F(CurveMacchine, FancoilDiProvaEPotenzaNominaleFinoA20kW) {
                   archivio::testo_reale_archivio(15, 7, atteso.resa[i]));
 }
 
+TEST_F(CurveMacchine, FancoilArchiviatoSiRileggeAncheOltreLaPortataNominaleMassima) {
+    // 3000 l/h nominal, the last point at 200 %: 6000 l/h is above the nominal flow's range
+    apri(macchina_fancoil);
+    carica_prova(g);
+    g.edit[3] = "3000";
+    g.cella(4, 1) = "200";
+    ui->risposte_si_no.push_back(true);
+    elabora_curve(g);
+    ASSERT_EQ(errore_input, 0);
+    ASSERT_EQ(num_fancoil, 1);
+    EXPECT_DOUBLE_EQ(fancoil_corrente.qmax, 6000);
+    archivio_fancoil[1] = tfancoil{};
+    EXPECT_NO_THROW(leggi_fancoil(cartella / "fancoil.txt"));
+    ASSERT_EQ(num_fancoil, 1);
+    EXPECT_DOUBLE_EQ(archivio_fancoil[1].qmax, 6000);
+}
+
 TEST_F(CurveMacchine, FancoilPotenzaNominaleOltre20kWRifiutata) {
     apri(macchina_fancoil);
     carica_prova(g);
