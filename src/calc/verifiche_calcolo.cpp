@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -99,8 +100,9 @@ void verifica_velocita_nominali() {
 
 int utenze_non_servite = 0;
 
-std::string verdetto_calcolo() {
-    if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";
+std::string verdetto_calcolo(bool riepilogo) {
+    if (calcolo_convergente != 1)
+        return riepilogo ? "@Il procedimento di calcolo iterativo non converge!" : "@Il calcolo iterativo non converge";
     if (utenze_non_servite > 0)
         return "@Il calcolo converge ma la rete non serve tutte le utenze (" + str_intero(utenze_non_servite) +
                " non servite)";
@@ -114,7 +116,7 @@ std::string verdetto_calcolo() {
     if (num_log_errori > 0)
         return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
                " errori registrati: vedi report errori";
-    return "%Il calcolo iterativo è OK";
+    return riepilogo ? "il procedimento di calcolo iterativo=OK!" : "%Il calcolo iterativo è OK";
 }
 
 std::vector<std::string> altre_cause_verdetto() {
@@ -258,6 +260,25 @@ esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double 
     return esito_utenza::non_servita;
 }
 
+// A user without an outlet law (code 0) is held at its own level: it draws what the network
+// brings there, not the flow its text asks. For one that draws more than it asks (less is a
+// failed check), the line that names it; empty otherwise.
+std::string riga_senza_legge(const std::string& prefisso, std::int32_t u, double q, double quota) {
+    if (utenze[u].codice != 0) return {};
+    const double richiesta = portata_richiesta(u, quota);
+    if (!(richiesta > 0) || q <= (1 + tolleranza_servita) * richiesta) return {};
+    return prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " +
+           str_reale(richiesta, 8, 3) + ": quota fissa";
+}
+
+// The users above, after the two lines that say why their flow is not the one asked.
+void stampa_utenze_senza_legge(const std::vector<std::string>& righe) {
+    if (righe.empty()) return;
+    scrivi_riga_tabulato("utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
+    scrivi_riga_tabulato("e la portata è quella che la rete vi porta, non quella richiesta");
+    for (const std::string& r : righe) scrivi_riga_tabulato(r);
+}
+
 bool rete_con_verifica_utenze() {
     return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
 }
@@ -322,19 +343,29 @@ int segnala_utenze_non_servite() {
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
         if (!rete_con_verifica_utenze()) return 0;
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            if (utenza_giudicata(u) && giudica_utenza({}, u, portata_erogatore(u), quota_domanda(u)) ==
-                                           esito_utenza::non_servita)
-                ++utenze_non_servite;
+        std::vector<std::string> senza_legge;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            if (!utenza_giudicata(u)) continue;
+            const double q = portata_erogatore(u);
+            if (giudica_utenza({}, u, q, quota_domanda(u)) == esito_utenza::non_servita) ++utenze_non_servite;
+            if (std::string r = riga_senza_legge({}, u, q, quota_domanda(u)); !r.empty())
+                senza_legge.push_back(std::move(r));
+        }
+        stampa_utenze_senza_legge(senza_legge);
         return utenze_non_servite;
     }
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
+    std::vector<std::string> senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
-        if (p.registrato && giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        if (!p.registrato) continue;
+        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        if (std::string r = riga_senza_legge(p.prefisso, u, p.q, p.quota); !r.empty())
+            senza_legge.push_back(std::move(r));
     }
+    stampa_utenze_senza_legge(senza_legge);
     utenze_non_servite = n;
     return utenze_non_servite;
 }

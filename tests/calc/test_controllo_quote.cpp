@@ -1,0 +1,242 @@
+// The lift check of the paths, the users held at their own level, the verdict of the batch
+// summary and the pipe names of the path check, on small variants of a network of six tanks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/driver/calcola_rete.h"
+#include "calc/scarichi.h"
+#include "calc/verifica_percorsi.h"
+#include "components/tubazioni.h"
+#include "solutore_newton.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string leggi(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+std::vector<std::string> che_iniziano(const std::vector<std::string>& righe, const std::string& inizio) {
+    std::vector<std::string> r;
+    for (const auto& x : righe)
+        if (x.starts_with(inizio)) r.push_back(x);
+    return r;
+}
+
+// A row of the lift check table.
+struct riga_quote {
+    int percorso = 0;
+    double h_fin = 0, h_iniz = 0, h_pompa = 0, h_tot = 0;
+    int nodo_fin = 0, nodo_in = 0;
+    std::string verifica;
+};
+
+std::vector<riga_quote> tabella_quote(const std::vector<std::string>& righe) {
+    std::vector<riga_quote> r;
+    auto i = std::find(righe.begin(), righe.end(), "%Controllo quote geometriche..");
+    if (i == righe.end()) return r;
+    for (i += 3; i != righe.end() && !i->starts_with("La prevalenza pompa"); ++i) {
+        std::istringstream s(*i);
+        riga_quote x;
+        s >> x.percorso >> x.h_fin >> x.h_iniz >> x.h_pompa >> x.h_tot >> x.nodo_fin >> x.nodo_in;
+        std::getline(s, x.verifica);
+        x.verifica.erase(0, x.verifica.find_first_not_of(' '));
+        r.push_back(x);
+    }
+    return r;
+}
+
+// Six tanks at 52, 50, 54, 49, 55 and 51 m feed three loops; four users without an outlet
+// law, at 42, 41.5, 42.2 and 41.1 m, asking 40, 45, 25 and 30 m3/h.
+const std::set<double> livelli_serbatoi{49, 50, 51, 52, 54, 55};
+const std::vector<double> portate_chieste{40, 45, 25, 30};
+
+class ControlloQuote : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    std::string originale() const { return leggi(test::cartella_eseguibile() / "esempi" / "ingressipiu.rete"); }
+
+    std::vector<std::string> calcola(const std::string& testo, bool batch = false) {
+        cartella_.scrivi("prova.rete", testo);
+        ui_->svuota();
+        if (batch) {
+            modo_batch = 1;
+            tabulato_su_secondario();
+            num_righe_visore = 0;
+        }
+        calcola_rete((cartella_ / "prova.rete").string(), 1);
+        modo_batch = 0;
+        return test::righe_visore_scritte();
+    }
+
+    // The verdict lines of a full run and of the batch summary of the same project.
+    std::pair<std::vector<std::string>, std::vector<std::string>> verdetti(const std::string& testo) {
+        const auto pieno = calcola(testo);
+        std::vector<std::string> v;
+        for (const auto& r : pieno)
+            if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") || r.starts_with("@anche") ||
+                r.starts_with("%Il calcolo iterativo"))
+                v.push_back(r == "%Il calcolo iterativo è OK" ? "il procedimento di calcolo iterativo=OK!" : r);
+        const auto riepilogo = calcola(testo, true);
+        std::vector<std::string> b;
+        auto i = std::find_if(riepilogo.begin(), riepilogo.end(),
+                              [](const std::string& r) { return r.starts_with("Tempo di calcolo="); });
+        for (++i; i < riepilogo.end() && *i != "testi inseriti(escluse le lunghezze)"; ++i) b.push_back(*i);
+        return {v, b};
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+// A user above some tanks but below others is lifted by the higher ones: the paths from the
+// lower tanks are no failure of the network. The table says which inlet lifts it, and nothing
+// is counted.
+TEST_F(ControlloQuote, UtenzaSollevataDaUnAltroIngresso) {
+    const auto righe = calcola(test::sostituisci(originale(), "QH=40,42", "QH=40,51.5"));
+    const auto tabella = tabella_quote(righe);
+    ASSERT_FALSE(tabella.empty());
+    int da_altro = 0;
+    for (const riga_quote& x : tabella) {
+        ASSERT_TRUE(livelli_serbatoi.contains(x.h_iniz)) << x.percorso;
+        EXPECT_NEAR(x.h_tot, x.h_iniz - x.h_fin, 5e-4) << x.percorso;
+        if (x.h_fin == 51.5 && x.h_iniz < 51.5) {
+            EXPECT_EQ(x.verifica, "altro ingr.") << x.percorso;
+            ++da_altro;
+        } else {
+            EXPECT_EQ(x.verifica, "ok") << x.percorso;
+        }
+    }
+    EXPECT_GT(da_altro, 0);
+    EXPECT_TRUE(contiene(righe, "altro ingr.=il nodo finale ha Htot>0 da un altro ingresso"));
+    EXPECT_TRUE(contiene(righe, "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+    EXPECT_EQ(che_iniziano(righe, "VI SONO"), std::vector<std::string>{});
+}
+
+// A user at or above every tank is lifted by none: each of its paths is named, counted and in
+// the error report, the count line says as many, and the verdict is not OK. A lift of exactly
+// nought lifts nothing either.
+TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
+    for (const double quota : {55.0, 56.0}) {
+        SCOPED_TRACE(quota);
+        const std::string testo =
+            test::sostituisci(originale(), "QH=40,42", "QH=40," + str_reale(quota, 1, 1));
+        const auto righe = calcola(testo);
+        std::vector<int> attesi;
+        for (const riga_quote& x : tabella_quote(righe)) {
+            if (x.h_fin != quota) {
+                EXPECT_EQ(x.verifica, "ok") << x.percorso;
+                continue;
+            }
+            EXPECT_LE(x.h_iniz, quota);
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            attesi.push_back(x.percorso);
+        }
+        ASSERT_FALSE(attesi.empty());
+        const auto rosse = che_iniziano(righe, "@percorso");
+        ASSERT_EQ(rosse.size(), attesi.size());
+        for (std::size_t i = 0; i < rosse.size(); ++i) {
+            EXPECT_TRUE(rosse[i].starts_with("@percorso" + str_intero(attesi[i], 4) + " nodo finale")) << rosse[i];
+            EXPECT_TRUE(rosse[i].ends_with(" m: prevalenza insufficiente")) << rosse[i];
+            bool nel_report = false;
+            for (int j = 1; j <= num_log_errori; ++j) nel_report = nel_report || log_errori[j].str() == rosse[i].substr(1);
+            EXPECT_TRUE(nel_report) << rosse[i];
+        }
+        EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(static_cast<int>(attesi.size()), 4) +
+                                        " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+        EXPECT_GE(verifiche_fallite, static_cast<int>(attesi.size()));
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The batch summary gives the full run's verdict, cause for cause: a run that ends well, one
+// with failed checks, and one whose data logged an error (which the summary used to call OK).
+TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
+    std::string con_errore = test::sostituisci(originale(), "testi=31", "testi=32");
+    con_errore = test::sostituisci(con_errore, "testo=612,300,300\n", "testo=612,300,300\ntesto=900,300,H=60\n");
+    for (const std::string& testo : {originale(), test::sostituisci(originale(), "QH=40,42", "QH=40,56"), con_errore}) {
+        const auto [pieno, riepilogo] = verdetti(testo);
+        ASSERT_FALSE(pieno.empty());
+        EXPECT_EQ(riepilogo, pieno);
+    }
+    EXPECT_EQ(verdetti(originale()).second, std::vector<std::string>{"il procedimento di calcolo iterativo=OK!"});
+    EXPECT_NE(verdetti(con_errore).first.front(), "il procedimento di calcolo iterativo=OK!");
+}
+
+// Users without an outlet law are held at their level and draw what the network brings there:
+// each one that draws more than it asks is named with both flows. The flows are those of the
+// test tree's own solver of the network, the demands those of the drawing.
+TEST_F(ControlloQuote, UtenzeSenzaLeggeConLaPortataDellaRete) {
+    const auto righe = calcola(originale());
+    ASSERT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+    ASSERT_TRUE(contiene(righe, "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data"));
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    ASSERT_EQ(num_utenze, static_cast<int>(portate_chieste.size()));
+    const auto note = che_iniziano(righe, "utenza");
+    for (int u = 1; u <= num_utenze; ++u) {
+        const double q = s.portate_utenze[static_cast<std::size_t>(u)];
+        const double chiesta = portate_chieste[static_cast<std::size_t>(u - 1)];
+        const std::string inizio = "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5) + " Q=";
+        const auto mia = std::find_if(note.begin(), note.end(),
+                                      [&](const std::string& r) { return r.starts_with(inizio); });
+        if (q <= 1.01 * chiesta) {
+            EXPECT_EQ(mia, note.end()) << u;
+            continue;
+        }
+        ASSERT_NE(mia, note.end()) << u;
+        EXPECT_NEAR(std::stod(mia->substr(inizio.size())), q, 0.005 * q) << *mia;
+        EXPECT_TRUE(mia->ends_with(" di" + str_reale(chiesta, 9, 3) + ": quota fissa")) << *mia;
+    }
+    EXPECT_EQ(che_iniziano(righe, "@"), std::vector<std::string>{});
+}
+
+// The path check names a sewer branch by its channel section, never by the pipe its code
+// would be in the pipe archive.
+TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
+    ui_->svuota();
+    calcola_rete((std::filesystem::path(IDRAVEN_FIXTURES) / "fognatura_zone.rete").string(), 1);
+    ASSERT_GE(num_percorsi, 1);
+    ASSERT_GE(percorsi[1].num_rami, 1);
+    const std::int32_t b = percorsi[1].rami[1];
+    rami[b].detentore = 4;  // an egg-shaped section
+    rami[b].tubazione = 3;  // its index, which is also a pipe of the archive
+    const std::string sezione = etichetta_sezione_ramo(b).str();
+    ASSERT_FALSE(sezione.empty());
+    ASSERT_NE(nome_tubo(3).str(), sezione);
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    stampa_verifica_percorso(1);
+    const std::string riga = "   1" + std::string(2, ' ') + str_intero(b, 4);
+    const auto righe = test::righe_visore_scritte();
+    const auto r = std::find_if(righe.begin(), righe.end(), [&](const std::string& x) { return x.starts_with(riga); });
+    ASSERT_NE(r, righe.end());
+    EXPECT_EQ(r->substr(27, 14), ("   " + sezione).substr(0, 14)) << *r;
+    EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
+}
+
+}  // namespace
