@@ -101,22 +101,30 @@ void verifica_velocita_nominali() {
 int utenze_non_servite = 0;
 
 std::string verdetto_calcolo(bool riepilogo) {
+    // each outcome in the words of the listing and in the shorter ones of the batch summary
+    const auto detto = [riepilogo](std::string listato, std::string sommario) {
+        return riepilogo ? sommario : listato;
+    };
     if (calcolo_convergente != 1)
-        return riepilogo ? "@Il procedimento di calcolo iterativo non converge!" : "@Il calcolo iterativo non converge";
+        return detto("@Il calcolo iterativo non converge", "@Il procedimento di calcolo iterativo non converge!");
+    const std::string non_servite = str_intero(utenze_non_servite);
     if (utenze_non_servite > 0)
-        return "@Il calcolo converge ma la rete non serve tutte le utenze (" + str_intero(utenze_non_servite) +
-               " non servite)";
+        return detto("@Il calcolo converge ma la rete non serve tutte le utenze (" + non_servite + " non servite)",
+                     "@la rete non serve tutte le utenze: " + non_servite + " non servite");
+    const std::string fallite = str_intero(verifiche_fallite);
     if (verifiche_fallite > 0)
-        return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
-               " verifiche non superate: vedi report errori";
+        return detto("@Il calcolo converge ma " + fallite + " verifiche non superate: vedi report errori",
+                     "@verifiche non superate: " + fallite);
     if (!tabella_incompleta.empty())
-        return "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori";
+        return detto("@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori",
+                     "@tabella " + tabella_incompleta + " incompleta");
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
+    const std::string errori = str_intero(num_log_errori);
     if (num_log_errori > 0)
-        return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
-               " errori registrati: vedi report errori";
-    return riepilogo ? "il procedimento di calcolo iterativo=OK!" : "%Il calcolo iterativo è OK";
+        return detto("@Il calcolo converge ma con " + errori + " errori registrati: vedi report errori",
+                     "@calcolo eseguito con " + errori + " errori registrati");
+    return detto("%Il calcolo iterativo è OK", "il procedimento di calcolo iterativo=OK!");
 }
 
 std::vector<std::string> altre_cause_verdetto() {

@@ -698,7 +698,7 @@ TEST_F(CalcolaRete, UtenzeNonServiteNominate) {
     num_righe_visore = 0;
     const auto riepilogo = calcola(std::string(IDRAVEN_FIXTURES) + "/cross_utenze_alte.rete");
     EXPECT_FALSE(contiene(riepilogo, "il procedimento di calcolo iterativo=OK!"));
-    EXPECT_TRUE(inizia_con(riepilogo, "@Il calcolo converge ma la rete non serve tutte le utenze ("));
+    EXPECT_TRUE(inizia_con(riepilogo, "@la rete non serve tutte le utenze: "));
 }
 
 // A value no network can have, in a drawing text or in the general data, is named with its

@@ -19,6 +19,7 @@
 #include "calc/driver/calcola_rete.h"
 #include "calc/scarichi.h"
 #include "calc/verifica_percorsi.h"
+#include "calc/verifiche_calcolo.h"
 #include "components/tubazioni.h"
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
@@ -77,7 +78,9 @@ const std::vector<double> portate_chieste{40, 45, 25, 30};
 
 class ControlloQuote : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
-    std::string originale() const { return leggi(test::cartella_eseguibile() / "esempi" / "ingressipiu.rete"); }
+    std::string originale() const {
+        return leggi(test::cartella_eseguibile() / "esempi" / "ingressipiu.rete");
+    }
 
     std::vector<std::string> calcola(const std::string& testo, bool batch = false) {
         cartella_.scrivi("prova.rete", testo);
@@ -99,7 +102,7 @@ protected:
         for (const auto& r : pieno)
             if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") || r.starts_with("@anche") ||
                 r.starts_with("%Il calcolo iterativo"))
-                v.push_back(r == "%Il calcolo iterativo è OK" ? "il procedimento di calcolo iterativo=OK!" : r);
+                v.push_back(r);
         const auto riepilogo = calcola(testo, true);
         std::vector<std::string> b;
         auto i = std::find_if(riepilogo.begin(), riepilogo.end(),
@@ -132,7 +135,8 @@ TEST_F(ControlloQuote, UtenzaSollevataDaUnAltroIngresso) {
     }
     EXPECT_GT(da_altro, 0);
     EXPECT_TRUE(contiene(righe, "altro ingr.=il nodo finale ha Htot>0 da un altro ingresso"));
-    EXPECT_TRUE(contiene(righe, "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    EXPECT_TRUE(
+        contiene(righe, "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
     EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
     EXPECT_EQ(che_iniziano(righe, "VI SONO"), std::vector<std::string>{});
 }
@@ -160,10 +164,12 @@ TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
         const auto rosse = che_iniziano(righe, "@percorso");
         ASSERT_EQ(rosse.size(), attesi.size());
         for (std::size_t i = 0; i < rosse.size(); ++i) {
-            EXPECT_TRUE(rosse[i].starts_with("@percorso" + str_intero(attesi[i], 4) + " nodo finale")) << rosse[i];
+            EXPECT_TRUE(rosse[i].starts_with("@percorso" + str_intero(attesi[i], 4) + " nodo finale"))
+                << rosse[i];
             EXPECT_TRUE(rosse[i].ends_with(" m: prevalenza insufficiente")) << rosse[i];
             bool nel_report = false;
-            for (int j = 1; j <= num_log_errori; ++j) nel_report = nel_report || log_errori[j].str() == rosse[i].substr(1);
+            for (int j = 1; j <= num_log_errori; ++j)
+                nel_report = nel_report || log_errori[j].str() == rosse[i].substr(1);
             EXPECT_TRUE(nel_report) << rosse[i];
         }
         EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(static_cast<int>(attesi.size()), 4) +
@@ -173,18 +179,36 @@ TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
     }
 }
 
-// The batch summary gives the full run's verdict, cause for cause: a run that ends well, one
-// with failed checks, and one whose data logged an error (which the summary used to call OK).
+// The batch summary gives the full run's verdict, cause for cause and count for count, in its
+// own shorter words: a run that ends well, one with failed checks, and one whose data logged
+// an error (which the summary used to call OK).
 TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
     std::string con_errore = test::sostituisci(originale(), "testi=31", "testi=32");
-    con_errore = test::sostituisci(con_errore, "testo=612,300,300\n", "testo=612,300,300\ntesto=900,300,H=60\n");
-    for (const std::string& testo : {originale(), test::sostituisci(originale(), "QH=40,42", "QH=40,56"), con_errore}) {
-        const auto [pieno, riepilogo] = verdetti(testo);
-        ASSERT_FALSE(pieno.empty());
-        EXPECT_EQ(riepilogo, pieno);
-    }
-    EXPECT_EQ(verdetti(originale()).second, std::vector<std::string>{"il procedimento di calcolo iterativo=OK!"});
-    EXPECT_NE(verdetti(con_errore).first.front(), "il procedimento di calcolo iterativo=OK!");
+    con_errore =
+        test::sostituisci(con_errore, "testo=612,300,300\n", "testo=612,300,300\ntesto=900,300,H=60\n");
+    const std::string alta = test::sostituisci(originale(), "QH=40,42", "QH=40,56");
+    const auto [pieno_ok, riepilogo_ok] = verdetti(originale());
+    EXPECT_EQ(pieno_ok, std::vector<std::string>{"%Il calcolo iterativo è OK"});
+    EXPECT_EQ(riepilogo_ok, std::vector<std::string>{"il procedimento di calcolo iterativo=OK!"});
+
+    const auto [pieno_alta, riepilogo_alta] = verdetti(alta);
+    ASSERT_FALSE(pieno_alta.empty());
+    // the user above every tank gets nothing: named first, then the checks of its paths
+    const std::string n = std::to_string(utenze_non_servite);
+    EXPECT_EQ(pieno_alta.front(),
+              "@Il calcolo converge ma la rete non serve tutte le utenze (" + n + " non servite)");
+    ASSERT_FALSE(riepilogo_alta.empty());
+    EXPECT_EQ(riepilogo_alta.front(), "@la rete non serve tutte le utenze: " + n + " non servite");
+    ASSERT_GE(pieno_alta.size(), 2u);
+    EXPECT_EQ(pieno_alta[1], "@inoltre " + std::to_string(verifiche_fallite) +
+                                 " verifiche non superate: vedi report errori");
+    EXPECT_EQ(std::vector<std::string>(riepilogo_alta.begin() + 1, riepilogo_alta.end()),
+              std::vector<std::string>(pieno_alta.begin() + 1, pieno_alta.end()));
+
+    const auto [pieno_errore, riepilogo_errore] = verdetti(con_errore);
+    EXPECT_EQ(pieno_errore, std::vector<std::string>{
+                                "@Il calcolo converge ma con 1 errori registrati: vedi report errori"});
+    EXPECT_EQ(riepilogo_errore, std::vector<std::string>{"@calcolo eseguito con 1 errori registrati"});
 }
 
 // Users without an outlet law are held at their level and draw what the network brings there:
@@ -193,7 +217,8 @@ TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
 TEST_F(ControlloQuote, UtenzeSenzaLeggeConLaPortataDellaRete) {
     const auto righe = calcola(originale());
     ASSERT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
-    ASSERT_TRUE(contiene(righe, "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data"));
+    ASSERT_TRUE(
+        contiene(righe, "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data"));
     const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
     ASSERT_TRUE(s.convergente) << s.messaggio;
     ASSERT_EQ(num_utenze, static_cast<int>(portate_chieste.size()));
@@ -201,7 +226,8 @@ TEST_F(ControlloQuote, UtenzeSenzaLeggeConLaPortataDellaRete) {
     for (int u = 1; u <= num_utenze; ++u) {
         const double q = s.portate_utenze[static_cast<std::size_t>(u)];
         const double chiesta = portate_chieste[static_cast<std::size_t>(u - 1)];
-        const std::string inizio = "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5) + " Q=";
+        const std::string inizio =
+            "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5) + " Q=";
         const auto mia = std::find_if(note.begin(), note.end(),
                                       [&](const std::string& r) { return r.starts_with(inizio); });
         if (q <= 1.01 * chiesta) {
@@ -233,7 +259,8 @@ TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
     stampa_verifica_percorso(1);
     const std::string riga = "   1" + std::string(2, ' ') + str_intero(b, 4);
     const auto righe = test::righe_visore_scritte();
-    const auto r = std::find_if(righe.begin(), righe.end(), [&](const std::string& x) { return x.starts_with(riga); });
+    const auto r =
+        std::find_if(righe.begin(), righe.end(), [&](const std::string& x) { return x.starts_with(riga); });
     ASSERT_NE(r, righe.end());
     EXPECT_EQ(r->substr(27, 14), ("   " + sezione).substr(0, 14)) << *r;
     EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;

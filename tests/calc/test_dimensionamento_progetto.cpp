@@ -319,7 +319,7 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
     EXPECT_EQ(r[8], "pompe=  0");
     EXPECT_TRUE(r[9].starts_with("Tempo di calcolo=")) << r[9];
     // the logged error keeps the verdict from OK, as in the full run
-    EXPECT_EQ(r[10], "@Il calcolo converge ma con 1 errori registrati: vedi report errori");
+    EXPECT_EQ(r[10], "@calcolo eseguito con 1 errori registrati");
     EXPECT_EQ(r[11], "testi inseriti(escluse le lunghezze)");
     EXPECT_EQ(r[12], " H=30 QH=1,0,1 " + y);
     EXPECT_EQ(r[13], " " + lungo + " NOTA ZZ");

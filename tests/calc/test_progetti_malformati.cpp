@@ -57,7 +57,7 @@ const caso casi[] = {
     // the tank head removed from the looped aqueduct: the inlet takes the 25 m of the general
     // data, below every user, and none of them is served
     {"malformato_senza_ingresso_maglie.rete", "", "@utenza   1 nodo    8 Q=0.000: utenza non servita",
-     "@Il calcolo converge ma la rete non serve tutte le utenze (4 non servite)"},
+     "@la rete non serve tutte le utenze: 4 non servite"},
     // a line that touches nothing, beside the sanitary and the aqueduct network
     {"malformato_parte_staccata.rete", "", nessun_percorso, "$[  1] Ramo:  19 non collegato!"},
     {"malformato_parte_staccata_maglie.rete", "", nessun_percorso, "$[  1] Ramo:  13 non collegato!"},

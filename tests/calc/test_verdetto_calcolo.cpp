@@ -153,7 +153,7 @@ TEST_F(Verdetto, UtenzeServiteInParte) {
     EXPECT_EQ(trovate, static_cast<int>(parziali.size()));
     EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
     EXPECT_TRUE(inizia_con(righe, "@Il calcolo converge ma "));
-    EXPECT_TRUE(inizia_con(riepilogo(cartella_ / "prova.rete"), "@Il calcolo converge ma "));
+    EXPECT_TRUE(inizia_con(riepilogo(cartella_ / "prova.rete"), "@verifiche non superate: "));
 
     righe = calcola_testo(sostituisci(originale, ",282,H=30", ",282,H=80"));
     EXPECT_EQ(che_iniziano(righe, "@"), std::vector<std::string>{});

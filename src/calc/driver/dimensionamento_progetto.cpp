@@ -334,8 +334,7 @@ void riepilogo_calcolo() {
     if (rifiutato || (!senza_iterazione && calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)) {
         scrivi_riga_corta(non_eseguito);
     } else if (!senza_iterazione) {
-        // the full run's verdict, in the summary's own words only for a run that ended well or
-        // did not converge
+        // the full run's verdict, in the summary's words
         scrivi_riga_corta(verdetto_calcolo(true));
         for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
     } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
