@@ -106,18 +106,21 @@ std::string verdetto_calcolo(bool riepilogo) {
         return riepilogo ? sommario : listato;
     };
     if (calcolo_convergente != 1)
-        return detto("@Il calcolo iterativo non converge", "@Il procedimento di calcolo iterativo non converge!");
+        return detto("@Il calcolo iterativo non converge",
+                     "@Il procedimento di calcolo iterativo non converge!");
     const std::string non_servite = str_intero(utenze_non_servite);
     if (utenze_non_servite > 0)
-        return detto("@Il calcolo converge ma la rete non serve tutte le utenze (" + non_servite + " non servite)",
-                     "@la rete non serve tutte le utenze: " + non_servite + " non servite");
+        return detto(
+            "@Il calcolo converge ma la rete non serve tutte le utenze (" + non_servite + " non servite)",
+            "@la rete non serve tutte le utenze: " + non_servite + " non servite");
     const std::string fallite = str_intero(verifiche_fallite);
     if (verifiche_fallite > 0)
         return detto("@Il calcolo converge ma " + fallite + " verifiche non superate: vedi report errori",
                      "@verifiche non superate: " + fallite);
     if (!tabella_incompleta.empty())
-        return detto("@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori",
-                     "@tabella " + tabella_incompleta + " incompleta");
+        return detto(
+            "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori",
+            "@tabella " + tabella_incompleta + " incompleta");
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
     const std::string errori = str_intero(num_log_errori);
@@ -275,8 +278,8 @@ std::string riga_senza_legge(const std::string& prefisso, std::int32_t u, double
     if (utenze[u].codice != 0) return {};
     const double richiesta = portata_richiesta(u, quota);
     if (!(richiesta > 0) || q <= (1 + tolleranza_servita) * richiesta) return {};
-    return prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " +
-           str_reale(richiesta, 8, 3) + ": quota fissa";
+    return prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " + str_reale(richiesta, 8, 3) +
+           ": quota fissa";
 }
 
 // The users above, after the two lines that say why their flow is not the one asked.

@@ -271,8 +271,8 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         EXPECT_EQ(r[5], "La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
         if (c.insufficienti > 0) {
             ASSERT_GE(r.size(), 12u);
-            EXPECT_EQ(r[10], "@percorso   1 nodo finale" + str_intero(percorsi[1].nodo_finale, 5) + " Htot=" + c.h_tot_riga +
-                                 " m: prevalenza insufficiente");
+            EXPECT_EQ(r[10], "@percorso   1 nodo finale" + str_intero(percorsi[1].nodo_finale, 5) +
+                                 " Htot=" + c.h_tot_riga + " m: prevalenza insufficiente");
             EXPECT_EQ(r[11], "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
         } else {
             EXPECT_EQ(r[10], "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");

@@ -242,7 +242,8 @@ void controlla_quote_pompe() {
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
         for (int j = 1; j <= n; ++j) h_pompa[i] += prevalenza_minima_ramo(p.rami[j]);
         h_tot[i] = h_pompa[i] - p.quota_finale + p.quota_iniziale;
-        if (h_tot[i] > prevalenza_nulla && indice_nodo(p.nodo_finale) != 0) sollevato[indice_nodo(p.nodo_finale)] = 1;
+        if (h_tot[i] > prevalenza_nulla && indice_nodo(p.nodo_finale) != 0)
+            sollevato[indice_nodo(p.nodo_finale)] = 1;
     }
     std::vector<std::string> righe;
     std::vector<std::int32_t> insufficienti;
@@ -275,12 +276,11 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H pompa=prevalenza pompa ");
     scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
-    if (da_altro_ingresso)
-        scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
+    if (da_altro_ingresso) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
     for (const std::int32_t k : insufficienti)
-        segnala_verifica_fallita("percorso" + str_intero(k, 4) + " nodo finale" + str_intero(percorsi[k].nodo_finale, 5) +
-                                 " Htot=" + str_reale(h_tot[static_cast<std::size_t>(k)], 1, 3) +
-                                 " m: prevalenza insufficiente");
+        segnala_verifica_fallita(
+            "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(percorsi[k].nodo_finale, 5) +
+            " Htot=" + str_reale(h_tot[static_cast<std::size_t>(k)], 1, 3) + " m: prevalenza insufficiente");
     if (!insufficienti.empty()) {
         scrivi_riga_tabulato("VI SONO " + str_intero(static_cast<std::int32_t>(insufficienti.size()), 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
@@ -331,7 +331,8 @@ void riepilogo_calcolo() {
     std::string tempo = "Tempo di calcolo=" + tempo_trascorso() + " secondi";
     if (!rete_gas_bassa()) tempo += " numero iterazioni=" + str_intero(iterazioni_cross, 4);
     scrivi_riga_corta(tempo);
-    if (rifiutato || (!senza_iterazione && calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)) {
+    if (rifiutato ||
+        (!senza_iterazione && calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)) {
         scrivi_riga_corta(non_eseguito);
     } else if (!senza_iterazione) {
         // the full run's verdict, in the summary's words
