@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/formato_numeri.h"
@@ -271,24 +270,36 @@ esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double 
     return esito_utenza::non_servita;
 }
 
-// A user without an outlet law (code 0) is held at its own level: it draws what the network
-// brings there, not the flow its text asks. For one that draws more than it asks (less is a
-// failed check), the line that names it; empty otherwise.
-std::string riga_senza_legge(const std::string& prefisso, std::int32_t u, double q, double quota) {
-    if (utenze[u].codice != 0) return {};
-    const double richiesta = portata_richiesta(u, quota);
-    if (!(richiesta > 0) || q <= (1 + tolleranza_servita) * richiesta) return {};
-    return prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " + str_reale(richiesta, 8, 3) +
-           ": quota fissa";
-}
+// The users without an outlet law (code 0) held at their own level: each draws what the
+// network brings there, not the flow its text asks. Those that draw more than they ask (less
+// is a failed check) are counted, and the one with the largest excess kept for its line.
+struct eccessi_quota_fissa {
+    int n = 0;
+    double eccesso = 0;
+    std::string maggiore;
 
-// The users above, after the two lines that say why their flow is not the one asked.
-void stampa_utenze_senza_legge(const std::vector<std::string>& righe) {
-    if (righe.empty()) return;
-    scrivi_riga_tabulato("utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
-    scrivi_riga_tabulato("e la portata è quella che la rete vi porta, non quella richiesta");
-    for (const std::string& r : righe) scrivi_riga_tabulato(r);
-}
+    void aggiungi(const std::string& prefisso, std::int32_t u, double q, double quota) {
+        if (utenze[u].codice != 0) return;
+        const double richiesta = portata_richiesta(u, quota);
+        if (!(richiesta > 0) || q <= (1 + tolleranza_servita) * richiesta) return;
+        if (++n == 1 || q - richiesta > eccesso) {
+            eccesso = q - richiesta;
+            maggiore =
+                prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " + str_reale(richiesta, 8, 3);
+        }
+    }
+
+    // Two lines on why their flow is not the one asked, then how many and the largest (on a
+    // line of its own: both do not fit the listing's width); the user tables give each one's flow.
+    void stampa() const {
+        if (n == 0) return;
+        scrivi_riga_tabulato("utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
+        scrivi_riga_tabulato("e la portata è quella che la rete vi porta, non quella richiesta");
+        scrivi_riga_tabulato("utenze a quota fissa oltre la richiesta:" + str_intero(n, 5) +
+                             "; la maggiore:");
+        scrivi_riga_tabulato(maggiore);
+    }
+};
 
 bool rete_con_verifica_utenze() {
     return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
@@ -354,29 +365,27 @@ int segnala_utenze_non_servite() {
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
         if (!rete_con_verifica_utenze()) return 0;
-        std::vector<std::string> senza_legge;
+        eccessi_quota_fissa senza_legge;
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             if (!utenza_giudicata(u)) continue;
             const double q = portata_erogatore(u);
             if (giudica_utenza({}, u, q, quota_domanda(u)) == esito_utenza::non_servita) ++utenze_non_servite;
-            if (std::string r = riga_senza_legge({}, u, q, quota_domanda(u)); !r.empty())
-                senza_legge.push_back(std::move(r));
+            senza_legge.aggiungi({}, u, q, quota_domanda(u));
         }
-        stampa_utenze_senza_legge(senza_legge);
+        senza_legge.stampa();
         return utenze_non_servite;
     }
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
-    std::vector<std::string> senza_legge;
+    eccessi_quota_fissa senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
         if (!p.registrato) continue;
         if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
-        if (std::string r = riga_senza_legge(p.prefisso, u, p.q, p.quota); !r.empty())
-            senza_legge.push_back(std::move(r));
+        senza_legge.aggiungi(p.prefisso, u, p.q, p.quota);
     }
-    stampa_utenze_senza_legge(senza_legge);
+    senza_legge.stampa();
     utenze_non_servite = n;
     return utenze_non_servite;
 }

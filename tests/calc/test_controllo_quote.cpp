@@ -212,32 +212,45 @@ TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
 }
 
 // Users without an outlet law are held at their level and draw what the network brings there:
-// each one that draws more than it asks is named with both flows. The flows are those of the
-// test tree's own solver of the network, the demands those of the drawing.
+// the listing counts those that draw more than they ask and names the one with the largest
+// excess with both flows. The flows are those of the test tree's own solver of the network,
+// the demands those of the drawing.
 TEST_F(ControlloQuote, UtenzeSenzaLeggeConLaPortataDellaRete) {
     const auto righe = calcola(originale());
     ASSERT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
-    ASSERT_TRUE(
-        contiene(righe, "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data"));
+    const auto i = std::find(righe.begin(), righe.end(),
+                             "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
+    ASSERT_NE(i, righe.end());
+    ASSERT_GE(righe.end() - i, 4);
+    EXPECT_EQ(*(i + 1), "e la portata è quella che la rete vi porta, non quella richiesta");
     const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
     ASSERT_TRUE(s.convergente) << s.messaggio;
     ASSERT_EQ(num_utenze, static_cast<int>(portate_chieste.size()));
-    const auto note = che_iniziano(righe, "utenza");
+    int oltre = 0, maggiore = 0;
+    double eccesso = 0;
     for (int u = 1; u <= num_utenze; ++u) {
         const double q = s.portate_utenze[static_cast<std::size_t>(u)];
         const double chiesta = portate_chieste[static_cast<std::size_t>(u - 1)];
-        const std::string inizio =
-            "utenza" + str_intero(u, 4) + " nodo" + str_intero(utenze[u].nodo, 5) + " Q=";
-        const auto mia = std::find_if(note.begin(), note.end(),
-                                      [&](const std::string& r) { return r.starts_with(inizio); });
-        if (q <= 1.01 * chiesta) {
-            EXPECT_EQ(mia, note.end()) << u;
-            continue;
+        if (q <= 1.01 * chiesta) continue;
+        ++oltre;
+        if (q - chiesta > eccesso) {
+            eccesso = q - chiesta;
+            maggiore = u;
         }
-        ASSERT_NE(mia, note.end()) << u;
-        EXPECT_NEAR(std::stod(mia->substr(inizio.size())), q, 0.005 * q) << *mia;
-        EXPECT_TRUE(mia->ends_with(" di" + str_reale(chiesta, 9, 3) + ": quota fissa")) << *mia;
     }
+    ASSERT_GT(oltre, 1);
+    EXPECT_EQ(*(i + 2), "utenze a quota fissa oltre la richiesta:" + str_intero(oltre, 5) + "; la maggiore:");
+    const std::string inizio =
+        "utenza" + str_intero(maggiore, 4) + " nodo" + str_intero(utenze[maggiore].nodo, 5) + " Q=";
+    const std::string& riga = *(i + 3);
+    ASSERT_TRUE(riga.starts_with(inizio)) << riga;
+    const double q = s.portate_utenze[static_cast<std::size_t>(maggiore)];
+    EXPECT_NEAR(std::stod(riga.substr(inizio.size())), q, 0.005 * q) << riga;
+    EXPECT_TRUE(
+        riga.ends_with(" di" + str_reale(portate_chieste[static_cast<std::size_t>(maggiore - 1)], 9, 3)))
+        << riga;
+    // no per-user lines: the user tables give each one's flow
+    EXPECT_EQ(che_iniziano(righe, "utenza").size(), 1u);
     EXPECT_EQ(che_iniziano(righe, "@"), std::vector<std::string>{});
 }
 
@@ -264,6 +277,83 @@ TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
     ASSERT_NE(r, righe.end());
     EXPECT_EQ(r->substr(27, 14), ("   " + sezione).substr(0, 14)) << *r;
     EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
+}
+
+// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
+// favoured hydrant set above what the pump lifts is named and counted once, in its case, and
+// the least favoured case neither lists nor counts it.
+TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
+    const auto righe = calcola(
+        test::sostituisci(leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"),
+                          "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV"));
+    const auto caso = [&](const std::string& intestazione) {
+        const auto i = std::find(righe.begin(), righe.end(), intestazione);
+        return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
+    };
+    const auto piu = caso("%------------Calcolo con utenze più favorite-------------------");
+    const auto meno = caso("%------------Calcolo con utenze meno favorite------------------");
+    ASSERT_FALSE(piu.empty());
+    ASSERT_FALSE(meno.empty());
+    std::set<int> corti;
+    for (const riga_quote& x : piu)
+        if (x.h_fin == 80) {
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
+            corti.insert(x.percorso);
+        }
+    ASSERT_FALSE(corti.empty());
+    for (const riga_quote& x : meno) {
+        EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
+        EXPECT_EQ(x.verifica, "ok") << x.percorso;
+    }
+    const auto rosse = che_iniziano(righe, "@percorso");
+    EXPECT_EQ(rosse.size(), corti.size());
+    EXPECT_EQ(std::set<std::string>(rosse.begin(), rosse.end()).size(), rosse.size());
+    // each failure once in the error report, and the verdict's count is theirs
+    std::multiset<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.insert(log_errori[j].str());
+    for (const auto& r : rosse) EXPECT_EQ(report.count(r.substr(1)), 1u) << r;
+    EXPECT_TRUE(contiene(righe, "@inoltre " + std::to_string(verifiche_fallite) +
+                                    " verifiche non superate: vedi report errori"));
+    // the other failed check: the favoured hydrant's pressure, once
+    std::size_t pressioni = 0;
+    for (const auto& r : che_iniziano(righe, "@utenza"))
+        pressioni += r.find(" pressione=") != std::string::npos;
+    EXPECT_EQ(pressioni, 1u);
+    EXPECT_EQ(verifiche_fallite, static_cast<int>(rosse.size() + pressioni));
+}
+
+// A parametric-study case blocks the branch of the one tank (55 m) that lifts a user at 54.5 m:
+// the paths through it are not solved, so they lift nothing; the user's paths from the lower
+// tanks are short, named and counted, and the table does not say every path has its head.
+TEST_F(ControlloQuote, RamoBloccatoNonSolleva) {
+    studio_corrente = tparametri{};
+    studio_corrente.in_studio = 1;
+    studio_corrente.ramo_bloccato = 15;
+    const auto righe = calcola(test::sostituisci(originale(), "QH=40,42", "QH=40,54.5"));
+    studio_corrente = tparametri{};
+    ramo_bloccato_studio = 0;
+    ASSERT_EQ(rami[15].bloccato, 1);
+    const auto tabella = tabella_quote(righe);
+    ASSERT_FALSE(tabella.empty());
+    int corti = 0;
+    for (const riga_quote& x : tabella) {
+        const tpercorso& p = percorsi[x.percorso];
+        for (int j = 1; j <= p.num_rami; ++j) EXPECT_NE(p.rami[j], 15) << x.percorso;
+        EXPECT_NE(x.h_iniz, 55) << x.percorso;
+        EXPECT_NE(x.verifica, "altro ingr.") << x.percorso;
+        if (x.h_fin == 54.5) {
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            ++corti;
+        }
+    }
+    ASSERT_GT(corti, 0);
+    EXPECT_EQ(che_iniziano(righe, "@percorso").size(), static_cast<std::size_t>(corti));
+    EXPECT_TRUE(contiene(
+        righe, "VI SONO " + str_intero(corti, 4) + " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+    EXPECT_EQ(che_iniziano(righe, "TUTTI I PERCORSI"), std::vector<std::string>{});
+    EXPECT_GE(verifiche_fallite, corti);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
 }  // namespace

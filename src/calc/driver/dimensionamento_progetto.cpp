@@ -227,8 +227,11 @@ void controlla_quote_pompe() {
     const campi_tabella campi{{8, "percorso", ""},  {10, "H fin", "m"},     {10, "H iniz", "m"},
                               {10, "H pompa", "m"}, {10, "Htot", "m"},      {9, "nodo fin", ""},
                               {8, "nodo in", ""},   {15, "verifica", "", 2}};
-    // the lift of each open path, and the best lift any inlet gives to each end node: a node
-    // lifted from one inlet is served whatever another, lower inlet could give it
+    // the active open paths (in the cases of the most and least favoured users, that case's
+    // users' paths: each path is checked in one case only); each one's lift, and the best lift
+    // a path the iteration solves gives to each end node: a node lifted from one inlet is served
+    // whatever another, lower inlet (or a path through a blocked branch) could give it
+    const auto elencato = [](std::int32_t k) { return percorsi[k].chiuso != 1 && percorsi[k].attivo != 0; };
     std::vector<double> h_tot(static_cast<std::size_t>(std::max<std::int32_t>(num_percorsi, 0)) + 1, 0.0);
     std::vector<double> h_pompa(h_tot.size(), 0.0);
     std::vector<std::uint8_t> sollevato(static_cast<std::size_t>(max_nodi) + 1, 0);
@@ -236,30 +239,35 @@ void controlla_quote_pompe() {
         return nodo >= 1 && nodo <= max_nodi ? static_cast<std::size_t>(nodo) : std::size_t{0};
     };
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        if (!elencato(k)) continue;
         const tpercorso& p = percorsi[k];
-        if (p.chiuso == 1) continue;
         const std::size_t i = static_cast<std::size_t>(k);
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
         for (int j = 1; j <= n; ++j) h_pompa[i] += prevalenza_minima_ramo(p.rami[j]);
         h_tot[i] = h_pompa[i] - p.quota_finale + p.quota_iniziale;
-        if (h_tot[i] > prevalenza_nulla && indice_nodo(p.nodo_finale) != 0)
+        if (h_tot[i] > prevalenza_nulla && percorso_risolto(k) && indice_nodo(p.nodo_finale) != 0)
             sollevato[indice_nodo(p.nodo_finale)] = 1;
     }
     std::vector<std::string> righe;
-    std::vector<std::int32_t> insufficienti;
+    std::vector<std::string> insufficienti;
     bool da_altro_ingresso = false;
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        if (!elencato(k)) continue;
         const tpercorso& p = percorsi[k];
-        if (p.chiuso == 1) continue;
         const std::size_t i = static_cast<std::size_t>(k);
+        const bool bloccato = !percorso_risolto(k);
         const char* verifica = "ok";
-        if (!(h_tot[i] > prevalenza_nulla)) {
+        if (bloccato || !(h_tot[i] > prevalenza_nulla)) {
             if (indice_nodo(p.nodo_finale) != 0 && sollevato[indice_nodo(p.nodo_finale)] != 0) {
                 verifica = "altro ingr.";
                 da_altro_ingresso = true;
             } else {
                 verifica = "insufficiente";
-                insufficienti.push_back(k);
+                // a path through a blocked branch lifts nothing, whatever its levels
+                insufficienti.push_back(
+                    "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(p.nodo_finale, 5) +
+                    (bloccato ? std::string(" ramo bloccato") : " Htot=" + str_reale(h_tot[i], 1, 3) + " m") +
+                    ": prevalenza insufficiente");
             }
         }
         riga_campi c(campi);
@@ -277,10 +285,7 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
     if (da_altro_ingresso) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
-    for (const std::int32_t k : insufficienti)
-        segnala_verifica_fallita(
-            "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(percorsi[k].nodo_finale, 5) +
-            " Htot=" + str_reale(h_tot[static_cast<std::size_t>(k)], 1, 3) + " m: prevalenza insufficiente");
+    for (const std::string& r : insufficienti) segnala_verifica_fallita(r);
     if (!insufficienti.empty()) {
         scrivi_riga_tabulato("VI SONO " + str_intero(static_cast<std::int32_t>(insufficienti.size()), 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
