@@ -20,6 +20,7 @@
 #include "calc/scarichi.h"
 #include "calc/verifica_percorsi.h"
 #include "calc/verifiche_calcolo.h"
+#include "calcolo_testo.h"
 #include "components/tubazioni.h"
 #include "solutore_newton.h"
 #include "support/ambiente_test.h"
@@ -83,16 +84,7 @@ protected:
     }
 
     std::vector<std::string> calcola(const std::string& testo, bool batch = false) {
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
-        if (batch) {
-            modo_batch = 1;
-            tabulato_su_secondario();
-            num_righe_visore = 0;
-        }
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        modo_batch = 0;
-        return test::righe_visore_scritte();
+        return test::calcola_testo(cartella_, ui_, testo, batch);
     }
 
     // The verdict lines of a full run and of the batch summary of the same project.
