@@ -916,6 +916,10 @@ bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi) {
     return false;
 }
 
+bool percorso_risolto(std::int32_t p) {
+    return p >= 1 && p <= num_percorsi && percorsi[p].attivo != 0 && !percorso_con_ramo_bloccato(p, false);
+}
+
 void salva_nodi_rami() {
     for (std::int32_t i = 1; i <= num_rami; ++i) {
         nodi_rami_salvati[i].nodo_iniz = static_cast<std::int16_t>(rami[i].nodo_iniz);

@@ -77,6 +77,8 @@ void prevalenza_pompa_ramo(std::int32_t ramo, double& prevalenza, double& penden
 // True when a branch of path p is blocked. With `scrivi` the line "ramo=" + branch +
 // " bloccato" is written for the first blocked branch.
 bool percorso_con_ramo_bloccato(std::int32_t p, bool scrivi = true);
+// True when the iteration solves path p: active, and no branch of it blocked.
+bool percorso_risolto(std::int32_t p);
 
 void salva_nodi_rami();
 void ripristina_nodi_rami();

@@ -12,6 +12,7 @@
 #include "base/tipi_rete.h"
 #include "base/visore.h"
 #include "calc/calcolo_cross.h"
+#include "calc/scarichi.h"
 #include "calc/utenze_rete.h"
 #include "calc/verifiche_calcolo.h"
 #include "components/canali.h"
@@ -33,9 +34,11 @@ std::int32_t nodo_fine_cammino = 0;
 // The text padded with blanks or cut to n characters.
 std::string campo(const std::string& s, std::size_t n) { return utf8_riempi_destra(utf8_sinistra(s, n), n); }
 
-std::string nome_tubazione_ramo(std::int32_t ramo) {
-    const std::int32_t codice = rami[ramo].tubazione;
-    return rete_aeraulica() ? nome_canale(codice).str() : nome_tubo(codice).str();
+// The branch's pipe (duct in air networks); a sewer branch's code is a channel section, named
+// as its section.
+std::string nome_condotto_ramo(std::int32_t ramo) {
+    if (ramo_con_sezione_canale(ramo)) return etichetta_sezione_ramo(ramo).str();
+    return rete_aeraulica() ? nome_canale(rami[ramo].tubazione).str() : nome_tubo(tubo_ramo(ramo)).str();
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void stampa_verifica_percorso(std::int32_t percorso) {
         scrivi_riga_tabulato(campo(str_intero(u, 4), 6) + campo(str_intero(b, 4), 6) +
                              campo(str_reale(q, 7, antincendio ? 1 : 3), 8) +
                              campo(str_reale(rami[b].lunghezza, 6, 1), 7) +
-                             campo("   " + nome_tubazione_ramo(b), 17) + segno + str_reale(h, 8, 1));
+                             campo("   " + nome_condotto_ramo(b), 17) + segno + str_reale(h, 8, 1));
     }
 
     // QG is what the path's ends give against the losses: the residual of the equation the

@@ -99,22 +99,34 @@ void verifica_velocita_nominali() {
 
 int utenze_non_servite = 0;
 
-std::string verdetto_calcolo() {
-    if (calcolo_convergente != 1) return "@Il calcolo iterativo non converge";
+std::string verdetto_calcolo(bool riepilogo) {
+    // each outcome in the words of the listing and in the shorter ones of the batch summary
+    const auto detto = [riepilogo](std::string listato, std::string sommario) {
+        return riepilogo ? sommario : listato;
+    };
+    if (calcolo_convergente != 1)
+        return detto("@Il calcolo iterativo non converge",
+                     "@Il procedimento di calcolo iterativo non converge!");
+    const std::string non_servite = str_intero(utenze_non_servite);
     if (utenze_non_servite > 0)
-        return "@Il calcolo converge ma la rete non serve tutte le utenze (" + str_intero(utenze_non_servite) +
-               " non servite)";
+        return detto(
+            "@Il calcolo converge ma la rete non serve tutte le utenze (" + non_servite + " non servite)",
+            "@la rete non serve tutte le utenze: " + non_servite + " non servite");
+    const std::string fallite = str_intero(verifiche_fallite);
     if (verifiche_fallite > 0)
-        return "@Il calcolo converge ma " + str_intero(verifiche_fallite) +
-               " verifiche non superate: vedi report errori";
+        return detto("@Il calcolo converge ma " + fallite + " verifiche non superate: vedi report errori",
+                     "@verifiche non superate: " + fallite);
     if (!tabella_incompleta.empty())
-        return "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori";
+        return detto(
+            "@Il calcolo converge ma la tabella " + tabella_incompleta + " è incompleta: vedi report errori",
+            "@tabella " + tabella_incompleta + " incompleta");
     // an error the data logged (a value refused, a text out of place) leaves a result the
     // calculation cannot stand behind either
+    const std::string errori = str_intero(num_log_errori);
     if (num_log_errori > 0)
-        return "@Il calcolo converge ma con " + str_intero(num_log_errori) +
-               " errori registrati: vedi report errori";
-    return "%Il calcolo iterativo è OK";
+        return detto("@Il calcolo converge ma con " + errori + " errori registrati: vedi report errori",
+                     "@calcolo eseguito con " + errori + " errori registrati");
+    return detto("%Il calcolo iterativo è OK", "il procedimento di calcolo iterativo=OK!");
 }
 
 std::vector<std::string> altre_cause_verdetto() {
@@ -258,6 +270,37 @@ esito_utenza giudica_utenza(const std::string& prefisso, std::int32_t u, double 
     return esito_utenza::non_servita;
 }
 
+// The users without an outlet law (code 0) held at their own level: each draws what the
+// network brings there, not the flow its text asks. Those that draw more than they ask (less
+// is a failed check) are counted, and the one with the largest excess kept for its line.
+struct eccessi_quota_fissa {
+    int n = 0;
+    double eccesso = 0;
+    std::string maggiore;
+
+    void aggiungi(const std::string& prefisso, std::int32_t u, double q, double quota) {
+        if (utenze[u].codice != 0) return;
+        const double richiesta = portata_richiesta(u, quota);
+        if (!(richiesta > 0) || q <= (1 + tolleranza_servita) * richiesta) return;
+        if (++n == 1 || q - richiesta > eccesso) {
+            eccesso = q - richiesta;
+            maggiore =
+                prefisso + nome_utenza(u) + " Q=" + str_reale(q, 8, 3) + " di " + str_reale(richiesta, 8, 3);
+        }
+    }
+
+    // Two lines on why their flow is not the one asked, then how many and the largest (on a
+    // line of its own: both do not fit the listing's width); the user tables give each one's flow.
+    void stampa() const {
+        if (n == 0) return;
+        scrivi_riga_tabulato("utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
+        scrivi_riga_tabulato("e la portata è quella che la rete vi porta, non quella richiesta");
+        scrivi_riga_tabulato("utenze a quota fissa oltre la richiesta:" + str_intero(n, 5) +
+                             "; la maggiore:");
+        scrivi_riga_tabulato(maggiore);
+    }
+};
+
 bool rete_con_verifica_utenze() {
     return rete_generica() || rete_acquedotto() || rete_irrigatori() || rete_antincendio();
 }
@@ -322,19 +365,27 @@ int segnala_utenze_non_servite() {
         if (zona_corrente > 0 || calcolo_convergente != 1) return utenze_non_servite;
         utenze_non_servite = 0;
         if (!rete_con_verifica_utenze()) return 0;
-        for (std::int32_t u = 1; u <= num_utenze; ++u)
-            if (utenza_giudicata(u) && giudica_utenza({}, u, portata_erogatore(u), quota_domanda(u)) ==
-                                           esito_utenza::non_servita)
-                ++utenze_non_servite;
+        eccessi_quota_fissa senza_legge;
+        for (std::int32_t u = 1; u <= num_utenze; ++u) {
+            if (!utenza_giudicata(u)) continue;
+            const double q = portata_erogatore(u);
+            if (giudica_utenza({}, u, q, quota_domanda(u)) == esito_utenza::non_servita) ++utenze_non_servite;
+            senza_legge.aggiungi({}, u, q, quota_domanda(u));
+        }
+        senza_legge.stampa();
         return utenze_non_servite;
     }
     // runs recorded (settled ones only, whether or not the last one settled): each user once,
     // on its worst
     int n = 0;
+    eccessi_quota_fissa senza_legge;
     for (std::int32_t u = 1; u <= num_utenze && u < static_cast<std::int32_t>(peggiori_passi.size()); ++u) {
         const passo_utenza& p = peggiori_passi[static_cast<std::size_t>(u)];
-        if (p.registrato && giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        if (!p.registrato) continue;
+        if (giudica_utenza(p.prefisso, u, p.q, p.quota) == esito_utenza::non_servita) ++n;
+        senza_legge.aggiungi(p.prefisso, u, p.q, p.quota);
     }
+    senza_legge.stampa();
     utenze_non_servite = n;
     return utenze_non_servite;
 }

@@ -65,8 +65,9 @@ void segnala_non_convergente(const std::string& prefisso);
 extern int utenze_non_servite;
 // The failed checks are counted by segnala_verifica_fallita (base/tabulato.h).
 // The closing verdict of an iterated calculation: converged, serving every user, passing
-// every check and with no error logged, or why not.
-std::string verdetto_calcolo();
+// every check and with no error logged, or why not; `riepilogo`: the same outcome in the
+// shorter words of the batch summary.
+std::string verdetto_calcolo(bool riepilogo = false);
 // The failures the verdict's first line leaves unnamed, a red line each with its count: the
 // failed checks after users not served, the other logged errors after either. Nothing when
 // the iteration did not converge.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/formato_numeri.h"
 #include "base/modello_rete.h"
 #include "base/tabelle_tabulato.h"
 #include "base/tabulato.h"
@@ -235,8 +236,8 @@ TEST_F(DimensionamentoProgetto, PrevalenzaMinimaDelRamo) {
 }
 
 // Each open path's end elevations against the pump head, under the fields of an indexed
-// table: a path whose total is exactly 0 is marked but not counted; closed paths are not
-// listed.
+// table: a path whose total is not above 0 (exactly 0 lifts nothing) is marked, named in a
+// red line and counted; closed paths are not listed.
 TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
     analizza();
     struct caso {
@@ -244,11 +245,12 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         int insufficienti;
         const char* esito;
         const char* h_tot;
+        const char* h_tot_riga;  // in the red line
     };
-    const caso casi[] = {{5, 3, 0, "ok", "     2.000"},
-                         {5, 5, 0, "insufficiente", "     0.000"},
-                         {3, 5, 1, "insufficiente", "    -2.000"},
-                         {3, 3.05, 1, "insufficiente", "   -0.0500"}};
+    const caso casi[] = {{5, 3, 0, "ok", "     2.000", ""},
+                         {5, 5, 1, "insufficiente", "     0.000", "0.000"},
+                         {3, 5, 1, "insufficiente", "    -2.000", "-2.000"},
+                         {3, 3.05, 1, "insufficiente", "   -0.0500", "-0.050"}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.finale);
         num_percorsi = 2;
@@ -268,10 +270,14 @@ TEST_F(DimensionamentoProgetto, ControlloQuotePompe) {
         EXPECT_EQ(r[4].substr(38, 10), c.h_tot) << r[4];
         EXPECT_TRUE(r[4].ends_with("  " + std::string(c.esito))) << r[4];
         EXPECT_EQ(r[5], "La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
-        EXPECT_EQ(r[10], c.insufficienti > 0
-                             ? "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"
-                             : "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A "
-                               "QUELLA MINIMA");
+        if (c.insufficienti > 0) {
+            ASSERT_GE(r.size(), 12u);
+            EXPECT_EQ(r[10], "@percorso   1 nodo finale" + str_intero(percorsi[1].nodo_finale, 5) +
+                                 " Htot=" + c.h_tot_riga + " m: prevalenza insufficiente");
+            EXPECT_EQ(r[11], "VI SONO    1 PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
+        } else {
+            EXPECT_EQ(r[10], "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
+        }
         ASSERT_EQ(num_tabelle, 1);
         EXPECT_EQ(indice_tabelle[1].titolo.str(), "quotepompe");
         EXPECT_EQ(indice_tabelle[1].prima_riga, 5);
@@ -313,7 +319,8 @@ TEST_F(DimensionamentoProgetto, RiepilogoInModoBatch) {
     EXPECT_EQ(r[7], "tipo di rete=generico");
     EXPECT_EQ(r[8], "pompe=  0");
     EXPECT_TRUE(r[9].starts_with("Tempo di calcolo=")) << r[9];
-    EXPECT_EQ(r[10], "il procedimento di calcolo iterativo=OK!");
+    // the logged error keeps the verdict from OK, as in the full run
+    EXPECT_EQ(r[10], "@calcolo eseguito con 1 errori registrati");
     EXPECT_EQ(r[11], "testi inseriti(escluse le lunghezze)");
     EXPECT_EQ(r[12], " H=30 QH=1,0,1 " + y);
     EXPECT_EQ(r[13], " " + lungo + " NOTA ZZ");

@@ -14,6 +14,7 @@
 #include "base/modello_rete.h"
 #include "base/tabulato.h"
 #include "calc/driver/calcola_rete.h"
+#include "calcolo_testo.h"
 #include "support/ambiente_test.h"
 #include "support/calcolo_orologio_fisso.h"
 #include "support/cartella_temporanea.h"
@@ -51,16 +52,7 @@ std::string bassa_pressione_con(const std::string& linea, const std::string& lun
 class GasMaglie : public test::calcolo_orologio_fisso<::testing::Test> {
 protected:
     std::vector<std::string> calcola_testo(const std::string& testo, bool batch = false) {
-        cartella_.scrivi("prova.rete", testo);
-        ui_->svuota();
-        if (batch) {
-            modo_batch = 1;
-            tabulato_su_secondario();
-            num_righe_visore = 0;
-        }
-        calcola_rete((cartella_ / "prova.rete").string(), 1);
-        modo_batch = 0;
-        return test::righe_visore_scritte();
+        return test::calcola_testo(cartella_, ui_, testo, batch);
     }
     // The project refused before anything is calculated, run direct and batch: `attesa` its one
     // red line and its one logged error, no user left out, no path passed, no bill.

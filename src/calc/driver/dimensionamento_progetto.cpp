@@ -216,27 +216,68 @@ double prevalenza_minima_ramo(std::int32_t ramo) {
     return h;
 }
 
+namespace {
+
+// A path whose lift is not above this (m) lifts nothing: water just reaches the level with no
+// head to move it, and a level equal to the head is not taken as above it by its round-off.
+constexpr double prevalenza_nulla = 1e-6;
+
+}  // namespace
+
 void controlla_quote_pompe() {
     const campi_tabella campi{{8, "percorso", ""},  {10, "H fin", "m"},     {10, "H iniz", "m"},
                               {10, "H pompa", "m"}, {10, "Htot", "m"},      {9, "nodo fin", ""},
                               {8, "nodo in", ""},   {15, "verifica", "", 2}};
-    std::vector<std::string> righe;
-    int insufficienti = 0;
+    // the active open paths (in the cases of the most and least favoured users, that case's
+    // users' paths: each path is checked in one case only); each one's lift, and the best lift
+    // a path the iteration solves gives to each end node: a node lifted from one inlet is served
+    // whatever another, lower inlet (or a path through a blocked branch) could give it
+    const auto elencato = [](std::int32_t k) { return percorsi[k].chiuso != 1 && percorsi[k].attivo != 0; };
+    std::vector<double> h_tot(static_cast<std::size_t>(std::max<std::int32_t>(num_percorsi, 0)) + 1, 0.0);
+    std::vector<double> h_pompa(h_tot.size(), 0.0);
+    std::vector<std::uint8_t> sollevato(static_cast<std::size_t>(max_nodi) + 1, 0);
+    auto indice_nodo = [](std::int32_t nodo) {
+        return nodo >= 1 && nodo <= max_nodi ? static_cast<std::size_t>(nodo) : std::size_t{0};
+    };
     for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        if (!elencato(k)) continue;
         const tpercorso& p = percorsi[k];
-        if (p.chiuso == 1) continue;
-        double h_pompa = 0;
+        const std::size_t i = static_cast<std::size_t>(k);
         const int n = std::clamp<int>(p.num_rami, 0, max_rami_percorso);
-        for (int j = 1; j <= n; ++j) h_pompa += prevalenza_minima_ramo(p.rami[j]);
-        const double h_tot = h_pompa - p.quota_finale + p.quota_iniziale;
+        for (int j = 1; j <= n; ++j) h_pompa[i] += prevalenza_minima_ramo(p.rami[j]);
+        h_tot[i] = h_pompa[i] - p.quota_finale + p.quota_iniziale;
+        if (h_tot[i] > prevalenza_nulla && percorso_risolto(k) && indice_nodo(p.nodo_finale) != 0)
+            sollevato[indice_nodo(p.nodo_finale)] = 1;
+    }
+    std::vector<std::string> righe;
+    std::vector<std::string> insufficienti;
+    bool da_altro_ingresso = false;
+    for (std::int32_t k = 1; k <= num_percorsi; ++k) {
+        if (!elencato(k)) continue;
+        const tpercorso& p = percorsi[k];
+        const std::size_t i = static_cast<std::size_t>(k);
+        const bool bloccato = !percorso_risolto(k);
+        const char* verifica = "ok";
+        if (bloccato || !(h_tot[i] > prevalenza_nulla)) {
+            if (indice_nodo(p.nodo_finale) != 0 && sollevato[indice_nodo(p.nodo_finale)] != 0) {
+                verifica = "altro ingr.";
+                da_altro_ingresso = true;
+            } else {
+                verifica = "insufficiente";
+                // a path through a blocked branch lifts nothing, whatever its levels
+                insufficienti.push_back(
+                    "percorso" + str_intero(k, 4) + " nodo finale" + str_intero(p.nodo_finale, 5) +
+                    (bloccato ? std::string(" ramo bloccato") : " Htot=" + str_reale(h_tot[i], 1, 3) + " m") +
+                    ": prevalenza insufficiente");
+            }
+        }
         riga_campi c(campi);
         c.intero(k).testo_destra(cifre_in_campo(p.quota_finale, 10, 3, 3));
         c.testo_destra(cifre_in_campo(p.quota_iniziale, 10, 3, 3))
-            .testo_destra(cifre_in_campo(h_pompa, 10, 3, 3));
-        c.testo_destra(cifre_in_campo(h_tot, 10, 3, 3)).intero(p.nodo_finale).intero(p.nodo_iniziale);
-        c.testo(h_tot > 0 ? "ok" : "insufficiente");
+            .testo_destra(cifre_in_campo(h_pompa[i], 10, 3, 3));
+        c.testo_destra(cifre_in_campo(h_tot[i], 10, 3, 3)).intero(p.nodo_finale).intero(p.nodo_iniziale);
+        c.testo(verifica);
         righe.push_back(c.str());
-        if (h_tot < 0) ++insufficienti;
     }
     scrivi_tabella_campi("quotepompe", "Controllo quote geometriche..", campi, righe);
     scrivi_riga_tabulato("La prevalenza pompa >[quota geometrica finale -quota geometrica iniziale]");
@@ -244,8 +285,10 @@ void controlla_quote_pompe() {
     scrivi_riga_tabulato("H pompa=prevalenza pompa ");
     scrivi_riga_tabulato("H fin=quota geometrica finale H iniz=quota geometrica iniziale");
     scrivi_riga_tabulato("H tot=H pompa+ Hiniz-H finale");
-    if (insufficienti > 0) {
-        scrivi_riga_tabulato("VI SONO " + str_intero(insufficienti, 4) +
+    if (da_altro_ingresso) scrivi_riga_tabulato("altro ingr.=il nodo finale ha Htot>0 da un altro ingresso");
+    for (const std::string& r : insufficienti) segnala_verifica_fallita(r);
+    if (!insufficienti.empty()) {
+        scrivi_riga_tabulato("VI SONO " + str_intero(static_cast<std::int32_t>(insufficienti.size()), 4) +
                              " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE");
     } else {
         scrivi_riga_tabulato("TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA");
@@ -294,22 +337,16 @@ void riepilogo_calcolo() {
     std::string tempo = "Tempo di calcolo=" + tempo_trascorso() + " secondi";
     if (!rete_gas_bassa()) tempo += " numero iterazioni=" + str_intero(iterazioni_cross, 4);
     scrivi_riga_corta(tempo);
-    if (!senza_iterazione)
-        scrivi_riga_corta(
-            rifiutato || (calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)
-                ? non_eseguito
-            : calcolo_convergente != 1 ? "@Il procedimento di calcolo iterativo non converge!"
-            : utenze_non_servite > 0
-                ? "@la rete non serve tutte le utenze: " + str_intero(utenze_non_servite) + " non servite"
-            : verifiche_fallite > 0 ? "@verifiche non superate: " + str_intero(verifiche_fallite)
-            : !tabella_incompleta.empty() ? "@tabella " + tabella_incompleta + " incompleta"
-                                          : "il procedimento di calcolo iterativo=OK!");
-    if (!senza_iterazione && !rifiutato)
-        for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
-    else if (rifiutato)
+    if (rifiutato ||
+        (!senza_iterazione && calcolo_convergente != 1 && iterazioni_cross == 0 && num_log_errori > 0)) {
         scrivi_riga_corta(non_eseguito);
-    else if (const std::string v = verdetto_verifiche(); !v.empty())
+    } else if (!senza_iterazione) {
+        // the full run's verdict, in the summary's words
+        scrivi_riga_corta(verdetto_calcolo(true));
+        for (const std::string& r : altre_cause_verdetto()) scrivi_riga_corta(r);
+    } else if (const std::string v = verdetto_verifiche(); !v.empty()) {
         scrivi_riga_corta(v);
+    }
 
     scrivi_riga_corta("testi inseriti(escluse le lunghezze)");
     std::array<std::string, 3> righe;

@@ -1,0 +1,351 @@
+// The lift check of the paths, the users held at their own level, the verdict of the batch
+// summary and the pipe names of the path check, on small variants of a network of six tanks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/formato_numeri.h"
+#include "base/modello_rete.h"
+#include "base/tabulato.h"
+#include "calc/driver/calcola_rete.h"
+#include "calc/scarichi.h"
+#include "calc/verifica_percorsi.h"
+#include "calc/verifiche_calcolo.h"
+#include "calcolo_testo.h"
+#include "components/tubazioni.h"
+#include "solutore_newton.h"
+#include "support/ambiente_test.h"
+#include "support/calcolo_orologio_fisso.h"
+#include "support/cartella_temporanea.h"
+#include "support/interfaccia_registrata.h"
+#include "support/rete_disegnata.h"
+
+using namespace idraven;
+
+namespace {
+
+std::string leggi(const std::filesystem::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+bool contiene(const std::vector<std::string>& righe, const std::string& riga) {
+    return std::find(righe.begin(), righe.end(), riga) != righe.end();
+}
+
+std::vector<std::string> che_iniziano(const std::vector<std::string>& righe, const std::string& inizio) {
+    std::vector<std::string> r;
+    for (const auto& x : righe)
+        if (x.starts_with(inizio)) r.push_back(x);
+    return r;
+}
+
+// A row of the lift check table.
+struct riga_quote {
+    int percorso = 0;
+    double h_fin = 0, h_iniz = 0, h_pompa = 0, h_tot = 0;
+    int nodo_fin = 0, nodo_in = 0;
+    std::string verifica;
+};
+
+std::vector<riga_quote> tabella_quote(const std::vector<std::string>& righe) {
+    std::vector<riga_quote> r;
+    auto i = std::find(righe.begin(), righe.end(), "%Controllo quote geometriche..");
+    if (i == righe.end()) return r;
+    for (i += 3; i != righe.end() && !i->starts_with("La prevalenza pompa"); ++i) {
+        std::istringstream s(*i);
+        riga_quote x;
+        s >> x.percorso >> x.h_fin >> x.h_iniz >> x.h_pompa >> x.h_tot >> x.nodo_fin >> x.nodo_in;
+        std::getline(s, x.verifica);
+        x.verifica.erase(0, x.verifica.find_first_not_of(' '));
+        r.push_back(x);
+    }
+    return r;
+}
+
+// Six tanks at 52, 50, 54, 49, 55 and 51 m feed three loops; four users without an outlet
+// law, at 42, 41.5, 42.2 and 41.1 m, asking 40, 45, 25 and 30 m3/h.
+const std::set<double> livelli_serbatoi{49, 50, 51, 52, 54, 55};
+const std::vector<double> portate_chieste{40, 45, 25, 30};
+
+class ControlloQuote : public test::calcolo_orologio_fisso<::testing::Test> {
+protected:
+    std::string originale() const {
+        return leggi(test::cartella_eseguibile() / "esempi" / "ingressipiu.rete");
+    }
+
+    std::vector<std::string> calcola(const std::string& testo, bool batch = false) {
+        return test::calcola_testo(cartella_, ui_, testo, batch);
+    }
+
+    // The verdict lines of a full run and of the batch summary of the same project.
+    std::pair<std::vector<std::string>, std::vector<std::string>> verdetti(const std::string& testo) {
+        const auto pieno = calcola(testo);
+        std::vector<std::string> v;
+        for (const auto& r : pieno)
+            if (r.starts_with("@Il calcolo") || r.starts_with("@inoltre") || r.starts_with("@anche") ||
+                r.starts_with("%Il calcolo iterativo"))
+                v.push_back(r);
+        const auto riepilogo = calcola(testo, true);
+        std::vector<std::string> b;
+        auto i = std::find_if(riepilogo.begin(), riepilogo.end(),
+                              [](const std::string& r) { return r.starts_with("Tempo di calcolo="); });
+        for (++i; i < riepilogo.end() && *i != "testi inseriti(escluse le lunghezze)"; ++i) b.push_back(*i);
+        return {v, b};
+    }
+
+    test::ui_registrata ui_;
+    test::cartella_temporanea cartella_;
+};
+
+// A user above some tanks but below others is lifted by the higher ones: the paths from the
+// lower tanks are no failure of the network. The table says which inlet lifts it, and nothing
+// is counted.
+TEST_F(ControlloQuote, UtenzaSollevataDaUnAltroIngresso) {
+    const auto righe = calcola(test::sostituisci(originale(), "QH=40,42", "QH=40,51.5"));
+    const auto tabella = tabella_quote(righe);
+    ASSERT_FALSE(tabella.empty());
+    int da_altro = 0;
+    for (const riga_quote& x : tabella) {
+        ASSERT_TRUE(livelli_serbatoi.contains(x.h_iniz)) << x.percorso;
+        EXPECT_NEAR(x.h_tot, x.h_iniz - x.h_fin, 5e-4) << x.percorso;
+        if (x.h_fin == 51.5 && x.h_iniz < 51.5) {
+            EXPECT_EQ(x.verifica, "altro ingr.") << x.percorso;
+            ++da_altro;
+        } else {
+            EXPECT_EQ(x.verifica, "ok") << x.percorso;
+        }
+    }
+    EXPECT_GT(da_altro, 0);
+    EXPECT_TRUE(contiene(righe, "altro ingr.=il nodo finale ha Htot>0 da un altro ingresso"));
+    EXPECT_TRUE(
+        contiene(righe, "TUTTI I PERCORSI IDRAULICI HANNO PREVALENZA MAGGIORE/UGUALE A QUELLA MINIMA"));
+    EXPECT_EQ(che_iniziano(righe, "@percorso"), std::vector<std::string>{});
+    EXPECT_EQ(che_iniziano(righe, "VI SONO"), std::vector<std::string>{});
+}
+
+// A user at or above every tank is lifted by none: each of its paths is named, counted and in
+// the error report, the count line says as many, and the verdict is not OK. A lift of exactly
+// nought lifts nothing either.
+TEST_F(ControlloQuote, UtenzaCheNessunIngressoSolleva) {
+    for (const double quota : {55.0, 56.0}) {
+        SCOPED_TRACE(quota);
+        const std::string testo =
+            test::sostituisci(originale(), "QH=40,42", "QH=40," + str_reale(quota, 1, 1));
+        const auto righe = calcola(testo);
+        std::vector<int> attesi;
+        for (const riga_quote& x : tabella_quote(righe)) {
+            if (x.h_fin != quota) {
+                EXPECT_EQ(x.verifica, "ok") << x.percorso;
+                continue;
+            }
+            EXPECT_LE(x.h_iniz, quota);
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            attesi.push_back(x.percorso);
+        }
+        ASSERT_FALSE(attesi.empty());
+        const auto rosse = che_iniziano(righe, "@percorso");
+        ASSERT_EQ(rosse.size(), attesi.size());
+        for (std::size_t i = 0; i < rosse.size(); ++i) {
+            EXPECT_TRUE(rosse[i].starts_with("@percorso" + str_intero(attesi[i], 4) + " nodo finale"))
+                << rosse[i];
+            EXPECT_TRUE(rosse[i].ends_with(" m: prevalenza insufficiente")) << rosse[i];
+            bool nel_report = false;
+            for (int j = 1; j <= num_log_errori; ++j)
+                nel_report = nel_report || log_errori[j].str() == rosse[i].substr(1);
+            EXPECT_TRUE(nel_report) << rosse[i];
+        }
+        EXPECT_TRUE(contiene(righe, "VI SONO " + str_intero(static_cast<int>(attesi.size()), 4) +
+                                        " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+        EXPECT_GE(verifiche_fallite, static_cast<int>(attesi.size()));
+        EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+    }
+}
+
+// The batch summary gives the full run's verdict, cause for cause and count for count, in its
+// own shorter words: a run that ends well, one with failed checks, and one whose data logged
+// an error (which the summary used to call OK).
+TEST_F(ControlloQuote, RiepilogoConIlVerdettoDelCalcolo) {
+    std::string con_errore = test::sostituisci(originale(), "testi=31", "testi=32");
+    con_errore =
+        test::sostituisci(con_errore, "testo=612,300,300\n", "testo=612,300,300\ntesto=900,300,H=60\n");
+    const std::string alta = test::sostituisci(originale(), "QH=40,42", "QH=40,56");
+    const auto [pieno_ok, riepilogo_ok] = verdetti(originale());
+    EXPECT_EQ(pieno_ok, std::vector<std::string>{"%Il calcolo iterativo è OK"});
+    EXPECT_EQ(riepilogo_ok, std::vector<std::string>{"il procedimento di calcolo iterativo=OK!"});
+
+    const auto [pieno_alta, riepilogo_alta] = verdetti(alta);
+    ASSERT_FALSE(pieno_alta.empty());
+    // the user above every tank gets nothing: named first, then the checks of its paths
+    const std::string n = std::to_string(utenze_non_servite);
+    EXPECT_EQ(pieno_alta.front(),
+              "@Il calcolo converge ma la rete non serve tutte le utenze (" + n + " non servite)");
+    ASSERT_FALSE(riepilogo_alta.empty());
+    EXPECT_EQ(riepilogo_alta.front(), "@la rete non serve tutte le utenze: " + n + " non servite");
+    ASSERT_GE(pieno_alta.size(), 2u);
+    EXPECT_EQ(pieno_alta[1], "@inoltre " + std::to_string(verifiche_fallite) +
+                                 " verifiche non superate: vedi report errori");
+    EXPECT_EQ(std::vector<std::string>(riepilogo_alta.begin() + 1, riepilogo_alta.end()),
+              std::vector<std::string>(pieno_alta.begin() + 1, pieno_alta.end()));
+
+    const auto [pieno_errore, riepilogo_errore] = verdetti(con_errore);
+    EXPECT_EQ(pieno_errore, std::vector<std::string>{
+                                "@Il calcolo converge ma con 1 errori registrati: vedi report errori"});
+    EXPECT_EQ(riepilogo_errore, std::vector<std::string>{"@calcolo eseguito con 1 errori registrati"});
+}
+
+// Users without an outlet law are held at their level and draw what the network brings there:
+// the listing counts those that draw more than they ask and names the one with the largest
+// excess with both flows. The flows are those of the test tree's own solver of the network,
+// the demands those of the drawing.
+TEST_F(ControlloQuote, UtenzeSenzaLeggeConLaPortataDellaRete) {
+    const auto righe = calcola(originale());
+    ASSERT_TRUE(contiene(righe, "%Il calcolo iterativo è OK"));
+    const auto i = std::find(righe.begin(), righe.end(),
+                             "utenze senza legge di erogazione (codice 0): il nodo resta alla quota data");
+    ASSERT_NE(i, righe.end());
+    ASSERT_GE(righe.end() - i, 4);
+    EXPECT_EQ(*(i + 1), "e la portata è quella che la rete vi porta, non quella richiesta");
+    const test::soluzione_rete s = test::risolvi_newton(test::problema_dal_modello());
+    ASSERT_TRUE(s.convergente) << s.messaggio;
+    ASSERT_EQ(num_utenze, static_cast<int>(portate_chieste.size()));
+    int oltre = 0, maggiore = 0;
+    double eccesso = 0;
+    for (int u = 1; u <= num_utenze; ++u) {
+        const double q = s.portate_utenze[static_cast<std::size_t>(u)];
+        const double chiesta = portate_chieste[static_cast<std::size_t>(u - 1)];
+        if (q <= 1.01 * chiesta) continue;
+        ++oltre;
+        if (q - chiesta > eccesso) {
+            eccesso = q - chiesta;
+            maggiore = u;
+        }
+    }
+    ASSERT_GT(oltre, 1);
+    EXPECT_EQ(*(i + 2), "utenze a quota fissa oltre la richiesta:" + str_intero(oltre, 5) + "; la maggiore:");
+    const std::string inizio =
+        "utenza" + str_intero(maggiore, 4) + " nodo" + str_intero(utenze[maggiore].nodo, 5) + " Q=";
+    const std::string& riga = *(i + 3);
+    ASSERT_TRUE(riga.starts_with(inizio)) << riga;
+    const double q = s.portate_utenze[static_cast<std::size_t>(maggiore)];
+    EXPECT_NEAR(std::stod(riga.substr(inizio.size())), q, 0.005 * q) << riga;
+    EXPECT_TRUE(
+        riga.ends_with(" di" + str_reale(portate_chieste[static_cast<std::size_t>(maggiore - 1)], 9, 3)))
+        << riga;
+    // no per-user lines: the user tables give each one's flow
+    EXPECT_EQ(che_iniziano(righe, "utenza").size(), 1u);
+    EXPECT_EQ(che_iniziano(righe, "@"), std::vector<std::string>{});
+}
+
+// The path check names a sewer branch by its channel section, never by the pipe its code
+// would be in the pipe archive.
+TEST_F(ControlloQuote, TratteDiFognaturaConLaLoroSezione) {
+    ui_->svuota();
+    calcola_rete((std::filesystem::path(IDRAVEN_FIXTURES) / "fognatura_zone.rete").string(), 1);
+    ASSERT_GE(num_percorsi, 1);
+    ASSERT_GE(percorsi[1].num_rami, 1);
+    const std::int32_t b = percorsi[1].rami[1];
+    rami[b].detentore = 4;  // an egg-shaped section
+    rami[b].tubazione = 3;  // its index, which is also a pipe of the archive
+    const std::string sezione = etichetta_sezione_ramo(b).str();
+    ASSERT_FALSE(sezione.empty());
+    ASSERT_NE(nome_tubo(3).str(), sezione);
+    tabulato_su_secondario();
+    num_righe_visore = 0;
+    stampa_verifica_percorso(1);
+    const std::string riga = "   1" + std::string(2, ' ') + str_intero(b, 4);
+    const auto righe = test::righe_visore_scritte();
+    const auto r =
+        std::find_if(righe.begin(), righe.end(), [&](const std::string& x) { return x.starts_with(riga); });
+    ASSERT_NE(r, righe.end());
+    EXPECT_EQ(r->substr(27, 14), ("   " + sezione).substr(0, 14)) << *r;
+    EXPECT_EQ(r->find(testo<15>(nome_tubo(3)).str().substr(0, 6)), std::string::npos) << *r;
+}
+
+// The cases of the most and least favoured hydrants each check their own hydrants' paths: a
+// favoured hydrant set above what the pump lifts is named and counted once, in its case, and
+// the least favoured case neither lists nor counts it.
+TEST_F(ControlloQuote, CasiFavoritiContanoUnaVoltaOgniPercorso) {
+    const auto righe = calcola(
+        test::sostituisci(leggi(test::cartella_eseguibile() / "esempi" / "esempio_piu_meno_favoriti.rete"),
+                          "testo=30,116,IDR=10,1.2,+FAV", "testo=30,116,IDR=10,80,+FAV"));
+    const auto caso = [&](const std::string& intestazione) {
+        const auto i = std::find(righe.begin(), righe.end(), intestazione);
+        return tabella_quote(std::vector<std::string>(i == righe.end() ? righe.end() : i, righe.end()));
+    };
+    const auto piu = caso("%------------Calcolo con utenze più favorite-------------------");
+    const auto meno = caso("%------------Calcolo con utenze meno favorite------------------");
+    ASSERT_FALSE(piu.empty());
+    ASSERT_FALSE(meno.empty());
+    std::set<int> corti;
+    for (const riga_quote& x : piu)
+        if (x.h_fin == 80) {
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            EXPECT_NEAR(x.h_tot, x.h_pompa + x.h_iniz - 80, 5e-4) << x.percorso;
+            corti.insert(x.percorso);
+        }
+    ASSERT_FALSE(corti.empty());
+    for (const riga_quote& x : meno) {
+        EXPECT_FALSE(corti.contains(x.percorso)) << x.percorso;
+        EXPECT_EQ(x.verifica, "ok") << x.percorso;
+    }
+    const auto rosse = che_iniziano(righe, "@percorso");
+    EXPECT_EQ(rosse.size(), corti.size());
+    EXPECT_EQ(std::set<std::string>(rosse.begin(), rosse.end()).size(), rosse.size());
+    // each failure once in the error report, and the verdict's count is theirs
+    std::multiset<std::string> report;
+    for (int j = 1; j <= num_log_errori; ++j) report.insert(log_errori[j].str());
+    for (const auto& r : rosse) EXPECT_EQ(report.count(r.substr(1)), 1u) << r;
+    EXPECT_TRUE(contiene(righe, "@inoltre " + std::to_string(verifiche_fallite) +
+                                    " verifiche non superate: vedi report errori"));
+    // the other failed check: the favoured hydrant's pressure, once
+    std::size_t pressioni = 0;
+    for (const auto& r : che_iniziano(righe, "@utenza"))
+        pressioni += r.find(" pressione=") != std::string::npos;
+    EXPECT_EQ(pressioni, 1u);
+    EXPECT_EQ(verifiche_fallite, static_cast<int>(rosse.size() + pressioni));
+}
+
+// A parametric-study case blocks the branch of the one tank (55 m) that lifts a user at 54.5 m:
+// the paths through it are not solved, so they lift nothing; the user's paths from the lower
+// tanks are short, named and counted, and the table does not say every path has its head.
+TEST_F(ControlloQuote, RamoBloccatoNonSolleva) {
+    studio_corrente = tparametri{};
+    studio_corrente.in_studio = 1;
+    studio_corrente.ramo_bloccato = 15;
+    const auto righe = calcola(test::sostituisci(originale(), "QH=40,42", "QH=40,54.5"));
+    studio_corrente = tparametri{};
+    ramo_bloccato_studio = 0;
+    ASSERT_EQ(rami[15].bloccato, 1);
+    const auto tabella = tabella_quote(righe);
+    ASSERT_FALSE(tabella.empty());
+    int corti = 0;
+    for (const riga_quote& x : tabella) {
+        const tpercorso& p = percorsi[x.percorso];
+        for (int j = 1; j <= p.num_rami; ++j) EXPECT_NE(p.rami[j], 15) << x.percorso;
+        EXPECT_NE(x.h_iniz, 55) << x.percorso;
+        EXPECT_NE(x.verifica, "altro ingr.") << x.percorso;
+        if (x.h_fin == 54.5) {
+            EXPECT_EQ(x.verifica, "insufficiente") << x.percorso;
+            ++corti;
+        }
+    }
+    ASSERT_GT(corti, 0);
+    EXPECT_EQ(che_iniziano(righe, "@percorso").size(), static_cast<std::size_t>(corti));
+    EXPECT_TRUE(contiene(
+        righe, "VI SONO " + str_intero(corti, 4) + " PERCORSI IDRAULICI CON PREVALENZA INSUFFICIENTE"));
+    EXPECT_EQ(che_iniziano(righe, "TUTTI I PERCORSI"), std::vector<std::string>{});
+    EXPECT_GE(verifiche_fallite, corti);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
+}  // namespace
