@@ -63,7 +63,8 @@ enum class figure_omesse { etichette_rami, numeri_nodi, pressioni_nodi, quote_no
 inline constexpr std::size_t max_omesse_nominate = 10;
 std::string voce_omesse(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali = {});
 // The same without its reason ("numero omesso a 3 nodi"), for a line that joins several.
-std::string voce_omesse_breve(figure_omesse genere, std::size_t n, const std::vector<std::int32_t>& quali = {});
+std::string voce_omesse_breve(figure_omesse genere, std::size_t n,
+                              const std::vector<std::int32_t>& quali = {});
 
 // Whether a listing's cell or a label's value (after its "UC=") reads zero (or is no number):
 // a label without value is not written and a branch without flow gets no arrow.

@@ -320,12 +320,14 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
                 if (etichetta.empty()) continue;
                 const tramo& r = rami[i];
                 if (r.nodo_iniz < 1 || r.nodo_iniz > num_nodi || r.nodo_fin < 1 || r.nodo_fin > num_nodi) continue;
-                const auto posto = posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami, rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
-                    return p.presso_segmento(sul_dispositivo(nodo_x(r.nodo_iniz), f),
-                                             sul_dispositivo(nodo_y(r.nodo_iniz), f),
-                                             sul_dispositivo(nodo_x(r.nodo_fin), f),
-                                             sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
-                });
+                const auto posto = posa_testo(punti, colori::nero, etichetta, &etichette_scritte::rami,
+                                              rami_omessi, [&](posa_etichette& p, bool, double w, double h) {
+                                                  return p.presso_segmento(
+                                                      sul_dispositivo(nodo_x(r.nodo_iniz), f),
+                                                      sul_dispositivo(nodo_y(r.nodo_iniz), f),
+                                                      sul_dispositivo(nodo_x(r.nodo_fin), f),
+                                                      sul_dispositivo(nodo_y(r.nodo_fin), f), w, h, scosta);
+                                              });
                 if (finale && !posto) rami_senza_etichetta.push_back(i);
             }
             ripristina_nodi_rami();
@@ -359,9 +361,11 @@ void disegna_etichette_vista(int d, bool con_rami, bool con_valori) {
         std::vector<std::int32_t> quali;
     };
     std::vector<omissione> omesse;
-    if (numeri_omessi > 0) omesse.push_back({figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi), {}});
+    if (numeri_omessi > 0)
+        omesse.push_back({figure_omesse::numeri_nodi, static_cast<std::size_t>(numeri_omessi), {}});
     if (rami_omessi > 0)
-        omesse.push_back({figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi), rami_senza_etichetta});
+        omesse.push_back(
+            {figure_omesse::etichette_rami, static_cast<std::size_t>(rami_omessi), rami_senza_etichetta});
     if (valori_omessi > 0)
         omesse.push_back({vista_corrente == 14 ? figure_omesse::pressioni_nodi : figure_omesse::quote_nodi,
                           static_cast<std::size_t>(valori_omessi), {}});

@@ -32,7 +32,8 @@ struct tfancoil {
 // so the least and greatest flows it saves reach `portata_punto_fancoil_massima`.
 inline constexpr double portata_fancoil_massima = 5000;  // l/h
 inline constexpr double percento_fancoil_massimo = 1000;
-inline constexpr double portata_punto_fancoil_massima = portata_fancoil_massima * percento_fancoil_massimo / 100;
+inline constexpr double portata_punto_fancoil_massima =
+    portata_fancoil_massima * percento_fancoil_massimo / 100;
 
 inline constexpr int max_fancoil = 300;
 

@@ -50,8 +50,9 @@ void leggi_radiatori(const std::filesystem::path& percorso) {
         // a record without a name is skipped: its numbers are read, not checked
         const bool saltato = r.nome.vuoto();
         const auto misura = [&](const char* cosa) {
-            return saltato ? archivio::leggi_intero()
-                           : static_cast<std::int16_t>(archivio::leggi_intero(1, misura_radiatore_massima, cosa));
+            return saltato
+                       ? archivio::leggi_intero()
+                       : static_cast<std::int16_t>(archivio::leggi_intero(1, misura_radiatore_massima, cosa));
         };
         const auto reale = [&](double minimo, double massimo, const char* cosa) {
             return saltato ? archivio::leggi_reale() : archivio::leggi_reale(minimo, massimo, cosa);

@@ -1477,8 +1477,8 @@ TEST_F(SchemaDxf, NonScrivibileLoDice) {
         ui_->svuota();
         file_progetto = (cartella / (nome + ".rete")).string();
         EXPECT_NO_THROW(esporta_dxf(0));
-        EXPECT_EQ(ui_->messaggi("errore"),
-                  std::vector<std::string>{"Impossibile scrivere il file " + (cartella / (nome + ".DXF")).string()});
+        EXPECT_EQ(ui_->messaggi("errore"), std::vector<std::string>{"Impossibile scrivere il file " +
+                                                                    (cartella / (nome + ".DXF")).string()});
     }
     file_progetto = salvato;
     EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));

@@ -1477,7 +1477,8 @@ TEST_F(VistaComandi, RamiSenzaEtichettaNominati) {
             std::string riga = didascalia_vista;
             for (const auto& c : piccolo.chiamate) {
                 int n = 0;
-                if (!c.starts_with("testo ") || std::sscanf(c.c_str(), "testo %*d,%*d %n", &n) != 0 || n == 0) continue;
+                if (!c.starts_with("testo ") || std::sscanf(c.c_str(), "testo %*d,%*d %n", &n) != 0 || n == 0)
+                    continue;
                 const std::string t = c.substr(static_cast<std::size_t>(n));
                 if (const auto p = mancanti.find(t); p != mancanti.end()) mancanti.erase(p);
                 if (t.find("etichette omesse a ") != std::string::npos) riga = t;

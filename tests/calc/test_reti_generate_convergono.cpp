@@ -173,8 +173,8 @@ TEST_F(RetiGenerate, StesseIterazioniDopoUnAltraRete) {
         bool rovesciate;
         const char* nome;
     };
-    for (const caso c : {caso{1, true, "rovesciata"}, caso{1, false, "dopo_rovesciata"}, caso{2, false, "due"},
-                         caso{1, false, "dopo_due"}, caso{1, false, "di_seguito"}}) {
+    for (const caso c : {caso{1, true, "rovesciata"}, caso{1, false, "dopo_rovesciata"},
+                         caso{2, false, "due"}, caso{1, false, "dopo_due"}, caso{1, false, "di_seguito"}}) {
         SCOPED_TRACE(c.nome);
         const esito e = calcola(c.distretti, c.rovesciate, c.nome);
         if (c.distretti != 1 || c.rovesciate) continue;

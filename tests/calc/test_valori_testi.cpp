@@ -519,7 +519,8 @@ TEST_F(ValoriTesti, ValoriMancantiEPrimoValoreNullo) {
 // by range; 0 still takes the project's slope.
 TEST_F(ValoriTesti, PendenzaRamoTroppoPiccola) {
     for (const char* pen : {"PEN=1E-300", "PEN=0.005", "PEN=-1"})
-        verifica_rifiuto({"fognature_2.rete", "TTAB=1", pen, std::string("valore fuori dai limiti 0 o 0.01..100: ") + pen});
+        verifica_rifiuto({"fognature_2.rete", "TTAB=1", pen,
+                          std::string("valore fuori dai limiti 0 o 0.01..100: ") + pen});
     const auto righe = calcola_variante("fognature_2.rete", "TTAB=1", "PEN=0");
     EXPECT_FALSE(contiene(righe, "@valori non ammessi nei testi o nei dati generali: calcolo non eseguito"));
     for (const auto& r : test::righe_rosse_scritte()) EXPECT_EQ(r.find("PEN="), std::string::npos) << r;
@@ -660,15 +661,17 @@ TEST_F(ValoriTesti, ComandoNonLettoNelTipoNominatoUnaVolta) {
         const char* a;
         const char* rossa;
     } casi[] = {
-        {"esempio_cross.rete", "H=45", "TTAB=5", "TTAB=5 ignorato: tabella default solo in scarichi e fognature"},
-        {"esempio_cross.rete", "H=45", "TTAB=1", "TTAB=1 ignorato: tabella default solo in scarichi e fognature"},
-        {"irrigazione.rete", "P=45", "CANALI=5",
-         "CANALI=5 ignorato: serie canali solo in aeraulica"},
-        {"irrigazione.rete", "P=45", "CANALI=2",
-         "CANALI=2 ignorato: serie canali solo in aeraulica"},
+        {"esempio_cross.rete", "H=45", "TTAB=5",
+         "TTAB=5 ignorato: tabella default solo in scarichi e fognature"},
+        {"esempio_cross.rete", "H=45", "TTAB=1",
+         "TTAB=1 ignorato: tabella default solo in scarichi e fognature"},
+        {"irrigazione.rete", "P=45", "CANALI=5", "CANALI=5 ignorato: serie canali solo in aeraulica"},
+        {"irrigazione.rete", "P=45", "CANALI=2", "CANALI=2 ignorato: serie canali solo in aeraulica"},
         // the compressed-air reader takes it in any kind, and the load of the user it replaces is lost
-        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QA=5", "QA=5 ignorato: comando solo in aria compressa"},
-        {"fognature_2.rete", "TTAB=1", "ITER=12,600", "ITER=12,600 ignorato: livelli variabili non scarichi/fogne"},
+        {"esempio_idro.rete", "testo=616,546,UC=1", "testo=616,546,QA=5",
+         "QA=5 ignorato: comando solo in aria compressa"},
+        {"fognature_2.rete", "TTAB=1", "ITER=12,600",
+         "ITER=12,600 ignorato: livelli variabili non scarichi/fogne"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.a);

@@ -771,7 +771,8 @@ TEST_F(TabelleEsempio, LunghezzeEquivalentiGasNumeriSottoTitoliEUnita) {
     }
     for (int k = 1; k <= num_righe_visore; ++k) {
         const std::string r = righe_visore[k].str();
-        if (r.starts_with("<=22.5") || r.starts_with("22.5-57.5") || r.starts_with("57.5-80") || r.starts_with(">80")) {
+        if (r.starts_with("<=22.5") || r.starts_with("22.5-57.5") || r.starts_with("57.5-80") ||
+            r.starts_with(">80")) {
             EXPECT_EQ(r.find(','), std::string::npos) << r;
         }
     }
@@ -829,7 +830,8 @@ TEST_F(TabelleEsempio, LunghezzeEquivalentiGasQuelleDelCalcolo) {
             for (const classe& c : classi)
                 if (D > c.da && D <= c.a) {
                     ++nelle;
-                    EXPECT_NEAR(leq, numero * c.l[codice - 1], 0.005 * leq) << "raccordo " << prog << " D=" << D;
+                    EXPECT_NEAR(leq, numero * c.l[codice - 1], 0.005 * leq)
+                        << "raccordo " << prog << " D=" << D;
                 }
             EXPECT_EQ(nelle, 1) << "D=" << D;
             ++raccordi;

@@ -97,8 +97,10 @@ TEST_F(Documentazione, TabelleGasRigaPerRiga) {
     tabulato_su_secondario();
     // the lengths the calculation reads
     const auto gas = k_concentrate_gas, gpl = k_concentrate_gpl;
-    const double metano[4][5] = {{1, 0.2, 0.8, 1.5, 0.3}, {1.5, 0.5, 2, 4, 0.8}, {3, 0.8, 4, 8, 1.5}, {4.5, 1.5, 6.5, 13, 2}};
-    const double lpg[4][5] = {{1, 0.2, 1, 2, 0.3}, {2, 0.5, 2.5, 5, 0.8}, {3, 1, 4.5, 9, 1.5}, {5, 1.5, 7.5, 15, 2}};
+    const double metano[4][5] = {
+        {1, 0.2, 0.8, 1.5, 0.3}, {1.5, 0.5, 2, 4, 0.8}, {3, 0.8, 4, 8, 1.5}, {4.5, 1.5, 6.5, 13, 2}};
+    const double lpg[4][5] = {
+        {1, 0.2, 1, 2, 0.3}, {2, 0.5, 2.5, 5, 0.8}, {3, 1, 4.5, 9, 1.5}, {5, 1.5, 7.5, 15, 2}};
     for (int f = 1; f <= 5; ++f)
         for (int c = 1; c <= 4; ++c) {
             k_concentrate_gas[f][c] = metano[c - 1][f - 1];
