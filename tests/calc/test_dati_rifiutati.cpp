@@ -358,6 +358,8 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "212,412,D 20", "D 20 ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,d20abc", "D20ABC ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"esempio_gas_bassa_pressione.rete", "", "212,527,CAL 2",
+         "CAL 2 ignorato: pezzo speciale assente in questo tipo di rete"},
         {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
         {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
@@ -398,6 +400,33 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         EXPECT_EQ(portate(), portate_prima);
         // the refused user gets its red line alone, not the note for users that are kept
         EXPECT_EQ(fuori_terminale(righe), fuori_terminale(righe_prima));
+    }
+}
+
+// A label that begins like a fitting word is no fitting: the gas and fire networks calculate
+// as without it and count nothing.
+TEST_F(DatiRifiutati, EtichettaNonPresaPerPezzo) {
+    const struct {
+        const char* esempio;
+        const char* testo;
+    } casi[] = {
+        {"esempio_gas_bassa_pressione.rete", "212,527,CALDAIA"},
+        {"esempio_gas_bassa_pressione.rete", "212,527,ALLOGGIO 3"},
+        {"esempio_gas_bassa_pressione.rete", "212,527,BOILER"},
+        {"antincendio_1.rete", "300,-30,RADIATORE 2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        calcola(esempio(c.esempio));
+        const auto errori = num_log_errori;
+        const auto prima = portate();
+        calcola(con_testo(c.esempio, c.testo));
+        EXPECT_EQ(num_log_errori, errori);
+        EXPECT_EQ(portate(), prima);
+        const std::string testo = std::strchr(std::strchr(c.testo, ',') + 1, ',') + 1;
+        EXPECT_TRUE(std::ranges::none_of(test::righe_rosse_scritte(),
+                                         [&](const std::string& r) { return r.find(testo) != r.npos; }))
+            << testing::PrintToString(test::righe_rosse_scritte());
     }
 }
 
