@@ -360,6 +360,8 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,CAL 2",
          "CAL 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        // a fitting the kind reads only without a count
+        {"aaa_risc1.rete", "", "212,412,RIT 2", "RIT 2 ignorato: numero non ammesso in questo tipo di rete"},
         {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
         {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
