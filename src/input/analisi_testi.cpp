@@ -398,7 +398,14 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
     // a form that no kind reads: no later pass looks at it
     if (riga.tipi == letto_in::nessuno) consuma(n);
-    segnala_testo_ignorato(n, testo_intero(n), dato + " " + dove(false), dato + " " + dove(true));
+    const std::string testo = testo_intero(n);
+    std::string breve = dato + " " + dove(true);
+    // the reason in fewer words rather than the text cut
+    const auto intero = [&](const std::string& motivo) {
+        return testo_ignorato(n, testo, motivo, motivo).find(testo) != std::string::npos;
+    };
+    if (!intero(breve) && intero(dove(true))) breve = dove(true);
+    segnala_testo_ignorato(n, testo, dato + " " + dove(false), breve);
     return false;
 }
 

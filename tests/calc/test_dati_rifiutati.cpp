@@ -209,6 +209,8 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
         {"ingressipiu.rete", "300,-30,FRE=1",
          "linea    1 FRE=1 ignorato: coefficiente di frequenza solo scarichi/fogne"},
         {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
+        // too wide with the datum: the reason is shortened, not the text
+        {"ingressipiu.rete", "300,-30,FRE=0.7", "linea    1 FRE=0.7 ignorato: solo scarichi/fogne"},
         {"fognature_2.rete", "-235,100,PMIN=5",
          "linea    1 PMIN=5 ignorato: pressione minima idranti non scarichi/fogne"},
     };
