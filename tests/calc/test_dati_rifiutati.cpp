@@ -367,8 +367,6 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
         {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
-        // a second length text on a branch: the later one gives the length, the earlier is named
-        {"aaa_risc1.rete", "", "290,488,4.5", "4.5 ignorato: ramo 2: vale la lunghezza 4.5 di un altro testo"},
     };
     const auto fuori_terminale = [](const std::vector<std::string>& righe) {
         return std::ranges::count_if(righe, [](const std::string& r) {
@@ -405,6 +403,23 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         // the refused user gets its red line alone, not the note for users that are kept
         EXPECT_EQ(fuori_terminale(righe), fuori_terminale(righe_prima));
     }
+}
+
+// A second length text on a branch: the later one gives the length, the earlier is named with
+// the value that holds.
+TEST_F(DatiRifiutati, SecondaLunghezzaDelRamo) {
+    const auto righe = calcola(con_testo("aaa_risc1.rete", "290,488,6.5"));
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_EQ(std::ranges::count_if(rosse,
+                                    [](const std::string& r) {
+                                        return r.find("] linea ") != r.npos &&
+                                               r.find(" 4.5 ignorato: ramo 2: vale la lunghezza 6.5 di un altro "
+                                                      "testo") != r.npos;
+                                    }),
+              1)
+        << testing::PrintToString(rosse);
+    EXPECT_DOUBLE_EQ(rami[2].lunghezza, 6.5);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
 }
 
 // A label that begins like a fitting word is no fitting: the gas and fire networks calculate
