@@ -411,8 +411,7 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
 
 bool testo_non_letto(std::uint16_t n, const std::string& t) {
     if (const riga_linguaggio* pezzo = parola_pezzo(t)) {
-        // building drainage keeps its fittings on the branch, as their echo says
-        if (pezzo_letto_nel_tipo(t) || rete_scarichi()) return false;
+        if (pezzo_tenuto_nel_tipo(t)) return false;
         if (pezzo_letto_nel_tipo(pezzo->chiave))
             segnala_testo_ignorato(n, testo_intero(n), "numero non ammesso in questo tipo di rete",
                                    "numero non ammesso");

@@ -536,7 +536,8 @@ const riga_linguaggio* parola_pezzo(std::string_view testo) {
     if (chiave.empty()) return nullptr;
     for (const k p : parole_pezzi_altri)
         if (chiave == chiave_di(p)) return &riga_di(p);
-    for (const auto pezzi : {std::span<const pezzo_codice>(pezzi_gas), std::span<const pezzo_codice>(pezzi_antincendio)})
+    for (const auto pezzi :
+         {std::span<const pezzo_codice>(pezzi_gas), std::span<const pezzo_codice>(pezzi_antincendio)})
         for (const pezzo_codice& p : pezzi)
             if (chiave == chiave_di(p.nome)) return &riga_di(p.nome);
     return nullptr;
@@ -551,6 +552,13 @@ bool pezzo_letto_nel_tipo(std::string_view testo) {
     for (const k p : parole_pezzi_altri)
         if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT);
     return false;
+}
+
+bool pezzo_tenuto_nel_tipo(std::string_view testo) { return pezzo_letto_nel_tipo(testo) || rete_scarichi(); }
+
+bool comando_del_tipo(const riga_linguaggio& riga) {
+    return letto_nel_tipo(riga) &&
+           (parola_pezzo(riga.chiave) == nullptr || pezzo_tenuto_nel_tipo(riga.chiave));
 }
 
 bool diametro_non_valido(std::string_view testo) {

@@ -163,6 +163,12 @@ const riga_linguaggio* parola_pezzo(std::string_view testo);
 // give their archive codes (codici_disc_parole).
 std::span<const parola_chiave> parole_pezzi_generiche();
 bool pezzo_letto_nel_tipo(std::string_view testo);
+// A fitting text the current kind keeps: placed by its reader, or in building drainage on the
+// branch whatever the word.
+bool pezzo_tenuto_nel_tipo(std::string_view testo);
+// Whether the current kind takes the command of the row as typed alone: its letto_in and, for
+// a fitting word, the kind's reader.
+bool comando_del_tipo(const riga_linguaggio& riga);
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

@@ -208,7 +208,8 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
     } casi[] = {
         {"ingressipiu.rete", "300,-30,FRE=1",
          "linea    1 FRE=1 ignorato: coefficiente di frequenza solo scarichi/fogne"},
-        {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
+        {"ingressipiu.rete", "300,-30,RIE=50",
+         "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
         // too wide with the datum: the reason is shortened, not the text
         {"ingressipiu.rete", "300,-30,FRE=0.7", "linea    1 FRE=0.7 ignorato: solo scarichi/fogne"},
         {"fognature_2.rete", "-235,100,PMIN=5",
@@ -359,7 +360,8 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "212,412,D20.", "D20. ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,D 20", "D 20 ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,d20abc", "D20ABC ignorato: diametro nominale non valido (D20..D500)"},
-        {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"aaa_risc1.rete", "", "212,412,TEE 2",
+         "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,CAL 2",
          "CAL 2 ignorato: pezzo speciale assente in questo tipo di rete"},
         // a fitting the kind reads only without a count
@@ -413,8 +415,9 @@ TEST_F(DatiRifiutati, SecondaLunghezzaDelRamo) {
     EXPECT_EQ(std::ranges::count_if(rosse,
                                     [](const std::string& r) {
                                         return r.find("] linea ") != r.npos &&
-                                               r.find(" 4.5 ignorato: ramo 2: vale la lunghezza 6.5 di un altro "
-                                                      "testo") != r.npos;
+                                               r.find(
+                                                   " 4.5 ignorato: ramo 2: vale la lunghezza 6.5 di un altro "
+                                                   "testo") != r.npos;
                                     }),
               1)
         << testing::PrintToString(rosse);
@@ -443,9 +446,9 @@ TEST_F(DatiRifiutati, EtichettaNonPresaPerPezzo) {
         EXPECT_EQ(num_log_errori, errori);
         EXPECT_EQ(portate(), prima);
         const std::string testo = std::strchr(std::strchr(c.testo, ',') + 1, ',') + 1;
-        EXPECT_TRUE(std::ranges::none_of(test::righe_rosse_scritte(),
-                                         [&](const std::string& r) { return r.find(testo) != r.npos; }))
-            << testing::PrintToString(test::righe_rosse_scritte());
+        EXPECT_TRUE(std::ranges::none_of(test::righe_rosse_scritte(), [&](const std::string& r) {
+            return r.find(testo) != r.npos;
+        })) << testing::PrintToString(test::righe_rosse_scritte());
     }
 }
 
