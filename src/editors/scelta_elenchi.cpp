@@ -31,6 +31,7 @@
 #include "editors/progetti_recenti.h"
 #include "input/comandi_testo.h"
 #include "input/file_rete.h"
+#include "input/linguaggio_comandi.h"
 #include "results/riserva_piezometrica.h"
 
 namespace idraven {
@@ -187,6 +188,9 @@ void elenca_comandi_famiglia(std::vector<std::string>& righe, std::vector<std::i
     const int f = famiglia_comandi();
     if (f == 0) return;
     for (std::int16_t c : parole_per_famiglia[f]) {
+        // nothing the kind would refuse
+        const riga_linguaggio* riga = riga_composta(static_cast<std::uint16_t>(c));
+        if (riga != nullptr && !comando_del_tipo(*riga)) continue;
         righe.push_back(spiegazioni_comandi[c].str());
         codici.push_back(c);
     }

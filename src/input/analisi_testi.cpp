@@ -398,16 +398,26 @@ bool letto_dal_tipo(parola_chiave nome, std::uint16_t n) {
     const std::string dato = d != std::end(dati) ? std::string(d->dato) : std::string("comando");
     // a form that no kind reads: no later pass looks at it
     if (riga.tipi == letto_in::nessuno) consuma(n);
-    segnala_testo_ignorato(n, testo_intero(n), dato + " " + dove(false), dato + " " + dove(true));
+    const std::string testo = testo_intero(n);
+    std::string breve = dato + " " + dove(true);
+    // the reason in fewer words rather than the text cut
+    const auto intero = [&](const std::string& motivo) {
+        return testo_ignorato(n, testo, motivo, motivo).find(testo) != std::string::npos;
+    };
+    if (!intero(breve) && intero(dove(true))) breve = dove(true);
+    segnala_testo_ignorato(n, testo, dato + " " + dove(false), breve);
     return false;
 }
 
 bool testo_non_letto(std::uint16_t n, const std::string& t) {
-    if (parola_pezzo(t) != nullptr) {
-        // building drainage keeps its fittings on the branch, as their echo says
-        if (pezzo_letto_nel_tipo(t) || rete_scarichi()) return false;
-        segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
-                               "pezzo assente nel tipo di rete");
+    if (const riga_linguaggio* pezzo = parola_pezzo(t)) {
+        if (pezzo_tenuto_nel_tipo(t)) return false;
+        if (pezzo_letto_nel_tipo(pezzo->chiave))
+            segnala_testo_ignorato(n, testo_intero(n), "numero non ammesso in questo tipo di rete",
+                                   "numero non ammesso");
+        else
+            segnala_testo_ignorato(n, testo_intero(n), "pezzo speciale assente in questo tipo di rete",
+                                   "pezzo assente nel tipo di rete");
         return true;
     }
     if (diametro_non_valido(t)) {

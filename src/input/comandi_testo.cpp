@@ -258,7 +258,7 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 115:
             return scelta(135, num_serie_valvole);
         case 118:
-            return scegli_codice_comando(135, num_serie_valvole, chiave_di(parola_chiave::VU));
+            return scegli_codice_comando(135, num_serie_valvole, riga_composta(codice)->chiave);
         case 22:
             return scelta(6, num_valvole);
         case 23:  // a fan in air-duct networks
@@ -388,9 +388,9 @@ bool riga_aiuto_comando(std::uint16_t codice) {
         case 113:
             return valore("", " ", "");  // the typed text is the command
         case 116:
-            return valore(chiave_di(parola_chiave::TAM), "temperatura ambiente", "C");
+            return valore(riga_composta(codice)->chiave, "temperatura ambiente", "C");
         case 117:
-            return valore(chiave_di(parola_chiave::PTA), "pressione taratura valvola di sicurezza", "bar");
+            return valore(riga_composta(codice)->chiave, "pressione taratura valvola di sicurezza", "bar");
         case 119:
             return valore(parola, "definizione zona ", "");
         case 120:
@@ -407,6 +407,19 @@ bool riga_aiuto_comando(std::uint16_t codice) {
             return valore(parola, "trasmittanza canale", "W/mq °C");
         default:  // DIM, RUB, hmax= and the commands without value ask nothing
             return false;
+    }
+}
+
+const riga_linguaggio* riga_composta(std::uint16_t codice) {
+    switch (codice) {
+        case 116:
+            return &riga_di(parola_chiave::TAM);
+        case 117:
+            return &riga_di(parola_chiave::PTA);
+        case 118:
+            return &riga_di(parola_chiave::VU);
+        default:
+            return riga_del_codice(codice);
     }
 }
 

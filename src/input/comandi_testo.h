@@ -12,6 +12,8 @@
 
 namespace idraven {
 
+struct riga_linguaggio;
+
 // The coded keywords of the language table (linguaggio_comandi) by range of codes: code of a
 // keyword = its position in its range + the range's offset.
 extern const std::array<const char*, 18> parole_utenze;         // codes 1-18
@@ -54,6 +56,9 @@ void azzera_campi_comando();
 // dialog) starting from campo_comando_1, or takes the keyword itself, and leaves the command
 // in testo_comando; false when cancelled or when the code asks nothing.
 bool riga_aiuto_comando(std::uint16_t codice);
+// The command the dialog of code c writes: another's for the forms composed under it (TAMB= as
+// TAM=, PTAR= as PTA=, VT= as VU=), else c's own; nullptr outside the table.
+const riga_linguaggio* riga_composta(std::uint16_t codice);
 // An existing text: its code in codice_comando (0 and false when unrecognised); codes above
 // 131 (comments, names, parameters and the commands without value) ask nothing and answer
 // true; "@" texts start from the elevation after the "@".

@@ -1,5 +1,6 @@
 #include "input/linguaggio_comandi.h"
 
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 
@@ -489,41 +490,56 @@ const riga_linguaggio* riga_con_valori(std::string_view testo) {
     return nullptr;
 }
 
-int codice_pezzo_antincendio(std::string_view parola) {
-    // the code is the place in the list
-    static constexpr k parole[] = {k::CUR, k::GOM, k::CUL, k::TEE, k::CRO, k::SAR, k::RIT};
-    for (int i = 0; i < 7; ++i)
-        if (parola.substr(0, 3) == chiave_di(parole[i])) return i + 1;
-    return 0;
-}
+namespace {
+// The fitting words of each reader with the code it gives them; the first three characters of a
+// text decide.
+struct pezzo_codice {
+    k nome;
+    int codice;
+};
+constexpr pezzo_codice pezzi_antincendio[] = {{k::CUR, 1}, {k::GOM, 2}, {k::CUL, 3}, {k::TEE, 4},
+                                              {k::CRO, 5}, {k::SAR, 6}, {k::RIT, 7}};
+constexpr pezzo_codice pezzi_gas[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3},
+                                      {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
+// The kinds without a list of their own, in the order of the options that give their archive
+// codes ("COL" has no code of its own).
+constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
+                                    k::CAL, k::RES, k::ALL, k::SAR, k::SFE, k::CLA, k::SED, k::RIT};
 
-int codice_pezzo_gas(std::string_view parola) {
-    static constexpr struct {
-        k nome;
-        int codice;
-    } parole[] = {{k::GOM, 1}, {k::CUR, 2}, {k::TEE, 3}, {k::CRO, 4}, {k::RUB, 5}, {k::SAR, 5}};
-    for (const auto& p : parole)
+int codice_pezzo(std::span<const pezzo_codice> pezzi, std::string_view parola) {
+    for (const pezzo_codice& p : pezzi)
         if (parola.substr(0, 3) == chiave_di(p.nome)) return p.codice;
     return 0;
 }
 
-namespace {
-// The fitting words of every kind's reader; those of the kinds without a list of their own
-// first ("COL" has no code of its own).
-constexpr k parole_pezzi_altri[] = {k::GOM, k::COL, k::CUR, k::CUL, k::DIR, k::DER, k::DFL, k::RAD, k::SEP,
-                                    k::CAL, k::RES, k::ALL, k::SAR, k::SFE, k::CLA, k::SED, k::RIT};
-// the fittings that only the gas and fire readers place
-constexpr k parole_pezzi_gas_fuoco[] = {k::TEE, k::CRO, k::RUB};
+// The key of a text written as a fitting: three characters alone or followed by a count, not
+// by more letters ("CALDAIA" is a word of its own).
+std::string_view chiave_pezzo(std::string_view t) {
+    if (t.size() < 3) return {};
+    if (t.size() > 3) {
+        const unsigned char c = static_cast<unsigned char>(t[3]);
+        if (std::isalpha(c) != 0 || c >= 0x80) return {};
+    }
+    return t.substr(0, 3);
+}
 }  // namespace
+
+int codice_pezzo_antincendio(std::string_view parola) { return codice_pezzo(pezzi_antincendio, parola); }
+
+int codice_pezzo_gas(std::string_view parola) { return codice_pezzo(pezzi_gas, parola); }
 
 std::span<const k> parole_pezzi_generiche() { return parole_pezzi_altri; }
 
 const riga_linguaggio* parola_pezzo(std::string_view testo) {
-    const std::string tre = senza_spazi(testo.substr(0, 3));
-    if (tre.size() != 3) return nullptr;
-    for (const auto& parole : {std::span<const k>(parole_pezzi_altri), std::span<const k>(parole_pezzi_gas_fuoco)})
-        for (const k p : parole)
-            if (tre == chiave_di(p)) return &riga_di(p);
+    const std::string t = senza_spazi(testo);
+    const std::string_view chiave = chiave_pezzo(t);
+    if (chiave.empty()) return nullptr;
+    for (const k p : parole_pezzi_altri)
+        if (chiave == chiave_di(p)) return &riga_di(p);
+    for (const auto pezzi :
+         {std::span<const pezzo_codice>(pezzi_gas), std::span<const pezzo_codice>(pezzi_antincendio)})
+        for (const pezzo_codice& p : pezzi)
+            if (chiave == chiave_di(p.nome)) return &riga_di(p.nome);
     return nullptr;
 }
 
@@ -536,6 +552,13 @@ bool pezzo_letto_nel_tipo(std::string_view testo) {
     for (const k p : parole_pezzi_altri)
         if (tre == chiave_di(p)) return p != k::RIT || t == chiave_di(k::RIT);
     return false;
+}
+
+bool pezzo_tenuto_nel_tipo(std::string_view testo) { return pezzo_letto_nel_tipo(testo) || rete_scarichi(); }
+
+bool comando_del_tipo(const riga_linguaggio& riga) {
+    return letto_nel_tipo(riga) &&
+           (parola_pezzo(riga.chiave) == nullptr || pezzo_tenuto_nel_tipo(riga.chiave));
 }
 
 bool diametro_non_valido(std::string_view testo) {

@@ -154,14 +154,21 @@ const riga_linguaggio* riga_con_valori(std::string_view testo);
 // gas networks; 0 for none.
 int codice_pezzo_antincendio(std::string_view parola);
 int codice_pezzo_gas(std::string_view parola);
-// The fitting word (its first three letters) that the text stands for in some kind; nullptr
-// when none. pezzo_letto_nel_tipo: whether the reader of the current kind places it (in the
-// kinds without their own list "RIT" only typed alone).
+// The fitting word of some kind's reader that the text is written as: the word alone or
+// followed by a count ("TEE 2", not "TEEN" nor "CALDAIA"); nullptr when none.
+// pezzo_letto_nel_tipo: whether the reader of the current kind places the text (by its first
+// three letters; in the kinds without their own list "RIT" only typed alone).
 const riga_linguaggio* parola_pezzo(std::string_view testo);
 // The fitting words of the kinds without a list of their own, in the order of the options that
 // give their archive codes (codici_disc_parole).
 std::span<const parola_chiave> parole_pezzi_generiche();
 bool pezzo_letto_nel_tipo(std::string_view testo);
+// A fitting text the current kind keeps: placed by its reader, or in building drainage on the
+// branch whatever the word.
+bool pezzo_tenuto_nel_tipo(std::string_view testo);
+// Whether the current kind takes the command of the row as typed alone: its letto_in and, for
+// a fitting word, the kind's reader.
+bool comando_del_tipo(const riga_linguaggio& riga);
 // A text written as a nominal diameter ("D" and a digit, blanks between them aside) that is
 // none of the keywords ("D20.", "D 20", "D15").
 bool diametro_non_valido(std::string_view testo);

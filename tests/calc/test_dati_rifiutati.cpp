@@ -208,7 +208,10 @@ TEST_F(DatiRifiutati, ComandoIgnoratoNominaIlDato) {
     } casi[] = {
         {"ingressipiu.rete", "300,-30,FRE=1",
          "linea    1 FRE=1 ignorato: coefficiente di frequenza solo scarichi/fogne"},
-        {"ingressipiu.rete", "300,-30,RIE=50", "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
+        {"ingressipiu.rete", "300,-30,RIE=50",
+         "linea    1 RIE=50 ignorato: riempimento solo in scarichi e fognature"},
+        // too wide with the datum: the reason is shortened, not the text
+        {"ingressipiu.rete", "300,-30,FRE=0.7", "linea    1 FRE=0.7 ignorato: solo scarichi/fogne"},
         {"fognature_2.rete", "-235,100,PMIN=5",
          "linea    1 PMIN=5 ignorato: pressione minima idranti non scarichi/fogne"},
     };
@@ -357,12 +360,15 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         {"aaa_risc1.rete", "", "212,412,D20.", "D20. ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,D 20", "D 20 ignorato: diametro nominale non valido (D20..D500)"},
         {"aaa_risc1.rete", "", "212,412,d20abc", "D20ABC ignorato: diametro nominale non valido (D20..D500)"},
-        {"aaa_risc1.rete", "", "212,412,TEE 2", "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"aaa_risc1.rete", "", "212,412,TEE 2",
+         "TEE 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        {"esempio_gas_bassa_pressione.rete", "", "212,527,CAL 2",
+         "CAL 2 ignorato: pezzo speciale assente in questo tipo di rete"},
+        // a fitting the kind reads only without a count
+        {"aaa_risc1.rete", "", "212,412,RIT 2", "RIT 2 ignorato: numero non ammesso in questo tipo di rete"},
         {"aaa_risc1.rete", "", "212,412,BLO", "BLO ignorato: comando non usato dal calcolo"},
         {"aaa_risc1.rete", "", "212,412,DST=2", "DST=2 ignorato: comando non usato dal calcolo"},
         {"esempio_gas_bassa_pressione.rete", "", "212,527,TAB=5", "TAB=5 ignorato: tabella colonna solo"},
-        // a second length text on a branch: the later one gives the length, the earlier is named
-        {"aaa_risc1.rete", "", "290,488,4.5", "4.5 ignorato: ramo 2: vale la lunghezza 4.5 di un altro testo"},
     };
     const auto fuori_terminale = [](const std::vector<std::string>& righe) {
         return std::ranges::count_if(righe, [](const std::string& r) {
@@ -398,6 +404,51 @@ TEST_F(DatiRifiutati, TestoSenzaEffettoContatoNelVerdetto) {
         EXPECT_EQ(portate(), portate_prima);
         // the refused user gets its red line alone, not the note for users that are kept
         EXPECT_EQ(fuori_terminale(righe), fuori_terminale(righe_prima));
+    }
+}
+
+// A second length text on a branch: the later one gives the length, the earlier is named with
+// the value that holds.
+TEST_F(DatiRifiutati, SecondaLunghezzaDelRamo) {
+    const auto righe = calcola(con_testo("aaa_risc1.rete", "290,488,6.5"));
+    const auto rosse = test::righe_rosse_scritte();
+    EXPECT_EQ(std::ranges::count_if(rosse,
+                                    [](const std::string& r) {
+                                        return r.find("] linea ") != r.npos &&
+                                               r.find(
+                                                   " 4.5 ignorato: ramo 2: vale la lunghezza 6.5 di un altro "
+                                                   "testo") != r.npos;
+                                    }),
+              1)
+        << testing::PrintToString(rosse);
+    EXPECT_DOUBLE_EQ(rami[2].lunghezza, 6.5);
+    EXPECT_FALSE(contiene(righe, "%Il calcolo iterativo è OK"));
+}
+
+// A label that begins like a fitting word is no fitting: the gas and fire networks calculate
+// as without it and count nothing.
+TEST_F(DatiRifiutati, EtichettaNonPresaPerPezzo) {
+    const struct {
+        const char* esempio;
+        const char* testo;
+    } casi[] = {
+        {"esempio_gas_bassa_pressione.rete", "212,527,CALDAIA"},
+        {"esempio_gas_bassa_pressione.rete", "212,527,ALLOGGIO 3"},
+        {"esempio_gas_bassa_pressione.rete", "212,527,BOILER"},
+        {"antincendio_1.rete", "300,-30,RADIATORE 2"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        calcola(esempio(c.esempio));
+        const auto errori = num_log_errori;
+        const auto prima = portate();
+        calcola(con_testo(c.esempio, c.testo));
+        EXPECT_EQ(num_log_errori, errori);
+        EXPECT_EQ(portate(), prima);
+        const std::string testo = std::strchr(std::strchr(c.testo, ',') + 1, ',') + 1;
+        EXPECT_TRUE(std::ranges::none_of(test::righe_rosse_scritte(), [&](const std::string& r) {
+            return r.find(testo) != r.npos;
+        })) << testing::PrintToString(test::righe_rosse_scritte());
     }
 }
 

@@ -213,8 +213,9 @@ TEST_F(SceltaElenchi, ParametriDiscontinuitaCanaliDaiCampiCheSonoNumeri) {
 
 TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {
     prepara_parole_per_tipo();
-    std::vector<int> scarichi = {14, 15, 19, 20, 48, 71, 72, 73, 74, 87, 88, 89, 90, 95, 96, 97, 98};
-    for (int c = 129; c <= 135; ++c) scarichi.push_back(c);
+    // building drainage: not the compressed-air flow (132) nor BLO (135), which no pass reads
+    std::vector<int> scarichi = {14, 15, 19, 20, 48, 71, 72,  73,  74,  87,  88,
+                                 89, 90, 95, 96, 97, 98, 129, 130, 131, 133, 134};
 
     dati_generali.tipo_rete = 12;
     elenco_scelta e = prepara_elenco_scelta(100);
@@ -222,7 +223,8 @@ TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {
     EXPECT_EQ(codici(e), scarichi);
     ASSERT_TRUE(scelta_riga(e, 2, {}));
     EXPECT_EQ(indice_scelto, 19);
-    dati_generali.tipo_rete = 30;  // sewers take the drainage commands
+    dati_generali.tipo_rete = 30;  // sewers take the drainage commands but the stack table and the slope
+    std::erase_if(scarichi, [](int c) { return c == 90 || c == 97 || c == 130; });
     EXPECT_EQ(codici(prepara_elenco_scelta(100)), scarichi);
 
     auto contiene = [](const std::vector<int>& v, int c) {
@@ -241,12 +243,24 @@ TEST_F(SceltaElenchi, ComandiDellaFamigliaDelProgetto) {
         EXPECT_TRUE(contiene(irrigazione, c)) << c;
     }
 
+    // only what the kind reads: the fittings of its own reader, the forms a dialog composes
+    // into another command (TAMB= as TAM=) but not those no pass reads
+    EXPECT_FALSE(contiene(fuoco, 65));                                   // RUB
+    for (int c : {58, 59}) EXPECT_FALSE(contiene(irrigazione, c)) << c;  // CRO, TEE
+    dati_generali.tipo_rete = 3;
+    const std::vector<int> radiatori = codici(prepara_elenco_scelta(100));
+    for (int c : {58, 59, 65, 78}) EXPECT_FALSE(contiene(radiatori, c)) << c;
+    for (int c : {56, 116, 117}) EXPECT_TRUE(contiene(radiatori, c)) << c;
+
     dati_generali.tipo_rete = 10;
     const std::vector<int> aria = codici(prepara_elenco_scelta(100));
-    EXPECT_FALSE(aria.empty());
+    for (int c : {66, 67}) EXPECT_FALSE(contiene(aria, c)) << c;  // DST=, PST=
+    for (int c : {68, 69, 125, 130}) EXPECT_TRUE(contiene(aria, c)) << c;
     for (int tipo : {11, 13}) {
         dati_generali.tipo_rete = static_cast<std::uint8_t>(tipo);
-        EXPECT_EQ(codici(prepara_elenco_scelta(100)), aria) << tipo;
+        std::vector<int> altri = aria;
+        std::erase_if(altri, [](int c) { return c == 68 || c == 69 || (c >= 125 && c <= 127) || c == 130; });
+        EXPECT_EQ(codici(prepara_elenco_scelta(100)), altri) << tipo;
     }
     dati_generali.tipo_rete = 99;
     EXPECT_TRUE(prepara_elenco_scelta(100).righe.empty());
