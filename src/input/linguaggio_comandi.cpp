@@ -59,7 +59,8 @@ constexpr campo_comando tee_standard = {g::codice, 1, 6};
 constexpr campo_comando tabella_colonne = {g::codice, 0, num_tabelle_colonne};
 // slope of a drainage branch, %: below 0.01 % no velocity can be computed; 0 takes the
 // project's slope
-constexpr campo_comando pendenza = {g::numero_lista, 0.01, 100, false, archivio_codice::nessuno, false, false, true};
+constexpr campo_comando pendenza = {g::numero_lista,          0.01,  100,   false,
+                                    archivio_codice::nessuno, false, false, true};
 constexpr campo_comando ambiente = numero(0, 40);          // room temperature, °C
 constexpr campo_comando diametro = di_genere(g::diametro);
 constexpr campo_comando diametro_cifre = di_genere(g::diametro_cifre);
@@ -351,7 +352,8 @@ bool nei_limiti(const campo_comando& campo, double v, std::string& errore) {
     }
     if ((v >= campo.minimo && v <= campo.massimo) || (campo.zero_ammesso && v == 0)) return true;
     if (campo.zero_ammesso) {
-        errore = "valore fuori dai limiti 0 o " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
+        errore =
+            "valore fuori dai limiti 0 o " + testo_limite(campo.minimo) + ".." + testo_limite(campo.massimo);
         return false;
     }
     errore = campo.positivo && !(campo.minimo > 0)

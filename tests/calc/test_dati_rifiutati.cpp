@@ -469,7 +469,8 @@ TEST_F(DatiRifiutati, TestoRifiutatoSegnatoNellElencoDeiTesti) {
 
     // a fitting with its count, as the kind places it or refuses it
     righe = calcola(con_testo("esempio_gas_bassa_pressione.rete", "212,527,RUB 2"));
-    EXPECT_TRUE(riga_del_testo(righe, "RUB 2").ends_with("  discontinuità")) << riga_del_testo(righe, "RUB 2");
+    EXPECT_TRUE(riga_del_testo(righe, "RUB 2").ends_with("  discontinuità"))
+        << riga_del_testo(righe, "RUB 2");
     righe = calcola(con_testo("aaa_risc1.rete", "212,412,TEE 2"));
     EXPECT_TRUE(riga_del_testo(righe, "TEE 2").ends_with("  discontinuità (ignorato)"))
         << riga_del_testo(righe, "TEE 2");

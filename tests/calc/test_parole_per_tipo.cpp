@@ -66,9 +66,15 @@ bool inizia(const std::string& x, const char* p) { return x.starts_with(p); }
 
 // The lines that do not depend on the text: those naming it, its echo, counts and verdict.
 std::vector<std::string> senza_testo(const std::vector<std::string>& righe, const std::string& testo) {
-    static const char* diverse[] = {"data e dimensione file=", "%Testi ambiente grafico=", "%report errori calcolo=",
-                                    "%numero linee tabulato=", "%Il calcolo iterativo", "@Il calcolo converge ma ",
-                                    "@inoltre ", "@calcolo eseguito con ", "Rami :"};
+    static const char* diverse[] = {"data e dimensione file=",
+                                    "%Testi ambiente grafico=",
+                                    "%report errori calcolo=",
+                                    "%numero linee tabulato=",
+                                    "%Il calcolo iterativo",
+                                    "@Il calcolo converge ma ",
+                                    "@inoltre ",
+                                    "@calcolo eseguito con ",
+                                    "Rami :"};
     std::vector<std::string> r;
     std::vector<std::string> risposte;
     for (const std::string& x : righe) {
@@ -125,8 +131,8 @@ std::string con_testo(const std::string& progetto, const std::string& testo) {
     const auto ultimo = p.rfind("testo=");
     const auto primo = p.find('\n', ultimo) + 1;
     std::ostringstream riga;
-    riga << "testo=" << static_cast<int>((x1 + x2) / 2 + 3) << "," << static_cast<int>((y1 + y2) / 2 + 3) << ","
-         << testo << "\n";
+    riga << "testo=" << static_cast<int>((x1 + x2) / 2 + 3) << "," << static_cast<int>((y1 + y2) / 2 + 3)
+         << "," << testo << "\n";
     p.insert(primo, riga.str());
     return p;
 }
@@ -152,7 +158,8 @@ TEST_F(ParolePerTipo, DISABLED_GrigliaParoleTipi) {
             });
             if (std::getenv("IDRAVEN_DIFF") && con != base) {
                 std::vector<std::string> d;
-                std::set_symmetric_difference(base.begin(), base.end(), con.begin(), con.end(), std::back_inserter(d));
+                std::set_symmetric_difference(base.begin(), base.end(), con.begin(), con.end(),
+                                              std::back_inserter(d));
                 for (const auto& x : d) std::cout << e.tipo << " " << testo << ": " << x << '\n';
             }
             griglia[testo][e.tipo] = fermato ? 'X' : ignorato ? 'I' : rosso ? 'E' : con != base ? 'R' : 'S';
