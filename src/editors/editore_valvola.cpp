@@ -87,9 +87,10 @@ void teditore_valvola::processa_dati() {
     if (testo_vuoto(testi[6])) {
         v.gde = 0;
     } else if (cambiato(6, testi)) {
-        double gde = 0;
-        if (!campo_reale("gde", testi, 6, gde, 0, gde_valvola_massimo)) return;
-        v.gde = static_cast<std::uint8_t>(std::trunc(gde));
+        // a whole percentage, as the archive reader takes it
+        std::int16_t gde = v.gde;
+        if (!campo_intero("gde", testi, 6, gde, 0, gde_valvola_massimo)) return;
+        v.gde = static_cast<std::uint8_t>(gde);
     }
     // a Kv law needs a Kv above 0: its loss would be infinite
     const double k_minimo = k_valvola_minimo(v.m);

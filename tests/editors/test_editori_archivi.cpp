@@ -423,7 +423,8 @@ TEST_F(EditoriArchivi, ValvolaValoriRifiutati) {
         const char* errore;
     };
     const caso casi[] = {
-        {6, "101", "gde: valore 101 fuori dai limiti! valori ammessi da 0 a 100"},
+        {6, "101", "gde: valore 101 fuori dai limiti! numeri interi da 0 a 100"},
+        {6, "17.5", "gde: valore 17.5 fuori dai limiti! numeri interi da 0 a 100"},  // a whole percentage, as the archive reader takes it
         {8, "", "k: valore mancante! valori ammessi da 0.000001 a 1000000000"},
         {8, "0", "k: valore 0 fuori dai limiti! valori ammessi da 0.000001 a 1000000000"},  // a Kv of 0
         {7, "1.8x", "m: valore non numerico (1.8x)! valori ammessi da -100 a 100"},

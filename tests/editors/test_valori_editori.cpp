@@ -223,7 +223,7 @@ TEST_F(ValoriEditori, RadiatoreValvolaDetentoreRestanoAperti) {
     EXPECT_FALSE(v.chiudi);
     EXPECT_EQ(v.edit, scritti);
     EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"gde: valore 101 fuori dai limiti! valori ammessi da 0 a 100"});
+              std::vector<std::string>{"gde: valore 101 fuori dai limiti! numeri interi da 0 a 100"});
 
     ui->svuota();
     num_detentori = 0;

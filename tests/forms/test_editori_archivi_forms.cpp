@@ -104,7 +104,7 @@ TEST_F(FormEditoriArchivi, ValvolaErroreRestaApertaERiparte) {
     ASSERT_FALSE(v.isNull());
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(ui->messaggi("errore"),
-              std::vector<std::string>{"gde: valore 101 fuori dai limiti! valori ammessi da 0 a 100"});
+              std::vector<std::string>{"gde: valore 101 fuori dai limiti! numeri interi da 0 a 100"});
     // everything typed is still there to correct
     EXPECT_EQ(v->edit[1]->text(), "valvola");
     EXPECT_EQ(v->edit[6]->text(), "101");
