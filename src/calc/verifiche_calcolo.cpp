@@ -369,8 +369,9 @@ int segnala_utenze_non_servite() {
         for (std::int32_t u = 1; u <= num_utenze; ++u) {
             if (!utenza_giudicata(u)) continue;
             const double q = portata_erogatore(u);
-            if (giudica_utenza({}, u, q, quota_domanda(u)) == esito_utenza::non_servita) ++utenze_non_servite;
-            senza_legge.aggiungi({}, u, q, quota_domanda(u));
+            const double quota = quota_domanda(u);
+            if (giudica_utenza({}, u, q, quota) == esito_utenza::non_servita) ++utenze_non_servite;
+            senza_legge.aggiungi({}, u, q, quota);
         }
         senza_legge.stampa();
         return utenze_non_servite;
