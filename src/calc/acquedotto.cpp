@@ -40,78 +40,43 @@ std::int16_t num_confronti = 0;
 
 namespace {
 
-// The values of a table file, one whole number a line, blank lines at its end aside. A line
-// that is not a whole number, a control byte, or a file that cannot be read or holds nothing,
-// throws naming the file (and the line).
-std::vector<long long> valori_tabella(const std::filesystem::path& percorso) {
-    std::vector<long long> valori;
-    leggi_archivio(percorso, [&] {
-        archivio::leggi_stringa();
-        const std::size_t n = file_testo_archivi.righe_lette();
-        const std::string riga = file_testo_archivi.riga_n(n);
-        const auto v = leggi_intero(riga);
-        if (!v) throw errore_riga_archivio(percorso, n, riga, "un numero intero");
-        valori.push_back(*v);
+// A table file of whole numbers, one a line, read with the archive reader: a file with no
+// value (blank lines only) is one cut short, like a file that ends before its last line.
+template <class F>
+void leggi_tabella_interi(const std::filesystem::path& percorso, F&& leggi) {
+    leggi_file_completo(percorso, [&] {
+        if (file_testo_archivi.solo_righe_vuote_restanti())
+            throw errore_fine_file("Il file " + percorso.string() + " è vuoto");
+        leggi();
     });
-    return valori;
-}
-
-// The text of line n (1-based) of the file, to name it in a message.
-std::string riga_file(const std::filesystem::path& percorso, std::size_t n) {
-    const auto testo = leggi_righe_file(percorso);
-    return testo && n >= 1 && testo->size() >= n ? (*testo)[n - 1] : std::string();
-}
-
-// A file with more lines than its table holds: refused at the first line beyond it.
-void controlla_righe_in_piu(const std::filesystem::path& percorso, std::size_t righe, std::size_t massimo) {
-    if (righe <= massimo) return;
-    const std::string riga = riga_file(percorso, massimo + 1);
-    throw errore_archivio_illeggibile(percorso, "Il file " + percorso.string() + " non si legge: alla riga " +
-                                                    std::to_string(massimo + 1) + " c'è \"" + riga +
-                                                    "\", oltre le " + std::to_string(massimo) +
-                                                    " righe che il file può avere.");
 }
 
 }  // namespace
 
 void leggi_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
-    const auto valori = valori_tabella(percorso);
-    constexpr std::size_t righe = 2 * record_acquedotto;
-    controlla_righe_in_piu(percorso, valori.size(), righe);
-    if (valori.size() < righe) throw errore_file_incompleto(percorso, valori.size());
     ttabella_acquedotto letta = tabella_acquedotto;
-    int record = 0;
-    // every line holds one value: value i stands at line i + 1
-    const auto valore = [&](std::size_t i, const std::string& cosa) {
-        if (valori[i] < 0 || valori[i] > 65535)
-            throw errore_riga_archivio(percorso, i + 1, riga_file(percorso, i + 1),
-                                       cosa + ", un numero intero da 0 a 65535");
-        return static_cast<std::uint16_t>(valori[i]);
-    };
-    for (std::size_t i = 0; i + 1 < valori.size(); i += 2) {
-        ++record;
-        letta.famiglie[record] = valore(i, "il numero di famiglie del dato " + std::to_string(record));
-        letta.coefficiente[record] = valore(i + 1, "il coefficiente del dato " + std::to_string(record));
-    }
+    leggi_tabella_interi(percorso, [&] {
+        for (int r = 1; r <= record_acquedotto; ++r) {
+            const std::string dato = " del dato " + std::to_string(r);
+            letta.famiglie[r] = static_cast<std::uint16_t>(
+                archivio::leggi_intero(0, valore_acquedotto_massimo, "il numero di famiglie" + dato));
+            letta.coefficiente[r] = static_cast<std::uint16_t>(
+                archivio::leggi_intero(0, valore_acquedotto_massimo, "il coefficiente" + dato));
+        }
+    });
     tabella_acquedotto = letta;
 }
 
 void leggi_domanda_acquedotto(const std::filesystem::path& percorso) {
     if (file_esiste_avviso(percorso) != 0) return;
-    const auto valori = valori_tabella(percorso);
-    if (valori.size() < 24) throw errore_file_incompleto(percorso, valori.size());
-    controlla_righe_in_piu(percorso, valori.size(), 24);
     vettore<std::int32_t, 24> letta;
-    for (int ora = 1; ora <= 24; ++ora) {
-        const long long v = valori[static_cast<std::size_t>(ora - 1)];
-        if (v < domanda_oraria_minima || v > domanda_oraria_massima)
-            throw errore_riga_archivio(
-                percorso, static_cast<std::size_t>(ora), riga_file(percorso, static_cast<std::size_t>(ora)),
-                "la domanda dell'ora " + std::to_string(ora) + " in %, un numero intero da " +
-                    std::to_string(domanda_oraria_minima) + " a " + std::to_string(domanda_oraria_massima));
-        letta[ora] = static_cast<std::int32_t>(v);
-    }
+    leggi_tabella_interi(percorso, [&] {
+        for (int ora = 1; ora <= 24; ++ora)
+            letta[ora] = static_cast<std::int32_t>(
+                archivio::leggi_intero(domanda_oraria_minima, domanda_oraria_massima,
+                                       "la domanda dell'ora " + std::to_string(ora) + " in %"));
+    });
     domanda_oraria = letta;
 }
 

@@ -44,6 +44,8 @@ inline constexpr int record_acquedotto = 100;
 // An hour's demand in percent of the largest: the range of the file and of its grid.
 inline constexpr int domanda_oraria_minima = 0;
 inline constexpr int domanda_oraria_massima = 100;
+// A record's number of families and its coefficient: the range of the file and of its grid.
+inline constexpr int valore_acquedotto_massimo = 65535;
 
 // acquedotto.txt: the 100 records as pairs of lines, blank lines at the end aside. A missing
 // file is reported (file_esiste_avviso); any other file that is not exactly that throws

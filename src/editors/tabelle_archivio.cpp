@@ -595,8 +595,8 @@ std::optional<errore_cella> leggi_griglia(const griglia_archivio& g, const celle
         case 200: {
             auto copia = tabella_acquedotto;
             for (int r = 1; r <= n; ++r) {
-                l.intero(r, 1, copia.famiglie[r], 0, 65535, true);
-                l.intero(r, 2, copia.coefficiente[r], 0, 65535, true);
+                l.intero(r, 1, copia.famiglie[r], 0, valore_acquedotto_massimo, true);
+                l.intero(r, 2, copia.coefficiente[r], 0, valore_acquedotto_massimo, true);
             }
             if (!l.errore) tabella_acquedotto = copia;
             break;
