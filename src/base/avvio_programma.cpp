@@ -302,8 +302,9 @@ bool leggi_riga_caricamento(const riga_caricamento& riga, const std::filesystem:
             const auto* nominato = dynamic_cast<const file_nominato*>(&e);
             if (!riprendi(nominato ? nominato->file() : da_leggere, e.what())) {
                 avvisa();
-                if (dynamic_cast<const errore_file_mancante*>(&e)) {
-                    ui().messaggio(tipo_messaggio::informazione, e.what());
+                if (const auto* m = dynamic_cast<const errore_file_mancante*>(&e)) {
+                    ui().messaggio(tipo_messaggio::informazione,
+                                   m->senza_copia().empty() ? e.what() : e.what() + (" " + m->senza_copia()));
                     return true;
                 }
                 throw;

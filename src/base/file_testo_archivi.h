@@ -216,9 +216,17 @@ public:
 
 // A data file its reader needs and does not find, for start-up to put the shipped copy in its
 // place; without one, start-up says the message and goes on without the file.
+// senza_copia: what the reader did in its place, said after the message when there is no
+// shipped copy.
 class errore_file_mancante : public errore_archivio_illeggibile {
 public:
-    using errore_archivio_illeggibile::errore_archivio_illeggibile;
+    errore_file_mancante(const std::filesystem::path& percorso, const std::string& messaggio,
+                         std::string senza_copia = {})
+        : errore_archivio_illeggibile(percorso, messaggio), senza_copia_(std::move(senza_copia)) {}
+    const std::string& senza_copia() const { return senza_copia_; }
+
+private:
+    std::string senza_copia_;
 };
 
 // --- Frames of the readers and writers ----------------------------------------------

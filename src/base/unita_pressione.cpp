@@ -169,8 +169,12 @@ std::vector<std::string> righe_unita_gruppi() {
 }
 
 void leggi_unita_pressione(const std::filesystem::path& percorso) {
-    if (!file_presente(percorso))
-        throw errore_file_mancante(percorso, "Il file " + percorso.string() + " non esiste.");
+    if (!file_presente(percorso)) {
+        // never no unit at all: the options form would write 0 back
+        for (int g = 1; g <= numero_gruppi_unita; ++g) unita_gruppi[g] = unita_gruppi_predefinite[g - 1];
+        throw errore_file_mancante(percorso, "Il file " + percorso.string() + " non esiste.",
+                                   "Si usano le unità di pressione predefinite.");
+    }
     const auto valori = interi_file(percorso, numero_gruppi_unita, 1, numero_voci_unita, [](int g) {
         return "l'unità di pressione del gruppo " + std::to_string(g) + " (" + nomi_gruppi_unita[g - 1] + ")";
     });

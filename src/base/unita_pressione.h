@@ -32,6 +32,9 @@ extern const char* const nomi_voci_unita[numero_voci_unita];
 // The unit of each group as an item number of the unit list (1..5; other values choose
 // nothing).
 extern vettore<std::uint8_t, numero_gruppi_unita> unita_gruppi;
+// The units of a program without unita_pressione.txt: Pa for low-pressure gas, mH2O for
+// aqueducts, kPa for heating, bar for the others.
+inline constexpr std::uint8_t unita_gruppi_predefinite[numero_gruppi_unita] = {1, 3, 2, 3, 3, 5, 3};
 // The unit code of the current network: 0 bar, 1 kPa, 2 Pa, 3 mH2O, 4 mmH2O.
 extern std::uint8_t unita_pressione_corrente;
 
@@ -70,7 +73,8 @@ std::vector<std::string> righe_unita_gruppi();
 
 // unita_pressione.txt: 7 lines, line g the item number (1..5) of group g. A line that is not
 // a whole number in 1..5, or a file cut short, is an unreadable file named with its line
-// (errore_riga_archivio) and no group changes; a missing file throws errore_file_mancante.
+// (errore_riga_archivio) and no group changes; a missing file sets unita_gruppi_predefinite
+// and throws errore_file_mancante, which says so.
 void leggi_unita_pressione(const std::filesystem::path& percorso);
 void scrivi_unita_pressione(const std::filesystem::path& percorso);  // 7 numbers, no padding
 

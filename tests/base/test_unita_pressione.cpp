@@ -232,13 +232,22 @@ TEST_F(UnitaPressione, FileUnitaRigheNonNumericheOCorte) {
 }
 
 TEST_F(UnitaPressione, FileUnitaMancante) {
-    imposta_gruppi({1, 2, 3, 4, 5, 1, 2});
-    const auto prima = unita_gruppi;
-    // a missing file is for start-up to put back: the reader says nothing and keeps the units
-    EXPECT_THROW(leggi_unita_pressione(cartella / "unita_pressione.txt"), errore_file_mancante);
+    imposta_gruppi({0, 0, 0, 0, 0, 0, 0});
+    // a missing file is for start-up to put back; the reader says nothing and leaves the
+    // default units, never none, for a program without a shipped copy
+    try {
+        leggi_unita_pressione(cartella / "unita_pressione.txt");
+        ADD_FAILURE() << "read";
+    } catch (const errore_file_mancante& e) {
+        EXPECT_EQ(e.senza_copia(), "Si usano le unità di pressione predefinite.");
+    }
     EXPECT_TRUE(ui->registro.empty());
-    EXPECT_TRUE(unita_gruppi == prima);
+    const std::uint8_t predefinite[] = {1, 3, 2, 3, 3, 5, 3};
+    for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], predefinite[g - 1]) << g;
     EXPECT_FALSE(fs::exists(cartella / "unita_pressione.txt"));
+    // and the file the unit form writes holds them
+    scrivi_unita_pressione(cartella / "unita_pressione.txt");
+    EXPECT_EQ(cartella.leggi("unita_pressione.txt"), "1\n3\n2\n3\n3\n5\n3\n");
 }
 
 TEST_F(UnitaPressione, KantincendioMancanteCreatoConIValoriDiBase) {
@@ -363,10 +372,14 @@ TEST_F(AvvioUnita, FileMancantiNonFermanoLAvvio) {
     fs::remove(cartella / "sistema" / "unita_pressione.txt");
     fs::remove(cartella / "archivi" / "kantincendio.txt");
     fs::remove(cartella / "archivi" / "unitascarico3.txt");
+    imposta_gruppi({0, 0, 0, 0, 0, 0, 0});
     avvio_programma(1024, 768, cartella.percorso());
+    // no shipped copy of the units: the defaults, said once, never a unit 0 for the form to write
     EXPECT_EQ(ui->messaggi("informazione"),
               std::vector<std::string>{"Il file " + (cartella / "sistema" / "unita_pressione.txt").string() +
-                                       " non esiste."});
+                                       " non esiste. Si usano le unità di pressione predefinite."});
+    const std::uint8_t predefinite[] = {1, 3, 2, 3, 3, 5, 3};
+    for (int g = 1; g <= 7; ++g) EXPECT_EQ(unita_gruppi[g], predefinite[g - 1]) << g;
     EXPECT_TRUE(ui->messaggi("errore").empty());
     EXPECT_EQ(cartella.leggi("archivi/kantincendio.txt"), "100\n120\n140\n150\n");
     EXPECT_FALSE(fs::exists(cartella / "archivi" / "unitascarico2.txt"));
